@@ -1,0 +1,100 @@
+#include "app/qt_prompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace kr7 {
+
+namespace {
+
+QMessageBox::StandardButtons standardButtons(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(Icon i)
+{
+    switch (i) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A box closed from its title bar gives the answer of its Cancel, or of its only "no" when it has none.
+Answer toAnswer(int button, Buttons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    default: return Answer::Cancel;
+    }
+}
+
+QString startPath(const FileChoice& c)
+{
+    if (c.fileName.isEmpty())
+        return c.folder;
+    return c.folder.isEmpty() ? c.fileName : QDir(c.folder).filePath(c.fileName);
+}
+
+}  // namespace
+
+Answer QtPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, standardButtons(buttons), parent_);
+    if (buttons == Buttons::YesNo)
+        box.setEscapeButton(QMessageBox::No);
+    return toAnswer(box.exec(), buttons);
+}
+
+std::optional<QString> QtPrompt::askText(const QString& text, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString value = QInputDialog::getText(parent_, title.isEmpty() ? programTitle() : title, text,
+                                                QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
+{
+    const QString path = save ? QFileDialog::getSaveFileName(parent_, c.title, startPath(c), c.filter)
+                              : QFileDialog::getOpenFileName(parent_, c.title, startPath(c), c.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void QtPrompt::makeBeep()
+{
+    QApplication::beep();
+}
+
+}  // namespace kr7

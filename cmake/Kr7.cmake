@@ -1,0 +1,84 @@
+# Build helpers shared by every folder.
+
+# find_package with a message that names the Debian package to install.
+macro(kr7_require_package name debs)
+  find_package(${name} QUIET ${ARGN})
+  if(NOT ${name}_FOUND)
+    message(FATAL_ERROR "${name} was not found. Install it with: apt-get install ${debs} (or run tools/dev.sh, which installs what is missing).")
+  endif()
+endmacro()
+
+# The libraries that must run without a window: they link Qt Core and nothing that draws.
+set_property(GLOBAL PROPERTY KR7_HEADLESS_TARGETS "")
+
+# kr7_add_library(<name> [HEADLESS] SOURCES ... LIBS ...)
+function(kr7_add_library name)
+  cmake_parse_arguments(A "HEADLESS" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  if(A_HEADLESS)
+    set_property(GLOBAL APPEND PROPERTY KR7_HEADLESS_TARGETS ${name})
+  endif()
+endfunction()
+
+# kr7_add_tests(<name> [WIDGETS] SOURCES ... LIBS ...): one GoogleTest executable, each case a ctest test.
+# Window tests run on the offscreen platform.
+function(kr7_add_tests name)
+  if(NOT KR7_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES} "${CMAKE_SOURCE_DIR}/core/testing/test_main.cpp")
+  target_link_libraries(${name} PRIVATE ${A_LIBS} kr7_testing GTest::gtest GTest::gmock)
+  if(A_WIDGETS)
+    target_compile_definitions(${name} PRIVATE KR7_TEST_WIDGETS)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  endif()
+  add_dependencies(${name} kr7_data)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Copies data/ next to the executables, file by file and only what changed.
+function(kr7_copy_data)
+  add_custom_target(kr7_data ALL
+    COMMAND "${CMAKE_COMMAND}" "-DSRC=${CMAKE_SOURCE_DIR}/data" "-DDST=${CMAKE_BINARY_DIR}/bin/data"
+            -P "${CMAKE_SOURCE_DIR}/cmake/CopyData.cmake"
+    COMMENT "Copying data/ next to the program"
+    VERBATIM)
+endfunction()
+
+# Walks what a target links, through every static library of ours.
+function(_kr7_collect_links target out)
+  set(seen "${${out}}")
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  get_target_property(ilibs ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(lib IN LISTS libs ilibs)
+    if(NOT lib OR lib MATCHES "-NOTFOUND$" OR lib IN_LIST seen)
+      continue()
+    endif()
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+    list(APPEND seen "${lib}")
+    if(TARGET ${lib} AND NOT lib MATCHES "^Qt6::")
+      _kr7_collect_links(${lib} seen)
+    endif()
+  endforeach()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when a headless library links anything that draws.
+function(kr7_check_headless)
+  get_property(targets GLOBAL PROPERTY KR7_HEADLESS_TARGETS)
+  foreach(t IN LISTS targets)
+    set(links "")
+    _kr7_collect_links(${t} links)
+    foreach(l IN LISTS links)
+      if(l MATCHES "^Qt6?::(Gui|Widgets|PrintSupport|Charts|OpenGL|OpenGLWidgets|Svg|SvgWidgets)$")
+        message(FATAL_ERROR "Layering: the headless library '${t}' links ${l}. Only app/, input/, results/, output/ and core/ui may use Qt Gui or Widgets.")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,25 @@
+#include "core/base/fpcheck.h"
+
+#include "core/base/errors.h"
+
+#include <cfenv>
+
+namespace kr7 {
+
+void clearFloatingPointFaults()
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+void raiseFloatingPointFaults(const QString& stage)
+{
+    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    if (raised == 0)
+        return;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (raised & FE_DIVBYZERO)
+        throw DivisionByZeroError(stage);
+    throw OverflowError(stage);
+}
+
+}  // namespace kr7

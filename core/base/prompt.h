@@ -1,0 +1,62 @@
+// How the program talks to the user from inside its routines: messages, questions, input boxes and file
+// choices. The desktop program answers through dialogs; tests answer from a script and read back every
+// text that was shown. Headless code never opens a dialog itself.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kr7 {
+
+enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+// The answer values are those of the original message box, which some files and callers store.
+enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct FileChoice {
+    QString title;
+    QString folder;       // starting folder
+    QString fileName;     // proposed name
+    QString filter;       // "Project (*.kr7);;All files (*)"
+};
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+
+    // Shows a message and waits for the answer. An empty title shows the program's title.
+    Answer message(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                   const QString& title = {})
+    {
+        return showMessage(text, buttons, icon, title);
+    }
+    // Asks for a line of text; nothing when the user cancels.
+    std::optional<QString> inputBox(const QString& text, const QString& title = {}, const QString& defaultText = {})
+    {
+        return askText(text, title, defaultText);
+    }
+    // Asks for an existing file to open, or a file name to save to; nothing when the user cancels.
+    std::optional<QString> openFile(const FileChoice& choice) { return chooseFile(false, choice); }
+    std::optional<QString> saveFile(const FileChoice& choice) { return chooseFile(true, choice); }
+    // A short warning sound.
+    void beep() { makeBeep(); }
+
+    // Shorthand for a message with only an OK button.
+    void inform(const QString& text, Icon icon = Icon::None, const QString& title = {})
+    {
+        showMessage(text, Buttons::Ok, icon, title);
+    }
+
+protected:
+    virtual Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    virtual std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) = 0;
+    virtual std::optional<QString> chooseFile(bool save, const FileChoice& choice) = 0;
+    virtual void makeBeep() {}
+};
+
+// The title shown when a message has none of its own.
+inline QString programTitle() { return QStringLiteral("KR7"); }
+
+}  // namespace kr7
