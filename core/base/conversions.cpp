@@ -1,4 +1,4 @@
-#include "core/numbers/conversions.h"
+#include "core/base/conversions.h"
 
 #include "core/base/errors.h"
 
