@@ -11,15 +11,33 @@ endmacro()
 # The libraries that must run without a window: they link Qt Core and nothing that draws.
 set_property(GLOBAL PROPERTY KR7_HEADLESS_TARGETS "")
 
-# kr7_add_library(<name> [HEADLESS] SOURCES ... LIBS ...)
+# kr7_add_library(<name> SOURCES ... LIBS ...)
+# A library under core/ (but core/ui), model/, project/, engine/, rules/, economy/ or runs/ is headless.
 function(kr7_add_library name)
   cmake_parse_arguments(A "HEADLESS" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${A_LIBS})
-  if(A_HEADLESS)
+  file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(A_HEADLESS OR (rel MATCHES "^(core|model|project|engine|rules|economy|runs)(/|$)" AND NOT rel MATCHES "^core/ui(/|$)"))
     set_property(GLOBAL APPEND PROPERTY KR7_HEADLESS_TARGETS ${name})
   endif()
+endfunction()
+
+# kr7_add_subfolders(<prefix>): adds every subfolder that has a CMakeLists.txt, and an interface
+# library <prefix> that links the subfolders' libraries, named <prefix>_<subfolder>.
+function(kr7_add_subfolders prefix)
+  file(GLOB subs LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT subs)
+  add_library(${prefix} INTERFACE)
+  foreach(sub IN LISTS subs)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt")
+      add_subdirectory(${sub})
+      if(TARGET ${prefix}_${sub})
+        target_link_libraries(${prefix} INTERFACE ${prefix}_${sub})
+      endif()
+    endif()
+  endforeach()
 endfunction()
 
 # kr7_add_tests(<name> [WIDGETS] SOURCES ... LIBS ...): one GoogleTest executable, each case a ctest test.
