@@ -1,0 +1,161 @@
+// The one way windows connect their handlers to their controls.
+//
+// The program's handlers run when a control changes, whether the user typed or code set the value:
+// an input window that fills its controls from the model runs the same handlers as a user who types.
+// So every handler is connected to the signal that also fires on a change made by code
+// (textChanged, currentIndexChanged, toggled, valueChanged, currentRowChanged), never to the
+// user-only ones (textEdited, activated).
+//
+// Handlers that set other controls would call each other in circles. A window guards against that the
+// way its routines do: with an edit mark (EditMark: while it is set, handlers bound to it are skipped,
+// e.g. while the window loads its values) or by asking which control has the focus
+// (ActiveControlName: a handler that reacts to typing only when its own box is the focused one).
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QAbstractSlider>
+#include <QSpinBox>
+#include <QTextEdit>
+
+#include <type_traits>
+#include <utility>
+
+namespace kr7 {
+
+// A window's edit mark. While it is set, the handlers bound with it do not run; a handler bound with
+// it sets the mark while it runs, so the changes it makes to other controls do not call back.
+class EditMark {
+public:
+    bool isSet() const { return depth_ > 0; }
+
+    // Sets the mark for the lifetime of the returned object.
+    class Scope {
+    public:
+        explicit Scope(EditMark& mark) : mark_(&mark) { ++mark_->depth_; }
+        ~Scope() { if (mark_) --mark_->depth_; }
+        Scope(Scope&& other) noexcept : mark_(std::exchange(other.mark_, nullptr)) {}
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        Scope& operator=(Scope&&) = delete;
+
+    private:
+        EditMark* mark_;
+    };
+    [[nodiscard]] Scope set() { return Scope(*this); }
+
+private:
+    int depth_ = 0;
+};
+
+// The objectName of the control that has (or last had) the focus in the control's window; empty when none.
+QString ActiveControlName(const QWidget* anyControlOfTheWindow);
+
+namespace binding_detail {
+
+// Calls the handler with the signal's value, or without it when the handler takes none.
+template <typename Handler, typename... Args>
+void call(Handler& handler, Args... args)
+{
+    if constexpr (std::is_invocable_v<Handler&, Args...>)
+        handler(args...);
+    else
+        handler();
+}
+
+template <typename Handler, typename... Args>
+auto guarded(EditMark* mark, Handler handler)
+{
+    return [mark, handler = std::move(handler)](Args... args) mutable {
+        if (mark) {
+            if (mark->isSet())
+                return;
+            auto scope = mark->set();
+            call<Handler, Args...>(handler, args...);
+        } else {
+            call<Handler, Args...>(handler, args...);
+        }
+    };
+}
+
+}  // namespace binding_detail
+
+// A text box: the handler gets the new text.
+template <typename Handler>
+QMetaObject::Connection onChange(QLineEdit* box, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(box, &QLineEdit::textChanged, box,
+                            binding_detail::guarded<Handler, const QString&>(mark, std::move(handler)));
+}
+
+// A multi-line text box: the handler gets no argument.
+template <typename Handler>
+QMetaObject::Connection onChange(QPlainTextEdit* box, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                            binding_detail::guarded<Handler>(mark, std::move(handler)));
+}
+template <typename Handler>
+QMetaObject::Connection onChange(QTextEdit* box, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(box, &QTextEdit::textChanged, box,
+                            binding_detail::guarded<Handler>(mark, std::move(handler)));
+}
+
+// A combo box: the handler gets the new index (-1 when cleared).
+template <typename Handler>
+QMetaObject::Connection onChange(QComboBox* box, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                            binding_detail::guarded<Handler, int>(mark, std::move(handler)));
+}
+
+// A list box: the handler gets the new row.
+template <typename Handler>
+QMetaObject::Connection onChange(QListWidget* list, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(list, &QListWidget::currentRowChanged, list,
+                            binding_detail::guarded<Handler, int>(mark, std::move(handler)));
+}
+
+// A check box or option button: the handler gets the new state; it runs when code sets the box too.
+template <typename Handler>
+QMetaObject::Connection onChange(QAbstractButton* box, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(box, &QAbstractButton::toggled, box,
+                            binding_detail::guarded<Handler, bool>(mark, std::move(handler)));
+}
+
+// Spin boxes, sliders and scroll bars: the handler gets the new value.
+template <typename Handler>
+QMetaObject::Connection onChange(QSpinBox* box, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(box, &QSpinBox::valueChanged, box,
+                            binding_detail::guarded<Handler, int>(mark, std::move(handler)));
+}
+template <typename Handler>
+QMetaObject::Connection onChange(QDoubleSpinBox* box, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(box, &QDoubleSpinBox::valueChanged, box,
+                            binding_detail::guarded<Handler, double>(mark, std::move(handler)));
+}
+template <typename Handler>
+QMetaObject::Connection onChange(QAbstractSlider* bar, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(bar, &QAbstractSlider::valueChanged, bar,
+                            binding_detail::guarded<Handler, int>(mark, std::move(handler)));
+}
+
+// A command button: the handler runs when it is clicked, by the user or by code (click()).
+template <typename Handler>
+QMetaObject::Connection onClick(QAbstractButton* button, Handler handler, EditMark* mark = nullptr)
+{
+    return QObject::connect(button, &QAbstractButton::clicked, button,
+                            binding_detail::guarded<Handler>(mark, std::move(handler)));
+}
+
+}  // namespace kr7

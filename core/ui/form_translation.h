@@ -1,0 +1,61 @@
+// Translating a window into the chosen language. Windows are built with text numbers in place of their
+// texts: the dynamic property "Tag" of the window and of each control holds the number of a language
+// text (menu entries may also hold the number in their caption). SetFormLanguageTexts puts the texts of
+// the loaded language into captions, texts, tooltips, tab captions, toolbar tooltips and column headers.
+#pragma once
+
+#include "core/base/texts.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QObject;
+class QWidget;
+class QAbstractItemView;
+
+namespace kr7 {
+
+class Prompt;
+
+// The item-data role under which list-view column headers and tab-bar tabs keep their text numbers.
+inline constexpr int TagRole = 0x0100 + 0x7a9;  // Qt::UserRole + 1961
+
+// The kind of a control, as the translation sees it: "Menu", "TabStrip", "Toolbar", "ListView",
+// "TextBox", "RichTextBox", "Label", "CommandButton", "CheckBox", "OptionButton", "Frame",
+// "PictureBox", "CommonDialog", "Timer", "Line", "HScrollBar", "VScrollBar", "ComboBox", "ListBox"
+// or the Qt class name for anything else.
+QString controlKind(const QObject* control);
+
+// The text number held by a Tag, caption or tooltip: a whole 16-bit number after rounding halves to
+// the even neighbour; nothing when the text is no number or lies outside -32768..32767.
+std::optional<std::int16_t> textNumber(const QVariant& value);
+
+// Sets the column header's text number of a list view (tree or table).
+void setColumnTag(QAbstractItemView* view, int column, int textNumber);
+
+// Translates the window and its controls. Never raises and never shows a message: an item that cannot
+// be translated keeps its text. The controls are the window's descendants that carry an objectName
+// (Qt's own inner parts, named "qt_...", are not controls); windows of their own inside it (dialogs,
+// MDI child windows) translate themselves.
+void SetFormLanguageTexts(QWidget& window, const Texts& texts);
+
+// True when every character is one of " 0123456789-+,." (an empty text too).
+bool IsNumberLikeText(const QString& text);
+
+// The design-time text of a control: a text box's text, the caption of labels, buttons, frames and
+// option buttons, empty for pictures, timers, lines, scroll bars, combo and list boxes. Any other kind
+// shows "Typename <kind> is not implemented yet!" and gives an empty text.
+QString GetControlText(const QObject& control, Prompt& prompt);
+
+// One piece of a composed message: a literal text or a text number.
+using LanguageTextPart = std::variant<QString, double>;
+
+// Joins texts and text numbers: a number n (rounded down) stands for text n.
+QString ComposeLanguageText(const Texts& texts, const std::vector<LanguageTextPart>& parts);
+
+}  // namespace kr7
