@@ -1,0 +1,25 @@
+#include "model/results/month_results.h"
+
+namespace kr7 {
+
+MonthResultGrid::MonthResultGrid(const Texts* texts) : texts_(texts), cells_({0, 2}, {0, 12}) {}
+
+std::shared_ptr<ResultatClass> MonthResultGrid::cell(int group, int month) const
+{
+    std::shared_ptr<ResultatClass>& c = cells_(group, month);
+    if (!c)
+        c = std::make_shared<ResultatClass>(texts_);
+    return c;
+}
+
+ResultatClass& MonthResultGrid::operator()(int group, int month) const
+{
+    return *cell(group, month);
+}
+
+void MonthResultGrid::setCell(int group, int month, std::shared_ptr<ResultatClass> set)
+{
+    cells_(group, month) = std::move(set);
+}
+
+}  // namespace kr7
