@@ -1,0 +1,143 @@
+#include "model/schedules/usage_schedules.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+
+#include <algorithm>
+
+namespace kr7 {
+
+float schedulePeak(const Shema& sh, int p)
+{
+    const int last = sh.Ntal + 1;
+    float peak;
+    if (p == 1) {
+        int i = 0;
+        while (i <= last && sh.Mat(i, 0) < Shema::DayStart)
+            ++i;
+        if (i > last)
+            return sh.Mat(last, 1);
+        peak = (sh.Mat(i, 0) == Shema::DayStart || i == 0) ? sh.Mat(i, 1) : sh.Mat(i - 1, 1);
+        for (; i <= last && sh.Mat(i, 0) < Shema::DayEnd; ++i)
+            if (sh.Mat(i, 1) > peak)
+                peak = sh.Mat(i, 1);
+        return peak;
+    }
+    peak = sh.Mat(0, 1);
+    int i = 0;
+    for (; i <= last && sh.Mat(i, 0) < Shema::DayStart; ++i)
+        if (sh.Mat(i, 1) > peak)
+            peak = sh.Mat(i, 1);
+    while (i <= last && sh.Mat(i, 0) < Shema::DayEnd)
+        ++i;
+    if (i <= last) {
+        const float v = (sh.Mat(i, 0) == Shema::DayEnd || i == 0) ? sh.Mat(i, 1) : sh.Mat(i - 1, 1);
+        if (v > peak)
+            peak = v;
+        for (; i <= sh.Ntal; ++i)
+            if (sh.Mat(i, 1) > peak)
+                peak = sh.Mat(i, 1);
+    }
+    return peak;
+}
+
+namespace {
+
+float personArea(const UsageScheduleInputs& in, int r)
+{
+    const float area = in.Kr_Totalyta * in.Lv_diff_area(r) / 100;
+    if (area == 0)
+        throw DivisionByZeroError(QStringLiteral("CalcUsageSchedules"));
+    return area;
+}
+
+QString missingScheduleText(int k, int scheduleSeason, bool seasonal, int r, int N)
+{
+    static const char* const kinds[] = {"", "Belysning", "Personer", "Maskiner"};
+    QString text = QStringLiteral("Kan ej hitta schema för ") + QString::fromUtf8(kinds[k]);
+    if (scheduleSeason == 2)
+        text += QStringLiteral(",Vinter ");
+    else if (seasonal)
+        text += QStringLiteral(",Sommar ");
+    if (N > 1)
+        text += QStringLiteral(",Rum ") + QString::number(r) + QLatin1Char(' ');
+    return text + QStringLiteral(", var god att åtgärda detta!");
+}
+
+void copyParts(const UsageQuantity& from, UsageQuantity& to)
+{
+    for (int p = 1; p <= 2; ++p) {
+        to.Eff(p) = from.Eff(p);
+        to.Maxeff(p) = from.Maxeff(p);
+    }
+}
+
+}  // namespace
+
+void CalcUsageSchedules(const UsageScheduleInputs& in, ShemaGrupp& GS, UsageScheduleResult& out,
+                        std::int16_t& MissingScheduleMsgCount, Prompt& prompt, const Texts& texts)
+{
+    const int U = in.USERDAY_I;
+    const int D = in.Bl_TwoZone != 0 ? U : 1;
+    const int N = static_cast<int>(in.Ll_Max_rumstyper);
+    out.Load = in.Lv_Load;
+    out.SamEff = in.Lv_SamEff;
+
+    if (in.Lv_PersonAntal == 1)
+        for (int p = 1; p <= 2; ++p)
+            for (int s = 1; s <= 2; ++s)
+                for (int r = 1; r <= N; ++r)
+                    out.Load(U, 2, p, s, r) = in.Lv_PersonVärmeValue * in.Lv_Load(U, 5, p, s, r) / personArea(in, r);
+
+    for (int k = 1; k <= 3; ++k) {
+        for (int p = 1; p <= 2; ++p) {
+            for (int s = 1; s <= 2; ++s) {
+                // Schedules first: their averages stand in for the constant loads in this pass's
+                // energy and power sums alike.
+                float Pmax = 0;
+                for (int r = 1; r <= N; ++r) {
+                    const float A = in.Lv_diff_area(r);
+                    const bool seasonal = in.LI_Different_in_Year(U, k, r) != 0;
+                    const int ss = seasonal ? s : 1;
+                    if (GS.ExistShema(D, k, ss, r) == 0) {
+                        Pmax += out.Load(U, k, p, s, r) * A * out.SamEff(U, k, p, s, r);
+                        continue;
+                    }
+                    const ShemaRef sh = GS.LShema(prompt, texts, D, k, ss, r);
+                    if (!sh) {
+                        if (MissingScheduleMsgCount < 2)
+                            prompt.message(missingScheduleText(k, ss, seasonal, r, N), Buttons::Ok);
+                        ++MissingScheduleMsgCount;
+                        Pmax += out.Load(U, k, p, s, r) * A * out.SamEff(U, k, p, s, r);
+                        continue;
+                    }
+                    sh->CalcAver();
+                    out.Load(D, k, p, s, r) = sh->Avg(p);
+                    out.SamEff(D, k, p, s, r) = 1.0f;
+                    float v = schedulePeak(*sh, p);
+                    if (k == 2 && in.Lv_PersonAntal == 1)
+                        v = v * in.Lv_PersonVärmeValue / personArea(in, r);
+                    Pmax += A * v;
+                }
+                float E = 0;
+                float P = 0;
+                for (int r = 1; r <= N; ++r) {
+                    const float A = in.Lv_diff_area(r);
+                    E += out.Load(U, k, p, s, r) * A * in.Lv_SamEne(U, k, p, s, r);
+                    P += out.Load(U, k, p, s, r) * A * out.SamEff(U, k, p, s, r);
+                }
+                out.user(k, s).Ene(p) = E / 100;
+                out.user(k, s).Eff(p) = P / 100;
+                out.user(k, s).Maxeff(p) = Pmax / 100;
+            }
+            out.user(k, 0).Eff(p) = std::max(out.user(k, 1).Eff(p), out.user(k, 2).Eff(p));
+            out.user(k, 0).Maxeff(p) = std::max(out.user(k, 1).Maxeff(p), out.user(k, 2).Maxeff(p));
+        }
+    }
+    copyParts(out.user(3, 0), out.AuxPart);
+    copyParts(out.user(2, 0), out.PersonPart);
+    copyParts(out.user(1, 0), out.LightPart);
+}
+
+}  // namespace kr7
