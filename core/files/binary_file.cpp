@@ -1,0 +1,349 @@
+#include "core/files/binary_file.h"
+
+#include "core/base/errors.h"
+#include "core/files/ansi_codec.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+
+namespace kr7 {
+
+namespace {
+
+// Substitute codes of å ä ö Å Ä Ö, in this order.
+constexpr std::array<char16_t, 6> kLetters = {u'å', u'ä', u'ö', u'Å', u'Ä', u'Ö'};
+constexpr std::array<int, 6> kSubstitute = {16, 17, 18, 19, 20, 21};
+constexpr int kEscapeMarker = 1;
+constexpr int kEscapeOffset = 127;
+constexpr int kTilde = 126;
+
+QChar substituteBack(int code)
+{
+    for (std::size_t i = 0; i < kSubstitute.size(); ++i)
+        if (kSubstitute[i] == code)
+            return QChar(kLetters[i]);
+    return ansiChar(code);
+}
+
+const QString kBreakTag = QStringLiteral("</br>");
+
+}  // namespace
+
+std::int16_t EncodeFileChar(QChar c)
+{
+    for (std::size_t i = 0; i < kLetters.size(); ++i)
+        if (c.unicode() == kLetters[i])
+            return static_cast<std::int16_t>(kSubstitute[i]);
+    const int code = ansiCode(c);
+    if (code >= 128)
+        return static_cast<std::int16_t>(kEscapeMarker + 128 * (code - kEscapeOffset));
+    if (code < 32)
+        return kTilde;
+    return static_cast<std::int16_t>(code);
+}
+
+QString DecodeFileChar(std::int16_t code)
+{
+    if (code <= 0)
+        return {};
+    const int low = code % 128;
+    const int high = code / 128;
+    if (low == kEscapeMarker && high > 0)
+        return QString(ansiChar(high + kEscapeOffset));
+    QString out(substituteBack(low));
+    if (high != 0)
+        out.append(substituteBack(high));
+    return out;
+}
+
+std::uint8_t EncodeCodedByte(std::uint8_t plain)
+{
+    if (plain < 32)
+        return plain;
+    return static_cast<std::uint8_t>(32 + (5 * (plain - 32) + 17) % 224);
+}
+
+std::uint8_t DecodeCodedByte(std::uint8_t coded)
+{
+    if (coded < 32)
+        return coded;
+    return static_cast<std::uint8_t>(32 + (45 * (coded - 32 - 17 + 224)) % 224);
+}
+
+BinaryFile::BinaryFile() = default;
+
+BinaryFile::BinaryFile(QIODevice* device) : device_(device) {}
+
+BinaryFile::~BinaryFile()
+{
+    close();
+}
+
+bool BinaryFile::open(const QString& path, Mode mode)
+{
+    close();
+    path_ = path;
+    error_.clear();
+    if (mode == Mode::Read) {
+        file_ = std::make_unique<QFile>(path);
+        if (!file_->open(QIODevice::ReadOnly)) {
+            error_ = file_->errorString();
+            file_.reset();
+            return false;
+        }
+        device_ = file_.get();
+        return true;
+    }
+    saveFile_ = std::make_unique<QSaveFile>(path);
+    if (!saveFile_->open(QIODevice::WriteOnly)) {
+        error_ = saveFile_->errorString();
+        saveFile_.reset();
+        return false;
+    }
+    device_ = saveFile_.get();
+    return true;
+}
+
+bool BinaryFile::commit()
+{
+    if (!saveFile_)
+        return device_ != nullptr;
+    const bool ok = saveFile_->commit();
+    if (!ok)
+        error_ = saveFile_->errorString();
+    saveFile_.reset();
+    device_ = nullptr;
+    return ok;
+}
+
+void BinaryFile::close()
+{
+    if (saveFile_) {
+        saveFile_->cancelWriting();
+        saveFile_.reset();  // QSaveFile removes its temporary file
+        device_ = nullptr;
+    }
+    if (file_) {
+        file_->close();
+        file_.reset();
+        device_ = nullptr;
+    }
+}
+
+bool BinaryFile::isOpen() const
+{
+    return device_ != nullptr && device_->isOpen();
+}
+
+QIODevice& BinaryFile::device() const
+{
+    if (!isOpen())
+        throw FileError(FileError::BadFileNameOrNumber, path_);
+    return *device_;
+}
+
+qint64 BinaryFile::pos() const { return device().pos(); }
+qint64 BinaryFile::size() const { return device().size(); }
+bool BinaryFile::atEnd() const { return device().atEnd(); }
+bool BinaryFile::seek(qint64 position) { return device().seek(position); }
+
+void BinaryFile::put(const char* data, qint64 size)
+{
+    if (device().write(data, size) != size)
+        throw FileError(FileError::DeviceIoError, path_);
+}
+
+bool BinaryFile::tryGet(char* data, qint64 size)
+{
+    QIODevice& d = device();
+    const qint64 start = d.pos();
+    const qint64 got = d.read(data, size);
+    if (got == size)
+        return true;
+    if (got > 0 && !d.isSequential())
+        d.seek(start + got);
+    return false;
+}
+
+void BinaryFile::get(char* data, qint64 size)
+{
+    if (!tryGet(data, size))
+        throw FileError(FileError::InputPastEndOfFile, path_);
+}
+
+void BinaryFile::writeInteger(std::int16_t value)
+{
+    char b[2];
+    qToLittleEndian(value, b);
+    put(b, 2);
+}
+
+void BinaryFile::writeLong(std::int32_t value)
+{
+    char b[4];
+    qToLittleEndian(value, b);
+    put(b, 4);
+}
+
+void BinaryFile::writeSingle(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    char b[4];
+    qToLittleEndian(bits, b);
+    put(b, 4);
+}
+
+void BinaryFile::writeDouble(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, 8);
+    char b[8];
+    qToLittleEndian(bits, b);
+    put(b, 8);
+}
+
+void BinaryFile::writeByte(std::uint8_t value)
+{
+    const char b = static_cast<char>(value);
+    put(&b, 1);
+}
+
+void BinaryFile::writeBytes(const QByteArray& bytes)
+{
+    put(bytes.constData(), bytes.size());
+}
+
+std::int16_t BinaryFile::readInteger()
+{
+    char b[2];
+    get(b, 2);
+    return qFromLittleEndian<std::int16_t>(b);
+}
+
+std::int32_t BinaryFile::readLong()
+{
+    char b[4];
+    get(b, 4);
+    return qFromLittleEndian<std::int32_t>(b);
+}
+
+float BinaryFile::readSingle()
+{
+    char b[4];
+    get(b, 4);
+    const std::uint32_t bits = qFromLittleEndian<std::uint32_t>(b);
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+double BinaryFile::readDouble()
+{
+    char b[8];
+    get(b, 8);
+    const std::uint64_t bits = qFromLittleEndian<std::uint64_t>(b);
+    double value;
+    std::memcpy(&value, &bits, 8);
+    return value;
+}
+
+std::uint8_t BinaryFile::readByte()
+{
+    char b;
+    get(&b, 1);
+    return static_cast<std::uint8_t>(b);
+}
+
+QByteArray BinaryFile::readBytes(qint64 count)
+{
+    QByteArray bytes(count, '\0');
+    get(bytes.data(), count);
+    return bytes;
+}
+
+void BinaryFile::writeString(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(2 * (text.size() + 1));
+    char b[2];
+    for (QChar c : text) {
+        qToLittleEndian(EncodeFileChar(c), b);
+        bytes.append(b, 2);
+    }
+    bytes.append('\0').append('\0');
+    put(bytes.constData(), bytes.size());
+}
+
+QString BinaryFile::readString()
+{
+    QString out;
+    char b[2];
+    while (tryGet(b, 2)) {
+        const auto code = qFromLittleEndian<std::int16_t>(b);
+        if (code <= 0)
+            break;
+        out += DecodeFileChar(code);
+    }
+    return out;
+}
+
+QString BinaryFile::lineBreaksToTags(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), kBreakTag);
+    t.replace(QStringLiteral("\n\r"), kBreakTag);
+    t.replace(QChar('\n'), kBreakTag);
+    t.replace(QChar('\r'), kBreakTag);
+    return t;
+}
+
+QString BinaryFile::tagsToLineBreaks(const QString& text)
+{
+    QString t = text;
+    t.replace(kBreakTag, QStringLiteral("\r\n"));
+    return t;
+}
+
+void BinaryFile::writeText(const QString& text)
+{
+    writeString(lineBreaksToTags(text));
+}
+
+QString BinaryFile::readText()
+{
+    return tagsToLineBreaks(readString());
+}
+
+QString BinaryFile::readDecimalText(const QString& fileDecimal, const QString& settingsDecimal)
+{
+    QString t = readString();
+    if (!fileDecimal.isEmpty())
+        t.replace(fileDecimal, settingsDecimal);
+    return t;
+}
+
+void BinaryFile::writeCodedString(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() + 1);
+    for (QChar c : text)
+        bytes.append(static_cast<char>(EncodeCodedByte(static_cast<std::uint8_t>(ansiCode(c)))));
+    bytes.append('\0');
+    put(bytes.constData(), bytes.size());
+}
+
+QString BinaryFile::readCodedString()
+{
+    QString out;
+    char b;
+    while (tryGet(&b, 1) && b != '\0')
+        out.append(ansiChar(DecodeCodedByte(static_cast<std::uint8_t>(b))));
+    return out;
+}
+
+}  // namespace kr7

@@ -1,0 +1,305 @@
+#include "core/files/typed_value_file.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/files/ansi_codec.h"
+#include "core/numbers/num_value.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+template <class... F>
+struct Overload : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overload(F...) -> Overload<F...>;
+
+const QString kNotImplemented = QStringLiteral("Type %1 is not implemented");
+
+// Lines of a text file; a line may end with CR LF, CR or LF.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+// The value of a variable as a number, for the type texts that write numbers.
+double numberOf(const ValueRef& value)
+{
+    return std::visit(Overload{
+                          [](std::int16_t* v) { return double(*v); },
+                          [](std::int32_t* v) { return double(*v); },
+                          [](float* v) { return double(*v); },
+                          [](double* v) { return *v; },
+                          [](bool* v) { return *v ? -1.0 : 0.0; },
+                          [](QString* v) { return DynamicValue(*v).toDouble(QLocale::c()); },
+                          [](DateRef v) { return *v.serial; },
+                          [](FileHandledObject* o) -> double { throw TypeMismatchError(o->typeName()); },
+                          [](DynamicValue* v) { return v->toDouble(QLocale::c()); },
+                      },
+                      value.ref());
+}
+
+bool boolOf(const ValueRef& value)
+{
+    if (auto* b = std::get_if<bool*>(&value.ref()))
+        return **b;
+    if (auto* s = std::get_if<QString*>(&value.ref())) {
+        if (**s == QLatin1String("True"))
+            return true;
+        if (**s == QLatin1String("False"))
+            return false;
+    }
+    if (auto* d = std::get_if<DynamicValue*>(&value.ref())) {
+        if ((*d)->kind() == DynamicValue::Kind::String) {
+            const QString& s = (*d)->string();
+            if (s == QLatin1String("True"))
+                return true;
+            if (s == QLatin1String("False"))
+                return false;
+        }
+    }
+    return numberOf(value) != 0.0;
+}
+
+QString textOf(const ValueRef& value)
+{
+    return std::visit(Overload{
+                          [](std::int16_t* v) { return QString::number(*v); },
+                          [](std::int32_t* v) { return QString::number(*v); },
+                          [](float* v) { return SingleText(*v); },
+                          [](double* v) { return DynamicValue(*v).toString(QLocale::c()); },
+                          [](bool* v) { return *v ? QStringLiteral("True") : QStringLiteral("False"); },
+                          [](QString* v) { return *v; },
+                          [](DateRef v) { return DynamicValue::date(*v.serial).toString(QLocale::c()); },
+                          [](FileHandledObject* o) -> QString { throw TypeMismatchError(o->typeName()); },
+                          [](DynamicValue* v) {
+                              if (v->kind() == DynamicValue::Kind::Single)
+                                  return SingleText(v->toSingle());
+                              return v->toString(QLocale::c());
+                          },
+                      },
+                      value.ref());
+}
+
+}  // namespace
+
+TypedValueFile::TypedValueFile(Prompt& prompt, const Texts& startupTexts) : prompt_(prompt), texts_(startupTexts) {}
+
+bool TypedValueFile::openRead(const QString& path)
+{
+    path_ = path;
+    error_.clear();
+    lines_.clear();
+    next_ = 0;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error_ = f.errorString();
+        return false;
+    }
+    openReadBytes(f.readAll());
+    return true;
+}
+
+void TypedValueFile::openReadBytes(const QByteArray& bytes)
+{
+    lines_ = splitLines(fromAnsi(bytes));
+    next_ = 0;
+}
+
+void TypedValueFile::openWrite(const QString& path)
+{
+    path_ = path;
+    error_.clear();
+    written_.clear();
+}
+
+bool TypedValueFile::commit()
+{
+    QSaveFile f(path_);
+    if (!f.open(QIODevice::WriteOnly) || f.write(written_) != written_.size() || !f.commit()) {
+        error_ = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+void TypedValueFile::writeLine(const QString& line)
+{
+    written_.append(toAnsi(line));
+    written_.append("\r\n");
+}
+
+QString TypedValueFile::readLine()
+{
+    if (atEnd())
+        return {};
+    return lines_[next_++];
+}
+
+QString SingleText(float value)
+{
+    if (value == 0.0f)
+        return QStringLiteral("0");
+    if (!std::isfinite(value))
+        return value != value ? QStringLiteral("NaN") : (value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf"));
+    // Seven significant digits, then the shortest form of them.
+    // QString::number ignores the process locale, which Qt sets from the user's environment.
+    const QString s = QString::number(double(value), 'e', 6);
+    const qsizetype ePos = s.indexOf(QLatin1Char('e'));
+    const bool negative = s.startsWith(QLatin1Char('-'));
+    QString digits = s.left(ePos).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const int exponent = s.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    QString out;
+    if (exponent < -4 || exponent > 6) {
+        out = digits.left(1);
+        if (digits.size() > 1)
+            out += QLatin1Char('.') + digits.mid(1);
+        out += QStringLiteral("E") + QLatin1Char(exponent < 0 ? '-' : '+') +
+               QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    } else if (exponent < 0) {
+        out = QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    } else if (digits.size() <= exponent + 1) {
+        out = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+    } else {
+        out = digits.left(exponent + 1) + QLatin1Char('.') + digits.mid(exponent + 1);
+    }
+    return negative ? QLatin1Char('-') + out : out;
+}
+
+QString IniFileVersionHeader(std::int16_t version)
+{
+    const auto v = static_cast<std::uint16_t>(version);
+    return QString(ansiChar(v % 256)) + QString(ansiChar(v / 256)) + QStringLiteral("   Version of program:") +
+           QString::number(version);
+}
+
+void InfoOf(ValueRef variable, const QString& text, Prompt& prompt)
+{
+    const bool done = std::visit(
+        Overload{
+            [&](std::int16_t* v) { *v = CInt(Val(text)); return true; },
+            [&](std::int32_t* v) { *v = CLng(Val(text)); return true; },
+            [&](float* v) { *v = CSng(Val(text)); return true; },
+            [&](bool* v) { *v = text == QLatin1String("True"); return true; },
+            [&](QString* v) { *v = text; return true; },
+            [&](DynamicValue* v) {
+                switch (v->kind()) {
+                case DynamicValue::Kind::Integer: *v = DynamicValue(CInt(Val(text))); return true;
+                case DynamicValue::Kind::Long: *v = DynamicValue(CLng(Val(text))); return true;
+                case DynamicValue::Kind::Single: *v = DynamicValue(CSng(Val(text))); return true;
+                case DynamicValue::Kind::Boolean: *v = DynamicValue(text == QLatin1String("True")); return true;
+                case DynamicValue::Kind::Empty:
+                case DynamicValue::Kind::String: *v = DynamicValue(text); return true;
+                default: return false;
+                }
+            },
+            [&](auto) { return false; },
+        },
+        variable.ref());
+    if (!done)
+        prompt.inform(QStringLiteral("Error in InfoOf due to type=") + variable.kindName());
+}
+
+QString GetInfoFromFile(TypedValueFile& file, std::int16_t cutValues, ValueRef value1,
+                        std::initializer_list<QString*> moreValues)
+{
+    if (file.atEnd()) {
+        const Answer a = file.prompt().message(file.startupTexts().Strings(50), Buttons::YesNo, Icon::None,
+                                               file.startupTexts().Strings(51));
+        return QStringLiteral("Corrupt inifile ") + QString::number(static_cast<int>(a));
+    }
+    const QString line = file.readLine();
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    if (cutValues <= 0 || tab < 0)
+        return QStringLiteral("NoIndata");
+    const QString key = line.left(tab);
+    QString rest = line.mid(tab + 1);
+    auto more = moreValues.begin();
+    for (int i = 1; i <= 8; ++i) {
+        if (cutValues < i)
+            break;
+        QString piece;
+        const qsizetype next = rest.indexOf(QLatin1Char('\t'));
+        bool done = false;
+        if (next >= 0) {
+            piece = rest.left(next);
+            rest = rest.mid(next + 1);
+        } else {
+            piece = rest;
+            done = true;
+        }
+        if (i == 1) {
+            InfoOf(value1, piece, file.prompt());
+        } else if (more != moreValues.end()) {
+            if (*more)
+                **more = piece;
+            ++more;
+        }
+        if (done)
+            break;
+    }
+    return key;
+}
+
+std::int16_t FilingValue(TypedValueFile& file, ValueRef value, std::int16_t direction, const QString& typeText,
+                         const QString& key)
+{
+    const bool known = typeText == QLatin1String("Integer") || typeText == QLatin1String("Long") ||
+                       typeText == QLatin1String("String") || typeText == QLatin1String("Single") ||
+                       typeText == QLatin1String("Boolean");
+    if (direction == 1) {
+        if (!known) {
+            file.prompt().inform(kNotImplemented.arg(typeText));
+            return 1;
+        }
+        QString text;
+        if (typeText == QLatin1String("Boolean"))
+            text = boolOf(value) ? QStringLiteral("True") : QStringLiteral("False");
+        else if (typeText == QLatin1String("Integer"))
+            text = QString::number(CInt(numberOf(value)));
+        else if (typeText == QLatin1String("Long"))
+            text = QString::number(CLng(numberOf(value)));
+        else if (typeText == QLatin1String("Single"))
+            text = SingleText(CSng(numberOf(value)));
+        else
+            text = textOf(value);
+        file.writeLine(key + QLatin1Char('\t') + text);
+        return 1;
+    }
+    if (direction == 2) {
+        if (!known) {
+            file.prompt().inform(kNotImplemented.arg(typeText));
+            return 1;
+        }
+        const QString got = GetInfoFromFile(file, 1, value);
+        if (got.contains(QLatin1String("Corrupt inifile ")))
+            return static_cast<std::int16_t>(got.right(1).toInt());
+        return 1;
+    }
+    return 1;
+}
+
+}  // namespace kr7
