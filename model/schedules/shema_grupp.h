@@ -10,6 +10,7 @@
 #include "model/schedules/shema.h"
 
 #include "core/base/array.h"
+#include "core/settings/settings_parts.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ namespace kr7 {
 class Prompt;
 class Texts;
 
-class ShemaGrupp {
+class ShemaGrupp : public ScheduleSetPart {
 public:
     ShemaGrupp();
 
@@ -75,17 +76,19 @@ public:
     std::int16_t slotFlag(int userDay, int slot) const { return mvarLShemaS_(userDay, slot); }
     std::int16_t globalFlag(int n) const { return mvarGShemaS_(n); }
 
-    void InitializeI();
+    void InitializeI() override;
     // Installs the default templates "Day" and "Night".
-    void Initialize();
+    void Initialize() override;
+    // New settings: templates 1 and 2 exist with empty names.
+    void ClearStandardScheduleNames() override;
 
     // Set record (binary): G_Antal and the short records of the templates.
     std::int16_t Save(BinaryFile& FileNr);
     bool load(BinaryFile& FileNr);
-    // Set text record of user day 1 in a typed value file; Direction 1 writes, 2 reads. USERDAY_I is set
-    // to 1, as the record holds the workday schedules only.
-    std::int16_t filing(TypedValueFile& FileNr, int Direction, QString& Description, std::int16_t& USERDAY_I);
-    std::int16_t filingx(TypedValueFile& FileNr, int Direction, QString& Description, std::int16_t& USERDAY_I);
+    // Set text record in a typed value file; Direction 1 writes, 2 reads, any other files nothing. The
+    // record holds the workday schedules only (kinds 0..3); after reading, the holiday count equals the
+    // workday count. The caller makes user day 1 current, as the record speaks of it.
+    std::int16_t filing(TypedValueFile& FileNr, std::int16_t Direction, QString& Description) override;
 
     static constexpr int MaxSlots = 99;
     static constexpr int WarnSlots = 90;

@@ -156,3 +156,58 @@ TEST(ScheduleTemplateFile, DamagedFilesAreRefused)
 
 }  // namespace
 }  // namespace kr7
+
+#include "core/files/typed_value_file.h"
+#include "core/testing/scripted_prompt.h"
+
+namespace kr7 {
+namespace {
+
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QString::number(n); }
+};
+
+TEST(ShemaTextRecords, SetRecordOfTheDefaultTemplatesReadsBack)
+{
+    testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    ShemaGrupp gs;
+    gs.Initialize();
+    TypedValueFile out(prompt, texts);
+    out.openWrite(QStringLiteral("unused"));
+    QString description = QStringLiteral("LGS");
+    ASSERT_EQ(gs.filing(out, 1, description), 1);
+    const QStringList lines = QString::fromLatin1(out.bytes()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Header, Exist, L_Antal, G_Antal, 4 x 2 x 3 slot numbers, then flag and 40 lines per template.
+    EXPECT_EQ(lines.size(), 4 + 24 + 2 * 41);
+    EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("mvarLShemaI(USERDAY_I,0,1,0)")));
+    EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("mvarMat(-2,0)")));
+
+    TypedValueFile in(prompt, texts);
+    in.openReadBytes(out.bytes());
+    ShemaGrupp back;
+    QString readDescription;
+    ASSERT_EQ(back.filing(in, 2, readDescription), 1);
+    EXPECT_EQ(readDescription, QStringLiteral("LGS"));
+    EXPECT_EQ(back.G_Antal, 2);
+    EXPECT_EQ(back.GShema(1)->Namn, QStringLiteral("Day"));
+    EXPECT_FLOAT_EQ(back.GShema(2)->Mat(2, 0), 1080);
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST(ShemaTextRecords, AnyOtherDirectionFilesNothing)
+{
+    testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    TypedValueFile file(prompt, texts);
+    file.openReadBytes(QByteArray());
+    Shema s;
+    s.Namn = QStringLiteral("kvar");
+    QString description;
+    EXPECT_EQ(s.filing(file, 3, description), 1);
+    EXPECT_EQ(s.Namn, QStringLiteral("kvar"));
+}
+
+}  // namespace
+}  // namespace kr7
