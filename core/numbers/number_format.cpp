@@ -1,0 +1,366 @@
+#include "core/numbers/number_format.h"
+
+#include "core/base/conversions.h"
+#include "core/numbers/regional.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kr7 {
+
+namespace {
+
+// A non-negative decimal number 0.d1d2d3... * 10^exponent; no digits is zero.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+    bool zero() const { return digits.empty(); }
+};
+
+void strip(Decimal& d)
+{
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    std::size_t lead = 0;
+    while (lead < d.digits.size() && d.digits[lead] == '0')
+        ++lead;
+    if (lead > 0) {
+        d.digits.erase(0, lead);
+        d.exponent -= static_cast<int>(lead);
+    }
+    if (d.digits.empty())
+        d.exponent = 0;
+}
+
+// |value| with the given number of significant digits.
+Decimal toDecimal(double value, int significant)
+{
+    Decimal d;
+    value = std::fabs(value);
+    if (value == 0.0 || !std::isfinite(value))
+        return d;
+    const QByteArray text = QByteArray::number(value, 'e', significant - 1);  // "d.ddde+XX"
+    const qsizetype e = text.indexOf('e');
+    for (qsizetype i = 0; i < e; ++i)
+        if (text[i] != '.')
+            d.digits += text[i];
+    d.exponent = text.mid(e + 1).toInt() + 1;
+    strip(d);
+    return d;
+}
+
+// Keeps `keep` digits, rounding half away from zero.
+void roundDigits(Decimal& d, int keep)
+{
+    if (d.zero() || keep >= static_cast<int>(d.digits.size()))
+        return;
+    if (keep < 0) {
+        d = Decimal{};
+        return;
+    }
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        for (; i >= 0; --i) {
+            if (d.digits[static_cast<std::size_t>(i)] == '9') {
+                d.digits[static_cast<std::size_t>(i)] = '0';
+            } else {
+                ++d.digits[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        }
+    }
+    strip(d);
+}
+
+// Digit i (0 = first significant) or '0' beyond the stored digits.
+char digitAt(const Decimal& d, int i)
+{
+    return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+}
+
+struct Section {
+    QString prefix;
+    QString suffix;
+    int intZeros = 0;
+    int intPlaces = 0;  // '0' and '#'
+    bool grouping = false;
+    bool point = false;
+    int decZeros = 0;
+    int decHashes = 0;
+    bool scientific = false;
+    QChar expLetter = u'E';
+    bool expAlwaysSign = false;
+    int expZeros = 0;
+    bool percent = false;
+};
+
+Section parseSection(const QString& pattern)
+{
+    Section s;
+    bool inNumber = false;
+    bool numberDone = false;
+    bool afterPoint = false;
+    auto literal = [&](const QString& text) {
+        if (inNumber || numberDone) {
+            s.suffix += text;
+            if (inNumber) {
+                inNumber = false;
+                numberDone = true;
+            }
+        } else {
+            s.prefix += text;
+        }
+    };
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        const bool digitPlace = c == u'0' || c == u'#';
+        if (digitPlace && !numberDone) {
+            inNumber = true;
+            if (afterPoint) {
+                if (c == u'0')
+                    ++s.decZeros;
+                else
+                    ++s.decHashes;
+            } else {
+                ++s.intPlaces;
+                if (c == u'0')
+                    ++s.intZeros;
+            }
+        } else if (c == u'.' && !numberDone && !afterPoint) {
+            inNumber = true;
+            afterPoint = true;
+            s.point = true;
+        } else if (c == u',' && inNumber && !afterPoint) {
+            s.grouping = true;
+        } else if ((c == u'E' || c == u'e') && inNumber && i + 1 < pattern.size()
+                   && (pattern[i + 1] == u'+' || pattern[i + 1] == u'-')) {
+            s.scientific = true;
+            s.expLetter = c;
+            s.expAlwaysSign = pattern[i + 1] == u'+';
+            i += 2;
+            while (i < pattern.size() && (pattern[i] == u'0' || pattern[i] == u'#')) {
+                ++s.expZeros;
+                ++i;
+            }
+            --i;
+            inNumber = false;
+            numberDone = true;
+        } else if (c == u'%') {
+            s.percent = true;
+            literal(QStringLiteral("%"));
+        } else if (c == u'\\' && i + 1 < pattern.size()) {
+            literal(QString(pattern[++i]));
+        } else if (c == u'"') {
+            const qsizetype end = pattern.indexOf(u'"', i + 1);
+            const qsizetype stop = end < 0 ? pattern.size() : end;
+            literal(pattern.mid(i + 1, stop - i - 1));
+            i = stop;
+        } else {
+            literal(QString(c));
+        }
+    }
+    if (s.scientific && s.expZeros == 0)
+        s.expZeros = 1;
+    return s;
+}
+
+QString groupDigits(const QString& digits, const QLocale& locale)
+{
+    const QString separator = locale.groupSeparator();
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+QString renderFixed(const Section& s, double magnitude, const QLocale& locale)
+{
+    Decimal d = toDecimal(magnitude, 15);
+    const int decimals = s.decZeros + s.decHashes;
+    roundDigits(d, d.exponent + decimals);
+    QString whole;
+    for (int i = 0; i < d.exponent; ++i)
+        whole += QChar(digitAt(d, i));
+    while (whole.size() < s.intZeros)
+        whole.prepend(u'0');
+    if (s.grouping)
+        whole = groupDigits(whole, locale);
+    QString fraction;
+    for (int i = 0; i < decimals; ++i)
+        fraction += QChar(digitAt(d, d.exponent + i));
+    while (fraction.size() > s.decZeros && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!s.point)
+        return whole;
+    return whole + decimalSignOf(locale) + fraction;
+}
+
+QString renderScientific(const Section& s, double magnitude, const QLocale& locale)
+{
+    const int wholePlaces = s.intPlaces > 0 ? s.intPlaces : 1;
+    const int decimals = s.decZeros + s.decHashes;
+    Decimal d = toDecimal(magnitude, 15);
+    int exponent = 0;
+    if (!d.zero()) {
+        roundDigits(d, wholePlaces + decimals);
+        exponent = d.exponent - wholePlaces;
+    }
+    QString whole;
+    for (int i = 0; i < wholePlaces; ++i)
+        whole += QChar(digitAt(d, i));
+    if (d.zero()) {
+        whole = QString(std::max(s.intZeros, 1), u'0');
+    } else if (s.intZeros < wholePlaces) {
+        while (whole.size() > std::max(s.intZeros, 1) && whole.startsWith(u'0'))
+            whole.remove(0, 1);
+    }
+    QString fraction;
+    for (int i = 0; i < decimals; ++i)
+        fraction += QChar(digitAt(d, wholePlaces + i));
+    while (fraction.size() > s.decZeros && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString text = whole;
+    if (s.point)
+        text += decimalSignOf(locale) + fraction;
+    QString exp = QString::number(std::abs(exponent));
+    while (exp.size() < s.expZeros)
+        exp.prepend(u'0');
+    text += s.expLetter;
+    if (exponent < 0)
+        text += u'-';
+    else if (s.expAlwaysSign)
+        text += u'+';
+    return text + exp;
+}
+
+QStringList splitSections(const QString& pattern)
+{
+    QStringList sections;
+    QString current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'"')
+            quoted = !quoted;
+        if (c == u'\\' && i + 1 < pattern.size()) {
+            current += c;
+            current += pattern[++i];
+            continue;
+        }
+        if (c == u';' && !quoted) {
+            sections << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    sections << current;
+    return sections;
+}
+
+// Text of a double with `significant` digits, as the system's standard conversion writes it.
+QString plainNumber(double value, int significant, const QLocale& locale)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    Decimal d = toDecimal(value, significant);
+    if (d.zero())
+        return QStringLiteral("0");
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    const int exponent = d.exponent - 1;  // of the first digit
+    const QString decimal = decimalSignOf(locale);
+    if (exponent < -4 || exponent >= significant) {
+        QString text = sign + QChar(d.digits[0]);
+        if (d.digits.size() > 1)
+            text += decimal + QString::fromLatin1(d.digits.substr(1));
+        QString exp = QString::number(std::abs(exponent));
+        if (exp.size() < 2)
+            exp.prepend(u'0');
+        return text + QStringLiteral("E") + (exponent < 0 ? u'-' : u'+') + exp;
+    }
+    QString whole;
+    QString fraction;
+    if (d.exponent <= 0) {
+        whole = QStringLiteral("0");
+        fraction = QString(-d.exponent, u'0') + QString::fromLatin1(d.digits);
+    } else {
+        for (int i = 0; i < d.exponent; ++i)
+            whole += QChar(digitAt(d, i));
+        if (static_cast<int>(d.digits.size()) > d.exponent)
+            fraction = QString::fromLatin1(d.digits.substr(static_cast<std::size_t>(d.exponent)));
+    }
+    return sign + whole + (fraction.isEmpty() ? QString() : decimal + fraction);
+}
+
+}  // namespace
+
+QString Format(double value, const QString& pattern, const QLocale& locale)
+{
+    if (pattern.isEmpty())
+        return plainNumber(value, 15, locale);
+    const QStringList sections = splitSections(pattern);
+    QString chosen = sections[0];
+    bool minus = value < 0;
+    if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty()) {
+        chosen = sections[1];
+        minus = false;
+    } else if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty()) {
+        chosen = sections[2];
+    }
+    const Section s = parseSection(chosen);
+    double magnitude = std::fabs(value);
+    if (s.percent)
+        magnitude *= 100.0;
+    if (s.intPlaces == 0 && s.decZeros == 0 && s.decHashes == 0 && !s.point)
+        return (minus ? QStringLiteral("-") : QString()) + s.prefix + s.suffix;
+    const QString number =
+        s.scientific ? renderScientific(s, magnitude, locale) : renderFixed(s, magnitude, locale);
+    return (minus ? QStringLiteral("-") : QString()) + s.prefix + number + s.suffix;
+}
+
+QString Format(const DynamicValue& value, const QString& pattern, const QLocale& locale)
+{
+    if (value.isString() && !IsNumericRegional(value.string(), locale))
+        return value.string();
+    return Format(value.toDouble(locale), pattern, locale);
+}
+
+QString PlainText(const DynamicValue& value, const QLocale& locale)
+{
+    switch (value.kind()) {
+    case DynamicValue::Kind::Empty:
+        return {};
+    case DynamicValue::Kind::Integer:
+    case DynamicValue::Kind::Long:
+        return QString::number(value.toLong(locale));
+    case DynamicValue::Kind::Single:
+        return plainNumber(value.toDouble(locale), 7, locale);
+    case DynamicValue::Kind::Double:
+        return plainNumber(value.toDouble(locale), 15, locale);
+    case DynamicValue::Kind::Boolean:
+        return value.toBool(locale) ? QStringLiteral("True") : QStringLiteral("False");
+    case DynamicValue::Kind::Date:
+        return locale.toString(fromDateSerial(value.toDouble(locale)), QLocale::ShortFormat);
+    case DynamicValue::Kind::String:
+        return value.string();
+    case DynamicValue::Kind::Bytes:
+    case DynamicValue::Kind::Object:
+        break;
+    }
+    return value.typeName();
+}
+
+}  // namespace kr7
