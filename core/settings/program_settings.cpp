@@ -3,6 +3,8 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/settings/language.h"
+#include "core/settings/printer_prop.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +34,21 @@ bool insideLimitTable(int i, int k) { return i >= 1 && i <= 5 && k >= 1 && k <= 
 
 }  // namespace
 
-ProgramSettings::ProgramSettings(const SettingsEnvironment& environment) : env_(environment)
+// What the language texts read of the settings.
+class ProgramSettings::LanguageLink : public LanguageParent {
+public:
+    explicit LanguageLink(const ProgramSettings& settings) : s_(settings) {}
+    std::int16_t NumericalPresentation() const override { return s_.NumericalPresentation; }
+    QString SCURRENCY() const override { return s_.SCURRENCY; }
+    QString LanguageFolder() const override { return s_.languageFolder(); }
+
+private:
+    const ProgramSettings& s_;
+};
+
+ProgramSettings::ProgramSettings(const SettingsEnvironment& environment)
+    : env_(environment), languageEnv_(std::make_unique<LanguageEnvironment>()),
+      languageLink_(std::make_unique<LanguageLink>(*this))
 {
     // 1. The period word after energy units starts as "Year"; the language texts replace it on loading.
     // 2. Program folder and locale.
@@ -48,13 +64,17 @@ ProgramSettings::ProgramSettings(const SettingsEnvironment& environment) : env_(
     }
     CustomCimate_fileName.clear();
 
+    // 4. The language texts, with the start-up texts of the locale's language.
+    createLanguage();
+
     // 6.
     ResPer_m2 = 1;
     ResDecimals = 0;
     ResPrefix = 0;
     ResTArea = 0;
 
-    // 7.-9. The owned objects of the layers above.
+    // 7.-9. The printer settings and the owned objects of the layers above.
+    prints_ = std::make_shared<PrinterProp>();
     gs_ = env_.makeScheduleSet();
     for (int i = -1; i <= 12; ++i) {
         tUvalBase_(i) = env_.makeSlabInput();
@@ -96,11 +116,22 @@ ProgramSettings::ProgramSettings(const SettingsEnvironment& environment) : env_(
 
 ProgramSettings::~ProgramSettings() = default;
 
+void ProgramSettings::createLanguage()
+{
+    language_ = std::make_shared<kr7::Language>(*languageEnv_);
+    language_->Initialize(SLANGUAGE, env_.locale);
+    language_->setParent(languageLink_.get());
+}
+
 DynamicValue ProgramSettings::NewSets(const QString& folder)
 {
     (void)folder;
     ProgramVersion = 200701;
 
+    Language().Initialize(SLANGUAGE, env_.locale);
+    language_->setParent(languageLink_.get());
+    prints().setParent(this);
+    prints().Initialize();
     if (gs_)
         gs_->InitializeI();
     for (int i = -1; i <= 12; ++i) {
@@ -210,6 +241,7 @@ DynamicValue ProgramSettings::NewSets(const QString& folder)
     StaplesPropNrOfCol = 1;
     StaplesPropAutoStore = 1;
     StaplesPropAutoStoreInCol = 1;
+    StaplesPropAutoStoreName = Language().LStrings(52);
     StaplesPropShowInternalElec = 1;
     StaplesPropCompare = 0;
     CostSame = 0;
@@ -307,6 +339,56 @@ void ProgramSettings::setLineColor(int i, int k, std::int32_t v)
 {
     if (insideLimitTable(i, k))
         lineColor_(i, k) = v;
+}
+
+kr7::Language& ProgramSettings::Language() const
+{
+    if (!language_)
+        throw ObjectNotSetError(QStringLiteral("ProgramSettings.Language"));
+    return *language_;
+}
+
+void ProgramSettings::setLanguage(std::shared_ptr<kr7::Language> v)
+{
+    if (v)
+        language_ = std::move(v);
+}
+
+QString ProgramSettings::DefinedLanguage() const
+{
+    return Language().DefinedLanguage;
+}
+
+PrinterProp& ProgramSettings::prints() const
+{
+    if (!prints_)
+        throw ObjectNotSetError(QStringLiteral("ProgramSettings.prints"));
+    return *prints_;
+}
+
+void ProgramSettings::setPrints(std::shared_ptr<PrinterProp> v)
+{
+    prints_ = std::move(v);
+}
+
+QString ProgramSettings::languageFolder() const
+{
+    return QDir(SROOTDIR).filePath(QStringLiteral("Language"));
+}
+
+QString ProgramSettings::iniEntryFolder() const
+{
+    return SROOTDIR;
+}
+
+std::int16_t ProgramSettings::adressFiling(TypedValueFile& /*file*/, std::int16_t /*direction*/, QString& /*description*/)
+{
+    return 1;
+}
+
+std::int16_t ProgramSettings::presetFiling(int /*slot*/, TypedValueFile& /*file*/, std::int16_t /*direction*/)
+{
+    return 1;
 }
 
 ScheduleSetPart& ProgramSettings::GS() const

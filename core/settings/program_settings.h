@@ -22,6 +22,7 @@ namespace kr7 {
 
 class Prompt;
 class Language;
+class LanguageEnvironment;
 class Adress;
 class CopySizeClass;
 class PrinterProp;
@@ -311,10 +312,69 @@ public:
     // 4 by 4 texts kept only for the settings file.
     QString& lPs_directory(int i, int k) { return lPsDirectory_(i, k); }
 
+    // Report page header: rows 0..29 (label, visibility 1/0, three field kinds, several lines 1/0) and
+    // project data fields 0..21 with a flag each.
+    QString BlanketHeader(int i) const { return blanketHeader_(i); }
+    void setBlanketHeader(int i, const QString& v) { blanketHeader_(i) = v; }
+    std::int16_t BlanketHeaderVisible(int i) const { return blanketVisible_(i); }
+    void setBlanketHeaderVisible(int i, std::int16_t v) { blanketVisible_(i) = v; }
+    std::int16_t BlanketHeaderIndex(int i, int k) const { return blanketIndex_(i, k); }
+    void setBlanketHeaderIndex(int i, int k, std::int16_t v) { blanketIndex_(i, k) = v; }
+    std::int16_t BlanketHeaderMLine(int i) const { return blanketMLine_(i); }
+    void setBlanketHeaderMLine(int i, std::int16_t v) { blanketMLine_(i) = v; }
+    QString BlanketOriginal(int j) const { return blanketOriginal_(j); }
+    void setBlanketOriginal(int j, const QString& v) { blanketOriginal_(j) = v; }
+    std::int16_t BlanketOriginalLog(int j) const { return blanketOriginalLog_(j); }
+    void setBlanketOriginalLog(int j, std::int16_t v) { blanketOriginalLog_(j) = v; }
+
+    // Recent-project list: the stored entries 0..15 as they stand (entry 1 the newest) and the largest
+    // number kept (let accepts 1..15 only).
+    QString& projectFileMemoryEntry(int i) { return projectFileMemory_(i); }
+    const QString& projectFileMemoryEntry(int i) const { return projectFileMemory_(i); }
+    std::int32_t ProjectFileMemoryNrMax() const { return projectFileMemoryNrMax_; }
+    void setProjectFileMemoryNrMax(std::int32_t v)
+    {
+        if (v >= 1 && v <= 15)
+            projectFileMemoryNrMax_ = v;
+    }
+
+    // The language texts' program-wide values (text-number display, year word).
+    LanguageEnvironment& languageEnvironment() const { return *languageEnv_; }
+
     // ---- Operations ----
     // New settings: writes every default of the settings (not the locale, FirstDate, the report page
     // header or the favourites), and resets the folder table with the given folder.
     DynamicValue NewSets(const QString& folder);
+
+    // ---- Settings file KR7.INI ----
+    // Writes (direction 1) or reads (2) every stored value as typed value lines in the fixed order,
+    // nested blocks included. The status: 1 when all lines were handled, 6 or 7 when the file ended
+    // early and the user answered the corrupt-file question, Damaged when a line's key is not the one
+    // expected at its place (reading stops there).
+    static constexpr std::int16_t Damaged = 8;
+    std::int16_t filing(TypedValueFile& file, std::int16_t direction, QString& description);
+    // Writes KR7.INI in the folder (empty: the settings folder, which the argument then receives), through
+    // a temporary file renamed over the old one. Raises FileError when the file cannot be written.
+    void SaveIniFile(QString& folder, Prompt& prompt, std::int16_t version = 20071);
+    void SaveIniFile(Prompt& prompt)
+    {
+        QString folder;
+        SaveIniFile(folder, prompt);
+    }
+    // Reads KR7.INI at the path: 0 when there is no file, 6 when it ended early and the user chose to
+    // recreate it (deleted; defaults of new settings), Damaged when it is damaged (the settings are back
+    // at the values they had before reading; the file is left as it is), 1 otherwise. An older layout
+    // (version 20070 or less) is not read.
+    std::int16_t Load_ProgramImage_ADM(const QString& path, Prompt& prompt);
+    // The version at the start of a settings file (its first two bytes), 0 when it cannot be read.
+    static std::int16_t settingsFileVersion(const QString& path);
+    // Where damage was found by the last Load_ProgramImage_ADM: the line number and the key expected.
+    int damagedLine() const { return damagedLine_; }
+    const QString& damagedKey() const { return damagedKey_; }
+
+    // ---- Registry copy ----
+    // Writes the registry copy: first and latest date, language name, folder table, list sizes.
+    void Transfer_FromTo_Reg(const QString& direction, Prompt& prompt);
 
     // System and locale values.
     void GetSystemValues();
@@ -326,8 +386,24 @@ public:
 private:
     // Today as yyyy/mm/dd.
     QString todayText() const;
+    void createLanguage();
+    class Rows;
+    std::int16_t fileRows(TypedValueFile& file, std::int16_t direction, QString& description);
+    void rows(Rows& r, TypedValueFile& file, std::int16_t direction, QString& description);
+    // The nested blocks of the settings file that belong to the folder table and the size presets.
+    std::int16_t adressFiling(TypedValueFile& file, std::int16_t direction, QString& description);
+    std::int16_t presetFiling(int slot, TypedValueFile& file, std::int16_t direction);
+    // The folder of the folder table's Ini entry, and of its Language entry.
+    QString iniEntryFolder() const;
+    QString languageFolder() const;
 
     const SettingsEnvironment& env_;
+    class LanguageLink;
+    std::unique_ptr<LanguageEnvironment> languageEnv_;
+    std::unique_ptr<LanguageLink> languageLink_;
+    int damagedLine_ = 0;
+    QString damagedKey_;
+
 
     Array<QString> favName_{Bounds{0, 255}};
     Array<QString> favFile_{Bounds{0, 255}};
@@ -348,6 +424,14 @@ private:
     Array<float, 2> limitValue_{Bounds{1, 5}, Bounds{1, 2}};
     Array<std::int32_t, 2> lineColor_{Bounds{0, 10}, Bounds{0, 10}};
     Array<QString, 2> lPsDirectory_{Bounds{0, 3}, Bounds{0, 3}};
+    Array<QString> blanketHeader_{Bounds{0, 29}};
+    Array<std::int16_t> blanketVisible_{Bounds{0, 29}};
+    Array<std::int16_t, 2> blanketIndex_{Bounds{0, 29}, Bounds{0, 2}};
+    Array<std::int16_t> blanketMLine_{Bounds{0, 29}};
+    Array<QString> blanketOriginal_{Bounds{0, 21}};
+    Array<std::int16_t> blanketOriginalLog_{Bounds{0, 21}};
+    Array<QString> projectFileMemory_{Bounds{0, 15}};
+    std::int32_t projectFileMemoryNrMax_ = 5;
 
     std::shared_ptr<void> source_;
     std::shared_ptr<kr7::Language> language_;
