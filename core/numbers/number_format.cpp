@@ -1,6 +1,7 @@
 #include "core/numbers/number_format.h"
 
 #include "core/base/conversions.h"
+#include "core/base/errors.h"
 #include "core/numbers/regional.h"
 
 #include <cmath>
@@ -361,6 +362,169 @@ QString PlainText(const DynamicValue& value, const QLocale& locale)
         break;
     }
     return value.typeName();
+}
+
+namespace {
+
+double log10Of(double y)
+{
+    return std::log(y) / std::log(10.0);
+}
+
+QString decimalsPattern(int decimals)
+{
+    return decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0.");
+}
+
+}  // namespace
+
+QString FormatResultValue(const DynamicValue& value, int mode, const QLocale& locale)
+{
+    const double v = value.toDouble(locale);
+    if (v == 0.0)
+        return QStringLiteral("0");
+    if (v < 0.001 || v > 99999)
+        return Format(v, QStringLiteral("0,00E+00"), locale);
+    switch (mode) {
+    case 0:
+        return Format(v, QStringLiteral("0"), locale);
+    case 1:
+        return Format(v, v > 1000 ? QStringLiteral("0") : QStringLiteral("0.0"), locale);
+    case 2:
+        return Format(v, v > 1000 ? QStringLiteral("0") : v > 100 ? QStringLiteral("0.0") : QStringLiteral("0.00"),
+                      locale);
+    case 3:
+        return Format(v,
+                      v > 1000  ? QStringLiteral("0")
+                          : v > 100 ? QStringLiteral("0.0")
+                          : v > 10  ? QStringLiteral("0.00")
+                                    : QStringLiteral("0.000"),
+                      locale);
+    default:
+        return PlainText(value, locale);
+    }
+}
+
+QString SignificantText(DynamicValue& value, std::int16_t decimals, std::optional<std::int16_t> significant,
+                        const QLocale& locale)
+{
+    if (significant) {
+        const double v = value.toDouble(locale);
+        if (v == 0.0)
+            return QStringLiteral("0");
+        const double e = CInt(log10Of(std::fabs(v)));
+        const float mantissa = CSng(std::fabs(v) / std::pow(10.0, e));
+        const double rounded = RoundSignificant(mantissa, *significant).toDouble() * std::pow(10.0, e);
+        value = DynamicValue(v < 0 ? -rounded : rounded);
+    }
+    if (value.kind() == DynamicValue::Kind::Integer || value.kind() == DynamicValue::Kind::Long)
+        return PlainText(value, locale);
+    const double v = value.toDouble(locale);
+    const float f = FractionalPart(v);
+    if (f == 0.0f)
+        return PlainText(value, locale);
+
+    bool wholeTenth = false;
+    for (int k = 1; k <= 9; ++k)
+        if (f == static_cast<float>((v < 0 ? -k : k) / 10.0))
+            wholeTenth = true;
+    if (decimals == 1 || wholeTenth)
+        return Format(v, QStringLiteral("0.0"), locale);
+    if (decimals == 2)
+        return Format(v, QStringLiteral("0.00"), locale);
+    QString text = Format(v, decimalsPattern(decimals), locale);
+    const qsizetype sign = text.lastIndexOf(decimalSignOf(locale));
+    if (sign >= 0)
+        while (text.endsWith(u'0') && text.size() > sign + 2)
+            text.chop(1);
+    return text;
+}
+
+QString SignificantText(const DynamicValue& value, std::int16_t decimals, std::optional<std::int16_t> significant,
+                        const QLocale& locale)
+{
+    DynamicValue copy = value;
+    return SignificantText(copy, decimals, significant, locale);
+}
+
+QString FormatSignificant(double value, std::int16_t digits, const QLocale& locale)
+{
+    const float a = CSng(std::fabs(value));
+    if (a < 1e-10f)
+        return Format(0.0, digits <= 0 ? QStringLiteral("0") : decimalsPattern(digits), locale);
+    const double k = Fix(-log10Of(a) - 0.9999);
+    const float places = CSng(digits + k);
+    const QString pattern = places > 0 ? decimalsPattern(CInt(places)) : QStringLiteral("0");
+    return Format(value, pattern, locale);
+}
+
+QString Log10Text(double value, const QLocale& locale)
+{
+    if (!(value > 0.0))
+        throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Log10Text"));
+    return Format(static_cast<double>(CInt(log10Of(value) + 0.5)), QStringLiteral("0.0000"), locale);
+}
+
+DynamicValue RoundSignificant(double x, int n)
+{
+    if (x == 0.0)
+        return DynamicValue(std::int16_t{0});
+    const double e = std::floor(log10Of(std::fabs(x)));
+    const double scale = std::pow(10.0, e);
+    const double shift = std::pow(10.0, n - 1);
+    return DynamicValue(std::floor(x / scale * shift + 0.5) * scale / shift);
+}
+
+DynamicValue CutToSignificant(const DynamicValue& x, int n)
+{
+    const double v = x.toDouble();
+    for (int k = -12; k <= 25; ++k) {
+        if (std::fabs(v) < std::pow(10.0, k)) {
+            const double scale = std::pow(10.0, n - k);
+            const DynamicValue c(std::floor(v * scale) / scale);
+            if (PlainText(c).size() > PlainText(x).size())
+                return x;
+            return c;
+        }
+    }
+    return DynamicValue();
+}
+
+DynamicValue TruncToSignificant(const DynamicValue& x, int n)
+{
+    double v = 0.0;
+    try {
+        v = x.toDouble();
+    } catch (const RuntimeError&) {
+        return x;
+    }
+    if (std::fabs(v) == 0.0 || !(v > 0.0))
+        return x;  // zero stays; the logarithm of a negative value fails, which gives x
+    const double e = std::floor(log10Of(v));
+    const double f = std::pow(10.0, (n - 1) - e);
+    const double result = std::floor(v * f) / f;
+    if (!std::isfinite(result) || !std::isfinite(f) || f == 0.0)
+        return x;
+    return DynamicValue(result);
+}
+
+double TruncTo3Decimals(double x)
+{
+    return std::floor(1000.0 * x) / 1000.0;
+}
+
+double TruncForDisplay(double x)
+{
+    return x < 10 ? std::floor(1000.0 * x) / 1000.0 : std::floor(100.0 * x) / 100.0;
+}
+
+float FractionalPart(double x)
+{
+    if (std::fabs(x) > 62000)
+        return 0.0f;
+    if (x >= 0)
+        return static_cast<float>(x - std::floor(x));
+    return static_cast<float>(x + std::floor(-x));
 }
 
 }  // namespace kr7

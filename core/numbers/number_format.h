@@ -16,6 +16,9 @@
 #include <QLocale>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace kr7 {
 
 QString Format(double value, const QString& pattern, const QLocale& locale = QLocale::system());
@@ -27,5 +30,43 @@ QString Format(const DynamicValue& value, const QString& pattern, const QLocale&
 // exponent is below -4 or at least the number of digits. Integers in full; Boolean "True"/"False"; a text
 // itself; Empty "".
 QString PlainText(const DynamicValue& value, const QLocale& locale = QLocale::system());
+
+// Display rules of the result tables, reports and input windows. Each has its own callers and its own rule
+// (rounding or cutting, thresholds, exponent rule); they are not interchangeable. The decimal logarithm is
+// ln(y) / ln(10) throughout, which the thresholds were tuned with.
+
+// Printed result tables: 0 gives "0"; below 0.001 or above 99999 (so every negative value) "0,00E+00";
+// mode 0 "0"; mode 1 "0" above 1000 else "0.0"; mode 2 adds "0.00" up to 100; mode 3 adds "0.000" up to 10;
+// any other mode the plain text.
+QString FormatResultValue(const DynamicValue& value, int mode, const QLocale& locale = QLocale::system());
+
+// The value with up to `decimals` decimals, trailing zeros dropped but one decimal kept; a whole number (or
+// an integer kind) as its plain text; a fraction that is a whole tenth with one decimal. With `significant`
+// the caller's value is first rounded to that many significant digits (and changed).
+QString SignificantText(DynamicValue& value, std::int16_t decimals, std::optional<std::int16_t> significant = {},
+                        const QLocale& locale = QLocale::system());
+QString SignificantText(const DynamicValue& value, std::int16_t decimals,
+                        std::optional<std::int16_t> significant = {}, const QLocale& locale = QLocale::system());
+
+// `digits` significant digits from 0.1 upward, one fewer below 0.1 (3 digits: 5.00, 123, 0.500, 0.050).
+QString FormatSignificant(double value, std::int16_t digits, const QLocale& locale = QLocale::system());
+
+// The rounded decimal logarithm + 0.5 (halves to even) with "0.0000": 1234 gives 4.0000, 100 gives 2.0000.
+// A value that is not positive raises the invalid-argument error (5).
+QString Log10Text(double value, const QLocale& locale = QLocale::system());
+
+// x rounded to n significant digits, halves toward plus infinity, as a Double; the Integer 0 for x = 0.
+DynamicValue RoundSignificant(double x, int n);
+// x cut toward minus infinity to n significant digits, or x itself when that text would be longer; Empty for
+// |x| >= 1e25.
+DynamicValue CutToSignificant(const DynamicValue& x, int n);
+// x cut toward minus infinity to n significant digits; x itself for 0, a negative x, or any arithmetic error.
+DynamicValue TruncToSignificant(const DynamicValue& x, int n);
+// floor(1000 x) / 1000.
+double TruncTo3Decimals(double x);
+// floor(1000 x) / 1000 below 10, else floor(100 x) / 100.
+double TruncForDisplay(double x);
+// The fractional part with the sign of x (-1.25 gives -0.25); 0 when |x| > 62000.
+float FractionalPart(double x);
 
 }  // namespace kr7
