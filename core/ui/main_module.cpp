@@ -1,0 +1,652 @@
+#include "core/ui/main_module.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/picture_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+#include <array>
+
+namespace kr7 {
+
+namespace {
+
+const QString ProgramCaption = QStringLiteral("KR⁷ 2016");
+
+QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+}  // namespace
+
+MainModule::MainModule(UiState& s, ActiveProject& p, const Texts& t, Prompt& pr)
+    : state(s), project(p), texts(t), prompt(pr), now([] { return QDateTime::currentDateTime(); })
+{
+}
+
+void MainModule::setPointer(bool busy)
+{
+    if (!main)
+        return;
+    if (busy)
+        main->widget().setCursor(Qt::WaitCursor);
+    else
+        main->widget().unsetCursor();
+}
+
+void MainModule::setMainCaption(const QString& caption)
+{
+    if (main)
+        main->widget().setWindowTitle(caption);
+}
+
+void MainModule::setResultsCaption(const QString& caption)
+{
+    if (res)
+        res->widget().setWindowTitle(caption);
+}
+
+void MainModule::raiseTraceStep(int by, int limit)
+{
+    if (state.TraceStep > limit)
+        throw OverflowError();
+    state.TraceStep = std::int16_t(state.TraceStep + by);
+}
+
+// ---------------------------------------------------------------- project activation
+
+bool MainModule::activationChecks(bool show)
+{
+    if (hooks.envelopeArea) {
+        const float area = hooks.envelopeArea();
+        if (area < 0.1f) {
+            if (show)
+                setPointer(false);
+            prompt.message(texts.Strings(408) + PlainText(DynamicValue(area)) + QStringLiteral("m²\n") + texts.Strings(409),
+                           Buttons::Ok, Icon::Information);
+            return false;
+        }
+    }
+    if (show)
+        state.TraceStep = 2;
+    if (hooks.heatLossFactor) {
+        const float ua = hooks.heatLossFactor();
+        if (ua < 0.1f) {
+            if (show)
+                setPointer(false);
+            prompt.message(texts.Strings(410) + QLatin1Char('\n') + texts.Strings(409), Buttons::Ok, Icon::Information);
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The name of the project file as the file system lists it; empty when the file is gone.
+QString listedFileName(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QFileInfo info(path);
+    return info.isFile() ? info.fileName() : QString();
+}
+
+}  // namespace
+
+void MainModule::AktivateProj(std::int16_t fromFile, bool show)
+{
+    try {
+        state.TraceStep = 0;
+        if (show) {
+            setPointer(true);
+            if (main) {
+                if (QAction* a = menuItem(main->widget(), QStringLiteral("MNUHelp_ShowResInSiff")))
+                    a->setEnabled(true);
+            }
+        }
+        state.TraceStep = 1;
+        if (!activationChecks(show))
+            return;
+        state.TraceStep = 3;
+        if (hooks.CalcSunFactors)
+            hooks.CalcSunFactors();
+        if (show)
+            setPointer(false);
+        const QString startString = settings ? settings->StartString : QString();
+        if (startString.isEmpty() && fromFile != -1) {
+            project.ProjectName = texts.Strings(222);
+        } else {
+            project.ProjectName = listedFileName(project.Ps_AktuelProjectFile);
+            if (project.ProjectName.isEmpty())
+                project.ProjectName = texts.Strings(1191);
+        }
+        state.TraceStep = 4;
+        setMainCaption(ProgramCaption);
+        setResultsCaption(project.ProjectName);
+        if (show) {
+            state.TraceStep = 5;
+            const QString resultsCaption = res ? res->widget().windowTitle() : QString();
+            state.TraceStep = 7;
+            bool matched = false;
+            if (res) {
+                QList<QWidget*> windows;
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    windows << w;
+                    for (QMdiSubWindow* sub : w->findChildren<QMdiSubWindow*>()) {
+                        if (sub->widget())
+                            windows << sub->widget();
+                    }
+                }
+                for (QWidget* w : windows) {
+                    if (w->windowTitle() != resultsCaption)
+                        continue;
+                    project.BackupTag = QStringLiteral("AktivateProjGrunden 1");
+                    state.TraceStep = 8;
+                    if (hooks.calculate)
+                        hooks.calculate();
+                    state.TraceStep = 9;
+                    if (main)
+                        main->Resize();
+                    state.TraceStep = 10;
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) {
+                setMainCaption(ProgramCaption + QLatin1Char(' ') + project.ProjectName);
+                state.TraceStep = 11;
+                setResultsCaption(project.ProjectName);
+                state.TraceStep = 12;
+            }
+        }
+        state.TraceStep = 13;
+        project.BackupTag = QStringLiteral("AktivateProjGrunden 2");
+        state.TraceStep = 14;
+        if (hooks.calculate)
+            hooks.calculate();
+        state.TraceStep = 15;
+        if (show) {
+            RedrawResultDiagrams();
+            state.TraceStep = 16;
+            setMainCaption(ProgramCaption);
+            QApplication::processEvents();
+            state.TraceStep = 17;
+            setResultsCaption(project.ProjectName);
+            setPointer(false);
+            state.TraceStep = 18;
+            SetMainMenusVisible(true);
+            state.TraceStep = 19;
+        }
+        state.TraceStep = 20;
+    } catch (const std::exception& e) {
+        setPointer(false);
+        prompt.message(texts.Strings(1192) + QStringLiteral("\nLäge är ") + QString::number(state.TraceStep)
+                           + QLatin1Char('\n') + errorText(e),
+                       Buttons::Ok, Icon::Exclamation, QStringLiteral("Module:GLOBAL-AktivateProj"));
+    }
+}
+
+void MainModule::AktivateProjPresent(std::int16_t fromFile, bool show)
+{
+    try {
+        if (!activationChecks(false))
+            return;
+        if (hooks.CalcSunFactors)
+            hooks.CalcSunFactors();
+        if (fromFile == -1) {
+            project.ProjectName = listedFileName(project.Ps_AktuelProjectFile);
+            if (project.ProjectName.isEmpty())
+                project.ProjectName = texts.Strings(1191);
+        } else {
+            project.ProjectName = texts.Strings(222);
+        }
+        setMainCaption(ProgramCaption);
+        setResultsCaption(project.ProjectName);
+        if (show && res) {
+            const QString resultsCaption = res->widget().windowTitle();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                QList<QWidget*> windows{w};
+                for (QMdiSubWindow* sub : w->findChildren<QMdiSubWindow*>())
+                    if (sub->widget())
+                        windows << sub->widget();
+                bool done = false;
+                for (QWidget* candidate : windows) {
+                    if (candidate->windowTitle() != resultsCaption)
+                        continue;
+                    project.BackupTag = QStringLiteral("AktivateProjPresent 1");
+                    if (hooks.calculate)
+                        hooks.calculate();
+                    if (main)
+                        main->Resize();
+                    done = true;
+                    break;
+                }
+                if (done)
+                    break;
+            }
+        }
+        project.BackupTag = QStringLiteral("AktivateProjPresent 2");
+        if (hooks.calculate)
+            hooks.calculate();
+        if (show) {
+            RedrawResultDiagrams();
+            QApplication::processEvents();
+            setResultsCaption(project.ProjectName);
+            SetMainMenusVisible(true);
+        }
+    } catch (const std::exception& e) {
+        prompt.message(texts.Strings(1192) + QLatin1Char('\n') + errorText(e), Buttons::Ok, Icon::Exclamation,
+                       QStringLiteral("Module:GLOBAL-AktivateProj"));
+    }
+}
+
+// ---------------------------------------------------------------- change stamp and save questions
+
+double MainModule::changeStampOf(const QDateTime& moment)
+{
+    const QDate d = moment.date();
+    const QTime t = moment.time();
+    double stamp = d.year() % 100;
+    stamp = stamp * 100 + d.month();
+    stamp = stamp * 100 + d.day();
+    stamp = stamp * 100 + t.hour();
+    stamp = stamp * 100 + t.minute();
+    stamp = stamp * 100 + t.second();
+    return stamp;
+}
+
+void MainModule::StampProjectChange()
+{
+    project.ChangeStamp = changeStampOf(now());
+    if (hooks.installationIdentity)
+        project.lastChangedBy = hooks.installationIdentity();
+    project.PendingChange = false;
+}
+
+namespace {
+
+// "Description|pattern|Description|pattern" as a Qt file-dialog filter.
+QString qtFileFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    if (out.isEmpty() && !filter.isEmpty())
+        out << filter;
+    return out.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+bool MainModule::AskSaveChanges(std::int16_t mode, std::int16_t answer)
+{
+    if (project.ChangeStamp == project.SavedStamp)
+        return true;
+    if (answer == 0) {
+        answer = std::int16_t(prompt.message(texts.Strings(1742), Buttons::YesNoCancel, Icon::Question,
+                                             QStringLiteral("- * KR⁷ * -")));
+    }
+    if (answer == 2)
+        return false;
+    if (answer != 6)
+        return true;
+    if (project.ProjectName == texts.Strings(222)) {
+        QString title = project.ProjectFileTitle;
+        if (!SaveProjectAs(title, mode))
+            return false;
+    }
+    const double savedBefore = project.SavedStamp;
+    if (hooks.SetMemory)
+        hooks.SetMemory(project.ProjectName);
+    project.SavedStamp = project.ChangeStamp;
+    QString failure;
+    try {
+        if (!hooks.SaveProject || !hooks.SaveProject())
+            failure = texts.Strings(7901);
+    } catch (const std::exception& e) {
+        failure = texts.Strings(7901) + QLatin1Char('\n') + errorText(e);
+    }
+    if (!failure.isEmpty()) {
+        // The project stays marked as changed, and the caller does not go on to replace it.
+        project.SavedStamp = savedBefore;
+        prompt.message(failure, Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
+{
+    FileChoice choice;
+    choice.folder = hooks.projectFolder ? hooks.projectFolder() : QString();
+    choice.filter = qtFileFilter(texts.Strings(215));
+    choice.title = texts.Strings(216);
+    choice.fileName = fileName;
+    std::optional<QString> chosen = prompt.saveFile(choice);
+    if (!chosen)
+        return false;
+    setPointer(true);
+    bool result = false;
+    if (!chosen->isEmpty()) {
+        QString full = *chosen;
+        if (QFileInfo(full).suffix().isEmpty())
+            full += QStringLiteral(".kr7");
+        const ActiveProject before = project;
+        project.ProjectFileTitle = QFileInfo(full).fileName();
+        project.LastSaveAsFile = full;
+        project.ProjectName = full;
+        project.Ps_AktuelProjectFile = full;
+        if (hooks.projectFolderFollowsSaves && hooks.projectFolderFollowsSaves() && hooks.setProjectFolder)
+            hooks.setProjectFolder(QFileInfo(full).absolutePath());
+        if (hooks.SetMemory)
+            hooks.SetMemory(project.ProjectName);
+        project.SavedStamp = project.ChangeStamp;
+        QString failure;
+        try {
+            bool written = false;
+            if (full.right(3).toUpper() == QLatin1String("KR7"))
+                written = hooks.SaveProject && hooks.SaveProject();
+            else
+                written = hooks.WriteArchFile && hooks.WriteArchFile(full);
+            if (!written)
+                failure = texts.Strings(7901);
+        } catch (const std::exception& e) {
+            failure = texts.Strings(7901) + QLatin1Char('\n') + errorText(e);
+        }
+        if (!failure.isEmpty()) {
+            // Nothing was written: the project keeps its old name and file and stays marked as changed.
+            project.ProjectFileTitle = before.ProjectFileTitle;
+            project.ProjectName = before.ProjectName;
+            project.Ps_AktuelProjectFile = before.Ps_AktuelProjectFile;
+            project.SavedStamp = before.SavedStamp;
+            setPointer(false);
+            prompt.message(failure + QLatin1Char('\n') + full, Buttons::Ok, Icon::Exclamation);
+            return false;
+        }
+        if (mode == 2)
+            AktivateProjPresent(-1, false);
+        else
+            AktivateProj(-1, false);
+        if (main)
+            main->MDIForm_Activate();
+        result = true;
+    }
+    setResultsCaption(project.ProjectName);
+    setPointer(false);
+    return result;
+}
+
+void MainModule::CopyFileAskingName(const QString& source, QString& target, const QString& what,
+                                    const QString& extension)
+{
+    FileChoice choice;
+    if (extension == QLatin1String("rtf")) {
+        choice.fileName = QStringLiteral("*.rtf");
+        choice.filter = qtFileFilter(
+            QStringLiteral("RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*"));
+    }
+    if (!QFileInfo::exists(source)) {
+        if (!QFileInfo::exists(target)) {
+            QFile empty(target);
+            if (empty.open(QIODevice::WriteOnly))
+                empty.close();
+        }
+        return;
+    }
+    for (;;) {
+        QFileInfo info(target);
+        if (info.exists() && (info.isDir() || !info.isWritable())) {
+            if (prompt.message(QStringLiteral("Filen ") + target + QStringLiteral(" kan ej lagras, vill du byta namn?"),
+                               Buttons::YesNo, Icon::None, QStringLiteral("Kan inte lagra ") + what + QLatin1Char('!'))
+                != Answer::Yes)
+                return;
+            choice.folder = hooks.projectFolder ? hooks.projectFolder() : QString();
+            choice.title = QStringLiteral("Välj ") + what;
+            std::optional<QString> chosen = prompt.saveFile(choice);
+            if (!chosen || chosen->isEmpty())
+                return;
+            target = *chosen;
+            continue;
+        }
+        // Copy beside the target first, so that a failed copy leaves the old target in place.
+        const QString temporary = target + QStringLiteral(".part");
+        QFile::remove(temporary);
+        if (!QFile::copy(source, temporary))
+            return;
+        if (info.exists())
+            QFile::remove(target);
+        QFile::rename(temporary, target);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- result diagrams
+
+void MainModule::RedrawResultDiagrams()
+{
+    setPointer(true);
+    raiseTraceStep(100, 32667);
+    if (diagrams.setActivePrint)
+        diagrams.setActivePrint(0);
+    if (res) {
+        res->Varak(1).setVisible(false);
+        res->Varak(2).setVisible(false);
+    }
+    if (settings)
+        settings->VarakPropType = 0;
+    raiseTraceStep(100, 32667);
+    state.USERDAY_I = state.DisplayDayType;
+    constexpr std::uint32_t White = 0xFFFFFF;
+    constexpr std::uint32_t Black = 0;
+    constexpr std::uint32_t LightGrey = 0xE0E0E0;
+    for (std::int16_t picture = 1; picture <= 2; ++picture) {
+        state.CurrentPicture = picture;
+        PrepareDiagramPicture(White, Black);
+        AutoScaleDiagrams();
+        raiseTraceStep(100, 32667);
+        auto frame = [&](const auto& routine) {
+            if (routine)
+                routine(state.CurrentPicture, White, Black, LightGrey);
+        };
+        auto curves = [&](const auto& routine, bool second) {
+            if (routine)
+                routine(0, second);
+        };
+        switch (state.CurrentDiagramKind) {
+        case -3: frame(diagrams.AxlarIndoorTempSpec); curves(diagrams.DrawIndoorTempSpec, false); break;
+        case -2: frame(diagrams.Axlar); curves(diagrams.DrawIndoorTemp, false); break;
+        case -1: frame(diagrams.Axlar); curves(diagrams.Draw_Build_Temp, false); break;
+        case 0: frame(diagrams.Axlar); curves(diagrams.DrawKlimatTemp, true); break;
+        case 1: frame(diagrams.Axlar); curves(diagrams.DrawBuilding, false); break;
+        case 4: frame(diagrams.Axlar); curves(diagrams.Draw_Klimat_FTemp, true); break;
+        default: break;
+        }
+    }
+    raiseTraceStep(100, 32667);
+    if (res) {
+        res->Varak(1).setVisible(true);
+        res->Varak(2).setVisible(true);
+    }
+    raiseTraceStep(100, 32667);
+    if (hooks.SetIndivid)
+        hooks.SetIndivid();
+    raiseTraceStep(100, 32667);
+    setPointer(false);
+    raiseTraceStep(100, 32667);
+}
+
+void MainModule::PrepareDiagramPicture(std::uint32_t background, std::uint32_t frame)
+{
+    try {
+        state.TraceStep = 701;
+        const std::int16_t layout = settings ? settings->VarakPropType : 0;
+        PictureBox* picture = nullptr;
+        if (layout < 1 || layout > 6) {
+            state.TraceStep = 715;
+            if (!res)
+                return;
+            picture = &res->Varak(state.CurrentPicture);
+            state.TraceStep = 716;
+            if (state.CurrentDiagramKind == 4) {
+                picture->Scale(0, 1100, 800, -100);
+                picture->setVisible(true);
+                picture->FilledBox(0, -200, 800, 1100, background);
+                picture->Box(1, -199, 799, 1099, frame);
+            } else {
+                picture->Scale(0, -200, 800, 1000);
+                picture->setVisible(true);
+                picture->FilledBox(0, -200, 800, 1000, background);
+                picture->Box(1, -199, 799, 999, frame);
+            }
+            state.TraceStep = 717;
+            picture->setFontName(QStringLiteral("MS Sans Serif"));
+            state.TraceStep = 718;
+            picture->setFontBold(false);
+            state.TraceStep = 719;
+            if (state.CurrentPicture == 1) {
+                state.TraceStep = 720;
+                const QString reference = texts.Strings(1360);
+                bool inFigures = false;
+                if (main) {
+                    if (QAction* a = menuItem(main->widget(), QStringLiteral("MNUHelp_ShowResInSiff")))
+                        inFigures = a->isChecked();
+                }
+                const double r = inFigures ? 5.0 : 1.9;
+                state.TraceStep = 721;
+                picture->setFontSize(24);
+                state.TraceStep = 722;
+                for (int size : {18, 14, 12, 10, 8, 6, 5, 4, 3}) {
+                    if (picture->TextWidth(reference) > picture->ScaleWidth() / r)
+                        picture->setFontSize(size);
+                }
+            } else {
+                picture->setFontSize(res->Varak(1).FontSize());
+            }
+        } else {
+            picture = diagrams.copyGraphPicture ? diagrams.copyGraphPicture() : nullptr;
+            if (!picture)
+                return;
+            if (settings) {
+                picture->setFontName(settings->VarakPropFontName);
+                picture->setFontBold(settings->VarakPropFontBold);
+                picture->setFontSize(settings->VarakPropFontsize);
+                picture->setFontItalic(settings->VarakPropFontitalic);
+            }
+            const bool first = state.CurrentPicture == 1;
+            if (layout == 3) {
+                state.TraceStep = 705;
+                if (first)
+                    picture->Scale(-20, -205, 1960, 1010);
+                else
+                    picture->Scale(-8200.0 / 14, -205, 11600.0 / 14, 1010);
+                state.TraceStep = 709;
+            } else if (layout == 4) {
+                state.TraceStep = 710;
+                if (first)
+                    picture->Scale(-5, -270, 810, 2760);
+                else
+                    picture->Scale(-5, -16500.0 / 14, 810, 14400.0 / 14);
+                state.TraceStep = 713;
+            } else {
+                state.TraceStep = 702;
+                picture->Scale(0, -205, 800, 1010);
+                picture->setVisible(true);
+                state.TraceStep = 704;
+            }
+        }
+        state.TraceStep = 724;
+        picture->CurrentX = 200;
+        picture->CurrentY = 15;
+        raiseTraceStep(1000, 31767);
+    } catch (const std::exception&) {
+        // A picture that cannot be prepared is left as it is; the redraw goes on.
+    }
+}
+
+void MainModule::AutoScaleDiagrams()
+{
+    if (settings && settings->ManuelScale == -1)
+        return;
+    if (!diagrams.P || !diagrams.Q || !diagrams.lo || !diagrams.hi)
+        return;
+    const int u = state.USERDAY_I;
+    float m = diagrams.P(u, diagrams.hi(1));
+    for (int c = diagrams.lo(1); c <= diagrams.hi(1); ++c) {
+        const float v = diagrams.P(u, c) - diagrams.Q(u, c);
+        if (m < v)
+            m = v;
+    }
+    for (int c = diagrams.lo(2); c <= diagrams.hi(2); ++c) {
+        const float v = diagrams.P(u + 10, c) - diagrams.Q(u + 2, c);
+        if (m < v)
+            m = v;
+    }
+    state.DiagramScaleMax = 20000;
+    for (std::int16_t t : {10000, 4000, 2000, 1000, 400, 200, 100, 60, 40, 20, 10, 4, 2, 1}) {
+        if (m < t)
+            state.DiagramScaleMax = t;
+    }
+}
+
+void MainModule::DrawAxisTicks(std::int16_t axisKind, std::int16_t scaleKind, std::uint32_t colour)
+{
+    if (!diagrams.GraphLine || !diagrams.GraphText)
+        return;
+    const double s = state.DiagramScaleMax;
+    // axis line, short, medium and long tick ends, labels, unit text
+    std::array<double, 6> level{};
+    switch (axisKind) {
+    case -1: level = {0, -0.5, -1, -1.5, -2.5, -5}; break;
+    case 0: level = {0, s / 80, s / 40, s / 30, s / 20, s / 10}; break;
+    case 1: level = {10, 9.75, 9.5, 9.25, 9, 11}; break;
+    case 2: level = {0, s / 80, s / 40, s / 30, s / 20, 100}; break;
+    default: return;
+    }
+    diagrams.GraphText(1, 50, level[5], scaleKind > 10 ? texts.Strings(1757) : QStringLiteral("[%]"));
+
+    struct Scale { int kind; double spacing; int first; int last; };
+    static const Scale scales[] = {
+        {1, 10 / 0.1, 0, 10},    {2, 20 / 0.1, 5, 10},    {11, 10 / 3.65, 0, 35},  {12, 20 / 3.65, 18, 35},
+        {21, 10 / 5.11, 0, 51},  {22, 20 / 5.11, 25, 51}, {31, 10 / 8.76, 0, 87},  {32, 20 / 8.76, 40, 87},
+        {41, 10 / 1.46, 0, 15},  {42, 20 / 1.46, 7, 15},  {51, 10 / 1.043, 0, 10}, {52, 20 / 1.043, 5, 10},
+        {61, 10 / 2.607, 0, 25}, {62, 20 / 2.607, 10, 25},
+    };
+    const Scale* scale = nullptr;
+    for (const Scale& candidate : scales) {
+        if (candidate.kind == scaleKind)
+            scale = &candidate;
+    }
+    if (!scale) {
+        diagrams.GraphLine(0, level[0], 0, level[1], colour);
+        diagrams.GraphLine(0, level[0], 0, level[2], colour);
+        diagrams.GraphLine(0, level[0], 0, level[3], colour);
+        diagrams.GraphText(1, 0, level[4], QStringLiteral("0"));
+        return;
+    }
+    for (int i = scale->first; i <= scale->last; ++i) {
+        const double x = (i - scale->first) * scale->spacing;
+        diagrams.GraphLine(x, level[0], x, level[1], colour);
+        if (i % 5 == 0)
+            diagrams.GraphLine(x, level[0], x, level[2], colour);
+        if (i % 10 == 0) {
+            diagrams.GraphLine(x, level[0], x, level[3], colour);
+            diagrams.GraphText(1, x, level[4], PlainText(DynamicValue(std::int32_t(i * 100))));
+        }
+    }
+}
+
+}  // namespace kr7

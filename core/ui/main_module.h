@@ -1,0 +1,229 @@
+// The shared routines of the windows: project activation, change stamps and save questions, the redraw
+// of the result diagrams and the window, menu and clipboard helpers. They work on state objects that the
+// application object owns and hands in (nothing here is global), on the main window and the results
+// window through small interfaces, and on the parts of the program that come later (the calculation,
+// the project-file writer, the diagram routines) through hooks the application object fills in.
+#pragma once
+
+#include "core/ui/program_run_state.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QPainter;
+class QTextEdit;
+class QDateTime;
+
+namespace kr7 {
+
+class Texts;
+class Prompt;
+class ProgramSettings;
+class PictureBox;
+
+// Program-wide values of the window routines.
+struct UiState {
+    ProgramRunState runState;
+    std::int16_t DialogClosed = 0;        // 1 when the window waited for has closed
+    QPointer<QWidget> CurrentForm;        // the window the Edit menu works on
+    QPointer<QWidget> PreviousForm;
+    float ScreenAreaWidth = 0.0f;         // usable screen size in twips, stored at start-up
+    float ScreenAreaHeight = 0.0f;
+    std::int16_t CurrentDiagramKind = 0;  // -3, -2, -1, 0, 1 or 4 draw; 2 and 3 show empty pictures
+    std::int16_t CurrentPicture = 1;      // the diagram picture being drawn, 1 or 2
+    std::int16_t DisplayDayType = 1;      // 1 weekday, 2 holiday
+    std::int16_t USERDAY_I = 1;           // the day type the calculation works on
+    std::int16_t DiagramScaleMax = 100;   // upper end of the power diagram's value axis
+    std::int16_t TraceStep = 0;           // position counter shown when an activation fails
+    QString FoundClimateFileName;         // the climate file found last
+};
+
+// The user identity of an installation, and the project's copy of the one who changed it last.
+struct UserIdentity {
+    QString Ps_ChangeUser;
+    std::int16_t Pl_ChangeUserNr = -1;
+    double Pv_ChangeUserDate = -1.0;
+    std::int16_t Pl_ChangeUserCode = -1;
+    std::int16_t Pl_ChangeUserVer = -1;
+};
+
+// The open project's name, file and change stamps. The project reader and writer set the stamps as
+// they read and write; a new project from the type-building defaults has both stamps at NeverChanged.
+struct ActiveProject {
+    static constexpr double NeverChanged = 999999999999.0;
+    QString ProjectName;
+    QString ProjectFileTitle;
+    QString Ps_AktuelProjectFile;
+    QString LastSaveAsFile;
+    QString BackupTag;                    // who started the next calculation; goes into the backup's name
+    double ChangeStamp = NeverChanged;    // yymmddhhnnss of the last accepted change
+    double SavedStamp = NeverChanged;     // ChangeStamp when the project was last saved or read
+    bool PendingChange = false;
+    UserIdentity lastChangedBy;
+
+    bool hasUnsavedChanges() const { return ChangeStamp != SavedStamp; }
+};
+
+// The main window as the shared routines see it. Its menu items are found by objectName.
+class MainWindowAccess {
+public:
+    virtual ~MainWindowAccess() = default;
+    virtual QWidget& widget() = 0;
+    // Lays out the main window and the results window again.
+    virtual void Resize() = 0;
+    // The activation handler: rebuilds the menus.
+    virtual void MDIForm_Activate() = 0;
+    // Ends the program at once.
+    virtual void End_Program_Execute() = 0;
+};
+
+// The results window as the shared routines see it.
+class ResultsWindowAccess {
+public:
+    virtual ~ResultsWindowAccess() = default;
+    virtual QWidget& widget() = 0;
+    // The diagram pictures, 1 and 2.
+    virtual PictureBox& Varak(int index) = 0;
+    // Rebuilds the system view.
+    virtual void ViewSystemSelect_Click() = 0;
+};
+
+// The parts of the program that the shared routines call and that come with later subsystems. The
+// application object fills them in; a hook left empty is not called (a save without its hook fails).
+struct ProjectHooks {
+    std::function<float()> envelopeArea;        // Kr_Roof(0) + Kr_Wall(0..3, 0), m²
+    std::function<float()> heatLossFactor;      // sum of the two totals of the UA table, W/K
+    std::function<void()> CalcSunFactors;
+    std::function<void()> calculate;            // the calculation driver with the global heat-production model
+    std::function<bool()> SaveProject;          // true when the project file was written
+    std::function<bool(const QString&)> WriteArchFile;   // the project as a template file
+    std::function<UserIdentity()> installationIdentity;
+    std::function<QString()> projectFolder;     // folder of the folder table's Project entry
+    std::function<bool()> projectFolderFollowsSaves;     // that entry's update flag
+    std::function<void(const QString&)> setProjectFolder;
+    std::function<void(const QString&)> SetMemory;       // records the project in the recent-file list
+    std::function<void()> SetIndivid;           // brings the recent-file menu entries up to date
+    std::function<void()> unloadStartForm;
+};
+
+// The menu item of the main window with that name (a menu's own entry for a menu); null when missing.
+QAction* menuItem(QWidget& mainWindow, const QString& name);
+
+}  // namespace kr7
+
+namespace kr7 {
+
+// The diagram routines that draw into the result pictures (frames and curves), and the calculation's
+// per-class power tables that the automatic scale reads. Filled in by the application object.
+struct DiagramHooks {
+    // Frame routines: (picture number, background, frame and grid colour numbers).
+    std::function<void(std::int16_t, std::uint32_t, std::uint32_t, std::uint32_t)> Axlar;
+    std::function<void(std::int16_t, std::uint32_t, std::uint32_t, std::uint32_t)> AxlarIndoorTempSpec;
+    // Curve routines, each with the two arguments the redraw passes.
+    std::function<void(std::int16_t, bool)> DrawIndoorTempSpec;  // kind -3
+    std::function<void(std::int16_t, bool)> DrawIndoorTemp;      // kind -2
+    std::function<void(std::int16_t, bool)> Draw_Build_Temp;     // kind -1
+    std::function<void(std::int16_t, bool)> DrawKlimatTemp;      // kind 0
+    std::function<void(std::int16_t, bool)> DrawBuilding;        // kind 1
+    std::function<void(std::int16_t, bool)> Draw_Klimat_FTemp;   // kind 4
+    // The drawing target of the graph routines (0 = screen).
+    std::function<void(std::int16_t)> setActivePrint;
+    // Per-class power tables: P(row 1..20, class), Q(row 1..4, class), lowest and highest class lo(k), hi(k).
+    std::function<float(int, int)> P;
+    std::function<float(int, int)> Q;
+    std::function<std::int16_t(int)> lo;
+    std::function<std::int16_t(int)> hi;
+    // Line and text primitives of the current graph target (used by DrawAxisTicks).
+    std::function<void(double, double, double, double, std::uint32_t)> GraphLine;
+    std::function<void(std::int16_t, double, double, const QString&)> GraphText;
+    // The picture of the graph-copy window (layouts 1..6).
+    std::function<PictureBox*()> copyGraphPicture;
+};
+
+class MainModule {
+public:
+    MainModule(UiState& state, ActiveProject& project, const Texts& texts, Prompt& prompt);
+
+    UiState& state;
+    ActiveProject& project;
+    const Texts& texts;
+    Prompt& prompt;
+    ProgramSettings* settings = nullptr;
+    MainWindowAccess* main = nullptr;
+    ResultsWindowAccess* res = nullptr;
+    ProjectHooks hooks;
+    DiagramHooks diagrams;
+
+    // ---- Windows, menus and clipboard ----
+    // Makes the window current, normal, optionally resized (pixels), centred on the main window.
+    void CenterFormInMain(QWidget& window, std::optional<int> width = {}, std::optional<int> height = {});
+    // Mode 1: centred on the main window (an MDI child not above its top left corner); else on the screen.
+    void PlaceForm(std::int16_t mode, QWidget& window);
+    void SetCurrentForm(QWidget* window);
+    // 1 copy, 2 cut, 3 paste, 4 clear, on the focused control of the active window.
+    void EditClipboard(std::int16_t action);
+    void LockMainMenus();
+    void UnlockMainMenus();
+    void SetMainMenusVisible(bool visible = true);
+    void RefreshSystemView();
+    void RequestProgramEnd() { state.runState.RequestProgramEnd(); }
+    // Reports the start-up's error (its description) and ends the program.
+    void ShowStartErrorAndEnd(const QString& errorDescription);
+
+    // ---- Project activation ----
+    void AktivateProj(std::int16_t fromFile, bool show);
+    void AktivateProjPresent(std::int16_t fromFile, bool show);
+    void AktivateProjAtStart(bool show) { AktivateProj(1, show); }
+
+    // ---- Change stamp and save questions ----
+    void StampProjectChange();
+    // The stamp of a moment: yymmddhhnnss as a number.
+    static double changeStampOf(const QDateTime& moment);
+    template <typename T, typename U>
+    void SetIfChanged(T& target, const U& value)
+    {
+        if (target == value)
+            return;
+        project.PendingChange = true;
+        target = value;
+    }
+    // True: the caller may go on. answer 0 asks; 6 (Yes), 7 (No) or 2 (Cancel) answers without asking.
+    bool AskSaveChanges(std::int16_t mode, std::int16_t answer = 0);
+    bool SaveProjectAs(QString& fileName, std::int16_t mode);
+    void CopyFileAskingName(const QString& source, QString& target, const QString& what, const QString& extension);
+
+    // ---- Result diagrams ----
+    void RedrawResultDiagrams();
+    void PrepareDiagramPicture(std::uint32_t background, std::uint32_t frame);
+    void AutoScaleDiagrams();
+    void DrawAxisTicks(std::int16_t axisKind, std::int16_t scaleKind, std::uint32_t color);
+
+    // The clock of the change stamp; tests set a fixed one.
+    std::function<QDateTime()> now;
+
+private:
+    void raiseTraceStep(int by, int limit);
+    void setPointer(bool busy);
+    void setMainCaption(const QString& caption);
+    void setResultsCaption(const QString& caption);
+    bool activationChecks(bool show);
+};
+
+
+// Prints the whole text of a rich-text box into a rectangle (twips) of the page the painter is on.
+// Text that does not fit into the rectangle is not printed.
+void PrintRichText(const QTextEdit& box, QPainter& painter, std::int32_t left, std::int32_t top,
+                   std::int32_t width, std::int32_t height);
+
+// A filled box with its outline, hatched at nearly 45° on the screen: pattern 4 rising, 5 falling,
+// any other none. Positions and spacing in the picture's units; colours are colour numbers.
+void DrawHatchedBox(PictureBox& picture, std::int16_t pattern, float top, float height, float left, float width,
+                    float spacing, std::uint32_t fillColour, std::uint32_t lineColour, float lineWidth);
+
+}  // namespace kr7

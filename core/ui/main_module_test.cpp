@@ -1,0 +1,390 @@
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/main_module.h"
+#include "core/ui/test_texts.h"
+#include "core/ui/test_windows.h"
+
+#include "core/base/errors.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using namespace kr7::testing;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    UiState state;
+    ActiveProject project;
+    MapTexts texts{{215, QStringLiteral("Projekt (*.kr7)|*.kr7|Mallar (*.kri)|*.kri")}, {216, QStringLiteral("Spara som")},
+                   {222, QStringLiteral("Namnlös")}, {408, QStringLiteral("Ytan är ")}, {409, QStringLiteral("Ingen beräkning.")},
+                   {410, QStringLiteral("Inga förluster.")}, {1191, QStringLiteral("Borttagen fil")},
+                   {1192, QStringLiteral("Aktiveringen misslyckades")}, {1360, QStringLiteral("Referens")},
+                   {1742, QStringLiteral("Spara ändringar?")}, {1757, QStringLiteral("[h]")},
+                   {7901, QStringLiteral("Projektet kunde inte sparas.")}};
+    ScriptedPrompt prompt;
+    TestMainWindow main;
+    TestResultsWindow res;
+    MainModule mm{state, project, texts, prompt};
+    QStringList calls;
+
+    Fixture()
+    {
+        mm.main = &main;
+        mm.res = &res;
+        mm.hooks.envelopeArea = [] { return 500.0f; };
+        mm.hooks.heatLossFactor = [] { return 300.0f; };
+        mm.hooks.CalcSunFactors = [this] { calls << QStringLiteral("sun"); };
+        mm.hooks.calculate = [this] { calls << project.BackupTag; };
+        mm.hooks.SaveProject = [this] { calls << QStringLiteral("save ") + project.Ps_AktuelProjectFile; return true; };
+        mm.hooks.WriteArchFile = [this](const QString& f) { calls << QStringLiteral("template ") + f; return true; };
+        mm.hooks.SetMemory = [this](const QString& name) { calls << QStringLiteral("memory ") + name; };
+        mm.diagrams.Axlar = [this](std::int16_t pic, std::uint32_t, std::uint32_t, std::uint32_t) {
+            calls << QStringLiteral("axlar %1").arg(pic);
+        };
+        mm.diagrams.DrawBuilding = [this](std::int16_t, bool b) { calls << QStringLiteral("building %1").arg(b); };
+        mm.diagrams.DrawKlimatTemp = [this](std::int16_t, bool b) { calls << QStringLiteral("klimat %1").arg(b); };
+    }
+};
+
+}  // namespace
+
+using Activation = Fixture;
+
+TEST_F(Activation, InteractiveActivationCalculatesTwiceAndRedraws)
+{
+    state.CurrentDiagramKind = 1;
+    mm.AktivateProj(0, true);
+    EXPECT_EQ(project.ProjectName, QStringLiteral("Namnlös"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("KR⁷ 2016"));
+    EXPECT_EQ(res.windowTitle(), QStringLiteral("Namnlös"));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("sun"), QStringLiteral("AktivateProjGrunden 1"),
+                                  QStringLiteral("AktivateProjGrunden 2"), QStringLiteral("axlar 1"),
+                                  QStringLiteral("building 0"), QStringLiteral("axlar 2"), QStringLiteral("building 0")}));
+    EXPECT_EQ(main.resized, 1);
+    EXPECT_TRUE(main.item("MNUHelp_ShowResInSiff")->isEnabled());
+    EXPECT_EQ(main.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(state.TraceStep, 20);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Activation, ChecksStopTheActivation)
+{
+    mm.hooks.envelopeArea = [] { return 0.05f; };
+    mm.AktivateProj(0, true);
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Ytan är 0.05m²\nIngen beräkning.")});
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Information);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(res.windowTitle(), QStringLiteral("-----"));
+
+    prompt.clear();
+    mm.hooks.envelopeArea = [] { return 100.0f; };
+    mm.hooks.heatLossFactor = [] { return 0.05f; };
+    mm.AktivateProj(0, true);
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Inga förluster.\nIngen beräkning.")});
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(Activation, ProjectNameFollowsTheFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Kontor.kr7"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    project.Ps_AktuelProjectFile = file;
+    mm.AktivateProj(1, false);
+    EXPECT_EQ(project.ProjectName, QStringLiteral("Namnlös"));
+    mm.AktivateProj(-1, false);
+    EXPECT_EQ(project.ProjectName, QStringLiteral("Kontor.kr7"));
+    QFile::remove(file);
+    mm.AktivateProj(-1, false);
+    EXPECT_EQ(project.ProjectName, QStringLiteral("Borttagen fil"));
+    // A quiet activation calculates once and leaves the main window alone.
+    EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 2")), 3);
+    EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 1")), 0);
+    EXPECT_EQ(main.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(res.windowTitle(), QStringLiteral("Borttagen fil"));
+}
+
+TEST_F(Activation, AnErrorInTheRedrawShowsItsPosition)
+{
+    state.CurrentDiagramKind = 1;
+    mm.diagrams.DrawBuilding = [](std::int16_t, bool) { throw DivisionByZeroError(); };
+    mm.AktivateProj(0, true);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Module:GLOBAL-AktivateProj"));
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
+    const QString text = prompt.shown()[0].text;
+    ASSERT_TRUE(text.startsWith(QStringLiteral("Aktiveringen misslyckades\nLäge är "))) << text.toStdString();
+    EXPECT_GE(text.section(QLatin1Char('\n'), 1, 1).mid(9).toInt(), 100);
+}
+
+using ChangeStamps = Fixture;
+
+TEST_F(ChangeStamps, StampIsTheMomentAsDigits)
+{
+    mm.now = [] { return QDateTime(QDate(2016, 10, 16), QTime(13, 5, 9)); };
+    mm.hooks.installationIdentity = [] { UserIdentity u; u.Ps_ChangeUser = QStringLiteral("Anna"); u.Pl_ChangeUserNr = 7; return u; };
+    project.PendingChange = true;
+    mm.StampProjectChange();
+    EXPECT_EQ(project.ChangeStamp, 161016130509.0);
+    EXPECT_EQ(project.lastChangedBy.Ps_ChangeUser, QStringLiteral("Anna"));
+    EXPECT_EQ(project.lastChangedBy.Pl_ChangeUserNr, 7);
+    EXPECT_FALSE(project.PendingChange);
+    EXPECT_TRUE(project.hasUnsavedChanges());
+
+    // The stamp resolves whole seconds.
+    project.SavedStamp = project.ChangeStamp;
+    mm.now = [] { return QDateTime(QDate(2016, 10, 16), QTime(13, 5, 9, 800)); };
+    mm.StampProjectChange();
+    EXPECT_FALSE(project.hasUnsavedChanges());
+}
+
+TEST_F(ChangeStamps, SetIfChangedMarksRealChangesOnly)
+{
+    float target = 5;
+    mm.SetIfChanged(target, 5.0f);
+    EXPECT_FALSE(project.PendingChange);
+    mm.SetIfChanged(target, 6.0f);
+    EXPECT_TRUE(project.PendingChange);
+    EXPECT_EQ(target, 6.0f);
+}
+
+TEST_F(ChangeStamps, UnchangedProjectAsksNothing)
+{
+    EXPECT_TRUE(mm.AskSaveChanges(1));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(ChangeStamps, AnswersGivenOrAsked)
+{
+    project.ProjectName = QStringLiteral("Kontor.kr7");
+    project.Ps_AktuelProjectFile = QStringLiteral("/p/Kontor.kr7");
+    project.ChangeStamp = 161016130509.0;
+    project.SavedStamp = 161016120000.0;
+
+    EXPECT_TRUE(mm.AskSaveChanges(1, 7));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(mm.AskSaveChanges(1, 2));
+    EXPECT_TRUE(prompt.shown().empty());
+
+    prompt.answer(Answer::Cancel);
+    EXPECT_FALSE(mm.AskSaveChanges(1));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Spara ändringar?"));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("- * KR⁷ * -"));
+    EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Question);
+
+    prompt.answer(Answer::Yes);
+    EXPECT_TRUE(mm.AskSaveChanges(1));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("memory Kontor.kr7"), QStringLiteral("save /p/Kontor.kr7")}));
+    EXPECT_FALSE(project.hasUnsavedChanges());
+}
+
+TEST_F(ChangeStamps, FailedSaveKeepsTheProjectChangedAndSaysSo)
+{
+    project.ProjectName = QStringLiteral("Kontor.kr7");
+    project.ChangeStamp = 161016130509.0;
+    project.SavedStamp = 161016120000.0;
+    mm.hooks.SaveProject = [] { return false; };
+    EXPECT_FALSE(mm.AskSaveChanges(1, 6));
+    EXPECT_TRUE(project.hasUnsavedChanges());
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Projektet kunde inte sparas.")});
+
+    prompt.clear();
+    mm.hooks.SaveProject = []() -> bool { throw FileError(FileError::DiskFull); };
+    EXPECT_FALSE(mm.AskSaveChanges(1, 6));
+    EXPECT_TRUE(project.hasUnsavedChanges());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].startsWith(QStringLiteral("Projektet kunde inte sparas.\n")));
+}
+
+TEST_F(ChangeStamps, UntitledProjectGoesThroughSaveAs)
+{
+    project.ProjectName = QStringLiteral("Namnlös");
+    project.ChangeStamp = 161016130509.0;
+    project.SavedStamp = 161016120000.0;
+    prompt.file(std::nullopt);
+    EXPECT_FALSE(mm.AskSaveChanges(1, 6));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(project.hasUnsavedChanges());
+}
+
+TEST_F(ChangeStamps, SaveAsChoosesProjectOrTemplateByTheName)
+{
+    QTemporaryDir dir;
+    struct Case { QString name; QString call; };
+    const Case cases[] = {{QStringLiteral("Kontor.KR7"), QStringLiteral("save ")},
+                          {QStringLiteral("Skola.kr7"), QStringLiteral("save ")},
+                          {QStringLiteral("Mall.kri"), QStringLiteral("template ")}};
+    for (const Case& c : cases) {
+        calls.clear();
+        const QString path = dir.filePath(c.name);
+        prompt.file(path);
+        mm.hooks.SaveProject = [&] {
+            QFile f(project.Ps_AktuelProjectFile);
+            calls << QStringLiteral("save ") + project.Ps_AktuelProjectFile;
+            return f.open(QIODevice::WriteOnly);
+        };
+        mm.hooks.WriteArchFile = [&](const QString& f) {
+            QFile file(f);
+            calls << QStringLiteral("template ") + f;
+            return file.open(QIODevice::WriteOnly);
+        };
+        QString proposed = QStringLiteral("x");
+        EXPECT_TRUE(mm.SaveProjectAs(proposed, 1));
+        EXPECT_TRUE(calls.contains(c.call + path)) << calls.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(project.ProjectName, c.name);
+        EXPECT_EQ(project.LastSaveAsFile, path);
+        EXPECT_EQ(res.windowTitle(), c.name);
+        EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 2")), 1);
+    }
+    EXPECT_EQ(main.activated, 3);
+}
+
+TEST_F(ChangeStamps, FailedSaveAsKeepsTheOldName)
+{
+    project.ProjectName = QStringLiteral("Kontor.kr7");
+    project.Ps_AktuelProjectFile = QStringLiteral("/p/Kontor.kr7");
+    project.ChangeStamp = 2;
+    project.SavedStamp = 1;
+    mm.hooks.SaveProject = [] { return false; };
+    prompt.file(QStringLiteral("/nowhere/Nytt.kr7"));
+    QString proposed;
+    EXPECT_FALSE(mm.SaveProjectAs(proposed, 1));
+    EXPECT_EQ(project.ProjectName, QStringLiteral("Kontor.kr7"));
+    EXPECT_EQ(project.Ps_AktuelProjectFile, QStringLiteral("/p/Kontor.kr7"));
+    EXPECT_TRUE(project.hasUnsavedChanges());
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Projektet kunde inte sparas.\n/nowhere/Nytt.kr7")});
+}
+
+TEST_F(ChangeStamps, CopyOntoAReadOnlyTargetAsksForAnotherName)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("notes.rtf"));
+    const QString locked = dir.filePath(QStringLiteral("locked.rtf"));
+    for (const QString& f : {source, locked}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f == source ? "new" : "old");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    if (QFileInfo(locked).isWritable())
+        GTEST_SKIP() << "running with rights that ignore read-only files";
+
+    QString target = locked;
+    prompt.answer(Answer::No);
+    mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Filen ") + locked + QStringLiteral(" kan ej lagras, vill du byta namn?"));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Kan inte lagra anteckningar!"));
+    QFile old(locked);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+
+    const QString other = dir.filePath(QStringLiteral("other.rtf"));
+    prompt.answer(Answer::Yes).file(other);
+    mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
+    EXPECT_EQ(target, other);
+    QFile copied(other);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("new"));
+}
+
+using Diagrams = Fixture;
+
+TEST_F(Diagrams, EmptyKindsPreparePicturesOnly)
+{
+    for (std::int16_t kind : {2, 3}) {
+        calls.clear();
+        state.CurrentDiagramKind = kind;
+        mm.RedrawResultDiagrams();
+        EXPECT_TRUE(calls.isEmpty());
+        EXPECT_TRUE(res.Varak(1).isVisibleTo(&res));
+        EXPECT_TRUE(res.Varak(2).isVisibleTo(&res));
+        EXPECT_EQ(res.Varak(1).ScaleHeight(), 1200.0);
+        // The frame is drawn in black on white.
+        EXPECT_EQ(res.Varak(2).Point(400, -199), 0u);
+        EXPECT_EQ(res.Varak(2).Point(400, 500), 0xFFFFFFu);
+    }
+    state.CurrentDiagramKind = 0;
+    calls.clear();
+    mm.RedrawResultDiagrams();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("axlar 1"), QStringLiteral("klimat 1"), QStringLiteral("axlar 2"),
+                                  QStringLiteral("klimat 1")}));
+}
+
+TEST_F(Diagrams, FontFitsTheReferenceTextAndPictureTwoFollows)
+{
+    texts.set(1360, QString(200, QLatin1Char('W')));
+    mm.RedrawResultDiagrams();
+    EXPECT_EQ(res.Varak(1).FontSize(), 3.0);
+    EXPECT_EQ(res.Varak(2).FontSize(), 3.0);
+    texts.set(1360, QStringLiteral("W"));
+    res.Varak(2).resize(10, 10);
+    mm.RedrawResultDiagrams();
+    EXPECT_EQ(res.Varak(1).FontSize(), 24.0);
+    EXPECT_EQ(res.Varak(2).FontSize(), 24.0);
+}
+
+TEST_F(Diagrams, AutomaticScale)
+{
+    float maximum = 0;
+    mm.diagrams.P = [&](int row, int c) { return row == 1 && c == 0 ? maximum : 0.0f; };
+    mm.diagrams.Q = [](int, int) { return 0.0f; };
+    mm.diagrams.lo = [](int) { return std::int16_t(-2); };
+    mm.diagrams.hi = [](int) { return std::int16_t(3); };
+    struct Case { float m; std::int16_t scale; };
+    for (const Case& c : {Case{100, 200}, Case{99.9f, 100}, Case{0.5f, 1}, Case{15000, 20000}, Case{3, 4}}) {
+        maximum = c.m;
+        mm.AutoScaleDiagrams();
+        EXPECT_EQ(state.DiagramScaleMax, c.scale) << c.m;
+    }
+}
+
+TEST_F(Diagrams, ManualScaleKeepsTheValue)
+{
+    ProgramSettings* none = nullptr;
+    (void)none;
+    mm.diagrams.P = [](int, int) { return 5000.0f; };
+    mm.diagrams.Q = [](int, int) { return 0.0f; };
+    mm.diagrams.lo = [](int) { return std::int16_t(0); };
+    mm.diagrams.hi = [](int) { return std::int16_t(0); };
+    state.DiagramScaleMax = 40;
+    mm.diagrams.P = nullptr;  // without the tables the scale stays
+    mm.AutoScaleDiagrams();
+    EXPECT_EQ(state.DiagramScaleMax, 40);
+}
+
+TEST_F(Diagrams, AxisTicksOfTheUpperHalf)
+{
+    struct Line { double x, y1, y2; };
+    std::vector<Line> lines;
+    QStringList labels;
+    mm.diagrams.GraphLine = [&](double x1, double y1, double, double y2, std::uint32_t) { lines.push_back({x1, y1, y2}); };
+    mm.diagrams.GraphText = [&](std::int16_t align, double x, double, const QString& t) {
+        labels << QStringLiteral("%1@%2:%3").arg(align).arg(x).arg(t);
+    };
+    state.DiagramScaleMax = 800;
+    mm.DrawAxisTicks(0, 2, 0);
+    // index 5 at x 0: short and medium tick, no label; index 10 at x 1000: short, medium, long and "1000".
+    ASSERT_EQ(lines.size(), 2u + 1 + 1 + 1 + 1 + 3);
+    EXPECT_EQ(lines[0].x, 0.0);
+    EXPECT_EQ(lines[1].y2, 800.0 / 40);
+    EXPECT_EQ(lines.back().x, 1000.0);
+    EXPECT_EQ(lines.back().y2, 800.0 / 30);
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("1@50:[%]"), QStringLiteral("1@1000:1000")}));
+
+    labels.clear();
+    lines.clear();
+    mm.DrawAxisTicks(1, 31, 0);
+    EXPECT_EQ(labels.first(), QStringLiteral("1@50:[h]"));
+    EXPECT_EQ(labels.size(), 1 + 9);
+    EXPECT_EQ(labels.last(), QStringLiteral("1@%1:8000").arg(80 * (10 / 8.76)));
+}

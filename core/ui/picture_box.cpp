@@ -1,0 +1,128 @@
+#include "core/ui/picture_box.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace kr7 {
+
+QColor colorFromNumber(std::uint32_t n)
+{
+    return QColor(int(n & 0xff), int((n >> 8) & 0xff), int((n >> 16) & 0xff));
+}
+
+std::uint32_t numberFromColor(const QColor& c)
+{
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), font_(QStringLiteral("MS Sans Serif"), 8)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(200, 150);
+    image_ = QImage(size(), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    Scale(0, 0, width(), height());
+}
+
+void PictureBox::Scale(double x1, double y1, double x2, double y2)
+{
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    scaleWidth_ = x2 - x1;
+    scaleHeight_ = y2 - y1;
+    if (scaleWidth_ == 0.0)
+        scaleWidth_ = 1.0;
+    if (scaleHeight_ == 0.0)
+        scaleHeight_ = 1.0;
+}
+
+void PictureBox::ensureImage() const
+{
+    if (image_.size() != size() && !size().isEmpty()) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+    }
+}
+
+const QImage& PictureBox::picture() const
+{
+    ensureImage();
+    return image_;
+}
+
+QPointF PictureBox::toPixels(double x, double y) const
+{
+    ensureImage();
+    return {(x - scaleLeft_) * image_.width() / scaleWidth_, (y - scaleTop_) * image_.height() / scaleHeight_};
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, std::uint32_t color)
+{
+    ensureImage();
+    QPainter p(&image_);
+    p.setPen(QPen(colorFromNumber(color), drawWidth_));
+    p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void PictureBox::FilledBox(double x1, double y1, double x2, double y2, std::uint32_t color)
+{
+    ensureImage();
+    QPainter p(&image_);
+    p.fillRect(QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized(), colorFromNumber(color));
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void PictureBox::Box(double x1, double y1, double x2, double y2, std::uint32_t color)
+{
+    Line(x1, y1, x2, y1, color);
+    Line(x2, y1, x2, y2, color);
+    Line(x2, y2, x1, y2, color);
+    Line(x1, y2, x1, y1, color);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void PictureBox::Cls()
+{
+    ensureImage();
+    image_.fill(Qt::white);
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
+    update();
+}
+
+double PictureBox::TextWidth(const QString& text) const
+{
+    ensureImage();
+    const double pixels = QFontMetricsF(font_, &image_).horizontalAdvance(text);
+    return pixels * scaleWidth_ / (image_.width() > 0 ? image_.width() : 1);
+}
+
+std::uint32_t PictureBox::Point(double x, double y) const
+{
+    const QPoint p = toPixels(x, y).toPoint();
+    if (!image_.rect().contains(p))
+        return 0xffffffffu;
+    return numberFromColor(image_.pixelColor(p));
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    ensureImage();
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    ensureImage();
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace kr7

@@ -1,0 +1,77 @@
+// A picture box: a widget with its own drawing surface and a user coordinate system (Scale), into
+// which the diagram and legend routines draw lines, boxes and texts. What is drawn stays until the
+// picture is cleared or resized.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace kr7 {
+
+// A colour number of the program (blue × 65536 + green × 256 + red) as a Qt colour, and back.
+QColor colorFromNumber(std::uint32_t number);
+std::uint32_t numberFromColor(const QColor& color);
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The user coordinate system: (x1, y1) is the upper left corner, (x2, y2) the lower right.
+    void Scale(double x1, double y1, double x2, double y2);
+    double ScaleLeft() const { return scaleLeft_; }
+    double ScaleTop() const { return scaleTop_; }
+    double ScaleWidth() const { return scaleWidth_; }
+    double ScaleHeight() const { return scaleHeight_; }
+
+    // Drawing in user coordinates; colours are colour numbers.
+    void Line(double x1, double y1, double x2, double y2, std::uint32_t color);
+    void FilledBox(double x1, double y1, double x2, double y2, std::uint32_t color);
+    void Box(double x1, double y1, double x2, double y2, std::uint32_t color);
+    void Cls();
+
+    std::int16_t DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(std::int16_t width) { drawWidth_ = width < 1 ? std::int16_t(1) : width; }
+
+    QString FontName() const { return font_.family(); }
+    void setFontName(const QString& name) { font_.setFamily(name); }
+    bool FontBold() const { return font_.bold(); }
+    void setFontBold(bool bold) { font_.setBold(bold); }
+    bool FontItalic() const { return font_.italic(); }
+    void setFontItalic(bool italic) { font_.setItalic(italic); }
+    double FontSize() const { return font_.pointSizeF(); }
+    void setFontSize(double points) { font_.setPointSizeF(points); }
+    // The width of a text in the current font, in user units.
+    double TextWidth(const QString& text) const;
+
+    double CurrentX = 0.0;
+    double CurrentY = 0.0;
+
+    // What has been drawn.
+    const QImage& picture() const;
+    // The colour number at a user point (for checks).
+    std::uint32_t Point(double x, double y) const;
+
+    // User coordinates to pixels of the picture.
+    QPointF toPixels(double x, double y) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ensureImage() const;
+
+    mutable QImage image_;
+    QFont font_;
+    double scaleLeft_ = 0.0;
+    double scaleTop_ = 0.0;
+    double scaleWidth_ = 1.0;
+    double scaleHeight_ = 1.0;
+    std::int16_t drawWidth_ = 1;
+};
+
+}  // namespace kr7

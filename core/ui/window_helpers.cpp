@@ -1,0 +1,323 @@
+// Placing windows, the Edit menu's clipboard commands, locking and showing the main menus, printing a
+// rich-text box and drawing hatched boxes.
+#include "core/ui/main_module.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/picture_box.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <cmath>
+#include <limits>
+
+namespace kr7 {
+
+namespace {
+
+constexpr double TwipsPerPixel = 15.0;  // 1440 twips per inch at 96 pixels per inch
+
+// The widget that is moved and sized for a window: its MDI frame when it has one.
+QWidget& frameOf(QWidget& window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        return *sub;
+    return window;
+}
+
+void setMenusEnabled(QWidget& main, std::initializer_list<const char*> names, bool enabled)
+{
+    for (const char* name : names) {
+        if (QAction* a = menuItem(main, QString::fromLatin1(name)))
+            a->setEnabled(enabled);
+    }
+}
+
+void setShowEnergyItem(QWidget& main, std::int16_t diagramKind)
+{
+    if (QAction* a = menuItem(main, QStringLiteral("MNUHelp_ShowEnergy")))
+        a->setVisible(diagramKind == 0);
+}
+
+// Copies, cuts, pastes or clears on a text control; false when the control is no text control.
+bool editText(QWidget* focused, std::int16_t action)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    auto putText = [&](const QString& text) {
+        clipboard->clear();
+        clipboard->setText(text);
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(focused)) {
+        switch (action) {
+        case 1: putText(e->selectedText()); break;
+        case 2: putText(e->selectedText()); e->insert(QString()); break;
+        case 3: e->insert(clipboard->text()); break;
+        case 4: e->insert(QString()); break;
+        default: break;
+        }
+        return true;
+    }
+    QTextCursor cursor;
+    QWidget* textWidget = nullptr;
+    if (auto* t = qobject_cast<QTextEdit*>(focused)) {
+        cursor = t->textCursor();
+        textWidget = t;
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(focused)) {
+        cursor = p->textCursor();
+        textWidget = p;
+    }
+    if (textWidget) {
+        const QString selected = cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        switch (action) {
+        case 1: putText(selected); break;
+        case 2: putText(selected); cursor.insertText(QString()); break;
+        case 3: cursor.insertText(clipboard->text()); break;
+        case 4: cursor.insertText(QString()); break;
+        default: break;
+        }
+        if (auto* t = qobject_cast<QTextEdit*>(textWidget))
+            t->setTextCursor(cursor);
+        else
+            static_cast<QPlainTextEdit*>(textWidget)->setTextCursor(cursor);
+        return true;
+    }
+    // Labels and list boxes show text that cannot be changed: only copy (and cut as copy).
+    QString shown;
+    if (auto* l = qobject_cast<QLabel*>(focused))
+        shown = l->selectedText();
+    else if (auto* list = qobject_cast<QListWidget*>(focused))
+        shown = list->currentItem() ? list->currentItem()->text() : QString();
+    else
+        return false;
+    if (action == 1 || action == 2)
+        putText(shown);
+    return true;
+}
+
+}  // namespace
+
+QAction* menuItem(QWidget& mainWindow, const QString& name)
+{
+    if (auto* menu = mainWindow.findChild<QMenu*>(name))
+        return menu->menuAction();
+    return mainWindow.findChild<QAction*>(name);
+}
+
+void MainModule::CenterFormInMain(QWidget& window, std::optional<int> width, std::optional<int> height)
+{
+    state.CurrentForm = &window;
+    QWidget& frame = frameOf(window);
+    frame.setWindowState(frame.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (width)
+        frame.resize(*width, frame.height());
+    if (height)
+        frame.resize(frame.width(), *height);
+    if (!main)
+        return;
+    const QWidget& m = main->widget();
+    frame.move((m.width() - frame.width()) / 2, (m.height() - frame.height()) / 2);
+}
+
+void MainModule::PlaceForm(std::int16_t mode, QWidget& window)
+{
+    QWidget& frame = frameOf(window);
+    if (mode == 1 && main) {
+        const QWidget& m = main->widget();
+        if (&frame != &window || !window.isWindow()) {
+            // A child window of the main window: never above or left of its corner.
+            const int left = m.width() < frame.width() ? 0 : (m.width() - frame.width()) / 2;
+            const int top = m.height() < frame.height() ? 0 : (m.height() - frame.height()) / 2;
+            frame.move(left, top);
+        } else {
+            frame.move(m.x() + (m.width() - frame.width()) / 2, m.y() + (m.height() - frame.height()) / 2);
+        }
+    } else {
+        const double screenWidth = state.ScreenAreaWidth / TwipsPerPixel;
+        const double screenHeight = state.ScreenAreaHeight / TwipsPerPixel;
+        const int left = screenWidth < frame.width() ? 0 : int((screenWidth - frame.width()) / 2);
+        const int top = screenHeight < frame.height() ? 0 : int((screenHeight - frame.height()) / 2);
+        frame.move(left, top);
+    }
+    QApplication::processEvents();
+}
+
+void MainModule::SetCurrentForm(QWidget* window)
+{
+    state.PreviousForm = state.CurrentForm;
+    state.CurrentForm = window;
+}
+
+void MainModule::EditClipboard(std::int16_t action)
+{
+    const QString formName = state.CurrentForm ? state.CurrentForm->objectName() : QString();
+    if (formName == texts.Strings(1179))
+        return;
+    try {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused && QApplication::activeWindow())
+            focused = QApplication::activeWindow()->focusWidget();
+        if (!focused)
+            return;
+        if (auto* picture = qobject_cast<PictureBox*>(focused)) {
+            if (action == 1 || action == 2) {
+                QApplication::clipboard()->clear();
+                QApplication::clipboard()->setImage(picture->picture());
+            }
+            return;
+        }
+        if (focused->inherits("QChartView") || focused->inherits("QtCharts::QChartView")) {
+            if (action == 1 || action == 2) {
+                QApplication::clipboard()->clear();
+                QApplication::clipboard()->setPixmap(focused->grab());
+            }
+            return;
+        }
+        editText(focused, action);
+    } catch (const std::exception& e) {
+        prompt.message(texts.Strings(1189) + QLatin1Char('\n') + QString::fromUtf8(e.what()), Buttons::Ok,
+                       Icon::None, texts.Strings(1190) + formName);
+    }
+}
+
+void MainModule::LockMainMenus()
+{
+    if (res)
+        res->widget().setEnabled(false);
+    setPointer(true);
+    if (main)
+        setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}, false);
+    if (hooks.unloadStartForm)
+        hooks.unloadStartForm();
+}
+
+void MainModule::UnlockMainMenus()
+{
+    if (res)
+        res->widget().setEnabled(true);
+    if (!main)
+        return;
+    setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}, true);
+    main->widget().setVisible(true);
+    setShowEnergyItem(main->widget(), state.CurrentDiagramKind);
+}
+
+void MainModule::SetMainMenusVisible(bool visible)
+{
+    if (!main)
+        return;
+    QWidget& m = main->widget();
+    for (const char* name : {"MNULoc", "MNUBuilding", "MNUVkv", "MNUPrint", "MNU11", "MNUFile_save",
+                             "MNUFile_save_as", "MNUData", "mnuFile", "MNUEdit", "MNUFile_id", "MNUEDit_m15",
+                             "MNUHelp_aboat", "MNUFileExport"}) {
+        if (QAction* a = menuItem(m, QString::fromLatin1(name)))
+            a->setVisible(visible);
+    }
+    setShowEnergyItem(m, state.CurrentDiagramKind);
+}
+
+void MainModule::RefreshSystemView()
+{
+    if (settings && settings->Precentation_Mode_G == 6 && res)
+        res->ViewSystemSelect_Click();
+}
+
+void MainModule::ShowStartErrorAndEnd(const QString& errorDescription)
+{
+    prompt.message(texts.Strings(1335) + errorDescription + QLatin1Char('\n'), Buttons::Ok, Icon::Information,
+                   texts.Strings(1336));
+    RequestProgramEnd();
+}
+
+void PrintRichText(const QTextEdit& box, QPainter& painter, std::int32_t left, std::int32_t top, std::int32_t width,
+                   std::int32_t height)
+{
+    const std::int64_t right = std::int64_t(left) + width;
+    const std::int64_t bottom = std::int64_t(top) + height;
+    if (right > std::numeric_limits<std::int32_t>::max() || right < std::numeric_limits<std::int32_t>::min()
+        || bottom > std::numeric_limits<std::int32_t>::max() || bottom < std::numeric_limits<std::int32_t>::min())
+        throw OverflowError();
+    QPaintDevice* device = painter.device();
+    const double dpiX = device ? device->logicalDpiX() : 96.0;
+    const double dpiY = device ? device->logicalDpiY() : 96.0;
+    const QRectF rect(left * dpiX / 1440.0, top * dpiY / 1440.0, width * dpiX / 1440.0, height * dpiY / 1440.0);
+
+    std::unique_ptr<QTextDocument> doc(box.document()->clone());
+    doc->documentLayout()->setPaintDevice(device);
+    doc->setPageSize(QSizeF(rect.width(), std::numeric_limits<qreal>::max()));
+    doc->setTextWidth(rect.width());
+    painter.save();
+    painter.translate(rect.topLeft());
+    const QRectF clip(0, 0, rect.width(), rect.height());
+    painter.setClipRect(clip);
+    doc->drawContents(&painter, clip);
+    painter.restore();
+}
+
+namespace {
+
+// Draws y = top + offset + slope × (x - left) inside the box, between the points where it meets the edges.
+void hatchLine(PictureBox& p, double left, double width, double top, double height, double a, double slope,
+               std::uint32_t colour)
+{
+    double x0 = left;
+    double x1 = left + width;
+    const double yLow = std::min(top, top + height);
+    const double yHigh = std::max(top, top + height);
+    if (slope == 0.0) {
+        if (a < yLow || a > yHigh)
+            return;
+    } else {
+        double xa = left + (yLow - a) / slope;
+        double xb = left + (yHigh - a) / slope;
+        if (xa > xb)
+            std::swap(xa, xb);
+        x0 = std::max(x0, xa);
+        x1 = std::min(x1, xb);
+        if (x0 > x1)
+            return;
+    }
+    p.Line(x0, a + slope * (x0 - left), x1, a + slope * (x1 - left), colour);
+}
+
+}  // namespace
+
+void DrawHatchedBox(PictureBox& picture, std::int16_t pattern, float top, float height, float left, float width,
+                    float spacing, std::uint32_t fillColour, std::uint32_t lineColour, float lineWidth)
+{
+    picture.FilledBox(left, top, left + width, top + height, fillColour);
+    picture.Box(left, top, left + width, top + height, lineColour);
+    picture.setDrawWidth(CInt(lineWidth));
+    const double pixelRatio = double(picture.height()) / double(picture.width());
+    const double k = -0.985 * (picture.ScaleHeight() / picture.ScaleWidth()) / pixelRatio;
+    if (pattern == 4) {
+        double t = -k * width;
+        do {
+            hatchLine(picture, left, width, top, height, top + t, k, lineColour);
+            t += spacing;
+        } while (t <= height && spacing > 0);
+    } else if (pattern == 5) {
+        double t = spacing - k * width;
+        do {
+            hatchLine(picture, left, width, top, height, top + height - t, -k, lineColour);
+            t += spacing;
+        } while (t <= height && spacing > 0);
+    }
+}
+
+}  // namespace kr7

@@ -1,0 +1,224 @@
+#include "core/base/errors.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/main_module.h"
+#include "core/ui/test_texts.h"
+#include "core/ui/test_windows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using namespace kr7::testing;
+
+namespace {
+
+struct Fixture : ::testing::Test {
+    UiState state;
+    ActiveProject project;
+    MapTexts texts{{1179, QStringLiteral("NoEditForm")}, {1189, QStringLiteral("Urklippet gick inte")},
+                   {1190, QStringLiteral("Fel i ")}, {1335, QStringLiteral("Start misslyckades: ")},
+                   {1336, QStringLiteral("Start")}};
+    ScriptedPrompt prompt;
+    TestMainWindow main;
+    TestResultsWindow res;
+    MainModule mm{state, project, texts, prompt};
+
+    Fixture()
+    {
+        mm.main = &main;
+        mm.res = &res;
+    }
+};
+
+}  // namespace
+
+using WindowHelpers = Fixture;
+
+TEST_F(WindowHelpers, CentringKeepsSizeAndAllowsNegativePositions)
+{
+    QWidget small(&main);
+    small.resize(200, 100);
+    mm.CenterFormInMain(small);
+    EXPECT_EQ(small.size(), QSize(200, 100));
+    EXPECT_EQ(small.pos(), QPoint(400, 350));
+    EXPECT_EQ(state.CurrentForm, &small);
+
+    QWidget big(&main);
+    mm.CenterFormInMain(big, 1201, 900);
+    EXPECT_EQ(big.size(), QSize(1201, 900));
+    EXPECT_EQ(big.pos(), QPoint(-100, -50));
+}
+
+TEST_F(WindowHelpers, PlacingAChildNeverAboveTheCorner)
+{
+    QWidget child(&main);
+    child.resize(1200, 300);
+    mm.PlaceForm(1, child);
+    EXPECT_EQ(child.pos(), QPoint(0, 250));
+
+    state.ScreenAreaWidth = 1500 * 15;
+    state.ScreenAreaHeight = 900 * 15;
+    QWidget top;
+    top.resize(500, 1000);
+    mm.PlaceForm(0, top);
+    EXPECT_EQ(top.pos(), QPoint(500, 0));
+}
+
+TEST_F(WindowHelpers, CurrentAndPreviousForm)
+{
+    QWidget a, b;
+    mm.SetCurrentForm(&a);
+    mm.SetCurrentForm(&b);
+    EXPECT_EQ(state.CurrentForm, &b);
+    EXPECT_EQ(state.PreviousForm, &a);
+}
+
+TEST_F(WindowHelpers, EditMenuOnTheFocusedTextBox)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("Form1"));
+    auto* box = new QLineEdit(&form);
+    auto* button = new QPushButton(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    mm.SetCurrentForm(&form);
+
+    box->setText(QStringLiteral("xxabcyy"));
+    box->setSelection(2, 3);
+    mm.EditClipboard(2);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
+    EXPECT_EQ(box->text(), QStringLiteral("xxyy"));
+
+    box->setSelection(0, 2);
+    mm.EditClipboard(3);
+    EXPECT_EQ(box->text(), QStringLiteral("abcyy"));
+
+    QApplication::clipboard()->clear();
+    box->setSelection(0, 3);
+    mm.EditClipboard(3);
+    EXPECT_EQ(box->text(), QStringLiteral("yy"));
+
+    box->selectAll();
+    mm.EditClipboard(4);
+    EXPECT_EQ(box->text(), QString());
+
+    // A window named by text 1179 has no Edit menu.
+    form.setObjectName(QStringLiteral("NoEditForm"));
+    box->setText(QStringLiteral("keep"));
+    box->selectAll();
+    mm.EditClipboard(4);
+    EXPECT_EQ(box->text(), QStringLiteral("keep"));
+
+    // A command button does nothing.
+    form.setObjectName(QStringLiteral("Form1"));
+    QApplication::clipboard()->setText(QStringLiteral("same"));
+    button->setFocus();
+    mm.EditClipboard(1);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("same"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(WindowHelpers, LockUnlockAndProjectMenus)
+{
+    bool startFormUnloaded = false;
+    mm.hooks.unloadStartForm = [&] { startFormUnloaded = true; };
+    mm.LockMainMenus();
+    EXPECT_FALSE(res.isEnabled());
+    EXPECT_FALSE(main.item("mnuFile")->isEnabled());
+    EXPECT_FALSE(main.item("MNUData")->isEnabled());
+    EXPECT_TRUE(main.item("MNUVkv")->isEnabled());
+    EXPECT_EQ(main.cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(startFormUnloaded);
+
+    state.CurrentDiagramKind = 1;
+    mm.UnlockMainMenus();
+    EXPECT_TRUE(res.isEnabled());
+    EXPECT_TRUE(main.item("MNULoc")->isEnabled());
+    EXPECT_FALSE(main.item("MNUHelp_ShowEnergy")->isVisible());
+    EXPECT_EQ(main.cursor().shape(), Qt::WaitCursor) << "unlocking leaves the pointer alone";
+
+    state.CurrentDiagramKind = 0;
+    mm.SetMainMenusVisible(false);
+    EXPECT_FALSE(main.item("MNULoc")->isVisible());
+    EXPECT_FALSE(main.item("MNUFile_save_as")->isVisible());
+    EXPECT_TRUE(main.item("MNUHelp_ShowEnergy")->isVisible());
+    mm.SetMainMenusVisible();
+    EXPECT_TRUE(main.item("MNULoc")->isVisible());
+}
+
+TEST_F(WindowHelpers, ProgramEndWaitsForRunningWork)
+{
+    state.runState.setEndProgram([&] { main.End_Program_Execute(); });
+    state.runState.set(ProgramRunState::Busy);
+    mm.RequestProgramEnd();
+    EXPECT_EQ(state.runState.value(), -99);
+    EXPECT_EQ(main.ended, 0);
+    mm.RequestProgramEnd();
+    EXPECT_EQ(main.ended, 0);
+    state.runState.set(ProgramRunState::Idle);
+    mm.ShowStartErrorAndEnd(QStringLiteral("Disken är full"));
+    EXPECT_EQ(main.ended, 1);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Start misslyckades: Disken är full\n"));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Start"));
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Information);
+}
+
+TEST(HatchedBox, PatternsFillOutlineAndHatch)
+{
+    PictureBox picture;
+    picture.resize(100, 100);
+    picture.Scale(0, 100, 100, 0);  // y upwards: the hatch rises to the right
+    DrawHatchedBox(picture, 4, 0, 100, 0, 100, 30, 0xFFFFFF, 0, 1);
+    // Outline and some hatch lines in black; points between the lines stay white.
+    EXPECT_EQ(picture.Point(50, 99.8), 0u);
+    int black = 0;
+    for (int x = 2; x < 98; ++x)
+        black += picture.Point(x, 50) == 0u ? 1 : 0;
+    EXPECT_GE(black, 3);
+    EXPECT_LE(black, 8);
+
+    PictureBox plain;
+    plain.resize(100, 100);
+    plain.Scale(0, 100, 100, 0);
+    DrawHatchedBox(plain, 1, 0, 100, 0, 100, 30, 0x00FF00, 0, 1);
+    int green = 0;
+    for (int x = 2; x < 98; ++x)
+        green += plain.Point(x, 50) == 0x00FF00u ? 1 : 0;
+    EXPECT_EQ(green, 96);
+}
+
+TEST(RichTextPrint, DrawsIntoTheRectangleOnly)
+{
+    QTextEdit box;
+    box.setHtml(QStringLiteral("<p style='font-size:40pt'>XXXXXXXX XXXXXXXX XXXXXXXX XXXXXXXX XXXXXXXX</p>"));
+    QImage page(800, 800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(3780);  // 96 dpi
+    page.setDotsPerMeterY(3780);
+    {
+        QPainter painter(&page);
+        PrintRichText(box, painter, 1500, 1500, 3000, 1500);  // 100,100 .. 300,200 pixels
+    }
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (page.pixelColor(x, y) != Qt::white)
+                (x >= 99 && x <= 301 && y >= 99 && y <= 201 ? inside : outside) += 1;
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+
+    QImage other(10, 10, QImage::Format_RGB32);
+    QPainter painter(&other);
+    EXPECT_THROW(PrintRichText(box, painter, 2147483000, 0, 1000, 10), OverflowError);
+}
