@@ -1,0 +1,81 @@
+#include "core/numbers/units.h"
+
+#include "core/numbers/numbers_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::NumberedTexts;
+
+TEST(Units, Labels)
+{
+    const char16_t* power[] = {u"W/m²", u"kW/m²", u"W", u"kW", u"MW", u"GW"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(PowerSortText(i), QString::fromUtf16(power[i]));
+    EXPECT_EQ(PowerSortText(6), QStringLiteral("???"));
+    EXPECT_EQ(PowerSortText(-1), QStringLiteral("???"));
+    EXPECT_EQ(EnergySortText(1, QStringLiteral("Year")), QStringLiteral("kWh/m²,Year"));
+    EXPECT_EQ(EnergySortText(5, QStringLiteral("Year")), QStringLiteral("kWh/Year"));
+    EXPECT_EQ(EnergySortText(3, QStringLiteral("år")), QStringLiteral("GWh/m²,år"));
+    EXPECT_EQ(EnergySortText(9, QStringLiteral("Year")), QStringLiteral("???"));
+}
+
+TEST(Units, Suffixes)
+{
+    EXPECT_EQ(PerPowerSortText(QStringLiteral("kr"), 0), QStringLiteral("kr/W"));
+    EXPECT_EQ(PerPowerSortText(QStringLiteral("kr"), 2), QStringLiteral("kr/W"));
+    EXPECT_EQ(PerPowerSortText(QStringLiteral("kr"), 1), QStringLiteral("kr/kW"));
+    EXPECT_EQ(PerPowerSortText(QStringLiteral("kr"), 3), QStringLiteral("kr/kW"));
+    EXPECT_EQ(PerPowerSortText(QStringLiteral("kr"), 7), QStringLiteral("kr/???"));
+    EXPECT_EQ(PerEnergySortText(QStringLiteral("kr"), 5), QStringLiteral("kr/kWh"));
+    EXPECT_EQ(PerEnergySortText(QStringLiteral("kr"), 8), QStringLiteral("kr/???"));
+    EXPECT_EQ(PowerSortAreaText(QStringLiteral("Effekt"), 1), QStringLiteral("Effekt/m²"));
+    EXPECT_EQ(PowerSortAreaText(QStringLiteral("Effekt"), 4), QStringLiteral("Effekt"));
+    EXPECT_EQ(PowerSortAreaText(QStringLiteral("Effekt"), 6), QStringLiteral("Effekt/???"));
+    EXPECT_EQ(EnergySortAreaText(QStringLiteral("E"), 3), QStringLiteral("E/m²"));
+    EXPECT_EQ(EnergySortAreaText(QStringLiteral("E"), 4), QStringLiteral("E"));
+    EXPECT_EQ(EnergySortAreaText(QStringLiteral("E"), 8), QStringLiteral("E/???"));
+}
+
+TEST(Units, Conversions)
+{
+    EXPECT_FLOAT_EQ(PowerSortValue(12.5, 3, 600), 7.5f);
+    EXPECT_FLOAT_EQ(PowerSortValue(12.5, 0, 600), 12.5f);
+    EXPECT_FLOAT_EQ(PowerSortValue(12.5, 1, 600), 0.0125f);
+    EXPECT_FLOAT_EQ(PowerSortValue(2e6, 5, 600), 1.2f) << "GW multiplies by the area too";
+    EXPECT_FLOAT_EQ(PowerSortValue(5, 6, 600), 0.0f);
+    EXPECT_FLOAT_EQ(EnergySortValue(100000, 6, 600), 60.0f);
+    EXPECT_FLOAT_EQ(EnergySortValue(100000, 2, 600), 0.1f);
+    EXPECT_FLOAT_EQ(EnergySortValue(5, 8, 600), 0.0f);
+}
+
+TEST(Units, AirFlow)
+{
+    NumberedTexts texts;
+    texts.overrides[3850] = QStringLiteral("of design flow");
+    EXPECT_EQ(AirFlowSortText(0, texts), QStringLiteral("l/s m²"));
+    EXPECT_EQ(AirFlowSortText(7, texts), QStringLiteral("m³/h"));
+    EXPECT_EQ(AirFlowSortText(9, texts), QStringLiteral("% of design flow"));
+    EXPECT_EQ(AirFlowSortText(11, texts), QStringLiteral("cfm/ft²"));
+    EXPECT_EQ(AirFlowSortText(12, texts), QStringLiteral("<Class:AirFlow Unknown sort:12>"));
+}
+
+TEST(Units, BoundToLiveSettings)
+{
+    std::int32_t p = 0;
+    std::int32_t e = 1;
+    float area = 600;
+    ResultUnits units({[&] { return p; }, [&] { return e; }, [&] { return area; }, [] { return QStringLiteral("Year"); }});
+    EXPECT_EQ(units.PowerSortText(), QStringLiteral("W/m²"));
+    EXPECT_EQ(units.EnergySortText(), QStringLiteral("kWh/m²,Year"));
+    p = 3;
+    e = 5;
+    EXPECT_EQ(units.PowerSortText(), QStringLiteral("kW"));
+    EXPECT_EQ(units.EnergySortText(), QStringLiteral("kWh/Year"));
+    EXPECT_FLOAT_EQ(units.PowerSortValue(12.5), 7.5f);
+    area = 1200;
+    EXPECT_FLOAT_EQ(units.PowerSortValue(12.5), 15.0f) << "the area is read at each conversion";
+    EXPECT_FLOAT_EQ(units.PowerSortValue(12.5, 0), 12.5f);
+    EXPECT_EQ(units.PerEnergySortText(QStringLiteral("kr")), QStringLiteral("kr/kWh"));
+    EXPECT_EQ(units.EnergySortAreaText(QStringLiteral("E"), 0), QStringLiteral("E/m²"));
+}
