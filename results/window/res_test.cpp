@@ -1,0 +1,43 @@
+#include "results/window/res.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
+#include "core/ui/test_texts.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+TEST(ResultsWindow, PicturesCaptionAndDayType)
+{
+    Res res;
+    EXPECT_EQ(res.windowTitle(), QStringLiteral("-----"));
+    EXPECT_EQ(res.findChild<PictureBox*>(QStringLiteral("Varak_1")), &res.Varak(1));
+    EXPECT_EQ(res.findChild<PictureBox*>(QStringLiteral("Varak_2")), &res.Varak(2));
+
+    kr7::testing::MapTexts texts{{31, QStringLiteral("&Nytt")}};
+    SetFormLanguageTexts(res, texts);
+    EXPECT_EQ(res.windowTitle(), QStringLiteral("Nytt"));
+
+    UiState state;
+    ActiveProject project;
+    kr7::testing::ScriptedPrompt prompt;
+    MainModule module(state, project, texts, prompt);
+    module.res = &res;
+    res.setMainModule(&module);
+    int drawn = 0;
+    state.CurrentDiagramKind = 1;
+    module.diagrams.DrawBuilding = [&](std::int16_t, bool) { ++drawn; };
+    res.chooseDayType(2);
+    EXPECT_EQ(state.DisplayDayType, 2);
+    EXPECT_EQ(state.USERDAY_I, 2);
+    EXPECT_EQ(drawn, 2);
+
+    int systemViews = 0;
+    QObject::connect(&res, &Res::systemViewSelected, [&] { ++systemViews; });
+    res.findChild<QPushButton*>(QStringLiteral("ViewSystemSelect"))->click();
+    EXPECT_EQ(systemViews, 1);
+}
