@@ -4,11 +4,11 @@
 #include "core/base/errors.h"
 #include "core/files/ansi_codec.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-#include <cmath>
 
 namespace kr7 {
 
@@ -159,34 +159,8 @@ QString TypedValueFile::readLine()
 
 QString SingleText(float value)
 {
-    if (value == 0.0f)
-        return QStringLiteral("0");
-    if (!std::isfinite(value))
-        return value != value ? QStringLiteral("NaN") : (value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf"));
-    // Seven significant digits, then the shortest form of them.
-    // QString::number ignores the process locale, which Qt sets from the user's environment.
-    const QString s = QString::number(double(value), 'e', 6);
-    const qsizetype ePos = s.indexOf(QLatin1Char('e'));
-    const bool negative = s.startsWith(QLatin1Char('-'));
-    QString digits = s.left(ePos).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-    const int exponent = s.mid(ePos + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    QString out;
-    if (exponent < -4 || exponent > 6) {
-        out = digits.left(1);
-        if (digits.size() > 1)
-            out += QLatin1Char('.') + digits.mid(1);
-        out += QStringLiteral("E") + QLatin1Char(exponent < 0 ? '-' : '+') +
-               QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
-    } else if (exponent < 0) {
-        out = QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
-    } else if (digits.size() <= exponent + 1) {
-        out = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
-    } else {
-        out = digits.left(exponent + 1) + QLatin1Char('.') + digits.mid(exponent + 1);
-    }
-    return negative ? QLatin1Char('-') + out : out;
+    // The system's standard text under the C locale, whose decimal sign is the point.
+    return PlainText(DynamicValue(value), QLocale::c());
 }
 
 QString IniFileVersionHeader(std::int16_t version)
