@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace kr7 {
 
@@ -18,5 +19,8 @@ QChar ansiChar(int code);
 // Text to bytes and back, one byte per character.
 QByteArray toAnsi(const QString& text);
 QString fromAnsi(const QByteArray& bytes);
+
+// The lines of a text; a line ends with CR LF, CR or LF, and a last line without an end counts.
+QStringList splitTextLines(const QString& text);
 
 }  // namespace kr7

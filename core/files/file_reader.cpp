@@ -24,24 +24,6 @@ void storeNumber(DynamicValue& target, const QString& text)
     }
 }
 
-QStringList splitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
 
 }  // namespace
 
@@ -147,7 +129,7 @@ void FileReader::load(const QString& fileName)
         prompt_.inform(QStringLiteral("Cant find the file:") + fileName);
         return;
     }
-    QStringList read = splitLines(fromAnsi(f.readAll()));
+    QStringList read = splitTextLines(fromAnsi(f.readAll()));
     if (read.size() > MaxLines)
         throw SubscriptError(QStringLiteral("%1: more than %2 lines").arg(fileName).arg(MaxLines));
     read.prepend(QString());

@@ -23,25 +23,6 @@ Overload(F...) -> Overload<F...>;
 
 const QString kNotImplemented = QStringLiteral("Type %1 is not implemented");
 
-// Lines of a text file; a line may end with CR LF, CR or LF.
-QStringList splitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
 
 // The value of a variable as a number, for the type texts that write numbers.
 double numberOf(const ValueRef& value)
@@ -123,7 +104,7 @@ bool TypedValueFile::openRead(const QString& path)
 
 void TypedValueFile::openReadBytes(const QByteArray& bytes)
 {
-    lines_ = splitLines(fromAnsi(bytes));
+    lines_ = splitTextLines(fromAnsi(bytes));
     next_ = 0;
 }
 
