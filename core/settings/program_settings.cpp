@@ -67,6 +67,9 @@ ProgramSettings::ProgramSettings(const SettingsEnvironment& environment)
     // 4. The language texts, with the start-up texts of the locale's language.
     createLanguage();
 
+    // 5. The folder table, reset with the program folder.
+    resetAdress(SROOTDIR);
+
     // 6.
     ResPer_m2 = 1;
     ResDecimals = 0;
@@ -125,11 +128,11 @@ void ProgramSettings::createLanguage()
 
 DynamicValue ProgramSettings::NewSets(const QString& folder)
 {
-    (void)folder;
     ProgramVersion = 200701;
 
     Language().Initialize(SLANGUAGE, env_.locale);
     language_->setParent(languageLink_.get());
+    resetAdress(folder);
     prints().setParent(this);
     prints().Initialize();
     if (gs_)
@@ -373,12 +376,87 @@ void ProgramSettings::setPrints(std::shared_ptr<PrinterProp> v)
 
 QString ProgramSettings::languageFolder() const
 {
-    return QDir(SROOTDIR).filePath(QStringLiteral("Language"));
+    return languageDir_;
+}
+
+void ProgramSettings::setLanguageFolder(const QString& folder)
+{
+    languageDir_ = folder;
+}
+
+QString ProgramSettings::languageEntryFile() const
+{
+    return languageFile_;
+}
+
+void ProgramSettings::setLanguageEntryFile(const QString& name)
+{
+    languageFile_ = name;
+}
+
+void ProgramSettings::setProgramEntryDir(const QString& folder)
+{
+    programEntryDir_ = folder;
+}
+
+void ProgramSettings::resetAdress(const QString& folder)
+{
+    programEntryDir_ = folder;
+    languageDir_ = QDir(folder).filePath(QStringLiteral("Language"));
+    languageFile_ = QStringLiteral("ENGLISH.COD");
+}
+
+void ProgramSettings::adressRegistry(QSettings& /*registry*/)
+{
 }
 
 QString ProgramSettings::iniEntryFolder() const
 {
     return SROOTDIR;
+}
+
+std::int32_t ProgramSettings::WhereIsLanguagefiles()
+{
+    try {
+        setLanguageEntryFile(QStringLiteral("Svenska.cod"));
+        QString file = languageEntryFile();
+        return Language().SetLanguage(file);
+    } catch (const RuntimeError&) {
+        return 0;
+    }
+}
+
+void ProgramSettings::resetBlanket()
+{
+    static constexpr int originals[11] = {832, 833, 2476, 835, 836, 983, 2475, 7085, 7086, 7087, 7088};
+    for (int j = 0; j <= 10; ++j)
+        blanketOriginal_(j) = Language().Strings(originals[j]);
+    for (int i = 0; i <= 29; ++i) {
+        blanketHeader_(i) = QStringLiteral("Head %1").arg(i);
+        blanketVisible_(i) = 0;
+        blanketIndex_(i, 0) = 0;
+        blanketMLine_(i) = 0;
+    }
+    auto standardHeader = [this](int k) {
+        switch (k) {
+        case 0: return Language().Strings(2469);
+        case 1: return Language().Strings(2471);
+        case 2: return Language().Strings(2472);
+        case 3: return Language().Strings(1766);
+        default: break;
+        }
+        if (k >= 4 && k <= 14)
+            return blanketOriginal_(k - 4);
+        return QStringLiteral("Std hd %1").arg(k);
+    };
+    static constexpr std::pair<int, int> rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 6}, {5, 9},
+                                                   {13, 5}, {14, 7}, {22, 3}, {23, 10}, {24, 8}};
+    for (auto [row, k] : rows) {
+        blanketVisible_(row) = 1;
+        blanketIndex_(row, 0) = static_cast<std::int16_t>(k);
+        blanketHeader_(row) = standardHeader(k);
+    }
+    blanketMLine_(5) = 1;
 }
 
 std::int16_t ProgramSettings::adressFiling(TypedValueFile& /*file*/, std::int16_t /*direction*/, QString& /*description*/)
@@ -409,23 +487,16 @@ void ProgramSettings::GetSystemValues()
         SROOTDIR = env_.currentFolder;
 
     const QLocale& loc = env_.locale;
-    // Language names as the system lists them: the first letter in upper case, no country part.
-    auto cutBeforeBracket = [](QString s) {
-        const qsizetype at = s.indexOf(QStringLiteral(" ("));
-        if (at >= 0)
-            s = s.left(at);
-        if (!s.isEmpty())
-            s[0] = s[0].toUpper();
-        return s;
-    };
+    auto cutBeforeBracket = [](const QString& text) { return kr7::Language::withoutCountryPart(text); };
     SCURRENCY = loc.currencySymbol(QLocale::CurrencySymbol);
-    SLANGUAGE = cutBeforeBracket(loc.nativeLanguageName());
+    // The language name as the program compares it: in the language itself, English for English.
+    SLANGUAGE = cutBeforeBracket(kr7::Language::localeLanguageName(loc));
     CheckName(SLANGUAGE);
     SENGLANGUAGE = cutBeforeBracket(QLocale::languageToString(loc.language()));
     CheckName(SENGLANGUAGE);
     SABBREVLANGNAME = loc.bcp47Name().section(QLatin1Char('-'), 0, 0).toUpper();
     CheckName(SABBREVLANGNAME);
-    SNATIVELANGNAME = cutBeforeBracket(loc.nativeLanguageName());
+    SNATIVELANGNAME = cutBeforeBracket(kr7::Language::localeLanguageName(loc));
     CheckName(SNATIVELANGNAME);
     ICOUNTRY = QString::number(static_cast<int>(loc.territory()));
     CheckName(ICOUNTRY);

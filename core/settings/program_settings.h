@@ -372,6 +372,19 @@ public:
     int damagedLine() const { return damagedLine_; }
     const QString& damagedKey() const { return damagedKey_; }
 
+    // ---- Start-up ----
+    enum class StartupResult { Continue, EndProgram };
+    // Decides where the settings file lives, loads or creates it and loads the language texts, asking
+    // through the start-up windows where the installation needs a decision. The command text "RESET" (any
+    // case) first forgets the registry copy and the settings file of the start folder. EndProgram when
+    // the user chose to end or no language file could be found (the reason has been shown).
+    StartupResult Initialize(const QString& command, StartupWindows& windows, Prompt& prompt);
+    // The folder the start-up works in: the start folder, or the folder chosen at the first start.
+    QString CurrentFolder;
+
+    // Falls back to the Swedish language file; the result of loading it (2 loaded, 0 not).
+    std::int32_t WhereIsLanguagefiles();
+
     // ---- Registry copy ----
     // Writes the registry copy: first and latest date, language name, folder table, list sizes.
     void Transfer_FromTo_Reg(const QString& direction, Prompt& prompt);
@@ -393,9 +406,20 @@ private:
     // The nested blocks of the settings file that belong to the folder table and the size presets.
     std::int16_t adressFiling(TypedValueFile& file, std::int16_t direction, QString& description);
     std::int16_t presetFiling(int slot, TypedValueFile& file, std::int16_t direction);
-    // The folder of the folder table's Ini entry, and of its Language entry.
+    // The entries of the folder table that the start-up and the settings file use.
     QString iniEntryFolder() const;
     QString languageFolder() const;
+    void setLanguageFolder(const QString& folder);
+    QString languageEntryFile() const;
+    void setLanguageEntryFile(const QString& name);
+    void setProgramEntryDir(const QString& folder);
+    void resetAdress(const QString& folder);
+    void adressRegistry(QSettings& registry);
+    // The standard report page header.
+    void resetBlanket();
+    QString languageDir_;
+    QString languageFile_ = QStringLiteral("ENGLISH.COD");
+    QString programEntryDir_;
 
     const SettingsEnvironment& env_;
     class LanguageLink;

@@ -1,0 +1,363 @@
+// The settings start-up: where the settings file lives, loading or creating it, the language texts, and
+// the registry copy of a few settings under the program's key.
+#include "core/settings/program_settings.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/settings/language.h"
+#include "core/settings/startup_windows.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTextStream>
+
+namespace kr7 {
+
+namespace {
+
+const QString kIniName = QStringLiteral("KR7.INI");
+
+// The program's registry key: texts cut at a NUL, numbers 0 when missing or not a number.
+QString regString(QSettings& reg, const QString& name)
+{
+    const QVariant v = reg.value(name);
+    if (!v.isValid())
+        return {};
+    return v.toString().section(QChar(0), 0, 0);
+}
+
+std::int32_t regLong(QSettings& reg, const QString& name)
+{
+    const QVariant v = reg.value(name);
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok ? n : 0;
+}
+
+// An error inside a start-up step: the user goes on with the next step or ends the program.
+bool askToGoOn(Prompt& prompt, const QString& language, int step, const QString& description)
+{
+    QString text;
+    if (language.toLower() == QLatin1String("svenska"))
+        text = QStringLiteral("Fel vid start av program steg %1 (").arg(step) + description +
+               QStringLiteral(") . Vill du fortsätta?");
+    else
+        text = QStringLiteral("There is an error(") + description +
+               QStringLiteral(") in reading reg step %1. Do you whant to continue?").arg(step);
+    return prompt.message(text, Buttons::YesNo, Icon::None, QStringLiteral("ERROR")) == Answer::Yes;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(a).toUpper() == QDir::cleanPath(b).toUpper();
+}
+
+// A registered settings folder counts when an ordinary file answers to it: a folder written with a
+// trailing separator stands for the files inside it, a path without one must itself be a file.
+bool matchesOrdinaryFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+        return !QDir(path).entryList(QDir::Files).isEmpty();
+    return QFileInfo(path).isFile();
+}
+
+// The name of a file in a folder, matched without regard to letter case; empty when there is none.
+QString existingFile(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || name.isEmpty())
+        return {};
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(name)).isFile())
+        return name;
+    for (const QString& candidate : dir.entryList(QDir::Files))
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            return candidate;
+    return {};
+}
+
+QString fileLine(const QString& folder, std::int16_t version, const Language& language)
+{
+    const QString path = QDir(folder).filePath(kIniName);
+    return QDir::toNativeSeparators(path) + QLatin1Char(' ') + language.LStrings(44) + QLatin1Char(' ') +
+           QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char(' ') +
+           language.LStrings(46) + QStringLiteral(" = ") + QString::number(version);
+}
+
+}  // namespace
+
+// ---- Registry copy ----
+
+void ProgramSettings::Transfer_FromTo_Reg(const QString& direction, Prompt& prompt)
+{
+    LatestDate = todayText();
+    const std::unique_ptr<QSettings> reg = env_.openRegistry();
+    auto one = [&](const QString& name, const QVariant& value, const char* type) {
+        if (direction != QLatin1String("Save")) {
+            prompt.inform(QStringLiteral("Error in Transfer_One_FromTo_Reg Direction=") + direction);
+            return;
+        }
+        if (qstrcmp(type, "String") == 0)
+            reg->setValue(name, value.toString());
+        else
+            reg->setValue(name, value.toInt());
+    };
+    one(QStringLiteral("FirstDate"), FirstDate, "String");
+    one(QStringLiteral("LatestDate"), LatestDate, "String");
+    one(QStringLiteral("DefinedLanguage"), DefinedLanguage(), "String");
+    if (direction == QLatin1String("Save"))
+        adressRegistry(*reg);
+    one(QStringLiteral("ProjectFileMemoryNrMax"), projectFileMemoryNrMax_, "Long");
+    one(QStringLiteral("ProjectFileMemoryNrAct"), ProjectFileMemoryNrAct, "Long");
+    reg->sync();
+}
+
+// ---- System values ----
+
+bool ProgramSettings::CheckNumSign(Prompt& prompt)
+{
+    if (STHOUSAND != SDECIMAL)
+        return true;
+    const Answer a = prompt.message(Language().LStrings(27), Buttons::YesNo, Icon::Exclamation, Language().LStrings(28));
+    if (a != Answer::Yes)
+        return false;
+    // The program reads and writes numbers with its own signs from here on; the user's regional settings
+    // are left as they are.
+    if (SDECIMAL != QLatin1String(" ")) {
+        STHOUSAND = QStringLiteral(" ");
+    } else {
+        SDECIMAL = QStringLiteral(",");
+        SDECIMALINV = QStringLiteral(".");
+    }
+    return true;
+}
+
+// ---- Start-up ----
+
+ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& command, StartupWindows& windows,
+                                                           Prompt& prompt)
+{
+    CurrentFolder = env_.currentFolder.isEmpty() ? SROOTDIR : env_.currentFolder;
+    StartString = command;
+
+    // A line in the language log at every start.
+    if (!env_.tempFolder.isEmpty()) {
+        QDir().mkpath(env_.tempFolder);
+        QFile log(QDir(env_.tempFolder).filePath(QStringLiteral("Language_Error.Err")));
+        if (log.open(QIODevice::Append | QIODevice::Text)) {
+            QTextStream out(&log);
+            out << "Date" << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                << " No knowledge of you language:" << SLANGUAGE.toLower() << "\n";
+        }
+    }
+
+    const std::unique_ptr<QSettings> reg = env_.openRegistry();
+    bool reset = false;
+    bool firstStart = false;
+    QString candidate;
+    std::int32_t force = 0;
+    std::int16_t loaded = 1;
+    bool end = false;
+
+    // Runs one step under its error question; false when the program is to end.
+    auto step = [&](int number, const std::function<void()>& body) {
+        try {
+            body();
+        } catch (const RuntimeError& e) {
+            if (number == 3 && !reset)
+                throw;
+            if (!askToGoOn(prompt, SLANGUAGE, number, e.description()))
+                end = true;
+        }
+        return !end;
+    };
+
+    // Steps 1 and 2: a reset forgets the registry copy and the settings file of the start folder.
+    if (StartString.toUpper() == QLatin1String("RESET")) {
+        reset = true;
+        if (!step(1, [&] {
+                reg->clear();
+                reg->sync();
+            }))
+            return StartupResult::EndProgram;
+        if (!step(2, [&] {
+                const QString ini = QDir(CurrentFolder).filePath(kIniName);
+                if (QFileInfo(ini).isFile())
+                    QFile::remove(ini);
+                StartString.clear();
+            }))
+            return StartupResult::EndProgram;
+    }
+
+    // Step 3.
+    if (!step(3, [&] {
+            FirstDate.clear();
+            if (!CheckNumSign(prompt)) {
+                end = true;
+                return;
+            }
+            FirstDate = regString(*reg, QStringLiteral("FirstDate"));
+            SettingsFolder = CurrentFolder;
+        }))
+        return StartupResult::EndProgram;
+
+    // Step 4: the folder of the settings file.
+    if (!step(4, [&] {
+            firstStart = FirstDate.isEmpty() || FirstDate == QLatin1String("-");
+            if (firstStart) {
+                FirstDate = todayText();
+                const StartupWindows::FirstStart answer = windows.firstStart(*this);
+                if (answer.endProgram) {
+                    end = true;
+                    return;
+                }
+                if (!answer.rootDir.isEmpty())
+                    CurrentFolder = answer.rootDir;
+                resetAdress(SROOTDIR);
+                reg->setValue(QStringLiteral("Ini_Dir2007"), SROOTDIR);
+                candidate = SROOTDIR;
+                SettingsFolder = SROOTDIR;
+                reg->setValue(QStringLiteral("Ini_Dir_Force2007"), 0);
+                force = 0;
+                reg->sync();
+                Transfer_FromTo_Reg(QStringLiteral("Save"), prompt);
+                QString file = languageEntryFile();
+                const QString found = existingFile(languageFolder(), file);
+                if (!found.isEmpty()) {
+                    file = found;
+                    Language().SetLanguage(file);
+                } else {
+                    WhereIsLanguagefiles();
+                }
+            } else {
+                candidate = regString(*reg, QStringLiteral("Ini_Dir"));
+                if (!matchesOrdinaryFile(candidate))
+                    candidate = SROOTDIR;
+                force = regLong(*reg, QStringLiteral("Ini_Dir_Force"));
+                SettingsFolder = candidate;
+            }
+        }))
+        return StartupResult::EndProgram;
+
+    // Step 5: a settings file in the start folder.
+    if (!step(5, [&] {
+            DontUseReg = 1;
+            const QString here = QDir(CurrentFolder).filePath(kIniName);
+            const std::int16_t hereVersion = settingsFileVersion(here);
+            if (!QFileInfo(here).isFile() || hereVersion <= 20070)
+                return;
+            if (sameFolder(CurrentFolder, candidate) || firstStart || force == 1) {
+                SettingsFolder = candidate;
+                return;
+            }
+            const QString there = QDir(candidate).filePath(kIniName);
+            if (!QFileInfo(there).isFile())
+                return;
+            const kr7::Language& lang = Language();
+            const QStringList info{lang.LStrings(41), lang.LStrings(42),
+                                   fileLine(candidate, settingsFileVersion(there), lang),
+                                   fileLine(CurrentFolder, hereVersion, lang)};
+            const QStringList options{
+                lang.LStrings(43) + QLatin1Char(' ') + QDir::toNativeSeparators(candidate),
+                lang.LStrings(45) + QLatin1Char(' ') + QDir::toNativeSeparators(CurrentFolder),
+                lang.LStrings(47) + QLatin1Char(' ') + QDir::toNativeSeparators(CurrentFolder) + QLatin1Char(' ') +
+                    lang.LStrings(48)};
+            const StartupWindows::SettingsFileChoice choice =
+                windows.chooseSettingsFile(info, options, lang.LStrings(49));
+            switch (choice.choice) {
+            case 0:
+                setProgramEntryDir(candidate);
+                SettingsFolder = candidate;
+                break;
+            case 1:
+                SettingsFolder = CurrentFolder;
+                break;
+            case 2:
+                setProgramEntryDir(CurrentFolder);
+                SettingsFolder = CurrentFolder;
+                candidate = CurrentFolder;
+                reg->setValue(QStringLiteral("Ini_Dir"), CurrentFolder);
+                break;
+            default:
+                break;
+            }
+            reg->setValue(QStringLiteral("Ini_Dir_Force"), choice.force);
+            reg->sync();
+        }))
+        return StartupResult::EndProgram;
+
+    // Step 6: loading the settings, or making a new settings file.
+    if (!step(6, [&] {
+            const QString ini = QDir(SettingsFolder).filePath(kIniName);
+            if (QFileInfo(ini).isFile()) {
+                loaded = Load_ProgramImage_ADM(ini, prompt);
+            } else {
+                NewSets(candidate);
+                Transfer_FromTo_Reg(QStringLiteral("Save"), prompt);
+                QString folder = SettingsFolder;
+                SaveIniFile(folder, prompt);
+            }
+            ProgramVersion = 200301;
+            if (languageFolder().isEmpty())
+                setLanguageFolder(CurrentFolder);
+            if (languageEntryFile().isEmpty())
+                setLanguageEntryFile(QStringLiteral("English.cod"));
+        }))
+        return StartupResult::EndProgram;
+
+    // Step 7: the language texts.
+    int result = 0;
+    if (!step(7, [&] {
+            setLanguageEntryFile(DefinedLanguage() + QStringLiteral(".cod"));
+            QString file = existingFile(languageFolder(), languageEntryFile());
+            if (!file.isEmpty()) {
+                result = Language().SetLanguage(file);
+            } else {
+                if (Wsx.isEmpty())
+                    Wsx = CurrentFolder;
+                file = existingFile(Wsx, languageEntryFile());
+                if (!file.isEmpty()) {
+                    setLanguageFolder(Wsx);
+                    result = Language().SetLanguage(file);
+                } else {
+                    result = WhereIsLanguagefiles();
+                }
+            }
+            Wsx = QDir::cleanPath(languageFolder());
+            Wsx.remove(QStringLiteral("/Language"));
+            Wsx.remove(QStringLiteral("\\Language"));
+            if (result == 0) {
+                prompt.inform(Language().LStrings(2) +
+                              QDir::toNativeSeparators(QDir(languageFolder()).filePath(languageEntryFile())) +
+                              Language().LStrings(3));
+                end = true;
+            }
+        }))
+        return StartupResult::EndProgram;
+    if (end)
+        return StartupResult::EndProgram;
+
+    // A damaged settings file is reported once the texts of the language are there.
+    if (loaded == Damaged) {
+        const kr7::Language& lang = Language();
+        prompt.message(lang.Strings(7960) + QLatin1Char(' ') +
+                           QDir::toNativeSeparators(QDir(SettingsFolder).filePath(kIniName)) + QLatin1Char('\n') +
+                           lang.Strings(7961) + QStringLiteral(" %1 (%2)").arg(damagedLine_).arg(damagedKey_) +
+                           QLatin1Char('\n') + lang.Strings(7962),
+                       Buttons::Ok, Icon::Exclamation, lang.Strings(7963));
+    }
+
+    if (BlanketHeaderVisible(0) == 0)
+        resetBlanket();
+    SortIndex_max = 0;
+    SortIndex_low = 0;
+    SortIndex_HygDay = 0;
+    SortIndex_HygNight = 0;
+    return StartupResult::Continue;
+}
+
+}  // namespace kr7

@@ -1,0 +1,332 @@
+#include "core/settings/program_settings.h"
+
+#include "core/base/errors.h"
+#include "core/settings/language.h"
+#include "core/settings/startup_windows.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+class ScriptedWindows : public StartupWindows {
+public:
+    std::deque<FirstStart> firstStarts;
+    std::deque<SettingsFileChoice> choices;
+    int firstStartShown = 0;
+    QString shownFolder;
+    QStringList info, options;
+    QString forceText;
+
+    FirstStart firstStart(ProgramSettings& settings) override
+    {
+        ++firstStartShown;
+        shownFolder = settings.SROOTDIR;
+        if (firstStarts.empty()) {
+            ADD_FAILURE() << "unexpected first-start window";
+            return {true, {}};
+        }
+        FirstStart a = firstStarts.front();
+        firstStarts.pop_front();
+        return a;
+    }
+    SettingsFileChoice chooseSettingsFile(const QStringList& i, const QStringList& o, const QString& f) override
+    {
+        info = i;
+        options = o;
+        forceText = f;
+        if (choices.empty()) {
+            ADD_FAILURE() << "unexpected settings-file window";
+            return {};
+        }
+        SettingsFileChoice c = choices.front();
+        choices.pop_front();
+        return c;
+    }
+};
+
+struct Startup : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    QString temp = QDir(root.path()).filePath(QStringLiteral("tmp"));
+    SettingsEnvironment env;
+    ScriptedPrompt prompt;
+    ScriptedWindows windows;
+
+    void SetUp() override
+    {
+        QDir().mkpath(QDir(data).filePath(QStringLiteral("Language")));
+        for (const char* name : {"English.cod", "Svenska.cod"})
+            ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Language/") + QLatin1String(name)),
+                                    QDir(data).filePath(QStringLiteral("Language/") + QLatin1String(name))));
+        env.programFolder = data;
+        env.programFile = QDir(root.path()).filePath(QStringLiteral("kr7"));
+        env.currentFolder = data;
+        env.tempFolder = temp;
+        env.userProfile = root.path();
+        env.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+        env.registryFile = QDir(root.path()).filePath(QStringLiteral("registry.ini"));
+        env.today = [] { return QDate(2016, 5, 9); };
+    }
+
+    QString ini() const { return QDir(data).filePath(QStringLiteral("KR7.INI")); }
+    QVariant reg(const char* name) const
+    {
+        QSettings r(env.registryFile, QSettings::IniFormat);
+        return r.value(QString::fromLatin1(name));
+    }
+    void setReg(const char* name, const QVariant& v) const
+    {
+        QSettings r(env.registryFile, QSettings::IniFormat);
+        r.setValue(QString::fromLatin1(name), v);
+    }
+    // A first start confirmed with the program folder.
+    ProgramSettings::StartupResult firstRun(ProgramSettings& s, const QString& command = {})
+    {
+        windows.firstStarts.push_back({false, data});
+        return s.Initialize(command, windows, prompt);
+    }
+};
+
+}  // namespace
+
+TEST_F(Startup, FirstStartWritesANewSettingsFileAndTheRegistryCopy)
+{
+    ProgramSettings s(env);
+    ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+    EXPECT_EQ(windows.firstStartShown, 1);
+    EXPECT_EQ(windows.shownFolder, data);
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(s.SettingsFolder, data);
+    ASSERT_TRUE(QFile::exists(ini()));
+    EXPECT_EQ(ProgramSettings::settingsFileVersion(ini()), 20071);
+    EXPECT_EQ(s.FirstDate, QStringLiteral("2016/05/09"));
+    EXPECT_EQ(reg("FirstDate").toString(), QStringLiteral("2016/05/09"));
+    EXPECT_EQ(reg("LatestDate").toString(), QStringLiteral("2016/05/09"));
+    EXPECT_EQ(reg("DefinedLanguage").toString(), QStringLiteral("English"));
+    EXPECT_EQ(reg("ProjectFileMemoryNrMax").toInt(), 5);
+    EXPECT_EQ(reg("Ini_Dir2007").toString(), data);
+    EXPECT_EQ(s.ProgramVersion, 200301);
+    EXPECT_EQ(s.DontUseReg, 1);
+    // The language file of the chosen language is loaded from the data folder.
+    EXPECT_EQ(s.Language().Strings(7963), QStringLiteral("Settings file"));
+    EXPECT_EQ(s.Wsx, data);
+    EXPECT_EQ(s.BlanketHeaderVisible(0), 1);
+    // A line in the language log at every start.
+    QFile log(QDir(temp).filePath(QStringLiteral("Language_Error.Err")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(" No knowledge of you language:english"));
+}
+
+TEST_F(Startup, LaterStartReadsTheSettingsFile)
+{
+    {
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+        s.Grunden_Width = 12345;
+        s.Language().DefinedLanguage = QStringLiteral("Svenska");
+        s.SaveIniFile(prompt);
+    }
+    ProgramSettings t(env);
+    ASSERT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+    EXPECT_EQ(windows.firstStartShown, 1);  // only the first time
+    EXPECT_EQ(t.Grunden_Width, 12345);
+    EXPECT_EQ(t.DefinedLanguage(), QStringLiteral("Svenska"));
+    EXPECT_EQ(t.Language().Strings(7963), QStringLiteral("Inställningsfil"));
+    EXPECT_EQ(t.FirstDate, QStringLiteral("2016/05/09"));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(Startup, ADashAsFirstDateCountsAsAFirstStart)
+{
+    setReg("FirstDate", QStringLiteral("-"));
+    ProgramSettings s(env);
+    ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+    EXPECT_EQ(windows.firstStartShown, 1);
+    EXPECT_EQ(reg("FirstDate").toString(), QStringLiteral("2016/05/09"));
+}
+
+TEST_F(Startup, ResetForgetsTheRegistryAndTheSettingsFile)
+{
+    {
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+        s.Grunden_Width = 12345;
+        s.SaveIniFile(prompt);
+    }
+    setReg("Something", 1);
+    ProgramSettings t(env);
+    ASSERT_EQ(firstRun(t, QStringLiteral("reset")), ProgramSettings::StartupResult::Continue);
+    EXPECT_EQ(windows.firstStartShown, 2);
+    EXPECT_TRUE(t.StartString.isEmpty());
+    EXPECT_FALSE(reg("Something").isValid());
+    EXPECT_EQ(t.Grunden_Width, 10000);
+    EXPECT_EQ(ProgramSettings::settingsFileVersion(ini()), 20071);
+}
+
+TEST_F(Startup, EndingTheFirstStartWindowEndsTheProgram)
+{
+    ProgramSettings s(env);
+    windows.firstStarts.push_back({true, {}});
+    EXPECT_EQ(s.Initialize({}, windows, prompt), ProgramSettings::StartupResult::EndProgram);
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(Startup, ADamagedSettingsFileIsReportedAndTheDefaultsAreUsed)
+{
+    {
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+        s.Grunden_Width = 12345;
+        s.SaveIniFile(prompt);
+    }
+    QFile f(ini());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    bytes.replace("\r\nSKALA\t0\r\n", "\r\n");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    ProgramSettings t(env);
+    ASSERT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    const auto& shown = prompt.shown()[0];
+    EXPECT_EQ(shown.title, QStringLiteral("Settings file"));
+    EXPECT_TRUE(shown.text.startsWith(QStringLiteral("The settings file is damaged: ") + QDir::toNativeSeparators(ini())));
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("(SKALA)")));
+    EXPECT_EQ(t.Grunden_Width, 10000);
+}
+
+TEST_F(Startup, ASettingsFileInTheStartFolderAsksWhichOneToUse)
+{
+    // The standard settings file in the data folder, and another one in a project folder.
+    {
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+    }
+    const QString other = QDir(root.path()).filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
+    {
+        ProgramSettings s(env);
+        s.Grunden_Width = 2222;
+        QString folder = other;
+        s.SaveIniFile(folder, prompt);
+    }
+    env.currentFolder = other;
+
+    struct Case { int choice; int width; QString folder; bool moved; };
+    for (const Case& c : {Case{0, 10000, data, false}, Case{1, 2222, other, false}, Case{2, 2222, other, true}}) {
+        ProgramSettings t(env);
+        windows.choices.push_back({c.choice, 0});
+        ASSERT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue) << c.choice;
+        EXPECT_EQ(t.SettingsFolder, c.folder) << c.choice;
+        EXPECT_EQ(t.Grunden_Width, c.width) << c.choice;
+        EXPECT_EQ(reg("Ini_Dir").toString(), c.moved ? other : QString()) << c.choice;
+        EXPECT_EQ(reg("Ini_Dir_Force").toInt(), 0);
+        setReg("Ini_Dir", QString());
+    }
+    ASSERT_EQ(windows.info.size(), 4);
+    EXPECT_EQ(windows.info[0], QStringLiteral("There is some uncertainty about where the right program info is stored"));
+    EXPECT_TRUE(windows.info[2].startsWith(QDir::toNativeSeparators(ini()) + QStringLiteral(" of date ")));
+    EXPECT_TRUE(windows.info[3].endsWith(QStringLiteral("Programversion = 20071")));
+    EXPECT_EQ(windows.options[1], QStringLiteral("Use Ini file stored in ") + QDir::toNativeSeparators(other));
+    EXPECT_TRUE(windows.options[2].endsWith(QStringLiteral(" And set this as standard")));
+    EXPECT_EQ(windows.forceText, QStringLiteral("Dont Ask this anymore"));
+}
+
+TEST_F(Startup, TheForceSettingAndOldFilesNeverAsk)
+{
+    {
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+    }
+    const QString other = QDir(root.path()).filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
+    env.currentFolder = other;
+    {
+        // An older layout in the start folder is ignored.
+        QFile old(QDir(other).filePath(QStringLiteral("KR7.INI")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray("\x3f\x4e   Version of program:20031\r\n", 32));
+    }
+    {
+        ProgramSettings t(env);
+        EXPECT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+        EXPECT_EQ(t.SettingsFolder, data);
+    }
+    {
+        ProgramSettings s(env);
+        QString folder = other;
+        s.SaveIniFile(folder, prompt);
+    }
+    setReg("Ini_Dir_Force", 1);
+    ProgramSettings t(env);
+    EXPECT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+    EXPECT_EQ(t.SettingsFolder, data);
+}
+
+TEST_F(Startup, WithoutLanguageFilesTheProgramEnds)
+{
+    QDir(QDir(data).filePath(QStringLiteral("Language"))).removeRecursively();
+    ProgramSettings s(env);
+    EXPECT_EQ(firstRun(s), ProgramSettings::StartupResult::EndProgram);
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_TRUE(prompt.shown().back().text.startsWith(QStringLiteral("Can't find the file ")));
+    EXPECT_TRUE(prompt.shown().back().text.endsWith(QStringLiteral(" that's include the textstrings for KR7")));
+}
+
+TEST_F(Startup, AnErrorInAStepAsksWhetherToGoOn)
+{
+    // A folder where the new settings file should be: the new file cannot be written.
+    QDir().mkpath(ini());
+    for (Answer a : {Answer::Yes, Answer::No}) {
+        ProgramSettings s(env);
+        prompt.clear();
+        prompt.answer(a);
+        windows.firstStarts.push_back({false, data});
+        const auto result = s.Initialize(QStringLiteral("reset"), windows, prompt);
+        EXPECT_EQ(result, a == Answer::Yes ? ProgramSettings::StartupResult::Continue
+                                           : ProgramSettings::StartupResult::EndProgram);
+        ASSERT_FALSE(prompt.shown().empty());
+        EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("ERROR"));
+        EXPECT_TRUE(prompt.shown()[0].text.startsWith(QStringLiteral("There is an error(")));
+        EXPECT_TRUE(prompt.shown()[0].text.endsWith(QStringLiteral(") in reading reg step 6. Do you whant to continue?")));
+    }
+}
+
+TEST_F(Startup, EqualSeparatorsAreWarnedAboutAndTheSystemIsNotChanged)
+{
+    ProgramSettings s(env);
+    s.SDECIMAL = QStringLiteral(",");
+    s.STHOUSAND = QStringLiteral(",");
+    prompt.answer(Answer::No);
+    EXPECT_FALSE(s.CheckNumSign(prompt));
+    EXPECT_EQ(prompt.shown()[0].text,
+              QStringLiteral("This system is set with same sign for decimalsign and for thousand number sign! "
+                             "KR7 dont work with this setting. Do you want to change?"));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Sign settings"));
+    prompt.answer(Answer::Yes);
+    EXPECT_TRUE(s.CheckNumSign(prompt));
+    EXPECT_EQ(s.STHOUSAND, QStringLiteral(" "));
+    EXPECT_EQ(s.SDECIMAL, QStringLiteral(","));
+    s.SDECIMAL = QStringLiteral(" ");
+    s.STHOUSAND = QStringLiteral(" ");
+    prompt.answer(Answer::Yes);
+    EXPECT_TRUE(s.CheckNumSign(prompt));
+    EXPECT_EQ(s.SDECIMAL, QStringLiteral(","));
+    EXPECT_EQ(s.SDECIMALINV, QStringLiteral("."));
+    EXPECT_EQ(prompt.unused(), 0u);
+}
