@@ -2,6 +2,8 @@
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 
 #include <cmath>
 #include <limits>
@@ -172,6 +174,20 @@ bool IsNear(double x, std::int16_t n)
 void SwapSingle(float& a, float& b)
 {
     std::swap(a, b);
+}
+
+float RoundToStep(float value, float step)
+{
+    static const float gridSteps[] = {1.0f, 0.1f, 0.01f, 0.001f, 0.0001f, 0.00001f};
+    for (int decimals = 0; decimals < 6; ++decimals) {
+        if (step == gridSteps[decimals]) {
+            const QString pattern = decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
+            return CSng(Val(Format(DynamicValue(value), pattern, QLocale::c())));
+        }
+    }
+    if (step != 0.0f)
+        return CSng(Fix(static_cast<double>(value) / step) * step);
+    return CSng(Fix(static_cast<double>(value) * 10.0) / 10.0);
 }
 
 void SortPairs(const Array<float>& source1, int from, int to, const Array<float>& source2, Array<float>& target1,

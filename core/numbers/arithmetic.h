@@ -80,6 +80,11 @@ std::int16_t IntegerPartOf(double x);
 bool IsNear(double x, std::int16_t n);
 void SwapSingle(float& a, float& b);
 
+// The value rounded to the grid of a step: steps 1, 0.1, ..., 0.00001 (compared as Single) round to 0..5
+// decimals, halves away from zero; any other step cuts toward zero to a multiple of the step; step 0 cuts
+// toward zero to one decimal. The geometry editor rounds its coordinates with it.
+float RoundToStep(float value, float step);
+
 // Copies source 1 and 2 into target 1 and 2 over from..to, then sorts target 1 ascending, each target 2 entry
 // moving with its target 1 entry; equal values keep their order.
 void SortPairs(const Array<float>& source1, int from, int to, const Array<float>& source2, Array<float>& target1,

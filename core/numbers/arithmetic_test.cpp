@@ -154,3 +154,16 @@ TEST(Other, TempClassDiffValue)
     EXPECT_THROW(TempClassDiffValue(101, 1, t, f), SubscriptError);
     EXPECT_THROW(TempClassDiffValue(0, 3, t, f), SubscriptError);
 }
+
+TEST(Other, RoundToStep)
+{
+    EXPECT_FLOAT_EQ(RoundToStep(2.37f, 0.5f), 2.0f);
+    EXPECT_FLOAT_EQ(RoundToStep(-2.37f, 0.5f), -2.0f);
+    EXPECT_FLOAT_EQ(RoundToStep(2.36f, 0.1f), 2.4f);
+    EXPECT_FLOAT_EQ(RoundToStep(2.35f, 0.1f), 2.4f) << "halves away from zero on the Single's digits";
+    EXPECT_FLOAT_EQ(RoundToStep(-2.35f, 0.1f), -2.4f);
+    EXPECT_FLOAT_EQ(RoundToStep(2.5f, 1.0f), 3.0f);
+    EXPECT_FLOAT_EQ(RoundToStep(1.23456f, 0.001f), 1.235f);
+    EXPECT_FLOAT_EQ(RoundToStep(2.39f, 0.0f), 2.3f);
+    EXPECT_FLOAT_EQ(RoundToStep(-2.39f, 0.0f), -2.3f);
+}

@@ -185,9 +185,9 @@ QString groupDigits(const QString& digits, const QLocale& locale)
     return out;
 }
 
-QString renderFixed(const Section& s, double magnitude, const QLocale& locale)
+QString renderFixed(const Section& s, double magnitude, int significant, const QLocale& locale)
 {
-    Decimal d = toDecimal(magnitude, 15);
+    Decimal d = toDecimal(magnitude, significant);
     const int decimals = s.decZeros + s.decHashes;
     roundDigits(d, d.exponent + decimals);
     QString whole;
@@ -207,11 +207,11 @@ QString renderFixed(const Section& s, double magnitude, const QLocale& locale)
     return whole + decimalSignOf(locale) + fraction;
 }
 
-QString renderScientific(const Section& s, double magnitude, const QLocale& locale)
+QString renderScientific(const Section& s, double magnitude, int significant, const QLocale& locale)
 {
     const int wholePlaces = s.intPlaces > 0 ? s.intPlaces : 1;
     const int decimals = s.decZeros + s.decHashes;
-    Decimal d = toDecimal(magnitude, 15);
+    Decimal d = toDecimal(magnitude, significant);
     int exponent = 0;
     if (!d.zero()) {
         roundDigits(d, wholePlaces + decimals);
@@ -306,12 +306,11 @@ QString plainNumber(double value, int significant, const QLocale& locale)
     return sign + whole + (fraction.isEmpty() ? QString() : decimal + fraction);
 }
 
-}  // namespace
-
-QString Format(double value, const QString& pattern, const QLocale& locale)
+// `significant`: the digits of the value that the rounding works on (15 for a Double, 7 for a Single).
+QString formatNumber(double value, int significant, const QString& pattern, const QLocale& locale)
 {
     if (pattern.isEmpty())
-        return plainNumber(value, 15, locale);
+        return plainNumber(value, significant, locale);
     const QStringList sections = splitSections(pattern);
     QString chosen = sections[0];
     bool minus = value < 0;
@@ -327,16 +326,24 @@ QString Format(double value, const QString& pattern, const QLocale& locale)
         magnitude *= 100.0;
     if (s.intPlaces == 0 && s.decZeros == 0 && s.decHashes == 0 && !s.point)
         return (minus ? QStringLiteral("-") : QString()) + s.prefix + s.suffix;
-    const QString number =
-        s.scientific ? renderScientific(s, magnitude, locale) : renderFixed(s, magnitude, locale);
+    const QString number = s.scientific ? renderScientific(s, magnitude, significant, locale)
+                                        : renderFixed(s, magnitude, significant, locale);
     return (minus ? QStringLiteral("-") : QString()) + s.prefix + number + s.suffix;
+}
+
+}  // namespace
+
+QString Format(double value, const QString& pattern, const QLocale& locale)
+{
+    return formatNumber(value, 15, pattern, locale);
 }
 
 QString Format(const DynamicValue& value, const QString& pattern, const QLocale& locale)
 {
     if (value.isString() && !IsNumericRegional(value.string(), locale))
         return value.string();
-    return Format(value.toDouble(locale), pattern, locale);
+    const int significant = value.kind() == DynamicValue::Kind::Single ? 7 : 15;
+    return formatNumber(value.toDouble(locale), significant, pattern, locale);
 }
 
 QString PlainText(const DynamicValue& value, const QLocale& locale)

@@ -4,7 +4,7 @@
 // "." marks the decimal sign (shown as the locale's), "," between digit places of the whole part asks for
 // thousands grouping, "E+00"/"E-00" (or e) asks for scientific notation with at least as many exponent digits
 // as zeros (E+ always shows the exponent's sign, E- only a minus), "%" multiplies by 100. Decimals are rounded
-// half away from zero on the value's 15 significant digits, so 2.675 with "0.00" shows 2.68. The whole part
+// half away from zero on the value's 15 significant digits (7 for a Single), so 2.675 with "0.00" shows 2.68. The whole part
 // widens as needed; in scientific notation it keeps the number of digit places of the pattern ("0,00E+00"
 // shows 12345 as 123E+02). Other characters are copied; "..." and \x copy text literally. Up to three sections
 // separated by ";" serve positive, negative and zero values; without a negative section a negative value gets
