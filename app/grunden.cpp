@@ -1,6 +1,14 @@
 #include "app/grunden.h"
 
+#include "core/base/errors.h"
+#include "core/ui/form_translation.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace kr7 {
@@ -13,20 +21,169 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     mdi_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mdi_);
 
-    mnuFile_ = menuBar()->addMenu(QStringLiteral("&Arkiv"));
-    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    mnuFile_->setProperty("Tag", 30);
-    MNUEdit_exit_ = mnuFile_->addAction(QStringLiteral("&Avsluta"));
-    MNUEdit_exit_->setObjectName(QStringLiteral("MNUEdit_exit"));
-    MNUEdit_exit_->setProperty("Tag", 44);
+    // File
+    mnuFile_ = addMenu(nullptr, "mnuFile", 30);
+    addItem(mnuFile_, "MNUFile_new", 31);
+    addItem(mnuFile_, "MNUFile_load", 32);
+    addItem(mnuFile_, "MNU11", 0)->setSeparator(true);
+    addItem(mnuFile_, "MNUFile_save", 36);
+    addItem(mnuFile_, "MNUFile_save_as", 37);
+    QAction* print = addItem(mnuFile_, "MNUPrint", 38);
+    print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    addMenu(mnuFile_, "MNUFileExport", 39);
+    addItem(mnuFile_, "MNUHelp_ShowResInSiff", 100)->setCheckable(true);
+    QAction* line = addItem(mnuFile_, "LineBeforLast", 0);
+    line->setSeparator(true);
+    line->setVisible(false);
+    addItem(mnuFile_, "LineBeforLastdesc", 3511)->setEnabled(false);
+    for (int n = 1; n <= 15; ++n) {
+        QAction* entry = mnuFile_->addAction(QString());
+        entry->setObjectName(QStringLiteral("MNUFile_last_%1").arg(n));
+        entry->setVisible(n != 1 && n != 2 && n != 10);
+        fileLast_[std::size_t(n - 1)] = entry;
+    }
+    mnuFile_->addSeparator();
+    MNUEdit_exit_ = addItem(mnuFile_, "MNUEdit_exit", 44);
     connect(MNUEdit_exit_, &QAction::triggered, this, &Grunden::MNUEdit_exit_Click);
 
+    // Edit: the clipboard commands work on the focused control of the current window.
+    QMenu* edit = addMenu(nullptr, "MNUEdit", 45);
+    struct EditCommand { const char* name; int tag; std::int16_t action; const char* keys; };
+    for (const EditCommand& c : {EditCommand{"MNUEdit_clear", 46, 4, nullptr}, EditCommand{"MNUEdit_cut", 47, 2, "Ctrl+X"},
+                                 EditCommand{"MNUEdit_copy", 48, 1, "Ctrl+C"}, EditCommand{"MNUEdit_paste", 49, 3, "Ctrl+V"}}) {
+        QAction* a = addItem(edit, c.name, c.tag);
+        if (c.keys)
+            a->setShortcut(QKeySequence(QString::fromLatin1(c.keys)));
+        const std::int16_t action = c.action;
+        connect(a, &QAction::triggered, this, [this, action] {
+            if (module_)
+                module_->EditClipboard(action);
+        });
+    }
+
+    addMenu(nullptr, "MNUFile_id", 52);
+    addMenu(nullptr, "MNUEDit_m15", 55);
+    addMenu(nullptr, "MNULoc", 70);
+    QMenu* building = addMenu(nullptr, "MNUBuilding", 74);
+    addItem(building, "MNUVkv", 78);
+    QMenu* data = addMenu(nullptr, "MNUData", 89);
+    QAction* showEnergy = addItem(data, "MNUHelp_ShowEnergy", 102);
+    showEnergy->setEnabled(false);
+    showEnergy->setVisible(false);
+    QMenu* help = addMenu(nullptr, "MNUHelp", 117);
+    addItem(help, "MNUHelp_aboat", 122)->setVisible(false);
+
     resize(1024, 720);
+}
+
+QMenu* Grunden::addMenu(QMenu* parent, const char* name, int tag)
+{
+    QMenu* m = parent ? parent->addMenu(QString::number(tag)) : menuBar()->addMenu(QString::number(tag));
+    m->setObjectName(QString::fromLatin1(name));
+    m->setProperty("Tag", tag);
+    return m;
+}
+
+QAction* Grunden::addItem(QMenu* menu, const char* name, int tag)
+{
+    QAction* a = menu->addAction(tag ? QString::number(tag) : QString());
+    a->setObjectName(QString::fromLatin1(name));
+    if (tag)
+        a->setProperty("Tag", tag);
+    return a;
+}
+
+void Grunden::setMainModule(MainModule* module)
+{
+    module_ = module;
+    if (module_)
+        SetFormLanguageTexts(*this, module_->texts);
+}
+
+void Grunden::addResultsWindow(QWidget* results)
+{
+    resultsFrame_ = mdi_->addSubWindow(results, Qt::SubWindow | Qt::WindowTitleHint);
+    resultsFrame_->setObjectName(QStringLiteral("ResFrame"));
+    results->show();
+    Resize();
+}
+
+QString Grunden::FileMemmoryAreas(int kind, int entry) const
+{
+    if (kind < 0 || kind > 3 || entry < 0 || entry > 25)
+        throw SubscriptError();
+    return fileMemoryAreas_[std::size_t(kind)][std::size_t(entry)];
+}
+
+void Grunden::setFileMemmoryAreas(int kind, int entry, const QString& text)
+{
+    if (kind < 0 || kind > 3 || entry < 0 || entry > 25)
+        throw SubscriptError();
+    fileMemoryAreas_[std::size_t(kind)][std::size_t(entry)] = text;
+}
+
+QAction* Grunden::MNUFile_last(int n) const
+{
+    if (n < 1 || n > 15)
+        throw SubscriptError();
+    return fileLast_[std::size_t(n - 1)];
+}
+
+void Grunden::Resize()
+{
+    // The results window fills the lower part of the MDI area, below the input windows.
+    if (!resultsFrame_)
+        return;
+    const QSize area = mdi_->viewport()->size();
+    const int h = std::max(area.height() / 2, std::min(area.height(), resultsFrame_->minimumSizeHint().height()));
+    resultsFrame_->setGeometry(0, area.height() - h, area.width(), h);
+}
+
+void Grunden::MDIForm_Activate()
+{
+    // The menus are built again in the chosen language; the project commands become available.
+    if (module_)
+        SetFormLanguageTexts(*this, module_->texts);
+    for (const char* name : {"MNUFile_load", "MNUFile_save"}) {
+        if (QAction* a = menuItem(*this, QString::fromLatin1(name)))
+            a->setEnabled(true);
+    }
+    for (QAction* entry : fileLast_)
+        entry->setEnabled(true);
+}
+
+void Grunden::End_Program_Execute()
+{
+    if (module_)
+        module_->state.DialogClosed = 1;
+    hide();
+    QCoreApplication::exit(0);
 }
 
 void Grunden::MNUEdit_exit_Click()
 {
     close();
+}
+
+void Grunden::closeEvent(QCloseEvent* event)
+{
+    // A window that waits for an answer stops waiting when the main window closes.
+    if (module_)
+        module_->state.DialogClosed = 1;
+    QMainWindow::closeEvent(event);
+}
+
+void Grunden::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Resize();
+}
+
+void Grunden::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        MDIForm_Activate();
 }
 
 }  // namespace kr7

@@ -1,28 +1,68 @@
-// The main window: an MDI frame for the input and result windows, with the program's menus.
+// The main window: an MDI frame for the input and result windows, with the program's menus. Its menu
+// items carry the names the shared routines use (objectName) and their language-text numbers (Tag).
 #pragma once
 
+#include "core/ui/main_module.h"
+
 #include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QAction;
 
 namespace kr7 {
 
-class Grunden : public QMainWindow {
+class Grunden : public QMainWindow, public MainWindowAccess {
     Q_OBJECT
 public:
     explicit Grunden(QWidget* parent = nullptr);
 
     QMdiArea* mdiArea() const { return mdi_; }
 
+    // The shared routines and program-wide state the window works with; translates the window.
+    void setMainModule(MainModule* module);
+    MainModule* mainModule() const { return module_; }
+
+    // Puts the results window into the MDI area.
+    void addResultsWindow(QWidget* results);
+
+    // The texts of the file-memory areas (kind 0..3, entry 0..25), kept for the recent-project list.
+    QString FileMemmoryAreas(int kind, int entry) const;
+    void setFileMemmoryAreas(int kind, int entry, const QString& text);
+
+    // The recent-project entry n (1..15) of the File menu.
+    QAction* MNUFile_last(int n) const;
+
+    // MainWindowAccess
+    QWidget& widget() override { return *this; }
+    void Resize() override;
+    void MDIForm_Activate() override;
+    void End_Program_Execute() override;
+
 public slots:
     void MNUEdit_exit_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    QAction* addItem(QMenu* menu, const char* name, int tag);
+    QMenu* addMenu(QMenu* parent, const char* name, int tag);
+
+    MainModule* module_ = nullptr;
     QMdiArea* mdi_;
+    QMdiSubWindow* resultsFrame_ = nullptr;
     QMenu* mnuFile_;
     QAction* MNUEdit_exit_;
+    std::array<QAction*, 15> fileLast_{};
+    std::array<std::array<QString, 26>, 4> fileMemoryAreas_;
 };
 
 }  // namespace kr7

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "core/base/errors.h"
+#include "core/testing/scripted_prompt.h"
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -48,4 +51,76 @@ TEST(MainWindow, MissingDataFolderIsReportedAndTheProgramDoesNotStart)
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.showed(QStringLiteral("The data folder is missing")));
     EXPECT_EQ(prompt.shown()[0].icon, Icon::Critical);
+}
+
+#include "core/ui/test_texts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace {
+
+struct MainWindowFixture : ::testing::Test {
+    UiState state;
+    ActiveProject project;
+    kr7::testing::MapTexts texts{{30, QStringLiteral("Arkiv")}, {48, QStringLiteral("&Kopiera")}, {70, QStringLiteral("&Ort")}};
+    kr7::testing::ScriptedPrompt prompt;
+    MainModule module{state, project, texts, prompt};
+    Grunden w;
+
+    MainWindowFixture()
+    {
+        module.main = &w;
+        w.setMainModule(&module);
+    }
+};
+
+}  // namespace
+
+using MainWindowMenus = MainWindowFixture;
+
+TEST_F(MainWindowMenus, TranslatedAndReachableByTheSharedRoutines)
+{
+    EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("Arkiv"));
+    EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("MNULoc"))->title(), QStringLiteral("&Ort"));
+    for (const char* name : {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData", "MNUVkv", "MNUPrint", "MNU11",
+                             "MNUFile_save", "MNUFile_save_as", "MNUEdit", "MNUEDit_m15", "MNUHelp_aboat",
+                             "MNUFileExport", "MNUHelp_ShowEnergy", "MNUHelp_ShowResInSiff", "LineBeforLast",
+                             "LineBeforLastdesc"})
+        EXPECT_NE(menuItem(w, QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(w.MNUFile_last(15)->objectName(), QStringLiteral("MNUFile_last_15"));
+    EXPECT_THROW(w.MNUFile_last(16), SubscriptError);
+
+    module.LockMainMenus();
+    EXPECT_FALSE(menuItem(w, QStringLiteral("MNULoc"))->isEnabled());
+    module.UnlockMainMenus();
+    EXPECT_TRUE(menuItem(w, QStringLiteral("MNULoc"))->isEnabled());
+    EXPECT_TRUE(menuItem(w, QStringLiteral("MNUHelp_ShowEnergy"))->isVisible());
+}
+
+TEST_F(MainWindowMenus, EditCopyWorksOnTheFocusedBox)
+{
+    w.show();
+    auto* box = new QLineEdit;
+    box->setObjectName(QStringLiteral("Text1"));
+    w.mdiArea()->addSubWindow(box)->show();
+    QApplication::setActiveWindow(&w);
+    box->setFocus();
+    box->setText(QStringLiteral("123,5"));
+    box->selectAll();
+    w.findChild<QAction*>(QStringLiteral("MNUEdit_copy"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("123,5"));
+}
+
+TEST_F(MainWindowMenus, FileMemoryAreasAndClosing)
+{
+    w.setFileMemmoryAreas(3, 25, QStringLiteral("C:/p/Kontor.kr7"));
+    EXPECT_EQ(w.FileMemmoryAreas(3, 25), QStringLiteral("C:/p/Kontor.kr7"));
+    EXPECT_THROW(w.FileMemmoryAreas(4, 0), SubscriptError);
+    w.show();
+    state.DialogClosed = 0;
+    w.close();
+    EXPECT_EQ(state.DialogClosed, 1);
 }
