@@ -6,31 +6,32 @@
 # Places and coordinates: the reference stations of the shipped climate files. Annual mean and design
 # winter temperature: approximate long-term values (about 1981-2010) from the published normals,
 # rounded; not official station data. Altitudes are rounded heights of the towns above sea level.
-# Climate zones: the county split of the Swedish building regulations (BBR): edition 15 has two zones
-# (1 = Norrbotten, Västerbotten and Jämtland, 2 = the rest), editions 16-20 three (1 as before,
-# 2 = Västernorrland, Gävleborg, Dalarna and Värmland, 3 = the rest) and edition 21 four (3 without
-# Skåne and Blekinge, which form zone 4).
+# Climate numbers and file names: the reference stations of the climate files. Climate zones: the
+# county split of the Swedish building regulations (BBR): edition 15 has two zones (1 = Norrbotten,
+# Västerbotten and Jämtland, 2 = the rest), the later editions three (1 as before, 2 = Västernorrland,
+# Gävleborg, Dalarna and Värmland, 3 = the rest) and the four-zone index the program's own county
+# table (4 = Skåne, Blekinge, Halland, Kalmar and the Göteborg area).
 #
 # Usage: python3 tools/make_standard_link.py [output path]
 import struct
 import sys
 from pathlib import Path
 
-# number, place, passive-house station, BBR15, BBR19, BBR21 zone, altitude m, lat, lon,
-# annual mean °C (mean of the monthly normals), design winter °C
+# climate number, climate file, place, passive-house station, BBR15, BBR19, BBR21 zone, altitude m,
+# lat, lon, annual mean °C (mean of the monthly normals), design winter °C
 PLACES = [
-    (1001, "Malmö", 26, 2, 3, 4, 12, 55.592, 13.025, 8.4, -11),
-    (1002, "Göteborg", 19, 2, 3, 3, 12, 57.672, 11.958, 7.8, -13),
-    (1003, "Växjö", 23, 2, 3, 3, 165, 56.883, 14.787, 6.3, -17),
-    (1004, "Eskilstuna", 14, 2, 3, 3, 20, 59.370, 16.499, 6.4, -18),
-    (1005, "Stockholm", 12, 2, 3, 3, 28, 59.283, 18.040, 7.2, -16),
-    (1006, "Karlstad", 15, 2, 2, 2, 46, 59.387, 13.508, 6.2, -19),
-    (1007, "Borlänge", 10, 2, 2, 2, 140, 60.486, 15.437, 4.6, -23),
-    (1008, "Mora", 9, 2, 2, 2, 162, 61.008, 14.545, 3.4, -27),
-    (1009, "Sundsvall", 7, 2, 2, 2, 10, 62.388, 17.311, 4.2, -24),
-    (1010, "Östersund", 6, 1, 1, 1, 312, 63.180, 14.629, 2.7, -26),
-    (1011, "Umeå", 5, 1, 1, 1, 14, 63.826, 20.261, 3.1, -26),
-    (1012, "Jokkmokk", 2, 1, 1, 1, 260, 66.606, 19.843, -1.4, -34),
+    (57401, "57401 Malmo.clm", "Malmö", 26, 2, 3, 4, 12, 55.592, 13.025, 8.4, -11),
+    (57402, "57402 karlstad.clm", "Karlstad", 15, 2, 2, 2, 46, 59.387, 13.508, 6.2, -19),
+    (57403, "57403 Jokkmokk.clm", "Jokkmokk", 2, 1, 1, 1, 260, 66.606, 19.843, -1.4, -34),
+    (57404, "57404 Eskilstuna.clm", "Eskilstuna", 14, 2, 3, 3, 20, 59.370, 16.499, 6.4, -18),
+    (57405, "57405 Göteborg.clm", "Göteborg", 19, 2, 3, 4, 12, 57.672, 11.958, 7.8, -13),
+    (57406, "57406 Mora.clm", "Mora", 9, 2, 2, 2, 162, 61.008, 14.545, 3.4, -27),
+    (57407, "57407 Stockholm.clm", "Stockholm", 12, 2, 3, 3, 28, 59.283, 18.040, 7.2, -16),
+    (57408, "57408 Sundsvall.clm", "Sundsvall", 7, 2, 2, 2, 10, 62.388, 17.311, 4.2, -24),
+    (57409, "57409 Umeå.clm", "Umeå", 5, 1, 1, 1, 14, 63.826, 20.261, 3.1, -26),
+    (57410, "57410 Växjö.clm", "Växjö", 23, 2, 3, 3, 165, 56.883, 14.787, 6.3, -17),
+    (57411, "57411 Östersund.clm", "Östersund", 6, 1, 1, 1, 312, 63.180, 14.629, 2.7, -26),
+    (37416, "37416 Stockholm.clm", "Stockholm", 12, 2, 3, 3, 28, 59.283, 18.040, 7.2, -16),
 ]
 HUMIDITY = 80.0  # annual mean relative humidity, %
 FILE_GENERATION = 2
@@ -58,9 +59,9 @@ def string_field(text):
 
 
 def record(number, place):
-    idnr, name, feby, z15, z19, z21, alt, lat, lon, mean, design = place
+    idnr, file_name, name, feby, z15, z19, z21, alt, lat, lon, mean, design = place
     out = struct.pack("<hh", 9898, number)
-    out += string_field(f"{idnr} {name}.CLM")
+    out += string_field(file_name)
     out += string_field(name)
     out += string_field(f"KR7 {idnr}")
     out += string_field(f"{name}, normalår 1981-2010 (ungefärliga värden)")
