@@ -100,3 +100,29 @@ TEST(FileReader, TooManyLinesIsASubscriptErrorAndKeepsTheLines)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(FileReader, TheShippedReportDiagramReadsInFileOrder)
+{
+    ScriptedPrompt prompt;
+    FileReader reader(prompt);
+    reader.load(testing::sourcePath(QStringLiteral("data/Reports/Standard.KR7ReportDiagram")));
+    ASSERT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(reader.ReadStr(QStringLiteral("LegendName"), kSign), QStringLiteral("Standard"));
+    EXPECT_EQ(reader.ReadStr(QStringLiteral("SerieCount"), kSign), QStringLiteral("2"));
+    EXPECT_EQ(reader.ReadStrA(QStringLiteral("SerieFillColor"), 2, kSign), QStringLiteral("65280"));
+    DynamicValue x0, y0, x1, y1;
+    reader.GetData_Scale(QStringLiteral("G.Scale"), 1, kSign, x0, y0, x1, y1);
+    EXPECT_EQ(x1.toDouble(), 8000.0);
+    EXPECT_EQ(y1.toDouble(), 5000.0);
+    QString font;
+    DynamicValue size, effect, colour, style;
+    reader.GetData_Font(FileReader::ArrayStr(QStringLiteral("Font"), 1), kSign, font, size, effect, colour, style);
+    EXPECT_EQ(font, QStringLiteral("Arial"));
+    EXPECT_EQ(size.toDouble(), 14.0);  // the legend's font, after the chart's "G.Font(1)"
+}
+
+}  // namespace
+}  // namespace kr7
