@@ -23,6 +23,11 @@ Overload(F...) -> Overload<F...>;
 
 const QString kNotImplemented = QStringLiteral("Type %1 is not implemented");
 
+// The corrupt-file question and its title come from the built-in start-up text list, not from a
+// language file: the settings file is read before any language file is.
+constexpr int kCorruptFileQuestion = 50;
+constexpr int kCorruptFileTitle = 51;
+
 
 // The value of a variable as a number, for the type texts that write numbers.
 double numberOf(const ValueRef& value)
@@ -182,8 +187,8 @@ QString GetInfoFromFile(TypedValueFile& file, std::int16_t cutValues, ValueRef v
                         std::initializer_list<QString*> moreValues)
 {
     if (file.atEnd()) {
-        const Answer a = file.prompt().message(file.startupTexts().Strings(50), Buttons::YesNo, Icon::None,
-                                               file.startupTexts().Strings(51));
+        const Answer a = file.prompt().message(file.startupTexts().Strings(kCorruptFileQuestion), Buttons::YesNo,
+                                               Icon::None, file.startupTexts().Strings(kCorruptFileTitle));
         return QStringLiteral("Corrupt inifile ") + QString::number(static_cast<int>(a));
     }
     const QString line = file.readLine();
