@@ -1,0 +1,716 @@
+// The schedule editor: its frame (opening, activation, OK and Cancel, timers), the graph and the input
+// rows. The table, the point dialogs, the patterns, the tools, the picker and the templates are in the
+// other power_sche_*.cpp files.
+#include "input/schedules/power_sche.h"
+
+#include "input/schedules/power_sche_widgets.h"
+
+#include "core/base/conversions.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/num_value.h"
+#include "core/ui/form_translation.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+
+namespace kr7 {
+
+using namespace schedule_widgets;
+
+PowerSche::PowerSche(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), prompt_(prompt), texts_(texts), host_(host)
+{
+    setObjectName(QStringLiteral("PowerSche"));
+    setWindowTitle(QStringLiteral("Schema för internlaster"));
+    WorkShema_ = std::make_shared<Shema>();
+    PreviewShema_ = std::make_shared<Shema>();
+    buildWindow();
+}
+
+PowerSche::~PowerSche() = default;
+
+QString PowerSche::caption(int number, const QString& fallback) const
+{
+    const QString t = texts_.Strings(number);
+    return t.isEmpty() ? fallback : t;
+}
+
+double PowerSche::num(const QString& text)
+{
+    return NumValue(text, prompt_, texts_).toDouble();
+}
+
+ShemaGrupp& PowerSche::working()
+{
+    if (!activeCaller_)
+        throw ObjectNotSetError(QStringLiteral("PowerSche.WorkingShemaGrupp"));
+    return activeCaller_->WorkingShemaGrupp();
+}
+
+void PowerSche::buildWindow()
+{
+    resize(twips(11175), twips(6500) + 24);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("MenuBar"));
+    menuBar_->setGeometry(0, 0, twips(11175), 22);
+
+    ID_ = lineEdit(this, QStringLiteral("ID"), 0, 9000, 500, 300);
+    ID_->hide();
+    Namn_ = lineEdit(this, QStringLiteral("Namn"), 8040, 480, 3000, 315);
+    Nrl_ = label(this, QStringLiteral("Nrl"), QStringLiteral("0"), 8040, 840, 1000, 255);
+    Beskrivning_ = label(this, QStringLiteral("Beskrivning"), QString(), 8040, 1200, 3000, 600);
+    Beskrivning_->setWordWrap(true);
+
+    buildGraphArea();
+    buildTable();
+    buildPointDialogs();
+    buildPatternPanel();
+    buildArchivePanel();
+    buildPicker();
+    buildTools();
+    buildMenus();
+
+    Ok_ = button(this, QStringLiteral("Ok"), QStringLiteral("&Ok"), 8040, 5640, 1400, 400, 596);
+    Cancel_ = button(this, QStringLiteral("Cancel"), QStringLiteral("&Avbryt"), 9600, 5640, 1400, 400, 287);
+    connect(Ok_, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(Cancel_, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+
+    // Help box of the graph; placed inside the window so that it can be seen.
+    HelpRuta_ = frame(this, QStringLiteral("HelpRuta"), 6960, 720, 4095, 2175);
+    HelpRuta_->setStyleSheet(QStringLiteral("background-color: rgb(128,128,0);"));
+    HelpRutaC_ = label(HelpRuta_, QStringLiteral("HelpRutaC"), QString(), 120, 120, 3735, 1815);
+    HelpRutaC_->setWordWrap(true);
+    HelpRutaC_->setStyleSheet(QStringLiteral("color: white; background-color: rgb(64,64,0);"));
+    HelpRuta_->hide();
+    HelpRutaTimer_ = timer(this, QStringLiteral("HelpRutaTimer"));
+    connect(HelpRutaTimer_, &QTimer::timeout, this, [this] {
+        HelpRutaTimer_->stop();
+        HelpRuta_->hide();
+    });
+
+    static const char* const errorTexts[] = {"FÅR EJ VARA NEGATIVT", "FÅR EJ VARA NEGATIVT", "FÅR EJ VARA NEGATIVT",
+                                             "FÅR EJ VARA NEGATIVT", "FÅR EJ BÅDA VARA NOLL", "FÅR EJ VARA NOLL",
+                                             "Tiden måste vara mellan 0 och 24"};
+    static const int errorTags[] = {2211, 2211, 2211, 2211, 0, 0, 2226};
+    for (int i = 0; i < 7; ++i) {
+        ErrorViewSh_[i] = frame(this, arrayName(QStringLiteral("ErrorViewSh"), i), 0, 0, 2600, 300);
+        ErrorViewSh_[i]->setStyleSheet(QStringLiteral("background-color: rgb(255,255,192);"));
+        label(ErrorViewSh_[i], arrayName(QStringLiteral("ErrorViewShArrow"), i), QStringLiteral("◄"), 0, 0, 240, 300);
+        QLabel* text = label(ErrorViewSh_[i], arrayName(QStringLiteral("ErrorViewShText"), i),
+                             QString::fromUtf8(errorTexts[i]), 240, 0, 2360, 300, errorTags[i]);
+        text->setStyleSheet(QStringLiteral("color: red;"));
+        ErrorViewSh_[i]->hide();
+    }
+    ErrorViewShTimer_ = timer(this, QStringLiteral("ErrorViewShTimer"));
+    connect(ErrorViewShTimer_, &QTimer::timeout, this, [this] {
+        ErrorViewShTimer_->stop();
+        for (QFrame* f : ErrorViewSh_)
+            f->hide();
+    });
+
+    // Designer panels without a command of their own.
+    frame(this, QStringLiteral("New_sced_newname"), 0, 0, 3000, 1000)->hide();
+    frame(this, QStringLiteral("New_sced_frame"), 0, 0, 3000, 1000)->hide();
+}
+
+void PowerSche::showError(int index)
+{
+    QFrame* marker = ErrorViewSh_[static_cast<std::size_t>(index)];
+    // The markers stand beside their fields; the fields lie on the open panel.
+    QWidget* field = nullptr;
+    switch (index) {
+    case 0: field = AdFoEff_; break;
+    case 1: field = AdFoEff_0_; break;
+    case 6: field = AdFoTime_; break;
+    case 2: field = Sh_Sh_[0]->isVisible() ? scalMaxNew_[0] : scalMaxNew_[1]; break;
+    case 3: field = scalMinNew_; break;
+    case 4: field = scalMinNew_; break;
+    case 5: field = scalMaxNew_[1]; break;
+    default: break;
+    }
+    if (field) {
+        const QPoint at = field->mapTo(this, QPoint(field->width() + 4, 0));
+        marker->move(at);
+    }
+    marker->show();
+    marker->raise();
+    ErrorViewShTimer_->start();
+}
+
+// ---- opening, activation, OK and Cancel ------------------------------------------------------------
+
+void PowerSche::Show()
+{
+    if (!loaded_)
+        Form_Load();
+    activeCaller_ = caller_;
+    show();
+    raise();
+    Form_Activate();
+}
+
+void PowerSche::setViewOnly(bool viewOnly)
+{
+    viewOnly_ = viewOnly;
+    Ok_->setVisible(!viewOnly);
+}
+
+void PowerSche::Form_Load()
+{
+    FormLoaded_ = 0;
+    SetFormLanguageTexts(*this, texts_);
+    FormLoaded_ = 1;
+    host_.setMainWindowEnabled(false);
+    WorkShema_ = std::make_shared<Shema>();
+    PreviewShema_ = std::make_shared<Shema>();
+    for (QFrame* panel : {RPo_, AdFo_, scal_, mönster_, Arkiv_, Op_, FR_}) {
+        panel->move(0, menuBar_->height());
+        panel->hide();
+    }
+    if (caller_ && caller_->WorkingShemaGrupp().G_Antal == 0) {
+        MNU_Arch_Del_->setEnabled(false);
+        MNU_Arch_Loa_Mall_->setEnabled(false);
+        MNU_Arch_Sto_Mall_->setEnabled(false);
+    }
+    loaded_ = true;
+}
+
+void PowerSche::unloadWindow()
+{
+    loaded_ = false;
+    hide();
+    HelpRuta_->hide();
+    for (QFrame* f : ErrorViewSh_)
+        f->hide();
+    host_.setMainWindowEnabled(true);
+}
+
+void PowerSche::closeEvent(QCloseEvent* event)
+{
+    // Closing from the title bar ends as Cancel does, so the caller never waits.
+    if (loaded_) {
+        event->ignore();
+        Cancel_Click();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void PowerSche::Form_Activate()
+{
+    ScheTyp_ = 0;
+    ScheÅr_ = 0;
+    const QString id = ID_->text().trimmed();
+    ScheduleEditorCaller* c = activeCaller_;
+    if (!c)
+        throw ObjectNotSetError(QStringLiteral("PowerSche: no caller"));
+    ShemaGrupp& gs = c->WorkingShemaGrupp();
+    const int U = settings.USERDAY_I;
+
+    QString suffix;
+    if (id == QLatin1String("9")) {
+        MNU_tools_scal_->setVisible(false);
+        setWindowTitle(caption(2297, QStringLiteral("Fläktschema")));
+        ScheRum_ = 1;
+        ScheTyp_ = 0;
+        ScheÅr_ = 1;
+        if (gs.ExistShema(U, 0, 1, 1) < 1) {
+            WorkShema_ = std::make_shared<Shema>();
+            Shema& w = *WorkShema_;
+            w.Namn.clear();
+            w.Ntal = 2;
+            const float pts[4][2] = {{0, 0}, {480, 1}, {1080, 0}, {1440, 0}};
+            for (int i = 0; i < 4; ++i) {
+                w.Mat(i, 0) = pts[i][0];
+                w.Mat(i, 1) = pts[i][1];
+            }
+        } else {
+            const ShemaRef s = gs.LShema(prompt_, texts_, U, 0, 1, 1);
+            WorkShema_ = s ? s->Tilldela_shema() : std::make_shared<Shema>();
+        }
+        Namn_->setText(WorkShema_->Namn);
+        EffekttypText_->setText(WorkShema_->Namn);
+        Shema& w = *WorkShema_;
+        w.Vag = true;
+        const int day = U;
+        if (c->SelSortMinFlowIndex() == 9) {
+            const double m = c->DaySystemType(day) == 3 ? num(c->invalueMinFlow()) : num(c->MinFlowExc());
+            w.VagHalv = static_cast<float>(num(c->MaxFlowExc()) * m / 100);
+        } else {
+            w.VagHalv = static_cast<float>(num(c->MinFlowExc()));
+        }
+        w.VagHel = static_cast<float>(c->DaySystemType(day) == 3 ? num(c->invalueHygDay0()) : num(c->MaxFlowExc()));
+        w.VagHygDag = static_cast<float>(num(c->HygDayExc0()));
+        w.VagHygNatt = static_cast<float>(num(c->HygNightExc0()));
+        Label12_->setText(QString::number(w.VagHel));
+        Label13_->setText(QString::number(w.VagHalv));
+        Picture2_->show();
+        w.MaxEVärdeAuto = 0;
+        if (w.VagHel == 0)
+            prompt_.message(QStringLiteral("#erreo"), Buttons::Ok);
+        w.UppEVärde = 1.0f;
+        caple_[3]->setText(caption(2299, QStringLiteral("Hyg.")));
+        caple_[2]->setText(caption(2302, QStringLiteral("Helfart")));
+        caple_[1]->hide();
+        for (QCheckBox* b : halvfart_)
+            b->hide();
+        input_o_[0]->hide();
+        input_o_[1]->show();
+    } else {
+        MNU_tools_scal_->setVisible(true);
+        Picture2_->hide();
+        if (c->TWOZONE() == 1)
+            suffix = c->TimeZone() == 1 ? QStringLiteral(" Vardagar") : QStringLiteral(" Helgdagar");
+        ScheRum_ = static_cast<std::int16_t>(Val(c->Rumstypsnr()));
+        Frrum_->setText(QString::number(ScheRum_));
+        const int code = id.toInt();
+        static const int kinds[] = {1, 1, 2, 2, 3, 3, -1, -1};
+        static const int captions[] = {2285, 2285, 2289, 2289, 2293, 2293, 2321, 2324};
+        const int k = (code >= 0 && code <= 7) ? code : 0;
+        ScheTyp_ = static_cast<std::int16_t>(kinds[k]);
+        ScheÅr_ = static_cast<std::int16_t>(k % 2 == 0 ? 1 : 2);
+        if (k <= 5) {
+            caple_[0]->setText(k == 2 && c->Lv_PersonAntal() == 1 ? QStringLiteral("Personer") : caption(2233, QStringLiteral("Effekt [W/m²]")));
+        }
+        setWindowTitle(caption(captions[k], QStringLiteral("Schema")) + suffix);
+        if (gs.ExistShema(U, ScheTyp_, ScheÅr_, ScheRum_) != 0) {
+            const ShemaRef s = gs.LShema(prompt_, texts_, U, ScheTyp_, ScheÅr_, ScheRum_);
+            WorkShema_ = s ? s->Tilldela_shema() : std::make_shared<Shema>();
+        } else {
+            WorkShema_ = std::make_shared<Shema>();
+            Shema& w = *WorkShema_;
+            w.Namn = ScheRum_ > 1 ? QString::number(ScheRum_) : QString();
+            w.Ntal = 2;
+            QString D;
+            QString N;
+            if (ScheTyp_ >= 1) {
+                const int base = ScheÅr_ == 2 ? 2 : 0;
+                D = c->loadText(ScheTyp_, base);
+                N = c->loadText(ScheTyp_, base + 1);
+            }
+            float values[4] = {0, 1.5f, 0, 0};
+            if (D != N) {
+                const float d = static_cast<float>(NumValueSimple(D));
+                const float n = static_cast<float>(NumValueSimple(N));
+                values[0] = n;
+                values[1] = d;
+                values[2] = n;
+                values[3] = 0;
+            }
+            const float times[4] = {0, 480, 1080, 1440};
+            for (int i = 0; i < 4; ++i) {
+                w.Mat(i, 0) = times[i];
+                w.Mat(i, 1) = values[i];
+            }
+        }
+        Namn_->setText(WorkShema_->Namn);
+        EffekttypText_->setText(WorkShema_->Namn);
+        WorkShema_->MaxEVärdeAuto = 1;
+        WorkShema_->Vag = false;
+        onoff_->setChecked(false);
+        onoff_->setEnabled(false);
+        gridtid_->setText(QString::number(WorkShema_->UppTVärde));
+        caple_[1]->show();
+        input_o_[0]->show();
+        input_o_[1]->hide();
+    }
+
+    // Common part.
+    GraphFull_ = 1;
+    Graph_mode_->setText(caption(468, QStringLiteral("Normal")));
+    Graph_mode_->hide();
+    Effekttyp_->clear();
+    for (int i = 1; i <= gs.G_Antal; ++i)
+        Effekttyp_->addItem(gs.GShema(i)->Namn);
+    if (gs.G_Antal == 0) {
+        if (settings.MenyLanguageNr == 0)
+            WorkShema_->Namn = QStringLiteral("New name for new schedule");
+        else if (settings.MenyLanguageNr == 1)
+            WorkShema_->Namn = caption(2304, QStringLiteral("Nytt schema"));
+    }
+    static const int descriptions[] = {2308, 2310, 2311, 2313, 2314, 2316};
+    if (id == QLatin1String("9")) {
+        Beskrivning_->setText(caption(2317, QString()));
+        gridtid_->setText(QStringLiteral("5"));
+    } else {
+        const int code = id.toInt();
+        if (code >= 0 && code <= 5) {
+            int n = descriptions[code];
+            if (code == 2 && c->vbel(1) != 0)
+                n = 2312;
+            if (code == 4 && c->vbel(2) != 0)
+                n = 2315;
+            Beskrivning_->setText(caption(n, QString()) + suffix);
+            if (code >= 1)
+                offeff_->setText(QStringLiteral("1"));
+        }
+    }
+    Picture1_->hide();
+    DraGrafFolder(4695, 7800);
+    Nrl_->setText(QString::number(ScheNr));
+}
+
+void PowerSche::Ok_Click()
+{
+    if (viewOnly_)
+        return;
+    Shema& w = *WorkShema_;
+    for (int i = 1; i <= w.Ntal; ++i) {
+        if (w.Mat(i, 1) < 0)
+            w.Mat(i, 1) = 0;
+        if (w.Mat(i, 0) < 0)
+            w.Mat(i, 0) = 0;
+        if (w.Mat(i, 0) > 1440)
+            w.Mat(i, 0) = 1440;
+        if (i > 1 && w.Mat(i, 0) < w.Mat(i - 1, 0)) {
+            const Answer a = prompt_.message(QStringLiteral("Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?"),
+                                             Buttons::YesNo, Icon::None, QStringLiteral("Fel ordingsföljd"));
+            if (a != Answer::Yes) {
+                DraGrafFolder(4695, 7800);
+                return;
+            }
+            for (int j = i; j <= w.Ntal; ++j)
+                w.Mat(j, 0) = w.Mat(i - 1, 0) + 1 + static_cast<float>(j - i);
+        }
+    }
+    while (w.Ntal > 0 && w.Mat(w.Ntal, 0) == 1440)
+        --w.Ntal;
+    w.Mat(w.Ntal + 1, 0) = 1440;
+
+    ShemaGrupp& gs = working();
+    // The schedule goes to the room the editor was opened for, whatever room the caller shows now.
+    bool stored;
+    if (ScheTyp_ != 0) {
+        w.CalcAver();
+        stored = gs.Tilldela_PShema(prompt_, texts_, settings.USERDAY_I, ScheTyp_, ScheÅr_, ScheRum_, w);
+    } else {
+        w.CalcAverFan();
+        stored = gs.Tilldela_PShema(prompt_, texts_, settings.USERDAY_I, 0, ScheÅr_, 1, w);
+    }
+    if (!stored) {
+        // The set is full (the message has been shown): keep the window and the edits.
+        DraGrafFolder(4695, 7800);
+        return;
+    }
+    host_.setRecheckPending();
+    host_.setPendingChange();
+    ScheduleEditorCaller* c = activeCaller_;
+    unloadWindow();
+    if (c) {
+        c->setCallerEnabled(true);
+        c->Form_Activate();
+    }
+}
+
+void PowerSche::Cancel_Click()
+{
+    ScheduleEditorCaller* c = activeCaller_;
+    unloadWindow();
+    if (c) {
+        c->setCallerEnabled(true);
+        c->Form_Activate();
+    }
+    host_.UnlockMainMenus();
+}
+
+// ---- focus codes --------------------------------------------------------------------------------------
+
+bool PowerSche::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        const QVariant code = watched->property("FocusCode");
+        if (code.isValid()) {
+            if (in)
+                FocusCode_ = static_cast<std::int16_t>(code.toInt());
+            else if (FocusCode_ == code.toInt())
+                FocusCode_ = 0;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QVariant code = watched->property("PressCode");
+        if (code.isValid())
+            FocusCode_ = static_cast<std::int16_t>(code.toInt());
+    }
+    if (event->type() == QEvent::MouseMove) {
+        for (int i = 0; i < 2; ++i)
+            if (Lista_[static_cast<std::size_t>(i)] && watched == Lista_[static_cast<std::size_t>(i)]->viewport()) {
+                auto* me = static_cast<QMouseEvent*>(event);
+                // Positions in twips, as the readout expects.
+                Lista_MouseMove(i, static_cast<int>(me->position().x() * 15), static_cast<int>(me->position().y() * 15));
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- number texts ------------------------------------------------------------------------------------
+
+QString PowerSche::Klockslag(double Minuts)
+{
+    const long long hours = static_cast<long long>(std::floor(Minuts / 60));
+    const long long minutes = static_cast<long long>(std::nearbyint(Minuts)) % 60;
+    return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+std::int16_t PowerSche::TimeTextToMinutes(const QString& text)
+{
+    try {
+        const qsizetype p = text.indexOf(QLatin1Char(':'));
+        double result;
+        if (p < 0)
+            result = num(text) * 60;
+        else if (p == 0)
+            result = num(text.mid(1));
+        else
+            result = num(text.left(p)) * 60 + num(text.mid(p + 1));
+        return CInt(result);
+    } catch (const RuntimeError&) {
+        prompt_.beep();
+        return 0;
+    }
+}
+
+QString PowerSche::FormatScheduleNumber(double x, const QString& pattern)
+{
+    const QLocale locale;
+    if (std::fabs(x - std::trunc(x)) < 0.01 && x - std::trunc(x) >= 0)
+        return locale.toString(std::trunc(x), 'f', 0);
+    if (x < 0.05) {
+        QString s = locale.toString(x, 'E', 2);
+        return s;
+    }
+    QString s = locale.toString(x, 'f', 2);
+    if (pattern == QLatin1String("00.00")) {
+        const QString dec = locale.decimalPoint();
+        const qsizetype at = s.indexOf(dec);
+        if (at == 1)
+            s.prepend(QLatin1Char('0'));
+    }
+    return s;
+}
+
+// ---- the graph ---------------------------------------------------------------------------------------
+
+void PowerSche::DraGrafFolder(double Wid, double Hei)
+{
+    if (redrawing_)
+        return;
+    redrawing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{redrawing_};
+    Shema& w = *WorkShema_;
+    w.SetMax();
+    if (w.MaxEVärde > 0) {
+        Rem_po_->setEnabled(w.Ntal != 0);
+        if (FocusCode_ != 9701 && FocusCode_ != 9702) {
+            Namn_->setText(w.Namn);
+            Sub_l_->setVisible(w.Ntal != 0);
+            sorteraf_->setVisible(w.Ntal >= 2);
+            layoutRows();
+        }
+        orderCheck();
+        GrafFolder_->resize(twips(static_cast<int>(Hei)), twips(static_cast<int>(Wid)));
+        GrafFolder_->Cls();
+        GrafFolder_->setDrawWidth(1);
+        const double L = 1440.0 * 500 / 8000;
+        double M = w.MaxEVärde;
+        if (ScheTyp_ == 0)
+            M = 1.2;
+        const double B = M * 300 / 5000;
+        if (ScheTyp_ == 0)
+            drawFanFrame(M, B);
+        else
+            drawValueFrame(M, B);
+        drawTimeAxis(B);
+        // The curve picture covers the plotting area exactly.
+        const QPointF topLeft = GrafFolder_->toPixels(0, M);
+        const QPointF bottomRight = GrafFolder_->toPixels(1440, 0);
+        Graf_->setGeometry(QRectF(topLeft, bottomRight).toRect());
+        (void)L;
+        w.DrawShema(0, *Graf_, 0);
+    }
+    Graf_->setCursor(Qt::ArrowCursor);
+}
+
+void PowerSche::layoutRows()
+{
+    Shema& w = *WorkShema_;
+    const QString yellow = QStringLiteral("background-color: rgb(255,255,0);");
+    auto setEditable = [&](QLineEdit* e, bool editable) {
+        e->setEnabled(editable);
+        e->setStyleSheet(editable ? QString() : yellow);
+    };
+    auto fill = [&](int r, int p, const QString& pattern) {
+        time_l_[static_cast<std::size_t>(r)]->setText(Klockslag(w.Mat(p, 0)));
+        if (r <= 6) {
+            const float v = w.Mat(p, 1);
+            eff_l_[static_cast<std::size_t>(r)]->setText(FormatScheduleNumber(v, pattern));
+            helfart_[static_cast<std::size_t>(r)]->setChecked(v == 1.0f);
+            halvfart_[static_cast<std::size_t>(r)]->setChecked(v == 0.5f);
+            hygien_[static_cast<std::size_t>(r)]->setChecked(v == 0.0f);
+        }
+    };
+    auto showRow = [&](int r, bool visible) {
+        time_l_[static_cast<std::size_t>(r)]->setVisible(visible);
+        if (r <= 6) {
+            eff_l_[static_cast<std::size_t>(r)]->setVisible(visible);
+            hygien_[static_cast<std::size_t>(r)]->setVisible(visible);
+            helfart_[static_cast<std::size_t>(r)]->setVisible(visible);
+            if (!visible || w.UppEVärde == 0.5f)
+                halvfart_[static_cast<std::size_t>(r)]->setVisible(visible);
+        }
+    };
+    if (w.Ntal < 7) {
+        VScrol_l_->setValue(0);
+        VScrol_l_->hide();
+        setEditable(time_l_[0], false);
+        showRow(0, true);
+        for (int r = 1; r <= w.Ntal; ++r) {
+            showRow(r, true);
+            setEditable(time_l_[static_cast<std::size_t>(r)], true);
+        }
+        const int e = w.Ntal + 1;
+        time_l_[static_cast<std::size_t>(e)]->show();
+        setEditable(time_l_[static_cast<std::size_t>(e)], false);
+        if (e <= 6) {
+            eff_l_[static_cast<std::size_t>(e)]->hide();
+            hygien_[static_cast<std::size_t>(e)]->hide();
+            halvfart_[static_cast<std::size_t>(e)]->hide();
+            helfart_[static_cast<std::size_t>(e)]->hide();
+        }
+        for (int r = w.Ntal + 2; r <= 6; ++r)
+            showRow(r, false);
+        if (w.Ntal <= 5)
+            time_l_[7]->hide();
+        for (int r = 0; r <= w.Ntal + 1; ++r)
+            fill(r, r, QStringLiteral("0.00"));
+    } else {
+        VScrol_l_->show();
+        VScrol_l_->setMaximum(w.Ntal - 6);
+        const int s = VScrol_l_->value();
+        for (int r = 0; r <= 6; ++r) {
+            fill(r, r + s, QStringLiteral("00.00"));
+            showRow(r, true);
+            setEditable(time_l_[static_cast<std::size_t>(r)], true);
+        }
+        time_l_[7]->setText(Klockslag(w.Mat(s + 7, 0)));
+        time_l_[7]->show();
+        setEditable(time_l_[0], s != 0);
+        setEditable(time_l_[7], s != VScrol_l_->maximum());
+    }
+}
+
+void PowerSche::orderCheck()
+{
+    const Shema& w = *WorkShema_;
+    bool unsorted = false;
+    for (int i = 1; i <= w.Ntal - 1; ++i)
+        if (w.Mat(i, 0) > w.Mat(i + 1, 0) || w.Mat(i, 0) > 1440 || !(w.Mat(i, 0) >= 0))
+            unsorted = true;
+    if (w.Mat(w.Ntal, 0) > 1440 || !(w.Mat(w.Ntal, 0) >= 0))
+        unsorted = true;
+    sorteraf_->setProperty("unsorted", unsorted);
+    sorteraf_->setStyleSheet(unsorted ? QStringLiteral("QFrame#sorteraf { background-color: rgb(255,0,0); }")
+                                      : QStringLiteral("QFrame#sorteraf { background-color: rgb(192,192,192); }"));
+}
+
+void PowerSche::drawFanFrame(double M, double B)
+{
+    Shema& w = *WorkShema_;
+    w.MaxEVärde = 1.2f;
+    const double L = 90;
+    GrafFolder_->Scale(-L, M + B / 4, 1440 + L / 4, -B);
+    GrafFolder_->Line(-9, 0, -9, 1, 0);
+    struct Level { double y; int text; const char* fallback; };
+    std::vector<Level> levels;
+    if (w.UppEVärde == 0.5f)
+        levels = {{0, 2234, "Hygienflöde"}, {0.5, 2300, "Halvfart"}, {1, 2301, "Helfart"}};
+    else
+        levels = {{0, 2299, "Hygienflöde"}, {1, 2302, "Helfart"}};
+    const double h = GrafFolder_->TextHeight(QStringLiteral("H"));
+    for (const Level& l : levels) {
+        GrafFolder_->Line(-18, l.y, -9, l.y, 0);
+        GrafFolder_->Print(-L, l.y + h / 2, caption(l.text, QString::fromUtf8(l.fallback)));
+    }
+}
+
+void PowerSche::drawValueFrame(double M, double B)
+{
+    const Shema& w = *WorkShema_;
+    const double L = 90;
+    GrafFolder_->Scale(-L, M + B / 4, 1440 + L / 4, -B);
+    GrafFolder_->Line(-9, 0, -9, M, 0);
+    const double h = GrafFolder_->TextHeight(QStringLiteral("H"));
+    auto tick = [&](double y, bool labelled) {
+        GrafFolder_->Line(-27, y, -9, y, 0);
+        if (labelled)
+            GrafFolder_->Print(-L, y + h / 2, FormatScheduleNumber(y, QStringLiteral("0.00")));
+    };
+    if (w.ScaleVärde == 1) {
+        for (int k = 0; k <= 10; ++k)
+            tick(std::trunc(100 * (k / 10.0) * M + 0.5) / 100, true);
+    } else if (w.ScaleVärde == 2) {
+        for (int k = 0; k <= 4; ++k)
+            tick(std::trunc(100 * (k / 4.0) * M + 0.5) / 100, true);
+    } else if (w.ScaleVärde == 5) {
+        for (int k = 0; k <= 10; ++k)
+            tick(std::trunc(10 * k * M + 0.5) / 100, k % 2 == 0);
+    }
+}
+
+void PowerSche::drawTimeAxis(double B)
+{
+    GrafFolder_->Line(0, -0.1 * B, 1440, -0.1 * B, 0);
+    for (int m = 0; m <= 1440; m += 60)
+        GrafFolder_->Line(m, -0.1 * B, m, -0.2 * B, 0);
+    for (int m = 0; m <= 1440; m += 180)
+        GrafFolder_->Line(m, -0.1 * B, m, -0.3 * B, 0);
+    for (int h = 0; h <= 24; h += 3) {
+        const QString t = QString::number(h);
+        GrafFolder_->Print(60.0 * h - GrafFolder_->TextWidth(t) / 2, -0.3 * B, t);
+    }
+}
+
+void PowerSche::Graf_MouseDown(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    HelpRuta_->show();
+    HelpRuta_->raise();
+    HelpRutaC_->setText(caption(2318, QString()));
+    HelpRutaTimer_->start();
+}
+
+void PowerSche::fanBox_MouseUp(int kind, int r)
+{
+    std::array<QCheckBox*, 7>* boxes = kind == 0 ? &hygien_ : kind == 1 ? &halvfart_ : &helfart_;
+    QCheckBox* box = (*boxes)[static_cast<std::size_t>(r)];
+    if (box->isChecked()) {
+        hygien_[static_cast<std::size_t>(r)]->setChecked(kind == 0);
+        halvfart_[static_cast<std::size_t>(r)]->setChecked(kind == 1);
+        helfart_[static_cast<std::size_t>(r)]->setChecked(kind == 2);
+        static const float states[] = {0.0f, 0.5f, 1.0f};
+        WorkShema_->Mat(r + VScrol_l_->value(), 1) = states[kind];
+    } else {
+        box->setChecked(true);
+    }
+    DraGrafFolder(4695, 7800);
+}
+
+}  // namespace kr7

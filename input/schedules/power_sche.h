@@ -1,0 +1,309 @@
+// The schedule editor: one day schedule of a schedule set, edited as a graph, input rows and a table,
+// with point dialogs, a pattern generator, a rescale tool, options, a local-schedule picker and
+// templates. The caller writes a request code into the hidden box ID ("0".."7" the load schedules of
+// the internal-gains window, "9" the fans of the air-handling unit) and calls Show(). The editor always
+// works on a copy (WorkShema); OK writes it into the caller's working set, Cancel throws it away.
+//
+// A view mode (setViewOnly) hides OK, so the same window can show a schedule without writing it back.
+#pragma once
+
+#include "input/schedules/schedule_host.h"
+#include "input/schedules/schedule_picture_widget.h"
+#include "model/schedules/shema.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+
+struct PowerScheSettings {
+    std::int16_t USERDAY_I = 1;       // the current user day
+    std::int16_t MenyLanguageNr = 1;  // 0: built-in English texts of some captions
+    QString authorityDir;             // first folder of the template-file dialogs
+};
+
+class PowerSche : public QWidget {
+    Q_OBJECT
+public:
+    PowerSche(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, QWidget* parent = nullptr);
+    ~PowerSche() override;
+
+    PowerScheSettings settings;
+
+    // The window that opens the editor next (the internal-gains or the air-handling-unit window).
+    void setCaller(ScheduleEditorCaller* caller) { caller_ = caller; }
+    // The request box; the caller writes the code into it before Show().
+    QLineEdit* ID() const { return ID_; }
+    // Loads the window when needed, shows it and builds the editing state from the request.
+    void Show();
+    void setViewOnly(bool viewOnly);
+
+    std::int16_t ScheNr = 0;
+
+    // Editor state, read by the tests and the panels.
+    Shema& WorkShema() { return *WorkShema_; }
+    Shema& PreviewShema() { return *PreviewShema_; }
+    std::int16_t ScheTyp() const { return ScheTyp_; }
+    std::int16_t ScheÅr() const { return ScheÅr_; }
+    std::int16_t ScheRum() const { return ScheRum_; }
+    std::int16_t FocusCode() const { return FocusCode_; }
+    std::int16_t GraphFull() const { return GraphFull_; }
+    std::int16_t ArchiveMode() const { return ArchiveMode_; }
+    bool isLoaded() const { return loaded_; }
+
+    // The full redraw of graph, input rows and buttons (always called with 4695 and 7800).
+    void DraGrafFolder(double Wid, double Hei);
+    // The table of change points.
+    void skriv_lista();
+    // Minutes to "hh:mm"; a typed clock text to minutes (16-bit, halves to even; 0 with a beep on error).
+    static QString Klockslag(double Minuts);
+    std::int16_t TimeTextToMinutes(const QString& text);
+    // Number text of the value fields and value labels.
+    static QString FormatScheduleNumber(double x, const QString& pattern);
+
+    // Handlers (public so that the callers and tests can run them as the controls do).
+    void Form_Activate();
+    void Ok_Click();
+    void Cancel_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildGraphArea();
+    void buildTable();
+    void buildPointDialogs();
+    void buildPatternPanel();
+    void buildArchivePanel();
+    void buildPicker();
+    void buildTools();
+    void buildMenus();
+    void Form_Load();
+    void unloadWindow();
+    QString caption(int number, const QString& fallback) const;
+    double num(const QString& text);
+    void showError(int index);
+    ShemaGrupp& working();
+
+    // Graph.
+    void layoutRows();
+    void orderCheck();
+    void drawFanFrame(double M, double B);
+    void drawValueFrame(double M, double B);
+    void drawTimeAxis(double B);
+    void Graf_MouseDown(Qt::MouseButton button);
+    void fanBox_MouseUp(int kind, int r);
+
+    // Table.
+    void Lista_MouseMove(int index, int x, int y);
+    void MNU_Show_List_Click();
+    void MNU_Show_graph_Click();
+    void Mode_Click(int index);
+    void Sort_Click();
+
+    // Point editing.
+    void Add_l_Click();
+    void Sub_l_Click();
+    void Add_po_Click();
+    void followMidnight();
+    void AdFoOk_Click();
+    void AdFoCancel_Click();
+    void Rem_po_Click();
+    void RPo_Ok_Click();
+    void RPo_Cancel_Click();
+    void eff_l_Change(int r);
+    void time_l_Change(int r);
+    void twv_Change(int i);
+
+    // Patterns and tools.
+    void MNU_tools_insert_Click();
+    void PatternPreview();
+    double patternPartValue(int part);
+    void m_ok_Click();
+    void m_cancel_Click();
+    void MNU_tools_scal_Click();
+    void scal_ok_Click();
+    void scal_cancel_Click();
+    void MNU_Options_op_Click();
+    void MaxV_Change();
+    void op_ok_Click();
+
+    // Templates and the picker.
+    void openArchive(int mode);
+    void openStoreAsNew();
+    void Effekttyp_Click();
+    void Arkiv_ok_Click();
+    void Arkiv_cancel_Click();
+    void followTemplateMenus();
+    void storeTemplateFile();
+    void loadTemplateFile();
+    void MNU_Arch_New_Click();
+    void MNU_Arch_Loa_lok_Click();
+    void Frrum_Change();
+    void FrType_Click(int index);
+    void fr_ok_Click();
+    void fr_cancel_Click();
+
+    Prompt& prompt_;
+    const Texts& texts_;
+    ScheduleWindowsHost& host_;
+    ScheduleEditorCaller* caller_ = nullptr;
+    ScheduleEditorCaller* activeCaller_ = nullptr;
+
+    ShemaRef WorkShema_;
+    ShemaRef PreviewShema_;
+    std::int16_t ScheTyp_ = 0;
+    std::int16_t ScheÅr_ = 0;
+    std::int16_t ScheRum_ = 0;
+    std::int16_t FocusCode_ = 0;
+    std::int16_t FormLoaded_ = 0;
+    std::int16_t GraphFull_ = 1;
+    std::int16_t ArchiveMode_ = 0;
+    float offValue_ = 0;
+    std::int16_t PeriodSelectedPoint_ = 0;
+    bool loaded_ = false;
+    bool viewOnly_ = false;
+    bool redrawing_ = false;
+    QString archiveListText_;
+
+    // Frame.
+    QMenuBar* menuBar_ = nullptr;
+    QLineEdit* ID_ = nullptr;
+    QLineEdit* Namn_ = nullptr;
+    QLabel* Nrl_ = nullptr;
+    QLabel* Beskrivning_ = nullptr;
+    std::array<QLabel*, 4> caple_{};
+    std::array<QFrame*, 2> input_o_{};
+    QFrame* Picture2_ = nullptr;
+    QLabel* Label12_ = nullptr;
+    QLabel* Label13_ = nullptr;
+    QLabel* Graph_mode_ = nullptr;
+    QLabel* Förklaring_graf_ = nullptr;
+    QPushButton* Ok_ = nullptr;
+    QPushButton* Cancel_ = nullptr;
+    QFrame* HelpRuta_ = nullptr;
+    QLabel* HelpRutaC_ = nullptr;
+    QTimer* HelpRutaTimer_ = nullptr;
+    std::array<QFrame*, 7> ErrorViewSh_{};
+    QTimer* ErrorViewShTimer_ = nullptr;
+
+    // Graph and rows.
+    SchedulePictureWidget* GrafFolder_ = nullptr;
+    SchedulePictureWidget* Graf_ = nullptr;
+    QPushButton* Rem_po_ = nullptr;
+    QPushButton* Add_po_ = nullptr;
+    QPushButton* Add_l_ = nullptr;
+    QPushButton* Sub_l_ = nullptr;
+    QFrame* sorteraf_ = nullptr;
+    QPushButton* Sort_ = nullptr;
+    QLabel* sortl_ = nullptr;
+    QScrollBar* VScrol_l_ = nullptr;
+    std::array<QLineEdit*, 8> time_l_{};
+    std::array<QLineEdit*, 7> eff_l_{};
+    std::array<QCheckBox*, 7> hygien_{};
+    std::array<QCheckBox*, 7> halvfart_{};
+    std::array<QCheckBox*, 7> helfart_{};
+
+    // Table.
+    QFrame* Picture1_ = nullptr;
+    std::array<QListWidget*, 2> Lista_{};
+    QScrollBar* ListaSett_ = nullptr;
+    std::array<QFrame*, 2> siffror_{};
+    std::array<QLineEdit*, 6> twv_{};
+    std::array<QPushButton*, 3> Mode_{};
+    QAction* MNU_Show_graph_ = nullptr;
+    QAction* MNU_Show_List_ = nullptr;
+
+    // Add and remove dialogs.
+    QFrame* AdFo_ = nullptr;
+    QLineEdit* AdFoTime_ = nullptr;
+    QGroupBox* AdFo_eff_frame_ = nullptr;
+    QLineEdit* AdFoEff_ = nullptr;
+    QLineEdit* AdFoEff_0_ = nullptr;
+    std::array<QCheckBox*, 2> AdFo_samma_{};
+    QGroupBox* AdFo_fan_frame_ = nullptr;
+    std::array<QRadioButton*, 3> AdFo_fan_{};
+    QFrame* RPo_ = nullptr;
+    QListWidget* RPo_List_ = nullptr;
+    QPushButton* RPo_Ok_ = nullptr;
+
+    // Pattern panel.
+    QFrame* mönster_ = nullptr;
+    QLineEdit* Kl1_ = nullptr;
+    QLineEdit* påsl_ = nullptr;
+    std::array<QLineEdit*, 2> Mönster_SekvTid_{};
+    QGroupBox* POwer_ = nullptr;
+    std::array<QLineEdit*, 2> Mönster_Eff_{};
+    QGroupBox* Fan_ = nullptr;
+    std::array<QCheckBox*, 3> Fan_a_1_{};
+    std::array<QCheckBox*, 3> Fan_a_2_{};
+    std::array<QLabel*, 3> Label10_{};
+    QCheckBox* Mönster_integrera_ = nullptr;
+    SchedulePictureWidget* mönstergraf_ = nullptr;
+
+    // Archive panel.
+    QFrame* Arkiv_ = nullptr;
+    QLabel* Arkiv_info_ = nullptr;
+    QLabel* Arkiv_text_ = nullptr;
+    QListWidget* Effekttyp_ = nullptr;
+    QLineEdit* EffekttypText_ = nullptr;
+    QLabel* mall_nr_ = nullptr;
+    SchedulePictureWidget* exempel2_ = nullptr;
+    QLabel* exempel2_namn_ = nullptr;
+    QPushButton* Arkiv_ok_ = nullptr;
+    QAction* MNU_Arch_Del_ = nullptr;
+    QAction* MNU_Arch_Loa_Mall_ = nullptr;
+    QAction* MNU_Arch_Sto_Mall_ = nullptr;
+    QAction* MNU_tools_scal_ = nullptr;
+
+    // Local-schedule picker.
+    QFrame* FR_ = nullptr;
+    std::array<QRadioButton*, 4> FrType_{};
+    std::array<QRadioButton*, 3> Frår_{};
+    QLineEdit* Frame_SameYear_ = nullptr;
+    QGroupBox* Framerum_ = nullptr;
+    QLineEdit* Frrum_ = nullptr;
+    SchedulePictureWidget* exempel_ = nullptr;
+    std::array<QLabel*, 11> Yex_{};
+    QLabel* Fr_no_gr_ = nullptr;
+    QLabel* Fr_g_text_ = nullptr;
+    QPushButton* fr_ok_ = nullptr;
+
+    // Tools.
+    QFrame* scal_ = nullptr;
+    std::array<QGroupBox*, 2> Sh_Sh_{};
+    std::array<QLineEdit*, 2> scalMaxAkt_{};
+    std::array<QLineEdit*, 2> scalMaxNew_{};
+    QLineEdit* scalMinAkt_ = nullptr;
+    QLineEdit* scalMinNew_ = nullptr;
+    QFrame* Op_ = nullptr;
+    QLineEdit* gridtid_ = nullptr;
+    QLineEdit* MaxV_ = nullptr;
+    QCheckBox* MaxVAuto_ = nullptr;
+    QCheckBox* onoff_ = nullptr;
+    QLineEdit* offeff_ = nullptr;
+};
+
+}  // namespace kr7

@@ -1,0 +1,507 @@
+#include "input/schedules/power_sche.h"
+
+#include "model/schedules/schedule_template_file.h"
+
+#include "core/files/binary_file.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class FakeHost : public ScheduleWindowsHost {
+public:
+    bool mainEnabled = true;
+    int pending = 0;
+    int recheck = 0;
+    int unlocked = 0;
+    void setMainWindowEnabled(bool e) override { mainEnabled = e; }
+    void setPendingChange() override { ++pending; }
+    void setRecheckPending() override { ++recheck; }
+    void UnlockMainMenus() override { ++unlocked; }
+};
+
+class FakeCaller : public ScheduleEditorCaller {
+public:
+    ShemaGrupp set;
+    QString room = QStringLiteral("3");
+    int activated = 0;
+    bool twoSpeed = false;
+    QString loads[4][4];
+    std::int16_t seasonal = 0;
+    ShemaGrupp& WorkingShemaGrupp() override { return set; }
+    void Form_Activate() override { ++activated; }
+    QString Rumstypsnr() const override { return room; }
+    QString loadText(int kind, int index) const override { return loads[kind][index]; }
+    QString MaxFlowExc() const override { return QStringLiteral("2,5"); }
+    QString MinFlowExc() const override { return QStringLiteral("1"); }
+    QString HygDayExc0() const override { return QStringLiteral("0.3"); }
+    QString HygNightExc0() const override { return QStringLiteral("0.2"); }
+    bool TwoFS() const override { return twoSpeed; }
+    std::int16_t LI_Different_in_Year(int, int, int) const override { return seasonal; }
+};
+
+struct PowerScheTest : ::testing::Test {
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts{{2363, QStringLiteral("Start ")}, {2364, QStringLiteral("Kl ")}, {2365, QStringLiteral(" = ")},
+                            {2282, QStringLiteral("Ta bort ")}, {2283, QStringLiteral("?")},
+                            {2342, QStringLiteral("Schemamallar (*.bsm)")}};
+    FakeHost host;
+    FakeCaller caller;
+    PowerSche editor{prompt, texts, host};
+
+    void open(const QString& id)
+    {
+        editor.setCaller(&caller);
+        editor.ID()->setText(id);
+        editor.Show();
+    }
+    template <typename W>
+    W* child(const QString& name)
+    {
+        W* w = editor.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void click(const QString& name) { child<QPushButton>(name)->click(); }
+    void trigger(const QString& name) { child<QAction>(name)->trigger(); }
+    // Types into a field the way a user does: the field gets the focus first.
+    void type(const QString& name, const QString& text)
+    {
+        QLineEdit* e = child<QLineEdit>(name);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(e, &in);
+        e->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+    void setPoints(Shema& s, std::initializer_list<std::pair<float, float>> points)
+    {
+        int i = 0;
+        for (const auto& [t, v] : points) {
+            s.Mat(i, 0) = t;
+            s.Mat(i, 1) = v;
+            ++i;
+        }
+        s.Ntal = static_cast<std::int16_t>(i - 2);
+    }
+};
+
+TEST_F(PowerScheTest, NewLoadScheduleTakesTheCallersDayAndNightLoads)
+{
+    caller.loads[1][2] = QStringLiteral("12");
+    caller.loads[1][3] = QStringLiteral("2");
+    open(QStringLiteral("1"));
+    const Shema& w = editor.WorkShema();
+    EXPECT_EQ(editor.ScheTyp(), 1);
+    EXPECT_EQ(editor.ScheÅr(), 2);
+    EXPECT_EQ(editor.ScheRum(), 3);
+    ASSERT_EQ(w.Ntal, 2);
+    EXPECT_FLOAT_EQ(w.Mat(0, 1), 2);
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 12);
+    EXPECT_FLOAT_EQ(w.Mat(2, 1), 2);
+    EXPECT_FLOAT_EQ(w.Mat(3, 1), 0);
+    EXPECT_EQ(w.Namn, QStringLiteral("<2304>"));  // no templates: the default name of a new schedule
+    EXPECT_FALSE(host.mainEnabled);
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("time_l_1"))->text(), QStringLiteral("08:00"));
+    EXPECT_FALSE(child<QLineEdit>(QStringLiteral("time_l_0"))->isEnabled());
+
+    caller.loads[2][0] = QStringLiteral("5");
+    caller.loads[2][1] = QStringLiteral("5");
+    caller.set.Initialize();
+    open(QStringLiteral("2"));
+    EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 1), 1.5f);
+    EXPECT_EQ(editor.WorkShema().Namn, QStringLiteral("3"));
+    EXPECT_EQ(child<QListWidget>(QStringLiteral("Effekttyp"))->count(), 2);
+}
+
+TEST_F(PowerScheTest, EditingAPointAndOkWritesItIntoTheWorkingSet)
+{
+    caller.set.Initialize();
+    open(QStringLiteral("0"));
+    type(QStringLiteral("eff_l_1"), QStringLiteral("7,5"));
+    EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 1), 7.5f);
+    type(QStringLiteral("time_l_1"), QStringLiteral("7:30"));
+    EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 0), 450);
+    // The caller moves to another room before OK: the schedule still goes to room 3.
+    caller.room = QStringLiteral("5");
+    click(QStringLiteral("Ok"));
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(host.mainEnabled);
+    EXPECT_EQ(host.pending, 1);
+    EXPECT_EQ(host.recheck, 1);
+    EXPECT_EQ(caller.activated, 1);
+    ASSERT_NE(caller.set.ExistShema(1, 1, 1, 3), 0);
+    EXPECT_EQ(caller.set.ExistShema(1, 1, 1, 5), 0);
+    const ShemaRef stored = caller.set.LShema(prompt, texts, 1, 1, 1, 3);
+    EXPECT_FLOAT_EQ(stored->Mat(1, 1), 7.5f);
+    EXPECT_FLOAT_EQ(stored->Mat(1, 0), 450);
+    EXPECT_NE(stored.get(), &editor.WorkShema());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(PowerScheTest, OkAsksAboutTimesOutOfOrder)
+{
+    open(QStringLiteral("0"));
+    setPoints(editor.WorkShema(), {{0, 1}, {480, 2}, {300, 3}, {1200, 1}, {1440, 1}});
+    prompt.answer(Answer::No);
+    click(QStringLiteral("Ok"));
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(caller.set.ExistShema(1, 1, 1, 3), 0);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Fel ordingsföljd"));
+
+    prompt.answer(Answer::Yes);
+    click(QStringLiteral("Ok"));
+    const ShemaRef stored = caller.set.LShema(prompt, texts, 1, 1, 1, 3);
+    EXPECT_FLOAT_EQ(stored->Mat(1, 0), 480);
+    EXPECT_FLOAT_EQ(stored->Mat(2, 0), 481);
+    EXPECT_FLOAT_EQ(stored->Mat(3, 0), 482);
+}
+
+TEST_F(PowerScheTest, OkDropsChangePointsAtTheEndOfTheDay)
+{
+    open(QStringLiteral("0"));
+    setPoints(editor.WorkShema(), {{0, 1}, {480, 2}, {1080, 1}, {1500, -2}, {1440, 1}});
+    click(QStringLiteral("Ok"));
+    const ShemaRef stored = caller.set.LShema(prompt, texts, 1, 1, 1, 3);
+    EXPECT_EQ(stored->Ntal, 2);
+    EXPECT_FLOAT_EQ(stored->Mat(3, 0), 1440);
+    EXPECT_FLOAT_EQ(stored->Mat(3, 1), 0);
+}
+
+TEST_F(PowerScheTest, CancelLeavesTheWorkingSetAlone)
+{
+    open(QStringLiteral("0"));
+    type(QStringLiteral("eff_l_1"), QStringLiteral("9"));
+    click(QStringLiteral("Cancel"));
+    EXPECT_EQ(caller.set.ExistShema(1, 1, 1, 3), 0);
+    EXPECT_EQ(host.unlocked, 1);
+    EXPECT_EQ(caller.activated, 1);
+    EXPECT_TRUE(host.mainEnabled);
+}
+
+TEST_F(PowerScheTest, FanScheduleOffersFullSpeedAndHygieneFlow)
+{
+    open(QStringLiteral("9"));
+    Shema& w = editor.WorkShema();
+    EXPECT_TRUE(w.Vag);
+    EXPECT_FLOAT_EQ(w.VagHel, 2.5f);
+    EXPECT_FLOAT_EQ(w.VagHalv, 1);
+    EXPECT_FLOAT_EQ(w.VagHygDag, 0.3f);
+    EXPECT_FLOAT_EQ(w.MaxEVärde, 1.2f);
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 1);
+    EXPECT_TRUE(child<QCheckBox>(QStringLiteral("helfart_1"))->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(QStringLiteral("halvfart_1"))->isHidden());
+    // Hygiene flow for the day part, through the row's box.
+    child<QCheckBox>(QStringLiteral("hygien_1"))->click();
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 0);
+    EXPECT_TRUE(child<QCheckBox>(QStringLiteral("hygien_1"))->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(QStringLiteral("helfart_1"))->isChecked());
+    // Clicking the checked box again keeps it and the value.
+    child<QCheckBox>(QStringLiteral("hygien_1"))->click();
+    EXPECT_TRUE(child<QCheckBox>(QStringLiteral("hygien_1"))->isChecked());
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 0);
+    click(QStringLiteral("Ok"));
+    const ShemaRef stored = caller.set.LShema(prompt, texts, 1, 0, 1, 1);
+    EXPECT_TRUE(stored->Vag);
+    EXPECT_FLOAT_EQ(stored->Avg(1), 0.3f);
+}
+
+TEST_F(PowerScheTest, AddDialogInsertsChecksAndReplaces)
+{
+    open(QStringLiteral("0"));
+    click(QStringLiteral("Add_po"));
+    child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("12:00"));
+    child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("-1"));
+    click(QStringLiteral("AdFoOk"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_0"))->isVisible());
+    EXPECT_EQ(editor.WorkShema().Ntal, 2);
+    child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("5"));
+    child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("25"));
+    click(QStringLiteral("AdFoOk"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_6"))->isVisible());
+    child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("12"));
+    click(QStringLiteral("AdFoOk"));
+    const Shema& w = editor.WorkShema();
+    ASSERT_EQ(w.Ntal, 3);
+    EXPECT_FLOAT_EQ(w.Mat(2, 0), 720);
+    EXPECT_FLOAT_EQ(w.Mat(2, 1), 5);
+    EXPECT_FLOAT_EQ(w.Mat(3, 0), 1080);
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("AdFo"))->isVisible());
+    // The same time again replaces the value in place.
+    click(QStringLiteral("Add_po"));
+    child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("6"));
+    click(QStringLiteral("AdFoOk"));
+    EXPECT_EQ(w.Ntal, 3);
+    EXPECT_FLOAT_EQ(w.Mat(2, 1), 6);
+}
+
+TEST_F(PowerScheTest, RemoveDialogListsAndRemovesAChangePoint)
+{
+    open(QStringLiteral("0"));
+    setPoints(editor.WorkShema(), {{0, 1}, {90, 2.5f}, {480, 2}, {1440, 1}});
+    click(QStringLiteral("Rem_po"));
+    QListWidget* list = child<QListWidget>(QStringLiteral("RPo_List"));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Kl 01:30 = ") + QLocale().toString(2.5, 'f', 2).prepend(QLatin1Char('0')));
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("RPo_Ok"))->isEnabled());
+    list->setCurrentRow(1);
+    emit list->itemClicked(list->item(1));
+    click(QStringLiteral("RPo_Ok"));
+    EXPECT_EQ(editor.WorkShema().Ntal, 1);
+    EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 0), 480);
+}
+
+TEST_F(PowerScheTest, AppendDropAndSort)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 2}, {1440, 2}});
+    click(QStringLiteral("Add_l"));
+    ASSERT_EQ(w.Ntal, 1);
+    EXPECT_FLOAT_EQ(w.Mat(1, 0), 30);
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 3);
+    EXPECT_FLOAT_EQ(w.Mat(2, 1), 2);
+    click(QStringLiteral("Sub_l"));
+    EXPECT_EQ(w.Ntal, 0);
+
+    setPoints(w, {{0, 1}, {600, 1}, {300, 2}, {300, 3}, {900, 4}, {1500, 5}, {1440, 1}});
+    editor.DraGrafFolder(4695, 7800);
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("sorteraf"))->property("unsorted").toBool());
+    click(QStringLiteral("Sort"));
+    EXPECT_EQ(w.Ntal, 4);
+    EXPECT_FLOAT_EQ(w.Mat(1, 0), 300);
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 2);
+    EXPECT_FLOAT_EQ(w.Mat(2, 1), 3);
+    EXPECT_FLOAT_EQ(w.Mat(3, 0), 600);
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("sorteraf"))->property("unsorted").toBool());
+
+    // 99 change points: no room for another.
+    w.Ntal = 99;
+    for (int i = 1; i <= 99; ++i)
+        w.Mat(i, 0) = static_cast<float>(i * 10);
+    w.Mat(100, 0) = 1440;
+    click(QStringLiteral("Add_l"));
+    EXPECT_EQ(w.Ntal, 99);
+}
+
+TEST_F(PowerScheTest, RegularPatternWithTheDesignerTexts)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 0}, {1440, 0}});
+    trigger(QStringLiteral("MNU_tools_insert"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("mönster"))->isVisible());
+    click(QStringLiteral("m_ok"));
+    ASSERT_EQ(w.Ntal, 8);
+    const float times[] = {480, 525, 540, 585, 600, 645, 660, 705};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FLOAT_EQ(w.Mat(i + 1, 0), times[i]);
+        EXPECT_FLOAT_EQ(w.Mat(i + 1, 1), i % 2 == 0 ? 1 : 0);
+    }
+    EXPECT_FLOAT_EQ(w.Mat(9, 0), 1440);
+    EXPECT_FLOAT_EQ(w.Mat(9, 1), 0);
+
+    // Merging keeps an existing point inside the pattern's span.
+    setPoints(w, {{0, 0}, {500, 7}, {1440, 0}});
+    trigger(QStringLiteral("MNU_tools_insert"));
+    child<QCheckBox>(QStringLiteral("Mönster_integrera"))->setChecked(true);
+    click(QStringLiteral("m_ok"));
+    EXPECT_EQ(w.Ntal, 9);
+    EXPECT_FLOAT_EQ(w.Mat(2, 0), 500);
+    EXPECT_FLOAT_EQ(w.Mat(2, 1), 7);
+}
+
+TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 1}, {480, 5}, {1080, 1}, {1440, 1}});
+    trigger(QStringLiteral("MNU_tools_scal"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Sh_Sh_0"))->isVisible());
+    child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("0"));
+    child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("0"));
+    click(QStringLiteral("scal_ok"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_4"))->isVisible());
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
+    child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("10"));
+    child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("2"));
+    click(QStringLiteral("scal_ok"));
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 10);
+    EXPECT_FLOAT_EQ(w.Mat(0, 1), 2);
+    EXPECT_FLOAT_EQ(w.Mat(3, 1), 2);
+
+    setPoints(w, {{0, 2}, {1440, 2}});
+    trigger(QStringLiteral("MNU_tools_scal"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Sh_Sh_1"))->isVisible());
+    child<QLineEdit>(QStringLiteral("scalMaxNew_1"))->setText(QStringLiteral("3"));
+    click(QStringLiteral("scal_ok"));
+    EXPECT_FLOAT_EQ(w.Mat(0, 1), 3);
+}
+
+TEST_F(PowerScheTest, TemplatesAreStoredLoadedAndDeleted)
+{
+    caller.set.Initialize();
+    open(QStringLiteral("0"));
+    trigger(QStringLiteral("MNU_Arch_Sto_Mall_new"));
+    child<QLineEdit>(QStringLiteral("EffekttypText"))->setText(QStringLiteral("Kontor"));
+    click(QStringLiteral("Arkiv_ok"));
+    ASSERT_EQ(caller.set.G_Antal, 3);
+    EXPECT_EQ(caller.set.GShema(3)->Namn, QStringLiteral("Kontor"));
+
+    trigger(QStringLiteral("MNU_Arch_Loa_Mall"));
+    QListWidget* list = child<QListWidget>(QStringLiteral("Effekttyp"));
+    list->setCurrentRow(1);
+    emit list->itemClicked(list->item(1));
+    const QString before = child<QLineEdit>(QStringLiteral("Namn"))->text();
+    click(QStringLiteral("Arkiv_ok"));
+    EXPECT_EQ(editor.WorkShema().Namn, before + QStringLiteral(" (Night)"));
+    EXPECT_FLOAT_EQ(editor.WorkShema().Mat(0, 1), 1);
+
+    trigger(QStringLiteral("MNU_Arch_Del"));
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->item(0));
+    prompt.answer(Answer::Yes);
+    const ShemaRef night = caller.set.GShema(2);
+    click(QStringLiteral("Arkiv_ok"));
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Ta bort Day?"));
+    EXPECT_EQ(caller.set.G_Antal, 2);
+    EXPECT_EQ(caller.set.GShema(1), night);
+    EXPECT_EQ(caller.set.GShema(2)->Namn, QStringLiteral("Kontor"));
+}
+
+TEST_F(PowerScheTest, TemplateFileRoundTripAndDamagedFile)
+{
+    QTemporaryDir dir;
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 2}, {600, 4}, {1200, 1}, {1440, 1}});
+    const QString path = dir.filePath(QStringLiteral("kontor.bsm"));
+    prompt.file(path);
+    trigger(QStringLiteral("MNU_Arch_Stoa_Mall_file"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    trigger(QStringLiteral("MNU_Arch_New"));
+    EXPECT_EQ(editor.WorkShema().Ntal, 0);
+    prompt.file(path);
+    trigger(QStringLiteral("MNU_Arch_Loa_Mall_file"));
+    const Shema& back = editor.WorkShema();
+    ASSERT_EQ(back.Ntal, 2);
+    EXPECT_FLOAT_EQ(back.Mat(1, 0), 600);
+    EXPECT_FLOAT_EQ(back.Mat(2, 1), 1);
+
+    // More than 99 change points: refused with a message, schedule unchanged.
+    const QString big = dir.filePath(QStringLiteral("big.bsm"));
+    {
+        BinaryFile f;
+        f.open(big, BinaryFile::Mode::Write);
+        f.writeString(QStringLiteral("x"));
+        f.writeInteger(150);
+        for (int i = 0; i < 152; ++i) {
+            f.writeSingle(static_cast<float>(i));
+            f.writeSingle(1);
+        }
+        f.commit();
+    }
+    prompt.file(big);
+    trigger(QStringLiteral("MNU_Arch_Loa_Mall_file"));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("<2366>")));
+    EXPECT_EQ(editor.WorkShema().Ntal, 2);
+    EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 0), 600);
+}
+
+TEST_F(PowerScheTest, PickerTakesOverAnotherLocalSchedule)
+{
+    ShemaRef other = caller.set.LShema(prompt, texts, 1, 2, 1, 2);
+    setPoints(*other, {{0, 0}, {480, 5}, {1440, 5}});
+    other->Namn = QStringLiteral("Personer rum 2");
+    open(QStringLiteral("0"));
+    trigger(QStringLiteral("MNU_Arch_Loa_lok"));
+    QLineEdit* room = child<QLineEdit>(QStringLiteral("Frrum"));
+    EXPECT_EQ(room->text(), QStringLiteral("3"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Fr_no_gr"))->isVisible());
+    child<QRadioButton>(QStringLiteral("FrType_2"))->click();
+    room->setText(QStringLiteral("2"));
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Fr_no_gr"))->isVisible());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("Fr_g_text"))->text(), QStringLiteral("Personer rum 2"));
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("fr_ok"))->isEnabled());
+    room->setText(QStringLiteral("4"));
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("fr_ok"))->isEnabled());
+    room->setText(QStringLiteral("2"));
+    click(QStringLiteral("fr_ok"));
+    EXPECT_EQ(editor.WorkShema().Namn, QStringLiteral("Personer rum 2"));
+    EXPECT_NE(&editor.WorkShema(), other.get());
+}
+
+TEST_F(PowerScheTest, TableListsThePointsAndScrolls)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    w.Ntal = 16;
+    for (int i = 0; i <= 17; ++i) {
+        w.Mat(i, 0) = static_cast<float>(i == 17 ? 1440 : i * 60);
+        w.Mat(i, 1) = static_cast<float>(i);
+    }
+    trigger(QStringLiteral("MNU_Show_List"));
+    EXPECT_EQ(editor.GraphFull(), 0);
+    QListWidget* times = child<QListWidget>(QStringLiteral("Lista_0"));
+    EXPECT_EQ(times->count(), 16);
+    EXPECT_EQ(child<QListWidget>(QStringLiteral("Lista_1"))->count(), 15);
+    QScrollBar* bar = child<QScrollBar>(QStringLiteral("ListaSett"));
+    EXPECT_EQ(bar->maximum(), 2);
+    bar->setValue(2);
+    EXPECT_EQ(times->item(15)->text(), QStringLiteral("24:00"));
+}
+
+TEST_F(PowerScheTest, RightPressOnTheGraphShowsTheHelpText)
+{
+    open(QStringLiteral("0"));
+    SchedulePictureWidget* graf = child<SchedulePictureWidget>(QStringLiteral("Graf"));
+    emit graf->mousePressed(Qt::LeftButton, 0, 0);
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("HelpRuta"))->isVisible());
+    emit graf->mousePressed(Qt::RightButton, 0, 0);
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("HelpRuta"))->isVisible());
+    EXPECT_EQ(child<QLabel>(QStringLiteral("HelpRutaC"))->text(), QStringLiteral("<2318>"));
+}
+
+TEST(PowerScheTexts, ClockTexts)
+{
+    struct Case { double minutes; const char* text; };
+    for (const Case& c : {Case{0, "00:00"}, Case{75, "01:15"}, Case{480, "08:00"}, Case{1080, "18:00"},
+                          Case{1440, "24:00"}, Case{59.5, "00:00"}, Case{1439.6, "23:00"}})
+        EXPECT_EQ(PowerSche::Klockslag(c.minutes), QString::fromLatin1(c.text)) << c.minutes;
+
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    ScheduleWindowsHost host;
+    PowerSche editor(prompt, texts, host);
+    struct TimeCase { const char* text; int minutes; };
+    for (const TimeCase& c : {TimeCase{"8", 480}, TimeCase{"8:30", 510}, TimeCase{":45", 45}, TimeCase{"", 0},
+                              TimeCase{"7:", 420}, TimeCase{"1:30,5", 90}, TimeCase{"1:31,5", 92}, TimeCase{"8,5", 510},
+                              TimeCase{"25:00", 1500}, TimeCase{"999:00", 0}})
+        EXPECT_EQ(editor.TimeTextToMinutes(QString::fromLatin1(c.text)), c.minutes) << c.text;
+
+    const QLocale locale;
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(3.004, QStringLiteral("0.00")), QStringLiteral("3"));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("0.00")), locale.toString(2.5, 'f', 2));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("00.00")), QStringLiteral("0") + locale.toString(2.5, 'f', 2));
+    EXPECT_TRUE(PowerSche::FormatScheduleNumber(0.03, QStringLiteral("0.00")).contains(QLatin1Char('E')));
+}
+
+}  // namespace
+}  // namespace kr7
