@@ -5,17 +5,16 @@
 // String field (writeString/readString): one signed 16-bit code per character, then the code 0.
 // Characters are first taken to their Windows-1252 code (0..255), then coded as follows:
 //
-//   character            code written                      why
-//   å ä ö Å Ä Ö          16 17 18 19 20 21 (kSubstitute)   the six letters of Swedish names stay
-//                                                           readable by older readers of the files
-//   other code >= 128    1 + 128 * (code - 127)            escape: low 7 bits = marker 1, high part
-//                                                           = code less the offset 127 (1..128)
-//   control code < 32    126 ("~")                         control characters are not carried
+//   character            code written
+//   å ä ö Å Ä Ö          16 17 18 19 20 21 (fixed substitutes)
+//   other code >= 128    1 + 128 * (code - 127): the escape form, low 7 bits = the marker 1, high
+//                        part = the code less the offset 127 (1..128)
+//   control code < 32    126 ("~"): control characters are not carried
 //   any other code       the code itself (32..127)
 //
 // Every code written lies in 1..16385. Reading a code c > 0: when c % 128 is the marker 1, the
 // character of code c / 128 + 127; otherwise the character of c % 128 and, when c / 128 is not 0, the
-// character of c / 128 after it (a form only older writers made), each substitute read back as its
+// character of c / 128 after it (a form this writer never makes), each substitute read back as its
 // letter. A code of 0 or below, or the end of the file, ends the field. Every character of
 // Windows-1252 but the control characters reads back unchanged; characters outside the code page
 // are stored as "?".
