@@ -1,0 +1,85 @@
+// The program's registry: named string and 32-bit values under keys of a root. On Windows these are the
+// real registry keys; elsewhere they live in QSettings files of the user's configuration folder. The
+// program's own key, "Software\Tallbacken Data AB\KR7_2016" of the current user, is the QSettings store
+// of the organisation "Tallbacken Data AB" and the application "KR7_2016" on every system.
+//
+// Key paths are written as the program always wrote them, levels separated by "\"; a value name of
+// "" is the key's default value.
+#pragma once
+
+#include "core/files/value_ref.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace kr7 {
+
+class Prompt;
+
+// The roots, by the handle values that the registry gives them.
+enum class RegRoot : std::uint32_t {
+    ClassesRoot = 0x80000000u,
+    CurrentUser = 0x80000001u,
+    LocalMachine = 0x80000002u,
+    Users = 0x80000003u,
+};
+
+class Registry {
+public:
+    static constexpr const char* Organisation = "Tallbacken Data AB";
+    static constexpr const char* Application = "KR7_2016";
+    // "Software\Tallbacken Data AB\KR7_2016", the program's key under the current user.
+    static QString programKey();
+
+    // The user's real store.
+    Registry();
+    // A store of its own in a folder (tests, a run that must not touch the user's settings).
+    explicit Registry(const QString& folder);
+    ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    // The text of a value; nothing when the key or value is missing (or is not a text, where the store
+    // knows the kinds). A text is taken up to its first zero character.
+    std::optional<QString> GetRegString(RegRoot root, const QString& path, const QString& name) const;
+    // Creates the key where missing and writes the text.
+    void SetRegString(RegRoot root, const QString& path, const QString& name, const QString& text);
+    // The 32-bit value; 0 when missing or not a number.
+    std::int32_t GetRegLong(RegRoot root, const QString& path, const QString& name) const;
+    void SetRegLong(RegRoot root, const QString& path, const QString& name, std::int32_t value);
+    // Deletes the key with its values and everything below it; the keys above stay.
+    void DeleteRegKey(RegRoot root, const QString& path);
+
+    // What the clean-up of installed versions needs besides the above.
+    bool keyExists(RegRoot root, const QString& path) const;
+    QStringList subKeys(RegRoot root, const QString& path) const;
+    QStringList valueNames(RegRoot root, const QString& path) const;
+    bool valueExists(RegRoot root, const QString& path, const QString& name) const;
+    void deleteValue(RegRoot root, const QString& path, const QString& name);
+
+    // The folder of the program's temporary files: the system's, with a closing "/".
+    static QString GetTempFolder();
+
+private:
+    struct Place;
+    Place place(RegRoot root, const QString& path) const;
+
+    QString folder_;
+    std::unique_ptr<QSettings> program_;
+    std::unique_ptr<QSettings> others_;
+};
+
+// Moves one named value between a variable and the program's key. direction "Save" or "Read", type
+// "String" or "Long", compared exactly. An unknown direction or type shows its message and changes
+// nothing. Reading a value that is not there gives an empty text or 0. A text that is no number saved as
+// "Long" raises TypeMismatchError.
+void Transfer_One_FromTo_Reg(const QString& direction, ValueRef value, const QString& typeText,
+                             const QString& valueName, Registry& registry, Prompt& prompt);
+
+}  // namespace kr7

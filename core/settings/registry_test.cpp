@@ -1,0 +1,99 @@
+#include "core/settings/registry.h"
+
+#include "core/base/errors.h"
+#include "core/testing/scripted_prompt.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class RegistryTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Registry registry{dir.filePath("reg")};
+    testing::ScriptedPrompt prompt;
+    const QString key = Registry::programKey();
+};
+
+TEST_F(RegistryTest, ValuesUnderKeys)
+{
+    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "Missing"), std::nullopt);
+    EXPECT_EQ(registry.GetRegLong(RegRoot::CurrentUser, key, "Missing"), 0);
+    registry.SetRegString(RegRoot::CurrentUser, key, "LanguageString", "svenska.cod");
+    registry.SetRegLong(RegRoot::CurrentUser, key, "Ini_Dir_Force", 1);
+    registry.SetRegString(RegRoot::CurrentUser, key, "Cut", QString("ab") + QChar(0) + "cd");
+    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "LanguageString"), QString("svenska.cod"));
+    EXPECT_EQ(registry.GetRegLong(RegRoot::CurrentUser, key, "Ini_Dir_Force"), 1);
+    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "Cut"), QString("ab"));
+    EXPECT_EQ(registry.GetRegLong(RegRoot::CurrentUser, key, "LanguageString"), 0);
+
+    // Keys elsewhere, with every missing level made; the default value has the empty name.
+    const QString deep = "Software\\Classes\\KR7_2016\\shell\\open\\command";
+    registry.SetRegString(RegRoot::CurrentUser, deep, "", "kr7 %1");
+    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, deep, ""), QString("kr7 %1"));
+    EXPECT_TRUE(registry.keyExists(RegRoot::CurrentUser, "Software\\Classes\\KR7_2016"));
+    EXPECT_EQ(registry.subKeys(RegRoot::CurrentUser, "Software\\Classes\\KR7_2016"), QStringList{"shell"});
+    EXPECT_EQ(registry.GetRegString(RegRoot::LocalMachine, deep, ""), std::nullopt);
+
+    registry.DeleteRegKey(RegRoot::CurrentUser, "Software\\Classes\\KR7_2016\\shell");
+    EXPECT_FALSE(registry.keyExists(RegRoot::CurrentUser, "Software\\Classes\\KR7_2016"));
+    registry.DeleteRegKey(RegRoot::CurrentUser, key);
+    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "LanguageString"), std::nullopt);
+}
+
+TEST_F(RegistryTest, DeletingTheMakersKeyTakesTheProgramKey)
+{
+    registry.SetRegString(RegRoot::CurrentUser, key, "FirstDate", "2026/12/16");
+    registry.SetRegString(RegRoot::CurrentUser, "Software\\Tallbacken Data AB\\KR7_2013", "x", "y");
+    EXPECT_TRUE(registry.keyExists(RegRoot::CurrentUser, "Software\\Tallbacken Data AB"));
+    registry.DeleteRegKey(RegRoot::CurrentUser, "Software\\Tallbacken Data AB");
+    EXPECT_FALSE(registry.keyExists(RegRoot::CurrentUser, key));
+    EXPECT_FALSE(registry.keyExists(RegRoot::CurrentUser, "Software\\Tallbacken Data AB"));
+}
+
+TEST_F(RegistryTest, TransferOneValue)
+{
+    QString text = "Svenska";
+    std::int16_t small = 7;
+    std::int32_t big = 70000;
+    Transfer_One_FromTo_Reg("Save", text, "String", "DefinedLanguage", registry, prompt);
+    Transfer_One_FromTo_Reg("Save", small, "Long", "ProjectFileMemoryNrMax", registry, prompt);
+    Transfer_One_FromTo_Reg("Save", big, "Long", "Big", registry, prompt);
+    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "DefinedLanguage"), QString("Svenska"));
+    EXPECT_EQ(registry.GetRegLong(RegRoot::CurrentUser, key, "ProjectFileMemoryNrMax"), 7);
+
+    text.clear();
+    small = 0;
+    Transfer_One_FromTo_Reg("Read", text, "String", "DefinedLanguage", registry, prompt);
+    Transfer_One_FromTo_Reg("Read", small, "Long", "ProjectFileMemoryNrMax", registry, prompt);
+    EXPECT_EQ(text, "Svenska");
+    EXPECT_EQ(small, 7);
+    // A value that is not there overwrites the variable.
+    Transfer_One_FromTo_Reg("Read", text, "String", "Nothing", registry, prompt);
+    Transfer_One_FromTo_Reg("Read", big, "Long", "Nothing", registry, prompt);
+    EXPECT_EQ(text, QString());
+    EXPECT_EQ(big, 0);
+    // A 16-bit variable keeps its kind: a number too large for it is an overflow.
+    Transfer_One_FromTo_Reg("Save", big = 70000, "Long", "Big", registry, prompt);
+    EXPECT_THROW(Transfer_One_FromTo_Reg("Read", small, "Long", "Big", registry, prompt), OverflowError);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+
+    QString notNumber = "abc";
+    EXPECT_THROW(Transfer_One_FromTo_Reg("Save", notNumber, "Long", "Bad", registry, prompt), TypeMismatchError);
+
+    text = "x";
+    Transfer_One_FromTo_Reg("save", text, "String", "Lower", registry, prompt);
+    Transfer_One_FromTo_Reg("Save", text, "string", "Lower", registry, prompt);
+    Transfer_One_FromTo_Reg("Read", text, "Integer", "Lower", registry, prompt);
+    EXPECT_EQ(prompt.messages(), (QStringList{"Error in Transfer_One_FromTo_Reg Direction=save",
+                                              "Error printing in Transfer_One_FromTo_Reg Types=string",
+                                              "Error reading in Transfer_One_FromTo_Reg Types=Integer"}));
+    EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "Lower"), std::nullopt);
+    EXPECT_EQ(text, "x");
+}
+
+}  // namespace
+}  // namespace kr7
