@@ -157,6 +157,8 @@ double ModValue(double a, double b)
 {
     if (a <= b)
         return a;
+    if (b == 0.0)
+        throw DivisionByZeroError(QStringLiteral("ModValue"));
     const std::int16_t n = CInt(Fix(a / b));
     return a - b * n;
 }

@@ -85,6 +85,7 @@ TEST(Other, ModIntegerPartNear)
     EXPECT_DOUBLE_EQ(ModValue(-10, 360), -10);
     EXPECT_DOUBLE_EQ(ModValue(1085, 360), 5);
     EXPECT_THROW(ModValue(1e7, 1), OverflowError);
+    EXPECT_THROW(ModValue(5, 0), DivisionByZeroError);
     EXPECT_EQ(IntegerPartOf(-2.7), -2);
     EXPECT_EQ(IntegerPartOf(32767.9), 32767);
     EXPECT_THROW(IntegerPartOf(32768.0), OverflowError);

@@ -31,6 +31,7 @@ class DynamicValue {
 public:
     enum class Kind { Empty, Integer, Long, Single, Double, Boolean, Date, String, Bytes, Object };
 
+    // A plain int literal makes a Long (int32_t); write std::int16_t{5} for an Integer.
     DynamicValue() = default;
     DynamicValue(std::int16_t v) : data_(v) {}
     DynamicValue(std::int32_t v) : data_(v) {}
