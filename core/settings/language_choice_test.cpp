@@ -1,0 +1,122 @@
+#include "core/settings/language_choice.h"
+
+#include "core/files/ansi_codec.h"
+#include "core/files/typed_value_file.h"
+#include "core/settings/adress.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/language.h"
+#include "core/settings/registry.h"
+#include "core/testing/scripted_prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct Parent : LanguageParent {
+    QString folder;
+    std::int16_t NumericalPresentation() const override { return 0; }
+    QString SCURRENCY() const override { return QStringLiteral("kr"); }
+    QString LanguageFolder() const override { return folder; }
+};
+
+class LanguageChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        parent.folder = dir.filePath("Language");
+        QDir().mkpath(parent.folder);
+        language.setParent(&parent);
+        language.environment().Benämningar().setNamesFilePath(dir.filePath("names/CustomNames.txt"));
+    }
+    void writeFile(const QString& name, const QString& text)
+    {
+        QFile f(QDir(parent.folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(text));
+    }
+    std::optional<QString> reg(const char* name)
+    {
+        return registry.GetRegString(RegRoot::CurrentUser, Registry::programKey(), name);
+    }
+
+    QTemporaryDir dir;
+    Parent parent;
+    Language language;
+    AdressSpec entry;
+    Registry registry{dir.filePath("reg")};
+    testing::ScriptedPrompt prompt;
+};
+
+TEST_F(LanguageChoiceTest, ChosenLanguageIsLoadedAndRemembered)
+{
+    writeFile("svenska.cod", "1\tett\r\n");
+    ChooseLanguage("Svenska", language, entry, registry, prompt);
+    EXPECT_EQ(language.DefinedLanguage, "Svenska");
+    EXPECT_EQ(entry.FileName, "svenska.cod");
+    EXPECT_EQ(language.Strings(1), "ett");
+    EXPECT_EQ(reg("LanguageString"), QString("svenska.cod"));
+    EXPECT_EQ(reg("DefinedLanguage"), QString("Svenska"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(LanguageChoiceTest, MissingFileLoadsAnotherButRemembersTheOneAskedFor)
+{
+    writeFile("English.cod", "1\tone\r\n");
+    ChooseLanguage("Deutsch", language, entry, registry, prompt);
+    EXPECT_EQ(entry.FileName, "deutsch.cod");
+    EXPECT_EQ(language.Strings(1), "one");
+    EXPECT_EQ(reg("LanguageString"), QString("deutsch.cod"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(LanguageChoiceTest, NoLanguageFileAtAll)
+{
+    ChooseLanguage("SVENSKA", language, entry, registry, prompt);
+    ChooseLanguage("Eesti", language, entry, registry, prompt);
+    EXPECT_EQ(prompt.messages(),
+              (QStringList{"Kan inte hitta filen svenska.cod som innehåller text strängar för KR7",
+                           "Can't find the file Eesti.cod that's include the textstrings for KR7"}));
+    EXPECT_EQ(language.DefinedLanguage, "Eesti");
+    EXPECT_EQ(language.Strings(1), "<1>");
+    EXPECT_EQ(reg("LanguageString"), std::nullopt);
+}
+
+TEST_F(LanguageChoiceTest, FallBackToSwedish)
+{
+    EXPECT_EQ(WhereIsLanguagefiles(language, entry), 0);
+    EXPECT_EQ(entry.FileName, "Svenska.cod");
+    writeFile("Svenska.cod", "1\tett\r\n");
+    EXPECT_EQ(WhereIsLanguagefiles(language, entry), 2);
+    EXPECT_EQ(language.Strings(1), "ett");
+}
+
+TEST_F(LanguageChoiceTest, SettingsFileLines)
+{
+    TypedValueFile out(prompt, language.startupTexts());
+    language.DefinedLanguage = "English";
+    QString description = "LanguageClass";
+    EXPECT_EQ(language.filing(out, 1, description), 1);
+    EXPECT_EQ(out.bytes(), QByteArray("ProgramSettings:\tLanguageClass\r\nDefinedLanguage:\tEnglish\r\n"));
+
+    Language other;
+    TypedValueFile in(prompt, language.startupTexts());
+    in.openReadBytes("ProgramSettings:\tLanguageClass\r\nDefinedLanguage:\tSvenska\r\n");
+    QString read;
+    EXPECT_EQ(other.filing(in, 2, read), 1);
+    EXPECT_EQ(read, "LanguageClass");
+    EXPECT_EQ(other.DefinedLanguage, "Svenska");
+
+    TypedValueFile shortFile(prompt, language.startupTexts());
+    shortFile.openReadBytes("ProgramSettings:\tLanguageClass\r\n");
+    prompt.answer(Answer::Yes);
+    EXPECT_EQ(other.filing(shortFile, 2, read), 6);
+    EXPECT_EQ(other.DefinedLanguage, "Svenska");
+}
+
+}  // namespace
+}  // namespace kr7
