@@ -1,0 +1,37 @@
+// A read-only view for checking a calculation: the solar heat and the person heat of the last
+// calculation for the current user day, by day part and night part, in kWh/m².
+#pragma once
+
+#include "core/base/array.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+
+namespace kr7 {
+
+struct PersolInputs {
+    // Gains summed over the part of the day (Wh/m²) by user day 1..2, quantity 1..10 (5 persons,
+    // 9 solar) and part of the day 1..2.
+    Array<float, 3> GainSummaryTable{{1, 2}, {1, 10}, {1, 2}};
+    std::int16_t USERDAY_I = 1;
+    std::int16_t Bl_TwoZone = 0;           // the internal gains differ between workdays and holidays
+    std::int16_t ClimateHolidaySplit = 0;  // the climate-control system differs between them
+};
+
+class Persol : public QWidget {
+    Q_OBJECT
+public:
+    explicit Persol(const PersolInputs& inputs, QWidget* parent = nullptr);
+    // Fills the labels from the inputs.
+    void Form_Load();
+
+private:
+    const PersolInputs& in_;
+    std::array<QLabel*, 8> Tr_{};
+};
+
+}  // namespace kr7
