@@ -1,0 +1,176 @@
+#include "model/envelope/material.h"
+
+#include "core/base/errors.h"
+#include "core/testing/paths.h"
+#include "model/envelope/test_support.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7::envelope;
+using kr7::BinaryFile;
+using kr7::envelope::testing::readFrom;
+using kr7::envelope::testing::TableTexts;
+using kr7::envelope::testing::written;
+
+namespace {
+
+bool loadText(Material& m, const QByteArray& text)
+{
+    QByteArray copy = text;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return m.load2012(buffer);
+}
+
+QString dec(const char* pointText)
+{
+    return QString::fromLatin1(pointText).replace('.', QLocale::system().decimalPoint());
+}
+
+}  // namespace
+
+TEST(MaterialLibrary, BuiltInList)
+{
+    TableTexts texts;
+    Material m;
+    m.Lists(45)->Name = "kept";
+    m.Initialize(texts);
+    EXPECT_EQ(m.NrOfMaterial, 39);
+    EXPECT_EQ(m.Lists(-1)->Name, "#675");
+    EXPECT_EQ(m.Lists(-1)->Types, -1);
+    EXPECT_FLOAT_EQ(m.Lists(-1)->Thickness, 10);
+    EXPECT_EQ(m.Lists(38)->Name, "#1399");
+    EXPECT_EQ(m.Lists(2)->Lambda, static_cast<float>(7.7 / 2));
+    EXPECT_EQ(m.Lists(25)->Lambda, 3.0f);
+    EXPECT_FLOAT_EQ(m.Lists(9)->Thickness, 16);
+    EXPECT_TRUE(m.Lists(39)->Name.isEmpty());
+    EXPECT_TRUE(m.Lists(40)->Name.isEmpty());
+    EXPECT_EQ(m.Lists(45)->Name, "kept");
+    EXPECT_THROW(m.Lists(251), kr7::SubscriptError);
+}
+
+TEST(MaterialLibrary, ColourNames)
+{
+    for (const char* n : {"red", "Red", "RED"})
+        EXPECT_EQ(MaterialSpec::LongOfColorName(n), 255);
+    EXPECT_EQ(MaterialSpec::LongOfColorName("CYAN"), 16776960);
+    EXPECT_EQ(MaterialSpec::LongOfColorName("lightblue"), 16776960);
+    EXPECT_EQ(MaterialSpec::LongOfColorName("MAGENTA"), MaterialSpec::LongOfColorName("purple"));
+    EXPECT_EQ(MaterialSpec::LongOfColorName("ORANGE "), 0);
+    EXPECT_EQ(MaterialSpec::LongOfColorName("BROWN"), 128 + 256 * 64 + 65536 * 64);
+}
+
+TEST(MaterialLibrary, ShortCurrentLayoutLineKeepsThicknessAndClearsColours)
+{
+    MaterialSpec s;
+    s.Thickness = 55;
+    s.BaseColor = 7;
+    s.FrontColor = 8;
+    s.loadLine("3\tTegel\t0\t" + dec("0.6000") + "\t" + dec("100.00"));
+    EXPECT_EQ(s.Name, "Tegel");
+    EXPECT_FLOAT_EQ(s.Lambda, 0.6f);
+    EXPECT_FLOAT_EQ(s.Thickness, 55);
+    EXPECT_EQ(s.BaseColor, 0);
+    EXPECT_EQ(s.FrontColor, 0);
+    s.loadLine("3\tX\tkind\t1\t2\t3\t4\t5");  // stops at the kind; the rest keeps its values
+    EXPECT_EQ(s.Name, "X");
+    EXPECT_FLOAT_EQ(s.Lambda, 0.6f);
+}
+
+TEST(MaterialLibrary, CurrentLayoutRoundTripsThroughStore)
+{
+    TableTexts texts;
+    Material m;
+    m.Initialize(texts);
+    m.Lists(4)->BaseColor = 65535;
+    m.Lists(4)->Pattern = 3;
+    QTemporaryDir dir;
+    ASSERT_TRUE(m.store(true, dir.path(), "Swedish", texts));
+    ASSERT_TRUE(QFile::exists(dir.filePath("Material II [Svenska].KRI")));
+    Material back;
+    ASSERT_TRUE(back.loadLibrary(dir.path(), "Swedish"));
+    EXPECT_EQ(back.NrOfMaterial, 39);
+    EXPECT_EQ(back.Lists(4)->Name, "#1365");
+    EXPECT_EQ(back.Lists(4)->BaseColor, 65535);
+    EXPECT_EQ(back.Lists(4)->Pattern, 3);
+    EXPECT_FLOAT_EQ(back.Lists(2)->Lambda, 3.85f);
+    EXPECT_EQ(back.Lists(-1)->Types, -1);
+    // Nothing is written while the library is unchanged.
+    QTemporaryDir other;
+    EXPECT_TRUE(m.store(false, other.path(), "English", texts));
+    EXPECT_FALSE(QFile::exists(other.filePath("Material II [English].KRI")));
+}
+
+TEST(MaterialLibrary, OlderItemLayout)
+{
+    Material m;
+    const QByteArray text =
+        "1\r\n\"Header, with a comma\"\r\n"
+        "\"Tom\",-1,0,10,\"RED\",0,0\r\n"
+        "\"Betong\",0,1.7,100,255,\"255\",2\r\n";
+    EXPECT_TRUE(loadText(m, text));
+    EXPECT_EQ(m.NrOfMaterial, 1);
+    EXPECT_EQ(m.Lists(-1)->BaseColor, 255);
+    EXPECT_EQ(m.Lists(0)->Name, "Betong");
+    EXPECT_FLOAT_EQ(m.Lists(0)->Lambda, 1.7f);
+    EXPECT_EQ(m.Lists(0)->BaseColor, 255);
+    EXPECT_EQ(m.Lists(0)->FrontColor, 0);  // a quoted number is a name
+    EXPECT_EQ(m.Lists(0)->Pattern, 2);
+}
+
+TEST(MaterialLibrary, CountsAndEarlyEnd)
+{
+    TableTexts texts;
+    Material m;
+    m.Initialize(texts);
+    EXPECT_TRUE(loadText(m, "0\r\nHeader\r\n\"Tom\",-1,0,10,0,0,0\r\n"));
+    EXPECT_EQ(m.Lists(-1)->Name, "Tom");
+    m.Initialize(texts);
+    EXPECT_TRUE(loadText(m, "-39\r\nHeader\r\n-1\tA\t0\t1\t1\t0\t0\t0\r\n0\tB\t0\t1\t1\t0\t0\t0\r\n"));
+    EXPECT_EQ(m.NrOfMaterial, 39);
+    EXPECT_EQ(m.Lists(0)->Name, "B");
+    EXPECT_EQ(m.Lists(1)->Name, "#1362");  // the file ended early: built-in values stay
+    QByteArray many = "-300\r\nHeader\r\n";
+    for (int i = -1; i < 299; ++i)
+        many += QByteArray::number(i) + "\tM\t0\t1\t1\t0\t0\t0\r\n";
+    EXPECT_FALSE(loadText(m, many));
+    EXPECT_EQ(m.Lists(250)->Name, "M");
+    EXPECT_FALSE(loadText(m, "x\r\n"));
+}
+
+TEST(MaterialLibrary, ShippedLibrariesReadCompletely)
+{
+    for (const char* language : {"Swedish", "English"}) {
+        Material m;
+        ASSERT_TRUE(m.loadLibrary(kr7::testing::sourcePath("data/Material_Descript"), language)) << language;
+        EXPECT_GE(m.NrOfMaterial, 40);
+        EXPECT_EQ(m.Lists(-1)->Types, -1);
+        for (int i = 0; i < m.NrOfMaterial; ++i) {
+            EXPECT_FALSE(m.Lists(i)->Name.isEmpty()) << i;
+            EXPECT_GT(m.Lists(i)->Lambda, 0) << i;
+        }
+        EXPECT_FLOAT_EQ(m.Lists(1)->Lambda, 1.7f);
+    }
+}
+
+TEST(MaterialLibrary, LayerRecordIsTenBytes)
+{
+    LagerMaterialTyp layer;
+    layer.nr = 5;
+    layer.Tjocklek = 0.13f;
+    layer.Editerad = -1;
+    layer.Exist = -1;
+    const QByteArray bytes = written([&](BinaryFile& f) { EXPECT_TRUE(layer.Save(f)); });
+    ASSERT_EQ(bytes.size(), 10);
+    LagerMaterialTyp back;
+    readFrom(bytes, [&](BinaryFile& f) { EXPECT_TRUE(back.load(f)); });
+    EXPECT_EQ(back.nr, 5);
+    EXPECT_FLOAT_EQ(back.Tjocklek, 0.13f);
+    EXPECT_EQ(back.Editerad, -1);
+    readFrom(bytes.left(5), [&](BinaryFile& f) { EXPECT_FALSE(back.load(f)); });
+}
