@@ -5,6 +5,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "core/settings/adress.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +64,11 @@ double readTypedNumber(BinaryFile& file)
 }
 
 }  // namespace
+
+ClimateFolders ClimateFolders::of(Adress& adress)
+{
+    return ClimateFolders{adress.Climate()->Dir, adress.ClimateKLM()->Dir};
+}
 
 ClimateClass::ClimateClass() : hourTemp_({0, MaxHourRow}, {-1, 50}), dayTemp_({0, 2}, {0, MaxDay}, {-1, 50}) {}
 

@@ -21,6 +21,7 @@
 
 namespace kr7 {
 
+class Adress;
 class BinaryFile;
 class Prompt;
 class Texts;
@@ -29,6 +30,8 @@ class Texts;
 struct ClimateFolders {
     QString Climate;     // numbered climate files *.clm
     QString ClimateKLM;  // the old built-in climates *.klm
+    // The two folders of the folder table.
+    static ClimateFolders of(Adress& adress);
 };
 
 class ClimateClass {

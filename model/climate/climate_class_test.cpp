@@ -4,6 +4,7 @@
 #include "core/base/errors.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "core/settings/adress.h"
 #include "core/testing/scripted_prompt.h"
 
 #include <QBuffer>
@@ -235,7 +236,10 @@ TEST(ClimatInfoClass, ReadsTheIndex)
 TEST(ClimatInfoClass, ShippedIndexLoads)
 {
     ClimatInfoClass info;
-    ASSERT_TRUE(info.ReadFile(QCoreApplication::applicationDirPath() + "/data/Climate/ClimateFiles.kri"));
+    AdressSpec climate;
+    climate.Dir = QCoreApplication::applicationDirPath() + "/data/Climate";
+    climate.InfoFilename = "climatefiles.KRI";  // any letter case
+    ASSERT_TRUE(info.ReadFile(climate));
     EXPECT_GE(info.NrOfFiles(), 12);
     const int i = info.indexOfId(57407);
     ASSERT_GE(i, 0);

@@ -3,6 +3,8 @@
 #include "core/base/conversions.h"
 #include "core/files/ansi_codec.h"
 #include "core/numbers/num_value.h"
+#include "core/settings/adress.h"
+#include "model/climate/climate_lib.h"
 
 #include <QDate>
 #include <QFile>
@@ -82,6 +84,13 @@ bool ClimatInfoClass::ReadFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     return ReadFile(file);
+}
+
+bool ClimatInfoClass::ReadFile(const AdressSpec& climate)
+{
+    const QString name = climate.InfoFilename.isEmpty() ? QStringLiteral("ClimateFiles.kri") : climate.InfoFilename;
+    const QString path = findFileNoCase(climate.Dir, name);
+    return !path.isEmpty() && ReadFile(path);
 }
 
 }  // namespace kr7

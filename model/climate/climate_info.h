@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/settings/settings_parts.h"
 
 #include <QString>
 
@@ -16,7 +17,10 @@ class QIODevice;
 
 namespace kr7 {
 
-class ClimatInfoClass {
+class AdressSpec;
+
+// The run's one instance is held by the settings object (ProgramSettings::ClimatInfo).
+class ClimatInfoClass : public ClimatInfoPart {
 public:
     static constexpr int Capacity = 1000;
 
@@ -38,6 +42,9 @@ public:
     bool ReadFile(QIODevice& file);
     // Reads the index file of that path; false when it cannot be opened or read.
     bool ReadFile(const QString& path);
+    // Reads the index named by the climate entry of the folder table: its folder and information file
+    // name ("ClimateFiles.kri" when empty), matched without regard to letter case.
+    bool ReadFile(const AdressSpec& climate);
     void SetClimateNr(std::int32_t number) { currentClimateNr_ = number; }
     std::int32_t CurrentClimateNr() const { return currentClimateNr_; }
 

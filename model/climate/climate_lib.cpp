@@ -4,6 +4,7 @@
 #include "core/base/errors.h"
 #include "core/files/ansi_codec.h"
 #include "core/numbers/num_value.h"
+#include "core/settings/adress.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ double distance(double lat1, double lon1, double lat2, double lon2)
     return std::sqrt((lat1 - lat2) * (lat1 - lat2) + (lon1 - lon2) * (lon1 - lon2));
 }
 
-QString openLibrary(ClimateLibraryFile& file, const char* defaultName)
+QString openLibrary(AdressSpec& file, const char* defaultName)
 {
     if (file.FileName.isEmpty())
         file.FileName = QString::fromLatin1(defaultName);
@@ -215,7 +216,7 @@ const ClimateRefAverageYearClass& ClimateLibClass::AverageYear(std::int16_t inde
     return r ? *r : averageYearDefault_;
 }
 
-std::int16_t ClimateLibClass::LoadAshraeFromFile(ClimateLibraryFile& file, const std::function<void()>& progress)
+std::int16_t ClimateLibClass::LoadAshraeFromFile(AdressSpec& file, const std::function<void()>& progress)
 {
     QStringList lines;
     const QString path = openLibrary(file, "Ashrae_SW.KRI");
@@ -235,7 +236,7 @@ std::int16_t ClimateLibClass::LoadAshraeFromFile(ClimateLibraryFile& file, const
     return 1;
 }
 
-std::int16_t ClimateLibClass::LoadEnergyFromFile(ClimateLibraryFile& file, const std::function<void()>& progress)
+std::int16_t ClimateLibClass::LoadEnergyFromFile(AdressSpec& file, const std::function<void()>& progress)
 {
     QStringList lines;
     const QString path = openLibrary(file, "Energy_SW.KRI");
@@ -258,7 +259,7 @@ std::int16_t ClimateLibClass::LoadEnergyFromFile(ClimateLibraryFile& file, const
     return 1;
 }
 
-std::int16_t ClimateLibClass::LoadAverageYearFromFile(ClimateLibraryFile& file, const std::function<void()>& progress)
+std::int16_t ClimateLibClass::LoadAverageYearFromFile(AdressSpec& file, const std::function<void()>& progress)
 {
     QStringList lines;
     const QString path = openLibrary(file, "AverageYear_SW.KRI");

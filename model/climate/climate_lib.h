@@ -22,6 +22,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/settings/settings_parts.h"
 
 #include <QString>
 #include <QStringList>
@@ -97,13 +98,10 @@ private:
     Array<float, 1> energyValues_;
 };
 
-// One library of the folder table: its folder and file name (an empty name takes the default).
-struct ClimateLibraryFile {
-    QString Dir;
-    QString FileName;
-};
+class AdressSpec;
 
-class ClimateLibClass {
+// The run's one instance is held by the settings object (ProgramSettings::Climate).
+class ClimateLibClass : public ClimateLibPart {
 public:
     static constexpr int Capacity = 1000;
 
@@ -121,13 +119,14 @@ public:
     const ClimateRefEnergyClass& Energy(std::int16_t index) const;
     const ClimateRefAverageYearClass& AverageYear(std::int16_t index) const;
 
-    // Each loader sets an empty file name to its default, reads the library and returns 1, or returns 0
-    // and changes nothing when the file cannot be opened. progress (when given) runs once the file is
+    // Each loader takes the library's entry of the folder table (Adress.Ashrae, .Energy, .AverageYear),
+    // sets an empty file name to its default, reads the library and returns 1, or returns 0 and changes
+    // nothing when the file cannot be opened (the name is matched without regard to letter case). progress (when given) runs once the file is
     // open: the start-up shows its progress text there. A line that breaks the format raises
     // kr7::FileError; the records read before it stay and the count keeps its previous value.
-    std::int16_t LoadEnergyFromFile(ClimateLibraryFile& file, const std::function<void()>& progress = {});
-    std::int16_t LoadAshraeFromFile(ClimateLibraryFile& file, const std::function<void()>& progress = {});
-    std::int16_t LoadAverageYearFromFile(ClimateLibraryFile& file, const std::function<void()>& progress = {});
+    std::int16_t LoadEnergyFromFile(AdressSpec& file, const std::function<void()>& progress = {});
+    std::int16_t LoadAshraeFromFile(AdressSpec& file, const std::function<void()>& progress = {});
+    std::int16_t LoadAverageYearFromFile(AdressSpec& file, const std::function<void()>& progress = {});
 
     // The index of the average-year record nearest to the position (degrees, no correction for the
     // latitude; the lowest index wins a tie), or -1 when no record has N, latitude and longitude.

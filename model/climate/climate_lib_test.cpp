@@ -1,6 +1,7 @@
 #include "model/climate/climate_lib.h"
 
 #include "core/base/errors.h"
+#include "core/settings/adress.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,7 +26,11 @@ void writeFile(const QString& path, const QByteArray& text)
 TEST(ClimateLibClass, ShippedLibrariesLoad)
 {
     ClimateLibClass lib;
-    ClimateLibraryFile ashrae{dataFolder(), {}}, energy{dataFolder(), {}}, average{dataFolder(), {}};
+    AdressSpec ashrae, energy, average;
+    for (AdressSpec* e : {&ashrae, &energy, &average}) {
+        e->Dir = dataFolder();
+        e->FileName.clear();
+    }
     int progress = 0;
     EXPECT_EQ(lib.LoadAshraeFromFile(ashrae, [&] { ++progress; }), 1);
     EXPECT_EQ(lib.LoadEnergyFromFile(energy), 1);
@@ -57,7 +62,9 @@ TEST(ClimateLibClass, LibraryFormats)
     writeFile(dir.filePath("energy.kri"), "' comment\r\nA\t1\t\t3\t\r\n\r\nB\t5\t6\r\n");
     writeFile(dir.filePath("avg.kri"), "  ' comment\r\nX\tX2\t12\t59,5\t18\t10\t6.5\t-99\r\nY\tY2\t13\t60\t17\t0\t5\t6\r\n");
     ClimateLibClass lib;
-    ClimateLibraryFile a{dir.path(), {}};
+    AdressSpec a;
+    a.Dir = dir.path();
+    a.FileName.clear();
     ASSERT_EQ(lib.LoadAshraeFromFile(a), 1);
     EXPECT_EQ(lib.AshraeNr(), 3);
     EXPECT_EQ(lib.Ashrae(2).WMO, 102);
@@ -66,7 +73,9 @@ TEST(ClimateLibClass, LibraryFormats)
     EXPECT_EQ(lib.Ashrae(1).Data(51), -1.0);
     EXPECT_TRUE(lib.Ashrae(3).Name.isEmpty());  // the empty default record
 
-    ClimateLibraryFile e{dir.path(), "ENERGY.KRI"};  // any letter case
+    AdressSpec e;
+    e.Dir = dir.path();
+    e.FileName = "ENERGY.KRI";  // any letter case
     ASSERT_EQ(lib.LoadEnergyFromFile(e), 1);
     EXPECT_EQ(lib.EnergyNr(), 2);
     EXPECT_EQ(lib.Energy(1).Data(2), 1.0f);
@@ -76,7 +85,9 @@ TEST(ClimateLibClass, LibraryFormats)
     EXPECT_EQ(lib.Energy(1).Data(60), -1.0f);
     EXPECT_THROW(lib.Energy(1).Data(30), SubscriptError);
 
-    ClimateLibraryFile v{dir.path(), "avg.kri"};
+    AdressSpec v;
+    v.Dir = dir.path();
+    v.FileName = "avg.kri";
     ASSERT_EQ(lib.LoadAverageYearFromFile(v), 1);
     EXPECT_EQ(lib.AverageYearNr(), 2);
     EXPECT_EQ(lib.AverageYear(0).Latitud, 59.5f);
@@ -86,11 +97,15 @@ TEST(ClimateLibClass, LibraryFormats)
 
     // A line without a tab stops the loader; the count keeps its previous value.
     writeFile(dir.filePath("bad.kri"), "1\tSverige\t\r\nno tab here\r\n");
-    ClimateLibraryFile bad{dir.path(), "bad.kri"};
+    AdressSpec bad;
+    bad.Dir = dir.path();
+    bad.FileName = "bad.kri";
     EXPECT_THROW(lib.LoadAshraeFromFile(bad), FileError);
     EXPECT_EQ(lib.AshraeNr(), 3);
 
-    ClimateLibraryFile missing{dir.path(), "none.kri"};
+    AdressSpec missing;
+    missing.Dir = dir.path();
+    missing.FileName = "none.kri";
     EXPECT_EQ(lib.LoadEnergyFromFile(missing), 0);
     EXPECT_EQ(lib.EnergyNr(), 2);
 }
@@ -103,7 +118,9 @@ TEST(ClimateLibClass, NearestAverageYearStation)
                                        "C\t\t0\t59\t18\t0\t-99\t-99\r\nD\t\t0\t0\t18\t0\t5\t6\r\n");
     ClimateLibClass lib;
     EXPECT_EQ(lib.Nearast_AverageYear(59, 18), -1);
-    ClimateLibraryFile v{dir.path(), "avg.kri"};
+    AdressSpec v;
+    v.Dir = dir.path();
+    v.FileName = "avg.kri";
     lib.LoadAverageYearFromFile(v);
     EXPECT_EQ(lib.Nearast_AverageYear(59, 18), 0);
     EXPECT_EQ(lib.Nearast_AverageYear(58.2, 18), 1);
