@@ -1,0 +1,225 @@
+#include "core/ui/data_file_locator.h"
+
+#include "core/settings/adress.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/main_module.h"
+#include "core/ui/start_select_file.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+void touch(const QString& path, const QByteArray& content = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+struct Locator : ::testing::Test {
+    QTemporaryDir dir;
+    SettingsEnvironment env;
+    std::unique_ptr<ProgramSettings> settings;
+    UiState state;
+    kr7::testing::ScriptedPrompt prompt;
+    std::unique_ptr<DataFileLocator> locator;
+    int windowsShown = 0;
+    std::function<void(StartSelectFile&)> answer;
+    std::unique_ptr<QFile> file;
+    QString description = QStringLiteral("Fönsterbibliotek");
+
+    Locator()
+    {
+        env.programFolder = dir.path();
+        env.programFile = dir.filePath(QStringLiteral("kr7"));
+        env.currentFolder = dir.path();
+        env.tempFolder = dir.path();
+        env.userProfile = dir.path();
+        env.registryFolder = dir.filePath(QStringLiteral("registry"));
+        settings = std::make_unique<ProgramSettings>(env);
+        settings->Language().DefinedLanguage = QStringLiteral("Svenska");
+        locator = std::make_unique<DataFileLocator>(*settings, state, prompt);
+        locator->showWindow = [this](StartSelectFile& w) {
+            ++windowsShown;
+            if (answer)
+                answer(w);
+            else
+                w.Skip_this_search_Run_KR7_without_the_file->click();
+        };
+        AdressSpecPtr window = settings->Adress().Window();
+        window->Dir = folder(QStringLiteral("lib"));
+        window->FileName = QStringLiteral("Window [Svenska].KRI");
+        settings->Adress().Climate()->Dir = folder(QStringLiteral("climate"));
+    }
+
+    QString folder(const QString& name)
+    {
+        QDir(dir.path()).mkpath(name);
+        return dir.filePath(name);
+    }
+};
+
+}  // namespace
+
+TEST_F(Locator, PresentLibraryFileIsOpened)
+{
+    touch(dir.filePath(QStringLiteral("lib/Window [Svenska].KRI")), "fönster");
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("input"), description), 1);
+    ASSERT_TRUE(file && file->isOpen());
+    EXPECT_EQ(file->readAll(), QByteArray("fönster"));
+    EXPECT_EQ(windowsShown, 0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Locator, TheFolderRevealsTheLanguage)
+{
+    touch(dir.filePath(QStringLiteral("lib/People [Deutsch].KRI")));
+    touch(dir.filePath(QStringLiteral("lib/Window [Deutsch].KRI")), "Fenster");
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 1);
+    EXPECT_EQ(settings->Language().DefinedLanguage, QStringLiteral("Deutsch"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->readAll(), QByteArray("Fenster"));
+    EXPECT_EQ(windowsShown, 0);
+}
+
+TEST_F(Locator, LanguageFoundButFileStillMissingAsksTheUser)
+{
+    touch(dir.filePath(QStringLiteral("lib/People [Deutsch].KRI")));
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 0);
+    EXPECT_EQ(prompt.messages(),
+              QStringList{QStringLiteral("Kan inte hitta ") + dir.filePath(QStringLiteral("lib/Window [Deutsch].KRI"))});
+    EXPECT_EQ(windowsShown, 1);
+    EXPECT_EQ(settings->AnserString, QStringLiteral("¤Skip"));
+}
+
+TEST_F(Locator, FolderWithoutLanguageShowsTheWindowAtOnce)
+{
+    touch(dir.filePath(QStringLiteral("lib/readme.txt")));
+    answer = [&](StartSelectFile& w) {
+        EXPECT_EQ(w.FileNameT->text(), QStringLiteral("Window [Svenska].KRI"));
+        EXPECT_EQ(w.DirPath->text(), dir.filePath(QStringLiteral("lib")));
+        EXPECT_EQ(w.File1->count(), 0);
+        EXPECT_FALSE(w.Ok->isEnabled());
+        EXPECT_TRUE(w.Use_this_as_the_default_directory->isChecked());
+        EXPECT_TRUE(w.Descript->text().endsWith(QStringLiteral("\rFönsterbibliotek")));
+        w.Skip_this_search_Run_KR7_without_the_file->click();
+    };
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 0);
+    EXPECT_EQ(windowsShown, 1);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(state.DialogClosed, 1);
+    EXPECT_FALSE(file);
+}
+
+TEST_F(Locator, ClosingTheWindowIsNoOk)
+{
+    answer = [](StartSelectFile& w) {
+        w.show();
+        w.close();
+    };
+    const QString before = settings->Adress().Window()->Dir;
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 0);
+    EXPECT_EQ(settings->AnserString, QStringLiteral("¤Unload"));
+    EXPECT_EQ(state.DialogClosed, 1);
+    EXPECT_EQ(settings->Adress().Window()->Dir, before);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Locator, AnotherFolderWithoutMakingItTheDefault)
+{
+    const QString other = folder(QStringLiteral("elsewhere"));
+    touch(other + QStringLiteral("/Window [Svenska].KRI"), "annan");
+    touch(other + QStringLiteral("/Vägg.KRI"));
+    answer = [&](StartSelectFile& w) {
+        w.DirPath->setText(other);
+        EXPECT_EQ(w.File1->count(), 2);
+        EXPECT_EQ(w.File1->currentItem()->text(), QStringLiteral("Window [Svenska].KRI"));
+        w.Use_this_as_the_default_directory->setChecked(false);
+        w.Ok->click();
+    };
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 1);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->readAll(), QByteArray("annan"));
+    // The table keeps its own folder and learns the file name with the language filled in.
+    EXPECT_EQ(settings->Adress().Window()->Dir, dir.filePath(QStringLiteral("lib")));
+    EXPECT_EQ(settings->Adress().Window()->FileName, QStringLiteral("Window [Svenska].KRI"));
+}
+
+TEST_F(Locator, ChosenFolderBecomesTheDefault)
+{
+    const QString other = folder(QStringLiteral("elsewhere"));
+    touch(other + QStringLiteral("/Fönster.KRI"), "valt");
+    answer = [&](StartSelectFile& w) {
+        w.DirPath->setText(other);
+        w.Ok->click();
+    };
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 1);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->readAll(), QByteArray("valt"));
+    EXPECT_EQ(settings->Adress().Window()->Dir, other);
+    EXPECT_EQ(settings->Adress().Window()->FileName, QStringLiteral("Fönster.KRI"));
+}
+
+TEST_F(Locator, ClimateFilesAreFoundByNumberAndNotOpened)
+{
+    touch(dir.filePath(QStringLiteral("climate/37416 Stockholm.clm")));
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("CLM37416"), QStringLiteral("INPUT"), description), 1);
+    EXPECT_EQ(state.FoundClimateFileName, QStringLiteral("37416 Stockholm.clm"));
+    EXPECT_FALSE(file);
+    EXPECT_EQ(windowsShown, 0);
+}
+
+TEST_F(Locator, MissingClimateFileIsExplained)
+{
+    touch(dir.filePath(QStringLiteral("climate/10000 Lund.clm")));
+    touch(dir.filePath(QStringLiteral("climate/notes.txt")));
+    answer = [&](StartSelectFile& w) {
+        EXPECT_EQ(w.pattern, QStringLiteral("*.clm"));
+        EXPECT_EQ(w.File1->count(), 1);
+        w.Skip_this_search_Run_KR7_without_the_file->click();
+    };
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("OneMissingCLM99999"), QStringLiteral("INPUT"), description), 0);
+    EXPECT_EQ(description, QStringLiteral("The climate file with idnr=99999 is missing. Find the file or use another climatefile"));
+    EXPECT_EQ(windowsShown, 1);
+}
+
+TEST_F(Locator, UndefinedKind)
+{
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Heat"), QStringLiteral("INPUT"), description), 0);
+    EXPECT_EQ(prompt.messages(),
+              QStringList{QStringLiteral("Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Before),FileToRead:Heat")});
+}
+
+TEST(LocatorPaths, FolderAndFileParts)
+{
+    struct Case { QString path, folder, file; };
+    const Case cases[] = {
+        {QStringLiteral("C:\\a\\b.klm"), QStringLiteral("C:\\a"), QStringLiteral("b.klm")},
+        {QStringLiteral("/data/klimat/x.KLM"), QStringLiteral("/data/klimat"), QStringLiteral("x.KLM")},
+        {QStringLiteral("C:b.klm"), QStringLiteral("C:"), QStringLiteral("b.klm")},
+        {QStringLiteral("b.klm"), QString(), QStringLiteral("b.klm")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FolderOfPath(c.path), c.folder) << c.path.toStdString();
+        EXPECT_EQ(FileOfPath(c.path), c.file) << c.path.toStdString();
+    }
+    QTemporaryDir dir;
+    QString existing = dir.path();
+    EXPECT_EQ(FolderOrCurDir(existing), dir.path() + QLatin1Char('/'));
+    QString missing = dir.filePath(QStringLiteral("gone"));
+    EXPECT_EQ(FolderOrCurDir(missing), QDir::currentPath());
+    EXPECT_EQ(missing, QDir::currentPath());
+}

@@ -1,0 +1,159 @@
+#include "core/ui/start_select_file.h"
+
+#include "core/base/prompt.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/binding.h"
+#include "core/ui/data_file_locator.h"
+#include "core/ui/main_module.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kr7 {
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    return widget;
+}
+
+// How many leading characters two names share, letter case ignored.
+int sharedPrefix(const QString& a, const QString& b)
+{
+    int n = 0;
+    while (n < a.size() && n < b.size() && a[n].toLower() == b[n].toLower())
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), settings_(settings), state_(state), prompt_(prompt)
+{
+    setObjectName(QStringLiteral("StartSelectFile"));
+    setModal(true);
+    Heading = named(new QLabel(this), "Heading");
+    Descript = named(new QLabel(this), "Descript");
+    Descript->setWordWrap(true);
+    FileNameT = named(new QLabel(this), "FileNameT");
+    Standard_plats_för_filer = named(new QLabel(this), "Standard_plats_för_filer");
+    DirPath = named(new QLineEdit(this), "DirPath");
+    Change = named(new QPushButton(this), "Change");
+    FileListLabel = named(new QLabel(this), "FileListLabel");
+    File1 = named(new QListWidget(this), "File1");
+    Use_this_as_the_default_directory = named(new QCheckBox(this), "Use_this_as_the_default_directory");
+    Ok = named(new QPushButton(this), "Ok");
+    Skip_this_search_Run_KR7_without_the_file = named(new QPushButton(this), "Skip_this_search_Run_KR7_without_the_file");
+    end_program = named(new QPushButton(this), "end_program");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Heading, 0, 0, 1, 3);
+    grid->addWidget(Descript, 1, 0, 1, 3);
+    grid->addWidget(FileNameT, 2, 0, 1, 3);
+    grid->addWidget(Standard_plats_för_filer, 3, 0);
+    grid->addWidget(DirPath, 3, 1);
+    grid->addWidget(Change, 3, 2);
+    grid->addWidget(FileListLabel, 4, 0, 1, 3);
+    grid->addWidget(File1, 5, 0, 1, 3);
+    grid->addWidget(Use_this_as_the_default_directory, 6, 0, 1, 3);
+    grid->addWidget(Ok, 7, 0);
+    grid->addWidget(Skip_this_search_Run_KR7_without_the_file, 7, 1);
+    grid->addWidget(end_program, 7, 2);
+
+    onChange(DirPath, [this] { fillList(); });
+    QObject::connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        settings_.AnserString3 = item->text();
+        Ok->setEnabled(true);
+    });
+    onClick(Ok, [this] { Ok_Click(); });
+    onClick(Skip_this_search_Run_KR7_without_the_file, [this] { Skip_Click(); });
+    onClick(Change, [this] { Change_Click(); });
+    onClick(end_program, [this] { end_program_Click(); });
+}
+
+void StartSelectFile::fillList()
+{
+    File1->clear();
+    const QStringList names = listFiles(DirPath->text(), pattern.isEmpty() ? QStringLiteral("*") : pattern);
+    File1->addItems(names);
+    if (names.isEmpty()) {
+        settings_.AnserString3.clear();
+        Ok->setEnabled(false);
+        return;
+    }
+    int best = 0;
+    int bestShared = -1;
+    for (int i = 0; i < names.size(); ++i) {
+        const int shared = sharedPrefix(names[i], FileNameT->text());
+        if (shared > bestShared) {
+            best = i;
+            bestShared = shared;
+        }
+    }
+    File1->setCurrentRow(best);
+    settings_.AnserString3 = names[best];
+    Ok->setEnabled(true);
+}
+
+void StartSelectFile::Ok_Click()
+{
+    settings_.AnserString = QStringLiteral("¤ok");
+    settings_.AnserLogical = Use_this_as_the_default_directory->isChecked() ? 1 : 0;
+    settings_.AnserString2 = DirPath->text();
+    accept();
+}
+
+void StartSelectFile::Skip_Click()
+{
+    settings_.AnserString = QStringLiteral("¤Skip");
+    reject();
+}
+
+void StartSelectFile::Change_Click()
+{
+    FileChoice choice;
+    choice.title = dialogTitle;
+    choice.fileName = FileNameT->text();
+    choice.filter = dialogFilter;
+    choice.folder = DirPath->text();
+    const std::optional<QString> chosen = prompt_.openFile(choice);
+    if (!chosen || chosen->isEmpty())
+        return;
+    const QFileInfo info(*chosen);
+    DirPath->setText(info.absolutePath());
+    settings_.AnserString3 = info.fileName();
+}
+
+void StartSelectFile::end_program_Click()
+{
+    settings_.AnserString = QStringLiteral("¤Terminated");
+    reject();
+    if (endProgram)
+        endProgram();
+}
+
+void StartSelectFile::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fillList();
+}
+
+void StartSelectFile::done(int result)
+{
+    if (settings_.AnserString == QStringLiteral("¤seek"))
+        settings_.AnserString = QStringLiteral("¤Unload");
+    state_.DialogClosed = 1;
+    QDialog::done(result);
+}
+
+}  // namespace kr7

@@ -1,0 +1,67 @@
+// The file-choice window: asks the user to find a data file that is missing, to go on without it, or
+// to end the program. It writes its answers into the settings object's answer fields and is shown
+// modally, so the caller simply waits for it.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kr7 {
+
+class Prompt;
+class ProgramSettings;
+struct UiState;
+
+class StartSelectFile : public QDialog {
+    Q_OBJECT
+public:
+    StartSelectFile(ProgramSettings& settings, UiState& state, Prompt& prompt, QWidget* parent = nullptr);
+
+    // The named controls, filled by the data-file locator before the window is shown.
+    QPushButton* Skip_this_search_Run_KR7_without_the_file;
+    QCheckBox* Use_this_as_the_default_directory;
+    QListWidget* File1;
+    QPushButton* end_program;
+    QPushButton* Change;
+    QLineEdit* DirPath;
+    QLabel* Standard_plats_för_filer;
+    QPushButton* Ok;
+    QLabel* Descript;
+    QLabel* FileNameT;
+    QLabel* Heading;
+    QLabel* FileListLabel;
+
+    // The file list's pattern ("*.KRI") and the open dialog's title and filter.
+    QString pattern;
+    QString dialogTitle;
+    QString dialogFilter;
+
+    // What the end-program button does (the application ends the program).
+    std::function<void()> endProgram;
+
+    // Lists the folder of DirPath and selects the entry whose name comes closest to FileNameT.
+    void fillList();
+
+    void Ok_Click();
+    void Skip_Click();
+    void Change_Click();
+    void end_program_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    ProgramSettings& settings_;
+    UiState& state_;
+    Prompt& prompt_;
+};
+
+}  // namespace kr7
