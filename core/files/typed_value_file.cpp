@@ -189,7 +189,9 @@ QString GetInfoFromFile(TypedValueFile& file, std::int16_t cutValues, ValueRef v
     if (file.atEnd()) {
         const Answer a = file.prompt().message(file.startupTexts().Strings(kCorruptFileQuestion), Buttons::YesNo,
                                                Icon::None, file.startupTexts().Strings(kCorruptFileTitle));
-        return QStringLiteral("Corrupt inifile ") + QString::number(static_cast<int>(a));
+        // A question closed without an answer counts as No.
+        const Answer code = a == Answer::Yes ? Answer::Yes : Answer::No;
+        return QStringLiteral("Corrupt inifile ") + QString::number(static_cast<int>(code));
     }
     const QString line = file.readLine();
     const qsizetype tab = line.indexOf(QLatin1Char('\t'));
@@ -238,13 +240,9 @@ std::int16_t FilingValue(TypedValueFile& file, ValueRef value, std::int16_t dire
         QString text;
         if (typeText == QLatin1String("Boolean"))
             text = boolOf(value) ? QStringLiteral("True") : QStringLiteral("False");
-        else if (typeText == QLatin1String("Integer"))
-            text = QString::number(CInt(numberOf(value)));
-        else if (typeText == QLatin1String("Long"))
-            text = QString::number(CLng(numberOf(value)));
         else if (typeText == QLatin1String("Single"))
             text = SingleText(CSng(numberOf(value)));
-        else
+        else  // "Integer", "Long" and "String": the value's own text, so nothing is cut or lost
             text = textOf(value);
         file.writeLine(key + QLatin1Char('\t') + text);
         return 1;

@@ -64,7 +64,8 @@ private:
 };
 
 // Writes (direction 1) or reads (direction 2) one field: on writing the line key, tab, value text by
-// the type text ("Boolean", "Integer", "Long", "String", "Single"); on reading the next line, whatever
+// the type text: "Boolean" True/False, "Single" SingleText, "Integer", "Long" and "String" the value's
+// own text (a Boolean True/False, a Long all its digits); on reading the next line, whatever
 // its key. Returns 1, or on reading past the end 6 or 7 (the answer to the corrupt-file question).
 std::int16_t FilingValue(TypedValueFile& file, ValueRef value, std::int16_t direction, const QString& typeText,
                          const QString& key);

@@ -51,6 +51,32 @@ TEST(TypedValueFile, WritesEachTypeByItsTypeText)
     EXPECT_TRUE(f.prompt.shown().empty());
 }
 
+TEST(TypedValueFile, IntegerLongAndStringWriteTheValuesOwnText)
+{
+    Fixture f;
+    f.file.openWrite(QStringLiteral("unused"));
+    bool flag = true;
+    std::int32_t big = 100000;
+    float half = 2.5f;
+    std::int16_t n = -1;
+    FilingValue(f.file, flag, 1, QStringLiteral("Long"), QStringLiteral("StaplesPropBW"));
+    FilingValue(f.file, big, 1, QStringLiteral("Integer"), QStringLiteral("Big"));
+    FilingValue(f.file, half, 1, QStringLiteral("String"), QStringLiteral("Half"));
+    FilingValue(f.file, n, 1, QStringLiteral("Boolean"), QStringLiteral("Flag"));
+    EXPECT_EQ(f.file.bytes(), QByteArray("StaplesPropBW\tTrue\r\nBig\t100000\r\nHalf\t2.5\r\nFlag\tTrue\r\n"));
+
+    f.file.openReadBytes(f.file.bytes());
+    bool flag2 = false;
+    std::int32_t big2 = 0;
+    float half2 = 0;
+    FilingValue(f.file, flag2, 2, QStringLiteral("Long"), QString());
+    FilingValue(f.file, big2, 2, QStringLiteral("Integer"), QString());
+    FilingValue(f.file, half2, 2, QStringLiteral("String"), QString());
+    EXPECT_TRUE(flag2);
+    EXPECT_EQ(big2, 100000);
+    EXPECT_EQ(half2, 2.5f);
+}
+
 TEST(TypedValueFile, SingleTextHasSevenDigitsAndAPoint)
 {
     struct Case {
@@ -119,6 +145,11 @@ TEST(TypedValueFile, TheEndOfTheFileAsksOnceAndGivesTheAnswer)
     g.file.openReadBytes("");
     g.prompt.answer(Answer::No);
     EXPECT_EQ(FilingValue(g.file, a, 2, QStringLiteral("Integer"), QStringLiteral("k")), 7);
+
+    Fixture closed;
+    closed.file.openReadBytes("");
+    closed.prompt.answer(Answer::Cancel);
+    EXPECT_EQ(GetInfoFromFile(closed.file, 1, a), QStringLiteral("Corrupt inifile 7"));
 }
 
 TEST(TypedValueFile, ALineWithoutTabLeavesTheValueAndGoesOn)
