@@ -156,20 +156,27 @@ QString IniFileVersionHeader(std::int16_t version)
            QString::number(version);
 }
 
+// The number of a value text. A Boolean written as "True" into a numeric member (a -1/0 flag filed
+// with the type text "Boolean") reads back as -1, not as the 0 of its leading-number reading.
+static double numberText(const QString& text)
+{
+    return text == QLatin1String("True") ? -1.0 : Val(text);
+}
+
 void InfoOf(ValueRef variable, const QString& text, Prompt& prompt)
 {
     const bool done = std::visit(
         Overload{
-            [&](std::int16_t* v) { *v = CInt(Val(text)); return true; },
-            [&](std::int32_t* v) { *v = CLng(Val(text)); return true; },
-            [&](float* v) { *v = CSng(Val(text)); return true; },
+            [&](std::int16_t* v) { *v = CInt(numberText(text)); return true; },
+            [&](std::int32_t* v) { *v = CLng(numberText(text)); return true; },
+            [&](float* v) { *v = CSng(numberText(text)); return true; },
             [&](bool* v) { *v = text == QLatin1String("True"); return true; },
             [&](QString* v) { *v = text; return true; },
             [&](DynamicValue* v) {
                 switch (v->kind()) {
-                case DynamicValue::Kind::Integer: *v = DynamicValue(CInt(Val(text))); return true;
-                case DynamicValue::Kind::Long: *v = DynamicValue(CLng(Val(text))); return true;
-                case DynamicValue::Kind::Single: *v = DynamicValue(CSng(Val(text))); return true;
+                case DynamicValue::Kind::Integer: *v = DynamicValue(CInt(numberText(text))); return true;
+                case DynamicValue::Kind::Long: *v = DynamicValue(CLng(numberText(text))); return true;
+                case DynamicValue::Kind::Single: *v = DynamicValue(CSng(numberText(text))); return true;
                 case DynamicValue::Kind::Boolean: *v = DynamicValue(text == QLatin1String("True")); return true;
                 case DynamicValue::Kind::Empty:
                 case DynamicValue::Kind::String: *v = DynamicValue(text); return true;

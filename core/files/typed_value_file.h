@@ -77,7 +77,7 @@ QString GetInfoFromFile(TypedValueFile& file, std::int16_t cutValues, ValueRef v
                         std::initializer_list<QString*> moreValues = {});
 
 // Stores the text into the variable by the variable's kind: numbers by the leading-number reading
-// (OverflowError when out of the kind's range), Boolean true only for "True", text as it is; any
+// (OverflowError when out of the kind's range; "True" gives -1), Boolean true only for "True", text as it is; any
 // other kind shows "Error in InfoOf due to type=" + its kind and leaves it unchanged.
 void InfoOf(ValueRef variable, const QString& text, Prompt& prompt);
 

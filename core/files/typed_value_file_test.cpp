@@ -200,6 +200,10 @@ TEST(TypedValueFile, InfoOfFollowsTheVariablesKind)
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Error in InfoOf due to type=Double")});
     std::int16_t i = 0;
     EXPECT_THROW(InfoOf(i, QStringLiteral("40000"), prompt), OverflowError);
+    InfoOf(i, QStringLiteral("True"), prompt);  // a -1/0 flag filed as "Boolean"
+    EXPECT_EQ(i, -1);
+    InfoOf(i, QStringLiteral("False"), prompt);
+    EXPECT_EQ(i, 0);
 }
 
 TEST(TypedValueFile, UnknownTypeTextsSaySoInBothDirections)
