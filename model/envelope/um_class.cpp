@@ -7,7 +7,6 @@
 #include "model/envelope/envelope_math.h"
 #include "core/files/binary_file.h"
 
-#include <QLocale>
 
 namespace kr7::envelope {
 
@@ -479,9 +478,7 @@ QString UmClass::Value()
         Calc();
     if (std::abs(OldSumArea) < 1e-25f)
         return QStringLiteral("UNDEF");
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(UM_), 'f', 3);
+    return Format(double(UM_), QStringLiteral("0.000"));
 }
 
 void UmClass::CheckData()
