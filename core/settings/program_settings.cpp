@@ -3,8 +3,11 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/settings/adress.h"
+#include "core/settings/copy_size.h"
 #include "core/settings/language.h"
 #include "core/settings/printer_prop.h"
+#include "core/settings/registry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,9 +49,20 @@ private:
     const ProgramSettings& s_;
 };
 
+// What the folder table reads of the settings.
+class ProgramSettings::AdressLink : public AdressParent {
+public:
+    explicit AdressLink(const ProgramSettings& settings) : s_(settings) {}
+    QString DefinedLanguage() const override { return s_.DefinedLanguage(); }
+    QString Wsx() const override { return s_.Wsx; }
+
+private:
+    const ProgramSettings& s_;
+};
+
 ProgramSettings::ProgramSettings(const SettingsEnvironment& environment)
     : env_(environment), languageEnv_(std::make_unique<LanguageEnvironment>()),
-      languageLink_(std::make_unique<LanguageLink>(*this))
+      languageLink_(std::make_unique<LanguageLink>(*this)), adressLink_(std::make_unique<AdressLink>(*this))
 {
     // 1. The period word after energy units starts as "Year"; the language texts replace it on loading.
     // 2. Program folder and locale.
@@ -68,7 +82,9 @@ ProgramSettings::ProgramSettings(const SettingsEnvironment& environment)
     createLanguage();
 
     // 5. The folder table, reset with the program folder.
-    resetAdress(SROOTDIR);
+    LAdress = std::make_shared<kr7::Adress>();
+    LAdress->setParent(adressLink_.get());
+    LAdress->Reset(SROOTDIR);
 
     // 6.
     ResPer_m2 = 1;
@@ -132,7 +148,8 @@ DynamicValue ProgramSettings::NewSets(const QString& folder)
 
     Language().Initialize(SLANGUAGE, env_.locale);
     language_->setParent(languageLink_.get());
-    resetAdress(folder);
+    Adress().setParent(adressLink_.get());
+    Adress().Reset(folder);
     prints().setParent(this);
     prints().Initialize();
     if (gs_)
@@ -258,7 +275,23 @@ DynamicValue ProgramSettings::NewSets(const QString& folder)
     StaplesDigs = 3;
     StaplesPropStacking = false;
 
+    // The three built-in size presets for copying graphs, whatever the slots held.
+    struct Preset { const char* name; float fontsize; float height; float width; };
+    const Preset presets[] = {{"Bred", 12, 10000, 14000}, {"Smal", 12, 10000, 6000}, {"Liten", 6, 5000, 7000}};
     stapleSizeDataNrOf = 3;
+    for (int slot = 1; slot <= 3; ++slot) {
+        auto preset = std::make_shared<CopySizeClass>();
+        const Preset& p = presets[slot - 1];
+        preset->Name = QString::fromLatin1(p.name);
+        preset->Fontsize = p.fontsize;
+        preset->FontName = QStringLiteral("Arial");
+        preset->FontBold = false;
+        preset->FontItalic = false;
+        preset->Height = p.height;
+        preset->Width = p.width;
+        preset->Legend = true;
+        stapleSizeData_(slot) = std::move(preset);
+    }
 
     StaplesPropBW = false;
     StaplesPropCool = true;
@@ -376,43 +409,106 @@ void ProgramSettings::setPrints(std::shared_ptr<PrinterProp> v)
 
 QString ProgramSettings::languageFolder() const
 {
-    return languageDir_;
+    return Adress().Language()->Dir;
 }
 
 void ProgramSettings::setLanguageFolder(const QString& folder)
 {
-    languageDir_ = folder;
+    Adress().Language()->Dir = folder;
 }
 
 QString ProgramSettings::languageEntryFile() const
 {
-    return languageFile_;
+    return Adress().Language()->FileName;
 }
 
 void ProgramSettings::setLanguageEntryFile(const QString& name)
 {
-    languageFile_ = name;
+    Adress().Language()->FileName = name;
 }
 
 void ProgramSettings::setProgramEntryDir(const QString& folder)
 {
-    programEntryDir_ = folder;
+    Adress().Program()->Dir = folder;
 }
 
 void ProgramSettings::resetAdress(const QString& folder)
 {
-    programEntryDir_ = folder;
-    languageDir_ = QDir(folder).filePath(QStringLiteral("Language"));
-    languageFile_ = QStringLiteral("ENGLISH.COD");
+    Adress().Reset(folder);
 }
 
-void ProgramSettings::adressRegistry(QSettings& /*registry*/)
+void ProgramSettings::adressRegistry(Registry& registry, Prompt& prompt)
 {
+    Adress().Transfer_One_FromTo_Reg(QStringLiteral("Save"), registry, prompt);
 }
 
 QString ProgramSettings::iniEntryFolder() const
 {
-    return SROOTDIR;
+    return Adress().Ini()->Dir;
+}
+
+std::int16_t ProgramSettings::adressFiling(TypedValueFile& file, std::int16_t direction, QString& description)
+{
+    return Adress().filing(file, direction, description);
+}
+
+std::int16_t ProgramSettings::presetFiling(int slot, TypedValueFile& file, std::int16_t direction)
+{
+    std::shared_ptr<CopySizeClass>& preset = stapleSizeData_(slot);
+    if (!preset)
+        preset = std::make_shared<CopySizeClass>();
+    return preset->Fileing(file, direction, QStringLiteral("mvarstaplesizedata(%1)").arg(slot));
+}
+
+kr7::Adress& ProgramSettings::Adress() const
+{
+    if (!LAdress)
+        throw ObjectNotSetError(QStringLiteral("ProgramSettings.Adress"));
+    return *LAdress;
+}
+
+void ProgramSettings::setAdress(std::shared_ptr<kr7::Adress> v)
+{
+    LAdress = std::move(v);
+}
+
+std::shared_ptr<CopySizeClass> ProgramSettings::StapleSizeData(int i)
+{
+    std::shared_ptr<CopySizeClass>& slot = stapleSizeData_(i);
+    if (i > stapleSizeDataNrOf)
+        return {};
+    if (!slot)
+        slot = std::make_shared<CopySizeClass>();
+    return slot;
+}
+
+void ProgramSettings::setStapleSizeData(int i, std::shared_ptr<CopySizeClass> preset)
+{
+    StapleSizeDataNew(i);
+    stapleSizeData_(i) = std::move(preset);
+}
+
+void ProgramSettings::StapleSizeDataNew(int i)
+{
+    std::shared_ptr<CopySizeClass>& slot = stapleSizeData_(i);
+    if (!slot)
+        slot = std::make_shared<CopySizeClass>();
+    if (i > stapleSizeDataNrOf)
+        stapleSizeDataNrOf = static_cast<std::int16_t>(i);
+}
+
+bool ProgramSettings::StapleSizeDataIs(int i) const
+{
+    return stapleSizeData_(i) != nullptr;
+}
+
+void ProgramSettings::StapleSizeDataDelete(int i)
+{
+    stapleSizeData_(i).reset();
+    for (int k = i + 1; k <= stapleSizeDataNrOf; ++k)
+        stapleSizeData_(k - 1) = stapleSizeData_(k);
+    stapleSizeData_(stapleSizeDataNrOf).reset();
+    --stapleSizeDataNrOf;
 }
 
 std::int32_t ProgramSettings::WhereIsLanguagefiles()
@@ -457,16 +553,6 @@ void ProgramSettings::resetBlanket()
         blanketHeader_(row) = standardHeader(k);
     }
     blanketMLine_(5) = 1;
-}
-
-std::int16_t ProgramSettings::adressFiling(TypedValueFile& /*file*/, std::int16_t /*direction*/, QString& /*description*/)
-{
-    return 1;
-}
-
-std::int16_t ProgramSettings::presetFiling(int /*slot*/, TypedValueFile& /*file*/, std::int16_t /*direction*/)
-{
-    return 1;
 }
 
 ScheduleSetPart& ProgramSettings::GS() const

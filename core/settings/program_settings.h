@@ -11,6 +11,10 @@
 
 #include "core/base/array.h"
 #include "core/numbers/dynamic_value.h"
+#include "core/settings/adress.h"
+#include "core/settings/copy_size.h"
+#include "core/settings/language.h"
+#include "core/settings/printer_prop.h"
 #include "core/settings/settings_parts.h"
 
 #include <QString>
@@ -21,13 +25,9 @@
 namespace kr7 {
 
 class Prompt;
-class Language;
-class LanguageEnvironment;
-class Adress;
-class CopySizeClass;
-class PrinterProp;
 class TypedValueFile;
 class StartupWindows;
+class Registry;
 
 class ProgramSettings {
 public:
@@ -388,6 +388,7 @@ public:
     // ---- Registry copy ----
     // Writes the registry copy: first and latest date, language name, folder table, list sizes.
     void Transfer_FromTo_Reg(const QString& direction, Prompt& prompt);
+    void Transfer_FromTo_Reg(const QString& direction, Registry& registry, Prompt& prompt);
 
     // System and locale values.
     void GetSystemValues();
@@ -414,17 +415,17 @@ private:
     void setLanguageEntryFile(const QString& name);
     void setProgramEntryDir(const QString& folder);
     void resetAdress(const QString& folder);
-    void adressRegistry(QSettings& registry);
+    void adressRegistry(Registry& registry, Prompt& prompt);
     // The standard report page header.
     void resetBlanket();
-    QString languageDir_;
-    QString languageFile_ = QStringLiteral("ENGLISH.COD");
-    QString programEntryDir_;
+
 
     const SettingsEnvironment& env_;
     class LanguageLink;
+    class AdressLink;
     std::unique_ptr<LanguageEnvironment> languageEnv_;
     std::unique_ptr<LanguageLink> languageLink_;
+    std::unique_ptr<AdressLink> adressLink_;
     int damagedLine_ = 0;
     QString damagedKey_;
 

@@ -20,7 +20,7 @@ SettingsEnvironment testEnvironment(const QString& folder)
     env.tempFolder = folder;
     env.userProfile = folder;
     env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
-    env.registryFile = QDir(folder).filePath(QStringLiteral("registry.ini"));
+    env.registryFolder = QDir(folder).filePath(QStringLiteral("registry"));
     env.today = [] { return QDate(2016, 5, 9); };
     return env;
 }
@@ -190,4 +190,35 @@ TEST_F(SettingsObject, ProgramFolderIsTheDataFolder)
     EXPECT_EQ(s.SROOTDIR, dir.path());
     EXPECT_EQ(s.SROOTDIRTOT, env.programFile);
     EXPECT_EQ(s.SLANGUAGE, QStringLiteral("Svenska"));
+}
+
+#include "core/settings/copy_size.h"
+
+TEST_F(SettingsObject, SizePresetsOfCopiedGraphs)
+{
+    ProgramSettings s(env);
+    s.NewSets(dir.path());
+    EXPECT_EQ(s.stapleSizeDataNrOf, 3);
+    EXPECT_FALSE(s.StapleSizeDataIs(0));
+    EXPECT_EQ(s.StapleSizeData(1)->Name, QStringLiteral("Bred"));
+    EXPECT_FLOAT_EQ(s.StapleSizeData(2)->Width, 6000.0f);
+    EXPECT_FLOAT_EQ(s.StapleSizeData(3)->Fontsize, 6.0f);
+    EXPECT_EQ(s.StapleSizeData(4), nullptr);
+    EXPECT_FALSE(s.StapleSizeDataIs(4));
+    // Get creates a missing preset at or below the count.
+    EXPECT_EQ(s.StapleSizeData(0)->Name, QStringLiteral("Undifined"));
+    EXPECT_TRUE(s.StapleSizeDataIs(0));
+
+    const auto third = s.StapleSizeData(3);
+    s.StapleSizeDataDelete(1);
+    EXPECT_EQ(s.stapleSizeDataNrOf, 2);
+    EXPECT_EQ(s.StapleSizeData(1)->Name, QStringLiteral("Smal"));
+    EXPECT_EQ(s.StapleSizeData(2), third);
+    EXPECT_FALSE(s.StapleSizeDataIs(3));
+
+    auto mine = std::make_shared<CopySizeClass>();
+    s.setStapleSizeData(7, mine);
+    EXPECT_EQ(s.stapleSizeDataNrOf, 7);
+    EXPECT_EQ(s.StapleSizeData(7), mine);
+    EXPECT_THROW(s.StapleSizeDataNew(101), SubscriptError);
 }

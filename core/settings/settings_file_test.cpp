@@ -26,7 +26,7 @@ SettingsEnvironment testEnvironment(const QString& folder)
     env.tempFolder = folder;
     env.userProfile = folder;
     env.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
-    env.registryFile = QDir(folder).filePath(QStringLiteral("registry.ini"));
+    env.registryFolder = QDir(folder).filePath(QStringLiteral("registry"));
     env.today = [] { return QDate(2016, 5, 9); };
     return env;
 }
@@ -434,4 +434,29 @@ TEST_F(SettingsFile, ScheduleBlockOfAnotherWriterIsKeptWhole)
     QString again = folder;
     t.SaveIniFile(again, prompt);
     EXPECT_EQ(readAll(path), written);
+}
+
+TEST_F(SettingsFile, NestedBlocksOfTheFolderTableAndTheSizePresets)
+{
+    ProgramSettings s(env);
+    s.SaveIniFile(folder, prompt);
+    const QStringList lines = linesOf(readAll(path));
+    const qsizetype adress = indexOfKey(lines, QStringLiteral("AdressClass:"));
+    ASSERT_GE(adress, 0);
+    EXPECT_EQ(lines[adress], QStringLiteral("AdressClass:\tLAdress"));
+    EXPECT_EQ(lines[adress - 1].section(QLatin1Char('\t'), 0, 0), QStringLiteral("Symetri"));
+    EXPECT_EQ(lines[adress + 111].section(QLatin1Char('\t'), 0, 0), QStringLiteral("FirstDate"));
+    const qsizetype count = indexOfKey(lines, QStringLiteral("stapleSizeDataNrOf"));
+    EXPECT_EQ(lines[count], QStringLiteral("stapleSizeDataNrOf\t3"));
+    // Slots 0 to 3: the empty slot 0 is written as a new preset.
+    EXPECT_EQ(lines[count + 1], QStringLiteral("mvarstaplesizedata(0)Name\tUndifined"));
+    EXPECT_EQ(lines[count + 10], QStringLiteral("mvarstaplesizedata(1)Name\tBred"));
+    EXPECT_EQ(lines[count + 36].section(QLatin1Char('\t'), 0, 0), QStringLiteral("mvarstaplesizedata(3)BW"));
+    EXPECT_EQ(lines[count + 37].section(QLatin1Char('\t'), 0, 0), QStringLiteral("StaplesPropBW"));
+
+    ProgramSettings t(env);
+    t.Adress().Climate()->Dir = QStringLiteral("elsewhere");
+    ASSERT_EQ(t.Load_ProgramImage_ADM(path, prompt), 1);
+    EXPECT_EQ(t.Adress().Climate()->Dir, s.Adress().Climate()->Dir);
+    EXPECT_EQ(t.StapleSizeData(3)->Name, QStringLiteral("Liten"));
 }

@@ -1,10 +1,10 @@
 #include "core/settings/settings_parts.h"
 
 #include "core/files/typed_value_file.h"
+#include "core/settings/registry.h"
 
 #include <QDir>
 #include <algorithm>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace kr7 {
@@ -18,12 +18,11 @@ public:
 
 }  // namespace
 
-std::unique_ptr<QSettings> SettingsEnvironment::openRegistry() const
+std::unique_ptr<Registry> SettingsEnvironment::openRegistry() const
 {
-    if (!registryFile.isEmpty())
-        return std::make_unique<QSettings>(registryFile, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Tallbacken Data AB"), QStringLiteral("KR7_2016"));
+    if (!registryFolder.isEmpty())
+        return std::make_unique<Registry>(registryFolder);
+    return std::make_unique<Registry>();
 }
 
 SettingsEnvironment SettingsEnvironment::forProgram(const QString& programFolder, const QString& programFile)
@@ -31,7 +30,8 @@ SettingsEnvironment SettingsEnvironment::forProgram(const QString& programFolder
     SettingsEnvironment env;
     env.programFolder = programFolder;
     env.programFile = programFile;
-    env.currentFolder = QDir::currentPath();
+    // The program starts in its own folder, where its settings file and language files are.
+    env.currentFolder = programFolder;
     env.tempFolder = QDir(QDir::tempPath()).filePath(QStringLiteral("KR7"));
     env.userProfile = QDir::homePath();
     return env;

@@ -17,10 +17,9 @@
 #include <functional>
 #include <memory>
 
-class QSettings;
-
 namespace kr7 {
 
+class Registry;
 class TypedValueFile;
 
 // The program-wide schedule set (`GS`).
@@ -85,11 +84,11 @@ public:
     QLocale locale = QLocale::system();
     // Today, for the first-start and registry dates.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
-    // The program's registry key (organisation "Tallbacken Data AB", application "KR7_2016"). Empty: the
-    // user's own; a file path: an INI file standing in for it (tests).
-    QString registryFile;
+    // The program's registry (organisation "Tallbacken Data AB", application "KR7_2016"). Empty: the
+    // user's own; a folder: a store of its own there (tests).
+    QString registryFolder;
 
-    std::unique_ptr<QSettings> openRegistry() const;
+    std::unique_ptr<Registry> openRegistry() const;
 
     // Environment of a real run: the program folder and file given, the rest from the system.
     static SettingsEnvironment forProgram(const QString& programFolder, const QString& programFile);

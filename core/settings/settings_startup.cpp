@@ -4,14 +4,15 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/settings/adress.h"
 #include "core/settings/language.h"
+#include "core/settings/registry.h"
 #include "core/settings/startup_windows.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTextStream>
 
 namespace kr7 {
@@ -20,21 +21,25 @@ namespace {
 
 const QString kIniName = QStringLiteral("KR7.INI");
 
-// The program's registry key: texts cut at a NUL, numbers 0 when missing or not a number.
-QString regString(QSettings& reg, const QString& name)
+// Values of the program's registry key.
+QString regString(Registry& reg, const QString& name)
 {
-    const QVariant v = reg.value(name);
-    if (!v.isValid())
-        return {};
-    return v.toString().section(QChar(0), 0, 0);
+    return reg.GetRegString(RegRoot::CurrentUser, Registry::programKey(), name).value_or(QString());
 }
 
-std::int32_t regLong(QSettings& reg, const QString& name)
+std::int32_t regLong(Registry& reg, const QString& name)
 {
-    const QVariant v = reg.value(name);
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return ok ? n : 0;
+    return reg.GetRegLong(RegRoot::CurrentUser, Registry::programKey(), name);
+}
+
+void setRegString(Registry& reg, const QString& name, const QString& text)
+{
+    reg.SetRegString(RegRoot::CurrentUser, Registry::programKey(), name, text);
+}
+
+void setRegLong(Registry& reg, const QString& name, std::int32_t value)
+{
+    reg.SetRegLong(RegRoot::CurrentUser, Registry::programKey(), name, value);
 }
 
 // An error inside a start-up step: the user goes on with the next step or ends the program.
@@ -94,26 +99,25 @@ QString fileLine(const QString& folder, std::int16_t version, const Language& la
 
 void ProgramSettings::Transfer_FromTo_Reg(const QString& direction, Prompt& prompt)
 {
+    const std::unique_ptr<Registry> registry = env_.openRegistry();
+    Transfer_FromTo_Reg(direction, *registry, prompt);
+}
+
+void ProgramSettings::Transfer_FromTo_Reg(const QString& direction, Registry& registry, Prompt& prompt)
+{
     LatestDate = todayText();
-    const std::unique_ptr<QSettings> reg = env_.openRegistry();
-    auto one = [&](const QString& name, const QVariant& value, const char* type) {
-        if (direction != QLatin1String("Save")) {
-            prompt.inform(QStringLiteral("Error in Transfer_One_FromTo_Reg Direction=") + direction);
-            return;
-        }
-        if (qstrcmp(type, "String") == 0)
-            reg->setValue(name, value.toString());
-        else
-            reg->setValue(name, value.toInt());
-    };
-    one(QStringLiteral("FirstDate"), FirstDate, "String");
-    one(QStringLiteral("LatestDate"), LatestDate, "String");
-    one(QStringLiteral("DefinedLanguage"), DefinedLanguage(), "String");
-    if (direction == QLatin1String("Save"))
-        adressRegistry(*reg);
-    one(QStringLiteral("ProjectFileMemoryNrMax"), projectFileMemoryNrMax_, "Long");
-    one(QStringLiteral("ProjectFileMemoryNrAct"), ProjectFileMemoryNrAct, "Long");
-    reg->sync();
+    Registry* reg = &registry;
+    const QString string = QStringLiteral("String");
+    const QString number = QStringLiteral("Long");
+    Transfer_One_FromTo_Reg(direction, FirstDate, string, QStringLiteral("FirstDate"), *reg, prompt);
+    Transfer_One_FromTo_Reg(direction, LatestDate, string, QStringLiteral("LatestDate"), *reg, prompt);
+    QString language = DefinedLanguage();
+    Transfer_One_FromTo_Reg(direction, language, string, QStringLiteral("DefinedLanguage"), *reg, prompt);
+    Adress().Transfer_One_FromTo_Reg(direction, *reg, prompt);
+    std::int32_t nrMax = projectFileMemoryNrMax_;
+    Transfer_One_FromTo_Reg(direction, nrMax, number, QStringLiteral("ProjectFileMemoryNrMax"), *reg, prompt);
+    Transfer_One_FromTo_Reg(direction, ProjectFileMemoryNrAct, number, QStringLiteral("ProjectFileMemoryNrAct"), *reg,
+                            prompt);
 }
 
 // ---- System values ----
@@ -155,7 +159,7 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
         }
     }
 
-    const std::unique_ptr<QSettings> reg = env_.openRegistry();
+    const std::unique_ptr<Registry> reg = env_.openRegistry();
     bool reset = false;
     bool firstStart = false;
     QString candidate;
@@ -180,8 +184,7 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
     if (StartString.toUpper() == QLatin1String("RESET")) {
         reset = true;
         if (!step(1, [&] {
-                reg->clear();
-                reg->sync();
+                reg->DeleteRegKey(RegRoot::CurrentUser, Registry::programKey());
             }))
             return StartupResult::EndProgram;
         if (!step(2, [&] {
@@ -218,13 +221,12 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 if (!answer.rootDir.isEmpty())
                     CurrentFolder = answer.rootDir;
                 resetAdress(SROOTDIR);
-                reg->setValue(QStringLiteral("Ini_Dir2007"), SROOTDIR);
+                setRegString(*reg, QStringLiteral("Ini_Dir2007"), SROOTDIR);
                 candidate = SROOTDIR;
                 SettingsFolder = SROOTDIR;
-                reg->setValue(QStringLiteral("Ini_Dir_Force2007"), 0);
+                setRegLong(*reg, QStringLiteral("Ini_Dir_Force2007"), 0);
                 force = 0;
-                reg->sync();
-                Transfer_FromTo_Reg(QStringLiteral("Save"), prompt);
+                Transfer_FromTo_Reg(QStringLiteral("Save"), *reg, prompt);
                 QString file = languageEntryFile();
                 const QString found = existingFile(languageFolder(), file);
                 if (!found.isEmpty()) {
@@ -280,13 +282,12 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 setProgramEntryDir(CurrentFolder);
                 SettingsFolder = CurrentFolder;
                 candidate = CurrentFolder;
-                reg->setValue(QStringLiteral("Ini_Dir"), CurrentFolder);
+                setRegString(*reg, QStringLiteral("Ini_Dir"), CurrentFolder);
                 break;
             default:
                 break;
             }
-            reg->setValue(QStringLiteral("Ini_Dir_Force"), choice.force);
-            reg->sync();
+            setRegLong(*reg, QStringLiteral("Ini_Dir_Force"), choice.force);
         }))
         return StartupResult::EndProgram;
 
@@ -297,7 +298,7 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 loaded = Load_ProgramImage_ADM(ini, prompt);
             } else {
                 NewSets(candidate);
-                Transfer_FromTo_Reg(QStringLiteral("Save"), prompt);
+                Transfer_FromTo_Reg(QStringLiteral("Save"), *reg, prompt);
                 QString folder = SettingsFolder;
                 SaveIniFile(folder, prompt);
             }

@@ -2,13 +2,13 @@
 
 #include "core/base/errors.h"
 #include "core/settings/language.h"
+#include "core/settings/registry.h"
 #include "core/settings/startup_windows.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,20 +76,35 @@ struct Startup : ::testing::Test {
         env.tempFolder = temp;
         env.userProfile = root.path();
         env.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
-        env.registryFile = QDir(root.path()).filePath(QStringLiteral("registry.ini"));
+        env.registryFolder = QDir(root.path()).filePath(QStringLiteral("registry"));
         env.today = [] { return QDate(2016, 5, 9); };
     }
 
     QString ini() const { return QDir(data).filePath(QStringLiteral("KR7.INI")); }
-    QVariant reg(const char* name) const
+    QString reg(const char* name) const
     {
-        QSettings r(env.registryFile, QSettings::IniFormat);
-        return r.value(QString::fromLatin1(name));
+        Registry r(env.registryFolder);
+        return r.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QString::fromLatin1(name)).value_or(QString());
     }
-    void setReg(const char* name, const QVariant& v) const
+    std::int32_t regLong(const char* name) const
     {
-        QSettings r(env.registryFile, QSettings::IniFormat);
-        r.setValue(QString::fromLatin1(name), v);
+        Registry r(env.registryFolder);
+        return r.GetRegLong(RegRoot::CurrentUser, Registry::programKey(), QString::fromLatin1(name));
+    }
+    bool hasReg(const char* name) const
+    {
+        Registry r(env.registryFolder);
+        return r.valueExists(RegRoot::CurrentUser, Registry::programKey(), QString::fromLatin1(name));
+    }
+    void setReg(const char* name, const QString& v) const
+    {
+        Registry r(env.registryFolder);
+        r.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QString::fromLatin1(name), v);
+    }
+    void setRegLong(const char* name, std::int32_t v) const
+    {
+        Registry r(env.registryFolder);
+        r.SetRegLong(RegRoot::CurrentUser, Registry::programKey(), QString::fromLatin1(name), v);
     }
     // A first start confirmed with the program folder.
     ProgramSettings::StartupResult firstRun(ProgramSettings& s, const QString& command = {})
@@ -112,11 +127,11 @@ TEST_F(Startup, FirstStartWritesANewSettingsFileAndTheRegistryCopy)
     ASSERT_TRUE(QFile::exists(ini()));
     EXPECT_EQ(ProgramSettings::settingsFileVersion(ini()), 20071);
     EXPECT_EQ(s.FirstDate, QStringLiteral("2016/05/09"));
-    EXPECT_EQ(reg("FirstDate").toString(), QStringLiteral("2016/05/09"));
-    EXPECT_EQ(reg("LatestDate").toString(), QStringLiteral("2016/05/09"));
-    EXPECT_EQ(reg("DefinedLanguage").toString(), QStringLiteral("English"));
-    EXPECT_EQ(reg("ProjectFileMemoryNrMax").toInt(), 5);
-    EXPECT_EQ(reg("Ini_Dir2007").toString(), data);
+    EXPECT_EQ(reg("FirstDate"), QStringLiteral("2016/05/09"));
+    EXPECT_EQ(reg("LatestDate"), QStringLiteral("2016/05/09"));
+    EXPECT_EQ(reg("DefinedLanguage"), QStringLiteral("English"));
+    EXPECT_EQ(regLong("ProjectFileMemoryNrMax"), 5);
+    EXPECT_EQ(reg("Ini_Dir2007"), data);
     EXPECT_EQ(s.ProgramVersion, 200301);
     EXPECT_EQ(s.DontUseReg, 1);
     // The language file of the chosen language is loaded from the data folder.
@@ -154,7 +169,7 @@ TEST_F(Startup, ADashAsFirstDateCountsAsAFirstStart)
     ProgramSettings s(env);
     ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
     EXPECT_EQ(windows.firstStartShown, 1);
-    EXPECT_EQ(reg("FirstDate").toString(), QStringLiteral("2016/05/09"));
+    EXPECT_EQ(reg("FirstDate"), QStringLiteral("2016/05/09"));
 }
 
 TEST_F(Startup, ResetForgetsTheRegistryAndTheSettingsFile)
@@ -165,12 +180,12 @@ TEST_F(Startup, ResetForgetsTheRegistryAndTheSettingsFile)
         s.Grunden_Width = 12345;
         s.SaveIniFile(prompt);
     }
-    setReg("Something", 1);
+    setReg("Something", QStringLiteral("1"));
     ProgramSettings t(env);
     ASSERT_EQ(firstRun(t, QStringLiteral("reset")), ProgramSettings::StartupResult::Continue);
     EXPECT_EQ(windows.firstStartShown, 2);
     EXPECT_TRUE(t.StartString.isEmpty());
-    EXPECT_FALSE(reg("Something").isValid());
+    EXPECT_FALSE(hasReg("Something"));
     EXPECT_EQ(t.Grunden_Width, 10000);
     EXPECT_EQ(ProgramSettings::settingsFileVersion(ini()), 20071);
 }
@@ -229,14 +244,15 @@ TEST_F(Startup, ASettingsFileInTheStartFolderAsksWhichOneToUse)
 
     struct Case { int choice; int width; QString folder; bool moved; };
     for (const Case& c : {Case{0, 10000, data, false}, Case{1, 2222, other, false}, Case{2, 2222, other, true}}) {
+        // The folder table's registry copy keeps the settings-file folder under "Ini_Dir".
+        setReg("Ini_Dir", data);
         ProgramSettings t(env);
         windows.choices.push_back({c.choice, 0});
         ASSERT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue) << c.choice;
         EXPECT_EQ(t.SettingsFolder, c.folder) << c.choice;
         EXPECT_EQ(t.Grunden_Width, c.width) << c.choice;
-        EXPECT_EQ(reg("Ini_Dir").toString(), c.moved ? other : QString()) << c.choice;
-        EXPECT_EQ(reg("Ini_Dir_Force").toInt(), 0);
-        setReg("Ini_Dir", QString());
+        EXPECT_EQ(reg("Ini_Dir"), c.moved ? other : data) << c.choice;
+        EXPECT_EQ(regLong("Ini_Dir_Force"), 0);
     }
     ASSERT_EQ(windows.info.size(), 4);
     EXPECT_EQ(windows.info[0], QStringLiteral("There is some uncertainty about where the right program info is stored"));
@@ -272,7 +288,7 @@ TEST_F(Startup, TheForceSettingAndOldFilesNeverAsk)
         QString folder = other;
         s.SaveIniFile(folder, prompt);
     }
-    setReg("Ini_Dir_Force", 1);
+    setRegLong("Ini_Dir_Force", 1);
     ProgramSettings t(env);
     EXPECT_EQ(t.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
     EXPECT_EQ(t.SettingsFolder, data);
