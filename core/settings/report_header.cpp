@@ -1,0 +1,61 @@
+#include "core/settings/report_header.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/files/ansi_codec.h"
+#include "core/numbers/num_value.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace kr7::report_header {
+
+QString numberLine(std::int16_t value)
+{
+    return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value) + QLatin1Char(' ');
+}
+
+std::int16_t numberOfLine(const QString& line)
+{
+    return CInt(Val(line));
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(file.exists() ? FileError::PermissionDenied : FileError::FileNotFound, path);
+    QString text = fromAnsi(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void writeLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += toAnsi(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(FileError::PathFileAccessError, path);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(FileError::DeviceIoError, path);
+}
+
+QString fixedLabel(int kind, const Texts& texts)
+{
+    switch (kind) {
+    case 0: return texts.Strings(2469);
+    case 1: return texts.Strings(2471);
+    case 2: return texts.Strings(2472);
+    case 3: return texts.Strings(1766);
+    default: return {};
+    }
+}
+
+}  // namespace kr7::report_header
