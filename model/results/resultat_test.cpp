@@ -335,6 +335,23 @@ TEST(ResultatClass, Sum1AndTotals)
     EXPECT_EQ(r.FanPart()->Ene(0), 3.0f);
 }
 
+TEST(ResultatClass, FilledCombinedAndReadBackByName)
+{
+    testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    ResultatClass zoneA(texts), zoneB(texts), building(texts);
+    zoneA.Unit(prompt, "HeatRad")->setEne(1, 100);
+    zoneA.Unit(prompt, "User", 2, 1)->setEff(1, 4);
+    zoneB.Unit(prompt, "HeatRad")->setEne(1, 50);
+    zoneB.Unit(prompt, "User", 2, 1)->setEff(1, 6);
+    building.SetResultat(zoneA);
+    building.AddArea(building, zoneB, 0.5);
+    EXPECT_EQ(building.Unit(prompt, "HeatRad")->Ene(1), 125.0f);
+    EXPECT_EQ(building.Unit(prompt, "User", 2, 1)->Eff(1), 7.0f);
+    EXPECT_EQ(building.Unit(prompt, "HeatRad")->Namn(), QStringLiteral("T1531*"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 TEST(MultiResult, CombinesDayTypesByTheProjectsWeek)
 {
     Array<float, 1> week({0, 3});
