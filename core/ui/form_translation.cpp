@@ -3,6 +3,7 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/settings/language.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -354,6 +355,12 @@ QString GetControlText(const QObject& control, Prompt& prompt)
         return {};
     prompt.message(QStringLiteral("Typename ") + kind + QStringLiteral(" is not implemented yet!"));
     return {};
+}
+
+void SetMissingLanguageText(Language& language, std::int16_t n, const QString& text)
+{
+    if (language.Strings(n) == QStringLiteral("<%1>").arg(n))
+        language.setStrings(n, text);
 }
 
 QString ComposeLanguageText(const Texts& texts, const std::vector<LanguageTextPart>& parts)

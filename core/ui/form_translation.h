@@ -21,6 +21,7 @@ class QAbstractItemView;
 namespace kr7 {
 
 class Prompt;
+class Language;
 
 // The item-data role under which list-view column headers and tab-bar tabs keep their text numbers.
 inline constexpr int TagRole = 0x0100 + 0x7a9;  // Qt::UserRole + 1961
@@ -51,6 +52,9 @@ bool IsNumberLikeText(const QString& text);
 // option buttons, empty for pictures, timers, lines, scroll bars, combo and list boxes. Any other kind
 // shows "Typename <kind> is not implemented yet!" and gives an empty text.
 QString GetControlText(const QObject& control, Prompt& prompt);
+
+// Gives text n the window's own text when the loaded language file lacks it (the text shows as "<n>").
+void SetMissingLanguageText(Language& language, std::int16_t n, const QString& text);
 
 // One piece of a composed message: a literal text or a text number.
 using LanguageTextPart = std::variant<QString, double>;

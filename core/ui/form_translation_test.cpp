@@ -215,3 +215,22 @@ TEST(FormTranslation, ComposedTexts)
     EXPECT_EQ(ComposeLanguageText(texts, {QStringLiteral("Start "), 1335.0}), QStringLiteral("Start fel: "));
     EXPECT_EQ(ComposeLanguageText(texts, {1335.9, QStringLiteral("x")}), QStringLiteral("fel: x"));
 }
+
+#include "core/settings/language.h"
+
+TEST(FormTranslation, MissingTextsTakeTheWindowsOwn)
+{
+    Language language;
+    language.setStrings(500, QStringLiteral("<500>"));
+    language.setStrings(501, QStringLiteral("Finns"));
+    SetMissingLanguageText(language, 500, QStringLiteral("Standardtext"));
+    SetMissingLanguageText(language, 501, QStringLiteral("Standardtext"));
+    EXPECT_EQ(language.Strings(500), QStringLiteral("Standardtext"));
+    EXPECT_EQ(language.Strings(501), QStringLiteral("Finns"));
+
+    language.setStrings(502, QStringLiteral("<502>"));
+    language.environment().ShowTextNumbers = true;
+    SetMissingLanguageText(language, 502, QStringLiteral("Standardtext"));
+    language.environment().ShowTextNumbers = false;
+    EXPECT_EQ(language.Strings(502), QStringLiteral("<502>"));
+}
