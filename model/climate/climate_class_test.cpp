@@ -245,6 +245,10 @@ TEST(ClimatInfoClass, ShippedIndexLoads)
     ASSERT_GE(i, 0);
     EXPECT_EQ(info.FileName(static_cast<std::int16_t>(i)), QStringLiteral("57407 Stockholm.clm"));
     EXPECT_EQ(info.Name(static_cast<std::int16_t>(info.indexOfId(57409))), QStringLiteral("Umeå"));
+    info.SetClimateNr(57409);
+    EXPECT_EQ(info.Name(), QStringLiteral("Umeå"));
+    info.SetClimateNr(123456);
+    EXPECT_EQ(info.Name(), QString());
 }
 
 }  // namespace

@@ -35,7 +35,14 @@ ClimatInfoClass::ClimatInfoClass()
 
 QString ClimatInfoClass::Name() const
 {
-    return name_(currentClimateNr_);
+    // Climate numbers of files are far above the entry range (57407): the current climate's entry is the
+    // one with that id number. A number without such an entry is taken as an entry index, as before.
+    const int byId = indexOfId(currentClimateNr_);
+    if (byId >= 0)
+        return name_(byId);
+    if (currentClimateNr_ >= 0 && currentClimateNr_ < Capacity)
+        return name_(currentClimateNr_);
+    return {};
 }
 
 int ClimatInfoClass::indexOfId(std::int32_t climateNr) const
