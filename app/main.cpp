@@ -3,6 +3,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
@@ -11,7 +12,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("KR7_2016"));
     QApplication::setApplicationDisplayName(QStringLiteral("KR7"));
 
-    kr7::Application app(QCoreApplication::applicationDirPath());
+    // The command line's words after the program name, as one text ("RESET" resets the settings).
+    const QString command = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    kr7::Application app(QCoreApplication::applicationDirPath(), nullptr, kr7::StartSetup::desktop(command));
     if (!app.start())
         return 1;
     return QApplication::exec();
