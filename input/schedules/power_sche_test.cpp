@@ -479,6 +479,73 @@ TEST_F(PowerScheTest, RightPressOnTheGraphShowsTheHelpText)
     EXPECT_EQ(child<QLabel>(QStringLiteral("HelpRutaC"))->text(), QStringLiteral("<2318>"));
 }
 
+TEST_F(PowerScheTest, RowsScrollFromSevenChangePoints)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    w.Ntal = 7;
+    for (int i = 0; i <= 8; ++i) {
+        w.Mat(i, 0) = static_cast<float>(i == 8 ? 1440 : i * 100);
+        w.Mat(i, 1) = 2.5f;
+    }
+    editor.DraGrafFolder(4695, 7800);
+    QScrollBar* bar = child<QScrollBar>(QStringLiteral("VScrol_l"));
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->maximum(), 1);
+    EXPECT_FALSE(child<QLineEdit>(QStringLiteral("time_l_0"))->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>(QStringLiteral("time_l_7"))->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("eff_l_1"))->text(), QStringLiteral("0") + QLocale().toString(2.5, 'f', 2));
+    bar->setValue(1);
+    EXPECT_TRUE(child<QLineEdit>(QStringLiteral("time_l_0"))->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(QStringLiteral("time_l_7"))->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("time_l_7"))->text(), QStringLiteral("24:00"));
+    // Typing in the last change point's value row sets the end point's value too.
+    type(QStringLiteral("eff_l_6"), QStringLiteral("4"));
+    EXPECT_FLOAT_EQ(w.Mat(7, 1), 4);
+    EXPECT_FLOAT_EQ(w.Mat(8, 1), 4);
+}
+
+TEST_F(PowerScheTest, ValueAxisLabelsFollowTheScaleStep)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 0}, {480, 17}, {1080, 0}, {1440, 0}});
+    editor.DraGrafFolder(4695, 7800);
+    EXPECT_FLOAT_EQ(w.MaxEVärde, 20);
+    const QStringList labels = child<SchedulePictureWidget>(QStringLiteral("GrafFolder"))->texts();
+    for (const char* t : {"0", "5", "10", "15", "20", "24"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(t))) << t;
+    // A value schedule whose values are all 0: nothing is redrawn.
+    setPoints(w, {{0, 0}, {1440, 0}});
+    child<QLineEdit>(QStringLiteral("Namn"))->setText(QStringLiteral("kvar"));
+    editor.DraGrafFolder(4695, 7800);
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("Namn"))->text(), QStringLiteral("kvar"));
+}
+
+TEST_F(PowerScheTest, AddDialogFollowsTheValueAfterMidnight)
+{
+    open(QStringLiteral("0"));
+    click(QStringLiteral("Add_po"));
+    child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("3"));
+    child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("20:00"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("AdFoEff_0"))->text(), QStringLiteral("3"));
+    child<QLineEdit>(QStringLiteral("AdFoEff_0"))->setText(QStringLiteral("1"));
+    child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("7:00"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("AdFoEff_0"))->text(), QStringLiteral("1"));
+}
+
+TEST_F(PowerScheTest, ViewModeHasNoOkAndClosingFromTheTitleBarCancels)
+{
+    open(QStringLiteral("0"));
+    editor.setViewOnly(true);
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("Ok"))->isHidden());
+    editor.close();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(host.unlocked, 1);
+    EXPECT_TRUE(host.mainEnabled);
+    EXPECT_EQ(caller.set.ExistShema(1, 1, 1, 3), 0);
+}
+
 TEST(PowerScheTexts, ClockTexts)
 {
     struct Case { double minutes; const char* text; };
