@@ -1,10 +1,10 @@
 #include "model/envelope/building_sheild.h"
 
 #include "core/base/errors.h"
-#include "core/base/fpcheck.h"
 #include "core/files/binary_file.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace kr7::envelope {
 
@@ -150,6 +150,16 @@ void BuildingSheild_Class::CopyOf(BuildingSheild_Class& s, BuildingSheild_Class*
         projectEnvelope->ActiveAdress = this;
 }
 
+namespace {
+// An overflow or a division by zero on the way shows as a value that is no longer finite.
+void checkFinite(std::initializer_list<float> values)
+{
+    for (float v : values)
+        if (!std::isfinite(v))
+            throw OverflowError(QStringLiteral("TempOfBasement"));
+}
+}  // namespace
+
 float BuildingSheild_Class::TempOfBasement(int week, int day, int c, float zoneTemp)
 {
     if (Base.FloorHeat.Enabled == 1)
@@ -173,7 +183,6 @@ float BuildingSheild_Class::TempOfBasement_NoFloorHeat(int week, int day, int c,
 // own heating. The slab is the basement's own while GroundSlabAuto is 0, else the slab on ground.
 float BuildingSheild_Class::basement(int week, int day, int c, float zoneTemp, bool floorHeat)
 {
-    FloatingPointStage stage(QStringLiteral("TempOfBasement"));
     Basement_Class& b = Base.Basement;
     const bool ownSlab = b.GroundSlabAuto == 0;
     const float A = ownSlab ? b.GroundSlab.Area : Base.GroundSlab.Area;
@@ -207,7 +216,7 @@ float BuildingSheild_Class::basement(int week, int day, int c, float zoneTemp, b
     if (!floorHeat) {
         const float t = tFree < tSet ? tSet : tFree;
         V.HeatingPower(c) = Htot * (t - tFree);
-        stage.check();
+        checkFinite({t, V.HeatingPower(c)});
         return t;
     }
 
@@ -217,7 +226,6 @@ float BuildingSheild_Class::basement(int week, int day, int c, float zoneTemp, b
     if (std::fabs(Htot) < 1e-6f) {
         FV.HeatingPower(c) = 0.0f;
         V.HeatingPower(c) = 0.0f;
-        stage.check();
         return V.BasementTemp_Low;
     }
     if (PH > 0.0f && FV.FloorTemp_HighAuto == 1.0f) {
@@ -236,7 +244,7 @@ float BuildingSheild_Class::basement(int week, int day, int c, float zoneTemp, b
     FV.HeatingPower(c) = Hf * (m - t);
     const float rest = Htot * (t - tFree) - FV.HeatingPower(c);
     V.HeatingPower(c) = rest > 0.0f ? rest : 0.0f;
-    stage.check();
+    checkFinite({t, V.HeatingPower(c), FV.HeatingPower(c), FV.MediaTemp(c)});
     return t;
 }
 

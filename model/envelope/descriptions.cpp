@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "model/envelope/graph_result.h"
 
 #include <functional>
 #include <variant>
@@ -64,9 +65,10 @@ void skipUnknownValue(BinaryFile& f, const QStringList& known)
 // is null); `extra` handles keys outside `fields` and returns false when it does not know the key.
 template <typename Extra>
 void readKeyedFields(BinaryFile& f, const std::vector<KeyField>& fields, const QString& endTag, const int* maxKeys,
-               const QString& unknownText, Prompt& prompt, Extra extra)
+               const QString& unknownText, Prompt& prompt, Extra extra, const QStringList& extraKeys)
 {
-    QStringList known{endTag};
+    QStringList known = extraKeys;
+    known << endTag;
     for (const KeyField& k : fields)
         known << QLatin1String(k.key);
     int keysRead = 0;
@@ -104,10 +106,10 @@ void readKeyedFields(BinaryFile& f, const std::vector<KeyField>& fields, const Q
 // The end of the file ends a record quietly, also in the middle of a value.
 template <typename Extra>
 void readKeyed(BinaryFile& f, const std::vector<KeyField>& fields, const QString& endTag, const int* maxKeys,
-               const QString& unknownText, Prompt& prompt, Extra extra)
+               const QString& unknownText, Prompt& prompt, Extra extra, const QStringList& extraKeys = {})
 {
     try {
-        readKeyedFields(f, fields, endTag, maxKeys, unknownText, prompt, extra);
+        readKeyedFields(f, fields, endTag, maxKeys, unknownText, prompt, extra, extraKeys);
     } catch (const FileError& e) {
         if (e.kind() != FileError::InputPastEndOfFile)
             throw;
@@ -392,7 +394,8 @@ std::int16_t FasadeData::FileWork(BinaryFile& f, const QString& direction, Promp
                       part_(i) = f.readSingle();
                   }
                   return true;
-              });
+              },
+              {multi});
     return 0;
 }
 
@@ -505,5 +508,45 @@ void KR7ArchLists::setLeakage(int i, std::unique_ptr<LeakageData> d)
 void KR7ArchLists::DelConstruct(int nr) { deleteFrom(constructs_, constructNr_, nr); }
 void KR7ArchLists::DelFasadeData(int nr) { deleteFrom(fasades_, fasadeNr_, nr); }
 void KR7ArchLists::DelLeakage(int nr) { deleteFrom(leakages_, leakageNr_, nr); }
+
+void KR7ArchLists::writeLists(BinaryFile& f, GraphResultClass& rev, Prompt& prompt)
+{
+    f.writeCodedString(QStringLiteral("ConstructList"));
+    f.writeInteger(constructNr_);
+    for (int i = 1; i <= constructNr_; ++i)
+        Construct(i).FileWork(f, QStringLiteral("save"), prompt);
+    f.writeCodedString(QStringLiteral("FasadeDataList"));
+    f.writeInteger(fasadeNr_);
+    for (int i = 1; i <= fasadeNr_; ++i)
+        FasadeDataAt(i).FileWork(f, QStringLiteral("save"), prompt);
+    f.writeCodedString(QStringLiteral("LeakageList"));
+    f.writeInteger(leakageNr_);
+    for (int i = 1; i <= leakageNr_; ++i)
+        Leakage(i).FileWork(f, QStringLiteral("save"), prompt);
+    f.writeCodedString(QStringLiteral("Verification"));
+    rev.FileWork(f, QStringLiteral("save"), prompt);
+}
+
+bool KR7ArchLists::readListKey(const QString& key, BinaryFile& f, GraphResultClass& rev, Prompt& prompt)
+{
+    if (key == QLatin1String("ConstructList")) {
+        constructNr_ = f.readInteger();
+        for (int i = 1; i <= constructNr_; ++i)
+            Construct(i).FileWork(f, QStringLiteral("load"), prompt);
+    } else if (key == QLatin1String("FasadeDataList")) {
+        fasadeNr_ = f.readInteger();
+        for (int i = 1; i <= fasadeNr_; ++i)
+            FasadeDataAt(i).FileWork(f, QStringLiteral("load"), prompt);
+    } else if (key == QLatin1String("LeakageList")) {
+        leakageNr_ = f.readInteger();
+        for (int i = 1; i <= leakageNr_; ++i)
+            Leakage(i).FileWork(f, QStringLiteral("load"), prompt);
+    } else if (key == QLatin1String("Verification")) {
+        rev.FileWork(f, QStringLiteral("load"), prompt);
+    } else {
+        return false;
+    }
+    return true;
+}
 
 }  // namespace kr7::envelope

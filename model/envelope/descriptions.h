@@ -183,6 +183,13 @@ public:
     void DelFasadeData(int nr);
     void DelLeakage(int nr);
 
+    // The lists in the geometry data: "ConstructList", "FasadeDataList" and "LeakageList", each with its
+    // count and the records in slot order, then "Verification" and the revised geometry result.
+    void writeLists(BinaryFile& file, GraphResultClass& rev, Prompt& prompt);
+    // Reads what follows one of those keys (the key already read); false for any other key. Records
+    // are read by position into the descriptions already in the slots; absent fields keep their values.
+    bool readListKey(const QString& key, BinaryFile& file, GraphResultClass& rev, Prompt& prompt);
+
     const Texts* texts() const { return texts_; }
     QString text(int number) const;
 

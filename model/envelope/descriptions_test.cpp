@@ -355,3 +355,56 @@ TEST(FacadeAggregation, RoofWindowShadingIntoTheResult)
     EXPECT_FLOAT_EQ(r.BaseTemp, 120);
     EXPECT_FLOAT_EQ(r.BaseUval, 6);
 }
+
+TEST(Descriptions, ListsRoundTripInTheGeometryData)
+{
+    Lists l;
+    kr7::testing::ScriptedPrompt prompt;
+    l.lists.setConstructNrInternt(2);
+    l.lists.Construct(2).Uval = 0.18f;
+    l.lists.setFasadeDataNrInternt(1);
+    l.lists.FasadeDataAt(1).ConstructRef(1) = 2;
+    l.lists.setLeakageNr(1);
+    l.lists.Leakage(1).Data2 = 0.5f;
+    GraphResultClass rev;
+    rev.Clear();
+    rev.WallArea = 321;
+    const QByteArray bytes = written([&](BinaryFile& f) { l.lists.writeLists(f, rev, prompt); });
+    Lists other;
+    GraphResultClass revBack;
+    readFrom(bytes, [&](BinaryFile& f) {
+        while (!f.atEnd())
+            ASSERT_TRUE(other.lists.readListKey(f.readCodedString(), f, revBack, prompt));
+    });
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(other.lists.ConstructNr(), 2);
+    EXPECT_FLOAT_EQ(other.lists.Construct(2).Uval, 0.18f);
+    EXPECT_EQ(other.lists.FasadeDataAt(1).ConstructRef(1), 2);
+    EXPECT_FLOAT_EQ(other.lists.Leakage(1).Data2, 0.5f);
+    EXPECT_FLOAT_EQ(revBack.WallArea, 321);
+}
+
+TEST(Descriptions, UnknownKeyBeforeThePartListIsPassedOver)
+{
+    kr7::testing::ScriptedPrompt prompt;
+    const QByteArray bytes = written([&](BinaryFile& f) {
+        f.writeCodedString("1");
+        f.writeCodedString("FasadeData");
+        f.writeInteger(778);
+        f.writeCodedString("Colour");
+        f.writeInteger(3);
+        f.writeCodedString("Multi-Steps,Construct");
+        f.writeInteger(1);
+        f.writeInteger(1);
+        f.writeInteger(4);
+        f.writeInteger(2);
+        f.writeSingle(7);
+        f.writeCodedString("FDEnd");
+    });
+    KR7ArchLists lists;
+    FasadeData& d = lists.FasadeDataAt(1);
+    readFrom(bytes, [&](BinaryFile& f) { d.FileWork(f, "load", prompt); });
+    EXPECT_EQ(prompt.messages(), QStringList{"unknown indata typeColour"});
+    EXPECT_EQ(d.ConstructRef(1), 4);
+    EXPECT_FLOAT_EQ(d.ConstructPart(1), 7);
+}

@@ -201,6 +201,18 @@ TEST(Envelope, BasementTemperatureFloorHeatingDegenerateCases)
     EXPECT_FLOAT_EQ(e.Base.FloorHeat.Value(1, 1).HeatingPower(0), 0);
 }
 
+TEST(Envelope, SmallConductanceTakesTheLowTemperatureWithoutTheDegenerateCase)
+{
+    BuildingSheild_Class e;
+    e.Base.FloorHeat.Enabled = 1;
+    e.Base.FloorHeat.PartOfHeating = 0;
+    e.Base.Basement.Outdoor.UA = 0.00005f;
+    Basement_Value_Class& v = e.Base.Basement.Value(1, 1);
+    v.BasementTemp_Low = 12;
+    // The free temperature is the low temperature (below the 0.0001 limit), the balance still runs.
+    EXPECT_FLOAT_EQ(e.TempOfBasement(1, 1, 0), 16);
+}
+
 TEST(Envelope, BasementTemperatureWithoutFloorHeatingKeepsTheSetTemperature)
 {
     BuildingSheild_Class e;

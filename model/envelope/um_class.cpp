@@ -1,10 +1,11 @@
 #include "model/envelope/um_class.h"
 
 #include "core/base/errors.h"
-#include "core/base/fpcheck.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "model/envelope/envelope_math.h"
+
+#include <cmath>
 #include "core/files/binary_file.h"
 
 
@@ -378,7 +379,6 @@ void UmClass::Point_Bridge_IntegratedCalc(const UmSources& s) { sumList(pointLis
 
 std::int16_t UmClass::IntegratedCalc(int source, const UmSources& s)
 {
-    FloatingPointStage stage(QStringLiteral("UmClass.IntegratedCalc"));
     Area_Bridge_IntegratedCalc(s);
     Length_Bridge_IntegratedCalc(s);
     Point_Bridge_IntegratedCalc(s);
@@ -453,7 +453,11 @@ std::int16_t UmClass::IntegratedCalc(int source, const UmSources& s)
         result = 0;
     }
     Aktuell = true;
-    stage.check();
+    // An overflow on the way shows as a value that is no longer finite; it is the caller's error.
+    for (const Array<float, 1>* t : {&totalUA_, &netDirectionUA_, &totalUvalue_, &netAreaUA_})
+        for (float v : *t)
+            if (!std::isfinite(v))
+                throw OverflowError(QStringLiteral("UmClass.IntegratedCalc"));
     return result;
 }
 

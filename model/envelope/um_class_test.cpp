@@ -4,6 +4,8 @@
 #include "core/testing/scripted_prompt.h"
 #include "model/envelope/test_support.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace kr7::envelope;
@@ -163,6 +165,9 @@ TEST(UmClass, ValueOfStaleRecordIsUndef)
 {
     UmClass um;
     EXPECT_EQ(um.Value(), "UNDEF");
+    um.OldSumArea = 10;
+    um.setUM(0.2346f);
+    EXPECT_EQ(um.Value(), "0" + QLocale::system().decimalPoint() + "235");
 }
 
 TEST(UmClassLists, AreaGettersAboveBound)
