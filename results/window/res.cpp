@@ -1,6 +1,7 @@
 #include "results/window/res.h"
 
 #include "core/base/errors.h"
+#include "core/base/prompt.h"
 #include "core/ui/binding.h"
 #include "core/ui/picture_box.h"
 
@@ -42,7 +43,17 @@ void Res::chooseDayType(std::int16_t dayType)
     if (!module_)
         return;
     module_->state.DisplayDayType = dayType;
-    module_->RedrawResultDiagrams();
+    redraw();
+}
+
+void Res::redraw()
+{
+    // Called from the window's own events: an error of a diagram routine is reported, never passed on.
+    try {
+        module_->RedrawResultDiagrams();
+    } catch (const std::exception& e) {
+        module_->prompt.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
+    }
 }
 
 void Res::layoutPictures()
@@ -61,7 +72,7 @@ void Res::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     layoutPictures();
     if (module_ && module_->res == this)
-        module_->RedrawResultDiagrams();
+        redraw();
 }
 
 }  // namespace kr7

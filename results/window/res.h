@@ -39,6 +39,7 @@ protected:
 
 private:
     void layoutPictures();
+    void redraw();
 
     MainModule* module_ = nullptr;
     PictureBox* varak_[2];

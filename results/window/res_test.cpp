@@ -1,10 +1,12 @@
 #include "results/window/res.h"
 
+#include "core/base/errors.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_texts.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -40,4 +42,22 @@ TEST(ResultsWindow, PicturesCaptionAndDayType)
     QObject::connect(&res, &Res::systemViewSelected, [&] { ++systemViews; });
     res.findChild<QPushButton*>(QStringLiteral("ViewSystemSelect"))->click();
     EXPECT_EQ(systemViews, 1);
+}
+
+TEST(ResultsWindow, AFailingDiagramRoutineIsReportedOnResize)
+{
+    Res res;
+    UiState state;
+    ActiveProject project;
+    kr7::testing::MapTexts texts;
+    kr7::testing::ScriptedPrompt prompt;
+    MainModule module(state, project, texts, prompt);
+    module.res = &res;
+    res.setMainModule(&module);
+    state.CurrentDiagramKind = 1;
+    module.diagrams.DrawBuilding = [](std::int16_t, bool) { throw DivisionByZeroError(); };
+    res.show();
+    res.resize(900, 500);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(prompt.messages().isEmpty());
 }
