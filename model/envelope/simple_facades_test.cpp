@@ -1,6 +1,7 @@
 #include "model/envelope/simple_facades.h"
 
 #include "model/envelope/building_values.h"
+#include "model/envelope/envelope_model.h"
 #include "model/envelope/fake_form.h"
 
 #include <QLocale>
@@ -99,4 +100,21 @@ TEST(SimpleFacades, GroupWithoutListLeavesTheSameAsListAlone)
     walls.Wall(2).SetDataToForm_SimpleP(form, false);
     EXPECT_EQ(form.listIndex("PortData_Combo"), 4);
     EXPECT_EQ(form.get("PortArea_Text")->text(), "3");
+}
+
+
+TEST(EnvelopeModel, NewProjectRenewsAttachedSpaceAndAngle)
+{
+    ProjectEnvelopeModel m;
+    m.omgivning.ByggnadsVinkel = 90;
+    m.ProjectAttachedSpace.BuildingTemp = 5;
+    m.ProjectEnvelope.ROOF.Area = 7;
+    m.newProject();
+    EXPECT_EQ(m.omgivning.ByggnadsVinkel, 0);
+    EXPECT_FLOAT_EQ(m.ProjectAttachedSpace.BuildingTemp, 20);
+    EXPECT_FLOAT_EQ(m.ProjectEnvelope.ROOF.Area, 7);
+    BuildingValues b;
+    b.Kr_Wall(3, 0) = 44;
+    m.renewSimpleFacades(b);
+    EXPECT_FLOAT_EQ(m.SimpleFacades->Wall(4).Wall_Simple().WallArea, 44);
 }

@@ -1,0 +1,36 @@
+// The envelope objects of one open project, held together so that the project model owns them and
+// hands them to the calculation and the windows: the average U-value record, the envelope aggregate,
+// the attached unheated space, the surroundings and the facades of the simple input. The material
+// library and the layered construction are program-wide and live with the application object.
+#pragma once
+
+#include "model/envelope/building_sheild.h"
+#include "model/envelope/external_building_part.h"
+#include "model/envelope/omgivning.h"
+#include "model/envelope/simple_facades.h"
+#include "model/envelope/um_class.h"
+
+#include <memory>
+
+namespace kr7::envelope {
+
+struct ProjectEnvelopeModel {
+    explicit ProjectEnvelopeModel(const Texts* texts = nullptr) : Um(texts) {}
+
+    UmClass Um;
+    BuildingSheild_Class ProjectEnvelope;
+    ExternalBuildingPart ProjectAttachedSpace;
+    Omgivning omgivning;
+    std::unique_ptr<Walls_Class> SimpleFacades;
+
+    // A new project: a fresh attached space and surroundings (angle 0); the envelope aggregate stays.
+    void newProject()
+    {
+        ProjectAttachedSpace = ExternalBuildingPart();
+        omgivning = Omgivning();
+    }
+    // After a project was read or set up: the simple input's facades anew from the building values.
+    void renewSimpleFacades(const BuildingValues& building) { SimpleFacades = std::make_unique<Walls_Class>(building); }
+};
+
+}  // namespace kr7::envelope
