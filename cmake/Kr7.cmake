@@ -24,16 +24,18 @@ function(kr7_add_library name)
   endif()
 endfunction()
 
-# kr7_add_subfolders(<prefix>): adds every subfolder that has a CMakeLists.txt, and an interface
-# library <prefix> that links the subfolders' libraries, named <prefix>_<subfolder>.
+# kr7_add_subfolders(<prefix> [EXCLUDE sub...]): adds every subfolder that has a CMakeLists.txt, and an
+# interface library <prefix> that links the subfolders' libraries, named <prefix>_<subfolder>, but those
+# of the EXCLUDE list (core/ui is built here but is no part of the headless kr7_core).
 function(kr7_add_subfolders prefix)
+  cmake_parse_arguments(A "" "" "EXCLUDE" ${ARGN})
   file(GLOB subs LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   list(SORT subs)
   add_library(${prefix} INTERFACE)
   foreach(sub IN LISTS subs)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt")
       add_subdirectory(${sub})
-      if(TARGET ${prefix}_${sub})
+      if(TARGET ${prefix}_${sub} AND NOT sub IN_LIST A_EXCLUDE)
         target_link_libraries(${prefix} INTERFACE ${prefix}_${sub})
       endif()
     endif()
