@@ -48,9 +48,29 @@ QString joinGroup(const QString& a, const QString& b)
 
 // The name under which a value is kept in a group; the default value has a name of its own, since
 // QSettings knows no empty key.
+// Value names may hold "\" and "/" (a path named as a value), which QSettings takes for levels: they
+// are kept escaped.
+QString encodeName(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('%'), QStringLiteral("%25"));
+    n.replace(QLatin1Char('/'), QStringLiteral("%2F"));
+    n.replace(QLatin1Char('\\'), QStringLiteral("%5C"));
+    return n;
+}
+
+QString decodeName(const QString& name)
+{
+    QString n = name;
+    n.replace(QStringLiteral("%5C"), QStringLiteral("\\"));
+    n.replace(QStringLiteral("%2F"), QStringLiteral("/"));
+    n.replace(QStringLiteral("%25"), QStringLiteral("%"));
+    return n;
+}
+
 QString valueKey(const QString& group, const QString& name)
 {
-    return joinGroup(group, name.isEmpty() ? QStringLiteral("Default") : name);
+    return joinGroup(group, name.isEmpty() ? QStringLiteral("Default") : encodeName(name));
 }
 
 }  // namespace
@@ -201,10 +221,8 @@ QStringList Registry::valueNames(RegRoot root, const QString& path) const
     p.store->beginGroup(p.group);
     QStringList names = p.store->childKeys();
     p.store->endGroup();
-    for (QString& n : names) {
-        if (n == QLatin1String("Default"))
-            n.clear();
-    }
+    for (QString& n : names)
+        n = n == QLatin1String("Default") ? QString() : decodeName(n);
     return names;
 }
 
@@ -212,6 +230,12 @@ bool Registry::valueExists(RegRoot root, const QString& path, const QString& nam
 {
     const Place p = place(root, path);
     return p.store->contains(valueKey(p.group, name));
+}
+
+QVariant Registry::rawValue(RegRoot root, const QString& path, const QString& name) const
+{
+    const Place p = place(root, path);
+    return p.store->value(valueKey(p.group, name));
 }
 
 void Registry::deleteValue(RegRoot root, const QString& path, const QString& name)

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,9 @@ public:
     QStringList subKeys(RegRoot root, const QString& path) const;
     QStringList valueNames(RegRoot root, const QString& path) const;
     bool valueExists(RegRoot root, const QString& path, const QString& name) const;
+    // The value as the store keeps it (a number where the store knows one was written); invalid when
+    // missing.
+    QVariant rawValue(RegRoot root, const QString& path, const QString& name) const;
     void deleteValue(RegRoot root, const QString& path, const QString& name);
 
     // The folder of the program's temporary files: the system's, with a closing "/".
