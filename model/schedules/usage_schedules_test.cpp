@@ -190,3 +190,28 @@ TEST_F(UsageTest, HolidayPassUsesWorkdaySchedulesWithoutTheSplit)
 
 }  // namespace
 }  // namespace kr7
+
+#include "model/results/resultat.h"
+#include "model/schedules/usage_results.h"
+
+namespace kr7 {
+namespace {
+
+TEST(UsageResults, FiguresGoIntoTheResultSet)
+{
+    UsageScheduleResult usage;
+    usage.user(2, 1).Ene(1) = 3;
+    usage.user(2, 0).Eff(2) = 4;
+    usage.user(2, 0).Maxeff(1) = 6;
+    usage.PersonPart.Maxeff(1) = 6;
+    usage.LightPart.Eff(2) = 1.5f;
+    ResultatClass result;
+    storeUsageSchedules(usage, result);
+    EXPECT_FLOAT_EQ(result.user(2, 1)->Ene(1), 3);
+    EXPECT_FLOAT_EQ(result.user(2, 0)->Eff(2), 4);
+    EXPECT_FLOAT_EQ(result.PersonPart()->Maxeff(1), 6);
+    EXPECT_FLOAT_EQ(result.LightPart()->Eff(2), 1.5f);
+}
+
+}  // namespace
+}  // namespace kr7
