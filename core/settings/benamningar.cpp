@@ -5,7 +5,7 @@
 #include "core/files/ansi_codec.h"
 #include "core/files/binary_file.h"
 #include "core/settings/language.h"
-#include "core/settings/number_text.h"
+#include "core/numbers/num_value.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,7 +310,7 @@ void BenämningarClass::LoadTextFile(QIODevice& file)
         if (tag == QLatin1String("FileVersion")) {
             FileVersion = value;
         } else if (tag == QLatin1String("NrOfData")) {
-            matchCount = CInt(leadingNumber(value));
+            matchCount = CInt(Val(value));
         } else if (tag == QLatin1String("UseThis")) {
             UseThis = StrToBool(value);
         } else {
@@ -334,12 +334,12 @@ void BenämningarClass::LoadTextFile(QIODevice& file)
                 continue;
             if (fields.size() < 8)
                 throw SubscriptError(QStringLiteral("names file entry with fewer than eight fields"));
-            target->NrInList = CLng(leadingNumber(fields[0]));
-            target->NrInList_Ext_1 = CLng(leadingNumber(fields[1]));
-            target->NrInList_Ext_2 = CLng(leadingNumber(fields[2]));
-            target->NrInList_Ext_3 = CLng(leadingNumber(fields[3]));
-            target->NrInList_Ext_4 = CLng(leadingNumber(fields[4]));
-            target->NrInList_Ext_5 = CLng(leadingNumber(fields[5]));
+            target->NrInList = CLng(Val(fields[0]));
+            target->NrInList_Ext_1 = CLng(Val(fields[1]));
+            target->NrInList_Ext_2 = CLng(Val(fields[2]));
+            target->NrInList_Ext_3 = CLng(Val(fields[3]));
+            target->NrInList_Ext_4 = CLng(Val(fields[4]));
+            target->NrInList_Ext_5 = CLng(Val(fields[5]));
             target->MittNamn = fields[6];
             target->RenameAllWords = StrToBool(fields[7]);
             if (freePair)

@@ -4,7 +4,7 @@
 #include "core/base/errors.h"
 #include "core/files/ansi_codec.h"
 #include "core/settings/benamningar.h"
-#include "core/settings/number_text.h"
+#include "core/numbers/num_value.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ int referenceNumber(const QString& digits)
 {
     double v = 0;
     try {
-        v = std::nearbyint(leadingNumber(digits));
+        v = std::nearbyint(Val(digits));
     } catch (const RuntimeError&) {
         throw StopLoading{};
     }
@@ -315,7 +315,7 @@ bool Language::readFile(const QByteArray& bytes)
             if (n > NrOfStrings)
                 NrOfStrings = n;
             if (n == VersionText)
-                Version = CLng(leadingNumber(QString(text).replace(QLatin1Char(','), QLatin1Char('.'))));
+                Version = CLng(NumValueSimple(text));
 
             // One reference mark per text, resolved with the texts read so far.
             const int p = text.indexOf(QLatin1String("*<"));
