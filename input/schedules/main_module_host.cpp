@@ -1,0 +1,35 @@
+#include "input/schedules/main_module_host.h"
+
+#include "core/ui/main_module.h"
+
+namespace kr7 {
+
+void MainModuleScheduleHost::setMainWindowEnabled(bool enabled)
+{
+    if (module_.main)
+        module_.main->widget().setEnabled(enabled);
+}
+
+void MainModuleScheduleHost::UnlockMainMenus() { module_.UnlockMainMenus(); }
+
+void MainModuleScheduleHost::StampProjectChange() { module_.StampProjectChange(); }
+
+void MainModuleScheduleHost::setPendingChange() { module_.project.PendingChange = true; }
+
+void MainModuleScheduleHost::calculate(const QString& origin)
+{
+    // The origin names the backup that the calculation takes first.
+    module_.project.BackupTag = origin;
+    if (module_.hooks.calculate)
+        module_.hooks.calculate();
+}
+
+void MainModuleScheduleHost::SetCurrentForm(QWidget* window) { module_.SetCurrentForm(window); }
+
+void MainModuleScheduleHost::resetMainPointer()
+{
+    if (module_.main)
+        module_.main->widget().unsetCursor();
+}
+
+}  // namespace kr7
