@@ -223,3 +223,22 @@ TEST(LocatorPaths, FolderAndFileParts)
     EXPECT_EQ(FolderOrCurDir(missing), QDir::currentPath());
     EXPECT_EQ(missing, QDir::currentPath());
 }
+
+TEST_F(Locator, ClimateLibraryIsLocatedNotOpened)
+{
+    settings->Adress().Climate()->FileName = QStringLiteral("37416 Stockholm.clm");
+    touch(dir.filePath(QStringLiteral("climate/37416 STOCKHOLM.CLM")));
+    EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Climate"), QStringLiteral("INPUT"), description), 1);
+    EXPECT_FALSE(file);
+    EXPECT_EQ(state.FoundClimateFileName, QStringLiteral("37416 STOCKHOLM.CLM"));
+}
+
+TEST_F(Locator, OldClimateFileByItsPath)
+{
+    const QString path = dir.filePath(QStringLiteral("old/Lund.KLM"));
+    touch(path, "klm");
+    EXPECT_EQ(locator->OpenFileAtNear(file, path, QStringLiteral("Binary"), description), 1);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->isWritable());
+    EXPECT_EQ(file->readAll(), QByteArray("klm"));
+}
