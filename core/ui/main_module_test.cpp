@@ -264,29 +264,28 @@ TEST_F(ChangeStamps, FailedSaveAsKeepsTheOldName)
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Projektet kunde inte sparas.\n/nowhere/Nytt.kr7")});
 }
 
-TEST_F(ChangeStamps, CopyOntoAReadOnlyTargetAsksForAnotherName)
+TEST_F(ChangeStamps, CopyOntoATargetThatCannotBeWrittenAsksForAnotherName)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("notes.rtf"));
-    const QString locked = dir.filePath(QStringLiteral("locked.rtf"));
-    for (const QString& f : {source, locked}) {
-        QFile file(f);
+    {
+        QFile file(source);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(f == source ? "new" : "old");
+        file.write("new");
     }
-    QFile::setPermissions(locked, QFileDevice::ReadOwner);
-    if (QFileInfo(locked).isWritable())
-        GTEST_SKIP() << "running with rights that ignore read-only files";
+    // A folder of the target's name cannot be replaced by the file.
+    const QString blocked = dir.filePath(QStringLiteral("blocked.rtf"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
 
-    QString target = locked;
+    QString target = blocked;
     prompt.answer(Answer::No);
     mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Filen ") + locked + QStringLiteral(" kan ej lagras, vill du byta namn?"));
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Filen ") + blocked + QStringLiteral(" kan ej lagras, vill du byta namn?"));
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Kan inte lagra anteckningar!"));
-    QFile old(locked);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+    EXPECT_EQ(target, blocked);
 
     const QString other = dir.filePath(QStringLiteral("other.rtf"));
     prompt.answer(Answer::Yes).file(other);
@@ -295,6 +294,12 @@ TEST_F(ChangeStamps, CopyOntoAReadOnlyTargetAsksForAnotherName)
     QFile copied(other);
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), QByteArray("new"));
+
+    // Without a source an empty target is made.
+    QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
+    mm.CopyFileAskingName(dir.filePath(QStringLiteral("missing.txt")), fresh, QStringLiteral("x"), QStringLiteral("txt"));
+    EXPECT_TRUE(QFileInfo(fresh).isFile());
+    EXPECT_EQ(QFileInfo(fresh).size(), 0);
 }
 
 using Diagrams = Fixture;
