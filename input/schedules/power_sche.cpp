@@ -181,11 +181,11 @@ void PowerSche::Form_Load()
         panel->move(0, menuBar_->height());
         panel->hide();
     }
-    if (caller_ && caller_->WorkingShemaGrupp().G_Antal == 0) {
-        MNU_Arch_Del_->setEnabled(false);
-        MNU_Arch_Loa_Mall_->setEnabled(false);
-        MNU_Arch_Sto_Mall_->setEnabled(false);
-    }
+    // No templates: nothing to delete, load or overwrite.
+    const bool templates = !caller_ || caller_->WorkingShemaGrupp().G_Antal != 0;
+    MNU_Arch_Del_->setEnabled(templates);
+    MNU_Arch_Loa_Mall_->setEnabled(templates);
+    MNU_Arch_Sto_Mall_->setEnabled(templates);
     loaded_ = true;
 }
 
@@ -487,7 +487,7 @@ std::int16_t PowerSche::TimeTextToMinutes(const QString& text)
 QString PowerSche::FormatScheduleNumber(double x, const QString& pattern)
 {
     const QLocale locale;
-    if (std::fabs(x - std::trunc(x)) < 0.01 && x - std::trunc(x) >= 0)
+    if (std::fabs(x - std::trunc(x)) < 0.01)
         return locale.toString(std::trunc(x), 'f', 0);
     if (x < 0.05) {
         QString s = locale.toString(x, 'E', 2);

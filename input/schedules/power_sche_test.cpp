@@ -116,6 +116,7 @@ TEST_F(PowerScheTest, NewLoadScheduleTakesTheCallersDayAndNightLoads)
     EXPECT_FLOAT_EQ(w.Mat(2, 1), 2);
     EXPECT_FLOAT_EQ(w.Mat(3, 1), 0);
     EXPECT_EQ(w.Namn, QStringLiteral("<2304>"));  // no templates: the default name of a new schedule
+    EXPECT_FALSE(child<QAction>(QStringLiteral("MNU_Arch_Del"))->isEnabled());
     EXPECT_FALSE(host.mainEnabled);
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("time_l_1"))->text(), QStringLiteral("08:00"));
     EXPECT_FALSE(child<QLineEdit>(QStringLiteral("time_l_0"))->isEnabled());
@@ -568,6 +569,8 @@ TEST(PowerScheTexts, ClockTexts)
     EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("0.00")), locale.toString(2.5, 'f', 2));
     EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("00.00")), QStringLiteral("0") + locale.toString(2.5, 'f', 2));
     EXPECT_TRUE(PowerSche::FormatScheduleNumber(0.03, QStringLiteral("0.00")).contains(QLatin1Char('E')));
+    EXPECT_EQ(PowerSche::FormatScheduleNumber(-2.001, QStringLiteral("0.00")), locale.toString(-2.0, 'f', 0));
+    EXPECT_TRUE(PowerSche::FormatScheduleNumber(-0.5, QStringLiteral("0.00")).contains(QLatin1Char('E')));
 }
 
 }  // namespace
