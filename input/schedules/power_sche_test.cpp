@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -545,6 +546,33 @@ TEST_F(PowerScheTest, ViewModeHasNoOkAndClosingFromTheTitleBarCancels)
     EXPECT_EQ(host.unlocked, 1);
     EXPECT_TRUE(host.mainEnabled);
     EXPECT_EQ(caller.set.ExistShema(1, 1, 1, 3), 0);
+}
+
+TEST_F(PowerScheTest, HoverOverTheTableFillsTheReadoutsAndTheValueFieldSetsTheStartValue)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 1}, {480, 3}, {1080, 1}, {1440, 1}});
+    trigger(QStringLiteral("MNU_Show_List"));
+    QListWidget* times = child<QListWidget>(QStringLiteral("Lista_0"));
+    ASSERT_EQ(times->count(), 4);
+    const int rowHeight = times->height() / 18;
+    // On the time text (x <= 400 twips) of the second entry: the interval 08:00 - 18:00.
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, rowHeight + rowHeight / 2 + 1), QPointF(10, 10), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(times->viewport(), &move);
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("twv_0"))->text(), QStringLiteral("08:00"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("twv_1"))->text(), QStringLiteral("18:00"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("twv_3"))->text(), QStringLiteral("18:00"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("twv_4"))->text(), QStringLiteral("3"));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("siffror_1"))->isVisible());
+    // The hover's texts change nothing; typing into the value field sets the start value.
+    EXPECT_FLOAT_EQ(w.Mat(0, 1), 1);
+    type(QStringLiteral("twv_2"), QStringLiteral("2,5"));
+    EXPECT_FLOAT_EQ(w.Mat(0, 1), 2.5f);
+    trigger(QStringLiteral("MNU_Show_graph"));
+    EXPECT_EQ(editor.GraphFull(), 1);
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Picture1"))->isVisible());
 }
 
 TEST(PowerScheTexts, ClockTexts)
