@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/settings/settings_parts.h"
 
 #include <QString>
 #include <QTextStream>
@@ -52,7 +53,7 @@ private:
     Array<float, 2> thickness_{{0, 255}, {0, 255}}, lambda_{{0, 255}, {0, 255}};
 };
 
-class UvalBaseType {
+class UvalBaseType : public SlabInputPart {
 public:
     UvalBaseType() { Initialize(); }
     std::int16_t Mode = 0;  // bit 1: a ground-construction window waits, bit 2: the building-construction window
@@ -65,7 +66,7 @@ public:
     std::int16_t Rfval = 1;
     float rf = 1.0f, u = 1.0f;
 
-    void Initialize();
+    void Initialize() override;
     bool Save(BinaryFile& file) const;
     bool load(BinaryFile& file);
     void PrintClass(QTextStream& out) const;

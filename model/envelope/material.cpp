@@ -394,8 +394,8 @@ bool LagerMaterialTyp::Save(BinaryFile& f) const
     try {
         f.writeInteger(nr);
         f.writeSingle(Tjocklek);
-        f.writeInteger(Editerad);
-        f.writeInteger(Exist);
+        f.writeBoolean(Editerad);
+        f.writeBoolean(Exist);
         return true;
     } catch (const FileError&) {
         return false;
@@ -407,8 +407,8 @@ bool LagerMaterialTyp::load(BinaryFile& f)
     try {
         nr = f.readInteger();
         Tjocklek = f.readSingle();
-        Editerad = f.readInteger();
-        Exist = f.readInteger();
+        Editerad = f.readBoolean();
+        Exist = f.readBoolean();
         return true;
     } catch (const FileError&) {
         return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/settings/settings_parts.h"
 
 #include <QIODevice>
 #include <QString>
@@ -70,14 +71,11 @@ private:
     Array<std::shared_ptr<MaterialSpec>, 1> lists_{{-1, 250}};
 };
 
-// One layer of a construction of the first U-value calculator (10-byte record).
-class LagerMaterialTyp {
+// One layer of a construction of the first U-value calculator (10-byte record): the material number,
+// the thickness in mm (on the two surface entries a surface resistance, m2 K/W), whether the user typed
+// the thickness, and whether the layer is in use. The settings object keeps these layers.
+class LagerMaterialTyp : public LayerPart {
 public:
-    std::int16_t nr = 0;
-    float Tjocklek = 0;  // mm; on the two surface entries a surface resistance m2 K/W
-    std::int16_t Editerad = 0;  // -1/0
-    std::int16_t Exist = 0;     // -1/0
-    void Initialize() { *this = LagerMaterialTyp(); }
     bool Save(BinaryFile& file) const;
     bool load(BinaryFile& file);
 };

@@ -163,14 +163,15 @@ TEST(MaterialLibrary, LayerRecordIsTenBytes)
     LagerMaterialTyp layer;
     layer.nr = 5;
     layer.Tjocklek = 0.13f;
-    layer.Editerad = -1;
-    layer.Exist = -1;
+    layer.Editerad = true;
+    layer.Exist = true;
     const QByteArray bytes = written([&](BinaryFile& f) { EXPECT_TRUE(layer.Save(f)); });
     ASSERT_EQ(bytes.size(), 10);
     LagerMaterialTyp back;
     readFrom(bytes, [&](BinaryFile& f) { EXPECT_TRUE(back.load(f)); });
     EXPECT_EQ(back.nr, 5);
     EXPECT_FLOAT_EQ(back.Tjocklek, 0.13f);
-    EXPECT_EQ(back.Editerad, -1);
+    EXPECT_TRUE(back.Editerad);
+    EXPECT_EQ(bytes.mid(6, 4), QByteArray("\xFF\xFF\xFF\xFF", 4));
     readFrom(bytes.left(5), [&](BinaryFile& f) { EXPECT_FALSE(back.load(f)); });
 }
