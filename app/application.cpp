@@ -5,6 +5,9 @@
 #include "core/base/data_folder.h"
 #include "core/base/errors.h"
 #include "core/settings/program_settings.h"
+#include "model/climate/climate_info.h"
+#include "model/climate/climate_lib.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +28,15 @@ public:
 };
 
 }  // namespace
+
+// The settings' owned objects of the model layer are the model's own classes.
+class Application::ProgramEnvironment : public SettingsEnvironment {
+public:
+    explicit ProgramEnvironment(const SettingsEnvironment& base) : SettingsEnvironment(base) {}
+    std::shared_ptr<ScheduleSetPart> makeScheduleSet() const override { return std::make_shared<ShemaGrupp>(); }
+    std::shared_ptr<ClimateLibPart> makeClimateLib() const override { return std::make_shared<ClimateLibClass>(); }
+    std::shared_ptr<ClimatInfoPart> makeClimatInfo() const override { return std::make_shared<ClimatInfoClass>(); }
+};
 
 StartSetup StartSetup::desktop(const QString& command)
 {
@@ -64,17 +76,21 @@ bool Application::start()
 
     // The settings: the program folder of the folder table is the data folder, where KR7.INI and the
     // language files are.
-    environment_ = SettingsEnvironment::forProgram(dataFolder_, QCoreApplication::applicationFilePath());
-    environment_.registryFolder = setup_.registryFolder;
-    QDir().mkpath(environment_.tempFolder);
+    environment_ = std::make_unique<ProgramEnvironment>(
+        SettingsEnvironment::forProgram(dataFolder_, QCoreApplication::applicationFilePath()));
+    environment_->registryFolder = setup_.registryFolder;
+    QDir().mkpath(environment_->tempFolder);
     try {
-        settings_ = std::make_unique<ProgramSettings>(environment_);
+        settings_ = std::make_unique<ProgramSettings>(*environment_);
         QuietStartup quiet;
         StartupDialogs dialogs;
         StartupWindows& windows =
             setup_.windows ? *setup_.windows : setup_.interactive ? static_cast<StartupWindows&>(dialogs) : quiet;
         if (settings_->Initialize(setup_.command, windows, *prompt_) != ProgramSettings::StartupResult::Continue)
             return false;
+        // The main part of the program starts: the registry copy is refreshed when the settings ask so.
+        if (settings_->DontUseReg == 0)
+            settings_->Transfer_FromTo_Reg(QStringLiteral("Save"), *prompt_);
     } catch (const RuntimeError& e) {
         prompt_->message(e.message(), Buttons::Ok, Icon::Critical);
         return false;

@@ -60,7 +60,8 @@ private:
     QtPrompt qtPrompt_;
     Prompt* prompt_;
     StartSetup setup_;
-    SettingsEnvironment environment_;
+    class ProgramEnvironment;
+    std::unique_ptr<ProgramEnvironment> environment_;
     std::unique_ptr<ProgramSettings> settings_;
     std::unique_ptr<Grunden> mainWindow_;
 };

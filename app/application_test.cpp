@@ -185,3 +185,30 @@ TEST(StartupWindows, SettingsFileChoiceByClickOrNone)
     EXPECT_TRUE(closed.StatusString.isEmpty());
     EXPECT_EQ(closed.Force(), 0);
 }
+
+TEST_F(Installation, TheRegistryCopyIsRefreshedAtStartOnlyWhenTheSettingsAskSo)
+{
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+    }
+    const QString key = Registry::programKey();
+    for (std::int16_t dontUseReg : {std::int16_t{1}, std::int16_t{0}}) {
+        {
+            SettingsEnvironment env = SettingsEnvironment::forProgram(data, {});
+            env.registryFolder = registry;
+            ProgramSettings s(env);
+            ASSERT_EQ(s.Load_ProgramImage_ADM(ini(), prompt), 1);
+            s.DontUseReg = dontUseReg;
+            QString folder = data;
+            s.SaveIniFile(folder, prompt);
+            Registry reg(registry);
+            reg.SetRegLong(RegRoot::CurrentUser, key, QStringLiteral("ProjectFileMemoryNrMax"), 99);
+        }
+        Application app(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(app.start());
+        Registry reg(registry);
+        EXPECT_EQ(reg.GetRegLong(RegRoot::CurrentUser, key, QStringLiteral("ProjectFileMemoryNrMax")),
+                  dontUseReg == 0 ? 5 : 99);
+    }
+}

@@ -7,7 +7,9 @@
 #include "core/settings/copy_size.h"
 #include "core/settings/language.h"
 #include "core/settings/printer_prop.h"
+#include "core/settings/language_choice.h"
 #include "core/settings/registry.h"
+#include "core/settings/report_header.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -514,45 +516,21 @@ void ProgramSettings::StapleSizeDataDelete(int i)
 std::int32_t ProgramSettings::WhereIsLanguagefiles()
 {
     try {
-        setLanguageEntryFile(QStringLiteral("Svenska.cod"));
-        QString file = languageEntryFile();
-        return Language().SetLanguage(file);
+        return kr7::WhereIsLanguagefiles(Language(), *Adress().Language());
     } catch (const RuntimeError&) {
         return 0;
     }
 }
 
+void ProgramSettings::setDefinedLanguage(const QString& name, Prompt& prompt)
+{
+    const std::unique_ptr<Registry> registry = env_.openRegistry();
+    ChooseLanguage(name, Language(), *Adress().Language(), *registry, prompt);
+}
+
 void ProgramSettings::resetBlanket()
 {
-    static constexpr int originals[11] = {832, 833, 2476, 835, 836, 983, 2475, 7085, 7086, 7087, 7088};
-    for (int j = 0; j <= 10; ++j)
-        blanketOriginal_(j) = Language().Strings(originals[j]);
-    for (int i = 0; i <= 29; ++i) {
-        blanketHeader_(i) = QStringLiteral("Head %1").arg(i);
-        blanketVisible_(i) = 0;
-        blanketIndex_(i, 0) = 0;
-        blanketMLine_(i) = 0;
-    }
-    auto standardHeader = [this](int k) {
-        switch (k) {
-        case 0: return Language().Strings(2469);
-        case 1: return Language().Strings(2471);
-        case 2: return Language().Strings(2472);
-        case 3: return Language().Strings(1766);
-        default: break;
-        }
-        if (k >= 4 && k <= 14)
-            return blanketOriginal_(k - 4);
-        return QStringLiteral("Std hd %1").arg(k);
-    };
-    static constexpr std::pair<int, int> rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 6}, {5, 9},
-                                                   {13, 5}, {14, 7}, {22, 3}, {23, 10}, {24, 8}};
-    for (auto [row, k] : rows) {
-        blanketVisible_(row) = 1;
-        blanketIndex_(row, 0) = static_cast<std::int16_t>(k);
-        blanketHeader_(row) = standardHeader(k);
-    }
-    blanketMLine_(5) = 1;
+    ResetBlanket(*this, Language());
 }
 
 ScheduleSetPart& ProgramSettings::GS() const

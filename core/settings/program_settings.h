@@ -266,6 +266,9 @@ public:
     std::shared_ptr<kr7::Language> languagePtr() const { return language_; }
     // The name of the chosen language (the Language object's DefinedLanguage).
     QString DefinedLanguage() const;
+    // Chooses the language: loads its file and remembers the choice in the registry (a message when no
+    // language file can be read).
+    void setDefinedLanguage(const QString& name, Prompt& prompt);
 
     std::shared_ptr<ClimateLibPart> Climate() const { return climate_; }
     void setClimate(std::shared_ptr<ClimateLibPart> v) { climate_ = std::move(v); }

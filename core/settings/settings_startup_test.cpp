@@ -132,6 +132,10 @@ TEST_F(Startup, FirstStartWritesANewSettingsFileAndTheRegistryCopy)
     EXPECT_EQ(reg("DefinedLanguage"), QStringLiteral("English"));
     EXPECT_EQ(regLong("ProjectFileMemoryNrMax"), 5);
     EXPECT_EQ(reg("Ini_Dir2007"), data);
+    // The folder table's copy: four values per entry; the settings-file folder among them.
+    EXPECT_EQ(reg("Ini_Dir"), data);
+    EXPECT_EQ(reg("Language_Dir"), QDir(data).filePath(QStringLiteral("Language")));
+    EXPECT_EQ(regLong("Climate_Update"), 1);
     EXPECT_EQ(s.ProgramVersion, 200301);
     EXPECT_EQ(s.DontUseReg, 1);
     // The language file of the chosen language is loaded from the data folder.
