@@ -180,10 +180,10 @@ float UmClass::Length_Bridge_Uvalue(int i) const { return i > lName_.ubound() ? 
 void UmClass::setLength_Bridge_Uvalue(int i, float v) { setChecked(lUvalue_(i), v, Aktuell); }
 float UmClass::Length_Bridge_Length(int i) const { return i > lName_.ubound() ? 0.0f : lLength_(i); }
 void UmClass::setLength_Bridge_Length(int i, float v) { setChecked(lLength_(i), v, Aktuell); }
-std::int16_t UmClass::Length_Bridge_Detalj(int i) const { return i > lDetalj_.ubound() ? 0 : lDetalj_(i); }
+std::int16_t UmClass::Length_Bridge_Detalj(int i) const { return i > lName_.ubound() ? 0 : lDetalj_(i); }
 void UmClass::setLength_Bridge_Detalj(int i, std::int16_t v)
 {
-    if (i <= lDetalj_.ubound())
+    if (i <= lName_.ubound())
         setChecked(lDetalj_(i), v, Aktuell);
 }
 std::int16_t UmClass::Length_Bridge_Meas(int i) const { return lMeas_(i); }
