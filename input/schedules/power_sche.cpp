@@ -528,7 +528,7 @@ void PowerSche::DraGrafFolder(double Wid, double Hei)
         GrafFolder_->resize(twips(static_cast<int>(Hei)), twips(static_cast<int>(Wid)));
         GrafFolder_->Cls();
         GrafFolder_->setDrawWidth(1);
-        const double L = 1440.0 * 500 / 8000;
+        // Left band 1440 x 500 / 8000 = 90 for the value labels, bottom band 0.06 M for the hours.
         double M = w.MaxEVärde;
         if (ScheTyp_ == 0)
             M = 1.2;
@@ -542,7 +542,6 @@ void PowerSche::DraGrafFolder(double Wid, double Hei)
         const QPointF topLeft = GrafFolder_->toPixels(0, M);
         const QPointF bottomRight = GrafFolder_->toPixels(1440, 0);
         Graf_->setGeometry(QRectF(topLeft, bottomRight).toRect());
-        (void)L;
         w.DrawShema(0, *Graf_, 0);
     }
     Graf_->setCursor(Qt::ArrowCursor);

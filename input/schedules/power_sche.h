@@ -182,7 +182,7 @@ private:
     std::int16_t GraphFull_ = 1;
     std::int16_t ArchiveMode_ = 0;
     float offValue_ = 0;
-    std::int16_t PeriodSelectedPoint_ = 0;
+    std::int16_t CurrentPointIndex_ = 0;
     bool loaded_ = false;
     bool viewOnly_ = false;
     bool redrawing_ = false;

@@ -388,8 +388,8 @@ void PowerSche::twv_Change(int i)
         w.Mat(0, 1) = v;
     } else if (i == 3) {
         // The selected point is the start point, whose time stays 0.
-        if (PeriodSelectedPoint_ >= 1 && PeriodSelectedPoint_ <= w.Ntal)
-            w.Mat(PeriodSelectedPoint_, 0) = TimeTextToMinutes(twv_[3]->text());
+        if (CurrentPointIndex_ >= 1 && CurrentPointIndex_ <= w.Ntal)
+            w.Mat(CurrentPointIndex_, 0) = TimeTextToMinutes(twv_[3]->text());
     }
     w.DrawShema(0, *Graf_, 0, 0);
 }
