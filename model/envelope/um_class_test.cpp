@@ -365,3 +365,35 @@ TEST(UmClassFiling, NegativePointCountReadsOneBridgeAndDamageIsReported)
     readFrom(bytes.left(40), [&](BinaryFile& f) { cut.filing("load", f, 201605.0f, prompt); });
     EXPECT_EQ(prompt.messages(), QStringList{"Error in loading umclass! pos -1"});
 }
+
+TEST(UmClass, OtherSourceKeepsStoredPartValues)
+{
+    Fixture f;
+    f.model.Kr_Wall(0, 0) = 100;
+    f.model.Kr_Wall(0, 2) = 0.5f;
+    f.model.Kr_Roof(0) = 10;
+    f.model.Kr_Roof(2) = 1;
+    UmClass um(&f.texts);
+    um.IntegratedCalc(0, f.sources());
+    addLength(um, "L", 1.0f, 1.0f, 0, 1.0f);
+    f.model.Kr_Wall(0, 2) = 9;  // not read with another source
+    um.IntegratedCalc(2, f.sources());
+    EXPECT_FLOAT_EQ(um.Total_UA(1), 50 + 1);
+    EXPECT_FLOAT_EQ(um.Total_UA(0), 10);  // the roof keeps its sums
+    EXPECT_FLOAT_EQ(um.AllCoolBridge_Direction_UA(0), 1);
+}
+
+TEST(UmClassLists, ShorterPointCountLeavesLaterEntriesOutOfTheSums)
+{
+    Fixture f;
+    UmClass um(&f.texts);
+    um.setPoint_Bridge_Nr(3);
+    for (int i = 1; i <= 3; ++i)
+        um.setPoint_Bridge_Meas(i, 0);
+    um.IntegratedCalc(0, f.sources());
+    EXPECT_FLOAT_EQ(um.Point_Bridge_Direction_UA(2), 3);
+    um.setPoint_Bridge_Nr(1);
+    um.IntegratedCalc(0, f.sources());
+    EXPECT_FLOAT_EQ(um.Point_Bridge_Direction_UA(2), 1);
+    EXPECT_EQ(um.TotalNrBridge(), 1);
+}
