@@ -96,8 +96,11 @@ QAction* Grunden::addItem(QMenu* menu, const char* name, int tag)
 void Grunden::setMainModule(MainModule* module)
 {
     module_ = module;
-    if (module_)
-        SetFormLanguageTexts(*this, module_->texts);
+    if (!module_)
+        return;
+    module_->main = this;
+    module_->state.runState.setEndProgram([this] { End_Program_Execute(); });
+    SetFormLanguageTexts(*this, module_->texts);
 }
 
 void Grunden::addResultsWindow(QWidget* results)

@@ -24,7 +24,8 @@ public:
 
     QMdiArea* mdiArea() const { return mdi_; }
 
-    // The shared routines and program-wide state the window works with; translates the window.
+    // The shared routines and program-wide state the window works with: the window becomes their main
+    // window and what ends the program, and is translated.
     void setMainModule(MainModule* module);
     MainModule* mainModule() const { return module_; }
 

@@ -70,11 +70,7 @@ struct MainWindowFixture : ::testing::Test {
     MainModule module{state, project, texts, prompt};
     Grunden w;
 
-    MainWindowFixture()
-    {
-        module.main = &w;
-        w.setMainModule(&module);
-    }
+    MainWindowFixture() { w.setMainModule(&module); }
 };
 
 }  // namespace
@@ -123,4 +119,10 @@ TEST_F(MainWindowMenus, FileMemoryAreasAndClosing)
     state.DialogClosed = 0;
     w.close();
     EXPECT_EQ(state.DialogClosed, 1);
+
+    // An end asked for while nothing runs ends the program through the main window.
+    w.show();
+    state.runState.set(ProgramRunState::Idle);
+    module.RequestProgramEnd();
+    EXPECT_FALSE(w.isVisible());
 }

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 
 #include <QPushButton>
@@ -24,6 +25,15 @@ Res::Res(QWidget* parent) : QWidget(parent)
     onClick(viewSystemSelect_, [this] { ViewSystemSelect_Click(); });
     resize(800, 400);
     layoutPictures();
+}
+
+void Res::setMainModule(MainModule* module)
+{
+    module_ = module;
+    if (!module_)
+        return;
+    module_->res = this;
+    SetFormLanguageTexts(*this, module_->texts);
 }
 
 PictureBox& Res::Varak(int index)

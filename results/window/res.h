@@ -19,8 +19,9 @@ class Res : public QWidget, public ResultsWindowAccess {
 public:
     explicit Res(QWidget* parent = nullptr);
 
-    // The shared routines (diagram redraw, day type) this window calls; set by the application object.
-    void setMainModule(MainModule* module) { module_ = module; }
+    // The shared routines (diagram redraw, day type) this window calls; the window becomes their results
+    // window and is translated. Set by the application object.
+    void setMainModule(MainModule* module);
 
     // ResultsWindowAccess
     QWidget& widget() override { return *this; }
