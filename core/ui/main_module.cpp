@@ -131,7 +131,7 @@ void MainModule::AktivateProj(std::int16_t fromFile, bool show)
                 project.ProjectName = texts.Strings(1191);
         }
         state.TraceStep = 4;
-        setMainCaption(ProgramCaption);
+        // The program's caption is the constant ProgramCaption; the main window shows it from step 8 on.
         setResultsCaption(project.ProjectName);
         if (show) {
             state.TraceStep = 5;
@@ -210,7 +210,6 @@ void MainModule::AktivateProjPresent(std::int16_t fromFile, bool show)
         } else {
             project.ProjectName = texts.Strings(222);
         }
-        setMainCaption(ProgramCaption);
         setResultsCaption(project.ProjectName);
         if (show && res) {
             const QString resultsCaption = res->widget().windowTitle();

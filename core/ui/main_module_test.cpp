@@ -97,6 +97,7 @@ TEST_F(Activation, ProjectNameFollowsTheFile)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     project.Ps_AktuelProjectFile = file;
+    main.setWindowTitle(QStringLiteral("Före"));
     mm.AktivateProj(1, false);
     EXPECT_EQ(project.ProjectName, QStringLiteral("Namnlös"));
     mm.AktivateProj(-1, false);
@@ -105,6 +106,7 @@ TEST_F(Activation, ProjectNameFollowsTheFile)
     mm.AktivateProj(-1, false);
     EXPECT_EQ(project.ProjectName, QStringLiteral("Borttagen fil"));
     // A quiet activation calculates once and leaves the main window alone.
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Före"));
     EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 2")), 3);
     EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 1")), 0);
     EXPECT_EQ(main.cursor().shape(), Qt::ArrowCursor);
@@ -122,6 +124,28 @@ TEST_F(Activation, AnErrorInTheRedrawShowsItsPosition)
     const QString text = prompt.shown()[0].text;
     ASSERT_TRUE(text.startsWith(QStringLiteral("Aktiveringen misslyckades\nLäge är "))) << text.toStdString();
     EXPECT_GE(text.section(QLatin1Char('\n'), 1, 1).mid(9).toInt(), 100);
+}
+
+TEST_F(Activation, StartFormVariantLeavesTheMainCaptionAndPointer)
+{
+    main.setWindowTitle(QStringLiteral("Start"));
+    state.CurrentDiagramKind = 1;
+    state.TraceStep = 77;
+    mm.AktivateProjPresent(0, true);
+    EXPECT_EQ(project.ProjectName, QStringLiteral("Namnlös"));
+    EXPECT_TRUE(calls.contains(QStringLiteral("AktivateProjPresent 1")));
+    EXPECT_EQ(calls.count(QStringLiteral("AktivateProjPresent 2")), 1);
+    EXPECT_TRUE(calls.contains(QStringLiteral("building 0")));
+    EXPECT_EQ(res.windowTitle(), QStringLiteral("Namnlös"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Start"));
+
+    mm.diagrams.DrawBuilding = [](std::int16_t, bool) { throw DivisionByZeroError(); };
+    mm.AktivateProjPresent(-1, true);
+    EXPECT_EQ(project.ProjectName, QStringLiteral("Borttagen fil"));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Module:GLOBAL-AktivateProj"));
+    EXPECT_EQ(prompt.shown()[0].text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Aktiveringen misslyckades"));
+    EXPECT_FALSE(prompt.shown()[0].text.contains(QStringLiteral("Läge är")));
 }
 
 using ChangeStamps = Fixture;
