@@ -1,0 +1,20 @@
+// The hot-water step of a calculation run, for the calculation driver: limits that are not set are
+// taken from the climate, and the detailed model (when it is the one in force) prepares its heat per
+// class. The choice of model (Menu) is the user's and is left as it is.
+#pragma once
+
+#include "model/hotwater/hot_water.h"
+
+namespace kr7 {
+
+class Prompt;
+
+// The outdoor temperature at which the cumulative share of the year's hours reaches `percent`
+// (straight line between classes), cut for display.
+float OutdoorTempAtCumulativeShare(const HotWaterEnvironment& env, float percent);
+
+// Replaces an unset summer limit by the 80 % temperature and an unset winter limit by the 20 % one,
+// then runs PreSet.
+void PrepareHotWaterForRun(HotWater_Class& hotWater, HotWaterEnvironment& env, Prompt& prompt);
+
+}  // namespace kr7
