@@ -183,6 +183,50 @@ void GraphResultClass::CalcAverageMe()
     SheildUval = rs(RoofUVal * RoofArea / SheildArea + SheildUval, 4);
 }
 
+void GraphResultClass::CalcAverage_Hor(const GraphResultClass& a)
+{
+    UserArea = a.UserArea;
+    Volume = a.Volume;
+    FloorArea = a.FloorArea;
+    RoofArea = a.RoofArea;
+    BaseArea = a.BaseArea;
+    if (a.FloorArea < 0.05f)
+        return;
+    NrFloor = NrFloor / a.FloorArea;
+    if (a.RoofArea < 0.05f)
+        return;
+    fasade_[0].SolarArea /= a.RoofArea;
+    for (float* v : {&RoofHeavy, &RoofUVal, &RoofSolarArea, &RoofSolarShade, &RoofWindowArea, &RoofWindowProp,
+                     &RoofWindowSolarfactor, &RoofWindowIndCur, &RoofWindowShade})
+        *v /= a.RoofArea;
+    for (int k = 0; k <= 5; ++k)
+        roofWindowOutshadeP_(k) /= a.RoofArea;
+    if (a.BaseArea < 0.05f)
+        return;
+    fasade_[5].SolarArea /= a.BaseArea;
+    BaseUval /= a.BaseArea;
+    if (a.Volume >= 0.05f)
+        IndoorHeavy = IndoorHeavy / a.Volume;
+}
+
+void GraphResultClass::CalcAverage_Ver(const GraphResultClass& a)
+{
+    if (a.WallArea < 0.05f)
+        return;
+    WallArea = a.WallArea;
+    for (float* v : {&WallLeakage1, &WallLeakage2, &WallHeavy, &WallUval, &WallUvalF, &WallUvalW})
+        *v /= WallArea;
+    if (RoofArea < 0.05f || a.SheildArea < 0.05f) {
+        SheildArea = WallArea;
+        SheildHeavy = WallHeavy;
+        SheildUval = WallUval;
+        return;
+    }
+    SheildArea = a.SheildArea;
+    SheildHeavy = WallArea * WallHeavy / SheildArea + RoofHeavy * RoofArea / SheildArea;
+    SheildUval = WallArea * WallUval / SheildArea + RoofUVal * RoofArea / SheildArea;
+}
+
 void GraphResultClass::AddArea(const GraphResultClass& a)
 {
     WallArea += a.WallArea;

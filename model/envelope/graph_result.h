@@ -55,6 +55,9 @@ public:
     bool Exist() const;
     void CalcAverageMe_Hor();
     void CalcAverageMe();
+    // Averages by another record's areas, without rounding.
+    void CalcAverage_Hor(const GraphResultClass& area);
+    void CalcAverage_Ver(const GraphResultClass& area);
     void AddArea(const GraphResultClass& a);
     void AddRoof(const GraphResultClass& a);
     void AddBase(const GraphResultClass& a);
