@@ -1,0 +1,145 @@
+#include "input/languagetool/formhandler.h"
+
+#include "core/files/ansi_codec.h"
+#include "core/settings/std_lang.h"
+#include "core/testing/scripted_prompt.h"
+#include "input/languagetool/form_texts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct Settings : StdLangSettings {
+    QString folder;
+    QString language = QStringLiteral("Svenska");
+    QString languageFolder() const override { return folder; }
+    QString& definedLanguage() override { return language; }
+    QString currencyName() const override { return QStringLiteral("kr"); }
+};
+
+// A client window with one control of each kind that has texts.
+struct Client : QWidget {
+    Client()
+    {
+        setObjectName("DurationOfPower");
+        setWindowTitle("Duration of power");
+        auto* label = new QLabel("Max power", this);
+        label->setObjectName("Label1");
+        auto* ok = new QPushButton("Close", this);
+        ok->setObjectName("Ok");
+        auto* check = new QCheckBox("Show night", this);
+        check->setObjectName("Check1");
+        auto* text = new QLineEdit("20", this);
+        text->setObjectName("Text1");
+        auto* tabs = new QTabWidget(this);
+        tabs->setObjectName("Tabs");
+        tabs->addTab(new QWidget, "Energy");
+        tabs->addTab(new QWidget, "Power");
+        auto* list = new QTreeWidget(this);
+        list->setObjectName("List");
+        list->setHeaderLabels({"Month", "Energy"});
+    }
+};
+
+class LanguageToolTest : public ::testing::Test {
+protected:
+    void SetUp() override { settings.folder = dir.path(); }
+    QString read(const QString& name)
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? fromAnsi(f.readAll()) : QString("<missing>");
+    }
+    QTemporaryDir dir;
+    Settings settings;
+    testing::ScriptedPrompt prompt;
+};
+
+TEST_F(LanguageToolTest, WindowRowsInControlOrder)
+{
+    Client client;
+    const WindowRows rows = windowRows(client, prompt);
+    EXPECT_EQ(rows.name, "DurationOfPower");
+    EXPECT_EQ(rows.caption, "Duration of power");
+    EXPECT_EQ(rows.rows, (QStringList{"Max power", "Close", "Show night", "20", "Energy", "Power", "Month", "Energy"}));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(LanguageToolTest, CreateTheFileAndTranslateFromIt)
+{
+    StdLang_Class texts(settings, prompt);
+    Formhandler tool(texts, prompt);
+    Client client;
+    tool.setClientForm(&client);
+    EXPECT_EQ(tool.findChild<QLabel*>("FormName")->text(), "DurationOfPower");
+    tool.findChild<QPushButton*>("LangCreate_0")->click();
+    const QStringList lines = read("DurationOfPower_Svenska.txt").split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], "<DurationOfPower>Duration of power</>");
+    EXPECT_EQ(lines[2], "<close>Close</>");
+
+    // The translator fills in Swedish texts; the window then shows them.
+    QFile f(QDir(dir.path()).filePath("DurationOfPower_Svenska.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(toAnsi(QString::fromUtf8("<duration of power>varaktighet</>\r\n<max power>största effekt</>\r\n"
+                                     "<close>stäng</>\r\n<energy>energi</>\r\n")));
+    f.close();
+    StdLang_Class fresh(settings, prompt);
+    Client shown;
+    SetForm(fresh, shown, prompt);
+    EXPECT_EQ(shown.windowTitle(), "Varaktighet");
+    EXPECT_EQ(shown.findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Största effekt"));
+    EXPECT_EQ(shown.findChild<QPushButton*>("Ok")->text(), QString::fromUtf8("Stäng"));
+    EXPECT_EQ(shown.findChild<QTabWidget*>("Tabs")->tabText(0), "Energi");
+    EXPECT_EQ(shown.findChild<QTreeWidget*>("List")->headerItem()->text(1), "Energi");
+    EXPECT_EQ(shown.findChild<QCheckBox*>("Check1")->text(), "Show night");
+}
+
+TEST_F(LanguageToolTest, ButtonsReachEveryOperation)
+{
+    StdLang_Class texts(settings, prompt);
+    Formhandler tool(texts, prompt);
+    Client client;
+    tool.setClientForm(&client);
+    tool.findChild<QPushButton*>("LangCreate_2")->click();
+    tool.findChild<QPushButton*>("LangCreate_3")->click();
+    EXPECT_EQ(prompt.messages(), (QStringList{"The file do not exist!", "The file do not exist!"}));
+    tool.findChild<QPushButton*>("LangCreate_0")->click();
+    tool.findChild<QPushButton*>("Command1")->click();
+    // The second "<energy>Energy</>" row (tab and column) is left out of the copy.
+    QStringList expected = read("DurationOfPower_Svenska.txt").split("\r\n");
+    expected.removeAt(expected.lastIndexOf("<energy>Energy</>"));
+    EXPECT_EQ(read("DurationOfPower_Svenska.txt1").split("\r\n"), expected);
+}
+
+TEST_F(LanguageToolTest, OnlyTheRightButtonOpensTheTool)
+{
+    StdLang_Class texts(settings, prompt);
+    Formhandler tool(texts, prompt);
+    Client client;
+    const QPointF at(5, 5);
+    QMouseEvent left(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(offerLanguageTool(left, client, tool));
+    EXPECT_EQ(tool.ClientForm(), nullptr);
+
+    QMouseEvent right(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QTimer::singleShot(0, &tool, [&tool] { tool.reject(); });
+    EXPECT_TRUE(offerLanguageTool(right, client, tool));
+    EXPECT_EQ(tool.ClientForm(), &client);
+    EXPECT_EQ(tool.findChild<QLabel*>("FormName")->text(), "DurationOfPower");
+}
+
+}  // namespace
+}  // namespace kr7
