@@ -158,6 +158,28 @@ TEST_F(ShemaGruppTest, DeepCopyRenumbersSlotsAndKeepsLocalCooling)
     EXPECT_LE(copy.ExistShema(1, 1, 1, 4), 2);
 }
 
+TEST_F(ShemaGruppTest, RemovalsWithAndWithoutRenumbering)
+{
+    gs.LShema(prompt, texts, 1, 1, 1, 1);
+    gs.LShema(prompt, texts, 1, 1, 1, 2);
+    gs.RemoveShema_(1, 1, 1, 1);
+    EXPECT_EQ(gs.ExistShema(1, 1, 1, 1), 0);
+    EXPECT_EQ(gs.slotFlag(1, 1), 0);
+    EXPECT_EQ(gs.L_Antal(1), 2);
+    // The next allocation reuses the free slot.
+    gs.LShema(prompt, texts, 1, 3, 1, 9);
+    EXPECT_EQ(gs.ExistShema(1, 3, 1, 9), 1);
+
+    // A count that points past every combination: the compacting removal refuses with a message.
+    ShemaGrupp odd;
+    odd.LShema(prompt, texts, 1, 1, 1, 1);
+    odd.LShema(prompt, texts, 1, 1, 1, 2);
+    odd.L_Antal(1) = 5;
+    EXPECT_FALSE(odd.RemoveShema(prompt, texts, 1, 1, 1, 1));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("text 2954")));
+    EXPECT_EQ(odd.ExistShema(1, 1, 1, 1), 1);
+}
+
 TEST_F(ShemaGruppTest, IndexesOutsideTheirBoundsRaise)
 {
     EXPECT_THROW(gs.LShema(prompt, texts, 3, 1, 1, 1), SubscriptError);

@@ -144,6 +144,16 @@ TEST(Shema, CopyOfKeepsTheHigherPointsAndTheAxisFields)
     EXPECT_EQ(target.Namn, QStringLiteral("x"));
 }
 
+TEST(Shema, ValueAtATimeIsTheLastPointAtOrBeforeIt)
+{
+    const Shema s = withPoints({{0, 2}, {600, 4}, {1200, 1}, {1440, 7}});
+    EXPECT_FLOAT_EQ(s.valueAt(0), 2);
+    EXPECT_FLOAT_EQ(s.valueAt(599.9f), 2);
+    EXPECT_FLOAT_EQ(s.valueAt(600), 4);
+    EXPECT_FLOAT_EQ(s.valueAt(1439), 1);
+    EXPECT_FLOAT_EQ(s.valueAt(1440), 1);
+}
+
 TEST(Shema, PointTableIsBoundsChecked)
 {
     Shema s;
