@@ -93,6 +93,11 @@ WallPart_Class& BuildingSheild_Class::Wall(int index)
     return *w;
 }
 
+const WallPart_Class& BuildingSheild_Class::Wall(int index) const
+{
+    return const_cast<BuildingSheild_Class*>(this)->Wall(index);
+}
+
 void BuildingSheild_Class::setWall(int index, std::unique_ptr<WallPart_Class> part) { place(index) = std::move(part); }
 
 void BuildingSheild_Class::setNrOfWall(std::int16_t n)
@@ -135,7 +140,7 @@ void BuildingSheild_Class::load(BinaryFile& f)
     ROOF.load(f);
 }
 
-void BuildingSheild_Class::CopyOf(BuildingSheild_Class& s, BuildingSheild_Class* projectEnvelope)
+void BuildingSheild_Class::CopyOf(const BuildingSheild_Class& s, BuildingSheild_Class* projectEnvelope)
 {
     Base.CopyOf(s.Base);
     nrOfWall_ = s.nrOfWall_;

@@ -51,6 +51,7 @@ public:
 
     // The wall part at 1..4 (subscript error outside; an empty place raises the object error).
     WallPart_Class& Wall(int index);
+    const WallPart_Class& Wall(int index) const;
     void setWall(int index, std::unique_ptr<WallPart_Class> part);
     std::int16_t NrOfWall() const { return nrOfWall_; }
     // A smaller count renews the list with that many empty parts; a count not below the current one does nothing.
@@ -60,7 +61,7 @@ public:
     // A wall count above 4 raises the subscript error once four parts were read.
     void load(BinaryFile& file);
     // Copies values into this aggregate's own parts; sets projectEnvelope->ActiveAdress to this one.
-    void CopyOf(BuildingSheild_Class& source, BuildingSheild_Class* projectEnvelope = nullptr);
+    void CopyOf(const BuildingSheild_Class& source, BuildingSheild_Class* projectEnvelope = nullptr);
 
     // Basement temperature, deg C, for part of the week (1, 2), part of the day (1, 2) and class -100..100.
     // zoneTemp is the temperature of the building zone above; the outdoor air and the walls above

@@ -9,8 +9,8 @@ namespace {
 
 // The set seen for (week, day): both flags on (week, day); the week flag only (week, 1); the day flag
 // only (1, day); neither (1, 1). Only the indexes a rule looks at are checked.
-template <typename Set>
-Set& selectSet(Array<Set, 2>& sets, std::int16_t differentWeek, std::int16_t differentDay, int week,
+template <typename Sets>
+auto& selectSet(Sets& sets, std::int16_t differentWeek, std::int16_t differentDay, int week,
                int day)
 {
     if (differentWeek != 0 && differentDay != 0)
@@ -141,13 +141,18 @@ Basement_Value_Class& Basement_Class::Value(int week, int day)
     return selectSet(sets_, Different_Week, Different_Day, week, day);
 }
 
+const Basement_Value_Class& Basement_Class::Value(int week, int day) const
+{
+    return selectSet(sets_, Different_Week, Different_Day, week, day);
+}
+
 void Basement_Class::setValue(int week, int day, const Basement_Value_Class& invalue)
 {
     Basement_Value_Class& slot = Value(week, day);
     slot = invalue;
 }
 
-void Basement_Class::CopyOf(Basement_Class& s)
+void Basement_Class::CopyOf(const Basement_Class& s)
 {
     Enabled = s.Enabled;
     Outdoor.CopyOf(s.Outdoor);
@@ -272,13 +277,18 @@ Floorheat_Value_Class& FloorheatClass::Value(int week, int day)
     return selectSet(sets_, Different_Week, Different_Day, week, day);
 }
 
+const Floorheat_Value_Class& FloorheatClass::Value(int week, int day) const
+{
+    return selectSet(sets_, Different_Week, Different_Day, week, day);
+}
+
 void FloorheatClass::setValue(int week, int day, const Floorheat_Value_Class& invalue)
 {
     Floorheat_Value_Class& slot = Value(week, day);
     slot = invalue;
 }
 
-void FloorheatClass::CopyOf(FloorheatClass& s)
+void FloorheatClass::CopyOf(const FloorheatClass& s)
 {
     Enabled = s.Enabled;
     Different_Day = s.Different_Day;
@@ -342,7 +352,7 @@ void BaseOfBuilding_Class::Zero()
     GroundSlab.Zero();
 }
 
-void BaseOfBuilding_Class::CopyOf(BaseOfBuilding_Class& s)
+void BaseOfBuilding_Class::CopyOf(const BaseOfBuilding_Class& s)
 {
     Basement.CopyOf(s.Basement);
     FloorHeat.CopyOf(s.FloorHeat);

@@ -68,8 +68,9 @@ public:
 
     // The value set seen for part of the week and part of the day (indexes 1..2 where examined).
     Basement_Value_Class& Value(int week, int day);
+    const Basement_Value_Class& Value(int week, int day) const;
     void setValue(int week, int day, const Basement_Value_Class& invalue);
-    void CopyOf(Basement_Class& source);
+    void CopyOf(const Basement_Class& source);
     void Save(BinaryFile& file) const;  // 186 bytes
     void load(BinaryFile& file);
     void Zero();
@@ -106,8 +107,9 @@ public:
     std::int16_t AutoTemp = 0, Different_Day = 0, Different_Week = 0;
 
     Floorheat_Value_Class& Value(int week, int day);
+    const Floorheat_Value_Class& Value(int week, int day) const;
     void setValue(int week, int day, const Floorheat_Value_Class& invalue);
-    void CopyOf(FloorheatClass& source);
+    void CopyOf(const FloorheatClass& source);
     void Save(BinaryFile& file) const;  // 112 bytes
     void load(BinaryFile& file);
     void Zero();
@@ -129,7 +131,7 @@ public:
     float& GroundTemp_NoFloorHeat(int week, int day, int c) { return groundNoFloorHeat_(week, day, c); }
 
     void Zero();
-    void CopyOf(BaseOfBuilding_Class& source);
+    void CopyOf(const BaseOfBuilding_Class& source);
     void Save(BinaryFile& file) const;  // 318 bytes
     void load(BinaryFile& file);
 
