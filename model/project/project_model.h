@@ -1,0 +1,400 @@
+// The open project as plain data: the project variables of the main module, grouped by their role
+// prefixes into member structs, with the names the program has always used for them, and the model
+// objects that the project file carries (envelope, hot water). The application object owns one
+// ProjectModel; a calculation context gets its own copy, so the model is copyable and a copy shares no
+// mutable object with the original.
+//
+// Per-day-type arrays have the day type as their first index: 1 the weekday, 2 the weekend. Arrays keep
+// the index ranges of the original tables (room types 0..100, load kinds -2..5, ...); an index outside
+// raises kr7::SubscriptError.
+//
+// Program-wide values that the project file also stores (the result-part switches, the layer-material
+// types, the file version, the number of result columns, the schedule group) belong to ProgramSettings;
+// the current climate's number and name to the climate object. The file routines receive both.
+#pragma once
+
+#include "model/envelope/building_values.h"
+#include "model/envelope/envelope_model.h"
+#include "model/hotwater/hot_water.h"
+#include "model/hotwater/qvv.h"
+#include "model/project/array5.h"
+
+#include "core/base/array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kr7 {
+
+using Integer = std::int16_t;
+using Long = std::int32_t;
+
+// One item of the extra-electricity list (`Kr_ExtraEl`).
+struct ExtraElUser {
+    QString Beskriv;
+    float Antal = 1.0f;
+    float Drifttid = 8760.0f;
+    Integer typ = 0;
+    float Data_1 = 0.0f;
+    float Data_2 = 0.0f;
+    float Data_3 = 0.0f;
+    float Effekt = 0.0f;
+    bool operator==(const ExtraElUser&) const = default;
+};
+
+// The detailed fan schedule of a day type (`Bl_DetaljFan`). Text is set only by climate-control
+// system files and is stored in the project file as raw bytes without a length.
+struct DetaljFan {
+    Integer Set = 0;
+    Integer nr = 0;
+    QString Text;
+    bool operator==(const DetaljFan&) const = default;
+};
+
+// The economy calculation of the economy window (`KalkylInst`).
+struct KalkylInstRecord {
+    Array<float, 1> EnergyCost{{0, 2}};          // heat, electricity, cooling
+    Array<float, 1> Energiprisökning{{0, 3}};
+    float kostnadt = 0.0f;
+    float InvestCost = 0.0f;
+    float Kalkylränta = 5.0f;
+    float Kalkylperiod = 5.0f;
+    Integer prisfix = 0;
+    Integer Ökningsfix = 0;
+    Integer rentfix = 0;
+    Integer periodfix = 0;
+    bool operator==(const KalkylInstRecord&) const = default;
+};
+
+// The reference object of the economy calculation (`RefKalkyl`).
+struct RefKalkylRecord {
+    float värmemängd = 0.0f;
+    float elmängd = 0.0f;
+    float kylmängd = 0.0f;
+    Integer Cool = 0;
+    Array<float, 1> pris{{0, 2}};
+    Array<float, 1> ökning{{0, 3}};
+    Array<float, 1> Kost{{0, 3}};
+    float Period = 5.0f;
+    float Ränta = 5.0f;
+    Integer prisfix = 0;
+    Integer Ökningsfix = 0;
+    Integer rentfix = 0;
+    Integer periodfix = 0;
+    bool operator==(const RefKalkylRecord&) const = default;
+};
+
+// Window airing (`Fönsteröppningar`).
+struct FönsteröppningarRecord {
+    Integer typ = 0;
+    float TempHigh = 23.0f;
+    float TempLow = 21.0f;
+    Array<float, 2> Öppningsgr{{0, 1}, {0, 1}};
+    bool operator==(const FönsteröppningarRecord&) const = default;
+};
+
+// Active night cooling (`AktivNattKyla`).
+struct AktivNattKylaRecord {
+    float IndoorTempMin = 20.0f;
+    Integer IndoorTempMinSet = 1;
+    float IndoorTempStart = 10.0f;
+    Integer IndoorTempStartSet = 3;
+    Integer Lowtempaction = 0;
+    float MaxInAirTemp = 16.0f;
+    Integer MaxInAirTempSet = 1;
+    float MaxTempUte = 17.0f;
+    float MinInAirTemp = 16.0f;
+    Integer MinInAirTempSet = 1;
+    float MinTempUte = 10.0f;
+    float UseCoolingset = 0.0f;
+    bool operator==(const AktivNattKylaRecord&) const = default;
+};
+
+// The design-power settings as the project file stores them (`EffDim`). The 2 x 2 members are indexed
+// (0..1, 0..1) and filed with the second index running fastest.
+struct EffDimRecord {
+    Integer DiffDay = 0;
+    Integer DUT_Choise = 0;
+    Array<float, 2> DUT_Eg{{0, 1}, {0, 1}};
+    Array<float, 2> DUT_EgA{{0, 1}, {0, 1}};
+    Array<float, 2> DUTEff{{0, 1}, {0, 1}};
+    Integer DUTEff_Choise = 0;
+    Array<float, 2> DUTEffA{{0, 1}, {0, 1}};
+    Integer Fixed = 0;
+    float I_Temp = 0.0f;
+    Integer I_Temp_Kr = 1;
+    Integer Sort = 0;
+    Integer Temptyp = 0;
+    Integer TempType = 0;
+    float UA = 0.0f;
+    Integer UA_Kr = 1;
+    Integer EUT_Choise = 0;
+    Array<float, 2> EUT_Eg{{0, 1}, {0, 1}};
+    Array<float, 2> EUTEff{{0, 1}, {0, 1}};
+    Integer EUTEff_Choise = 0;
+    Array<float, 2> EUTEffA{{0, 1}, {0, 1}};
+    bool operator==(const EffDimRecord&) const = default;
+};
+
+// One result set kept by the results window (name, source project file, twelve values).
+struct KeptResultSet {
+    QString name;
+    QString fileName;
+    Array<float, 1> values{{1, 12}};
+    bool operator==(const KeptResultSet&) const = default;
+};
+
+// Building and general values (`Kr_`, `Bl_`, `Kv_` of the building, options).
+struct ProjectBuilding {
+    float Lv_FlyttTemp = 0.0f;
+    Integer SOLBELASTNING = 0;
+    float Kr_TotalOmgivningsyta = 0.0f;
+    Integer Bl_BaseArea = 0;
+    Array<Integer, 1> Pl_stdkomp{{0, 4}};
+    Integer Pl_NoSimp = 0;
+    Integer Pv_SimpVal = 0;
+    float Kv_MarkReflektion = 0.0f;
+    Array<Integer, 1> Kr_FlowSort{{0, 5}};
+    Integer Kr_HFlowNSort = 0;
+    Integer Kr_HFlowDSort = 0;
+    float Kr_Wallalfa = 0.0f;
+    float Kr_Flooralfa = 0.0f;
+    float Kr_Roofalfa = 0.0f;
+    float Kr_Basealfa = 0.0f;
+    float Kr_Walldeep = 0.0f;
+    float Kr_Wallsunheat = 0.0f;
+    float Kr_Roofdeep = 0.0f;
+    float Kr_Roofsunheat = 0.0f;
+    float Bl_CoolLimit = 0.0f;
+    Integer Bl_VolChange = 0;
+    Integer Kr_NUTEK = 0;
+    Integer Kr_ShadeSame = 0;
+    Integer Kr_Ene_Eff = 1;
+    Integer Kr_A_Sam = 1;
+    Integer Kr_Antal_ExtraEl = 0;
+    Array<ExtraElUser, 1> Kr_ExtraEl{{0, 100}};
+    Integer Kr_UseAdvancedSystem = 0;
+    Integer Kr_NrFloor = 1;
+    Array<float, 1> Kr_ShadeStandard{{0, 4}};
+    Array<float, 1> KR_TimePart{{0, 3}};
+    Array<Integer, 2> KR_PartStatus{{0, 3}, {0, 3}};
+    float Kr_FreeSolarHeat = 99.0f;
+    float Kr_FreePersonalHeat = 99.0f;
+    Array<float, 1> Kr_SFP_SV{{0, 2}};
+    Array<float, 1> BBRMinne{{1, 15}};
+    Array<float, 1> BBR_Part{{0, 1}};
+    Array<Integer, 1> BBR_Text{{0, 2}};
+    Integer Pl_ClimateZone = 0;
+    Integer Kr_PersonVariated = 1;
+    float Kr_BaseFloor_AirInfluence = 0.0f;
+    Integer MonthDistrub_Site = 0;
+    Array<Integer, 1> MonthDistrub_Control{{0, 20}};
+    Array<float, 2> MonthDistrub_Factors{{0, 10}, {0, 12}};
+    Array<float, 3> MonthDistrub_FactorsInd{{0, 1}, {0, 10}, {0, 12}};
+    Array<float, 2> DaysOnMonth{{0, 10}, {0, 12}};
+    Array<float, 2> MonthPart_Factors{{0, 12}, {0, 12}};
+    Integer Kr_HeavySelect = 0;
+    Integer Kr_HeavySelectValue = 0;
+    Integer Lv_PersonAntal = 0;
+    Array<Integer, 1> Kr_Byggnad_Typ{{0, 25}};
+    float Lv_PersonVärmeValue = 80.0f;
+    Integer kr_Korr_officiell = 0;
+    float kr_Korr_officiell_value = 0.0f;
+    Integer kr_Korr_officiell_nr = 0;
+    Integer Bl_WindCalc = 0;
+    Array<QString, 1> Ps_SpareText{{0, 10}};
+    Array<float, 1> Kr_SpareValue{{0, 10}};
+    Array<Integer, 1> Kr_SpareFlag{{0, 10}};
+    Integer USERDAY = 0;           // internal use split into weekdays and weekends
+    Integer HVACDAY = 0;           // climate-control system split into weekdays and weekends
+    Integer Pl_DetailMode = 0;
+    Array<float, 1> Pv_SolLastFlyttning{{0, 5}};
+    Array<float, 3> Pv_SolLastFlyttningFacN{{1, 2}, {0, 5}, {0, 2}};
+    Array<float, 4> Pv_SolLastFlyttningFac{{1, 2}, {0, 5}, {0, 1}, {0, 3}};
+    Array5<Integer> Pv_SolLastFlyttningFacLat{{1, 2}, {0, 5}, {0, 1}, {0, 3}, {0, 9}};
+    Integer LvL_CoolCabinet = 0;
+    Long BL_ArchFileUsed = 0;
+    Long BL_GraphmenuStarted = 0;
+    Integer DistSTAR_Aktiv = 0;
+    float Kr_HotWaterSamman = 1.0f;
+    Integer Kr_HeatHotWaterDrifttid = 8760;
+    // The hot-water window's day-split flag (not stored in the project body).
+    Integer HotWaterDaySplit = 0;
+    // Door (port) data of facades 0..3 live in BuildingValues.
+    bool operator==(const ProjectBuilding&) const = default;
+};
+
+// Climate-control and air-handling values per day type (index 1..2).
+struct ProjectHvac {
+    Array<Integer, 1> Bl_UserFlowSel{{1, 2}};
+    Array<Integer, 1> Kr_Systemval{{1, 2}};
+    Array<float, 1> Kr_Verkningsgrad{{1, 2}};
+    Array<float, 1> Kr_SupplyAirTemp_low{{1, 2}};
+    Array<float, 1> Kr_SupplyAirTemp_high{{1, 2}};
+    Array<float, 2> Kr_MinFlow{{1, 2}, {0, 1}};
+    Array<float, 1> Kr_SupplyAirFlow_Max{{1, 2}};
+    Array<Integer, 1> Bl_TwoFlow{{1, 2}};
+    Array<float, 1> Kr_SupplyAirFlow_Dim{{1, 2}};
+    Array<float, 2> Kr_DFlowBreak{{1, 2}, {0, 1}};
+    Array<float, 1> Kr_Max_int_Belastning{{1, 2}};
+    Array<float, 1> Kr_UteTempMax_inblås{{1, 2}};
+    Array<float, 1> Kr_UteTempMin_inblås{{1, 2}};
+    Array<float, 2> Kr_HygienFlow{{1, 2}, {1, 2}};
+    Array<Integer, 1> Kr_CoolRegen{{1, 2}};
+    Array<float, 1> Kr_Fantal{{1, 2}};
+    Array<Integer, 1> Kr_FreqContr{{1, 2}};
+    Array<Integer, 1> Bl_AC{{1, 2}};
+    Array<float, 1> Bl_ForcedNightCool{{1, 2}};
+    Array<float, 1> Kr_ForcedNightCool_ON{{1, 2}};
+    Array<float, 1> Kr_ForcedNightCool_OFF{{1, 2}};
+    Array<float, 1> Kr_CoolFactor{{1, 2}};
+    Array<float, 1> Kr_FreeCoolTemp{{1, 2}};
+    Array<Integer, 1> Pv_BrytPunkt{{1, 2}};
+    Array<Integer, 1> Kr_NightFan{{1, 2}};
+    Array<Integer, 1> Bl_FreeCool{{1, 2}};
+    Array<Integer, 1> Kr_NightOnlyLowFlow{{1, 2}};
+    Array<float, 1> Kr_CoolingDimTemp{{1, 2}};
+    Array<DetaljFan, 1> Bl_DetaljFan{{1, 2}};
+    Array<Integer, 1> Bl_ACnight{{1, 2}};
+    Array<QString, 2> Kr_FlowExcData{{1, 2}, {0, 12}};
+    Array<Integer, 2> Kr_FlowExcSort{{1, 2}, {0, 12}};
+    Array<float, 3> Lv_extrem{{1, 2}, {0, 1}, {0, 6}};
+    Array<Integer, 1> Kr_MaximeraCoolingPower{{1, 2}};
+    Array<float, 1> Kr_MaxCoolingPower{{1, 2}};
+    Array<float, 1> Kr_SFP_ZeroFlow{{1, 2}};
+    Array<float, 1> Kr_SFP_Exponent{{1, 2}};
+    Array<Integer, 1> Kr_SFP_ExponentType{{1, 2}};
+    Array<float, 1> Kr_Sfp_HygDay{{1, 2}};
+    Array<float, 1> Kr_SFP_HygNight{{1, 2}};
+    Array<float, 1> Kr_InAirProtected{{1, 2}};
+    Array<float, 1> Kr_HeatingPart_In{{1, 2}};
+    Array<float, 1> Kr_HeatingPart_Exhaust{{1, 2}};
+    Array<float, 3> Kr_Details{{1, 2}, {1, 6}, {0, 6}};
+    Array<Integer, 2> Kr_DiffrentInAirTemp{{0, 1}, {1, 2}};
+    Array<float, 1> Kr_DiffrentInAirTempValue{{1, 2}};
+    Array<float, 3> Kr_VerkningsgradVariabel{{1, 2}, {0, 1}, {1, 10}};
+    Array<float, 2> Kr_VerkningsgradVariUse{{1, 2}, {1, 10}};
+    Array<float, 1> Kr_VerkningsgradLimit{{1, 2}};
+    Array<Integer, 1> Kr_VerkningsgradFull{{1, 2}};
+    Array<Integer, 2> Kr_SpecialInairI{{1, 2}, {1, 4}};
+    Array<float, 2> Kr_SpecialInairV{{1, 2}, {0, 12}};
+    // Indoor temperature limits and set points by (day type, value); the limits keep the original
+    // range -2..2 of their second index, of which 1 and 2 are stored.
+    Array<float, 2> Lv_MinTillatenTemp{{1, 2}, {-2, 2}};
+    Array<float, 2> Lv_MaxTillatenTemp{{1, 2}, {-2, 2}};
+    Array<float, 2> Lv_BörTemp{{1, 2}, {1, 2}};
+    Array<float, 2> Lv_BörTempSet{{1, 2}, {1, 2}};
+    // The hygiene-flow flag of the climate-control window by day type; the project file does not
+    // store it, the air-flow recomputation reads it.
+    Array<Integer, 1> HygienFlowFlag{{1, 2}};
+    bool operator==(const ProjectHvac&) const = default;
+};
+
+// Room types and internal loads (`Lv_`, `Ll_`, `LI_`).
+struct ProjectLoads {
+    Integer Ll_diff_area_m2 = 0;
+    float Ll_Max_rumstyper = 0.0f;
+    Array<float, 1> Lv_diff_area{{0, 100}};
+    Array<QString, 1> Ps_Typename{{0, 100}};
+    Array<Integer, 3> LI_Different_in_Year{{1, 2}, {1, 3}, {0, 100}};
+    // (day type, value kind -2..5, day part, period, room type)
+    Array5<float> Lv_Load{{1, 2}, {-2, 5}, {1, 2}, {1, 2}, {0, 100}};
+    Array5<float> Lv_SamEne{{1, 2}, {1, 3}, {1, 2}, {1, 2}, {0, 100}};
+    Array5<float> Lv_SamEff{{1, 2}, {1, 3}, {1, 2}, {1, 2}, {0, 100}};
+    bool operator==(const ProjectLoads&) const = default;
+};
+
+// The project's texts and identity (`Bs_`, `Ps_`, the change stamps and the user identity).
+struct ProjectTexts {
+    Array<QString, 1> Bs_beskriv{{0, 10}};
+    Array<Integer, 1> Bl_beskriv{{0, 10}};
+    QString Ps_EkonomiKommentar;
+    QString Ps_RefText;
+    QString Ps_InstallationUser;   // the user of the installation that writes the file
+    // Change stamp (yymmddhhnnss) of the last accepted change, and its value when the project was last
+    // saved or read; the project is unsaved exactly when they differ.
+    double ChangeStamp = 999999999999.0;
+    double SavedStamp = 999999999999.0;
+    bool PendingChange = false;
+    // The user identity of the installation that changed the project last (-1: no value).
+    QString Ps_ChangeUser;
+    Integer Pl_ChangeUserNr = -1;
+    double Pv_ChangeUserDate = -1.0;
+    Integer Pl_ChangeUserCode = -1;
+    Integer Pl_ChangeUserVer = -1;
+    Integer Kr_NoteMode = 0;
+    QString Ps_NotesFile;          // the project's formatted notes file
+    QString NotesTempFile;         // working copy of the notes that the notes window edits
+    bool operator==(const ProjectTexts&) const = default;
+};
+
+// The project's climate choice (the tables themselves belong to the climate object).
+struct ProjectClimate {
+    Long Kr_ClimateSite = 0;
+    Integer SVEBY16 = 0;
+    Integer SVEBY16_Generation = 0;
+    QString Ps_Sveby16SiteName;
+    Array<QString, 1> Ps_ClimateText{{0, 3}};
+    Integer Kv_VstreckTyp = 2;
+    bool operator==(const ProjectClimate&) const = default;
+};
+
+// The state of the project file: path, version, action and the flags of the open and save flow.
+struct ProjectFileState {
+    QString Ps_AktuelProjectFile;  // the open project's file; empty while it has none
+    QString Ps_StoredProjectFile;  // the file being opened, then the path stored in its header
+    QString Ps_ProjectTitle;
+    QString Ps_ActionText;         // what produced the current state; part of the run-backup names
+    Long Pv_ProjectVersion = 0;
+    QString Ps_FileDecimalSign;
+    Integer Pl_FileError = 0;
+    Integer Pl_OpenFailed = 0;
+    Integer Pl_Unattended = 0;
+    Integer Pl_ReadVersionField = 0;
+    Integer Pl_WritingBackup = 0;
+    Long Pl_ForcedFileVersion = 0;
+    Integer Pl_ScenarioQuality = 0;
+    Integer Pl_ReadAs201602 = 0;
+    Integer Pl_NewResultPending = 0;
+    Integer Pl_ScheduleChanged = 0;
+    bool operator==(const ProjectFileState&) const = default;
+};
+
+// Everything but the model objects; copied member by member.
+struct ProjectData {
+    envelope::BuildingValues building;   // Kr_Wall, Kr_Window, Kr_Roof, Kr_Base, Kr_Floor, doors, shading, areas
+    ProjectBuilding kr;
+    ProjectHvac hvac;
+    ProjectLoads lv;
+    ProjectTexts bs;
+    ProjectClimate kv;
+    ProjectFileState file;
+    KalkylInstRecord KalkylInst;
+    RefKalkylRecord RefKalkyl;
+    FönsteröppningarRecord Fönsteröppningar;
+    AktivNattKylaRecord AktivNattKyla;
+    EffDimRecord EffDim;
+    Array<KeptResultSet, 1> keptResults{{1, 12}};
+    QVV_Class QVV;
+    HotWater_Class HotWater;
+};
+
+class ProjectModel : public ProjectData {
+public:
+    explicit ProjectModel(const Texts* texts = nullptr);
+    ProjectModel(const ProjectModel& other);
+    ProjectModel& operator=(const ProjectModel& other);
+
+    // The envelope objects of the project (average U-value record, envelope aggregate, attached space,
+    // surroundings, facades of the simple input).
+    envelope::ProjectEnvelopeModel envelope;
+
+    // The unsaved-change test of the close and new-project commands.
+    bool hasUnsavedChanges() const { return bs.ChangeStamp != bs.SavedStamp; }
+
+private:
+    void copyObjects(const ProjectModel& other);
+};
+
+}  // namespace kr7
