@@ -4,6 +4,8 @@
 #include "model/envelope/fake_form.h"
 #include "model/envelope/test_support.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace kr7::envelope;
@@ -148,6 +150,16 @@ TEST(AttachedSpace, RecordIs2108BytesAndKeepsTheSecondArea)
     space.GetATemp(20, 0, 1, 7, cl.ctx());
     const QByteArray bytes = written([&](BinaryFile& f) { space.Save(f); });
     ASSERT_EQ(bytes.size(), 2108);
+    auto singleAt = [&](int offset) {
+        float v = 0;
+        memcpy(&v, bytes.constData() + offset, 4);
+        return v;
+    };
+    EXPECT_FLOAT_EQ(singleAt(5 * 36 + 8 * 4), 8);         // Temp(5), last of its part block
+    EXPECT_FLOAT_EQ(singleAt(252), 20);                    // BuildingTemp
+    EXPECT_EQ(bytes.mid(256, 4), QByteArray("\x01\x00\x00\x00", 4));  // the two flags
+    EXPECT_FLOAT_EQ(singleAt(260 + 107 * 8 + 4), 20);      // Cool(7)
+    EXPECT_FLOAT_EQ(singleAt(1868 + 3 * 40 + 3 * 4), 10);  // LowTemp(1)
     ExternalBuildingPart back;
     readFrom(bytes, [&](BinaryFile& f) { back.load(f); });
     EXPECT_EQ(written([&](BinaryFile& f) { back.Save(f); }), bytes);

@@ -2,7 +2,10 @@
 #include "model/envelope/ground_records.h"
 
 #include "core/base/errors.h"
+#include "core/testing/paths.h"
 #include "model/envelope/test_support.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -248,4 +251,18 @@ TEST(Envelope, AutomaticFloorTemperatureIsClampedAndRaisesTheDesignTemperature)
     EXPECT_GT(fv.MediaTemp(-60), 32);
     EXPECT_FLOAT_EQ(fv.FloorTemp_High, fv.MediaTemp(-60));
     EXPECT_FLOAT_EQ(t, 16);
+}
+
+TEST(Envelope, HandMadeWallPartRecord)
+{
+    QFile fixture(kr7::testing::sourcePath("model/envelope/testdata/wall_part.bin"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    WallPart_Class w;
+    readFrom(bytes, [&](BinaryFile& f) { w.load(f); });
+    EXPECT_FLOAT_EQ(w.Area, 12);
+    EXPECT_FLOAT_EQ(w.UA_In, 3.5f);
+    EXPECT_FLOAT_EQ(w.WindowShadeProp(5), 25);
+    EXPECT_EQ(w.WindowUvalRev, 7);
+    EXPECT_EQ(written([&](BinaryFile& f) { w.Save(f); }), bytes);
 }

@@ -1,9 +1,11 @@
 #include "model/envelope/um_class.h"
 
 #include "core/base/errors.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/envelope/test_support.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -396,4 +398,21 @@ TEST(UmClassLists, ShorterPointCountLeavesLaterEntriesOutOfTheSums)
     um.IntegratedCalc(0, f.sources());
     EXPECT_FLOAT_EQ(um.Point_Bridge_Direction_UA(2), 1);
     EXPECT_EQ(um.TotalNrBridge(), 1);
+}
+
+TEST(UmClassFiling, HandMadeSectionReadsAndIsWrittenAlike)
+{
+    QFile fixture(kr7::testing::sourcePath("model/envelope/testdata/um_one_length_bridge_201605.bin"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    kr7::testing::ScriptedPrompt prompt;
+    UmClass um;
+    readFrom(bytes, [&](BinaryFile& f) { um.filing("load", f, 201605.0f, prompt); });
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    ASSERT_EQ(um.Length_Bridge_Nr(), 1);
+    EXPECT_EQ(um.Length_Bridge_Name(1), "Hörn");
+    EXPECT_FLOAT_EQ(um.Length_Bridge_Uvalue(1), 0.05f);
+    EXPECT_FLOAT_EQ(um.Length_Bridge_Length(1), 2);
+    EXPECT_FLOAT_EQ(um.Length_Bridge_NumberPerDirection(5, 1), 6);
+    EXPECT_EQ(written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt); }), bytes);
 }
