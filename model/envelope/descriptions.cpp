@@ -527,18 +527,29 @@ void KR7ArchLists::writeLists(BinaryFile& f, GraphResultClass& rev, Prompt& prom
     rev.FileWork(f, QStringLiteral("save"), prompt);
 }
 
+namespace {
+// A list count from the file: a negative one counts as none; one beyond the list is a damaged file.
+std::int16_t listCount(BinaryFile& f, int capacity)
+{
+    const std::int16_t n = f.readInteger();
+    if (n > capacity)
+        throwSubscript(1, n, 0, capacity);
+    return n < 0 ? std::int16_t(0) : n;
+}
+}  // namespace
+
 bool KR7ArchLists::readListKey(const QString& key, BinaryFile& f, GraphResultClass& rev, Prompt& prompt)
 {
     if (key == QLatin1String("ConstructList")) {
-        constructNr_ = f.readInteger();
+        constructNr_ = listCount(f, 999);
         for (int i = 1; i <= constructNr_; ++i)
             Construct(i).FileWork(f, QStringLiteral("load"), prompt);
     } else if (key == QLatin1String("FasadeDataList")) {
-        fasadeNr_ = f.readInteger();
+        fasadeNr_ = listCount(f, 999);
         for (int i = 1; i <= fasadeNr_; ++i)
             FasadeDataAt(i).FileWork(f, QStringLiteral("load"), prompt);
     } else if (key == QLatin1String("LeakageList")) {
-        leakageNr_ = f.readInteger();
+        leakageNr_ = listCount(f, 255);
         for (int i = 1; i <= leakageNr_; ++i)
             Leakage(i).FileWork(f, QStringLiteral("load"), prompt);
     } else if (key == QLatin1String("Verification")) {
