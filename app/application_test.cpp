@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -42,16 +44,14 @@ struct Installation : ::testing::Test {
     }
     QString ini() const { return QDir(data).filePath(QStringLiteral("KR7.INI")); }
 
-    // Clicks a control of the modal window once it is up.
-    template <class W>
-    void clickLater(const QString& name)
+    // Acts on the modal window of that name once it is up (looking again until it is).
+    static void whenModal(const QString& window, std::function<void(QWidget*)> action)
     {
-        QTimer::singleShot(0, [name] {
+        QTimer::singleShot(10, [window, action] {
             QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            W* w = modal->findChild<W*>(name);
-            ASSERT_NE(w, nullptr) << name.toStdString();
-            w->click();
+            if (!modal || modal->objectName() != window)
+                return whenModal(window, action);
+            action(modal);
         });
     }
 };
@@ -116,23 +116,28 @@ TEST_F(Installation, ResetOnTheCommandLineStartsAfresh)
 
 TEST_F(Installation, TheFirstStartWindowIsConfirmedOrClosed)
 {
+    // A test before may have asked the application to end, which makes every modal loop return at once;
+    // a short run of the application's own loop clears that.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     StartSetup setup = StartSetup::quiet(registry);
     setup.interactive = true;
     {
         // Closed from its title bar: the program does not start.
         Application app(program, &prompt, setup);
-        QTimer::singleShot(0, [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            EXPECT_EQ(modal->objectName(), QStringLiteral("FirstWindow"));
-            modal->close();
+        bool closed = false;
+        whenModal(QStringLiteral("FirstWindow"), [&closed](QWidget* w) {
+            closed = true;
+            w->close();
         });
         EXPECT_FALSE(app.start());
+        EXPECT_TRUE(closed);
         EXPECT_FALSE(QFile::exists(ini()));
     }
     Application app(program, &prompt, setup);
-    clickLater<QPushButton>(QStringLiteral("OK"));
-    ASSERT_TRUE(app.start());
+    whenModal(QStringLiteral("FirstWindow"),
+              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("OK"))->click(); });
+    ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QFile::exists(ini()));
 }
 
@@ -211,4 +216,35 @@ TEST_F(Installation, TheRegistryCopyIsRefreshedAtStartOnlyWhenTheSettingsAskSo)
         EXPECT_EQ(reg.GetRegLong(RegRoot::CurrentUser, key, QStringLiteral("ProjectFileMemoryNrMax")),
                   dontUseReg == 0 ? 5 : 99);
     }
+}
+
+TEST_F(Installation, TheProgramsSettingsFileRoundTrips)
+{
+    QByteArray written;
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+        first.settings().SaveIniFile(prompt);
+        // The program's schedule set gives its own block: two global schedules.
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        written = f.readAll();
+        EXPECT_TRUE(written.contains("\r\nG_Antal\t2\r\n")) << written.left(400).toStdString();
+    }
+    Application app(program, &prompt, StartSetup::quiet(registry));
+    ASSERT_TRUE(app.start());
+    app.settings().SaveIniFile(prompt);
+    QFile f(ini());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray again = f.readAll();
+    EXPECT_EQ(again, written);
+    if (again != written) {
+        const QList<QByteArray> a = written.split('\n'), b = again.split('\n');
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) {
+                ADD_FAILURE() << "line " << i + 1 << ": " << a[i].toStdString() << " / " << b[i].toStdString();
+                break;
+            }
+    }
+    EXPECT_TRUE(prompt.shown().empty());
 }
