@@ -1,0 +1,216 @@
+#include "input/hotwater/hot_water_form.h"
+
+#include "model/hotwater/hot_water_project.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::MapTexts;
+using testing::ScriptedPrompt;
+
+struct Fixture {
+    HotWaterProject project;
+    HotWaterEnvironment env;
+    MapTexts texts{{2818, "Inte för bostäder"}, {2819, "Bara första metoden"}};
+    ScriptedPrompt prompt;
+    int calculations = 0;
+    int stamps = 0;
+    QString cause;
+
+    Fixture()
+    {
+        env.locale = QLocale::c();
+        project.SetNewProjectUse();
+        QVV_Class& u = project.ProjectHotWaterUse;
+        u.TempKallvatten = 5;
+        u.TempVarmvatten = 55;
+        u.YtaPerlagenh = 100;
+    }
+    std::unique_ptr<HotWater> open()
+    {
+        HotWaterWindowHooks hooks;
+        hooks.calculate = [this] { ++calculations; };
+        hooks.StampProjectChange = [this] { ++stamps; };
+        hooks.setCalcCause = [this](const QString& c) { cause = c; };
+        return std::make_unique<HotWater>(project, env, texts, prompt, hooks);
+    }
+};
+
+template <typename T>
+T* get(HotWater& w, const QString& name)
+{
+    T* c = w.findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+TEST(HotWaterWindow, DailyStorageNeedOfTheYearlyEnergy)
+{
+    Fixture f;
+    auto w = f.open();
+    get<QRadioButton>(*w, "typval_0")->setChecked(true);
+    EXPECT_FALSE(get<QCheckBox>(*w, "Tvvenergic")->isChecked());  // typed in a new project
+    get<QLineEdit>(*w, "TvvenergiT")->setText("30");
+    EXPECT_EQ(get<QLabel>(*w, "DayNeed")->text(), "Ackumulatorbehov vid dygnsackumulering 250 liter");
+}
+
+TEST(HotWaterWindow, MethodGuardsOfTheBuildingTypes)
+{
+    Fixture f;
+    auto w = f.open();
+    get<QRadioButton>(*w, "typval_0")->setChecked(true);
+    auto* method = get<QComboBox>(*w, "DimMetod");
+    method->setCurrentIndex(3);
+    method->setCurrentIndex(0);
+    EXPECT_EQ(f.prompt.messages().last(), "Inte för bostäder");
+    EXPECT_EQ(method->currentIndex(), 1);
+    EXPECT_EQ(get<QLineEdit>(*w, "gm")->text(), "0.15");
+    EXPECT_EQ(get<QLineEdit>(*w, "Qm")->text(), "0.2");
+    EXPECT_EQ(get<QLineEdit>(*w, "Fi")->text(), "0.015");
+    EXPECT_FALSE(get<QLineEdit>(*w, "gm")->isEnabled());
+    get<QRadioButton>(*w, "typval_1")->setChecked(true);
+    EXPECT_EQ(method->currentIndex(), 0);
+    EXPECT_FALSE(method->isEnabled());
+    method->setEnabled(true);
+    method->setCurrentIndex(2);
+    EXPECT_EQ(f.prompt.messages().last(), "Bara första metoden");
+    EXPECT_EQ(method->currentIndex(), 0);
+    get<QRadioButton>(*w, "typval_0")->setChecked(true);
+    EXPECT_EQ(method->currentIndex(), 1);  // the method last chosen for a dwelling
+}
+
+TEST(HotWaterWindow, ProbableFlowAndDesignPowerChain)
+{
+    Fixture f;
+    f.project.ProjectHotWaterUse.YtaPerlagenh = 25;  // 600 m² give 24 apartments
+    f.project.ProjectHotWaterUse.racp = 4.18f;
+    auto w = f.open();
+    get<QRadioButton>(*w, "typval_0")->setChecked(true);
+    auto* method = get<QComboBox>(*w, "DimMetod");
+    method->setCurrentIndex(2);  // qm 0.08, Qm 0.25
+    get<QLineEdit>(*w, "Qm")->setText("0.2");
+    for (const char* n : {"AreaC", "LagenhC", "NormflperC", "Normflc", "sannoflc", "QtvvPowc"}) {
+        auto* c = get<QCheckBox>(*w, n);
+        if (!c->isChecked())
+            c->click();
+    }
+    get<QPushButton>(*w, "ok_p")->click();
+    EXPECT_EQ(get<QLabel>(*w, "LagenhL")->text(), "24");
+    EXPECT_EQ(get<QLabel>(*w, "NormflL")->text(), "4.8");
+    EXPECT_EQ(get<QLabel>(*w, "sannoflL")->text(), "0.384");
+    EXPECT_EQ(get<QLabel>(*w, "QtvvPowL")->text(), "133.76");
+    get<QRadioButton>(*w, "sorv_1")->click();
+    EXPECT_EQ(get<QLabel>(*w, "QtvvPowL")->text(), "80.26");
+    EXPECT_EQ(get<QLabel>(*w, "sort_2")->text(), "kW");
+}
+
+TEST(HotWaterWindow, CalculatorChain)
+{
+    Fixture f;
+    f.project.ProjectHotWaterUse.racp = 4.18f;
+    auto w = f.open();
+    get<QPushButton>(*w, "Wizard")->click();
+    get<QLineEdit>(*w, "HelpTT_0")->setText("10");
+    EXPECT_EQ(get<QLineEdit>(*w, "HelpTT_2")->text(), "1000.0");
+    EXPECT_EQ(get<QLineEdit>(*w, "HelpTT_4")->text(), "450.0");
+    EXPECT_EQ(get<QLineEdit>(*w, "HelpTT_5")->text(), "26.1");
+    EXPECT_EQ(get<QLineEdit>(*w, "HelpTT_6")->text(), "43.5");
+    get<QPushButton>(*w, "EHelpOk")->click();
+    EXPECT_EQ(get<QLineEdit>(*w, "TvvenergiT")->text(), "43.5");
+    get<QLineEdit>(*w, "HelpTT_1")->setText("95.5");
+    get<QPushButton>(*w, "OK_0")->click();
+    EXPECT_NEAR(f.project.ProjectHotWaterUse.SecV3, 96.45f, 1e-4);
+}
+
+TEST(HotWaterWindow, UnitSwitchConvertsTypedValues)
+{
+    Fixture f;
+    f.env.Kr_Totalyta = 100;
+    auto w = f.open();
+    auto* pc = get<QCheckBox>(*w, "QtvvPowc");
+    if (pc->isChecked())
+        pc->click();
+    get<QLineEdit>(*w, "QtvvPowT")->setText("1.23");
+    get<QRadioButton>(*w, "sorv_1")->click();
+    EXPECT_EQ(get<QLineEdit>(*w, "QtvvPowT")->text(), "0.12");
+    get<QRadioButton>(*w, "sorv_0")->click();
+    EXPECT_EQ(get<QLineEdit>(*w, "QtvvPowT")->text(), "1.20");
+    get<QRadioButton>(*w, "sorv_0")->click();  // already per m²: nothing changes
+    EXPECT_EQ(get<QLineEdit>(*w, "QtvvPowT")->text(), "1.20");
+}
+
+TEST(HotWaterWindow, OkStoresPerSquareMetreAndRecalculatesTwice)
+{
+    Fixture f;
+    f.project.ProjectHotWater.Menu = 1;
+    auto w = f.open();
+    get<QRadioButton>(*w, "sorv_1")->click();
+    for (const char* n : {"QtvvPowc", "Tvvenergic"}) {
+        auto* c = get<QCheckBox>(*w, n);
+        if (c->isChecked())
+            c->click();
+    }
+    get<QLineEdit>(*w, "QtvvPowT")->setText("12");
+    get<QLineEdit>(*w, "TvvenergiT")->setText("18");
+    get<QLineEdit>(*w, "HeatBalance")->setText("25");
+    get<QLineEdit>(*w, "ford_0")->setText("60");
+    EXPECT_EQ(get<QLineEdit>(*w, "ford_1")->text(), "40.00");
+    EXPECT_FALSE(get<QCheckBox>(*w, "Same")->isChecked());
+    get<QPushButton>(*w, "OK_1")->click();
+    const QVV_Class& u = f.project.ProjectHotWaterUse;
+    EXPECT_NEAR(u.Eff(0), 20, 1e-4);
+    EXPECT_NEAR(u.Ene(0), 30, 1e-4);
+    EXPECT_NEAR(u.Ene(1), 12.5, 1e-4);
+    EXPECT_NEAR(u.Ene(2), 17.5, 1e-4);
+    EXPECT_EQ(u.ford, 60.0f);
+    EXPECT_EQ(f.project.ProjectHotWater.Menu, 0);
+    EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 25.0f);
+    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 55.0f);  // the window's temperature
+    EXPECT_EQ(f.calculations, 2);
+    EXPECT_EQ(f.stamps, 1);
+    EXPECT_EQ(f.cause, "Varmvatten");
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+TEST(HotWaterWindow, CancelAndZeroAreaLeaveTheModel)
+{
+    Fixture f;
+    f.env.Kr_Totalyta = 0;
+    auto w = f.open();
+    get<QLineEdit>(*w, "HeatBalance")->setText("77");
+    get<QPushButton>(*w, "OK_0")->click();
+    EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 0.0f);
+    EXPECT_EQ(f.calculations, 0);
+    EXPECT_TRUE(f.prompt.showed("area är noll"));
+    get<QPushButton>(*w, "cancel")->click();
+    EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 0.0f);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+}
+
+TEST(HotWaterWindow, EvenSplitBox)
+{
+    Fixture f;
+    auto w = f.open();
+    get<QLineEdit>(*w, "ford_0")->setText("30");
+    auto* same = get<QCheckBox>(*w, "Same");
+    EXPECT_FALSE(same->isChecked());
+    same->click();
+    EXPECT_EQ(get<QLineEdit>(*w, "ford_0")->text(), "41.67");
+    EXPECT_EQ(get<QLineEdit>(*w, "ford_1")->text(), "58.33");
+    EXPECT_TRUE(same->isChecked());
+}
+
+}  // namespace
+}  // namespace kr7

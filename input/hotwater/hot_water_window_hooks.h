@@ -1,0 +1,18 @@
+// What the hot-water windows ask of the rest of the program when they apply their values. The
+// application object fills these in; a hook left empty is skipped.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kr7 {
+
+struct HotWaterWindowHooks {
+    std::function<void()> ResultStampPending;            // the results window stamps its next result
+    std::function<void()> StampProjectChange;            // the project is marked as changed
+    std::function<void(const QString&)> setCalcCause;    // the cause named in the run backup
+    std::function<void()> calculate;                     // the calculation driver, global heat production
+};
+
+}  // namespace kr7
