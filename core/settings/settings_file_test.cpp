@@ -190,6 +190,20 @@ TEST_F(SettingsFile, HeaderAndFirstLinesAndTheLastRow)
     EXPECT_EQ(lines[fav + 1], QStringLiteral("mTotalAnalys_Fav_Name(0)\tStandardanalys nybyggda bostäder"));
 }
 
+TEST_F(SettingsFile, TheExitCommandsVersionIsReadAlike)
+{
+    ProgramSettings s(env);
+    s.Grunden_Left = 777;
+    s.SaveIniFile(folder, prompt, 20161);
+    const QByteArray bytes = readAll(path);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 193);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 78);
+    EXPECT_EQ(ProgramSettings::settingsFileVersion(path), 20161);
+    ProgramSettings t(env);
+    ASSERT_EQ(t.Load_ProgramImage_ADM(path, prompt), 1);
+    EXPECT_EQ(t.Grunden_Left, 777);
+}
+
 TEST_F(SettingsFile, RecentListCountIsCutToTheMaximumOnBothSides)
 {
     {
