@@ -184,6 +184,23 @@ TEST(SettingsLocale, SeparatorsComeFromTheUsersLocale)
     }
 }
 
+TEST_F(SettingsObject, LocaleNamesAndCurrency)
+{
+    ProgramSettings s(env);
+    EXPECT_EQ(s.SCURRENCY, QStringLiteral("kr"));
+    EXPECT_EQ(s.SENGLANGUAGE, QStringLiteral("Swedish"));
+    EXPECT_EQ(s.SNATIVELANGNAME, QStringLiteral("Svenska"));
+    EXPECT_EQ(s.SABBREVLANGNAME, QStringLiteral("SV"));
+    EXPECT_EQ(s.SENGCOUNTRY, QStringLiteral("Sweden"));
+    EXPECT_EQ(s.SCOUNTRY, QStringLiteral("Sverige"));
+    EXPECT_EQ(s.SABBREVCTRYNAME, QStringLiteral("SE"));
+    EXPECT_EQ(s.SMONDECIMALSEP, QStringLiteral(","));
+    // The start-up texts follow the locale's language.
+    EXPECT_EQ(s.Language().LStrings(52), QStringLiteral("Senaste simulering"));
+    EXPECT_EQ(s.StaplesPropAutoStoreName, QStringLiteral("Senaste simulering"));
+    EXPECT_EQ(s.DefinedLanguage(), QStringLiteral("Svenska"));
+}
+
 TEST_F(SettingsObject, ProgramFolderIsTheDataFolder)
 {
     ProgramSettings s(env);
