@@ -364,6 +364,9 @@ public:
         QString folder;
         SaveIniFile(folder, prompt);
     }
+    // SaveIniFile for the windows that save the settings: a settings file marked read-only is written only
+    // when the user agrees to clear the mark; a file that cannot be written is reported. True when written.
+    bool saveIniFileOrReport(QString& folder, Prompt& prompt, std::int16_t version = 20071);
     // Reads KR7.INI at the path: 0 when there is no file, 6 when it ended early and the user chose to
     // recreate it (deleted; defaults of new settings), Damaged when it is damaged (the settings are back
     // at the values they had before reading; the file is left as it is), 1 otherwise. An older layout

@@ -394,6 +394,31 @@ void ProgramSettings::SaveIniFile(QString& folder, Prompt& prompt, std::int16_t 
                                                             file.errorString());
 }
 
+bool ProgramSettings::saveIniFileOrReport(QString& folder, Prompt& prompt, std::int16_t version)
+{
+    if (SettingsFolder.isEmpty())
+        SettingsFolder = iniEntryFolder();
+    if (folder.isEmpty())
+        folder = SettingsFolder;
+    const QString path = QDir(folder).filePath(QStringLiteral("KR7.INI"));
+    const QFileInfo info(path);
+    if (info.isFile() && !(info.permissions() & QFileDevice::WriteOwner)) {
+        const Answer a = prompt.message(QDir::toNativeSeparators(path) +
+                                            QStringLiteral(" is Readonly! do You whant to change this?"),
+                                        Buttons::YesNo, Icon::Question, QStringLiteral("Error in saving programsettings"));
+        if (a != Answer::Yes)
+            return false;
+        QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    }
+    try {
+        SaveIniFile(folder, prompt, version);
+    } catch (const FileError& e) {
+        prompt.message(e.message(), Buttons::Ok, Icon::Critical, QStringLiteral("Error in saving programsettings"));
+        return false;
+    }
+    return true;
+}
+
 std::int16_t ProgramSettings::Load_ProgramImage_ADM(const QString& path, Prompt& prompt)
 {
     damagedLine_ = 0;

@@ -474,3 +474,32 @@ TEST_F(SettingsFile, NestedBlocksOfTheFolderTableAndTheSizePresets)
     EXPECT_EQ(t.Adress().Climate()->Dir, s.Adress().Climate()->Dir);
     EXPECT_EQ(t.StapleSizeData(3)->Name, QStringLiteral("Liten"));
 }
+
+TEST_F(SettingsFile, AReadOnlySettingsFileIsWrittenOnlyWhenTheUserAgrees)
+{
+    ProgramSettings s(env);
+    s.SaveIniFile(folder, prompt);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    const QByteArray before = readAll(path);
+    s.Name = QStringLiteral("changed");
+
+    QString same = folder;
+    prompt.answer(Answer::No);
+    EXPECT_FALSE(s.saveIniFileOrReport(same, prompt));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, QDir::toNativeSeparators(path) + QStringLiteral(" is Readonly! do You whant to change this?"));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error in saving programsettings"));
+    EXPECT_EQ(readAll(path), before);
+
+    prompt.answer(Answer::Yes);
+    EXPECT_TRUE(s.saveIniFileOrReport(same, prompt));
+    EXPECT_NE(readAll(path), before);
+
+    // A folder that is missing: the error is shown, nothing is written.
+    prompt.clear();
+    QString missing = QDir(folder).filePath(QStringLiteral("gone"));
+    EXPECT_FALSE(s.saveIniFileOrReport(missing, prompt));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error in saving programsettings"));
+}
