@@ -1,0 +1,1091 @@
+#include "input/hotwater/hot_water_ii_form.h"
+
+#include "input/hotwater/hot_water_picture.h"
+
+#include "model/hotwater/hot_water_project.h"
+
+#include "core/base/conversions.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
+#include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+constexpr std::uint32_t LightRed = RGBColor(255, 192, 192);
+constexpr std::uint32_t LightYellow = RGBColor(255, 255, 192);
+
+template <typename W>
+W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QColor toColor(std::uint32_t n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
+std::uint32_t toNumber(const QColor& c)
+{
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}
+std::int16_t vb(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+
+}  // namespace
+
+HotWater_II_Form::HotWater_II_Form(HotWaterProject& project, const HotWaterEnvironment& env, const Texts& texts,
+                                   Prompt& prompt, DetailedHotWaterHooks hooks, QWidget* parent)
+    : QDialog(parent), project_(project), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks))
+{
+    setObjectName(QStringLiteral("HotWater_II_Form"));
+    setWindowTitle(QStringLiteral("Hot water"));
+    build();
+    Form_Load();
+}
+
+double HotWater_II_Form::num(const QString& text) const { return NumValueSimple(text); }
+
+QString HotWater_II_Form::plain(float v) const { return PlainText(DynamicValue(v), env_.locale); }
+
+void HotWater_II_Form::build()
+{
+    auto* layout = new QGridLayout(this);
+    Flikar = named(new QTabWidget(this), QStringLiteral("Flikar"));
+    Flikar->addTab(buildSummaryTab(), QStringLiteral("Sammanfattning"));
+    Flikar->addTab(buildEnergyTab(), QStringLiteral("Förbrukningsdata"));
+    Flikar->addTab(buildDimTab(), QStringLiteral("Dimensionering"));
+    Flikar->addTab(buildAckTab(), QStringLiteral("Ackumulator"));
+    Flikar->addTab(buildLossTab(), QStringLiteral("Förluster"));
+    Flikar->addTab(buildTempTab(), QStringLiteral("Vattentemperaturer"));
+    layout->addWidget(Flikar, 0, 0, 1, 4);
+
+    auto* help = named(new QPushButton(QStringLiteral("Dimensioneringstips"), this), QStringLiteral("Help1Command"));
+    layout->addWidget(help, 1, 0);
+    onClick(help, [this] {
+        control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->setText(QString::number(env_.ApartmentCount));
+        Help1_Frame->setGeometry(rect());
+        Help1_Frame->show();
+        Help1_Frame->raise();
+    });
+    auto* inputMenu = named(new QFrame(this), QStringLiteral("InputMenu"));
+    inputMenu->setAutoFillBackground(true);
+    auto* il = new QHBoxLayout(inputMenu);
+    auto* menu = named(new QPushButton(QStringLiteral("Menu"), inputMenu), QStringLiteral("Menu"));
+    auto* detailed = named(new QCheckBox(QStringLiteral("Detaljerade indata"), inputMenu), QStringLiteral("DetaledInputs"));
+    il->addWidget(menu);
+    il->addWidget(detailed);
+    layout->addWidget(inputMenu, 1, 1);
+    onClick(menu, [this] { Menu_Click(); });
+    onClick(detailed, [this] { DetaledInputs_MouseUp(false); });
+    auto* ok = named(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"));
+    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("Cancel"));
+    layout->addWidget(ok, 1, 2);
+    layout->addWidget(cancel, 1, 3);
+    onClick(ok, [this] { Ok_Click(); });
+    onClick(cancel, [this] { reject(); });
+    buildHelpPanel();
+}
+
+QWidget* HotWater_II_Form::buildSummaryTab()
+{
+    auto* tab = named(new QWidget(this), QStringLiteral("Tab_First"));
+    tab->setAutoFillBackground(true);
+    auto* g = new QVBoxLayout(tab);
+    g->addWidget(named(new QLabel(QStringLiteral("Tappvarmvatten"), tab), QStringLiteral("Header")));
+    for (const char* n : {"HeatBalanceRes", "ShowResult"}) {
+        auto* l = named(new QLabel(tab), QString::fromUtf8(n));
+        l->setWordWrap(true);
+        g->addWidget(l);
+    }
+    auto* cop = named(new QPushButton(QStringLiteral("Visa detajerat resultat"), tab), QStringLiteral("ShowCop"));
+    g->addWidget(cop);
+    onClick(cop, [this] { ShowCop_Click(); });
+    g->addStretch();
+    return tab;
+}
+
+QWidget* HotWater_II_Form::buildEnergyTab()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    auto* top = named(new QWidget(page), QStringLiteral("Tab_Energy_0"));
+    top->setAutoFillBackground(true);
+    auto* tg = new QGridLayout(top);
+    tg->addWidget(named(new QLabel(QStringLiteral("Förbrukning"), top), QStringLiteral("ConsumeLabel")), 0, 0);
+    auto* consume = named(new QLineEdit(top), QStringLiteral("Consume"));
+    auto* sort = named(new QComboBox(top), QStringLiteral("ConsumeSort"));
+    tg->addWidget(consume, 0, 1);
+    tg->addWidget(sort, 0, 2);
+    tg->addWidget(named(new QLabel(top), QStringLiteral("DescriptionOfConsume")), 1, 0, 1, 3);
+    auto* incl = named(new QCheckBox(QStringLiteral("Förbrukningen inkluderar även förluster"), top), QStringLiteral("HeatBalance_LossIncl"));
+    tg->addWidget(incl, 2, 0, 1, 3);
+    onChange(consume, [this](const QString& t) { MyHotWater_II.Consume = float(num(t)); recalc(); });
+    onChange(sort, [this](int i) { if (i >= 0) { MyHotWater_II.ConsumeSort = std::int16_t(i); recalc(); } });
+    onChange(incl, [this, incl] { MyHotWater_II.HeatBalance_inc = vb(incl); recalc(); });
+    v->addWidget(top);
+
+    auto* bottom = named(new QWidget(page), QStringLiteral("Tab_Energy_1"));
+    bottom->setAutoFillBackground(true);
+    auto* bg = new QGridLayout(bottom);
+    // Frame k: 0 summer/winter, 1 workdays/weekend, 2 day/night; its "Lika" box and share field.
+    const int autoBox[3] = {1, 2, 0};
+    const int help[3] = {2, 1, 0};
+    const char* heads[3][2] = {{"Vinter", "Sommar"}, {"Vardag", "Helg"}, {"Dag", "Natt"}};
+    const int headIndex[3][2] = {{0, 1}, {3, 2}, {5, 4}};
+    for (int k = 0; k < 3; ++k) {
+        auto* frame = named(new QGroupBox(QStringLiteral("Årsfördelning"), bottom), QStringLiteral("TypeDay_Frame_%1").arg(k));
+        frame->setAutoFillBackground(true);
+        auto* fg = new QGridLayout(frame);
+        auto* lika = named(new QCheckBox(QStringLiteral("Lika"), frame), QStringLiteral("DistributionOverTimeAuto_%1").arg(autoBox[k]));
+        fg->addWidget(lika, 0, 0);
+        for (int c = 0; c < 2; ++c)
+            fg->addWidget(named(new QLabel(QString::fromUtf8(heads[k][c]), frame), QStringLiteral("SummerWinterCaption_%1").arg(headIndex[k][c])), 1, c);
+        fg->addWidget(named(new QLabel(frame), QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k)), 2, 0);
+        fg->addWidget(named(new QLabel(frame), QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k + 1)), 2, 1);
+        auto* share = named(new QLineEdit(frame), QStringLiteral("DistributionOverTime_%1").arg(k));
+        fg->addWidget(share, 3, 1);
+        fg->addWidget(named(new QLabel(frame), QStringLiteral("DistributionOverTimeConsequence_%1").arg(k)), 4, 0, 1, 2);
+        bg->addWidget(frame, 0, k);
+        bg->addWidget(named(new QLabel(bottom), QStringLiteral("Help_%1").arg(help[k])), 1, k);
+        bg->addWidget(named(new QLabel(bottom), QStringLiteral("DistributionOverTimeDiscription_%1").arg(k)), 2, k);
+        onChange(share, [this, k](const QString& t) {
+            control<QLabel>(QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k + 1))->setText(t);
+            DistributionOverTimeCaption_Change(2 * k + 1);
+        });
+        const int index = autoBox[k];
+        onClick(lika, [this, index] { DistributionOverTimeAuto_Click(index); });
+    }
+    Distrub_graph = named(new HotWaterPicture(bottom), QStringLiteral("Distrub_graph"));
+    Distrub_graph->setMinimumSize(520, 220);
+    bg->addWidget(Distrub_graph, 3, 0, 1, 3);
+    auto* s0 = named(new QRadioButton(QStringLiteral("Visa fördelning i procent"), bottom), QStringLiteral("Distrub_Sort_0"));
+    auto* s1 = named(new QRadioButton(QStringLiteral("Visa fördelning i kWh/dygn medelförbrukning"), bottom), QStringLiteral("Distrub_Sort_1"));
+    bg->addWidget(s0, 4, 0);
+    bg->addWidget(s1, 4, 1);
+    onClick(s0, [this] { MyHotWater_II.Distrub_Sort = 0; recalc(); });
+    onClick(s1, [this] { MyHotWater_II.Distrub_Sort = 1; recalc(); });
+    auto* define = named(new QPushButton(QStringLiteral("Definiera"), bottom), QStringLiteral("Define"));
+    bg->addWidget(define, 4, 2);
+    onClick(define, [this] { Define_Click(); });
+    buildYearParts(bottom);
+    v->addWidget(bottom);
+    return page;
+}
+
+void HotWater_II_Form::buildYearParts(QWidget* parent)
+{
+    SetYearParts = named(new QFrame(parent), QStringLiteral("SetYearParts"));
+    SetYearParts->setAutoFillBackground(true);
+    auto* g = new QGridLayout(SetYearParts);
+    const char* caps[2] = {"Temperatur för varmaste vintertemperatur", "Temperatur för kallaste sommartemperatur"};
+    for (int i = 0; i < 2; ++i) {
+        g->addWidget(named(new QLabel(QString::fromUtf8(caps[i]), SetYearParts), QStringLiteral("TempDefCaption_%1").arg(i)), i, 0);
+        auto* box = named(new QLineEdit(i == 0 ? QStringLiteral("0") : QStringLiteral("10"), SetYearParts), QStringLiteral("TempDef_%1").arg(i));
+        g->addWidget(box, i, 1);
+        g->addWidget(named(new QLabel(QStringLiteral("[ °C ]"), SetYearParts), QStringLiteral("TempDefSort_%1").arg(i)), i, 2);
+        onChange(box, [this, i] { TempDef_Change(i); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* l = named(new QLabel(SetYearParts), QStringLiteral("TempDefConseq_%1").arg(i));
+        l->setWordWrap(true);
+        g->addWidget(l, 2 + i, 0, 1, 3);
+    }
+    OutDoorTemp = named(new HotWaterPicture(SetYearParts), QStringLiteral("OutDoorTemp"));
+    OutDoorTemp->setMinimumSize(420, 200);
+    g->addWidget(OutDoorTemp, 0, 3, 6, 1);
+    auto* error = named(new QLabel(QStringLiteral("FEL I INDATA"), SetYearParts), QStringLiteral("ErrorPic"));
+    g->addWidget(error, 6, 3);
+    auto* ok = named(new QPushButton(QStringLiteral("Ok"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_0"));
+    auto* cancel = named(new QPushButton(QStringLiteral("Avbryt"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_1"));
+    g->addWidget(ok, 6, 0);
+    g->addWidget(cancel, 6, 1);
+    onClick(ok, [this] { SetYearParts_OkCancel_Click(0); });
+    onClick(cancel, [this] { SetYearParts_OkCancel_Click(1); });
+    SetYearParts->hide();
+}
+
+QWidget* HotWater_II_Form::buildDimTab()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    auto* hidden = named(new QWidget(page), QStringLiteral("Tab_Dim_0"));
+    auto* hl = new QVBoxLayout(hidden);
+    hl->addWidget(named(new QComboBox(hidden), QStringLiteral("Dimensioneringstyp_0")));
+    hidden->hide();
+    v->addWidget(hidden);
+    auto* tab = named(new QWidget(page), QStringLiteral("Tab_Dim_1"));
+    tab->setAutoFillBackground(true);
+    auto* g = new QGridLayout(tab);
+    g->addWidget(named(new QComboBox(tab), QStringLiteral("Dimensioneringstyp_1")), 0, 0, 1, 4);
+    struct Row { const char* desc; const char* descText; const char* box; const char* cap; const char* autoBox; const char* sortName; const char* sort; };
+    const Row rows[] = {{"DimPowerDescription", "Dim power", "DimPower", "DimPowerCaption", "DimPowerAuto", "DimPowerSort", "[ kW ]"},
+                        {"MaxFlowDescription", "Dimensionerade maxflöde", "MaxFlow", "MaxFlowCaption", "MaxFlowAuto", "MaxFlowSort", "[ l/min ]"},
+                        {"DurationOfMaxflowDescription", "Maxflödets varaktighet", "DurationOfMaxflow", "DurationOfMaxflowCaption", nullptr,
+                         "DurationOfMaxflowSort", "[ min ]"}};
+    int r = 1;
+    for (const Row& row : rows) {
+        g->addWidget(named(new QLabel(QString::fromUtf8(row.descText), tab), QString::fromUtf8(row.desc)), r, 0);
+        g->addWidget(named(new QLineEdit(tab), QString::fromUtf8(row.box)), r, 1);
+        g->addWidget(named(new QLabel(tab), QString::fromUtf8(row.cap)), r, 1);
+        g->addWidget(named(new QLabel(QString::fromUtf8(row.sort), tab), QString::fromUtf8(row.sortName)), r, 2);
+        if (row.autoBox)
+            g->addWidget(named(new QCheckBox(QStringLiteral("Auto"), tab), QString::fromUtf8(row.autoBox)), r, 3);
+        ++r;
+    }
+    for (const char* n : {"LowestPowerCaption", "DurationOfMaxflowConsequence", "ShowAckTime"}) {
+        auto* l = named(new QLabel(tab), QString::fromUtf8(n));
+        l->setWordWrap(true);
+        g->addWidget(l, r++, 0, 1, 4);
+    }
+    v->addWidget(tab);
+
+    // The text box writes its label; the label writes the model.
+    auto pair = [this](const char* box, const char* cap, std::function<void(float)> store) {
+        auto* b = control<QLineEdit>(QString::fromUtf8(box));
+        auto* c = control<QLabel>(QString::fromUtf8(cap));
+        onChange(b, [c](const QString& t) { if (c->text() != t) c->setText(t); });
+        // A label has no change signal: the box handler above is the only writer of the caption, so
+        // the model follows the box directly.
+        onChange(b, [this, store = std::move(store)](const QString& t) { store(float(num(t))); recalc(); });
+    };
+    pair("DimPower", "DimPowerCaption", [this](float v) { MyHotWater_II.DimEffekt = v; });
+    pair("MaxFlow", "MaxFlowCaption", [this](float v) { MyHotWater_II.MaxFlow = v; });
+    pair("DurationOfMaxflow", "DurationOfMaxflowCaption", [this](float v) {
+        if (std::fabs(v) < 32767.5f)  // a duration beyond the whole-number range keeps the old value
+            MyHotWater_II.DurationOfMaxflow = CInt(v);
+    });
+    onClick(control<QCheckBox>(QStringLiteral("DimPowerAuto")), [this] { DimPowerAuto_Click(); });
+    onClick(control<QCheckBox>(QStringLiteral("MaxFlowAuto")), [this] { MaxFlowAuto_Click(); });
+    for (int i = 0; i < 2; ++i)
+        onChange(control<QComboBox>(QStringLiteral("Dimensioneringstyp_%1").arg(i)), [this, i](int index) {
+            if (index >= 0)
+                Dimensioneringstyp_Click(i);
+        });
+    return page;
+}
+
+QWidget* HotWater_II_Form::buildAckTab()
+{
+    auto* tab = named(new QWidget(this), QStringLiteral("Tab_Ack"));
+    tab->setAutoFillBackground(true);
+    auto* g = new QVBoxLayout(tab);
+    auto* volume = named(new QGroupBox(tab), QStringLiteral("VolumeFrame"));
+    volume->setAutoFillBackground(true);
+    auto* vg = new QGridLayout(volume);
+    vg->addWidget(named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_0")), 0, 0);
+    vg->addWidget(named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_1")), 1, 0);
+    auto* vbox = named(new QLineEdit(volume), QStringLiteral("VolumeOfAcumulator"));
+    vg->addWidget(vbox, 0, 1);
+    vg->addWidget(named(new QLabel(volume), QStringLiteral("VolumeOfAcumulatorCaption")), 0, 1);
+    vg->addWidget(named(new QLabel(QStringLiteral("[ l ]"), volume), QStringLiteral("VolumeOfAcumulatorSort")), 0, 2);
+    auto* vauto = named(new QCheckBox(QStringLiteral("Auto"), volume), QStringLiteral("VolumeOfAcumulatorAuto"));
+    vg->addWidget(vauto, 0, 3);
+    g->addWidget(volume);
+    auto* ua = named(new QGroupBox(tab), QStringLiteral("AckUAFrame"));
+    ua->setAutoFillBackground(true);
+    auto* ug = new QGridLayout(ua);
+    ug->addWidget(named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_0")), 0, 0);
+    ug->addWidget(named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_1")), 1, 0);
+    auto* uabox = named(new QLineEdit(ua), QStringLiteral("UA_OfAcumulator"));
+    ug->addWidget(uabox, 0, 1);
+    ug->addWidget(named(new QLabel(ua), QStringLiteral("UA_OfAcumulatorCaption")), 0, 1);
+    ug->addWidget(named(new QLabel(QStringLiteral("[ W / °C ]"), ua), QStringLiteral("UA_OfAcumulatorSort")), 0, 2);
+    auto* inside = named(new QCheckBox(QStringLiteral("Ackumulatorn är placerad i uppvärmt utrymme"), ua), QStringLiteral("UA_OfAcumulatorToHeatedSpace"));
+    ug->addWidget(inside, 2, 0, 1, 3);
+    g->addWidget(ua);
+    for (const char* n : {"ShowDimPw", "MaxFlowConsequence", "ShowAverageFlow"}) {
+        auto* l = named(new QLabel(tab), QString::fromUtf8(n));
+        l->setWordWrap(true);
+        g->addWidget(l);
+    }
+    g->addStretch();
+    onChange(vbox, [this](const QString& t) {
+        control<QLabel>(QStringLiteral("VolumeOfAcumulatorCaption"))->setText(t);
+        MyHotWater_II.Volume = float(num(t));
+        recalc();
+    });
+    onChange(uabox, [this](const QString& t) {
+        control<QLabel>(QStringLiteral("UA_OfAcumulatorCaption"))->setText(t);
+        MyHotWater_II.UA = float(num(t));
+        recalc();
+    });
+    onClick(vauto, [this] { VolumeOfAcumulatorAuto_Click(); });
+    onChange(inside, [this, inside] { MyHotWater_II.UA_Int = vb(inside); recalc(); });
+    return tab;
+}
+
+QWidget* HotWater_II_Form::buildLossTab()
+{
+    auto* tab = named(new QWidget(this), QStringLiteral("Tab_Lossis"));
+    tab->setAutoFillBackground(true);
+    auto* g = new QGridLayout(tab);
+    Lossisgraph = named(new HotWaterPicture(tab), QStringLiteral("Lossisgraph"));
+    Lossisgraph->setMinimumSize(520, 240);
+    g->addWidget(Lossisgraph, 0, 0, 1, 3);
+    g->addWidget(named(new QLabel(QStringLiteral("Inga förluster i varmvattensystemet"), tab), QStringLiteral("NoLossis")), 1, 0, 1, 3);
+    g->addWidget(named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_0")), 2, 0, 1, 3);
+    g->addWidget(named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_1")), 3, 0, 1, 3);
+    const char* texts[5] = {"UA mellan varmvatten och uppvärmd zon", "UA mellan varmvatten och ouppvärmd zon", "",
+                            "Effekt på vvcutrustning med konternuerlig drift", "andel som värmer vattnet"};
+    const char* units[5] = {"[ W / °C ]", "[ W / °C ]", "[% ]", "[W ]", "[% ]"};
+    for (int i = 0; i < 5; ++i) {
+        g->addWidget(named(new QLabel(QString::fromUtf8(texts[i]), tab), QStringLiteral("HeatBalanceText_%1").arg(i)), 4 + i, 0);
+        auto* box = named(new QLineEdit(tab), QStringLiteral("HeatBalance_%1").arg(i));
+        g->addWidget(box, 4 + i, 1);
+        g->addWidget(named(new QLabel(QString::fromUtf8(units[i]), tab), QStringLiteral("HeatBalanceSort_%1").arg(i)), 4 + i, 2);
+        onChange(box, [this, i](const QString& t) {
+            const float v = float(num(t));
+            switch (i) {
+            case 0: MyHotWater_II.HeatBalance_i = v; break;
+            case 1: MyHotWater_II.HeatBalance_o = v; break;
+            case 2: MyHotWater_II.HeatBalance_re = v; break;
+            case 3: MyHotWater_II.VVC_Power = v; break;
+            default: MyHotWater_II.VVC_PowerToWater = v; break;
+            }
+            recalc();
+        });
+    }
+    auto* vvc = named(new QCheckBox(QStringLiteral("VVC"), tab), QStringLiteral("VVC"));
+    g->addWidget(vvc, 9, 0);
+    onChange(vvc, [this] { VVC_Click(); });
+    return tab;
+}
+
+QWidget* HotWater_II_Form::buildTempTab()
+{
+    auto* tab = named(new QWidget(this), QStringLiteral("Tab_Temp"));
+    tab->setAutoFillBackground(true);
+    auto* g = new QGridLayout(tab);
+    Watertempgraph = named(new HotWaterPicture(tab), QStringLiteral("Watertempgraph"));
+    Watertempgraph->setMinimumSize(520, 240);
+    g->addWidget(Watertempgraph, 0, 0, 1, 4);
+    g->addWidget(named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel")), 1, 0);
+    auto* hot = named(new QLineEdit(tab), QStringLiteral("HotWatertemp"));
+    g->addWidget(hot, 1, 1);
+    for (int i = 0; i <= 5; ++i)
+        g->addWidget(named(new QLabel(tab), QStringLiteral("ColdWatertempLabel_%1").arg(i)), 2 + i / 3, i % 3 == 0 ? 0 : 3);
+    for (int i = 0; i < 2; ++i) {
+        auto* cold = named(new QLineEdit(tab), QStringLiteral("ColdWatertemp_%1").arg(i));
+        g->addWidget(cold, 2 + i, 1);
+        onChange(cold, [this] {
+            const float v = float(num(control<QLineEdit>(QStringLiteral("ColdWatertemp_0"))->text()));
+            MyHotWater_II.ColdWaterTempSummer = v;
+            MyHotWater_II.ColdWaterTempWinter = v;
+            recalc();
+        });
+    }
+    control<QLineEdit>(QStringLiteral("ColdWatertemp_1"))->hide();
+    auto* coldAuto = named(new QCheckBox(QStringLiteral("Auto"), tab), QStringLiteral("ColdWatertempAuto"));
+    g->addWidget(coldAuto, 4, 0);
+    coldAuto->hide();
+    control<QLabel>(QStringLiteral("ColdWatertempLabel_3"))->hide();
+    control<QLabel>(QStringLiteral("ColdWatertempLabel_5"))->hide();
+    onChange(hot, [this](const QString& t) { MyHotWater_II.HotWatertemp = float(num(t)); recalc(); });
+    onChange(coldAuto, [this, coldAuto] { MyHotWater_II.ColdWatertempAuto = vb(coldAuto); recalc(); });
+    return tab;
+}
+
+void HotWater_II_Form::buildHelpPanel()
+{
+    Help1_Frame = named(new QFrame(this), QStringLiteral("Help1_Frame"));
+    Help1_Frame->setAutoFillBackground(true);
+    auto* g = new QGridLayout(Help1_Frame);
+    g->addWidget(named(new QLabel(QStringLiteral("Dimensionerande varmvattenflöde är för antal lägenheter"), Help1_Frame), QStringLiteral("Label2_0")), 0, 0);
+    auto* n = named(new QLineEdit(Help1_Frame), QStringLiteral("Help1_AntLäg"));
+    g->addWidget(n, 0, 1);
+    g->addWidget(named(new QLabel(Help1_Frame), QStringLiteral("Help1_Tips")), 1, 0, 1, 2);
+    g->addWidget(named(new QLabel(QStringLiteral("Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% "
+                                                 "(8-11 m3/lägenhet)"), Help1_Frame), QStringLiteral("Label3")), 2, 0, 1, 2);
+    auto* klar = named(new QPushButton(QStringLiteral("Avbryt"), Help1_Frame), QStringLiteral("Help1_Klar"));
+    g->addWidget(klar, 3, 1);
+    onChange(n, [this] { Help1_AntLäg_Change(); });
+    onClick(klar, [this] { Help1_Frame->hide(); });
+    Help1_Frame->hide();
+}
+
+// ---- load ----
+
+void HotWater_II_Form::Form_Load()
+{
+    HotWater_Class& m = MyHotWater_II;
+    m.CopyOf(project_.ProjectHotWater);
+    loaded_ = false;
+    control<QLineEdit>(QStringLiteral("TempDef_0"))->setText(plain(m.WinterTemp));
+    control<QLineEdit>(QStringLiteral("TempDef_1"))->setText(plain(m.SommerTemp));
+    TempDef_Change(0);
+    control<QRadioButton>(QStringLiteral("Distrub_Sort_%1").arg(m.Distrub_Sort == 1 ? 1 : 0))->setChecked(true);
+    resize(830, 570);
+    SetFormLanguageTexts(*this, texts_);
+
+    auto* sort = control<QComboBox>(QStringLiteral("ConsumeSort"));
+    {
+        const QSignalBlocker block(sort);
+        sort->clear();
+        for (const char* t : {"m³/år", "kWh/m².år", "kWh/år", "MWh/år", "m³ total vattenförbrukning per år"})
+            sort->addItem(QString::fromUtf8(t));
+        sort->setCurrentIndex(-1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* list = control<QComboBox>(QStringLiteral("Dimensioneringstyp_%1").arg(i));
+        const QSignalBlocker block(list);
+        list->clear();
+        for (const char* t : {"Direktberedning utan ackumulator", "15 minuters ackumulator för typisk brukare",
+                              "1 timmes ackumulator för typisk brukare", "24 timars ackumulator för typisk brukare",
+                              "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag",
+                              "Bestäm ackumulatorstorlek efter effekt och vattenuttag", "Direktberedning med fjärrvärme"})
+            list->addItem(QString::fromUtf8(t));
+        list->setCurrentIndex(-1);
+    }
+    auto setLabel = [this](const QString& n, const QString& t) { control<QLabel>(n)->setText(t); };
+    setLabel(QStringLiteral("ColdWatertempLabel_0"), QStringLiteral("Kallvatten temperatur"));
+    setLabel(QStringLiteral("ColdWatertempLabel_1"), QStringLiteral("Sommar"));
+    setLabel(QStringLiteral("ColdWatertempLabel_5"), QStringLiteral("Vinter"));
+    setLabel(QStringLiteral("DistributionOverTimeDiscription_0"), QStringLiteral("Varmvatten fördelning över dagen"));
+    setLabel(QStringLiteral("DistributionOverTimeDiscription_1"), QStringLiteral("Varmvatten fördelning över året"));
+    setLabel(QStringLiteral("DistributionOverTimeDiscription_2"), QStringLiteral("Distibution between workday and weekend"));
+    for (int i = 0; i < 3; ++i)
+        setLabel(QStringLiteral("DistributionOverTimeConsequence_%1").arg(i),
+                 i < 2 ? QStringLiteral("Fördeling i procent") : QStringLiteral("Fördeling i procent*"));
+    auto pct = [this](double v) { return Format(v, QStringLiteral("0%"), env_.locale); };
+    setLabel(QStringLiteral("Help_0"), QStringLiteral("Lika uttag för dag och natt är ") + pct(10.0 / 24) + " resp " + pct(14.0 / 24));
+    setLabel(QStringLiteral("Help_1"), QStringLiteral("Lika uttag för vardag och helg är ") + pct(5.0 / 7) + " resp " + pct(2.0 / 7));
+    setLabel(QStringLiteral("Help_2"), QStringLiteral("Lika uttag för sommar och vinter är ") + pct(0.5) + " resp " + pct(0.5));
+    control<QPushButton>(QStringLiteral("Menu"))->setText(QStringLiteral("Använd alternativ meny för fjärrvärmesystem utan ackumulator"));
+
+    // Inputs from the working copy.
+    control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_0"))->setChecked(m.PartNightTimeAuto == 1);
+    control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_1"))->setChecked(m.PartSummerTimeAuto == 1);
+    control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_2"))->setChecked(m.PartWeekendTimeAuto == 1);
+    const float shares[3] = {m.PartSummerTime, m.PartWeekendTime, m.PartNightTime};
+    for (int k = 0; k < 3; ++k)
+        control<QLineEdit>(QStringLiteral("DistributionOverTime_%1").arg(k))->setText(plain(shares[k]));
+    control<QCheckBox>(QStringLiteral("VVC"))->setChecked(m.VVC_Exist == 1);
+    control<QLineEdit>(QStringLiteral("HeatBalance_3"))->setText(plain(m.VVC_Power));
+    control<QLineEdit>(QStringLiteral("HeatBalance_4"))->setText(plain(m.VVC_PowerToWater));
+    control<QLineEdit>(QStringLiteral("Consume"))->setText(plain(m.Consume));
+    sort->setCurrentIndex(m.ConsumeSort >= 0 && m.ConsumeSort <= 4 ? m.ConsumeSort : 0);
+    const float coldWinter = m.ColdWaterTempWinter;
+    control<QLineEdit>(QStringLiteral("ColdWatertemp_0"))->setText(plain(m.ColdWaterTempSummer));
+    control<QLineEdit>(QStringLiteral("ColdWatertemp_1"))->setText(plain(coldWinter));
+    control<QCheckBox>(QStringLiteral("ColdWatertempAuto"))->setChecked(m.ColdWatertempAuto == 1);
+    control<QLineEdit>(QStringLiteral("HotWatertemp"))->setText(plain(m.HotWatertemp));
+    control<QCheckBox>(QStringLiteral("VolumeOfAcumulatorAuto"))->setChecked(int(m.VolumeAuto) == 1);
+    if (int(m.VolumeAuto) == 0)
+        control<QLineEdit>(QStringLiteral("VolumeOfAcumulator"))->setText(plain(m.Volume));
+    control<QLineEdit>(QStringLiteral("UA_OfAcumulator"))->setText(plain(m.UA));
+    control<QCheckBox>(QStringLiteral("UA_OfAcumulatorToHeatedSpace"))->setChecked(m.UA_Int == 1);
+    control<QLineEdit>(QStringLiteral("MaxFlow"))->setText(FormatSignificant(m.MaxFlow, 3, env_.locale));
+    control<QCheckBox>(QStringLiteral("MaxFlowAuto"))->setChecked(m.MaxFlowAuto == 1);
+    control<QLineEdit>(QStringLiteral("DurationOfMaxflow"))->setText(QString::number(m.DurationOfMaxflow));
+    control<QLineEdit>(QStringLiteral("HeatBalance_0"))->setText(plain(m.HeatBalance_i));
+    control<QLineEdit>(QStringLiteral("HeatBalance_1"))->setText(plain(m.HeatBalance_o));
+    control<QLineEdit>(QStringLiteral("HeatBalance_2"))->setText(plain(m.HeatBalance_re));
+    control<QCheckBox>(QStringLiteral("HeatBalance_LossIncl"))->setChecked(m.HeatBalance_inc == 1);
+    control<QLineEdit>(QStringLiteral("DimPower"))->setText(plain(m.DimEffekt));
+    control<QCheckBox>(QStringLiteral("DimPowerAuto"))->setChecked(m.DimEffektAuto == 1);
+    DimPowerAuto_Click();
+    // Kind 6 means the district-heating form of the simple window; the detailed window shows kind 0.
+    const int kind = m.Ackumlatorberäkning >= 0 && m.Ackumlatorberäkning <= 5 ? m.Ackumlatorberäkning : 0;
+    m.Ackumlatorberäkning = std::int16_t(kind);
+    control<QComboBox>(QStringLiteral("Dimensioneringstyp_0"))->setCurrentIndex(kind);
+    control<QComboBox>(QStringLiteral("Dimensioneringstyp_1"))->setCurrentIndex(kind);
+
+    m.Ready = true;
+    CalcAndUpdate();
+    DoCommandWhithList(m.DetaledInputs == 1 ? QStringLiteral("View") : QStringLiteral("Hide"));
+    control<QCheckBox>(QStringLiteral("DetaledInputs"))->setChecked(m.DetaledInputs == 1);
+    Flikar->setCurrentIndex(0);
+    DetaledInputs_MouseUp(true);
+    loaded_ = true;
+    CalcAndUpdate();
+}
+
+// ---- recalculation ----
+
+void HotWater_II_Form::recalc()
+{
+    if (loaded_)
+        CalcAndUpdate();
+}
+
+void HotWater_II_Form::CalcAndUpdate()
+{
+    if (calculating_) {
+        pending_ = true;  // an input written back by the recalculation asks for one more pass
+        return;
+    }
+    calculating_ = true;
+    auto label = [this](const char* n) { return control<QLabel>(QString::fromUtf8(n)); };
+    auto widget = [this](const char* n) { return findChild<QWidget*>(QString::fromUtf8(n)); };
+    for (int pass = 0; pass < 3; ++pass) {
+        pending_ = false;
+        HotWaterWindowMirror& M = MyHotWater_II.mirror;
+        M.ShowDimPwCaption = label("ShowDimPw")->text();
+        M.MaxFlowText = control<QLineEdit>(QStringLiteral("MaxFlow"))->text();
+        M.HeatBalanceResCaption = label("HeatBalanceRes")->text();
+        M.ShowAverageFlowCaption = label("ShowAverageFlow")->text();
+        M.LowestPowerCaptionText = label("LowestPowerCaption")->text();
+        M.ShowAckTimeCaption = label("ShowAckTime")->text();
+        M.DurationOfMaxflowConsequenceCaption = label("DurationOfMaxflowConsequence")->text();
+        M.DimPowerText = control<QLineEdit>(QStringLiteral("DimPower"))->text();
+        M.HeatBalanceLossInclVisible = !widget("HeatBalance_LossIncl")->isHidden();
+        M.DimPowerAutoVisible = !widget("DimPowerAuto")->isHidden();
+        M.DimPowerVisible = !widget("DimPower")->isHidden();
+        auto* duration = control<QLineEdit>(QStringLiteral("DurationOfMaxflow"));
+        M.DurationOfMaxflowBackColor = std::int32_t(toNumber(duration->palette().color(QPalette::Base)));
+        M.DurationOfMaxflowForeColor = std::int32_t(toNumber(duration->palette().color(QPalette::Text)));
+        M.DimPowerAutoValue = vb(control<QCheckBox>(QStringLiteral("DimPowerAuto")));
+        M.DurationOfMaxflowConsequenceVisible = !widget("DurationOfMaxflowConsequence")->isHidden();
+        M.VolumeOfAcumulatorVisible = !widget("VolumeOfAcumulator")->isHidden();
+        M.VolumeOfAcumulatorText = control<QLineEdit>(QStringLiteral("VolumeOfAcumulator"))->text();
+        M.MaxFlowConsequenceCaption = label("MaxFlowConsequence")->text();
+        M.ShowResultCaption = label("ShowResult")->text();
+        M.ShowAckTimeVisible = !widget("ShowAckTime")->isHidden();
+        M.ShowDimPwVisible = !widget("ShowDimPw")->isHidden();
+        M.ShowResultVisible = !widget("ShowResult")->isHidden();
+        M.DurationOfMaxflowDescriptionVisible = !widget("DurationOfMaxflowDescription")->isHidden();
+        M.DurationOfMaxflowVisible = !duration->isHidden();
+        M.DurationOfMaxflowSortVisible = !widget("DurationOfMaxflowSort")->isHidden();
+        try {
+            MyHotWater_II.Calc(env_, prompt_);
+        } catch (const std::exception& e) {
+            prompt_.message(QStringLiteral("Fel i beräkningen av varmvattnet: ") + QString::fromUtf8(e.what()));
+            break;
+        }
+        label("ShowDimPw")->setText(M.ShowDimPwCaption);
+        control<QLineEdit>(QStringLiteral("MaxFlow"))->setText(M.MaxFlowText);
+        label("HeatBalanceRes")->setText(M.HeatBalanceResCaption);
+        label("ShowAverageFlow")->setText(M.ShowAverageFlowCaption);
+        label("LowestPowerCaption")->setText(M.LowestPowerCaptionText);
+        label("ShowAckTime")->setText(M.ShowAckTimeCaption);
+        label("DurationOfMaxflowConsequence")->setText(M.DurationOfMaxflowConsequenceCaption);
+        control<QLineEdit>(QStringLiteral("DimPower"))->setText(M.DimPowerText);
+        widget("HeatBalance_LossIncl")->setVisible(M.HeatBalanceLossInclVisible);
+        widget("DimPowerAuto")->setVisible(M.DimPowerAutoVisible);
+        widget("DimPower")->setVisible(M.DimPowerVisible);
+        QPalette p = duration->palette();
+        p.setColor(QPalette::Base, toColor(std::uint32_t(M.DurationOfMaxflowBackColor)));
+        p.setColor(QPalette::Text, toColor(std::uint32_t(M.DurationOfMaxflowForeColor)));
+        duration->setPalette(p);
+        control<QCheckBox>(QStringLiteral("DimPowerAuto"))->setChecked(M.DimPowerAutoValue == 1);
+        widget("DurationOfMaxflowConsequence")->setVisible(M.DurationOfMaxflowConsequenceVisible);
+        widget("VolumeOfAcumulator")->setVisible(M.VolumeOfAcumulatorVisible);
+        control<QLineEdit>(QStringLiteral("VolumeOfAcumulator"))->setText(M.VolumeOfAcumulatorText);
+        label("MaxFlowConsequence")->setText(M.MaxFlowConsequenceCaption);
+        label("ShowResult")->setText(M.ShowResultCaption);
+        widget("ShowAckTime")->setVisible(M.ShowAckTimeVisible);
+        widget("ShowDimPw")->setVisible(M.ShowDimPwVisible);
+        widget("ShowResult")->setVisible(M.ShowResultVisible);
+        widget("DurationOfMaxflowDescription")->setVisible(M.DurationOfMaxflowDescriptionVisible);
+        duration->setVisible(M.DurationOfMaxflowVisible);
+        widget("DurationOfMaxflowSort")->setVisible(M.DurationOfMaxflowSortVisible);
+        label("DescriptionOfConsume")->setText(M.DescriptionOfConsumeText);
+
+        MyHotWater_II.Draw_WaterTemp(*Watertempgraph);
+        LossDiagramWindow lossWindow;
+        lossWindow.Lossisgraph = Lossisgraph;
+        lossWindow.UA_OfAcumulatorToHeatedSpace = vb(control<QCheckBox>(QStringLiteral("UA_OfAcumulatorToHeatedSpace")));
+        MyHotWater_II.Draw_Lossis(lossWindow, env_);
+        label("Additional_Loss_from_ack_0")->setText(lossWindow.Additional_Loss_from_ack[0]);
+        label("Additional_Loss_from_ack_1")->setText(lossWindow.Additional_Loss_from_ack[1]);
+        MyHotWater_II.Draw_Distrub(*Distrub_graph, env_);
+        if (!pending_)
+            break;
+    }
+    calculating_ = false;
+}
+
+// ---- mode ----
+
+void HotWater_II_Form::DoCommandWhithOne(const QString& command, QWidget* c, int hide)
+{
+    if (!c)
+        return;
+    if (hide == 1) {
+        c->setVisible(false);
+        return;
+    }
+    if (command == QStringLiteral("View")) {
+        c->setVisible(true);
+    } else if (command == QStringLiteral("Hide")) {
+        c->setVisible(false);
+    } else if (command == QStringLiteral("RedText") || command == QStringLiteral("BlackText")) {
+        QPalette p = c->palette();
+        const QColor colour = command == QStringLiteral("RedText") ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        p.setColor(QPalette::WindowText, colour);
+        p.setColor(QPalette::Text, colour);
+        p.setColor(QPalette::ButtonText, colour);
+        c->setPalette(p);
+    } else {
+        prompt_.message(QStringLiteral("Cant recognize command ") + command);
+    }
+}
+
+void HotWater_II_Form::DoCommandWhithList(const QString& command)
+{
+    auto w = [this](const QString& n) { return findChild<QWidget*>(n); };
+    for (const char* n : {"ColdWatertempLabel_0", "ColdWatertempLabel_1", "ColdWatertempLabel_2", "ColdWatertemp_0",
+                          "HeatBalanceText_0", "HeatBalanceText_1"})
+        DoCommandWhithOne(command, w(QString::fromUtf8(n)), 0);
+    for (const char* n : {"HeatBalanceText_2", "HeatBalance_2", "HeatBalanceSort_2", "VVC"})
+        DoCommandWhithOne(command, w(QString::fromUtf8(n)), 1);
+    control<QCheckBox>(QStringLiteral("VVC"))->setChecked(false);
+    for (const char* n : {"HeatBalance_0", "HeatBalance_1", "HeatBalanceSort_0", "HeatBalanceSort_1", "AckUAFrame",
+                          "UA_OfAcumulatorDescription_0", "UA_OfAcumulatorDescription_1", "UA_OfAcumulator",
+                          "UA_OfAcumulatorCaption", "UA_OfAcumulatorSort", "UA_OfAcumulatorToHeatedSpace",
+                          "DurationOfMaxflowDescription", "DurationOfMaxflow", "DurationOfMaxflowCaption",
+                          "DurationOfMaxflowSort", "HeatBalance_LossIncl", "Dimensioneringstyp_0", "Dimensioneringstyp_1"})
+        DoCommandWhithOne(command, w(QString::fromUtf8(n)), 0);
+    if (command == QStringLiteral("RedText") || command == QStringLiteral("BlackText")) {
+        if (!control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_1"))->isChecked())
+            DoCommandWhithOne(command, w(QStringLiteral("DistributionOverTime_0")), 0);
+        if (!control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_0"))->isChecked())
+            DoCommandWhithOne(command, w(QStringLiteral("DistributionOverTime_2")), 0);
+        for (const char* n : {"VolumeOfAcumulatorAuto", "VolumeOfAcumulatorCaption", "VolumeOfAcumulatorDescription_0",
+                              "VolumeOfAcumulatorDescription_1", "VolumeOfAcumulator", "VolumeOfAcumulatorSort",
+                              "MaxFlowDescription", "MaxFlow", "MaxFlowSort"})
+            DoCommandWhithOne(command, w(QString::fromUtf8(n)), 0);
+    }
+    if (command == QStringLiteral("View") || command == QStringLiteral("RedText"))
+        SetBackground(LightRed);
+    else if (command == QStringLiteral("Hide") || command == QStringLiteral("BlackText"))
+        SetBackground(LightYellow);
+}
+
+void HotWater_II_Form::SetBackground(std::uint32_t colour)
+{
+    for (const char* n : {"InputMenu", "DetaledInputs", "Tab_Ack", "VolumeFrame", "VolumeOfAcumulatorAuto", "AckUAFrame",
+                          "UA_OfAcumulatorToHeatedSpace", "Tab_Temp", "ColdWatertempAuto", "Tab_Energy_0", "Tab_Energy_1",
+                          "TypeDay_Frame_0", "TypeDay_Frame_1", "TypeDay_Frame_2", "HeatBalance_LossIncl",
+                          "DistributionOverTimeAuto_0", "DistributionOverTimeAuto_1", "DistributionOverTimeAuto_2",
+                          "Tab_Lossis", "Distrub_Sort_0", "Distrub_Sort_1", "Tab_Dim_0", "Tab_Dim_1", "DimPowerAuto",
+                          "MaxFlowAuto", "Tab_First", "VVC"}) {
+        if (QWidget* c = findChild<QWidget*>(QString::fromUtf8(n))) {
+            QPalette p = c->palette();
+            p.setColor(QPalette::Window, toColor(colour));
+            c->setPalette(p);
+            c->setAutoFillBackground(true);
+        }
+    }
+}
+
+void HotWater_II_Form::resetToStandard()
+{
+    control<QLineEdit>(QStringLiteral("ColdWatertemp_0"))->setText(QStringLiteral("8"));
+    control<QLineEdit>(QStringLiteral("ColdWatertemp_1"))->setText(QStringLiteral("8"));
+    control<QCheckBox>(QStringLiteral("ColdWatertempAuto"))->setChecked(true);
+    for (int i : {1, 0}) {
+        auto* box = control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_%1").arg(i));
+        if (!box->isChecked()) {
+            box->setChecked(true);
+            DistributionOverTimeAuto_Click(i);
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        control<QLineEdit>(QStringLiteral("HeatBalance_%1").arg(i))->setText(QStringLiteral("0"));
+    control<QCheckBox>(QStringLiteral("VVC"))->setChecked(false);
+    VVC_Click();
+    auto* maxAuto = control<QCheckBox>(QStringLiteral("MaxFlowAuto"));
+    if (!maxAuto->isChecked()) {
+        maxAuto->setChecked(true);
+        MaxFlowAuto_Click();
+    }
+    auto* volAuto = control<QCheckBox>(QStringLiteral("VolumeOfAcumulatorAuto"));
+    if (!volAuto->isChecked()) {
+        volAuto->setChecked(true);
+        VolumeOfAcumulatorAuto_Click();
+    }
+    control<QComboBox>(QStringLiteral("Dimensioneringstyp_0"))->setCurrentIndex(1);
+}
+
+void HotWater_II_Form::DetaledInputs_MouseUp(bool fromLoad)
+{
+    auto* box = control<QCheckBox>(QStringLiteral("DetaledInputs"));
+    MyHotWater_II.DetaledInputs = vb(box);
+    Lossisgraph->setVisible(box->isChecked());
+    auto* noLoss = control<QLabel>(QStringLiteral("NoLossis"));
+    noLoss->setVisible(!box->isChecked());
+    noLoss->setText(QStringLiteral("Inga förluster i varmvattensystemet"));
+    VVC_Click();
+    DistributionOverTimeAuto_Click(0);
+    auto showDetailed = [this] {
+        const bool was = loaded_;
+        loaded_ = false;
+        DoCommandWhithList(QStringLiteral("View"));
+        loaded_ = was;
+        recalc();
+    };
+    if (box->isChecked()) {
+        showDetailed();
+        return;
+    }
+    if (fromLoad) {
+        const bool was = loaded_;
+        DoCommandWhithList(QStringLiteral("BlackText"));
+        resetToStandard();
+        DoCommandWhithList(QStringLiteral("Hide"));
+        loaded_ = was;
+        return;
+    }
+    DoCommandWhithList(QStringLiteral("RedText"));
+    const Answer a = prompt_.message(QStringLiteral("Nu ändras detaljerade värden(röd text) till standardvärden"), Buttons::YesNo,
+                                     Icon::Question, QStringLiteral("Vill du fortsätta?"));
+    DoCommandWhithList(QStringLiteral("BlackText"));
+    if (a == Answer::Yes) {
+        resetToStandard();
+        DoCommandWhithList(QStringLiteral("Hide"));
+    } else {
+        box->setChecked(true);
+        MyHotWater_II.DetaledInputs = 1;
+        Lossisgraph->setVisible(true);
+        noLoss->setVisible(false);
+        showDetailed();
+    }
+}
+
+// ---- inputs ----
+
+void HotWater_II_Form::VVC_Click()
+{
+    auto* vvc = control<QCheckBox>(QStringLiteral("VVC"));
+    MyHotWater_II.VVC_Exist = vb(vvc);
+    for (int i : {3, 4})
+        for (const QString& n : {QStringLiteral("HeatBalanceText_%1"), QStringLiteral("HeatBalance_%1"), QStringLiteral("HeatBalanceSort_%1")})
+            findChild<QWidget*>(n.arg(i))->setVisible(vvc->isChecked());
+    if (!vvc->isChecked()) {
+        control<QLineEdit>(QStringLiteral("HeatBalance_3"))->setText(QStringLiteral("0"));
+        control<QLineEdit>(QStringLiteral("HeatBalance_4"))->setText(QStringLiteral("0"));
+    }
+}
+
+void HotWater_II_Form::DistributionOverTimeCaption_Change(int index)
+{
+    if (index == 1 || index == 3 || index == 5) {
+        const float v = float(num(control<QLabel>(QStringLiteral("DistributionOverTimeCaption_%1").arg(index))->text()));
+        if (index == 1)
+            MyHotWater_II.PartSummerTime = v;
+        else if (index == 3)
+            MyHotWater_II.PartWeekendTime = v;
+        else
+            MyHotWater_II.PartNightTime = v;
+        control<QLabel>(QStringLiteral("DistributionOverTimeCaption_%1").arg(index - 1))->setText(plain(100 - v));
+    }
+    recalc();
+}
+
+void HotWater_II_Form::DistributionOverTimeAuto_Click(int index)
+{
+    auto box = [this](int i) { return control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_%1").arg(i)); };
+    const std::int16_t v = vb(box(index));
+    if (index == 0)
+        MyHotWater_II.PartNightTimeAuto = v;
+    else if (index == 1)
+        MyHotWater_II.PartSummerTimeAuto = v;
+    else
+        MyHotWater_II.PartWeekendTimeAuto = v;
+    try {
+        MyHotWater_II.Calc(env_, prompt_);
+    } catch (const std::exception&) {
+    }
+    control<QLineEdit>(QStringLiteral("DistributionOverTime_2"))->setVisible(!box(0)->isChecked());
+    control<QLineEdit>(QStringLiteral("DistributionOverTime_0"))->setVisible(!box(1)->isChecked());
+    control<QLineEdit>(QStringLiteral("DistributionOverTime_1"))->setVisible(!box(2)->isChecked());
+    const bool detailed = MyHotWater_II.DetaledInputs == 1;
+    const bool frames[3] = {detailed || !box(1)->isChecked(), detailed || !box(2)->isChecked(), detailed || !box(0)->isChecked()};
+    for (int k = 0; k < 3; ++k)
+        findChild<QWidget*>(QStringLiteral("TypeDay_Frame_%1").arg(k))->setVisible(frames[k]);
+    control<QLabel>(QStringLiteral("Help_2"))->setVisible(frames[0]);
+    control<QLabel>(QStringLiteral("Help_1"))->setVisible(frames[1]);
+    control<QLabel>(QStringLiteral("Help_0"))->setVisible(frames[2]);
+    recalc();
+}
+
+void HotWater_II_Form::Dimensioneringstyp_Click(int index)
+{
+    const int kind = control<QComboBox>(QStringLiteral("Dimensioneringstyp_%1").arg(index))->currentIndex();
+    MyHotWater_II.Ackumlatorberäkning = std::int16_t(kind);
+    if (kind == 6) {
+        if (loaded_)
+            Menu_Click();
+        return;
+    }
+    findChild<QWidget*>(QStringLiteral("Tab_Dim_0"))->hide();
+    findChild<QWidget*>(QStringLiteral("Tab_Dim_1"))->show();
+    recalc();
+}
+
+void HotWater_II_Form::DimPowerAuto_Click()
+{
+    auto* box = control<QCheckBox>(QStringLiteral("DimPowerAuto"));
+    MyHotWater_II.DimEffektAuto = vb(box);
+    control<QLineEdit>(QStringLiteral("DimPower"))->setVisible(!box->isChecked());
+    recalc();
+}
+
+void HotWater_II_Form::MaxFlowAuto_Click()
+{
+    auto* box = control<QCheckBox>(QStringLiteral("MaxFlowAuto"));
+    MyHotWater_II.MaxFlowAuto = vb(box);
+    control<QLineEdit>(QStringLiteral("MaxFlow"))->setVisible(!box->isChecked());
+    control<QLineEdit>(QStringLiteral("DurationOfMaxflow"))->setVisible(MyHotWater_II.DetaledInputs == 1 && !box->isChecked());
+    recalc();
+}
+
+void HotWater_II_Form::VolumeOfAcumulatorAuto_Click()
+{
+    auto* box = control<QCheckBox>(QStringLiteral("VolumeOfAcumulatorAuto"));
+    MyHotWater_II.VolumeAuto = vb(box);
+    auto* volume = control<QLineEdit>(QStringLiteral("VolumeOfAcumulator"));
+    volume->setVisible(!box->isChecked());
+    if (box->isChecked())
+        volume->setText(MyHotWater_II.HotWaterEnergy(0, 0) >= 5000 ? QStringLiteral("1000") : QStringLiteral("300"));
+    recalc();
+}
+
+// ---- year split ----
+
+void HotWater_II_Form::TempDef_Change(int index)
+{
+    HotWater_Class& m = MyHotWater_II;
+    const float v = float(num(control<QLineEdit>(QStringLiteral("TempDef_%1").arg(index))->text()));
+    if (index == 1)
+        m.SommerTemp = v;
+    else
+        m.WinterTemp = v;
+    m.GetSommerPart(env_);
+    auto set = [this](const QString& n, const QString& t) { control<QLabel>(n)->setText(t); };
+    auto pct = [this](double s) { return Format(s, QStringLiteral("#0%"), env_.locale); };
+    const QString all = QStringLiteral("Upptar alla årets timmar!");
+    const QString none = QStringLiteral("Ingen del av årets timmar!");
+    if (m.SommerPart == 1) {
+        m.WinterPart = 0;
+        set(QStringLiteral("TempDefConseq_1"), all);
+        set(QStringLiteral("TempDefConseq_0"), none);
+        set(QStringLiteral("TempDefConseq_2"), none);
+    } else {
+        set(QStringLiteral("TempDefConseq_1"), m.SommerPart != 0 ? QStringLiteral("Upptar ") + pct(m.SommerTempAndel) + "av året" : none);
+        if (m.WinterPart == 1) {
+            m.SommerPart = 0;
+            set(QStringLiteral("TempDefConseq_0"), all);
+            set(QStringLiteral("TempDefConseq_1"), none);
+            set(QStringLiteral("TempDefConseq_2"), none);
+        } else {
+            set(QStringLiteral("TempDefConseq_0"), m.WinterPart != 0 ? QStringLiteral("Upptar ") + pct(m.WinterTempAndel) + "av året" : none);
+            const QString between = QStringLiteral("Området mellan sommar och vintertemp upptas ");
+            set(QStringLiteral("TempDefConseq_2"), m.BetweenTempAndel > 0.999999f ? between + "av alla årets timmar!"
+                                                   : m.BetweenTempAndel < 0.000001f ? between + "inte av någon timme!"
+                                                   : between + "av " + pct(m.BetweenTempAndel) + "av årets timmar.");
+        }
+    }
+    set(QStringLiteral("SummerWinterCaption_0"), QStringLiteral("Vinter (") + pct(m.WinterTempAndel) + ")");
+    set(QStringLiteral("SummerWinterCaption_1"), QStringLiteral("Sommar (") + pct(m.SommerTempAndel) + ")");
+    set(QStringLiteral("SummerWinterCaption_2"), QStringLiteral("Helg (") + pct(2.0 / 7) + ")");
+    set(QStringLiteral("SummerWinterCaption_3"), QStringLiteral("Vardag (") + pct(5.0 / 7) + ")");
+    set(QStringLiteral("SummerWinterCaption_4"), QStringLiteral("Natt (") + pct(14.0 / 24) + ")");
+    set(QStringLiteral("SummerWinterCaption_5"), QStringLiteral("Dag (") + pct(10.0 / 24) + ")");
+    Draw_Temp();
+    recalc();
+}
+
+void HotWater_II_Form::Draw_Temp()
+{
+    const HotWater_Class& m = MyHotWater_II;
+    HotWaterPicture& p = *OutDoorTemp;
+    p.setVisible(true);
+    p.Cls();
+    p.Scale(-1000, 40, 9700, -30);
+    const bool error = m.SommerTemp < m.WinterTemp;
+    control<QLabel>(QStringLiteral("ErrorPic"))->setVisible(error);
+    const std::uint32_t back = error ? 16576u : 0xFFFFFFu;
+    const QColor text = error ? Qt::white : Qt::black;
+    for (int i = 0; i < 2; ++i) {
+        auto* box = control<QLineEdit>(QStringLiteral("TempDef_%1").arg(i));
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Base, toColor(back));
+        pal.setColor(QPalette::Text, text);
+        box->setPalette(pal);
+    }
+    p.FilledBox(-1000, 40, 9700, -30, back);
+    p.setDrawWidth(1);
+    p.setFont(QStringLiteral("Arial"), 8);
+    const double h = std::fabs(p.TextHeight(QStringLiteral("I")));
+    p.FilledBox(8760, 30, (1 - m.SommerTempAndel) * 8760, m.SommerTemp, RGBColor(255, 192, 192));
+    p.FilledBox(0, -20, m.WinterTempAndel * 8760, m.WinterTemp, RGBColor(0, 255, 255));
+    p.setDrawWidth(3);
+    p.Line(0, m.SommerTemp, 8760, m.SommerTemp, RGBColor(255, 0, 0));
+    p.Line((1 - m.SommerTempAndel) * 8760, -22, (1 - m.SommerTempAndel) * 8760, 30, RGBColor(255, 0, 0));
+    p.Line(0, m.WinterTemp, 8760, m.WinterTemp, RGBColor(0, 0, 255));
+    p.Line(m.WinterTempAndel * 8760, -22, m.WinterTempAndel * 8760, 30, RGBColor(0, 0, 255));
+    p.setDrawWidth(1);
+    for (int T = -20; T <= 30; T += 5)
+        p.Line(0, T, 8760, T, RGBColor(192, 192, 192));
+    for (int T = -20; T <= 30; T += 10) {
+        p.Line(0, T, 8760, T, RGBColor(128, 128, 128));
+        const QString label = QString::number(T);
+        p.Print(-500 - 0.3 * p.TextWidth(label), T + 0.5 * h, label);
+    }
+    for (int X = 0; X <= 8500; X += 500)
+        p.Line(X, -20, X, 30, RGBColor(192, 192, 192));
+    for (int X = 0; X <= 8500; X += 1000) {
+        p.Line(X, -20, X, 30, RGBColor(128, 128, 128));
+        const QString label = QString::number(X);
+        p.Print(X - 0.5 * p.TextWidth(label), -25 - 0.4 * h, label);
+    }
+    p.Line(0, -20, 0, 30, 0);
+    p.Line(8760, -20, 8760, 20, 0);
+    p.Line(0, -20, 8760, -20, 0);
+    p.Line(0, 20, 8760, 20, 0);
+    p.Print(-500, 35 - 0.4 * h, QStringLiteral("Utetemperatur[°C]"));
+    const QString title = QStringLiteral("Varaktighet[timmar]");
+    p.FilledBox(5500, -15 + 0.4 * h, 5500 + p.TextWidth(title), -15 - 0.4 * h, back);
+    p.Print(5500, -15 - 0.4 * h, title);
+    p.setDrawWidth(3);
+    const int lo = env_.ClimateLowestClass, hi = env_.ClimateHighestClass;
+    auto c = [this](int n) { return env_.ClimateCumulativeShare(0, n) * 87.6; };
+    p.Line(0, -20, c(lo), lo / 2.0, 0);
+    for (int n = lo + 1; n <= hi; ++n)
+        p.Line(c(n - 1), (n - 1) / 2.0, c(n), n / 2.0, 0);
+    p.Line(c(hi), hi / 2.0, 8760, 30, 0);
+    p.setDrawWidth(1);
+}
+
+void HotWater_II_Form::Define_Click()
+{
+    SavedSommerTemp = MyHotWater_II.SommerTemp;
+    SavedWinterTemp = MyHotWater_II.WinterTemp;
+    SetYearParts->setGeometry(findChild<QWidget*>(QStringLiteral("Tab_Energy_1"))->rect());
+    SetYearParts->show();
+    SetYearParts->raise();
+}
+
+void HotWater_II_Form::SetYearParts_OkCancel_Click(int index)
+{
+    if (index == 1) {
+        control<QLineEdit>(QStringLiteral("TempDef_1"))->setText(plain(SavedSommerTemp));
+        control<QLineEdit>(QStringLiteral("TempDef_0"))->setText(plain(SavedWinterTemp));
+        MyHotWater_II.SommerTemp = SavedSommerTemp;
+        MyHotWater_II.WinterTemp = SavedWinterTemp;
+    }
+    SetYearParts->hide();
+}
+
+// The result table of the distribution over time at three representative outdoor temperatures: the
+// middle of the two limits, 1 °C below the winter limit and 1 °C above the summer limit.
+void HotWater_II_Form::ShowCop_Click()
+{
+    const HotWater_Class& m = MyHotWater_II;
+    const int R[3] = {int(CInt(double(m.SommerTemp) + m.WinterTemp)), int(CInt(2.0 * m.WinterTemp - 2)),
+                      int(CInt(2.0 * m.SommerTemp + 2))};
+    QDialog table(this);
+    table.setObjectName(QStringLiteral("ShowHotwaterenergy"));
+    auto* layout = new QVBoxLayout(&table);
+    auto* grid = named(new QTableWidget(27, 7, &table), QStringLiteral("Grid"));
+    grid->setHorizontalHeaderLabels({QStringLiteral("Fördelning [%]"), QStringLiteral("Fördelning komp [%]"),
+                                     QStringLiteral("Part [%]"), QStringLiteral("Effekt [W/m2]"),
+                                     QStringLiteral("[MWh/år]"), QStringLiteral("Tid [tim]"), QStringLiteral("Klass")});
+    const char* season[3] = {"År", "Vinter", "Sommar"};
+    const char* week[3] = {"Vecka", "Vardag", "Helg"};
+    const char* day[3] = {"Dygn", "Dag", "Natt"};
+    int row = 0;
+    for (int s = 0; s <= 2; ++s)
+        for (int w = 0; w <= 2; ++w)
+            for (int d = 0; d <= 2; ++d, ++row) {
+                const double power = w == 0 && d == 0 ? 0.0 : m.AveragePower(w, d, R[s]);
+                const QStringList values = {Format(m.GetDistrubFactors(s, w, d) * 100, QStringLiteral("0.0"), env_.locale),
+                                            Format(m.GetDistrubFactorsC(s, w, d), QStringLiteral("0.000"), env_.locale),
+                                            Format(m.GetPartOfFactors(s, w, d), QStringLiteral("0.000"), env_.locale),
+                                            Format(power, QStringLiteral("0.00"), env_.locale),
+                                            Format(power * 8.76 * env_.Kr_Totalyta / 1000, QStringLiteral("0.0"), env_.locale),
+                                            QString::number(std::floor(m.GetDistrubFactors(s, w, d) * 8760)),
+                                            QString::number(R[s])};
+                grid->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(season[s]),
+                                                                      QString::fromUtf8(week[w]), QString::fromUtf8(day[d]))));
+                for (int c = 0; c < values.size(); ++c)
+                    grid->setItem(row, c, new QTableWidgetItem(values[c]));
+            }
+    layout->addWidget(named(new QLabel(QStringLiteral("Med mellanliggande del ") + Format(m.BetweenTempAndel * 100, QStringLiteral("0"), env_.locale) +
+                                       "% består vinterhalvåret av" + Format((m.BetweenTempAndel / 2 + m.WinterTempAndel) * 8760, QStringLiteral("0"), env_.locale) +
+                                       "tim och sommarhalvåret av " + Format((m.BetweenTempAndel / 2 + m.SommerTempAndel) * 8760, QStringLiteral("0"), env_.locale) + "tim ",
+                                       &table), QStringLiteral("SuperHead_0")));
+    layout->addWidget(grid);
+    table.resize(760, 600);
+    if (!property("noModalTables").toBool())
+        table.exec();
+}
+
+// ---- apply ----
+
+void HotWater_II_Form::Help1_AntLäg_Change()
+{
+    const double n = num(control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->text());
+    const double f = HotWater_Class::Flow(float(n));
+    control<QLabel>(QStringLiteral("Help1_Tips"))->setText(
+        f < 1e9 ? QStringLiteral("För ") + Format(n, QStringLiteral("0"), env_.locale) + " är dimensionerande flöde " +
+                      Format(f * 60, QStringLiteral("0"), env_.locale) + " l/minut"
+                : QStringLiteral("Skriv in antal lägenheter! Minst 1"));
+}
+
+void HotWater_II_Form::Ok_Click()
+{
+    HotWater_Class& m = MyHotWater_II;
+    m.MenuTab = std::int16_t(Flikar->currentIndex());
+    m.Menu = 1;
+    if (!control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_2"))->isChecked() &&
+        std::fabs(m.PartWeekendTime - 200.0f / 7) > 0.01f) {
+        MY_WATERDAY = 1;
+    } else {
+        MY_WATERDAY = 0;
+        m.PartWeekendTimeAuto = 1;
+        m.PartWeekendTime = 200.0f / 7;
+    }
+    auto flag = [](const std::int16_t* p) { return p && *p == 1; };
+    MY_TWODAYCALC = (MY_WATERDAY == 1 || flag(hooks_.ClimateWorkdayHolidaySplit) || flag(hooks_.UseWorkdayWeekendSplit)) ? -1 : 0;
+    project_.HotWaterWeekendSplit = MY_WATERDAY;
+    const bool wasTwo = hooks_.TwoDayTypeCalc && *hooks_.TwoDayTypeCalc != 0;
+    if (MY_TWODAYCALC != 0 && !wasTwo) {
+        if (hooks_.CopySystemWorkdayToHoliday)
+            hooks_.CopySystemWorkdayToHoliday();
+        if (hooks_.CopySchedulesWorkdayToHoliday)
+            hooks_.CopySchedulesWorkdayToHoliday();
+    }
+    if (hooks_.TwoDayTypeCalc)
+        *hooks_.TwoDayTypeCalc = MY_TWODAYCALC;
+    project_.ProjectHotWater.CopyOfCheck(m);
+    if (hooks_.StampProjectChange)
+        hooks_.StampProjectChange();
+    accept();
+    if (hooks_.setCalcCause)
+        hooks_.setCalcCause(QStringLiteral("Varmvatten II"));
+    if (hooks_.calculate)
+        hooks_.calculate();
+}
+
+void HotWater_II_Form::Menu_Click()
+{
+    if (prompt_.message(QStringLiteral("Vill du spara eventuella ändringar?"), Buttons::YesNo) == Answer::Yes) {
+        project_.ProjectHotWater.CopyOfCheck(MyHotWater_II);
+        project_.ProjectHotWater.SetOldValues();
+    }
+    reject();
+    if (hooks_.openSimpleWindow)
+        hooks_.openSimpleWindow();
+}
+
+}  // namespace kr7
