@@ -73,6 +73,9 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     QMenu* help = addMenu(nullptr, "MNUHelp", 117);
     addItem(help, "MNUHelp_aboat", 122)->setVisible(false);
 
+    endProgram = [] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    };
     resize(1024, 720);
 }
 
@@ -132,6 +135,29 @@ QAction* Grunden::MNUFile_last(int n) const
     return fileLast_[std::size_t(n - 1)];
 }
 
+void Grunden::setSeparatorsVisible(bool visible)
+{
+    for (const char* name : {"LineBeforLast", "LineBeforLastdesc"}) {
+        if (QAction* a = menuItem(*this, QString::fromLatin1(name)))
+            a->setVisible(visible);
+    }
+}
+
+void Grunden::setEntryVisible(int entry, bool visible)
+{
+    MNUFile_last(entry)->setVisible(visible);
+}
+
+void Grunden::setEntryCaption(int entry, const QString& caption)
+{
+    MNUFile_last(entry)->setText(caption);
+}
+
+void Grunden::setEntryToolTip(int entry, const QString& toolTip)
+{
+    MNUFile_last(entry)->setToolTip(toolTip);
+}
+
 void Grunden::Resize()
 {
     // The results window fills the lower part of the MDI area, below the input windows.
@@ -160,7 +186,8 @@ void Grunden::End_Program_Execute()
     if (module_)
         module_->state.DialogClosed = 1;
     hide();
-    QCoreApplication::exit(0);
+    if (endProgram)
+        endProgram();
 }
 
 void Grunden::MNUEdit_exit_Click()

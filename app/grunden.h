@@ -2,12 +2,14 @@
 // items carry the names the shared routines use (objectName) and their language-text numbers (Tag).
 #pragma once
 
+#include "core/settings/recent_projects.h"
 #include "core/ui/main_module.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class QMdiArea;
@@ -17,7 +19,7 @@ class QAction;
 
 namespace kr7 {
 
-class Grunden : public QMainWindow, public MainWindowAccess {
+class Grunden : public QMainWindow, public MainWindowAccess, public RecentFilesMenu {
     Q_OBJECT
 public:
     explicit Grunden(QWidget* parent = nullptr);
@@ -39,11 +41,23 @@ public:
     // The recent-project entry n (1..15) of the File menu.
     QAction* MNUFile_last(int n) const;
 
+    // How End_Program_Execute ends the program: by default the event loop ends as soon as it runs
+    // (also when the end comes during start-up, before it has started).
+    std::function<void()> endProgram;
+
     // MainWindowAccess
     QWidget& widget() override { return *this; }
     void Resize() override;
     void MDIForm_Activate() override;
     void End_Program_Execute() override;
+    RecentFilesMenu* recentFilesMenu() override { return this; }
+
+    // RecentFilesMenu: the recent-project entries of the File menu
+    void setSeparatorsVisible(bool visible) override;
+    void setEntryVisible(int entry, bool visible) override;
+    void setEntryCaption(int entry, const QString& caption) override;
+    void setEntryToolTip(int entry, const QString& toolTip) override;
+    void setFileMemmoryArea(int kind, int entry, const QString& text) override { setFileMemmoryAreas(kind, entry, text); }
 
 public slots:
     void MNUEdit_exit_Click();

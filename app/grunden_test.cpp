@@ -121,8 +121,26 @@ TEST_F(MainWindowMenus, FileMemoryAreasAndClosing)
     EXPECT_EQ(state.DialogClosed, 1);
 
     // An end asked for while nothing runs ends the program through the main window.
+    int ended = 0;
+    w.endProgram = [&] { ++ended; };
     w.show();
     state.runState.set(ProgramRunState::Idle);
     module.RequestProgramEnd();
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MainWindowMenus, RecentProjectsInTheFileMenu)
+{
+    RecentFilesMenu& menu = w;
+    menu.setSeparatorsVisible(true);
+    EXPECT_TRUE(menuItem(w, QStringLiteral("LineBeforLast"))->isVisible());
+    menu.setEntryVisible(2, true);
+    menu.setEntryCaption(2, QStringLiteral("Kontor  (C:/p)"));
+    menu.setEntryToolTip(2, QStringLiteral("C:/p/Kontor.kr7"));
+    menu.setFileMemmoryArea(1, 2, QStringLiteral("C:/p/Kontor.kr7"));
+    EXPECT_TRUE(w.MNUFile_last(2)->isVisible());
+    EXPECT_EQ(w.MNUFile_last(2)->text(), QStringLiteral("Kontor  (C:/p)"));
+    EXPECT_EQ(w.MNUFile_last(2)->toolTip(), QStringLiteral("C:/p/Kontor.kr7"));
+    EXPECT_EQ(w.FileMemmoryAreas(1, 2), QStringLiteral("C:/p/Kontor.kr7"));
 }

@@ -5,7 +5,9 @@
 #include "core/base/texts.h"
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
+#include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
 #include "core/ui/picture_box.h"
 
 #include <QAction>
@@ -291,6 +293,21 @@ QString qtFileFilter(const QString& filter)
 
 }  // namespace
 
+QString MainModule::projectFolder() const
+{
+    return settings ? settings->Adress().Project()->Dir : QString();
+}
+
+void MainModule::recordInRecentList()
+{
+    // Recording a project file in the list also marks the open project as saved.
+    auto markSaved = [this] { project.SavedStamp = project.ChangeStamp; };
+    if (settings)
+        SetMemory(*settings, project.ProjectName, markSaved);
+    else
+        markSaved();
+}
+
 bool MainModule::AskSaveChanges(std::int16_t mode, std::int16_t answer)
 {
     if (project.ChangeStamp == project.SavedStamp)
@@ -309,9 +326,7 @@ bool MainModule::AskSaveChanges(std::int16_t mode, std::int16_t answer)
             return false;
     }
     const double savedBefore = project.SavedStamp;
-    if (hooks.SetMemory)
-        hooks.SetMemory(project.ProjectName);
-    project.SavedStamp = project.ChangeStamp;
+    recordInRecentList();
     QString failure;
     try {
         if (!hooks.SaveProject || !hooks.SaveProject())
@@ -331,7 +346,7 @@ bool MainModule::AskSaveChanges(std::int16_t mode, std::int16_t answer)
 bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
 {
     FileChoice choice;
-    choice.folder = hooks.projectFolder ? hooks.projectFolder() : QString();
+    choice.folder = projectFolder();
     choice.filter = qtFileFilter(texts.Strings(215));
     choice.title = texts.Strings(216);
     choice.fileName = fileName;
@@ -349,11 +364,9 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
         project.LastSaveAsFile = full;
         project.ProjectName = full;
         project.Ps_AktuelProjectFile = full;
-        if (hooks.projectFolderFollowsSaves && hooks.projectFolderFollowsSaves() && hooks.setProjectFolder)
-            hooks.setProjectFolder(QFileInfo(full).absolutePath());
-        if (hooks.SetMemory)
-            hooks.SetMemory(project.ProjectName);
-        project.SavedStamp = project.ChangeStamp;
+        if (settings && settings->Adress().Project()->Update != 0)
+            settings->Adress().Project()->Dir = QFileInfo(full).absolutePath();
+        recordInRecentList();
         QString failure;
         try {
             bool written = false;
@@ -413,7 +426,7 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
                                Buttons::YesNo, Icon::None, QStringLiteral("Kan inte lagra ") + what + QLatin1Char('!'))
                 != Answer::Yes)
                 return;
-            choice.folder = hooks.projectFolder ? hooks.projectFolder() : QString();
+            choice.folder = projectFolder();
             choice.title = QStringLiteral("Välj ") + what;
             std::optional<QString> chosen = prompt.saveFile(choice);
             if (!chosen || chosen->isEmpty())
@@ -481,8 +494,10 @@ void MainModule::RedrawResultDiagrams()
         res->Varak(2).setVisible(true);
     }
     raiseTraceStep(100, 32667);
-    if (hooks.SetIndivid)
-        hooks.SetIndivid();
+    if (settings && main) {
+        if (RecentFilesMenu* menu = main->recentFilesMenu())
+            SetIndivid(*settings, *menu);
+    }
     raiseTraceStep(100, 32667);
     setPointer(false);
     raiseTraceStep(100, 32667);

@@ -26,6 +26,7 @@ class Texts;
 class Prompt;
 class ProgramSettings;
 class PictureBox;
+class RecentFilesMenu;
 
 // Program-wide values of the window routines.
 struct UiState {
@@ -81,6 +82,8 @@ public:
     virtual void MDIForm_Activate() = 0;
     // Ends the program at once.
     virtual void End_Program_Execute() = 0;
+    // The recent-project entries of the File menu; null when the window has none.
+    virtual RecentFilesMenu* recentFilesMenu() { return nullptr; }
 };
 
 // The results window as the shared routines see it.
@@ -104,11 +107,6 @@ struct ProjectHooks {
     std::function<bool()> SaveProject;          // true when the project file was written
     std::function<bool(const QString&)> WriteArchFile;   // the project as a template file
     std::function<UserIdentity()> installationIdentity;
-    std::function<QString()> projectFolder;     // folder of the folder table's Project entry
-    std::function<bool()> projectFolderFollowsSaves;     // that entry's update flag
-    std::function<void(const QString&)> setProjectFolder;
-    std::function<void(const QString&)> SetMemory;       // records the project in the recent-file list
-    std::function<void()> SetIndivid;           // brings the recent-file menu entries up to date
     std::function<void()> unloadStartForm;
 };
 
@@ -213,6 +211,8 @@ private:
     void setMainCaption(const QString& caption);
     void setResultsCaption(const QString& caption);
     bool activationChecks(bool show);
+    QString projectFolder() const;
+    void recordInRecentList();
 };
 
 

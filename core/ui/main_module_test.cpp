@@ -4,6 +4,8 @@
 #include "core/ui/test_windows.h"
 
 #include "core/base/errors.h"
+#include "core/settings/adress.h"
+#include "core/settings/program_settings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,7 +19,22 @@ using namespace kr7::testing;
 
 namespace {
 
+SettingsEnvironment environmentIn(const QString& folder)
+{
+    SettingsEnvironment env;
+    env.programFolder = folder;
+    env.programFile = folder + QStringLiteral("/kr7");
+    env.currentFolder = folder;
+    env.tempFolder = folder;
+    env.userProfile = folder;
+    env.registryFolder = folder + QStringLiteral("/registry");
+    return env;
+}
+
 struct Fixture : ::testing::Test {
+    QTemporaryDir settingsFolder;
+    SettingsEnvironment env = environmentIn(settingsFolder.path());
+    ProgramSettings settings{env};
     UiState state;
     ActiveProject project;
     MapTexts texts{{215, QStringLiteral("Projekt (*.kr7)|*.kr7|Mallar (*.kri)|*.kri")}, {216, QStringLiteral("Spara som")},
@@ -34,6 +51,7 @@ struct Fixture : ::testing::Test {
 
     Fixture()
     {
+        mm.settings = &settings;
         mm.main = &main;
         mm.res = &res;
         mm.hooks.envelopeArea = [] { return 500.0f; };
@@ -42,7 +60,6 @@ struct Fixture : ::testing::Test {
         mm.hooks.calculate = [this] { calls << project.BackupTag; };
         mm.hooks.SaveProject = [this] { calls << QStringLiteral("save ") + project.Ps_AktuelProjectFile; return true; };
         mm.hooks.WriteArchFile = [this](const QString& f) { calls << QStringLiteral("template ") + f; return true; };
-        mm.hooks.SetMemory = [this](const QString& name) { calls << QStringLiteral("memory ") + name; };
         mm.diagrams.Axlar = [this](std::int16_t pic, std::uint32_t, std::uint32_t, std::uint32_t) {
             calls << QStringLiteral("axlar %1").arg(pic);
         };
@@ -207,7 +224,8 @@ TEST_F(ChangeStamps, AnswersGivenOrAsked)
 
     prompt.answer(Answer::Yes);
     EXPECT_TRUE(mm.AskSaveChanges(1));
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("memory Kontor.kr7"), QStringLiteral("save /p/Kontor.kr7")}));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("save /p/Kontor.kr7")}));
+    EXPECT_EQ(settings.projectFileMemoryEntry(1), QStringLiteral("Kontor.kr7"));
     EXPECT_FALSE(project.hasUnsavedChanges());
 }
 
@@ -266,10 +284,13 @@ TEST_F(ChangeStamps, SaveAsChoosesProjectOrTemplateByTheName)
         EXPECT_TRUE(calls.contains(c.call + path)) << calls.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(project.ProjectName, c.name);
         EXPECT_EQ(project.LastSaveAsFile, path);
+        EXPECT_EQ(settings.projectFileMemoryEntry(1), path);
         EXPECT_EQ(res.windowTitle(), c.name);
         EXPECT_EQ(calls.count(QStringLiteral("AktivateProjGrunden 2")), 1);
     }
     EXPECT_EQ(main.activated, 3);
+    // The project folder follows the saves while its update flag is set.
+    EXPECT_EQ(settings.Adress().Project()->Dir, QFileInfo(dir.path()).absoluteFilePath());
 }
 
 TEST_F(ChangeStamps, FailedSaveAsKeepsTheOldName)
