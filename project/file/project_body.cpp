@@ -1,0 +1,1713 @@
+#include "project/file/project_body.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/files/binary_file.h"
+#include "core/numbers/num_value.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema_grupp.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <memory>
+
+namespace kr7 {
+
+namespace {
+
+// Ends a read with its result code.
+struct StopRead {
+    int code;
+};
+
+constexpr float RoomTableStart = 9998.0f;
+constexpr float RoomTableEnd = 9999.0f;
+constexpr float VentilationMark = 9932.0f;
+constexpr std::int16_t SlotMark = 99;
+constexpr std::int16_t BlockMark2010 = 2010;
+constexpr float BlockMark3434 = 3434.0f;
+
+// Language texts of the reader.
+constexpr int TextLeakageQuestion = 388;
+constexpr int TextLatePartError = 1263;
+constexpr int TextNoVentilationMark = 1272;
+constexpr int TextFirstPartOld = 1273;
+constexpr int TextFirstPart = 1274;
+constexpr int TextEconomyName = 1275;
+
+QString versionText(double v) { return QString::number(v, 'g', 10); }
+
+// One walk over the body for both directions. Writing, every field is taken from the model; reading,
+// every field is put into it, and the reader's own steps stand under `rd`.
+class Body {
+public:
+    Body(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version)
+        : f(file), c(ctx), m(ctx.model), rd(reading), v(version)
+    {
+    }
+
+    BinaryFile& f;
+    ProjectFileContext& c;
+    ProjectModel& m;
+    const bool rd;
+    float v;
+
+    // Reader state.
+    bool firstPass = true;
+    bool oldFile = false;
+    float separator = 0.0f;
+    double areaSum = 0.0;
+    double uSum = 0.0;
+    QString installationUser;
+
+    void I(std::int16_t& x) { if (rd) x = f.readInteger(); else f.writeInteger(x); }
+    void L(std::int32_t& x) { if (rd) x = f.readLong(); else f.writeLong(x); }
+    void S(float& x) { if (rd) x = f.readSingle(); else f.writeSingle(x); }
+    void D(double& x) { if (rd) x = f.readDouble(); else f.writeDouble(x); }
+    void T(QString& x) { if (rd) x = f.readString(); else f.writeString(x); }
+    // Text whose line breaks travel as "</br>".
+    void Tx(QString& x) { if (rd) x = f.readText(); else f.writeText(x); }
+    // A mark: written as given, read back for the caller to test.
+    float markS(float value) { if (rd) return f.readSingle(); f.writeSingle(value); return value; }
+    std::int16_t markI(std::int16_t value) { if (rd) return f.readInteger(); f.writeInteger(value); return value; }
+    // The section mark: the version number; reading puts it into the separator variable.
+    void sectionMark() { separator = markS(v); }
+    // A mark read into the version variable.
+    void versionMark() { v = markS(v); }
+
+    // Raw text without length: as many bytes as the text held in memory.
+    void rawText(QString& text)
+    {
+        if (rd) {
+            const QByteArray bytes = f.readBytes(text.toLatin1().size());
+            text = QString::fromLatin1(bytes);
+        } else {
+            f.writeBytes(text.toLatin1());
+        }
+    }
+
+    // Four load values of one (day type, kind, room type) in file order (1,1), (2,1), (1,2), (2,2).
+    void fourLoads(Array5<float>& a, int d, int j, int I)
+    {
+        S(a(d, j, 1, 1, I));
+        S(a(d, j, 2, 1, I));
+        S(a(d, j, 1, 2, I));
+        S(a(d, j, 2, 2, I));
+    }
+
+    void roomRecord(int d, int I)
+    {
+        for (int j = 1; j <= 3; ++j) {
+            I_(m.lv.LI_Different_in_Year(d, j, I));
+            fourLoads(m.lv.Lv_Load, d, j, I);
+            fourLoads(m.lv.Lv_SamEne, d, j, I);
+            fourLoads(m.lv.Lv_SamEff, d, j, I);
+        }
+    }
+    void I_(std::int16_t& x) { I(x); }
+
+    void message(const QString& text) { c.prompt.message(text, Buttons::Ok); }
+    QString Strings(int n) const { return c.texts.Strings(n); }
+
+    // ---- the walk ----
+    void header(const QString& headerPath);
+    void firstSection();
+    void roomTable();
+    void secondSection();
+    void schedules(int d);
+    void airFlowSection();
+    void endOfFirstPart();
+    void fourthSection();
+    void fifthSection();
+    void tailStart();
+    void latePart(const QString& projectPath);
+    void dayTypeBlockOrCopy();
+    void notes(const QString& projectPath);
+    void recomputeFlows(int d);
+    void flowTextsFromNumbers();
+};
+
+void Body::header(const QString& headerPath)
+{
+    if (!rd) {
+        f.writeString(c.settings.SDECIMAL + headerPath);
+        return;
+    }
+    const QString text = f.readString();
+    if (m.file.Pl_ScenarioQuality > 1) {
+        m.file.Ps_StoredProjectFile = text;
+        return;
+    }
+    m.file.Ps_FileDecimalSign.clear();
+    m.file.Ps_StoredProjectFile = text;
+    if (text.isEmpty())
+        return;
+    const QString first = text.left(1);
+    if (v >= 200700.0f && (first == QLatin1String(",") || first == QLatin1String("."))) {
+        m.file.Ps_FileDecimalSign = first;
+        m.file.Ps_StoredProjectFile = text.mid(1);
+    }
+    if (m.file.Ps_FileDecimalSign != QLatin1String(",") && m.file.Ps_FileDecimalSign != QLatin1String("."))
+        m.file.Ps_FileDecimalSign = c.settings.SDECIMAL == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
+}
+
+void Body::firstSection()
+{
+    auto& b = m.building;
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int fa = 0; fa <= 3; ++fa) {
+            S(b.Kr_Wall(fa, kind));
+            if (kind == 0) areaSum += b.Kr_Wall(fa, kind);
+            if (kind == 2) uSum += b.Kr_Wall(fa, kind);
+        }
+        I(b.Bl_Wall(kind));
+        if (rd && b.Bl_Wall(kind) == 0) b.Bl_Wall(kind) = 1;
+    }
+    for (int fa = 0; fa <= 3; ++fa) {
+        S(b.Kr_Wall(fa, 3));
+        uSum += b.Kr_Wall(fa, 3);
+    }
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int fa = 0; fa <= 3; ++fa) {
+            S(b.Kr_Window(fa, kind));
+            if (kind == 0) areaSum += b.Kr_Window(fa, kind);
+            if (kind == 2) uSum += b.Kr_Window(fa, kind);
+        }
+        I(b.Bl_Window(kind));
+        if (rd && b.Bl_Window(kind) == 0) b.Bl_Window(kind) = 1;
+    }
+    for (int fa = 0; fa <= 3; ++fa)
+        S(b.Kr_Window(fa, 3));
+    for (int i = 0; i <= 3; ++i)
+        I(b.Bl_Avskuggning(i));
+    for (int i = 0; i <= 3; ++i)
+        S(b.Kr_Roof(i));
+    areaSum += b.Kr_Roof(0);
+    uSum += b.Kr_Roof(2);
+    for (int i = 0; i <= 4; ++i)
+        S(b.Kr_Base(i));
+    for (int i = 0; i <= 4; ++i)
+        S(b.Kr_Floor(i));
+    S(k.Lv_FlyttTemp);
+    S(h.Lv_MinTillatenTemp(1, 1));
+    S(h.Lv_MinTillatenTemp(1, 2));
+    S(h.Lv_MaxTillatenTemp(1, 1));
+    S(h.Lv_MaxTillatenTemp(1, 2));
+    if (rd) {
+        if (v < 201203.0f) {
+            h.Lv_MinTillatenTemp(1, 2) = h.Lv_MinTillatenTemp(1, 1);
+            h.Lv_MaxTillatenTemp(1, 2) = h.Lv_MaxTillatenTemp(1, 1);
+        }
+        for (int i = 1; i <= 2; ++i) {
+            h.Lv_MinTillatenTemp(2, i) = h.Lv_MinTillatenTemp(1, i);
+            h.Lv_MaxTillatenTemp(2, i) = h.Lv_MaxTillatenTemp(1, i);
+        }
+        installationUser = f.readString();
+    } else {
+        f.writeString(m.bs.Ps_InstallationUser);
+    }
+    I(k.SOLBELASTNING);
+    S(b.Kr_Totalyta);
+    S(m.envelope.omgivning.ByggnadsVinkel);
+    // Bl_Vind: always the empty tagged value.
+    if (rd) {
+        const std::int16_t type = f.readInteger();
+        switch (type) {
+        case 2: case 11: f.readInteger(); break;
+        case 3: case 4: f.readLong(); break;
+        case 5: case 6: case 7: f.readDouble(); break;
+        case 8: {
+            const std::int16_t n = f.readInteger();
+            f.readBytes(n < 0 ? 0 : n);
+            break;
+        }
+        default: break;
+        }
+    } else {
+        f.writeInteger(0);
+    }
+    S(k.Kr_TotalOmgivningsyta);
+    S(b.Kr_Totalyta);
+    if (rd && b.Kr_Totalyta == 0.0f) b.Kr_Totalyta = 1.0f;
+    I(k.Bl_BaseArea);
+    for (int i = 0; i <= 4; ++i)
+        I(k.Pl_stdkomp(i));
+    I(h.Bl_UserFlowSel(1));
+    I(h.Kr_Systemval(1));
+    if (rd && c.services.systemTypeMenus)
+        c.services.systemTypeMenus(h.Kr_Systemval(1));
+    S(h.Kr_Verkningsgrad(1));
+    S(h.Kr_SupplyAirTemp_low(1));
+    S(h.Kr_SupplyAirTemp_high(1));
+    S(h.Kr_MinFlow(1, 0));
+    S(h.Kr_MinFlow(1, 1));
+    S(h.Kr_SupplyAirFlow_Max(1));
+    S(b.Lv_MaxStoreEffekt);
+    I(k.Pl_NoSimp);
+    I(k.Pv_SimpVal);
+    I(h.Bl_TwoFlow(1));
+    S(h.Kr_SupplyAirFlow_Dim(1));
+    S(h.Kr_DFlowBreak(1, 0));
+    S(h.Kr_DFlowBreak(1, 1));
+    S(h.Kr_Max_int_Belastning(1));
+    S(k.Kv_MarkReflektion);
+    S(h.Kr_UteTempMax_inblås(1));
+    S(h.Kr_UteTempMin_inblås(1));
+    S(h.Kr_HygienFlow(1, 1));
+    S(h.Kr_HygienFlow(1, 2));
+    if (rd) {
+        k.Kr_HFlowNSort = f.readInteger();
+        k.Kr_HFlowDSort = f.readInteger();
+        k.Kr_HFlowDSort = f.readInteger();
+        k.Kr_FlowSort(1) = 0;
+        k.Kr_FlowSort(2) = 0;
+    } else {
+        f.writeInteger(k.Kr_FlowSort(2));
+        f.writeInteger(k.Kr_FlowSort(1));
+        f.writeInteger(k.Kr_HFlowNSort);
+    }
+    I(h.Kr_CoolRegen(1));
+    S(h.Kr_Fantal(1));
+    I(h.Kr_FreqContr(1));
+    S(k.Kr_Wallalfa);
+    S(k.Kr_Flooralfa);
+    S(k.Kr_Roofalfa);
+    S(k.Kr_Basealfa);
+    I(h.Bl_AC(1));
+    S(b.Kr_Leaking);
+    S(b.Kr_Leakfakt);
+    S(k.Kr_Walldeep);
+    S(k.Kr_Wallsunheat);
+    S(k.Kr_Roofdeep);
+    S(k.Kr_Roofsunheat);
+    S(k.Bl_CoolLimit);
+    S(h.Bl_ForcedNightCool(1));
+    S(h.Kr_ForcedNightCool_ON(1));
+    S(h.Kr_ForcedNightCool_OFF(1));
+    if (rd && h.Kr_Systemval(1) == 3)
+        h.Bl_ForcedNightCool(1) = 0.0f;
+    for (int i = 0; i <= 5; ++i) {
+        std::int16_t p = rd ? 0 : c.settings.Partdesk(i);
+        I(p);
+        if (rd) c.settings.setPartdesk(i, p);
+    }
+    S(h.Kr_CoolFactor(1));
+    S(h.Kr_FreeCoolTemp(1));
+    S(b.Kr_VOLYM);
+    I(k.Bl_VolChange);
+}
+
+void Body::roomTable()
+{
+    if (markS(RoomTableStart) != RoomTableStart)
+        throw StopRead{1};
+    I(m.lv.Ll_diff_area_m2);
+    S(m.lv.Ll_Max_rumstyper);
+    for (int I = 1; I <= m.lv.Ll_Max_rumstyper; ++I) {
+        S(m.lv.Lv_diff_area(I));
+        T(m.lv.Ps_Typename(I));
+        roomRecord(1, I);
+    }
+    if (markS(RoomTableEnd) != RoomTableEnd)
+        throw StopRead{1};
+}
+
+void Body::secondSection()
+{
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    S(m.building.Lv_InternalShade);
+    I(h.Pv_BrytPunkt(1));
+    I(k.Kr_NUTEK);
+    if (rd) {
+        if (c.services.SetDefaultIdTexts)
+            c.services.SetDefaultIdTexts(m);
+        QString t[10];
+        for (auto& s : t)
+            s = f.readString();
+        if (v > 200399.0f) {
+            for (int i = 0; i <= 9; ++i)
+                m.bs.Bs_beskriv(i) = t[i];
+        } else {
+            for (int i = 0; i <= 4; ++i)
+                m.bs.Bs_beskriv(i) = t[i];
+            m.bs.Bs_beskriv(5) = t[7];
+            m.bs.Bs_beskriv(6) = t[9];
+            for (int i = 7; i <= 10; ++i)
+                m.bs.Bs_beskriv(i).clear();
+        }
+    } else {
+        for (int i = 0; i <= 9; ++i)
+            f.writeString(m.bs.Bs_beskriv(i));
+    }
+    I(h.Kr_NightFan(1));
+    I(h.Bl_FreeCool(1));
+    if (!rd || v > 201205.0f) {
+        I(m.kv.SVEBY16);
+        T(m.kv.Ps_Sveby16SiteName);
+        I(k.DistSTAR_Aktiv);
+    } else {
+        m.kv.SVEBY16 = 0;
+        m.kv.Ps_Sveby16SiteName.clear();
+        k.DistSTAR_Aktiv = 0;
+    }
+    if (!rd || v >= 201602.0f || (v > 201205.0f && m.file.Pl_ReadAs201602 != 0)) {
+        I(m.kv.SVEBY16_Generation);
+    } else {
+        m.kv.SVEBY16_Generation = 0;
+    }
+    if (rd)
+        m.file.Pl_ReadAs201602 = 0;
+    // Climate site and name.
+    if (rd) {
+        if (v >= 200201.0f)
+            for (int i = 0; i <= 3; ++i)
+                m.kv.Ps_ClimateText(i) = f.readString();
+        const std::int16_t capped = f.readInteger();
+        if (m.file.Pl_ScenarioQuality <= 1) {
+            if (v >= 200201.0f && capped > 5)
+                m.kv.Kr_ClimateSite = static_cast<std::int32_t>(NumValueSimple(m.kv.Ps_ClimateText(0)));
+            else
+                m.kv.Kr_ClimateSite = capped;
+        }
+        f.readInteger();
+        f.readSingle();
+        f.readSingle();
+    } else {
+        const std::int32_t site = c.climate.SiteNr;
+        f.writeString(QString::number(site));
+        for (int i = 0; i < 3; ++i)
+            f.writeString(c.climate.Name);
+        f.writeInteger(static_cast<std::int16_t>(site > 6 ? 6 : std::max<std::int32_t>(site, -32768)));
+        f.writeInteger(0);
+        f.writeSingle(10.0f);
+        f.writeSingle(10.0f);
+    }
+    D(m.bs.ChangeStamp);
+    if (rd) {
+        m.bs.SavedStamp = m.bs.ChangeStamp;
+        m.file.Pl_ScheduleChanged = 0;
+    } else {
+        m.bs.PendingChange = false;
+    }
+    I(h.Kr_NightOnlyLowFlow(1));
+    S(h.Kr_CoolingDimTemp(1));
+    auto& b = m.building;
+    if (!rd || v > 200399.0f) {
+        I(k.Kr_ShadeSame);
+        for (int i = 0; i <= 4; ++i) {
+            S(b.Kr_ShadeOnTemp(i, 0));
+            S(b.Kr_ShadeOnTemp(i, 1));
+            S(b.Kr_ShadeFaktorDir(i, 0));
+            S(b.Kr_ShadeFaktorDir(i, 1));
+            S(b.Kr_ShadeFaktorDiff(i, 0));
+            S(b.Kr_ShadeFaktorDiff(i, 1));
+        }
+    } else {
+        float s[6];
+        for (auto& x : s)
+            x = f.readSingle();
+        for (int i = 0; i <= 4; ++i) {
+            b.Kr_ShadeOnTemp(i, 0) = s[0];
+            b.Kr_ShadeOnTemp(i, 1) = s[1];
+            b.Kr_ShadeFaktorDir(i, 0) = s[2];
+            b.Kr_ShadeFaktorDir(i, 1) = s[3];
+            b.Kr_ShadeFaktorDiff(i, 0) = s[4];
+            b.Kr_ShadeFaktorDiff(i, 1) = s[5];
+        }
+        k.Kr_ShadeSame = 1;
+    }
+    I(k.Kr_Ene_Eff);
+    I(k.Kr_A_Sam);
+    I(k.Kr_Antal_ExtraEl);
+    for (int i = 0; i < k.Kr_Antal_ExtraEl; ++i) {
+        auto& e = k.Kr_ExtraEl(i);
+        T(e.Beskriv);
+        S(e.Antal);
+        S(e.Drifttid);
+        I(e.typ);
+        S(e.Data_1);
+        S(e.Data_2);
+        S(e.Data_3);
+        S(e.Effekt);
+    }
+    if (!rd || v > 199900.0f) {
+        if (markS(VentilationMark) != VentilationMark)
+            message(Strings(TextNoVentilationMark));
+        oldFile = true;
+        S(h.Lv_BörTemp(1, 1));
+        S(h.Lv_BörTemp(1, 2));
+        if (rd) {
+            if (v < 201203.0f)
+                h.Lv_BörTemp(1, 2) = h.Lv_BörTemp(1, 1);
+            h.Lv_BörTemp(2, 1) = h.Lv_BörTemp(1, 1);
+            h.Lv_BörTemp(2, 2) = h.Lv_BörTemp(1, 2);
+            for (int d = 1; d <= 2; ++d)
+                for (int i = 1; i <= 2; ++i)
+                    h.Lv_BörTempSet(d, i) = h.Lv_BörTemp(1, i);
+        }
+        I(h.Bl_DetaljFan(1).Set);
+        I(h.Bl_DetaljFan(1).nr);
+        rawText(h.Bl_DetaljFan(1).Text);
+        I(h.Bl_ACnight(1));
+        if (rd)
+            m.QVV.GetFromFile(f, v);
+        else
+            m.QVV.PutToFile(f, v);
+        auto& e = m.EffDim;
+        auto pair = [&](Array<float, 2>& a) {
+            for (int i = 0; i <= 1; ++i)
+                for (int j = 0; j <= 1; ++j)
+                    S(a(i, j));
+        };
+        I(e.DiffDay);
+        I(e.DUT_Choise);
+        pair(e.DUT_Eg);
+        pair(e.DUT_EgA);
+        I(e.DUT_Choise);
+        pair(e.DUTEff);
+        I(e.DUTEff_Choise);
+        pair(e.DUTEffA);
+        I(e.Fixed);
+        S(e.I_Temp);
+        I(e.I_Temp_Kr);
+        I(e.Sort);
+        I(e.Temptyp);
+        I(e.TempType);
+        S(e.UA);
+        I(e.UA_Kr);
+        I(e.EUT_Choise);
+        pair(e.EUT_Eg);
+        I(e.EUT_Choise);
+        pair(e.EUTEff);
+        I(e.EUTEff_Choise);
+        pair(e.EUTEffA);
+    } else {
+        oldFile = false;
+        for (int i = 1; i <= 2; ++i)
+            h.Lv_BörTemp(1, i) = h.Lv_MaxTillatenTemp(1, i);
+        h.Lv_BörTempSet(1, 1) = -999.0f;
+        h.Lv_BörTempSet(1, 2) = -999.0f;
+        h.Bl_DetaljFan(1).Set = 0;
+        h.Bl_ACnight(1) = 1;
+        for (int i = 0; i <= 2; ++i) {
+            m.QVV.setEff(i, 0.0f);
+            m.QVV.setEne(i, 0.0f);
+        }
+        m.QVV.Utnytj = 0.0f;
+        m.EffDim = EffDimRecord();
+        m.EffDim.I_Temp_Kr = 0;
+        m.EffDim.UA_Kr = 0;
+    }
+    if (rd) {
+        for (int i = 0; i <= 100; ++i)
+            c.GS.RemoveIndex_(1, i);
+        for (int kind = 0; kind <= 3; ++kind)
+            for (int d = 1; d <= 2; ++d)
+                for (int r = 0; r <= 100; ++r)
+                    c.GS.RemoveShema_(1, kind, d, r);
+        c.GS.L_Antal(1) = 0;
+    }
+    if (!rd || v > 199900.0f)
+        schedules(1);
+    // The section mark; the reader takes it as the first field of the air-flow section.
+    if (!rd)
+        f.writeSingle(v);
+}
+
+// The usage-schedule slots of day type d (the day-type-1 part of the second section).
+void Body::schedules(int d)
+{
+    const int n = static_cast<int>(std::lround(m.lv.Ll_Max_rumstyper));
+    for (int H = 1; H <= n; ++H)
+        for (int K = 0; K <= 3; ++K)
+            for (int J = 1; J <= 2; ++J) {
+                if (rd) {
+                    if (f.readInteger() != SlotMark)
+                        c.prompt.beep();
+                    const std::int16_t e = f.readInteger();
+                    c.GS.setExistShema(d, K, J, H, e);
+                    if (e > 0) {
+                        auto s = std::make_shared<Shema>();
+                        s->ShemaGet(f);
+                        c.GS.setLShema(c.prompt, c.texts, d, K, J, H, s);
+                        c.GS.L_Antal(d) = static_cast<std::int16_t>(c.GS.L_Antal(d) + 1);
+                    }
+                } else {
+                    f.writeInteger(SlotMark);
+                    std::int16_t e = c.GS.ExistShema(d, K, J, H);
+                    ShemaRef s = e > 0 && e <= 100 ? c.GS.slotShema(d, e) : nullptr;
+                    // A slot entry without its schedule is saved as an empty slot, so the file never
+                    // announces a schedule section that does not follow.
+                    if (e > 0 && !s) {
+                        e = 0;
+                        c.GS.setExistShema(d, K, J, H, 0);
+                    }
+                    f.writeInteger(e);
+                    if (e > 0)
+                        s->ShemaPut(f);
+                }
+            }
+}
+
+void Body::recomputeFlows(int d)
+{
+    auto& h = m.hvac;
+    const auto& flow = c.services.AirFlowTextFromUnit;
+    if (!flow)
+        return;
+    const float area = m.building.Kr_Totalyta;
+    const float volume = m.building.Kr_VOLYM;
+    const QString ref = h.Kr_FlowExcData(d, 0);
+    auto value = [&](int i) { return flow(h.Kr_FlowExcData(d, i), h.Kr_FlowExcSort(d, i), area, volume, ref); };
+    h.Kr_SupplyAirFlow_Max(d) = value(1);
+    h.Kr_MinFlow(d, 0) = value(2);
+    if (h.Kr_Systemval(d) == 5) {
+        // The window's hygiene-flow flag of the current day type decides, as the program always did.
+        if (h.HygienFlowFlag(c.USERDAY_I) == 1) {
+            h.Kr_HygienFlow(d, 1) = value(5);
+            h.Kr_HygienFlow(d, 2) = value(6);
+        } else {
+            h.Kr_HygienFlow(d, 1) = 0.0f;
+            h.Kr_HygienFlow(d, 2) = 0.0f;
+        }
+    } else {
+        h.Kr_HygienFlow(d, 1) = value(3);
+        h.Kr_HygienFlow(d, 2) = value(4);
+    }
+}
+
+void Body::flowTextsFromNumbers()
+{
+    auto& h = m.hvac;
+    auto text = [&](float x) {
+        return c.services.SignificantStr ? c.services.SignificantStr(x, 2) : QString::number(x, 'g', 2);
+    };
+    for (int i = 0; i <= 12; ++i)
+        h.Kr_FlowExcSort(1, i) = 0;
+    h.Kr_FlowExcData(1, 0) = text(h.Kr_SupplyAirFlow_Max(1));
+    h.Kr_FlowExcData(1, 1) = text(h.Kr_SupplyAirFlow_Max(1));
+    h.Kr_FlowExcData(1, 2) = text(h.Kr_MinFlow(1, 0));
+    h.Kr_FlowExcData(1, 3) = text(h.Kr_HygienFlow(1, 1));
+    h.Kr_FlowExcData(1, 5) = text(h.Kr_HygienFlow(1, 1));
+    h.Kr_FlowExcData(1, 4) = text(h.Kr_HygienFlow(1, 2));
+    h.Kr_FlowExcData(1, 6) = text(h.Kr_HygienFlow(1, 2));
+    for (int i = 7; i <= 12; ++i)
+        h.Kr_FlowExcData(1, i) = QStringLiteral("0");
+}
+
+void Body::airFlowSection()
+{
+    auto& h = m.hvac;
+    if (!rd || v > 200700.0f) {
+        if (rd)
+            v = f.readSingle();
+        for (int i = 0; i <= 12; ++i) {
+            if (rd)
+                h.Kr_FlowExcData(1, i) = f.readDecimalText(m.file.Ps_FileDecimalSign, c.settings.SDECIMAL);
+            else
+                f.writeString(h.Kr_FlowExcData(1, i));
+            I(h.Kr_FlowExcSort(1, i));
+        }
+        if (rd)
+            recomputeFlows(1);
+    } else {
+        flowTextsFromNumbers();
+    }
+    if (!rd || v > 200001.0f) {
+        for (int K = 1; K <= 5; ++K) {
+            S(h.Lv_extrem(1, 0, K));
+            S(h.Lv_extrem(1, 1, K));
+        }
+        if (!rd || v > 200599.0f) {
+            for (int i : {2, 1, 3, 4, 0, 5})
+                I(m.kr.Kr_FlowSort(i));
+        } else if (firstPass) {
+            f.readInteger();
+        }
+    } else {
+        for (int K = 1; K <= 5; ++K) {
+            h.Lv_extrem(1, 0, K) = 0.0f;
+            h.Lv_extrem(1, 1, K) = 0.0f;
+        }
+    }
+}
+
+void Body::fourthSection()
+{
+    auto& h = m.hvac;
+    auto& b = m.building;
+    if (!rd || v >= 200201.0f) {
+        I(h.Kr_MaximeraCoolingPower(1));
+        S(h.Kr_MaxCoolingPower(1));
+        for (int K = 0; K <= 3; ++K) {
+            S(b.Kr_PortArea(K));
+            S(b.Kr_PortUVal(K));
+            I(b.Kr_PortFlag(K));
+        }
+        auto& e = m.KalkylInst;
+        for (int i = 0; i <= 2; ++i) S(e.EnergyCost(i));
+        for (int i = 0; i <= 3; ++i) S(e.Energiprisökning(i));
+        S(e.kostnadt);
+        S(e.InvestCost);
+        S(e.Kalkylränta);
+        S(e.Kalkylperiod);
+        I(e.prisfix);
+        I(e.Ökningsfix);
+        I(e.rentfix);
+        I(e.periodfix);
+        Tx(m.bs.Ps_EkonomiKommentar);
+        auto& r = m.RefKalkyl;
+        S(r.värmemängd);
+        S(r.elmängd);
+        S(r.kylmängd);
+        I(r.Cool);
+        for (int i = 0; i <= 2; ++i) S(r.pris(i));
+        for (int i = 0; i <= 3; ++i) S(r.ökning(i));
+        for (int i = 0; i <= 3; ++i) S(r.Kost(i));
+        S(r.Period);
+        S(r.Ränta);
+        I(r.prisfix);
+        I(r.Ökningsfix);
+        I(r.rentfix);
+        I(r.periodfix);
+        Tx(m.bs.Ps_RefText);
+        auto& w = m.Fönsteröppningar;
+        I(w.typ);
+        S(w.TempHigh);
+        S(w.TempLow);
+        // Storage order: the first index runs fastest.
+        S(w.Öppningsgr(0, 0));
+        S(w.Öppningsgr(1, 0));
+        S(w.Öppningsgr(0, 1));
+        S(w.Öppningsgr(1, 1));
+        auto& a = m.AktivNattKyla;
+        S(a.IndoorTempMin);
+        I(a.IndoorTempMinSet);
+        S(a.IndoorTempStart);
+        I(a.IndoorTempStartSet);
+        I(a.Lowtempaction);
+        S(a.MaxInAirTemp);
+        I(a.MaxInAirTempSet);
+        S(a.MaxTempUte);
+        S(a.MinInAirTemp);
+        I(a.MinInAirTempSet);
+        S(a.MinTempUte);
+        S(a.UseCoolingset);
+    } else {
+        h.Kr_MaximeraCoolingPower(1) = 0;
+        h.Kr_MaxCoolingPower(1) = 0.0f;
+        for (int K = 0; K <= 3; ++K) {
+            b.Kr_PortArea(K) = 0.0f;
+            b.Kr_PortUVal(K) = 1.0f;
+            b.Kr_PortFlag(K) = K == 0 ? 0 : 1;
+        }
+        m.kr.Kr_FlowSort(4) = 0;
+        KalkylInstRecord e;
+        for (int i = 0; i <= 2; ++i) e.EnergyCost(i) = 0.5f;
+        m.KalkylInst = e;
+        m.bs.Ps_EkonomiKommentar = Strings(TextEconomyName);
+        RefKalkylRecord r;
+        for (int i = 0; i <= 2; ++i) r.pris(i) = 0.5f;
+        m.RefKalkyl = r;
+        m.bs.Ps_RefText = Strings(TextEconomyName);
+        m.Fönsteröppningar = FönsteröppningarRecord();
+        m.AktivNattKyla = AktivNattKylaRecord();
+    }
+    sectionMark();
+}
+
+void Body::fifthSection()
+{
+    auto& b = m.building;
+    auto& h = m.hvac;
+    if (rd && v < 200401.0f) {
+        b.Kr_Roof(3) = 0.0f;
+        b.Kr_Roof(4) = 100.0f;
+        b.Kr_Roof(5) = 0.67f;
+        b.Kr_Roof(6) = 2.0f;
+        b.Kr_Roof(7) = 1.0f;
+        b.Kr_Roof(8) = 0.0f;
+        b.Kr_Leaking2 = static_cast<float>(b.Kr_Leaking * (1.0 + b.Kr_Leakfakt * std::sqrt(20.0) / 100.0));
+        m.bs.Bs_beskriv(10).clear();
+        m.bs.Bl_beskriv.fill(0);
+        m.kr.Kr_UseAdvancedSystem = 0;
+        h.Kr_SFP_ZeroFlow(1) = 0.3f;
+        if (h.Kr_FreqContr(1) == 1) {
+            h.Kr_SFP_ExponentType(1) = 2;
+            h.Kr_SFP_Exponent(1) = 2.5f;
+        } else {
+            h.Kr_SFP_ExponentType(1) = 1;
+            h.Kr_SFP_Exponent(1) = 2.0f;
+        }
+        h.Kr_Sfp_HygDay(1) = -999.0f;
+        h.Kr_SFP_HygNight(1) = -999.0f;
+        h.Kr_InAirProtected(1) = -99.0f;
+        h.Kr_HeatingPart_In(1) = 0.0f;
+        h.Kr_HeatingPart_Exhaust(1) = 0.0f;
+        m.bs.Ps_ChangeUser = installationUser;
+        m.bs.Pl_ChangeUserNr = -1;
+        m.bs.Pl_ChangeUserCode = -1;
+        m.bs.Pl_ChangeUserVer = -1;
+        m.bs.Pv_ChangeUserDate = -1.0;
+        return;
+    }
+    for (int i = 4; i <= 8; ++i)
+        S(b.Kr_Roof(i));
+    S(b.Kr_Leaking2);
+    if (rd && b.Kr_Leaking > b.Kr_Leaking2) {
+        const Answer a = c.prompt.message(Strings(TextLeakageQuestion) + QStringLiteral("\r\nVill du ändå använda dessa?"),
+                                          Buttons::YesNo, Icon::None, QStringLiteral("Suspect värde!"));
+        if (a == Answer::No)
+            b.Kr_Leaking2 = b.Kr_Leaking;
+    }
+    T(m.bs.Bs_beskriv(10));
+    for (int i = 0; i <= 10; ++i)
+        I(m.bs.Bl_beskriv(i));
+    std::int16_t coolCabinet = rd ? 0 : 0;
+    I(coolCabinet);
+    m.kr.LvL_CoolCabinet = coolCabinet;
+    if (coolCabinet == 0) {
+        for (int I = 1; I <= m.lv.Ll_Max_rumstyper; ++I) {
+            fourLoads(m.lv.Lv_Load, 1, 0, I);
+            fourLoads(m.lv.Lv_Load, 1, -1, I);
+        }
+    }
+    sectionMark();
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        std::int32_t x = n;
+        L(x);
+    }
+    L(m.kr.BL_ArchFileUsed);
+    L(m.kr.BL_GraphmenuStarted);
+    sectionMark();
+    if (rd) {
+        if (c.services.archFile.load) c.services.archFile.load(f, v);
+    } else if (c.services.archFile.save) {
+        c.services.archFile.save(f);
+    }
+    sectionMark();
+    I(c.settings.StaplesPropNrOfCol);
+    for (int z = 1; z <= 12; ++z) {
+        auto& set = m.keptResults(z);
+        T(set.name);
+        T(set.fileName);
+        for (int i = 1; i <= 12; ++i)
+            S(set.values(i));
+    }
+    if (rd)
+        m.file.Pl_NewResultPending = 0;
+    sectionMark();
+    if (rd)
+        m.envelope.ProjectAttachedSpace.load(f);
+    else
+        m.envelope.ProjectAttachedSpace.Save(f);
+    sectionMark();
+    // Heat-production model.
+    if (rd) {
+        const auto& hp = c.services.heatProduction;
+        if (v == 201010.0f) {
+            const std::uint8_t first = f.readByte();
+            if (first == 0x32) {
+                f.readBytes(3);
+                if (hp) hp(f, QStringLiteral("Read"), static_cast<float>(c.settings.FileVersion), c.settings.FileVersion);
+            } else {
+                c.settings.FileVersion = 200999;
+                f.readByte();
+                if (hp) hp(f, QStringLiteral("Read"), static_cast<float>(first), first);
+            }
+        } else if (hp) {
+            hp(f, QStringLiteral("Read"), static_cast<float>(c.settings.FileVersion), c.settings.FileVersion);
+        }
+        const std::int16_t firstHalf = f.readInteger();
+        f.readInteger();
+        if (firstHalf == 0)
+            f.readInteger();
+        if (c.settings.FileVersion == 200999) {
+            c.settings.FileVersion = 201010;
+            v = 200999.0f;
+        }
+        if (v >= 201010.0f) {
+            separator = f.readSingle();
+            if (separator != v)
+                message(QStringLiteral("Unlink in filereading before UMREAD"));
+        }
+        m.envelope.Um.filing(QStringLiteral("load"), f, v, c.prompt);
+    } else {
+        if (c.services.heatProduction)
+            c.services.heatProduction(f, QStringLiteral("Save"), v, c.settings.FileVersion);
+        f.writeSingle(v);
+        f.writeSingle(v);
+        m.envelope.Um.filing(QStringLiteral("save"), f, v, c.prompt);
+    }
+    versionMark();
+    if (rd && v < 200700.0f)
+        message(QStringLiteral("Error in reasinf file"));
+    I(m.kr.Kr_UseAdvancedSystem);
+    S(h.Kr_SFP_ZeroFlow(1));
+    S(h.Kr_SFP_Exponent(1));
+    I(h.Kr_SFP_ExponentType(1));
+    S(h.Kr_Sfp_HygDay(1));
+    S(h.Kr_SFP_HygNight(1));
+    S(h.Kr_InAirProtected(1));
+    S(h.Kr_HeatingPart_In(1));
+    S(h.Kr_HeatingPart_Exhaust(1));
+    if (rd && v < 200702.0f) {
+        h.Kr_Sfp_HygDay(1) = h.Kr_Fantal(1);
+        h.Kr_SFP_HygNight(1) = h.Kr_Fantal(1);
+    }
+    versionMark();
+    if (rd && v < 200700.0f)
+        message(QStringLiteral("Error in reasinf file"));
+    T(m.bs.Ps_ChangeUser);
+    I(m.bs.Pl_ChangeUserNr);
+    if (rd)
+        m.bs.Pv_ChangeUserDate = Val(f.readString());
+    else
+        f.writeString(QString::number(m.bs.Pv_ChangeUserDate, 'g', 17));
+    I(m.bs.Pl_ChangeUserCode);
+    I(m.bs.Pl_ChangeUserVer);
+    versionMark();
+}
+
+void Body::tailStart()
+{
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    if (!rd || v >= 200702.0f) {
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j)
+                S(h.Kr_Details(1, i, j));
+        for (int i = 0; i <= 5; ++i)
+            S(k.Pv_SolLastFlyttning(i));
+        for (int K = 1; K <= 2; ++K)
+            for (int L_ = 0; L_ <= 5; ++L_) {
+                for (int j = 0; j <= 2; ++j)
+                    S(k.Pv_SolLastFlyttningFacN(K, L_, j));
+                for (int M = 0; M <= 3; ++M) {
+                    S(k.Pv_SolLastFlyttningFac(K, L_, 0, M));
+                    S(k.Pv_SolLastFlyttningFac(K, L_, 1, M));
+                    for (int R = 0; R <= 9; ++R) {
+                        I(k.Pv_SolLastFlyttningFacLat(K, L_, 0, M, R));
+                        I(k.Pv_SolLastFlyttningFacLat(K, L_, 1, M, R));
+                    }
+                }
+            }
+        I(h.Kr_DiffrentInAirTemp(0, 1));
+        S(h.Kr_DiffrentInAirTempValue(1));
+    } else {
+        if (c.services.detailDefaults) {
+            const int sys = h.Kr_Systemval(1);
+            for (int i = 1; i <= 6; ++i)
+                for (int j = 0; j <= 6; ++j)
+                    h.Kr_Details(1, i, j) = c.services.detailDefaults(sys, i, j);
+        }
+        h.Kr_DiffrentInAirTemp(0, 1) = 0;
+        h.Kr_DiffrentInAirTempValue(1) = 0.0f;
+    }
+    if (!rd || v >= 200703.0f) {
+        for (int j = 1; j <= 4; ++j) {
+            S(h.Kr_VerkningsgradVariabel(1, 0, j));
+            S(h.Kr_VerkningsgradVariabel(1, 1, j));
+        }
+        S(h.Kr_VerkningsgradVariUse(1, 1));
+        S(h.Kr_VerkningsgradLimit(1));
+        S(h.Kr_VerkningsgradLimit(1));
+    } else {
+        h.Kr_VerkningsgradVariabel(1, 0, 1) = -10.0f;
+        h.Kr_VerkningsgradVariabel(1, 1, 1) = -5.0f;
+        h.Kr_VerkningsgradVariabel(1, 0, 2) = h.Kr_Verkningsgrad(1);
+        h.Kr_VerkningsgradVariabel(1, 1, 2) = h.Kr_Verkningsgrad(1);
+        h.Kr_VerkningsgradVariabel(1, 0, 3) = 0.0f;
+        h.Kr_VerkningsgradVariabel(1, 1, 3) = 0.0f;
+        h.Kr_VerkningsgradVariabel(1, 0, 4) = 0.0f;
+        h.Kr_VerkningsgradVariUse(1, 1) = 0.0f;
+        h.Kr_VerkningsgradLimit(1) = 0.0f;
+    }
+    if (rd) {
+        if (uSum == 0.0)
+            m.building.Kr_Roof(2) = 1.0f;
+        if (areaSum == 0.0)
+            m.building.Kr_Roof(0) = 1.0f;
+    }
+}
+
+void Body::dayTypeBlockOrCopy()
+{
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    k.Pl_DetailMode = 0;
+    if (rd && v < 200910.0f) {
+        k.USERDAY = 0;
+        k.HVACDAY = 0;
+        if (c.services.resetShading1)
+            c.services.resetShading1();
+        for (int i = 1; i <= 4; ++i) h.Kr_SpecialInairI(1, i) = 0;
+        for (int i = 0; i <= 12; ++i) h.Kr_SpecialInairV(1, i) = 0.0f;
+        CopyDayTypeBlock(c, 2);
+        k.Kr_NrFloor = 1;
+        k.Kr_ShadeStandard.fill(0.0f);
+        k.KR_TimePart.fill(0.0f);
+        k.KR_TimePart(1) = 5.0f;
+        k.KR_TimePart(2) = 2.0f;
+        k.KR_PartStatus.fill(0);
+        k.Kr_FreeSolarHeat = 99.0f;
+        k.Kr_FreePersonalHeat = 99.0f;
+        return;
+    }
+    I(k.USERDAY);
+    I(k.HVACDAY);
+    if (k.USERDAY == 1 || k.HVACDAY == 1 || k.HotWaterDaySplit == 1)
+        k.Pl_DetailMode = 1;
+    versionMark();
+    if (rd) {
+        if (c.services.shading1.load) c.services.shading1.load(f, v);
+    } else if (c.services.shading1.save) {
+        c.services.shading1.save(f);
+    }
+    versionMark();
+    if (rd) {
+        if (c.services.shading2.load) c.services.shading2.load(f, v);
+    } else if (c.services.shading2.save) {
+        c.services.shading2.save(f);
+    }
+    versionMark();
+    for (int i = 1; i <= 4; ++i)
+        I(h.Kr_SpecialInairI(1, i));
+    if (rd && h.Kr_SpecialInairI(1, 4) != 1)
+        h.Kr_SpecialInairI(1, 4) = 0;
+    for (int i = 0; i <= 12; ++i)
+        S(h.Kr_SpecialInairV(1, i));
+    if (rd) {
+        if (!ReadDayTypeBlock(f, c, 2, v))
+            throw StopRead{2};
+    } else {
+        WriteDayTypeBlock(f, c, 2, v);
+    }
+    if (markI(BlockMark2010) < BlockMark2010) {
+        separator = BlockMark2010 - 1;
+        throw StopRead{2};
+    }
+    I(k.Kr_NrFloor);
+    if (rd && k.Kr_NrFloor > 0)
+        k.Kr_NrFloor = 1;
+    for (int i = 0; i <= 4; ++i)
+        S(k.Kr_ShadeStandard(i));
+    for (int N = 0; N <= 3; ++N) {
+        S(k.KR_TimePart(N));
+        for (int O = 0; O <= 3; ++O)
+            I(k.KR_PartStatus(N, O));
+    }
+    S(k.Kr_FreeSolarHeat);
+    S(k.Kr_FreePersonalHeat);
+    std::int16_t reserved = 0;
+    I(reserved);
+    reserved = 0;
+    I(reserved);
+    if (!rd || v > 201002.0f) {
+        S(h.Lv_MinTillatenTemp(1, 1));
+        S(h.Lv_MinTillatenTemp(1, 2));
+        S(h.Lv_MaxTillatenTemp(1, 1));
+        S(h.Lv_MaxTillatenTemp(1, 2));
+        for (int i = 0; i <= 2; ++i)
+            S(k.Kr_SFP_SV(i));
+    } else {
+        k.Kr_SFP_SV.fill(0.0f);
+    }
+}
+
+void Body::notes(const QString& projectPath)
+{
+    auto& t = m.bs;
+    if (t.Kr_NoteMode != 1 || t.Ps_NotesFile.isEmpty() || projectPath.isEmpty())
+        return;
+    // The notes are kept beside the project's own file, never beside the temporary copy.
+    const QFileInfo info(projectPath);
+    QString target = QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".rtf"));
+    const QString source = QFile::exists(t.NotesTempFile) ? t.NotesTempFile : t.Ps_NotesFile;
+    if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath()) {
+        t.Ps_NotesFile = target;
+        return;
+    }
+    if (!QFile::exists(source))
+        return;
+    for (;;) {
+        QFile::remove(target + QStringLiteral(".tmp"));
+        bool ok = QFile::copy(source, target + QStringLiteral(".tmp"));
+        if (ok) {
+            QFile::remove(target);
+            ok = QFile::rename(target + QStringLiteral(".tmp"), target);
+        }
+        if (ok) {
+            t.Ps_NotesFile = target;
+            return;
+        }
+        QFile::remove(target + QStringLiteral(".tmp"));
+        const Answer a = c.prompt.message(QStringLiteral("Filen ") + target + QStringLiteral(" kan ej lagras, vill du byta namn?"),
+                                          Buttons::YesNo, Icon::Question,
+                                          QStringLiteral("Kan inte lagra Anteckningsfil!"));
+        if (a != Answer::Yes)
+            return;
+        FileChoice choice;
+        choice.fileName = target;
+        choice.filter = QStringLiteral("RTF (*.rtf)");
+        const auto chosen = c.prompt.saveFile(choice);
+        if (!chosen)
+            return;
+        target = *chosen;
+    }
+}
+
+void Body::latePart(const QString& projectPath)
+{
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    auto& lv = m.lv;
+    const int n = static_cast<int>(std::floor(lv.Ll_Max_rumstyper));
+    dayTypeBlockOrCopy();
+
+    if (!rd || v > 201003.0f) {
+        for (int i = 1; i <= 15; ++i) S(k.BBRMinne(i));
+        for (int i = 0; i <= 1; ++i) S(k.BBR_Part(i));
+        for (int i = 0; i <= 2; ++i) I(k.BBR_Text(i));
+        if (rd) {
+            const float zone = k.BBRMinne(6);
+            if (zone == 2.0f) k.Pl_ClimateZone = 1;
+            else if (zone == 1.0f) k.Pl_ClimateZone = 2;
+            else if (zone == 0.0f) k.Pl_ClimateZone = 3;
+        }
+    }
+    if (rd && c.services.regulationFromLegacy)
+        c.services.regulationFromLegacy();
+    if (!rd || v > 201004.0f) {
+        for (int i = 0; i < 3; ++i)
+            I(k.Kr_PersonVariated);
+    } else {
+        k.Kr_PersonVariated = 1;
+    }
+    if (!rd || v > 201005.0f) S(k.Kr_BaseFloor_AirInfluence);
+    else k.Kr_BaseFloor_AirInfluence = 0.0f;
+    if (!rd || v > 201006.0f) {
+        for (int d = 1; d <= 2; ++d) {
+            for (int j = 2; j <= 4; ++j)
+                S(h.Kr_VerkningsgradVariUse(d, j));
+            I(h.Kr_VerkningsgradFull(d));
+        }
+    } else {
+        for (int d = 1; d <= 2; ++d) {
+            for (int j = 2; j <= 4; ++j)
+                h.Kr_VerkningsgradVariUse(d, j) = 0.0f;
+            h.Kr_VerkningsgradFull(d) = 0;
+        }
+    }
+    if (!rd || v > 201007.0f) {
+        I(k.MonthDistrub_Site);
+        for (int i = 1; i <= 20; ++i)
+            I(k.MonthDistrub_Control(i));
+        for (int Q = 1; Q <= 10; ++Q)
+            for (int R = 1; R <= 12; ++R) {
+                S(k.MonthDistrub_Factors(Q, R));
+                S(k.MonthDistrub_FactorsInd(0, Q, R));
+                S(k.MonthDistrub_FactorsInd(1, Q, R));
+            }
+    } else {
+        k.MonthDistrub_Control.fill(0);
+        for (int Q = 0; Q <= 10; ++Q)
+            for (int R = 1; R <= 12; ++R) {
+                k.MonthDistrub_Factors(Q, R) = 0.0f;
+                k.MonthDistrub_FactorsInd(0, Q, R) = 0.0f;
+                k.MonthDistrub_FactorsInd(1, Q, R) = 0.0f;
+            }
+    }
+    if (!rd || v > 201008.0f) {
+        I(k.Kr_HeavySelect);
+        I(k.Kr_HeavySelectValue);
+    } else {
+        k.Kr_HeavySelect = 0;
+        k.Kr_HeavySelectValue = 0;
+    }
+    if (!rd || v > 201009.0f) {
+        for (int Q = 1; Q <= 2; ++Q)
+            for (int R = 5; R <= 10; ++R) {
+                S(h.Kr_VerkningsgradVariUse(Q, R));
+                S(h.Kr_VerkningsgradVariabel(Q, 0, R));
+                S(h.Kr_VerkningsgradVariabel(Q, 1, R));
+            }
+    } else {
+        for (int Q = 1; Q <= 2; ++Q)
+            for (int R = 5; R <= 10; ++R) {
+                h.Kr_VerkningsgradVariUse(Q, R) = 0.0f;
+                h.Kr_VerkningsgradVariabel(Q, 0, R) = 0.0f;
+                h.Kr_VerkningsgradVariabel(Q, 1, R) = 0.0f;
+            }
+    }
+    if (rd) {
+        if (c.services.hvacSetFromOld) {
+            c.services.hvacSetFromOld(1);
+            c.services.hvacSetFromOld(2);
+        }
+        if (k.USERDAY == 0) {
+            for (int r = 1; r <= n; ++r)
+                for (int j = 1; j <= 3; ++j)
+                    for (int a = 1; a <= 2; ++a)
+                        for (int bb = 1; bb <= 2; ++bb) {
+                            lv.Lv_Load(2, j, a, bb, r) = lv.Lv_Load(1, j, a, bb, r);
+                            lv.Lv_SamEne(2, j, a, bb, r) = lv.Lv_SamEne(1, j, a, bb, r);
+                            lv.Lv_SamEff(2, j, a, bb, r) = lv.Lv_SamEff(1, j, a, bb, r);
+                        }
+        }
+    }
+    if (!rd || v >= 201201.0f) {
+        markS(BlockMark3434);
+        for (int Q = 0; Q <= 10; ++Q) {
+            I(k.MonthDistrub_Control(Q));
+            for (int R = 0; R <= 12; ++R) {
+                S(k.DaysOnMonth(Q, R));
+                S(k.MonthDistrub_Factors(Q, R));
+                S(k.MonthDistrub_FactorsInd(0, Q, R));
+                S(k.MonthDistrub_FactorsInd(1, Q, R));
+                S(k.MonthPart_Factors(Q, R));
+            }
+        }
+        if (rd) {
+            if (c.services.totalAnalysis.load) c.services.totalAnalysis.load(f, v);
+        } else if (c.services.totalAnalysis.save) {
+            c.services.totalAnalysis.save(f);
+        }
+        for (int I_ = 1; I_ <= lv.Ll_Max_rumstyper; ++I_)
+            for (int B = 1; B <= 2; ++B)
+                for (int A = 1; A <= 2; ++A) {
+                    S(lv.Lv_Load(1, 5, A, B, I_));
+                    S(lv.Lv_Load(2, 5, A, B, I_));
+                }
+        I(k.Lv_PersonAntal);
+        for (int i = 0; i <= 25; ++i)
+            I(k.Kr_Byggnad_Typ(i));
+    } else {
+        for (int d = 1; d <= 2; ++d)
+            for (int a = 1; a <= 2; ++a)
+                for (int bb = 1; bb <= 2; ++bb)
+                    for (int r = 1; r <= n; ++r)
+                        lv.Lv_Load(d, 5, a, bb, r) = lv.Lv_Load(d, 1, a, bb, r);
+        k.Lv_PersonAntal = 0;
+        const bool clearFirst = k.Kr_Byggnad_Typ(25) == 0;
+        for (int i = 2; i <= 25; ++i)
+            k.Kr_Byggnad_Typ(i) = 0;
+        if (clearFirst) {
+            k.Kr_Byggnad_Typ(0) = 0;
+            k.Kr_Byggnad_Typ(1) = 0;
+        }
+    }
+    if (rd) {
+        HotWaterEnvironment env;
+        env.Kr_Totalyta = m.building.Kr_Totalyta;
+        env.USERDAY_I = c.USERDAY_I;
+        m.HotWater.load(f, v, m.QVV, env, c.prompt);
+    } else {
+        m.HotWater.store(f);
+    }
+    if (!rd || v >= 201011.0f) {
+        versionMark();
+        I(h.Kr_DiffrentInAirTemp(1, 1));
+        I(h.Kr_DiffrentInAirTemp(1, 2));
+    } else {
+        h.Kr_DiffrentInAirTemp(1, 1) = 0;
+        h.Kr_DiffrentInAirTemp(1, 2) = 0;
+    }
+    if (rd && c.services.SetClimateZoneFromStation)
+        c.services.SetClimateZoneFromStation(k.Pl_ClimateZone);
+    if (!rd || v >= 201202.0f) S(k.Lv_PersonVärmeValue);
+    else k.Lv_PersonVärmeValue = 80.0f;
+    if (rd)
+        m.bs.NotesTempFile = QDir(c.tempFolder).filePath(
+            QStringLiteral("KR7_Notes_Temp") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
+            + QStringLiteral(".rtf"));
+    if (!rd || v > 201203.0f) {
+        if (!rd)
+            notes(projectPath);
+        I(m.bs.Kr_NoteMode);
+        Tx(m.bs.Ps_NotesFile);
+        if (rd && m.bs.Kr_NoteMode == 1 && QFile::exists(m.bs.Ps_NotesFile)) {
+            QFile::remove(m.bs.NotesTempFile);
+            QFile::copy(m.bs.Ps_NotesFile, m.bs.NotesTempFile);
+        }
+    } else {
+        m.bs.Kr_NoteMode = 0;
+        m.bs.Ps_NotesFile.clear();
+    }
+    if (!rd || v > 201204.0f) {
+        I(k.kr_Korr_officiell);
+        S(k.kr_Korr_officiell_value);
+        I(k.kr_Korr_officiell_nr);
+    } else {
+        k.kr_Korr_officiell = 0;
+        k.kr_Korr_officiell_value = 0.0f;
+        k.kr_Korr_officiell_nr = 0;
+    }
+    if (!rd || v > 201600.0f) {
+        if (rd) {
+            m.envelope.ProjectEnvelope.load(f);
+            if (c.services.passiveHouse.load) c.services.passiveHouse.load(f, v);
+        } else {
+            m.envelope.ProjectEnvelope.Save(f);
+            if (c.services.passiveHouse.save) c.services.passiveHouse.save(f);
+        }
+    } else {
+        auto& slab = m.envelope.ProjectEnvelope.Base.GroundSlab;
+        slab.Area = m.building.Kr_Base(0);
+        slab.Uval = m.building.Kr_Base(2);
+        slab.GroundTemp = m.building.Kr_Base(3);
+        if (c.services.baseAirInfluence)
+            slab.AirInfluence = c.services.baseAirInfluence();
+    }
+    if (rd)
+        m.envelope.renewSimpleFacades(m.building);
+    if (!rd || v > 201602.0f) {
+        if (rd)
+            c.names.LoadBinFile(f);
+        else
+            c.names.SaveBinFile(f);
+        for (int V = -1; V <= 12; ++V) {
+            auto layer = c.settings.LagerMaterial(V);
+            if (!layer) {
+                layer = std::make_shared<LayerPart>();
+                if (rd)
+                    c.settings.setLagerMaterial(V, layer);
+            }
+            I(layer->nr);
+            S(layer->Tjocklek);
+            std::int16_t edited = layer->Editerad ? 1 : 0;
+            std::int16_t exists = layer->Exist ? 1 : 0;
+            I(edited);
+            I(exists);
+            layer->Editerad = edited == 1;
+            layer->Exist = exists == 1;
+        }
+        I(k.Bl_WindCalc);
+        for (int i = 0; i <= 10; ++i) {
+            T(k.Ps_SpareText(i));
+            S(k.Kr_SpareValue(i));
+            I(k.Kr_SpareFlag(i));
+        }
+    }
+    if (!rd || v > 201603.0f) {
+        if (rd) {
+            if (c.services.regulation.load) c.services.regulation.load(f, v);
+        } else if (c.services.regulation.save) {
+            c.services.regulation.save(f);
+        }
+    }
+}
+
+// The block's walk for day type d, both directions.
+class DayBlock {
+public:
+    DayBlock(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version)
+        : body(file, ctx, reading, version)
+    {
+    }
+    Body body;
+
+    bool walk(int d);
+};
+
+bool DayBlock::walk(int d)
+{
+    Body& b = body;
+    BinaryFile& f = b.f;
+    auto& m = b.m;
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    auto& lv = m.lv;
+    const bool rd = b.rd;
+    if (!rd || b.v > 201001.0f) {
+        b.S(h.Lv_MinTillatenTemp(d, 1));
+        b.S(h.Lv_MaxTillatenTemp(d, 1));
+        b.S(h.Lv_BörTemp(d, 1));
+    }
+    if (!rd || b.v >= 201203.0f) {
+        b.S(h.Lv_MinTillatenTemp(d, 2));
+        b.S(h.Lv_MaxTillatenTemp(d, 2));
+        b.S(h.Lv_BörTemp(d, 2));
+    } else {
+        h.Lv_MinTillatenTemp(d, 2) = h.Lv_MinTillatenTemp(d, 1);
+        h.Lv_MaxTillatenTemp(d, 2) = h.Lv_MaxTillatenTemp(d, 1);
+        h.Lv_BörTemp(d, 2) = h.Lv_BörTemp(d, 1);
+    }
+    b.I(h.Bl_UserFlowSel(d));
+    b.I(h.Kr_Systemval(d));
+    b.S(h.Kr_Verkningsgrad(d));
+    b.S(h.Kr_SupplyAirTemp_low(d));
+    b.S(h.Kr_SupplyAirTemp_high(d));
+    b.S(h.Kr_MinFlow(d, 0));
+    b.S(h.Kr_MinFlow(d, 1));
+    b.S(h.Kr_SupplyAirFlow_Max(d));
+    b.I(h.Bl_TwoFlow(d));
+    b.S(h.Kr_SupplyAirFlow_Dim(d));
+    b.S(h.Kr_DFlowBreak(d, 0));
+    b.S(h.Kr_DFlowBreak(d, 1));
+    b.S(h.Kr_Max_int_Belastning(d));
+    b.S(h.Kr_UteTempMax_inblås(d));
+    b.S(h.Kr_UteTempMin_inblås(d));
+    b.S(h.Kr_HygienFlow(d, 1));
+    b.S(h.Kr_HygienFlow(d, 2));
+    b.I(k.Kr_HFlowNSort);
+    b.I(k.Kr_HFlowDSort);
+    k.Kr_FlowSort(1) = 0;
+    k.Kr_FlowSort(2) = 0;
+    b.I(k.Kr_HFlowDSort);
+    if (b.markS(RoomTableStart) != RoomTableStart)
+        return false;
+    b.I(h.Kr_CoolRegen(d));
+    b.S(h.Kr_Fantal(d));
+    b.I(h.Kr_FreqContr(d));
+    b.I(h.Bl_AC(d));
+    if (b.markS(RoomTableStart) != RoomTableStart)
+        return false;
+    b.S(h.Bl_ForcedNightCool(d));
+    b.S(h.Kr_ForcedNightCool_ON(d));
+    b.S(h.Kr_ForcedNightCool_OFF(d));
+    if (h.Kr_Systemval(d) == 3)
+        h.Bl_ForcedNightCool(d) = 0.0f;
+    b.S(h.Kr_CoolFactor(d));
+    b.S(h.Kr_FreeCoolTemp(d));
+    if (b.markS(RoomTableStart) != RoomTableStart)
+        return false;
+    b.I(lv.Ll_diff_area_m2);
+    b.S(lv.Ll_Max_rumstyper);
+    for (int I = 1; I <= lv.Ll_Max_rumstyper; ++I) {
+        b.S(lv.Lv_diff_area(I));
+        b.T(lv.Ps_Typename(I));
+        b.roomRecord(d, I);
+    }
+    if (b.markS(RoomTableEnd) != RoomTableEnd)
+        return false;
+    b.I(h.Pv_BrytPunkt(d));
+    b.I(h.Kr_NightFan(d));
+    b.I(h.Bl_FreeCool(d));
+    b.I(h.Kr_NightOnlyLowFlow(d));
+    b.S(h.Kr_CoolingDimTemp(d));
+    b.S(h.Lv_BörTemp(d, 1));
+    b.S(h.Lv_BörTemp(d, 2));
+    if (rd) {
+        if (b.v < 201203.0f)
+            h.Lv_BörTemp(d, 2) = h.Lv_BörTemp(d, 1);
+        for (int i = 1; i <= 2; ++i)
+            h.Lv_BörTempSet(d, i) = h.Lv_BörTemp(d, i);
+    }
+    b.I(h.Bl_DetaljFan(d).Set);
+    b.I(h.Bl_DetaljFan(d).nr);
+    b.rawText(h.Bl_DetaljFan(d).Text);
+    b.I(h.Bl_ACnight(d));
+    // Usage schedules of day type d.
+    auto& GS = b.c.GS;
+    if (rd) {
+        for (int K = 0; K <= 3; ++K)
+            for (int J = 1; J <= 2; ++J)
+                for (int H = 0; H <= 100; ++H)
+                    GS.RemoveShema_(d, K, J, H);
+        const int n = static_cast<int>(std::lround(lv.Ll_Max_rumstyper));
+        for (int H = 1; H <= n; ++H)
+            for (int K = 0; K <= 3; ++K)
+                for (int J = 1; J <= 2; ++J) {
+                    if (f.readInteger() != SlotMark)
+                        b.c.prompt.beep();
+                    const std::int16_t e = f.readInteger();
+                    const bool kept = k.Pl_DetailMode != 0 || (K == 0 && k.HVACDAY == 1);
+                    if (kept) {
+                        GS.setExistShema(d, K, J, H, e);
+                        if (e > 0) {
+                            auto s = std::make_shared<Shema>();
+                            s->ShemaGet(f);
+                            GS.setLShema(b.c.prompt, b.c.texts, d, K, J, H, s);
+                        }
+                    } else {
+                        GS.setExistShema(d, K, J, H, 0);
+                        if (e > 0) {
+                            Shema scratch;
+                            scratch.ShemaGet(f);
+                        }
+                    }
+                }
+    } else {
+        b.schedules(d);
+    }
+    b.versionMark();
+    for (int i = 0; i <= 12; ++i) {
+        if (rd)
+            h.Kr_FlowExcData(d, i) = f.readDecimalText(m.file.Ps_FileDecimalSign, b.c.settings.SDECIMAL);
+        else
+            f.writeString(h.Kr_FlowExcData(d, i));
+        b.I(h.Kr_FlowExcSort(d, i));
+    }
+    b.recomputeFlows(d);
+    for (int K = 1; K <= 5; ++K) {
+        b.S(h.Lv_extrem(d, 0, K));
+        b.S(h.Lv_extrem(d, 1, K));
+    }
+    b.I(h.Kr_MaximeraCoolingPower(d));
+    b.S(h.Kr_MaxCoolingPower(d));
+    b.S(h.Kr_SFP_ZeroFlow(d));
+    b.S(h.Kr_SFP_Exponent(d));
+    b.I(h.Kr_SFP_ExponentType(d));
+    b.S(h.Kr_Sfp_HygDay(d));
+    b.S(h.Kr_SFP_HygNight(d));
+    b.S(h.Kr_InAirProtected(d));
+    b.S(h.Kr_HeatingPart_In(d));
+    b.S(h.Kr_HeatingPart_Exhaust(d));
+    if (rd && b.v < 200702.0f) {
+        h.Kr_Sfp_HygDay(d) = h.Kr_Fantal(d);
+        h.Kr_SFP_HygNight(d) = h.Kr_Fantal(d);
+    }
+    b.versionMark();
+    if (rd && b.v < 200700.0f)
+        b.message(QStringLiteral("Error in reasinf file"));
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+            b.S(h.Kr_Details(d, i, j));
+    b.I(h.Kr_DiffrentInAirTemp(0, d));
+    b.S(h.Kr_DiffrentInAirTempValue(d));
+    for (int K = 1; K <= 4; ++K) {
+        b.S(h.Kr_VerkningsgradVariabel(d, 0, K));
+        b.S(h.Kr_VerkningsgradVariabel(d, 1, K));
+    }
+    b.S(h.Kr_VerkningsgradVariUse(d, 1));
+    b.S(h.Kr_VerkningsgradLimit(d));
+    b.S(h.Kr_VerkningsgradLimit(d));
+    for (int i = 1; i <= 4; ++i)
+        b.I(h.Kr_SpecialInairI(d, i));
+    for (int i = 0; i <= 12; ++i)
+        b.S(h.Kr_SpecialInairV(d, i));
+    b.versionMark();
+    if (rd && b.v < 200700.0f)
+        b.message(QStringLiteral("Error in reasinf file"));
+    return true;
+}
+
+}  // namespace
+
+void WriteDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float version)
+{
+    DayBlock block(file, ctx, false, version);
+    block.walk(d);
+}
+
+bool ReadDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v)
+{
+    DayBlock block(file, ctx, true, v);
+    const bool ok = block.walk(d);
+    v = block.body.v;
+    return ok;
+}
+
+void CopyDayTypeBlock(ProjectFileContext& ctx, int d)
+{
+    auto& m = ctx.model;
+    auto& h = m.hvac;
+    auto& lv = m.lv;
+    auto one = [&](auto& a) { a(d) = a(1); };
+    one(h.Bl_UserFlowSel);
+    one(h.Kr_Systemval);
+    one(h.Kr_Verkningsgrad);
+    one(h.Kr_SupplyAirTemp_low);
+    one(h.Kr_SupplyAirTemp_high);
+    h.Kr_MinFlow(d, 0) = h.Kr_MinFlow(1, 0);
+    h.Kr_MinFlow(d, 1) = h.Kr_MinFlow(1, 1);
+    one(h.Kr_SupplyAirFlow_Max);
+    one(h.Bl_TwoFlow);
+    one(h.Kr_SupplyAirFlow_Dim);
+    h.Kr_DFlowBreak(d, 0) = h.Kr_DFlowBreak(1, 0);
+    h.Kr_DFlowBreak(d, 1) = h.Kr_DFlowBreak(1, 1);
+    one(h.Kr_Max_int_Belastning);
+    one(h.Kr_UteTempMax_inblås);
+    one(h.Kr_UteTempMin_inblås);
+    h.Kr_HygienFlow(d, 1) = h.Kr_HygienFlow(1, 1);
+    h.Kr_HygienFlow(d, 2) = h.Kr_HygienFlow(1, 2);
+    one(h.Kr_CoolRegen);
+    one(h.Kr_Fantal);
+    one(h.Kr_FreqContr);
+    one(h.Bl_AC);
+    one(h.Bl_ForcedNightCool);
+    one(h.Kr_ForcedNightCool_ON);
+    one(h.Kr_ForcedNightCool_OFF);
+    one(h.Kr_CoolFactor);
+    one(h.Kr_FreeCoolTemp);
+    for (int I = 1; I <= lv.Ll_Max_rumstyper; ++I)
+        for (int j = 1; j <= 3; ++j) {
+            lv.LI_Different_in_Year(d, j, I) = lv.LI_Different_in_Year(1, j, I);
+            for (int A = 1; A <= 2; ++A)
+                for (int B = 1; B <= 2; ++B) {
+                    lv.Lv_Load(d, j, A, B, I) = lv.Lv_Load(1, j, A, B, I);
+                    lv.Lv_SamEne(d, j, A, B, I) = lv.Lv_SamEne(1, j, A, B, I);
+                    lv.Lv_SamEff(d, j, A, B, I) = lv.Lv_SamEff(1, j, A, B, I);
+                }
+        }
+    one(h.Pv_BrytPunkt);
+    one(h.Kr_NightFan);
+    one(h.Bl_FreeCool);
+    one(h.Kr_NightOnlyLowFlow);
+    one(h.Kr_CoolingDimTemp);
+    for (int i = 1; i <= 2; ++i) {
+        h.Lv_BörTemp(d, i) = h.Lv_BörTemp(1, i);
+        h.Lv_BörTempSet(d, i) = h.Lv_BörTempSet(1, i);
+    }
+    h.Bl_DetaljFan(d) = h.Bl_DetaljFan(1);
+    one(h.Bl_ACnight);
+    const int n = static_cast<int>(std::lround(lv.Ll_Max_rumstyper));
+    auto& GS = ctx.GS;
+    for (int H = 1; H <= n; ++H)
+        for (int K = 0; K <= 3; ++K)
+            for (int J = 1; J <= 2; ++J)
+                GS.RemoveShema_(d, K, J, H);
+    for (int H = 1; H <= n; ++H)
+        for (int K = 0; K <= 3; ++K)
+            for (int J = 1; J <= 2; ++J) {
+                const std::int16_t e = GS.ExistShema(1, K, J, H);
+                GS.setExistShema(d, K, J, H, e);
+                if (e > 0) {
+                    auto s = std::make_shared<Shema>();
+                    if (ShemaRef source = GS.slotShema(1, e))
+                        s->CopyOf(*source);
+                    GS.setLShema(ctx.prompt, ctx.texts, d, K, J, H, s);
+                }
+            }
+    for (int i = 0; i <= 12; ++i) {
+        h.Kr_FlowExcData(d, i) = h.Kr_FlowExcData(1, i);
+        h.Kr_FlowExcSort(d, i) = h.Kr_FlowExcSort(1, i);
+    }
+    for (int K = 0; K <= 6; ++K) {
+        h.Lv_extrem(d, 0, K) = h.Lv_extrem(1, 0, K);
+        h.Lv_extrem(d, 1, K) = h.Lv_extrem(1, 1, K);
+    }
+    one(h.Kr_MaximeraCoolingPower);
+    one(h.Kr_MaxCoolingPower);
+    one(h.Kr_SFP_ZeroFlow);
+    one(h.Kr_SFP_Exponent);
+    one(h.Kr_SFP_ExponentType);
+    one(h.Kr_Sfp_HygDay);
+    one(h.Kr_SFP_HygNight);
+    one(h.Kr_InAirProtected);
+    one(h.Kr_HeatingPart_In);
+    one(h.Kr_HeatingPart_Exhaust);
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+            h.Kr_Details(d, i, j) = h.Kr_Details(1, i, j);
+    h.Kr_DiffrentInAirTemp(0, d) = h.Kr_DiffrentInAirTemp(0, 1);
+    h.Kr_DiffrentInAirTemp(1, d) = h.Kr_DiffrentInAirTemp(1, 1);
+    one(h.Kr_DiffrentInAirTempValue);
+    for (int K = 1; K <= 4; ++K) {
+        h.Kr_VerkningsgradVariabel(d, 0, K) = h.Kr_VerkningsgradVariabel(1, 0, K);
+        h.Kr_VerkningsgradVariabel(d, 1, K) = h.Kr_VerkningsgradVariabel(1, 1, K);
+        h.Kr_VerkningsgradVariUse(d, K) = h.Kr_VerkningsgradVariUse(1, K);
+    }
+    one(h.Kr_VerkningsgradLimit);
+    one(h.Kr_VerkningsgradFull);
+    for (int i = 1; i <= 4; ++i)
+        h.Kr_SpecialInairI(d, i) = h.Kr_SpecialInairI(1, i);
+    for (int i = 0; i <= 12; ++i)
+        h.Kr_SpecialInairV(d, i) = h.Kr_SpecialInairV(1, i);
+}
+
+void WriteProjectBody(BinaryFile& file, ProjectFileContext& ctx, const QString& headerPath, const QString& projectPath)
+{
+    Body b(file, ctx, false, ProjectFileVersion);
+    b.header(headerPath);
+    b.firstSection();
+    b.roomTable();
+    b.secondSection();
+    b.airFlowSection();
+    b.sectionMark();
+    b.fourthSection();
+    b.fifthSection();
+    b.tailStart();
+    b.latePart(projectPath);
+}
+
+int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
+{
+    auto& fs = ctx.model.file;
+    fs.Pl_NewResultPending = 1;
+    if (fs.Pl_ForcedFileVersion > 0) {
+        v = static_cast<float>(fs.Pl_ForcedFileVersion);
+        fs.Pl_ForcedFileVersion = 0;
+    }
+    try {
+        if (fs.Pl_ReadVersionField != 0)
+            v = file.readSingle();
+        const qint64 bodyStart = file.pos();
+        bool firstPass = true;
+        for (;;) {
+            Body b(file, ctx, true, v);
+            b.firstPass = firstPass;
+            ctx.settings.FileVersion = static_cast<std::int32_t>(std::lround(v));
+            b.header({});
+            b.firstSection();
+            b.roomTable();
+            b.secondSection();
+            b.airFlowSection();
+            const float endMark = file.readSingle();
+            if (endMark != b.v) {
+                if (firstPass) {
+                    // Files of a few early versions may lack one field: read the body once more without it.
+                    firstPass = false;
+                    v = b.v;
+                    file.seek(bodyStart);
+                    continue;
+                }
+                // The sections are out of step: reading on would fill the project with wrong values.
+                const QString text = b.oldFile
+                    ? ctx.texts.Strings(TextFirstPart) + versionText(endMark)
+                    : ctx.texts.Strings(TextFirstPartOld) + QString::number(static_cast<long long>(endMark / 100.0f))
+                          + QStringLiteral(") ->") + versionText(endMark);
+                ctx.prompt.message(text, Buttons::Ok);
+                return 2;
+            }
+            b.fourthSection();
+            b.fifthSection();
+            b.tailStart();
+            if (b.separator != b.v) {
+                const QString text = ctx.texts.Strings(TextLatePartError) + versionText(b.v) + QStringLiteral(" - ")
+                    + versionText(b.separator) + QStringLiteral("\n");
+                if (ctx.services.ReportMessage)
+                    ctx.services.ReportMessage(text);
+                else
+                    ctx.prompt.message(text, Buttons::Ok);
+                v = b.v;
+                return 2;
+            }
+            try {
+                b.latePart({});
+            } catch (const StopRead& stop) {
+                if (stop.code == 2) {
+                    const QString text = ctx.texts.Strings(TextLatePartError) + versionText(b.v)
+                        + QStringLiteral(" - ") + versionText(b.separator) + QStringLiteral("\n");
+                    if (ctx.services.ReportMessage)
+                        ctx.services.ReportMessage(text);
+                    else
+                        ctx.prompt.message(text, Buttons::Ok);
+                }
+                v = b.v;
+                return stop.code;
+            }
+            v = b.v;
+            return 0;
+        }
+    } catch (const StopRead& stop) {
+        return stop.code;
+    } catch (const RuntimeError&) {
+        return 1;
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+}  // namespace kr7

@@ -1,0 +1,37 @@
+// The body of a project file: everything after the version number. One walk over the layout serves
+// both directions, so the writer and the reader of the current version never drift apart; the reader
+// adds the version gates of older files, the marks it tests and the values it derives.
+#pragma once
+
+#include "project/file/project_file_context.h"
+
+#include <QString>
+
+namespace kr7 {
+
+class BinaryFile;
+
+// The version number this program writes.
+inline constexpr float ProjectFileVersion = 201605.0f;
+
+// Writes the body at the current position. headerPath is the path stored in the header text (the file
+// being written); projectPath is the project's own file, beside which the notes file is kept.
+void WriteProjectBody(BinaryFile& file, ProjectFileContext& ctx, const QString& headerPath,
+                      const QString& projectPath);
+
+// Reads a body of version 199801 or later. v is the version number as read; the reader may replace it
+// by separators read later. Returns 0 after a complete read, 1 after missing room-table marks or a
+// read error, 2 when the sections fell out of step (a message was shown).
+int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v);
+
+// The day-type block of a day type (2 in every file), and its stand-in for files without it.
+void WriteDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float version);
+// False when a mark of the block was not found (the rest of the block is then not read).
+bool ReadDayTypeBlock(BinaryFile& file, ProjectFileContext& ctx, int d, float& v);
+void CopyDayTypeBlock(ProjectFileContext& ctx, int d);
+
+// Reads a project file of 1996 or 1997 (version 199601 up to 199801) into the current day type.
+// Returns 0 after a complete read, 2 when the trailer differs from the version, 1 after a read error.
+int ReadOldProjectBody(BinaryFile& file, ProjectFileContext& ctx, float version);
+
+}  // namespace kr7

@@ -1,0 +1,383 @@
+#include "project/file/project_file.h"
+
+#include "project/file/project_body.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/files/binary_file.h"
+#include "core/settings/adress.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema_grupp.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace kr7 {
+
+namespace T = ProjectFileText;
+
+namespace {
+
+QString versionText(float v) { return QString::number(static_cast<double>(v), 'g', 10); }
+
+// What an open may change besides the project model; put back when the read fails.
+struct OpenSnapshot {
+    explicit OpenSnapshot(ProjectFileContext& ctx)
+        : model(ctx.model), names(ctx.names), fileVersion(ctx.settings.FileVersion),
+          columns(ctx.settings.StaplesPropNrOfCol)
+    {
+        for (int i = 0; i <= 5; ++i)
+            partdesk[i] = ctx.settings.Partdesk(i);
+        for (int V = -1; V <= 12; ++V) {
+            auto layer = ctx.settings.LagerMaterial(V);
+            layers[V + 1] = layer ? std::optional<LayerPart>(*layer) : std::nullopt;
+        }
+        ctx.GS.tilldela_NyShemagrupp(schedules, ctx.prompt, ctx.texts);
+    }
+
+    void restore(ProjectFileContext& ctx)
+    {
+        ctx.model = model;
+        ctx.names = names;
+        ctx.settings.FileVersion = fileVersion;
+        ctx.settings.StaplesPropNrOfCol = columns;
+        for (int i = 0; i <= 5; ++i)
+            ctx.settings.setPartdesk(i, partdesk[i]);
+        for (int V = -1; V <= 12; ++V)
+            if (layers[V + 1])
+                if (auto layer = ctx.settings.LagerMaterial(V))
+                    static_cast<LayerPart&>(*layer) = *layers[V + 1];
+        ctx.GS.RemoveShema_All();
+        schedules.tilldela_NyShemagrupp(ctx.GS, ctx.prompt, ctx.texts);
+    }
+
+    ProjectModel model;
+    BenämningarClass names;
+    std::int32_t fileVersion;
+    std::int16_t columns;
+    std::int16_t partdesk[6] = {};
+    std::optional<LayerPart> layers[14];
+    ShemaGrupp schedules;
+};
+
+void information(ProjectFileContext& ctx, const QString& text)
+{
+    if (ctx.services.information)
+        ctx.services.information(text);
+}
+
+bool copyFileOver(const QString& source, const QString& target, QString& error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = in.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        error = out.errorString();
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    if (out.write(bytes) != bytes.size() || !out.commit()) {
+        error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+void saveError(ProjectFileContext& ctx, const QString& description)
+{
+    ctx.prompt.message(description + QStringLiteral("\n") + description, Buttons::Ok, Icon::Exclamation,
+                       ctx.texts.Strings(T::SaveErrorTitle));
+    ctx.model.file.Pl_FileError = -1;
+}
+
+}  // namespace
+
+QString TemporaryCopyPath(const ProjectFileContext& ctx)
+{
+    return QDir(ctx.dataFolder).filePath(QStringLiteral("KR7LT.KR7"));
+}
+
+QString NewestBackupPath(const ProjectFileContext& ctx)
+{
+    return QDir(ctx.dataFolder).filePath(QStringLiteral("KR7_BackUp.kr7"));
+}
+
+bool WriteProjectFile(ProjectFileContext& ctx, const QString& target)
+{
+    auto& fs = ctx.model.file;
+    BinaryFile file;
+    try {
+        if (!file.open(target, BinaryFile::Mode::Write))
+            throw FileError(FileError::PathFileAccessError, file.errorString());
+        ctx.settings.FileVersion = static_cast<std::int32_t>(ProjectFileVersion);
+        file.writeSingle(ProjectFileVersion);
+        WriteProjectBody(file, ctx, target, fs.Ps_AktuelProjectFile);
+        if (!file.commit())
+            throw FileError(FileError::DeviceIoError, file.errorString());
+    } catch (const RuntimeError& e) {
+        file.close();
+        saveError(ctx, e.message());
+        return false;
+    } catch (const std::exception& e) {
+        file.close();
+        saveError(ctx, QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    ctx.model.file.Pv_ProjectVersion = static_cast<std::int32_t>(ProjectFileVersion);
+    fs.Pl_FileError = 0;
+    return true;
+}
+
+bool WriteProjectFile(ProjectFileContext& ctx)
+{
+    const auto& fs = ctx.model.file;
+    return WriteProjectFile(ctx, fs.Pl_WritingBackup != 0 ? NewestBackupPath(ctx) : fs.Ps_AktuelProjectFile);
+}
+
+bool SaveProject(ProjectFileContext& ctx)
+{
+    auto& fs = ctx.model.file;
+    QDir().mkpath(ctx.dataFolder);
+    const QString temporary = TemporaryCopyPath(ctx);
+    if (!WriteProjectFile(ctx, temporary))
+        return false;
+    if (fs.Ps_AktuelProjectFile.isEmpty())
+        return true;
+    QString error;
+    if (!copyFileOver(temporary, fs.Ps_AktuelProjectFile, error)) {
+        saveError(ctx, error.isEmpty() ? fs.Ps_AktuelProjectFile : error);
+        return false;
+    }
+    return true;
+}
+
+int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMode)
+{
+    auto& m = ctx.model;
+    auto& fs = m.file;
+    fs.Pl_FileError = 0;
+    const std::int16_t sveby = m.kv.SVEBY16;
+    OpenSnapshot snapshot(ctx);
+
+    BinaryFile file;
+    float v = 0.0f;
+    int status = 0;
+    auto fail = [&]() {
+        information(ctx, {});
+        const bool quiet = fs.Pl_Unattended != 0
+            || (ctx.services.watchFolderActive && ctx.services.watchFolderActive());
+        file.close();
+        // The project stays as it was before the open: a half-read project under the new name could
+        // later be saved over a good file.
+        snapshot.restore(ctx);
+        if (!quiet)
+            ctx.prompt.message(ctx.texts.Strings(T::ReadError) + QStringLiteral("\n") + ctx.texts.Strings(T::ReadError2),
+                               Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::ReadErrorTitle) + QStringLiteral(")"));
+        fs.Pl_FileError = -1;
+        return 1;
+    };
+
+    try {
+        if (!file.open(path, BinaryFile::Mode::Read))
+            return fail();
+        if (file.size() >= 4)
+            v = file.readSingle();
+        fs.Pv_ProjectVersion = std::isfinite(v) && std::fabs(v) < 2.0e9f ? static_cast<std::int32_t>(std::lround(v)) : 0;
+        if (!(v >= 199500.0f && v <= 300000.0f)) {
+            ctx.prompt.message(QStringLiteral("Kan ej tolka ") + path + QStringLiteral(" som en KR7 projektfil!"), Buttons::Ok);
+            file.close();
+            fs.Pl_OpenFailed = -1;
+            fs.Pl_FileError = -1;
+            return 0;
+        }
+        const QString stamp = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        QString info;
+        if (fs.Pl_Unattended == 0) {
+            if (v >= 200201.0f) {
+                info = ctx.texts.Strings(T::InfoHead) + QStringLiteral("\n") + ctx.texts.Strings(T::InfoVersion)
+                    + versionText(v) + QStringLiteral("\n") + ctx.texts.Strings(T::InfoDate) + stamp;
+                information(ctx, info);
+            } else if (displayMode == 1) {
+                ctx.prompt.message(ctx.texts.Strings(T::OldNotice) + versionText(v).left(4) + QStringLiteral(")\n\n")
+                                       + ctx.texts.Strings(T::OldNotice2) + QStringLiteral("\n\n")
+                                       + ctx.texts.Strings(T::OldNotice3) + QStringLiteral("\n\n")
+                                       + ctx.texts.Strings(T::OldNotice4) + QStringLiteral("\n\n")
+                                       + ctx.texts.Strings(T::OldNotice5) + QStringLiteral("\n\n")
+                                       + ctx.texts.Strings(T::InfoVersion) + versionText(v) + QStringLiteral("\n\n\n")
+                                       + ctx.texts.Strings(T::InfoDate) + stamp,
+                                   Buttons::Ok);
+            }
+        }
+        auto tag = [&](const char* range) {
+            if (fs.Pl_Unattended == 0)
+                information(ctx, info + QStringLiteral("\n") + ctx.texts.Strings(T::ReadingAs) + QLatin1String(range));
+        };
+        if (v < 199601.0f) {
+            information(ctx, info + QStringLiteral("\n") + ctx.texts.Strings(T::ReadingAs) + QStringLiteral(" KR7-1995"));
+            const Answer a = ctx.prompt.message(ctx.texts.Strings(T::Question1995) + versionText(v) + QStringLiteral("\n")
+                                                    + ctx.texts.Strings(T::Question1995b) + QStringLiteral("\n\n")
+                                                    + ctx.texts.Strings(T::Question1995Main),
+                                                Buttons::YesNo, Icon::Question);
+            if (a != Answer::Yes) {
+                file.close();
+                information(ctx, {});
+                fs.Pl_FileError = -1;
+                return 1;
+            }
+            status = 0;
+        } else if (v < 199801.0f) {
+            tag(" KR7-1996");
+            status = ReadOldProjectBody(file, ctx, v);
+        } else {
+            if (v < 199901.0f) tag(" KR7-1998");
+            else if (v < 200101.0f) tag(" KR7-2000");
+            else if (v < 200301.0f) tag(" KR7-2002");
+            else if (v < 210001.0f) tag(" KR7-2007");
+            else if (v < 220001.0f) tag(" KR7-2200");
+            else {
+                if (fs.Pl_Unattended == 0)
+                    ctx.prompt.message(ctx.texts.Strings(T::NewerVersion), Buttons::Ok);
+                ctx.prompt.beep();
+            }
+            status = ReadProjectBody(file, ctx, v);
+        }
+    } catch (const std::exception&) {
+        return fail();
+    }
+    if (status != 0)
+        return fail();
+    file.close();
+    if (ctx.climate.SiteNr != m.kv.Kr_ClimateSite || m.kv.SVEBY16 != sveby) {
+        if (ctx.services.ReadClimateFile)
+            ctx.services.ReadClimateFile(m.kv.Kr_ClimateSite);
+    }
+    fs.Pl_FileError = 0;
+    if (fs.Pl_Unattended == 0)
+        information(ctx, {});
+    return 1;
+}
+
+int LoadProject(ProjectFileContext& ctx, int displayMode)
+{
+    auto& fs = ctx.model.file;
+    fs.Pl_FileError = 0;
+    const QString path = fs.Ps_AktuelProjectFile;
+    const QFileInfo info(path);
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        ctx.prompt.message(ctx.texts.Strings(T::InvalidPath) + path, Buttons::Ok, Icon::None,
+                           ctx.texts.Strings(T::MissingTitle));
+        fs.Pl_FileError = -1;
+        return 1;
+    }
+    if (!info.exists() || info.isDir()) {
+        ctx.prompt.message(ctx.texts.Strings(T::Missing) + QStringLiteral("\r") + path + QStringLiteral(" !"), Buttons::Ok,
+                           Icon::None, ctx.texts.Strings(T::MissingTitle));
+        fs.Pl_OpenFailed = -1;
+        fs.Pl_FileError = -1;
+        return 1;
+    }
+    OpenProjectFile(ctx, path, displayMode);
+    return 1;
+}
+
+int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int16_t clearStoredResults,
+                          int displayMode)
+{
+    auto& fs = ctx.model.file;
+    const QFileInfo info(path);
+    const QString folder = info.exists() ? info.absolutePath() : QString();
+    AdressSpecPtr projectEntry;
+    try {
+        projectEntry = ctx.settings.Adress().Project();
+    } catch (const std::exception&) {
+        projectEntry = nullptr;
+    }
+    if (!folder.isEmpty() && projectEntry && projectEntry->Update != 0)
+        projectEntry->Dir = folder;
+    if (!info.exists())
+        return 0;
+    // The project's names before the open; a failed open gives them back.
+    const QString oldTitle = fs.Ps_ProjectTitle;
+    const QString oldStored = fs.Ps_StoredProjectFile;
+    const QString oldPath = fs.Ps_AktuelProjectFile;
+    fs.Ps_ProjectTitle = info.fileName();
+    fs.Ps_StoredProjectFile = path;
+    fs.Ps_AktuelProjectFile = path;
+    if (displayMode == 1)
+        SetMemory(ctx.settings, path);
+    if (ctx.services.resetResultSet)
+        ctx.services.resetResultSet();
+    if (path.right(3).toUpper() == QLatin1String("KR7")) {
+        LoadProject(ctx, displayMode);
+    } else if (ctx.services.LoadTemplateFile) {
+        ctx.services.LoadTemplateFile(path);
+    } else {
+        fs.Pl_FileError = -1;
+    }
+    if (fs.Pl_FileError == 0) {
+        SetMemory(ctx.settings, path);
+        if (ctx.services.activateProject)
+            ctx.services.activateProject(clearStoredResults);
+        if (projectEntry && projectEntry->Update == 1)
+            projectEntry->Dir = folder;
+    } else {
+        fs.Ps_ProjectTitle = oldTitle;
+        fs.Ps_StoredProjectFile = oldStored;
+        fs.Ps_AktuelProjectFile = oldPath;
+    }
+    return 0;
+}
+
+float ReadBatchInput(ProjectFileContext& ctx, const QString& path)
+{
+    auto& area = ctx.model.building.Kr_Totalyta;
+    const float kept = area;
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        ctx.prompt.message(QStringLiteral("No File: ") + path, Buttons::Ok);
+        return kept;
+    }
+    BinaryFile file;
+    try {
+        if (!file.open(path, BinaryFile::Mode::Read))
+            return kept;
+        file.readSingle();
+        file.readString();
+        for (int k = 0; k < 3; ++k) {
+            for (int f = 0; f < 4; ++f) file.readSingle();
+            file.readInteger();
+        }
+        for (int f = 0; f < 4; ++f) file.readSingle();
+        for (int k = 0; k < 3; ++k) {
+            for (int f = 0; f < 4; ++f) file.readSingle();
+            file.readInteger();
+        }
+        for (int f = 0; f < 4; ++f) file.readSingle();
+        for (int i = 0; i < 4; ++i) file.readInteger();
+        for (int i = 0; i < 4 + 5 + 5 + 1 + 4; ++i) file.readSingle();
+        file.readString();
+        file.readInteger();
+        const float value = file.readSingle();
+        file.close();
+        area = value;
+        return value;
+    } catch (const std::exception&) {
+        file.close();
+        return kept;
+    }
+}
+
+}  // namespace kr7

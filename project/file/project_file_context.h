@@ -1,0 +1,101 @@
+// What the project-file routines work on: the project model, the program-wide objects that the project
+// file also stores (settings, schedule group, custom result names, current climate), the prompt and the
+// language texts, and the services of other parts of the program that the file routines call.
+//
+// The sections whose classes belong to later parts of the program (the geometry and template section,
+// the heat-production model, the two shading-factor objects, the total analysis, the passive-house
+// criteria and the building-regulation check) are written and read through the section hooks below;
+// the owner of each class fills its pair in. A hook left empty writes and reads nothing, so a file is
+// always written and read in step by the same program.
+#pragma once
+
+#include "model/project/project_model.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace kr7 {
+
+class BinaryFile;
+class BenämningarClass;
+class ClimateClass;
+class ProgramSettings;
+class Prompt;
+class ShemaGrupp;
+class Texts;
+
+// A class section of the project body: save writes it at the current position, load reads it from
+// there (the version is the body's version variable at that point).
+struct ProjectSectionHook {
+    std::function<void(BinaryFile&)> save;
+    std::function<void(BinaryFile&, float version)> load;
+};
+
+struct ProjectFileServices {
+    // Class sections of other subsystems, in body order.
+    ProjectSectionHook archFile;          // geometry and template section
+    // Heat-production model: file, "Save"/"Read", version as Single, version as Long.
+    std::function<void(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;
+    ProjectSectionHook shading1;          // first shading-factor object
+    ProjectSectionHook shading2;          // second shading-factor object
+    std::function<void()> resetShading1;  // files without the shading sections
+    ProjectSectionHook totalAnalysis;
+    ProjectSectionHook passiveHouse;
+    ProjectSectionHook regulation;        // the last section of the body
+    std::function<void()> regulationFromLegacy;   // after every read
+
+    // Air-flow text in either decimal sign, unit code, floor area, volume, reference text -> l/s,m².
+    std::function<float(const QString&, std::int16_t, float, float, const QString&)> AirFlowTextFromUnit;
+    // The value as text with the given number of significant digits.
+    std::function<QString(double, int)> SignificantStr;
+    // Shows a message unless messages are suppressed; without a hook the prompt shows it.
+    std::function<void(const QString&)> ReportMessage;
+    // Regulation climate zone from the climate site when the zone passed is 0.
+    std::function<void(std::int16_t&)> SetClimateZoneFromStation;
+    // Identification texts whose flag is 0 take their default texts.
+    std::function<void(ProjectModel&)> SetDefaultIdTexts;
+    // The climate-control object of a day type takes that day type's older settings.
+    std::function<void(int)> hvacSetFromOld;
+    // Built-in detailed climate-control values by system type 0..9, row 1..6, column 0..6.
+    std::function<float(int, int, int)> detailDefaults;
+    // The base air-influence value of the base-construction windows (older files).
+    std::function<float()> baseAirInfluence;
+    // The main window's menus follow the system type of day type 1 (the window's own rule).
+    std::function<void(std::int16_t)> systemTypeMenus;
+    // Reads the climate data of a site number into the climate object.
+    std::function<void(std::int32_t&)> ReadClimateFile;
+    // The information window of the open: show a text (empty text closes the window).
+    std::function<void(const QString&)> information;
+    // The watch-folder run is active: the read-error message is not shown.
+    std::function<bool()> watchFolderActive;
+    // Opens a template file (any name not ending in "KR7"); sets the model's file flags.
+    std::function<void(const QString&)> LoadTemplateFile;
+    // After a successful open from a command: activation, recent-file list, stored result areas.
+    std::function<void(std::int16_t clearStoredResults)> activateProject;
+    // Resets the current result set before another project is read.
+    std::function<void()> resetResultSet;
+    // The newest run backup was written: the window's undo entry becomes visible.
+    std::function<void()> backupMade;
+    // Free bytes on the disk of a folder (run backups); without a hook the file system is asked.
+    std::function<double(const QString&)> DiskFreeSpace;
+};
+
+struct ProjectFileContext {
+    ProjectModel& model;
+    ProgramSettings& settings;
+    ShemaGrupp& GS;
+    BenämningarClass& names;
+    ClimateClass& climate;
+    Prompt& prompt;
+    const Texts& texts;
+    std::int16_t USERDAY_I = 1;
+    // The per-user data folder (the temporary copy, the run backups and the variable dump lie there).
+    QString dataFolder;
+    // The temporary folder for the notes working copy.
+    QString tempFolder;
+    ProjectFileServices services;
+};
+
+}  // namespace kr7

@@ -1,0 +1,449 @@
+#include "project/file/project_file.h"
+
+#include "project/file/project_body.h"
+
+#include "core/files/binary_file.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema_grupp.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kr7 {
+namespace {
+
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+SettingsEnvironment testEnvironment(const QString& folder)
+{
+    SettingsEnvironment env;
+    env.programFolder = folder;
+    env.programFile = QDir(folder).filePath(QStringLiteral("kr7"));
+    env.currentFolder = folder;
+    env.tempFolder = folder;
+    env.userProfile = folder;
+    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    env.registryFolder = QDir(folder).filePath(QStringLiteral("registry"));
+    env.today = [] { return QDate(2016, 5, 9); };
+    return env;
+}
+
+// One program's worth of objects around a project model.
+struct Program {
+    explicit Program(const QString& folder)
+        : env(testEnvironment(folder)), settings(env)
+    {
+        settings.SDECIMAL = QStringLiteral(",");
+        for (int V = -1; V <= 12; ++V)
+            settings.setLagerMaterial(V, std::make_shared<LayerPart>());
+        climate.SiteNr = 37405;
+        climate.Name = QStringLiteral("Stockholm");
+        model.kv.Kr_ClimateSite = 37405;
+    }
+
+    ProjectFileContext context()
+    {
+        ProjectFileContext c{model, settings, GS, names, climate, prompt, texts, 1, {}, {}, {}};
+        c.dataFolder = QDir(env.programFolder).filePath(QStringLiteral("data"));
+        c.tempFolder = env.programFolder;
+        return c;
+    }
+
+    SettingsEnvironment env;
+    ProgramSettings settings;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    ProjectModel model;
+};
+
+// Every stored value of the model gets a value of its own, within what the reader keeps as stored.
+void fill(Program& p)
+{
+    auto& m = p.model;
+    float x = 1.25f;
+    auto next = [&]() { x += 0.5f; return x; };
+    std::int16_t n = 3;
+    auto nextI = [&]() { return ++n; };
+    auto& b = m.building;
+    for (int f = 0; f <= 3; ++f)
+        for (int k = 0; k <= 3; ++k) {
+            b.Kr_Wall(f, k) = next();
+            b.Kr_Window(f, k) = next();
+        }
+    for (int i = 0; i <= 2; ++i) {
+        b.Bl_Wall(i) = nextI();
+        b.Bl_Window(i) = nextI();
+    }
+    for (int i = 0; i <= 3; ++i) {
+        b.Bl_Avskuggning(i) = nextI();
+        b.Kr_PortArea(i) = next();
+        b.Kr_PortUVal(i) = next();
+        b.Kr_PortFlag(i) = nextI();
+    }
+    for (int i = 0; i <= 8; ++i) b.Kr_Roof(i) = next();
+    for (int i = 0; i <= 4; ++i) {
+        b.Kr_Base(i) = next();
+        b.Kr_Floor(i) = next();
+        for (int j = 0; j <= 1; ++j) {
+            b.Kr_ShadeOnTemp(i, j) = next();
+            b.Kr_ShadeFaktorDir(i, j) = next();
+            b.Kr_ShadeFaktorDiff(i, j) = next();
+        }
+    }
+    b.Kr_Totalyta = 1250.0f;
+    b.Kr_VOLYM = 3375.0f;
+    b.Kr_Leaking = 0.8f;
+    b.Kr_Leaking2 = 1.6f;
+    b.Kr_Leakfakt = next();
+    b.Lv_InternalShade = next();
+    b.Lv_MaxStoreEffekt = next();
+    m.envelope.omgivning.ByggnadsVinkel = 33.0f;
+
+    auto& k = m.kr;
+    k.Lv_FlyttTemp = next();
+    k.SOLBELASTNING = nextI();
+    k.Kr_TotalOmgivningsyta = next();
+    k.Bl_BaseArea = nextI();
+    for (int i = 0; i <= 4; ++i) k.Pl_stdkomp(i) = nextI();
+    k.Pl_NoSimp = nextI();
+    k.Pv_SimpVal = nextI();
+    k.Kv_MarkReflektion = next();
+    for (int i : {0, 3, 4, 5}) k.Kr_FlowSort(i) = nextI();
+    k.Kr_HFlowNSort = nextI();
+    k.Kr_HFlowDSort = nextI();
+    k.Kr_Wallalfa = next();
+    k.Kr_Flooralfa = next();
+    k.Kr_Roofalfa = next();
+    k.Kr_Basealfa = next();
+    k.Kr_Walldeep = next();
+    k.Kr_Wallsunheat = next();
+    k.Kr_Roofdeep = next();
+    k.Kr_Roofsunheat = next();
+    k.Bl_CoolLimit = next();
+    k.Bl_VolChange = nextI();
+    k.Kr_NUTEK = nextI();
+    k.Kr_ShadeSame = nextI();
+    k.Kr_Ene_Eff = nextI();
+    k.Kr_A_Sam = nextI();
+    k.Kr_Antal_ExtraEl = 2;
+    k.Kr_ExtraEl(0) = ExtraElUser{QStringLiteral("Kyl och frys"), next(), next(), nextI(), next(), next(), next(), next()};
+    k.Kr_ExtraEl(1) = ExtraElUser{QStringLiteral("Motorvärmare"), next(), next(), nextI(), next(), next(), next(), next()};
+    k.Kr_UseAdvancedSystem = nextI();
+    k.Kr_NrFloor = 1;
+    for (int i = 0; i <= 4; ++i) k.Kr_ShadeStandard(i) = next();
+    for (int N = 0; N <= 3; ++N) {
+        k.KR_TimePart(N) = next();
+        for (int O = 0; O <= 3; ++O) k.KR_PartStatus(N, O) = nextI();
+    }
+    k.Kr_FreeSolarHeat = next();
+    k.Kr_FreePersonalHeat = next();
+    for (int i = 0; i <= 2; ++i) k.Kr_SFP_SV(i) = next();
+    for (int i = 1; i <= 15; ++i) k.BBRMinne(i) = next();
+    k.BBRMinne(6) = 1.0f;
+    k.BBR_Part(0) = next();
+    k.BBR_Part(1) = next();
+    for (int i = 0; i <= 2; ++i) k.BBR_Text(i) = nextI();
+    k.Kr_PersonVariated = nextI();
+    k.Kr_BaseFloor_AirInfluence = next();
+    k.MonthDistrub_Site = nextI();
+    for (int Q = 0; Q <= 10; ++Q)
+        for (int R = 0; R <= 12; ++R) {
+            k.MonthDistrub_Factors(Q, R) = next();
+            k.MonthDistrub_FactorsInd(0, Q, R) = next();
+            k.MonthDistrub_FactorsInd(1, Q, R) = next();
+            k.DaysOnMonth(Q, R) = next();
+            k.MonthPart_Factors(Q, R) = next();
+        }
+    for (int i = 0; i <= 20; ++i) k.MonthDistrub_Control(i) = nextI();
+    k.Kr_HeavySelect = nextI();
+    k.Kr_HeavySelectValue = nextI();
+    k.Lv_PersonAntal = nextI();
+    for (int i = 0; i <= 25; ++i) k.Kr_Byggnad_Typ(i) = nextI();
+    k.Lv_PersonVärmeValue = next();
+    k.kr_Korr_officiell = nextI();
+    k.kr_Korr_officiell_value = next();
+    k.kr_Korr_officiell_nr = nextI();
+    k.Bl_WindCalc = -1;
+    for (int i = 0; i <= 10; ++i) {
+        k.Ps_SpareText(i) = QStringLiteral("reserv %1").arg(i);
+        k.Kr_SpareValue(i) = next();
+        k.Kr_SpareFlag(i) = nextI();
+    }
+    k.USERDAY = 1;
+    k.HVACDAY = 1;
+    for (int i = 0; i <= 5; ++i) k.Pv_SolLastFlyttning(i) = next();
+    for (int K = 1; K <= 2; ++K)
+        for (int L = 0; L <= 5; ++L) {
+            for (int j = 0; j <= 2; ++j) k.Pv_SolLastFlyttningFacN(K, L, j) = next();
+            for (int a = 0; a <= 1; ++a)
+                for (int M = 0; M <= 3; ++M) {
+                    k.Pv_SolLastFlyttningFac(K, L, a, M) = next();
+                    for (int R = 0; R <= 9; ++R) k.Pv_SolLastFlyttningFacLat(K, L, a, M, R) = nextI();
+                }
+        }
+    k.BL_ArchFileUsed = 1;
+    k.BL_GraphmenuStarted = 1;
+    k.DistSTAR_Aktiv = nextI();
+
+    auto& h = m.hvac;
+    for (int d = 1; d <= 2; ++d) {
+        h.Bl_UserFlowSel(d) = nextI();
+        h.Kr_Systemval(d) = static_cast<std::int16_t>(d);
+        h.Kr_Verkningsgrad(d) = next();
+        h.Kr_SupplyAirTemp_low(d) = next();
+        h.Kr_SupplyAirTemp_high(d) = next();
+        h.Kr_MinFlow(d, 0) = next();
+        h.Kr_MinFlow(d, 1) = next();
+        h.Kr_SupplyAirFlow_Max(d) = next();
+        h.Bl_TwoFlow(d) = nextI();
+        h.Kr_SupplyAirFlow_Dim(d) = next();
+        h.Kr_DFlowBreak(d, 0) = next();
+        h.Kr_DFlowBreak(d, 1) = next();
+        h.Kr_Max_int_Belastning(d) = next();
+        h.Kr_UteTempMax_inblås(d) = next();
+        h.Kr_UteTempMin_inblås(d) = next();
+        h.Kr_HygienFlow(d, 1) = next();
+        h.Kr_HygienFlow(d, 2) = next();
+        h.Kr_CoolRegen(d) = nextI();
+        h.Kr_Fantal(d) = next();
+        h.Kr_FreqContr(d) = nextI();
+        h.Bl_AC(d) = nextI();
+        h.Bl_ForcedNightCool(d) = next();
+        h.Kr_ForcedNightCool_ON(d) = next();
+        h.Kr_ForcedNightCool_OFF(d) = next();
+        h.Kr_CoolFactor(d) = next();
+        h.Kr_FreeCoolTemp(d) = next();
+        h.Pv_BrytPunkt(d) = nextI();
+        h.Kr_NightFan(d) = nextI();
+        h.Bl_FreeCool(d) = nextI();
+        h.Kr_NightOnlyLowFlow(d) = nextI();
+        h.Kr_CoolingDimTemp(d) = next();
+        h.Bl_DetaljFan(d).Set = nextI();
+        h.Bl_DetaljFan(d).nr = nextI();
+        h.Bl_ACnight(d) = nextI();
+        for (int i = 0; i <= 12; ++i) {
+            h.Kr_FlowExcData(d, i) = QStringLiteral("%1,5").arg(i + d);
+            h.Kr_FlowExcSort(d, i) = nextI();
+        }
+        for (int K = 1; K <= 5; ++K) {
+            h.Lv_extrem(d, 0, K) = next();
+            h.Lv_extrem(d, 1, K) = next();
+        }
+        h.Kr_MaximeraCoolingPower(d) = nextI();
+        h.Kr_MaxCoolingPower(d) = next();
+        h.Kr_SFP_ZeroFlow(d) = next();
+        h.Kr_SFP_Exponent(d) = next();
+        h.Kr_SFP_ExponentType(d) = nextI();
+        h.Kr_Sfp_HygDay(d) = next();
+        h.Kr_SFP_HygNight(d) = next();
+        h.Kr_InAirProtected(d) = next();
+        h.Kr_HeatingPart_In(d) = next();
+        h.Kr_HeatingPart_Exhaust(d) = next();
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j) h.Kr_Details(d, i, j) = next();
+        h.Kr_DiffrentInAirTemp(0, d) = nextI();
+        h.Kr_DiffrentInAirTemp(1, d) = nextI();
+        h.Kr_DiffrentInAirTempValue(d) = next();
+        for (int j = 1; j <= 10; ++j) {
+            h.Kr_VerkningsgradVariabel(d, 0, j) = next();
+            h.Kr_VerkningsgradVariabel(d, 1, j) = next();
+            h.Kr_VerkningsgradVariUse(d, j) = next();
+        }
+        h.Kr_VerkningsgradLimit(d) = next();
+        h.Kr_VerkningsgradFull(d) = nextI();
+        h.Kr_SpecialInairI(d, 1) = nextI();
+        h.Kr_SpecialInairI(d, 2) = nextI();
+        h.Kr_SpecialInairI(d, 3) = nextI();
+        h.Kr_SpecialInairI(d, 4) = 1;
+        for (int i = 0; i <= 12; ++i) h.Kr_SpecialInairV(d, i) = next();
+        for (int i = 1; i <= 2; ++i) {
+            h.Lv_MinTillatenTemp(d, i) = next();
+            h.Lv_MaxTillatenTemp(d, i) = next();
+            h.Lv_BörTemp(d, i) = next();
+            h.Lv_BörTempSet(d, i) = h.Lv_BörTemp(d, i);
+        }
+    }
+    // Day type 1's limits are stored twice; day type 2 takes them over unless its block says otherwise.
+    auto& lv = m.lv;
+    lv.Ll_diff_area_m2 = -1;
+    lv.Ll_Max_rumstyper = 3.0f;
+    for (int I = 1; I <= 3; ++I) {
+        lv.Lv_diff_area(I) = next();
+        lv.Ps_Typename(I) = QStringLiteral("Rumstyp %1 åäö ÅÄÖ é°").arg(I);
+        for (int d = 1; d <= 2; ++d) {
+            for (int j = 1; j <= 3; ++j) {
+                lv.LI_Different_in_Year(d, j, I) = nextI();
+                for (int a = 1; a <= 2; ++a)
+                    for (int bb = 1; bb <= 2; ++bb) {
+                        lv.Lv_SamEne(d, j, a, bb, I) = next();
+                        lv.Lv_SamEff(d, j, a, bb, I) = next();
+                    }
+            }
+            for (int j = -1; j <= 5; ++j)
+                for (int a = 1; a <= 2; ++a)
+                    for (int bb = 1; bb <= 2; ++bb) lv.Lv_Load(d, j, a, bb, I) = next();
+        }
+    }
+    auto& t = m.bs;
+    for (int i = 0; i <= 10; ++i) {
+        t.Bs_beskriv(i) = QStringLiteral("Beskrivning %1").arg(i);
+        t.Bl_beskriv(i) = nextI();
+    }
+    t.Ps_EkonomiKommentar = QStringLiteral("Rad ett\r\nRad två");
+    t.Ps_RefText = QStringLiteral("Referens");
+    t.Ps_InstallationUser = QStringLiteral("Användare");
+    t.ChangeStamp = 160502140305.0;
+    t.Ps_ChangeUser = QStringLiteral("Ändrare");
+    t.Pl_ChangeUserNr = 12;
+    t.Pv_ChangeUserDate = 42495.5;
+    t.Pl_ChangeUserCode = 7;
+    t.Pl_ChangeUserVer = 2016;
+    m.kv.SVEBY16 = 4;
+    m.kv.Ps_Sveby16SiteName = QStringLiteral("Luleå");
+    m.kv.SVEBY16_Generation = 1;
+    auto& e = m.KalkylInst;
+    for (int i = 0; i <= 2; ++i) e.EnergyCost(i) = next();
+    for (int i = 0; i <= 3; ++i) e.Energiprisökning(i) = next();
+    e.kostnadt = next();
+    e.InvestCost = next();
+    e.prisfix = nextI();
+    auto& r = m.RefKalkyl;
+    r.värmemängd = next();
+    r.Cool = nextI();
+    for (int i = 0; i <= 3; ++i) {
+        r.ökning(i) = next();
+        r.Kost(i) = next();
+    }
+    m.Fönsteröppningar.typ = 2;
+    m.Fönsteröppningar.Öppningsgr(1, 0) = next();
+    m.Fönsteröppningar.Öppningsgr(0, 1) = next();
+    m.AktivNattKyla.MaxTempUte = 30.0f;
+    m.AktivNattKyla.UseCoolingset = 1.0f;
+    m.EffDim.DiffDay = 1;
+    m.EffDim.DUT_Eg(0, 1) = next();
+    m.EffDim.EUTEffA(1, 0) = next();
+    m.EffDim.UA = next();
+    for (int z = 1; z <= 12; ++z) {
+        m.keptResults(z).name = QStringLiteral("Set %1").arg(z);
+        m.keptResults(z).fileName = QStringLiteral("/p/%1.kr7").arg(z);
+        for (int i = 1; i <= 12; ++i) m.keptResults(z).values(i) = next();
+    }
+    for (int i = 0; i <= 5; ++i) p.settings.setPartdesk(i, static_cast<std::int16_t>(i % 2 ? 0 : -1));
+    p.settings.StaplesPropNrOfCol = 4;
+    for (int V = -1; V <= 12; ++V) {
+        auto layer = p.settings.LagerMaterial(V);
+        layer->nr = static_cast<std::int16_t>(V + 20);
+        layer->Tjocklek = 0.01f * (V + 2);
+        layer->Editerad = V % 2 == 0;
+        layer->Exist = true;
+    }
+    // Two schedules of day type 1 and one of day type 2.
+    auto schedule = [&](int d, int K, int J, int H, float value) {
+        auto s = std::make_shared<Shema>();
+        s->Namn = QStringLiteral("Schema %1").arg(value);
+        s->Mat(0, 1) = value;
+        p.GS.setLShema(p.prompt, p.texts, d, K, J, H, s);
+    };
+    schedule(1, 1, 1, 1, 0.5f);
+    schedule(1, 2, 2, 3, 0.75f);
+    schedule(2, 0, 1, 2, 0.25f);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+struct ProjectFileTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
+{
+    Program a(dir.filePath(QStringLiteral("a")));
+    QDir().mkpath(dir.filePath(QStringLiteral("a")));
+    fill(a);
+    auto ca = a.context();
+    a.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus.kr7"));
+    ASSERT_TRUE(SaveProject(ca));
+    EXPECT_EQ(a.model.file.Pl_FileError, 0);
+    // Reading lets the hot-water model derive its own values; a project that was read once saves
+    // what it reads.
+    ASSERT_EQ(LoadProject(ca, 1), 1);
+    ASSERT_EQ(a.model.file.Pl_FileError, 0);
+    a.model.bs.Ps_InstallationUser = QStringLiteral("Användare");
+    ASSERT_TRUE(SaveProject(ca));
+    const QByteArray first = readAll(path(QStringLiteral("Hus.kr7")));
+    ASSERT_GT(first.size(), 1000);
+    EXPECT_EQ(first.left(4), QByteArray::fromHex("40E14448"));
+
+    QDir().mkpath(dir.filePath(QStringLiteral("b")));
+    Program b(dir.filePath(QStringLiteral("b")));
+    b.model.hvac.HygienFlowFlag = a.model.hvac.HygienFlowFlag;
+    auto cb = b.context();
+    b.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus.kr7"));
+    EXPECT_EQ(LoadProject(cb, 1), 1);
+    ASSERT_EQ(b.model.file.Pl_FileError, 0) << b.prompt.messages().join(QStringLiteral(" | ")).toStdString();
+
+    auto& m = b.model;
+    EXPECT_EQ(m.building.Kr_Wall(2, 3), a.model.building.Kr_Wall(2, 3));
+    EXPECT_EQ(m.lv.Ps_Typename(2), QStringLiteral("Rumstyp 2 åäö ÅÄÖ é°"));
+    EXPECT_EQ(m.lv.Lv_Load(2, 5, 2, 1, 3), a.model.lv.Lv_Load(2, 5, 2, 1, 3));
+    EXPECT_EQ(m.lv.Lv_Load(1, -1, 1, 2, 3), a.model.lv.Lv_Load(1, -1, 1, 2, 3));
+    EXPECT_EQ(m.hvac.Kr_Details(2, 6, 6), a.model.hvac.Kr_Details(2, 6, 6));
+    EXPECT_EQ(m.hvac.Kr_FlowExcData(2, 3), QStringLiteral("5,5"));
+    EXPECT_EQ(m.bs.Ps_EkonomiKommentar, QStringLiteral("Rad ett\r\nRad två"));
+    EXPECT_EQ(m.bs.Pv_ChangeUserDate, 42495.5);
+    EXPECT_EQ(m.bs.SavedStamp, 160502140305.0);
+    EXPECT_EQ(m.kv.Kr_ClimateSite, 37405);
+    EXPECT_EQ(m.kv.Ps_Sveby16SiteName, QStringLiteral("Luleå"));
+    EXPECT_EQ(m.kr.Pv_SolLastFlyttningFacLat(2, 5, 1, 3, 9), a.model.kr.Pv_SolLastFlyttningFacLat(2, 5, 1, 3, 9));
+    EXPECT_EQ(m.kr.Pl_ClimateZone, 2);
+    EXPECT_EQ(m.envelope.omgivning.ByggnadsVinkel, 33.0f);
+    EXPECT_EQ(m.keptResults(12).fileName, QStringLiteral("/p/12.kr7"));
+    EXPECT_EQ(b.settings.StaplesPropNrOfCol, 4);
+    EXPECT_EQ(b.settings.Partdesk(1), 0);
+    EXPECT_EQ(b.settings.LagerMaterial(12)->nr, 32);
+    EXPECT_EQ(m.file.Ps_FileDecimalSign, QStringLiteral(","));
+    EXPECT_TRUE(m.file.Ps_StoredProjectFile.endsWith(QStringLiteral("KR7LT.KR7")));
+    ASSERT_GT(b.GS.ExistShema(1, 2, 2, 3), 0);
+    EXPECT_EQ(b.GS.slotShema(1, b.GS.ExistShema(1, 2, 2, 3))->Namn, QStringLiteral("Schema 0.75"));
+    ASSERT_GT(b.GS.ExistShema(2, 0, 1, 2), 0);
+    EXPECT_EQ(b.GS.slotShema(2, b.GS.ExistShema(2, 0, 1, 2))->Mat(0, 1), 0.25f);
+
+    // The user of the installation is the installation's own, not read from the file.
+    EXPECT_TRUE(b.model.bs.Ps_InstallationUser.isEmpty());
+    b.model.bs.Ps_InstallationUser = a.model.bs.Ps_InstallationUser;
+    b.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus2.kr7"));
+    ASSERT_TRUE(SaveProject(cb));
+    const QByteArray second = readAll(path(QStringLiteral("Hus2.kr7")));
+    { QFile o(QStringLiteral("/tmp/pf_first.bin")); o.open(QIODevice::WriteOnly); o.write(first); }
+    { QFile o(QStringLiteral("/tmp/pf_second.bin")); o.open(QIODevice::WriteOnly); o.write(second); }
+    ASSERT_EQ(second.size(), first.size());
+    // The header text names the temporary copy of each program; the rest is the same byte for byte.
+    const qsizetype headerA = first.indexOf(QByteArray("\0\0", 2), 4);
+    const qsizetype headerB = second.indexOf(QByteArray("\0\0", 2), 4);
+    EXPECT_EQ(first.mid(headerA), second.mid(headerB));
+}
+
+}  // namespace
+}  // namespace kr7
