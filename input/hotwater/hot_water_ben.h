@@ -1,0 +1,115 @@
+// The normalised hot-water window: the hot-water use from one chosen input (area, apartments, norm
+// flow, probable flow, design power or specific power) through a fixed chain, with the yearly energy
+// from a volume, an energy, a specific energy or the normalised data of the building type, the split
+// over the day and the week, the distribution over the year and a month-to-year conversion. It keeps
+// its values to itself until OK, which stores the losses and the share of heat and recalculates.
+#pragma once
+
+#include "input/hotwater/hot_water_window_hooks.h"
+
+#include "model/hotwater/hot_water_environment.h"
+#include "model/hotwater/qvv.h"
+
+#include "core/base/array.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace kr7 {
+
+class HotWaterPicture;
+class Prompt;
+class Texts;
+struct HotWaterProject;
+
+class HotWater_BEN : public QDialog {
+    Q_OBJECT
+public:
+    HotWater_BEN(HotWaterProject& project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
+                 HotWaterWindowHooks hooks, QString yearWord = QStringLiteral("år"), QWidget* parent = nullptr);
+
+    void Form_Load();
+    void DrawVisu();
+    void Calc();
+    void BestämKost();
+    void Timy(bool) {}
+
+    float PeakPeriodPowerValue() const { return PeakPeriodPower_; }
+    float MonthToYearValue() const { return MonthToYearValue_; }
+    template <typename T> T* control(const QString& name) const { return findChild<T*>(name); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void build();
+    double num(const QString& text) const;
+    QString fmt(double v, const char* pattern) const;
+    QString tx(int n) const;
+    QLineEdit* box(const char* name) const;
+    void setDerived(QLineEdit* box, bool derived);
+
+    void chain(int link);
+    int kind() const;
+    void UpdateYearProfiles();
+    void Minput_Combo_Click();
+    void DimMetod_Click();
+    void Energy_DataType_Click();
+    void ford_Change(int index);
+    void typval_Click(int index);
+    void UseBen_Click();
+    void Same_Click(bool week);
+    void HelpTT_Change(int index);
+    void OK_Click();
+    float energyPerCubicMetre() const;
+    int selectedDistribution() const;
+
+    HotWaterProject& project_;
+    const HotWaterEnvironment& env_;
+    const Texts& texts_;
+    Prompt& prompt_;
+    HotWaterWindowHooks hooks_;
+    QString yearWord_;
+    // The window's copy of the use profile: its temperature curve follows the cold-water boxes and
+    // reaches the project only on OK.
+    QVV_Class use_;
+
+    bool formLoaded_ = false;
+    bool powerUpdating_ = false;
+    int chainDepth_ = 0;
+    float gm_ = 0, Qm_ = 0, Fi_ = 0, a_ = 0, racp_ = 0, YtaPerlagenh_ = 0;
+    float TempRiseSummer = 0, TempRiseWinter = 0;
+    std::int32_t WaterPerApartment = 100;
+    float HotWaterShare = 0.45f;
+    std::int16_t DimMethodIndex = 0, DwellingDimIndex = 0;
+    bool WholeBuilding = false;
+    float MonthToYearValue_ = 0;
+    float PeakPeriodPower_ = 0;
+    Array<float> MonthlyTempFactors_{{0, 13}};
+
+    QComboBox* Power_DataType = nullptr;
+    QComboBox* Energy_DataType = nullptr;
+    QComboBox* DimMetod = nullptr;
+    QComboBox* Minput_Combo = nullptr;
+    QRadioButton* typval[4] = {};
+    QRadioButton* DistSTAR_Option[4] = {};
+    HotWaterPicture* DistSTAR_Pic[5] = {};
+    QLineEdit* ford[4] = {};
+    QLabel* Energi[9] = {};
+    HotWaterPicture* Visu = nullptr;
+    HotWaterPicture* Visw = nullptr;
+    QFrame* Detalj = nullptr;
+    QFrame* WizardVV = nullptr;
+    QFrame* RithButton = nullptr;
+    QLineEdit* HelpTT[7] = {};
+};
+
+}  // namespace kr7

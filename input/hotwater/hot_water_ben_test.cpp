@@ -1,0 +1,134 @@
+#include "input/hotwater/hot_water_ben.h"
+
+#include "model/hotwater/hot_water_project.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct Fixture {
+    HotWaterProject project;
+    HotWaterEnvironment env;
+    testing::MapTexts texts{{3821, "Januari"}, {3828, "Augusti"}};
+    testing::ScriptedPrompt prompt;
+    int calculations = 0;
+
+    Fixture()
+    {
+        env.locale = QLocale::c();
+        env.Kr_Totalyta = 1000;
+        project.SetNewProjectUse();
+        QVV_Class& u = project.ProjectHotWaterUse;
+        u.TempVarmvatten = 55;
+        u.TempKallvatten_s = 5;
+        u.TempKallvatten_v = 5;
+        u.YtaPerlagenh = 100;
+        u.AreaC = u.Lägenhc = u.NormflperC = u.Normflc = u.sannoflc = u.QtvvPowc = 1;
+        u.Normflper = 0.2f;
+    }
+    std::unique_ptr<HotWater_BEN> open()
+    {
+        HotWaterWindowHooks hooks;
+        hooks.calculate = [this] { ++calculations; };
+        return std::make_unique<HotWater_BEN>(project, env, texts, prompt, hooks);
+    }
+};
+
+template <typename T>
+T* get(QWidget& w, const QString& name)
+{
+    T* c = w.findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
+    return c;
+}
+
+TEST(NormalisedHotWaterWindow, NewProjectDerivesTheWholeChain)
+{
+    Fixture f;
+    auto w = f.open();
+    EXPECT_EQ(get<QComboBox>(*w, "Power_DataType")->currentIndex(), -1);
+    EXPECT_EQ(get<QLineEdit>(*w, "HotWater_BuildingArea")->text(), "1000");
+    EXPECT_EQ(get<QLineEdit>(*w, "NrOfUnits")->text(), "10");
+    EXPECT_EQ(get<QLineEdit>(*w, "Flow_Norm")->text(), "2");  // 10 × 0.2 l/s
+    EXPECT_FALSE(get<QLineEdit>(*w, "NrOfUnits")->isEnabled());
+    EXPECT_TRUE(get<QLineEdit>(*w, "Flow_Norm_Per_Units")->isEnabled());
+    const double q = get<QLineEdit>(*w, "Flow_Expected")->text().toDouble();
+    EXPECT_GE(q, 0);
+    EXPECT_LE(q, 2);
+}
+
+TEST(NormalisedHotWaterWindow, EnergyKinds)
+{
+    Fixture f;
+    auto w = f.open();
+    auto* kind = get<QComboBox>(*w, "Energy_DataType");
+    kind->setCurrentIndex(0);
+    get<QLineEdit>(*w, "Volym")->setText("100");
+    EXPECT_EQ(get<QLineEdit>(*w, "Energy_Building")->text(), "5.81");
+    EXPECT_EQ(get<QLineEdit>(*w, "Energy_Spec")->text(), "5.8");
+    get<QRadioButton>(*w, "typval_1")->setChecked(true);
+    kind->setCurrentIndex(3);
+    EXPECT_EQ(get<QLineEdit>(*w, "BEN_Multiplikator")->text(), "25");
+    EXPECT_EQ(get<QLineEdit>(*w, "Energy_Spec")->text(), "25");
+    EXPECT_EQ(get<QLineEdit>(*w, "Energy_Building")->text(), "25");
+    EXPECT_EQ(get<QLineEdit>(*w, "Volym")->text(), "431");
+}
+
+TEST(NormalisedHotWaterWindow, MonthToYearAndSplits)
+{
+    Fixture f;
+    auto w = f.open();
+    get<QRadioButton>(*w, "DistSTAR_Option_0")->click();
+    get<QLineEdit>(*w, "Minput_textbox")->setText("2");
+    EXPECT_EQ(get<QLabel>(*w, "Label19")->text(), "0");
+    EXPECT_FLOAT_EQ(w->MonthToYearValue(), 24.0f);
+    EXPECT_EQ(get<QLabel>(*w, "resultat")->text(), "Med värdet 2.00 MWh för Augusti månad blir förbrukningen för ett år 24.00 MWh");
+    get<QComboBox>(*w, "Energy_DataType")->setCurrentIndex(0);
+    get<QLineEdit>(*w, "Volym")->setText("172.117");  // 10 MWh
+    get<QCheckBox>(*w, "Same_WeekDistrub")->click();  // uneven week from here
+    get<QLineEdit>(*w, "ford_2")->setText("71.43");
+    get<QLineEdit>(*w, "ford_0")->setText("60");
+    EXPECT_EQ(get<QLineEdit>(*w, "ford_1")->text(), "40.00");
+    EXPECT_EQ(get<QLabel>(*w, "Energi_4")->text(), "7.14");
+    EXPECT_EQ(get<QLabel>(*w, "Energi_1")->text(), "4.28");
+    EXPECT_EQ(get<QLabel>(*w, "Energi_2")->text(), "2.86");
+}
+
+TEST(NormalisedHotWaterWindow, BenLockAndOk)
+{
+    Fixture f;
+    auto w = f.open();
+    get<QCheckBox>(*w, "UseBen")->click();
+    EXPECT_TRUE(get<QRadioButton>(*w, "DistSTAR_Option_2")->isChecked());
+    EXPECT_FALSE(get<QRadioButton>(*w, "DistSTAR_Option_0")->isEnabled());
+    EXPECT_EQ(get<QComboBox>(*w, "Energy_DataType")->currentIndex(), 3);
+    get<QCheckBox>(*w, "UseBen")->click();
+    EXPECT_TRUE(get<QRadioButton>(*w, "DistSTAR_Option_0")->isEnabled());
+    EXPECT_EQ(get<QComboBox>(*w, "Power_DataType")->currentIndex(), 0);
+    get<QLineEdit>(*w, "TempKallvatten_s")->setText("15");
+    EXPECT_EQ(f.project.ProjectHotWaterUse.Profile_Temp(7), QVV_Class().Profile_Temp(7));  // untouched before OK
+    get<QLineEdit>(*w, "VVSLossis")->setText("3");
+    get<QLineEdit>(*w, "HeatBalance")->setText("20");
+    get<QLineEdit>(*w, "TempVarmvatten")->setText("58");
+    get<QPushButton>(*w, "Ok_0")->click();
+    EXPECT_EQ(f.project.ProjectHotWater.VVSLossis, 3.0f);
+    EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 20.0f);
+    EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 58.0f);
+    EXPECT_NEAR(f.project.ProjectHotWaterUse.Ene(1), 5.0f * 5 / 12, 1e-5);
+    EXPECT_NEAR(f.project.ProjectHotWaterUse.Profile_Temp(7), 15, 1e-3);
+    EXPECT_EQ(f.calculations, 2);
+}
+
+}  // namespace
+}  // namespace kr7
