@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace kr7 {
@@ -436,13 +438,200 @@ TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
     b.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus2.kr7"));
     ASSERT_TRUE(SaveProject(cb));
     const QByteArray second = readAll(path(QStringLiteral("Hus2.kr7")));
-    { QFile o(QStringLiteral("/tmp/pf_first.bin")); o.open(QIODevice::WriteOnly); o.write(first); }
-    { QFile o(QStringLiteral("/tmp/pf_second.bin")); o.open(QIODevice::WriteOnly); o.write(second); }
     ASSERT_EQ(second.size(), first.size());
     // The header text names the temporary copy of each program; the rest is the same byte for byte.
     const qsizetype headerA = first.indexOf(QByteArray("\0\0", 2), 4);
     const qsizetype headerB = second.indexOf(QByteArray("\0\0", 2), 4);
     EXPECT_EQ(first.mid(headerA), second.mid(headerB));
+}
+
+
+QByteArray singleBytes(float v)
+{
+    QByteArray b(4, '\0');
+    std::memcpy(b.data(), &v, 4);
+    return b;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+// A saved project of a filled model and its bytes.
+QByteArray savedProject(const QString& folder, const QString& target)
+{
+    QDir().mkpath(folder);
+    Program p(folder);
+    fill(p);
+    auto c = p.context();
+    p.model.file.Ps_AktuelProjectFile = target;
+    EXPECT_TRUE(SaveProject(c));
+    return readAll(target);
+}
+
+TEST_F(ProjectFileTest, VersionNumbersOutsideTheProjectRangeAreRejectedAndNothingChanges)
+{
+    struct Case { QByteArray bytes; bool rejected; };
+    const Case cases[] = {
+        {QByteArray(), true},
+        {QByteArray("\x01\x02", 2), true},
+        {singleBytes(199499.0f), true},
+        {singleBytes(300001.0f), true},
+        {singleBytes(-201605.0f), true},
+        {singleBytes(std::numeric_limits<float>::quiet_NaN()), true},
+        {singleBytes(199500.0f), false},
+    };
+    for (const Case& c : cases) {
+        QDir().mkpath(path(QStringLiteral("p")));
+        Program p(path(QStringLiteral("p")));
+        p.model.building.Kr_Totalyta = 777.0f;
+        p.model.file.Ps_AktuelProjectFile = path(QStringLiteral("open.kr7"));
+        auto ctx = p.context();
+        const QString file = path(QStringLiteral("x.kr7"));
+        writeBytes(file, c.bytes);
+        if (!c.rejected)
+            p.prompt.answer(Answer::No);
+        OpenProjectOrTemplate(ctx, file, -1, 1);
+        EXPECT_EQ(p.model.file.Pl_FileError, -1);
+        EXPECT_EQ(p.model.building.Kr_Totalyta, 777.0f);
+        EXPECT_EQ(p.model.file.Ps_AktuelProjectFile, path(QStringLiteral("open.kr7")));
+        if (c.rejected) {
+            EXPECT_EQ(p.model.file.Pl_OpenFailed, -1);
+            EXPECT_TRUE(p.prompt.showed(QStringLiteral("Kan ej tolka ") + file + QStringLiteral(" som en KR7 projektfil!")));
+        } else {
+            EXPECT_TRUE(p.prompt.showed(QStringLiteral("T1457199500\nT1458")));
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, ATruncatedOrDamagedFileLeavesTheOpenProjectAsItWas)
+{
+    const QString good = path(QStringLiteral("good.kr7"));
+    const QByteArray bytes = savedProject(path(QStringLiteral("w")), good);
+    ASSERT_GT(bytes.size(), 10000);
+    QByteArray noise(3000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const QByteArray damaged[] = {
+        bytes.left(4), bytes.left(5), bytes.left(200), bytes.left(2000), bytes.left(9000),
+        bytes.left(bytes.size() - 3), bytes.left(4) + noise,
+        bytes.left(300) + noise + bytes.mid(3300),
+    };
+    for (const QByteArray& file : damaged) {
+        QDir().mkpath(path(QStringLiteral("p")));
+        Program p(path(QStringLiteral("p")));
+        p.model.building.Kr_Totalyta = 777.0f;
+        p.model.lv.Ps_Typename(1) = QStringLiteral("kept");
+        p.model.file.Ps_AktuelProjectFile = path(QStringLiteral("open.kr7"));
+        p.settings.setPartdesk(3, 5);
+        auto ctx = p.context();
+        const QString name = path(QStringLiteral("bad.kr7"));
+        writeBytes(name, file);
+        OpenProjectOrTemplate(ctx, name, -1, 1);
+        ASSERT_EQ(p.model.file.Pl_FileError, -1) << file.size();
+        EXPECT_EQ(p.model.building.Kr_Totalyta, 777.0f);
+        EXPECT_EQ(p.model.lv.Ps_Typename(1), QStringLiteral("kept"));
+        EXPECT_EQ(p.model.file.Ps_AktuelProjectFile, path(QStringLiteral("open.kr7")));
+        EXPECT_EQ(p.settings.Partdesk(3), 5);
+        EXPECT_TRUE(p.prompt.showed(QStringLiteral("T1462\nT1463"))) << file.size();
+    }
+}
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileIntact)
+{
+    const QString target = path(QStringLiteral("Hus.kr7"));
+    const QByteArray old = savedProject(path(QStringLiteral("w")), target);
+    Program p(path(QStringLiteral("w")));
+    p.model.file.Ps_AktuelProjectFile = target;
+    auto ctx = p.context();
+    // The data folder cannot be made: a file stands where its parent folder should be.
+    writeBytes(path(QStringLiteral("blocker")), "x");
+    ctx.dataFolder = path(QStringLiteral("blocker/data"));
+    EXPECT_FALSE(SaveProject(ctx));
+    EXPECT_EQ(p.model.file.Pl_FileError, -1);
+    EXPECT_EQ(readAll(target), old);
+    ASSERT_FALSE(p.prompt.shown().empty());
+    EXPECT_EQ(p.prompt.shown().back().title, QStringLiteral("T1727"));
+}
+
+TEST_F(ProjectFileTest, AProjectWithoutAFileIsSavedToTheTemporaryCopyAlone)
+{
+    QDir().mkpath(path(QStringLiteral("w")));
+    Program p(path(QStringLiteral("w")));
+    auto ctx = p.context();
+    ASSERT_TRUE(SaveProject(ctx));
+    EXPECT_TRUE(QFile::exists(TemporaryCopyPath(ctx)));
+    EXPECT_EQ(QDir(path(QStringLiteral("w"))).entryList(QStringList{QStringLiteral("*.kr7")}, QDir::Files).size(), 0);
+}
+
+TEST_F(ProjectFileTest, FixedFieldsOfTheFirstSectionHaveTheirLayout)
+{
+    QDir().mkpath(path(QStringLiteral("w")));
+    Program p(path(QStringLiteral("w")));
+    p.model.lv.Ll_Max_rumstyper = 0.0f;
+    p.model.building.Kr_Totalyta = 1250.0f;
+    auto ctx = p.context();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile f(&buffer);
+    WriteProjectBody(f, ctx, QStringLiteral("C"), {});
+    const QByteArray b = buffer.data();
+    // Header: the decimal sign and the path, as a string field.
+    EXPECT_EQ(b.left(6), QByteArray("\x2C\0\x43\0\0\0", 6));
+    // An empty room table: start mark, the Integer flag, n = 0, end mark, directly after one another.
+    const QByteArray table = singleBytes(9998.0f) + QByteArray(2, '\0') + singleBytes(0.0f) + singleBytes(9999.0f);
+    EXPECT_GE(b.indexOf(table), 0);
+    // Kr_Totalyta, the building angle, Bl_Vind as two zero bytes, Kr_TotalOmgivningsyta, Kr_Totalyta.
+    const QByteArray areas = singleBytes(1250.0f) + singleBytes(0.0f) + QByteArray(2, '\0') + singleBytes(0.0f)
+        + singleBytes(1250.0f);
+    EXPECT_GE(b.indexOf(areas), 0);
+    // No extra electricity: the count 0 and then the ventilation mark.
+    EXPECT_GE(b.indexOf(QByteArray(2, '\0') + singleBytes(9932.0f)), 0);
+}
+
+TEST_F(ProjectFileTest, ReaderTakesTheFileDecimalSignAndAsksAboutSuspectLeakage)
+{
+    const QString target = path(QStringLiteral("Hus.kr7"));
+    QDir().mkpath(path(QStringLiteral("w")));
+    {
+        Program w(path(QStringLiteral("w")));
+        fill(w);
+        w.model.building.Kr_Leaking = 3.0f;
+        w.model.building.Kr_Leaking2 = 2.0f;
+        w.model.file.Ps_AktuelProjectFile = target;
+        auto c = w.context();
+        ASSERT_TRUE(SaveProject(c));
+    }
+    Program p(path(QStringLiteral("w")));
+    p.settings.SDECIMAL = QStringLiteral(".");
+    p.model.file.Ps_AktuelProjectFile = target;
+    p.prompt.answer(Answer::No);
+    auto ctx = p.context();
+    LoadProject(ctx, 1);
+    ASSERT_EQ(p.model.file.Pl_FileError, 0);
+    EXPECT_EQ(p.model.file.Ps_FileDecimalSign, QStringLiteral(","));
+    EXPECT_EQ(p.model.hvac.Kr_FlowExcData(1, 4), QStringLiteral("5.5"));
+    EXPECT_TRUE(p.prompt.showed(QStringLiteral("T388\r\nVill du ändå använda dessa?")));
+    EXPECT_EQ(p.model.building.Kr_Leaking2, 3.0f);
+}
+
+TEST_F(ProjectFileTest, ReadBatchInputGivesTheStoredAreaOrKeepsTheCurrentOne)
+{
+    const QString target = path(QStringLiteral("Hus.kr7"));
+    savedProject(path(QStringLiteral("w")), target);
+    Program p(path(QStringLiteral("w")));
+    p.model.building.Kr_Totalyta = 10.0f;
+    auto ctx = p.context();
+    EXPECT_EQ(ReadBatchInput(ctx, target), 1250.0f);
+    EXPECT_EQ(p.model.building.Kr_Totalyta, 1250.0f);
+    p.model.building.Kr_Totalyta = 10.0f;
+    EXPECT_EQ(ReadBatchInput(ctx, QString()), 10.0f);
+    EXPECT_TRUE(p.prompt.showed(QStringLiteral("No File: ")));
+    writeBytes(path(QStringLiteral("short.kr7")), readAll(target).left(40));
+    EXPECT_EQ(ReadBatchInput(ctx, path(QStringLiteral("short.kr7"))), 10.0f);
 }
 
 }  // namespace
