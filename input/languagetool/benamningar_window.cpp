@@ -1,0 +1,159 @@
+#include "input/languagetool/benamningar_window.h"
+
+#include "core/base/prompt.h"
+#include "core/settings/benamningar.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, std::function<void()> renameResults,
+                                     std::function<void()> recalculate, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      names_(names),
+      prompt_(prompt),
+      renameResults_(std::move(renameResults)),
+      recalculate_(std::move(recalculate))
+{
+    setObjectName(QStringLiteral("Benämningar"));
+    setWindowTitle(QStringLiteral("Benämningar"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    const QString captions[] = {QStringLiteral("Konstruktionsdelar"), QStringLiteral("Värmeenheter"),
+                                QStringLiteral("Elekrtiska enheter"), QStringLiteral("Enheter för kyla"),
+                                QStringLiteral("Passiv sol- och personvärme"), QStringLiteral("Fjärrkyla"),
+                                QStringLiteral("Valda ord i programmet")};
+    QGridLayout* grids[7];
+    for (int t = 0; t < 7; ++t) {
+        auto* page = new QWidget;
+        grids[t] = new QGridLayout(page);
+        tabs->addTab(page, captions[t]);
+    }
+    int rowOfTab[7] = {0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < BenämningarClass::Categories; ++i) {
+        const BenämningarClass::Category& c = BenämningarClass::standardCategory(i);
+        QGridLayout* grid = grids[c.tab];
+        const int row = rowOfTab[c.tab]++;
+        auto* label = new QLabel(QString::fromUtf16(c.rowLabel));
+        label->setObjectName(QStringLiteral("Label_%1").arg(i));
+        auto* text = new QLineEdit;
+        text->setObjectName(QStringLiteral("Text_%1").arg(i));
+        auto* check = new QCheckBox(QStringLiteral("Byt all förkomst"));
+        check->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(text, row, 1);
+        grid->addWidget(check, row, 2);
+    }
+    QGridLayout* free = grids[6];
+    auto* heading0 = new QLabel(QStringLiteral("Ord som ska ersättas"));
+    heading0->setObjectName(QStringLiteral("Label1_0"));
+    auto* heading1 = new QLabel(QStringLiteral("Ersättningsord"));
+    heading1->setObjectName(QStringLiteral("Label1_1"));
+    free->addWidget(heading0, 0, 0);
+    free->addWidget(heading1, 0, 1);
+    for (int j = 0; j < BenämningarClass::FreePairs; ++j) {
+        auto* org = new QLineEdit;
+        org->setObjectName(QStringLiteral("OrgText_%1").arg(j));
+        auto* ny = new QLineEdit;
+        ny->setObjectName(QStringLiteral("NyText_%1").arg(j));
+        free->addWidget(org, j + 1, 0);
+        free->addWidget(ny, j + 1, 1);
+    }
+    for (QGridLayout* g : grids)
+        g->setRowStretch(g->rowCount(), 1);
+
+    auto* ok = new QPushButton(QStringLiteral("Ok"));
+    ok->setObjectName(QStringLiteral("Ok"));
+    auto* reset = new QPushButton(QStringLiteral("Använd standard-text"));
+    reset->setObjectName(QStringLiteral("Reset"));
+    auto* cancel = new QPushButton(QStringLiteral("Avbryt"));
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(reset, &QPushButton::clicked, this, [this] { Reset_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(reset);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addLayout(buttons);
+}
+
+void BenamningarWindow::showEvent(QShowEvent* event)
+{
+    Form_Load();
+    QWidget::showEvent(event);
+}
+
+void BenamningarWindow::Form_Load()
+{
+    const int n = names_.AntalBenämningar();
+    for (int i = 0; i < n; ++i) {
+        findChild<QLineEdit*>(QStringLiteral("Text_%1").arg(i))->setText(names_.Benämning_Mitt_Nr(i));
+        findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i))->setChecked(names_.Benämning_ChangeAll(i) == 1);
+    }
+    for (int j = 0; n > 0 && j < BenämningarClass::FreePairs; ++j) {
+        findChild<QLineEdit*>(QStringLiteral("OrgText_%1").arg(j))->setText(names_.Benämning_Org_Nr(n + j));
+        findChild<QLineEdit*>(QStringLiteral("NyText_%1").arg(j))->setText(names_.Benämning_Mitt_Nr(n + j));
+    }
+}
+
+bool BenamningarWindow::save()
+{
+    QString error;
+    if (names_.SaveTextFile(&error))
+        return true;
+    prompt_.inform(QStringLiteral("Orden kunde inte sparas i ") + QDir::toNativeSeparators(names_.namesFilePath()) +
+                       QStringLiteral("\n") + error,
+                   Icon::Exclamation);
+    return false;
+}
+
+void BenamningarWindow::Ok_Click()
+{
+    names_.UseThis = true;
+    const int n = names_.AntalBenämningar();
+    for (int i = 0; i < n; ++i) {
+        names_.setBenämning_Mitt_Nr(i, findChild<QLineEdit*>(QStringLiteral("Text_%1").arg(i))->text());
+        names_.setBenämning_ChangeAll(i, findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i))->isChecked() ? 1 : 0);
+    }
+    for (int j = 0; n > 0 && j < BenämningarClass::FreePairs; ++j) {
+        names_.setBenämning_Org_Nr(n + j, findChild<QLineEdit*>(QStringLiteral("OrgText_%1").arg(j))->text());
+        names_.setBenämning_Mitt_Nr(n + j, findChild<QLineEdit*>(QStringLiteral("NyText_%1").arg(j))->text());
+    }
+    save();
+    if (renameResults_)
+        renameResults_();
+    if (recalculate_)
+        recalculate_();
+    close();
+}
+
+void BenamningarWindow::Reset_Click()
+{
+    names_.UseThis = false;
+    save();
+    if (recalculate_)
+        recalculate_();
+    close();
+}
+
+void BenamningarWindow::Cancel_Click()
+{
+    close();
+}
+
+}  // namespace kr7

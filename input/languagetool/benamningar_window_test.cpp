@@ -1,0 +1,97 @@
+#include "input/languagetool/benamningar_window.h"
+
+#include "core/settings/benamningar.h"
+#include "core/settings/language.h"
+#include "core/testing/scripted_prompt.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class BenamningarWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        names.setNamesFilePath(dir.filePath("KR7/CustomNames.txt"));
+        for (int i = 0; i < BenämningarClass::Categories; ++i) {
+            const auto& c = BenämningarClass::standardCategory(i);
+            language.setStrings(c.textNumber, QString::fromUtf16(c.word));
+        }
+        names.SetData(language);
+    }
+    QTemporaryDir dir;
+    Language language;
+    BenämningarClass names;
+    testing::ScriptedPrompt prompt;
+    QStringList calls;
+    BenamningarWindow window{names, prompt, [this] { calls << "rename"; }, [this] { calls << "calculate"; }};
+};
+
+TEST_F(BenamningarWindowTest, Layout)
+{
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Benämningar"));
+    auto* tabs = window.findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 7);
+    EXPECT_EQ(tabs->tabText(2), "Elekrtiska enheter");
+    EXPECT_EQ(window.findChild<QLineEdit*>("Text_6")->text(), "Radiator");
+    EXPECT_TRUE(window.findChild<QCheckBox*>("Check1_26")->isChecked());
+    EXPECT_NE(window.findChild<QLineEdit*>("NyText_7"), nullptr);
+}
+
+TEST_F(BenamningarWindowTest, OkStoresSwitchesOnAndRecalculates)
+{
+    window.show();
+    window.findChild<QLineEdit*>("Text_6")->setText("Element");
+    window.findChild<QCheckBox*>("Check1_1")->setChecked(false);
+    window.findChild<QLineEdit*>("OrgText_0")->setText("kylbafflar");
+    window.findChild<QLineEdit*>("NyText_0")->setText("baffel");
+    window.findChild<QPushButton*>("Ok")->click();
+    EXPECT_TRUE(names.UseThis);
+    EXPECT_EQ(names.Benämning_Mitt_Nr(6), "Element");
+    EXPECT_EQ(names.Benämning_ChangeAll(1), 0);
+    EXPECT_EQ(names.Benämning_Org_Nr(27), "kylbafflar");
+    EXPECT_EQ(calls, (QStringList{"rename", "calculate"}));
+    EXPECT_TRUE(QFile::exists(names.namesFilePath()));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(BenamningarWindowTest, ResetKeepsTheWordsAndCancelChangesNothing)
+{
+    names.setBenämning_Mitt_Nr(6, "Element");
+    names.UseThis = true;
+    window.Form_Load();
+    window.findChild<QLineEdit*>("Text_6")->setText("Ugn");
+    window.findChild<QPushButton*>("Cancel")->click();
+    EXPECT_EQ(names.Benämning_Mitt_Nr(6), "Element");
+    EXPECT_TRUE(calls.isEmpty());
+
+    window.findChild<QPushButton*>("Reset")->click();
+    EXPECT_FALSE(names.UseThis);
+    EXPECT_EQ(names.Benämning_Mitt_Nr(6), "Element");
+    EXPECT_EQ(calls, QStringList{"calculate"});
+}
+
+TEST_F(BenamningarWindowTest, NamesFileThatCannotBeWritten)
+{
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    names.setNamesFilePath(dir.filePath("blocker/CustomNames.txt"));
+    window.findChild<QPushButton*>("Ok")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].startsWith("Orden kunde inte sparas i "));
+    EXPECT_TRUE(names.UseThis);
+}
+
+}  // namespace
+}  // namespace kr7
