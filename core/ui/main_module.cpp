@@ -6,6 +6,7 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/adress.h"
+#include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
 #include "core/ui/picture_box.h"
@@ -452,8 +453,8 @@ void MainModule::RedrawResultDiagrams()
 {
     setPointer(true);
     raiseTraceStep(100, 32667);
-    if (diagrams.setActivePrint)
-        diagrams.setActivePrint(0);
+    if (settings)
+        settings->prints().ActivePrint = 0;  // the graph routines draw on the screen
     if (res) {
         res->Varak(1).setVisible(false);
         res->Varak(2).setVisible(false);

@@ -16,9 +16,9 @@
 #include <optional>
 
 class QAction;
+class QDateTime;
 class QPainter;
 class QTextEdit;
-class QDateTime;
 
 namespace kr7 {
 
@@ -113,10 +113,6 @@ struct ProjectHooks {
 // The menu item of the main window with that name (a menu's own entry for a menu); null when missing.
 QAction* menuItem(QWidget& mainWindow, const QString& name);
 
-}  // namespace kr7
-
-namespace kr7 {
-
 // The diagram routines that draw into the result pictures (frames and curves), and the calculation's
 // per-class power tables that the automatic scale reads. Filled in by the application object.
 struct DiagramHooks {
@@ -130,8 +126,6 @@ struct DiagramHooks {
     std::function<void(std::int16_t, bool)> DrawKlimatTemp;      // kind 0
     std::function<void(std::int16_t, bool)> DrawBuilding;        // kind 1
     std::function<void(std::int16_t, bool)> Draw_Klimat_FTemp;   // kind 4
-    // The drawing target of the graph routines (0 = screen).
-    std::function<void(std::int16_t)> setActivePrint;
     // Per-class power tables: P(row 1..20, class), Q(row 1..4, class), lowest and highest class lo(k), hi(k).
     std::function<float(int, int)> P;
     std::function<float(int, int)> Q;

@@ -5,6 +5,7 @@
 
 #include "core/base/errors.h"
 #include "core/settings/adress.h"
+#include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 
 #include <QDateTime>
@@ -351,6 +352,8 @@ using Diagrams = Fixture;
 
 TEST_F(Diagrams, EmptyKindsPreparePicturesOnly)
 {
+    settings.prints().ActivePrint = 1;
+    settings.VarakPropType = 3;
     for (std::int16_t kind : {2, 3}) {
         calls.clear();
         state.CurrentDiagramKind = kind;
@@ -368,6 +371,8 @@ TEST_F(Diagrams, EmptyKindsPreparePicturesOnly)
     mm.RedrawResultDiagrams();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("axlar 1"), QStringLiteral("klimat 1"), QStringLiteral("axlar 2"),
                                   QStringLiteral("klimat 1")}));
+    EXPECT_EQ(settings.prints().ActivePrint, 0);
+    EXPECT_EQ(settings.VarakPropType, 0);
 }
 
 TEST_F(Diagrams, FontFitsTheReferenceTextAndPictureTwoFollows)
@@ -400,16 +405,17 @@ TEST_F(Diagrams, AutomaticScale)
 
 TEST_F(Diagrams, ManualScaleKeepsTheValue)
 {
-    ProgramSettings* none = nullptr;
-    (void)none;
     mm.diagrams.P = [](int, int) { return 5000.0f; };
     mm.diagrams.Q = [](int, int) { return 0.0f; };
     mm.diagrams.lo = [](int) { return std::int16_t(0); };
     mm.diagrams.hi = [](int) { return std::int16_t(0); };
     state.DiagramScaleMax = 40;
-    mm.diagrams.P = nullptr;  // without the tables the scale stays
+    settings.ManuelScale = -1;
     mm.AutoScaleDiagrams();
     EXPECT_EQ(state.DiagramScaleMax, 40);
+    settings.ManuelScale = 0;
+    mm.AutoScaleDiagrams();
+    EXPECT_EQ(state.DiagramScaleMax, 10000);
 }
 
 TEST_F(Diagrams, AxisTicksOfTheUpperHalf)
