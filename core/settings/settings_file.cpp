@@ -73,6 +73,7 @@ public:
     std::int16_t status = 1;
     int line = 1;  // the header is line 1
     QString damagedKey;
+    QString current;  // the key of the line being read
 
     bool running() const { return status == 1; }
     bool reading() const { return direction_ == 2; }
@@ -88,6 +89,7 @@ public:
         }
         if (direction_ != 2)
             return;
+        current = key;
         QString text;
         const QString got = GetInfoFromFile(file_, 1, text);
         if (got.startsWith(QLatin1String("Corrupt inifile "))) {
@@ -154,7 +156,7 @@ std::int16_t ProgramSettings::fileRows(TypedValueFile& file, std::int16_t direct
             throw;
         // A value that does not fit its setting, or a count beyond its table.
         r.status = Damaged;
-        r.damagedKey = e.message();
+        r.damagedKey = r.current + QStringLiteral(": ") + e.message();
     }
     if (r.status == Damaged) {
         damagedLine_ = r.line;

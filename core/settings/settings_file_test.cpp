@@ -348,7 +348,7 @@ TEST_F(SettingsFile, DamagedFilesLeaveTheSettingsAsTheyWereBeforeReading)
     struct Case {
         const char* what;
         std::function<void(QStringList&)> damage;
-        const char* expectedKey;  // empty: a value error
+        const char* expectedKey;  // the key of the line that was wrong, or that held a wrong value
     };
     const std::vector<Case> cases{
         {"a missing line", [](QStringList& l) { l.removeAt(indexOfKey(l, QStringLiteral("SKALA"))); }, "SKALA"},
@@ -359,12 +359,12 @@ TEST_F(SettingsFile, DamagedFilesLeaveTheSettingsAsTheyWereBeforeReading)
         {"a line lost inside a nested block",
          [](QStringList& l) { l.removeAt(indexOfKey(l, QStringLiteral("Xo"))); }, "Raster"},
         {"a number too large for its setting",
-         [](QStringList& l) { l[indexOfKey(l, QStringLiteral("MScale"))] = QStringLiteral("MScale\t40000"); }, ""},
+         [](QStringList& l) { l[indexOfKey(l, QStringLiteral("MScale"))] = QStringLiteral("MScale\t40000"); }, "MScale"},
         {"a count beyond its table",
          [](QStringList& l) {
              l[indexOfKey(l, QStringLiteral("TotalAnalys_Fav_ant"))] = QStringLiteral("TotalAnalys_Fav_ant\t300");
          },
-         ""},
+         "mTotalAnalys_Fav_Name(8)"},
     };
     for (const Case& c : cases) {
         QStringList lines = good;
@@ -378,9 +378,8 @@ TEST_F(SettingsFile, DamagedFilesLeaveTheSettingsAsTheyWereBeforeReading)
         EXPECT_EQ(t.Load_ProgramImage_ADM(path, quiet), ProgramSettings::Damaged) << c.what;
         EXPECT_TRUE(quiet.shown().empty()) << c.what;
         EXPECT_GT(t.damagedLine(), 1) << c.what;
-        if (*c.expectedKey) {
-            EXPECT_EQ(t.damagedKey(), QString::fromUtf8(c.expectedKey)) << c.what;
-        }
+        EXPECT_TRUE(t.damagedKey().startsWith(QString::fromUtf8(c.expectedKey))) << c.what << ": "
+                                                                                 << t.damagedKey().toStdString();
         // Nothing of the file stays: not the values before the damage, not shifted ones after it.
         EXPECT_EQ(t.Name, QStringLiteral("before")) << c.what;
         EXPECT_EQ(t.Grunden_Top, 100) << c.what;

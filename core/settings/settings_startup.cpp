@@ -347,7 +347,7 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
         const kr7::Language& lang = Language();
         prompt.message(lang.Strings(7960) + QLatin1Char(' ') +
                            QDir::toNativeSeparators(QDir(SettingsFolder).filePath(kIniName)) + QLatin1Char('\n') +
-                           lang.Strings(7961) + QStringLiteral(" %1 (%2)").arg(damagedLine_).arg(damagedKey_) +
+                           lang.Strings(7961) + QLatin1Char(' ') + damagedKey_ +
                            QLatin1Char('\n') + lang.Strings(7962),
                        Buttons::Ok, Icon::Exclamation, lang.Strings(7963));
     }

@@ -225,7 +225,7 @@ TEST_F(Startup, ADamagedSettingsFileIsReportedAndTheDefaultsAreUsed)
     const auto& shown = prompt.shown()[0];
     EXPECT_EQ(shown.title, QStringLiteral("Settings file"));
     EXPECT_TRUE(shown.text.startsWith(QStringLiteral("The settings file is damaged: ") + QDir::toNativeSeparators(ini())));
-    EXPECT_TRUE(shown.text.contains(QStringLiteral("(SKALA)")));
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("\nThe line missing or wrong: SKALA\n")));
     EXPECT_EQ(t.Grunden_Width, 10000);
 }
 
