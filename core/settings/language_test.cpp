@@ -2,6 +2,7 @@
 
 #include "core/files/ansi_codec.h"
 #include "core/settings/benamningar.h"
+#include "core/testing/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,6 +306,36 @@ TEST_F(LanguageTest, UserWordsApplyWhileSwitchedOn)
     EXPECT_EQ(language.Strings(222), "Radiator");
     language.SetInitLanguage("Svenska");
     EXPECT_EQ(language.LStrings(10), QString::fromUtf8("Välkommen till KR7"));
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The shipped language files load whole: every line is read and the year word is set.
+TEST(ShippedLanguageFiles, LoadWhole)
+{
+    struct Parent : LanguageParent {
+        std::int16_t NumericalPresentation() const override { return 0; }
+        QString SCURRENCY() const override { return QStringLiteral("kr"); }
+        QString LanguageFolder() const override { return testing::sourcePath(QStringLiteral("data/Language")); }
+    } parent;
+    struct Case { QString file; QString year; };
+    for (const Case& c : {Case{"Svenska.cod", QString::fromUtf8("År")}, Case{"English.cod", "Year"}}) {
+        Language language;
+        language.setParent(&parent);
+        QTemporaryDir names;
+        language.environment().Benämningar().setNamesFilePath(names.filePath("CustomNames.txt"));
+        QString name = c.file;
+        ASSERT_EQ(language.SetLanguage(name), 2) << c.file.toStdString();
+        EXPECT_EQ(name, c.file);
+        EXPECT_EQ(language.SYearStr, c.year) << c.file.toStdString();
+        EXPECT_EQ(language.NrOfStrings, 9999) << c.file.toStdString();
+        EXPECT_GE(language.Version, 1);
+        EXPECT_EQ(language.Strings(832), c.file == "Svenska.cod" ? "Uppdrag nr" : "Commission no.");
+    }
 }
 
 }  // namespace
