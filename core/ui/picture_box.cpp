@@ -19,6 +19,8 @@ std::uint32_t numberFromColor(const QColor& c)
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), font_(QStringLiteral("MS Sans Serif"), 8)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click gives the picture the focus, so that the Edit menu's Copy takes the picture.
+    setFocusPolicy(Qt::ClickFocus);
     resize(200, 150);
     image_ = QImage(size(), QImage::Format_RGB32);
     image_.fill(Qt::white);

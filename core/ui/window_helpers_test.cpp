@@ -127,6 +127,25 @@ TEST_F(WindowHelpers, EditMenuOnTheFocusedTextBox)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+TEST_F(WindowHelpers, CopyAFocusedPicture)
+{
+    QWidget form;
+    auto* picture = new PictureBox(&form);
+    picture->resize(40, 30);
+    picture->Scale(0, 0, 40, 30);
+    picture->FilledBox(0, 0, 40, 30, 0x0000FF);  // red
+    form.show();
+    QApplication::setActiveWindow(&form);
+    picture->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), picture);
+    mm.SetCurrentForm(&form);
+    QApplication::clipboard()->clear();
+    mm.EditClipboard(1);
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(40, 30));
+    EXPECT_EQ(copied.pixelColor(20, 15), QColor(Qt::red));
+}
+
 TEST_F(WindowHelpers, LockUnlockAndProjectMenus)
 {
     bool startFormUnloaded = false;
