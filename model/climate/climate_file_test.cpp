@@ -1,0 +1,410 @@
+#include "model/climate/climate_file.h"
+
+#include "core/base/texts.h"
+#include "core/files/binary_file.h"
+#include "core/files/climate_base_file.h"
+#include "core/settings/adress.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_info.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/sveby16_places.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+// A body whose class hours all equal `hours` (day and night, groups 1..5, classes -10..10).
+QByteArray bodyOf(std::int16_t hours, float curve = 1.5f)
+{
+    ClimateTables t;
+    for (int c = -10; c <= 10; ++c)
+        for (int g = 1; g <= 5; ++g) {
+            t.Kv_ClassHours(1, g, c) = hours;
+            t.Kv_ClassHours(2, g, c) = hours;
+        }
+    t.Kv_DurationCurves(0, 0) = curve;
+    t.Kv_SolarCurves(1, 1, 1, 0) = 400.0f;
+    ClimateBaseTables b;
+    b.Kv_ClassHours = &t.Kv_ClassHours;
+    b.Kv_DurationCurves = &t.Kv_DurationCurves;
+    b.Kv_SolarCurves = &t.Kv_SolarCurves;
+    return ClimateBaseBytes(b);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// A numbered climate file: header, body, and optionally the zone tail.
+void writeClimate(const QString& path, const QString& name, std::int16_t hours, int zone2008 = 0)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    BinaryFile f;
+    ASSERT_TRUE(f.open(path, BinaryFile::Mode::Write));
+    f.writeString(name);
+    f.writeSingle(59.3f);
+    f.writeSingle(18.0f);
+    f.writeSingle(7.2f);
+    f.writeString(name);
+    f.writeString("test climate");
+    f.writeInteger(1);
+    f.writeSingle(28);
+    f.writeSingle(0.3f);
+    f.writeSingle(1);
+    for (int i = 0; i < 3; ++i)
+        f.writeLong(0);
+    f.writeInteger(0);
+    for (int i = 0; i < 4; ++i)
+        f.writeInteger(0);
+    for (int i = 0; i < 5; ++i)
+        f.writeString("");
+    f.writeBytes(bodyOf(hours));
+    if (zone2008 > 0) {
+        for (std::int16_t v : {std::int16_t(0), std::int16_t(20101), std::int16_t(2), std::int16_t(zone2008),
+                               std::int16_t(20101)})
+            f.writeInteger(v);
+    }
+    ASSERT_TRUE(f.commit());
+}
+
+QByteArray staText(const QByteArray& badLine = {})
+{
+    QByteArray text;
+    for (int b = 0; b < 3; ++b)
+        for (int k = -100; k <= 100; ++k)
+            text += (b == 0 && k == 0 && !badLine.isEmpty()) ? badLine + "\r\n"
+                                                             : QByteArray("x\t12\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\r\n");
+    return text;
+}
+
+class Reader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        climateDir = dir.filePath("Climate");
+        QDir().mkpath(climateDir);
+        adress.Climate()->Dir = climateDir;
+        adress.Climate()->InfoFilename = "ClimateFiles.kri";
+        adress.Program()->Dir = dir.path();
+    }
+    ClimateReader reader()
+    {
+        ClimateReadServices s{adress, dir.filePath("base"), getBBRZone, &info, texts, prompt, {}, {}, {}};
+        s.OpenFileAtNear = [this](const QString& kind, QString& found) {
+            located << kind;
+            found = locateAnswer;
+            return std::int16_t(locateAnswer.isEmpty() ? 0 : 1);
+        };
+        s.BBRASK = [this](ClimateTables& t) {
+            ++zoneQuestions;
+            t.Kv_BBRZone2008 = 3;
+        };
+        return ClimateReader(climate, tables, places, choice, s);
+    }
+
+    QTemporaryDir dir;
+    QString climateDir;
+    Adress adress;
+    ClimatInfoClass info;
+    NumberTexts texts;
+    testing::ScriptedPrompt prompt;
+    ClimateClass climate;
+    ClimateTables tables;
+    Sveby16PlaceTable places{QStringLiteral("/nowhere")};
+    ClimateChoice choice;
+    std::int16_t getBBRZone = 0;
+    int zoneQuestions = 0;
+    QStringList located;
+    QString locateAnswer;
+};
+
+TEST_F(Reader, AnOldSiteFileHasNoHeaderAndNoSideFiles)
+{
+    writeFile(climateDir + "/klm/Stokholm.klm", bodyOf(4));
+    choice.Kr_ClimateSite = 3;
+    ClimateReader r = reader();
+    r.menu.Climate_1Visible = true;
+    tables.Kv_MonthDataOk = 1;
+    r.ReadClimateFile(3);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
+    EXPECT_EQ(climate.Name, QStringLiteral("Stockholm version 2000"));
+    EXPECT_EQ(climate.SiteNr, 3);
+    EXPECT_EQ(climate.mvarFileName, QStringLiteral("Stokholm.klm"));
+    EXPECT_EQ(r.Kv_ClimateFileName, QStringLiteral("Stokholm.klm"));
+    EXPECT_EQ(adress.Climate()->FileName, QStringLiteral("Stokholm.klm"));
+    EXPECT_EQ(tables.Kv_ClassHours(1, 3, 5), 4);
+    EXPECT_EQ(tables.Kv_SolarCurveSet, 10);
+    EXPECT_EQ(tables.Kv_MonthDataOk, 0);
+    EXPECT_EQ(tables.Kv_HumidityDataOk, 0);
+    EXPECT_FALSE(r.menu.Climate_1Visible);
+    EXPECT_FALSE(r.menu.Climate_2Visible);
+    EXPECT_FALSE(r.menu.mnuclimate_sep);
+    EXPECT_TRUE(r.Bl_SolarLoad);
+
+    // The same number again: only the read count and the adjustments change.
+    tables.Kv_ClimateAdjust(0) = 2.0f;
+    tables.Kv_ClassHours(1, 3, 5) = 99;
+    r.ReadClimateFile(3);
+    EXPECT_EQ(climate.NrOfRead, 1);
+    EXPECT_EQ(tables.Kv_ClimateAdjust(0), 0.0f);
+    EXPECT_EQ(tables.Kv_ClassHours(1, 3, 5), 99);
+}
+
+TEST_F(Reader, ANumberedFileWithSideFilesAndZones)
+{
+    writeClimate(climateDir + "/12345 Stockholm.CLM", "Sthlm", 6, 2);
+    writeFile(climateDir + "/12345 Stockholm.sta", staText());
+    writeFile(climateDir + "/12345 Stockholm.hum", "h\r\n-12,6\t1\t2\t\r\n");
+    choice.Kr_ClimateSite = 777;
+    getBBRZone = 1;
+    ClimateReader r = reader();
+    r.ReadClimateFile(12345);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
+    EXPECT_EQ(climate.Name, QStringLiteral("Stockholm"));
+    EXPECT_EQ(climate.mvarSiteName, QStringLiteral("Sthlm"));
+    EXPECT_EQ(climate.SiteNr, 777);  // the project's number, not the one read
+    EXPECT_EQ(climate.FilenameFull, climateDir + "/12345 Stockholm.CLM");
+    EXPECT_EQ(r.Kv_ClimateDisplayName, QStringLiteral("Stockholm"));
+    EXPECT_EQ(tables.Kv_ClassHours(2, 1, -10), 6);
+    EXPECT_EQ(tables.Kv_BBRZone2006, 2);
+    EXPECT_EQ(tables.Kv_BBRZone2008, 2);
+    EXPECT_EQ(zoneQuestions, 0);
+    EXPECT_EQ(tables.Kv_MonthDataOk, 1);
+    EXPECT_EQ(tables.Kv_MonthClassHours(0, 101), 201 * 12);
+    EXPECT_EQ(tables.Kv_HumidityDataOk, 1);
+    EXPECT_EQ(tables.Kv_HumidityHours(-13, 1), 2);
+    EXPECT_TRUE(r.menu.Climate_1Visible);
+    EXPECT_EQ(r.menu.Climate_1Caption, QStringLiteral("Information om temperaturfördelning"));
+    EXPECT_TRUE(r.menu.Climate_2Visible);
+    EXPECT_TRUE(r.menu.mnuclimate_sep);
+    EXPECT_TRUE(r.menu.mnuclimate_sep_0);
+}
+
+TEST_F(Reader, AFileWithoutZonesAsksForThem)
+{
+    writeClimate(climateDir + "/20001 Kiruna.clm", "Kiruna", 1);
+    getBBRZone = 1;
+    choice.Kr_ClimateSite = 20001;
+    ClimateReader r = reader();
+    r.ReadClimateFile(20001);
+    EXPECT_EQ(zoneQuestions, 1);
+    EXPECT_EQ(tables.Kv_BBRZone2008, 3);
+    EXPECT_EQ(tables.Kv_MonthDataOk, 0);
+    EXPECT_EQ(r.menu.Climate_1Caption, QString());
+}
+
+TEST_F(Reader, WithoutAClimateFolderTheProgramFolderIsSearched)
+{
+    adress.Climate()->Dir = dir.filePath("gone");
+    writeClimate(dir.filePath("20002 Lund.clm"), "Lund", 1);
+    ClimateReader r = reader();
+    r.ReadClimateFile(20002);
+    EXPECT_EQ(adress.Climate()->Dir, dir.path());
+    EXPECT_EQ(climate.Name, QStringLiteral("Lund"));
+}
+
+// A failed read tells what failed and keeps the climate that was loaded before.
+TEST_F(Reader, FailuresKeepThePreviousClimate)
+{
+    writeClimate(climateDir + "/20001 Kiruna.clm", "Kiruna", 1);
+    choice.Kr_ClimateSite = 20001;
+    ClimateReader r = reader();
+    r.ReadClimateFile(20001);
+    ASSERT_EQ(climate.Name, QStringLiteral("Kiruna"));
+
+    struct Case {
+        const char* name;
+        std::int32_t number;
+        std::function<void()> make;
+        QStringList messages;
+    };
+    const QString path = climateDir + "/30001 Bad.clm";
+    const std::vector<Case> cases = {
+        {"body ends in the class block", 30001,
+         [&] {
+             writeClimate(path, "Bad", 1);
+             QFile f(path);
+             f.open(QIODevice::ReadWrite);
+             f.resize(f.size() - 4000);
+         },
+         {"Input past end of file: " + path + "\nstep=2"}},
+        {"month file with too many columns", 30001,
+         [&] {
+             writeClimate(path, "Bad", 1);
+             writeFile(climateDir + "/30001 Bad.sta", staText("x\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1"));
+         },
+         {}},
+        {"missing old site file", 2, [] {}, {"T1228\nT1229\nT1230"}},
+        {"missing numbered file", 999, [] {},
+         {"Kan inte hitta klimat med nr 999", "T1233" + climateDir + "/999*.CLM"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        QFile::remove(climateDir + "/30001 Bad.sta");
+        c.make();
+        tables.Kv_ClassHours(1, 1, 0) = 55;
+        r.ReadClimateFile(c.number);
+        if (!c.messages.isEmpty())
+            EXPECT_EQ(prompt.messages(), c.messages);
+        else
+            EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(climate.Name, QStringLiteral("Kiruna"));
+        EXPECT_EQ(climate.SiteNr, 20001);
+        EXPECT_EQ(climate.mvarSiteName, QStringLiteral("Kiruna"));
+        EXPECT_EQ(adress.Climate()->FileName, QStringLiteral("20001 Kiruna.clm"));
+        EXPECT_EQ(r.Kv_ClimateFileName, QStringLiteral("20001 Kiruna.clm"));
+        EXPECT_EQ(tables.Kv_ClassHours(1, 1, 0), 55);
+    }
+    EXPECT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(located, QStringList{"OneMissingCLM999"});
+    prompt.clear();
+    QFile::remove(climateDir + "/30001 Bad.sta");
+    writeClimate(path, "Bad", 1);
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadWrite);
+        f.resize(f.size() - 4000);
+    }
+    r.ReadClimateFile(30001);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1254"));
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
+}
+
+TEST_F(Reader, AMissingFileFoundByTheUserIsRead)
+{
+    writeClimate(dir.filePath("elsewhere/40001 Visby.clm"), "Visby", 3);
+    locateAnswer = dir.filePath("elsewhere/40001 Visby.clm");
+    ClimateReader r = reader();
+    r.ReadClimateFile(40001);
+    EXPECT_EQ(located, QStringList{"OneMissingCLM40001"});
+    EXPECT_EQ(climate.Name, QStringLiteral("Visby"));
+    EXPECT_EQ(tables.Kv_ClassHours(1, 1, 0), 3);
+}
+
+// ----------------------------------------------------------------------- standard reference climates ---
+
+QByteArray yearFile(float temperature, int radiation)
+{
+    QByteArray text = "1\r\n2\r\n3\r\n";
+    for (int i = 0; i < 8760; ++i)
+        text += QStringLiteral("2001;1;1;%1;0;1;%2;80;0;0;%3;%4\r\n")
+                    .arg(i % 24)
+                    .arg(QString::number(temperature).replace('.', ','))
+                    .arg(radiation)
+                    .arg(radiation * 2)
+                    .toLatin1();
+    return text;
+}
+
+class Standard : public Reader {
+protected:
+    void SetUp() override
+    {
+        Reader::SetUp();
+        const QString sveby = climateDir + "/Sveby16/";
+        QDir().mkpath(sveby);
+        for (int i = 0; i < Sveby16PlaceRowCount; ++i) {
+            const QString form = Sveby16PlaceTable::RemoveSwedSign(QString::fromUtf8(Sveby16PlaceRows[i].name));
+            writeFile(sveby + form + " 2016.csv", {});
+        }
+        writeFile(sveby + "Stockholm 81-10 SvebySMHI.csv", yearFile(5.0f, 10));
+        writeFile(sveby + "Stockholm 2016.csv", yearFile(3.0f, 10));
+        writeFile(sveby + "Solna 2016.csv", yearFile(7.5f, 20));
+        writeFile(sveby + "Solna 2016.sta", staText());
+        writeClimate(sveby + "57407 Stockholm.clm", "Stockholm", 2);
+        writeFile(sveby + "57407 Stockholm.sta", staText());
+        places = Sveby16PlaceTable(dir.path());
+        places.Build(prompt);
+        ASSERT_TRUE(prompt.messages().isEmpty());
+        choice.SVEBY16 = 206;  // Solna, whose nearest station is Stockholm
+        choice.SVEBY16_Generation = 0;
+        choice.Ps_Sveby16SiteName = "Solna";
+        choice.Kr_ClimateSite = 57407;
+    }
+};
+
+TEST_F(Standard, APlaceReadsItsStationFileAndItsCorrection)
+{
+    ClimateReader r = reader();
+    r.menu.Climate_1Visible = false;
+    r.ReadClimateFile(5);  // hands over to the standard reading
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
+    EXPECT_EQ(climate.Name, QStringLiteral("Solna(Sveby 2016)"));
+    EXPECT_EQ(climate.FilenameFull, climateDir + "/Sveby16/57407*.CLM");
+    EXPECT_EQ(r.Kv_ClimateFileName, QStringLiteral("57407 Stockholm.clm"));
+    EXPECT_EQ(climate.SiteNr, 57407);
+    EXPECT_EQ(places.Fileplace(0), climateDir + "/Sveby16/");
+    EXPECT_FLOAT_EQ(places.RadCorrection(1), 2.0f);
+    EXPECT_FLOAT_EQ(places.RadCorrection(2), 2.0f);
+    // The class hours are the place's; the temperature statistics the station's.
+    EXPECT_EQ(tables.Kv_ClassHours(1, 1, 15), 3650);
+    EXPECT_EQ(tables.Kv_ClassHours(2, 1, 15), 5110);
+    EXPECT_FLOAT_EQ(climate.AverageTempDygn, 5.0f);
+    EXPECT_EQ(tables.Kv_MonthDataOk, 1);
+    EXPECT_FALSE(r.menu.Climate_1Visible);  // the month entry is left as it was
+
+    // The same place again: nothing is read.
+    tables.Kv_ClassHours(1, 1, 15) = 1;
+    r.ReadClimateClm();
+    EXPECT_EQ(tables.Kv_ClassHours(1, 1, 15), 1);
+    EXPECT_EQ(climate.NrOfRead, 1);
+}
+
+TEST_F(Standard, ThePlaceIsFoundAgainByItsNameOrNotReadAtAll)
+{
+    choice.SVEBY16 = 5;
+    ClimateReader r = reader();
+    r.ReadClimateClm();
+    EXPECT_EQ(choice.SVEBY16, 206);
+    EXPECT_EQ(climate.Name, QStringLiteral("Solna(Sveby 2016)"));
+
+    choice.Ps_Sveby16SiteName = "Atlantis";
+    climate.Name = "kept";
+    r.ReadClimateClm();
+    EXPECT_EQ(climate.Name, QStringLiteral("kept"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Standard, ThePlaceOfTheSameNumberAsTheFirstOldSiteIsRead)
+{
+    // The current climate has site number 0 (the first old site): a standard place is still read.
+    climate.SiteNr = 0;
+    choice.Kr_ClimateSite = 0;
+    ClimateReader r = reader();
+    r.ReadClimateClm();
+    EXPECT_EQ(climate.Name, QStringLiteral("Solna(Sveby 2016)"));
+}
+
+TEST_F(Standard, ADamagedPlaceFileKeepsThePreviousClimate)
+{
+    writeFile(climateDir + "/Sveby16/Solna 2016.csv", "1\r\n2\r\n3\r\n2001;1;1;9;0;1;5\r\n");
+    climate.Name = "before";
+    tables.Kv_ClassHours(1, 1, 0) = 55;
+    ClimateReader r = reader();
+    r.ReadClimateClm();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].endsWith("step=8100"));
+    EXPECT_EQ(climate.Name, QStringLiteral("before"));
+    EXPECT_EQ(tables.Kv_ClassHours(1, 1, 0), 55);
+    EXPECT_FLOAT_EQ(places.RadCorrection(1), 1.0f);
+}
+
+}  // namespace
+}  // namespace kr7

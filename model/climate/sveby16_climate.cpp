@@ -1,0 +1,146 @@
+#include "model/climate/sveby16_climate.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/numbers/num_value.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+// Smoothing exponents per hour of the groups 2..5 (time constants of about 14.5, 42, 120 and 345 hours).
+constexpr double SmoothingExponent[6] = {0.0, 0.0, -0.069, -0.024, -0.0083, -0.0029};
+
+}  // namespace
+
+SVEBY16_ClimateClass::SVEBY16_ClimateClass()
+    : hours_({-100, 100}, {1, 5}, {1, 2}), averageTemp_({1, 2}), strl_({1, 2})
+{
+}
+
+bool SVEBY16_ClimateClass::ReadHourFile(const QString& FullFileName, const QString& decimalSign,
+                                        ClimateClass& climate, Prompt& prompt)
+{
+    hours_.fill(0);
+    averageTemp_.fill(0.0f);
+    strl_.fill(0.0f);
+    std::int32_t highest[3] = {0, -1000, -1000};
+    std::int32_t lowest[3] = {0, 1000, 1000};
+    double sum[3] = {0, 0, 0};
+    int count[3] = {0, 0, 0};
+
+    QFile file(FullFileName);
+    if (!QFileInfo(FullFileName).isFile() || !file.open(QIODevice::ReadOnly)) {
+        prompt.message(QStringLiteral("Cant find climatefile ") + FullFileName, Buttons::Ok);
+        return false;
+    }
+    for (int i = 0; i < 3 && !file.atEnd(); ++i)
+        file.readLine();
+    int lineNumber = 3;
+    while (!file.atEnd()) {
+        ++lineNumber;
+        QByteArray bytes = file.readLine();
+        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+            bytes.chop(1);
+        QString line = QString::fromLatin1(bytes);
+        if (!decimalSign.isEmpty())
+            line.replace(decimalSign, QStringLiteral("."));
+        const QStringList fields = line.split(QLatin1Char(';'));
+        if (fields.size() < 12)
+            throw SubscriptError(QStringLiteral("%1, line %2: fewer than 12 fields").arg(FullFileName).arg(lineNumber));
+        const float t = static_cast<float>(Val(fields[6]));
+        const double hour = Val(fields[3]);
+        const float r1 = static_cast<float>(Val(fields[10]));
+        const float r2 = static_cast<float>(Val(fields[11]));
+        const int part = (hour > 7 && hour < 18) ? 1 : 2;
+
+        sum[part] += t;
+        ++count[part];
+        const float tenfold = 10.0f * t;
+        if (tenfold > static_cast<float>(highest[part]))
+            highest[part] = CLng(tenfold);
+        if (tenfold < static_cast<float>(lowest[part]))
+            lowest[part] = CLng(tenfold);
+
+        smoothed_[1] = t;
+        for (int g = 2; g <= 5; ++g)
+            smoothed_[g] = static_cast<float>(t + (static_cast<double>(smoothed_[g]) - t) * std::exp(SmoothingExponent[g]));
+        for (int g = 1; g <= 5; ++g) {
+            const int c = static_cast<int>(std::floor(2.0 * smoothed_[g] + 0.5));
+            if (c < -100 || c > 100)
+                throw SubscriptError(QStringLiteral("%1, line %2: temperature class %3").arg(FullFileName).arg(lineNumber).arg(c));
+            ++hours_(c, g, part);
+        }
+        strl_(1) += r1;
+        strl_(2) += r2;
+    }
+    file.close();
+    if (count[1] == 0 || count[2] == 0)
+        throw DivisionByZeroError(FullFileName + QStringLiteral(": no day hours or no night hours"));
+    averageTemp_(1) = static_cast<float>(sum[1] / count[1]);
+    averageTemp_(2) = static_cast<float>(sum[2] / count[2]);
+
+    climate.MaxTempDag = highest[1] / 10.0f;
+    climate.MaxTempNatt = highest[2] / 10.0f;
+    climate.MaxTempDygn = std::max(highest[1], highest[2]) / 10.0f;
+    climate.MinTempDag = lowest[1] / 10.0f;
+    climate.MinTempNatt = lowest[2] / 10.0f;
+    climate.MinTempDygn = std::min(lowest[1], lowest[2]) / 10.0f;
+    climate.AverageTempDag = averageTemp_(1);
+    climate.AverageTempNatt = averageTemp_(2);
+    climate.AverageTempDygn = (averageTemp_(2) * 14.0f + averageTemp_(1) * 10.0f) / 24.0f;
+    return true;
+}
+
+bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const QString& FullFileName, ClimateTables& tables,
+                                                    ClimateClass& climate, Prompt& prompt)
+{
+    const bool read = ReadHourFile(FullFileName, QStringLiteral(","), climate, prompt);
+    ClimateTables work = tables;
+    bool empty = !read;
+    for (int g = 1; g <= 5; ++g) {
+        std::int32_t day = 0;
+        std::int32_t night = 0;
+        for (int c = -100; c <= 100; ++c) {
+            day += hours_(c, g, 1);
+            night += hours_(c, g, 2);
+            work.Kv_ClassHours(1, g, c) = CInt(hours_(c, g, 1));
+            work.Kv_ClassHours(2, g, c) = CInt(hours_(c, g, 2));
+            work.Kv_ClassHoursCopy(1, g, c) = work.Kv_ClassHours(1, g, c);
+            work.Kv_ClassHoursCopy(2, g, c) = work.Kv_ClassHours(2, g, c);
+        }
+        if (day == 0 || night == 0)
+            empty = true;
+    }
+    if (empty) {
+        // Without hours the calculation would have nothing to work from: keep the climate as it was.
+        prompt.message(QStringLiteral("File ") + FullFileName + QStringLiteral(" give zero solar!"), Buttons::Ok);
+        return false;
+    }
+    QString staPath = FullFileName;
+    staPath.replace(QStringLiteral(".csv"), QStringLiteral(".sta"));
+    SetMonthShare_FromFile(staPath, work);
+    tables = std::move(work);
+    return true;
+}
+
+void SVEBY16_ClimateClass::SetMonthShare_FromFile(const QString& path, ClimateTables& tables)
+{
+    if (!QFileInfo(path).isFile()) {
+        tables.Kv_MonthDataOk = 0;
+        return;
+    }
+    ReadMonthFile(path, tables);
+    tables.Kv_MonthDataOk = 1;
+}
+
+}  // namespace kr7
