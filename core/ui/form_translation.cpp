@@ -119,8 +119,8 @@ void translateTabs(QObject* control, const Texts& texts)
         if (tag.isValid() && !tag.toString().isEmpty()) {
             if (auto n = textNumber(tag))
                 bar->setTabText(i, texts.Strings(*n));
-            else if (!tag.toString().isEmpty())
-                error = true;
+            else
+                error = IsNumberLikeText(tag.toString());  // a number out of range
         }
         if (!error) {
             if (auto m = textNumber(bar->tabToolTip(i)))
