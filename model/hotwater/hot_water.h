@@ -299,8 +299,9 @@ inline constexpr float WaterHeatPerLitreKelvin = 4.181f;
 inline constexpr float WaterHeatPerVolumeJ = 4177.43f;
 // Heat-capacity flow of water in a pipe, J/(l·K) (rounded value for 40-60 °C).
 inline constexpr float PipeWaterHeatPerLitre = 4170.0f;
-// Share of the total water use (hot and cold) that is hot water, the definition of the "total water"
-// unit: one third.
-inline constexpr float HotShareOfTotalWater = 1.0f / 3.0f;
+// Share of the total water use (hot and cold) that is hot water, for the "total water" unit: the Swedish
+// standard value of 30 % (named as the usual standard in "Varmvatten i flerbostadshus", Högskolan i
+// Halmstad, 2011, DiVA hh-15211; measured shares there lie between 30 and 40 %).
+inline constexpr float HotShareOfTotalWater = 0.3f;
 
 }  // namespace kr7

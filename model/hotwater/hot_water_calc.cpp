@@ -57,8 +57,9 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt)
         unheatedDay += T(d, 8, c) * env.TempClassHours(1, c);
         unheatedNight += T(d, 14, c) * env.TempClassHours(2, c);
     }
-    LossToZone = float(zoneDay + zoneNight);
-    LossToUnheated = float(unheatedDay + unheatedNight);
+    // The sums are Wh per m² of floor over the year; as energies of the building they are kWh.
+    LossToZone = float((zoneDay + zoneNight) * A / 1000);
+    LossToUnheated = float((unheatedDay + unheatedNight) * A / 1000);
     const float totalLoss = LossToZone + LossToUnheated;
     if (MeanTempRise == 0)
         throw DivisionByZeroError(QStringLiteral("HotWater_Class.PreSet"));

@@ -141,10 +141,8 @@ TEST(HotWaterFile, SectionRoundTripsAndReadsExactlyItsBytes)
     EXPECT_EQ(back.HotWatertemp, 60.0f);
     EXPECT_EQ(back.Distrub_Sort, 1);
     EXPECT_EQ(back.WinterCorr, 2.5f);
-    // The closing calculation only rewrites the year split; storing again gives the same inputs.
-    HotWater_Class again;
-    again.CopyOf(back);
-    EXPECT_FALSE(again.CopyOfCheck(hw) && false);
+    EXPECT_EQ(back.SommerTemp, 14.0f);
+    EXPECT_EQ(back.ColdWaterTempWinter, 5.0f);
 }
 
 TEST(HotWaterFile, OldVersionsDeriveTheirFields)
@@ -331,10 +329,10 @@ TEST(HotWaterCalc, TotalWaterUnitAndVolumeUnitsAgree)
     a.ConsumeSort = 0;
     a.Consume = 100;
     b.ConsumeSort = 4;
-    b.Consume = 300;
+    b.Consume = 100 / 0.3f;
     a.Calc(env, prompt);
     b.Calc(env, prompt);
-    EXPECT_NEAR(b.AnnualVolume, 100, 1e-3);
+    EXPECT_NEAR(b.AnnualVolume, 100, 1e-3);  // 30 % of the total water is hot
     EXPECT_NEAR(a.AnnualEnergy, b.AnnualEnergy, 1e-2);
     // Energy in kWh/m² gives back the volume it stands for.
     HotWater_Class c;
@@ -398,6 +396,25 @@ TEST(HotWaterPreSet, MenuZeroChangesNothing)
     hw.ConsumeSort = 7;
     hw.PreSet(env, prompt);
     EXPECT_EQ(prompt.messages().last(), "Cant reqognite Hotwatertype");
+}
+
+TEST(HotWaterPreSet, LossesAddTheirEnergyToTheYearlyUse)
+{
+    HotWaterEnvironment env = EvenClimate();
+    ScriptedPrompt prompt;
+    HotWater_Class hw;
+    hw.SetStartupValues();  // 100 m³, 60 °C, cold 15/5 °C, summer share 50 %
+    hw.UA = 0;
+    hw.HeatBalance_o = 10;  // W/K to unheated space, whose temperature is the outdoor one
+    hw.PreSet(env, prompt);
+    double lossKWh = 0;
+    for (int n = -100; n <= 100; ++n)
+        for (int part = 1; part <= 2; ++part)
+            lossKWh += std::max(60.0 - n / 2.0, 0.0) * 10 * env.TempClassHours(part, n) / 1000;
+    const double rise = (45.0 + 55.0) / 2;
+    const double useKWh = 100 * rise * 4177.43 / 3600;
+    EXPECT_NEAR((hw.q(3) + hw.q(4)) * env.Kr_Totalyta / 1000, useKWh + lossKWh, 0.5);
+    EXPECT_NEAR(hw.q(4) / (hw.q(3) + hw.q(4)), 14.0 / 24, 1e-4);
 }
 
 TEST(HotWaterPreSet, NoRiseStopsWithArithmeticError)
