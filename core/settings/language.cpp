@@ -259,7 +259,7 @@ int Language::SetLanguage(QString& fileName)
     };
     QString actual = existing(fileName);
     if (actual.isEmpty()) {
-        const QStringList cods = dir.entryList({QStringLiteral("*.cod")}, QDir::Files, QDir::Name);
+        const QStringList cods = dir.entryList({QStringLiteral("*.cod")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         fileName = cods.isEmpty() ? QString() : cods.first();
         actual = fileName;
     }
