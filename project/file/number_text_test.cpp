@@ -1,0 +1,45 @@
+#include "project/file/number_text.h"
+
+#include "core/base/texts.h"
+#include "core/numbers/arithmetic.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class ExportTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+TEST(NumberToText, DecimalsSignificantDigitsAndZero)
+{
+    const QLocale sv(QLocale::Swedish, QLocale::Sweden);
+    struct Case { int decimals; double value; const char* text; };
+    const Case cases[] = {
+        {0, 1234.5, "1235"}, {2, 1234.5, "1234,50"}, {-3, 1234.5, "1230"}, {-3, 0.12345, "0,123"},
+        {0, 0.0, "0"}, {-1, 0.0, "0"}, {-3, 0.0, "0,00"}, {2, 0.0, "0,00"}, {25, 12.0, "?"},
+        {1, -2.25, "-2,2"}, {-2, -0.0456, "-0,05"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberToText(c.decimals, c.value, 0, 40, sv), QString::fromUtf8(c.text)) << c.decimals << " " << c.value;
+    EXPECT_EQ(NumberToText(2, 1234.5, 0, 40, QLocale::c()), QStringLiteral("1234.50"));
+}
+
+TEST(NumberToText, ClassesAndExportCodes)
+{
+    EXPECT_EQ(GetIndoorHeavyClass(300000.0), 2);
+    EXPECT_EQ(GetIndoorHeavyClass(1250000.0), 2);
+    EXPECT_EQ(GetIndoorHeavyClass(1250000.5), 3);
+    EXPECT_EQ(GetIndoorHeavyClass(299999.0), 1);
+    ExportTexts t;
+    EXPECT_EQ(FormatExportValue(2.0, t, QLocale::c()), QStringLiteral("T371"));
+    EXPECT_EQ(FormatExportValue(3.456, t, QLocale::c()), QStringLiteral("3.46"));
+    // Rounding to a step is the shared one.
+    EXPECT_FLOAT_EQ(RoundToStep(2.37f, 0.5f), 2.0f);
+    EXPECT_FLOAT_EQ(RoundToStep(2.36f, 0.1f), 2.4f);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,87 @@
+#include "project/file/run_backups.h"
+
+#include "project/file/project_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+
+namespace kr7 {
+
+namespace {
+
+// The dated copy needs more free room than this on the data folder's disk.
+constexpr double RequiredFreeBytes = 1.0e9;
+
+// Writing the newest backup: the writer's target is the backup while the flag is set.
+struct WritingBackup {
+    explicit WritingBackup(ProjectFileState& s) : state(s) { state.Pl_WritingBackup = -1; }
+    ~WritingBackup() { state.Pl_WritingBackup = 0; }
+    ProjectFileState& state;
+};
+
+}  // namespace
+
+QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText)
+{
+    QString name = projectPath;
+    name.remove(QStringLiteral(".kr7"));
+    const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
+    name = name.mid(cut + 1);
+    if (projectPath.isEmpty())
+        name = QStringLiteral("EjLagrad");
+    QString text = QStringLiteral("KR7_") + moment.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral("&") + name;
+    if (!actionText.isEmpty())
+        text += QStringLiteral("&") + actionText;
+    return text + QStringLiteral(".krb");
+}
+
+void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
+{
+    auto& fs = ctx.model.file;
+    if (fs.Pl_ReadVersionField != 0)
+        return;
+    fs.Pl_WritingBackup = 0;
+    const QDir folder(ctx.dataFolder);
+    const QString dated = folder.filePath(DatedBackupName(now, fs.Ps_AktuelProjectFile, fs.Ps_ActionText));
+    if (!QDir().mkpath(ctx.dataFolder))
+        return;
+    const QString newest = folder.filePath(QStringLiteral("KR7_BackUp.kr7"));
+    const QString second = folder.filePath(QStringLiteral("KR7_BackUp_2.kr7"));
+    const QString third = folder.filePath(QStringLiteral("KR7_BackUp_3.kr7"));
+    if (QFile::exists(third) && !QFile::remove(third))
+        return;
+    if (QFile::exists(second) && !QFile::rename(second, third))
+        return;
+    if (QFile::exists(newest) && !QFile::rename(newest, second))
+        return;
+    // The previous state of the save flag belongs to the project; the backup is no save of it.
+    const Integer fileError = fs.Pl_FileError;
+    bool written = false;
+    {
+        WritingBackup writing(fs);
+        written = WriteProjectFile(ctx);
+    }
+    fs.Pl_FileError = fileError;
+    if (!written)
+        return;
+    if (ctx.services.backupMade)
+        ctx.services.backupMade();
+    const double free = ctx.services.DiskFreeSpace ? ctx.services.DiskFreeSpace(ctx.dataFolder)
+                                                   : static_cast<double>(QStorageInfo(ctx.dataFolder).bytesAvailable());
+    if (free > RequiredFreeBytes && !QFile::exists(dated))
+        QFile::copy(newest, dated);
+}
+
+void RunWithBackup(const std::function<void()>& resetWorkTables, const std::function<void()>& saveBackup,
+                   const std::function<void()>& calculate)
+{
+    if (resetWorkTables)
+        resetWorkTables();
+    if (saveBackup)
+        saveBackup();
+    if (calculate)
+        calculate();
+}
+
+}  // namespace kr7

@@ -1,0 +1,29 @@
+// Run backups: before a calculation changes the results, the project is written to the newest of three
+// rotating backups in the per-user data folder ("KR7_BackUp.kr7", "KR7_BackUp_2.kr7",
+// "KR7_BackUp_3.kr7"), and a dated copy "KR7_<yyyymmdd-hhnnss>&<project>[&<action>].krb" is made beside
+// them when the disk has room.
+#pragma once
+
+#include "project/file/project_file_context.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace kr7 {
+
+// The name of the dated copy for a moment, a project path and an action text.
+QString DatedBackupName(const QDateTime& moment, const QString& projectPath, const QString& actionText);
+
+// Rotates the generations, writes the project to the newest and adds the dated copy. Nothing happens
+// while Pl_ReadVersionField is set. A failure ends the backup silently; Pl_WritingBackup is cleared in
+// every case.
+void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now = QDateTime::currentDateTime());
+
+// Resets the calculation's work tables, stores an automatic backup through the backup class and runs
+// the calculation, each through the caller's routine.
+void RunWithBackup(const std::function<void()>& resetWorkTables, const std::function<void()>& saveBackup,
+                   const std::function<void()>& calculate);
+
+}  // namespace kr7

@@ -1,0 +1,131 @@
+#include "project/file/run_backups.h"
+
+#include "project/file/project_file.h"
+#include "project/file/variable_dump.h"
+
+#include "core/numbers/dynamic_value.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema_grupp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+struct Backups : ::testing::Test {
+    Backups()
+    {
+        env.programFolder = dir.path();
+        env.tempFolder = dir.path();
+        env.registryFolder = dir.filePath(QStringLiteral("registry"));
+        settings = std::make_unique<ProgramSettings>(env);
+    }
+    ProjectFileContext context()
+    {
+        ProjectFileContext c{model, *settings, GS, names, climate, prompt, texts, 1, data(), dir.path(), {}};
+        c.services.DiskFreeSpace = [this](const QString&) { return freeBytes; };
+        return c;
+    }
+    QString data() const { return dir.filePath(QStringLiteral("data")); }
+    QString inData(const QString& name) const { return QDir(data()).filePath(name); }
+    QStringList datedCopies() const
+    {
+        return QDir(data()).entryList(QStringList{QStringLiteral("*.krb")}, QDir::Files);
+    }
+
+    QTemporaryDir dir;
+    SettingsEnvironment env;
+    std::unique_ptr<ProgramSettings> settings;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    ProjectModel model;
+    double freeBytes = 2.0e9;
+};
+
+TEST_F(Backups, TheDatedCopyIsNamedByMomentProjectAndAction)
+{
+    const QDateTime at(QDate(2016, 5, 2), QTime(14, 3, 5));
+    EXPECT_EQ(DatedBackupName(at, QStringLiteral("C:\\Projekt\\Hus.kr7"), QStringLiteral("Load file")),
+              QStringLiteral("KR7_20160502-140305&Hus&Load file.krb"));
+    EXPECT_EQ(DatedBackupName(at, QStringLiteral("/home/a/Hus.kr7"), QString()), QStringLiteral("KR7_20160502-140305&Hus.krb"));
+    EXPECT_EQ(DatedBackupName(at, QString(), QString()), QStringLiteral("KR7_20160502-140305&EjLagrad.krb"));
+}
+
+TEST_F(Backups, GenerationsRotateAndOneDatedCopyIsMadePerSecond)
+{
+    auto ctx = context();
+    model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("Hus.kr7"));
+    const QDateTime at(QDate(2016, 5, 2), QTime(14, 3, 5));
+    BackupProjectFiles(ctx, at);
+    EXPECT_TRUE(QFile::exists(inData(QStringLiteral("KR7_BackUp.kr7"))));
+    EXPECT_FALSE(QFile::exists(inData(QStringLiteral("KR7_BackUp_2.kr7"))));
+    EXPECT_EQ(datedCopies(), QStringList{QStringLiteral("KR7_20160502-140305&Hus.krb")});
+    EXPECT_EQ(model.file.Pl_WritingBackup, 0);
+
+    model.building.Kr_Totalyta = 111.0f;
+    BackupProjectFiles(ctx, at);
+    model.building.Kr_Totalyta = 222.0f;
+    BackupProjectFiles(ctx, at.addSecs(1));
+    EXPECT_TRUE(QFile::exists(inData(QStringLiteral("KR7_BackUp_3.kr7"))));
+    EXPECT_EQ(datedCopies().size(), 2);
+    // The newest generation holds the latest state, the oldest the first.
+    model.file.Ps_AktuelProjectFile = inData(QStringLiteral("KR7_BackUp.kr7"));
+    model.building.Kr_Totalyta = 0.5f;
+    LoadProject(ctx, 0);
+    EXPECT_EQ(model.building.Kr_Totalyta, 222.0f);
+    model.file.Ps_AktuelProjectFile = inData(QStringLiteral("KR7_BackUp_2.kr7"));
+    LoadProject(ctx, 0);
+    EXPECT_EQ(model.building.Kr_Totalyta, 111.0f);
+}
+
+TEST_F(Backups, NoDatedCopyWithoutRoomAndNoBackupWhileRestoring)
+{
+    auto ctx = context();
+    freeBytes = 1.0e9;
+    BackupProjectFiles(ctx, QDateTime(QDate(2016, 5, 2), QTime(14, 3, 5)));
+    EXPECT_TRUE(QFile::exists(inData(QStringLiteral("KR7_BackUp.kr7"))));
+    EXPECT_TRUE(datedCopies().isEmpty());
+
+    QFile::remove(inData(QStringLiteral("KR7_BackUp.kr7")));
+    model.file.Pl_ReadVersionField = -1;
+    BackupProjectFiles(ctx, QDateTime(QDate(2016, 5, 2), QTime(14, 3, 9)));
+    EXPECT_FALSE(QFile::exists(inData(QStringLiteral("KR7_BackUp.kr7"))));
+}
+
+TEST_F(Backups, VariableDumpLines)
+{
+    auto ctx = context();
+    const QLocale sv(QLocale::Swedish, QLocale::Sweden);
+    EXPECT_EQ(PrintVariableLine(DynamicValue(12.5f), QStringLiteral("x"), sv), QStringLiteral("x= 12,5 "));
+    EXPECT_EQ(PrintVariableLine(DynamicValue(-3.0f), QStringLiteral("x"), sv), QStringLiteral("x=-3 "));
+    EXPECT_EQ(PrintVariableLine(DynamicValue(), QStringLiteral("Bl_Vind"), sv), QStringLiteral("Bl_Vind="));
+    model.lv.Ll_Max_rumstyper = 0.0f;
+    const QStringList lines = ProjectVariableLines(ctx, sv);
+    const qsizetype at = lines.indexOf(QStringLiteral("Ll_Max_rumstyper= 0 "));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.at(at + 1), QStringLiteral("I = 1 "));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Kr_Antal_ExtraEl= 0 ")));
+    EXPECT_EQ(lines.first(), QStringLiteral("v= 201605 "));
+    EXPECT_EQ(lines.last(), QStringLiteral("v= 201605 "));
+    ASSERT_TRUE(DumpProjectVariables(ctx, sv));
+    EXPECT_TRUE(QFile::exists(inData(QStringLiteral("prfil.txt"))));
+}
+
+}  // namespace
+}  // namespace kr7
