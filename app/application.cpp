@@ -7,6 +7,8 @@
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
+#include "model/envelope/layered_construction.h"
+#include "model/envelope/material.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,8 @@ class Application::ProgramEnvironment : public SettingsEnvironment {
 public:
     explicit ProgramEnvironment(const SettingsEnvironment& base) : SettingsEnvironment(base) {}
     std::shared_ptr<ScheduleSetPart> makeScheduleSet() const override { return std::make_shared<ShemaGrupp>(); }
+    std::shared_ptr<SlabInputPart> makeSlabInput() const override { return std::make_shared<envelope::UvalBaseType>(); }
+    std::shared_ptr<LayerPart> makeLayer() const override { return std::make_shared<envelope::LagerMaterialTyp>(); }
     std::shared_ptr<ClimateLibPart> makeClimateLib() const override { return std::make_shared<ClimateLibClass>(); }
     std::shared_ptr<ClimatInfoPart> makeClimatInfo() const override { return std::make_shared<ClimatInfoClass>(); }
 };

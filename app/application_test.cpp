@@ -5,6 +5,8 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
 #include "core/testing/scripted_prompt.h"
+#include "model/envelope/layered_construction.h"
+#include "model/envelope/material.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,6 +81,10 @@ TEST_F(Installation, StartsWithAFreshDataFolderAndWritesItsSettingsFile)
     EXPECT_TRUE(QFile::exists(ini()));
     EXPECT_EQ(app.settings().Language().Strings(7963), QStringLiteral("Settings file"));
     EXPECT_TRUE(app.mainWindow().isVisible());
+    // The settings' layer table holds the model's layer records.
+    EXPECT_NE(dynamic_cast<envelope::LagerMaterialTyp*>(app.settings().LagerMaterial(12).get()), nullptr);
+    EXPECT_FLOAT_EQ(app.settings().LagerMaterial(12)->Tjocklek, 0.13f);
+    EXPECT_NE(dynamic_cast<envelope::UvalBaseType*>(app.settings().UvalBase().get()), nullptr);
     Registry reg(registry);
     EXPECT_TRUE(reg.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")).has_value());
 }
