@@ -1,0 +1,286 @@
+#include "project/defaults/project_defaults.h"
+
+#include "core/base/errors.h"
+#include "core/base/texts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/zonelist/zone_list.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7::defaults {
+namespace {
+
+using kr7::testing::ScriptedPrompt;
+
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+struct Fixture {
+    NumberTexts texts;
+    ProjectModel model{&texts};
+    ShemaGrupp GS;
+    ClimateClass climate;
+    zonelist::ZoneList zones;
+    ScriptedPrompt prompt;
+    std::int16_t USERDAY_I = 1;
+    QString language = QStringLiteral("Svenska");
+    std::vector<std::int32_t> climatesRead;
+    DefaultsContext ctx{model, GS, climate, zones, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, QStringLiteral("/tmp/"), {}};
+
+    Fixture()
+    {
+        ctx.services.DefinedLanguage = [this] { return language; };
+        ctx.services.ReadClimateFile = [this](std::int32_t& nr) {
+            climatesRead.push_back(nr);
+            climate.SiteNr = nr;
+        };
+        ctx.services.SortIndexExc = [](int k) { return QString::number(k + 10); };
+        ctx.user.name = QStringLiteral("Användare");
+        ctx.user.number = 42;
+    }
+};
+
+TEST(ProjectDefaults, NewGeneralProject)
+{
+    Fixture f;
+    f.USERDAY_I = 2;
+    f.model.hvac.Kr_Systemval(1) = 7;
+    f.model.keptResults(3).name = QStringLiteral("Min körning");
+    NewProject(f.ctx, General);
+    const ProjectModel& m = f.model;
+    EXPECT_EQ(f.USERDAY_I, 2);
+    EXPECT_EQ(m.building.Kr_Totalyta, 600.0f);
+    EXPECT_EQ(m.building.Kr_VOLYM, 1620.0f);
+    EXPECT_EQ(m.kv.Kr_ClimateSite, 37405);
+    EXPECT_EQ(f.climatesRead, (std::vector<std::int32_t>{37405, 37405}));
+    EXPECT_EQ(m.building.Kr_Wall(1, 0), 108.0f);
+    EXPECT_EQ(m.building.Kr_Window(0, 0), 40.3f);
+    EXPECT_EQ(m.building.Kr_Roof(0), 237.0f);
+    EXPECT_EQ(m.building.Lv_MaxStoreEffekt, 500000.0f);
+    EXPECT_EQ(m.kr.Kr_FlowSort(4), 9);
+    EXPECT_EQ(m.file.Pv_ProjectVersion, 201605);
+    EXPECT_FALSE(m.hasUnsavedChanges());
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(m.hvac.Kr_Systemval(d), 2);
+        EXPECT_EQ(m.hvac.Lv_MinTillatenTemp(d, 2), 20.0f);
+        EXPECT_EQ(m.hvac.Lv_MaxTillatenTemp(d, 1), 22.0f);
+        EXPECT_EQ(m.hvac.Kr_CoolingDimTemp(d), 22.0f);
+        EXPECT_EQ(m.hvac.Kr_HygienFlow(d, 2), 0.3f);
+        EXPECT_FLOAT_EQ(m.hvac.Kr_Sfp_HygDay(d), 1.25f);
+        EXPECT_EQ(m.hvac.Kr_SFP_ExponentType(d), 1);
+        EXPECT_EQ(m.hvac.Kr_FlowExcSort(d, 12), 22);
+        EXPECT_EQ(m.hvac.Kr_FlowExcData(d, 9), QStringLiteral("0"));
+        EXPECT_EQ(m.lv.Lv_Load(d, 1, 2, 2, 100), 3.0f);
+        EXPECT_EQ(m.lv.Lv_SamEff(d, 3, 1, 1, 1), 1.0f);
+    }
+    EXPECT_EQ(m.kr.KR_TimePart(1), 5.0f);
+    EXPECT_EQ(m.kr.KR_TimePart(2), 2.0f);
+    EXPECT_EQ(m.lv.Ps_Typename(1), QStringLiteral("T1169"));
+    EXPECT_EQ(m.lv.Ps_Typename(5), QStringLiteral("T1173"));
+    EXPECT_EQ(m.bs.Bs_beskriv(0), QStringLiteral("T832"));
+    EXPECT_EQ(m.bs.Bs_beskriv(10), QStringLiteral("ID4"));
+    EXPECT_EQ(m.bs.Ps_ChangeUser, QStringLiteral("Användare"));
+    EXPECT_EQ(m.bs.Ps_EkonomiKommentar, QStringLiteral("T723"));
+    EXPECT_EQ(m.keptResults(3).name, QStringLiteral("Min körning"));
+    EXPECT_EQ(m.keptResults(12).name, QStringLiteral("Simulering 12"));
+    EXPECT_EQ(m.QVV.Eff(2), 129.0f);
+    EXPECT_FLOAT_EQ(m.QVV.Ene(1), 5.0f * 5.0f / 12.0f);
+    EXPECT_EQ(m.AktivNattKyla.MaxTempUte, 30.0f);
+    EXPECT_EQ(m.Fönsteröppningar.TempLow, 22.0f);
+    EXPECT_EQ(m.EffDim.UA_Kr, 1);
+    EXPECT_EQ(m.kr.BBRMinne(4), 6.0f);
+    EXPECT_EQ(f.zones.Kr_ZonAntalTime, 2);
+    EXPECT_EQ(f.zones.Kr_BatchFiler(2, 0).Time, 2.0f);
+    EXPECT_EQ(f.zones.Kr_BatchFiler(0, 10).Area, 100.0f);
+    EXPECT_EQ(f.GS.L_Antal(1), 0);
+    EXPECT_TRUE(m.bs.NotesTempFile.startsWith(QStringLiteral("/tmp/KR7_Notes_Temp")));
+    EXPECT_TRUE(m.bs.NotesTempFile.endsWith(QStringLiteral(".rtf")));
+    EXPECT_EQ(m.bs.NotesTempFile.size(), QStringLiteral("/tmp/KR7_Notes_Temp").size() + 14 + 4);
+    EXPECT_TRUE(f.prompt.messages().isEmpty());
+}
+
+struct TypeCase {
+    std::int16_t type;
+    float window0, window1;
+    std::int16_t systemval;
+    float minTemp, maxTemp, borTemp, coolingDim;
+    float hygien1, hygien2, hygDay, hygNight;
+    float load111, ene1, ene2, airingHigh, opening;
+    std::int16_t differentInYear, userFlowSel, ac;
+};
+
+class TypeBuildings : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(TypeBuildings, GiveTheirValuesToBothDayTypes)
+{
+    const TypeCase c = GetParam();
+    Fixture f;
+    NewProject(f.ctx, c.type);
+    const ProjectModel& m = f.model;
+    EXPECT_EQ(m.building.Kr_Window(0, 0), c.window0);
+    EXPECT_EQ(m.building.Kr_Window(1, 0), c.window1);
+    for (int d = 1; d <= 2; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(m.hvac.Kr_Systemval(d), c.systemval);
+        EXPECT_EQ(m.hvac.Lv_MinTillatenTemp(d, 2), c.minTemp);
+        EXPECT_EQ(m.hvac.Lv_MaxTillatenTemp(d, 2), c.maxTemp);
+        EXPECT_EQ(m.hvac.Lv_BörTempSet(d, 2), c.borTemp);
+        EXPECT_EQ(m.hvac.Kr_CoolingDimTemp(d), c.coolingDim);
+        EXPECT_EQ(m.hvac.Kr_HygienFlow(d, 1), c.hygien1);
+        EXPECT_EQ(m.hvac.Kr_HygienFlow(d, 2), c.hygien2);
+        EXPECT_FLOAT_EQ(m.hvac.Kr_Sfp_HygDay(d), c.hygDay);
+        EXPECT_FLOAT_EQ(m.hvac.Kr_SFP_HygNight(d), c.hygNight);
+        EXPECT_EQ(m.lv.Lv_Load(d, 1, 1, 1, 1), c.load111);
+        EXPECT_EQ(m.lv.LI_Different_in_Year(d, 2, 1), c.differentInYear);
+        EXPECT_EQ(m.lv.LI_Different_in_Year(d, 3, 1), 0);
+        EXPECT_EQ(m.hvac.Bl_UserFlowSel(d), c.userFlowSel);
+        EXPECT_EQ(m.hvac.Bl_AC(d), c.ac);
+    }
+    EXPECT_FLOAT_EQ(m.QVV.Ene(1), c.ene1);
+    EXPECT_FLOAT_EQ(m.QVV.Ene(2), c.ene2);
+    EXPECT_EQ(m.Fönsteröppningar.TempHigh, c.airingHigh);
+    EXPECT_EQ(m.Fönsteröppningar.Öppningsgr(1, 0), c.opening);
+    EXPECT_EQ(m.building.Kr_Totalyta, 600.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, TypeBuildings,
+    ::testing::Values(
+        TypeCase{0, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{4, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{-1, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{1, 40.3f, 5.04f, 3, 21, 25, 23, 23, 0.5f, 0.25f, 1.25f, 1.25f, 5, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{2, 20, 10, 4, 21, 99, 20, 99, 0.5f, 0.5f, 0, 2.5f, 1, 12.5f, 17.5f, 28, 0.7f, 0, -1, -1},
+        TypeCase{3, 40.3f, 5.04f, 1, 20, 999, 21, 999, 0.5f, 0.5f, 1.25f, 1.25f, 2, 25.0f / 12, 35.0f / 12, 23, 0, -1, 1, 0}));
+
+TEST(ProjectDefaults, DwellingHotWater)
+{
+    Fixture f;
+    NewProject(f.ctx, Dwelling);
+    EXPECT_EQ(f.model.QVV.DimMode, 1);
+    EXPECT_EQ(f.model.QVV.QVV_Type, 0);
+    EXPECT_FLOAT_EQ(f.model.QVV.Eff(1), 109.35f);
+    EXPECT_EQ(f.model.QVV.Utnytj, 457.0f);
+    EXPECT_FLOAT_EQ(f.model.QVV.sannofl, 0.349f);
+}
+
+TEST(ProjectDefaults, EstonianLanguageChoosesItsClimateInAnyCase)
+{
+    for (const QString& name : {QStringLiteral("EESTI"), QStringLiteral("eesti"), QStringLiteral("Eesti")}) {
+        Fixture f;
+        f.language = name;
+        NewProject(f.ctx, General);
+        EXPECT_EQ(f.model.kv.Kr_ClimateSite, 337418);
+    }
+}
+
+TEST(ProjectDefaults, TypeRoutineWorksOnTheCurrentDayTypeOnly)
+{
+    Fixture f;
+    f.USERDAY_I = 2;
+    f.model.hvac.Kr_Systemval(1) = 9;
+    f.model.lv.Lv_Load(1, 1, 1, 1, 1) = 77.0f;
+    f.GS.L_Antal(1) = 4;
+    SetProjectDefaults1(f.ctx);
+    EXPECT_EQ(f.USERDAY_I, 2);
+    EXPECT_EQ(f.model.hvac.Kr_Systemval(2), 3);
+    EXPECT_EQ(f.model.hvac.Kr_Systemval(1), 9);
+    EXPECT_EQ(f.model.lv.Lv_Load(2, 1, 1, 1, 1), 5.0f);
+    EXPECT_EQ(f.model.lv.Lv_Load(1, 1, 1, 1, 1), 77.0f);
+    EXPECT_EQ(f.GS.L_Antal(1), 4);
+
+    // The general defaults fill both day types' room tables and end on day type 1.
+    Fixture g;
+    g.USERDAY_I = 2;
+    SetProjectDefaults0(g.ctx);
+    EXPECT_EQ(g.USERDAY_I, 1);
+    EXPECT_EQ(g.model.lv.Lv_Load(1, 2, 1, 1, 50), 2.0f);
+    EXPECT_EQ(g.model.lv.Lv_Load(2, 2, 1, 1, 50), 2.0f);
+}
+
+TEST(ProjectDefaults, NewProjectFromTheWeekendDayTypeResetsBoth)
+{
+    Fixture f;
+    f.USERDAY_I = 2;
+    f.model.hvac.Lv_MaxTillatenTemp(1, 1) = 40.0f;
+    f.model.hvac.Kr_Systemval(1) = 9;
+    NewProject(f.ctx, Office);
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(f.model.hvac.Lv_MaxTillatenTemp(d, 1), 25.0f);
+        EXPECT_EQ(f.model.hvac.Kr_Systemval(d), 3);
+    }
+}
+
+TEST(ProjectDefaults, KeptIdentificationTextsSurvive)
+{
+    Fixture f;
+    f.model.bs.Bl_beskriv(1) = -1;
+    f.model.bs.Bs_beskriv(1) = QStringLiteral("Mitt projekt");
+    f.model.bs.Bs_beskriv(2) = QStringLiteral("Gammal kund");
+    NewProject(f.ctx, School);
+    EXPECT_EQ(f.model.bs.Bs_beskriv(1), QStringLiteral("Mitt projekt"));
+    EXPECT_EQ(f.model.bs.Bs_beskriv(2), QStringLiteral("T2476"));
+    EXPECT_EQ(f.model.bs.Bs_beskriv(7), QStringLiteral("ID1"));
+}
+
+TEST(ProjectDefaults, FailedClimateOffersAClimateFileOnce)
+{
+    Fixture f;
+    int calls = 0;
+    f.ctx.services.ReadClimateFile = [&](std::int32_t&) {
+        if (++calls == 1)
+            throw FileError(FileError::FileNotFound, QStringLiteral("climate"));
+    };
+    f.prompt.file(QStringLiteral("/data/Climate/Lund.klm"));
+    NewProject(f.ctx, General);
+    EXPECT_EQ(f.climate.Name, QStringLiteral("Lund.klm"));
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(f.prompt.messages().isEmpty());
+    EXPECT_EQ(f.model.building.Kr_ShadeOnTemp(4, 1), 15.0f);
+
+    // A second failure ends with the message; a cancelled dialog too.
+    Fixture g;
+    g.ctx.services.ReadClimateFile = [](std::int32_t&) { throw FileError(FileError::FileNotFound); };
+    g.prompt.file(QStringLiteral("/x/Lund.klm"));
+    NewProject(g.ctx, General);
+    EXPECT_EQ(g.prompt.messages(), QStringList{QStringLiteral("T1472")});
+    Fixture h;
+    h.ctx.services.ReadClimateFile = [](std::int32_t&) { throw FileError(FileError::FileNotFound); };
+    h.prompt.file(std::nullopt);
+    NewProject(h.ctx, General);
+    EXPECT_EQ(h.prompt.messages(), QStringList{QStringLiteral("T1472")});
+}
+
+TEST(DayTypeCopy, CopiesOnlyTheRoomTypesInUseAndTheListedLoadKinds)
+{
+    NumberTexts texts;
+    ProjectModel m(&texts);
+    m.lv.Ll_Max_rumstyper = 1.0f;
+    m.lv.Lv_Load(1, 1, 1, 1, 1) = 4.0f;
+    m.lv.Lv_Load(1, 1, 1, 1, 2) = 6.0f;
+    m.lv.Lv_Load(1, -2, 1, 1, 1) = 8.0f;
+    m.lv.Lv_Load(1, 5, 1, 1, 1) = 9.0f;
+    m.lv.Lv_Load(1, -1, 2, 2, 1) = 3.0f;
+    m.hvac.Kr_Details(1, 6, 6) = 1.5f;
+    m.hvac.Lv_extrem(1, 1, 5) = 2.5f;
+    m.hvac.Kr_FlowExcData(1, 12) = QStringLiteral("1,5");
+    std::int16_t U = 1;
+    EXPECT_EQ(CopyDayTypeOneToTwo(m, U), 1);
+    EXPECT_EQ(U, 2);
+    EXPECT_EQ(m.lv.Lv_Load(2, 1, 1, 1, 1), 4.0f);
+    EXPECT_EQ(m.lv.Lv_Load(2, -1, 2, 2, 1), 3.0f);
+    EXPECT_EQ(m.lv.Lv_Load(2, 1, 1, 1, 2), 0.0f);
+    EXPECT_EQ(m.lv.Lv_Load(2, -2, 1, 1, 1), 0.0f);
+    EXPECT_EQ(m.lv.Lv_Load(2, 5, 1, 1, 1), 0.0f);
+    EXPECT_EQ(m.hvac.Kr_Details(2, 6, 6), 1.5f);
+    EXPECT_EQ(m.hvac.Lv_extrem(2, 1, 5), 2.5f);
+    EXPECT_EQ(m.hvac.Kr_FlowExcData(2, 12), QStringLiteral("1,5"));
+    EXPECT_EQ(m.kr.Kr_FreeSolarHeat, 99.0f);
+}
+
+}  // namespace
+}  // namespace kr7::defaults
