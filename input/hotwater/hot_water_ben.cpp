@@ -49,9 +49,9 @@ constexpr float BenEnergy[4] = {20, 25, 2, 2};
 
 }  // namespace
 
-HotWater_BEN::HotWater_BEN(HotWaterProject& project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
+HotWater_BEN::HotWater_BEN(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
                            HotWaterWindowHooks hooks, QString yearWord, QWidget* parent)
-    : QDialog(parent), project_(project), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks)),
+    : QDialog(parent), project_(std::move(project)), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks)),
       yearWord_(std::move(yearWord))
 {
     setObjectName(QStringLiteral("HotWater_BEN"));

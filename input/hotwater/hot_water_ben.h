@@ -7,6 +7,8 @@
 
 #include "input/hotwater/hot_water_window_hooks.h"
 
+#include "model/hotwater/hot_water_project.h"
+
 #include "model/hotwater/hot_water_environment.h"
 #include "model/hotwater/qvv.h"
 
@@ -28,12 +30,12 @@ namespace kr7 {
 class HotWaterPicture;
 class Prompt;
 class Texts;
-struct HotWaterProject;
+
 
 class HotWater_BEN : public QDialog {
     Q_OBJECT
 public:
-    HotWater_BEN(HotWaterProject& project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
+    HotWater_BEN(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
                  HotWaterWindowHooks hooks, QString yearWord = QStringLiteral("år"), QWidget* parent = nullptr);
 
     void Form_Load();
@@ -72,7 +74,7 @@ private:
     float energyPerCubicMetre() const;
     int selectedDistribution() const;
 
-    HotWaterProject& project_;
+    HotWaterProject project_;
     const HotWaterEnvironment& env_;
     const Texts& texts_;
     Prompt& prompt_;

@@ -18,7 +18,7 @@ namespace kr7 {
 namespace {
 
 struct Fixture {
-    HotWaterProject project;
+    HotWaterProjectData project;
     HotWaterEnvironment env;
     testing::MapTexts texts{{3821, "Januari"}, {3828, "Augusti"}};
     testing::ScriptedPrompt prompt;
@@ -41,7 +41,7 @@ struct Fixture {
     {
         HotWaterWindowHooks hooks;
         hooks.calculate = [this] { ++calculations; };
-        return std::make_unique<HotWater_BEN>(project, env, texts, prompt, hooks);
+        return std::make_unique<HotWater_BEN>(project.view(), env, texts, prompt, hooks);
     }
 };
 

@@ -61,9 +61,9 @@ constexpr float DimMethodParameters[5][4] = {
 
 }  // namespace
 
-HotWater::HotWater(HotWaterProject& project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
+HotWater::HotWater(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
                    HotWaterWindowHooks hooks, QString yearWord, QWidget* parent)
-    : QDialog(parent), project_(project), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks)),
+    : QDialog(parent), project_(std::move(project)), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks)),
       yearWord_(std::move(yearWord))
 {
     setObjectName(QStringLiteral("HotWater"));

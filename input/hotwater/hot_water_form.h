@@ -5,6 +5,8 @@
 
 #include "input/hotwater/hot_water_window_hooks.h"
 
+#include "model/hotwater/hot_water_project.h"
+
 #include "model/hotwater/hot_water_environment.h"
 
 #include <QDialog>
@@ -28,12 +30,12 @@ namespace kr7 {
 class HotWaterPicture;
 class Prompt;
 class Texts;
-struct HotWaterProject;
+
 
 class HotWater : public QDialog {
     Q_OBJECT
 public:
-    HotWater(HotWaterProject& project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
+    HotWater(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
              HotWaterWindowHooks hooks, QString yearWord = QStringLiteral("år"), QWidget* parent = nullptr);
 
     // Fills the window from the model again (each opening).
@@ -103,7 +105,7 @@ private:
     bool isDwelling() const;
     bool isOtherType() const;
 
-    HotWaterProject& project_;
+    HotWaterProject project_;
     const HotWaterEnvironment& env_;
     const Texts& texts_;
     Prompt& prompt_;

@@ -21,7 +21,7 @@ using testing::MapTexts;
 using testing::ScriptedPrompt;
 
 struct Fixture {
-    HotWaterProject project;
+    HotWaterProjectData project;
     HotWaterEnvironment env;
     MapTexts texts{{2818, "Inte för bostäder"}, {2819, "Bara första metoden"}};
     ScriptedPrompt prompt;
@@ -44,7 +44,7 @@ struct Fixture {
         hooks.calculate = [this] { ++calculations; };
         hooks.StampProjectChange = [this] { ++stamps; };
         hooks.setCalcCause = [this](const QString& c) { cause = c; };
-        return std::make_unique<HotWater>(project, env, texts, prompt, hooks);
+        return std::make_unique<HotWater>(project.view(), env, texts, prompt, hooks);
     }
 };
 

@@ -50,9 +50,9 @@ std::int16_t vb(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 }  // namespace
 
-HotWater_II_Form::HotWater_II_Form(HotWaterProject& project, const HotWaterEnvironment& env, const Texts& texts,
+HotWater_II_Form::HotWater_II_Form(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts,
                                    Prompt& prompt, DetailedHotWaterHooks hooks, QWidget* parent)
-    : QDialog(parent), project_(project), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks))
+    : QDialog(parent), project_(std::move(project)), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks))
 {
     setObjectName(QStringLiteral("HotWater_II_Form"));
     setWindowTitle(QStringLiteral("Hot water"));

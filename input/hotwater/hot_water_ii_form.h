@@ -6,6 +6,8 @@
 
 #include "input/hotwater/hot_water_window_hooks.h"
 
+#include "model/hotwater/hot_water_project.h"
+
 #include "model/hotwater/hot_water.h"
 
 #include <QDialog>
@@ -26,7 +28,7 @@ namespace kr7 {
 class HotWaterPicture;
 class Prompt;
 class Texts;
-struct HotWaterProject;
+
 
 // The project's day-type flags and the services the detailed window's OK uses.
 struct DetailedHotWaterHooks : HotWaterWindowHooks {
@@ -41,7 +43,7 @@ struct DetailedHotWaterHooks : HotWaterWindowHooks {
 class HotWater_II_Form : public QDialog {
     Q_OBJECT
 public:
-    HotWater_II_Form(HotWaterProject& project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
+    HotWater_II_Form(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
                      DetailedHotWaterHooks hooks, QWidget* parent = nullptr);
 
     void Form_Load();
@@ -89,7 +91,7 @@ private:
     void Draw_Temp();
     void ShowCop_Click();
 
-    HotWaterProject& project_;
+    HotWaterProject project_;
     const HotWaterEnvironment& env_;
     const Texts& texts_;
     Prompt& prompt_;

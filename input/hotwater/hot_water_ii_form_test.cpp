@@ -22,7 +22,7 @@ using testing::MapTexts;
 using testing::ScriptedPrompt;
 
 struct Fixture {
-    HotWaterProject project;
+    HotWaterProjectData project;
     HotWaterEnvironment env;
     MapTexts texts;
     ScriptedPrompt prompt;
@@ -58,7 +58,7 @@ struct Fixture {
         hooks.CopySystemWorkdayToHoliday = [this] { ++systemCopies; };
         hooks.CopySchedulesWorkdayToHoliday = [this] { ++scheduleCopies; };
         hooks.openSimpleWindow = [this] { ++simpleOpened; };
-        auto w = std::make_unique<HotWater_II_Form>(project, env, texts, prompt, hooks);
+        auto w = std::make_unique<HotWater_II_Form>(project.view(), env, texts, prompt, hooks);
         w->setProperty("noModalTables", true);
         return w;
     }

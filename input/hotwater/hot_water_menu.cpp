@@ -1,6 +1,6 @@
 #include "input/hotwater/hot_water_menu.h"
 
-#include "model/hotwater/hot_water_project.h"
+#include "model/hotwater/hot_water.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -9,15 +9,15 @@
 
 namespace kr7 {
 
-void MNUQtvv_Click(HotWaterProject& project, const std::function<void()>& openHotWater,
+void MNUQtvv_Click(const HotWater_Class& projectHotWater, const std::function<void()>& openHotWater,
                    const std::function<void()>& openDetailed)
 {
-    const auto& open = project.ProjectHotWater.Menu == 1 ? openDetailed : openHotWater;
+    const auto& open = projectHotWater.Menu == 1 ? openDetailed : openHotWater;
     if (open)
         open();
 }
 
-QAction* installHotWaterMenu(QMainWindow& main, HotWaterProject& project, std::function<void()> openHotWater,
+QAction* installHotWaterMenu(QMainWindow& main, const HotWater_Class& projectHotWater, std::function<void()> openHotWater,
                              std::function<void()> openDetailed)
 {
     QMenu* input = main.menuBar()->findChild<QMenu*>(QStringLiteral("MNUEDit_m15"));
@@ -38,8 +38,8 @@ QAction* installHotWaterMenu(QMainWindow& main, HotWaterProject& project, std::f
     }
     QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);  // one handler, the latest
     QObject::connect(entry, &QAction::triggered, entry,
-                     [&project, openHotWater = std::move(openHotWater), openDetailed = std::move(openDetailed)] {
-                         MNUQtvv_Click(project, openHotWater, openDetailed);
+                     [&projectHotWater, openHotWater = std::move(openHotWater), openDetailed = std::move(openDetailed)] {
+                         MNUQtvv_Click(projectHotWater, openHotWater, openDetailed);
                      });
     return entry;
 }

@@ -10,14 +10,14 @@ class QMainWindow;
 
 namespace kr7 {
 
-struct HotWaterProject;
+class HotWater_Class;
 
 // MNUEDit_m15 ("&Indata") > MNUQtvv.
-QAction* installHotWaterMenu(QMainWindow& main, HotWaterProject& project, std::function<void()> openHotWater,
+QAction* installHotWaterMenu(QMainWindow& main, const HotWater_Class& projectHotWater, std::function<void()> openHotWater,
                              std::function<void()> openDetailed);
 
 // What the main window's hot-water command opens.
-void MNUQtvv_Click(HotWaterProject& project, const std::function<void()>& openHotWater,
+void MNUQtvv_Click(const HotWater_Class& projectHotWater, const std::function<void()>& openHotWater,
                    const std::function<void()>& openDetailed);
 
 }  // namespace kr7

@@ -22,7 +22,7 @@ namespace {
 TEST(HotWaterMenu, EntryOpensTheWindowOfTheModelInForceAndItApplies)
 {
     QMainWindow main;
-    HotWaterProject project;
+    HotWaterProjectData project;
     HotWaterEnvironment env;
     env.locale = QLocale::c();
     testing::MapTexts texts;
@@ -33,7 +33,7 @@ TEST(HotWaterMenu, EntryOpensTheWindowOfTheModelInForceAndItApplies)
         opened << "HotWater";
         HotWaterWindowHooks hooks;
         hooks.calculate = [&] { ++calculations; };
-        HotWater window(project, env, texts, prompt, hooks, QStringLiteral("år"), &main);
+        HotWater window(project.view(), env, texts, prompt, hooks, QStringLiteral("år"), &main);
         // The user types a share of the heat and presses OK while the window waits.
         QTimer::singleShot(0, &window, [&window] {
             window.findChild<QLineEdit*>(QStringLiteral("HeatBalance"))->setText(QStringLiteral("40"));
@@ -45,14 +45,14 @@ TEST(HotWaterMenu, EntryOpensTheWindowOfTheModelInForceAndItApplies)
         opened << "HotWater_II_Form";
         DetailedHotWaterHooks hooks;
         hooks.calculate = [&] { ++calculations; };
-        HotWater_II_Form window(project, env, texts, prompt, hooks, &main);
+        HotWater_II_Form window(project.view(), env, texts, prompt, hooks, &main);
         QTimer::singleShot(0, &window, [&window] {
             window.findChild<QLineEdit*>(QStringLiteral("HotWatertemp"))->setText(QStringLiteral("57"));
             window.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
         });
         window.exec();
     };
-    QAction* entry = installHotWaterMenu(main, project, openSimple, openDetailed);
+    QAction* entry = installHotWaterMenu(main, project.ProjectHotWater, openSimple, openDetailed);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->objectName(), "MNUQtvv");
     EXPECT_EQ(project.ProjectHotWater.Menu, 1);  // start-up value: the detailed model
@@ -66,7 +66,7 @@ TEST(HotWaterMenu, EntryOpensTheWindowOfTheModelInForceAndItApplies)
     EXPECT_EQ(opened, (QStringList{"HotWater_II_Form", "HotWater"}));
     EXPECT_EQ(calculations, 3);
     // Installing again finds the same entry.
-    EXPECT_EQ(installHotWaterMenu(main, project, {}, {}), entry);
+    EXPECT_EQ(installHotWaterMenu(main, project.ProjectHotWater, {}, {}), entry);
 }
 
 }  // namespace

@@ -12,6 +12,20 @@ constexpr float FlowProfile[14] = {1.146497f, 1.146497f, 1.146497f, 1.146497f, 1
 constexpr float EnergyProfile[14] = {1.2f, 1.3f, 1.2f, 1.3f, 1.1f, 0.9f, 0.8f, 0.6f, 0.7f, 0.8f, 1.0f, 1.1f, 1.2f, 1.3f};
 }  // namespace
 
+void SetNewProjectHotWaterUse(QVV_Class& u)
+{
+    u.QVV_Type = 1;
+    u.DimType = 0;
+    u.Fi = 0.01f;
+    u.a = 3.1f;
+    u.racp = 4.18f;
+    u.ford = 41.67f;
+    u.setEff(0, 129);
+    u.setEne(0, 5);
+    u.setEne(1, 5.0f * 10 / 24);
+    u.setEne(2, 5.0f * 14 / 24);
+}
+
 Array<float> DefaultHotWaterMonthFactors()
 {
     Array<float> f{{0, 13}};

@@ -84,6 +84,9 @@ private:
     Array<float> Profile_Energy_UnCalc_{{0, 13}};
 };
 
+// The new-project values of the use profile of the first type building.
+void SetNewProjectHotWaterUse(QVV_Class& use);
+
 // The new-project values of the month weights of hot-water use (indices 0..13).
 Array<float> DefaultHotWaterMonthFactors();
 
