@@ -63,6 +63,8 @@ struct ClimateReadServices {
     QString testModeWord = QStringLiteral("test");
 };
 
+// One reader for the run, beside the current climate: it remembers which standard-climate place it
+// loaded last.
 class ClimateReader {
 public:
     ClimateReader(ClimateClass& MyClimate, ClimateTables& tables, Sveby16PlaceTable& places, ClimateChoice& choice,

@@ -195,6 +195,18 @@ TEST_F(Reader, ANumberedFileWithSideFilesAndZones)
     EXPECT_TRUE(r.menu.mnuclimate_sep_0);
 }
 
+TEST_F(Reader, TheDeveloperWordsShowTheirMessages)
+{
+    writeFile(climateDir + "/klm/Malmo.klm", bodyOf(1, 1.5f));
+    climate.Name = "before";
+    ClimateReader r = [&] {
+        ClimateReadServices s{adress, {}, 0, nullptr, texts, prompt, {}, {}, "T1202", "T1202"};
+        return ClimateReader(climate, tables, places, choice, s);
+    }();
+    r.ReadClimateFile(0);
+    EXPECT_EQ(prompt.messages(), (QStringList{"T1227before", "T1250" "1.5\nT1251" "0"}));
+}
+
 TEST_F(Reader, AFileWithoutZonesAsksForThem)
 {
     writeClimate(climateDir + "/20001 Kiruna.clm", "Kiruna", 1);

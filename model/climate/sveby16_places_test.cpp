@@ -91,6 +91,11 @@ TEST_F(PlaceTable, BuildsThePlacesStationsAndNearestStations)
         EXPECT_EQ(t.FileName(n, 1), QString());
     }
     EXPECT_THROW(t.SiteName(316, 0), SubscriptError);
+    // The current climate's own table takes the latitudes over.
+    ClimateClass climate;
+    climate.D = t;
+    EXPECT_FLOAT_EQ(climate.D.Latitude(1), 68.356f);
+    EXPECT_FLOAT_EQ(climate.D.Latitude(-7), 59.283f);
     EXPECT_THROW(t.RadCorrection(3), SubscriptError);
     EXPECT_THROW(t.Fileplace(2), SubscriptError);
 }
