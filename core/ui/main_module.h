@@ -5,6 +5,7 @@
 // the project-file writer, the diagram routines) through hooks the application object fills in.
 #pragma once
 
+#include "core/ui/active_project.h"
 #include "core/ui/program_run_state.h"
 
 #include <QPointer>
@@ -43,32 +44,6 @@ struct UiState {
     std::int16_t DiagramScaleMax = 100;   // upper end of the power diagram's value axis
     std::int16_t TraceStep = 0;           // position counter shown when an activation fails
     QString FoundClimateFileName;         // the climate file found last
-};
-
-// The user identity of an installation, and the project's copy of the one who changed it last.
-struct UserIdentity {
-    QString Ps_ChangeUser;
-    std::int16_t Pl_ChangeUserNr = -1;
-    double Pv_ChangeUserDate = -1.0;
-    std::int16_t Pl_ChangeUserCode = -1;
-    std::int16_t Pl_ChangeUserVer = -1;
-};
-
-// The open project's name, file and change stamps. The project reader and writer set the stamps as
-// they read and write; a new project from the type-building defaults has both stamps at NeverChanged.
-struct ActiveProject {
-    static constexpr double NeverChanged = 999999999999.0;
-    QString ProjectName;
-    QString ProjectFileTitle;
-    QString Ps_AktuelProjectFile;
-    QString LastSaveAsFile;
-    QString BackupTag;                    // who started the next calculation; goes into the backup's name
-    double ChangeStamp = NeverChanged;    // yymmddhhnnss of the last accepted change
-    double SavedStamp = NeverChanged;     // ChangeStamp when the project was last saved or read
-    bool PendingChange = false;
-    UserIdentity lastChangedBy;
-
-    bool hasUnsavedChanges() const { return ChangeStamp != SavedStamp; }
 };
 
 // The main window as the shared routines see it. Its menu items are found by objectName.
