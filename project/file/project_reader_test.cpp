@@ -1,0 +1,296 @@
+// The reader's marks and the oldest files, on files patched or built byte by byte.
+#include "project/file/project_body.h"
+#include "project/file/project_file.h"
+
+#include "core/files/binary_file.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema_grupp.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace kr7 {
+namespace {
+
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+QByteArray single(float v)
+{
+    QByteArray b(4, '\0');
+    std::memcpy(b.data(), &v, 4);
+    return b;
+}
+
+struct Reader : ::testing::Test {
+    Reader()
+    {
+        env.programFolder = dir.path();
+        env.tempFolder = dir.path();
+        env.registryFolder = dir.filePath(QStringLiteral("registry"));
+        settings = std::make_unique<ProgramSettings>(env);
+        settings->SDECIMAL = QStringLiteral(",");
+    }
+    ProjectFileContext context()
+    {
+        return ProjectFileContext{model, *settings, GS, names, climate, prompt, texts, 1,
+                                  dir.filePath(QStringLiteral("data")), dir.path(), {}};
+    }
+    // A saved project with three room types, as bytes.
+    QByteArray saved()
+    {
+        auto ctx = context();
+        model.lv.Ll_Max_rumstyper = 3.0f;
+        model.lv.Ps_Typename(3) = QStringLiteral("Kontor");
+        model.kr.USERDAY = 1;
+        model.hvac.Kr_Systemval(2) = 2;
+        model.building.Kr_Totalyta = 500.0f;
+        model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("Hus.kr7"));
+        EXPECT_TRUE(SaveProject(ctx));
+        QFile f(dir.filePath(QStringLiteral("Hus.kr7")));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    // Opens the bytes as a project into a model whose area is 777.
+    void open(const QByteArray& bytes)
+    {
+        const QString name = dir.filePath(QStringLiteral("patched.kr7"));
+        QFile f(name);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        model = ProjectModel();
+        model.building.Kr_Totalyta = 777.0f;
+        prompt.clear();
+        auto ctx = context();
+        OpenProjectFile(ctx, name, 1);
+    }
+
+    QTemporaryDir dir;
+    SettingsEnvironment env;
+    std::unique_ptr<ProgramSettings> settings;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    ProjectModel model;
+};
+
+TEST_F(Reader, AMissingRoomTableMarkFailsTheOpenWithoutChangingTheProject)
+{
+    QByteArray bytes = saved();
+    const qsizetype at = bytes.indexOf(single(9998.0f));
+    ASSERT_GT(at, 0);
+    bytes.replace(at, 4, single(9997.0f));
+    open(bytes);
+    EXPECT_EQ(model.file.Pl_FileError, -1);
+    EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T1462\nT1463")});
+}
+
+TEST_F(Reader, AMissingVentilationMarkIsReportedAndReadingGoesOn)
+{
+    QByteArray bytes = saved();
+    const qsizetype at = bytes.indexOf(single(9932.0f));
+    ASSERT_GT(at, 0);
+    bytes.replace(at, 4, single(9931.0f));
+    open(bytes);
+    EXPECT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1272")));
+    EXPECT_EQ(model.building.Kr_Totalyta, 500.0f);
+    EXPECT_EQ(model.lv.Ps_Typename(3), QStringLiteral("Kontor"));
+}
+
+TEST_F(Reader, ABlockMarkBelow2010StopsTheReadWithItsMessage)
+{
+    QByteArray bytes = saved();
+    // The block mark 2010 follows the last section mark of the day-type block.
+    const qsizetype at = bytes.indexOf(single(201605.0f) + QByteArray("\xDA\x07", 2));
+    ASSERT_GT(at, 0);
+    bytes.replace(at + 4, 2, QByteArray("\xD9\x07", 2));
+    open(bytes);
+    EXPECT_EQ(model.file.Pl_FileError, -1);
+    EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+    ASSERT_EQ(prompt.messages().size(), 2);
+    EXPECT_TRUE(prompt.messages().at(0).startsWith(QStringLiteral("T1263201605 - ")));
+}
+
+TEST_F(Reader, AFirstPartOutOfStepOnBothPassesStopsWithTheVersionMessage)
+{
+    QByteArray bytes = saved();
+    // The section mark that ends the first part follows the six flow-kind codes.
+    const QByteArray flowKinds = QByteArray(12, '\0') + single(201605.0f) + QByteArray(2, '\0') + single(0.0f);
+    const qsizetype at = bytes.indexOf(flowKinds);
+    ASSERT_GT(at, 0);
+    bytes.replace(at + 12, 4, single(201604.0f));
+    open(bytes);
+    EXPECT_EQ(model.file.Pl_FileError, -1);
+    EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1274201604")));
+    // The retry reads the file being read once more, not the open project's own file.
+    EXPECT_FALSE(prompt.showed(QStringLiteral("No File")));
+}
+
+TEST_F(Reader, ANewerVersionIsAnnouncedAndStillRead)
+{
+    QByteArray bytes = saved();
+    bytes.replace(0, 4, single(220001.0f));
+    open(bytes);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1459")));
+    EXPECT_EQ(prompt.shown().at(1).kind, testing::ScriptedPrompt::Kind::Beep);
+}
+
+TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
+{
+    auto ctx = context();
+    model.lv.Ll_Max_rumstyper = 2.0f;
+    model.lv.Lv_Load(1, 3, 2, 1, 2) = 4.5f;
+    model.hvac.Kr_VerkningsgradVariUse(1, 4) = 0.7f;
+    model.hvac.Bl_DetaljFan(1).nr = 9;
+    model.hvac.Kr_FlowExcData(1, 5) = QStringLiteral("1,5");
+    auto s = std::make_shared<Shema>();
+    s->Namn = QStringLiteral("Dag");
+    GS.setLShema(prompt, texts, 1, 2, 1, 2, s);
+    CopyDayTypeBlock(ctx, 2);
+    EXPECT_EQ(model.lv.Lv_Load(2, 3, 2, 1, 2), 4.5f);
+    EXPECT_EQ(model.hvac.Kr_VerkningsgradVariUse(2, 4), 0.7f);
+    EXPECT_EQ(model.hvac.Bl_DetaljFan(2).nr, 9);
+    EXPECT_EQ(model.hvac.Kr_FlowExcData(2, 5), QStringLiteral("1,5"));
+    ASSERT_GT(GS.ExistShema(2, 2, 1, 2), 0);
+    const ShemaRef copy = GS.slotShema(2, GS.ExistShema(2, 2, 1, 2));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Namn, QStringLiteral("Dag"));
+    EXPECT_NE(copy.get(), s.get());
+}
+
+// A 1996 body, field by field.
+class OldBody {
+public:
+    OldBody() { buffer.open(QIODevice::WriteOnly); }
+    QBuffer buffer;
+    BinaryFile f{&buffer};
+    void S(float v, int n = 1) { for (int i = 0; i < n; ++i) f.writeSingle(v); }
+    void I(std::int16_t v, int n = 1) { for (int i = 0; i < n; ++i) f.writeInteger(v); }
+    void T(const QString& t) { f.writeString(t); }
+};
+
+QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float trailer, float area)
+{
+    OldBody b;
+    b.S(version);
+    b.T(QStringLiteral("C:\\gammal.kr7"));
+    b.S(area, 4); b.I(0);                 // walls: areas, flag
+    b.S(2.0f, 4); b.I(2);                 // heaviness, flag
+    b.S(0.3f, 8); b.I(0);                 // U-values and fourth values, flag
+    b.S(area, 4); b.I(0);                 // window areas
+    b.S(0.7f, 4); b.I(1);
+    b.S(2.0f, 4); b.I(1);
+    b.S(50.0f, 4);
+    b.I(0, 4);                            // shading
+    b.S(area); b.S(1.0f); b.S(0.2f); b.S(0.0f);   // roof
+    b.S(100.0f, 5); b.S(3.0f, 5);         // base, floor
+    b.S(18.0f);                           // Lv_FlyttTemp
+    b.S(19.0f); b.S(20.0f);               // min temp, the second kept
+    b.S(25.0f); b.S(26.0f);               // max temp
+    b.T(QStringLiteral("skipped"));
+    b.I(1);                               // solar load
+    b.S(123.0f);                          // area, replaced
+    b.I(4); b.S(15.0f);                   // the angle as a tagged Single
+    b.S(0.0f);
+    b.S(900.0f);                          // envelope area
+    b.S(600.0f);                          // floor area
+    b.I(1);                               // Bl_BaseArea
+    b.I(0, 5);
+    b.I(flowSel);
+    b.I(2);                               // system type
+    b.S(0.6f, 7);
+    b.I(0, 3);
+    b.S(1.0f, 9);
+    b.I(0, 2);
+    b.I(0, 6);
+    b.I(0); b.S(1.0f); b.I(0);
+    b.S(0.9f, 4);
+    b.I(1);                               // Bl_AC
+    b.S(1.0f, 10);
+    b.I(-1, 6);                           // Partdesk
+    b.S(1.0f, 2); b.S(1620.0f);
+    b.I(0);
+    b.I(0);
+    b.I(0);                               // Ll_diff_area_m2
+    for (int I = 1; I <= 5; ++I) {
+        b.S(20.0f * I);
+        b.I(1);
+        b.S(static_cast<float>(I), 6);
+        b.S(2.0f, 2);
+        b.T(QStringLiteral("Rum %1").arg(I));
+        b.S(3.0f, 6);
+        b.S(4.0f, 2);
+    }
+    b.S(0.5f); b.I(1); b.I(0);
+    for (int i = 0; i < 10; ++i) b.T(QStringLiteral("B%1").arg(i));
+    b.I(0, 2);
+    b.I(site);
+    b.I(4); b.S(0.0f); b.S(0.0f); b.S(0.0f);
+    b.f.writeDouble(960101120000.0);
+    if (version < 199602.0f) {
+        b.I(0);
+        b.S(0.0f, 7);
+    }
+    b.S(trailer);
+    return b.buffer.data();
+}
+
+TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
+{
+    open(oldFile(199601.0f, 4, -1, 199601.0f, 10.0f));
+    ASSERT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(model.kv.Kr_ClimateSite, 3);
+    EXPECT_EQ(climate.SiteNr, 3);
+    EXPECT_EQ(model.hvac.Bl_UserFlowSel(1), 0);
+    EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(1, 1), 20.0f);
+    EXPECT_EQ(model.building.Kr_Totalyta, 600.0f);
+    EXPECT_EQ(model.envelope.omgivning.ByggnadsVinkel, 15.0f);
+    EXPECT_EQ(model.lv.Ps_Typename(5), QStringLiteral("Rum 5"));
+    EXPECT_EQ(model.lv.Lv_Load(1, 2, 1, 2, 3), 3.0f);
+    EXPECT_EQ(model.lv.Lv_SamEff(1, 3, 2, 2, 4), 4.0f);
+    EXPECT_EQ(model.building.Bl_Wall(0), 1);
+    EXPECT_EQ(model.building.Kr_Roof(4), 100.0f);
+    EXPECT_EQ(model.kr.Kr_Antal_ExtraEl, 6);
+    EXPECT_EQ(model.bs.SavedStamp, 960101120000.0);
+    // The other day type keeps its values.
+    EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(2, 1), 0.0f);
+}
+
+TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
+{
+    struct Case { std::int16_t site; std::int16_t expected; };
+    for (const Case& c : {Case{9, 8}, Case{12, 12}, Case{2, 2}}) {
+        open(oldFile(199700.0f, c.site, 0, 199700.0f, 10.0f));
+        EXPECT_EQ(model.kv.Kr_ClimateSite, c.expected);
+        EXPECT_EQ(model.hvac.Bl_UserFlowSel(1), 1);
+    }
+    open(oldFile(199700.0f, 1, 2, 199700.0f, 0.0f));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1262")));
+    EXPECT_EQ(model.building.Kr_Roof(0), 1.0f);
+    EXPECT_EQ(model.hvac.Bl_UserFlowSel(1), 2);
+    open(oldFile(199700.0f, 1, 0, 199600.0f, 10.0f));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T1263199700 - 199600\n")));
+    EXPECT_EQ(model.file.Pl_FileError, -1);
+    EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+}
+
+}  // namespace
+}  // namespace kr7
