@@ -144,3 +144,40 @@ TEST_F(MainWindowMenus, RecentProjectsInTheFileMenu)
     EXPECT_EQ(w.MNUFile_last(2)->toolTip(), QStringLiteral("C:/p/Kontor.kr7"));
     EXPECT_EQ(w.FileMemmoryAreas(1, 2), QStringLiteral("C:/p/Kontor.kr7"));
 }
+
+#include "core/settings/language.h"
+
+namespace {
+
+class ShippedLanguage : public LanguageParent {
+public:
+    std::int16_t NumericalPresentation() const override { return 0; }
+    QString SCURRENCY() const override { return QStringLiteral("kr"); }
+    QString LanguageFolder() const override
+    {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Language"));
+    }
+};
+
+}  // namespace
+
+TEST(MainWindowLanguage, MenusInTheShippedLanguages)
+{
+    ShippedLanguage parent;
+    struct Case { QString file; QString location; QString saveAs; };
+    for (const Case& c : {Case{QStringLiteral("Svenska.cod"), QStringLiteral("&Ort"), QStringLiteral("Spara &som...")},
+                          Case{QStringLiteral("English.cod"), QStringLiteral("&Location"), QStringLiteral("Save &as...")}}) {
+        Language language;
+        language.setParent(&parent);
+        QString file = c.file;
+        ASSERT_EQ(language.SetLanguage(file), 2);
+        UiState state;
+        ActiveProject project;
+        kr7::testing::ScriptedPrompt prompt;
+        MainModule module(state, project, language, prompt);
+        Grunden w;
+        w.setMainModule(&module);
+        EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("MNULoc"))->title(), c.location);
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("MNUFile_save_as"))->text(), c.saveAs);
+    }
+}
