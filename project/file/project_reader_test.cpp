@@ -176,6 +176,51 @@ TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
     EXPECT_NE(copy.get(), s.get());
 }
 
+TEST_F(Reader, NotesAreKeptBesideTheProjectFileNotBesideTheTemporaryCopy)
+{
+    const QString notes = dir.filePath(QStringLiteral("notes_work.rtf"));
+    {
+        QFile f(notes);
+        f.open(QIODevice::WriteOnly);
+        f.write("{\\rtf1 Anteckning}");
+    }
+    model.bs.Kr_NoteMode = 1;
+    model.bs.Ps_NotesFile = dir.filePath(QStringLiteral("old.rtf"));
+    model.bs.NotesTempFile = notes;
+    saved();
+    const QString beside = dir.filePath(QStringLiteral("Hus.rtf"));
+    EXPECT_EQ(model.bs.Ps_NotesFile, beside);
+    QFile f(beside);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 Anteckning}"));
+    EXPECT_FALSE(QFile::exists(QDir(dir.filePath(QStringLiteral("data"))).filePath(QStringLiteral("KR7LT.rtf"))));
+}
+
+TEST_F(Reader, AForcedVersionIsUsedOnce)
+{
+    for (int V = -1; V <= 12; ++V)
+        settings->setLagerMaterial(V, std::make_shared<LayerPart>());
+    settings->LagerMaterial(4)->nr = 44;
+    const QByteArray bytes = saved();
+    settings->LagerMaterial(4)->nr = 5;
+    model.file.Pl_ForcedFileVersion = 201602;
+    const QString name = dir.filePath(QStringLiteral("forced.kr7"));
+    QFile f(name);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.close();
+    auto ctx = context();
+    OpenProjectFile(ctx, name, 0);
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.file.Pl_ForcedFileVersion, 0);
+    EXPECT_EQ(settings->FileVersion, 201602);
+    // The separators of the file replace the forced version as they are read, so the late groups
+    // of this file are still read.
+    EXPECT_EQ(settings->LagerMaterial(4)->nr, 44);
+    OpenProjectFile(ctx, name, 0);
+    EXPECT_EQ(settings->FileVersion, 201605);
+}
+
 // A 1996 body, field by field.
 class OldBody {
 public:
