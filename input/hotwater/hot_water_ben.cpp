@@ -141,6 +141,16 @@ void HotWater_BEN::build()
         ford_Change(-1);
     });
     onChange(box("Energy_Spec"), [this] { ford_Change(-1); });
+    for (int i = 0; i < 3; ++i) {
+        auto* hlp = named(new QPushButton(QStringLiteral("&?"), energy), QStringLiteral("hlp_%1").arg(i));
+        el->addWidget(hlp, 6, i);
+        onClick(hlp, [this, i] {
+            const QString text = i == 0 ? tx(3500) + '\n' + tx(3501) + '\n' + tx(3502) + '\n' + tx(3503)
+                                 : i == 1 ? tx(3504) + '\n' + tx(3505) + '\n' + tx(3506)
+                                          : tx(3507);
+            prompt_.message(text, Buttons::Ok, Icon::Information, QStringLiteral("Information"));
+        });
+    }
     auto* wizard = named(new QPushButton(QStringLiteral("beräkna"), energy), QStringLiteral("Wizard"), 2378);
     el->addWidget(wizard, 5, 0);
     onClick(wizard, [this] { WizardVV->setGeometry(rect()); WizardVV->show(); WizardVV->raise(); });

@@ -350,7 +350,10 @@ void HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWate
         Ackumlatorberäkning = 4;
         ToIndoor = 0;
     }
-    Calc(env, prompt);
+    // The results follow from the fields just read; a project without a floor area has none to give,
+    // and the section is kept as read rather than failing the whole project.
+    if (env.Kr_Totalyta != 0)
+        Calc(env, prompt);
 }
 
 }  // namespace kr7

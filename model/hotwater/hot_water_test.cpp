@@ -145,6 +145,23 @@ TEST(HotWaterFile, SectionRoundTripsAndReadsExactlyItsBytes)
     EXPECT_EQ(back.ColdWaterTempWinter, 5.0f);
 }
 
+TEST(HotWaterFile, ZeroFloorAreaStillReadsTheSection)
+{
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    QBuffer buffer;
+    buffer.setData(Stored(hw));
+    buffer.open(QIODevice::ReadOnly);
+    BinaryFile f(&buffer);
+    HotWaterEnvironment env = EvenClimate();
+    env.Kr_Totalyta = 0;
+    ScriptedPrompt prompt;
+    HotWater_Class back;
+    EXPECT_NO_THROW(back.load(f, 201605, QVV_Class(), env, prompt));
+    EXPECT_EQ(back.Volume, 500.0f);
+    EXPECT_EQ(f.pos(), 424);
+}
+
 TEST(HotWaterFile, OldVersionsDeriveTheirFields)
 {
     struct Case { float dayShare; std::int16_t autoFlag; float expected; };
