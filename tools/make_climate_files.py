@@ -522,7 +522,10 @@ def sta_text(temp):
     for block in month_blocks(temp):
         for c in range(-100, 101):
             row = block[c + 100]
-            lines.append("%.1f\t" % (c / 2) + "\t".join(str(v) for v in row))
+            label = "%.1f" % (c / 2)
+            if not lines:
+                label += " (" + NOTE + ")"  # the label is not read: the note rides on the first one
+            lines.append(label + "\t" + "\t".join(str(v) for v in row))
     return "\r\n".join(lines) + "\r\n"
 
 

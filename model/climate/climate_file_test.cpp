@@ -261,6 +261,8 @@ TEST_F(Reader, FailuresKeepThePreviousClimate)
              writeFile(climateDir + "/30001 Bad.sta", staText("x\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1"));
          },
          {}},
+        {"header ends early", 30001, [&] { writeFile(path, QByteArray("\x41\x00\x42", 3)); },
+         {"Input past end of file: " + path + "\nstep="}},
         {"missing old site file", 2, [] {}, {"T1228\nT1229\nT1230"}},
         {"missing numbered file", 999, [] {},
          {"Kan inte hitta klimat med nr 999", "T1233" + climateDir + "/999*.CLM"}},
