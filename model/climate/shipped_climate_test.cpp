@@ -8,6 +8,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_tables.h"
+#include "model/climate/sveby16_climate.h"
 #include "model/climate/sveby16_places.h"
 
 #include <QCoreApplication>
@@ -185,6 +186,36 @@ TEST_F(ShippedClimate, EveryPlaceHasAnHourFileAndStockholmReadsAsAStandardPlace)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
     EXPECT_LT(places.RadCorrection(1), 1.0f);
     EXPECT_GT(places.RadCorrection(1), 0.8f);
+}
+
+TEST_F(ShippedClimate, EveryHourFileAndItsMonthFileRead)
+{
+    const QDir folder(climateFolder() + "/Sveby16");
+    if (!folder.exists())
+        GTEST_SKIP() << "the build made no hour files (Python 3 missing)";
+    const QStringList files = folder.entryList({"*.csv"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files.size(), 11 + 308);  // the stations' files and one per place name
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        SVEBY16_ClimateClass hours;
+        ClimateTables t;
+        ASSERT_TRUE(hours.SetTempDuration_FromFile(folder.filePath(name), t, climate, prompt));
+        int day = 0;
+        int night = 0;
+        for (int c = -100; c <= 100; ++c) {
+            day += t.Kv_ClassHours(1, 1, c);
+            night += t.Kv_ClassHours(2, 1, c);
+        }
+        EXPECT_EQ(day, 3650);
+        EXPECT_EQ(night, 5110);
+        EXPECT_EQ(t.Kv_MonthDataOk, 1);
+        EXPECT_EQ(t.Kv_MonthClassHours(0, 101), 8760);
+        EXPECT_GT(climate.AverageTempDygn, -4.0f);
+        EXPECT_LT(climate.AverageTempDygn, 10.0f);
+        EXPECT_GT(hours.STRL(1) + hours.STRL(2), 700000.0f);  // W/m² over the year's hours: 700 kWh/m² and more
+        EXPECT_LT(hours.STRL(1) + hours.STRL(2), 1100000.0f);
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 }  // namespace
