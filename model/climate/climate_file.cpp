@@ -198,7 +198,9 @@ ClimateReader::Located ClimateReader::locateNumbered(std::int32_t n, const QStri
                 result.folder = info.absolutePath();
                 found = info.fileName();
             } else {
+                // A bare name lies in the climate folder, which the locator may have moved.
                 found = picked;
+                result.folder = subFolder.isEmpty() ? climateEntry.Dir : joinPath(climateEntry.Dir, subFolder);
             }
         }
     }
