@@ -1,0 +1,757 @@
+#include "project/template/template_file.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/files/binary_file.h"
+#include "core/numbers/num_value.h"
+#include "core/settings/program_settings.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema.h"
+#include "model/schedules/shema_grupp.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace kr7::templates {
+
+namespace {
+
+constexpr float RoomTableStart = 9998.0f;
+constexpr float RoomTableEnd = 9999.0f;
+constexpr float VentilationMark = 9932.0f;
+constexpr std::int16_t SlotMark = 99;
+
+// Language texts of the reader and the writer.
+constexpr int TextNoArea = 1259;
+constexpr int TextPlausibilityTitle = 1260;
+constexpr int TextNoUValues = 1261;
+constexpr int TextNoAreas = 1262;
+constexpr int TextLatePartError = 1263;
+constexpr int TextNoRoomStart = 1264;
+constexpr int TextNoRoomEnd = 1265;
+constexpr int TextNoVentilationMark = 1272;
+constexpr int TextFirstPartOld = 1273;
+constexpr int TextFirstPart = 1274;
+constexpr int TextEconomyName = 1275;
+constexpr int TextNoSuchFile = 1445;
+constexpr int TextOpenTitle = 1446;
+constexpr int TextBadPath = 1447;
+constexpr int TextSaveError = 1727;
+
+QString number(double v) { return QString::number(v, 'g', 10); }
+
+// One walk over the template body for both directions.
+class Body {
+public:
+    Body(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version)
+        : f(file), c(ctx), m(ctx.model), rd(reading), d(ctx.USERDAY_I), v(version)
+    {
+    }
+
+    BinaryFile& f;
+    ProjectFileContext& c;
+    ProjectModel& m;
+    const bool rd;
+    const int d;
+    float v;
+
+    bool firstPass = true;
+    bool ventilationMark = false;
+    float separator = 0.0f;
+    double areaSum = 0.0;
+    double uSum = 0.0;
+
+    void I(std::int16_t& x) { if (rd) x = f.readInteger(); else f.writeInteger(x); }
+    void S(float& x) { if (rd) x = f.readSingle(); else f.writeSingle(x); }
+    void D(double& x) { if (rd) x = f.readDouble(); else f.writeDouble(x); }
+    void T(QString& x) { if (rd) x = f.readString(); else f.writeString(x); }
+    void Tx(QString& x) { if (rd) x = f.readText(); else f.writeText(x); }
+    float markS(float value) { if (rd) return f.readSingle(); f.writeSingle(value); return value; }
+    void message(const QString& text, Icon icon = Icon::None, const QString& title = {})
+    {
+        c.prompt.message(text, Buttons::Ok, icon, title);
+    }
+    QString Strings(int n) const { return c.texts.Strings(n); }
+
+    void fourLoads(Array5<float>& a, int I)
+    {
+        S(a(d, cur, 1, 1, I));
+        S(a(d, cur, 2, 1, I));
+        S(a(d, cur, 1, 2, I));
+        S(a(d, cur, 2, 2, I));
+    }
+    int cur = 1;
+
+    void sectionA();
+    void sectionB();
+    void schedules(int n);
+    void sectionC();
+    void sectionD();
+    int read();
+    void write();
+};
+
+void Body::sectionA()
+{
+    auto& b = m.building;
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    if (rd)
+        m.file.Ps_StoredProjectFile = f.readString();
+    else
+        f.writeString(m.file.Ps_AktuelProjectFile);
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int fa = 0; fa <= 3; ++fa) {
+            S(b.Kr_Wall(fa, kind));
+            if (kind == 0) areaSum += b.Kr_Wall(fa, kind);
+            if (kind == 2) uSum += b.Kr_Wall(fa, kind);
+        }
+        I(b.Bl_Wall(kind));
+        if (rd && b.Bl_Wall(kind) == 0) b.Bl_Wall(kind) = 1;
+    }
+    for (int fa = 0; fa <= 3; ++fa) {
+        S(b.Kr_Wall(fa, 3));
+        uSum += b.Kr_Wall(fa, 3);
+    }
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int fa = 0; fa <= 3; ++fa) {
+            S(b.Kr_Window(fa, kind));
+            if (kind == 0) areaSum += b.Kr_Window(fa, kind);
+            if (kind == 2) uSum += b.Kr_Window(fa, kind);
+        }
+        I(b.Bl_Window(kind));
+        if (rd && b.Bl_Window(kind) == 0) b.Bl_Window(kind) = 1;
+    }
+    for (int fa = 0; fa <= 3; ++fa)
+        S(b.Kr_Window(fa, 3));
+    for (int i = 0; i <= 3; ++i)
+        I(b.Bl_Avskuggning(i));
+    for (int i = 0; i <= 3; ++i)
+        S(b.Kr_Roof(i));
+    areaSum += b.Kr_Roof(0);
+    uSum += b.Kr_Roof(2);
+    for (int i = 0; i <= 4; ++i)
+        S(b.Kr_Base(i));
+    for (int i = 0; i <= 4; ++i)
+        S(b.Kr_Floor(i));
+    S(k.Lv_FlyttTemp);
+    S(h.Lv_MinTillatenTemp(d, 1));
+    S(h.Lv_MinTillatenTemp(d, 2));
+    S(h.Lv_MaxTillatenTemp(d, 1));
+    S(h.Lv_MaxTillatenTemp(d, 2));
+    if (rd)
+        f.readString();  // the user of the installation that wrote the file
+    else
+        f.writeString(m.bs.Ps_InstallationUser);
+    I(k.SOLBELASTNING);
+    S(b.Kr_Totalyta);
+    S(m.envelope.omgivning.ByggnadsVinkel);
+    if (rd) {
+        // Bl_Vind: a tagged value; this program writes the empty one.
+        const std::int16_t type = f.readInteger();
+        switch (type) {
+        case 2: case 11: f.readInteger(); break;
+        case 3: case 4: f.readLong(); break;
+        case 5: case 6: case 7: f.readDouble(); break;
+        case 8: {
+            const std::int16_t n = f.readInteger();
+            f.readBytes(n < 0 ? 0 : n);
+            break;
+        }
+        default: break;
+        }
+    } else {
+        f.writeInteger(0);
+    }
+    S(k.Kr_TotalOmgivningsyta);
+    S(b.Kr_Totalyta);
+    if (rd && b.Kr_Totalyta == 0.0f) {
+        message(Strings(TextNoArea), Icon::Information, Strings(TextPlausibilityTitle));
+        b.Kr_Totalyta = 1.0f;
+    }
+    I(k.Bl_BaseArea);
+    for (int i = 0; i <= 4; ++i)
+        I(k.Pl_stdkomp(i));
+    I(h.Bl_UserFlowSel(d));
+    I(h.Kr_Systemval(d));
+    S(h.Kr_Verkningsgrad(d));
+    S(h.Kr_SupplyAirTemp_low(d));
+    S(h.Kr_SupplyAirTemp_high(d));
+    S(h.Kr_MinFlow(d, 0));
+    S(h.Kr_MinFlow(d, 1));
+    S(h.Kr_SupplyAirFlow_Max(d));
+    S(b.Lv_MaxStoreEffekt);
+    I(k.Pl_NoSimp);
+    I(k.Pv_SimpVal);
+    I(h.Bl_TwoFlow(d));
+    S(h.Kr_SupplyAirFlow_Dim(d));
+    S(h.Kr_DFlowBreak(d, 0));
+    S(h.Kr_DFlowBreak(d, 1));
+    S(h.Kr_Max_int_Belastning(d));
+    S(k.Kv_MarkReflektion);
+    S(h.Kr_UteTempMax_inblås(d));
+    S(h.Kr_UteTempMin_inblås(d));
+    S(h.Kr_HygienFlow(d, 1));
+    S(h.Kr_HygienFlow(d, 2));
+    I(k.Kr_FlowSort(2));
+    I(k.Kr_FlowSort(1));
+    for (int i = 0; i <= 5; ++i)
+        I(k.Kr_FlowSort(i));
+    I(h.Kr_CoolRegen(d));
+    S(h.Kr_Fantal(d));
+    I(h.Kr_FreqContr(d));
+    S(k.Kr_Wallalfa);
+    S(k.Kr_Flooralfa);
+    S(k.Kr_Roofalfa);
+    S(k.Kr_Basealfa);
+    I(h.Bl_AC(d));
+    S(b.Kr_Leaking);
+    S(b.Kr_Leakfakt);
+    S(k.Kr_Walldeep);
+    S(k.Kr_Wallsunheat);
+    S(k.Kr_Roofdeep);
+    S(k.Kr_Roofsunheat);
+    S(k.Bl_CoolLimit);
+    S(h.Bl_ForcedNightCool(d));
+    S(h.Kr_ForcedNightCool_ON(d));
+    S(h.Kr_ForcedNightCool_OFF(d));
+    if (rd && h.Kr_Systemval(d) == 3)
+        h.Bl_ForcedNightCool(d) = 0.0f;
+    for (int i = 0; i <= 5; ++i) {
+        std::int16_t p = rd ? 0 : c.settings.Partdesk(i);
+        I(p);
+        if (rd) c.settings.setPartdesk(i, p);
+    }
+    S(h.Kr_CoolFactor(d));
+    S(h.Kr_FreeCoolTemp(d));
+    S(b.Kr_VOLYM);
+    I(k.Bl_VolChange);
+
+    // Room types.
+    const float start = markS(RoomTableStart);
+    if (start != RoomTableStart)
+        message(Strings(TextNoRoomStart) + number(start));
+    I(m.lv.Ll_diff_area_m2);
+    S(m.lv.Ll_Max_rumstyper);
+    for (int r = 1; r <= m.lv.Ll_Max_rumstyper; ++r) {
+        S(m.lv.Lv_diff_area(r));
+        T(m.lv.Ps_Typename(r));
+        for (int j = 1; j <= 3; ++j) {
+            cur = j;
+            I(m.lv.LI_Different_in_Year(d, j, r));
+            fourLoads(m.lv.Lv_Load, r);
+            fourLoads(m.lv.Lv_SamEne, r);
+            fourLoads(m.lv.Lv_SamEff, r);
+        }
+    }
+    const float end = markS(RoomTableEnd);
+    if (end != RoomTableEnd)
+        message(Strings(TextNoRoomEnd) + number(end));
+}
+
+void Body::sectionB()
+{
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    S(m.building.Lv_InternalShade);
+    I(h.Pv_BrytPunkt(d));
+    I(k.Kr_NUTEK);
+    I(h.Kr_NightFan(d));
+    I(h.Bl_FreeCool(d));
+    if (rd) {
+        if (v >= 200201.0f) {
+            for (int i = 0; i <= 3; ++i)
+                m.kv.Ps_ClimateText(i) = f.readString();
+            const std::int16_t capped = f.readInteger();
+            m.kv.Kr_ClimateSite = capped <= 5 ? capped : static_cast<std::int32_t>(NumValueSimple(m.kv.Ps_ClimateText(0)));
+        } else {
+            m.kv.Kr_ClimateSite = f.readInteger();
+        }
+        f.readInteger();
+        f.readSingle();
+        f.readSingle();
+    } else {
+        const std::int32_t site = c.climate.SiteNr;
+        f.writeString(QString::number(site));
+        for (int i = 0; i < 3; ++i)
+            f.writeString(c.climate.Name);
+        f.writeInteger(static_cast<std::int16_t>(site > 6 ? 6 : std::max<std::int32_t>(site, -32768)));
+        f.writeInteger(0);
+        f.writeSingle(9999.0f);
+        f.writeSingle(9999.0f);
+    }
+    D(m.bs.ChangeStamp);
+    if (rd)
+        m.bs.SavedStamp = m.bs.ChangeStamp;
+    m.bs.PendingChange = false;
+    m.file.Pl_ScheduleChanged = 0;
+    I(h.Kr_NightOnlyLowFlow(d));
+    S(h.Kr_CoolingDimTemp(d));
+    auto& b = m.building;
+    S(b.Kr_ShadeOnTemp(0, 0));
+    S(b.Kr_ShadeOnTemp(0, 1));
+    S(b.Kr_ShadeFaktorDir(0, 0));
+    S(b.Kr_ShadeFaktorDir(0, 1));
+    S(b.Kr_ShadeFaktorDiff(0, 0));
+    S(b.Kr_ShadeFaktorDiff(0, 1));
+    I(k.Kr_Ene_Eff);
+    I(k.Kr_A_Sam);
+    I(k.Kr_Antal_ExtraEl);
+    for (int i = 0; i < k.Kr_Antal_ExtraEl; ++i) {
+        auto& e = k.Kr_ExtraEl(i);
+        T(e.Beskriv);
+        S(e.Antal);
+        S(e.Drifttid);
+        I(e.typ);
+        S(e.Data_1);
+        S(e.Data_2);
+        S(e.Data_3);
+        S(e.Effekt);
+    }
+    if (!rd || v > 199900.0f) {
+        if (markS(VentilationMark) != VentilationMark)
+            message(Strings(TextNoVentilationMark));
+        ventilationMark = true;
+        S(h.Lv_BörTemp(d, 1));
+        S(h.Lv_BörTemp(d, 2));
+        I(h.Bl_DetaljFan(d).Set);
+        I(h.Bl_DetaljFan(d).nr);
+        // Raw text without a length: as many bytes as the text held in memory.
+        QString& text = h.Bl_DetaljFan(d).Text;
+        if (rd)
+            text = QString::fromLatin1(f.readBytes(text.toLatin1().size()));
+        else
+            f.writeBytes(text.toLatin1());
+        I(h.Bl_ACnight(d));
+        QVV_Class& q = m.QVV;
+        for (int i = 0; i <= 2; ++i) {
+            float eff = q.Eff(i), ene = q.Ene(i);
+            S(eff);
+            S(ene);
+            q.setEff(i, eff);
+            q.setEne(i, ene);
+        }
+        S(q.Utnytj);
+        S(q.Utnytj);
+        S(q.a);
+        S(q.Area);
+        I(q.AreaC);
+        I(q.DimMode);
+        I(q.DimType);
+        S(q.Fi);
+        S(q.gm);
+        S(q.Lägenh);
+        I(q.Lägenhc);
+        S(q.Normfl);
+        I(q.Normflc);
+        S(q.Normflper);
+        S(q.Qm);
+        I(q.QtvvPowc);
+        S(q.racp);
+        S(q.sannofl);
+        I(q.sannoflc);
+        S(q.YtaPerlagenh);
+        S(q.TempKallvatten);
+        S(q.TempVarmvatten);
+        S(q.SecV3);
+        I(q.sorv);
+        I(q.Tvvenergic);
+        I(q.QVV_Type);
+        S(q.Utnytj);
+        I(q.Utnytjc);
+        if (!rd || v >= 200201.0f)
+            S(q.ford);
+        else
+            q.ford = 41.67f;
+        auto& e = m.EffDim;
+        auto pair = [&](Array<float, 2>& a) {
+            for (int i = 0; i <= 1; ++i)
+                for (int j = 0; j <= 1; ++j)
+                    S(a(i, j));
+        };
+        I(e.DiffDay);
+        I(e.DUT_Choise);
+        pair(e.DUT_Eg);
+        pair(e.DUT_EgA);
+        I(e.DUT_Choise);
+        pair(e.DUTEff);
+        I(e.DUTEff_Choise);
+        pair(e.DUTEffA);
+        I(e.Fixed);
+        S(e.I_Temp);
+        I(e.I_Temp_Kr);
+        I(e.Sort);
+        I(e.Temptyp);
+        I(e.TempType);
+        S(e.UA);
+        I(e.UA_Kr);
+        I(e.EUT_Choise);
+        pair(e.EUT_Eg);
+        I(e.EUT_Choise);
+        pair(e.EUTEff);
+        I(e.EUTEff_Choise);
+        pair(e.EUTEffA);
+        if (rd) {
+            h.Lv_BörTempSet(d, 1) = h.Lv_BörTemp(d, 1);
+            h.Lv_BörTempSet(d, 2) = h.Lv_BörTemp(d, 2);
+        }
+    } else {
+        ventilationMark = false;
+        for (int i = 1; i <= 2; ++i) {
+            h.Lv_BörTemp(d, i) = h.Lv_MaxTillatenTemp(d, i);
+            h.Lv_BörTempSet(d, i) = -999.0f;
+        }
+        h.Bl_DetaljFan(d).Set = 0;
+        h.Bl_ACnight(d) = 1;
+        for (int i = 0; i <= 2; ++i) {
+            m.QVV.setEff(i, 0.0f);
+            m.QVV.setEne(i, 0.0f);
+        }
+        m.QVV.Utnytj = 0.0f;
+    }
+    if (rd)
+        m.EffDim.Fixed = 0;
+    schedules(static_cast<int>(std::lround(m.lv.Ll_Max_rumstyper)));
+}
+
+void Body::schedules(int n)
+{
+    if (rd) {
+        // The day type's slots are emptied first; the group hands out new schedules as they are read.
+        for (int K = 0; K <= 3; ++K)
+            for (int J = 1; J <= 2; ++J)
+                for (int H = 0; H <= 100; ++H)
+                    c.GS.RemoveShema_(d, K, J, H);
+        c.GS.L_Antal(d) = 0;
+        if (v <= 199900.0f)
+            return;
+    }
+    for (int H = 1; H <= n; ++H)
+        for (int K = 0; K <= 3; ++K)
+            for (int J = 1; J <= 2; ++J) {
+                if (rd) {
+                    if (f.readInteger() != SlotMark)
+                        c.prompt.beep();
+                    const std::int16_t e = f.readInteger();
+                    if (e > 0) {
+                        ShemaRef s = c.GS.LShema(c.prompt, c.texts, d, K, J, H);
+                        if (!s)
+                            throw ObjectNotSetError(QStringLiteral("schedule slot"));
+                        s->ShemaGet(f);
+                    }
+                } else {
+                    f.writeInteger(SlotMark);
+                    std::int16_t e = c.GS.ExistShema(d, K, J, H);
+                    ShemaRef s = e > 0 && e <= 100 ? c.GS.slotShema(d, e) : nullptr;
+                    if (e > 0 && !s)
+                        e = 0;  // a slot entry without its schedule is written as an empty slot
+                    f.writeInteger(e);
+                    if (e > 0)
+                        s->ShemaPut(f);
+                }
+            }
+}
+
+void Body::sectionC()
+{
+    auto& h = m.hvac;
+    if (!rd || v > 200001.0f) {
+        for (int K = 1; K <= 5; ++K) {
+            S(h.Lv_extrem(d, 0, K));
+            S(h.Lv_extrem(d, 1, K));
+        }
+        if (!rd || firstPass)
+            I(m.kr.Kr_FlowSort(4));
+    } else {
+        for (int K = 1; K <= 5; ++K) {
+            h.Lv_extrem(d, 0, K) = 0.0f;
+            h.Lv_extrem(d, 1, K) = 0.0f;
+        }
+        m.kr.Kr_FlowSort(4) = 0;
+    }
+    if (rd && m.kr.Kr_FlowSort(4) > 1)
+        m.kr.Kr_FlowSort(4) = 0;
+    separator = markS(TemplateVersion);
+}
+
+void Body::sectionD()
+{
+    auto& h = m.hvac;
+    auto& b = m.building;
+    if (!rd || v >= 200201.0f) {
+        I(h.Kr_MaximeraCoolingPower(d));
+        S(h.Kr_MaxCoolingPower(d));
+        for (int K = 0; K <= 3; ++K) {
+            S(b.Kr_PortArea(K));
+            S(b.Kr_PortUVal(K));
+            I(b.Kr_PortFlag(K));
+        }
+        auto& e = m.KalkylInst;
+        for (int i = 0; i <= 2; ++i) S(e.EnergyCost(i));
+        for (int i = 0; i <= 3; ++i) S(e.Energiprisökning(i));
+        S(e.kostnadt);
+        S(e.InvestCost);
+        S(e.Kalkylränta);
+        S(e.Kalkylperiod);
+        I(e.prisfix);
+        I(e.Ökningsfix);
+        I(e.rentfix);
+        I(e.periodfix);
+        Tx(m.bs.Ps_EkonomiKommentar);
+        auto& r = m.RefKalkyl;
+        S(r.värmemängd);
+        S(r.elmängd);
+        S(r.kylmängd);
+        I(r.Cool);
+        for (int i = 0; i <= 2; ++i) S(r.pris(i));
+        for (int i = 0; i <= 3; ++i) S(r.ökning(i));
+        for (int i = 0; i <= 3; ++i) S(r.Kost(i));
+        S(r.Period);
+        S(r.Ränta);
+        I(r.prisfix);
+        I(r.Ökningsfix);
+        I(r.rentfix);
+        I(r.periodfix);
+        Tx(m.bs.Ps_RefText);
+        auto& w = m.Fönsteröppningar;
+        I(w.typ);
+        S(w.TempHigh);
+        S(w.TempLow);
+        S(w.Öppningsgr(0, 0));
+        S(w.Öppningsgr(1, 0));
+        S(w.Öppningsgr(0, 1));
+        S(w.Öppningsgr(1, 1));
+        auto& a = m.AktivNattKyla;
+        S(a.IndoorTempMin);
+        I(a.IndoorTempMinSet);
+        S(a.IndoorTempStart);
+        I(a.IndoorTempStartSet);
+        I(a.Lowtempaction);
+        S(a.MaxInAirTemp);
+        I(a.MaxInAirTempSet);
+        S(a.MaxTempUte);
+        S(a.MinInAirTemp);
+        I(a.MinInAirTempSet);
+        S(a.MinTempUte);
+        S(a.UseCoolingset);
+    } else {
+        m.kr.Kr_FlowSort(4) = 0;
+        h.Kr_MaximeraCoolingPower(d) = 0;
+        h.Kr_MaxCoolingPower(d) = 0.0f;
+        for (int K = 0; K <= 3; ++K) {
+            b.Kr_PortArea(K) = 0.0f;
+            b.Kr_PortUVal(K) = 1.0f;
+            b.Kr_PortFlag(K) = K == 0 ? 0 : 1;
+        }
+        KalkylInstRecord e;
+        for (int i = 0; i <= 2; ++i) e.EnergyCost(i) = 0.5f;
+        m.KalkylInst = e;
+        m.bs.Ps_EkonomiKommentar = Strings(TextEconomyName);
+        RefKalkylRecord r;
+        for (int i = 0; i <= 2; ++i) r.pris(i) = 0.5f;
+        m.RefKalkyl = r;
+        m.bs.Ps_RefText = Strings(TextEconomyName);
+        m.Fönsteröppningar = FönsteröppningarRecord();
+        m.AktivNattKyla = AktivNattKylaRecord();
+    }
+}
+
+void Body::write()
+{
+    sectionA();
+    sectionB();
+    sectionC();
+    sectionD();
+}
+
+int Body::read()
+{
+    const qint64 start = f.pos();
+    for (;;) {
+        sectionA();
+        sectionB();
+        sectionC();
+        if (separator == v)
+            break;
+        if (firstPass) {
+            firstPass = false;
+            f.seek(start);
+            continue;
+        }
+        if (!ventilationMark)
+            message(Strings(TextFirstPartOld) + number(std::floor(separator / 100.0)) + QStringLiteral(") ->") +
+                    number(separator));
+        else
+            message(Strings(TextFirstPart) + number(separator));
+        break;
+    }
+    sectionD();
+    if (uSum == 0.0) {
+        message(Strings(TextNoUValues), Icon::Information, Strings(TextPlausibilityTitle));
+        m.building.Kr_Roof(2) = 1.0f;
+    }
+    if (areaSum == 0.0) {
+        message(Strings(TextNoAreas), Icon::Information, Strings(TextPlausibilityTitle));
+        m.building.Kr_Roof(0) = 1.0f;
+    }
+    if (separator != v) {
+        message(Strings(TextLatePartError) + number(v) + QStringLiteral(" - ") + number(separator) + QStringLiteral("\n"),
+                Icon::Information, Strings(TextPlausibilityTitle));
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void WriteTemplateBody(BinaryFile& file, ProjectFileContext& ctx)
+{
+    Body body(file, ctx, false, TemplateVersion);
+    body.write();
+}
+
+int ReadTemplateBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
+{
+    Body body(file, ctx, true, v);
+    try {
+        const int code = body.read();
+        v = body.v;
+        return code;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+void WriteArchFile(TemplateContext& t)
+{
+    ProjectFileContext& c = t.files;
+    auto& fs = c.model.file;
+    const QString path = fs.Ps_AktuelProjectFile;
+    BinaryFile file;
+    try {
+        if (!file.open(path, BinaryFile::Mode::Write))
+            throw FileError(FileError::PathFileAccessError, path + QStringLiteral(": ") + file.errorString());
+        file.writeCodedString(TemplateHeader);
+        if (!t.arch)
+            t.arch = std::make_unique<geometry::KR7ArchFile>(&c.texts);
+        t.arch->Fileing(file, QStringLiteral("Save"), t.editor, c.prompt);
+        file.writeSingle(TemplateVersion);
+        WriteTemplateBody(file, c);
+        file.writeSingle(TemplateVersion);
+        if (!file.commit())
+            throw FileError(FileError::DeviceIoError, path + QStringLiteral(": ") + file.errorString());
+        fs.Pl_FileError = 0;
+    } catch (const RuntimeError& e) {
+        file.close();
+        c.prompt.message(e.message() + QStringLiteral("\n") + e.message(), Buttons::Ok, Icon::Exclamation,
+                         c.texts.Strings(TextSaveError));
+        fs.Pl_FileError = -1;
+    }
+}
+
+void LoadTemplateFile(TemplateContext& t)
+{
+    ProjectFileContext& c = t.files;
+    auto& fs = c.model.file;
+    fs.Pl_FileError = 0;
+    const QString path = fs.Ps_AktuelProjectFile;
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.fileName().isEmpty()) {
+        c.prompt.message(c.texts.Strings(TextBadPath) + path, Buttons::Ok, Icon::None, c.texts.Strings(TextOpenTitle));
+        fs.Pl_FileError = -1;
+        return;
+    }
+    if (!info.exists() || !info.isFile()) {
+        c.prompt.message(c.texts.Strings(TextNoSuchFile) + QStringLiteral(" !"), Buttons::Ok, Icon::None,
+                         c.texts.Strings(TextOpenTitle));
+        fs.Pl_FileError = -1;
+        return;
+    }
+
+    // What the read may change, kept so that a failed read gives it all back.
+    const ProjectModel modelBefore = c.model;
+    const ShemaGrupp groupBefore = c.GS;
+    std::int16_t partdeskBefore[6];
+    for (int i = 0; i <= 5; ++i)
+        partdeskBefore[i] = c.settings.Partdesk(i);
+
+    auto section = std::make_unique<geometry::KR7ArchFile>(&c.texts);
+    geometry::GraphMenuModel editor;
+    float v = 0.0f;
+    int code = 1;
+    BinaryFile file;
+    try {
+        if (!file.open(path, BinaryFile::Mode::Read))
+            throw FileError(FileError::PathFileAccessError, file.errorString());
+        file.readCodedString();
+        if (section->Fileing(file, QStringLiteral("Read"), editor, c.prompt) == 0) {
+            v = file.readSingle();
+            code = ReadTemplateBody(file, c, v);
+        }
+    } catch (const RuntimeError&) {
+        code = 1;
+    }
+    file.close();
+
+    if (code != 0) {
+        c.prompt.message(QStringLiteral("Kan ej tolka detta som en mallfil!"), Buttons::Ok);
+        ProjectModel& m = c.model;
+        m = modelBefore;
+        c.GS = groupBefore;
+        for (int i = 0; i <= 5; ++i)
+            c.settings.setPartdesk(i, partdeskBefore[i]);
+        fs.Pl_FileError = -1;
+        return;
+    }
+    t.arch = std::move(section);
+    t.editor = std::move(editor);
+    c.model.kr.BL_GraphmenuStarted = 1;
+    if (c.climate.SiteNr != c.model.kv.Kr_ClimateSite && c.services.ReadClimateFile)
+        c.services.ReadClimateFile(c.model.kv.Kr_ClimateSite);
+    // A template has no project file of its own: the next Save asks for a project name instead of
+    // writing the project form under the template's name.
+    fs.Ps_AktuelProjectFile.clear();
+    if (v >= 200201.0f && c.services.information)
+        c.services.information(QString());
+}
+
+bool SaveGeometryFile(const QString& path, geometry::KR7ArchFile& arch, geometry::GraphMenuModel& editor,
+                      Prompt& prompt, const Texts& texts)
+{
+    BinaryFile file;
+    try {
+        if (!file.open(path, BinaryFile::Mode::Write))
+            throw FileError(FileError::PathFileAccessError, path + QStringLiteral(": ") + file.errorString());
+        arch.Fileing(file, QStringLiteral("save"), editor, prompt);
+        if (!file.commit())
+            throw FileError(FileError::DeviceIoError, path + QStringLiteral(": ") + file.errorString());
+        return true;
+    } catch (const RuntimeError& e) {
+        file.close();
+        prompt.message(e.message(), Buttons::Ok, Icon::Exclamation, texts.Strings(TextSaveError));
+        return false;
+    }
+}
+
+std::unique_ptr<geometry::KR7ArchFile> LoadGeometryFile(const QString& path, geometry::GraphMenuModel& editor,
+                                                        Prompt& prompt, const Texts& texts)
+{
+    auto section = std::make_unique<geometry::KR7ArchFile>(&texts);
+    geometry::GraphMenuModel scratch;
+    BinaryFile file;
+    try {
+        if (!file.open(path, BinaryFile::Mode::Read))
+            throw FileError(FileError::PathFileAccessError, path + QStringLiteral(": ") + file.errorString());
+        if (section->Fileing(file, QStringLiteral("load"), scratch, prompt) != 0)
+            return nullptr;
+    } catch (const RuntimeError& e) {
+        prompt.message(e.message(), Buttons::Ok, Icon::Exclamation);
+        return nullptr;
+    }
+    editor = std::move(scratch);
+    return section;
+}
+
+}  // namespace kr7::templates

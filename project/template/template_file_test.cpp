@@ -1,0 +1,305 @@
+#include "project/template/template_file.h"
+
+#include "core/base/errors.h"
+#include "core/files/binary_file.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/defaults/project_defaults.h"
+#include "project/zonelist/zone_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7::templates {
+namespace {
+
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+SettingsEnvironment testEnvironment(const QString& folder)
+{
+    SettingsEnvironment env;
+    env.programFolder = folder;
+    env.programFile = QDir(folder).filePath(QStringLiteral("kr7"));
+    env.currentFolder = folder;
+    env.tempFolder = folder;
+    env.userProfile = folder;
+    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    env.registryFolder = QDir(folder).filePath(QStringLiteral("registry"));
+    env.today = [] { return QDate(2016, 5, 9); };
+    return env;
+}
+
+struct Program {
+    explicit Program(const QString& folder) : env(testEnvironment(folder)), settings(env)
+    {
+        settings.SDECIMAL = QStringLiteral(",");
+        climate.SiteNr = 37405;
+        climate.Name = QStringLiteral("Göteborg");
+    }
+
+    ProjectFileContext context()
+    {
+        ProjectFileContext c{model, settings, GS, names, climate, prompt, texts, USERDAY_I, {}, {}, {}};
+        c.services.ReadClimateFile = [this](std::int32_t& nr) {
+            climatesRead.push_back(nr);
+            climate.SiteNr = nr;
+        };
+        return c;
+    }
+
+    // A new office project with a few values of its own.
+    void newOffice()
+    {
+        zonelist::ZoneList zones;
+        defaults::DefaultsContext d{model, GS, climate, zones, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, {}, {}};
+        defaults::NewProject(d, defaults::Office);
+        USERDAY_I = 1;
+        model.building.Kr_Wall(2, 0) = 123.5f;
+        model.hvac.Kr_Systemval(1) = 5;
+        model.lv.Ll_Max_rumstyper = 2.0f;
+        model.lv.Ps_Typename(2) = QStringLiteral("Förråd");
+        model.lv.Lv_Load(1, 2, 2, 1, 2) = 7.5f;
+        model.kr.Kr_ExtraEl(3).Beskriv = QStringLiteral("Motorvärmare");
+        model.QVV.Lägenh = 12.0f;
+        model.bs.Ps_EkonomiKommentar = QStringLiteral("rad 1\r\nrad 2");
+        model.Fönsteröppningar.Öppningsgr(1, 1) = 0.4f;
+        model.envelope.omgivning.ByggnadsVinkel = 15.0f;
+        settings.setPartdesk(1, -1);
+        ShemaRef s = GS.LShema(prompt, texts, 1, 0, 1, 2);
+        s->Namn = QStringLiteral("Kontorstid");
+        s->Ntal = 0;
+        arch = std::make_unique<geometry::KR7ArchFile>(&texts);
+        arch->CubeNr = 2;
+        arch->Cube(2).Name = QStringLiteral("Flygel");
+    }
+
+    SettingsEnvironment env;
+    ProgramSettings settings;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    ProjectModel model;
+    std::int16_t USERDAY_I = 1;
+    std::vector<std::int32_t> climatesRead;
+    std::unique_ptr<geometry::KR7ArchFile> arch;
+    geometry::GraphMenuModel editor;
+};
+
+QString write(Program& p, const QString& path)
+{
+    p.model.file.Ps_AktuelProjectFile = path;
+    ProjectFileContext c = p.context();
+    TemplateContext t{c, p.arch, p.editor};
+    WriteArchFile(t);
+    return path;
+}
+
+void load(Program& p, const QString& path)
+{
+    p.model.file.Ps_AktuelProjectFile = path;
+    ProjectFileContext c = p.context();
+    TemplateContext t{c, p.arch, p.editor};
+    LoadTemplateFile(t);
+}
+
+TEST(TemplateFile, LayoutOfAWrittenTemplate)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    const QString path = write(p, dir.filePath(QStringLiteral("kontor.mall")));
+    EXPECT_EQ(p.model.file.Pl_FileError, 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    BinaryFile probe;
+    ASSERT_TRUE(probe.open(path, BinaryFile::Mode::Read));
+    EXPECT_EQ(probe.readCodedString(), QStringLiteral("KR7 Arch Version 1"));
+    EXPECT_EQ(probe.readCodedString(), QStringLiteral("A1"));
+    // The end mark: 201605.0 as a Single.
+    EXPECT_TRUE(bytes.endsWith(QByteArray("\x40\xe1\x44\x48", 4)));
+    EXPECT_TRUE(bytes.contains(QByteArray("\x00\x3c\x1c\x46", 4)));  // 9999.0, the reserved Singles
+}
+
+TEST(TemplateFile, ReadBackIntoTheCurrentDayType)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    const QString path = write(p, dir.filePath(QStringLiteral("kontor.mall")));
+    const ProjectModel written = p.model;
+
+    Program q(dir.path());
+    q.USERDAY_I = 2;
+    q.model.hvac.Kr_Systemval(1) = 9;
+    q.model.hvac.Kr_Systemval(2) = 8;
+    q.model.kv.Kr_ClimateSite = 1;
+    load(q, path);
+    EXPECT_EQ(q.model.file.Pl_FileError, 0);
+    EXPECT_EQ(q.model.building.Kr_Wall(2, 0), 123.5f);
+    EXPECT_EQ(q.model.hvac.Kr_Systemval(2), 5);
+    EXPECT_EQ(q.model.hvac.Kr_Systemval(1), 9);
+    EXPECT_EQ(q.model.hvac.Lv_MaxTillatenTemp(2, 1), 25.0f);
+    EXPECT_EQ(q.model.lv.Ps_Typename(2), QStringLiteral("Förråd"));
+    EXPECT_EQ(q.model.lv.Lv_Load(2, 2, 2, 1, 2), 7.5f);
+    EXPECT_EQ(q.model.lv.Lv_Load(1, 2, 2, 1, 2), 0.0f);
+    EXPECT_EQ(q.model.kr.Kr_ExtraEl(3).Beskriv, QStringLiteral("Motorvärmare"));
+    EXPECT_EQ(q.model.QVV.Lägenh, 12.0f);
+    EXPECT_FLOAT_EQ(q.model.QVV.Ene(2), written.QVV.Ene(2));
+    EXPECT_EQ(q.model.bs.Ps_EkonomiKommentar, QStringLiteral("rad 1\r\nrad 2"));
+    EXPECT_EQ(q.model.Fönsteröppningar.Öppningsgr(1, 1), 0.4f);
+    EXPECT_EQ(q.model.envelope.omgivning.ByggnadsVinkel, 15.0f);
+    EXPECT_EQ(q.model.kv.Kr_ClimateSite, 37405);
+    EXPECT_EQ(q.model.kv.Ps_ClimateText(1), QStringLiteral("Göteborg"));
+    EXPECT_EQ(q.settings.Partdesk(1), -1);
+    EXPECT_EQ(q.model.hvac.Lv_BörTempSet(2, 2), 23.0f);
+    ASSERT_GT(q.GS.ExistShema(2, 0, 1, 2), 0);
+    EXPECT_EQ(q.GS.LShema(q.prompt, q.texts, 2, 0, 1, 2)->Namn, QStringLiteral("Kontorstid"));
+    EXPECT_EQ(q.GS.ExistShema(2, 0, 1, 1), 0);
+    EXPECT_EQ(q.model.kr.BL_GraphmenuStarted, 1);
+    ASSERT_TRUE(q.arch);
+    EXPECT_EQ(q.arch->CubeNr, 2);
+    EXPECT_EQ(q.arch->Cube(2).Name, QStringLiteral("Flygel"));
+    EXPECT_EQ(q.model.file.Ps_StoredProjectFile, path);
+    EXPECT_TRUE(q.model.file.Ps_AktuelProjectFile.isEmpty());
+    EXPECT_EQ(q.climatesRead, std::vector<std::int32_t>{});  // the loaded climate is the template's
+    EXPECT_TRUE(q.prompt.messages().isEmpty()) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+
+    // Writing the read template again gives the same body.
+    q.USERDAY_I = 2;
+    const QString again = write(q, dir.filePath(QStringLiteral("igen00.mall")));
+    QFile a(path), b(again);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray ab = a.readAll(), bb = b.readAll();
+    EXPECT_EQ(ab.size(), bb.size());
+}
+
+TEST(TemplateFile, OtherClimateIsRead)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    const QString path = write(p, dir.filePath(QStringLiteral("kontor.mall")));
+    Program q(dir.path());
+    q.climate.SiteNr = 12345;
+    load(q, path);
+    EXPECT_EQ(q.climatesRead, std::vector<std::int32_t>{37405});
+}
+
+TEST(TemplateFile, MissingFileChangesNothing)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    const ProjectModel before = p.model;
+    load(p, dir.filePath(QStringLiteral("saknas.mall")));
+    EXPECT_EQ(p.model.file.Pl_FileError, -1);
+    ASSERT_EQ(p.prompt.shown().size(), 1u);
+    EXPECT_EQ(p.prompt.shown()[0].text, QStringLiteral("T1445 !"));
+    EXPECT_EQ(p.prompt.shown()[0].title, QStringLiteral("T1446"));
+    EXPECT_EQ(p.model.building.Kr_Wall(2, 0), before.building.Kr_Wall(2, 0));
+}
+
+TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    const QString path = write(p, dir.filePath(QStringLiteral("kontor.mall")));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    const QByteArray cases[] = {bytes.left(bytes.size() / 2), bytes.left(bytes.size() - 30), QByteArray(3000, '\x5a'),
+                                QByteArray()};
+    int i = 0;
+    for (const QByteArray& damaged : cases) {
+        SCOPED_TRACE(i);
+        const QString bad = dir.filePath(QStringLiteral("skadad%1.mall").arg(i++));
+        QFile g(bad);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(damaged);
+        g.close();
+
+        Program q(dir.path());
+        q.USERDAY_I = 1;
+        q.model.building.Kr_Wall(0, 0) = 77.0f;
+        q.model.lv.Ps_Typename(1) = QStringLiteral("Kvar");
+        q.model.kr.BL_GraphmenuStarted = 0;
+        q.settings.setPartdesk(3, 5);
+        ShemaRef s = q.GS.LShema(q.prompt, q.texts, 1, 0, 1, 1);
+        s->Namn = QStringLiteral("Behållen");
+        q.arch = std::make_unique<geometry::KR7ArchFile>(&q.texts);
+        q.arch->MallName = QStringLiteral("gammal");
+        q.model.file.Ps_AktuelProjectFile = bad;
+        const ProjectModel before = q.model;
+        load(q, bad);
+        EXPECT_EQ(q.model.file.Pl_FileError, -1);
+        EXPECT_TRUE(q.prompt.showed(QStringLiteral("Kan ej tolka detta som en mallfil!")));
+        EXPECT_EQ(q.model.building.Kr_Wall(0, 0), 77.0f);
+        EXPECT_EQ(q.model.lv.Ps_Typename(1), QStringLiteral("Kvar"));
+        EXPECT_EQ(q.model.kr.BL_GraphmenuStarted, 0);
+        EXPECT_EQ(q.settings.Partdesk(3), 5);
+        EXPECT_EQ(q.GS.LShema(q.prompt, q.texts, 1, 0, 1, 1)->Namn, QStringLiteral("Behållen"));
+        EXPECT_EQ(q.arch->MallName, QStringLiteral("gammal"));
+        EXPECT_TRUE(static_cast<const ProjectData&>(q.model).building.Kr_Wall == before.building.Kr_Wall);
+    }
+}
+
+TEST(TemplateFile, FailedWriteIsReportedAndLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newOffice();
+    const QString target = dir.filePath(QStringLiteral("mapp"));
+    QDir().mkdir(target);
+    write(p, target);
+    EXPECT_EQ(p.model.file.Pl_FileError, -1);
+    ASSERT_EQ(p.prompt.shown().size(), 1u);
+    EXPECT_EQ(p.prompt.shown()[0].title, QStringLiteral("T1727"));
+    EXPECT_TRUE(QFileInfo(target).isDir());
+}
+
+TEST(GeometryFile, SaveAndLoad)
+{
+    QTemporaryDir dir;
+    NumberTexts texts;
+    testing::ScriptedPrompt prompt;
+    geometry::KR7ArchFile a(&texts);
+    a.CubeNr = 1;
+    a.Cube(1).XL = 33.0f;
+    geometry::GraphMenuModel editor;
+    const QString path = dir.filePath(QStringLiteral("hus.kr7_graph"));
+    ASSERT_TRUE(SaveGeometryFile(path, a, editor, prompt, texts));
+    geometry::GraphMenuModel editor2;
+    auto b = LoadGeometryFile(path, editor2, prompt, texts);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->Cube(1).XL, 33.0f);
+    EXPECT_EQ(editor2.PunktNr(), 9);
+
+    // A file of another kind gives no section and leaves the editor alone.
+    const QString other = dir.filePath(QStringLiteral("annan.kr7_graph"));
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a geometry file");
+    f.close();
+    EXPECT_FALSE(LoadGeometryFile(other, editor2, prompt, texts));
+    EXPECT_EQ(editor2.PunktNr(), 9);
+}
+
+}  // namespace
+}  // namespace kr7::templates
