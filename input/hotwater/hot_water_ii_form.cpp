@@ -170,7 +170,7 @@ QWidget* HotWater_II_Form::buildEnergyTab()
             DistributionOverTimeCaption_Change(2 * k + 1);
         });
         const int index = autoBox[k];
-        onClick(lika, [this, index] { DistributionOverTimeAuto_Click(index); });
+        onChange(lika, [this, index] { DistributionOverTimeAuto_Click(index); });
     }
     Distrub_graph = named(new HotWaterPicture(bottom), QStringLiteral("Distrub_graph"));
     Distrub_graph->setMinimumSize(520, 220);
@@ -271,8 +271,8 @@ QWidget* HotWater_II_Form::buildDimTab()
         if (std::fabs(v) < 32767.5f)  // a duration beyond the whole-number range keeps the old value
             MyHotWater_II.DurationOfMaxflow = CInt(v);
     });
-    onClick(control<QCheckBox>(QStringLiteral("DimPowerAuto")), [this] { DimPowerAuto_Click(); });
-    onClick(control<QCheckBox>(QStringLiteral("MaxFlowAuto")), [this] { MaxFlowAuto_Click(); });
+    onChange(control<QCheckBox>(QStringLiteral("DimPowerAuto")), [this] { DimPowerAuto_Click(); });
+    onChange(control<QCheckBox>(QStringLiteral("MaxFlowAuto")), [this] { MaxFlowAuto_Click(); });
     for (int i = 0; i < 2; ++i)
         onChange(control<QComboBox>(QStringLiteral("Dimensioneringstyp_%1").arg(i)), [this, i](int index) {
             if (index >= 0)
@@ -326,7 +326,7 @@ QWidget* HotWater_II_Form::buildAckTab()
         MyHotWater_II.UA = float(num(t));
         recalc();
     });
-    onClick(vauto, [this] { VolumeOfAcumulatorAuto_Click(); });
+    onChange(vauto, [this] { VolumeOfAcumulatorAuto_Click(); });
     onChange(inside, [this, inside] { MyHotWater_II.UA_Int = vb(inside); recalc(); });
     return tab;
 }
@@ -597,6 +597,9 @@ void HotWater_II_Form::CalcAndUpdate()
         duration->setVisible(M.DurationOfMaxflowVisible);
         widget("DurationOfMaxflowSort")->setVisible(M.DurationOfMaxflowSortVisible);
         label("DescriptionOfConsume")->setText(M.DescriptionOfConsumeText);
+        for (int k = 0; k < 3; ++k)
+            if (!M.DistributionOverTimeText[k].isEmpty())
+                control<QLineEdit>(QStringLiteral("DistributionOverTime_%1").arg(k))->setText(M.DistributionOverTimeText[k]);
 
         MyHotWater_II.Draw_WaterTemp(*Watertempgraph);
         LossDiagramWindow lossWindow;
@@ -692,26 +695,14 @@ void HotWater_II_Form::resetToStandard()
     control<QLineEdit>(QStringLiteral("ColdWatertemp_1"))->setText(QStringLiteral("8"));
     control<QCheckBox>(QStringLiteral("ColdWatertempAuto"))->setChecked(true);
     for (int i : {1, 0}) {
-        auto* box = control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_%1").arg(i));
-        if (!box->isChecked()) {
-            box->setChecked(true);
-            DistributionOverTimeAuto_Click(i);
-        }
+        control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_%1").arg(i))->setChecked(true);
     }
     for (int i = 0; i < 3; ++i)
         control<QLineEdit>(QStringLiteral("HeatBalance_%1").arg(i))->setText(QStringLiteral("0"));
     control<QCheckBox>(QStringLiteral("VVC"))->setChecked(false);
     VVC_Click();
-    auto* maxAuto = control<QCheckBox>(QStringLiteral("MaxFlowAuto"));
-    if (!maxAuto->isChecked()) {
-        maxAuto->setChecked(true);
-        MaxFlowAuto_Click();
-    }
-    auto* volAuto = control<QCheckBox>(QStringLiteral("VolumeOfAcumulatorAuto"));
-    if (!volAuto->isChecked()) {
-        volAuto->setChecked(true);
-        VolumeOfAcumulatorAuto_Click();
-    }
+    control<QCheckBox>(QStringLiteral("MaxFlowAuto"))->setChecked(true);
+    control<QCheckBox>(QStringLiteral("VolumeOfAcumulatorAuto"))->setChecked(true);
     control<QComboBox>(QStringLiteral("Dimensioneringstyp_0"))->setCurrentIndex(1);
 }
 

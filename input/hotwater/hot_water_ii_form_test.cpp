@@ -137,6 +137,32 @@ TEST(DetailedHotWaterWindow, InputsWriteTheWorkingCopy)
     EXPECT_EQ(w->workingCopy().DurationOfMaxflow, 4);
 }
 
+TEST(DetailedHotWaterWindow, TankProposalAndEvenSplitBoxes)
+{
+    Fixture f;
+    f.project.ProjectHotWater.DetaledInputs = 1;
+    f.project.ProjectHotWater.VolumeAuto = 0;
+    auto w = f.open();
+    auto* autoVolume = get<QCheckBox>(*w, "VolumeOfAcumulatorAuto");
+    EXPECT_FALSE(autoVolume->isChecked());
+    get<QComboBox>(*w, "ConsumeSort")->setCurrentIndex(2);  // kWh a year
+    get<QLineEdit>(*w, "Consume")->setText("6000");
+    autoVolume->click();
+    EXPECT_EQ(w->workingCopy().Volume, 1000.0f);
+    EXPECT_EQ(w->workingCopy().VolumeAuto, 1.0f);
+    autoVolume->click();
+    get<QLineEdit>(*w, "Consume")->setText("100");
+    autoVolume->click();
+    EXPECT_EQ(w->workingCopy().Volume, 300.0f);
+    auto* lika = get<QCheckBox>(*w, "DistributionOverTimeAuto_1");
+    if (!lika->isChecked())
+        lika->click();
+    EXPECT_TRUE(get<QLineEdit>(*w, "DistributionOverTime_0")->isHidden());
+    lika->click();
+    EXPECT_FALSE(get<QLineEdit>(*w, "DistributionOverTime_0")->isHidden());
+    EXPECT_EQ(w->workingCopy().PartSummerTimeAuto, 0);
+}
+
 TEST(DetailedHotWaterWindow, OkWithAWeekendShareSplitsTheDayTypesOnce)
 {
     Fixture f;

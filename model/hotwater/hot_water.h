@@ -50,6 +50,9 @@ struct HotWaterWindowMirror {
     bool DurationOfMaxflowVisible = false;
     bool DurationOfMaxflowSortVisible = false;
     QString DescriptionOfConsumeText;
+    // The automatic shares of the distribution over time as the share fields show them (season,
+    // week, day); empty for a share the user gives.
+    QString DistributionOverTimeText[3];
 };
 
 // What the loss diagram needs of the detailed window besides its picture.

@@ -370,7 +370,9 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
         throw DivisionByZeroError(QStringLiteral("HotWater_Class.Calc"));
     GetSommerPart(env);
     // The distribution over time feeds the per-class power below, so it is brought up to date first.
-    GetDistrub();
+    for (QString& t : mirror.DistributionOverTimeText)
+        t.clear();
+    GetDistrub(mirror.DistributionOverTimeText);
     Ready = false;
     SelTappStällen(env);
 
