@@ -535,12 +535,13 @@ void Body::schedules(int d)
                     if (f.readInteger() != SlotMark)
                         c.prompt.beep();
                     const std::int16_t e = f.readInteger();
-                    c.GS.setExistShema(d, K, J, H, e);
+                    // The slot is taken through the group, which marks it in use and counts it, so a
+                    // schedule added later never lands in a slot that a read schedule holds.
+                    c.GS.setExistShema(d, K, J, H, 0);
                     if (e > 0) {
                         auto s = std::make_shared<Shema>();
                         s->ShemaGet(f);
                         c.GS.setLShema(c.prompt, c.texts, d, K, J, H, s);
-                        c.GS.L_Antal(d) = static_cast<std::int16_t>(c.GS.L_Antal(d) + 1);
                     }
                 } else {
                     f.writeInteger(SlotMark);
@@ -1424,7 +1425,7 @@ bool DayBlock::walk(int d)
                     const std::int16_t e = f.readInteger();
                     const bool kept = k.Pl_DetailMode != 0 || (K == 0 && k.HVACDAY == 1);
                     if (kept) {
-                        GS.setExistShema(d, K, J, H, e);
+                        GS.setExistShema(d, K, J, H, 0);
                         if (e > 0) {
                             auto s = std::make_shared<Shema>();
                             s->ShemaGet(f);
@@ -1572,7 +1573,7 @@ void CopyDayTypeBlock(ProjectFileContext& ctx, int d)
         for (int K = 0; K <= 3; ++K)
             for (int J = 1; J <= 2; ++J) {
                 const std::int16_t e = GS.ExistShema(1, K, J, H);
-                GS.setExistShema(d, K, J, H, e);
+                GS.setExistShema(d, K, J, H, 0);
                 if (e > 0) {
                     auto s = std::make_shared<Shema>();
                     if (ShemaRef source = GS.slotShema(1, e))

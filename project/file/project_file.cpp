@@ -326,6 +326,9 @@ int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int
     } else if (ctx.services.LoadTemplateFile) {
         ctx.services.LoadTemplateFile(path);
     } else {
+        // No template reader in this program: the file cannot be taken as a project.
+        ctx.prompt.message(QStringLiteral("Kan ej tolka ") + path + QStringLiteral(" som en KR7 projektfil!"), Buttons::Ok);
+        fs.Pl_OpenFailed = -1;
         fs.Pl_FileError = -1;
     }
     if (fs.Pl_FileError == 0) {

@@ -431,6 +431,12 @@ TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
     EXPECT_EQ(b.GS.slotShema(1, b.GS.ExistShema(1, 2, 2, 3))->Namn, QStringLiteral("Schema 0.75"));
     ASSERT_GT(b.GS.ExistShema(2, 0, 1, 2), 0);
     EXPECT_EQ(b.GS.slotShema(2, b.GS.ExistShema(2, 0, 1, 2))->Mat(0, 1), 0.25f);
+    // A schedule added after the read takes a slot of its own.
+    const ShemaRef added = b.GS.LShema(b.prompt, b.texts, 1, 3, 1, 1);
+    ASSERT_TRUE(added);
+    EXPECT_NE(b.GS.ExistShema(1, 3, 1, 1), b.GS.ExistShema(1, 2, 2, 3));
+    EXPECT_NE(b.GS.ExistShema(1, 3, 1, 1), b.GS.ExistShema(1, 1, 1, 1));
+    b.GS.RemoveShema_(1, 3, 1, 1);
 
     // The user of the installation is the installation's own, not read from the file.
     EXPECT_TRUE(b.model.bs.Ps_InstallationUser.isEmpty());
@@ -632,6 +638,37 @@ TEST_F(ProjectFileTest, ReadBatchInputGivesTheStoredAreaOrKeepsTheCurrentOne)
     EXPECT_TRUE(p.prompt.showed(QStringLiteral("No File: ")));
     writeBytes(path(QStringLiteral("short.kr7")), readAll(target).left(40));
     EXPECT_EQ(ReadBatchInput(ctx, path(QStringLiteral("short.kr7"))), 10.0f);
+}
+
+TEST_F(ProjectFileTest, AnUnattendedOpenShowsOnlyTheNotAProjectMessage)
+{
+    const QString good = path(QStringLiteral("good.kr7"));
+    const QByteArray bytes = savedProject(path(QStringLiteral("w")), good);
+    Program p(path(QStringLiteral("w")));
+    p.model.file.Pl_Unattended = -1;
+    QStringList shown;
+    auto ctx = p.context();
+    ctx.services.information = [&](const QString& text) { shown << text; };
+    writeBytes(path(QStringLiteral("bad.kr7")), bytes.left(600));
+    OpenProjectFile(ctx, path(QStringLiteral("bad.kr7")), 1);
+    EXPECT_EQ(p.model.file.Pl_FileError, -1);
+    EXPECT_TRUE(p.prompt.messages().isEmpty());
+    writeBytes(path(QStringLiteral("other.kr7")), singleBytes(300001.0f));
+    OpenProjectFile(ctx, path(QStringLiteral("other.kr7")), 1);
+    EXPECT_EQ(p.prompt.messages().size(), 1);
+    EXPECT_TRUE(shown.isEmpty() || shown.join(QString()).isEmpty());
+    // A name not ending in "kr7" is a template file; without a template reader it is refused plainly.
+    p.model.file.Pl_Unattended = 0;
+    writeBytes(path(QStringLiteral("hus.kr7_graph")), bytes);
+    OpenProjectOrTemplate(ctx, path(QStringLiteral("hus.kr7_graph")), -1, 1);
+    EXPECT_EQ(p.model.file.Pl_FileError, -1);
+    EXPECT_TRUE(p.prompt.showed(QStringLiteral("som en KR7 projektfil!")));
+    // Any letter case of the extension opens as a project.
+    writeBytes(path(QStringLiteral("HUS.Kr7")), bytes);
+    OpenProjectOrTemplate(ctx, path(QStringLiteral("HUS.Kr7")), -1, 1);
+    EXPECT_EQ(p.model.file.Pl_FileError, 0);
+    EXPECT_EQ(p.model.file.Ps_AktuelProjectFile, path(QStringLiteral("HUS.Kr7")));
+    EXPECT_EQ(p.model.file.Ps_ProjectTitle, QStringLiteral("HUS.Kr7"));
 }
 
 }  // namespace
