@@ -5,7 +5,9 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +199,27 @@ TEST(HotWaterWindow, CancelAndZeroAreaLeaveTheModel)
     get<QPushButton>(*w, "cancel")->click();
     EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 0.0f);
     EXPECT_EQ(w->result(), QDialog::Rejected);
+}
+
+TEST(HotWaterWindow, WholeBuildingUnitsAndTheRightClickPanel)
+{
+    Fixture f;
+    f.project.ProjectHotWaterUse.sorv = 1;
+    f.project.ProjectHotWaterUse.QtvvPowc = 0;
+    auto w = f.open();
+    EXPECT_EQ(get<QLineEdit>(*w, "QtvvPowT")->text(), "77.40");  // 129 W/m² on 600 m²
+    EXPECT_EQ(get<QLineEdit>(*w, "TvvenergiT")->text(), "3.00");  // 5 kWh/m² on 600 m²
+    EXPECT_EQ(get<QLabel>(*w, "Cap_14")->text(), "MWh/år");
+    EXPECT_EQ(get<QLabel>(*w, "sort_2")->text(), "kW");
+    auto* panel = get<QWidget>(*w, "RithButton");
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &left);
+    EXPECT_TRUE(panel->isHidden());
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &right);
+    EXPECT_FALSE(panel->isHidden());
+    get<QPushButton>(*w, "GoOn")->click();
+    EXPECT_TRUE(panel->isHidden());
 }
 
 TEST(HotWaterWindow, EvenSplitBox)
