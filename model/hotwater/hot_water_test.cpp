@@ -509,8 +509,10 @@ public:
     std::vector<QString> printed;
     std::vector<std::array<double, 4>> lineList;
     void setVisible(bool v) override { visible = v; }
-    void Cls() override { lines = 0; printed.clear(); lineList.clear(); }
-    void Scale(double, double, double, double) override {}
+    void Cls() override { ++clears; lines = 0; printed.clear(); lineList.clear(); }
+    std::array<double, 4> scale{};
+    int clears = 0;
+    void Scale(double a, double b, double c, double d) override { scale = {a, b, c, d}; }
     void setDrawWidth(int) override {}
     void setFont(const QString&, double) override {}
     void Line(double a, double b, double c, double d, std::uint32_t) override { ++lines; lineList.push_back({a, b, c, d}); }
@@ -553,6 +555,31 @@ TEST(HotWaterDiagrams, WaterTemperatureLinesStopBeforeTheTitle)
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[l.size() - 4][2], 45);  // hot water
     EXPECT_EQ(l.back()[2], 45);         // last cold-water segment
+}
+
+TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
+{
+    HotWaterEnvironment env = EvenClimate();
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    hw.SommerTemp = -999;  // half a year each
+    hw.GetSommerPart(env);
+    hw.PartWeekendTimeAuto = 0;
+    hw.PartWeekendTime = 30;
+    hw.PartNightTimeAuto = 0;
+    hw.PartNightTime = 50;
+    hw.GetDistrub();
+    EXPECT_NEAR(hw.GetDistrubShowMax(4), 17.5f, 1e-4);  // 0.5 × 0.7 × 0.5
+    RecordingCanvas canvas;
+    hw.Draw_Distrub(canvas, env);
+    EXPECT_NEAR(canvas.scale[1], 1.05 * 20, 1e-6);
+    EXPECT_NEAR(canvas.scale[3], -0.15 * 20, 1e-6);
+    EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Andel Nattid Helg")), canvas.printed.end());
+    // In kWh with no yearly energy nothing is drawn and the picture keeps what it showed.
+    hw.Distrub_Sort = 1;
+    const int clears = canvas.clears;
+    hw.Draw_Distrub(canvas, env);
+    EXPECT_EQ(canvas.clears, clears);
 }
 
 }  // namespace
