@@ -44,7 +44,7 @@ struct ExtraElUser {
 };
 
 // The detailed fan schedule of a day type (`Bl_DetaljFan`). Text is set only by climate-control
-// system files and is stored in the project file as raw bytes without a length.
+// system files; the project file keeps its place empty (see the project body).
 struct DetaljFan {
     Integer Set = 0;
     Integer nr = 0;

@@ -82,16 +82,11 @@ public:
     // A mark read into the version variable.
     void versionMark() { v = markS(v); }
 
-    // Raw text without length: as many bytes as the text held in memory.
-    void rawText(QString& text)
-    {
-        if (rd) {
-            const QByteArray bytes = f.readBytes(text.toLatin1().size());
-            text = QString::fromLatin1(bytes);
-        } else {
-            f.writeBytes(text.toLatin1());
-        }
-    }
+    // The detailed fan schedule's text has a place of its own in the layout, as raw bytes without a
+    // length, that no reader can measure: a text stored there would put every later field out of step
+    // for a reader that holds another text. The place is therefore always written empty and read as
+    // empty; the text itself stays with the climate-control system file that set it.
+    void rawText(QString& /*text*/) {}
 
     // Four load values of one (day type, kind, room type) in file order (1,1), (2,1), (1,2), (2,2).
     void fourLoads(Array5<float>& a, int d, int j, int I)
@@ -774,7 +769,7 @@ void Body::fifthSection()
     T(m.bs.Bs_beskriv(10));
     for (int i = 0; i <= 10; ++i)
         I(m.bs.Bl_beskriv(i));
-    std::int16_t coolCabinet = rd ? 0 : 0;
+    std::int16_t coolCabinet = 0;  // always 0 in this version: the loads follow
     I(coolCabinet);
     m.kr.LvL_CoolCabinet = coolCabinet;
     if (coolCabinet == 0) {

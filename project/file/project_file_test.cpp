@@ -384,6 +384,7 @@ TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
     Program a(dir.filePath(QStringLiteral("a")));
     QDir().mkpath(dir.filePath(QStringLiteral("a")));
     fill(a);
+    a.model.hvac.Bl_DetaljFan(1).Text = QStringLiteral("från systemfil");
     auto ca = a.context();
     a.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus.kr7"));
     ASSERT_TRUE(SaveProject(ca));
@@ -407,6 +408,7 @@ TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
     ASSERT_EQ(b.model.file.Pl_FileError, 0) << b.prompt.messages().join(QStringLiteral(" | ")).toStdString();
 
     auto& m = b.model;
+    EXPECT_EQ(m.hvac.Bl_DetaljFan(2).nr, a.model.hvac.Bl_DetaljFan(2).nr);
     EXPECT_EQ(m.building.Kr_Wall(2, 3), a.model.building.Kr_Wall(2, 3));
     EXPECT_EQ(m.lv.Ps_Typename(2), QStringLiteral("Rumstyp 2 åäö ÅÄÖ é°"));
     EXPECT_EQ(m.lv.Lv_Load(2, 5, 2, 1, 3), a.model.lv.Lv_Load(2, 5, 2, 1, 3));
