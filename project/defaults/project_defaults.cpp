@@ -10,6 +10,7 @@
 #include "project/zonelist/zone_list.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -605,8 +606,10 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
         ctx.services.hvacSetFromOld(1);
         ctx.services.hvacSetFromOld(2);
     }
-    m.bs.NotesTempFile = ctx.tempFolder + QStringLiteral("KR7_Notes_Temp") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".rtf");
+    const QString folder = ctx.tempFolder.isEmpty() ? QDir::tempPath() : ctx.tempFolder;
+    m.bs.NotesTempFile = QDir(folder).filePath(QStringLiteral("KR7_Notes_Temp") +
+                                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                                               QStringLiteral(".rtf"));
     m.bs.Kr_NoteMode = 0;
 }
 

@@ -71,7 +71,7 @@ struct DefaultsContext {
     float defaultHeatingPartIn = 0.5f;
     float defaultHeatingPartExhaust = 0.5f;
     float defaultInAirProtected = -99.0f;
-    // The temporary folder (with its separator) of the notes working copy.
+    // The temporary folder of the notes working copy (empty: the system's).
     QString tempFolder;
     DefaultsServices services;
 };
