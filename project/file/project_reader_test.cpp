@@ -221,6 +221,22 @@ TEST_F(Reader, AForcedVersionIsUsedOnce)
     EXPECT_EQ(settings->FileVersion, 201605);
 }
 
+TEST_F(Reader, TheInformationWindowNamesTheVersionRange)
+{
+    const QByteArray bytes = saved();
+    QStringList shown;
+    auto ctx = context();
+    ctx.services.information = [&](const QString& text) { shown << text; };
+    const QString name = dir.filePath(QStringLiteral("Hus.kr7"));
+    OpenProjectFile(ctx, name, 1);
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("T1448\nT1449201605\nT1450")));
+    EXPECT_TRUE(shown.at(1).endsWith(QStringLiteral("\nT5105 KR7-2007")));
+    EXPECT_TRUE(shown.last().isEmpty());
+    EXPECT_EQ(model.file.Pv_ProjectVersion, 201605);
+}
+
 // A 1996 body, field by field.
 class OldBody {
 public:
