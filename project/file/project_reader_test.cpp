@@ -237,6 +237,28 @@ TEST_F(Reader, TheInformationWindowNamesTheVersionRange)
     EXPECT_EQ(model.file.Pv_ProjectVersion, 201605);
 }
 
+TEST_F(Reader, ASlotWithoutItsScheduleIsSavedEmpty)
+{
+    model.lv.Ll_Max_rumstyper = 1.0f;
+    GS.setExistShema(1, 0, 1, 1, 7);   // an entry whose slot holds no schedule
+    GS.setExistShema(2, 3, 2, 1, 9);
+    auto ctx = context();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile f(&buffer);
+    WriteProjectBody(f, ctx, QStringLiteral("x"), {});
+    EXPECT_EQ(GS.ExistShema(1, 0, 1, 1), 0);
+    EXPECT_EQ(GS.ExistShema(2, 3, 2, 1), 0);
+    // Eight pairs (99, 0) for the one room type, in both day types.
+    QByteArray eight;
+    for (int i = 0; i < 8; ++i)
+        eight += QByteArray("\x63\x00\x00\x00", 4);
+    const QByteArray bytes = buffer.data();
+    const qsizetype first = bytes.indexOf(eight);
+    ASSERT_GE(first, 0);
+    EXPECT_GE(bytes.indexOf(eight, first + 1), 0);
+}
+
 // A 1996 body, field by field.
 class OldBody {
 public:
