@@ -44,6 +44,18 @@ constexpr int TextEconomyName = 1275;
 
 QString versionText(double v) { return QString::number(v, 'g', 10); }
 
+// A room-type count as a whole number, rounded (or cut) as the loops take it. A count from a damaged
+// file that is no number or far beyond the tables gives 0 or a count the tables refuse with their
+// subscript error, never an undefined conversion.
+int wholeCount(float n, bool round)
+{
+    if (!std::isfinite(n) || n < 0.0f)
+        return 0;
+    if (n > 1000.0f)
+        return 1000;
+    return static_cast<int>(round ? std::lround(n) : std::floor(n));
+}
+
 // One walk over the body for both directions. Writing, every field is taken from the model; reading,
 // every field is put into it, and the reader's own steps stand under `rd`.
 class Body {
@@ -522,7 +534,7 @@ void Body::secondSection()
 // The usage-schedule slots of day type d (the day-type-1 part of the second section).
 void Body::schedules(int d)
 {
-    const int n = static_cast<int>(std::lround(m.lv.Ll_Max_rumstyper));
+    const int n = wholeCount(m.lv.Ll_Max_rumstyper, true);
     for (int H = 1; H <= n; ++H)
         for (int K = 0; K <= 3; ++K)
             for (int J = 1; J <= 2; ++J) {
@@ -1068,7 +1080,7 @@ void Body::latePart(const QString& projectPath)
     auto& h = m.hvac;
     auto& k = m.kr;
     auto& lv = m.lv;
-    const int n = static_cast<int>(std::floor(lv.Ll_Max_rumstyper));
+    const int n = wholeCount(lv.Ll_Max_rumstyper, false);
     dayTypeBlockOrCopy();
 
     if (!rd || v > 201003.0f) {
@@ -1411,7 +1423,7 @@ bool DayBlock::walk(int d)
             for (int J = 1; J <= 2; ++J)
                 for (int H = 0; H <= 100; ++H)
                     GS.RemoveShema_(d, K, J, H);
-        const int n = static_cast<int>(std::lround(lv.Ll_Max_rumstyper));
+        const int n = wholeCount(lv.Ll_Max_rumstyper, true);
         for (int H = 1; H <= n; ++H)
             for (int K = 0; K <= 3; ++K)
                 for (int J = 1; J <= 2; ++J) {
@@ -1558,7 +1570,7 @@ void CopyDayTypeBlock(ProjectFileContext& ctx, int d)
     }
     h.Bl_DetaljFan(d) = h.Bl_DetaljFan(1);
     one(h.Bl_ACnight);
-    const int n = static_cast<int>(std::lround(lv.Ll_Max_rumstyper));
+    const int n = wholeCount(lv.Ll_Max_rumstyper, true);
     auto& GS = ctx.GS;
     for (int H = 1; H <= n; ++H)
         for (int K = 0; K <= 3; ++K)
@@ -1644,7 +1656,7 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
         for (;;) {
             Body b(file, ctx, true, v);
             b.firstPass = firstPass;
-            ctx.settings.FileVersion = static_cast<std::int32_t>(std::lround(v));
+            ctx.settings.FileVersion = std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 0;
             b.header({});
             b.firstSection();
             b.roomTable();
