@@ -302,9 +302,10 @@ inline constexpr float WaterHeatPerLitreKelvin = 4.181f;
 inline constexpr float WaterHeatPerVolumeJ = 4177.43f;
 // Heat-capacity flow of water in a pipe, J/(l·K) (rounded value for 40-60 °C).
 inline constexpr float PipeWaterHeatPerLitre = 4170.0f;
-// Share of the total water use (hot and cold) that is hot water, for the "total water" unit: the Swedish
-// standard value of 30 % (named as the usual standard in "Varmvatten i flerbostadshus", Högskolan i
-// Halmstad, 2011, DiVA hh-15211; measured shares there lie between 30 and 40 %).
-inline constexpr float HotShareOfTotalWater = 0.3f;
+// Share of the total water use (hot and cold) that is hot water, for the "total water" unit: one third,
+// the share the program states for that unit. One value serves both the yearly volume and the energy
+// routine so that they agree (measured shares in Swedish dwellings lie between 30 and 40 %, "Varmvatten
+// i flerbostadshus", Högskolan i Halmstad, 2011).
+inline constexpr float HotShareOfTotalWater = 1.0f / 3.0f;
 
 }  // namespace kr7

@@ -346,10 +346,10 @@ TEST(HotWaterCalc, TotalWaterUnitAndVolumeUnitsAgree)
     a.ConsumeSort = 0;
     a.Consume = 100;
     b.ConsumeSort = 4;
-    b.Consume = 100 / 0.3f;
+    b.Consume = 300;
     a.Calc(env, prompt);
     b.Calc(env, prompt);
-    EXPECT_NEAR(b.AnnualVolume, 100, 1e-3);  // 30 % of the total water is hot
+    EXPECT_NEAR(b.AnnualVolume, 100, 1e-3);  // a third of the total water is hot
     EXPECT_NEAR(a.AnnualEnergy, b.AnnualEnergy, 1e-2);
     // Energy in kWh/m² gives back the volume it stands for.
     HotWater_Class c;
