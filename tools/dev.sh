@@ -12,7 +12,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KR7_BUILD_DIR:-$here/build}"
 
-packages=(cmake g++ ninja-build ccache pkg-config
+packages=(cmake g++ ninja-build ccache pkg-config python3
           qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgl-dev libzip-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core)
