@@ -12,7 +12,7 @@
 #pragma once
 
 #include "core/base/array.h"
-#include "model/climate/sveby16_data.h"
+#include "model/climate/sveby16_places.h"
 
 #include <QString>
 

@@ -146,9 +146,9 @@ QString existingFileNoCase(const QString& folder, const QString& name)
     return {};
 }
 
-ClimateReader::ClimateReader(ClimateClass& MyClimate, ClimateTables& tables, Sveby16PlaceTable& places,
-                             ClimateChoice& choice, ClimateReadServices services)
-    : climate_(MyClimate), tables_(tables), places_(places), choice_(choice), s_(std::move(services))
+ClimateReader::ClimateReader(ClimateClass& MyClimate, ClimateTables& tables, ClimateChoice& choice,
+                             ClimateReadServices services)
+    : climate_(MyClimate), tables_(tables), choice_(choice), s_(std::move(services))
 {
 }
 
@@ -271,11 +271,11 @@ void ClimateReader::ReadClimateClm()
     try {
         const std::int16_t generation = choice_.SVEBY16_Generation;
         if (generation == 0 || generation == 1) {
-            if (places_.SiteName(choice_.SVEBY16, generation) != choice_.Ps_Sveby16SiteName) {
-                for (std::int16_t p = 1; p <= places_.NrOfSite; ++p)
-                    if (places_.SiteName(p, generation) == choice_.Ps_Sveby16SiteName)
+            if (climate_.D.SiteName(choice_.SVEBY16, generation) != choice_.Ps_Sveby16SiteName) {
+                for (std::int16_t p = 1; p <= climate_.D.NrOfSite; ++p)
+                    if (climate_.D.SiteName(p, generation) == choice_.Ps_Sveby16SiteName)
                         choice_.SVEBY16 = p;
-                if (places_.SiteName(choice_.SVEBY16, generation) != choice_.Ps_Sveby16SiteName)
+                if (climate_.D.SiteName(choice_.SVEBY16, generation) != choice_.Ps_Sveby16SiteName)
                     return;
             }
         }
@@ -287,11 +287,11 @@ void ClimateReader::ReadClimateClm()
         Request r;
         r.place = choice_.SVEBY16;
         r.generation = generation;
-        r.n = places_.KR7_NR(choice_.SVEBY16);
+        r.n = climate_.D.KR7_NR(choice_.SVEBY16);
         const Located found = locateNumbered(r.n, QStringLiteral("Sveby16"));
         const QString climateDir = s_.adress.Climate()->Dir;
-        places_.setFileplace(0, joinPath(climateDir, QStringLiteral("Sveby16")));
-        places_.setFileplace(1, joinPath(climateDir, QStringLiteral("Sveby15")));
+        climate_.D.setFileplace(0, joinPath(climateDir, QStringLiteral("Sveby16")));
+        climate_.D.setFileplace(1, joinPath(climateDir, QStringLiteral("Sveby15")));
         if (!found.ok)
             return;
         r.fileName = found.fileName;
@@ -381,8 +381,8 @@ void ClimateReader::load(const Request& r)
         }
 
         if (r.place > 0) {
-            places_.Generation = static_cast<std::int16_t>(r.generation);
-            places_.CalcCorr(static_cast<std::int16_t>(r.place), work, climate_, s_.prompt);
+            climate_.D.Generation = static_cast<std::int16_t>(r.generation);
+            climate_.D.CalcCorr(static_cast<std::int16_t>(r.place), work, climate_, s_.prompt);
         }
     } catch (const std::exception& e) {
         before.restore(climate_);

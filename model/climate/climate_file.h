@@ -22,7 +22,6 @@ class Adress;
 class ClimatInfoClass;
 class ClimateClass;
 class Prompt;
-class Sveby16PlaceTable;
 class Texts;
 struct ClimateTables;
 
@@ -67,8 +66,7 @@ struct ClimateReadServices {
 // loaded last.
 class ClimateReader {
 public:
-    ClimateReader(ClimateClass& MyClimate, ClimateTables& tables, Sveby16PlaceTable& places, ClimateChoice& choice,
-                  ClimateReadServices services);
+    ClimateReader(ClimateClass& MyClimate, ClimateTables& tables, ClimateChoice& choice, ClimateReadServices services);
 
     // Loads the climate of number n (a standard-climate place, when one is chosen, instead).
     void ReadClimateFile(std::int32_t n);
@@ -106,7 +104,6 @@ private:
 
     ClimateClass& climate_;
     ClimateTables& tables_;
-    Sveby16PlaceTable& places_;
     ClimateChoice& choice_;
     ClimateReadServices s_;
     // The standard-climate place and set loaded last (-1: the current climate is not a standard one).

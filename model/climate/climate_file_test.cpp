@@ -114,7 +114,7 @@ protected:
             ++zoneQuestions;
             t.Kv_BBRZone2008 = 3;
         };
-        return ClimateReader(climate, tables, places, choice, s);
+        return ClimateReader(climate, tables, choice, s);
     }
 
     QTemporaryDir dir;
@@ -125,7 +125,7 @@ protected:
     testing::ScriptedPrompt prompt;
     ClimateClass climate;
     ClimateTables tables;
-    Sveby16PlaceTable places{QStringLiteral("/nowhere")};
+    SVEBY16_DataClass& places = climate.D;  // the current climate's own place table
     ClimateChoice choice;
     std::int16_t getBBRZone = 0;
     int zoneQuestions = 0;
@@ -201,7 +201,7 @@ TEST_F(Reader, TheDeveloperWordsShowTheirMessages)
     climate.Name = "before";
     ClimateReader r = [&] {
         ClimateReadServices s{adress, {}, 0, nullptr, texts, prompt, {}, {}, "T1202", "T1202"};
-        return ClimateReader(climate, tables, places, choice, s);
+        return ClimateReader(climate, tables, choice, s);
     }();
     r.ReadClimateFile(0);
     EXPECT_EQ(prompt.messages(), (QStringList{"T1227before", "T1250" "1.5\nT1251" "0"}));
@@ -335,7 +335,7 @@ protected:
         const QString sveby = climateDir + "/Sveby16/";
         QDir().mkpath(sveby);
         for (int i = 0; i < Sveby16PlaceRowCount; ++i) {
-            const QString form = Sveby16PlaceTable::RemoveSwedSign(QString::fromUtf8(Sveby16PlaceRows[i].name));
+            const QString form = SVEBY16_DataClass::RemoveSwedSign(QString::fromUtf8(Sveby16PlaceRows[i].name));
             writeFile(sveby + form + " 2016.csv", {});
         }
         writeFile(sveby + "Stockholm 81-10 SvebySMHI.csv", yearFile(5.0f, 10));
@@ -344,7 +344,7 @@ protected:
         writeFile(sveby + "Solna 2016.sta", staText());
         writeClimate(sveby + "57407 Stockholm.clm", "Stockholm", 2);
         writeFile(sveby + "57407 Stockholm.sta", staText());
-        places = Sveby16PlaceTable(dir.path());
+        places = SVEBY16_DataClass(dir.path());
         places.Build(prompt);
         ASSERT_TRUE(prompt.messages().isEmpty());
         choice.SVEBY16 = 206;  // Solna, whose nearest station is Stockholm

@@ -51,9 +51,9 @@ protected:
         adress.Climate()->Dir = climateFolder();
         adress.Program()->Dir = QCoreApplication::applicationDirPath();
     }
-    ClimateReader reader(Sveby16PlaceTable& places)
+    ClimateReader reader()
     {
-        return ClimateReader(climate, tables, places, choice,
+        return ClimateReader(climate, tables, choice,
                              ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
     }
     void expectYear(float annualMean)
@@ -103,12 +103,11 @@ TEST_F(ShippedClimate, EveryNumberedFileReadsWithItsSideFiles)
         {57410, "Växjö", 6.4f},      {57411, "Östersund", 2.8f},  {37405, "Göteborg", 7.9f},
         {37416, "Stockholm", 7.3f},
     };
-    Sveby16PlaceTable places(QStringLiteral("/nowhere"));
     for (const Shipped& f : files) {
         SCOPED_TRACE(f.name);
         prompt.clear();
         choice.Kr_ClimateSite = f.number;
-        ClimateReader r = reader(places);
+        ClimateReader r = reader();
         r.ReadClimateFile(f.number);
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
         EXPECT_EQ(climate.Name, QString::fromUtf8(f.name));
@@ -133,7 +132,6 @@ TEST_F(ShippedClimate, EveryOldSiteFileReads)
     const std::vector<Shipped> sites = {{0, "Malmö version 2000", 8.4f},     {1, "Växjö version 2000", 6.4f},
                                         {2, "Göteborg version 2000", 7.9f},  {3, "Stockholm version 2000", 7.3f},
                                         {4, "Borlänge version 2000", 4.7f},  {5, "Östersund version 2000", 2.8f}};
-    Sveby16PlaceTable places(QStringLiteral("/nowhere"));
     for (const Shipped& s : sites) {
         SCOPED_TRACE(s.name);
         prompt.clear();
@@ -143,7 +141,7 @@ TEST_F(ShippedClimate, EveryOldSiteFileReads)
                       .size(),
                   ClimateBodySize);
         choice.Kr_ClimateSite = s.number;
-        ClimateReader r = reader(places);
+        ClimateReader r = reader();
         r.ReadClimateFile(s.number);
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
         EXPECT_EQ(r.Kv_ClimateDisplayName, QString::fromUtf8(s.name));
@@ -156,14 +154,16 @@ TEST_F(ShippedClimate, EveryPlaceHasAnHourFileAndStockholmReadsAsAStandardPlace)
 {
     if (!QDir(climateFolder() + "/Sveby16").exists())
         GTEST_SKIP() << "the build made no hour files (Python 3 missing)";
-    Sveby16PlaceTable places(QCoreApplication::applicationDirPath() + "/data");
+    // The current climate's own place table.
+    SVEBY16_DataClass& places = climate.D;
+    places = SVEBY16_DataClass(QCoreApplication::applicationDirPath() + "/data");
     EXPECT_EQ(places.Build(prompt), 0);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
 
     choice.SVEBY16 = 211;
     choice.Ps_Sveby16SiteName = "Stockholm";
     choice.Kr_ClimateSite = 57407;
-    ClimateReader r = reader(places);
+    ClimateReader r = reader();
     r.ReadClimateClm();
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
     EXPECT_EQ(climate.Name, QStringLiteral("Stockholm(Sveby 2016)"));

@@ -23,6 +23,9 @@ constexpr int MaxListedMissing = 10;
 // The .csv files of a folder in name order, letter case ignored (the order of the folder listing).
 QStringList hourFilesOf(const QString& folder)
 {
+    // A table without set folders has no hour files (an empty path would be the working folder).
+    if (folder.isEmpty())
+        return {};
     QDir dir(folder);
     if (!dir.exists())
         return {};
@@ -38,10 +41,11 @@ float distance(float lat1, float lon1, float lat2, float lon2)
 
 }  // namespace
 
-Sveby16PlaceTable::Sveby16PlaceTable(const QString& baseFolder)
+SVEBY16_DataClass::SVEBY16_DataClass()
     : fileplace_({0, 1}),
       radCorrection_({1, 2}),
       name_({FirstNumber, LastNumber}),
+      latitude_({FirstNumber, LastNumber}),
       longitude_({FirstNumber, LastNumber}),
       lan_({FirstNumber, LastNumber}),
       bbr_({FirstNumber, LastNumber}),
@@ -51,14 +55,17 @@ Sveby16PlaceTable::Sveby16PlaceTable(const QString& baseFolder)
       svebyName_({FirstNumber, LastNumber}),
       fileName_({FirstNumber, LastNumber}, {0, 1})
 {
-    latitude_.redim({FirstNumber, LastNumber});
-    const QString base = QDir::fromNativeSeparators(baseFolder);
-    fileplace_(0) = base + QStringLiteral("/Climate/Sveby16/");
-    fileplace_(1) = base + QStringLiteral("/Climate/Sveby15/");
     radCorrection_.fill(1.0f);
 }
 
-void Sveby16PlaceTable::setFileplace(std::int16_t index, const QString& folder)
+SVEBY16_DataClass::SVEBY16_DataClass(const QString& baseFolder) : SVEBY16_DataClass()
+{
+    const QString base = QDir::fromNativeSeparators(baseFolder);
+    fileplace_(0) = base + QStringLiteral("/Climate/Sveby16/");
+    fileplace_(1) = base + QStringLiteral("/Climate/Sveby15/");
+}
+
+void SVEBY16_DataClass::setFileplace(std::int16_t index, const QString& folder)
 {
     QString f = QDir::fromNativeSeparators(folder);
     if (!f.endsWith(QLatin1Char('/')))
@@ -66,7 +73,7 @@ void Sveby16PlaceTable::setFileplace(std::int16_t index, const QString& folder)
     fileplace_(index) = f;
 }
 
-int Sveby16PlaceTable::Build(Prompt& prompt)
+int SVEBY16_DataClass::Build(Prompt& prompt)
 {
     radCorrection_.fill(1.0f);
     NrOfSite = 0;
@@ -123,7 +130,7 @@ int Sveby16PlaceTable::Build(Prompt& prompt)
     return static_cast<int>(missing.size());
 }
 
-void Sveby16PlaceTable::findHourFiles(int number, const QString& form, const QStringList lists[2])
+void SVEBY16_DataClass::findHourFiles(int number, const QString& form, const QStringList lists[2])
 {
     for (int set = 0; set <= 1; ++set) {
         QString found;
@@ -148,7 +155,7 @@ void Sveby16PlaceTable::findHourFiles(int number, const QString& form, const QSt
     }
 }
 
-QString Sveby16PlaceTable::SiteName(std::int16_t number, std::int16_t set) const
+QString SVEBY16_DataClass::SiteName(std::int16_t number, std::int16_t set) const
 {
     const QString name = name_(number);
     switch (set) {
@@ -161,7 +168,7 @@ QString Sveby16PlaceTable::SiteName(std::int16_t number, std::int16_t set) const
     }
 }
 
-float Sveby16PlaceTable::GetDistance(std::int16_t SelSiteIndex, std::int16_t SelRefSite) const
+float SVEBY16_DataClass::GetDistance(std::int16_t SelSiteIndex, std::int16_t SelRefSite) const
 {
     if (SelSiteIndex == 0)
         return FarAway;
@@ -169,12 +176,12 @@ float Sveby16PlaceTable::GetDistance(std::int16_t SelSiteIndex, std::int16_t Sel
     return distance(latitude_(SelSiteIndex), longitude_(SelSiteIndex), latitude_(s), longitude_(s));
 }
 
-float Sveby16PlaceTable::GetDistanceFromLatAndLong(float TestLatitud, float TestLongitud, std::int16_t SelSiteIndex) const
+float SVEBY16_DataClass::GetDistanceFromLatAndLong(float TestLatitud, float TestLongitud, std::int16_t SelSiteIndex) const
 {
     return distance(latitude_(SelSiteIndex), longitude_(SelSiteIndex), TestLatitud, TestLongitud);
 }
 
-std::int16_t Sveby16PlaceTable::SelSiteFromLatAndLong(float TestLatitud, float TestLongitud) const
+std::int16_t SVEBY16_DataClass::SelSiteFromLatAndLong(float TestLatitud, float TestLongitud) const
 {
     std::int16_t best = 1;
     float d = GetDistanceFromLatAndLong(TestLatitud, TestLongitud, 1);
@@ -188,7 +195,7 @@ std::int16_t Sveby16PlaceTable::SelSiteFromLatAndLong(float TestLatitud, float T
     return best;
 }
 
-void Sveby16PlaceTable::SetData(std::int16_t NrOfFile, const QString& name, float Latitud, float Longitud,
+void SVEBY16_DataClass::SetData(std::int16_t NrOfFile, const QString& name, float Latitud, float Longitud,
                                 const QString& Lan, std::int16_t BBR, std::int16_t stationFlag,
                                 const QString& RefName_SVEBY, const QString& RefName_KR7, Prompt& prompt)
 {
@@ -212,7 +219,7 @@ void Sveby16PlaceTable::SetData(std::int16_t NrOfFile, const QString& name, floa
         prompt.message(QStringLiteral(" Not correct filenr for file ") + RefName_KR7, Buttons::Ok);
 }
 
-QString Sveby16PlaceTable::RemoveSwedSign(const QString& name)
+QString SVEBY16_DataClass::RemoveSwedSign(const QString& name)
 {
     QString s = name;
     s.replace(QChar(0x00C5), QLatin1Char('A'));  // Å
@@ -230,7 +237,7 @@ QString Sveby16PlaceTable::RemoveSwedSign(const QString& name)
     return s;
 }
 
-void Sveby16PlaceTable::CalcCorr(std::int16_t number, ClimateTables& tables, ClimateClass& climate, Prompt& prompt)
+void SVEBY16_DataClass::CalcCorr(std::int16_t number, ClimateTables& tables, ClimateClass& climate, Prompt& prompt)
 {
     radCorrection_.fill(1.0f);
     SVEBY16_ClimateClass place;

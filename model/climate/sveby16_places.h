@@ -9,12 +9,11 @@
 // radiation sums of a place's hour file with those of its station's and gives the two radiation
 // corrections of the place.
 //
-// This is the full table; it derives from SVEBY16_DataClass so that the current climate's `D` (which holds
-// the latitudes) can be filled from it: climate.D = table.
+// The current climate holds one such table as its `D`; a default-constructed table has its rows but no set
+// folders until the climate reading sets them (setFileplace) or a filled table is assigned to it.
 #pragma once
 
 #include "core/base/array.h"
-#include "model/climate/sveby16_data.h"
 
 #include <QString>
 
@@ -42,13 +41,15 @@ struct Sveby16PlaceRow {
 extern const Sveby16PlaceRow Sveby16PlaceRows[];
 extern const int Sveby16PlaceRowCount;
 
-class Sveby16PlaceTable : public SVEBY16_DataClass {
+class SVEBY16_DataClass {
 public:
     static constexpr int FirstNumber = -15;
     static constexpr int LastNumber = 315;
 
     // An empty table whose set folders are baseFolder + "/Climate/Sveby16/" and ".../Sveby15/".
-    explicit Sveby16PlaceTable(const QString& baseFolder);
+    explicit SVEBY16_DataClass(const QString& baseFolder);
+    // An empty table without set folders.
+    SVEBY16_DataClass();
 
     // Fills the table from the built-in rows, finds each place's hour files and gives every place its
     // nearest station. Places without a set-0 hour file are reported in one message and get no radiation
@@ -65,6 +66,8 @@ public:
     // The name; set 1 appends " SVEBY TESTÅR 2015"; another set gives "ERROR in sweby 16 climate name!".
     QString SiteName(std::int16_t number, std::int16_t set) const;
     QString FileName(std::int16_t number, std::int16_t set) const { return fileName_(number, set); }
+    // The latitude of a place; SubscriptError for a number outside the table.
+    float Latitude(std::int16_t number) const { return latitude_(number); }
     float RadCorrection(std::int16_t index) const { return radCorrection_(index); }
     QString Lan(std::int16_t number) const { return lan_(number); }
     float BBR(std::int16_t number) const { return static_cast<float>(bbr_(number)); }
@@ -101,6 +104,7 @@ private:
     Array<QString, 1> fileplace_;
     Array<float, 1> radCorrection_;
     Array<QString, 1> name_;
+    Array<float, 1> latitude_;
     Array<float, 1> longitude_;
     Array<QString, 1> lan_;
     Array<std::int16_t, 1> bbr_;

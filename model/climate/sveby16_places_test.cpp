@@ -33,7 +33,7 @@ protected:
         QDir(dir.path()).mkpath("Climate/Sveby16");
         const QString folder = dir.filePath("Climate/Sveby16/");
         for (int i = 0; i < Sveby16PlaceRowCount; ++i) {
-            const QString form = Sveby16PlaceTable::RemoveSwedSign(QString::fromUtf8(Sveby16PlaceRows[i].name));
+            const QString form = SVEBY16_DataClass::RemoveSwedSign(QString::fromUtf8(Sveby16PlaceRows[i].name));
             if (!skip.contains(form))
                 touch(folder + form + " 2016.csv");
             if (Sveby16PlaceRows[i].stationFlag == 1)
@@ -49,7 +49,7 @@ protected:
 TEST_F(PlaceTable, BuildsThePlacesStationsAndNearestStations)
 {
     makeFolder();
-    Sveby16PlaceTable t(dir.path());
+    SVEBY16_DataClass t(dir.path());
     EXPECT_EQ(t.Build(prompt), 0);
     EXPECT_TRUE(prompt.messages().isEmpty());
     EXPECT_EQ(t.NrOfSite, 310);
@@ -103,7 +103,7 @@ TEST_F(PlaceTable, BuildsThePlacesStationsAndNearestStations)
 TEST_F(PlaceTable, FindsHourFilesByTheFormOfTheName)
 {
     makeFolder({}, {"Edsbyn x.csv"});
-    Sveby16PlaceTable t(dir.path());
+    SVEBY16_DataClass t(dir.path());
     t.Build(prompt);
     EXPECT_EQ(t.FileName(33, 0), QStringLiteral("Ed 2016.csv"));
     EXPECT_EQ(t.FileName(34, 0), QStringLiteral("Edsbyn 2016.csv"));
@@ -118,7 +118,7 @@ TEST_F(PlaceTable, AStationFileFirstGivesTheNextMatch)
 {
     // Only the station file and another place's file start with "Mora": the next match is taken.
     makeFolder({"Mora"}, {"Morapark 1.csv"});
-    Sveby16PlaceTable t(dir.path());
+    SVEBY16_DataClass t(dir.path());
     t.Build(prompt);
     EXPECT_EQ(t.FileName(154, 0), QStringLiteral("Morapark 1.csv"));
 }
@@ -126,7 +126,7 @@ TEST_F(PlaceTable, AStationFileFirstGivesTheNextMatch)
 TEST_F(PlaceTable, PlacesWithoutAFileAreReportedOnce)
 {
     makeFolder({"Abisko", "Ale", "Visby"});
-    Sveby16PlaceTable t(dir.path());
+    SVEBY16_DataClass t(dir.path());
     EXPECT_EQ(t.Build(prompt), 3);
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages()[0], QStringLiteral("Site Abisko do not have any file!\nSite Ale do not have any "
@@ -136,7 +136,7 @@ TEST_F(PlaceTable, PlacesWithoutAFileAreReportedOnce)
 
     // Without any folder every place is missing, still in one message.
     testing::ScriptedPrompt quiet;
-    Sveby16PlaceTable none(dir.filePath("nowhere"));
+    SVEBY16_DataClass none(dir.filePath("nowhere"));
     EXPECT_EQ(none.Build(quiet), 310);
     EXPECT_EQ(quiet.messages().size(), 1);
     EXPECT_TRUE(quiet.messages()[0].endsWith("(+300)"));
@@ -145,7 +145,7 @@ TEST_F(PlaceTable, PlacesWithoutAFileAreReportedOnce)
 TEST(PlaceTableRows, SetDataRemoveSwedSignAndNearestPlace)
 {
     testing::ScriptedPrompt prompt;
-    Sveby16PlaceTable t(QStringLiteral("/nowhere"));
+    SVEBY16_DataClass t(QStringLiteral("/nowhere"));
     t.SetData(0, "Ignored", 1, 1, "", 1, 0, "", "", prompt);
     EXPECT_EQ(t.NrOfSite, 0);
     t.SetData(1, "A", 60.0f, 15.0f, "L", 2, 1, "A 81-10.csv", "xx A.clm", prompt);
@@ -160,10 +160,10 @@ TEST(PlaceTableRows, SetDataRemoveSwedSignAndNearestPlace)
     EXPECT_EQ(t.SelSiteFromLatAndLong(60.5f, 15.0f), 1);
     EXPECT_EQ(t.SelSiteFromLatAndLong(61.9f, 15.2f), 3);
 
-    EXPECT_EQ(Sveby16PlaceTable::RemoveSwedSign("Sälen-Högfjällshotell"), QStringLiteral("Salen-Hogfjallshotell"));
-    EXPECT_EQ(Sveby16PlaceTable::RemoveSwedSign("Films Kyrkby"), QStringLiteral("FilmsKyrkby"));
-    EXPECT_EQ(Sveby16PlaceTable::RemoveSwedSign("Åre (Ö)"), QStringLiteral("Are_O"));
-    EXPECT_EQ(Sveby16PlaceTable::RemoveSwedSign("(Ö) x"), QStringLiteral("(O)x"));
+    EXPECT_EQ(SVEBY16_DataClass::RemoveSwedSign("Sälen-Högfjällshotell"), QStringLiteral("Salen-Hogfjallshotell"));
+    EXPECT_EQ(SVEBY16_DataClass::RemoveSwedSign("Films Kyrkby"), QStringLiteral("FilmsKyrkby"));
+    EXPECT_EQ(SVEBY16_DataClass::RemoveSwedSign("Åre (Ö)"), QStringLiteral("Are_O"));
+    EXPECT_EQ(SVEBY16_DataClass::RemoveSwedSign("(Ö) x"), QStringLiteral("(O)x"));
 }
 
 // ------------------------------------------------------------------------------------ hour files ---
