@@ -251,5 +251,24 @@ TEST(ClimatInfoClass, ShippedIndexLoads)
     EXPECT_EQ(info.Name(), QString());
 }
 
+// A climate file the index does not list cannot be chosen, so every shipped one needs its line, under the
+// number its name begins with.
+TEST(ClimatInfoClass, ShippedIndexListsEveryShippedClimateFile)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + "/data/Climate";
+    ClimatInfoClass info;
+    ASSERT_TRUE(info.ReadFile(folder + "/ClimateFiles.kri"));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.clm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_TRUE(files.contains(QStringLiteral("37405 Göteborg.clm")));  // a new project's climate
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const int i = info.indexOfId(file.section(QLatin1Char(' '), 0, 0).toInt());
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(info.FileName(static_cast<std::int16_t>(i)), file);
+        EXPECT_FALSE(info.Name(static_cast<std::int16_t>(i)).isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace kr7
