@@ -4,7 +4,9 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "core/numbers/dynamic_value.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
@@ -598,7 +600,11 @@ void Body::flowTextsFromNumbers()
 {
     auto& h = m.hvac;
     auto text = [&](float x) {
-        return c.services.SignificantStr ? c.services.SignificantStr(x, 2) : QString::number(x, 'g', 2);
+        if (c.services.SignificantStr)
+            return c.services.SignificantStr(x, 2);
+        // Two significant digits in plain form, with the local decimal sign.
+        QString plain = PlainText(RoundSignificant(x, 2), QLocale::c());
+        return plain.replace(QLatin1Char('.'), c.settings.SDECIMAL.isEmpty() ? QStringLiteral(".") : c.settings.SDECIMAL);
     };
     for (int i = 0; i <= 12; ++i)
         h.Kr_FlowExcSort(1, i) = 0;
