@@ -129,6 +129,8 @@ private:
     KR7ArchLists& lists();
     float calcGlassData(float area, bool withSolarFactor);
     float averageUOf(float area, int kindFrom, int kindTo);
+    template <class Value>
+    float roofSum(float area, bool windowsOnly, Value value);
     KR7ArchLists* lists_ = nullptr;
     Array<std::int16_t, 1> ref_{{1, 255}}, measureType_{{1, 255}};
     Array<float, 1> part_{{1, 255}}, partArea_{{1, 255}};

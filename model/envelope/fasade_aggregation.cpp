@@ -207,62 +207,45 @@ float FasadeData::calcGlassData(float a, bool withSolarFactor)
     return glass;
 }
 
-float FasadeData::AreaHeavynessRoof(float a)
+// The area-weighted sum over the parts of a roof of area a (0 for no area), over the windows only when
+// windowsOnly.
+template <class Value>
+float FasadeData::roofSum(float a, bool windowsOnly, Value value)
 {
     if (a <= 0)
         return 0;
     CalcAreas(a);
-    float sum = 0, w = 0;
+    float sum = 0;
     for (int i = 1; i <= ConstructNr; ++i)
-        sum += weightOf(construct(i).heavyness, w) * partArea_(i);
+        if (!windowsOnly || construct(i).MenuType == 3)
+            sum += value(construct(i)) * partArea_(i);
     return sum;
+}
+
+float FasadeData::AreaHeavynessRoof(float a)
+{
+    float w = 0;
+    return roofSum(a, false, [&w](const ConstructData& c) { return weightOf(c.heavyness, w); });
 }
 
 float FasadeData::AreaUValRoof(float a)
 {
-    if (a <= 0)
-        return 0;
-    CalcAreas(a);
-    float sum = 0;
-    for (int i = 1; i <= ConstructNr; ++i)
-        sum += construct(i).Uval * partArea_(i);
-    return sum;
+    return roofSum(a, false, [](const ConstructData& c) { return c.Uval; });
 }
 
 float FasadeData::AreaWindowAreaRoof(float a)
 {
-    if (a <= 0)
-        return 0;
-    CalcAreas(a);
-    float sum = 0;
-    for (int i = 1; i <= ConstructNr; ++i)
-        if (construct(i).MenuType == 3)
-            sum += construct(i).Area * partArea_(i);
-    return sum;
+    return roofSum(a, true, [](const ConstructData& c) { return c.Area; });
 }
 
 float FasadeData::AreaGlasPartRoof(float a)
 {
-    if (a <= 0)
-        return 0;
-    CalcAreas(a);
-    float sum = 0;
-    for (int i = 1; i <= ConstructNr; ++i)
-        if (construct(i).MenuType == 3)
-            sum += construct(i).GlasPart * partArea_(i);
-    return sum;
+    return roofSum(a, true, [](const ConstructData& c) { return c.GlasPart; });
 }
 
 float FasadeData::AreaSolarfactorRoof(float a)
 {
-    if (a <= 0)
-        return 0;
-    CalcAreas(a);
-    float sum = 0;
-    for (int i = 1; i <= ConstructNr; ++i)
-        if (construct(i).MenuType == 3)
-            sum += construct(i).SolarFactor * partArea_(i);
-    return sum;
+    return roofSum(a, true, [](const ConstructData& c) { return c.SolarFactor; });
 }
 
 float FasadeData::AreaShadeRoof(float a)
