@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "model/envelope/graph_result.h"
+#include "model/envelope/keyed_record.h"
 
 #include <functional>
 #include <variant>
@@ -13,25 +14,6 @@
 namespace kr7::envelope {
 
 namespace {
-
-// One key of a keyed record and the field its value goes to.
-struct KeyField {
-    const char* key;
-    std::variant<std::int16_t*, float*, QString*> target;
-};
-
-void writeFields(BinaryFile& f, const std::vector<KeyField>& fields)
-{
-    for (const KeyField& k : fields) {
-        f.writeCodedString(QLatin1String(k.key));
-        if (auto* i = std::get_if<std::int16_t*>(&k.target))
-            f.writeInteger(**i);
-        else if (auto* s = std::get_if<float*>(&k.target))
-            f.writeSingle(**s);
-        else
-            f.writeCodedString(*std::get<QString*>(k.target));
-    }
-}
 
 // The record id: the description's number in decimal digits.
 std::int16_t idNumber(const QString& id)
@@ -43,34 +25,13 @@ std::int16_t idNumber(const QString& id)
     return static_cast<std::int16_t>(n);
 }
 
-// After a key it does not know, the reader looks for the next place where a key of this record (or
-// its end tag) begins, so that the unknown key's value is passed over instead of being read as keys.
-// Without such a place the record ends with the file.
-void skipUnknownValue(BinaryFile& f, const QStringList& known)
-{
-    const qint64 start = f.pos();
-    const qint64 size = f.size();
-    for (qint64 at = start; at < size; ++at) {
-        f.seek(at);
-        const QString candidate = f.readCodedString();
-        if (known.contains(candidate)) {
-            f.seek(at);
-            return;
-        }
-    }
-    f.seek(size);
-}
-
 // Reads keys until the end tag, the end of the file, or more than maxKeys keys (no limit when maxKeys
 // is null); `extra` handles keys outside `fields` and returns false when it does not know the key.
 template <typename Extra>
 void readKeyedFields(BinaryFile& f, const std::vector<KeyField>& fields, const QString& endTag, const int* maxKeys,
                const QString& unknownText, Prompt& prompt, Extra extra, const QStringList& extraKeys)
 {
-    QStringList known = extraKeys;
-    known << endTag;
-    for (const KeyField& k : fields)
-        known << QLatin1String(k.key);
+    const QStringList known = keysOf(fields, QStringList(extraKeys) << endTag);
     int keysRead = 0;
     for (;;) {
         if (f.atEnd())
@@ -79,22 +40,9 @@ void readKeyedFields(BinaryFile& f, const std::vector<KeyField>& fields, const Q
         ++keysRead;
         if (key == endTag)
             return;
-        bool done = false;
-        for (const KeyField& k : fields) {
-            if (key != QLatin1String(k.key))
-                continue;
-            if (auto* i = std::get_if<std::int16_t*>(&k.target))
-                **i = f.readInteger();
-            else if (auto* s = std::get_if<float*>(&k.target))
-                **s = f.readSingle();
-            else
-                *std::get<QString*>(k.target) = f.readCodedString();
-            done = true;
-            break;
-        }
-        if (!done && !extra(key)) {
+        if (!readKeyFieldValue(f, key, fields) && !extra(key)) {
             prompt.message(unknownText + key);
-            skipUnknownValue(f, known);
+            skipToKnownKey(f, known);
         }
         if (f.atEnd())
             return;
@@ -223,7 +171,7 @@ std::int16_t ConstructData::FileWork(BinaryFile& f, const QString& direction, Pr
         f.writeCodedString(QString::number(MyNr));
         f.writeCodedString(QStringLiteral("ConstructData"));
         f.writeInteger(40);
-        writeFields(f, fields);
+        writeKeyFields(f, fields);
         f.writeCodedString(QStringLiteral("CDEnd"));
         return 0;
     }
@@ -360,7 +308,7 @@ std::int16_t FasadeData::FileWork(BinaryFile& f, const QString& direction, Promp
         f.writeCodedString(QString::number(MyNr));
         f.writeCodedString(QStringLiteral("FasadeData"));
         f.writeInteger(778);
-        writeFields(f, {fields[0], fields[1]});
+        writeKeyFields(f, {fields[0], fields[1]});
         f.writeCodedString(multi);
         f.writeInteger(1);
         f.writeInteger(ConstructNr);
@@ -369,7 +317,7 @@ std::int16_t FasadeData::FileWork(BinaryFile& f, const QString& direction, Promp
             f.writeInteger(measureType_(i));
             f.writeSingle(part_(i));
         }
-        writeFields(f, {fields.begin() + 2, fields.end()});
+        writeKeyFields(f, {fields.begin() + 2, fields.end()});
         f.writeCodedString(QStringLiteral("FDEnd"));
         return 0;
     }
@@ -441,7 +389,7 @@ std::int16_t LeakageData::FileWork(BinaryFile& f, const QString& direction, Prom
         f.writeCodedString(QString::number(MyNr));
         f.writeCodedString(QStringLiteral("LeakageData"));
         f.writeInteger(40);
-        writeFields(f, fields);
+        writeKeyFields(f, fields);
         f.writeCodedString(QStringLiteral("LDEnd"));
         return 0;
     }

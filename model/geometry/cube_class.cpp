@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/files/binary_file.h"
+#include "model/envelope/keyed_record.h"
 
 #include <QStringList>
 
@@ -84,33 +85,11 @@ void CubeClass::Checkcube(float resolution)
     }
 }
 
-namespace {
-
-struct Field {
-    const char* key;
-    std::variant<std::int16_t*, float*, QString*> target;
-};
-
-// After a key it does not know, passes over the value to where a key of the record (or its end tag)
-// begins; without such a place the record ends with the file.
-void skipToKnownKey(BinaryFile& f, const QStringList& known)
-{
-    const qint64 size = f.size();
-    for (qint64 at = f.pos(); at < size; ++at) {
-        f.seek(at);
-        if (known.contains(f.readCodedString())) {
-            f.seek(at);
-            return;
-        }
-    }
-    f.seek(size);
-}
-
-}  // namespace
+using envelope::KeyField;
 
 std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt& prompt)
 {
-    const std::vector<Field> fields = {
+    const std::vector<KeyField> fields = {
         {"Name", &Name},
         {"Height", &Height},
         {"Xo", &Xo},
@@ -131,15 +110,7 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
         f.writeCodedString(id);
         f.writeCodedString(QStringLiteral("Cube filer ") + id);
         f.writeInteger(500);
-        for (const Field& k : fields) {
-            f.writeCodedString(QLatin1String(k.key));
-            if (auto* i = std::get_if<std::int16_t*>(&k.target))
-                f.writeInteger(**i);
-            else if (auto* s = std::get_if<float*>(&k.target))
-                f.writeSingle(**s);
-            else
-                f.writeCodedString(*std::get<QString*>(k.target));
-        }
+        envelope::writeKeyFields(f, fields);
         f.writeCodedString(multi);
         f.writeInteger(0);
         f.writeInteger(5);
@@ -158,9 +129,7 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
     f.readCodedString();
     const std::int16_t count = f.readInteger();
     const QString endTag = QStringLiteral("BPEnd") + id;
-    QStringList known{endTag, multi};
-    for (const Field& k : fields)
-        known << QLatin1String(k.key);
+    const QStringList known = envelope::keysOf(fields, {endTag, multi});
     auto badEnd = [&] {
         prompt.message(QStringLiteral("CubeFileLoad uncorrect file end NrMaxt=%1 Nr=0").arg(count));
     };
@@ -177,19 +146,7 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
             const QString key = f.readCodedString();
             if (key == endTag)
                 return 0;
-            bool done = false;
-            for (const Field& k : fields) {
-                if (key != QLatin1String(k.key))
-                    continue;
-                if (auto* i = std::get_if<std::int16_t*>(&k.target))
-                    **i = f.readInteger();
-                else if (auto* s = std::get_if<float*>(&k.target))
-                    **s = f.readSingle();
-                else
-                    *std::get<QString*>(k.target) = f.readCodedString();
-                done = true;
-                break;
-            }
+            bool done = envelope::readKeyFieldValue(f, key, fields);
             if (!done && key == multi) {
                 const int first = f.readInteger();
                 const int last = f.readInteger();
@@ -199,7 +156,7 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
             }
             if (!done) {
                 prompt.message(QStringLiteral("CubeFileLoad unknown indata type") + key);
-                skipToKnownKey(f, known);
+                envelope::skipToKnownKey(f, known);
             }
         }
     } catch (const FileError& e) {
