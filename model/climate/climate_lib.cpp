@@ -47,11 +47,18 @@ double distance(double lat1, double lon1, double lat2, double lon2)
     return std::sqrt((lat1 - lat2) * (lat1 - lat2) + (lon1 - lon2) * (lon1 - lon2));
 }
 
-QString openLibrary(AdressSpec& file, const char* defaultName)
+// Finds a reference library (defaultName when the entry names no file), reads its lines and reports the
+// progress; false when the file is missing or cannot be read.
+bool readLibrary(AdressSpec& file, const char* defaultName, QStringList& lines, const std::function<void()>& progress)
 {
     if (file.FileName.isEmpty())
         file.FileName = QString::fromLatin1(defaultName);
-    return findFileNoCase(file.Dir, file.FileName);
+    const QString path = findFileNoCase(file.Dir, file.FileName);
+    if (path.isEmpty() || !readLines(path, lines))
+        return false;
+    if (progress)
+        progress();
+    return true;
 }
 
 }  // namespace
@@ -219,11 +226,8 @@ const ClimateRefAverageYearClass& ClimateLibClass::AverageYear(std::int16_t inde
 std::int16_t ClimateLibClass::LoadAshraeFromFile(AdressSpec& file, const std::function<void()>& progress)
 {
     QStringList lines;
-    const QString path = openLibrary(file, "Ashrae_SW.KRI");
-    if (path.isEmpty() || !readLines(path, lines))
+    if (!readLibrary(file, "Ashrae_SW.KRI", lines, progress))
         return 0;
-    if (progress)
-        progress();
     int n = 0;
     for (const QString& line : lines) {
         if (n >= Capacity)
@@ -239,11 +243,8 @@ std::int16_t ClimateLibClass::LoadAshraeFromFile(AdressSpec& file, const std::fu
 std::int16_t ClimateLibClass::LoadEnergyFromFile(AdressSpec& file, const std::function<void()>& progress)
 {
     QStringList lines;
-    const QString path = openLibrary(file, "Energy_SW.KRI");
-    if (path.isEmpty() || !readLines(path, lines))
+    if (!readLibrary(file, "Energy_SW.KRI", lines, progress))
         return 0;
-    if (progress)
-        progress();
     // Every station line is loaded, the last line of the file included.
     int n = 0;
     for (const QString& line : lines) {
@@ -262,11 +263,8 @@ std::int16_t ClimateLibClass::LoadEnergyFromFile(AdressSpec& file, const std::fu
 std::int16_t ClimateLibClass::LoadAverageYearFromFile(AdressSpec& file, const std::function<void()>& progress)
 {
     QStringList lines;
-    const QString path = openLibrary(file, "AverageYear_SW.KRI");
-    if (path.isEmpty() || !readLines(path, lines))
+    if (!readLibrary(file, "AverageYear_SW.KRI", lines, progress))
         return 0;
-    if (progress)
-        progress();
     int n = 0;
     for (const QString& line : lines) {
         if (line.trimmed().startsWith(QLatin1Char('\'')))
