@@ -8,7 +8,9 @@
 #include <QtEndian>
 
 #include <array>
+#include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace kr7 {
 
@@ -175,37 +177,34 @@ void BinaryFile::get(char* data, qint64 size)
         throw FileError(FileError::InputPastEndOfFile, path_);
 }
 
-void BinaryFile::writeInteger(std::int16_t value)
+namespace {
+
+// The unsigned type of a number's size, whose bit pattern travels in the file.
+template <typename T>
+using NumberBits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint16_t>>;
+
+}  // namespace
+
+template <typename T>
+void BinaryFile::putNumber(T value)
 {
-    char b[2];
-    qToLittleEndian(value, b);
-    put(b, 2);
+    char b[sizeof(T)];
+    qToLittleEndian(std::bit_cast<NumberBits<T>>(value), b);
+    put(b, sizeof(T));
 }
 
-void BinaryFile::writeLong(std::int32_t value)
+template <typename T>
+T BinaryFile::getNumber()
 {
-    char b[4];
-    qToLittleEndian(value, b);
-    put(b, 4);
+    char b[sizeof(T)];
+    get(b, sizeof(T));
+    return std::bit_cast<T>(qFromLittleEndian<NumberBits<T>>(b));
 }
 
-void BinaryFile::writeSingle(float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    char b[4];
-    qToLittleEndian(bits, b);
-    put(b, 4);
-}
-
-void BinaryFile::writeDouble(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, 8);
-    char b[8];
-    qToLittleEndian(bits, b);
-    put(b, 8);
-}
+void BinaryFile::writeInteger(std::int16_t value) { putNumber(value); }
+void BinaryFile::writeLong(std::int32_t value) { putNumber(value); }
+void BinaryFile::writeSingle(float value) { putNumber(value); }
+void BinaryFile::writeDouble(double value) { putNumber(value); }
 
 void BinaryFile::writeByte(std::uint8_t value)
 {
@@ -218,39 +217,10 @@ void BinaryFile::writeBytes(const QByteArray& bytes)
     put(bytes.constData(), bytes.size());
 }
 
-std::int16_t BinaryFile::readInteger()
-{
-    char b[2];
-    get(b, 2);
-    return qFromLittleEndian<std::int16_t>(b);
-}
-
-std::int32_t BinaryFile::readLong()
-{
-    char b[4];
-    get(b, 4);
-    return qFromLittleEndian<std::int32_t>(b);
-}
-
-float BinaryFile::readSingle()
-{
-    char b[4];
-    get(b, 4);
-    const std::uint32_t bits = qFromLittleEndian<std::uint32_t>(b);
-    float value;
-    std::memcpy(&value, &bits, 4);
-    return value;
-}
-
-double BinaryFile::readDouble()
-{
-    char b[8];
-    get(b, 8);
-    const std::uint64_t bits = qFromLittleEndian<std::uint64_t>(b);
-    double value;
-    std::memcpy(&value, &bits, 8);
-    return value;
-}
+std::int16_t BinaryFile::readInteger() { return getNumber<std::int16_t>(); }
+std::int32_t BinaryFile::readLong() { return getNumber<std::int32_t>(); }
+float BinaryFile::readSingle() { return getNumber<float>(); }
+double BinaryFile::readDouble() { return getNumber<double>(); }
 
 std::uint8_t BinaryFile::readByte()
 {

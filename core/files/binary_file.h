@@ -121,6 +121,9 @@ private:
     void get(char* data, qint64 size);
     // False at the end of the file.
     bool tryGet(char* data, qint64 size);
+    // A number's bytes in the file's order (little-endian); Single and Double travel as their bit pattern.
+    template <typename T> void putNumber(T value);
+    template <typename T> T getNumber();
 
     QIODevice* device_ = nullptr;
     std::unique_ptr<QFile> file_;

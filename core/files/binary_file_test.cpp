@@ -46,6 +46,22 @@ TEST(BinaryFile, NumbersAreLittleEndianWithTheProgramsWidths)
     EXPECT_EQ(m.file.readDate(), 36526.5);
 }
 
+TEST(BinaryFile, NegativeNumbersAndDoublesKeepTheirBitPatterns)
+{
+    Memory m;
+    m.file.writeLong(-1);
+    m.file.writeSingle(-2.5f);
+    m.file.writeDouble(-0.5);
+    m.file.writeInteger(-32768);
+    EXPECT_EQ(m.bytes(), hex("ffffffff" "000020c0" "000000000000e0bf" "0080"));
+
+    m.buffer.seek(0);
+    EXPECT_EQ(m.file.readLong(), -1);
+    EXPECT_EQ(m.file.readSingle(), -2.5f);
+    EXPECT_EQ(m.file.readDouble(), -0.5);
+    EXPECT_EQ(m.file.readInteger(), -32768);
+}
+
 TEST(BinaryFile, AnyNonZeroIntegerReadsAsTrue)
 {
     Memory m(hex("0100"));
