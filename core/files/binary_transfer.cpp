@@ -6,19 +6,12 @@ namespace kr7 {
 
 namespace {
 
-template <class... F>
-struct Overload : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overload(F...) -> Overload<F...>;
-
 // Moves one value; false when the kind is not one the caller allows. `longDateObject` allows Long,
 // Date and the measure objects as well.
 bool transfer(BinaryFile& file, bool read, std::int16_t direction, ValueRef value, bool longDateObject)
 {
     return std::visit(
-        Overload{
+        ValueVisitor{
             [&](std::int16_t* v) { read ? void(*v = file.readInteger()) : file.writeInteger(*v); return true; },
             [&](bool* v) { read ? void(*v = file.readBoolean()) : file.writeBoolean(*v); return true; },
             [&](float* v) { read ? void(*v = file.readSingle()) : file.writeSingle(*v); return true; },

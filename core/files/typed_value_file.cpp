@@ -14,13 +14,6 @@ namespace kr7 {
 
 namespace {
 
-template <class... F>
-struct Overload : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overload(F...) -> Overload<F...>;
-
 const QString kNotImplemented = QStringLiteral("Type %1 is not implemented");
 
 // The corrupt-file question and its title come from the built-in start-up text list, not from a
@@ -32,7 +25,7 @@ constexpr int kCorruptFileTitle = 51;
 // The value of a variable as a number, for the type texts that write numbers.
 double numberOf(const ValueRef& value)
 {
-    return std::visit(Overload{
+    return std::visit(ValueVisitor{
                           [](std::int16_t* v) { return double(*v); },
                           [](std::int32_t* v) { return double(*v); },
                           [](float* v) { return double(*v); },
@@ -70,7 +63,7 @@ bool boolOf(const ValueRef& value)
 
 QString textOf(const ValueRef& value)
 {
-    return std::visit(Overload{
+    return std::visit(ValueVisitor{
                           [](std::int16_t* v) { return QString::number(*v); },
                           [](std::int32_t* v) { return QString::number(*v); },
                           [](float* v) { return SingleText(*v); },
@@ -166,7 +159,7 @@ static double numberText(const QString& text)
 void InfoOf(ValueRef variable, const QString& text, Prompt& prompt)
 {
     const bool done = std::visit(
-        Overload{
+        ValueVisitor{
             [&](std::int16_t* v) { *v = CInt(numberText(text)); return true; },
             [&](std::int32_t* v) { *v = CLng(numberText(text)); return true; },
             [&](float* v) { *v = CSng(numberText(text)); return true; },

@@ -14,6 +14,14 @@ namespace kr7 {
 
 class BinaryFile;
 
+// A visitor of a value reference made of one handler per kind: ValueVisitor{[](float*) {...}, ...}.
+template <class... Handlers>
+struct ValueVisitor : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+ValueVisitor(Handlers...) -> ValueVisitor<Handlers...>;
+
 // An object that files its own fields into a binary file (direction 0 saves, 1 loads).
 // Its typeName() is the class name that the file routines compare.
 class FileHandledObject : public DynamicObject {
