@@ -82,80 +82,77 @@ auto guarded(EditMark* mark, Handler handler)
     };
 }
 
+// Connects the control's change signal, whose arguments are Args, to the guarded handler.
+template <typename... Args, typename Control, typename Signal, typename Handler>
+QMetaObject::Connection connectGuarded(Control* control, Signal signal, Handler handler, EditMark* mark)
+{
+    return QObject::connect(control, signal, control, guarded<Handler, Args...>(mark, std::move(handler)));
+}
+
 }  // namespace binding_detail
 
 // A text box: the handler gets the new text.
 template <typename Handler>
 QMetaObject::Connection onChange(QLineEdit* box, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(box, &QLineEdit::textChanged, box,
-                            binding_detail::guarded<Handler, const QString&>(mark, std::move(handler)));
+    return binding_detail::connectGuarded<const QString&>(box, &QLineEdit::textChanged, std::move(handler), mark);
 }
 
 // A multi-line text box: the handler gets no argument.
 template <typename Handler>
 QMetaObject::Connection onChange(QPlainTextEdit* box, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(box, &QPlainTextEdit::textChanged, box,
-                            binding_detail::guarded<Handler>(mark, std::move(handler)));
+    return binding_detail::connectGuarded(box, &QPlainTextEdit::textChanged, std::move(handler), mark);
 }
 template <typename Handler>
 QMetaObject::Connection onChange(QTextEdit* box, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(box, &QTextEdit::textChanged, box,
-                            binding_detail::guarded<Handler>(mark, std::move(handler)));
+    return binding_detail::connectGuarded(box, &QTextEdit::textChanged, std::move(handler), mark);
 }
 
 // A combo box: the handler gets the new index (-1 when cleared).
 template <typename Handler>
 QMetaObject::Connection onChange(QComboBox* box, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(box, &QComboBox::currentIndexChanged, box,
-                            binding_detail::guarded<Handler, int>(mark, std::move(handler)));
+    return binding_detail::connectGuarded<int>(box, &QComboBox::currentIndexChanged, std::move(handler), mark);
 }
 
 // A list box: the handler gets the new row.
 template <typename Handler>
 QMetaObject::Connection onChange(QListWidget* list, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(list, &QListWidget::currentRowChanged, list,
-                            binding_detail::guarded<Handler, int>(mark, std::move(handler)));
+    return binding_detail::connectGuarded<int>(list, &QListWidget::currentRowChanged, std::move(handler), mark);
 }
 
 // A check box or option button: the handler gets the new state; it runs when code sets the box too.
 template <typename Handler>
 QMetaObject::Connection onChange(QAbstractButton* box, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(box, &QAbstractButton::toggled, box,
-                            binding_detail::guarded<Handler, bool>(mark, std::move(handler)));
+    return binding_detail::connectGuarded<bool>(box, &QAbstractButton::toggled, std::move(handler), mark);
 }
 
 // Spin boxes, sliders and scroll bars: the handler gets the new value.
 template <typename Handler>
 QMetaObject::Connection onChange(QSpinBox* box, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(box, &QSpinBox::valueChanged, box,
-                            binding_detail::guarded<Handler, int>(mark, std::move(handler)));
+    return binding_detail::connectGuarded<int>(box, &QSpinBox::valueChanged, std::move(handler), mark);
 }
 template <typename Handler>
 QMetaObject::Connection onChange(QDoubleSpinBox* box, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(box, &QDoubleSpinBox::valueChanged, box,
-                            binding_detail::guarded<Handler, double>(mark, std::move(handler)));
+    return binding_detail::connectGuarded<double>(box, &QDoubleSpinBox::valueChanged, std::move(handler), mark);
 }
 template <typename Handler>
 QMetaObject::Connection onChange(QAbstractSlider* bar, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(bar, &QAbstractSlider::valueChanged, bar,
-                            binding_detail::guarded<Handler, int>(mark, std::move(handler)));
+    return binding_detail::connectGuarded<int>(bar, &QAbstractSlider::valueChanged, std::move(handler), mark);
 }
 
 // A command button: the handler runs when it is clicked, by the user or by code (click()).
 template <typename Handler>
 QMetaObject::Connection onClick(QAbstractButton* button, Handler handler, EditMark* mark = nullptr)
 {
-    return QObject::connect(button, &QAbstractButton::clicked, button,
-                            binding_detail::guarded<Handler>(mark, std::move(handler)));
+    return binding_detail::connectGuarded(button, &QAbstractButton::clicked, std::move(handler), mark);
 }
 
 }  // namespace kr7
