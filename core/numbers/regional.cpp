@@ -4,6 +4,7 @@
 #include "core/numbers/decimal_text.h"
 
 #include <string>
+#include <utility>
 
 namespace kr7 {
 
@@ -16,25 +17,20 @@ bool isSpaceLike(QChar c)
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-bool startsWithSign(const QString& s, const QLocale& locale, bool& negative, qsizetype& length)
+// A sign at the start of the text (atEnd false) or at its end: "-", "+" or the locale's own signs.
+bool hasSign(const QString& s, const QLocale& locale, bool atEnd, bool& negative, qsizetype& length)
 {
+    const auto at = [&](const QString& sign) { return !sign.isEmpty() && (atEnd ? s.endsWith(sign) : s.startsWith(sign)); };
     const QString neg = locale.negativeSign();
     const QString pos = locale.positiveSign();
-    if (s.startsWith(u'-')) { negative = true; length = 1; return true; }
-    if (s.startsWith(u'+')) { negative = false; length = 1; return true; }
-    if (!neg.isEmpty() && s.startsWith(neg)) { negative = true; length = neg.size(); return true; }
-    if (!pos.isEmpty() && s.startsWith(pos)) { negative = false; length = pos.size(); return true; }
-    return false;
-}
-
-bool endsWithSign(const QString& s, const QLocale& locale, bool& negative, qsizetype& length)
-{
-    const QString neg = locale.negativeSign();
-    const QString pos = locale.positiveSign();
-    if (s.endsWith(u'-')) { negative = true; length = 1; return true; }
-    if (s.endsWith(u'+')) { negative = false; length = 1; return true; }
-    if (!neg.isEmpty() && s.endsWith(neg)) { negative = true; length = neg.size(); return true; }
-    if (!pos.isEmpty() && s.endsWith(pos)) { negative = false; length = pos.size(); return true; }
+    for (const auto& [sign, isNegative] : {std::pair{QStringLiteral("-"), true}, std::pair{QStringLiteral("+"), false},
+                                           std::pair{neg, true}, std::pair{pos, false}}) {
+        if (at(sign)) {
+            negative = isNegative;
+            length = sign.size();
+            return true;
+        }
+    }
     return false;
 }
 
@@ -77,10 +73,10 @@ Status parse(const QString& text, const QLocale& locale, double& value)
     bool signNegative = false;
     qsizetype signLength = 0;
     bool signed_ = false;
-    if (startsWithSign(s, locale, signNegative, signLength)) {
+    if (hasSign(s, locale, false, signNegative, signLength)) {
         s = s.mid(signLength).trimmed();
         signed_ = true;
-    } else if (endsWithSign(s, locale, signNegative, signLength)) {
+    } else if (hasSign(s, locale, true, signNegative, signLength)) {
         s = s.left(s.size() - signLength).trimmed();
         signed_ = true;
     }
