@@ -161,10 +161,14 @@ void FysikalClass::nameAfter(const FysikalClass& other)
     sNamn_ = s;
 }
 
-void FysikalClass::Add(const FysikalClass& a, const FysikalClass& b, double TimeMulti, double AreaMulti)
+// Combines a and b part by part: the three powers by power(a's, b's), the two energies by energy(a's, b's);
+// with keepA the parts are a's. All five are computed before any is stored, so a or b may be this object.
+// The names become b's followed by "*".
+template <class PowerOf, class EnergyOf>
+void FysikalClass::combine(const FysikalClass& a, const FysikalClass& b, bool keepA, PowerOf power, EnergyOf energy)
 {
     for (std::size_t i = 0; i < 3; ++i) {
-        if (AreaMulti == 0.0) {
+        if (keepA) {
             eff_[i] = a.eff_[i];
             maxeff_[i] = a.maxeff_[i];
             kostEff_[i] = a.kostEff_[i];
@@ -172,15 +176,11 @@ void FysikalClass::Add(const FysikalClass& a, const FysikalClass& b, double Time
             kostEne_[i] = a.kostEne_[i];
             continue;
         }
-        auto larger = [AreaMulti](float x, float y) {
-            const double w = AreaMulti * y;
-            return CSng(x > w ? x : w);
-        };
-        const float e = larger(a.eff_[i], b.eff_[i]);
-        const float m = larger(a.maxeff_[i], b.maxeff_[i]);
-        const float k = larger(a.kostEff_[i], b.kostEff_[i]);
-        const float en = CSng(a.ene_[i] + AreaMulti * (TimeMulti * b.ene_[i]));
-        const float ke = CSng(a.kostEne_[i] + AreaMulti * (TimeMulti * b.kostEne_[i]));
+        const float e = power(a.eff_[i], b.eff_[i]);
+        const float m = power(a.maxeff_[i], b.maxeff_[i]);
+        const float k = power(a.kostEff_[i], b.kostEff_[i]);
+        const float en = energy(a.ene_[i], b.ene_[i]);
+        const float ke = energy(a.kostEne_[i], b.kostEne_[i]);
         eff_[i] = e;
         maxeff_[i] = m;
         kostEff_[i] = k;
@@ -188,48 +188,30 @@ void FysikalClass::Add(const FysikalClass& a, const FysikalClass& b, double Time
         kostEne_[i] = ke;
     }
     nameAfter(b);
+}
+
+void FysikalClass::Add(const FysikalClass& a, const FysikalClass& b, double TimeMulti, double AreaMulti)
+{
+    combine(
+        a, b, AreaMulti == 0.0,
+        [AreaMulti](float x, float y) {
+            const double w = AreaMulti * y;
+            return CSng(x > w ? x : w);
+        },
+        [AreaMulti, TimeMulti](float x, float y) { return CSng(x + AreaMulti * (TimeMulti * y)); });
 }
 
 void FysikalClass::AddTime(const FysikalClass& a, const FysikalClass& b, double TimeMulti)
 {
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (TimeMulti == 0.0) {
-            eff_[i] = a.eff_[i];
-            maxeff_[i] = a.maxeff_[i];
-            kostEff_[i] = a.kostEff_[i];
-            ene_[i] = a.ene_[i];
-            kostEne_[i] = a.kostEne_[i];
-            continue;
-        }
-        const float e = MaxSingle(a.eff_[i], b.eff_[i]);
-        const float m = MaxSingle(a.maxeff_[i], b.maxeff_[i]);
-        const float k = MaxSingle(a.kostEff_[i], b.kostEff_[i]);
-        const float en = CSng(a.ene_[i] + TimeMulti * b.ene_[i]);
-        const float ke = CSng(a.kostEne_[i] + TimeMulti * b.kostEne_[i]);
-        eff_[i] = e;
-        maxeff_[i] = m;
-        kostEff_[i] = k;
-        ene_[i] = en;
-        kostEne_[i] = ke;
-    }
-    nameAfter(b);
+    combine(
+        a, b, TimeMulti == 0.0, [](float x, float y) { return MaxSingle(x, y); },
+        [TimeMulti](float x, float y) { return CSng(x + TimeMulti * y); });
 }
 
 void FysikalClass::AddArea(const FysikalClass& a, const FysikalClass& b, double AreaMulti)
 {
-    for (std::size_t i = 0; i < 3; ++i) {
-        const float e = CSng(a.eff_[i] + AreaMulti * b.eff_[i]);
-        const float m = CSng(a.maxeff_[i] + AreaMulti * b.maxeff_[i]);
-        const float k = CSng(a.kostEff_[i] + AreaMulti * b.kostEff_[i]);
-        const float en = CSng(a.ene_[i] + AreaMulti * b.ene_[i]);
-        const float ke = CSng(a.kostEne_[i] + AreaMulti * b.kostEne_[i]);
-        eff_[i] = e;
-        maxeff_[i] = m;
-        kostEff_[i] = k;
-        ene_[i] = en;
-        kostEne_[i] = ke;
-    }
-    nameAfter(b);
+    auto add = [AreaMulti](float x, float y) { return CSng(x + AreaMulti * y); };
+    combine(a, b, false, add, add);
 }
 
 void FysikalClass::CalcCost(float Value, std::int16_t Period)

@@ -107,6 +107,8 @@ private:
     static void write(Parts& a, double index, double value);
     static void checkDayPart(int dayPart);
     void nameAfter(const FysikalClass& other);  // names become other's followed by "*"
+    template <class PowerOf, class EnergyOf>
+    void combine(const FysikalClass& a, const FysikalClass& b, bool keepA, PowerOf power, EnergyOf energy);
 
     Parts eff_{};
     Parts maxeff_{};
