@@ -565,29 +565,36 @@ constexpr Q NewEnergyCost[] = {
 
 }  // namespace
 
+void ResultatClass::clearPowerEnergyAndCost(int i, bool withSolarPart)
+{
+    for (Q q : NewPowerEnergy) {
+        if (!withSolarPart && q == Q::SolarPart)
+            continue;
+        quantity(q)->setEff(i, 0.0);
+        quantity(q)->setEne(i, 0.0);
+    }
+    for (Q q : NewEnergyCost)
+        quantity(q)->setKostEne(i, 0.0);
+    // Transmission and ventilation: energy, power and energy cost. The power of OfriVent(0) is cleared
+    // too, so that every accumulated ventilation value starts from 0.
+    for (int t = 0; t <= 2; ++t)
+        for (int n = 0; n <= 24; ++n) {
+            FysikalClass& x = *Transmission(t, n);
+            x.setEne(i, 0.0);
+            x.setEff(i, 0.0);
+            x.setKostEne(i, 0.0);
+        }
+    for (FysikalClass* x : {Vent(0).get(), Vent(1).get(), OfriVent(0).get(), OfriVent(1).get(), OfriVent(2).get()}) {
+        x->setEne(i, 0.0);
+        x->setEff(i, 0.0);
+        x->setKostEne(i, 0.0);
+    }
+}
+
 void ResultatClass::SetNew()
 {
     for (int i = 0; i <= 2; ++i) {
-        for (Q q : NewPowerEnergy) {
-            quantity(q)->setEff(i, 0.0);
-            quantity(q)->setEne(i, 0.0);
-        }
-        for (Q q : NewEnergyCost)
-            quantity(q)->setKostEne(i, 0.0);
-        // Transmission and ventilation: energy, power and energy cost. The power of OfriVent(0) is cleared
-        // too, so that every accumulated ventilation value starts from 0.
-        for (int t = 0; t <= 2; ++t)
-            for (int n = 0; n <= 24; ++n) {
-                FysikalClass& x = *Transmission(t, n);
-                x.setEne(i, 0.0);
-                x.setEff(i, 0.0);
-                x.setKostEne(i, 0.0);
-            }
-        for (FysikalClass* x : {Vent(0).get(), Vent(1).get(), OfriVent(0).get(), OfriVent(1).get(), OfriVent(2).get()}) {
-            x->setEne(i, 0.0);
-            x->setEff(i, 0.0);
-            x->setKostEne(i, 0.0);
-        }
+        clearPowerEnergyAndCost(i, true);
         for (Q q : {Q::HotWater, Q::ElTotal, Q::ExtraEl, Q::SolCellPart, Q::HeatWaterWaist}) {
             quantity(q)->setEff(i, 0.0);
             quantity(q)->setEne(i, 0.0);
@@ -599,26 +606,7 @@ void ResultatClass::SetNew()
 void ResultatClass::SetNewX()
 {
     for (int i = 0; i <= 2; ++i) {
-        for (Q q : NewPowerEnergy) {
-            if (q == Q::SolarPart)
-                continue;
-            quantity(q)->setEff(i, 0.0);
-            quantity(q)->setEne(i, 0.0);
-        }
-        for (Q q : NewEnergyCost)
-            quantity(q)->setKostEne(i, 0.0);
-        for (int t = 0; t <= 2; ++t)
-            for (int n = 0; n <= 24; ++n) {
-                FysikalClass& x = *Transmission(t, n);
-                x.setEne(i, 0.0);
-                x.setEff(i, 0.0);
-                x.setKostEne(i, 0.0);
-            }
-        for (FysikalClass* x : {Vent(0).get(), Vent(1).get(), OfriVent(0).get(), OfriVent(1).get(), OfriVent(2).get()}) {
-            x->setEne(i, 0.0);
-            x->setEff(i, 0.0);
-            x->setKostEne(i, 0.0);
-        }
+        clearPowerEnergyAndCost(i, false);
         SolCellPart()->setEne(i, 0.0);
         HeatWaterWaist()->setEne(i, 0.0);
     }

@@ -178,6 +178,8 @@ private:
     };
 
     void construct();
+    // The part of SetNew and SetNewX that both clear for day part i (SolarPart only withSolarPart).
+    void clearPowerEnergyAndCost(int i, bool withSolarPart);
     FysikalPtr& slot(const Slot& s) const;
     const FysikalPtr& at(const Slot& s) const;
     static void forEachSlotImpl(unsigned groups, void (*fn)(const Slot&, void*), void* context);
