@@ -39,6 +39,17 @@ std::optional<std::int16_t> textNumber(const QVariant& value);
 // Sets the column header's text number of a list view (tree or table).
 void setColumnTag(QAbstractItemView* view, int column, int textNumber);
 
+// Names a control of a window: its objectName and, when textNumber is not 0, the language-text number
+// the translation puts into its caption (the dynamic property "Tag").
+template <typename Control>
+Control* Named(Control* control, const QString& name, int textNumber = 0)
+{
+    control->setObjectName(name);
+    if (textNumber != 0)
+        control->setProperty("Tag", textNumber);
+    return control;
+}
+
 // Translates the window and its controls. Never raises and never shows a message: an item that cannot
 // be translated keeps its text. The controls are the window's descendants that carry an objectName
 // (Qt's own inner parts, named "qt_...", are not controls); windows of their own inside it (dialogs,

@@ -4,6 +4,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/binding.h"
 #include "core/ui/data_file_locator.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/main_module.h"
 
 #include <QCheckBox>
@@ -18,13 +19,6 @@
 namespace kr7 {
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    return widget;
-}
 
 // How many leading characters two names share, letter case ignored.
 int sharedPrefix(const QString& a, const QString& b)
@@ -42,19 +36,19 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
 {
     setObjectName(QStringLiteral("StartSelectFile"));
     setModal(true);
-    Heading = named(new QLabel(this), "Heading");
-    Descript = named(new QLabel(this), "Descript");
+    Heading = Named(new QLabel(this), "Heading");
+    Descript = Named(new QLabel(this), "Descript");
     Descript->setWordWrap(true);
-    FileNameT = named(new QLabel(this), "FileNameT");
-    Standard_plats_för_filer = named(new QLabel(this), "Standard_plats_för_filer");
-    DirPath = named(new QLineEdit(this), "DirPath");
-    Change = named(new QPushButton(this), "Change");
-    FileListLabel = named(new QLabel(this), "FileListLabel");
-    File1 = named(new QListWidget(this), "File1");
-    Use_this_as_the_default_directory = named(new QCheckBox(this), "Use_this_as_the_default_directory");
-    Ok = named(new QPushButton(this), "Ok");
-    Skip_this_search_Run_KR7_without_the_file = named(new QPushButton(this), "Skip_this_search_Run_KR7_without_the_file");
-    end_program = named(new QPushButton(this), "end_program");
+    FileNameT = Named(new QLabel(this), "FileNameT");
+    Standard_plats_för_filer = Named(new QLabel(this), "Standard_plats_för_filer");
+    DirPath = Named(new QLineEdit(this), "DirPath");
+    Change = Named(new QPushButton(this), "Change");
+    FileListLabel = Named(new QLabel(this), "FileListLabel");
+    File1 = Named(new QListWidget(this), "File1");
+    Use_this_as_the_default_directory = Named(new QCheckBox(this), "Use_this_as_the_default_directory");
+    Ok = Named(new QPushButton(this), "Ok");
+    Skip_this_search_Run_KR7_without_the_file = Named(new QPushButton(this), "Skip_this_search_Run_KR7_without_the_file");
+    end_program = Named(new QPushButton(this), "end_program");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Heading, 0, 0, 1, 3);
