@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -31,19 +30,6 @@ namespace kr7 {
 
 namespace {
 
-template <typename W>
-W* named(W* w, const QString& name, int tag = 0)
-{
-    w->setObjectName(name);
-    if (tag != 0)
-        w->setProperty("Tag", tag);
-    return w;
-}
-
-constexpr float DimMethodParameters[5][4] = {
-    {0.2f, 0.2f, 3.1f, 0.015f}, {0.15f, 0.2f, 3.1f, 0.015f}, {0.08f, 0.25f, 3.1f, 0.015f},
-    {0.07f, 0.3f, 3.1f, 0.015f}, {0.15f, 0.27f, 3.1f, 0.015f}};
-
 // Specific yearly energy of the normalised data by building type, kWh/m² a year.
 constexpr float BenEnergy[4] = {20, 25, 2, 2};
 
@@ -51,8 +37,7 @@ constexpr float BenEnergy[4] = {20, 25, 2, 2};
 
 HotWater_BEN::HotWater_BEN(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
                            HotWaterWindowHooks hooks, QString yearWord, QWidget* parent)
-    : QDialog(parent), project_(std::move(project)), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks)),
-      yearWord_(std::move(yearWord))
+    : HotWaterInputWindow(std::move(project), env, texts, prompt, std::move(hooks), std::move(yearWord), parent)
 {
     setObjectName(QStringLiteral("HotWater_BEN"));
     setProperty("Tag", 2775);
@@ -60,9 +45,6 @@ HotWater_BEN::HotWater_BEN(HotWaterProject project, const HotWaterEnvironment& e
     Form_Load();
 }
 
-QString HotWater_BEN::tx(int n) const { return texts_.Strings(n); }
-double HotWater_BEN::num(const QString& text) const { return NumValue(text, prompt_, texts_, env_.locale).toDouble(env_.locale); }
-QString HotWater_BEN::fmt(double v, const char* pattern) const { return Format(v, QString::fromLatin1(pattern), env_.locale); }
 QLineEdit* HotWater_BEN::box(const char* name) const { return control<QLineEdit>(QString::fromUtf8(name)); }
 
 void HotWater_BEN::setDerived(QLineEdit* b, bool derived)
@@ -76,33 +58,33 @@ void HotWater_BEN::setDerived(QLineEdit* b, bool derived)
 void HotWater_BEN::build()
 {
     auto* grid = new QGridLayout(this);
-    auto edit = [](QWidget* parent, const char* name) { return named(new QLineEdit(parent), QString::fromUtf8(name)); };
+    auto edit = [](QWidget* parent, const char* name) { return Named(new QLineEdit(parent), QString::fromUtf8(name)); };
     auto label = [](QWidget* parent, const QString& text, const QString& name = {}, int tag = 0) {
         auto* l = new QLabel(text, parent);
         if (!name.isEmpty())
-            named(l, name, tag);
+            Named(l, name, tag);
         return l;
     };
 
     // Building type and area.
-    auto* typ = named(new QGroupBox(QStringLiteral("Typ av byggnad"), this), QStringLiteral("typ"), 2803);
+    auto* typ = Named(new QGroupBox(QStringLiteral("Typ av byggnad"), this), QStringLiteral("typ"), 2803);
     auto* tl = new QGridLayout(typ);
     const char* types[4] = {"Småhus", "Flerbostadshus", "Kontor", "Övriga"};
     for (int i = 0; i < 4; ++i) {
-        typval[i] = named(new QRadioButton(QString::fromUtf8(types[i]), typ), QStringLiteral("typval_%1").arg(i));
+        typval[i] = Named(new QRadioButton(QString::fromUtf8(types[i]), typ), QStringLiteral("typval_%1").arg(i));
         tl->addWidget(typval[i], i, 0);
         onChange(typval[i], [this, i](bool on) { if (on) typval_Click(i); });
     }
-    auto* same = named(new QCheckBox(QStringLiteral("Arean är samma som byggnaden"), typ), QStringLiteral("AreaSameAsBuilding"));
+    auto* same = Named(new QCheckBox(QStringLiteral("Arean är samma som byggnaden"), typ), QStringLiteral("AreaSameAsBuilding"));
     tl->addWidget(same, 4, 0);
     onClick(same, [this] { chain(1); });
     grid->addWidget(typ, 0, 0);
 
     // Power chain.
-    auto* power = named(new QGroupBox(QStringLiteral("Effekt"), this), QStringLiteral("Effektframe_0"), 989);
+    auto* power = Named(new QGroupBox(QStringLiteral("Effekt"), this), QStringLiteral("Effektframe_0"), 989);
     auto* pl = new QGridLayout(power);
     pl->addWidget(label(power, QStringLiteral("Val av indata"), QStringLiteral("Power_DataType_Label")), 0, 0);
-    Power_DataType = named(new QComboBox(power), QStringLiteral("Power_DataType"));
+    Power_DataType = Named(new QComboBox(power), QStringLiteral("Power_DataType"));
     pl->addWidget(Power_DataType, 0, 1, 1, 2);
     const char* fields[8] = {"HotWater_BuildingArea", "NrOfUnits", "Flow_Norm_Per_Units", "Flow_Norm", "Flow_Expected",
                              "HotWaterAcumulator", "Power_Building", "Power_Spec"};
@@ -121,10 +103,10 @@ void HotWater_BEN::build()
     grid->addWidget(power, 0, 1, 2, 1);
 
     // Energy.
-    auto* energy = named(new QGroupBox(QStringLiteral("Energi"), this), QStringLiteral("Energiframe_0"), 2786);
+    auto* energy = Named(new QGroupBox(QStringLiteral("Energi"), this), QStringLiteral("Energiframe_0"), 2786);
     auto* el = new QGridLayout(energy);
     el->addWidget(label(energy, QStringLiteral("Val av indata"), QStringLiteral("Energy_DataType_Label")), 0, 0);
-    Energy_DataType = named(new QComboBox(energy), QStringLiteral("Energy_DataType"));
+    Energy_DataType = Named(new QComboBox(energy), QStringLiteral("Energy_DataType"));
     el->addWidget(Energy_DataType, 0, 1);
     const char* efields[4][3] = {{"Energy_Building", "Årlig förbrukning", "MWh/år"}, {"Energy_Spec", "Årlig specifik förbrukning", "kWh/m²,år"},
                                  {"Volym", "Använd varmvattenvolym", "m³/år"}, {"BEN_Multiplikator", "Multiplikator enligt BEN", "-"}};
@@ -142,22 +124,17 @@ void HotWater_BEN::build()
     });
     onChange(box("Energy_Spec"), [this] { ford_Change(-1); });
     for (int i = 0; i < 3; ++i) {
-        auto* hlp = named(new QPushButton(QStringLiteral("&?"), energy), QStringLiteral("hlp_%1").arg(i));
+        auto* hlp = Named(new QPushButton(QStringLiteral("&?"), energy), QStringLiteral("hlp_%1").arg(i));
         el->addWidget(hlp, 6, i);
-        onClick(hlp, [this, i] {
-            const QString text = i == 0 ? tx(3500) + '\n' + tx(3501) + '\n' + tx(3502) + '\n' + tx(3503)
-                                 : i == 1 ? tx(3504) + '\n' + tx(3505) + '\n' + tx(3506)
-                                          : tx(3507);
-            prompt_.message(text, Buttons::Ok, Icon::Information, QStringLiteral("Information"));
-        });
+        onClick(hlp, [this, i] { showHelp(i); });
     }
-    auto* wizard = named(new QPushButton(QStringLiteral("beräkna"), energy), QStringLiteral("Wizard"), 2378);
+    auto* wizard = Named(new QPushButton(QStringLiteral("beräkna"), energy), QStringLiteral("Wizard"), 2378);
     el->addWidget(wizard, 5, 0);
     onClick(wizard, [this] { WizardVV->setGeometry(rect()); WizardVV->show(); WizardVV->raise(); });
     grid->addWidget(energy, 1, 0);
 
     // Temperatures and the year distribution.
-    auto* temp = named(new QGroupBox(QStringLiteral("Temperaturprofil"), this), QStringLiteral("TempFrame"));
+    auto* temp = Named(new QGroupBox(QStringLiteral("Temperaturprofil"), this), QStringLiteral("TempFrame"));
     auto* tg = new QGridLayout(temp);
     const char* temps[3][2] = {{"TempKallvatten_s", "Temperatur kallvatten Sommar"}, {"TempKallvatten_v", "Temperatur kallvatten Vinter"},
                                {"TempVarmvatten", "Temperatur tappvarmvatten"}};
@@ -167,17 +144,17 @@ void HotWater_BEN::build()
     }
     onChange(box("TempKallvatten_s"), [this] { if (formLoaded_) UpdateYearProfiles(); });
     onChange(box("TempKallvatten_v"), [this] { if (formLoaded_) UpdateYearProfiles(); });
-    DistSTAR_Pic[4] = named(new HotWaterPicture(temp), QStringLiteral("DistSTAR_Pic_4"));
+    DistSTAR_Pic[4] = Named(new HotWaterPicture(temp), QStringLiteral("DistSTAR_Pic_4"));
     DistSTAR_Pic[4]->setFixedSize(130, 70);
     tg->addWidget(DistSTAR_Pic[4], 0, 2, 3, 1);
     grid->addWidget(temp, 2, 0);
-    auto* year = named(new QGroupBox(QStringLiteral("Årsfördelning"), this), QStringLiteral("YearFrame"));
+    auto* year = Named(new QGroupBox(QStringLiteral("Årsfördelning"), this), QStringLiteral("YearFrame"));
     auto* yg = new QGridLayout(year);
     const char* options[4] = {"Jämn fördelning över året", "Typisk energifördelning", "Konstant flöde och nedan- stående temperaturprofil",
                               "Typiskt flödesprofil och nedanstående temperaturprofil"};
     for (int i = 0; i < 4; ++i) {
-        DistSTAR_Option[i] = named(new QRadioButton(QString::fromUtf8(options[i]), year), QStringLiteral("DistSTAR_Option_%1").arg(i));
-        DistSTAR_Pic[i] = named(new HotWaterPicture(year), QStringLiteral("DistSTAR_Pic_%1").arg(i));
+        DistSTAR_Option[i] = Named(new QRadioButton(QString::fromUtf8(options[i]), year), QStringLiteral("DistSTAR_Option_%1").arg(i));
+        DistSTAR_Pic[i] = Named(new HotWaterPicture(year), QStringLiteral("DistSTAR_Pic_%1").arg(i));
         DistSTAR_Pic[i]->setFixedSize(130, 70);
         yg->addWidget(DistSTAR_Option[i], i, 0);
         yg->addWidget(DistSTAR_Pic[i], i, 1);
@@ -195,24 +172,24 @@ void HotWater_BEN::build()
     const char* fordCaps[4] = {"Dag", "Natt", "Vardag", "Helg"};
     for (int i = 0; i < 4; ++i) {
         sg->addWidget(label(split, QString::fromUtf8(fordCaps[i]), QStringLiteral("Label6_%1").arg(i)), i / 2 * 3, i % 2 * 2);
-        ford[i] = named(new QLineEdit(split), QStringLiteral("ford_%1").arg(i));
+        ford[i] = Named(new QLineEdit(split), QStringLiteral("ford_%1").arg(i));
         sg->addWidget(ford[i], i / 2 * 3, i % 2 * 2 + 1);
         onChange(ford[i], [this, i] { ford_Change(i); });
     }
-    auto* sameDay = named(new QCheckBox(QStringLiteral("Jämt fördelat på dygnet"), split), QStringLiteral("Same_DayDistrub"), 3456);
-    auto* sameWeek = named(new QCheckBox(QStringLiteral("Jämt fördelat över veckan"), split), QStringLiteral("Same_WeekDistrub"));
+    auto* sameDay = Named(new QCheckBox(QStringLiteral("Jämt fördelat på dygnet"), split), QStringLiteral("Same_DayDistrub"), 3456);
+    auto* sameWeek = Named(new QCheckBox(QStringLiteral("Jämt fördelat över veckan"), split), QStringLiteral("Same_WeekDistrub"));
     sg->addWidget(sameDay, 1, 0, 1, 2);
     sg->addWidget(sameWeek, 4, 0, 1, 2);
     onClick(sameDay, [this] { Same_Click(false); });
     onClick(sameWeek, [this] { Same_Click(true); });
-    Visu = named(new HotWaterPicture(split), QStringLiteral("Visu"));
-    Visw = named(new HotWaterPicture(split), QStringLiteral("Visw"));
+    Visu = Named(new HotWaterPicture(split), QStringLiteral("Visu"));
+    Visw = Named(new HotWaterPicture(split), QStringLiteral("Visw"));
     Visu->setFixedSize(220, 50);
     Visw->setFixedSize(220, 50);
     sg->addWidget(Visu, 2, 0, 1, 4);
     sg->addWidget(Visw, 5, 0, 1, 4);
     for (int i = 0; i < 9; ++i) {
-        Energi[i] = named(new QLabel(split), QStringLiteral("Energi_%1").arg(i));
+        Energi[i] = Named(new QLabel(split), QStringLiteral("Energi_%1").arg(i));
         sg->addWidget(Energi[i], 6 + i / 3, i % 3);
     }
     grid->addWidget(split, 3, 0);
@@ -220,21 +197,21 @@ void HotWater_BEN::build()
     // Results, losses, lock and the month-to-year conversion.
     auto* other = new QWidget(this);
     auto* og = new QGridLayout(other);
-    og->addWidget(named(new QRadioButton(QStringLiteral("resultat per yta"), other), QStringLiteral("sorv_0"), 2809), 0, 0);
-    og->addWidget(named(new QRadioButton(QStringLiteral("resultat för hela byggnaden"), other), QStringLiteral("sorv_1"), 2808), 0, 1);
+    og->addWidget(Named(new QRadioButton(QStringLiteral("resultat per yta"), other), QStringLiteral("sorv_0"), 2809), 0, 0);
+    og->addWidget(Named(new QRadioButton(QStringLiteral("resultat för hela byggnaden"), other), QStringLiteral("sorv_1"), 2808), 0, 1);
     og->addWidget(label(other, QStringLiteral("Förluster i varmvatten cirkulation (tillkommer till ovan angivna förbrukning)")), 1, 0);
     og->addWidget(edit(other, "VVSLossis"), 1, 1);
     og->addWidget(label(other, QStringLiteral("Del av värmeenergin som värmer byggnaden"), QStringLiteral("HeatBalanceText")), 2, 0);
     og->addWidget(edit(other, "HeatBalance"), 2, 1);
-    auto* ben = named(new QCheckBox(QStringLiteral("Normaliserad indata. Lås data enligt BEN enligt BBR24"), other), QStringLiteral("UseBen"));
+    auto* ben = Named(new QCheckBox(QStringLiteral("Normaliserad indata. Lås data enligt BEN enligt BBR24"), other), QStringLiteral("UseBen"));
     og->addWidget(ben, 3, 0, 1, 2);
     onClick(ben, [this] { UseBen_Click(); });
-    auto* month = named(new QGroupBox(QStringLiteral("Hjälp att beräkna årsförbukning från ett månadsvärde"), other), QStringLiteral("Frame2"));
+    auto* month = Named(new QGroupBox(QStringLiteral("Hjälp att beräkna årsförbukning från ett månadsvärde"), other), QStringLiteral("Frame2"));
     auto* ml = new QGridLayout(month);
     ml->addWidget(edit(month, "Minput_textbox"), 0, 0);
-    Minput_Combo = named(new QComboBox(month), QStringLiteral("Minput_Combo"));
+    Minput_Combo = Named(new QComboBox(month), QStringLiteral("Minput_Combo"));
     ml->addWidget(Minput_Combo, 0, 1);
-    auto* use = named(new QPushButton(QStringLiteral("Använd"), month), QStringLiteral("Command2"));
+    auto* use = Named(new QPushButton(QStringLiteral("Använd"), month), QStringLiteral("Command2"));
     ml->addWidget(use, 0, 2);
     ml->addWidget(label(month, QString(), QStringLiteral("resultat")), 1, 0, 1, 3);
     ml->addWidget(label(month, QString(), QStringLiteral("Label19")), 2, 0);
@@ -242,9 +219,9 @@ void HotWater_BEN::build()
     onChange(box("Minput_textbox"), [this] { Minput_Combo_Click(); });
     onClick(use, [this] { box("Energy_Building")->setText(fmt(MonthToYearValue_, "0.00")); });
     og->addWidget(month, 4, 0, 1, 2);
-    auto* ok0 = named(new QPushButton(QStringLiteral("&OK"), other), QStringLiteral("Ok_0"), 286);
-    auto* cancel = named(new QPushButton(QStringLiteral("&Avbryt"), other), QStringLiteral("Cancel"), 287);
-    auto* command1 = named(new QPushButton(QStringLiteral("Detaljerad indata"), other), QStringLiteral("Command1"), 2807);
+    auto* ok0 = Named(new QPushButton(QStringLiteral("&OK"), other), QStringLiteral("Ok_0"), 286);
+    auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt"), other), QStringLiteral("Cancel"), 287);
+    auto* command1 = Named(new QPushButton(QStringLiteral("Detaljerad indata"), other), QStringLiteral("Command1"), 2807);
     og->addWidget(command1, 5, 0);
     og->addWidget(ok0, 5, 1);
     og->addWidget(cancel, 5, 2);
@@ -254,10 +231,10 @@ void HotWater_BEN::build()
     grid->addWidget(other, 3, 1);
 
     // Detail panel.
-    Detalj = named(new QFrame(this), QStringLiteral("Detalj"));
+    Detalj = Named(new QFrame(this), QStringLiteral("Detalj"));
     Detalj->setAutoFillBackground(true);
     auto* dg = new QGridLayout(Detalj);
-    DimMetod = named(new QComboBox(Detalj), QStringLiteral("DimMetod"));
+    DimMetod = Named(new QComboBox(Detalj), QStringLiteral("DimMetod"));
     dg->addWidget(label(Detalj, QStringLiteral("Välj parameterval enligt "), QStringLiteral("Label3"), 2785), 0, 0);
     dg->addWidget(DimMetod, 0, 1);
     const char* detail[6] = {"gm", "Qm", "Fi", "a", "racp", "YtaPerlagenh"};
@@ -269,56 +246,33 @@ void HotWater_BEN::build()
     dg->addWidget(label(Detalj, QStringLiteral("m²/lägenhet"), QStringLiteral("Spec_3"), 2782), 7, 1);
     dg->addWidget(label(Detalj, QString(), QStringLiteral("Label1_0")), 8, 0);
     dg->addWidget(label(Detalj, QString(), QStringLiteral("Label1_1")), 8, 1);
-    auto* okp = named(new QPushButton(QStringLiteral("Ok"), Detalj), QStringLiteral("ok_p"), 16);
+    auto* okp = Named(new QPushButton(QStringLiteral("Ok"), Detalj), QStringLiteral("ok_p"), 16);
     dg->addWidget(okp, 9, 1);
     onClick(okp, [this] { Detalj->hide(); });
     onChange(DimMetod, [this] { DimMetod_Click(); });
     Detalj->hide();
 
     // Calculator panel.
-    WizardVV = named(new QFrame(this), QStringLiteral("WizardVV"));
+    WizardVV = Named(new QFrame(this), QStringLiteral("WizardVV"));
     WizardVV->setAutoFillBackground(true);
     auto* wg = new QGridLayout(WizardVV);
     for (int i = 0; i < 7; ++i) {
-        HelpTT[i] = named(new QLineEdit(i == 1 ? QStringLiteral("100") : i == 3 ? QStringLiteral("50") : QStringLiteral("-"), WizardVV),
+        HelpTT[i] = Named(new QLineEdit(i == 1 ? QStringLiteral("100") : i == 3 ? QStringLiteral("50") : QStringLiteral("-"), WizardVV),
                           QStringLiteral("HelpTT_%1").arg(i));
         wg->addWidget(label(WizardVV, QString(), QStringLiteral("HelpTTL_%1").arg(i), 3633 + i), i, 0);
         wg->addWidget(HelpTT[i], i, 1);
         wg->addWidget(label(WizardVV, QString(), QStringLiteral("HelpTTS_%1").arg(i)), i, 2);
         onChange(HelpTT[i], [this, i] { HelpTT_Change(i); });
     }
-    auto* eok = named(new QPushButton(QStringLiteral("Ok"), WizardVV), QStringLiteral("EHelpOk"), 286);
-    auto* ecancel = named(new QPushButton(QStringLiteral("Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
+    auto* eok = Named(new QPushButton(QStringLiteral("Ok"), WizardVV), QStringLiteral("EHelpOk"), 286);
+    auto* ecancel = Named(new QPushButton(QStringLiteral("Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
     wg->addWidget(eok, 7, 1);
     wg->addWidget(ecancel, 7, 2);
     onClick(eok, [this] { WizardVV->hide(); });
     onClick(ecancel, [this] { WizardVV->hide(); });
     WizardVV->hide();
 
-    RithButton = named(new QFrame(this), QStringLiteral("RithButton"));
-    RithButton->setAutoFillBackground(true);
-    auto* rl = new QVBoxLayout(RithButton);
-    auto* goOn = named(new QPushButton(QStringLiteral("Fortsätt i detta fönster"), RithButton), QStringLiteral("GoOn"), 3647);
-    auto* cancel2 = named(new QPushButton(QStringLiteral("Stäng fönstret "), RithButton), QStringLiteral("Cancel_2"), 3646);
-    auto* ok2 = named(new QPushButton(QStringLiteral("Spara ändringar och stäng fönster"), RithButton), QStringLiteral("ok_2"), 3645);
-    rl->addWidget(goOn);
-    rl->addWidget(cancel2);
-    rl->addWidget(ok2);
-    onClick(goOn, [this] { RithButton->hide(); });
-    onClick(cancel2, [this] { reject(); });
-    onClick(ok2, [this] { OK_Click(); });
-    RithButton->adjustSize();
-    RithButton->hide();
-}
-
-void HotWater_BEN::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton) {
-        RithButton->move(event->position().toPoint());
-        RithButton->show();
-        RithButton->raise();
-    }
-    QDialog::mousePressEvent(event);
+    buildRightClickPanel([this] { OK_Click(); });
 }
 
 // ---- load ----
@@ -363,13 +317,7 @@ void HotWater_BEN::Form_Load()
         WaterPerApartment = 100;
         HotWaterShare = 0.45f;
     }
-    {
-        const QSignalBlocker block(DimMetod);
-        DimMetod->clear();
-        for (int n = 2820; n <= 2825; ++n)
-            DimMetod->addItem(tx(n));
-        DimMetod->setCurrentIndex(-1);
-    }
+    fillDimMethods(*DimMetod);
     DwellingDimIndex = u.DimType;
     WholeBuilding = u.sorv != 0;
     DimMethodIndex = u.DimType >= 0 ? u.DimType : u.DimType == -99 ? 0 : std::int16_t(-u.DimType);
@@ -686,30 +634,7 @@ void HotWater_BEN::ford_Change(int index)
 void HotWater_BEN::DrawVisu()
 {
     constexpr std::uint32_t red = 0x000000FF, grey = 0x00808080;
-    HotWaterPicture& v = *Visu;
-    v.Cls();
-    v.Scale(-1, 12, 25, -1);
-    v.setDrawWidth(1);
-    v.FilledBox(0, 11, 24, 0, 0x00E0E0E0);
-    v.FilledBox(8, 11, 18, 0, 0x00FFFFFF);
-    const double r = (num(ford[0]->text()) / 10) / (num(ford[1]->text()) / 14 + 0.01);
-    if (r >= 0.97 && r <= 1.03) {
-        v.FilledBox(0, 0, 24, 10, red);
-    } else if (r > 1.03) {
-        v.FilledBox(0, 0, 8, 10 / r, red);
-        v.FilledBox(18, 0, 24, 10 / r, red);
-        v.FilledBox(8, 0, 18, 10, red);
-    } else {
-        v.FilledBox(0, 0, 8, 10, red);
-        v.FilledBox(18, 0, 24, 10, red);
-        v.FilledBox(8, 0, 18, 10 * r, red);
-    }
-    for (int hr = 0; hr <= 24; ++hr)
-        v.Line(hr, 0, hr, hr % 6 == 0 ? 11 : hr % 3 == 0 ? 8 : 5, grey);
-    v.setDrawWidth(3);
-    for (int hr : {0, 12, 24})
-        v.Line(hr, 0, hr, 11, grey);
-    v.setDrawWidth(1);
+    DrawDaySplit(*Visu, num(ford[0]->text()), num(ford[1]->text()));
 
     HotWaterPicture& w = *Visw;
     w.Scale(-0.5, 12, 7.5, -1);
@@ -957,15 +882,7 @@ void HotWater_BEN::OK_Click()
     u.DimType = std::int16_t(DimMetod->currentIndex());
     // The cold-water curve follows the window's temperatures from now on.
     u.Calc_TempProfile(float(num(box("TempKallvatten_s")->text())), float(num(box("TempKallvatten_v")->text())));
-    if (hooks_.StampProjectChange)
-        hooks_.StampProjectChange();
-    accept();
-    if (hooks_.setCalcCause)
-        hooks_.setCalcCause(QStringLiteral("Varmvatten"));
-    if (hooks_.calculate) {
-        hooks_.calculate();
-        hooks_.calculate();
-    }
+    FinishHotWaterApply(*this, hooks_, QStringLiteral("Varmvatten"), 2);
 }
 
 }  // namespace kr7

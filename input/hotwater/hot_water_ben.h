@@ -5,16 +5,11 @@
 // its values to itself until OK, which stores the losses and the share of heat and recalculates.
 #pragma once
 
-#include "input/hotwater/hot_water_window_hooks.h"
+#include "input/hotwater/hot_water_window.h"
 
-#include "model/hotwater/hot_water_project.h"
-
-#include "model/hotwater/hot_water_environment.h"
 #include "model/hotwater/qvv.h"
 
 #include "core/base/array.h"
-
-#include <QDialog>
 
 #include <cstdint>
 
@@ -27,12 +22,7 @@ class QRadioButton;
 
 namespace kr7 {
 
-class HotWaterPicture;
-class Prompt;
-class Texts;
-
-
-class HotWater_BEN : public QDialog {
+class HotWater_BEN : public HotWaterInputWindow {
     Q_OBJECT
 public:
     HotWater_BEN(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
@@ -46,16 +36,9 @@ public:
 
     float PeakPeriodPowerValue() const { return PeakPeriodPower_; }
     float MonthToYearValue() const { return MonthToYearValue_; }
-    template <typename T> T* control(const QString& name) const { return findChild<T*>(name); }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void build();
-    double num(const QString& text) const;
-    QString fmt(double v, const char* pattern) const;
-    QString tx(int n) const;
     QLineEdit* box(const char* name) const;
     void setDerived(QLineEdit* box, bool derived);
 
@@ -74,12 +57,6 @@ private:
     float energyPerCubicMetre() const;
     int selectedDistribution() const;
 
-    HotWaterProject project_;
-    const HotWaterEnvironment& env_;
-    const Texts& texts_;
-    Prompt& prompt_;
-    HotWaterWindowHooks hooks_;
-    QString yearWord_;
     // The window's copy of the use profile: its temperature curve follows the cold-water boxes and
     // reaches the project only on OK.
     QVV_Class use_;
@@ -110,7 +87,6 @@ private:
     HotWaterPicture* Visw = nullptr;
     QFrame* Detalj = nullptr;
     QFrame* WizardVV = nullptr;
-    QFrame* RithButton = nullptr;
     QLineEdit* HelpTT[7] = {};
 };
 

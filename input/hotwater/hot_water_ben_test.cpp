@@ -5,10 +5,12 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -127,6 +129,27 @@ TEST(NormalisedHotWaterWindow, BenLockAndOk)
     EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 58.0f);
     EXPECT_NEAR(f.project.ProjectHotWaterUse.Ene(1), 5.0f * 5 / 12, 1e-5);
     EXPECT_NEAR(f.project.ProjectHotWaterUse.Profile_Temp(7), 15, 1e-3);
+    EXPECT_EQ(f.calculations, 2);
+}
+
+TEST(NormalisedHotWaterWindow, RightClickPanelSavesAndHelpButtonsShowTheirTexts)
+{
+    Fixture f;
+    f.texts.set(3504, "Energi 1");
+    f.texts.set(3505, "Energi 2");
+    f.texts.set(3506, "Energi 3");
+    auto w = f.open();
+    get<QPushButton>(*w, "hlp_1")->click();
+    EXPECT_TRUE(f.prompt.showed("Energi 1\nEnergi 2\nEnergi 3"));
+    auto* panel = get<QWidget>(*w, "RithButton");
+    EXPECT_TRUE(panel->isHidden());
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &right);
+    EXPECT_FALSE(panel->isHidden());
+    get<QLineEdit>(*w, "HeatBalance")->setText("30");
+    get<QPushButton>(*w, "ok_2")->click();
+    EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 30.0f);
+    EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(f.calculations, 2);
 }
 

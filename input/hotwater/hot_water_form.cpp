@@ -12,6 +12,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -32,15 +32,6 @@ namespace {
 
 constexpr std::uint32_t Yellow = 0x0000FFFF;
 
-template <typename W>
-W* named(W* w, const QString& name, int tag = 0)
-{
-    w->setObjectName(name);
-    if (tag != 0)
-        w->setProperty("Tag", tag);
-    return w;
-}
-
 // A check box's value as the model stores it: 1 ticked, 0 cleared.
 std::int16_t vb(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
@@ -50,21 +41,15 @@ void setBack(QWidget* w, std::uint32_t colour)
     if (colour == SystemWindowBackground)
         p = QPalette();
     else
-        p.setColor(QPalette::Base, QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+        p.setColor(QPalette::Base, colorFromNumber(colour));
     w->setPalette(p);
 }
-
-// The parameters (qm, Qm, a, Fi) of the sizing methods 0..4.
-constexpr float DimMethodParameters[5][4] = {
-    {0.2f, 0.2f, 3.1f, 0.015f}, {0.15f, 0.2f, 3.1f, 0.015f}, {0.08f, 0.25f, 3.1f, 0.015f},
-    {0.07f, 0.3f, 3.1f, 0.015f}, {0.15f, 0.27f, 3.1f, 0.015f}};
 
 }  // namespace
 
 HotWater::HotWater(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
                    HotWaterWindowHooks hooks, QString yearWord, QWidget* parent)
-    : QDialog(parent), project_(std::move(project)), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks)),
-      yearWord_(std::move(yearWord))
+    : HotWaterInputWindow(std::move(project), env, texts, prompt, std::move(hooks), std::move(yearWord), parent)
 {
     setObjectName(QStringLiteral("HotWater"));
     setProperty("Tag", 2775);
@@ -73,32 +58,20 @@ HotWater::HotWater(HotWaterProject project, const HotWaterEnvironment& env, cons
     Form_Load();
 }
 
-QString HotWater::tx(int n) const { return texts_.Strings(n); }
-
-double HotWater::num(const QString& text) const
-{
-    return NumValue(text, prompt_, texts_, env_.locale).toDouble(env_.locale);
-}
-
-QString HotWater::fmt(double value, const char* pattern) const
-{
-    return Format(value, QString::fromLatin1(pattern), env_.locale);
-}
-
 void HotWater::build()
 {
     auto* grid = new QGridLayout(this);
     auto label = [this](const QString& name, const QString& text, int tag = 0) {
-        return named(new QLabel(text, this), name, tag);
+        return Named(new QLabel(text, this), name, tag);
     };
 
     // Building type.
-    auto* typ = named(new QGroupBox(QStringLiteral("Typ av byggnad"), this), QStringLiteral("typ"), 2803);
+    auto* typ = Named(new QGroupBox(QStringLiteral("Typ av byggnad"), this), QStringLiteral("typ"), 2803);
     auto* typLayout = new QVBoxLayout(typ);
     const char* typeTexts[3] = {"Bostadshus", "Kontor", "Övriga"};
     const int typeTags[3] = {2804, 1169, 2805};
     for (int i = 0; i < 3; ++i) {
-        typval[i] = named(new QRadioButton(QString::fromUtf8(typeTexts[i]), typ), QStringLiteral("typval_%1").arg(i), typeTags[i]);
+        typval[i] = Named(new QRadioButton(QString::fromUtf8(typeTexts[i]), typ), QStringLiteral("typval_%1").arg(i), typeTags[i]);
         typLayout->addWidget(typval[i]);
         onChange(typval[i], [this, i](bool on) { if (on) typval_Click(i); });
     }
@@ -112,18 +85,18 @@ void HotWater::build()
     grid->addWidget(label(QStringLiteral("Selec"), QStringLiteral("Kontorsbyggnad vald"), 2811), 1, 0);
 
     // Power sizing.
-    auto* power = named(new QGroupBox(QStringLiteral("Effekt"), this), QStringLiteral("Effektframe_0"), 989);
+    auto* power = Named(new QGroupBox(QStringLiteral("Effekt"), this), QStringLiteral("Effektframe_0"), 989);
     auto* pg = new QGridLayout(power);
     auto family = [&](Family& f, const char* base, const char* autoName, int row, QWidget* frame, QGridLayout* layout) {
-        f.T = named(new QLineEdit(frame), QString::fromUtf8(base) + "T");
-        f.L = named(new QLabel(frame), QString::fromUtf8(base) + "L");
-        f.C = named(new QCheckBox(QStringLiteral("Auto"), frame), QString::fromUtf8(autoName));
+        f.T = Named(new QLineEdit(frame), QString::fromUtf8(base) + "T");
+        f.L = Named(new QLabel(frame), QString::fromUtf8(base) + "L");
+        f.C = Named(new QCheckBox(QStringLiteral("Auto"), frame), QString::fromUtf8(autoName));
         layout->addWidget(f.T, row, 1);
         layout->addWidget(f.L, row, 1);
         layout->addWidget(f.C, row, 3);
     };
     auto cap = [&](int i, const QString& text, int tag, QWidget* frame) {
-        return named(new QLabel(text, frame), QStringLiteral("Cap_%1").arg(i), tag);
+        return Named(new QLabel(text, frame), QStringLiteral("Cap_%1").arg(i), tag);
     };
     family(area_, "Area", "AreaC", 0, power, pg);
     family(lagenh_, "Lagenh", "LagenhC", 1, power, pg);
@@ -142,73 +115,73 @@ void HotWater::build()
     pg->addWidget(cap(5, QStringLiteral("l/s"), 0, power), 3, 2);
     pg->addWidget(cap(6, QStringLiteral("sannolikt flöde"), 980, power), 4, 0);
     pg->addWidget(cap(7, QStringLiteral("l/s"), 0, power), 4, 2);
-    pg->addWidget(named(new QLabel(QStringLiteral("Dimensionerande effekt"), power), QStringLiteral("Allmäntext_9"), 2799), 5, 0);
-    pg->addWidget(named(new QLabel(QStringLiteral("W/m²"), power), QStringLiteral("sort_2")), 5, 2);
-    auto* hlp0 = named(new QPushButton(QStringLiteral("&?"), power), QStringLiteral("hlp_0"));
+    pg->addWidget(Named(new QLabel(QStringLiteral("Dimensionerande effekt"), power), QStringLiteral("Allmäntext_9"), 2799), 5, 0);
+    pg->addWidget(Named(new QLabel(QStringLiteral("W/m²"), power), QStringLiteral("sort_2")), 5, 2);
+    auto* hlp0 = Named(new QPushButton(QStringLiteral("&?"), power), QStringLiteral("hlp_0"));
     pg->addWidget(hlp0, 6, 3);
-    onClick(hlp0, [this] { hlp_Click(0); });
+    onClick(hlp0, [this] { showHelp(0); });
     grid->addWidget(power, 0, 1, 2, 1);
 
     // Energy.
-    auto* energy = named(new QGroupBox(QStringLiteral("Energi"), this), QStringLiteral("Energiframe_0"), 2786);
+    auto* energy = Named(new QGroupBox(QStringLiteral("Energi"), this), QStringLiteral("Energiframe_0"), 2786);
     auto* eg = new QGridLayout(energy);
     family(tvvenergi_, "Tvvenergi", "Tvvenergic", 0, energy, eg);
     eg->addWidget(cap(15, QStringLiteral("Årlig förbrukning"), 2791, energy), 0, 0);
     eg->addWidget(cap(14, QStringLiteral("kWh/m²,år"), 0, energy), 0, 2);
-    auto* utnytj = named(new QLineEdit(QStringLiteral("1000"), energy), QStringLiteral("Utnytj_0"));
-    auto* utnytjc = named(new QCheckBox(QStringLiteral("Auto"), energy), QStringLiteral("Utnytjc_0"), 3422);
+    auto* utnytj = Named(new QLineEdit(QStringLiteral("1000"), energy), QStringLiteral("Utnytj_0"));
+    auto* utnytjc = Named(new QCheckBox(QStringLiteral("Auto"), energy), QStringLiteral("Utnytjc_0"), 3422);
     eg->addWidget(cap(9, QStringLiteral("Utnytjningstid"), 2793, energy), 1, 0);
     eg->addWidget(utnytj, 1, 1);
     eg->addWidget(cap(8, QStringLiteral("timmar/år"), 2792, energy), 1, 2);
     eg->addWidget(utnytjc, 1, 3);
-    eg->addWidget(named(new QLabel(QStringLiteral("Schablonvärden"), energy), QStringLiteral("Allmäntext_1"), 2790), 2, 0);
-    eg->addWidget(named(new QLabel(QStringLiteral("Flerbostadshus"), energy), QStringLiteral("Allmäntext_2"), 2788), 2, 1);
-    eg->addWidget(named(new QLabel(QStringLiteral("30 kWh/m²,år"), energy), QStringLiteral("Allmäntext_4")), 2, 2);
-    eg->addWidget(named(new QLabel(QStringLiteral("20 -40"), energy), QStringLiteral("Allmäntext_6")), 3, 1);
-    eg->addWidget(named(new QLabel(QStringLiteral("normalt intervall"), energy), QStringLiteral("Allmäntext_8"), 2787), 3, 2);
-    DayNeed = named(new QLabel(energy), QStringLiteral("DayNeed"));
+    eg->addWidget(Named(new QLabel(QStringLiteral("Schablonvärden"), energy), QStringLiteral("Allmäntext_1"), 2790), 2, 0);
+    eg->addWidget(Named(new QLabel(QStringLiteral("Flerbostadshus"), energy), QStringLiteral("Allmäntext_2"), 2788), 2, 1);
+    eg->addWidget(Named(new QLabel(QStringLiteral("30 kWh/m²,år"), energy), QStringLiteral("Allmäntext_4")), 2, 2);
+    eg->addWidget(Named(new QLabel(QStringLiteral("20 -40"), energy), QStringLiteral("Allmäntext_6")), 3, 1);
+    eg->addWidget(Named(new QLabel(QStringLiteral("normalt intervall"), energy), QStringLiteral("Allmäntext_8"), 2787), 3, 2);
+    DayNeed = Named(new QLabel(energy), QStringLiteral("DayNeed"));
     eg->addWidget(DayNeed, 4, 0, 1, 3);
-    auto* wizard = named(new QPushButton(QStringLiteral("beräkna"), energy), QStringLiteral("Wizard"), 2378);
+    auto* wizard = Named(new QPushButton(QStringLiteral("beräkna"), energy), QStringLiteral("Wizard"), 2378);
     eg->addWidget(wizard, 0, 4);
     onClick(wizard, [this] { Wizard_Click(); });
-    auto* hlp1 = named(new QPushButton(QStringLiteral("&?"), energy), QStringLiteral("hlp_1"));
+    auto* hlp1 = Named(new QPushButton(QStringLiteral("&?"), energy), QStringLiteral("hlp_1"));
     eg->addWidget(hlp1, 1, 4);
-    onClick(hlp1, [this] { hlp_Click(1); });
+    onClick(hlp1, [this] { showHelp(1); });
     const char* distTexts[2] = {"Jämn fördelning över året", "Verklig fördelning över året"};
     for (int i = 0; i < 2; ++i) {
-        DistSTAR_Option[i] = named(new QRadioButton(QString::fromUtf8(distTexts[i]), energy), QStringLiteral("DistSTAR_Option_%1").arg(i));
-        DistSTAR_Pic[i] = named(new HotWaterPicture(energy), QStringLiteral("DistSTAR_Pic_%1").arg(i));
+        DistSTAR_Option[i] = Named(new QRadioButton(QString::fromUtf8(distTexts[i]), energy), QStringLiteral("DistSTAR_Option_%1").arg(i));
+        DistSTAR_Pic[i] = Named(new HotWaterPicture(energy), QStringLiteral("DistSTAR_Pic_%1").arg(i));
         DistSTAR_Pic[i]->setFixedSize(130, 80);
         eg->addWidget(DistSTAR_Option[i], 5 + i, 0, 1, 2);
         eg->addWidget(DistSTAR_Pic[i], 5 + i, 2, 1, 2);
     }
-    auto* hide = named(new QWidget(energy), QStringLiteral("DistSTAR_Hide"));
+    auto* hide = Named(new QWidget(energy), QStringLiteral("DistSTAR_Hide"));
     eg->addWidget(hide, 7, 0);
     grid->addWidget(energy, 2, 1);
 
     // Day and night.
     auto* day = new QWidget(this);
     auto* dg = new QGridLayout(day);
-    dg->addWidget(named(new QLabel(QStringLiteral("Fördelning av tappvarmvatten [%]"), day), QStringLiteral("Label5"), 2810), 0, 0, 1, 4);
+    dg->addWidget(Named(new QLabel(QStringLiteral("Fördelning av tappvarmvatten [%]"), day), QStringLiteral("Label5"), 2810), 0, 0, 1, 4);
     const char* dn[2] = {"Dag", "Natt"};
     const int dnTags[2] = {481, 480};
     for (int i = 0; i < 2; ++i) {
-        ford[i] = named(new QLineEdit(day), QStringLiteral("ford_%1").arg(i));
-        dg->addWidget(named(new QLabel(QString::fromUtf8(dn[i]), day), QStringLiteral("Label6_%1").arg(i), dnTags[i]), 1, 2 * i);
+        ford[i] = Named(new QLineEdit(day), QStringLiteral("ford_%1").arg(i));
+        dg->addWidget(Named(new QLabel(QString::fromUtf8(dn[i]), day), QStringLiteral("Label6_%1").arg(i), dnTags[i]), 1, 2 * i);
         dg->addWidget(ford[i], 1, 2 * i + 1);
         onChange(ford[i], [this, i] { ford_Change(i); });
     }
-    Same = named(new QCheckBox(QStringLiteral("Jämt fördelat på dygnet"), day), QStringLiteral("Same"), 3456);
+    Same = Named(new QCheckBox(QStringLiteral("Jämt fördelat på dygnet"), day), QStringLiteral("Same"), 3456);
     dg->addWidget(Same, 2, 0, 1, 4);
     onClick(Same, [this] { Same_MouseUp(); });
-    Visu = named(new HotWaterPicture(day), QStringLiteral("Visu"));
+    Visu = Named(new HotWaterPicture(day), QStringLiteral("Visu"));
     Visu->setFixedSize(260, 60);
     dg->addWidget(Visu, 3, 0, 1, 4);
-    dg->addWidget(named(new QLabel(QStringLiteral("natt") + QString(13, ' ') + "|" + QString(14, ' ') + "dag" + QString(13, ' ') +
+    dg->addWidget(Named(new QLabel(QStringLiteral("natt") + QString(13, ' ') + "|" + QString(14, ' ') + "dag" + QString(13, ' ') +
                                        "|" + QString(14, ' ') + "natt", day), QStringLiteral("Label9"), 7553), 4, 0, 1, 4);
-    dg->addWidget(named(new QLabel(QStringLiteral("(Dag=10 tim Natt =14 tim)"), day), QStringLiteral("Label7"), 7551), 5, 0, 1, 4);
+    dg->addWidget(Named(new QLabel(QStringLiteral("(Dag=10 tim Natt =14 tim)"), day), QStringLiteral("Label7"), 7551), 5, 0, 1, 4);
     for (int i = 0; i < 4; ++i) {
-        Energi[i] = named(new QLabel(QStringLiteral("-"), day), QStringLiteral("Energi_%1").arg(i));
+        Energi[i] = Named(new QLabel(QStringLiteral("-"), day), QStringLiteral("Energi_%1").arg(i));
         dg->addWidget(Energi[i], 6, i);
     }
     grid->addWidget(day, 2, 0);
@@ -216,34 +189,34 @@ void HotWater::build()
     // Heat to the building and the unit choice.
     auto* bottom = new QWidget(this);
     auto* bg = new QGridLayout(bottom);
-    bg->addWidget(named(new QLabel(QStringLiteral("Del av värmeenergin som värmer byggnaden"), bottom), QStringLiteral("HeatBalanceText")), 0, 0);
-    bg->addWidget(named(new QLineEdit(bottom), QStringLiteral("HeatBalance")), 0, 1);
-    bg->addWidget(named(new QLabel(QStringLiteral("[%]"), bottom), QStringLiteral("HeatBalanceSort")), 0, 2);
-    auto* sortp = named(new QWidget(bottom), QStringLiteral("sortp"));
+    bg->addWidget(Named(new QLabel(QStringLiteral("Del av värmeenergin som värmer byggnaden"), bottom), QStringLiteral("HeatBalanceText")), 0, 0);
+    bg->addWidget(Named(new QLineEdit(bottom), QStringLiteral("HeatBalance")), 0, 1);
+    bg->addWidget(Named(new QLabel(QStringLiteral("[%]"), bottom), QStringLiteral("HeatBalanceSort")), 0, 2);
+    auto* sortp = Named(new QWidget(bottom), QStringLiteral("sortp"));
     auto* sl = new QVBoxLayout(sortp);
-    sorv[0] = named(new QRadioButton(QStringLiteral("resultat per yta"), sortp), QStringLiteral("sorv_0"), 2809);
-    sorv[1] = named(new QRadioButton(QStringLiteral("resultat för hela byggnaden"), sortp), QStringLiteral("sorv_1"), 2808);
+    sorv[0] = Named(new QRadioButton(QStringLiteral("resultat per yta"), sortp), QStringLiteral("sorv_0"), 2809);
+    sorv[1] = Named(new QRadioButton(QStringLiteral("resultat för hela byggnaden"), sortp), QStringLiteral("sorv_1"), 2808);
     for (int i = 0; i < 2; ++i) {
         sl->addWidget(sorv[i]);
         onClick(sorv[i], [this, i] { sorv_MouseUp(i); });
     }
     bg->addWidget(sortp, 1, 0, 1, 3);
-    auto* command1 = named(new QPushButton(QString(5, ' ') + "Detaljerad" + QString(13, ' ') + "indata", bottom), QStringLiteral("Command1"), 2807);
+    auto* command1 = Named(new QPushButton(QString(5, ' ') + "Detaljerad" + QString(13, ' ') + "indata", bottom), QStringLiteral("Command1"), 2807);
     bg->addWidget(command1, 0, 3);
     onClick(command1, [this] { Detalj->show(); Detalj->raise(); });
-    auto* hlp2 = named(new QPushButton(QStringLiteral("&?"), bottom), QStringLiteral("hlp_2"));
+    auto* hlp2 = Named(new QPushButton(QStringLiteral("&?"), bottom), QStringLiteral("hlp_2"));
     bg->addWidget(hlp2, 0, 4);
-    onClick(hlp2, [this] { hlp_Click(2); });
-    auto* menuButton = named(new QPushButton(QStringLiteral("Alternative menu"), bottom), QStringLiteral("Menu"));
+    onClick(hlp2, [this] { showHelp(2); });
+    auto* menuButton = Named(new QPushButton(QStringLiteral("Alternative menu"), bottom), QStringLiteral("Menu"));
     bg->addWidget(menuButton, 1, 4);
-    auto* panel = named(new QWidget(bottom), QStringLiteral("SSPanel1"));
+    auto* panel = Named(new QWidget(bottom), QStringLiteral("SSPanel1"));
     auto* pl = new QHBoxLayout(panel);
-    auto* ok0 = named(new QPushButton(QStringLiteral("&OK"), panel), QStringLiteral("OK_0"), 286);
-    auto* cancel = named(new QPushButton(QStringLiteral("&Avbryt"), panel), QStringLiteral("cancel"), 287);
+    auto* ok0 = Named(new QPushButton(QStringLiteral("&OK"), panel), QStringLiteral("OK_0"), 286);
+    auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt"), panel), QStringLiteral("cancel"), 287);
     pl->addWidget(ok0);
     pl->addWidget(cancel);
     bg->addWidget(panel, 2, 3, 1, 2);
-    auto* ok1 = named(new QPushButton(QStringLiteral("&OK"), bottom), QStringLiteral("OK_1"), 286);
+    auto* ok1 = Named(new QPushButton(QStringLiteral("&OK"), bottom), QStringLiteral("OK_1"), 286);
     bg->addWidget(ok1, 2, 0);
     onClick(ok0, [this] { OK_Click(); });
     onClick(ok1, [this] { OK_Click(); });
@@ -251,21 +224,9 @@ void HotWater::build()
     grid->addWidget(bottom, 3, 0, 1, 2);
 
     // Right-click panel.
-    RithButton = named(new QFrame(this), QStringLiteral("RithButton"));
+    buildRightClickPanel([this] { OK_Click(); });
     RithButton->setFrameShape(QFrame::Box);
-    RithButton->setAutoFillBackground(true);
-    auto* rl = new QVBoxLayout(RithButton);
-    auto* goOn = named(new QPushButton(QStringLiteral("Fortsätt i detta fönster"), RithButton), QStringLiteral("GoOn"), 3647);
-    auto* cancel2 = named(new QPushButton(QStringLiteral("Stäng fönstret "), RithButton), QStringLiteral("Cancel_2"), 3646);
-    auto* ok2 = named(new QPushButton(QStringLiteral("Spara ändringar och stäng fönster"), RithButton), QStringLiteral("ok_2"), 3645);
-    rl->addWidget(goOn);
-    rl->addWidget(cancel2);
-    rl->addWidget(ok2);
-    onClick(goOn, [this] { RithButton->hide(); });
-    onClick(cancel2, [this] { reject(); });
-    onClick(ok2, [this] { OK_Click(); });
     RithButton->adjustSize();
-    RithButton->hide();
 
     buildDetail();
     buildWizard();
@@ -313,11 +274,11 @@ void HotWater::build()
 
 void HotWater::buildDetail()
 {
-    Detalj = named(new QFrame(this), QStringLiteral("Detalj"));
+    Detalj = Named(new QFrame(this), QStringLiteral("Detalj"));
     Detalj->setAutoFillBackground(true);
     auto* g = new QGridLayout(Detalj);
-    g->addWidget(named(new QLabel(QStringLiteral("Välj parameterval enligt "), Detalj), QStringLiteral("Label3"), 2785), 0, 0);
-    DimMetod = named(new QComboBox(Detalj), QStringLiteral("DimMetod"));
+    g->addWidget(Named(new QLabel(QStringLiteral("Välj parameterval enligt "), Detalj), QStringLiteral("Label3"), 2785), 0, 0);
+    DimMetod = Named(new QComboBox(Detalj), QStringLiteral("DimMetod"));
     g->addWidget(DimMetod, 0, 1, 1, 2);
     struct Row { const char* box; const char* capName; const char* cap; int tag; const char* unitName; const char* unit; int unitTag; };
     const Row rows[] = {
@@ -332,14 +293,14 @@ void HotWater::buildDetail()
     };
     int r = 1;
     for (const Row& row : rows) {
-        g->addWidget(named(new QLabel(QString::fromUtf8(row.cap), Detalj), QString::fromUtf8(row.capName), row.tag), r, 0);
-        g->addWidget(named(new QLineEdit(Detalj), QString::fromUtf8(row.box)), r, 1);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(row.cap), Detalj), QString::fromUtf8(row.capName), row.tag), r, 0);
+        g->addWidget(Named(new QLineEdit(Detalj), QString::fromUtf8(row.box)), r, 1);
         if (row.unitName)
-            g->addWidget(named(new QLabel(QString::fromUtf8(row.unit), Detalj), QString::fromUtf8(row.unitName), row.unitTag), r, 2);
+            g->addWidget(Named(new QLabel(QString::fromUtf8(row.unit), Detalj), QString::fromUtf8(row.unitName), row.unitTag), r, 2);
         ++r;
     }
-    g->addWidget(named(new QWidget(Detalj), QStringLiteral("Picture1")), r, 0);
-    auto* okp = named(new QPushButton(QStringLiteral("Ok"), Detalj), QStringLiteral("ok_p"), 16);
+    g->addWidget(Named(new QWidget(Detalj), QStringLiteral("Picture1")), r, 0);
+    auto* okp = Named(new QPushButton(QStringLiteral("Ok"), Detalj), QStringLiteral("ok_p"), 16);
     g->addWidget(okp, r, 2);
     onClick(okp, [this] {
         Detalj->hide();
@@ -351,7 +312,7 @@ void HotWater::buildDetail()
 
 void HotWater::buildWizard()
 {
-    WizardVV = named(new QFrame(this), QStringLiteral("WizardVV"));
+    WizardVV = Named(new QFrame(this), QStringLiteral("WizardVV"));
     WizardVV->setAutoFillBackground(true);
     auto* g = new QGridLayout(WizardVV);
     const char* caps[7] = {"Antal lägenheter", "Antal m³/år och lägenhet", "Vattenförbrukning",
@@ -360,15 +321,15 @@ void HotWater::buildWizard()
     const char* units[7] = {"st", "m³/år,lagenh", "m³/år", "%", "m³/år", "MWh/år", "kWh/m²,år"};
     const int unitTags[7] = {3640, 3641, 3642, 0, 3642, 3643, 3644};
     for (int i = 0; i < 7; ++i) {
-        HelpTT[i] = named(new QLineEdit(i == 1 ? QStringLiteral("100") : i == 3 ? QStringLiteral("50") : QStringLiteral("-"), WizardVV),
+        HelpTT[i] = Named(new QLineEdit(i == 1 ? QStringLiteral("100") : i == 3 ? QStringLiteral("50") : QStringLiteral("-"), WizardVV),
                           QStringLiteral("HelpTT_%1").arg(i));
-        g->addWidget(named(new QLabel(QString::fromUtf8(caps[i]), WizardVV), QStringLiteral("HelpTTL_%1").arg(i), 3633 + i), i, 0);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(caps[i]), WizardVV), QStringLiteral("HelpTTL_%1").arg(i), 3633 + i), i, 0);
         g->addWidget(HelpTT[i], i, 1);
-        g->addWidget(named(new QLabel(QString::fromUtf8(units[i]), WizardVV), QStringLiteral("HelpTTS_%1").arg(i), unitTags[i]), i, 2);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(units[i]), WizardVV), QStringLiteral("HelpTTS_%1").arg(i), unitTags[i]), i, 2);
         onChange(HelpTT[i], [this, i] { HelpTT_Change(i); });
     }
-    auto* ok = named(new QPushButton(QStringLiteral("Ok"), WizardVV), QStringLiteral("EHelpOk"), 286);
-    auto* cancel = named(new QPushButton(QStringLiteral("Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), WizardVV), QStringLiteral("EHelpOk"), 286);
+    auto* cancel = Named(new QPushButton(QStringLiteral("Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
     g->addWidget(ok, 7, 1);
     g->addWidget(cancel, 7, 2);
     onClick(ok, [this] { EHelpOk_Click(); });
@@ -381,17 +342,6 @@ void HotWater::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (Detalj)
         Detalj->setGeometry(rect());
-}
-
-void HotWater::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton) {
-        RithButton->move(event->position().toPoint());
-        RithButton->show();
-        RithButton->raise();
-        control<QPushButton>(QStringLiteral("ok_2"))->setVisible(true);
-    }
-    QDialog::mousePressEvent(event);
 }
 
 void HotWater::Timy(bool hide)
@@ -620,32 +570,8 @@ void HotWater::ford_Change(int index)
 
 void HotWater::DrawVisu()
 {
-    HotWaterPicture& v = *Visu;
-    v.Cls();
-    v.Scale(-1, 12, 25, -1);
-    v.setDrawWidth(1);
-    v.FilledBox(0, 11, 24, 0, 0x00E0E0E0);
-    v.FilledBox(8, 11, 18, 0, 0x00FFFFFF);
-    const double d = num(ford[0]->text()) / 10, n = num(ford[1]->text()) / 14;
-    const double r = d / (n + 0.01);
-    constexpr std::uint32_t red = 0x000000FF;
-    if (r >= 0.97 && r <= 1.03) {
-        v.FilledBox(0, 0, 24, 10, red);
-    } else if (r > 1.03) {
-        v.FilledBox(0, 0, 8, 10 / r, red);
-        v.FilledBox(18, 0, 24, 10 / r, red);
-        v.FilledBox(8, 0, 18, 10, red);
-    } else {
-        v.FilledBox(0, 0, 8, 10, red);
-        v.FilledBox(18, 0, 24, 10, red);
-        v.FilledBox(8, 0, 18, 10 * r, red);
-    }
-    for (int h = 0; h <= 24; ++h)
-        v.Line(h, 0, h, h % 6 == 0 ? 11 : h % 3 == 0 ? 8 : 5, 0x00808080);
-    v.setDrawWidth(3);
-    for (int h : {0, 12, 24})
-        v.Line(h, 0, h, 11, 0x00808080);
-    v.setDrawWidth(1);
+    const double day = num(ford[0]->text());
+    DrawDaySplit(*Visu, day, num(ford[1]->text()));
 }
 
 void HotWater::DrawYearDistribution()
@@ -712,13 +638,7 @@ void HotWater::Form_Load()
         WaterPerApartment = 100;
         HotWaterShare = 0.45f;
     }
-    {
-        const QSignalBlocker block(DimMetod);
-        DimMetod->clear();
-        for (int n = 2820; n <= 2825; ++n)
-            DimMetod->addItem(tx(n));
-        DimMetod->setCurrentIndex(-1);
-    }
+    fillDimMethods(*DimMetod);
     for (QRadioButton* r : typval) {
         r->setAutoExclusive(false);
         r->setChecked(false);
@@ -885,18 +805,6 @@ void HotWater::EHelpOk_Click()
     WizardVV->hide();
 }
 
-void HotWater::hlp_Click(int index)
-{
-    QString text;
-    if (index == 0)
-        text = tx(3500) + '\n' + tx(3501) + '\n' + tx(3502) + '\n' + tx(3503);
-    else if (index == 1)
-        text = tx(3504) + '\n' + tx(3505) + '\n' + tx(3506);
-    else
-        text = tx(3507);
-    prompt_.message(text, Buttons::Ok, Icon::Information, QStringLiteral("Information"));
-}
-
 // ---- apply ----
 
 void HotWater::OK_Click()
@@ -958,15 +866,7 @@ void HotWater::OK_Click()
         if (typval[i]->isChecked())
             u.QVV_Type = std::int16_t(i);
     u.DimType = std::int16_t(DimMetod->currentIndex());
-    if (hooks_.StampProjectChange)
-        hooks_.StampProjectChange();
-    accept();
-    if (hooks_.setCalcCause)
-        hooks_.setCalcCause(QStringLiteral("Varmvatten"));
-    if (hooks_.calculate) {
-        hooks_.calculate();
-        hooks_.calculate();
-    }
+    FinishHotWaterApply(*this, hooks_, QStringLiteral("Varmvatten"), 2);
 }
 
 }  // namespace kr7

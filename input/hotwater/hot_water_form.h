@@ -3,13 +3,8 @@
 // project's use profile and applies it on OK; any other way of closing discards the edits.
 #pragma once
 
-#include "input/hotwater/hot_water_window_hooks.h"
+#include "input/hotwater/hot_water_window.h"
 
-#include "model/hotwater/hot_water_project.h"
-
-#include "model/hotwater/hot_water_environment.h"
-
-#include <QDialog>
 #include <QMap>
 #include <QString>
 
@@ -27,12 +22,7 @@ class QRadioButton;
 
 namespace kr7 {
 
-class HotWaterPicture;
-class Prompt;
-class Texts;
-
-
-class HotWater : public QDialog {
+class HotWater : public HotWaterInputWindow {
     Q_OBJECT
 public:
     HotWater(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt,
@@ -64,11 +54,8 @@ public:
     bool FormLoaded() const { return formLoaded_; }
     bool WholeBuilding() const { return wholeBuilding_; }
 
-    template <typename T> T* control(const QString& name) const { return findChild<T*>(name); }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     struct Family {
@@ -83,9 +70,6 @@ private:
     void buildWizard();
     void familySet(Family& f, std::int16_t autoState, const std::optional<QString>& value);
     float familyRead(Family& f, const std::function<float()>& autoValue);
-    double num(const QString& text) const;
-    QString fmt(double value, const char* pattern) const;
-    QString tx(int n) const;
 
     void DimMetod_Click();
     void UpdateFields();
@@ -97,20 +81,12 @@ private:
     void Wizard_Click();
     void HelpTT_Change(int index);
     void EHelpOk_Click();
-    void hlp_Click(int index);
     void TvvenergiT_Change();
     void refreshEnergyCaptions();
     void OK_Click();
     float typeEnergy() const;
     bool isDwelling() const;
     bool isOtherType() const;
-
-    HotWaterProject project_;
-    const HotWaterEnvironment& env_;
-    const Texts& texts_;
-    Prompt& prompt_;
-    HotWaterWindowHooks hooks_;
-    QString yearWord_;
 
     bool formLoaded_ = false;
     bool wholeBuilding_ = false;
@@ -125,7 +101,6 @@ private:
     Family area_, lagenh_, normflper_, normfl_, sannofl_, qtvvPow_, tvvenergi_;
     QFrame* Detalj = nullptr;
     QFrame* WizardVV = nullptr;
-    QFrame* RithButton = nullptr;
     QComboBox* DimMetod = nullptr;
     QRadioButton* typval[3] = {};
     QRadioButton* sorv[2] = {};

@@ -1,6 +1,7 @@
 #include "input/hotwater/hot_water_ii_form.h"
 
 #include "input/hotwater/hot_water_picture.h"
+#include "input/hotwater/hot_water_window.h"
 
 #include "model/hotwater/hot_water_project.h"
 
@@ -11,6 +12,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,18 +36,6 @@ namespace {
 constexpr std::uint32_t LightRed = RGBColor(255, 192, 192);
 constexpr std::uint32_t LightYellow = RGBColor(255, 255, 192);
 
-template <typename W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QColor toColor(std::uint32_t n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
-std::uint32_t toNumber(const QColor& c)
-{
-    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
-}
 std::int16_t vb(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 }  // namespace
@@ -67,7 +57,7 @@ QString HotWater_II_Form::plain(float v) const { return PlainText(DynamicValue(v
 void HotWater_II_Form::build()
 {
     auto* layout = new QGridLayout(this);
-    Flikar = named(new QTabWidget(this), QStringLiteral("Flikar"));
+    Flikar = Named(new QTabWidget(this), QStringLiteral("Flikar"));
     Flikar->addTab(buildSummaryTab(), QStringLiteral("Sammanfattning"));
     Flikar->addTab(buildEnergyTab(), QStringLiteral("Förbrukningsdata"));
     Flikar->addTab(buildDimTab(), QStringLiteral("Dimensionering"));
@@ -76,7 +66,7 @@ void HotWater_II_Form::build()
     Flikar->addTab(buildTempTab(), QStringLiteral("Vattentemperaturer"));
     layout->addWidget(Flikar, 0, 0, 1, 4);
 
-    auto* help = named(new QPushButton(QStringLiteral("Dimensioneringstips"), this), QStringLiteral("Help1Command"));
+    auto* help = Named(new QPushButton(QStringLiteral("Dimensioneringstips"), this), QStringLiteral("Help1Command"));
     layout->addWidget(help, 1, 0);
     onClick(help, [this] {
         control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->setText(QString::number(env_.ApartmentCount));
@@ -84,18 +74,18 @@ void HotWater_II_Form::build()
         Help1_Frame->show();
         Help1_Frame->raise();
     });
-    auto* inputMenu = named(new QFrame(this), QStringLiteral("InputMenu"));
+    auto* inputMenu = Named(new QFrame(this), QStringLiteral("InputMenu"));
     inputMenu->setAutoFillBackground(true);
     auto* il = new QHBoxLayout(inputMenu);
-    auto* menu = named(new QPushButton(QStringLiteral("Menu"), inputMenu), QStringLiteral("Menu"));
-    auto* detailed = named(new QCheckBox(QStringLiteral("Detaljerade indata"), inputMenu), QStringLiteral("DetaledInputs"));
+    auto* menu = Named(new QPushButton(QStringLiteral("Menu"), inputMenu), QStringLiteral("Menu"));
+    auto* detailed = Named(new QCheckBox(QStringLiteral("Detaljerade indata"), inputMenu), QStringLiteral("DetaledInputs"));
     il->addWidget(menu);
     il->addWidget(detailed);
     layout->addWidget(inputMenu, 1, 1);
     onClick(menu, [this] { Menu_Click(); });
     onClick(detailed, [this] { DetaledInputs_MouseUp(false); });
-    auto* ok = named(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"));
-    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("Cancel"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"));
+    auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("Cancel"));
     layout->addWidget(ok, 1, 2);
     layout->addWidget(cancel, 1, 3);
     onClick(ok, [this] { Ok_Click(); });
@@ -105,16 +95,16 @@ void HotWater_II_Form::build()
 
 QWidget* HotWater_II_Form::buildSummaryTab()
 {
-    auto* tab = named(new QWidget(this), QStringLiteral("Tab_First"));
+    auto* tab = Named(new QWidget(this), QStringLiteral("Tab_First"));
     tab->setAutoFillBackground(true);
     auto* g = new QVBoxLayout(tab);
-    g->addWidget(named(new QLabel(QStringLiteral("Tappvarmvatten"), tab), QStringLiteral("Header")));
+    g->addWidget(Named(new QLabel(QStringLiteral("Tappvarmvatten"), tab), QStringLiteral("Header")));
     for (const char* n : {"HeatBalanceRes", "ShowResult"}) {
-        auto* l = named(new QLabel(tab), QString::fromUtf8(n));
+        auto* l = Named(new QLabel(tab), QString::fromUtf8(n));
         l->setWordWrap(true);
         g->addWidget(l);
     }
-    auto* cop = named(new QPushButton(QStringLiteral("Visa detajerat resultat"), tab), QStringLiteral("ShowCop"));
+    auto* cop = Named(new QPushButton(QStringLiteral("Visa detajerat resultat"), tab), QStringLiteral("ShowCop"));
     g->addWidget(cop);
     onClick(cop, [this] { ShowCop_Click(); });
     g->addStretch();
@@ -125,23 +115,23 @@ QWidget* HotWater_II_Form::buildEnergyTab()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    auto* top = named(new QWidget(page), QStringLiteral("Tab_Energy_0"));
+    auto* top = Named(new QWidget(page), QStringLiteral("Tab_Energy_0"));
     top->setAutoFillBackground(true);
     auto* tg = new QGridLayout(top);
-    tg->addWidget(named(new QLabel(QStringLiteral("Förbrukning"), top), QStringLiteral("ConsumeLabel")), 0, 0);
-    auto* consume = named(new QLineEdit(top), QStringLiteral("Consume"));
-    auto* sort = named(new QComboBox(top), QStringLiteral("ConsumeSort"));
+    tg->addWidget(Named(new QLabel(QStringLiteral("Förbrukning"), top), QStringLiteral("ConsumeLabel")), 0, 0);
+    auto* consume = Named(new QLineEdit(top), QStringLiteral("Consume"));
+    auto* sort = Named(new QComboBox(top), QStringLiteral("ConsumeSort"));
     tg->addWidget(consume, 0, 1);
     tg->addWidget(sort, 0, 2);
-    tg->addWidget(named(new QLabel(top), QStringLiteral("DescriptionOfConsume")), 1, 0, 1, 3);
-    auto* incl = named(new QCheckBox(QStringLiteral("Förbrukningen inkluderar även förluster"), top), QStringLiteral("HeatBalance_LossIncl"));
+    tg->addWidget(Named(new QLabel(top), QStringLiteral("DescriptionOfConsume")), 1, 0, 1, 3);
+    auto* incl = Named(new QCheckBox(QStringLiteral("Förbrukningen inkluderar även förluster"), top), QStringLiteral("HeatBalance_LossIncl"));
     tg->addWidget(incl, 2, 0, 1, 3);
     onChange(consume, [this](const QString& t) { MyHotWater_II.Consume = float(num(t)); recalc(); });
     onChange(sort, [this](int i) { if (i >= 0) { MyHotWater_II.ConsumeSort = std::int16_t(i); recalc(); } });
     onChange(incl, [this, incl] { MyHotWater_II.HeatBalance_inc = vb(incl); recalc(); });
     v->addWidget(top);
 
-    auto* bottom = named(new QWidget(page), QStringLiteral("Tab_Energy_1"));
+    auto* bottom = Named(new QWidget(page), QStringLiteral("Tab_Energy_1"));
     bottom->setAutoFillBackground(true);
     auto* bg = new QGridLayout(bottom);
     // Frame k: 0 summer/winter, 1 workdays/weekend, 2 day/night; its "Lika" box and share field.
@@ -150,21 +140,21 @@ QWidget* HotWater_II_Form::buildEnergyTab()
     const char* heads[3][2] = {{"Vinter", "Sommar"}, {"Vardag", "Helg"}, {"Dag", "Natt"}};
     const int headIndex[3][2] = {{0, 1}, {3, 2}, {5, 4}};
     for (int k = 0; k < 3; ++k) {
-        auto* frame = named(new QGroupBox(QStringLiteral("Årsfördelning"), bottom), QStringLiteral("TypeDay_Frame_%1").arg(k));
+        auto* frame = Named(new QGroupBox(QStringLiteral("Årsfördelning"), bottom), QStringLiteral("TypeDay_Frame_%1").arg(k));
         frame->setAutoFillBackground(true);
         auto* fg = new QGridLayout(frame);
-        auto* lika = named(new QCheckBox(QStringLiteral("Lika"), frame), QStringLiteral("DistributionOverTimeAuto_%1").arg(autoBox[k]));
+        auto* lika = Named(new QCheckBox(QStringLiteral("Lika"), frame), QStringLiteral("DistributionOverTimeAuto_%1").arg(autoBox[k]));
         fg->addWidget(lika, 0, 0);
         for (int c = 0; c < 2; ++c)
-            fg->addWidget(named(new QLabel(QString::fromUtf8(heads[k][c]), frame), QStringLiteral("SummerWinterCaption_%1").arg(headIndex[k][c])), 1, c);
-        fg->addWidget(named(new QLabel(frame), QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k)), 2, 0);
-        fg->addWidget(named(new QLabel(frame), QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k + 1)), 2, 1);
-        auto* share = named(new QLineEdit(frame), QStringLiteral("DistributionOverTime_%1").arg(k));
+            fg->addWidget(Named(new QLabel(QString::fromUtf8(heads[k][c]), frame), QStringLiteral("SummerWinterCaption_%1").arg(headIndex[k][c])), 1, c);
+        fg->addWidget(Named(new QLabel(frame), QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k)), 2, 0);
+        fg->addWidget(Named(new QLabel(frame), QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k + 1)), 2, 1);
+        auto* share = Named(new QLineEdit(frame), QStringLiteral("DistributionOverTime_%1").arg(k));
         fg->addWidget(share, 3, 1);
-        fg->addWidget(named(new QLabel(frame), QStringLiteral("DistributionOverTimeConsequence_%1").arg(k)), 4, 0, 1, 2);
+        fg->addWidget(Named(new QLabel(frame), QStringLiteral("DistributionOverTimeConsequence_%1").arg(k)), 4, 0, 1, 2);
         bg->addWidget(frame, 0, k);
-        bg->addWidget(named(new QLabel(bottom), QStringLiteral("Help_%1").arg(help[k])), 1, k);
-        bg->addWidget(named(new QLabel(bottom), QStringLiteral("DistributionOverTimeDiscription_%1").arg(k)), 2, k);
+        bg->addWidget(Named(new QLabel(bottom), QStringLiteral("Help_%1").arg(help[k])), 1, k);
+        bg->addWidget(Named(new QLabel(bottom), QStringLiteral("DistributionOverTimeDiscription_%1").arg(k)), 2, k);
         onChange(share, [this, k](const QString& t) {
             control<QLabel>(QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k + 1))->setText(t);
             DistributionOverTimeCaption_Change(2 * k + 1);
@@ -172,16 +162,16 @@ QWidget* HotWater_II_Form::buildEnergyTab()
         const int index = autoBox[k];
         onChange(lika, [this, index] { DistributionOverTimeAuto_Click(index); });
     }
-    Distrub_graph = named(new HotWaterPicture(bottom), QStringLiteral("Distrub_graph"));
+    Distrub_graph = Named(new HotWaterPicture(bottom), QStringLiteral("Distrub_graph"));
     Distrub_graph->setMinimumSize(520, 220);
     bg->addWidget(Distrub_graph, 3, 0, 1, 3);
-    auto* s0 = named(new QRadioButton(QStringLiteral("Visa fördelning i procent"), bottom), QStringLiteral("Distrub_Sort_0"));
-    auto* s1 = named(new QRadioButton(QStringLiteral("Visa fördelning i kWh/dygn medelförbrukning"), bottom), QStringLiteral("Distrub_Sort_1"));
+    auto* s0 = Named(new QRadioButton(QStringLiteral("Visa fördelning i procent"), bottom), QStringLiteral("Distrub_Sort_0"));
+    auto* s1 = Named(new QRadioButton(QStringLiteral("Visa fördelning i kWh/dygn medelförbrukning"), bottom), QStringLiteral("Distrub_Sort_1"));
     bg->addWidget(s0, 4, 0);
     bg->addWidget(s1, 4, 1);
     onClick(s0, [this] { MyHotWater_II.Distrub_Sort = 0; recalc(); });
     onClick(s1, [this] { MyHotWater_II.Distrub_Sort = 1; recalc(); });
-    auto* define = named(new QPushButton(QStringLiteral("Definiera"), bottom), QStringLiteral("Define"));
+    auto* define = Named(new QPushButton(QStringLiteral("Definiera"), bottom), QStringLiteral("Define"));
     bg->addWidget(define, 4, 2);
     onClick(define, [this] { Define_Click(); });
     buildYearParts(bottom);
@@ -191,29 +181,29 @@ QWidget* HotWater_II_Form::buildEnergyTab()
 
 void HotWater_II_Form::buildYearParts(QWidget* parent)
 {
-    SetYearParts = named(new QFrame(parent), QStringLiteral("SetYearParts"));
+    SetYearParts = Named(new QFrame(parent), QStringLiteral("SetYearParts"));
     SetYearParts->setAutoFillBackground(true);
     auto* g = new QGridLayout(SetYearParts);
     const char* caps[2] = {"Temperatur för varmaste vintertemperatur", "Temperatur för kallaste sommartemperatur"};
     for (int i = 0; i < 2; ++i) {
-        g->addWidget(named(new QLabel(QString::fromUtf8(caps[i]), SetYearParts), QStringLiteral("TempDefCaption_%1").arg(i)), i, 0);
-        auto* box = named(new QLineEdit(i == 0 ? QStringLiteral("0") : QStringLiteral("10"), SetYearParts), QStringLiteral("TempDef_%1").arg(i));
+        g->addWidget(Named(new QLabel(QString::fromUtf8(caps[i]), SetYearParts), QStringLiteral("TempDefCaption_%1").arg(i)), i, 0);
+        auto* box = Named(new QLineEdit(i == 0 ? QStringLiteral("0") : QStringLiteral("10"), SetYearParts), QStringLiteral("TempDef_%1").arg(i));
         g->addWidget(box, i, 1);
-        g->addWidget(named(new QLabel(QStringLiteral("[ °C ]"), SetYearParts), QStringLiteral("TempDefSort_%1").arg(i)), i, 2);
+        g->addWidget(Named(new QLabel(QStringLiteral("[ °C ]"), SetYearParts), QStringLiteral("TempDefSort_%1").arg(i)), i, 2);
         onChange(box, [this, i] { TempDef_Change(i); });
     }
     for (int i = 0; i < 4; ++i) {
-        auto* l = named(new QLabel(SetYearParts), QStringLiteral("TempDefConseq_%1").arg(i));
+        auto* l = Named(new QLabel(SetYearParts), QStringLiteral("TempDefConseq_%1").arg(i));
         l->setWordWrap(true);
         g->addWidget(l, 2 + i, 0, 1, 3);
     }
-    OutDoorTemp = named(new HotWaterPicture(SetYearParts), QStringLiteral("OutDoorTemp"));
+    OutDoorTemp = Named(new HotWaterPicture(SetYearParts), QStringLiteral("OutDoorTemp"));
     OutDoorTemp->setMinimumSize(420, 200);
     g->addWidget(OutDoorTemp, 0, 3, 6, 1);
-    auto* error = named(new QLabel(QStringLiteral("FEL I INDATA"), SetYearParts), QStringLiteral("ErrorPic"));
+    auto* error = Named(new QLabel(QStringLiteral("FEL I INDATA"), SetYearParts), QStringLiteral("ErrorPic"));
     g->addWidget(error, 6, 3);
-    auto* ok = named(new QPushButton(QStringLiteral("Ok"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_0"));
-    auto* cancel = named(new QPushButton(QStringLiteral("Avbryt"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_1"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_0"));
+    auto* cancel = Named(new QPushButton(QStringLiteral("Avbryt"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_1"));
     g->addWidget(ok, 6, 0);
     g->addWidget(cancel, 6, 1);
     onClick(ok, [this] { SetYearParts_OkCancel_Click(0); });
@@ -225,15 +215,15 @@ QWidget* HotWater_II_Form::buildDimTab()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    auto* hidden = named(new QWidget(page), QStringLiteral("Tab_Dim_0"));
+    auto* hidden = Named(new QWidget(page), QStringLiteral("Tab_Dim_0"));
     auto* hl = new QVBoxLayout(hidden);
-    hl->addWidget(named(new QComboBox(hidden), QStringLiteral("Dimensioneringstyp_0")));
+    hl->addWidget(Named(new QComboBox(hidden), QStringLiteral("Dimensioneringstyp_0")));
     hidden->hide();
     v->addWidget(hidden);
-    auto* tab = named(new QWidget(page), QStringLiteral("Tab_Dim_1"));
+    auto* tab = Named(new QWidget(page), QStringLiteral("Tab_Dim_1"));
     tab->setAutoFillBackground(true);
     auto* g = new QGridLayout(tab);
-    g->addWidget(named(new QComboBox(tab), QStringLiteral("Dimensioneringstyp_1")), 0, 0, 1, 4);
+    g->addWidget(Named(new QComboBox(tab), QStringLiteral("Dimensioneringstyp_1")), 0, 0, 1, 4);
     struct Row { const char* desc; const char* descText; const char* box; const char* cap; const char* autoBox; const char* sortName; const char* sort; };
     const Row rows[] = {{"DimPowerDescription", "Dim power", "DimPower", "DimPowerCaption", "DimPowerAuto", "DimPowerSort", "[ kW ]"},
                         {"MaxFlowDescription", "Dimensionerade maxflöde", "MaxFlow", "MaxFlowCaption", "MaxFlowAuto", "MaxFlowSort", "[ l/min ]"},
@@ -241,16 +231,16 @@ QWidget* HotWater_II_Form::buildDimTab()
                          "DurationOfMaxflowSort", "[ min ]"}};
     int r = 1;
     for (const Row& row : rows) {
-        g->addWidget(named(new QLabel(QString::fromUtf8(row.descText), tab), QString::fromUtf8(row.desc)), r, 0);
-        g->addWidget(named(new QLineEdit(tab), QString::fromUtf8(row.box)), r, 1);
-        g->addWidget(named(new QLabel(tab), QString::fromUtf8(row.cap)), r, 1);
-        g->addWidget(named(new QLabel(QString::fromUtf8(row.sort), tab), QString::fromUtf8(row.sortName)), r, 2);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(row.descText), tab), QString::fromUtf8(row.desc)), r, 0);
+        g->addWidget(Named(new QLineEdit(tab), QString::fromUtf8(row.box)), r, 1);
+        g->addWidget(Named(new QLabel(tab), QString::fromUtf8(row.cap)), r, 1);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(row.sort), tab), QString::fromUtf8(row.sortName)), r, 2);
         if (row.autoBox)
-            g->addWidget(named(new QCheckBox(QStringLiteral("Auto"), tab), QString::fromUtf8(row.autoBox)), r, 3);
+            g->addWidget(Named(new QCheckBox(QStringLiteral("Auto"), tab), QString::fromUtf8(row.autoBox)), r, 3);
         ++r;
     }
     for (const char* n : {"LowestPowerCaption", "DurationOfMaxflowConsequence", "ShowAckTime"}) {
-        auto* l = named(new QLabel(tab), QString::fromUtf8(n));
+        auto* l = Named(new QLabel(tab), QString::fromUtf8(n));
         l->setWordWrap(true);
         g->addWidget(l, r++, 0, 1, 4);
     }
@@ -283,35 +273,35 @@ QWidget* HotWater_II_Form::buildDimTab()
 
 QWidget* HotWater_II_Form::buildAckTab()
 {
-    auto* tab = named(new QWidget(this), QStringLiteral("Tab_Ack"));
+    auto* tab = Named(new QWidget(this), QStringLiteral("Tab_Ack"));
     tab->setAutoFillBackground(true);
     auto* g = new QVBoxLayout(tab);
-    auto* volume = named(new QGroupBox(tab), QStringLiteral("VolumeFrame"));
+    auto* volume = Named(new QGroupBox(tab), QStringLiteral("VolumeFrame"));
     volume->setAutoFillBackground(true);
     auto* vg = new QGridLayout(volume);
-    vg->addWidget(named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_0")), 0, 0);
-    vg->addWidget(named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_1")), 1, 0);
-    auto* vbox = named(new QLineEdit(volume), QStringLiteral("VolumeOfAcumulator"));
+    vg->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_0")), 0, 0);
+    vg->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_1")), 1, 0);
+    auto* vbox = Named(new QLineEdit(volume), QStringLiteral("VolumeOfAcumulator"));
     vg->addWidget(vbox, 0, 1);
-    vg->addWidget(named(new QLabel(volume), QStringLiteral("VolumeOfAcumulatorCaption")), 0, 1);
-    vg->addWidget(named(new QLabel(QStringLiteral("[ l ]"), volume), QStringLiteral("VolumeOfAcumulatorSort")), 0, 2);
-    auto* vauto = named(new QCheckBox(QStringLiteral("Auto"), volume), QStringLiteral("VolumeOfAcumulatorAuto"));
+    vg->addWidget(Named(new QLabel(volume), QStringLiteral("VolumeOfAcumulatorCaption")), 0, 1);
+    vg->addWidget(Named(new QLabel(QStringLiteral("[ l ]"), volume), QStringLiteral("VolumeOfAcumulatorSort")), 0, 2);
+    auto* vauto = Named(new QCheckBox(QStringLiteral("Auto"), volume), QStringLiteral("VolumeOfAcumulatorAuto"));
     vg->addWidget(vauto, 0, 3);
     g->addWidget(volume);
-    auto* ua = named(new QGroupBox(tab), QStringLiteral("AckUAFrame"));
+    auto* ua = Named(new QGroupBox(tab), QStringLiteral("AckUAFrame"));
     ua->setAutoFillBackground(true);
     auto* ug = new QGridLayout(ua);
-    ug->addWidget(named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_0")), 0, 0);
-    ug->addWidget(named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_1")), 1, 0);
-    auto* uabox = named(new QLineEdit(ua), QStringLiteral("UA_OfAcumulator"));
+    ug->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_0")), 0, 0);
+    ug->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_1")), 1, 0);
+    auto* uabox = Named(new QLineEdit(ua), QStringLiteral("UA_OfAcumulator"));
     ug->addWidget(uabox, 0, 1);
-    ug->addWidget(named(new QLabel(ua), QStringLiteral("UA_OfAcumulatorCaption")), 0, 1);
-    ug->addWidget(named(new QLabel(QStringLiteral("[ W / °C ]"), ua), QStringLiteral("UA_OfAcumulatorSort")), 0, 2);
-    auto* inside = named(new QCheckBox(QStringLiteral("Ackumulatorn är placerad i uppvärmt utrymme"), ua), QStringLiteral("UA_OfAcumulatorToHeatedSpace"));
+    ug->addWidget(Named(new QLabel(ua), QStringLiteral("UA_OfAcumulatorCaption")), 0, 1);
+    ug->addWidget(Named(new QLabel(QStringLiteral("[ W / °C ]"), ua), QStringLiteral("UA_OfAcumulatorSort")), 0, 2);
+    auto* inside = Named(new QCheckBox(QStringLiteral("Ackumulatorn är placerad i uppvärmt utrymme"), ua), QStringLiteral("UA_OfAcumulatorToHeatedSpace"));
     ug->addWidget(inside, 2, 0, 1, 3);
     g->addWidget(ua);
     for (const char* n : {"ShowDimPw", "MaxFlowConsequence", "ShowAverageFlow"}) {
-        auto* l = named(new QLabel(tab), QString::fromUtf8(n));
+        auto* l = Named(new QLabel(tab), QString::fromUtf8(n));
         l->setWordWrap(true);
         g->addWidget(l);
     }
@@ -333,23 +323,23 @@ QWidget* HotWater_II_Form::buildAckTab()
 
 QWidget* HotWater_II_Form::buildLossTab()
 {
-    auto* tab = named(new QWidget(this), QStringLiteral("Tab_Lossis"));
+    auto* tab = Named(new QWidget(this), QStringLiteral("Tab_Lossis"));
     tab->setAutoFillBackground(true);
     auto* g = new QGridLayout(tab);
-    Lossisgraph = named(new HotWaterPicture(tab), QStringLiteral("Lossisgraph"));
+    Lossisgraph = Named(new HotWaterPicture(tab), QStringLiteral("Lossisgraph"));
     Lossisgraph->setMinimumSize(520, 240);
     g->addWidget(Lossisgraph, 0, 0, 1, 3);
-    g->addWidget(named(new QLabel(QStringLiteral("Inga förluster i varmvattensystemet"), tab), QStringLiteral("NoLossis")), 1, 0, 1, 3);
-    g->addWidget(named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_0")), 2, 0, 1, 3);
-    g->addWidget(named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_1")), 3, 0, 1, 3);
+    g->addWidget(Named(new QLabel(QStringLiteral("Inga förluster i varmvattensystemet"), tab), QStringLiteral("NoLossis")), 1, 0, 1, 3);
+    g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_0")), 2, 0, 1, 3);
+    g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_1")), 3, 0, 1, 3);
     const char* texts[5] = {"UA mellan varmvatten och uppvärmd zon", "UA mellan varmvatten och ouppvärmd zon", "",
                             "Effekt på vvcutrustning med konternuerlig drift", "andel som värmer vattnet"};
     const char* units[5] = {"[ W / °C ]", "[ W / °C ]", "[% ]", "[W ]", "[% ]"};
     for (int i = 0; i < 5; ++i) {
-        g->addWidget(named(new QLabel(QString::fromUtf8(texts[i]), tab), QStringLiteral("HeatBalanceText_%1").arg(i)), 4 + i, 0);
-        auto* box = named(new QLineEdit(tab), QStringLiteral("HeatBalance_%1").arg(i));
+        g->addWidget(Named(new QLabel(QString::fromUtf8(texts[i]), tab), QStringLiteral("HeatBalanceText_%1").arg(i)), 4 + i, 0);
+        auto* box = Named(new QLineEdit(tab), QStringLiteral("HeatBalance_%1").arg(i));
         g->addWidget(box, 4 + i, 1);
-        g->addWidget(named(new QLabel(QString::fromUtf8(units[i]), tab), QStringLiteral("HeatBalanceSort_%1").arg(i)), 4 + i, 2);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(units[i]), tab), QStringLiteral("HeatBalanceSort_%1").arg(i)), 4 + i, 2);
         onChange(box, [this, i](const QString& t) {
             const float v = float(num(t));
             switch (i) {
@@ -362,7 +352,7 @@ QWidget* HotWater_II_Form::buildLossTab()
             recalc();
         });
     }
-    auto* vvc = named(new QCheckBox(QStringLiteral("VVC"), tab), QStringLiteral("VVC"));
+    auto* vvc = Named(new QCheckBox(QStringLiteral("VVC"), tab), QStringLiteral("VVC"));
     g->addWidget(vvc, 9, 0);
     onChange(vvc, [this] { VVC_Click(); });
     return tab;
@@ -370,19 +360,19 @@ QWidget* HotWater_II_Form::buildLossTab()
 
 QWidget* HotWater_II_Form::buildTempTab()
 {
-    auto* tab = named(new QWidget(this), QStringLiteral("Tab_Temp"));
+    auto* tab = Named(new QWidget(this), QStringLiteral("Tab_Temp"));
     tab->setAutoFillBackground(true);
     auto* g = new QGridLayout(tab);
-    Watertempgraph = named(new HotWaterPicture(tab), QStringLiteral("Watertempgraph"));
+    Watertempgraph = Named(new HotWaterPicture(tab), QStringLiteral("Watertempgraph"));
     Watertempgraph->setMinimumSize(520, 240);
     g->addWidget(Watertempgraph, 0, 0, 1, 4);
-    g->addWidget(named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel")), 1, 0);
-    auto* hot = named(new QLineEdit(tab), QStringLiteral("HotWatertemp"));
+    g->addWidget(Named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel")), 1, 0);
+    auto* hot = Named(new QLineEdit(tab), QStringLiteral("HotWatertemp"));
     g->addWidget(hot, 1, 1);
     for (int i = 0; i <= 5; ++i)
-        g->addWidget(named(new QLabel(tab), QStringLiteral("ColdWatertempLabel_%1").arg(i)), 2 + i / 3, i % 3 == 0 ? 0 : 3);
+        g->addWidget(Named(new QLabel(tab), QStringLiteral("ColdWatertempLabel_%1").arg(i)), 2 + i / 3, i % 3 == 0 ? 0 : 3);
     for (int i = 0; i < 2; ++i) {
-        auto* cold = named(new QLineEdit(tab), QStringLiteral("ColdWatertemp_%1").arg(i));
+        auto* cold = Named(new QLineEdit(tab), QStringLiteral("ColdWatertemp_%1").arg(i));
         g->addWidget(cold, 2 + i, 1);
         onChange(cold, [this] {
             const float v = float(num(control<QLineEdit>(QStringLiteral("ColdWatertemp_0"))->text()));
@@ -392,7 +382,7 @@ QWidget* HotWater_II_Form::buildTempTab()
         });
     }
     control<QLineEdit>(QStringLiteral("ColdWatertemp_1"))->hide();
-    auto* coldAuto = named(new QCheckBox(QStringLiteral("Auto"), tab), QStringLiteral("ColdWatertempAuto"));
+    auto* coldAuto = Named(new QCheckBox(QStringLiteral("Auto"), tab), QStringLiteral("ColdWatertempAuto"));
     g->addWidget(coldAuto, 4, 0);
     coldAuto->hide();
     control<QLabel>(QStringLiteral("ColdWatertempLabel_3"))->hide();
@@ -404,16 +394,16 @@ QWidget* HotWater_II_Form::buildTempTab()
 
 void HotWater_II_Form::buildHelpPanel()
 {
-    Help1_Frame = named(new QFrame(this), QStringLiteral("Help1_Frame"));
+    Help1_Frame = Named(new QFrame(this), QStringLiteral("Help1_Frame"));
     Help1_Frame->setAutoFillBackground(true);
     auto* g = new QGridLayout(Help1_Frame);
-    g->addWidget(named(new QLabel(QStringLiteral("Dimensionerande varmvattenflöde är för antal lägenheter"), Help1_Frame), QStringLiteral("Label2_0")), 0, 0);
-    auto* n = named(new QLineEdit(Help1_Frame), QStringLiteral("Help1_AntLäg"));
+    g->addWidget(Named(new QLabel(QStringLiteral("Dimensionerande varmvattenflöde är för antal lägenheter"), Help1_Frame), QStringLiteral("Label2_0")), 0, 0);
+    auto* n = Named(new QLineEdit(Help1_Frame), QStringLiteral("Help1_AntLäg"));
     g->addWidget(n, 0, 1);
-    g->addWidget(named(new QLabel(Help1_Frame), QStringLiteral("Help1_Tips")), 1, 0, 1, 2);
-    g->addWidget(named(new QLabel(QStringLiteral("Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% "
+    g->addWidget(Named(new QLabel(Help1_Frame), QStringLiteral("Help1_Tips")), 1, 0, 1, 2);
+    g->addWidget(Named(new QLabel(QStringLiteral("Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% "
                                                  "(8-11 m3/lägenhet)"), Help1_Frame), QStringLiteral("Label3")), 2, 0, 1, 2);
-    auto* klar = named(new QPushButton(QStringLiteral("Avbryt"), Help1_Frame), QStringLiteral("Help1_Klar"));
+    auto* klar = Named(new QPushButton(QStringLiteral("Avbryt"), Help1_Frame), QStringLiteral("Help1_Klar"));
     g->addWidget(klar, 3, 1);
     onChange(n, [this] { Help1_AntLäg_Change(); });
     onClick(klar, [this] { Help1_Frame->hide(); });
@@ -549,8 +539,8 @@ void HotWater_II_Form::CalcAndUpdate()
         M.DimPowerAutoVisible = !widget("DimPowerAuto")->isHidden();
         M.DimPowerVisible = !widget("DimPower")->isHidden();
         auto* duration = control<QLineEdit>(QStringLiteral("DurationOfMaxflow"));
-        M.DurationOfMaxflowBackColor = std::int32_t(toNumber(duration->palette().color(QPalette::Base)));
-        M.DurationOfMaxflowForeColor = std::int32_t(toNumber(duration->palette().color(QPalette::Text)));
+        M.DurationOfMaxflowBackColor = std::int32_t(numberFromColor(duration->palette().color(QPalette::Base)));
+        M.DurationOfMaxflowForeColor = std::int32_t(numberFromColor(duration->palette().color(QPalette::Text)));
         M.DimPowerAutoValue = vb(control<QCheckBox>(QStringLiteral("DimPowerAuto")));
         M.DurationOfMaxflowConsequenceVisible = !widget("DurationOfMaxflowConsequence")->isHidden();
         M.VolumeOfAcumulatorVisible = !widget("VolumeOfAcumulator")->isHidden();
@@ -581,8 +571,8 @@ void HotWater_II_Form::CalcAndUpdate()
         widget("DimPowerAuto")->setVisible(M.DimPowerAutoVisible);
         widget("DimPower")->setVisible(M.DimPowerVisible);
         QPalette p = duration->palette();
-        p.setColor(QPalette::Base, toColor(std::uint32_t(M.DurationOfMaxflowBackColor)));
-        p.setColor(QPalette::Text, toColor(std::uint32_t(M.DurationOfMaxflowForeColor)));
+        p.setColor(QPalette::Base, colorFromNumber(std::uint32_t(M.DurationOfMaxflowBackColor)));
+        p.setColor(QPalette::Text, colorFromNumber(std::uint32_t(M.DurationOfMaxflowForeColor)));
         duration->setPalette(p);
         control<QCheckBox>(QStringLiteral("DimPowerAuto"))->setChecked(M.DimPowerAutoValue == 1);
         widget("DurationOfMaxflowConsequence")->setVisible(M.DurationOfMaxflowConsequenceVisible);
@@ -682,7 +672,7 @@ void HotWater_II_Form::SetBackground(std::uint32_t colour)
                           "MaxFlowAuto", "Tab_First", "VVC"}) {
         if (QWidget* c = findChild<QWidget*>(QString::fromUtf8(n))) {
             QPalette p = c->palette();
-            p.setColor(QPalette::Window, toColor(colour));
+            p.setColor(QPalette::Window, colorFromNumber(colour));
             c->setPalette(p);
             c->setAutoFillBackground(true);
         }
@@ -909,7 +899,7 @@ void HotWater_II_Form::Draw_Temp()
     for (int i = 0; i < 2; ++i) {
         auto* box = control<QLineEdit>(QStringLiteral("TempDef_%1").arg(i));
         QPalette pal = box->palette();
-        pal.setColor(QPalette::Base, toColor(back));
+        pal.setColor(QPalette::Base, colorFromNumber(back));
         pal.setColor(QPalette::Text, text);
         box->setPalette(pal);
     }
@@ -987,7 +977,7 @@ void HotWater_II_Form::ShowCop_Click()
     QDialog table(this);
     table.setObjectName(QStringLiteral("ShowHotwaterenergy"));
     auto* layout = new QVBoxLayout(&table);
-    auto* grid = named(new QTableWidget(27, 7, &table), QStringLiteral("Grid"));
+    auto* grid = Named(new QTableWidget(27, 7, &table), QStringLiteral("Grid"));
     grid->setHorizontalHeaderLabels({QStringLiteral("Fördelning [%]"), QStringLiteral("Fördelning komp [%]"),
                                      QStringLiteral("Part [%]"), QStringLiteral("Effekt [W/m2]"),
                                      QStringLiteral("[MWh/år]"), QStringLiteral("Tid [tim]"), QStringLiteral("Klass")});
@@ -1011,7 +1001,7 @@ void HotWater_II_Form::ShowCop_Click()
                 for (int c = 0; c < values.size(); ++c)
                     grid->setItem(row, c, new QTableWidgetItem(values[c]));
             }
-    layout->addWidget(named(new QLabel(QStringLiteral("Med mellanliggande del ") + Format(m.BetweenTempAndel * 100, QStringLiteral("0"), env_.locale) +
+    layout->addWidget(Named(new QLabel(QStringLiteral("Med mellanliggande del ") + Format(m.BetweenTempAndel * 100, QStringLiteral("0"), env_.locale) +
                                        "% består vinterhalvåret av" + Format((m.BetweenTempAndel / 2 + m.WinterTempAndel) * 8760, QStringLiteral("0"), env_.locale) +
                                        "tim och sommarhalvåret av " + Format((m.BetweenTempAndel / 2 + m.SommerTempAndel) * 8760, QStringLiteral("0"), env_.locale) + "tim ",
                                        &table), QStringLiteral("SuperHead_0")));
@@ -1059,13 +1049,7 @@ void HotWater_II_Form::Ok_Click()
     if (hooks_.TwoDayTypeCalc)
         *hooks_.TwoDayTypeCalc = MY_TWODAYCALC;
     project_.ProjectHotWater.CopyOfCheck(m);
-    if (hooks_.StampProjectChange)
-        hooks_.StampProjectChange();
-    accept();
-    if (hooks_.setCalcCause)
-        hooks_.setCalcCause(QStringLiteral("Varmvatten II"));
-    if (hooks_.calculate)
-        hooks_.calculate();
+    FinishHotWaterApply(*this, hooks_, QStringLiteral("Varmvatten II"), 1);
 }
 
 void HotWater_II_Form::Menu_Click()

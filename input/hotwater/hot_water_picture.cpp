@@ -1,5 +1,7 @@
 #include "input/hotwater/hot_water_picture.h"
 
+#include "core/ui/picture_box.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,10 +10,6 @@
 #include <QPainter>
 
 namespace kr7 {
-
-namespace {
-QColor toColor(std::uint32_t n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
-}  // namespace
 
 HotWaterPicture::HotWaterPicture(QWidget* parent) : QWidget(parent)
 {
@@ -68,7 +66,7 @@ QPointF HotWaterPicture::toPixels(double x, double y) const
 void HotWaterPicture::Line(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
     QPainter p(&image_);
-    p.setPen(QPen(toColor(color), width_));
+    p.setPen(QPen(colorFromNumber(color), width_));
     p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
     update();
 }
@@ -76,15 +74,15 @@ void HotWaterPicture::Line(double x1, double y1, double x2, double y2, std::uint
 void HotWaterPicture::FilledBox(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
     QPainter p(&image_);
-    p.fillRect(QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized(), toColor(color));
+    p.fillRect(QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized(), colorFromNumber(color));
     update();
 }
 
 void HotWaterPicture::FilledCircle(double x, double y, double r, std::uint32_t color)
 {
     QPainter p(&image_);
-    p.setPen(toColor(color));
-    p.setBrush(toColor(color));
+    p.setPen(colorFromNumber(color));
+    p.setBrush(colorFromNumber(color));
     const double rp = std::abs(r / width_u_ * image_.width());
     p.drawEllipse(toPixels(x, y), rp, rp);
     update();
@@ -115,8 +113,7 @@ std::uint32_t HotWaterPicture::Point(double x, double y) const
     const QPoint at = toPixels(x, y).toPoint();
     if (!image_.rect().contains(at))
         return 0xFFFFFFFFu;
-    const QColor c = image_.pixelColor(at);
-    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+    return numberFromColor(image_.pixelColor(at));
 }
 
 void HotWaterPicture::copyToClipboard() const
