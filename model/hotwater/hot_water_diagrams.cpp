@@ -42,6 +42,19 @@ void DrawSeasonMarkers(HotWaterCanvas& c, float summer, float winter, double top
     c.setDrawWidth(1);
 }
 
+// The start of a diagram over the outdoor temperature (-50..50 °C, up to `top`): pen, font, the season
+// markers and the light vertical grid. Gives the text height (negative in the diagram's units).
+double BeginOutdoorTemperatureDiagram(HotWaterCanvas& c, float summer, float winter, double top)
+{
+    c.setDrawWidth(1);
+    c.setFont(QStringLiteral("Arial"), 8);
+    const double th = -c.TextHeight(QStringLiteral("I"));
+    DrawSeasonMarkers(c, summer, winter, top);
+    for (int x = -50; x <= 50; x += 5)
+        c.Line(x, 0, x, top, LightGrid);
+    return th;
+}
+
 void DrawXGrid(HotWaterCanvas& c, double top, double th, const QLocale& locale)
 {
     for (int x = -50; x <= 50; x += 5)
@@ -200,12 +213,7 @@ void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnviro
     c.Cls();
     c.Scale(-60, top + step, 60, -step);
     c.FilledBox(-60, top + step, 60, -step, White);
-    c.setDrawWidth(1);
-    c.setFont(QStringLiteral("Arial"), 8);
-    const double th = -c.TextHeight(QStringLiteral("I"));
-    DrawSeasonMarkers(c, SommerTemp, WinterTemp, top);
-    for (int x = -50; x <= 50; x += 5)
-        c.Line(x, 0, x, top, LightGrid);
+    const double th = BeginOutdoorTemperatureDiagram(c, SommerTemp, WinterTemp, top);
     for (int i = 0; i * step / 2 <= top * 1.0001; ++i)
         c.Line(-50, i * step / 2, 50, i * step / 2, LightGrid);
     DrawXGrid(c, top, th, loc);
@@ -291,12 +299,7 @@ void HotWater_Class::Draw_Distrub(HotWaterCanvas& c, const HotWaterEnvironment& 
     c.Cls();
     c.Scale(-60, 1.05 * top, 60, -0.15 * top);
     c.FilledBox(-60, 1.05 * top, 60, -0.15 * top, White);
-    c.setDrawWidth(1);
-    c.setFont(QStringLiteral("Arial"), 8);
-    const double th = -c.TextHeight(QStringLiteral("I"));
-    DrawSeasonMarkers(c, SommerTemp, WinterTemp, top);
-    for (int x = -50; x <= 50; x += 5)
-        c.Line(x, 0, x, top, LightGrid);
+    const double th = BeginOutdoorTemperatureDiagram(c, SommerTemp, WinterTemp, top);
     for (int i = 0; i * s / 2 <= top * 1.0001; ++i)
         c.Line(-50, i * s / 2, 50, i * s / 2, LightGrid);
     DrawXGrid(c, top, th, loc);
@@ -350,12 +353,7 @@ void HotWater_Class::Draw_WaterTemp(HotWaterCanvas& c) const
     c.Cls();
     c.Scale(-60, 105, 60, -15);
     c.FilledBox(-60, 105, 60, -15, White);
-    c.setDrawWidth(1);
-    c.setFont(QStringLiteral("Arial"), 8);
-    const double th = -c.TextHeight(QStringLiteral("I"));
-    DrawSeasonMarkers(c, SommerTemp, WinterTemp, 100);
-    for (int x = -50; x <= 50; x += 5)
-        c.Line(x, 0, x, 100, LightGrid);
+    const double th = BeginOutdoorTemperatureDiagram(c, SommerTemp, WinterTemp, 100);
     for (int y = 0; y <= 100; y += 5)
         c.Line(-50, y, 50, y, LightGrid);
     DrawXGrid(c, 100, th, loc);
