@@ -4,6 +4,7 @@
 #include "core/base/prompt.h"
 #include "model/results/month_results.h"
 #include "model/results/primary_energy_reader.h"
+#include "model/results/result_table_rows.h"
 #include "model/results/resultat.h"
 
 #include <QLocale>
@@ -12,20 +13,10 @@ namespace kr7 {
 
 namespace {
 
-using Q = ResultatClass::Quantity;
-
-struct QuantityRow {
-    int row;
-    Q quantity;
-};
-constexpr QuantityRow QuantityRows[] = {
-    {0, Q::HeatRad},         {1, Q::HeatBatt},   {2, Q::HotWater},      {3, Q::TotalHeat}, {4, Q::HeatHX},
-    {5, Q::CoolMachWaterEl}, {6, Q::CoolMachEl}, {7, Q::LightPart},     {8, Q::AuxPart},   {9, Q::FanPart},
-    {10, Q::ExtraEl},        {11, Q::ElTotal},   {12, Q::CoolMachWater}, {13, Q::CoolBatt}, {14, Q::CoolTotal},
-    {15, Q::CoolHX},
-};
-constexpr QuantityRow LateRows[] = {{36, Q::PersonPart}, {37, Q::SolarPart}};
-constexpr std::int16_t PrimaryUses[] = {1, 2, 3, 0};
+using result_rows::LateRows;
+using result_rows::PrimaryUses;
+using result_rows::QuantityRow;
+using result_rows::QuantityRows;
 
 const char* const MonthCaptions[] = {"Total", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
                                      "Jul",   "Aug", "Sep", "Okt", "Nov", "Dec"};

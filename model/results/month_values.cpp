@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "model/results/month_results.h"
 #include "model/results/primary_energy_reader.h"
+#include "model/results/result_table_rows.h"
 #include "model/results/resultat.h"
 
 #include <cmath>
@@ -11,20 +12,9 @@ namespace kr7 {
 
 namespace {
 
-using Q = ResultatClass::Quantity;
-
-struct QuantityRow {
-    int row;
-    Q quantity;
-};
-constexpr QuantityRow QuantityRows[] = {
-    {0, Q::HeatRad},         {1, Q::HeatBatt},    {2, Q::HotWater},  {3, Q::TotalHeat},   {4, Q::HeatHX},
-    {5, Q::CoolMachWaterEl}, {6, Q::CoolMachEl},  {7, Q::LightPart}, {8, Q::AuxPart},     {9, Q::FanPart},
-    {10, Q::ExtraEl},        {11, Q::ElTotal},    {12, Q::CoolMachWater}, {13, Q::CoolBatt}, {14, Q::CoolTotal},
-    {15, Q::CoolHX},         {36, Q::PersonPart}, {37, Q::SolarPart},
-};
-// Uses of the primary-energy rows, in row order: radiators, ventilation, hot water, total.
-constexpr std::int16_t PrimaryUses[] = {1, 2, 3, 0};
+using result_rows::forEachQuantityRow;
+using result_rows::PrimaryUses;
+using result_rows::QuantityRow;
 
 float perArea(float energy, float area)
 {
@@ -58,8 +48,8 @@ void MonthValueToShow_Class::Start(const ResultTableSources& sources)
 
 void MonthValueToShow_Class::SetYEARdata(const ResultTableSources& s, std::int16_t Day, std::int16_t typeVal)
 {
-    for (const QuantityRow& r : QuantityRows)
-        raw_(r.row, 0, Day) = s.CalcResult.quantity(r.quantity)->Ene(Day);
+    forEachQuantityRow(
+        [&](const QuantityRow& r) { raw_(r.row, 0, Day) = s.CalcResult.quantity(r.quantity)->Ene(Day); });
     for (int u = 0; u < 4; ++u)
         raw_(16 + u, 0, Day) = perArea(s.Primary.Energy(Day, PrimaryUses[u], 2, 1), s.Kr_Totalyta);
     for (int u = 0; u < 4; ++u)
@@ -70,13 +60,12 @@ void MonthValueToShow_Class::SetMONTHdata(const ResultTableSources& s, std::int1
                                           std::int16_t typeVal)
 {
     const ResultatClass& work = s.MonthResults(1, Month);
-    for (const QuantityRow& r : QuantityRows)
-        raw_(r.row, Month, Day) = work.quantity(r.quantity)->Ene(Day);
+    forEachQuantityRow([&](const QuantityRow& r) { raw_(r.row, Month, Day) = work.quantity(r.quantity)->Ene(Day); });
     if (s.HolidayDiffers) {
         // The calculation has already weighted the two day types by their shares of the week.
         const ResultatClass& holiday = s.MonthResults(2, Month);
-        for (const QuantityRow& r : QuantityRows)
-            raw_(r.row, Month, Day) += holiday.quantity(r.quantity)->Ene(Day);
+        forEachQuantityRow(
+            [&](const QuantityRow& r) { raw_(r.row, Month, Day) += holiday.quantity(r.quantity)->Ene(Day); });
     }
     for (int u = 0; u < 4; ++u)
         raw_(16 + u, Month, Day) = perArea(s.Primary.EnergyMonth_CAL(Day, PrimaryUses[u], 2, 1, Month), s.Kr_Totalyta);
