@@ -370,12 +370,7 @@ void PowerSche::Ok_Click()
         return;
     Shema& w = *WorkShema_;
     for (int i = 1; i <= w.Ntal; ++i) {
-        if (w.Mat(i, 1) < 0)
-            w.Mat(i, 1) = 0;
-        if (w.Mat(i, 0) < 0)
-            w.Mat(i, 0) = 0;
-        if (w.Mat(i, 0) > 1440)
-            w.Mat(i, 0) = 1440;
+        clampPoint(w, i);
         if (i > 1 && w.Mat(i, 0) < w.Mat(i - 1, 0)) {
             const Answer a = prompt_.message(QStringLiteral("Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?"),
                                              Buttons::YesNo, Icon::None, QStringLiteral("Fel ordingsföljd"));
@@ -387,9 +382,7 @@ void PowerSche::Ok_Click()
                 w.Mat(j, 0) = w.Mat(i - 1, 0) + 1 + static_cast<float>(j - i);
         }
     }
-    while (w.Ntal > 0 && w.Mat(w.Ntal, 0) == 1440)
-        --w.Ntal;
-    w.Mat(w.Ntal + 1, 0) = 1440;
+    closeAtDayEnd(w);
 
     ShemaGrupp& gs = working();
     // The schedule goes to the room the editor was opened for, whatever room the caller shows now.

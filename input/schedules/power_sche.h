@@ -11,6 +11,8 @@
 #include "input/schedules/schedule_picture_widget.h"
 #include "model/schedules/shema.h"
 
+#include "core/base/prompt.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -122,6 +124,10 @@ private:
     void MNU_Show_graph_Click();
     void Mode_Click(int index);
     void Sort_Click();
+    // Keeps change point i inside the day (0..1440 minutes) with a value not below zero.
+    static void clampPoint(Shema& w, int i);
+    // Drops the change points that lie at the day's end and closes the table with the end at 1440.
+    static void closeAtDayEnd(Shema& w);
 
     // Point editing.
     void Add_l_Click();
@@ -159,6 +165,8 @@ private:
     void followTemplateMenus();
     void storeTemplateFile();
     void loadTemplateFile();
+    // The file dialog's choice for a schedule template (*.bsm in the authority folder), with its title.
+    FileChoice templateFileChoice(int titleText) const;
     void MNU_Arch_New_Click();
     void MNU_Arch_Loa_lok_Click();
     void Frrum_Change();

@@ -155,14 +155,20 @@ void PowerSche::Arkiv_cancel_Click()
     DraGrafFolder(4695, 7800);
 }
 
-void PowerSche::storeTemplateFile()
+FileChoice PowerSche::templateFileChoice(int titleText) const
 {
-    ArchiveMode_ = 7;
     FileChoice choice;
-    choice.title = texts_.Strings(2358);
+    choice.title = texts_.Strings(titleText);
     choice.folder = settings.authorityDir;
     choice.fileName = QStringLiteral("*.bsm");
     choice.filter = texts_.Strings(2342);
+    return choice;
+}
+
+void PowerSche::storeTemplateFile()
+{
+    ArchiveMode_ = 7;
+    const FileChoice choice = templateFileChoice(2358);
     // The dialog's folder is not written back into the folder settings.
     const std::optional<QString> chosen = prompt_.saveFile(choice);
     if (!chosen || chosen->isEmpty())
@@ -180,11 +186,7 @@ void PowerSche::storeTemplateFile()
 void PowerSche::loadTemplateFile()
 {
     ArchiveMode_ = 6;
-    FileChoice choice;
-    choice.title = texts_.Strings(2344);
-    choice.folder = settings.authorityDir;
-    choice.fileName = QStringLiteral("*.bsm");
-    choice.filter = texts_.Strings(2342);
+    const FileChoice choice = templateFileChoice(2344);
     const std::optional<QString> chosen = prompt_.openFile(choice);
     if (!chosen || chosen->isEmpty())
         return;

@@ -172,17 +172,28 @@ void PowerSche::Mode_Click(int index)
     WorkShema_->DrawShema(0, *Graf_, 0, 0);
 }
 
+void PowerSche::clampPoint(Shema& w, int i)
+{
+    if (w.Mat(i, 1) < 0)
+        w.Mat(i, 1) = 0;
+    if (w.Mat(i, 0) < 0)
+        w.Mat(i, 0) = 0;
+    if (w.Mat(i, 0) > 1440)
+        w.Mat(i, 0) = 1440;
+}
+
+void PowerSche::closeAtDayEnd(Shema& w)
+{
+    while (w.Ntal > 0 && w.Mat(w.Ntal, 0) == 1440)
+        --w.Ntal;
+    w.Mat(w.Ntal + 1, 0) = 1440;
+}
+
 void PowerSche::Sort_Click()
 {
     Shema& w = *WorkShema_;
-    for (int i = 1; i <= w.Ntal; ++i) {
-        if (w.Mat(i, 1) < 0)
-            w.Mat(i, 1) = 0;
-        if (w.Mat(i, 0) < 0)
-            w.Mat(i, 0) = 0;
-        if (w.Mat(i, 0) > 1440)
-            w.Mat(i, 0) = 1440;
-    }
+    for (int i = 1; i <= w.Ntal; ++i)
+        clampPoint(w, i);
     bool swapped = true;
     while (swapped) {
         swapped = false;
@@ -195,9 +206,7 @@ void PowerSche::Sort_Click()
             }
         }
     }
-    while (w.Ntal > 0 && w.Mat(w.Ntal, 0) == 1440)
-        --w.Ntal;
-    w.Mat(w.Ntal + 1, 0) = 1440;
+    closeAtDayEnd(w);
     DraGrafFolder(4695, 7800);
 }
 
