@@ -4,6 +4,7 @@
 #include "input/schedules/power_sche_widgets.h"
 
 #include "core/numbers/num_value.h"
+#include "core/ui/binding.h"
 
 #include <QAction>
 
@@ -34,7 +35,7 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
             const int index = k * 2 + s;
             QPushButton* tid = button(this, arrayName(QStringLiteral("tid"), index), s == 0 ? QStringLiteral("Schema") : QStringLiteral("Schema vinter"),
                                       1700 + s * 1700, y + 360, 1600, 330);
-            connect(tid, &QPushButton::clicked, this, [this, index] { tid_Click(index); });
+            onClick(tid, [this, index] { tid_Click(index); });
         }
     }
     vbel_[4] = checkBox(this, QStringLiteral("vbel_4"), QStringLiteral("Ange antal personer"), 7600, 1500, 1300, 285);
@@ -44,12 +45,12 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
         const int index = 6 + s;
         QPushButton* tid = button(this, arrayName(QStringLiteral("tid"), index), s == 0 ? QStringLiteral("Lokal kyla") : QStringLiteral("Lokal kyla vinter"),
                                   1700 + s * 1700, 3360, 1600, 330);
-        connect(tid, &QPushButton::clicked, this, [this, index] { tid_Click(index); });
+        onClick(tid, [this, index] { tid_Click(index); });
     }
     QPushButton* ok = button(this, QStringLiteral("OK_knapp"), QStringLiteral("&Ok"), 120, 4000, 1400, 400, 596);
     QPushButton* cancel = button(this, QStringLiteral("Cancel_knapp"), QStringLiteral("&Avbryt"), 1700, 4000, 1400, 400, 287);
-    connect(ok, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] {
+    onClick(ok, [this] { OK_knapp_Click(); });
+    onClick(cancel, [this] {
         hide();
         host_.resetMainPointer();
     });

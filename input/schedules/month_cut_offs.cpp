@@ -5,6 +5,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 
 #include <QApplication>
@@ -67,15 +68,15 @@ void MonthCutOffs::build()
             QLineEdit* e = lineEdit(this, boxName(r, m), LabelWidth + m * BoxWidth, y, BoxWidth - 30, 285,
                                     QString::number(MonthDaysTable(m)));
             TPart_[static_cast<std::size_t>(r)][static_cast<std::size_t>(m)] = e;
-            connect(e, &QLineEdit::textChanged, this, [this, r, m] { ChckTpart(r, m); });
+            onChange(e, [this, r, m] { ChckTpart(r, m); });
         }
         QComboBox* copy = new QComboBox(this);
         place(copy, arrayName(QStringLiteral("Kopia"), r), LabelWidth + 13 * BoxWidth + 60, y, 1500, 285, 0);
         Kopia_[static_cast<std::size_t>(r)] = copy;
-        connect(copy, &QComboBox::currentIndexChanged, this, [this, r] { Kopia_Click(r); });
+        onChange(copy, [this, r] { Kopia_Click(r); });
         QPushButton* reset = button(this, arrayName(QStringLiteral("reset"), r), QStringLiteral("Återställ orginal"),
                                     LabelWidth + 13 * BoxWidth + 1600, y, 700, 285);
-        connect(reset, &QPushButton::clicked, this, [this, r] { Reset_Click(r); });
+        onClick(reset, [this, r] { Reset_Click(r); });
         QFrame* bars = frame(this, arrayName(QStringLiteral("ShowSelection"), r), barsLeft, y, 1440, 360);
         bars->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgb(255,0,0); }").arg(bars->objectName()));
         bars->setFrameShape(QFrame::NoFrame);
@@ -93,19 +94,19 @@ void MonthCutOffs::build()
     Inputdata_[1] = radio(unit, QStringLiteral("Inputdata_1"), QStringLiteral("dagar"), 120, 560, 2700, 285);
     Inputdata_[0]->setChecked(true);
     for (int i = 0; i < 2; ++i)
-        connect(Inputdata_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { Inputdata_MouseUp(i); });
+        onClick(Inputdata_[static_cast<std::size_t>(i)], [this, i] { Inputdata_MouseUp(i); });
     QPushButton* ok0 = button(this, QStringLiteral("ok_0"), QStringLiteral("Använd dessa månadsdrifttider"), 3300, below + 60, 3000, 400);
     QPushButton* ok1 = button(this, QStringLiteral("ok_1"), QStringLiteral("Använd EJ månadsdrifttider"), 3300, below + 500, 3000, 400);
     QPushButton* cancel = button(this, QStringLiteral("Cancel"), QStringLiteral("Avbryt"), 6400, below + 60, 1500, 400);
     QPushButton* hole = button(this, QStringLiteral("Hole"), QStringLiteral("Stäng av under en period"), 8000, below + 60, 2600, 400);
     QPushButton* iland = button(this, QStringLiteral("iland"), QStringLiteral("Slå på  under en period"), 8000, below + 500, 2600, 400);
     QPushButton* printButton = button(this, QStringLiteral("Print"), QStringLiteral("Skriv ut"), 6400, below + 500, 1500, 400);
-    connect(ok0, &QPushButton::clicked, this, [this] { Ok_Click(0); });
-    connect(ok1, &QPushButton::clicked, this, [this] { Ok_Click(1); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(hole, &QPushButton::clicked, this, [this] { openPeriod(1); });
-    connect(iland, &QPushButton::clicked, this, [this] { openPeriod(2); });
-    connect(printButton, &QPushButton::clicked, this, [this] { Print_Click(); });
+    onClick(ok0, [this] { Ok_Click(0); });
+    onClick(ok1, [this] { Ok_Click(1); });
+    onClick(cancel, [this] { Cancel_Click(); });
+    onClick(hole, [this] { openPeriod(1); });
+    onClick(iland, [this] { openPeriod(2); });
+    onClick(printButton, [this] { Print_Click(); });
 
     UPic_ = frame(this, QStringLiteral("UPic"), 0, 0, 5200, 3900);
     FText_ = label(UPic_, QStringLiteral("FText"), QString(), 120, 60, 4800, 255);
@@ -123,8 +124,8 @@ void MonthCutOffs::build()
             checkBox(UPic_, arrayName(QStringLiteral("SelectIt"), r), QString::fromUtf8(RowLabels[r]), 120 + (r % 2) * 2500, 1500 + (r / 2) * 330, 2400, 285);
     QPushButton* oku = button(UPic_, QStringLiteral("Ok_u"), QStringLiteral("Ok"), 120, 3000, 1400, 400);
     QPushButton* cancelu = button(UPic_, QStringLiteral("Cancel_u"), QStringLiteral("Avbryt"), 1700, 3000, 1400, 400);
-    connect(oku, &QPushButton::clicked, this, [this] { Ok_u_Click(); });
-    connect(cancelu, &QPushButton::clicked, this, [this] { UPic_->hide(); });
+    onClick(oku, [this] { Ok_u_Click(); });
+    onClick(cancelu, [this] { UPic_->hide(); });
     UPic_->hide();
 }
 

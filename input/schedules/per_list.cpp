@@ -5,6 +5,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,7 @@ PerList::PerList(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, 
     Scroll_ = place(new QScrollBar(Qt::Vertical, this), QStringLiteral("Scroll"), 7450, 2300, 255, 2200, 0);
     for (int i = 0; i < 2; ++i)
         connect(List_[i], &QListWidget::itemClicked, this, [this, i] { List_Click(i); });
-    connect(Scroll_, &QScrollBar::valueChanged, this, [this](int v) { fill(v); });
+    onChange(Scroll_, [this](int v) { fill(v); });
     OK_knapp_ = button(this, QStringLiteral("OK_knapp_0"), QStringLiteral("Lägg in värdet"), 120, 4700, 2000, 400);
     OK_knapp_->setEnabled(false);
     QPushButton* cancel = button(this, QStringLiteral("Chancel_knapp"), QStringLiteral("&Avbryt"), 2300, 4700, 2000, 400, 287);
@@ -40,8 +41,8 @@ PerList::PerList(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, 
                          QStringLiteral("Detta ger bara effekt om du har valt att ange internvärme från personer som antal personer i indatamenyn för internvärme."),
                          4500, 4650, 4300, 1000);
     note->setWordWrap(true);
-    connect(OK_knapp_, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Chancel_knapp_Click(); });
+    onClick(OK_knapp_, [this] { OK_knapp_Click(); });
+    onClick(cancel, [this] { Chancel_knapp_Click(); });
 }
 
 bool PerList::Show()

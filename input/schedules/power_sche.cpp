@@ -9,6 +9,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 
 #include <QCheckBox>
@@ -86,8 +87,8 @@ void PowerSche::buildWindow()
 
     Ok_ = button(this, QStringLiteral("Ok"), QStringLiteral("&Ok"), 8040, 5640, 1400, 400, 596);
     Cancel_ = button(this, QStringLiteral("Cancel"), QStringLiteral("&Avbryt"), 9600, 5640, 1400, 400, 287);
-    connect(Ok_, &QPushButton::clicked, this, [this] { Ok_Click(); });
-    connect(Cancel_, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    onClick(Ok_, [this] { Ok_Click(); });
+    onClick(Cancel_, [this] { Cancel_Click(); });
 
     // Help box of the graph; placed inside the window so that it can be seen.
     HelpRuta_ = frame(this, QStringLiteral("HelpRuta"), 6960, 720, 4095, 2175);

@@ -4,6 +4,7 @@
 #include "input/schedules/power_sche_widgets.h"
 
 #include "core/numbers/num_value.h"
+#include "core/ui/binding.h"
 
 #include <QAction>
 #include <QMenu>
@@ -43,7 +44,7 @@ void PowerSche::buildGraphArea()
         QLineEdit* e = time_l_[static_cast<std::size_t>(r)];
         e->setProperty("FocusCode", 9702);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, r] { time_l_Change(r); });
+        onChange(e, [this, r] { time_l_Change(r); });
     }
     input_o_[0] = frame(this, QStringLiteral("input_o_0"), 0, RowsTop + 330, FirstColumn + 7 * ColumnWidth, 360);
     input_o_[0]->setFrameShape(QFrame::NoFrame);
@@ -54,7 +55,7 @@ void PowerSche::buildGraphArea()
         QLineEdit* e = eff_l_[static_cast<std::size_t>(r)];
         e->setProperty("FocusCode", 9701);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, r] { eff_l_Change(r); });
+        onChange(e, [this, r] { eff_l_Change(r); });
     }
     input_o_[1] = frame(this, QStringLiteral("input_o_1"), 0, RowsTop + 330, FirstColumn + 7 * ColumnWidth, 840);
     input_o_[1]->setFrameShape(QFrame::NoFrame);
@@ -67,22 +68,22 @@ void PowerSche::buildGraphArea()
         halvfart_[static_cast<std::size_t>(r)] = checkBox(input_o_[1], arrayName(QStringLiteral("halvfart"), r), QString(), x, 270, 300, 255);
         helfart_[static_cast<std::size_t>(r)] = checkBox(input_o_[1], arrayName(QStringLiteral("helfart"), r), QString(), x, 540, 300, 255);
         // The boxes act on the release of the mouse button (after the click toggled them).
-        connect(hygien_[static_cast<std::size_t>(r)], &QCheckBox::clicked, this, [this, r] { fanBox_MouseUp(0, r); });
-        connect(halvfart_[static_cast<std::size_t>(r)], &QCheckBox::clicked, this, [this, r] { fanBox_MouseUp(1, r); });
-        connect(helfart_[static_cast<std::size_t>(r)], &QCheckBox::clicked, this, [this, r] { fanBox_MouseUp(2, r); });
+        onClick(hygien_[static_cast<std::size_t>(r)], [this, r] { fanBox_MouseUp(0, r); });
+        onClick(halvfart_[static_cast<std::size_t>(r)], [this, r] { fanBox_MouseUp(1, r); });
+        onClick(helfart_[static_cast<std::size_t>(r)], [this, r] { fanBox_MouseUp(2, r); });
     }
     VScrol_l_ = place(new QScrollBar(Qt::Vertical, this), QStringLiteral("VScrol_l"), FirstColumn + 8 * ColumnWidth, RowsTop, 255, 900, 0);
     VScrol_l_->setMinimum(0);
     VScrol_l_->setMaximum(0);
     VScrol_l_->hide();
-    connect(VScrol_l_, &QScrollBar::valueChanged, this, [this] { DraGrafFolder(4695, 7800); });
+    onChange(VScrol_l_, [this] { DraGrafFolder(4695, 7800); });
 
     Add_l_ = button(this, QStringLiteral("Add_l"), QStringLiteral("+"), 120, RowsTop + 1250, 400, 300);
     Add_l_->setToolTip(QStringLiteral("Utöka shemat med en förändring"));
     Sub_l_ = button(this, QStringLiteral("Sub_l"), QStringLiteral("-"), 560, RowsTop + 1250, 400, 300);
     Sub_l_->setToolTip(QStringLiteral("Minska shemat med en förändring"));
-    connect(Add_l_, &QPushButton::clicked, this, [this] { Add_l_Click(); });
-    connect(Sub_l_, &QPushButton::clicked, this, [this] { Sub_l_Click(); });
+    onClick(Add_l_, [this] { Add_l_Click(); });
+    onClick(Sub_l_, [this] { Sub_l_Click(); });
 
     Picture2_ = frame(this, QStringLiteral("Picture2"), 8040, 1850, 3000, 600);
     label(Picture2_, QStringLiteral("Label12_caption"), QStringLiteral("Helfart:"), 60, 30, 1200, 255);
@@ -93,15 +94,15 @@ void PowerSche::buildGraphArea()
 
     Add_po_ = button(this, QStringLiteral("Add_po"), QStringLiteral("Lägg till en förändring"), 8040, 2520, 3000, 360, 2239);
     Rem_po_ = button(this, QStringLiteral("Rem_po"), QStringLiteral("Ta bort en förändring"), 8040, 2920, 3000, 360, 2238);
-    connect(Add_po_, &QPushButton::clicked, this, [this] { Add_po_Click(); });
-    connect(Rem_po_, &QPushButton::clicked, this, [this] { Rem_po_Click(); });
+    onClick(Add_po_, [this] { Add_po_Click(); });
+    onClick(Rem_po_, [this] { Rem_po_Click(); });
 
     static const char* const modeTexts[] = {"&Normal", "&Lägg till", "&Ta bort"};
     static const int modeTags[] = {2250, 2249, 1079};
     for (int i = 0; i < 3; ++i) {
         Mode_[static_cast<std::size_t>(i)] = button(this, arrayName(QStringLiteral("Mode"), i), QString::fromUtf8(modeTexts[i]),
                                                     8040 + i * 1000, 3360, 980, 360, modeTags[i]);
-        connect(Mode_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Mode_Click(i); });
+        onClick(Mode_[static_cast<std::size_t>(i)], [this, i] { Mode_Click(i); });
     }
 
     sorteraf_ = frame(this, QStringLiteral("sorteraf"), 8040, 3800, 3000, 800);
@@ -109,7 +110,7 @@ void PowerSche::buildGraphArea()
     sortl_ = label(sorteraf_, QStringLiteral("sortl"), QStringLiteral("OSORTERAT !"), 120, 460, 2700, 300, 2253);
     sortl_->setAlignment(Qt::AlignCenter);
     sortl_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); font-weight: bold; background: transparent;"));
-    connect(Sort_, &QPushButton::clicked, this, [this] { Sort_Click(); });
+    onClick(Sort_, [this] { Sort_Click(); });
 }
 
 void PowerSche::buildTable()
@@ -130,7 +131,7 @@ void PowerSche::buildTable()
         });
     }
     ListaSett_ = place(new QScrollBar(Qt::Vertical, Picture1_), QStringLiteral("ListaSett"), 4920, 960, 255, 3135, 0);
-    connect(ListaSett_, &QScrollBar::valueChanged, this, [this] { skriv_lista(); });
+    onChange(ListaSett_, [this] { skriv_lista(); });
 
     siffror_[0] = frame(Picture1_, QStringLiteral("siffror_0"), 120, 60, 5200, 700);
     siffror_[1] = frame(Picture1_, QStringLiteral("siffror_1"), 120, 60, 5200, 700);
@@ -155,7 +156,7 @@ void PowerSche::buildTable()
     for (int i : {2, 3}) {
         twv_[static_cast<std::size_t>(i)]->setProperty("FocusCode", i);
         twv_[static_cast<std::size_t>(i)]->installEventFilter(this);
-        connect(twv_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { twv_Change(i); });
+        onChange(twv_[static_cast<std::size_t>(i)], [this, i] { twv_Change(i); });
     }
     Picture1_->hide();
 }
@@ -180,18 +181,18 @@ void PowerSche::buildPointDialogs()
     AdFo_fan_[0]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
         AdFo_samma_[static_cast<std::size_t>(i)]->setChecked(true);
-        connect(AdFo_samma_[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this, i] {
+        onClick(AdFo_samma_[static_cast<std::size_t>(i)], [this, i] {
             const bool on = AdFo_samma_[static_cast<std::size_t>(i)]->isChecked();
             AdFo_samma_[0]->setChecked(on);
             AdFo_samma_[1]->setChecked(on);
         });
     }
-    connect(AdFoTime_, &QLineEdit::textChanged, this, [this] { followMidnight(); });
-    connect(AdFoEff_, &QLineEdit::textChanged, this, [this] { followMidnight(); });
+    onChange(AdFoTime_, [this] { followMidnight(); });
+    onChange(AdFoEff_, [this] { followMidnight(); });
     QPushButton* ok = button(AdFo_, QStringLiteral("AdFoOk"), QStringLiteral("&Ok"), 120, 2520, 1400, 400, 596);
     QPushButton* cancel = button(AdFo_, QStringLiteral("AdFoCancel"), QStringLiteral("&Avbryt"), 1700, 2520, 1400, 400, 287);
-    connect(ok, &QPushButton::clicked, this, [this] { AdFoOk_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { AdFoCancel_Click(); });
+    onClick(ok, [this] { AdFoOk_Click(); });
+    onClick(cancel, [this] { AdFoCancel_Click(); });
     AdFo_->hide();
 
     RPo_ = frame(this, QStringLiteral("RPo"), 0, 0, 5400, 4200);
@@ -209,8 +210,8 @@ void PowerSche::buildPointDialogs()
         if (RPo_List_->currentRow() >= 1)
             RPo_Ok_Click();
     });
-    connect(RPo_Ok_, &QPushButton::clicked, this, [this] { RPo_Ok_Click(); });
-    connect(rcancel, &QPushButton::clicked, this, [this] { RPo_Cancel_Click(); });
+    onClick(RPo_Ok_, [this] { RPo_Ok_Click(); });
+    onClick(rcancel, [this] { RPo_Cancel_Click(); });
     RPo_->hide();
 }
 
@@ -245,7 +246,7 @@ void PowerSche::buildPatternPanel()
         Fan_a_2_[static_cast<std::size_t>(i)] = checkBox(Fan_, arrayName(QStringLiteral("Fan_a_2"), i), QString(), 700 + i * 800, 660, 300, 255);
         for (auto* row : {&Fan_a_1_, &Fan_a_2_}) {
             QCheckBox* box = (*row)[static_cast<std::size_t>(i)];
-            connect(box, &QCheckBox::clicked, this, [this, row, i] {
+            onClick(box, [this, row, i] {
                 for (int j = 0; j < 3; ++j)
                     if (i == j && (*row)[static_cast<std::size_t>(j)]->isChecked())
                         for (int o = 0; o < 3; ++o)
@@ -261,10 +262,10 @@ void PowerSche::buildPatternPanel()
     mönstergraf_ = place(new SchedulePictureWidget(mönster_), QStringLiteral("mönstergraf"), 3900, 480, 4400, 2700, 0);
     QPushButton* ok = button(mönster_, QStringLiteral("m_ok"), QStringLiteral("&ok"), 120, 3800, 1400, 400);
     QPushButton* cancel = button(mönster_, QStringLiteral("m_cancel"), QStringLiteral("&avbryt"), 1700, 3800, 1400, 400);
-    connect(ok, &QPushButton::clicked, this, [this] { m_ok_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { m_cancel_Click(); });
+    onClick(ok, [this] { m_ok_Click(); });
+    onClick(cancel, [this] { m_cancel_Click(); });
     for (QLineEdit* e : {Kl1_, påsl_, Mönster_Eff_[0], Mönster_Eff_[1], Mönster_SekvTid_[0], Mönster_SekvTid_[1]})
-        connect(e, &QLineEdit::textChanged, this, [this] {
+        onChange(e, [this] {
             if (mönster_->isVisible())
                 PatternPreview();
         });
@@ -289,10 +290,10 @@ void PowerSche::buildArchivePanel()
         Effekttyp_Click();
         Arkiv_ok_Click();
     });
-    connect(EffekttypText_, &QLineEdit::textChanged, this, [this](const QString& t) { exempel2_namn_->setText(t); });
-    connect(Arkiv_ok_, &QPushButton::clicked, this, [this] { Arkiv_ok_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Arkiv_cancel_Click(); });
-    connect(Namn_, &QLineEdit::textChanged, this, [this](const QString& t) {
+    onChange(EffekttypText_, [this](const QString& t) { exempel2_namn_->setText(t); });
+    onClick(Arkiv_ok_, [this] { Arkiv_ok_Click(); });
+    onClick(cancel, [this] { Arkiv_cancel_Click(); });
+    onChange(Namn_, [this](const QString& t) {
         if (FormLoaded_ == 1)
             WorkShema_->Namn = t;
     });
@@ -306,7 +307,7 @@ void PowerSche::buildPicker()
     static const char* const types[] = {"Fläkt", "Belysning", "Personer", "Maskiner"};
     for (int i = 0; i < 4; ++i) {
         FrType_[static_cast<std::size_t>(i)] = radio(typ, arrayName(QStringLiteral("FrType"), i), QString::fromUtf8(types[i]), 120, 300 + i * 300, 1600, 285);
-        connect(FrType_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { FrType_Click(i); });
+        onClick(FrType_[static_cast<std::size_t>(i)], [this, i] { FrType_Click(i); });
     }
     FrType_[1]->setChecked(true);
     QGroupBox* år = groupBox(FR_, QStringLiteral("Frameår"), QStringLiteral("Årstid"), 120, 1800, 1800, 1000);
@@ -316,23 +317,23 @@ void PowerSche::buildPicker()
     Frame_SameYear_ = lineEdit(år, QStringLiteral("Frame_SameYear"), 60, 300, 1680, 600, QStringLiteral(" Samma hela året"));
     Frame_SameYear_->setReadOnly(true);
     for (int s : {1, 2})
-        connect(Frår_[static_cast<std::size_t>(s)], &QRadioButton::clicked, this, [this] { Frrum_Change(); });
+        onClick(Frår_[static_cast<std::size_t>(s)], [this] { Frrum_Change(); });
     Framerum_ = groupBox(FR_, QStringLiteral("Framerum"), QStringLiteral("Rum"), 120, 2880, 1800, 800);
     Frrum_ = lineEdit(Framerum_, QStringLiteral("Frrum"), 120, 300, 700, 285, QStringLiteral("0"));
     QPushButton* up = button(Framerum_, QStringLiteral("frrum_Up"), QStringLiteral("▲"), 900, 300, 400, 285);
     QPushButton* down = button(Framerum_, QStringLiteral("frrum_Ned"), QStringLiteral("▼"), 1320, 300, 400, 285);
-    connect(Frrum_, &QLineEdit::textChanged, this, [this] { Frrum_Change(); });
+    onChange(Frrum_, [this] { Frrum_Change(); });
     connect(Frrum_, &QLineEdit::editingFinished, this, [this] {
         const int n = std::clamp(static_cast<int>(NumValueSimple(Frrum_->text())), 0, 99);
         Frrum_->setText(QString::number(n));
     });
-    connect(up, &QPushButton::clicked, this, [this] {
+    onClick(up, [this] {
         int n = static_cast<int>(NumValueSimple(Frrum_->text())) + 1;
         if (n > ScheRum_)
             n = ScheRum_;
         Frrum_->setText(QString::number(n));
     });
-    connect(down, &QPushButton::clicked, this, [this] {
+    onClick(down, [this] {
         int n = static_cast<int>(NumValueSimple(Frrum_->text())) - 1;
         if (n < 1)
             n = 1;
@@ -349,8 +350,8 @@ void PowerSche::buildPicker()
     Fr_g_text_ = label(FR_, QStringLiteral("Fr_g_text"), QString(), 2700, 120, 5400, 255);
     fr_ok_ = button(FR_, QStringLiteral("fr_ok"), QStringLiteral("&Ok"), 2700, 3800, 1400, 400);
     QPushButton* cancel = button(FR_, QStringLiteral("fr_cancel"), QStringLiteral("&Avbryt"), 4300, 3800, 1400, 400);
-    connect(fr_ok_, &QPushButton::clicked, this, [this] { fr_ok_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { fr_cancel_Click(); });
+    onClick(fr_ok_, [this] { fr_ok_Click(); });
+    onClick(cancel, [this] { fr_cancel_Click(); });
     FR_->hide();
 }
 
@@ -381,8 +382,8 @@ void PowerSche::buildTools()
     }
     QPushButton* ok = button(scal_, QStringLiteral("scal_ok"), QStringLiteral("&Ok"), 120, 2600, 1400, 400);
     QPushButton* cancel = button(scal_, QStringLiteral("scal_cancel"), QStringLiteral("&Avbryt"), 1700, 2600, 1400, 400);
-    connect(ok, &QPushButton::clicked, this, [this] { scal_ok_Click(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { scal_cancel_Click(); });
+    onClick(ok, [this] { scal_ok_Click(); });
+    onClick(cancel, [this] { scal_cancel_Click(); });
     scal_->hide();
 
     Op_ = frame(this, QStringLiteral("Op"), 0, 0, 6000, 3400);
@@ -404,12 +405,12 @@ void PowerSche::buildTools()
     offeff_ = lineEdit(Op_, QStringLiteral("offeff"), 2400, 2500, 800, 285, QStringLiteral("offeff"));
     offeff_->hide();
     label(Op_, QStringLiteral("offeff_l"), QStringLiteral("Effekt vid avläge"), 3300, 2500, 2000, 255)->hide();
-    connect(MaxV_, &QLineEdit::textChanged, this, [this] { MaxV_Change(); });
-    connect(MaxVAuto_, &QCheckBox::clicked, this, [this] { WorkShema_->MaxEVärdeAuto = MaxVAuto_->isChecked() ? 1 : 0; });
+    onChange(MaxV_, [this] { MaxV_Change(); });
+    onClick(MaxVAuto_, [this] { WorkShema_->MaxEVärdeAuto = MaxVAuto_->isChecked() ? 1 : 0; });
     QPushButton* ok2 = button(Op_, QStringLiteral("op_ok"), QStringLiteral("&Ok"), 120, 2900, 1400, 400);
     QPushButton* cancel2 = button(Op_, QStringLiteral("op_cancel"), QStringLiteral("&Avbryt"), 1700, 2900, 1400, 400);
-    connect(ok2, &QPushButton::clicked, this, [this] { op_ok_Click(); });
-    connect(cancel2, &QPushButton::clicked, this, [this] { Op_->hide(); });
+    onClick(ok2, [this] { op_ok_Click(); });
+    onClick(cancel2, [this] { Op_->hide(); });
     Op_->hide();
 }
 

@@ -1,7 +1,9 @@
 // Small helpers that build the controls of the schedule windows: positions and sizes in twips, the
-// Part's control name as objectName (Name_3 for element 3 of an array) and the language-text number as
+// control's name as objectName (Name_3 for element 3 of an array) and the language-text number as
 // the property "Tag".
 #pragma once
+
+#include "core/ui/form_translation.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -24,10 +26,7 @@ inline QString arrayName(const QString& name, int index) { return name + QLatin1
 template <typename W>
 W* place(W* w, const QString& name, int left, int top, int width, int height, int tag)
 {
-    w->setObjectName(name);
-    w->setGeometry(twips(left), twips(top), std::max(1, twips(width)), std::max(1, twips(height)));
-    if (tag != 0)
-        w->setProperty("Tag", tag);
+    Named(w, name, tag)->setGeometry(twips(left), twips(top), std::max(1, twips(width)), std::max(1, twips(height)));
     return w;
 }
 
