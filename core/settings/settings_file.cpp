@@ -114,6 +114,15 @@ public:
         status = filing();
         line += lines;
     }
+    // A nested block whose object files itself (part.filing) under the given description.
+    template <class Part>
+    void part(Part&& part, const char* description, int lines)
+    {
+        section([&] {
+            QString d = QString::fromUtf8(description);
+            return part.filing(file_, direction_, d);
+        }, lines);
+    }
 
 private:
     TypedValueFile& file_;
@@ -175,10 +184,7 @@ void ProgramSettings::rows(Rows& r, TypedValueFile& file, std::int16_t direction
     r.row("AnserString2", AnserString2, "String");
     r.row("AnserString3", AnserString3, "String");
     r.row("AnserLogical", AnserLogical, "Integer");
-    r.section([&] {
-        QString d = QStringLiteral("LGS");
-        return GS().filing(file, direction, d);
-    }, 0);
+    r.part(GS(), "LGS", 0);
     r.row("PrimEnergySort", PrimEnergySort, "Integer");
     r.row("DontUseReg", DontUseReg, "Integer");
     if (r.running()) {
@@ -214,10 +220,7 @@ void ProgramSettings::rows(Rows& r, TypedValueFile& file, std::int16_t direction
     r.row("AutoView", AutoView, "Integer");
     r.row("CheckChange", CheckChange, "Integer");
     r.row("ColorMeny", ColorMeny, "Integer");
-    r.section([&] {
-        QString d = QStringLiteral("LPrints");
-        return prints().filing(file, direction, d);
-    }, 22);
+    r.part(prints(), "LPrints", 22);
     r.row("Raster", Raster, "Integer");
     r.row("SelHoleCoke", SelHoleCoke, "Integer");
     r.row("ManuelScale", ManuelScale, "Integer");
@@ -258,10 +261,7 @@ void ProgramSettings::rows(Rows& r, TypedValueFile& file, std::int16_t direction
     r.row("Batch_andel_1", Batch_andel_1, "Single");
     r.row("Batch_file_0", Batch_file_0, "String");
     r.row("Batch_file_1", Batch_file_1, "String");
-    r.section([&] {
-        QString d = QStringLiteral("LanguageClass");
-        return Language().filing(file, direction, d);
-    }, 2);
+    r.part(Language(), "LanguageClass", 2);
     for (int i = 0; i <= 20; ++i)
         r.row(indexed("LCount_Form_Max", i), countFormMax_(i), "Integer");
     r.row("EkonomiMode", EkonomiMode, "Integer");
