@@ -195,23 +195,15 @@ void MaterialSpec::loadLine(const QString& line)
         Pattern = i;
 }
 
+// A 2012 record is a 2002 record followed by the two colours and the pattern.
 bool MaterialSpec::load2012(MaterialItemReader& r)
 {
+    if (!load2002(r))
+        return false;
     QString s;
     bool quoted = false;
     double v = 0;
-    if (!r.item(Name, quoted))
-        return false;
     std::int16_t i = 0;
-    if (!r.number(v) || !toInt16(v, i))
-        return false;
-    Types = i;
-    if (!r.number(v))
-        return false;
-    Lambda = static_cast<float>(v);
-    if (!r.number(v))
-        return false;
-    Thickness = static_cast<float>(v);
     for (std::int32_t* colour : {&BaseColor, &FrontColor}) {
         if (!r.item(s, quoted))
             return false;
