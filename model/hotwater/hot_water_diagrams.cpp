@@ -120,34 +120,39 @@ QString HotWater_Class::MyFormat(double value, int NS, const QLocale& locale)
     return Format(std::floor(value / b) * b, QStringLiteral("0"), locale);
 }
 
-void HotWater_Class::DrawMyText(HotWaterCanvas& o, const QString& text, std::uint32_t color, double x, double y,
-                                double v1, double v2) const
+namespace {
+
+// A curve over the outdoor temperature (v1 up to the winter temperature, v2 from the summer temperature,
+// a straight line between) with its legend text at (x, y); without the curve only the legend's dot and
+// text are drawn.
+void DrawLegendedCurve(HotWaterCanvas& o, const QString& text, std::uint32_t color, double x, double y, double v1,
+                       double v2, double winter, double summer, bool withCurve)
 {
     const double tw = o.TextWidth(text);
     const double th = -o.TextHeight(text);
-    o.setDrawWidth(3);
-    o.Line(-50, v1, WinterTemp, v1, color);
-    o.Line(WinterTemp, v1, SommerTemp, v2, color);
-    o.Line(SommerTemp, v2, 50, v2, color);
-    o.FilledBox(x, y - th / 2, x + tw, y + th / 2, White);
+    if (withCurve) {
+        o.setDrawWidth(3);
+        o.Line(-50, v1, winter, v1, color);
+        o.Line(winter, v1, summer, v2, color);
+        o.Line(summer, v2, 50, v2, color);
+        o.FilledBox(x, y - th / 2, x + tw, y + th / 2, White);
+    }
     o.FilledCircle(x - 5, y, 1, color);
     o.Print(x, y + th / 2, text);
+}
+
+}  // namespace
+
+void HotWater_Class::DrawMyText(HotWaterCanvas& o, const QString& text, std::uint32_t color, double x, double y,
+                                double v1, double v2) const
+{
+    DrawLegendedCurve(o, text, color, x, y, v1, v2, WinterTemp, SommerTemp, true);
 }
 
 void HotWater_Class::DrawMyText_2(HotWaterCanvas& o, const QString& text, std::uint32_t color, double x, double y,
                                   double v1, double v2) const
 {
-    const double tw = o.TextWidth(text);
-    const double th = -o.TextHeight(text);
-    if (v1 > 0 && v2 > 0) {
-        o.setDrawWidth(3);
-        o.Line(-50, v1, WinterTemp, v1, color);
-        o.Line(WinterTemp, v1, SommerTemp, v2, color);
-        o.Line(SommerTemp, v2, 50, v2, color);
-        o.FilledBox(x, y - th / 2, x + tw, y + th / 2, White);
-    }
-    o.FilledCircle(x - 5, y, 1, color);
-    o.Print(x, y + th / 2, text);
+    DrawLegendedCurve(o, text, color, x, y, v1, v2, WinterTemp, SommerTemp, v1 > 0 && v2 > 0);
 }
 
 void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnvironment& env) const

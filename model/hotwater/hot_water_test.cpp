@@ -582,5 +582,25 @@ TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
     EXPECT_EQ(canvas.clears, clears);
 }
 
+TEST(HotWaterDiagrams, LegendCurveIsDrawnOnlyWithBothValuesForTheSecondLegendKind)
+{
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    hw.WinterTemp = 0;
+    hw.SommerTemp = 14;
+    RecordingCanvas canvas;
+    hw.DrawMyText(canvas, QStringLiteral("a"), 0, 30, 5, 2, 3);
+    ASSERT_EQ(canvas.lineList.size(), 3u);
+    EXPECT_EQ(canvas.lineList[0], (std::array<double, 4>{-50, 2, 0, 2}));
+    EXPECT_EQ(canvas.lineList[1], (std::array<double, 4>{0, 2, 14, 3}));
+    EXPECT_EQ(canvas.lineList[2], (std::array<double, 4>{14, 3, 50, 3}));
+    canvas.Cls();
+    hw.DrawMyText_2(canvas, QStringLiteral("b"), 0, 30, 5, 0, 3);
+    EXPECT_TRUE(canvas.lineList.empty());
+    hw.DrawMyText_2(canvas, QStringLiteral("c"), 0, 30, 5, 2, 3);
+    EXPECT_EQ(canvas.lineList.size(), 3u);
+    EXPECT_EQ(canvas.printed, (std::vector<QString>{QStringLiteral("b"), QStringLiteral("c")}));
+}
+
 }  // namespace
 }  // namespace kr7
