@@ -209,33 +209,9 @@ void KR7_Enviroment::CheckIfAllVesionExist()
         present_[i] = CheckIfOneVesionExist(testedYears_[i]);
 }
 
-bool KR7_Enviroment::CheckIfOneVesionExist(std::int32_t year)
+template <class Fn>
+bool KR7_Enviroment::findYearPlace(const QString& y, Fn&& fn)
 {
-    const QString y = QString::number(year);
-    for (int n = 1; n <= Positions; ++n) {
-        const KR7_Enviroment_part& p = positions_[static_cast<std::size_t>(n)];
-        if (p.key == US)
-            continue;
-        const QString path = withYear(p.Path, y);
-        const QString name = withYear(p.Name, y);
-        const bool inPath = path.contains(y);
-        if (!inPath && !name.contains(y))
-            continue;
-        if (!registry_.keyExists(hiveOf(p.key), path))
-            continue;
-        if (inPath)
-            return true;
-        if (GetRegistryValue(hiveOf(p.key), path, valueName(name)).toString().contains(y))
-            return true;
-    }
-    return false;
-}
-
-bool KR7_Enviroment::ProgramVersionDelete(int index, int keep)
-{
-    const QString y = QString::number(YearText(index));
-    const QString keepYear = keep > 0 ? QString::number(YearText(keep)) : QString();
-    bool result = true;
     for (int n = 1; n <= Positions; ++n) {
         const KR7_Enviroment_part& p = positions_[static_cast<std::size_t>(n)];
         if (p.key == US)
@@ -248,10 +224,32 @@ bool KR7_Enviroment::ProgramVersionDelete(int index, int keep)
         const RegRoot hive = hiveOf(p.key);
         if (!registry_.keyExists(hive, path))
             continue;
+        if (fn(p, hive, path, name, inPath))
+            return true;
+    }
+    return false;
+}
+
+bool KR7_Enviroment::CheckIfOneVesionExist(std::int32_t year)
+{
+    const QString y = QString::number(year);
+    return findYearPlace(y, [&](const KR7_Enviroment_part&, RegRoot hive, const QString& path, const QString& name,
+                                bool inPath) {
+        return inPath || GetRegistryValue(hive, path, valueName(name)).toString().contains(y);
+    });
+}
+
+bool KR7_Enviroment::ProgramVersionDelete(int index, int keep)
+{
+    const QString y = QString::number(YearText(index));
+    const QString keepYear = keep > 0 ? QString::number(YearText(keep)) : QString();
+    bool result = true;
+    findYearPlace(y, [&](const KR7_Enviroment_part& p, RegRoot hive, const QString& path, const QString& name,
+                         bool inPath) {
         if (inPath) {
             if (!DeleteAKeyAndSUBKeys(hive, path))
                 result = false;
-            continue;
+            return false;
         }
         // Only the value name holds the year: the key is shared with other programs or versions.
         const QString text = GetRegistryValue(hive, path, valueName(name)).toString();
@@ -259,7 +257,8 @@ bool KR7_Enviroment::ProgramVersionDelete(int index, int keep)
             registry_.SetRegString(hive, path, valueName(name), QString(text).replace(y, keepYear));
         else
             registry_.deleteValue(hive, path, valueName(name));
-    }
+        return false;
+    });
     return result;
 }
 

@@ -81,6 +81,11 @@ public:
     const QString& listing() const { return listing_; }
 
 private:
+    // Calls fn(position, hive, path, value name, year in path) for each registry place of positions
+    // 1..Positions that holds year y (in its path or its value name) and whose key exists, until fn
+    // returns true; true when it did.
+    template <class Fn>
+    bool findYearPlace(const QString& y, Fn&& fn);
     void DeleteAllSubkeys(RegRoot hive, const QString& path);
     QString registeredYear() const;
     static QString withYear(const QString& text, const QString& year);
