@@ -2,10 +2,9 @@
 
 #include "model/hotwater/hot_water.h"
 
+#include "core/ui/menu_entries.h"
+
 #include <QAction>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace kr7 {
 
@@ -20,22 +19,8 @@ void MNUQtvv_Click(const HotWater_Class& projectHotWater, const std::function<vo
 QAction* installHotWaterMenu(QMainWindow& main, const HotWater_Class& projectHotWater, std::function<void()> openHotWater,
                              std::function<void()> openDetailed)
 {
-    QMenu* input = main.menuBar()->findChild<QMenu*>(QStringLiteral("MNUEDit_m15"));
-    if (!input) {
-        input = main.menuBar()->addMenu(QStringLiteral("55"));
-        input->setObjectName(QStringLiteral("MNUEDit_m15"));
-        input->menuAction()->setObjectName(QStringLiteral("MNUEDit_m15"));
-        input->menuAction()->setProperty("Tag", 55);
-    }
-    QAction* entry = nullptr;
-    for (QAction* a : input->actions())
-        if (a->objectName() == QStringLiteral("MNUQtvv"))
-            entry = a;
-    if (!entry) {
-        entry = input->addAction(QStringLiteral("Tappvarmvatten"));
-        entry->setObjectName(QStringLiteral("MNUQtvv"));
-        entry->setProperty("Tag", 818);
-    }
+    QAction* entry = ensureMainMenuEntry(main, {{QStringLiteral("MNUEDit_m15"), 55, QString()},
+                                                {QStringLiteral("MNUQtvv"), 818, QStringLiteral("Tappvarmvatten")}});
     QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);  // one handler, the latest
     QObject::connect(entry, &QAction::triggered, entry,
                      [&projectHotWater, openHotWater = std::move(openHotWater), openDetailed = std::move(openDetailed)] {
