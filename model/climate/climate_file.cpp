@@ -8,6 +8,7 @@
 #include "core/settings/adress.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
+#include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
 #include "model/climate/sveby16_places.h"
 
@@ -129,23 +130,6 @@ QString firstMatch(const QString& folder, const QString& pattern)
     return names.value(0);
 }
 
-QString existingFileNoCase(const QString& folder, const QString& name)
-{
-    if (name.isEmpty())
-        return {};
-    const QString exact = joinPath(folder, name);
-    if (QFileInfo(exact).isFile())
-        return exact;
-    QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return {};
-    const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& candidate : names)
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(candidate);
-    return {};
-}
-
 ClimateReader::ClimateReader(ClimateClass& MyClimate, ClimateTables& tables, ClimateChoice& choice,
                              ClimateReadServices services)
     : climate_(MyClimate), tables_(tables), choice_(choice), s_(std::move(services))
@@ -170,7 +154,7 @@ ClimateReader::Located ClimateReader::locateNumbered(std::int32_t n, const QStri
 
     s_.prompt.message(QStringLiteral("Kan inte hitta klimat med nr ") + QString::number(n), Buttons::Ok);
     if (s_.ClimatInfo) {
-        const QString index = existingFileNoCase(climateEntry.Dir, climateEntry.InfoFilename);
+        const QString index = findFileNoCase(climateEntry.Dir, climateEntry.InfoFilename);
         if (!index.isEmpty())
             s_.ClimatInfo->ReadFile(index);
         s_.ClimatInfo->SetClimateNr(n);
@@ -241,7 +225,7 @@ void ClimateReader::ReadClimateFile(std::int32_t n)
         }
         r.oldSite = true;
         const QString folder = joinPath(climateEntry.Dir, QStringLiteral("klm"));
-        r.path = existingFileNoCase(folder, r.fileName);
+        r.path = findFileNoCase(folder, r.fileName);
         if (r.path.isEmpty()) {
             s_.prompt.message(s_.texts.Strings(1228) + QLatin1Char('\n') + s_.texts.Strings(1229) + QLatin1Char('\n') +
                                   s_.texts.Strings(1230),
@@ -255,7 +239,7 @@ void ClimateReader::ReadClimateFile(std::int32_t n)
         r.fileName = found.fileName;
         r.displayName = climateDisplayName(found.fileName, n);
         r.pattern = found.pattern;
-        r.path = existingFileNoCase(found.folder, found.fileName);
+        r.path = findFileNoCase(found.folder, found.fileName);
         if (r.path.isEmpty()) {
             s_.prompt.message(s_.texts.Strings(1233) + r.displayName, Buttons::Ok);
             return;
@@ -297,7 +281,7 @@ void ClimateReader::ReadClimateClm()
         r.fileName = found.fileName;
         r.pattern = found.pattern;
         r.displayName = climateDisplayName(found.fileName, r.n);
-        r.path = existingFileNoCase(joinPath(climateDir, QStringLiteral("Sveby16")), found.fileName);
+        r.path = findFileNoCase(joinPath(climateDir, QStringLiteral("Sveby16")), found.fileName);
         if (r.path.isEmpty()) {
             s_.prompt.message(s_.texts.Strings(1233) + r.displayName, Buttons::Ok);
             return;
@@ -352,7 +336,7 @@ void ClimateReader::load(const Request& r)
         // Hours by month.
         const QString staName = ClimateSidePath(r.path, QStringLiteral(".sta"));
         const QString staPath =
-            staName.isEmpty() ? QString() : existingFileNoCase(QFileInfo(staName).path(), QFileInfo(staName).fileName());
+            staName.isEmpty() ? QString() : findFileNoCase(QFileInfo(staName).path(), QFileInfo(staName).fileName());
         work.Kv_MonthDataOk = staPath.isEmpty() ? 0 : 1;
         if (r.place == 0) {
             entries.Climate_1Caption = staPath.isEmpty() ? QString() : QStringLiteral("Information om temperaturfördelning");
@@ -375,7 +359,7 @@ void ClimateReader::load(const Request& r)
         climate_.DetaljedTemp = false;
         const QString stfName = ClimateSidePath(r.path, QStringLiteral(".stf"));
         if (!stfName.isEmpty()) {
-            const QString stfPath = existingFileNoCase(QFileInfo(stfName).path(), QFileInfo(stfName).fileName());
+            const QString stfPath = findFileNoCase(QFileInfo(stfName).path(), QFileInfo(stfName).fileName());
             if (!stfPath.isEmpty())
                 climate_.SetDetailedTemp(stfPath);
         }
@@ -408,7 +392,7 @@ void ClimateReader::readHumidity(const QString& climatePath, ClimateTables& work
 {
     const QString humName = ClimateSidePath(climatePath, QStringLiteral(".hum"));
     const QString humPath =
-        humName.isEmpty() ? QString() : existingFileNoCase(QFileInfo(humName).path(), QFileInfo(humName).fileName());
+        humName.isEmpty() ? QString() : findFileNoCase(QFileInfo(humName).path(), QFileInfo(humName).fileName());
     work.Kv_HumidityDataOk = humPath.isEmpty() ? 0 : 1;
     entries.Climate_2Visible = !humPath.isEmpty();
     entries.mnuclimate_sep_0 = entries.Climate_2Visible;

@@ -115,7 +115,5 @@ private:
 QString climateDisplayName(const QString& fileName, std::int32_t n);
 // The first file or folder of the folder whose name matches the pattern, letter case ignored, in name order.
 QString firstMatch(const QString& folder, const QString& pattern);
-// The path of an existing file in the folder named without regard to letter case; empty when none.
-QString existingFileNoCase(const QString& folder, const QString& name);
 
 }  // namespace kr7

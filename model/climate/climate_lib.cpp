@@ -65,10 +65,14 @@ bool readLibrary(AdressSpec& file, const char* defaultName, QStringList& lines, 
 
 QString findFileNoCase(const QString& folder, const QString& fileName)
 {
+    if (fileName.isEmpty())
+        return {};
     const QDir dir(folder);
     if (QFileInfo(dir.filePath(fileName)).isFile())
         return dir.filePath(fileName);
-    const QStringList entries = dir.entryList(QDir::Files);
+    if (folder.isEmpty() || !dir.exists())
+        return {};
+    const QStringList entries = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& e : entries)
         if (e.compare(fileName, Qt::CaseInsensitive) == 0)
             return dir.filePath(e);

@@ -153,7 +153,8 @@ private:
 };
 
 // The path of a file in a folder, matching the name without regard to letter case when the exact name is
-// missing; empty when neither exists.
+// missing; empty when neither exists. An empty folder name is not searched by letter case (it would be
+// the working folder).
 QString findFileNoCase(const QString& folder, const QString& fileName);
 
 }  // namespace kr7

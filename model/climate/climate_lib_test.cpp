@@ -165,5 +165,20 @@ TEST(ClimateLibClass, AverageYearFactors)
     EXPECT_TRUE(factors == before);
 }
 
+// The one file lookup of the climate readers: the exact name first, else the name in another letter case.
+TEST(FindFileNoCase, ExactOtherCaseAndMissing)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("57407 Stockholm.CLM"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString expected = dir.filePath("57407 Stockholm.CLM");
+    EXPECT_EQ(findFileNoCase(dir.path(), "57407 Stockholm.CLM"), expected);
+    EXPECT_EQ(findFileNoCase(dir.path(), "57407 stockholm.clm"), expected);
+    EXPECT_EQ(findFileNoCase(dir.path(), "57408 Sundsvall.clm"), QString());
+    EXPECT_EQ(findFileNoCase(dir.path(), QString()), QString());
+    EXPECT_EQ(findFileNoCase(dir.filePath("nowhere"), "57407 Stockholm.CLM"), QString());
+}
+
 }  // namespace
 }  // namespace kr7
