@@ -320,9 +320,7 @@ void HotWater_BEN::Form_Load()
     fillDimMethods(*DimMetod);
     DwellingDimIndex = u.DimType;
     WholeBuilding = u.sorv != 0;
-    DimMethodIndex = u.DimType >= 0 ? u.DimType : u.DimType == -99 ? 0 : std::int16_t(-u.DimType);
-    if (DimMethodIndex > 5)
-        DimMethodIndex = 0;
+    DimMethodIndex = StoredDimMethod(u.DimType);
     DimMetod->setCurrentIndex(DimMethodIndex);
     const int type = u.QVV_Type >= 0 && u.QVV_Type <= 3 ? u.QVV_Type : 0;
     DwellingDimIndex = u.QVV_Type == 0 ? DimMethodIndex : 1;
@@ -499,42 +497,7 @@ void HotWater_BEN::chain(int link)
 
 void HotWater_BEN::DimMetod_Click()
 {
-    const int index = DimMetod->currentIndex();
-    const bool dwelling = typval[0]->isChecked() || typval[1]->isChecked();
-    const bool other = typval[2]->isChecked() || typval[3]->isChecked();
-    if (dwelling && index == 0) {
-        prompt_.message(tx(2818));
-        DimMetod->setCurrentIndex(1);
-        return;
-    }
-    if (other && index != 0) {
-        prompt_.message(tx(2819));
-        DimMetod->setCurrentIndex(0);
-        return;
-    }
-    DimMethodIndex = std::int16_t(index);
-    if (dwelling)
-        DwellingDimIndex = std::int16_t(index);
-    const char* params[4] = {"gm", "Qm", "Fi", "a"};
-    if (index >= 0 && index <= 4) {
-        box("YtaPerlagenh")->setEnabled(true);
-        for (const char* n : params)
-            box(n)->setEnabled(false);
-        if (!dwelling && !other)
-            return;
-        const float* p = DimMethodParameters[index];
-        box("gm")->setText(PlainText(DynamicValue(p[0]), env_.locale));
-        box("Qm")->setText(PlainText(DynamicValue(p[1]), env_.locale));
-        box("a")->setText(PlainText(DynamicValue(p[2]), env_.locale));
-        box("Fi")->setText(PlainText(DynamicValue(p[3]), env_.locale));
-    } else if (index == 5) {
-        const float values[4] = {use_.gm, use_.Qm, use_.Fi, use_.a};
-        box("YtaPerlagenh")->setEnabled(true);
-        for (int i = 0; i < 4; ++i) {
-            box(params[i])->setEnabled(true);
-            box(params[i])->setText(PlainText(DynamicValue(values[i]), env_.locale));
-        }
-    }
+    chooseDimMethod(typval[0]->isChecked() || typval[1]->isChecked(), typval[2]->isChecked() || typval[3]->isChecked(), use_, {});
 }
 
 float HotWater_BEN::energyPerCubicMetre() const
@@ -775,12 +738,7 @@ void HotWater_BEN::typval_Click(int index)
     set(QStringLiteral("Label1_1"), tx(2779));
     set(QStringLiteral("HelpTTL_0"), tx(dwelling ? 966 : 2861));
     set(QStringLiteral("HelpTTS_0"), tx(dwelling ? 2782 : 2859));
-    DimMethodIndex = dwelling ? DwellingDimIndex : 0;
-    DimMetod->setEnabled(dwelling);
-    if (DimMetod->currentIndex() == DimMethodIndex)
-        DimMetod_Click();
-    else
-        DimMetod->setCurrentIndex(DimMethodIndex);
+    selectDimMethodFor(dwelling);
 }
 
 void HotWater_BEN::UseBen_Click()

@@ -46,7 +46,7 @@ private:
     int kind() const;
     void UpdateYearProfiles();
     void Minput_Combo_Click();
-    void DimMetod_Click();
+    void DimMetod_Click() override;
     void Energy_DataType_Click();
     void ford_Change(int index);
     void typval_Click(int index);
@@ -68,7 +68,6 @@ private:
     float TempRiseSummer = 0, TempRiseWinter = 0;
     std::int32_t WaterPerApartment = 100;
     float HotWaterShare = 0.45f;
-    std::int16_t DimMethodIndex = 0, DwellingDimIndex = 0;
     bool WholeBuilding = false;
     float MonthToYearValue_ = 0;
     float PeakPeriodPower_ = 0;
@@ -76,7 +75,6 @@ private:
 
     QComboBox* Power_DataType = nullptr;
     QComboBox* Energy_DataType = nullptr;
-    QComboBox* DimMetod = nullptr;
     QComboBox* Minput_Combo = nullptr;
     QRadioButton* typval[4] = {};
     QRadioButton* DistSTAR_Option[4] = {};

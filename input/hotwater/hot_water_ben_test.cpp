@@ -132,6 +132,30 @@ TEST(NormalisedHotWaterWindow, BenLockAndOk)
     EXPECT_EQ(f.calculations, 2);
 }
 
+TEST(NormalisedHotWaterWindow, SizingMethodsFitTheBuildingType)
+{
+    Fixture f;
+    f.project.ProjectHotWaterUse.gm = 0.3f;
+    auto w = f.open();
+    get<QRadioButton>(*w, "typval_0")->setChecked(true);
+    auto* method = get<QComboBox>(*w, "DimMetod");
+    method->setCurrentIndex(0);  // not for dwellings
+    EXPECT_TRUE(f.prompt.showed("<2818>"));
+    EXPECT_EQ(method->currentIndex(), 1);
+    EXPECT_EQ(get<QLineEdit>(*w, "gm")->text(), "0.15");
+    EXPECT_EQ(get<QLineEdit>(*w, "Fi")->text(), "0.015");
+    EXPECT_FALSE(get<QLineEdit>(*w, "gm")->isEnabled());
+    method->setCurrentIndex(5);  // own parameters, open for typing
+    EXPECT_EQ(get<QLineEdit>(*w, "gm")->text(), "0.3");
+    EXPECT_TRUE(get<QLineEdit>(*w, "gm")->isEnabled());
+    get<QRadioButton>(*w, "typval_2")->setChecked(true);  // an office takes method 0
+    EXPECT_EQ(method->currentIndex(), 0);
+    EXPECT_FALSE(method->isEnabled());
+    EXPECT_EQ(get<QLineEdit>(*w, "gm")->text(), "0.2");
+    get<QRadioButton>(*w, "typval_1")->setChecked(true);  // back to the dwellings' own choice
+    EXPECT_EQ(method->currentIndex(), 5);
+}
+
 TEST(NormalisedHotWaterWindow, RightClickPanelSavesAndHelpButtonsShowTheirTexts)
 {
     Fixture f;

@@ -468,49 +468,8 @@ void HotWater::TvvenergiT_Change()
 
 void HotWater::DimMetod_Click()
 {
-    const int index = DimMetod->currentIndex();
-    if (index == 0 && isDwelling()) {
-        prompt_.message(tx(2818));
-        DimMetod->setCurrentIndex(1);
-        return;
-    }
-    if (index != 0 && isOtherType()) {
-        prompt_.message(tx(2819));
-        DimMetod->setCurrentIndex(0);
-        return;
-    }
-    DimMethodIndex = std::int16_t(index);
-    if (isDwelling())
-        DwellingDimIndex = std::int16_t(index);
-    auto* yta = control<QLineEdit>(QStringLiteral("YtaPerlagenh"));
-    const QStringList params = {QStringLiteral("gm"), QStringLiteral("Qm"), QStringLiteral("Fi"), QStringLiteral("a")};
-    if (index >= 0 && index <= 4) {
-        yta->setEnabled(true);
-        setBack(yta, SystemWindowBackground);
-        for (const QString& n : params) {
-            control<QLineEdit>(n)->setEnabled(false);
-            setBack(control<QLineEdit>(n), Yellow);
-        }
-        if (!isDwelling() && !isOtherType())
-            return;
-        const float* p = DimMethodParameters[index];
-        auto put = [this](const char* n, float v) { control<QLineEdit>(QString::fromUtf8(n))->setText(PlainText(DynamicValue(v), env_.locale)); };
-        put("gm", p[0]);
-        put("Qm", p[1]);
-        put("a", p[2]);
-        put("Fi", p[3]);
-    } else if (index == 5) {
-        yta->setEnabled(true);
-        setBack(yta, SystemWindowBackground);
-        const QVV_Class& u = project_.ProjectHotWaterUse;
-        const float values[4] = {u.gm, u.Qm, u.Fi, u.a};
-        for (int i = 0; i < 4; ++i) {
-            auto* box = control<QLineEdit>(params[i]);
-            box->setEnabled(true);
-            setBack(box, SystemWindowBackground);
-            box->setText(PlainText(DynamicValue(values[i]), env_.locale));
-        }
-    }
+    chooseDimMethod(isDwelling(), isOtherType(), project_.ProjectHotWaterUse,
+                    [](QLineEdit& box, bool locked) { setBack(&box, locked ? Yellow : SystemWindowBackground); });
 }
 
 void HotWater::BestämKost()
@@ -646,9 +605,7 @@ void HotWater::Form_Load()
     }
     DwellingDimIndex = u.DimType;
     wholeBuilding_ = u.sorv != 0;
-    DimMethodIndex = u.DimType == -99 ? 0 : std::int16_t(std::abs(u.DimType));
-    if (DimMethodIndex > 5)
-        DimMethodIndex = 0;
+    DimMethodIndex = StoredDimMethod(u.DimType);
     DimMetod->setCurrentIndex(DimMethodIndex);
     const int type = u.QVV_Type >= 0 && u.QVV_Type <= 2 ? u.QVV_Type : 0;
     typval[type]->setChecked(true);
@@ -707,12 +664,7 @@ void HotWater::typval_Click(int index)
     setText("Label1_1", tx(2779));
     setText("HelpTTL_0", tx(index == 0 ? 966 : 2861));
     setText("HelpTTS_0", tx(index == 0 ? 2782 : 2859));
-    DimMethodIndex = index == 0 ? DwellingDimIndex : 0;
-    DimMetod->setEnabled(index == 0);
-    if (DimMetod->currentIndex() == DimMethodIndex)
-        DimMetod_Click();
-    else
-        DimMetod->setCurrentIndex(DimMethodIndex);
+    selectDimMethodFor(index == 0);
     if (formLoaded_)
         UpdateFields();
 }

@@ -71,7 +71,7 @@ private:
     void familySet(Family& f, std::int16_t autoState, const std::optional<QString>& value);
     float familyRead(Family& f, const std::function<float()>& autoValue);
 
-    void DimMetod_Click();
+    void DimMetod_Click() override;
     void UpdateFields();
     void ford_Change(int index);
     void DrawYearDistribution();
@@ -91,8 +91,6 @@ private:
     bool formLoaded_ = false;
     bool wholeBuilding_ = false;
     bool updating_ = false;
-    std::int16_t DimMethodIndex = 0;
-    std::int16_t DwellingDimIndex = 0;
     float AreaPerFlat = 0, ColdTemp = 0, HotTemp = 0, FlatFlow = 0, FlatMaxFlow = 0, FactorA = 0, FactorFi = 0,
           RhoCp = 0, DeltaT = 0;
     std::int32_t WaterPerApartment = 100;
@@ -101,7 +99,6 @@ private:
     Family area_, lagenh_, normflper_, normfl_, sannofl_, qtvvPow_, tvvenergi_;
     QFrame* Detalj = nullptr;
     QFrame* WizardVV = nullptr;
-    QComboBox* DimMetod = nullptr;
     QRadioButton* typval[3] = {};
     QRadioButton* sorv[2] = {};
     QRadioButton* DistSTAR_Option[2] = {};

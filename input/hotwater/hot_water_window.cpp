@@ -5,18 +5,31 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 namespace kr7 {
+
+namespace {
+
+// The parameters (qm, Qm, a, Fi) of the sizing methods 0..4.
+constexpr float DimMethodParameters[5][4] = {
+    {0.2f, 0.2f, 3.1f, 0.015f}, {0.15f, 0.2f, 3.1f, 0.015f}, {0.08f, 0.25f, 3.1f, 0.015f},
+    {0.07f, 0.3f, 3.1f, 0.015f}, {0.15f, 0.27f, 3.1f, 0.015f}};
+
+}  // namespace
 
 void DrawDaySplit(HotWaterPicture& v, double dayShare, double nightShare)
 {
@@ -84,6 +97,68 @@ void HotWaterInputWindow::fillDimMethods(QComboBox& box) const
     for (int n = 2820; n <= 2825; ++n)
         box.addItem(tx(n));
     box.setCurrentIndex(-1);
+}
+
+std::int16_t HotWaterInputWindow::StoredDimMethod(std::int16_t dimType)
+{
+    const std::int16_t index = dimType == -99 ? 0 : std::int16_t(std::abs(dimType));
+    return index > 5 ? std::int16_t(0) : index;
+}
+
+void HotWaterInputWindow::chooseDimMethod(bool dwelling, bool other, const QVV_Class& own,
+                                          const std::function<void(QLineEdit&, bool)>& mark)
+{
+    const int index = DimMetod->currentIndex();
+    if (dwelling && index == 0) {
+        prompt_.message(tx(2818));
+        DimMetod->setCurrentIndex(1);
+        return;
+    }
+    if (other && index != 0) {
+        prompt_.message(tx(2819));
+        DimMetod->setCurrentIndex(0);
+        return;
+    }
+    DimMethodIndex = std::int16_t(index);
+    if (dwelling)
+        DwellingDimIndex = std::int16_t(index);
+    auto field = [this](const char* name) { return control<QLineEdit>(QString::fromLatin1(name)); };
+    auto open = [&mark](QLineEdit* box, bool on) {
+        box->setEnabled(on);
+        if (mark)
+            mark(*box, !on);
+    };
+    auto put = [&](const char* name, float v) { field(name)->setText(PlainText(DynamicValue(v), env_.locale)); };
+    const char* params[4] = {"gm", "Qm", "Fi", "a"};
+    if (index >= 0 && index <= 4) {
+        open(field("YtaPerlagenh"), true);
+        for (const char* n : params)
+            open(field(n), false);
+        if (!dwelling && !other)
+            return;
+        const float* p = DimMethodParameters[index];
+        put("gm", p[0]);
+        put("Qm", p[1]);
+        put("a", p[2]);
+        put("Fi", p[3]);
+    } else if (index == 5) {
+        const float values[4] = {own.gm, own.Qm, own.Fi, own.a};
+        open(field("YtaPerlagenh"), true);
+        for (int i = 0; i < 4; ++i) {
+            open(field(params[i]), true);
+            put(params[i], values[i]);
+        }
+    }
+}
+
+void HotWaterInputWindow::selectDimMethodFor(bool dwelling)
+{
+    DimMethodIndex = dwelling ? DwellingDimIndex : 0;
+    DimMetod->setEnabled(dwelling);
+    if (DimMetod->currentIndex() == DimMethodIndex)
+        DimMetod_Click();
+    else
+        DimMetod->setCurrentIndex(DimMethodIndex);
 }
 
 void HotWaterInputWindow::showHelp(int index)

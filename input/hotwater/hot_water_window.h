@@ -12,21 +12,18 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QComboBox;
 class QFrame;
+class QLineEdit;
 
 namespace kr7 {
 
 class HotWaterPicture;
 class Prompt;
 class Texts;
-
-// The parameters (qm, Qm, a, Fi) of the sizing methods 0..4.
-inline constexpr float DimMethodParameters[5][4] = {
-    {0.2f, 0.2f, 3.1f, 0.015f}, {0.15f, 0.2f, 3.1f, 0.015f}, {0.08f, 0.25f, 3.1f, 0.015f},
-    {0.07f, 0.3f, 3.1f, 0.015f}, {0.15f, 0.27f, 3.1f, 0.015f}};
 
 // Draws the split of the hot-water use over the day: the day hours (8 to 18) against the night hours,
 // from the day's and the night's shares in percent.
@@ -51,6 +48,17 @@ protected:
 
     // The sizing methods' names, none chosen.
     void fillDimMethods(QComboBox& box) const;
+    // The sizing method a use profile holds (its DimType), as an index of the method list.
+    static std::int16_t StoredDimMethod(std::int16_t dimType);
+    // Runs when the chosen sizing method changes.
+    virtual void DimMetod_Click() = 0;
+    // Takes the method chosen in DimMetod: refused with its message where it does not fit the building
+    // type (method 0 is not for dwellings, the others only for dwellings); methods 0..4 fill in and lock
+    // their parameters (qm, Qm, a, Fi), method 5 opens them with the values of `own`. `mark` shows a box
+    // as locked (true) or open; it may be empty.
+    void chooseDimMethod(bool dwelling, bool other, const QVV_Class& own, const std::function<void(QLineEdit&, bool)>& mark);
+    // Selects the method in force for the building type: the dwellings' own choice, else method 0.
+    void selectDimMethodFor(bool dwelling);
     // The help text of the help button `index` (0 power, 1 energy, 2 the rest), shown as information.
     void showHelp(int index);
     // The panel a right click opens: go on, close without saving, save and close (runs `save`).
@@ -64,6 +72,9 @@ protected:
     HotWaterWindowHooks hooks_;
     QString yearWord_;
     QFrame* RithButton = nullptr;
+    QComboBox* DimMetod = nullptr;
+    std::int16_t DimMethodIndex = 0;
+    std::int16_t DwellingDimIndex = 0;
 };
 
 }  // namespace kr7
