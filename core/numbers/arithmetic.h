@@ -95,32 +95,36 @@ std::int16_t DaysInMonth(int month);
 // "Januari" .. "December" for 1..12, else "Periodtyp " and the number.
 QString GetMonthName(int month);
 
+namespace arithmetic_detail {
+
+// The coordinate (mode 1: x, mode 2: Y) of four plan points that `beats` all the others; 0 for any other mode.
+template <typename P, typename Beats>
+float ExtremePointCoord(int mode, Beats beats, const P& p1, const P& p2, const P& p3, const P& p4)
+{
+    if (mode != 1 && mode != 2)
+        return 0.0f;
+    const auto coord = [mode](const P& p) { return static_cast<float>(mode == 1 ? p.x : p.Y); };
+    float m = coord(p1);
+    for (const P* p : {&p2, &p3, &p4})
+        if (beats(coord(*p), m))
+            m = coord(*p);
+    return m;
+}
+
+}  // namespace arithmetic_detail
+
 // The largest (mode 1: x, mode 2: Y) coordinate of four plan points; 0 for any other mode. P has members x
 // and Y (the geometry editor's points).
 template <typename P>
 float MaxPointCoord(int mode, const P& p1, const P& p2, const P& p3, const P& p4)
 {
-    if (mode != 1 && mode != 2)
-        return 0.0f;
-    const auto coord = [mode](const P& p) { return static_cast<float>(mode == 1 ? p.x : p.Y); };
-    float m = coord(p1);
-    for (const P* p : {&p2, &p3, &p4})
-        if (coord(*p) > m)
-            m = coord(*p);
-    return m;
+    return arithmetic_detail::ExtremePointCoord(mode, [](float a, float b) { return a > b; }, p1, p2, p3, p4);
 }
 // The smallest, the same way.
 template <typename P>
 float MinPointCoord(int mode, const P& p1, const P& p2, const P& p3, const P& p4)
 {
-    if (mode != 1 && mode != 2)
-        return 0.0f;
-    const auto coord = [mode](const P& p) { return static_cast<float>(mode == 1 ? p.x : p.Y); };
-    float m = coord(p1);
-    for (const P* p : {&p2, &p3, &p4})
-        if (coord(*p) < m)
-            m = coord(*p);
-    return m;
+    return arithmetic_detail::ExtremePointCoord(mode, [](float a, float b) { return a < b; }, p1, p2, p3, p4);
 }
 
 // The indoor-temperature difference between the day part and the night part of an outdoor-temperature
