@@ -88,13 +88,8 @@ double InterpolateDescending(double x, double x1, double x2, double y1, double y
 
 double InterpolateEitherOrder(double x, double x1, double x2, double y1, double y2)
 {
-    if (x2 <= x1)
-        return InterpolateDescending(x, x1, x2, y1, y2);
-    if (x > x2 - 1e-10)
-        return y2;
-    if (x < x1)
-        return y1;
-    return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+    // Ascending points are the same line read from the other end.
+    return x2 <= x1 ? InterpolateDescending(x, x1, x2, y1, y2) : InterpolateDescending(x, x2, x1, y2, y1);
 }
 
 float InterpolateByAzimuth(float angle, float c0, float c90, float c270, float c180)
