@@ -18,6 +18,7 @@
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/qvv.h"
 #include "model/project/array5.h"
+#include "model/project/zone_list_data.h"
 
 #include "core/base/array.h"
 
@@ -221,6 +222,26 @@ struct ProjectBuilding {
     Integer Kr_HeatHotWaterDrifttid = 8760;
     // The hot-water window's day-split flag (not stored in the project body).
     Integer HotWaterDaySplit = 0;
+    // Month weights of hot-water use, 1..12 January..December; 0 and 13 repeat December and January
+    // (not stored in the project body).
+    Array<float, 1> HotWaterMonthFactors = DefaultHotWaterMonthFactors();
+    // Test values of the advanced heat-exchanger window: air flow, outdoor, supply-duct, ground and
+    // exhaust-duct temperatures.
+    float Kr_VVXTestFlow = 1.0f;
+    float Kr_VVXTestUte = -20.0f;
+    float Kr_VVXTestSupplyDuct = 18.0f;
+    float Kr_VVXTestGround = 6.0f;
+    float Kr_VVXTestExhaustDuct = 24.0f;
+    // The two air-flow averaging factors of the constant-air-volume system.
+    Array<float, 1> Kr_FlowAverageFactor{{0, 1}};
+    // Part-flow fan curve of the air-handling unit: a curve kind and its two parameters.
+    Array<float, 1> Kr_SFP_Curve{{0, 2}};
+    // The six electricity prices of the energy-tariff window, currency per Wh.
+    Array<float, 1> ElPriceTable{{0, 5}};
+    // Monthly operating reduction table of the month operating periods, 9 rows of 3 values (%).
+    Array<float, 2> MonthReductionTable{{1, 9}, {1, 3}};
+    // An Integer setting of the building-construction window that a new project clears.
+    Integer Pl_ConstructionSetting = 0;
     // Door (port) data of facades 0..3 live in BuildingValues.
     bool operator==(const ProjectBuilding&) const = default;
 };
@@ -279,6 +300,8 @@ struct ProjectHvac {
     Array<Integer, 1> Kr_VerkningsgradFull{{1, 2}};
     Array<Integer, 2> Kr_SpecialInairI{{1, 2}, {1, 4}};
     Array<float, 2> Kr_SpecialInairV{{1, 2}, {0, 12}};
+    // Cooling requirement of the climate-control window (W per m²), by day type.
+    Array<float, 1> Kr_CoolPowerLimit{{1, 2}};
     // Indoor temperature limits and set points by (day type, value); the limits keep the original
     // range -2..2 of their second index, of which 1 and 2 are stored.
     Array<float, 2> Lv_MinTillatenTemp{{1, 2}, {-2, 2}};
@@ -325,9 +348,18 @@ struct ProjectTexts {
     Integer Pl_ChangeUserVer = -1;
     Integer Kr_NoteMode = 0;
     QString Ps_NotesFile;          // the project's formatted notes file
+    QString NotesText;             // the plain notes text (notes mode 0)
     QString NotesTempFile;         // working copy of the notes that the notes window edits
     bool operator==(const ProjectTexts&) const = default;
 };
+
+// Day parts 0..2 holding -999: a temperature not reached yet.
+inline Array<float, 1> TemperaturesNotReached()
+{
+    Array<float, 1> a{{0, 2}};
+    a.fill(-999.0f);
+    return a;
+}
 
 // The project's climate choice (the tables themselves belong to the climate object).
 struct ProjectClimate {
@@ -337,6 +369,13 @@ struct ProjectClimate {
     QString Ps_Sveby16SiteName;
     Array<QString, 1> Ps_ClimateText{{0, 3}};
     Integer Kv_VstreckTyp = 2;
+    // Parameters of the Sveby climate-data view (0..17 in use).
+    Array<float, 1> Kv_SvebyViewSet{{0, 20}};
+    // The outdoor temperatures below which 20 % and 80 % of the damped hours lie, by day part; -999
+    // until the climate step has set them. The solar-shading parameters and the simple wall input
+    // show them as their temperature limits.
+    Array<float, 1> Kv_Temp20 = TemperaturesNotReached();
+    Array<float, 1> Kv_Temp80 = TemperaturesNotReached();
     bool operator==(const ProjectClimate&) const = default;
 };
 
@@ -347,6 +386,7 @@ struct ProjectFileState {
     QString Ps_ProjectTitle;
     QString Ps_ActionText;         // what produced the current state; part of the run-backup names
     Long Pv_ProjectVersion = 0;
+    Integer Pv_StapleIndex = -1;   // the stored-result column to be filled; -1 none
     QString Ps_FileDecimalSign;
     Integer Pl_FileError = 0;
     Integer Pl_OpenFailed = 0;
@@ -359,6 +399,18 @@ struct ProjectFileState {
     Integer Pl_NewResultPending = 0;
     Integer Pl_ScheduleChanged = 0;
     bool operator==(const ProjectFileState&) const = default;
+};
+
+// The export menu's switches (not stored in any file; a new project resets them).
+struct ExportMenuSettingsRecord {
+    Integer OneExportType = 0;
+    Integer ShowIndata = 1;
+    Integer FastIndata = 0;
+    Integer ShowCurves = 1;
+    Integer FastCurves = 0;
+    Integer ShowResult = 1;
+    Integer FastResult = 0;
+    bool operator==(const ExportMenuSettingsRecord&) const = default;
 };
 
 // Everything but the model objects; copied member by member.
@@ -378,6 +430,11 @@ struct ProjectData {
     Array<KeptResultSet, 1> keptResults{{1, 12}};
     QVV_Class QVV;
     HotWater_Class HotWater;
+    // The zone list of combined runs.
+    zonelist::ZoneList zones;
+    ExportMenuSettingsRecord ExportMenuSettings;
+    // Block states of the curve export (0..14); entry 0 is the year-data block.
+    Array<Integer, 1> CurveExportMemory{{0, 14}};
 };
 
 class ProjectModel : public ProjectData {

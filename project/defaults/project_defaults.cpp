@@ -7,7 +7,6 @@
 #include "core/numbers/number_format.h"
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema_grupp.h"
-#include "project/zonelist/zone_list.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -81,12 +80,17 @@ void stageOne(DefaultsContext& ctx, int type, const TypeValues& tv)
 
     // Project and program state.
     m.file.Pl_NewResultPending = 1;
+    m.file.Pv_StapleIndex = -1;
     m.kr.LvL_CoolCabinet = 0;
     m.file.Pv_ProjectVersion = 201605;
     m.kv.Kv_VstreckTyp = 2;
     for (int i = 0; i <= 1; ++i)
         for (int k = 1; k <= 5; ++k)
             h.Lv_extrem(U, i, k) = 0.0f;
+    for (int k = 0; k <= 2; ++k)
+        m.kr.Kr_SFP_Curve(k) = tv.fanCurve[k];
+    m.kr.Kr_FlowAverageFactor(0) = 1.0f;
+    m.kr.Kr_FlowAverageFactor(1) = 1.0f;
     m.bs.PendingChange = false;
     m.file.Pl_ScheduleChanged = 0;
     m.bs.ChangeStamp = 999999999999.0;
@@ -100,10 +104,15 @@ void stageOne(DefaultsContext& ctx, int type, const TypeValues& tv)
     SetDefaultIdTexts(m, ctx.texts);
     for (int k = 0; k <= 4; ++k)
         m.kr.Pl_stdkomp(k) = -1;
+    if (ctx.services.setCurveMemory)
+        ctx.services.setCurveMemory(0, 0, 0);
     m.kr.Kr_Wallalfa = 6.2f;
     m.kr.Kr_Flooralfa = 7.1f;
     m.kr.Kr_Roofalfa = 6.5f;
     m.kr.Kr_Basealfa = 6.4f;
+    const float prices[6] = {0.00036f, 0.000192f, 0.000174f, 0.000144f, 0.000108f, 0.000096f};
+    for (int k = 0; k <= 5; ++k)
+        m.kr.ElPriceTable(k) = prices[k];
 
     // Envelope.
     const float walls[4] = {195, 108, 108, 195};
@@ -146,6 +155,7 @@ void stageOne(DefaultsContext& ctx, int type, const TypeValues& tv)
         h.Lv_MinTillatenTemp(U, k) = tv.minTemp;
         h.Lv_MaxTillatenTemp(U, k) = tv.maxTemp;
     }
+    h.Kr_CoolPowerLimit(U) = 100.0f;
     m.kr.Bl_CoolLimit = 0.0f;
 
     // Room types: both day types for the general defaults, the current one for a type building.
@@ -312,17 +322,17 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
     }
 
     // Zone list of combined runs: two time zones (five weekdays, two weekend days), one area zone.
-    ctx.zones.Kr_ZonAntalTime = 2;
-    ctx.zones.Kr_ZonAntalArea = 1.0f;
+    m.zones.Kr_ZonAntalTime = 2;
+    m.zones.Kr_ZonAntalArea = 1.0f;
     for (int t = 1; t <= 7; ++t) {
-        ctx.zones.Kr_BatchFiler(t, 0).Time = 0.0f;
-        ctx.zones.Kr_BatchFiler(t, 0).TimeSort = 0;
+        m.zones.Kr_BatchFiler(t, 0).Time = 0.0f;
+        m.zones.Kr_BatchFiler(t, 0).TimeSort = 0;
     }
-    ctx.zones.Kr_BatchFiler(1, 0).Time = 5.0f;
-    ctx.zones.Kr_BatchFiler(2, 0).Time = 2.0f;
+    m.zones.Kr_BatchFiler(1, 0).Time = 5.0f;
+    m.zones.Kr_BatchFiler(2, 0).Time = 2.0f;
     for (int a = 1; a <= 10; ++a) {
-        ctx.zones.Kr_BatchFiler(0, a).Area = 100.0f;
-        ctx.zones.Kr_BatchFiler(0, a).AreaSort = 0;
+        m.zones.Kr_BatchFiler(0, a).Area = 100.0f;
+        m.zones.Kr_BatchFiler(0, a).AreaSort = 0;
     }
     h.Kr_MaximeraCoolingPower(U) = 0;
     h.Kr_MaxCoolingPower(U) = 0.0f;
@@ -561,11 +571,21 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     ProjectModel& m = ctx.model;
     auto& h = m.hvac;
     // Resets that the defaults leave alone.
+    m.kr.MonthReductionTable.fill(100.0f);
+    const float sveby[18] = {0.4f, 1, 2, 98, 99, 99.6f, 0, 20, 17, -99, 25, 20, 15, 0, -10, -20, 0, 0};
+    for (int k = 0; k <= 17; ++k)
+        m.kv.Kv_SvebyViewSet(k) = sveby[k];
+    m.ExportMenuSettings = ExportMenuSettingsRecord();
     m.envelope.renewSimpleFacades(m.building);
     m.kv.SVEBY16 = 0;
     m.kr.DistSTAR_Aktiv = 0;
+    m.kr.HotWaterMonthFactors = DefaultHotWaterMonthFactors();
+    m.bs.NotesText.clear();
     m.bs.Kr_NoteMode = 0;
+    m.kv.Kv_Temp20 = TemperaturesNotReached();
+    m.kv.Kv_Temp80 = TemperaturesNotReached();
     m.kr.Lv_PersonVärmeValue = 80.0f;
+    m.CurveExportMemory(0) = 1;
     if (ctx.services.clearHeatProduction)
         ctx.services.clearHeatProduction();
     h.Kr_SpecialInairI.fill(0);
@@ -579,6 +599,11 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
 
     m.kr.BBRMinne(4) = 6.0f;
     m.kr.Kr_PersonVariated = 1;
+    m.kr.Kr_VVXTestFlow = 1.0f;
+    m.kr.Kr_VVXTestUte = -20.0f;
+    m.kr.Kr_VVXTestSupplyDuct = 18.0f;
+    m.kr.Kr_VVXTestGround = 6.0f;
+    m.kr.Kr_VVXTestExhaustDuct = 24.0f;
     h.Kr_HeatingPart_In(U) = ctx.defaultHeatingPartIn;
     h.Kr_HeatingPart_Exhaust(U) = ctx.defaultHeatingPartExhaust;
     h.Kr_InAirProtected(U) = ctx.defaultInAirProtected;
@@ -596,6 +621,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
 
     CopyDayTypeOneToTwo(m, ctx.USERDAY_I);
 
+    m.kr.Pl_ConstructionSetting = 0;
     m.kr.MonthDistrub_Control.fill(0);
     m.kr.MonthDistrub_Factors.fill(0.0f);
     m.kr.MonthDistrub_FactorsInd.fill(0.0f);
@@ -611,6 +637,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
                                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
                                                QStringLiteral(".rtf"));
     m.bs.Kr_NoteMode = 0;
+    m.bs.NotesText.clear();
 }
 
 }  // namespace kr7::defaults

@@ -2,8 +2,8 @@
 // type buildings office, dwelling and school, the default identification texts and the copy of day
 // type 1's settings to day type 2.
 //
-// The routines write the project model, the schedule group, the climate object and the zone list that
-// the context hands them. Program-wide objects that are not part of the model (the settings' result
+// The routines write the project model (the zone list of combined runs included), the schedule group
+// and the climate object that the context hands them. Program-wide objects that are not part of the model (the settings' result
 // part switches and air-flow sort indexes, the heat-production model, the climate-control objects)
 // are reached through the hooks of the context; an empty hook does nothing.
 #pragma once
@@ -20,9 +20,6 @@ class ClimateClass;
 class Prompt;
 class ShemaGrupp;
 class Texts;
-namespace zonelist {
-struct ZoneList;
-}
 }  // namespace kr7
 
 namespace kr7::defaults {
@@ -52,6 +49,9 @@ struct DefaultsServices {
     std::function<QString(double, int)> SignificantStr;
     // Empties the heat-production model.
     std::function<void()> clearHeatProduction;
+    // The three curve-memory switches of the options (balance curve, room and outdoor temperature,
+    // the settings' Pl_BalMem, Pl_RetMem and Pl_OutMem) take these values.
+    std::function<void(std::int16_t, std::int16_t, std::int16_t)> setCurveMemory;
     // The climate-control object of a day type takes its values from the model's older settings.
     std::function<void(int)> hvacSetFromOld;
     // The built-in detailed climate-control value (system type 0..9, row 1..6, column 0..6).
@@ -62,7 +62,6 @@ struct DefaultsContext {
     ProjectModel& model;
     ShemaGrupp& GS;
     ClimateClass& climate;
-    zonelist::ZoneList& zones;
     Prompt& prompt;
     const Texts& texts;
     std::int16_t& USERDAY_I;

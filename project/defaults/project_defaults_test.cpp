@@ -5,7 +5,6 @@
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema_grupp.h"
-#include "project/zonelist/zone_list.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +23,11 @@ struct Fixture {
     ProjectModel model{&texts};
     ShemaGrupp GS;
     ClimateClass climate;
-    zonelist::ZoneList zones;
     ScriptedPrompt prompt;
     std::int16_t USERDAY_I = 1;
     QString language = QStringLiteral("Svenska");
     std::vector<std::int32_t> climatesRead;
-    DefaultsContext ctx{model, GS, climate, zones, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, QStringLiteral("/tmp/"), {}};
+    DefaultsContext ctx{model, GS, climate, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, QStringLiteral("/tmp/"), {}};
 
     Fixture()
     {
@@ -43,6 +41,67 @@ struct Fixture {
         ctx.user.number = 42;
     }
 };
+
+// The settings of other windows that a new project resets, whatever the previous project held.
+TEST(ProjectDefaults, NewProjectResetsTheSettingsOfOtherWindows)
+{
+    for (std::int16_t type : {General, Office, Dwelling, School}) {
+        SCOPED_TRACE(type);
+        Fixture f;
+        ProjectModel& m = f.model;
+        m.file.Pv_StapleIndex = 4;
+        m.kr.MonthReductionTable.fill(55.0f);
+        m.kv.Kv_SvebyViewSet.fill(3.0f);
+        m.kv.Kv_Temp20(1) = 12.0f;
+        m.kv.Kv_Temp80(2) = 14.0f;
+        m.ExportMenuSettings.FastResult = 1;
+        m.ExportMenuSettings.ShowIndata = 0;
+        m.CurveExportMemory(0) = 0;
+        m.kr.HotWaterMonthFactors(6) = 5.0f;
+        m.bs.NotesText = QStringLiteral("gammal anteckning");
+        m.kr.Kr_VVXTestGround = 0.0f;
+        m.kr.ElPriceTable.fill(9.0f);
+        m.kr.Kr_SFP_Curve.fill(9.0f);
+        m.kr.Kr_FlowAverageFactor.fill(0.0f);
+        m.kr.Pl_ConstructionSetting = 3;
+        m.hvac.Kr_CoolPowerLimit(1) = 7.0f;
+        std::vector<int> memory;
+        f.ctx.services.setCurveMemory = [&](std::int16_t a, std::int16_t b, std::int16_t c) { memory = {a, b, c}; };
+        NewProject(f.ctx, type);
+
+        EXPECT_EQ(m.file.Pv_StapleIndex, -1);
+        EXPECT_EQ(m.kr.MonthReductionTable(9, 3), 100.0f);
+        EXPECT_EQ(m.kr.MonthReductionTable(1, 1), 100.0f);
+        EXPECT_FLOAT_EQ(m.kv.Kv_SvebyViewSet(0), 0.4f);
+        EXPECT_FLOAT_EQ(m.kv.Kv_SvebyViewSet(5), 99.6f);
+        EXPECT_EQ(m.kv.Kv_SvebyViewSet(15), -20.0f);
+        EXPECT_EQ(m.kv.Kv_SvebyViewSet(17), 0.0f);
+        EXPECT_EQ(m.kv.Kv_Temp20(1), -999.0f);
+        EXPECT_EQ(m.kv.Kv_Temp80(2), -999.0f);
+        EXPECT_EQ(m.ExportMenuSettings, ExportMenuSettingsRecord());
+        EXPECT_EQ(m.ExportMenuSettings.ShowIndata, 1);
+        EXPECT_EQ(m.CurveExportMemory(0), 1);
+        EXPECT_FLOAT_EQ(m.kr.HotWaterMonthFactors(6), 0.8f);
+        EXPECT_TRUE(m.bs.NotesText.isEmpty());
+        EXPECT_EQ(m.kr.Kr_VVXTestFlow, 1.0f);
+        EXPECT_EQ(m.kr.Kr_VVXTestUte, -20.0f);
+        EXPECT_EQ(m.kr.Kr_VVXTestSupplyDuct, 18.0f);
+        EXPECT_EQ(m.kr.Kr_VVXTestGround, 6.0f);
+        EXPECT_EQ(m.kr.Kr_VVXTestExhaustDuct, 24.0f);
+        EXPECT_FLOAT_EQ(m.kr.ElPriceTable(0), 0.00036f);
+        EXPECT_FLOAT_EQ(m.kr.ElPriceTable(5), 0.000096f);
+        const float curve0 = type == General ? 0.0f : 4.0f;
+        const float curve1 = type == General ? 0.0f : 25.0f;
+        EXPECT_EQ(m.kr.Kr_SFP_Curve(0), curve0);
+        EXPECT_EQ(m.kr.Kr_SFP_Curve(1), curve1);
+        EXPECT_EQ(m.kr.Kr_SFP_Curve(2), 0.0f);
+        EXPECT_EQ(m.kr.Kr_FlowAverageFactor(0), 1.0f);
+        EXPECT_EQ(m.kr.Kr_FlowAverageFactor(1), 1.0f);
+        EXPECT_EQ(m.kr.Pl_ConstructionSetting, 0);
+        EXPECT_EQ(m.hvac.Kr_CoolPowerLimit(1), 100.0f);
+        EXPECT_EQ(memory, (std::vector<int>{0, 0, 0}));
+    }
+}
 
 TEST(ProjectDefaults, NewGeneralProject)
 {
@@ -93,9 +152,9 @@ TEST(ProjectDefaults, NewGeneralProject)
     EXPECT_EQ(m.Fönsteröppningar.TempLow, 22.0f);
     EXPECT_EQ(m.EffDim.UA_Kr, 1);
     EXPECT_EQ(m.kr.BBRMinne(4), 6.0f);
-    EXPECT_EQ(f.zones.Kr_ZonAntalTime, 2);
-    EXPECT_EQ(f.zones.Kr_BatchFiler(2, 0).Time, 2.0f);
-    EXPECT_EQ(f.zones.Kr_BatchFiler(0, 10).Area, 100.0f);
+    EXPECT_EQ(f.model.zones.Kr_ZonAntalTime, 2);
+    EXPECT_EQ(f.model.zones.Kr_BatchFiler(2, 0).Time, 2.0f);
+    EXPECT_EQ(f.model.zones.Kr_BatchFiler(0, 10).Area, 100.0f);
     EXPECT_EQ(f.GS.L_Antal(1), 0);
     EXPECT_TRUE(m.bs.NotesTempFile.startsWith(QStringLiteral("/tmp/KR7_Notes_Temp")));
     EXPECT_TRUE(m.bs.NotesTempFile.endsWith(QStringLiteral(".rtf")));

@@ -11,7 +11,6 @@
 #include "model/schedules/shema_grupp.h"
 #include "project/file/project_file.h"
 #include "project/geometry/kr7_arch_file.h"
-#include "project/zonelist/zone_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +87,7 @@ TEST(TypeBuildingFiles, NewProjectsSaveOpenAndSaveToTheSameBytes)
         SCOPED_TRACE(type);
         QTemporaryDir dir;
         Program p(dir.path());
-        zonelist::ZoneList zones;
-        DefaultsContext d{p.model, p.GS, p.climate, zones, p.prompt, p.texts, p.USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
+        DefaultsContext d{p.model, p.GS, p.climate, p.prompt, p.texts, p.USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
                           dir.path() + QStringLiteral("/"), {}};
         NewProject(d, type);
         std::int32_t started = 0;

@@ -176,6 +176,7 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     BinaryFile file;
     float v = 0.0f;
     int status = 0;
+    bool reading = false;
     auto fail = [&]() {
         information(ctx, {});
         const bool quiet = fs.Pl_Unattended != 0
@@ -184,6 +185,9 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
         // The project stays as it was before the open: a half-read project under the new name could
         // later be saved over a good file.
         snapshot.restore(ctx);
+        if (reading && ctx.services.readEnds)
+            ctx.services.readEnds(false);
+        reading = false;
         if (!quiet)
             ctx.prompt.message(ctx.texts.Strings(T::ReadError) + QStringLiteral("\n") + ctx.texts.Strings(T::ReadError2),
                                Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::ReadErrorTitle) + QStringLiteral(")"));
@@ -222,6 +226,9 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
                                    Buttons::Ok);
             }
         }
+        if (ctx.services.readBegins)
+            ctx.services.readBegins();
+        reading = true;
         auto tag = [&](const char* range) {
             if (fs.Pl_Unattended == 0)
                 information(ctx, info + QStringLiteral("\n") + ctx.texts.Strings(T::ReadingAs) + QLatin1String(range));
@@ -234,6 +241,8 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
                                                 Buttons::YesNo, Icon::Question);
             if (a != Answer::Yes) {
                 file.close();
+                if (ctx.services.readEnds)
+                    ctx.services.readEnds(false);
                 information(ctx, {});
                 fs.Pl_FileError = -1;
                 return 1;
@@ -261,6 +270,8 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     if (status != 0)
         return fail();
     file.close();
+    if (ctx.services.readEnds)
+        ctx.services.readEnds(true);
     if (ctx.climate.SiteNr != m.kv.Kr_ClimateSite || m.kv.SVEBY16 != sveby) {
         if (ctx.services.ReadClimateFile)
             ctx.services.ReadClimateFile(m.kv.Kr_ClimateSite);
@@ -324,7 +335,7 @@ int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int
     if (path.right(3).toUpper() == QLatin1String("KR7")) {
         LoadProject(ctx, displayMode);
     } else if (ctx.services.LoadTemplateFile) {
-        ctx.services.LoadTemplateFile(path);
+        ctx.services.LoadTemplateFile(ctx, path);
     } else {
         // No template reader in this program: the file cannot be taken as a project.
         ctx.prompt.message(QStringLiteral("Kan ej tolka ") + path + QStringLiteral(" som en KR7 projektfil!"), Buttons::Ok);

@@ -28,6 +28,8 @@ class Texts;
 
 // A class section of the project body: save writes it at the current position, load reads it from
 // there (the version is the body's version variable at that point).
+struct ProjectFileContext;
+
 struct ProjectSectionHook {
     std::function<void(BinaryFile&)> save;
     std::function<void(BinaryFile&, float version)> load;
@@ -70,8 +72,14 @@ struct ProjectFileServices {
     std::function<void(const QString&)> information;
     // The watch-folder run is active: the read-error message is not shown.
     std::function<bool()> watchFolderActive;
-    // Opens a template file (any name not ending in "KR7"); sets the model's file flags.
-    std::function<void(const QString&)> LoadTemplateFile;
+    // Opens a template file (any name not ending in "KR7", already set as Ps_AktuelProjectFile); sets
+    // the model's file flags.
+    std::function<void(ProjectFileContext&, const QString&)> LoadTemplateFile;
+    // An open of a project file reads its body (readBegins) and ends (readEnds): a section that a
+    // class reads into a place of its own is taken over only after a complete read (true) and
+    // dropped otherwise, like the project model itself.
+    std::function<void()> readBegins;
+    std::function<void(bool complete)> readEnds;
     // After a successful open from a command: activation, recent-file list, stored result areas.
     std::function<void(std::int16_t clearStoredResults)> activateProject;
     // Resets the current result set before another project is read.

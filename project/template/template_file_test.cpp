@@ -10,7 +10,6 @@
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 #include "project/defaults/project_defaults.h"
-#include "project/zonelist/zone_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +60,7 @@ struct Program {
     // A new office project with a few values of its own.
     void newOffice()
     {
-        zonelist::ZoneList zones;
-        defaults::DefaultsContext d{model, GS, climate, zones, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, {}, {}};
+        defaults::DefaultsContext d{model, GS, climate, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, {}, {}};
         defaults::NewProject(d, defaults::Office);
         USERDAY_I = 1;
         model.building.Kr_Wall(2, 0) = 123.5f;

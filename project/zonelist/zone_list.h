@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "model/project/zone_list_data.h"
 
 #include <QString>
 
@@ -17,27 +18,6 @@ class TypedValueFile;
 }  // namespace kr7
 
 namespace kr7::zonelist {
-
-struct BatchFileEntry {
-    QString Filname;
-    std::int16_t AreaSort = 0;
-    float Area = 0.0f;
-    std::int16_t TimeSort = 0;
-    float Time = 0.0f;
-    std::int16_t Satt = 0;
-    QString FileId;
-    float TotArea = 0.0f;
-    bool operator==(const BatchFileEntry&) const = default;
-};
-
-using BatchFileArray = Array<BatchFileEntry, 2>;
-
-struct ZoneList {
-    float Kr_ZonAntalArea = 0.0f;  // a whole number of area zones, filed as an Integer
-    std::int16_t Kr_ZonAntalTime = 0;
-    BatchFileArray Kr_BatchFiler{{0, 7}, {0, 10}};
-    bool operator==(const ZoneList&) const = default;
-};
 
 // Writes (direction 1) or reads (direction 2) the lines of an open zone-list file. Reading takes the
 // lines by position; elements beyond the counts read keep their contents. Stops filing at the first

@@ -1,0 +1,223 @@
+// The program's project file services: a project saves and opens with its geometry section, a failed
+// open keeps the project's section, and a file name not ending in "KR7" opens as a template.
+#include "project/services/project_services.h"
+
+#include "core/files/binary_file.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/defaults/project_defaults.h"
+#include "project/file/project_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+SettingsEnvironment testEnvironment(const QString& folder)
+{
+    SettingsEnvironment env;
+    env.programFolder = folder;
+    env.programFile = QDir(folder).filePath(QStringLiteral("kr7"));
+    env.currentFolder = folder;
+    env.tempFolder = folder;
+    env.userProfile = folder;
+    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    env.registryFolder = QDir(folder).filePath(QStringLiteral("registry"));
+    env.today = [] { return QDate(2016, 5, 9); };
+    return env;
+}
+
+// The objects of one running program, with its services connected as the program does.
+struct Program {
+    explicit Program(const QString& folder) : env(testEnvironment(folder)), settings(env), geometry(&texts)
+    {
+        settings.SDECIMAL = QStringLiteral(",");
+        for (int V = -1; V <= 12; ++V)
+            settings.setLagerMaterial(V, std::make_shared<LayerPart>());
+        climate.SiteNr = 37405;
+        climate.Name = QStringLiteral("Göteborg");
+        context.dataFolder = QDir(folder).filePath(QStringLiteral("data"));
+        context.tempFolder = folder;
+        context.services = MakeProjectFileServices(geometry, prompt, texts);
+        context.services.ReadClimateFile = [this](std::int32_t& nr) { climate.SiteNr = nr; };
+    }
+
+    void newProject(std::int16_t type)
+    {
+        defaults::DefaultsContext d{model, GS, climate, prompt, texts, context.USERDAY_I, {}, 0.5f, 0.5f,
+                                    -99.0f, env.tempFolder, {}};
+        defaults::NewProject(d, type);
+        model.kr.BL_GraphmenuStarted = 1;
+        NewProjectGeometry(model, geometry, prompt);
+    }
+
+    SettingsEnvironment env;
+    ProgramSettings settings;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    ProjectModel model;
+    ProjectGeometry geometry;
+    ProjectFileContext context{model, settings, GS, names, climate, prompt, texts, 1, {}, {}, {}};
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(ProjectServices, ProjectWithGeometrySavesOpensAndSavesToTheSameBytes)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::Office);
+    ASSERT_GT(p.geometry.arch->ConstructNr(), 0);
+    ASSERT_EQ(p.geometry.arch->CubeNr, 1);
+    p.geometry.arch->MallName = QStringLiteral("Kontorsmall");
+    p.geometry.arch->Description(3) = QStringLiteral("tredje raden");
+    const QString first = dir.filePath(QStringLiteral("a.kr7"));
+    p.model.file.Ps_AktuelProjectFile = first;
+    ASSERT_TRUE(WriteProjectFile(p.context, first));
+
+    Program q(dir.path());
+    OpenProjectOrTemplate(q.context, first, -1, 1);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(q.geometry.arch->MallName, QStringLiteral("Kontorsmall"));
+    EXPECT_EQ(q.geometry.arch->Description(3), QStringLiteral("tredje raden"));
+    EXPECT_EQ(q.geometry.arch->ConstructNr(), p.geometry.arch->ConstructNr());
+    EXPECT_EQ(q.geometry.arch->FasadeDataNr(), p.geometry.arch->FasadeDataNr());
+    EXPECT_EQ(q.geometry.arch->CubeNr, 1);
+    EXPECT_FLOAT_EQ(q.geometry.arch->Cube(1).Height, p.geometry.arch->Cube(1).Height);
+    EXPECT_FALSE(q.geometry.pendingArch);
+    EXPECT_EQ(q.model.file.Ps_AktuelProjectFile, first);
+
+    // Saved again under a name of the same length: only the path's letter and the section's lock
+    // (stored 0 by a fresh section, then 1 after a load) may differ.
+    const QString second = dir.filePath(QStringLiteral("b.kr7"));
+    ASSERT_TRUE(WriteProjectFile(q.context, second));
+    const QByteArray a = readAll(first), b = readAll(second);
+    ASSERT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (int i = 0; i < a.size(); ++i)
+        differing += a[i] != b[i];
+    EXPECT_LE(differing, 8);
+    // A third save of the opened project gives the second file's bytes exactly.
+    const QString third = dir.filePath(QStringLiteral("c.kr7"));
+    Program r(dir.path());
+    OpenProjectOrTemplate(r.context, second, -1, 1);
+    ASSERT_EQ(r.model.file.Pl_FileError, 0);
+    ASSERT_TRUE(WriteProjectFile(r.context, third));
+    QByteArray c = readAll(third);
+    const QByteArray b2 = readAll(second);
+    ASSERT_EQ(c.size(), b2.size());
+    int differingThird = 0;
+    for (int i = 0; i < c.size(); ++i)
+        differingThird += c[i] != b2[i];
+    EXPECT_EQ(differingThird, 1);  // the one letter of the path in the header
+}
+
+TEST(ProjectServices, FailedOpenKeepsTheProjectsGeometrySection)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::School);
+    p.geometry.arch->MallName = QStringLiteral("Skolmall");
+    const QString good = dir.filePath(QStringLiteral("good.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, good));
+    const QByteArray bytes = readAll(good);
+
+    Program q(dir.path());
+    q.newProject(defaults::Dwelling);
+    q.geometry.arch->MallName = QStringLiteral("Bostad");
+    const geometry::KR7ArchFile* before = q.geometry.arch.get();
+    // Cut off just behind the geometry section: the section itself reads, the body fails later.
+    for (int cut : {static_cast<int>(bytes.size() * 3 / 4), static_cast<int>(bytes.size() - 10)}) {
+        SCOPED_TRACE(cut);
+        const QString damaged = dir.filePath(QStringLiteral("damaged.kr7"));
+        writeBytes(damaged, bytes.left(cut));
+        q.prompt.clear();
+        OpenProjectOrTemplate(q.context, damaged, -1, 0);
+        EXPECT_EQ(q.model.file.Pl_FileError, -1);
+        EXPECT_EQ(q.geometry.arch.get(), before);
+        EXPECT_EQ(q.geometry.arch->MallName, QStringLiteral("Bostad"));
+        EXPECT_FALSE(q.geometry.pendingArch);
+        EXPECT_EQ(readAll(good), bytes);
+    }
+}
+
+TEST(ProjectServices, NameNotEndingInKr7OpensAsTemplate)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::Dwelling);
+    p.geometry.arch->MallName = QStringLiteral("Bostadsmall");
+    p.model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("project.kr7"));
+    const QString mall = dir.filePath(QStringLiteral("bostad.mall"));
+    ASSERT_TRUE(WriteTemplateFile(p.context, p.geometry, mall));
+    EXPECT_EQ(p.model.file.Ps_AktuelProjectFile, dir.filePath(QStringLiteral("project.kr7")));
+
+    Program q(dir.path());
+    q.newProject(defaults::Office);
+    ASSERT_NE(q.model.hvac.Kr_Systemval(q.context.USERDAY_I), p.model.hvac.Kr_Systemval(p.context.USERDAY_I));
+    OpenProjectOrTemplate(q.context, mall, -1, 1);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(q.geometry.arch->MallName, QStringLiteral("Bostadsmall"));
+    EXPECT_EQ(q.geometry.arch->ConstructNr(), p.geometry.arch->ConstructNr());
+    EXPECT_EQ(q.model.hvac.Kr_Systemval(q.context.USERDAY_I), 4);
+    EXPECT_EQ(q.model.building.Kr_Window(0, 0), 20.0f);
+    // A template has no project file of its own: the next Save asks for a name.
+    EXPECT_TRUE(q.model.file.Ps_AktuelProjectFile.isEmpty());
+    EXPECT_EQ(q.model.kr.BL_GraphmenuStarted, 1);
+}
+
+TEST(ProjectServices, DamagedTemplateChangesNothing)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::Dwelling);
+    const QString mall = dir.filePath(QStringLiteral("bostad.mall"));
+    ASSERT_TRUE(WriteTemplateFile(p.context, p.geometry, mall));
+    const QByteArray bytes = readAll(mall);
+
+    Program q(dir.path());
+    q.newProject(defaults::Office);
+    q.model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("office.kr7"));
+    q.geometry.arch->MallName = QStringLiteral("Kontor");
+    const ProjectModel before = q.model;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.mall"));
+    writeBytes(damaged, bytes.left(bytes.size() / 2));
+    q.prompt.clear();
+    OpenProjectOrTemplate(q.context, damaged, -1, 1);
+    EXPECT_EQ(q.model.file.Pl_FileError, -1);
+    EXPECT_TRUE(q.prompt.messages().contains(QStringLiteral("Kan ej tolka detta som en mallfil!")));
+    EXPECT_EQ(q.geometry.arch->MallName, QStringLiteral("Kontor"));
+    EXPECT_EQ(q.model.hvac.Kr_Systemval(1), before.hvac.Kr_Systemval(1));
+    EXPECT_EQ(q.model.file.Ps_AktuelProjectFile, dir.filePath(QStringLiteral("office.kr7")));
+}
+
+}  // namespace
+}  // namespace kr7
