@@ -35,37 +35,23 @@ bool transfer(BinaryFile& file, bool read, std::int16_t direction, ValueRef valu
                 return true;
             },
             [&](DynamicValue* v) {
+                // The value travels as its present kind; a value read keeps that kind.
+                auto asKind = [&](auto x) {
+                    const bool ok = transfer(file, read, direction, x, longDateObject);
+                    if (ok && read) *v = DynamicValue(x);
+                    return ok;
+                };
                 switch (v->kind()) {
-                case DynamicValue::Kind::Integer: {
-                    std::int16_t x = read ? 0 : v->toInteger();
-                    const bool ok = transfer(file, read, direction, x, longDateObject);
-                    if (ok && read) *v = DynamicValue(x);
-                    return ok;
-                }
-                case DynamicValue::Kind::Boolean: {
-                    bool x = read ? false : v->toBool();
-                    const bool ok = transfer(file, read, direction, x, longDateObject);
-                    if (ok && read) *v = DynamicValue(x);
-                    return ok;
-                }
-                case DynamicValue::Kind::Single: {
-                    float x = read ? 0.0f : v->toSingle();
-                    const bool ok = transfer(file, read, direction, x, longDateObject);
-                    if (ok && read) *v = DynamicValue(x);
-                    return ok;
-                }
-                case DynamicValue::Kind::String: {
-                    QString x = read ? QString() : v->string();
-                    const bool ok = transfer(file, read, direction, x, longDateObject);
-                    if (ok && read) *v = DynamicValue(x);
-                    return ok;
-                }
-                case DynamicValue::Kind::Long: {
-                    std::int32_t x = read ? 0 : v->toLong();
-                    const bool ok = transfer(file, read, direction, x, longDateObject);
-                    if (ok && read) *v = DynamicValue(x);
-                    return ok;
-                }
+                case DynamicValue::Kind::Integer:
+                    return asKind(std::int16_t(read ? 0 : v->toInteger()));
+                case DynamicValue::Kind::Boolean:
+                    return asKind(bool(read ? false : v->toBool()));
+                case DynamicValue::Kind::Single:
+                    return asKind(float(read ? 0.0f : v->toSingle()));
+                case DynamicValue::Kind::String:
+                    return asKind(read ? QString() : v->string());
+                case DynamicValue::Kind::Long:
+                    return asKind(std::int32_t(read ? 0 : v->toLong()));
                 case DynamicValue::Kind::Date: {
                     double x = read ? 0.0 : v->toDouble();
                     const bool ok = transfer(file, read, direction, asDate(x), longDateObject);

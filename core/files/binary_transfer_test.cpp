@@ -88,6 +88,28 @@ TEST(FileHandleValue, EveryAllowedKindRoundTrips)
     EXPECT_TRUE(mem.file.atEnd());
 }
 
+TEST(FileHandleValue, DynamicValuesTravelAsTheirPresentKind)
+{
+    DynamicValue values[4] = {DynamicValue(true), DynamicValue(2.5f), DynamicValue(QStringLiteral("Åre")),
+                              DynamicValue(std::int32_t(70000))};
+    Memory mem;
+    ScriptedPrompt prompt;
+    for (DynamicValue& v : values)
+        FileHandleValue(0, mem.file, v, prompt);
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(mem.buffer.data().left(6), QByteArray::fromHex("ffff00002040"));  // -1, then 2.5 as Single
+
+    DynamicValue back[4] = {DynamicValue(false), DynamicValue(0.0f), DynamicValue(QString()), DynamicValue(std::int32_t(0))};
+    mem.rewind();
+    for (DynamicValue& v : back)
+        FileHandleValue(1, mem.file, v, prompt);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(back[k], values[k]) << k;
+        EXPECT_EQ(back[k].kind(), values[k].kind()) << k;
+    }
+    EXPECT_TRUE(mem.file.atEnd());
+}
+
 TEST(FileHandleValue, UnsupportedKindsMoveNothingAndSaySo)
 {
     Memory mem;
