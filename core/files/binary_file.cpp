@@ -90,24 +90,22 @@ bool BinaryFile::open(const QString& path, Mode mode)
     close();
     path_ = path;
     error_.clear();
-    if (mode == Mode::Read) {
-        file_ = std::make_unique<QFile>(path);
-        if (!file_->open(QIODevice::ReadOnly)) {
-            error_ = file_->errorString();
-            file_.reset();
+    // The file becomes the device, or its error is kept and it is dropped.
+    auto openAsDevice = [this](auto& file, QIODevice::OpenMode how) {
+        if (!file->open(how)) {
+            error_ = file->errorString();
+            file.reset();
             return false;
         }
-        device_ = file_.get();
+        device_ = file.get();
         return true;
+    };
+    if (mode == Mode::Read) {
+        file_ = std::make_unique<QFile>(path);
+        return openAsDevice(file_, QIODevice::ReadOnly);
     }
     saveFile_ = std::make_unique<QSaveFile>(path);
-    if (!saveFile_->open(QIODevice::WriteOnly)) {
-        error_ = saveFile_->errorString();
-        saveFile_.reset();
-        return false;
-    }
-    device_ = saveFile_.get();
-    return true;
+    return openAsDevice(saveFile_, QIODevice::WriteOnly);
 }
 
 bool BinaryFile::commit()

@@ -252,5 +252,14 @@ TEST(BinaryFile, OpeningAMissingFileGivesAReason)
     EXPECT_FALSE(f.open(QStringLiteral("/nonexistent/dir/x.bin"), BinaryFile::Mode::Write));
 }
 
+TEST(BinaryFile, AFailedOpenLeavesNoFileToWriteTo)
+{
+    BinaryFile f;
+    EXPECT_FALSE(f.open(QStringLiteral("/nonexistent/dir/x.bin"), BinaryFile::Mode::Write));
+    EXPECT_FALSE(f.errorString().isEmpty());
+    EXPECT_THROW(f.writeInteger(1), FileError);
+    EXPECT_FALSE(f.commit());
+}
+
 }  // namespace
 }  // namespace kr7
