@@ -1,5 +1,7 @@
 #include "project/file/project_body.h"
 
+#include "project/file/body_walk.h"
+
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -42,7 +44,6 @@ constexpr int TextLatePartError = 1263;
 constexpr int TextNoVentilationMark = 1272;
 constexpr int TextFirstPartOld = 1273;
 constexpr int TextFirstPart = 1274;
-constexpr int TextEconomyName = 1275;
 
 QString versionText(double v) { return QString::number(v, 'g', 10); }
 
@@ -60,37 +61,19 @@ int wholeCount(float n, bool round)
 
 // One walk over the body for both directions. Writing, every field is taken from the model; reading,
 // every field is put into it, and the reader's own steps stand under `rd`.
-class Body {
+class Body : public BodyWalk {
 public:
     Body(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version)
-        : f(file), c(ctx), m(ctx.model), rd(reading), v(version)
+        : BodyWalk(file, ctx, reading, version)
     {
     }
-
-    BinaryFile& f;
-    ProjectFileContext& c;
-    ProjectModel& m;
-    const bool rd;
-    float v;
 
     // Reader state.
     bool firstPass = true;
     bool oldFile = false;
     float separator = 0.0f;
-    double areaSum = 0.0;
-    double uSum = 0.0;
     QString installationUser;
 
-    void I(std::int16_t& x) { if (rd) x = f.readInteger(); else f.writeInteger(x); }
-    void L(std::int32_t& x) { if (rd) x = f.readLong(); else f.writeLong(x); }
-    void S(float& x) { if (rd) x = f.readSingle(); else f.writeSingle(x); }
-    void D(double& x) { if (rd) x = f.readDouble(); else f.writeDouble(x); }
-    void T(QString& x) { if (rd) x = f.readString(); else f.writeString(x); }
-    // Text whose line breaks travel as "</br>".
-    void Tx(QString& x) { if (rd) x = f.readText(); else f.writeText(x); }
-    // A mark: written as given, read back for the caller to test.
-    float markS(float value) { if (rd) return f.readSingle(); f.writeSingle(value); return value; }
-    std::int16_t markI(std::int16_t value) { if (rd) return f.readInteger(); f.writeInteger(value); return value; }
     // The section mark: the version number; reading puts it into the separator variable.
     void sectionMark() { separator = markS(v); }
     // A mark read into the version variable.
@@ -101,29 +84,6 @@ public:
     // for a reader that holds another text. The place is therefore always written empty and read as
     // empty; the text itself stays with the climate-control system file that set it.
     void rawText(QString& /*text*/) {}
-
-    // Four load values of one (day type, kind, room type) in file order (1,1), (2,1), (1,2), (2,2).
-    void fourLoads(Array5<float>& a, int d, int j, int I)
-    {
-        S(a(d, j, 1, 1, I));
-        S(a(d, j, 2, 1, I));
-        S(a(d, j, 1, 2, I));
-        S(a(d, j, 2, 2, I));
-    }
-
-    void roomRecord(int d, int I)
-    {
-        for (int j = 1; j <= 3; ++j) {
-            I_(m.lv.LI_Different_in_Year(d, j, I));
-            fourLoads(m.lv.Lv_Load, d, j, I);
-            fourLoads(m.lv.Lv_SamEne, d, j, I);
-            fourLoads(m.lv.Lv_SamEff, d, j, I);
-        }
-    }
-    void I_(std::int16_t& x) { I(x); }
-
-    void message(const QString& text) { c.prompt.message(text, Buttons::Ok); }
-    QString Strings(int n) const { return c.texts.Strings(n); }
 
     // ---- the walk ----
     void header(const QString& headerPath);
@@ -172,40 +132,7 @@ void Body::firstSection()
     auto& b = m.building;
     auto& h = m.hvac;
     auto& k = m.kr;
-    for (int kind = 0; kind <= 2; ++kind) {
-        for (int fa = 0; fa <= 3; ++fa) {
-            S(b.Kr_Wall(fa, kind));
-            if (kind == 0) areaSum += b.Kr_Wall(fa, kind);
-            if (kind == 2) uSum += b.Kr_Wall(fa, kind);
-        }
-        I(b.Bl_Wall(kind));
-        if (rd && b.Bl_Wall(kind) == 0) b.Bl_Wall(kind) = 1;
-    }
-    for (int fa = 0; fa <= 3; ++fa) {
-        S(b.Kr_Wall(fa, 3));
-        uSum += b.Kr_Wall(fa, 3);
-    }
-    for (int kind = 0; kind <= 2; ++kind) {
-        for (int fa = 0; fa <= 3; ++fa) {
-            S(b.Kr_Window(fa, kind));
-            if (kind == 0) areaSum += b.Kr_Window(fa, kind);
-            if (kind == 2) uSum += b.Kr_Window(fa, kind);
-        }
-        I(b.Bl_Window(kind));
-        if (rd && b.Bl_Window(kind) == 0) b.Bl_Window(kind) = 1;
-    }
-    for (int fa = 0; fa <= 3; ++fa)
-        S(b.Kr_Window(fa, 3));
-    for (int i = 0; i <= 3; ++i)
-        I(b.Bl_Avskuggning(i));
-    for (int i = 0; i <= 3; ++i)
-        S(b.Kr_Roof(i));
-    areaSum += b.Kr_Roof(0);
-    uSum += b.Kr_Roof(2);
-    for (int i = 0; i <= 4; ++i)
-        S(b.Kr_Base(i));
-    for (int i = 0; i <= 4; ++i)
-        S(b.Kr_Floor(i));
+    envelope();
     S(k.Lv_FlyttTemp);
     S(h.Lv_MinTillatenTemp(1, 1));
     S(h.Lv_MinTillatenTemp(1, 2));
@@ -227,23 +154,7 @@ void Body::firstSection()
     I(k.SOLBELASTNING);
     S(b.Kr_Totalyta);
     S(m.envelope.omgivning.ByggnadsVinkel);
-    // Bl_Vind: always the empty tagged value.
-    if (rd) {
-        const std::int16_t type = f.readInteger();
-        switch (type) {
-        case 2: case 11: f.readInteger(); break;
-        case 3: case 4: f.readLong(); break;
-        case 5: case 6: case 7: f.readDouble(); break;
-        case 8: {
-            const std::int16_t n = f.readInteger();
-            f.readBytes(n < 0 ? 0 : n);
-            break;
-        }
-        default: break;
-        }
-    } else {
-        f.writeInteger(0);
-    }
+    emptyVariant();  // Bl_Vind
     S(k.Kr_TotalOmgivningsyta);
     S(b.Kr_Totalyta);
     if (rd && b.Kr_Totalyta == 0.0f) b.Kr_Totalyta = 1.0f;
@@ -254,25 +165,7 @@ void Body::firstSection()
     I(h.Kr_Systemval(1));
     if (rd && c.services.systemTypeMenus)
         c.services.systemTypeMenus(h.Kr_Systemval(1));
-    S(h.Kr_Verkningsgrad(1));
-    S(h.Kr_SupplyAirTemp_low(1));
-    S(h.Kr_SupplyAirTemp_high(1));
-    S(h.Kr_MinFlow(1, 0));
-    S(h.Kr_MinFlow(1, 1));
-    S(h.Kr_SupplyAirFlow_Max(1));
-    S(b.Lv_MaxStoreEffekt);
-    I(k.Pl_NoSimp);
-    I(k.Pv_SimpVal);
-    I(h.Bl_TwoFlow(1));
-    S(h.Kr_SupplyAirFlow_Dim(1));
-    S(h.Kr_DFlowBreak(1, 0));
-    S(h.Kr_DFlowBreak(1, 1));
-    S(h.Kr_Max_int_Belastning(1));
-    S(k.Kv_MarkReflektion);
-    S(h.Kr_UteTempMax_inblås(1));
-    S(h.Kr_UteTempMin_inblås(1));
-    S(h.Kr_HygienFlow(1, 1));
-    S(h.Kr_HygienFlow(1, 2));
+    airHandling(1);
     if (rd) {
         k.Kr_HFlowNSort = f.readInteger();
         k.Kr_HFlowDSort = f.readInteger();
@@ -284,48 +177,14 @@ void Body::firstSection()
         f.writeInteger(k.Kr_FlowSort(1));
         f.writeInteger(k.Kr_HFlowNSort);
     }
-    I(h.Kr_CoolRegen(1));
-    S(h.Kr_Fantal(1));
-    I(h.Kr_FreqContr(1));
-    S(k.Kr_Wallalfa);
-    S(k.Kr_Flooralfa);
-    S(k.Kr_Roofalfa);
-    S(k.Kr_Basealfa);
-    I(h.Bl_AC(1));
-    S(b.Kr_Leaking);
-    S(b.Kr_Leakfakt);
-    S(k.Kr_Walldeep);
-    S(k.Kr_Wallsunheat);
-    S(k.Kr_Roofdeep);
-    S(k.Kr_Roofsunheat);
-    S(k.Bl_CoolLimit);
-    S(h.Bl_ForcedNightCool(1));
-    S(h.Kr_ForcedNightCool_ON(1));
-    S(h.Kr_ForcedNightCool_OFF(1));
-    if (rd && h.Kr_Systemval(1) == 3)
-        h.Bl_ForcedNightCool(1) = 0.0f;
-    for (int i = 0; i <= 5; ++i) {
-        std::int16_t p = rd ? 0 : c.settings.Partdesk(i);
-        I(p);
-        if (rd) c.settings.setPartdesk(i, p);
-    }
-    S(h.Kr_CoolFactor(1));
-    S(h.Kr_FreeCoolTemp(1));
-    S(b.Kr_VOLYM);
-    I(k.Bl_VolChange);
+    coolingAndVolume(1);
 }
 
 void Body::roomTable()
 {
     if (markS(RoomTableStart) != RoomTableStart)
         throw StopRead{1};
-    I(m.lv.Ll_diff_area_m2);
-    S(m.lv.Ll_Max_rumstyper);
-    for (int I = 1; I <= m.lv.Ll_Max_rumstyper; ++I) {
-        S(m.lv.Lv_diff_area(I));
-        T(m.lv.Ps_Typename(I));
-        roomRecord(1, I);
-    }
+    roomTypes(1);
     if (markS(RoomTableEnd) != RoomTableEnd)
         throw StopRead{1};
 }
@@ -392,14 +251,7 @@ void Body::secondSection()
         f.readSingle();
         f.readSingle();
     } else {
-        const std::int32_t site = c.climate.SiteNr;
-        f.writeString(QString::number(site));
-        for (int i = 0; i < 3; ++i)
-            f.writeString(c.climate.Name);
-        f.writeInteger(static_cast<std::int16_t>(site > 6 ? 6 : std::max<std::int32_t>(site, -32768)));
-        f.writeInteger(0);
-        f.writeSingle(10.0f);
-        f.writeSingle(10.0f);
+        writeClimate(10.0f);
     }
     D(m.bs.ChangeStamp);
     if (rd) {
@@ -437,18 +289,7 @@ void Body::secondSection()
     }
     I(k.Kr_Ene_Eff);
     I(k.Kr_A_Sam);
-    I(k.Kr_Antal_ExtraEl);
-    for (int i = 0; i < k.Kr_Antal_ExtraEl; ++i) {
-        auto& e = k.Kr_ExtraEl(i);
-        T(e.Beskriv);
-        S(e.Antal);
-        S(e.Drifttid);
-        I(e.typ);
-        S(e.Data_1);
-        S(e.Data_2);
-        S(e.Data_3);
-        S(e.Effekt);
-    }
+    extraElectricity();
     if (!rd || v > 199900.0f) {
         if (markS(VentilationMark) != VentilationMark)
             message(Strings(TextNoVentilationMark));
@@ -472,34 +313,7 @@ void Body::secondSection()
             m.QVV.GetFromFile(f, v);
         else
             m.QVV.PutToFile(f, v);
-        auto& e = m.EffDim;
-        auto pair = [&](Array<float, 2>& a) {
-            for (int i = 0; i <= 1; ++i)
-                for (int j = 0; j <= 1; ++j)
-                    S(a(i, j));
-        };
-        I(e.DiffDay);
-        I(e.DUT_Choise);
-        pair(e.DUT_Eg);
-        pair(e.DUT_EgA);
-        I(e.DUT_Choise);
-        pair(e.DUTEff);
-        I(e.DUTEff_Choise);
-        pair(e.DUTEffA);
-        I(e.Fixed);
-        S(e.I_Temp);
-        I(e.I_Temp_Kr);
-        I(e.Sort);
-        I(e.Temptyp);
-        I(e.TempType);
-        S(e.UA);
-        I(e.UA_Kr);
-        I(e.EUT_Choise);
-        pair(e.EUT_Eg);
-        I(e.EUT_Choise);
-        pair(e.EUTEff);
-        I(e.EUTEff_Choise);
-        pair(e.EUTEffA);
+        designPower();
     } else {
         oldFile = false;
         for (int i = 1; i <= 2; ++i)
@@ -658,85 +472,10 @@ void Body::airFlowSection()
 
 void Body::fourthSection()
 {
-    auto& h = m.hvac;
-    auto& b = m.building;
-    if (!rd || v >= 200201.0f) {
-        I(h.Kr_MaximeraCoolingPower(1));
-        S(h.Kr_MaxCoolingPower(1));
-        for (int K = 0; K <= 3; ++K) {
-            S(b.Kr_PortArea(K));
-            S(b.Kr_PortUVal(K));
-            I(b.Kr_PortFlag(K));
-        }
-        auto& e = m.KalkylInst;
-        for (int i = 0; i <= 2; ++i) S(e.EnergyCost(i));
-        for (int i = 0; i <= 3; ++i) S(e.Energiprisökning(i));
-        S(e.kostnadt);
-        S(e.InvestCost);
-        S(e.Kalkylränta);
-        S(e.Kalkylperiod);
-        I(e.prisfix);
-        I(e.Ökningsfix);
-        I(e.rentfix);
-        I(e.periodfix);
-        Tx(m.bs.Ps_EkonomiKommentar);
-        auto& r = m.RefKalkyl;
-        S(r.värmemängd);
-        S(r.elmängd);
-        S(r.kylmängd);
-        I(r.Cool);
-        for (int i = 0; i <= 2; ++i) S(r.pris(i));
-        for (int i = 0; i <= 3; ++i) S(r.ökning(i));
-        for (int i = 0; i <= 3; ++i) S(r.Kost(i));
-        S(r.Period);
-        S(r.Ränta);
-        I(r.prisfix);
-        I(r.Ökningsfix);
-        I(r.rentfix);
-        I(r.periodfix);
-        Tx(m.bs.Ps_RefText);
-        auto& w = m.Fönsteröppningar;
-        I(w.typ);
-        S(w.TempHigh);
-        S(w.TempLow);
-        // Storage order: the first index runs fastest.
-        S(w.Öppningsgr(0, 0));
-        S(w.Öppningsgr(1, 0));
-        S(w.Öppningsgr(0, 1));
-        S(w.Öppningsgr(1, 1));
-        auto& a = m.AktivNattKyla;
-        S(a.IndoorTempMin);
-        I(a.IndoorTempMinSet);
-        S(a.IndoorTempStart);
-        I(a.IndoorTempStartSet);
-        I(a.Lowtempaction);
-        S(a.MaxInAirTemp);
-        I(a.MaxInAirTempSet);
-        S(a.MaxTempUte);
-        S(a.MinInAirTemp);
-        I(a.MinInAirTempSet);
-        S(a.MinTempUte);
-        S(a.UseCoolingset);
-    } else {
-        h.Kr_MaximeraCoolingPower(1) = 0;
-        h.Kr_MaxCoolingPower(1) = 0.0f;
-        for (int K = 0; K <= 3; ++K) {
-            b.Kr_PortArea(K) = 0.0f;
-            b.Kr_PortUVal(K) = 1.0f;
-            b.Kr_PortFlag(K) = K == 0 ? 0 : 1;
-        }
-        m.kr.Kr_FlowSort(4) = 0;
-        KalkylInstRecord e;
-        for (int i = 0; i <= 2; ++i) e.EnergyCost(i) = 0.5f;
-        m.KalkylInst = e;
-        m.bs.Ps_EkonomiKommentar = Strings(TextEconomyName);
-        RefKalkylRecord r;
-        for (int i = 0; i <= 2; ++i) r.pris(i) = 0.5f;
-        m.RefKalkyl = r;
-        m.bs.Ps_RefText = Strings(TextEconomyName);
-        m.Fönsteröppningar = FönsteröppningarRecord();
-        m.AktivNattKyla = AktivNattKylaRecord();
-    }
+    if (!rd || v >= 200201.0f)
+        coolingDoorsEconomy(1);
+    else
+        coolingDoorsEconomyDefaults(1);
     sectionMark();
 }
 
@@ -1396,13 +1135,7 @@ bool DayBlock::walk(int d)
     b.S(h.Kr_FreeCoolTemp(d));
     if (b.markS(RoomTableStart) != RoomTableStart)
         return false;
-    b.I(lv.Ll_diff_area_m2);
-    b.S(lv.Ll_Max_rumstyper);
-    for (int I = 1; I <= lv.Ll_Max_rumstyper; ++I) {
-        b.S(lv.Lv_diff_area(I));
-        b.T(lv.Ps_Typename(I));
-        b.roomRecord(d, I);
-    }
+    b.roomTypes(d);
     if (b.markS(RoomTableEnd) != RoomTableEnd)
         return false;
     b.I(h.Pv_BrytPunkt(d));

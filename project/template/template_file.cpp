@@ -1,5 +1,7 @@
 #include "project/template/template_file.h"
 
+#include "project/file/body_walk.h"
+
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -34,7 +36,6 @@ constexpr int TextNoRoomEnd = 1265;
 constexpr int TextNoVentilationMark = 1272;
 constexpr int TextFirstPartOld = 1273;
 constexpr int TextFirstPart = 1274;
-constexpr int TextEconomyName = 1275;
 constexpr int TextNoSuchFile = 1445;
 constexpr int TextOpenTitle = 1446;
 constexpr int TextBadPath = 1447;
@@ -43,46 +44,23 @@ constexpr int TextSaveError = 1727;
 QString number(double v) { return QString::number(v, 'g', 10); }
 
 // One walk over the template body for both directions.
-class Body {
+class Body : public BodyWalk {
 public:
     Body(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version)
-        : f(file), c(ctx), m(ctx.model), rd(reading), d(ctx.USERDAY_I), v(version)
+        : BodyWalk(file, ctx, reading, version), d(ctx.USERDAY_I)
     {
     }
 
-    BinaryFile& f;
-    ProjectFileContext& c;
-    ProjectModel& m;
-    const bool rd;
     const int d;
-    float v;
 
     bool firstPass = true;
     bool ventilationMark = false;
     float separator = 0.0f;
-    double areaSum = 0.0;
-    double uSum = 0.0;
 
-    void I(std::int16_t& x) { if (rd) x = f.readInteger(); else f.writeInteger(x); }
-    void S(float& x) { if (rd) x = f.readSingle(); else f.writeSingle(x); }
-    void D(double& x) { if (rd) x = f.readDouble(); else f.writeDouble(x); }
-    void T(QString& x) { if (rd) x = f.readString(); else f.writeString(x); }
-    void Tx(QString& x) { if (rd) x = f.readText(); else f.writeText(x); }
-    float markS(float value) { if (rd) return f.readSingle(); f.writeSingle(value); return value; }
     void message(const QString& text, Icon icon = Icon::None, const QString& title = {})
     {
         c.prompt.message(text, Buttons::Ok, icon, title);
     }
-    QString Strings(int n) const { return c.texts.Strings(n); }
-
-    void fourLoads(Array5<float>& a, int I)
-    {
-        S(a(d, cur, 1, 1, I));
-        S(a(d, cur, 2, 1, I));
-        S(a(d, cur, 1, 2, I));
-        S(a(d, cur, 2, 2, I));
-    }
-    int cur = 1;
 
     void sectionA();
     void sectionB();
@@ -102,40 +80,7 @@ void Body::sectionA()
         m.file.Ps_StoredProjectFile = f.readString();
     else
         f.writeString(m.file.Ps_AktuelProjectFile);
-    for (int kind = 0; kind <= 2; ++kind) {
-        for (int fa = 0; fa <= 3; ++fa) {
-            S(b.Kr_Wall(fa, kind));
-            if (kind == 0) areaSum += b.Kr_Wall(fa, kind);
-            if (kind == 2) uSum += b.Kr_Wall(fa, kind);
-        }
-        I(b.Bl_Wall(kind));
-        if (rd && b.Bl_Wall(kind) == 0) b.Bl_Wall(kind) = 1;
-    }
-    for (int fa = 0; fa <= 3; ++fa) {
-        S(b.Kr_Wall(fa, 3));
-        uSum += b.Kr_Wall(fa, 3);
-    }
-    for (int kind = 0; kind <= 2; ++kind) {
-        for (int fa = 0; fa <= 3; ++fa) {
-            S(b.Kr_Window(fa, kind));
-            if (kind == 0) areaSum += b.Kr_Window(fa, kind);
-            if (kind == 2) uSum += b.Kr_Window(fa, kind);
-        }
-        I(b.Bl_Window(kind));
-        if (rd && b.Bl_Window(kind) == 0) b.Bl_Window(kind) = 1;
-    }
-    for (int fa = 0; fa <= 3; ++fa)
-        S(b.Kr_Window(fa, 3));
-    for (int i = 0; i <= 3; ++i)
-        I(b.Bl_Avskuggning(i));
-    for (int i = 0; i <= 3; ++i)
-        S(b.Kr_Roof(i));
-    areaSum += b.Kr_Roof(0);
-    uSum += b.Kr_Roof(2);
-    for (int i = 0; i <= 4; ++i)
-        S(b.Kr_Base(i));
-    for (int i = 0; i <= 4; ++i)
-        S(b.Kr_Floor(i));
+    envelope();
     S(k.Lv_FlyttTemp);
     S(h.Lv_MinTillatenTemp(d, 1));
     S(h.Lv_MinTillatenTemp(d, 2));
@@ -148,23 +93,7 @@ void Body::sectionA()
     I(k.SOLBELASTNING);
     S(b.Kr_Totalyta);
     S(m.envelope.omgivning.ByggnadsVinkel);
-    if (rd) {
-        // Bl_Vind: a tagged value; this program writes the empty one.
-        const std::int16_t type = f.readInteger();
-        switch (type) {
-        case 2: case 11: f.readInteger(); break;
-        case 3: case 4: f.readLong(); break;
-        case 5: case 6: case 7: f.readDouble(); break;
-        case 8: {
-            const std::int16_t n = f.readInteger();
-            f.readBytes(n < 0 ? 0 : n);
-            break;
-        }
-        default: break;
-        }
-    } else {
-        f.writeInteger(0);
-    }
+    emptyVariant();  // Bl_Vind
     S(k.Kr_TotalOmgivningsyta);
     S(b.Kr_Totalyta);
     if (rd && b.Kr_Totalyta == 0.0f) {
@@ -176,76 +105,18 @@ void Body::sectionA()
         I(k.Pl_stdkomp(i));
     I(h.Bl_UserFlowSel(d));
     I(h.Kr_Systemval(d));
-    S(h.Kr_Verkningsgrad(d));
-    S(h.Kr_SupplyAirTemp_low(d));
-    S(h.Kr_SupplyAirTemp_high(d));
-    S(h.Kr_MinFlow(d, 0));
-    S(h.Kr_MinFlow(d, 1));
-    S(h.Kr_SupplyAirFlow_Max(d));
-    S(b.Lv_MaxStoreEffekt);
-    I(k.Pl_NoSimp);
-    I(k.Pv_SimpVal);
-    I(h.Bl_TwoFlow(d));
-    S(h.Kr_SupplyAirFlow_Dim(d));
-    S(h.Kr_DFlowBreak(d, 0));
-    S(h.Kr_DFlowBreak(d, 1));
-    S(h.Kr_Max_int_Belastning(d));
-    S(k.Kv_MarkReflektion);
-    S(h.Kr_UteTempMax_inblås(d));
-    S(h.Kr_UteTempMin_inblås(d));
-    S(h.Kr_HygienFlow(d, 1));
-    S(h.Kr_HygienFlow(d, 2));
+    airHandling(d);
     I(k.Kr_FlowSort(2));
     I(k.Kr_FlowSort(1));
     for (int i = 0; i <= 5; ++i)
         I(k.Kr_FlowSort(i));
-    I(h.Kr_CoolRegen(d));
-    S(h.Kr_Fantal(d));
-    I(h.Kr_FreqContr(d));
-    S(k.Kr_Wallalfa);
-    S(k.Kr_Flooralfa);
-    S(k.Kr_Roofalfa);
-    S(k.Kr_Basealfa);
-    I(h.Bl_AC(d));
-    S(b.Kr_Leaking);
-    S(b.Kr_Leakfakt);
-    S(k.Kr_Walldeep);
-    S(k.Kr_Wallsunheat);
-    S(k.Kr_Roofdeep);
-    S(k.Kr_Roofsunheat);
-    S(k.Bl_CoolLimit);
-    S(h.Bl_ForcedNightCool(d));
-    S(h.Kr_ForcedNightCool_ON(d));
-    S(h.Kr_ForcedNightCool_OFF(d));
-    if (rd && h.Kr_Systemval(d) == 3)
-        h.Bl_ForcedNightCool(d) = 0.0f;
-    for (int i = 0; i <= 5; ++i) {
-        std::int16_t p = rd ? 0 : c.settings.Partdesk(i);
-        I(p);
-        if (rd) c.settings.setPartdesk(i, p);
-    }
-    S(h.Kr_CoolFactor(d));
-    S(h.Kr_FreeCoolTemp(d));
-    S(b.Kr_VOLYM);
-    I(k.Bl_VolChange);
+    coolingAndVolume(d);
 
     // Room types.
     const float start = markS(RoomTableStart);
     if (start != RoomTableStart)
         message(Strings(TextNoRoomStart) + number(start));
-    I(m.lv.Ll_diff_area_m2);
-    S(m.lv.Ll_Max_rumstyper);
-    for (int r = 1; r <= m.lv.Ll_Max_rumstyper; ++r) {
-        S(m.lv.Lv_diff_area(r));
-        T(m.lv.Ps_Typename(r));
-        for (int j = 1; j <= 3; ++j) {
-            cur = j;
-            I(m.lv.LI_Different_in_Year(d, j, r));
-            fourLoads(m.lv.Lv_Load, r);
-            fourLoads(m.lv.Lv_SamEne, r);
-            fourLoads(m.lv.Lv_SamEff, r);
-        }
-    }
+    roomTypes(d);
     const float end = markS(RoomTableEnd);
     if (end != RoomTableEnd)
         message(Strings(TextNoRoomEnd) + number(end));
@@ -273,14 +144,7 @@ void Body::sectionB()
         f.readSingle();
         f.readSingle();
     } else {
-        const std::int32_t site = c.climate.SiteNr;
-        f.writeString(QString::number(site));
-        for (int i = 0; i < 3; ++i)
-            f.writeString(c.climate.Name);
-        f.writeInteger(static_cast<std::int16_t>(site > 6 ? 6 : std::max<std::int32_t>(site, -32768)));
-        f.writeInteger(0);
-        f.writeSingle(9999.0f);
-        f.writeSingle(9999.0f);
+        writeClimate(9999.0f);
     }
     D(m.bs.ChangeStamp);
     if (rd)
@@ -298,18 +162,7 @@ void Body::sectionB()
     S(b.Kr_ShadeFaktorDiff(0, 1));
     I(k.Kr_Ene_Eff);
     I(k.Kr_A_Sam);
-    I(k.Kr_Antal_ExtraEl);
-    for (int i = 0; i < k.Kr_Antal_ExtraEl; ++i) {
-        auto& e = k.Kr_ExtraEl(i);
-        T(e.Beskriv);
-        S(e.Antal);
-        S(e.Drifttid);
-        I(e.typ);
-        S(e.Data_1);
-        S(e.Data_2);
-        S(e.Data_3);
-        S(e.Effekt);
-    }
+    extraElectricity();
     if (!rd || v > 199900.0f) {
         if (markS(VentilationMark) != VentilationMark)
             message(Strings(TextNoVentilationMark));
@@ -365,34 +218,7 @@ void Body::sectionB()
             S(q.ford);
         else
             q.ford = 41.67f;
-        auto& e = m.EffDim;
-        auto pair = [&](Array<float, 2>& a) {
-            for (int i = 0; i <= 1; ++i)
-                for (int j = 0; j <= 1; ++j)
-                    S(a(i, j));
-        };
-        I(e.DiffDay);
-        I(e.DUT_Choise);
-        pair(e.DUT_Eg);
-        pair(e.DUT_EgA);
-        I(e.DUT_Choise);
-        pair(e.DUTEff);
-        I(e.DUTEff_Choise);
-        pair(e.DUTEffA);
-        I(e.Fixed);
-        S(e.I_Temp);
-        I(e.I_Temp_Kr);
-        I(e.Sort);
-        I(e.Temptyp);
-        I(e.TempType);
-        S(e.UA);
-        I(e.UA_Kr);
-        I(e.EUT_Choise);
-        pair(e.EUT_Eg);
-        I(e.EUT_Choise);
-        pair(e.EUTEff);
-        I(e.EUTEff_Choise);
-        pair(e.EUTEffA);
+        designPower();
         if (rd) {
             h.Lv_BörTempSet(d, 1) = h.Lv_BörTemp(d, 1);
             h.Lv_BörTempSet(d, 2) = h.Lv_BörTemp(d, 2);
@@ -478,84 +304,10 @@ void Body::sectionC()
 
 void Body::sectionD()
 {
-    auto& h = m.hvac;
-    auto& b = m.building;
-    if (!rd || v >= 200201.0f) {
-        I(h.Kr_MaximeraCoolingPower(d));
-        S(h.Kr_MaxCoolingPower(d));
-        for (int K = 0; K <= 3; ++K) {
-            S(b.Kr_PortArea(K));
-            S(b.Kr_PortUVal(K));
-            I(b.Kr_PortFlag(K));
-        }
-        auto& e = m.KalkylInst;
-        for (int i = 0; i <= 2; ++i) S(e.EnergyCost(i));
-        for (int i = 0; i <= 3; ++i) S(e.Energiprisökning(i));
-        S(e.kostnadt);
-        S(e.InvestCost);
-        S(e.Kalkylränta);
-        S(e.Kalkylperiod);
-        I(e.prisfix);
-        I(e.Ökningsfix);
-        I(e.rentfix);
-        I(e.periodfix);
-        Tx(m.bs.Ps_EkonomiKommentar);
-        auto& r = m.RefKalkyl;
-        S(r.värmemängd);
-        S(r.elmängd);
-        S(r.kylmängd);
-        I(r.Cool);
-        for (int i = 0; i <= 2; ++i) S(r.pris(i));
-        for (int i = 0; i <= 3; ++i) S(r.ökning(i));
-        for (int i = 0; i <= 3; ++i) S(r.Kost(i));
-        S(r.Period);
-        S(r.Ränta);
-        I(r.prisfix);
-        I(r.Ökningsfix);
-        I(r.rentfix);
-        I(r.periodfix);
-        Tx(m.bs.Ps_RefText);
-        auto& w = m.Fönsteröppningar;
-        I(w.typ);
-        S(w.TempHigh);
-        S(w.TempLow);
-        S(w.Öppningsgr(0, 0));
-        S(w.Öppningsgr(1, 0));
-        S(w.Öppningsgr(0, 1));
-        S(w.Öppningsgr(1, 1));
-        auto& a = m.AktivNattKyla;
-        S(a.IndoorTempMin);
-        I(a.IndoorTempMinSet);
-        S(a.IndoorTempStart);
-        I(a.IndoorTempStartSet);
-        I(a.Lowtempaction);
-        S(a.MaxInAirTemp);
-        I(a.MaxInAirTempSet);
-        S(a.MaxTempUte);
-        S(a.MinInAirTemp);
-        I(a.MinInAirTempSet);
-        S(a.MinTempUte);
-        S(a.UseCoolingset);
-    } else {
-        m.kr.Kr_FlowSort(4) = 0;
-        h.Kr_MaximeraCoolingPower(d) = 0;
-        h.Kr_MaxCoolingPower(d) = 0.0f;
-        for (int K = 0; K <= 3; ++K) {
-            b.Kr_PortArea(K) = 0.0f;
-            b.Kr_PortUVal(K) = 1.0f;
-            b.Kr_PortFlag(K) = K == 0 ? 0 : 1;
-        }
-        KalkylInstRecord e;
-        for (int i = 0; i <= 2; ++i) e.EnergyCost(i) = 0.5f;
-        m.KalkylInst = e;
-        m.bs.Ps_EkonomiKommentar = Strings(TextEconomyName);
-        RefKalkylRecord r;
-        for (int i = 0; i <= 2; ++i) r.pris(i) = 0.5f;
-        m.RefKalkyl = r;
-        m.bs.Ps_RefText = Strings(TextEconomyName);
-        m.Fönsteröppningar = FönsteröppningarRecord();
-        m.AktivNattKyla = AktivNattKylaRecord();
-    }
+    if (!rd || v >= 200201.0f)
+        coolingDoorsEconomy(d);
+    else
+        coolingDoorsEconomyDefaults(d);
 }
 
 void Body::write()

@@ -1,0 +1,346 @@
+#include "project/file/body_walk.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/files/binary_file.h"
+#include "core/settings/program_settings.h"
+#include "model/climate/climate_class.h"
+
+#include <algorithm>
+
+namespace kr7 {
+
+namespace {
+constexpr int TextEconomyName = 1275;
+}
+
+BodyWalk::BodyWalk(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version)
+    : f(file), c(ctx), m(ctx.model), rd(reading), v(version)
+{
+}
+
+void BodyWalk::I(std::int16_t& x) { if (rd) x = f.readInteger(); else f.writeInteger(x); }
+void BodyWalk::L(std::int32_t& x) { if (rd) x = f.readLong(); else f.writeLong(x); }
+void BodyWalk::S(float& x) { if (rd) x = f.readSingle(); else f.writeSingle(x); }
+void BodyWalk::D(double& x) { if (rd) x = f.readDouble(); else f.writeDouble(x); }
+void BodyWalk::T(QString& x) { if (rd) x = f.readString(); else f.writeString(x); }
+void BodyWalk::Tx(QString& x) { if (rd) x = f.readText(); else f.writeText(x); }
+
+float BodyWalk::markS(float value)
+{
+    if (rd)
+        return f.readSingle();
+    f.writeSingle(value);
+    return value;
+}
+
+std::int16_t BodyWalk::markI(std::int16_t value)
+{
+    if (rd)
+        return f.readInteger();
+    f.writeInteger(value);
+    return value;
+}
+
+void BodyWalk::message(const QString& text) const { c.prompt.message(text, Buttons::Ok); }
+QString BodyWalk::Strings(int n) const { return c.texts.Strings(n); }
+
+void BodyWalk::fourLoads(Array5<float>& a, int d, int j, int I_)
+{
+    S(a(d, j, 1, 1, I_));
+    S(a(d, j, 2, 1, I_));
+    S(a(d, j, 1, 2, I_));
+    S(a(d, j, 2, 2, I_));
+}
+
+void BodyWalk::roomRecord(int d, int I_)
+{
+    for (int j = 1; j <= 3; ++j) {
+        I(m.lv.LI_Different_in_Year(d, j, I_));
+        fourLoads(m.lv.Lv_Load, d, j, I_);
+        fourLoads(m.lv.Lv_SamEne, d, j, I_);
+        fourLoads(m.lv.Lv_SamEff, d, j, I_);
+    }
+}
+
+void BodyWalk::envelope()
+{
+    auto& b = m.building;
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int fa = 0; fa <= 3; ++fa) {
+            S(b.Kr_Wall(fa, kind));
+            if (kind == 0) areaSum += b.Kr_Wall(fa, kind);
+            if (kind == 2) uSum += b.Kr_Wall(fa, kind);
+        }
+        I(b.Bl_Wall(kind));
+        if (rd && b.Bl_Wall(kind) == 0) b.Bl_Wall(kind) = 1;
+    }
+    for (int fa = 0; fa <= 3; ++fa) {
+        S(b.Kr_Wall(fa, 3));
+        uSum += b.Kr_Wall(fa, 3);
+    }
+    for (int kind = 0; kind <= 2; ++kind) {
+        for (int fa = 0; fa <= 3; ++fa) {
+            S(b.Kr_Window(fa, kind));
+            if (kind == 0) areaSum += b.Kr_Window(fa, kind);
+            if (kind == 2) uSum += b.Kr_Window(fa, kind);
+        }
+        I(b.Bl_Window(kind));
+        if (rd && b.Bl_Window(kind) == 0) b.Bl_Window(kind) = 1;
+    }
+    for (int fa = 0; fa <= 3; ++fa)
+        S(b.Kr_Window(fa, 3));
+    for (int i = 0; i <= 3; ++i)
+        I(b.Bl_Avskuggning(i));
+    for (int i = 0; i <= 3; ++i)
+        S(b.Kr_Roof(i));
+    areaSum += b.Kr_Roof(0);
+    uSum += b.Kr_Roof(2);
+    for (int i = 0; i <= 4; ++i)
+        S(b.Kr_Base(i));
+    for (int i = 0; i <= 4; ++i)
+        S(b.Kr_Floor(i));
+}
+
+void BodyWalk::emptyVariant()
+{
+    if (!rd) {
+        f.writeInteger(0);
+        return;
+    }
+    const std::int16_t type = f.readInteger();
+    switch (type) {
+    case 2: case 11: f.readInteger(); break;
+    case 3: case 4: f.readLong(); break;
+    case 5: case 6: case 7: f.readDouble(); break;
+    case 8: {
+        const std::int16_t n = f.readInteger();
+        f.readBytes(n < 0 ? 0 : n);
+        break;
+    }
+    default: break;
+    }
+}
+
+void BodyWalk::airHandling(int d)
+{
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    S(h.Kr_Verkningsgrad(d));
+    S(h.Kr_SupplyAirTemp_low(d));
+    S(h.Kr_SupplyAirTemp_high(d));
+    S(h.Kr_MinFlow(d, 0));
+    S(h.Kr_MinFlow(d, 1));
+    S(h.Kr_SupplyAirFlow_Max(d));
+    S(m.building.Lv_MaxStoreEffekt);
+    I(k.Pl_NoSimp);
+    I(k.Pv_SimpVal);
+    I(h.Bl_TwoFlow(d));
+    S(h.Kr_SupplyAirFlow_Dim(d));
+    S(h.Kr_DFlowBreak(d, 0));
+    S(h.Kr_DFlowBreak(d, 1));
+    S(h.Kr_Max_int_Belastning(d));
+    S(k.Kv_MarkReflektion);
+    S(h.Kr_UteTempMax_inblås(d));
+    S(h.Kr_UteTempMin_inblås(d));
+    S(h.Kr_HygienFlow(d, 1));
+    S(h.Kr_HygienFlow(d, 2));
+}
+
+void BodyWalk::coolingAndVolume(int d)
+{
+    auto& h = m.hvac;
+    auto& k = m.kr;
+    auto& b = m.building;
+    I(h.Kr_CoolRegen(d));
+    S(h.Kr_Fantal(d));
+    I(h.Kr_FreqContr(d));
+    S(k.Kr_Wallalfa);
+    S(k.Kr_Flooralfa);
+    S(k.Kr_Roofalfa);
+    S(k.Kr_Basealfa);
+    I(h.Bl_AC(d));
+    S(b.Kr_Leaking);
+    S(b.Kr_Leakfakt);
+    S(k.Kr_Walldeep);
+    S(k.Kr_Wallsunheat);
+    S(k.Kr_Roofdeep);
+    S(k.Kr_Roofsunheat);
+    S(k.Bl_CoolLimit);
+    S(h.Bl_ForcedNightCool(d));
+    S(h.Kr_ForcedNightCool_ON(d));
+    S(h.Kr_ForcedNightCool_OFF(d));
+    if (rd && h.Kr_Systemval(d) == 3)
+        h.Bl_ForcedNightCool(d) = 0.0f;
+    for (int i = 0; i <= 5; ++i) {
+        std::int16_t p = rd ? 0 : c.settings.Partdesk(i);
+        I(p);
+        if (rd) c.settings.setPartdesk(i, p);
+    }
+    S(h.Kr_CoolFactor(d));
+    S(h.Kr_FreeCoolTemp(d));
+    S(b.Kr_VOLYM);
+    I(k.Bl_VolChange);
+}
+
+void BodyWalk::writeClimate(float last)
+{
+    const std::int32_t site = c.climate.SiteNr;
+    f.writeString(QString::number(site));
+    for (int i = 0; i < 3; ++i)
+        f.writeString(c.climate.Name);
+    f.writeInteger(static_cast<std::int16_t>(site > 6 ? 6 : std::max<std::int32_t>(site, -32768)));
+    f.writeInteger(0);
+    f.writeSingle(last);
+    f.writeSingle(last);
+}
+
+void BodyWalk::roomTypes(int d)
+{
+    auto& lv = m.lv;
+    I(lv.Ll_diff_area_m2);
+    S(lv.Ll_Max_rumstyper);
+    for (int r = 1; r <= lv.Ll_Max_rumstyper; ++r) {
+        S(lv.Lv_diff_area(r));
+        T(lv.Ps_Typename(r));
+        roomRecord(d, r);
+    }
+}
+
+void BodyWalk::extraElectricity()
+{
+    auto& k = m.kr;
+    I(k.Kr_Antal_ExtraEl);
+    for (int i = 0; i < k.Kr_Antal_ExtraEl; ++i) {
+        auto& e = k.Kr_ExtraEl(i);
+        T(e.Beskriv);
+        S(e.Antal);
+        S(e.Drifttid);
+        I(e.typ);
+        S(e.Data_1);
+        S(e.Data_2);
+        S(e.Data_3);
+        S(e.Effekt);
+    }
+}
+
+void BodyWalk::designPower()
+{
+    auto& e = m.EffDim;
+    // The 2 x 2 members with the second index running fastest.
+    auto pair = [&](Array<float, 2>& a) {
+        for (int i = 0; i <= 1; ++i)
+            for (int j = 0; j <= 1; ++j)
+                S(a(i, j));
+    };
+    I(e.DiffDay);
+    I(e.DUT_Choise);
+    pair(e.DUT_Eg);
+    pair(e.DUT_EgA);
+    I(e.DUT_Choise);
+    pair(e.DUTEff);
+    I(e.DUTEff_Choise);
+    pair(e.DUTEffA);
+    I(e.Fixed);
+    S(e.I_Temp);
+    I(e.I_Temp_Kr);
+    I(e.Sort);
+    I(e.Temptyp);
+    I(e.TempType);
+    S(e.UA);
+    I(e.UA_Kr);
+    I(e.EUT_Choise);
+    pair(e.EUT_Eg);
+    I(e.EUT_Choise);
+    pair(e.EUTEff);
+    I(e.EUTEff_Choise);
+    pair(e.EUTEffA);
+}
+
+void BodyWalk::coolingDoorsEconomy(int d)
+{
+    auto& h = m.hvac;
+    auto& b = m.building;
+    I(h.Kr_MaximeraCoolingPower(d));
+    S(h.Kr_MaxCoolingPower(d));
+    for (int K = 0; K <= 3; ++K) {
+        S(b.Kr_PortArea(K));
+        S(b.Kr_PortUVal(K));
+        I(b.Kr_PortFlag(K));
+    }
+    auto& e = m.KalkylInst;
+    for (int i = 0; i <= 2; ++i) S(e.EnergyCost(i));
+    for (int i = 0; i <= 3; ++i) S(e.Energiprisökning(i));
+    S(e.kostnadt);
+    S(e.InvestCost);
+    S(e.Kalkylränta);
+    S(e.Kalkylperiod);
+    I(e.prisfix);
+    I(e.Ökningsfix);
+    I(e.rentfix);
+    I(e.periodfix);
+    Tx(m.bs.Ps_EkonomiKommentar);
+    auto& r = m.RefKalkyl;
+    S(r.värmemängd);
+    S(r.elmängd);
+    S(r.kylmängd);
+    I(r.Cool);
+    for (int i = 0; i <= 2; ++i) S(r.pris(i));
+    for (int i = 0; i <= 3; ++i) S(r.ökning(i));
+    for (int i = 0; i <= 3; ++i) S(r.Kost(i));
+    S(r.Period);
+    S(r.Ränta);
+    I(r.prisfix);
+    I(r.Ökningsfix);
+    I(r.rentfix);
+    I(r.periodfix);
+    Tx(m.bs.Ps_RefText);
+    auto& w = m.Fönsteröppningar;
+    I(w.typ);
+    S(w.TempHigh);
+    S(w.TempLow);
+    // Storage order: the first index runs fastest.
+    S(w.Öppningsgr(0, 0));
+    S(w.Öppningsgr(1, 0));
+    S(w.Öppningsgr(0, 1));
+    S(w.Öppningsgr(1, 1));
+    auto& a = m.AktivNattKyla;
+    S(a.IndoorTempMin);
+    I(a.IndoorTempMinSet);
+    S(a.IndoorTempStart);
+    I(a.IndoorTempStartSet);
+    I(a.Lowtempaction);
+    S(a.MaxInAirTemp);
+    I(a.MaxInAirTempSet);
+    S(a.MaxTempUte);
+    S(a.MinInAirTemp);
+    I(a.MinInAirTempSet);
+    S(a.MinTempUte);
+    S(a.UseCoolingset);
+}
+
+void BodyWalk::coolingDoorsEconomyDefaults(int d)
+{
+    auto& h = m.hvac;
+    auto& b = m.building;
+    m.kr.Kr_FlowSort(4) = 0;
+    h.Kr_MaximeraCoolingPower(d) = 0;
+    h.Kr_MaxCoolingPower(d) = 0.0f;
+    for (int K = 0; K <= 3; ++K) {
+        b.Kr_PortArea(K) = 0.0f;
+        b.Kr_PortUVal(K) = 1.0f;
+        b.Kr_PortFlag(K) = K == 0 ? 0 : 1;
+    }
+    KalkylInstRecord e;
+    for (int i = 0; i <= 2; ++i) e.EnergyCost(i) = 0.5f;
+    m.KalkylInst = e;
+    m.bs.Ps_EkonomiKommentar = Strings(TextEconomyName);
+    RefKalkylRecord r;
+    for (int i = 0; i <= 2; ++i) r.pris(i) = 0.5f;
+    m.RefKalkyl = r;
+    m.bs.Ps_RefText = Strings(TextEconomyName);
+    m.Fönsteröppningar = FönsteröppningarRecord();
+    m.AktivNattKyla = AktivNattKylaRecord();
+}
+
+}  // namespace kr7

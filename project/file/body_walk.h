@@ -1,0 +1,73 @@
+// The field walk that the project body, its day-type block and the template body share. One call per
+// field serves both directions: writing takes the value from the model, reading puts it there. The
+// blocks below are laid out alike in project and template files (the template with the values of
+// one day type), so both bodies walk them through the same code.
+#pragma once
+
+#include "project/file/project_file_context.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kr7 {
+
+class BinaryFile;
+
+class BodyWalk {
+public:
+    BodyWalk(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version);
+
+    BinaryFile& f;
+    ProjectFileContext& c;
+    ProjectModel& m;
+    const bool rd;
+    float v;
+
+    // Sums of the envelope's areas and U-values as read, for the plausibility checks of the readers.
+    double areaSum = 0.0;
+    double uSum = 0.0;
+
+    void I(std::int16_t& x);
+    void L(std::int32_t& x);
+    void S(float& x);
+    void D(double& x);
+    void T(QString& x);
+    // Text whose line breaks travel as "</br>".
+    void Tx(QString& x);
+    // A mark: written as given, read back for the caller to test.
+    float markS(float value);
+    std::int16_t markI(std::int16_t value);
+
+    void message(const QString& text) const;
+    QString Strings(int n) const;
+
+    // Four load values of one (day type, kind, room type) in file order (1,1), (2,1), (1,2), (2,2).
+    void fourLoads(Array5<float>& a, int d, int j, int I);
+    // The three load kinds of room type I of day type d.
+    void roomRecord(int d, int I);
+
+    // Walls, windows, shading choices, roof, base and floor; a stored choice of 0 reads as 1.
+    void envelope();
+    // The building's wind value: a tagged value of which this program writes the empty one.
+    void emptyVariant();
+    // The air-handling values of day type d from the heat-recovery efficiency to the hygiene flows,
+    // with the storage, simple-input and ground-reflection values between them.
+    void airHandling(int d);
+    // From the cooling recovery of day type d to the volume change, with the alfa values, leakage,
+    // sun-heat values, forced night cooling and the settings' result-part switches between them.
+    void coolingAndVolume(int d);
+    // Writes the climate site and name block (its two last values as given).
+    void writeClimate(float last);
+    // Ll_diff_area_m2, Ll_Max_rumstyper and each room type's area, name and loads of day type d.
+    void roomTypes(int d);
+    void extraElectricity();
+    // The design-power record (EffDim).
+    void designPower();
+    // The cooling power of day type d, the doors, the economy records, window airing and active night
+    // cooling; files before 200201 have none of them and get their defaults instead.
+    void coolingDoorsEconomy(int d);
+    void coolingDoorsEconomyDefaults(int d);
+};
+
+}  // namespace kr7
