@@ -2,17 +2,41 @@
 
 #include "app/grunden.h"
 #include "app/startup_dialogs.h"
+#include "app/test_function_form.h"
 #include "core/base/data_folder.h"
 #include "core/base/errors.h"
+#include "core/settings/adress.h"
+#include "core/settings/kr7_enviroment.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/std_lang.h"
+#include "core/ui/data_file_locator.h"
+#include "core/ui/form_translation.h"
+#include "input/building_dialogs/controlled_area.h"
+#include "input/internal_gains/user.h"
+#include "input/languagetool/benamningar_window.h"
+#include "input/languagetool/formhandler.h"
+#include "input/schedules/main_menu_entries.h"
+#include "input/schedules/main_module_host.h"
+#include "input/schedules/month_cut_offs.h"
+#include "input/schedules/per_list.h"
+#include "input/schedules/power_sche.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
+#include "results/window/res.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QThread>
 
 namespace kr7 {
 
@@ -29,6 +53,41 @@ public:
     }
 };
 
+// The program path of a desktop entry's Exec line (its first argument, unquoted); empty without one.
+QString execProgram(const QString& desktopFile)
+{
+    QFile f(desktopFile);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (!line.startsWith(QStringLiteral("Exec=")))
+            continue;
+        const QString value = line.mid(5);
+        if (!value.startsWith(QLatin1Char('"')))
+            return value.section(QLatin1Char(' '), 0, 0);
+        QString path;
+        for (qsizetype i = 1; i < value.size(); ++i) {
+            const QChar c = value[i];
+            if (c == QLatin1Char('\\') && i + 1 < value.size()) {
+                path += value[++i];
+                continue;
+            }
+            if (c == QLatin1Char('"'))
+                break;
+            path += c;
+        }
+        return path;
+    }
+    return {};
+}
+
+// Pixels to twips with the screen's logical resolution.
+float twips(int pixels, qreal dotsPerInch)
+{
+    return float(pixels * 1440.0 / (dotsPerInch > 0 ? dotsPerInch : 96.0));
+}
+
 }  // namespace
 
 // The settings' owned objects of the model layer are the model's own classes.
@@ -42,10 +101,41 @@ public:
     std::shared_ptr<ClimatInfoPart> makeClimatInfo() const override { return std::make_shared<ClimatInfoClass>(); }
 };
 
+// The schedule windows' host; a window whose OK changes more than the shared routines know of says so
+// through beforeStamp.
+class Application::ScheduleHost : public MainModuleScheduleHost {
+public:
+    using MainModuleScheduleHost::MainModuleScheduleHost;
+    std::function<void()> beforeStamp;
+    void StampProjectChange() override
+    {
+        if (beforeStamp)
+            beforeStamp();
+        MainModuleScheduleHost::StampProjectChange();
+    }
+};
+
+// What the per-window language texts read of the settings.
+class Application::LanguageFolder : public StdLangSettings {
+public:
+    explicit LanguageFolder(ProgramSettings& settings) : settings_(settings) {}
+    QString languageFolder() const override
+    {
+        const AdressSpecPtr entry = settings_.Adress().Language();
+        return entry ? entry->Dir : QString();
+    }
+    QString& definedLanguage() override { return settings_.Language().DefinedLanguage; }
+    QString currencyName() const override { return settings_.CurrencyName; }
+
+private:
+    ProgramSettings& settings_;
+};
+
 StartSetup StartSetup::desktop(const QString& command)
 {
     StartSetup s;
     s.command = command;
+    s.registerFileType = true;
     return s;
 }
 
@@ -68,7 +158,22 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 {
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // The windows go first: they hold references into the objects below them.
+    testFunctionForm_.reset();
+    controlledArea_.reset();
+    benamningar_.reset();
+    languageTool_.reset();
+    internalGains_.reset();
+    perList_.reset();
+    monthCutOffs_.reset();
+    scheduleEditor_.reset();
+    res_.reset();
+    if (mainWindow_)
+        mainWindow_->setMainModule(nullptr);
+    mainWindow_.reset();
+}
 
 bool Application::start()
 {
@@ -100,10 +205,225 @@ bool Application::start()
         return false;
     }
 
-    mainWindow_ = std::make_unique<Grunden>();
-    qtPrompt_.setParent(mainWindow_.get());
+    makeProgramObjects();
+    if (setup_.registerFileType)
+        registerFileType();
     mainWindow_->show();
     return true;
+}
+
+void Application::makeProgramObjects()
+{
+    const Texts& texts = settings_->Language();
+    state_.runState.set(ProgramRunState::Idle);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        state_.ScreenAreaWidth = twips(area.width(), screen->logicalDotsPerInchX());
+        state_.ScreenAreaHeight = twips(area.height(), screen->logicalDotsPerInchY());
+    }
+    project_ = std::make_unique<ProjectModel>(&texts);
+    resultSets_ = std::make_unique<CalcResultSets>(&texts);
+    languageFolder_ = std::make_unique<LanguageFolder>(*settings_);
+    stdLang_ = std::make_unique<StdLang_Class>(*languageFolder_, *prompt_);
+    locator_ = std::make_unique<DataFileLocator>(*settings_, state_, *prompt_);
+    module_ = std::make_unique<MainModule>(state_, activeProject_, texts, *prompt_);
+    module_->settings = settings_.get();
+    scheduleHost_ = std::make_unique<ScheduleHost>(*module_);
+    monthHost_ = std::make_unique<ScheduleHost>(*module_);
+    monthHost_->beforeStamp = [this] {
+        ProjectBuilding& kr = project_->kr;
+        kr.MonthDistrub_Control = monthTables_.MonthDistrub_Control;
+        kr.MonthDistrub_FactorsInd = monthTables_.MonthDistrub_FactorsInd;
+        kr.MonthDistrub_Factors = monthTables_.MonthDistrub_Factors;
+        kr.DaysOnMonth = monthTables_.DaysOnMonth;
+    };
+
+    mainWindow_ = std::make_unique<Grunden>();
+    qtPrompt_.setParent(mainWindow_.get());
+    res_ = std::make_unique<Res>();
+    mainWindow_->setMainModule(module_.get());
+    res_->setMainModule(module_.get());
+    mainWindow_->addResultsWindow(res_.get());
+    mainWindow_->endProgram = [this] { endProgram(); };
+    mainWindow_->closing = [this] { mainWindowClosing(); };
+    installMenus();
+}
+
+void Application::installMenus()
+{
+    Grunden& main = *mainWindow_;
+    installScheduleMenus(main, [this] { openMonthCutOffs(); }, [this] { openPerList(); });
+    installInternalGainsMenu(main, [this] { openInternalGains(); });
+    if (QAction* a = menuItem(main, QStringLiteral("MNUbename")))
+        QObject::connect(a, &QAction::triggered, &main, [this] { openBenamningar(); });
+    if (QAction* a = menuItem(main, QStringLiteral("MNU_TESTNEW")))
+        QObject::connect(a, &QAction::triggered, &main, [this] { openTestFunctionForm(); });
+    // The entries put in after the first translation take their language texts too.
+    SetFormLanguageTexts(main, settings_->Language());
+}
+
+void Application::mainWindowClosing()
+{
+    // The window's place goes into the settings, and the settings into their file.
+    mainWindow_->storePlacement(*settings_);
+    QString folder;
+    settings_->saveIniFileOrReport(folder, *prompt_);
+    endProgram();
+}
+
+void Application::registerFileType()
+{
+    // Only the user's own data folder is touched, and only when no entry there opens project files with
+    // this program.
+    const XdgAssociation association(setup_.associationDataHome);
+    const QString program = QCoreApplication::applicationFilePath();
+    if (association.installed() && execProgram(association.desktopFile()) == program)
+        return;
+    QString error;
+    association.install(program, association.icon(), &error);
+}
+
+int Application::exec()
+{
+    if (endRequested_)
+        return 0;
+    running_ = true;
+    const int code = QApplication::exec();
+    running_ = false;
+    return code;
+}
+
+void Application::endProgram()
+{
+    endRequested_ = true;
+    if (running_)
+        QCoreApplication::exit(0);
+}
+
+ShemaGrupp& Application::scheduleSet()
+{
+    return dynamic_cast<ShemaGrupp&>(settings_->GS());
+}
+
+// The input windows are windows of their own, not children of the main window: some of them disable the
+// main window while they are open, which would disable its children too.
+PowerSche& Application::scheduleEditor()
+{
+    if (!scheduleEditor_)
+        scheduleEditor_ = std::make_unique<PowerSche>(*prompt_, settings_->Language(), *scheduleHost_);
+    return *scheduleEditor_;
+}
+
+MonthCutOffs& Application::monthCutOffs()
+{
+    if (!monthCutOffs_)
+        monthCutOffs_ = std::make_unique<MonthCutOffs>(*prompt_, settings_->Language(), *monthHost_, monthTables_,
+                                                       nullptr);
+    return *monthCutOffs_;
+}
+
+PerList& Application::perList()
+{
+    if (!perList_)
+        perList_ = std::make_unique<PerList>(*prompt_, settings_->Language(), *scheduleHost_, people_,
+                                             project_->kr.Lv_PersonVärmeValue);
+    return *perList_;
+}
+
+User& Application::internalGains()
+{
+    if (!internalGains_)
+        internalGains_ = std::make_unique<User>(*prompt_, settings_->Language(), *scheduleHost_, scheduleSet(),
+                                                scheduleEditor());
+    return *internalGains_;
+}
+
+Formhandler& Application::languageTool()
+{
+    if (!languageTool_)
+        languageTool_ = std::make_unique<Formhandler>(*stdLang_, *prompt_);
+    return *languageTool_;
+}
+
+BenamningarWindow& Application::benamningar()
+{
+    if (!benamningar_)
+        benamningar_ = std::make_unique<BenamningarWindow>(
+            settings_->languageEnvironment().Benämningar(), *prompt_, [this] { module_->RefreshSystemView(); },
+            [this] {
+                if (module_->hooks.calculate)
+                    module_->hooks.calculate();
+            });
+    return *benamningar_;
+}
+
+ControlledArea& Application::controlledArea()
+{
+    if (!controlledArea_)
+        controlledArea_ =
+            std::make_unique<ControlledArea>(project_->envelope.ProjectAttachedSpace, *prompt_);
+    return *controlledArea_;
+}
+
+TestFunctionForm& Application::testFunctionForm()
+{
+    if (!testFunctionForm_) {
+        testFunctionForm_ = std::make_unique<TestFunctionForm>();
+        testFunctionForm_->openControlledArea = [this] { openControlledArea(); };
+        testFunctionForm_->openBenamningar = [this] { openBenamningar(); };
+    }
+    return *testFunctionForm_;
+}
+
+void Application::openMonthCutOffs()
+{
+    // The window edits the project's tables; it takes them now and gives them back on OK.
+    const ProjectBuilding& kr = project_->kr;
+    monthTables_.MonthDistrub_Control = kr.MonthDistrub_Control;
+    monthTables_.MonthDistrub_FactorsInd = kr.MonthDistrub_FactorsInd;
+    monthTables_.MonthDistrub_Factors = kr.MonthDistrub_Factors;
+    monthTables_.DaysOnMonth = kr.DaysOnMonth;
+    monthCutOffs().Show();
+}
+
+void Application::openPerList()
+{
+    // The people table is read from the folder table's people file when the window opens.
+    const QString endMarker = settings_->Language().Strings(1427);
+    if (!peopleRead_) {
+        const Adress& table = settings_->Adress();
+        peopleRead_ = people_.read(QDir(table.DirName(QStringLiteral("People"), *prompt_))
+                         .filePath(table.FileName(QStringLiteral("People"), *prompt_)),
+                     endMarker);
+    }
+    perList().Show();
+}
+
+void Application::openInternalGains()
+{
+    mainWindow_->setCursor(Qt::WaitCursor);
+    internalGains().Show();
+}
+
+void Application::openBenamningar()
+{
+    BenamningarWindow& w = benamningar();
+    w.show();
+    w.raise();
+}
+
+void Application::openControlledArea()
+{
+    ControlledArea& w = controlledArea();
+    w.show();
+    w.raise();
+}
+
+void Application::openTestFunctionForm()
+{
+    TestFunctionForm& w = testFunctionForm();
+    w.show();
+    w.raise();
 }
 
 }  // namespace kr7

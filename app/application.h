@@ -1,9 +1,13 @@
-// The application object: it owns the program-wide objects of a run (the settings, the main window; the
-// heat-production model and the result sets as they come) and hands them to the windows.
+// The application object: it owns the program-wide objects of a run (the settings, the window state,
+// the open project, the shared window routines, the result sets, the main and results windows) and the
+// input windows, which it makes on first use and hands what they work on.
 #pragma once
 
 #include "app/qt_prompt.h"
 #include "core/settings/settings_parts.h"
+#include "core/ui/main_module.h"
+#include "model/schedules/month_periods.h"
+#include "model/schedules/people_table.h"
 
 #include <QString>
 
@@ -11,9 +15,23 @@
 
 namespace kr7 {
 
+class BenamningarWindow;
+class ControlledArea;
+class DataFileLocator;
+class Formhandler;
 class Grunden;
+class MonthCutOffs;
+class PerList;
+class PowerSche;
 class ProgramSettings;
+class ProjectModel;
+class Res;
+class ShemaGrupp;
 class StartupWindows;
+class StdLang_Class;
+class TestFunctionForm;
+class User;
+struct CalcResultSets;
 
 // How a run starts its settings.
 struct StartSetup {
@@ -26,8 +44,12 @@ struct StartSetup {
     // False: a run without start-up windows: a first start takes the program folder as it is, and a
     // second settings file in the start folder is left alone.
     bool interactive = true;
+    // True: the start-up registers the program for project files in the user's own data folder
+    // (associationDataHome; empty for the standard one) when no entry there opens them with it.
+    bool registerFileType = false;
+    QString associationDataHome;
 
-    // The desktop program: its dialogs and the user's registry.
+    // The desktop program: its dialogs, the user's registry and the file association.
     static StartSetup desktop(const QString& command);
     // A run that asks nothing at start-up and keeps its registry copy in the given folder.
     static StartSetup quiet(const QString& registryFolder);
@@ -44,26 +66,94 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Runs the start-up: the data folder, the settings (settings file, language texts), the main window.
-    // False when the program cannot or is not to start; the reason has been shown.
+    // Runs the start-up: the data folder, the settings (settings file, language texts), the program-wide
+    // objects and the main window with its menus. False when the program cannot or is not to start; the
+    // reason has been shown.
     bool start();
+    // Runs the event loop until the program ends; returns at once when the end came during start-up.
+    int exec();
+    // Ends the program: the event loop stops (or, before it runs, will not start).
+    void endProgram();
+    bool endRequested() const { return endRequested_; }
 
     Grunden& mainWindow() { return *mainWindow_; }
+    Res& resultsWindow() { return *res_; }
     ProgramSettings& settings() { return *settings_; }
     Prompt& prompt() { return *prompt_; }
+    UiState& uiState() { return state_; }
+    ActiveProject& activeProject() { return activeProject_; }
+    ProjectModel& project() { return *project_; }
+    MainModule& mainModule() { return *module_; }
+    DataFileLocator& dataFileLocator() { return *locator_; }
+    CalcResultSets& resultSets() { return *resultSets_; }
+    StdLang_Class& stdLang() { return *stdLang_; }
+    // The program's schedule set (the settings' one).
+    ShemaGrupp& scheduleSet();
     const QString& programFolder() const { return programFolder_; }
     const QString& dataFolder() const { return dataFolder_; }
 
+    // The input windows, made on first use.
+    PowerSche& scheduleEditor();
+    MonthCutOffs& monthCutOffs();
+    PerList& perList();
+    User& internalGains();
+    Formhandler& languageTool();
+    BenamningarWindow& benamningar();
+    ControlledArea& controlledArea();
+    TestFunctionForm& testFunctionForm();
+
+    // The menu commands that open them.
+    void openMonthCutOffs();
+    void openPerList();
+    void openInternalGains();
+    void openBenamningar();
+    void openControlledArea();
+    void openTestFunctionForm();
+
 private:
+    class ProgramEnvironment;
+    class ScheduleHost;
+    class LanguageFolder;
+
+    void makeProgramObjects();
+    void installMenus();
+    void mainWindowClosing();
+    void registerFileType();
+
     QString programFolder_;
     QString dataFolder_;
     QtPrompt qtPrompt_;
     Prompt* prompt_;
     StartSetup setup_;
-    class ProgramEnvironment;
+    bool running_ = false;
+    bool endRequested_ = false;
     std::unique_ptr<ProgramEnvironment> environment_;
     std::unique_ptr<ProgramSettings> settings_;
+    UiState state_;
+    ActiveProject activeProject_;
+    std::unique_ptr<ProjectModel> project_;
+    std::unique_ptr<CalcResultSets> resultSets_;
+    std::unique_ptr<LanguageFolder> languageFolder_;
+    std::unique_ptr<StdLang_Class> stdLang_;
+    std::unique_ptr<DataFileLocator> locator_;
+    std::unique_ptr<MainModule> module_;
+    std::unique_ptr<ScheduleHost> scheduleHost_;
+    std::unique_ptr<ScheduleHost> monthHost_;   // the monthly times window's: its OK also stores the tables
+    // The monthly operating times as the window edits them; the project model takes them on OK.
+    MonthDistrubTables monthTables_;
+    PeopleTable people_;
+    bool peopleRead_ = false;
     std::unique_ptr<Grunden> mainWindow_;
+    std::unique_ptr<Res> res_;
+    // The windows made on first use: they go before the main window and the objects they work on.
+    std::unique_ptr<PowerSche> scheduleEditor_;
+    std::unique_ptr<MonthCutOffs> monthCutOffs_;
+    std::unique_ptr<PerList> perList_;
+    std::unique_ptr<User> internalGains_;
+    std::unique_ptr<Formhandler> languageTool_;
+    std::unique_ptr<BenamningarWindow> benamningar_;
+    std::unique_ptr<ControlledArea> controlledArea_;
+    std::unique_ptr<TestFunctionForm> testFunctionForm_;
 };
 
 }  // namespace kr7

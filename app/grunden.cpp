@@ -1,6 +1,7 @@
 #include "app/grunden.h"
 
 #include "core/base/errors.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
 
 namespace kr7 {
 
@@ -20,6 +22,9 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mdi_);
+    // The MDI area gets its size after the main window's resize event: the results window follows the
+    // area itself.
+    mdi_->viewport()->installEventFilter(this);
 
     // File
     mnuFile_ = addMenu(nullptr, "mnuFile", 30);
@@ -32,6 +37,8 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     addMenu(mnuFile_, "MNUFileExport", 39);
     addItem(mnuFile_, "MNUHelp_ShowResInSiff", 100)->setCheckable(true);
+    QMenu* settings = addMenu(mnuFile_, "MNU_Main_Settings", QStringLiteral("Inställningar"));
+    addItem(settings, "MNUbename", QStringLiteral("Benämningar"));
     QAction* line = addItem(mnuFile_, "LineBeforLast", 0);
     line->setSeparator(true);
     line->setVisible(false);
@@ -72,9 +79,18 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     showEnergy->setVisible(false);
     QMenu* help = addMenu(nullptr, "MNUHelp", 117);
     addItem(help, "MNUHelp_aboat", 122)->setVisible(false);
+    addItem(help, "MNU_TESTNEW", QStringLiteral("TEST AV NYA MENYER"));
 
+    // Without an application object: the event loop ends as soon as it runs; an end that comes while no
+    // loop runs (a window used on its own) does nothing, so that no later loop stops at once.
     endProgram = [] {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                if (QThread::currentThread()->loopLevel() > 0)
+                    QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
     };
     resize(1024, 720);
 }
@@ -85,6 +101,20 @@ QMenu* Grunden::addMenu(QMenu* parent, const char* name, int tag)
     m->setObjectName(QString::fromLatin1(name));
     m->setProperty("Tag", tag);
     return m;
+}
+
+QMenu* Grunden::addMenu(QMenu* parent, const char* name, const QString& caption)
+{
+    QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+QAction* Grunden::addItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
 }
 
 QAction* Grunden::addItem(QMenu* menu, const char* name, int tag)
@@ -201,12 +231,35 @@ void Grunden::closeEvent(QCloseEvent* event)
     if (module_)
         module_->state.DialogClosed = 1;
     QMainWindow::closeEvent(event);
+    if (event->isAccepted() && closing)
+        closing();
+}
+
+void Grunden::storePlacement(ProgramSettings& settings) const
+{
+    // The settings keep twips; the normal geometry is the one a maximised or minimised window returns to.
+    const double perPixelX = 1440.0 / std::max(1, logicalDpiX());
+    const double perPixelY = 1440.0 / std::max(1, logicalDpiY());
+    const QRect normal = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
+    const QRect frame = (isMaximized() || isMinimized()) ? normal : frameGeometry();
+    settings.Grunden_Left = std::int32_t(frame.x() * perPixelX);
+    settings.Grunden_Top = std::int32_t(frame.y() * perPixelY);
+    settings.Grunden_Width = std::int32_t(normal.width() * perPixelX);
+    settings.Grunden_Height = std::int32_t(normal.height() * perPixelY);
+    settings.Grunden_WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
 void Grunden::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Resize();
+}
+
+bool Grunden::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mdi_->viewport() && event->type() == QEvent::Resize)
+        Resize();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Grunden::changeEvent(QEvent* event)

@@ -19,6 +19,8 @@ class QAction;
 
 namespace kr7 {
 
+class ProgramSettings;
+
 class Grunden : public QMainWindow, public MainWindowAccess, public RecentFilesMenu {
     Q_OBJECT
 public:
@@ -44,6 +46,11 @@ public:
     // How End_Program_Execute ends the program: by default the event loop ends as soon as it runs
     // (also when the end comes during start-up, before it has started).
     std::function<void()> endProgram;
+    // What the program does when the main window closes, after the window has stopped any wait on it.
+    std::function<void()> closing;
+
+    // Stores the window's place (twips), size and state into the settings.
+    void storePlacement(ProgramSettings& settings) const;
 
     // MainWindowAccess
     QWidget& widget() override { return *this; }
@@ -66,10 +73,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* addItem(QMenu* menu, const char* name, int tag);
     QMenu* addMenu(QMenu* parent, const char* name, int tag);
+    // Entries whose caption is a text of their own rather than a language-text number.
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption);
+    QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
 
     MainModule* module_ = nullptr;
     QMdiArea* mdi_;

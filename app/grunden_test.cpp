@@ -181,3 +181,18 @@ TEST(MainWindowLanguage, MenusInTheShippedLanguages)
         EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("MNUFile_save_as"))->text(), c.saveAs);
     }
 }
+
+TEST_F(MainWindowMenus, TheResultsWindowFillsTheLowerHalfOfTheArea)
+{
+    auto* results = new QWidget;
+    w.addResultsWindow(results);
+    w.resize(900, 700);
+    w.show();
+    QApplication::processEvents();
+    auto* frame = w.findChild<QMdiSubWindow*>(QStringLiteral("ResFrame"));
+    ASSERT_NE(frame, nullptr);
+    const QSize area = w.mdiArea()->viewport()->size();
+    EXPECT_EQ(frame->width(), area.width());
+    EXPECT_GE(frame->height(), area.height() / 2);
+    EXPECT_EQ(frame->geometry().bottom(), area.height() - 1);
+}

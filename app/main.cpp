@@ -17,5 +17,5 @@ int main(int argc, char** argv)
     kr7::Application app(QCoreApplication::applicationDirPath(), nullptr, kr7::StartSetup::desktop(command));
     if (!app.start())
         return 1;
-    return QApplication::exec();
+    return app.exec();
 }

@@ -1,0 +1,286 @@
+// The roads from the running program's main window to the input windows and the program-wide objects:
+// each menu entry is found by its name, the window it opens appears, and its OK reaches the model.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "app/test_function_form.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/kr7_enviroment.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/data_file_locator.h"
+#include "input/building_dialogs/controlled_area.h"
+#include "input/internal_gains/user.h"
+#include "input/languagetool/benamningar_window.h"
+#include "input/schedules/month_cut_offs.h"
+#include "input/schedules/per_list.h"
+#include "input/schedules/power_sche.h"
+#include "model/envelope/layered_construction.h"
+#include "model/envelope/material.h"
+#include "model/project/project_model.h"
+#include "model/schedules/shema_grupp.h"
+#include "results/window/res.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    QDir().mkpath(to);
+    for (const QString& name : source.entryList(QDir::Files))
+        if (!QFile::copy(source.filePath(name), QDir(to).filePath(name)))
+            return false;
+    return true;
+}
+
+// A started program of its own: an installation with the shipped language and people files.
+struct Wired : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+    ScriptedPrompt prompt;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")));
+        for (const char* folder : {"Language", "People_Descript"})
+            ASSERT_TRUE(copyFolder(shipped.filePath(QString::fromLatin1(folder)),
+                                   QDir(data).filePath(QString::fromLatin1(folder))));
+        app = start();
+        ASSERT_TRUE(app);
+    }
+    std::unique_ptr<Application> start(StartSetup setup = {})
+    {
+        if (setup.registryFolder.isEmpty()) {
+            const bool fileType = setup.registerFileType;
+            const QString home = setup.associationDataHome;
+            setup = StartSetup::quiet(registry);
+            setup.registerFileType = fileType;
+            setup.associationDataHome = home;
+        }
+        auto a = std::make_unique<Application>(root.path(), &prompt, setup);
+        if (!a->start())
+            return nullptr;
+        return a;
+    }
+    Grunden& main() { return app->mainWindow(); }
+    // Opens the main window's menu entry of that name.
+    void choose(const char* entry)
+    {
+        QAction* a = menuItem(main(), QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        a->trigger();
+    }
+    template <typename W>
+    static W* child(QWidget& window, const char* name)
+    {
+        W* w = window.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(Wired, TheProgramWideObjectsAreOwnedAndHandedToTheWindows)
+{
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(app->uiState().runState.value(), ProgramRunState::Idle);
+    EXPECT_GT(app->uiState().ScreenAreaWidth, 0.0f);
+    EXPECT_GT(app->uiState().ScreenAreaHeight, 0.0f);
+
+    MainModule& mm = app->mainModule();
+    EXPECT_EQ(mm.settings, &app->settings());
+    EXPECT_EQ(&mm.state, &app->uiState());
+    EXPECT_EQ(&mm.project, &app->activeProject());
+    EXPECT_EQ(&mm.texts, &app->settings().Language());
+    EXPECT_EQ(mm.main, static_cast<MainWindowAccess*>(&main()));
+    EXPECT_EQ(mm.res, static_cast<ResultsWindowAccess*>(&app->resultsWindow()));
+    // The results window lives in the main window's MDI area.
+    EXPECT_TRUE(main().mdiArea()->isAncestorOf(&app->resultsWindow()));
+
+    // The settings' parts are the model's own classes.
+    EXPECT_NE(dynamic_cast<ShemaGrupp*>(&app->settings().GS()), nullptr);
+    EXPECT_NE(dynamic_cast<envelope::LagerMaterialTyp*>(app->settings().LagerMaterial(0).get()), nullptr);
+
+    // The main window speaks the settings' language: Swedish on a fresh installation.
+    EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), app->settings().Language().Strings(30));
+    EXPECT_EQ(main().findChild<QMenu*>(QStringLiteral("MNUBuilding"))->title(), app->settings().Language().Strings(74));
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Wired, ClosingTheMainWindowStoresItsPlaceInTheSettingsFileAndEndsTheProgram)
+{
+    main().showNormal();
+    main().resize(700, 500);
+    main().close();
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(app->endRequested());
+    // The end came before the event loop: it does not start.
+    EXPECT_EQ(app->exec(), 0);
+    const std::int32_t width = app->settings().Grunden_Width;
+    const std::int32_t height = app->settings().Grunden_Height;
+    EXPECT_EQ(width, std::int32_t(700 * 1440.0 / main().logicalDpiX()));
+    EXPECT_EQ(height, std::int32_t(500 * 1440.0 / main().logicalDpiY()));
+    EXPECT_EQ(app->settings().Grunden_WindowState, 0);
+
+    // The next run reads the stored place from the settings file.
+    app.reset();
+    auto again = start();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->settings().Grunden_Width, width);
+    EXPECT_EQ(again->settings().Grunden_Height, height);
+}
+
+TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
+{
+    choose("MNUMonthLimit");
+    MonthCutOffs& w = app->monthCutOffs();
+    ASSERT_TRUE(w.isVisible());
+    w.TextArea(1, 1)->setText(QStringLiteral("50"));
+    child<QPushButton>(w, "ok_0")->click();
+    EXPECT_FALSE(w.isVisible());
+    const ProjectBuilding& kr = app->project().kr;
+    EXPECT_EQ(kr.MonthDistrub_Control(1), 1);
+    EXPECT_FLOAT_EQ(kr.MonthDistrub_Factors(1, 1), 0.5f);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+
+    // Another window's OK leaves the project's tables as they are.
+    app->project().kr.MonthDistrub_Factors(1, 1) = 0.25f;
+    choose("MNUBuilding_user");
+    child<QPushButton>(app->internalGains(), "OK_knapp")->click();
+    EXPECT_FLOAT_EQ(app->project().kr.MonthDistrub_Factors(1, 1), 0.25f);
+}
+
+TEST_F(Wired, HeatPerPersonIsPickedFromTheShippedPeopleTable)
+{
+    choose("MNUEdit_percalc");
+    PerList& w = app->perList();
+    ASSERT_TRUE(w.isVisible()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(main().isEnabled());
+    auto* heat = child<QListWidget>(w, "List_1");
+    ASSERT_GT(heat->count(), 1);
+    heat->setCurrentRow(1);
+    emit heat->itemClicked(heat->item(1));
+    const float expected = heat->item(1)->text().section(QLatin1Char(' '), 0, 0).toFloat();
+    ASSERT_GT(expected, 0.0f);
+    child<QPushButton>(w, "OK_knapp_0")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(main().isEnabled());
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, expected);
+}
+
+TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)
+{
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    child<QLineEdit>(gains, "Rumstypsnr")->setText(QStringLiteral("2"));
+    child<QLineEdit>(gains, "bvarde_0")->setText(QStringLiteral("10"));
+    child<QLineEdit>(gains, "bvarde_1")->setText(QStringLiteral("1"));
+    child<QPushButton>(gains, "tid_0")->click();
+    PowerSche& editor = app->scheduleEditor();
+    ASSERT_TRUE(editor.isVisible());
+    QLineEdit* value = child<QLineEdit>(editor, "eff_l_1");
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(value, &in);
+    value->setText(QStringLiteral("12"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(value, &out);
+    child<QPushButton>(editor, "Ok")->click();
+
+    ShemaGrupp& GS = app->scheduleSet();
+    EXPECT_EQ(GS.ExistShema(1, 1, 1, 2), 0);
+    child<QPushButton>(gains, "OK_knapp")->click();
+    EXPECT_FALSE(gains.isVisible());
+    ASSERT_NE(GS.ExistShema(1, 1, 1, 2), 0);
+    EXPECT_FLOAT_EQ(GS.LShema(prompt, app->settings().Language(), 1, 1, 1, 2)->Mat(1, 1), 12);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
+TEST_F(Wired, ResultCategoryNamesFromTheFileSettingsMenu)
+{
+    QTemporaryDir names;
+    BenämningarClass& table = app->settings().languageEnvironment().Benämningar();
+    table.setNamesFilePath(QDir(names.path()).filePath(QStringLiteral("CustomNames.txt")));
+    choose("MNUbename");
+    BenamningarWindow& w = app->benamningar();
+    ASSERT_TRUE(w.isVisible());
+    child<QLineEdit>(w, "Text_6")->setText(QStringLiteral("Element"));
+    child<QPushButton>(w, "Ok")->click();
+    EXPECT_TRUE(table.UseThis);
+    EXPECT_EQ(table.Benämning_Mitt_Nr(6), QStringLiteral("Element"));
+    EXPECT_TRUE(QFile::exists(table.namesFilePath()));
+}
+
+TEST_F(Wired, TheAttachedSpaceWindowFromTheTestLauncher)
+{
+    choose("MNU_TESTNEW");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.isVisible());
+    child<QPushButton>(launcher, "Meny_2")->click();
+    EXPECT_FALSE(launcher.isVisible());
+    ControlledArea& w = app->controlledArea();
+    ASSERT_TRUE(w.isVisible());
+    child<QLineEdit>(w, "Area_6")->setText(QStringLiteral("12"));
+    child<QPushButton>(w, "OK")->click();
+    EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(6), 12.0f);
+}
+
+TEST_F(Wired, ProjectFilesAreAssociatedInTheUsersOwnDataFolderOnlyWhenNeeded)
+{
+    QTemporaryDir home;
+    StartSetup setup;
+    setup.registerFileType = true;
+    setup.associationDataHome = home.path();
+    app.reset();
+    app = start(setup);
+    ASSERT_TRUE(app);
+    const XdgAssociation association(home.path());
+    ASSERT_TRUE(association.installed());
+    auto desktop = [&] {
+        QFile f(association.desktopFile());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    };
+    EXPECT_TRUE(desktop().contains(QCoreApplication::applicationFilePath()));
+
+    // An entry that opens project files with this program is left alone.
+    const QString ours = desktop() + QStringLiteral("X-Kept=1\n");
+    {
+        QFile f(association.desktopFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ours.toUtf8());
+    }
+    app.reset();
+    app = start(setup);
+    EXPECT_EQ(desktop(), ours);
+
+    // One that points elsewhere is made again.
+    ASSERT_TRUE(association.install(QStringLiteral("/opt/other/kr7"), QString()));
+    app.reset();
+    app = start(setup);
+    EXPECT_TRUE(desktop().contains(QCoreApplication::applicationFilePath()));
+    EXPECT_FALSE(desktop().contains(QStringLiteral("/opt/other/kr7")));
+}
+
+}  // namespace
