@@ -6,6 +6,8 @@
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema_grupp.h"
 
+#include "project/file/project_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace kr7::defaults {
@@ -13,10 +15,7 @@ namespace {
 
 using kr7::testing::ScriptedPrompt;
 
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
+using testing::NumberTexts;
 
 struct Fixture {
     NumberTexts texts;

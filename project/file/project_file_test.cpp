@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "project/file/project_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,24 +26,9 @@
 namespace kr7 {
 namespace {
 
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
+using testing::NumberTexts;
 
-SettingsEnvironment testEnvironment(const QString& folder)
-{
-    SettingsEnvironment env;
-    env.programFolder = folder;
-    env.programFile = QDir(folder).filePath(QStringLiteral("kr7"));
-    env.currentFolder = folder;
-    env.tempFolder = folder;
-    env.userProfile = folder;
-    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
-    env.registryFolder = QDir(folder).filePath(QStringLiteral("registry"));
-    env.today = [] { return QDate(2016, 5, 9); };
-    return env;
-}
+SettingsEnvironment testEnvironment(const QString& folder) { return testing::ProjectTestEnvironment(folder); }
 
 // One program's worth of objects around a project model.
 struct Program {

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "project/file/project_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,10 +24,7 @@
 namespace kr7 {
 namespace {
 
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
+using testing::NumberTexts;
 
 QByteArray single(float v)
 {

@@ -15,15 +15,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "project/file/project_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
 namespace {
 
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
+using testing::NumberTexts;
 
 struct Backups : ::testing::Test {
     Backups()

@@ -1,0 +1,36 @@
+// Test support of the project file tests: language texts that name their number, and the settings
+// environment of a program installed in one folder. Header only, for tests.
+#pragma once
+
+#include "core/base/texts.h"
+#include "core/settings/program_settings.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QString>
+
+namespace kr7::testing {
+
+// Every language text is "T" followed by its number, so a test can assert which text was shown.
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+// A program whose folders all lie in folder, with Swedish number forms and a fixed date.
+inline SettingsEnvironment ProjectTestEnvironment(const QString& folder)
+{
+    SettingsEnvironment env;
+    env.programFolder = folder;
+    env.programFile = QDir(folder).filePath(QStringLiteral("kr7"));
+    env.currentFolder = folder;
+    env.tempFolder = folder;
+    env.userProfile = folder;
+    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    env.registryFolder = QDir(folder).filePath(QStringLiteral("registry"));
+    env.today = [] { return QDate(2016, 5, 9); };
+    return env;
+}
+
+}  // namespace kr7::testing
