@@ -98,7 +98,8 @@ struct ProjectFileContext {
     ClimateClass& climate;
     Prompt& prompt;
     const Texts& texts;
-    std::int16_t USERDAY_I = 1;
+    // The current day type of the program (1 weekday, 2 weekend), held by the program's state.
+    std::int16_t& USERDAY_I;
     // The per-user data folder (the temporary copy, the run backups and the variable dump lie there).
     QString dataFolder;
     // The temporary folder for the notes working copy.

@@ -45,7 +45,7 @@ struct Program {
 
     ProjectFileContext context()
     {
-        ProjectFileContext c{model, settings, GS, names, climate, prompt, texts, 1, {}, {}, {}};
+        ProjectFileContext c{model, settings, GS, names, climate, prompt, texts, USERDAY_I, {}, {}, {}};
         c.dataFolder = QDir(env.programFolder).filePath(QStringLiteral("data"));
         c.tempFolder = env.programFolder;
         return c;
@@ -57,6 +57,7 @@ struct Program {
     BenämningarClass names;
     ClimateClass climate;
     testing::ScriptedPrompt prompt;
+    std::int16_t USERDAY_I = 1;
     NumberTexts texts;
     ProjectModel model;
 };

@@ -44,7 +44,7 @@ struct Reader : ::testing::Test {
     }
     ProjectFileContext context()
     {
-        return ProjectFileContext{model, *settings, GS, names, climate, prompt, texts, 1,
+        return ProjectFileContext{model, *settings, GS, names, climate, prompt, texts, USERDAY_I,
                                   dir.filePath(QStringLiteral("data")), dir.path(), {}};
     }
     // A saved project with three room types, as bytes.
@@ -84,6 +84,7 @@ struct Reader : ::testing::Test {
     BenämningarClass names;
     ClimateClass climate;
     testing::ScriptedPrompt prompt;
+    std::int16_t USERDAY_I = 1;
     NumberTexts texts;
     ProjectModel model;
 };
@@ -162,7 +163,7 @@ TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
     model.hvac.Kr_FlowExcData(1, 5) = QStringLiteral("1,5");
     auto s = std::make_shared<Shema>();
     s->Namn = QStringLiteral("Dag");
-    GS.setLShema(prompt, texts, 1, 2, 1, 2, s);
+    GS.setLShema(prompt, texts, USERDAY_I, 2, 1, 2, s);
     CopyDayTypeBlock(ctx, 2);
     EXPECT_EQ(model.lv.Lv_Load(2, 3, 2, 1, 2), 4.5f);
     EXPECT_EQ(model.hvac.Kr_VerkningsgradVariUse(2, 4), 0.7f);

@@ -34,7 +34,7 @@ struct Backups : ::testing::Test {
     }
     ProjectFileContext context()
     {
-        ProjectFileContext c{model, *settings, GS, names, climate, prompt, texts, 1, data(), dir.path(), {}};
+        ProjectFileContext c{model, *settings, GS, names, climate, prompt, texts, USERDAY_I, data(), dir.path(), {}};
         c.services.DiskFreeSpace = [this](const QString&) { return freeBytes; };
         return c;
     }
@@ -52,6 +52,7 @@ struct Backups : ::testing::Test {
     BenämningarClass names;
     ClimateClass climate;
     testing::ScriptedPrompt prompt;
+    std::int16_t USERDAY_I = 1;
     NumberTexts texts;
     ProjectModel model;
     double freeBytes = 2.0e9;

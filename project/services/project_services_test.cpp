@@ -57,10 +57,11 @@ struct Program {
     BenämningarClass names;
     ClimateClass climate;
     testing::ScriptedPrompt prompt;
+    std::int16_t USERDAY_I = 1;
     NumberTexts texts;
     ProjectModel model;
     ProjectGeometry geometry;
-    ProjectFileContext context{model, settings, GS, names, climate, prompt, texts, 1, {}, {}, {}};
+    ProjectFileContext context{model, settings, GS, names, climate, prompt, texts, USERDAY_I, {}, {}, {}};
 };
 
 QByteArray readAll(const QString& path)
