@@ -157,6 +157,43 @@ TEST(ProjectServices, FailedOpenKeepsTheProjectsGeometrySection)
     }
 }
 
+// A project file cut anywhere, the geometry section included, fails its open cleanly: no crash, the
+// open project and its section unchanged, no file written over.
+TEST(ProjectServices, TruncatedProjectFilesNeverChangeTheOpenProject)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::Office);
+    const QString good = dir.filePath(QStringLiteral("good.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, good));
+    const QByteArray bytes = readAll(good);
+
+    Program q(dir.path());
+    q.newProject(defaults::School);
+    q.geometry.arch->MallName = QStringLiteral("Skola");
+    const QString own = dir.filePath(QStringLiteral("own.kr7"));
+    q.model.file.Ps_AktuelProjectFile = own;
+    ASSERT_TRUE(SaveProject(q.context));
+    const QByteArray ownBytes = readAll(own);
+    const ProjectModel before = q.model;
+    const QString damaged = dir.filePath(QStringLiteral("cut.kr7"));
+    const int step = std::max<int>(1, static_cast<int>(bytes.size() / 150));
+    for (int cut = 0; cut < bytes.size(); cut += step) {
+        SCOPED_TRACE(cut);
+        writeBytes(damaged, bytes.left(cut));
+        q.prompt.clear();
+        OpenProjectOrTemplate(q.context, damaged, -1, 0);
+        ASSERT_EQ(q.model.file.Pl_FileError, -1);
+        EXPECT_EQ(q.geometry.arch->MallName, QStringLiteral("Skola"));
+        EXPECT_FALSE(q.geometry.pendingArch);
+        EXPECT_EQ(q.model.file.Ps_AktuelProjectFile, own);
+        EXPECT_EQ(q.model.hvac.Kr_Systemval(1), before.hvac.Kr_Systemval(1));
+        EXPECT_EQ(q.model.building.Kr_Window(0, 0), before.building.Kr_Window(0, 0));
+    }
+    EXPECT_EQ(readAll(own), ownBytes);
+    EXPECT_EQ(readAll(good), bytes);
+}
+
 TEST(ProjectServices, NameNotEndingInKr7OpensAsTemplate)
 {
     QTemporaryDir dir;
