@@ -13,6 +13,9 @@
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/controlled_area.h"
+#include "input/hotwater/hot_water_form.h"
+#include "input/hotwater/hot_water_ii_form.h"
+#include "input/hotwater/hot_water_menu.h"
 #include "input/internal_gains/user.h"
 #include "input/languagetool/benamningar_window.h"
 #include "input/languagetool/formhandler.h"
@@ -222,6 +225,7 @@ void Application::makeProgramObjects()
         state_.ScreenAreaHeight = twips(area.height(), screen->logicalDotsPerInchY());
     }
     project_ = std::make_unique<ProjectModel>(&texts);
+    project_->HotWater.SetStartupValues();
     resultSets_ = std::make_unique<CalcResultSets>(&texts);
     languageFolder_ = std::make_unique<LanguageFolder>(*settings_);
     stdLang_ = std::make_unique<StdLang_Class>(*languageFolder_, *prompt_);
@@ -254,6 +258,7 @@ void Application::installMenus()
     Grunden& main = *mainWindow_;
     installScheduleMenus(main, [this] { openMonthCutOffs(); }, [this] { openPerList(); });
     installInternalGainsMenu(main, [this] { openInternalGains(); });
+    installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
     if (QAction* a = menuItem(main, QStringLiteral("MNUbename")))
         QObject::connect(a, &QAction::triggered, &main, [this] { openBenamningar(); });
     if (QAction* a = menuItem(main, QStringLiteral("MNU_TESTNEW")))
@@ -424,6 +429,54 @@ void Application::openTestFunctionForm()
     TestFunctionForm& w = testFunctionForm();
     w.show();
     w.raise();
+}
+
+HotWaterEnvironment Application::hotWaterEnvironment() const
+{
+    HotWaterEnvironment env;
+    env.Kr_Totalyta = project_->building.Kr_Totalyta;
+    env.USERDAY_I = state_.USERDAY_I;
+    env.locale = QLocale::system();
+    return env;
+}
+
+HotWaterWindowHooks Application::hotWaterHooks()
+{
+    HotWaterWindowHooks hooks;
+    hooks.ResultStampPending = [this] { project_->file.Pl_NewResultPending = 1; };
+    hooks.StampProjectChange = [this] { module_->StampProjectChange(); };
+    hooks.setCalcCause = [this](const QString& cause) { activeProject_.BackupTag = cause; };
+    hooks.calculate = [this] {
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+    };
+    return hooks;
+}
+
+HotWaterProject Application::hotWaterProject()
+{
+    ProjectBuilding& kr = project_->kr;
+    return {project_->HotWater, project_->QVV, kr.HotWaterMonthFactors, kr.DistSTAR_Aktiv, kr.HotWaterDaySplit};
+}
+
+void Application::openHotWater()
+{
+    const HotWaterEnvironment env = hotWaterEnvironment();
+    HotWater window(hotWaterProject(), env, settings_->Language(), *prompt_, hotWaterHooks(),
+                    settings_->languageEnvironment().YearWord, mainWindow_.get());
+    window.exec();
+}
+
+void Application::openDetailedHotWater()
+{
+    const HotWaterEnvironment env = hotWaterEnvironment();
+    DetailedHotWaterHooks hooks;
+    static_cast<HotWaterWindowHooks&>(hooks) = hotWaterHooks();
+    hooks.ClimateWorkdayHolidaySplit = &project_->kr.HVACDAY;
+    hooks.UseWorkdayWeekendSplit = &project_->kr.USERDAY;
+    hooks.openSimpleWindow = [this] { openHotWater(); };
+    HotWater_II_Form window(hotWaterProject(), env, settings_->Language(), *prompt_, hooks, mainWindow_.get());
+    window.exec();
 }
 
 }  // namespace kr7

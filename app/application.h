@@ -6,6 +6,9 @@
 #include "app/qt_prompt.h"
 #include "core/settings/settings_parts.h"
 #include "core/ui/main_module.h"
+#include "input/hotwater/hot_water_window_hooks.h"
+#include "model/hotwater/hot_water_environment.h"
+#include "model/hotwater/hot_water_project.h"
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 
@@ -109,6 +112,9 @@ public:
     void openBenamningar();
     void openControlledArea();
     void openTestFunctionForm();
+    // The hot-water windows are modal: made for each opening, they apply to the project on OK.
+    void openHotWater();
+    void openDetailedHotWater();
 
 private:
     class ProgramEnvironment;
@@ -119,6 +125,9 @@ private:
     void installMenus();
     void mainWindowClosing();
     void registerFileType();
+    HotWaterEnvironment hotWaterEnvironment() const;
+    HotWaterWindowHooks hotWaterHooks();
+    HotWaterProject hotWaterProject();
 
     QString programFolder_;
     QString dataFolder_;

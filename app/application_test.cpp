@@ -122,10 +122,6 @@ TEST_F(Installation, ResetOnTheCommandLineStartsAfresh)
 
 TEST_F(Installation, TheFirstStartWindowIsConfirmedOrClosed)
 {
-    // A test before may have asked the application to end, which makes every modal loop return at once;
-    // a short run of the application's own loop clears that.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
     StartSetup setup = StartSetup::quiet(registry);
     setup.interactive = true;
     {

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,24 @@ TEST_F(Wired, TheAttachedSpaceWindowFromTheTestLauncher)
     child<QLineEdit>(w, "Area_6")->setText(QStringLiteral("12"));
     child<QPushButton>(w, "OK")->click();
     EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(6), 12.0f);
+}
+
+TEST_F(Wired, HotWaterFromTheBuildingMenuAppliesToTheProject)
+{
+    // The program starts with the detailed hot-water model, whose window waits until OK.
+    ASSERT_EQ(app->project().HotWater.Menu, 1);
+    bool shown = false;
+    QTimer::singleShot(0, qApp, [&shown] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        shown = w->objectName() == QStringLiteral("HotWater_II_Form");
+        w->findChild<QLineEdit*>(QStringLiteral("HotWatertemp"))->setText(QStringLiteral("57"));
+        w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    });
+    choose("MNUQtvv");
+    EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(app->project().HotWater.HotWatertemp, 57.0f);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 
 TEST_F(Wired, ProjectFilesAreAssociatedInTheUsersOwnDataFolderOnlyWhenNeeded)
