@@ -14,6 +14,22 @@ namespace kr7 {
 
 class BinaryFile;
 
+// The marks that project and template bodies carry between their blocks, and the language texts of
+// their readers' messages about them.
+namespace body {
+inline constexpr float RoomTableStart = 9998.0f;
+inline constexpr float RoomTableEnd = 9999.0f;
+inline constexpr float VentilationMark = 9932.0f;
+inline constexpr std::int16_t SlotMark = 99;
+inline constexpr int TextLatePartError = 1263;
+inline constexpr int TextNoVentilationMark = 1272;
+inline constexpr int TextFirstPartOld = 1273;
+inline constexpr int TextFirstPart = 1274;
+
+// A version number or mark as the messages show it.
+inline QString versionText(double v) { return QString::number(v, 'g', 10); }
+}  // namespace body
+
 class BodyWalk {
 public:
     BodyWalk(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version);

@@ -31,21 +31,13 @@ struct StopRead {
     int code;
 };
 
-constexpr float RoomTableStart = 9998.0f;
-constexpr float RoomTableEnd = 9999.0f;
-constexpr float VentilationMark = 9932.0f;
-constexpr std::int16_t SlotMark = 99;
+using namespace body;
+
 constexpr std::int16_t BlockMark2010 = 2010;
 constexpr float BlockMark3434 = 3434.0f;
 
 // Language texts of the reader.
 constexpr int TextLeakageQuestion = 388;
-constexpr int TextLatePartError = 1263;
-constexpr int TextNoVentilationMark = 1272;
-constexpr int TextFirstPartOld = 1273;
-constexpr int TextFirstPart = 1274;
-
-QString versionText(double v) { return QString::number(v, 'g', 10); }
 
 // A room-type count as a whole number, rounded (or cut) as the loops take it. A count from a damaged
 // file that is no number or far beyond the tables gives 0 or a count the tables refuse with their

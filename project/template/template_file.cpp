@@ -20,28 +20,21 @@ namespace kr7::templates {
 
 namespace {
 
-constexpr float RoomTableStart = 9998.0f;
-constexpr float RoomTableEnd = 9999.0f;
-constexpr float VentilationMark = 9932.0f;
-constexpr std::int16_t SlotMark = 99;
+using namespace body;
 
 // Language texts of the reader and the writer.
 constexpr int TextNoArea = 1259;
 constexpr int TextPlausibilityTitle = 1260;
 constexpr int TextNoUValues = 1261;
 constexpr int TextNoAreas = 1262;
-constexpr int TextLatePartError = 1263;
 constexpr int TextNoRoomStart = 1264;
 constexpr int TextNoRoomEnd = 1265;
-constexpr int TextNoVentilationMark = 1272;
-constexpr int TextFirstPartOld = 1273;
-constexpr int TextFirstPart = 1274;
 constexpr int TextNoSuchFile = 1445;
 constexpr int TextOpenTitle = 1446;
 constexpr int TextBadPath = 1447;
 constexpr int TextSaveError = 1727;
 
-QString number(double v) { return QString::number(v, 'g', 10); }
+QString number(double v) { return versionText(v); }
 
 // One walk over the template body for both directions.
 class Body : public BodyWalk {
