@@ -234,3 +234,16 @@ TEST(FormTranslation, MissingTextsTakeTheWindowsOwn)
     language.environment().ShowTextNumbers = false;
     EXPECT_EQ(language.Strings(502), QStringLiteral("<502>"));
 }
+
+TEST(FormTranslation, NamedControlsCarryTheirTextNumberOnlyWhenGiven)
+{
+    QWidget form;
+    auto* captioned = Named(new QPushButton(QStringLiteral("Beräkna"), &form), QStringLiteral("Calc"), 101);
+    auto* plain = Named(new QLabel(QStringLiteral("fast text"), &form), QStringLiteral("Fixed"));
+    EXPECT_EQ(captioned->objectName(), "Calc");
+    EXPECT_EQ(plain->objectName(), "Fixed");
+    EXPECT_FALSE(plain->property("Tag").isValid());
+    SetFormLanguageTexts(form, texts);
+    EXPECT_EQ(captioned->text(), "&Beräkna");
+    EXPECT_EQ(plain->text(), "fast text");
+}
