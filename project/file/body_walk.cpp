@@ -5,14 +5,29 @@
 #include "core/files/binary_file.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
+#include "model/schedules/shema.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace kr7 {
 
 namespace {
 constexpr int TextEconomyName = 1275;
 }
+
+namespace body {
+int wholeCount(float n, bool round)
+{
+    if (!std::isfinite(n) || n < 0.0f)
+        return 0;
+    if (n > 1000.0f)
+        return 1000;
+    return static_cast<int>(round ? std::lround(n) : std::floor(n));
+}
+}  // namespace body
 
 BodyWalk::BodyWalk(BinaryFile& file, ProjectFileContext& ctx, bool reading, float version)
     : f(file), c(ctx), m(ctx.model), rd(reading), v(version)
@@ -205,6 +220,41 @@ void BodyWalk::roomTypes(int d)
         T(lv.Ps_Typename(r));
         roomRecord(d, r);
     }
+}
+
+void BodyWalk::scheduleSlots(int d)
+{
+    const int n = body::wholeCount(m.lv.Ll_Max_rumstyper, true);
+    for (int H = 1; H <= n; ++H)
+        for (int K = 0; K <= 3; ++K)
+            for (int J = 1; J <= 2; ++J) {
+                if (rd) {
+                    if (f.readInteger() != body::SlotMark)
+                        c.prompt.beep();
+                    const std::int16_t e = f.readInteger();
+                    // The slot is taken through the group, which marks it in use and counts it, so a
+                    // schedule added later never lands in a slot that a read schedule holds.
+                    c.GS.setExistShema(d, K, J, H, 0);
+                    if (e > 0) {
+                        auto s = std::make_shared<Shema>();
+                        s->ShemaGet(f);
+                        c.GS.setLShema(c.prompt, c.texts, d, K, J, H, s);
+                    }
+                } else {
+                    f.writeInteger(body::SlotMark);
+                    std::int16_t e = c.GS.ExistShema(d, K, J, H);
+                    ShemaRef s = e > 0 && e <= 100 ? c.GS.slotShema(d, e) : nullptr;
+                    // A slot entry without its schedule is saved as an empty slot, so the file never
+                    // announces a schedule section that does not follow.
+                    if (e > 0 && !s) {
+                        e = 0;
+                        c.GS.setExistShema(d, K, J, H, 0);
+                    }
+                    f.writeInteger(e);
+                    if (e > 0)
+                        s->ShemaPut(f);
+                }
+            }
 }
 
 void BodyWalk::extraElectricity()

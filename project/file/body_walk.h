@@ -26,6 +26,11 @@ inline constexpr int TextNoVentilationMark = 1272;
 inline constexpr int TextFirstPartOld = 1273;
 inline constexpr int TextFirstPart = 1274;
 
+// A room-type count as a whole number, rounded (or cut) as the loops take it. A count from a damaged
+// file that is no number or far beyond the tables gives 0 or a count the tables refuse with their
+// subscript error, never an undefined conversion.
+int wholeCount(float n, bool round);
+
 // A version number or mark as the messages show it.
 inline QString versionText(double v) { return QString::number(v, 'g', 10); }
 }  // namespace body
@@ -78,6 +83,9 @@ public:
     // Ll_diff_area_m2, Ll_Max_rumstyper and each room type's area, name and loads of day type d.
     void roomTypes(int d);
     void extraElectricity();
+    // The usage-schedule slots of day type d for each room type in use: a mark, the slot's schedule
+    // number and the schedule itself when there is one.
+    void scheduleSlots(int d);
     // The design-power record (EffDim).
     void designPower();
     // The cooling power of day type d, the doors, the economy records, window airing and active night

@@ -39,18 +39,6 @@ constexpr float BlockMark3434 = 3434.0f;
 // Language texts of the reader.
 constexpr int TextLeakageQuestion = 388;
 
-// A room-type count as a whole number, rounded (or cut) as the loops take it. A count from a damaged
-// file that is no number or far beyond the tables gives 0 or a count the tables refuse with their
-// subscript error, never an undefined conversion.
-int wholeCount(float n, bool round)
-{
-    if (!std::isfinite(n) || n < 0.0f)
-        return 0;
-    if (n > 1000.0f)
-        return 1000;
-    return static_cast<int>(round ? std::lround(n) : std::floor(n));
-}
-
 // One walk over the body for both directions. Writing, every field is taken from the model; reading,
 // every field is put into it, and the reader's own steps stand under `rd`.
 class Body : public BodyWalk {
@@ -82,7 +70,6 @@ public:
     void firstSection();
     void roomTable();
     void secondSection();
-    void schedules(int d);
     void airFlowSection();
     void endOfFirstPart();
     void fourthSection();
@@ -333,46 +320,10 @@ void Body::secondSection()
         c.GS.L_Antal(1) = 0;
     }
     if (!rd || v > 199900.0f)
-        schedules(1);
+        scheduleSlots(1);
     // The section mark; the reader takes it as the first field of the air-flow section.
     if (!rd)
         f.writeSingle(v);
-}
-
-// The usage-schedule slots of day type d (the day-type-1 part of the second section).
-void Body::schedules(int d)
-{
-    const int n = wholeCount(m.lv.Ll_Max_rumstyper, true);
-    for (int H = 1; H <= n; ++H)
-        for (int K = 0; K <= 3; ++K)
-            for (int J = 1; J <= 2; ++J) {
-                if (rd) {
-                    if (f.readInteger() != SlotMark)
-                        c.prompt.beep();
-                    const std::int16_t e = f.readInteger();
-                    // The slot is taken through the group, which marks it in use and counts it, so a
-                    // schedule added later never lands in a slot that a read schedule holds.
-                    c.GS.setExistShema(d, K, J, H, 0);
-                    if (e > 0) {
-                        auto s = std::make_shared<Shema>();
-                        s->ShemaGet(f);
-                        c.GS.setLShema(c.prompt, c.texts, d, K, J, H, s);
-                    }
-                } else {
-                    f.writeInteger(SlotMark);
-                    std::int16_t e = c.GS.ExistShema(d, K, J, H);
-                    ShemaRef s = e > 0 && e <= 100 ? c.GS.slotShema(d, e) : nullptr;
-                    // A slot entry without its schedule is saved as an empty slot, so the file never
-                    // announces a schedule section that does not follow.
-                    if (e > 0 && !s) {
-                        e = 0;
-                        c.GS.setExistShema(d, K, J, H, 0);
-                    }
-                    f.writeInteger(e);
-                    if (e > 0)
-                        s->ShemaPut(f);
-                }
-            }
 }
 
 void Body::recomputeFlows(int d)
@@ -1178,7 +1129,7 @@ bool DayBlock::walk(int d)
                     }
                 }
     } else {
-        b.schedules(d);
+        b.scheduleSlots(d);
     }
     b.versionMark();
     for (int i = 0; i <= 12; ++i) {

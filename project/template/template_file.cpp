@@ -57,7 +57,7 @@ public:
 
     void sectionA();
     void sectionB();
-    void schedules(int n);
+    void schedules();
     void sectionC();
     void sectionD();
     int read();
@@ -232,10 +232,10 @@ void Body::sectionB()
     }
     if (rd)
         m.EffDim.Fixed = 0;
-    schedules(static_cast<int>(std::lround(m.lv.Ll_Max_rumstyper)));
+    schedules();
 }
 
-void Body::schedules(int n)
+void Body::schedules()
 {
     if (rd) {
         // The day type's slots are emptied first; the group hands out new schedules as they are read.
@@ -247,30 +247,7 @@ void Body::schedules(int n)
         if (v <= 199900.0f)
             return;
     }
-    for (int H = 1; H <= n; ++H)
-        for (int K = 0; K <= 3; ++K)
-            for (int J = 1; J <= 2; ++J) {
-                if (rd) {
-                    if (f.readInteger() != SlotMark)
-                        c.prompt.beep();
-                    const std::int16_t e = f.readInteger();
-                    if (e > 0) {
-                        ShemaRef s = c.GS.LShema(c.prompt, c.texts, d, K, J, H);
-                        if (!s)
-                            throw ObjectNotSetError(QStringLiteral("schedule slot"));
-                        s->ShemaGet(f);
-                    }
-                } else {
-                    f.writeInteger(SlotMark);
-                    std::int16_t e = c.GS.ExistShema(d, K, J, H);
-                    ShemaRef s = e > 0 && e <= 100 ? c.GS.slotShema(d, e) : nullptr;
-                    if (e > 0 && !s)
-                        e = 0;  // a slot entry without its schedule is written as an empty slot
-                    f.writeInteger(e);
-                    if (e > 0)
-                        s->ShemaPut(f);
-                }
-            }
+    scheduleSlots(d);
 }
 
 void Body::sectionC()
