@@ -219,6 +219,38 @@ TEST(ProjectServices, NameNotEndingInKr7OpensAsTemplate)
     EXPECT_EQ(q.model.kr.BL_GraphmenuStarted, 1);
 }
 
+// A template body out of step at the end of its first part on both passes stops the read at once,
+// with its message, and changes nothing.
+TEST(ProjectServices, TemplateOutOfStepStopsTheRead)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::Dwelling);
+    const QString mall = dir.filePath(QStringLiteral("bostad.mall"));
+    ASSERT_TRUE(WriteTemplateFile(p.context, p.geometry, mall));
+    QByteArray bytes = readAll(mall);
+    const QByteArray version = QByteArray::fromHex("40E14448");
+    const qsizetype first = bytes.indexOf(version);
+    const qsizetype mark = bytes.indexOf(version, first + 4);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(mark, first);
+    ASSERT_LT(mark, bytes.size() - 4);  // inside the body, not the file's last mark
+    bytes.replace(mark, 4, QByteArray::fromHex("00004040"));
+    const QString damaged = dir.filePath(QStringLiteral("step.mall"));
+    writeBytes(damaged, bytes);
+
+    Program q(dir.path());
+    q.newProject(defaults::Office);
+    const ProjectModel before = q.model;
+    OpenProjectOrTemplate(q.context, damaged, -1, 1);
+    EXPECT_EQ(q.model.file.Pl_FileError, -1);
+    EXPECT_TRUE(q.prompt.showed(QStringLiteral("T1274")));
+    EXPECT_TRUE(q.prompt.showed(QStringLiteral("Kan ej tolka detta som en mallfil!")));
+    EXPECT_FALSE(q.prompt.showed(QStringLiteral("T1263")));
+    EXPECT_EQ(q.model.hvac.Kr_Systemval(1), before.hvac.Kr_Systemval(1));
+    EXPECT_EQ(q.model.building.Kr_Window(0, 0), before.building.Kr_Window(0, 0));
+}
+
 TEST(ProjectServices, DamagedTemplateChangesNothing)
 {
     QTemporaryDir dir;

@@ -307,7 +307,8 @@ int Body::read()
                     number(separator));
         else
             message(Strings(TextFirstPart) + number(separator));
-        break;
+        // Out of step on both passes: what follows would be read from the wrong places.
+        return 2;
     }
     sectionD();
     if (uSum == 0.0) {
