@@ -24,6 +24,7 @@
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
+#include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
 #include "model/envelope/layered_construction.h"
@@ -31,6 +32,9 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
+#include "project/defaults/project_defaults.h"
+#include "project/file/project_file.h"
+#include "project/services/project_services.h"
 #include "results/window/res.h"
 
 #include <QAction>
@@ -39,6 +43,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace kr7 {
@@ -227,6 +232,8 @@ void Application::makeProgramObjects()
     project_ = std::make_unique<ProjectModel>(&texts);
     project_->HotWater.SetStartupValues();
     resultSets_ = std::make_unique<CalcResultSets>(&texts);
+    climate_ = std::make_unique<ClimateClass>();
+    geometry_ = std::make_unique<ProjectGeometry>(&texts);
     languageFolder_ = std::make_unique<LanguageFolder>(*settings_);
     stdLang_ = std::make_unique<StdLang_Class>(*languageFolder_, *prompt_);
     locator_ = std::make_unique<DataFileLocator>(*settings_, state_, *prompt_);
@@ -240,6 +247,23 @@ void Application::makeProgramObjects()
         kr.MonthDistrub_FactorsInd = monthTables_.MonthDistrub_FactorsInd;
         kr.MonthDistrub_Factors = monthTables_.MonthDistrub_Factors;
         kr.DaysOnMonth = monthTables_.DaysOnMonth;
+    };
+
+    // The project file routines: the per-user data folder holds the temporary copy and the run backups.
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(userData);
+    fileCtx_ = std::make_unique<ProjectFileContext>(ProjectFileContext{
+        *project_, *settings_, scheduleSet(), settings_->languageEnvironment().Benämningar(), *climate_, *prompt_,
+        texts, state_.USERDAY_I, userData, environment_->tempFolder, {}});
+    fileCtx_->services = MakeProjectFileServices(*geometry_, *prompt_, texts);
+    fileCtx_->services.activateProject = [this](std::int16_t) {
+        modelToActive();
+        module_->AktivateProj(1, true);
+    };
+    module_->hooks.SaveProject = [this] { return saveProjectFile(); };
+    module_->hooks.WriteArchFile = [this](const QString& path) {
+        activeToModel();
+        return WriteTemplateFile(*fileCtx_, *geometry_, path);
     };
 
     mainWindow_ = std::make_unique<Grunden>();
@@ -259,6 +283,17 @@ void Application::installMenus()
     installScheduleMenus(main, [this] { openMonthCutOffs(); }, [this] { openPerList(); });
     installInternalGainsMenu(main, [this] { openInternalGains(); });
     installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
+    const std::pair<const char*, std::function<void()>> fileCommands[] = {
+        {"MNUFile_load", [this] { MNUFile_load_Click(); }},
+        {"MNUFile_save", [this] { MNUFile_save_Click(); }},
+        {"MNUFile_save_as", [this] { MNUFile_save_as_Click(); }},
+        {"MNUFile_new1", [this] { MNU_File_new_(1); }},
+        {"MNUFile_new2", [this] { MNU_File_new_(2); }},
+        {"MNUFile_new3", [this] { MNU_File_new_(3); }},
+    };
+    for (const auto& [name, command] : fileCommands)
+        if (QAction* a = menuItem(main, QString::fromLatin1(name)))
+            QObject::connect(a, &QAction::triggered, &main, command);
     if (QAction* a = menuItem(main, QStringLiteral("MNUbename")))
         QObject::connect(a, &QAction::triggered, &main, [this] { openBenamningar(); });
     if (QAction* a = menuItem(main, QStringLiteral("MNU_TESTNEW")))
@@ -477,6 +512,109 @@ void Application::openDetailedHotWater()
     hooks.openSimpleWindow = [this] { openHotWater(); };
     HotWater_II_Form window(hotWaterProject(), env, settings_->Language(), *prompt_, hooks, mainWindow_.get());
     window.exec();
+}
+
+void Application::activeToModel()
+{
+    project_->file.Ps_AktuelProjectFile = activeProject_.Ps_AktuelProjectFile;
+    project_->bs.ChangeStamp = activeProject_.ChangeStamp;
+    project_->bs.SavedStamp = activeProject_.SavedStamp;
+}
+
+void Application::modelToActive()
+{
+    activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
+    activeProject_.ChangeStamp = project_->bs.ChangeStamp;
+    activeProject_.SavedStamp = project_->bs.SavedStamp;
+}
+
+bool Application::saveProjectFile()
+{
+    activeToModel();
+    project_->file.Pl_WritingBackup = 0;
+    const bool written = SaveProject(*fileCtx_);
+    return written;
+}
+
+void Application::MNUFile_load_Click()
+{
+    if (!module_->AskSaveChanges(0))
+        return;
+    FileChoice choice;
+    choice.title = settings_->Language().Strings(220);
+    choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+    choice.fileName = QStringLiteral("*.kr7");
+    choice.filter = settings_->Language().Strings(215);
+    const std::optional<QString> chosen = prompt_->openFile(choice);
+    if (!chosen || chosen->isEmpty())
+        return;
+    // A file whose version cannot be read ends the command without a message.
+    QFile file(*chosen);
+    if (!file.open(QIODevice::ReadOnly) || file.read(4).size() != 4)
+        return;
+    file.close();
+    mainWindow_->setCursor(Qt::WaitCursor);
+    project_->file.Pl_NewResultPending = 1;
+    module_->RefreshSystemView();
+    activeToModel();
+    OpenProjectOrTemplate(*fileCtx_, *chosen, -1, 1);
+    modelToActive();
+    mainWindow_->unsetCursor();
+}
+
+void Application::MNUFile_save_Click()
+{
+    if (activeProject_.Ps_AktuelProjectFile.isEmpty()) {
+        MNUFile_save_as_Click();
+        return;
+    }
+    const double savedBefore = activeProject_.SavedStamp;
+    activeProject_.SavedStamp = activeProject_.ChangeStamp;
+    // A file that could not be written leaves the project changed (the writer has said why).
+    if (!saveProjectFile())
+        activeProject_.SavedStamp = savedBefore;
+}
+
+void Application::MNUFile_save_as_Click()
+{
+    QString name = QStringLiteral("*.kr7");
+    module_->SaveProjectAs(name, 1);
+}
+
+void Application::MNU_File_new_(std::int16_t type)
+{
+    project_->file.Pl_NewResultPending = 1;
+    if (activeProject_.hasUnsavedChanges()) {
+        const Answer answer =
+            prompt_->message(settings_->Language().Strings(221), Buttons::YesNoCancel, Icon::Question);
+        if (answer == Answer::Cancel)
+            return;
+        if (answer == Answer::Yes) {
+            if (activeProject_.ProjectName == settings_->Language().Strings(222)) {
+                QString name = activeProject_.ProjectName;
+                if (!module_->SaveProjectAs(name, 1))
+                    return;
+            } else {
+                SetMemory(*settings_, activeProject_.ProjectName,
+                          [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
+                saveProjectFile();
+            }
+        }
+    }
+    mainWindow_->setCursor(Qt::WaitCursor);
+    activeProject_.Ps_AktuelProjectFile.clear();
+    activeProject_.ProjectName = settings_->Language().Strings(222);
+    activeToModel();
+    defaults::DefaultsContext ctx{*project_, scheduleSet(), *climate_, *prompt_,
+                                  settings_->Language(), state_.USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
+                                  environment_->tempFolder, {}};
+    ctx.services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
+    defaults::NewProject(ctx, type);
+    NewProjectGeometry(*project_, *geometry_, *prompt_);
+    modelToActive();
+    module_->AktivateProj(0, true);
+    mainWindow_->unsetCursor();
+    module_->RefreshSystemView();
 }
 
 }  // namespace kr7

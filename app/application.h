@@ -28,6 +28,9 @@ class PerList;
 class PowerSche;
 class ProgramSettings;
 class ProjectModel;
+struct ProjectFileContext;
+struct ProjectGeometry;
+class ClimateClass;
 class Res;
 class ShemaGrupp;
 class StartupWindows;
@@ -112,6 +115,14 @@ public:
     void openBenamningar();
     void openControlledArea();
     void openTestFunctionForm();
+    // The project commands of the File menu.
+    void MNUFile_load_Click();
+    void MNUFile_save_Click();
+    void MNUFile_save_as_Click();
+    // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
+    void MNU_File_new_(std::int16_t type);
+    ProjectFileContext& projectFile() { return *fileCtx_; }
+
     // The hot-water windows are modal: made for each opening, they apply to the project on OK.
     void openHotWater();
     void openDetailedHotWater();
@@ -128,6 +139,11 @@ private:
     HotWaterEnvironment hotWaterEnvironment() const;
     HotWaterWindowHooks hotWaterHooks();
     HotWaterProject hotWaterProject();
+    // The open project's name, file and stamps live in the window state and in the project model; the
+    // file routines read and write the model's copy.
+    void activeToModel();
+    void modelToActive();
+    bool saveProjectFile();
 
     QString programFolder_;
     QString dataFolder_;
@@ -141,6 +157,9 @@ private:
     UiState state_;
     ActiveProject activeProject_;
     std::unique_ptr<ProjectModel> project_;
+    std::unique_ptr<ClimateClass> climate_;
+    std::unique_ptr<ProjectGeometry> geometry_;
+    std::unique_ptr<ProjectFileContext> fileCtx_;
     std::unique_ptr<CalcResultSets> resultSets_;
     std::unique_ptr<LanguageFolder> languageFolder_;
     std::unique_ptr<StdLang_Class> stdLang_;

@@ -28,7 +28,10 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
 
     // File
     mnuFile_ = addMenu(nullptr, "mnuFile", 30);
-    addItem(mnuFile_, "MNUFile_new", 31);
+    QMenu* fileNew = addMenu(mnuFile_, "MNUFile_new", 31);
+    addItem(fileNew, "MNUFile_new1", QStringLiteral("Kontor"));
+    addItem(fileNew, "MNUFile_new2", QStringLiteral("Bostad"));
+    addItem(fileNew, "MNUFile_new3", QStringLiteral("Skola"));
     addItem(mnuFile_, "MNUFile_load", 32);
     addItem(mnuFile_, "MNU11", 0)->setSeparator(true);
     addItem(mnuFile_, "MNUFile_save", 36);

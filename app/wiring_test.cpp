@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -263,6 +264,62 @@ TEST_F(Wired, HotWaterFromTheBuildingMenuAppliesToTheProject)
     EXPECT_TRUE(shown);
     EXPECT_FLOAT_EQ(app->project().HotWater.HotWatertemp, 57.0f);
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+}
+
+TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
+{
+    // The change stamp counts in seconds: the clock moves on a second at every change.
+    QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+    app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };
+
+    // A new office project from the built-in defaults: unnamed, with the defaults of the type.
+    app->project().kr.Lv_PersonVärmeValue = 50.0f;
+    choose("MNUFile_new1");
+    const QString unnamed = app->settings().Language().Strings(222);
+    EXPECT_EQ(app->activeProject().ProjectName, unnamed);
+    EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 80.0f);
+
+    // Save on an unnamed project is Save As.
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kontor.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+
+    // A change saved to the named file, then another change that is not saved.
+    app->project().kr.Lv_PersonVärmeValue = 55.0f;
+    app->mainModule().StampProjectChange();
+    choose("MNUFile_save");
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+    app->project().kr.Lv_PersonVärmeValue = 60.0f;
+    app->mainModule().StampProjectChange();
+
+    // Open asks whether to save the change (No) and reads the file back.
+    prompt.answer(Answer::No);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 55.0f);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+
+    // Open cancelled in the save question changes nothing and shows no file dialog.
+    app->project().kr.Lv_PersonVärmeValue = 61.0f;
+    app->mainModule().StampProjectChange();
+    prompt.answer(Answer::Cancel);
+    choose("MNUFile_load");
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 61.0f);
+
+    // A new project asks first whether to save the change; Cancel keeps the project as it is.
+    prompt.clear();
+    prompt.answer(Answer::Cancel);
+    choose("MNUFile_new2");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), app->settings().Language().Strings(221));
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 61.0f);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
 }
 
 TEST_F(Wired, ProjectFilesAreAssociatedInTheUsersOwnDataFolderOnlyWhenNeeded)
