@@ -9,6 +9,7 @@
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
@@ -294,6 +295,9 @@ void Application::installMenus()
     for (const auto& [name, command] : fileCommands)
         if (QAction* a = menuItem(main, QString::fromLatin1(name)))
             QObject::connect(a, &QAction::triggered, &main, command);
+    for (std::int16_t i = 1; i <= 15; ++i)
+        QObject::connect(main.MNUFile_last(i), &QAction::triggered, &main, [this, i] { MNUFile_last_Click(i); });
+    SetIndivid(*settings_, main);
     if (QAction* a = menuItem(main, QStringLiteral("MNUbename")))
         QObject::connect(a, &QAction::triggered, &main, [this] { openBenamningar(); });
     if (QAction* a = menuItem(main, QStringLiteral("MNU_TESTNEW")))
@@ -560,6 +564,39 @@ void Application::MNUFile_load_Click()
     OpenProjectOrTemplate(*fileCtx_, *chosen, -1, 1);
     modelToActive();
     mainWindow_->unsetCursor();
+}
+
+void Application::MNUFile_last_Click(std::int16_t index)
+{
+    if (index > 0)
+        settings_->NewStart = -1;
+    const bool asked = settings_->NewStart != 0;
+    if (asked) {
+        if (!module_->AskSaveChanges(0))
+            return;
+        mainWindow_->setCursor(Qt::WaitCursor);
+    }
+    const QString entry = ProjectFileMemory(*settings_, index);
+    if (!entry.isEmpty()) {
+        activeProject_.Ps_AktuelProjectFile = entry;
+        activeProject_.ProjectName = entry;
+        const QFileInfo info(entry);
+        activeProject_.ProjectFileTitle = info.exists() ? info.fileName() : QString();
+        SetMemory(*settings_, entry, [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
+        activeToModel();
+        project_->file.Pl_OpenFailed = 0;
+        LoadProject(*fileCtx_, 1);
+        modelToActive();
+        activeProject_.BackupTag = QStringLiteral("Load file");
+        for (int run = 0; run < 2; ++run)
+            if (module_->hooks.calculate)
+                module_->hooks.calculate();
+        const bool failed = project_->file.Pl_OpenFailed != 0;
+        module_->AktivateProj(failed ? 0 : 1, !failed);
+    }
+    if (asked)
+        mainWindow_->unsetCursor();
+    module_->RefreshSystemView();
 }
 
 void Application::MNUFile_save_Click()

@@ -119,6 +119,8 @@ public:
     void MNUFile_load_Click();
     void MNUFile_save_Click();
     void MNUFile_save_as_Click();
+    // Reopens entry index of the recent-project list.
+    void MNUFile_last_Click(std::int16_t index);
     // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
     void MNU_File_new_(std::int16_t type);
     ProjectFileContext& projectFile() { return *fileCtx_; }

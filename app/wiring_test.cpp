@@ -320,6 +320,17 @@ TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
     EXPECT_EQ(prompt.messages().front(), app->settings().Language().Strings(221));
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 61.0f);
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
+
+    // The saved file heads the recent-project list; its entry reopens it.
+    QAction* recent = main().MNUFile_last(1);
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_TRUE(recent->text().contains(QStringLiteral("Kontor"))) << recent->text().toStdString();
+    prompt.clear();
+    prompt.answer(Answer::No);
+    recent->trigger();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 55.0f);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
 }
 
 TEST_F(Wired, ProjectFilesAreAssociatedInTheUsersOwnDataFolderOnlyWhenNeeded)
