@@ -274,7 +274,7 @@ void Application::makeProgramObjects()
     res_->setMainModule(module_.get());
     mainWindow_->addResultsWindow(res_.get());
     mainWindow_->endProgram = [this] { endProgram(); };
-    mainWindow_->closing = [this] { mainWindowClosing(); };
+    mainWindow_->closing = [this] { return mainWindowClosing(); };
     installMenus();
 }
 
@@ -306,13 +306,46 @@ void Application::installMenus()
     SetFormLanguageTexts(main, settings_->Language());
 }
 
-void Application::mainWindowClosing()
+bool Application::mainWindowClosing()
 {
+    // The exit sequence: a changed project is saved or given up first; Cancel keeps the program running.
+    const Texts& texts = settings_->Language();
+    while (activeProject_.hasUnsavedChanges()) {
+        const QString question = texts.Strings(211) + QStringLiteral("\n\n") + texts.Strings(212) +
+                                 QStringLiteral("\n\n") + texts.Strings(213);
+        const Answer answer = prompt_->message(question, Buttons::YesNoCancel, Icon::Question,
+                                               QStringLiteral("- * KR⁷ * -"));
+        if (answer == Answer::Cancel)
+            return false;
+        if (answer != Answer::Yes)
+            break;
+        if (activeProject_.ProjectName == texts.Strings(222)) {
+            FileChoice choice;
+            choice.title = texts.Strings(216);
+            choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+            choice.fileName = activeProject_.ProjectFileTitle;
+            choice.filter = texts.Strings(214);
+            const std::optional<QString> chosen = prompt_->saveFile(choice);
+            if (!chosen || chosen->isEmpty())
+                continue;
+            activeProject_.ProjectFileTitle = QFileInfo(*chosen).fileName();
+            activeProject_.ProjectName = *chosen;
+            activeProject_.Ps_AktuelProjectFile = *chosen;
+            SetMemory(*settings_, *chosen);
+        }
+        // A project that cannot be written is reported by the writer; the question comes again.
+        const double savedBefore = activeProject_.SavedStamp;
+        activeProject_.SavedStamp = activeProject_.ChangeStamp;
+        if (saveProjectFile())
+            break;
+        activeProject_.SavedStamp = savedBefore;
+    }
     // The window's place goes into the settings, and the settings into their file.
     mainWindow_->storePlacement(*settings_);
     QString folder;
     settings_->saveIniFileOrReport(folder, *prompt_);
     endProgram();
+    return true;
 }
 
 void Application::registerFileType()

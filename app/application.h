@@ -136,7 +136,7 @@ private:
 
     void makeProgramObjects();
     void installMenus();
-    void mainWindowClosing();
+    bool mainWindowClosing();
     void registerFileType();
     HotWaterEnvironment hotWaterEnvironment() const;
     HotWaterWindowHooks hotWaterHooks();

@@ -230,12 +230,14 @@ void Grunden::MNUEdit_exit_Click()
 
 void Grunden::closeEvent(QCloseEvent* event)
 {
+    if (closing && !closing()) {
+        event->ignore();
+        return;
+    }
     // A window that waits for an answer stops waiting when the main window closes.
     if (module_)
         module_->state.DialogClosed = 1;
     QMainWindow::closeEvent(event);
-    if (event->isAccepted() && closing)
-        closing();
 }
 
 void Grunden::storePlacement(ProgramSettings& settings) const

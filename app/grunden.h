@@ -46,8 +46,8 @@ public:
     // How End_Program_Execute ends the program: by default the event loop ends as soon as it runs
     // (also when the end comes during start-up, before it has started).
     std::function<void()> endProgram;
-    // What the program does when the main window closes, after the window has stopped any wait on it.
-    std::function<void()> closing;
+    // The exit sequence the main window's close runs; false keeps the window open (the user cancelled).
+    std::function<bool()> closing;
 
     // Stores the window's place (twips), size and state into the settings.
     void storePlacement(ProgramSettings& settings) const;

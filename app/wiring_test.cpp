@@ -153,6 +153,39 @@ TEST_F(Wired, ClosingTheMainWindowStoresItsPlaceInTheSettingsFileAndEndsTheProgr
     EXPECT_EQ(again->settings().Grunden_Height, height);
 }
 
+TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)
+{
+    QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+    app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };
+    choose("MNUFile_new1");
+    app->project().kr.Lv_PersonVärmeValue = 70.0f;
+    app->mainModule().StampProjectChange();
+    main().show();
+    const Texts& texts = app->settings().Language();
+    const QString question = texts.Strings(211) + QStringLiteral("\n\n") + texts.Strings(212) +
+                             QStringLiteral("\n\n") + texts.Strings(213);
+
+    // Cancel: the program goes on with its window open.
+    prompt.clear();
+    prompt.answer(Answer::Cancel);
+    main().close();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(app->endRequested());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), question);
+
+    // Yes on an unnamed project: the name dialog comes; cancelling it asks again; then it is saved.
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Slut.kr7"));
+    prompt.answer(Answer::Yes).file(std::nullopt).answer(Answer::Yes).file(path);
+    main().close();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(app->endRequested());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+    EXPECT_EQ(app->settings().projectFileMemoryEntry(1), path);
+}
+
 TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
 {
     choose("MNUMonthLimit");
