@@ -65,6 +65,24 @@ QString startPath(const FileChoice& c)
 
 }  // namespace
 
+QString dialogFilter(const QString& filter)
+{
+    if (!filter.contains(QLatin1Char('|')))
+        return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed();
+        // The dialog reads the patterns from the last bracket of the description.
+        const int open = description.lastIndexOf(QLatin1Char('('));
+        if (description.endsWith(QLatin1Char(')')) && open >= 0)
+            description = description.left(open).trimmed();
+        entries << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
 Answer QtPrompt::showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, standardButtons(buttons), parent_);
@@ -85,8 +103,9 @@ std::optional<QString> QtPrompt::askText(const QString& text, const QString& tit
 
 std::optional<QString> QtPrompt::chooseFile(bool save, const FileChoice& c)
 {
-    const QString path = save ? QFileDialog::getSaveFileName(parent_, c.title, startPath(c), c.filter)
-                              : QFileDialog::getOpenFileName(parent_, c.title, startPath(c), c.filter);
+    const QString filter = dialogFilter(c.filter);
+    const QString path = save ? QFileDialog::getSaveFileName(parent_, c.title, startPath(c), filter)
+                              : QFileDialog::getOpenFileName(parent_, c.title, startPath(c), filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;

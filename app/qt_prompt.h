@@ -7,6 +7,11 @@ class QWidget;
 
 namespace kr7 {
 
+// Turns a filter of description|pattern pairs ("Språk filer (*.cod)|*.cod|Alla filer (*.*)|*.*"), the
+// form the language files carry, into the dialog's form ("Språk filer (*.cod);;Alla filer (*.*)").
+// A filter without "|" is taken as it is.
+QString dialogFilter(const QString& filter);
+
 class QtPrompt : public Prompt {
 public:
     explicit QtPrompt(QWidget* parent = nullptr) : parent_(parent) {}
