@@ -28,6 +28,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
+#include "model/climate/climate_tables.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "model/project/project_model.h"
@@ -55,7 +56,12 @@ namespace {
 // settings files none is chosen (the standard one stays).
 class QuietStartup : public StartupWindows {
 public:
-    FirstStart firstStart(ProgramSettings& settings) override { return {false, settings.SROOTDIR}; }
+    FirstStart firstStart(ProgramSettings& settings) override
+    {
+        FirstStart kept;
+        kept.rootDir = settings.SROOTDIR;
+        return kept;
+    }
     SettingsFileChoice chooseSettingsFile(const QStringList&, const QStringList&, const QString&) override
     {
         return {};
@@ -238,6 +244,26 @@ void Application::makeProgramObjects()
     languageFolder_ = std::make_unique<LanguageFolder>(*settings_);
     stdLang_ = std::make_unique<StdLang_Class>(*languageFolder_, *prompt_);
     locator_ = std::make_unique<DataFileLocator>(*settings_, state_, *prompt_);
+    // A run without windows of its own to wait on leaves a missing data file unlocated instead of
+    // waiting on the file window.
+    if (!setup_.interactive)
+        locator_->showWindow = [](StartSelectFile&) {};
+    climateTables_ = std::make_unique<ClimateTables>();
+    ClimateReadServices climateServices{settings_->Adress(), settings_->Wsx, settings_->GetBBRZone,
+                                        dynamic_cast<ClimatInfoClass*>(settings_->ClimatInfo().get()),
+                                        texts, *prompt_, {}, {}, {}};
+    climateServices.OpenFileAtNear = [this](const QString& kind, QString& found) {
+        std::unique_ptr<QFile> file;
+        QString description;
+        const std::int16_t located = locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
+        if (located == 1)
+            found = state_.FoundClimateFileName;
+        return located;
+    };
+    // The zone question window has no owner yet: the zones stay as the file gave them.
+    climateServices.BBRASK = [](ClimateTables&) {};
+    climateReader_ = std::make_unique<ClimateReader>(*climate_, *climateTables_, climateChoice_,
+                                                     std::move(climateServices));
     module_ = std::make_unique<MainModule>(state_, activeProject_, texts, *prompt_);
     module_->settings = settings_.get();
     scheduleHost_ = std::make_unique<ScheduleHost>(*module_);
@@ -257,6 +283,7 @@ void Application::makeProgramObjects()
         *project_, *settings_, scheduleSet(), settings_->languageEnvironment().Benämningar(), *climate_, *prompt_,
         texts, state_.USERDAY_I, userData, environment_->tempFolder, {}});
     fileCtx_->services = MakeProjectFileServices(*geometry_, *prompt_, texts);
+    fileCtx_->services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
     fileCtx_->services.activateProject = [this](std::int16_t) {
         modelToActive();
         module_->AktivateProj(1, true);
@@ -573,6 +600,20 @@ bool Application::saveProjectFile()
     return written;
 }
 
+void Application::readClimateFile(std::int32_t& n)
+{
+    ProjectClimate& kv = project_->kv;
+    climateChoice_.Kr_ClimateSite = kv.Kr_ClimateSite;
+    climateChoice_.SVEBY16 = kv.SVEBY16;
+    climateChoice_.SVEBY16_Generation = kv.SVEBY16_Generation;
+    climateChoice_.Ps_Sveby16SiteName = kv.Ps_Sveby16SiteName;
+    climateReader_->ReadClimateFile(n);
+    kv.Kr_ClimateSite = climateChoice_.Kr_ClimateSite;
+    kv.SVEBY16 = climateChoice_.SVEBY16;
+    kv.SVEBY16_Generation = climateChoice_.SVEBY16_Generation;
+    kv.Ps_Sveby16SiteName = climateChoice_.Ps_Sveby16SiteName;
+}
+
 void Application::MNUFile_load_Click()
 {
     if (!module_->AskSaveChanges(0))
@@ -679,6 +720,7 @@ void Application::MNU_File_new_(std::int16_t type)
                                   settings_->Language(), state_.USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
                                   environment_->tempFolder, {}};
     ctx.services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
+    ctx.services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
     defaults::NewProject(ctx, type);
     NewProjectGeometry(*project_, *geometry_, *prompt_);
     modelToActive();

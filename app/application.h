@@ -7,6 +7,7 @@
 #include "core/settings/settings_parts.h"
 #include "core/ui/main_module.h"
 #include "input/hotwater/hot_water_window_hooks.h"
+#include "model/climate/climate_file.h"
 #include "model/hotwater/hot_water_environment.h"
 #include "model/hotwater/hot_water_project.h"
 #include "model/schedules/month_periods.h"
@@ -124,6 +125,14 @@ public:
     // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
     void MNU_File_new_(std::int16_t type);
     ProjectFileContext& projectFile() { return *fileCtx_; }
+    // The project's climate: the current climate object, the tables the calculation works from and the
+    // reader that fills both (New project and opening a project read through it).
+    ClimateClass& climate() { return *climate_; }
+    ClimateTables& climateTables() { return *climateTables_; }
+    ClimateReader& climateReader() { return *climateReader_; }
+    // Reads the climate of number n for the open project: the reader works on the project's climate
+    // choice, which it may correct (a standard-climate place found again by its name).
+    void readClimateFile(std::int32_t& n);
 
     // The hot-water windows are modal: made for each opening, they apply to the project on OK.
     void openHotWater();
@@ -160,12 +169,16 @@ private:
     ActiveProject activeProject_;
     std::unique_ptr<ProjectModel> project_;
     std::unique_ptr<ClimateClass> climate_;
+    std::unique_ptr<ClimateTables> climateTables_;
+    // The reader's copy of the project's climate choice, filled from the project model before each read.
+    ClimateChoice climateChoice_;
     std::unique_ptr<ProjectGeometry> geometry_;
     std::unique_ptr<ProjectFileContext> fileCtx_;
     std::unique_ptr<CalcResultSets> resultSets_;
     std::unique_ptr<LanguageFolder> languageFolder_;
     std::unique_ptr<StdLang_Class> stdLang_;
     std::unique_ptr<DataFileLocator> locator_;
+    std::unique_ptr<ClimateReader> climateReader_;
     std::unique_ptr<MainModule> module_;
     std::unique_ptr<ScheduleHost> scheduleHost_;
     std::unique_ptr<ScheduleHost> monthHost_;   // the monthly times window's: its OK also stores the tables

@@ -1,0 +1,129 @@
+// The climate of the open project: New project and opening a project read the climate file of the
+// project's climate number into the application's climate tables and current climate.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    QDir().mkpath(to);
+    for (const QString& name : source.entryList(QDir::Files))
+        if (!QFile::copy(source.filePath(name), QDir(to).filePath(name)))
+            return false;
+    return true;
+}
+
+// A started program whose installation holds the shipped language and climate files.
+struct ClimateWired : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ScriptedPrompt prompt;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")));
+        for (const char* folder : {"Language", "People_Descript", "Climate"})
+            ASSERT_TRUE(copyFolder(shipped.filePath(QString::fromLatin1(folder)),
+                                   QDir(data).filePath(QString::fromLatin1(folder))));
+        app = std::make_unique<Application>(
+            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+        ASSERT_TRUE(app->start());
+        QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+        app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
+    }
+    void choose(const char* entry)
+    {
+        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        a->trigger();
+    }
+    // The year's hours of a temperature group, day and night hours of every class together.
+    int yearHours(int group)
+    {
+        int sum = 0;
+        for (int part = 1; part <= 2; ++part)
+            for (int c = -100; c <= 100; ++c)
+                sum += app->climateTables().Kv_ClassHours(part, group, c);
+        return sum;
+    }
+    void expectWholeYear()
+    {
+        for (int group = 1; group <= 5; ++group)
+            EXPECT_EQ(yearHours(group), 8760) << "group " << group;
+    }
+    std::vector<float> curves()
+    {
+        std::vector<float> v;
+        for (int curve = 0; curve <= 3; ++curve)
+            for (int point = 0; point <= 40; ++point)
+                v.push_back(app->climateTables().Kv_DurationCurves(curve, point));
+        return v;
+    }
+};
+
+TEST_F(ClimateWired, NewProjectReadsTheClimateOfItsClimateNumber)
+{
+    EXPECT_EQ(yearHours(1), 0);
+    choose("MNUFile_new1");
+    const std::int32_t site = app->project().kv.Kr_ClimateSite;
+    ASSERT_NE(site, 0);
+    EXPECT_EQ(app->climate().SiteNr, site);
+    EXPECT_TRUE(app->climateReader().Kv_ClimateFileName.startsWith(QString::number(site)))
+        << app->climateReader().Kv_ClimateFileName.toStdString();
+    expectWholeYear();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ClimateWired, OpeningAProjectReadsItsClimate)
+{
+    // A project with another climate than the new project's, saved.
+    choose("MNUFile_new1");
+    const std::int32_t newSite = app->project().kv.Kr_ClimateSite;
+    const std::vector<float> newCurves = curves();
+    const std::int32_t other = newSite == 37416 ? 37405 : 37416;
+    app->project().kv.Kr_ClimateSite = other;
+    std::int32_t chosen = other;
+    app->readClimateFile(chosen);
+    ASSERT_EQ(app->climate().SiteNr, other);
+    app->mainModule().StampProjectChange();
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Klimat.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(QLatin1Char('|')).toStdString();
+
+    // A new project brings back the new project's climate; opening the file reads the saved one.
+    choose("MNUFile_new1");
+    ASSERT_EQ(app->climate().SiteNr, newSite);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(app->project().kv.Kr_ClimateSite, other);
+    EXPECT_EQ(app->climate().SiteNr, other);
+    EXPECT_TRUE(app->climateReader().Kv_ClimateFileName.startsWith(QString::number(other)))
+        << app->climateReader().Kv_ClimateFileName.toStdString();
+    expectWholeYear();
+    EXPECT_NE(curves(), newCurves);
+}
+
+}  // namespace
