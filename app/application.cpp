@@ -14,6 +14,7 @@
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/controlled_area.h"
+#include "input/hotwater/hot_water_ben.h"
 #include "input/hotwater/hot_water_form.h"
 #include "input/hotwater/hot_water_ii_form.h"
 #include "input/hotwater/hot_water_menu.h"
@@ -475,6 +476,8 @@ TestFunctionForm& Application::testFunctionForm()
         testFunctionForm_ = std::make_unique<TestFunctionForm>();
         testFunctionForm_->openControlledArea = [this] { openControlledArea(); };
         testFunctionForm_->openBenamningar = [this] { openBenamningar(); };
+        testFunctionForm_->openPersol = [this] { openPersol(); };
+        testFunctionForm_->openHotWaterBen = [this] { openHotWaterBen(); };
     }
     return *testFunctionForm_;
 }
@@ -564,6 +567,24 @@ void Application::openHotWater()
     HotWater window(hotWaterProject(), env, settings_->Language(), *prompt_, hotWaterHooks(),
                     settings_->languageEnvironment().YearWord, mainWindow_.get());
     window.exec();
+}
+
+void Application::openHotWaterBen()
+{
+    const HotWaterEnvironment env = hotWaterEnvironment();
+    HotWater_BEN window(hotWaterProject(), env, settings_->Language(), *prompt_, hotWaterHooks(),
+                        settings_->languageEnvironment().YearWord, mainWindow_.get());
+    window.exec();
+}
+
+void Application::openPersol()
+{
+    persolInputs_.USERDAY_I = state_.USERDAY_I;
+    if (!persol_)
+        persol_ = std::make_unique<Persol>(persolInputs_);
+    persol_->Form_Load();
+    persol_->show();
+    persol_->raise();
 }
 
 void Application::openDetailedHotWater()

@@ -7,6 +7,7 @@
 #include "core/settings/settings_parts.h"
 #include "core/ui/main_module.h"
 #include "input/hotwater/hot_water_window_hooks.h"
+#include "input/schedules/persol.h"
 #include "model/climate/climate_file.h"
 #include "model/hotwater/hot_water_environment.h"
 #include "model/hotwater/hot_water_project.h"
@@ -116,6 +117,10 @@ public:
     void openBenamningar();
     void openControlledArea();
     void openTestFunctionForm();
+    // The check views of the test-function window: the solar and person heat of the last calculation,
+    // and the normalised hot-water window.
+    void openPersol();
+    void openHotWaterBen();
     // The project commands of the File menu.
     void MNUFile_load_Click();
     void MNUFile_save_Click();
@@ -197,6 +202,9 @@ private:
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
+    // What the solar and person heat view shows; the calculation fills it. The view goes first.
+    PersolInputs persolInputs_;
+    std::unique_ptr<Persol> persol_;
 };
 
 }  // namespace kr7

@@ -17,6 +17,8 @@ struct LauncherButton {
 constexpr LauncherButton Buttons[] = {
     {2, "SideBuilding", 10800, 960},
     {16, "Exit", 480, 7080},
+    {20, "Sol och person värme", 5640, 240},
+    {26, "Varmvatten version 2017", 5640, 5640},
     {32, "Benämningar", 5640, 3240},
 };
 
@@ -48,6 +50,12 @@ void TestFunctionForm::Meny_Click(int index)
     if (caption == QStringLiteral("SideBuilding")) {
         if (openControlledArea)
             openControlledArea();
+    } else if (caption == QStringLiteral("Sol och person värme")) {
+        if (openPersol)
+            openPersol();
+    } else if (caption == QStringLiteral("Varmvatten version 2017")) {
+        if (openHotWaterBen)
+            openHotWaterBen();
     } else if (caption == QStringLiteral("Benämningar")) {
         if (openBenamningar)
             openBenamningar();

@@ -17,6 +17,8 @@ public:
     // What the buttons open; set by the application object.
     std::function<void()> openControlledArea;
     std::function<void()> openBenamningar;
+    std::function<void()> openPersol;
+    std::function<void()> openHotWaterBen;
 
     // The click on button Meny(index): the button's design caption decides the action.
     void Meny_Click(int index);

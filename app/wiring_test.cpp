@@ -404,3 +404,29 @@ TEST_F(Wired, ProjectFilesAreAssociatedInTheUsersOwnDataFolderOnlyWhenNeeded)
 }
 
 }  // namespace
+
+TEST_F(Wired, CheckViewsFromTheTestLauncher)
+{
+    choose("MNU_TESTNEW");
+    child<QPushButton>(app->testFunctionForm(), "Meny_20")->click();
+    QWidget* persol = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Persol"))
+            persol = w;
+    ASSERT_NE(persol, nullptr);
+    EXPECT_TRUE(persol->isVisible());
+
+    // The normalised hot-water window is modal; Cancel leaves the project as it was.
+    const float before = app->project().HotWater.HotWatertemp;
+    QString shown;
+    QTimer::singleShot(0, qApp, [&shown] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        shown = w->objectName();
+        w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    choose("MNU_TESTNEW");
+    child<QPushButton>(app->testFunctionForm(), "Meny_26")->click();
+    EXPECT_EQ(shown, QStringLiteral("HotWater_BEN"));
+    EXPECT_FLOAT_EQ(app->project().HotWater.HotWatertemp, before);
+}
