@@ -2,6 +2,7 @@
 #include "app/first_start_dialog.h"
 #include "app/grunden.h"
 #include "app/settings_file_dialog.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
 #include "core/testing/scripted_prompt.h"
@@ -141,6 +142,31 @@ TEST_F(Installation, TheFirstStartWindowIsConfirmedOrClosed)
               [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("OK"))->click(); });
     ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QFile::exists(ini()));
+}
+
+TEST_F(Installation, TheLanguagePickedInTheFirstStartWindowDecidesTheRunAndIsStored)
+{
+    if (Language::localeLanguageName(QLocale::system()).toUpper() == QLatin1String("SVENSKA"))
+        GTEST_SKIP() << "the user's locale is Swedish already";
+    StartSetup setup = StartSetup::quiet(registry);
+    setup.interactive = true;
+    {
+        Application app(program, &prompt, setup);
+        whenModal(QStringLiteral("FirstWindow"), [](QWidget* w) {
+            w->findChild<QPushButton*>(QStringLiteral("Svenska"))->click();
+            w->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        });
+        ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(app.settings().Language().Strings(7963), QStringLiteral("Inställningsfil"));
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("\r\nDefinedLanguage:\tSVENSKA\r\n"));
+    }
+    // The next start keeps the choice.
+    Application app(program, &prompt, setup);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.settings().Language().Strings(7963), QStringLiteral("Inställningsfil"));
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)

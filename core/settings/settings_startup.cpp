@@ -166,6 +166,14 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
     std::int32_t force = 0;
     std::int16_t loaded = 1;
     bool end = false;
+    // The language picked in the first-start window: it outlives the fresh settings of step 6.
+    QString pickedLanguage;
+    auto keepPickedLanguage = [&] {
+        if (pickedLanguage.isEmpty())
+            return;
+        Language().DefinedLanguage = pickedLanguage;
+        Language().SetInitLanguage(pickedLanguage);
+    };
 
     // Runs one step under its error question; false when the program is to end.
     auto step = [&](int number, const std::function<void()>& body) {
@@ -213,6 +221,7 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
             firstStart = FirstDate.isEmpty() || FirstDate == QLatin1String("-");
             if (firstStart) {
                 FirstDate = todayText();
+                const QString languageBefore = DefinedLanguage();
                 const StartupWindows::FirstStart answer = windows.firstStart(*this);
                 if (answer.endProgram) {
                     end = true;
@@ -220,6 +229,8 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 }
                 if (!answer.rootDir.isEmpty())
                     CurrentFolder = answer.rootDir;
+                if (DefinedLanguage() != languageBefore)
+                    pickedLanguage = DefinedLanguage();
                 resetAdress(SROOTDIR);
                 setRegString(*reg, QStringLiteral("Ini_Dir2007"), SROOTDIR);
                 candidate = SROOTDIR;
@@ -296,8 +307,17 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
             const QString ini = QDir(SettingsFolder).filePath(kIniName);
             if (QFileInfo(ini).isFile()) {
                 loaded = Load_ProgramImage_ADM(ini, prompt);
+                // A settings file found at a first start takes the language just picked.
+                if (!pickedLanguage.isEmpty() && DefinedLanguage().compare(pickedLanguage, Qt::CaseInsensitive) != 0) {
+                    keepPickedLanguage();
+                    if (loaded == 1) {
+                        QString folder = SettingsFolder;
+                        SaveIniFile(folder, prompt);
+                    }
+                }
             } else {
                 NewSets(candidate);
+                keepPickedLanguage();
                 Transfer_FromTo_Reg(QStringLiteral("Save"), *reg, prompt);
                 QString folder = SettingsFolder;
                 SaveIniFile(folder, prompt);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <vector>
 
 using namespace kr7;
 using kr7::testing::ScriptedPrompt;
@@ -25,6 +26,8 @@ public:
     std::deque<FirstStart> firstStarts;
     std::deque<SettingsFileChoice> choices;
     int firstStartShown = 0;
+    // The language the window's flags pick, as they do: in the settings' Language object; empty: none.
+    QString pick;
     QString shownFolder;
     QStringList info, options;
     QString forceText;
@@ -36,6 +39,10 @@ public:
         if (firstStarts.empty()) {
             ADD_FAILURE() << "unexpected first-start window";
             return {true, {}};
+        }
+        if (!pick.isEmpty()) {
+            settings.Language().DefinedLanguage = pick;
+            settings.Language().SetInitLanguage(pick);
         }
         FirstStart a = firstStarts.front();
         firstStarts.pop_front();
@@ -349,4 +356,49 @@ TEST_F(Startup, EqualSeparatorsAreWarnedAboutAndTheSystemIsNotChanged)
     EXPECT_EQ(s.SDECIMAL, QStringLiteral(","));
     EXPECT_EQ(s.SDECIMALINV, QStringLiteral("."));
     EXPECT_EQ(prompt.unused(), 0u);
+}
+
+// The language picked with the first-start window's flags decides the run's language and is what the new
+// settings file and the registry copy keep, whatever the user's locale says; without a pick the locale does.
+TEST_F(Startup, TheLanguagePickedInTheFirstStartWindowIsKept)
+{
+    struct Case {
+        QLocale locale;
+        QString picked;
+        QString kept;
+        QString settingsFileWord;
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const std::vector<Case> cases{
+        {english, QStringLiteral("SVENSKA"), QStringLiteral("SVENSKA"), QStringLiteral("Inställningsfil")},
+        {swedish, QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"), QStringLiteral("Settings file")},
+        {english, QString(), QStringLiteral("English"), QStringLiteral("Settings file")},
+        {swedish, QString(), QStringLiteral("Svenska"), QStringLiteral("Inställningsfil")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.locale.name() + QLatin1Char(' ') + c.picked).toStdString());
+        QDir(env.registryFolder).removeRecursively();
+        QFile::remove(ini());
+        env.locale = c.locale;
+        {
+            ProgramSettings s(env);
+            windows.pick = c.picked;
+            windows.firstStarts.push_back({false, data});
+            ASSERT_EQ(s.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+            EXPECT_EQ(s.DefinedLanguage(), c.kept);
+            EXPECT_EQ(s.Language().Strings(7963), c.settingsFileWord);
+            EXPECT_EQ(reg("DefinedLanguage"), c.kept);
+            QFile f(ini());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().contains(("DefinedLanguage:\t" + c.kept).toLatin1()));
+        }
+        // The next start reads the choice back from the settings file, under the other locale too.
+        env.locale = c.locale == english ? swedish : english;
+        ProgramSettings again(env);
+        ASSERT_EQ(again.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+        EXPECT_EQ(again.DefinedLanguage(), c.kept);
+        EXPECT_EQ(again.Language().Strings(7963), c.settingsFileWord);
+    }
+    EXPECT_TRUE(prompt.shown().empty());
 }

@@ -20,7 +20,9 @@ public:
     };
     // The first-start window: shows the program folder (settings.SROOTDIR) with the start-up texts of the
     // settings' language. Confirming it with the box for the standard place ticked stores the folder in
-    // SROOTDIR and SROOTDIRTOT. Its language buttons switch the start-up texts between Swedish and English.
+    // SROOTDIR and SROOTDIRTOT. Its language buttons switch the start-up texts between Swedish and English;
+    // the language they leave in the settings' Language object is the language of the run and of the new
+    // settings file.
     virtual FirstStart firstStart(ProgramSettings& settings) = 0;
 
     struct SettingsFileChoice {
