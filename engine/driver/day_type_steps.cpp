@@ -1,0 +1,116 @@
+#include "engine/driver/day_type_steps.h"
+
+#include "engine/driver/calc_context.h"
+#include "model/project/project_model.h"
+#include "model/results/resultat.h"
+
+#include <cmath>
+
+namespace kr7 {
+
+void ZeroQuantity(FysikalClass& q)
+{
+    for (int i = 0; i <= 2; ++i) {
+        q.setEff(i, 0);
+        q.setEne(i, 0);
+        q.setKostEff(i, 0);
+        q.setKostEne(i, 0);
+        q.setMaxeff(i, 0);
+    }
+}
+
+void ZeroCalcResult(ResultatClass& r)
+{
+    using Q = ResultatClass::Quantity;
+    static constexpr Q cleared[] = {
+        Q::HeatBatt, Q::HeatRad, Q::BuildingCool, Q::BuildingHeat, Q::CoolBatt, Q::CoolCh, Q::CoolHX,
+        Q::CoolMach, Q::CoolMachEl, Q::CoolMachDi, Q::CoolMachWater, Q::CoolMachWaterEl, Q::CoolMachWaterDi,
+        Q::CoolMachWaterFree, Q::CoolNeed, Q::CoolTotal, Q::ElTotal, Q::ExtraEl, Q::FanPart, Q::HeatHX,
+        Q::HotWater, Q::LightPart, Q::PersonPart, Q::SecHeat, Q::TotalHeat,
+    };
+    for (Q q : cleared)
+        ZeroQuantity(*r.quantity(q));
+}
+
+void CopyTempLimitsToClasses(const ProjectModel& project, DriverState& state)
+{
+    const auto& h = project.hvac;
+    for (int d = 1; d <= 2; ++d)
+        for (int c = -100; c <= 100; ++c)
+            for (int plane = 1; plane <= 2; ++plane) {
+                state.Lv_InDoorTemp_Min(d, c, plane) = h.Lv_MinTillatenTemp(d, plane);
+                state.Lv_InDoorTemp_Max(d, c, plane) = h.Lv_MaxTillatenTemp(d, plane);
+                state.Lv_InDoorTemp_Set(d, c, plane) = h.Lv_BörTemp(d, plane);
+            }
+}
+
+float NightSetbackGap(float store)
+{
+    if (store < 300000)
+        return 4;
+    if (store <= 1250000)
+        return 7;
+    return 12;
+}
+
+void LimitNightSetback(const ProjectModel& project, DriverState& state, std::int16_t USERDAY_I)
+{
+    const auto& minTemp = project.hvac.Lv_MinTillatenTemp;
+    const float L = NightSetbackGap(project.building.Lv_MaxStoreEffekt);
+    for (int d = 1; d <= 2; ++d) {
+        if (minTemp(d, 1) == minTemp(d, 2))
+            continue;
+        for (int c = state.Kv_MinTempClass(0); c <= state.Kv_MaxTempClass(0); ++c) {
+            float& D = state.Lv_InDoorTemp_Min(d, c, 1);
+            float& N = state.Lv_InDoorTemp_Min(d, c, 2);
+            const double y = c / 2.0 - state.Lv_BalansTemp(USERDAY_I, 1, c);
+            if (y > 0 && N < D) {
+                N = static_cast<float>(N + y);
+                if (N > minTemp(d, 1))
+                    N = minTemp(d, 1);
+            }
+            const float g = std::fabs(N - D);
+            if (g > L) {
+                if (N < D)
+                    N = D - L;
+                else
+                    D = N - L;
+            }
+        }
+    }
+}
+
+void CalcMonthCutOffFactors(const ProjectModel& project, DriverState& state)
+{
+    const auto& P = project.kr.MonthDistrub_Factors;
+    auto& F = state.Lv_MonthCutOffFactor;
+    for (int i = 1; i <= 6; ++i) {
+        F(i, 0) = 0;
+        for (int m = 1; m <= 12; ++m) {
+            F(i, m) = static_cast<float>(1.0 - P(0, m) + P(i, m));
+            if (F(i, m) > 1)
+                F(i, m) = 1;
+            F(i, 0) += F(i, m);
+        }
+        F(i, 0) = F(i, 0) / 12;
+    }
+}
+
+float ComponentShare(const ProjectModel& project, std::int16_t d)
+{
+    const int s = project.hvac.Kr_Systemval(d);
+    const auto& T = project.hvac.Kr_Details;  // the system's component table (component 1..6, parameter 0..6)
+    double share = 0;
+    if (s >= 1 && s <= 3) {
+        if (T(d, 3, 4) == 1.0f)
+            share = (1 - T(d, 3, 1) / 100.0) / 2;
+        if (T(d, 4, 4) == 1.0f)
+            share += (1 - T(d, 4, 1) / 100.0) / 2;
+    } else if (s == 4) {
+        if (T(d, 4, 4) == 1.0f)
+            share = 1 - T(d, 4, 1) / 100.0;
+    }
+    return static_cast<float>(share);
+}
+
+}  // namespace kr7

@@ -1,0 +1,374 @@
+#include "engine/driver/driver.h"
+
+#include "engine/driver/day_type_steps.h"
+#include "model/hotwater/hot_water_run.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
+#include "model/schedules/usage_results.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/fpcheck.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/number_format.h"
+
+#include <cmath>
+
+namespace kr7 {
+
+QString CalculationErrorText(const Texts& texts, const QString& description, const DynamicValue& step,
+                             const QLocale& locale)
+{
+    return texts.Strings(2715) + QStringLiteral(" : ") + description + QLatin1Char('\n') +
+           QStringLiteral("  Step = ") + PlainText(step, locale);
+}
+
+QString CalculationErrorTitle() { return QStringLiteral("Module:GLOBAL-D____M_A_I_N"); }
+
+std::int16_t WorkHolidayFlag(const ProjectModel& project)
+{
+    const auto& k = project.kr;
+    return CBoolInt(k.HotWaterDaySplit == 1 || k.HVACDAY == 1 || k.USERDAY == 1);
+}
+
+UsageScheduleInputs UsageInputsOf(const ProjectModel& project, std::int16_t USERDAY_I)
+{
+    UsageScheduleInputs in;
+    in.USERDAY_I = USERDAY_I;
+    in.Bl_TwoZone = project.kr.USERDAY;
+    in.Lv_PersonAntal = project.kr.Lv_PersonAntal;
+    in.Lv_PersonVärmeValue = project.kr.Lv_PersonVärmeValue;
+    in.Kr_Totalyta = project.building.Kr_Totalyta;
+    const auto& lv = project.lv;
+    in.Ll_Max_rumstyper = lv.Ll_Max_rumstyper;
+    in.Lv_diff_area = lv.Lv_diff_area;
+    in.LI_Different_in_Year = lv.LI_Different_in_Year;
+    for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p)
+            for (int s = 1; s <= 2; ++s)
+                for (int r = 0; r <= 100; ++r) {
+                    for (int j = -2; j <= 5; ++j)
+                        in.Lv_Load(d, j, p, s, r) = lv.Lv_Load(d, j, p, s, r);
+                    for (int k = 1; k <= 3; ++k) {
+                        in.Lv_SamEne(d, k, p, s, r) = lv.Lv_SamEne(d, k, p, s, r);
+                        in.Lv_SamEff(d, k, p, s, r) = lv.Lv_SamEff(d, k, p, s, r);
+                    }
+                }
+    return in;
+}
+
+namespace {
+
+// How a run ends when no error stops it.
+enum class Exit { Normal, ShortFinish, AutoStop, EndRequest };
+
+class Run {
+public:
+    Run(CalcContext& ctx, bool calcSun, HeatModelRef& heatModel, std::int16_t balanceOnly)
+        : ctx_(ctx), s_(ctx.state), h_(ctx.hooks), calcSun_(calcSun), heat_(heatModel), balanceOnly_(balanceOnly)
+    {
+    }
+
+    void execute()
+    {
+        try {
+            entry();
+            // From here on a floating-point fault of a step is a run-time error of that step.
+            clearFloatingPointFaults();
+            const Exit exit = stages();
+            if (exit == Exit::EndRequest) {
+                ZeroCalcResult(ctx_.results.CalcResult);
+                pointer(0);
+            }
+            commonTail();
+        } catch (const RuntimeError& e) {
+            report(e.description());
+        } catch (const std::exception& e) {
+            report(QString::fromUtf8(e.what()));
+        }
+    }
+
+private:
+    bool starting() const { return ctx_.NewStart && *ctx_.NewStart != 0; }
+    bool workHoliday() const { return ctx_.project.kr.Pl_DetailMode != 0; }
+
+    void pointer(std::int16_t value)
+    {
+        if (h_.MousePointer)
+            h_.MousePointer(value);
+    }
+
+    void setStep(std::int16_t n) { step_ = DynamicValue(n); }
+    void setStep(double n) { step_ = DynamicValue(n); }
+
+    // Runs a step of another part of the program, when it exists, and raises the number faults it met.
+    void call(const DriverHooks::Step& hook)
+    {
+        if (hook)
+            hook(ctx_);
+        raiseFloatingPointFaults();
+    }
+    void call(const DriverHooks::HeatStep& hook)
+    {
+        if (hook)
+            hook(ctx_, heat_);
+        raiseFloatingPointFaults();
+    }
+    template <typename Fn>
+    void own(Fn&& fn)
+    {
+        fn();
+        raiseFloatingPointFaults();
+    }
+
+    void entry()
+    {
+        ProjectModel& project = ctx_.project;
+        if (!starting())
+            pointer(11);
+        s_.Pl_MeanErrShown = 0;
+
+        // A run that follows the last one within 3 seconds (or whose last end lies in the future) keeps the
+        // per-class temperatures of the last run and makes no backup.
+        const QDateTime now = ctx_.now();
+        const QDateTime last = fromDateSerial(s_.Pv_LastCalcTime);
+        const qint64 seconds = last < now ? last.secsTo(now) : -1;
+        if (seconds >= 3) {
+            CopyTempLimitsToClasses(project, s_);
+            if (project.file.Pl_ReadVersionField == 0 && h_.BackupProjectFiles)
+                h_.BackupProjectFiles();
+        } else {
+            LimitNightSetback(project, s_, ctx_.USERDAY_I);
+        }
+
+        // The hot-water model in force (Menu) is the user's choice and stays as it is.
+        CalcMonthCutOffFactors(project, s_);
+        ctx_.GS.CheckShema_All();
+        s_.MissingScheduleMsgCount = 0;
+        project.kr.Pl_DetailMode = WorkHolidayFlag(project);
+        s_.InternalShadeByDir.fill(project.building.Lv_InternalShade);
+        if (h_.CalcSunFactors)
+            h_.CalcSunFactors(ctx_);
+        for (int p = 1; p <= 2; ++p)
+            for (int d = 1; d <= 2; ++d)
+                s_.Pv_HygienFlowStart((d - 1) + 2 * (p - 1)) = project.hvac.Kr_HygienFlow(d, p);
+    }
+
+    Exit stages()
+    {
+        call(h_.PrepareBeforeLoops);
+        s_.Pv_FirstDayType = 1;
+        // The holiday runs whenever any weekday/holiday split is on, so that the 5/7 and 2/7 weights of
+        // the results always combine two day types that were calculated.
+        s_.Pv_LastDayType = workHoliday() ? 2 : 1;
+        ctx_.results.Multi.res().SetNew();
+
+        for (std::int16_t d = s_.Pv_FirstDayType; d <= s_.Pv_LastDayType; ++d) {
+            ctx_.USERDAY_I = d;
+            if (!dayType(d))
+                return Exit::EndRequest;
+        }
+        ctx_.USERDAY_I = 1;
+        return finish();
+    }
+
+    // False when the user asked the program to end.
+    bool dayType(std::int16_t d)
+    {
+        ProjectModel& project = ctx_.project;
+        s_.Pv_StepCount = 0;
+        s_.Pv_StepLoad = 0;
+        s_.Pv_StepLoadMax = 0;
+        s_.Pl_SecondRun = 0;
+        for (;;) {
+            s_.Pv_StepLoad = 0;
+            call(h_.DayTypeStart);
+            ctx_.results.Multi.SetFact(d, project.kr.KR_TimePart);
+            if (ctx_.endRequested && ctx_.endRequested())
+                return false;
+            s_.Pv_ComponentShare = ComponentShare(project, d);
+            call(h_.ResetClassArrays);
+            s_.Lv_ActualInDoorTemp(0) = s_.Lv_InDoorTemp_Min(d, 0, 1);
+            s_.Lv_ActualInDoorTemp(1) = s_.Lv_InDoorTemp_Min(d, 0, 2);
+            project.kr.Kr_FlowSort(5) = 1;
+
+            setStep(std::int16_t(1));
+            call(h_.SetEnvelopeAreas);
+            setStep(std::int16_t(2));
+            call(h_.SetTotalUA);
+            setStep(std::int16_t(3));
+            call(h_.CalcLeakageGain);
+            setStep(std::int16_t(4));
+            call(h_.CalcFikClimate);
+            call(h_.MonthCutOffClassStep);
+            call(h_.SetUseHours);
+            call(h_.ClassSetupSteps);
+            own([&] {
+                HotWaterEnvironment& env = s_.hotWaterEnv;
+                env.USERDAY_I = d;
+                env.Kr_Totalyta = project.building.Kr_Totalyta;
+                PrepareHotWaterForRun(project.HotWater, env, ctx_.prompt);
+            });
+            call(h_.DesignSupplyAirFlow);
+
+            setStep(std::int16_t(5));
+            if (calcSun_)
+                call(h_.Sol4);
+            setStep(5.5);
+            own([&] {
+                CalcUsageSchedules(UsageInputsOf(project, d), ctx_.GS, s_.usage, s_.MissingScheduleMsgCount,
+                                   ctx_.prompt, ctx_.texts);
+                storeUsageSchedules(s_.usage, ctx_.results.CalcResult);
+            });
+            setStep(5.7);
+            call(h_.CalcDayNightExchange);
+            call(h_.CalcHotWaterPower);
+            setStep(std::int16_t(6));
+            call(h_.PresetClassTemps);
+            setStep(std::int16_t(7));
+            call(h_.Dd_PowerSet);
+            setStep(std::int16_t(8));
+            call(h_.CalcGainUtilisation);
+
+            passes(d);
+
+            const int system = project.hvac.Kr_Systemval(d);
+            if (system == 1 || system > 3)
+                call(h_.CalcAiringIndoorTemp);
+
+            // A day type runs once more when its system asks for it, or for a water-borne cooling system
+            // whose supply-air temperature the air-flow iteration sets from the first run's loads. The
+            // system's option list counts from 1 in the project, so its option 3 is element 4.
+            const bool repeat = project.hvac.Kr_VerkningsgradVariUse(d, 4) == 1.0f ||
+                                (system == 3 && project.hvac.Kr_DiffrentInAirTemp(0, d) != 0);
+            if (s_.Pl_SecondRun == 0 && repeat) {
+                s_.Pl_SecondRun = -1;
+                continue;
+            }
+            break;
+        }
+        dayTypeResults(d);
+        return true;
+    }
+
+    void passes(std::int16_t d)
+    {
+        bool first = true;
+        for (;;) {
+            if (!first)
+                own([&] { LimitNightSetback(ctx_.project, s_, ctx_.USERDAY_I); });
+            setStep(5.6);
+            call(h_.CalcAirFlow);
+            call(h_.PreTemp);
+            setStep(std::int16_t(11));
+            if (s_.Bl_NoExtraFlow == 0 && h_.DayPartAirFlow) {
+                setStep(11.1);
+                const float day = h_.DayPartAirFlow(ctx_, 1);
+                raiseFloatingPointFaults();
+                setStep(11.2);
+                const float night = h_.DayPartAirFlow(ctx_, 2);
+                raiseFloatingPointFaults();
+                s_.Kr_SupplyAirFlow_Need(d) = day > night ? day : night;
+            }
+            setStep(std::int16_t(8));
+            call(h_.SetDesignFlow);
+            setStep(std::int16_t(9));
+            call(h_.ActivCool);
+            setStep(0.950531);
+            call(h_.ClearStepValues);
+            call(h_.Df_MainFlowCalc);
+            if (first && std::fabs(s_.Pv_ComponentShare) > 0.01f) {
+                first = false;
+                continue;
+            }
+            break;
+        }
+    }
+
+    void dayTypeResults(std::int16_t d)
+    {
+        ProjectModel& project = ctx_.project;
+        ResultatClass& result = ctx_.results.CalcResult;
+        call(h_.DayTypeWeights);
+        if (workHoliday())
+            ctx_.results.Multi.AddResult(result, d, project.kr.KR_TimePart);
+        call(h_.DayTypeCopies);
+        if (project.kr.MonthDistrub_Control(1) == 1) {
+            own([&] {
+                const auto& F = s_.Lv_MonthCutOffFactor;
+                for (int k = 0; k <= 2; ++k) {
+                    result.AuxPart()->setEne(k, result.AuxPart()->Ene(k) * F(3, 0));
+                    result.LightPart()->setEne(k, result.LightPart()->Ene(k) * F(1, 0));
+                }
+            });
+        }
+    }
+
+    Exit finish()
+    {
+        ResultatClass& result = ctx_.results.CalcResult;
+        ctx_.USERDAY_I = 1;
+        own([&] {
+            if (workHoliday())
+                result.SET_ALL(ctx_.results.Multi.res());
+            result.SumEne();
+        });
+        call(h_.SumYearResults);
+        if (balanceOnly_ == 1) {
+            call(h_.YearBalance);
+            return Exit::ShortFinish;
+        }
+        if (s_.Pl_AutoCalc == 1) {
+            s_.Ps_AutoCalcStatus = QStringLiteral("Passed");
+            pointer(0);
+            return Exit::AutoStop;
+        }
+        call(h_.YearBalance);
+        call(h_.FinishFullRun);
+        pointer(0);
+        if (h_.ReportGenerateStar)
+            h_.ReportGenerateStar();
+        if (s_.Pl_NoAirFlowView == 0 && h_.AirFlowViewReload)
+            h_.AirFlowViewReload();
+        return Exit::Normal;
+    }
+
+    void commonTail()
+    {
+        s_.Pv_LastCalcTime = toDateSerial(ctx_.now());
+        if (h_.BBR_Calc)
+            h_.BBR_Calc();
+    }
+
+    void report(const QString& description)
+    {
+        // A fault met on the way must not be charged to whatever runs next.
+        clearFloatingPointFaults();
+        if (h_.ReportGenerateStar)
+            h_.ReportGenerateStar();
+        if (!starting())
+            pointer(0);
+        ctx_.prompt.message(CalculationErrorText(ctx_.texts, description, step_, ctx_.locale), Buttons::Ok,
+                            Icon::Exclamation, CalculationErrorTitle());
+    }
+
+    CalcContext& ctx_;
+    DriverState& s_;
+    const DriverHooks& h_;
+    bool calcSun_;
+    HeatModelRef& heat_;
+    std::int16_t balanceOnly_;
+    DynamicValue step_;
+};
+
+}  // namespace
+
+void D____M_A_I_N(const QString&, const QString&, bool CalcSun, HeatModelRef& HeatModel, std::int16_t,
+                  std::int16_t BalanceOnly, CalcContext& ctx)
+{
+    Run(ctx, CalcSun, HeatModel, BalanceOnly).execute();
+}
+
+}  // namespace kr7
