@@ -14,18 +14,18 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 
+#include "results/views/show_hotwaterenergy.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include <cmath>
 
@@ -968,47 +968,76 @@ void HotWater_II_Form::SetYearParts_OkCancel_Click(int index)
 }
 
 // The result table of the distribution over time at three representative outdoor temperatures: the
-// middle of the two limits, 1 °C below the winter limit and 1 °C above the summer limit.
+// middle of the two limits for the whole year, 1 °C below the winter limit for the winter and 1 °C above
+// the summer limit for the summer. Season index 1 is the winter and 2 the summer throughout, as in the
+// model's factor tables and the table's group headings, so every row shows one season's own figures.
 void HotWater_II_Form::ShowCop_Click()
 {
     const HotWater_Class& m = MyHotWater_II;
-    const int R[3] = {int(CInt(double(m.SommerTemp) + m.WinterTemp)), int(CInt(2.0 * m.WinterTemp - 2)),
-                      int(CInt(2.0 * m.SommerTemp + 2))};
-    QDialog table(this);
-    table.setObjectName(QStringLiteral("ShowHotwaterenergy"));
-    auto* layout = new QVBoxLayout(&table);
-    auto* grid = Named(new QTableWidget(27, 7, &table), QStringLiteral("Grid"));
-    grid->setHorizontalHeaderLabels({QStringLiteral("Fördelning [%]"), QStringLiteral("Fördelning komp [%]"),
-                                     QStringLiteral("Part [%]"), QStringLiteral("Effekt [W/m2]"),
-                                     QStringLiteral("[MWh/år]"), QStringLiteral("Tid [tim]"), QStringLiteral("Klass")});
-    const char* season[3] = {"År", "Vinter", "Sommar"};
-    const char* week[3] = {"Vecka", "Vardag", "Helg"};
-    const char* day[3] = {"Dygn", "Dag", "Natt"};
-    int row = 0;
-    for (int s = 0; s <= 2; ++s)
-        for (int w = 0; w <= 2; ++w)
-            for (int d = 0; d <= 2; ++d, ++row) {
-                const double power = w == 0 && d == 0 ? 0.0 : m.AveragePower(w, d, R[s]);
-                const QStringList values = {Format(m.GetDistrubFactors(s, w, d) * 100, QStringLiteral("0.0"), env_.locale),
-                                            Format(m.GetDistrubFactorsC(s, w, d), QStringLiteral("0.000"), env_.locale),
-                                            Format(m.GetPartOfFactors(s, w, d), QStringLiteral("0.000"), env_.locale),
-                                            Format(power, QStringLiteral("0.00"), env_.locale),
-                                            Format(power * 8.76 * env_.Kr_Totalyta / 1000, QStringLiteral("0.0"), env_.locale),
-                                            QString::number(std::floor(m.GetDistrubFactors(s, w, d) * 8760)),
-                                            QString::number(R[s])};
-                grid->setVerticalHeaderItem(row, new QTableWidgetItem(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(season[s]),
-                                                                      QString::fromUtf8(week[w]), QString::fromUtf8(day[d]))));
-                for (int c = 0; c < values.size(); ++c)
-                    grid->setItem(row, c, new QTableWidgetItem(values[c]));
+    // Representative class of each season index (0 whole year, 1 winter, 2 summer); class n is n/2 °C.
+    const std::int16_t R[3] = {CInt(double(m.SommerTemp + m.WinterTemp)), CInt(double(2 * m.WinterTemp - 2)),
+                               CInt(double(2 * m.SommerTemp + 2))};
+    const float partOf[3] = {0, m.WinterPart, m.SommerPart};
+    // Singles keep their own (shorter) text form in the table and in the captions.
+    auto fmt = [this](float v, const char* pattern) {
+        return Format(DynamicValue(v), QString::fromLatin1(pattern), env_.locale);
+    };
+
+    ShowHotwaterenergy table(prompt_, env_.locale, this);
+    table.Color3D();
+    table.ClearRows();
+    table.SuperHead(1)->setText(QStringLiteral("När utetemp är under ") + fmt(m.WinterTemp, "0.0") + "°C det motsvarar " +
+                                fmt(m.WinterTempAndel * 100, "0") + "% eller " + fmt(m.WinterTempAndel * 8760, "0") + "tim)");
+    table.SuperHead(2)->setText(QStringLiteral("När utetemp är över ") + fmt(m.SommerTemp, "0.0") + "°C det motsvarar " +
+                                fmt(m.SommerTempAndel * 100, "0") + "% eller " + fmt(m.SommerTempAndel * 8760, "0") + "tim)");
+    table.SuperHead(0)->setText(QStringLiteral("Med mellanliggande del ") + fmt(m.BetweenTempAndel * 100, "0") +
+                                "% består vinterhalvåret av" + fmt((m.BetweenTempAndel / 2 + m.WinterTempAndel) * 8760, "0") +
+                                "tim " + "och sommarhalvåret av " +
+                                fmt((m.BetweenTempAndel / 2 + m.SommerTempAndel) * 8760, "0") + "tim ");
+
+    table.SetHead(0, 1, QStringLiteral("Fördelning"));
+    table.SetSort(0, 1, QStringLiteral("[%]"));
+    table.SetHead(1, 1, QStringLiteral("Fördelning/100"));
+    table.SetSort(1, 1, QStringLiteral("[%]"));
+    table.SetHead(2, 1, QStringLiteral("Fördelning komp"));
+    table.SetSort(2, 1, QStringLiteral("[%]"));
+    table.SetHead(3, 1, QStringLiteral("Fördelning show"));
+    table.SetSort(3, 1, QStringLiteral("[%]"));
+    table.SetHead(4, 1, QStringLiteral("Part"));
+    table.SetSort(4, 1, QStringLiteral("[%]"));
+    table.SetHead(9, 1, QStringLiteral("Tid"));
+    table.SetSort(9, 1, QStringLiteral("[tim]"));
+    table.SetHead(6, 2, QStringLiteral("Andel av året"));
+    table.SetSort(6, 2, QStringLiteral("%"));
+    table.SetHead(5, 1, fmt(m.Annly_Power, "0.0"));
+    table.SetHead(8, 2, fmt(m.Annly_AveragePower, "0.0"));
+    table.SetSort(8, 1, QStringLiteral("[W/m2]"));
+
+    // Share of the year of each season, and each season's share weighted by its own factor.
+    table.SetData(1, 1, 2, 6, 2, m.WinterTempAndel);
+    table.SetData(2, 1, 2, 6, 2, m.SommerTempAndel);
+    table.SetData(0, 1, 2, 6, 2, m.BetweenTempAndel);
+    for (std::int16_t s = 1; s <= 2; ++s) {
+        table.SetData(s, 0, 2, 6, 2, partOf[s] * m.GetPartOfFactors(s, 0, 0));
+        table.SetData(s, 0, 2, 7, 2, m.GetPartOfFactors(s, 0, 0));
+    }
+
+    for (std::int16_t s = 0; s <= 2; ++s)
+        for (std::int16_t w = 0; w <= 2; ++w)
+            for (std::int16_t d = 0; d <= 2; ++d) {
+                const float share = m.GetDistrubFactors(s, w, d);
+                const float power = m.AveragePower(w, d, R[s]);
+                table.SetData(s, w, d, 0, 1, share * 100);
+                table.SetData(s, w, d, 1, 1, share);
+                table.SetData(s, w, d, 2, 1, m.GetDistrubFactorsC(s, w, d));
+                table.SetData(s, w, d, 3, 1, m.GetDistrubFactorsShow(s, w, d));
+                table.SetData(s, w, d, 4, 1, m.GetPartOfFactors(s, w, d));
+                table.SetData(s, w, d, 8, 1, power);
+                table.SetData(s, w, d, 9, 1, float(Int(share * 8760)));
+                // The class's power as MWh per year for the whole building.
+                table.SetData(s, w, d, 5, 2, power * 8.76 * env_.Kr_Totalyta / 1000);
             }
-    layout->addWidget(Named(new QLabel(QStringLiteral("Med mellanliggande del ") + Format(m.BetweenTempAndel * 100, QStringLiteral("0"), env_.locale) +
-                                       "% består vinterhalvåret av" + Format((m.BetweenTempAndel / 2 + m.WinterTempAndel) * 8760, QStringLiteral("0"), env_.locale) +
-                                       "tim och sommarhalvåret av " + Format((m.BetweenTempAndel / 2 + m.SommerTempAndel) * 8760, QStringLiteral("0"), env_.locale) + "tim ",
-                                       &table), QStringLiteral("SuperHead_0")));
-    layout->addWidget(grid);
-    table.resize(760, 600);
-    if (!property("noModalTables").toBool())
-        table.exec();
+    table.exec();
 }
 
 // ---- apply ----

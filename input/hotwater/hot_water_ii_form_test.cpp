@@ -4,6 +4,8 @@
 
 #include "model/hotwater/hot_water_project.h"
 
+#include "results/views/show_hotwaterenergy.h"
+
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
@@ -12,6 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +239,79 @@ TEST(DetailedHotWaterWindow, SwitchToTheSimpleWindow)
     EXPECT_EQ(f.project.ProjectHotWater.HotWatertemp, 50.0f);
     EXPECT_EQ(f.simpleOpened, 1);
     EXPECT_EQ(f.calculations, 0);
+}
+
+
+// The result table opens modally, filled from the working copy; it is read and closed while it runs.
+TEST(DetailedHotWaterWindow, ShowCopFillsAndShowsTheHotWaterEnergyTable)
+{
+    Fixture f;
+    f.project.ProjectHotWater.DetaledInputs = 1;
+    auto w = f.open();
+    // A typed summer share makes the winter and summer factors differ, so the power depends on the class.
+    get<QCheckBox>(*w, "DistributionOverTimeAuto_1")->click();
+    get<QLineEdit>(*w, "DistributionOverTime_0")->setText("30");
+    get<QPushButton>(*w, "Define")->click();
+    get<QLineEdit>(*w, "TempDef_1")->setText("14.5");
+    get<QLineEdit>(*w, "TempDef_0")->setText("-0.25");
+    const HotWater_Class& m = w->workingCopy();
+    ASSERT_EQ(m.SommerTemp, 14.5f);
+    ASSERT_EQ(m.WinterTemp, -0.25f);
+
+    struct Seen {
+        bool open = false, modal = false;
+        QString title;
+        QStringList captions;
+        std::map<QString, QString> cells;  // visible row labels by name
+    } seen;
+    QTimer::singleShot(0, w.get(), [&] {
+        auto* table = w->findChild<ShowHotwaterenergy*>(QStringLiteral("ShowHotwaterenergy"));
+        if (!table) {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        seen.open = table->isVisible();
+        seen.modal = table->isModal();
+        seen.title = table->windowTitle();
+        for (int g = 0; g < 3; ++g)
+            seen.captions << table->SuperHead(g)->text();
+        for (QLabel* l : table->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^(Data|Descrp|Sort)_"))))
+            if (!l->isHidden())
+                seen.cells[l->objectName()] = l->text();
+        table->close();
+    });
+    get<QPushButton>(*w, "ShowCop")->click();
+
+    ASSERT_TRUE(seen.open);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.title, "Varmvatten");
+    EXPECT_EQ(seen.captions,
+              (QStringList{"Med mellanliggande del 30% består vinterhalvåret av4840tim och sommarhalvåret av 3920tim ",
+                           "När utetemp är under -0.3°C det motsvarar 41% eller 3548tim)",
+                           "När utetemp är över 14.5°C det motsvarar 30% eller 2628tim)"}));
+    // Each season group shows its own figures; the power rows use the class 1 °C below the winter
+    // limit (-2), 1 °C above the summer limit (31) and the middle of the limits (14) for the whole year.
+    ASSERT_NE(m.AveragePower(1, 1, -2), m.AveragePower(1, 1, 31));
+    const std::pair<const char*, const char*> cells[] = {
+        {"Data_27_0", "100"},    {"Data_27_9", "8760"},  {"Data_1_8", "1.3"},     {"Data_10_8", "0.67"},
+        {"Data_19_8", "0.97"},   {"Data_1_5", "6.6"},    {"Data_2_6", "0.405"},   {"Data_11_6", "0.3"},
+        {"Data_20_6", "0.295"},  {"Data_8_6", "0.35"},   {"Data_17_6", "0.15"},   {"Data_8_7", "0.63"},
+        {"Data_17_7", "0.34"},   {"Descrp_0", "Fördelning"}, {"Descrp_5", "5226.3"}, {"Descrp_6", "Andel av året"},
+        {"Descrp_8", "1.0"},     {"Sort_6", "%"},        {"Sort_8", "[W/m2]"},    {"Sort_9", "[tim]"},
+    };
+    for (const auto& [name, text] : cells) {
+        const auto it = seen.cells.find(QString::fromUtf8(name));
+        ASSERT_NE(it, seen.cells.end()) << name << " is not shown";
+        EXPECT_EQ(it->second, QString::fromUtf8(text)) << name;
+    }
+    for (const char* name : {"Descrp_7", "Sort_5", "Sort_7", "Data_1_6", "Data_1_7"})
+        EXPECT_EQ(seen.cells.count(QString::fromUtf8(name)), 0u) << name;
+    int shownCells = 0;
+    for (const auto& [name, text] : seen.cells)
+        shownCells += name.startsWith("Data_");
+    EXPECT_EQ(shownCells, 8 * 27 + 5 + 2);  // rows 6 and 7 hold only the season shares and factors
+    EXPECT_TRUE(f.prompt.messages().isEmpty());
 }
 
 }  // namespace
