@@ -1,0 +1,430 @@
+#include "engine/driver/driver.h"
+
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/texts.h"
+#include "core/testing/scripted_prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace kr7 {
+namespace {
+
+class DriverTexts : public Texts {
+public:
+    QString Strings(int n) const override
+    {
+        return n == 2715 ? QStringLiteral("Fel i beräkningen") : QStringLiteral("text %1").arg(n);
+    }
+};
+
+const QDateTime Clock(QDate(2024, 3, 1), QTime(12, 0, 0));
+
+struct DriverTest : ::testing::Test {
+    DriverTexts texts;
+    testing::ScriptedPrompt prompt;
+    ProjectModel project{&texts};
+    ClimateTables climate;
+    CalcResultSets results{&texts};
+    ShemaGrupp GS;
+    DriverState state;
+    std::int16_t USERDAY_I = 1;
+    CalcContext ctx{project, climate, results, GS, state, USERDAY_I, prompt, texts};
+    HeatModelRef heat;
+    std::vector<QString> calls;
+    std::vector<std::int16_t> pointers;
+
+    void SetUp() override
+    {
+        ctx.now = [] { return Clock; };
+        ctx.locale = QLocale::c();
+        ctx.hooks.MousePointer = [this](std::int16_t v) { pointers.push_back(v); };
+        ctx.hooks.BBR_Calc = [this] { calls.push_back("BBR_Calc"); };
+        ctx.hooks.BackupProjectFiles = [this] { calls.push_back("backup"); };
+        project.kr.KR_TimePart(1) = 5;
+        project.kr.KR_TimePart(2) = 2;
+        project.hvac.Kr_Systemval.fill(1);
+    }
+
+    // One room type with the whole floor, lighting load 10 W/m² and diversity factors 1.
+    void oneRoomType()
+    {
+        auto& lv = project.lv;
+        lv.Ll_Max_rumstyper = 1;
+        lv.Lv_diff_area(1) = 100;
+        for (int d = 1; d <= 2; ++d)
+            for (int p = 1; p <= 2; ++p)
+                for (int s = 1; s <= 2; ++s)
+                    for (int k = 1; k <= 3; ++k) {
+                        lv.Lv_Load(d, k, p, s, 1) = 10;
+                        lv.Lv_SamEne(d, k, p, s, 1) = 1;
+                        lv.Lv_SamEff(d, k, p, s, 1) = 1;
+                    }
+    }
+    void lightingSchedule(int d = 1)
+    {
+        ShemaRef sh = GS.LShema(prompt, texts, d, 1, 1, 1);
+        const float points[][2] = {{0, 2}, {600, 4}, {1200, 1}, {1440, 1}};
+        for (int i = 0; i < 4; ++i) {
+            sh->Mat(i, 0) = points[i][0];
+            sh->Mat(i, 1) = points[i][1];
+        }
+        sh->Ntal = 2;
+    }
+    void run(std::int16_t balanceOnly = 0) { D____M_A_I_N({}, {}, true, heat, 1, balanceOnly, ctx); }
+    void record(DriverHooks::Step& hook, const QString& name)
+    {
+        hook = [this, name](CalcContext& c) { calls.push_back(name + QString::number(c.USERDAY_I)); };
+    }
+    int count(const QString& name) const { return int(std::count(calls.begin(), calls.end(), name)); }
+    QString errorText(const QString& description, const QString& step) const
+    {
+        return QStringLiteral("Fel i beräkningen : ") + description + QStringLiteral("\n  Step = ") + step;
+    }
+};
+
+TEST_F(DriverTest, UsageSchedulesFillTheCurrentResultSetAndARepeatGivesTheSameFigures)
+{
+    oneRoomType();
+    lightingSchedule();
+    run();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+    const ResultatClass& r = results.CalcResult;
+    // The schedule's day-part average 3.6 and night-part average 2 replace the constant 10; its peak is 4.
+    EXPECT_FLOAT_EQ(r.user(1, 1)->Ene(1), 3.6f);
+    EXPECT_FLOAT_EQ(r.user(1, 1)->Ene(2), 2.0f);
+    EXPECT_FLOAT_EQ(r.user(1, 1)->Ene(0), 5.6f);
+    EXPECT_FLOAT_EQ(r.user(1, 0)->Maxeff(1), 4.0f);
+    EXPECT_FLOAT_EQ(r.LightPart()->Eff(1), 3.6f);
+    EXPECT_FLOAT_EQ(r.LightPart()->Maxeff(2), 4.0f);
+    // Persons and machines have no schedule: their constant load holds.
+    EXPECT_FLOAT_EQ(r.PersonPart()->Eff(1), 10.0f);
+    EXPECT_FLOAT_EQ(r.AuxPart()->Eff(2), 10.0f);
+
+    const ProjectLoads loadsBefore = project.lv;
+    ctx.now = [] { return Clock.addSecs(60); };
+    run();
+    EXPECT_TRUE(project.lv == loadsBefore);
+    EXPECT_FLOAT_EQ(r.user(1, 1)->Ene(1), 3.6f);
+    EXPECT_FLOAT_EQ(r.user(1, 1)->Ene(0), 5.6f);
+    EXPECT_FLOAT_EQ(r.LightPart()->Eff(1), 3.6f);
+    EXPECT_FLOAT_EQ(r.PersonPart()->Eff(1), 10.0f);
+}
+
+TEST_F(DriverTest, HolidayUsageJoinsTheYearWithItsShareOfTheWeek)
+{
+    oneRoomType();
+    project.kr.USERDAY = 1;
+    lightingSchedule(1);
+    // Holiday lighting: a constant 5 W/m² without schedule.
+    for (int p = 1; p <= 2; ++p)
+        for (int s = 1; s <= 2; ++s)
+            project.lv.Lv_Load(2, 1, p, s, 1) = 5;
+    run();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+    EXPECT_NEAR(results.CalcResult.user(1, 1)->Ene(1), 3.6 * 5 / 7 + 5.0 * 2 / 7, 1e-5);
+    EXPECT_EQ(USERDAY_I, 1);
+}
+
+TEST_F(DriverTest, TheUsersHotWaterModelStaysInForceAndIsPreparedAfterTheClimateStep)
+{
+    project.HotWater.SetStartupValues();
+    project.HotWater.Menu = 1;
+    project.HotWater.SommerTemp = -999;
+    project.HotWater.WinterTemp = -999;
+    // The climate step puts 40 % of the hours at 0 °C, 20 % at 0.5 °C and 40 % at 1 °C.
+    ctx.hooks.CalcFikClimate = [](CalcContext& c) {
+        for (int n = -100; n <= 100; ++n)
+            c.state.hotWaterEnv.ClimateCumulativeShare(0, n) = n < 0 ? 0.0f : n == 0 ? 40.0f : n == 1 ? 60.0f : 100.0f;
+    };
+    run();
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+    EXPECT_EQ(project.HotWater.Menu, 1);
+    EXPECT_FLOAT_EQ(project.HotWater.SommerTemp, 0.75f);
+    EXPECT_FLOAT_EQ(project.HotWater.WinterTemp, -0.25f);
+    run();
+    EXPECT_EQ(project.HotWater.Menu, 1);
+}
+
+TEST_F(DriverTest, DayTypesFollowTheWeekdayHolidaySplits)
+{
+    struct Case {
+        std::int16_t loads, system, hotWater;
+        std::vector<QString> expected;
+        std::int16_t flag;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 0, {"step1"}, 0},
+        {1, 0, 0, {"step1", "step2"}, -1},
+        {0, 1, 0, {"step1", "step2"}, -1},
+        // The hot-water split alone runs the holiday too, so that the week weights combine two day types.
+        {0, 0, 1, {"step1", "step2"}, -1},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        project.kr.USERDAY = c.loads;
+        project.kr.HVACDAY = c.system;
+        project.kr.HotWaterDaySplit = c.hotWater;
+        record(ctx.hooks.SetEnvelopeAreas, "step");
+        ctx.hooks.BBR_Calc = nullptr;
+        ctx.hooks.BackupProjectFiles = nullptr;
+        run();
+        EXPECT_EQ(calls, c.expected) << c.loads << c.system << c.hotWater;
+        EXPECT_EQ(project.kr.Pl_DetailMode, c.flag);
+        EXPECT_EQ(USERDAY_I, 1);
+    }
+}
+
+TEST_F(DriverTest, StepsRunInTheirOrderAndThePassesFollowTheFans)
+{
+    auto& h = ctx.hooks;
+    h.BBR_Calc = nullptr;
+    h.BackupProjectFiles = nullptr;
+    record(h.SetEnvelopeAreas, "areas");
+    record(h.CalcFikClimate, "climate");
+    record(h.Sol4, "sun");
+    record(h.PresetClassTemps, "preset");
+    record(h.CalcAirFlow, "flow");
+    record(h.ActivCool, "cool");
+    h.Df_MainFlowCalc = [this](CalcContext& c, HeatModelRef&) { calls.push_back("balance" + QString::number(c.USERDAY_I)); };
+    record(h.DayTypeWeights, "weights");
+    // Exhaust-air system whose fan motor (80 %) sits in the air stream: a fifth of the fan power heats.
+    project.hvac.Kr_Systemval(1) = 4;
+    project.hvac.Kr_Details(1, 4, 4) = 1.0f;
+    project.hvac.Kr_Details(1, 4, 1) = 80;
+    run();
+    EXPECT_FLOAT_EQ(state.Pv_ComponentShare, 0.2f);
+    const std::vector<QString> twoPasses = {"areas1", "climate1", "sun1",  "preset1", "flow1", "cool1",
+                                            "balance1", "flow1", "cool1", "balance1", "weights1"};
+    EXPECT_EQ(calls, twoPasses);
+
+    // Both supply fans at 100 %: nothing heats, one pass; and without the solar step.
+    calls.clear();
+    project.hvac.Kr_Systemval(1) = 2;
+    project.hvac.Kr_Details(1, 3, 4) = 1.0f;
+    project.hvac.Kr_Details(1, 3, 1) = 100;
+    project.hvac.Kr_Details(1, 4, 1) = 100;
+    D____M_A_I_N({}, {}, false, heat, 1, 0, ctx);
+    const std::vector<QString> onePass = {"areas1", "climate1", "preset1", "flow1", "cool1", "balance1", "weights1"};
+    EXPECT_EQ(calls, onePass);
+}
+
+TEST_F(DriverTest, ADayTypeRunsOnceMoreWhenItsSystemAsksForIt)
+{
+    std::vector<std::int16_t> secondRun;
+    ctx.hooks.Df_MainFlowCalc = [&](CalcContext& c, HeatModelRef&) { secondRun.push_back(c.state.Pl_SecondRun); };
+    project.hvac.Kr_VerkningsgradVariUse(1, 4) = 1.0f;
+    run();
+    EXPECT_EQ(secondRun, (std::vector<std::int16_t>{0, -1}));
+
+    secondRun.clear();
+    project.hvac.Kr_VerkningsgradVariUse(1, 4) = 0;
+    project.hvac.Kr_Systemval(1) = 3;
+    project.hvac.Kr_DiffrentInAirTemp(0, 1) = -1;
+    run();
+    EXPECT_EQ(secondRun, (std::vector<std::int16_t>{0, -1}));
+}
+
+TEST_F(DriverTest, AnErrorEndsTheRunWithTheStepUnderWay)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DriverHooks&)> arm;
+        QString description;
+        QString step;
+    };
+    auto subscript = [](CalcContext&) { throw SubscriptError(QStringLiteral("test")); };
+    const std::vector<Case> cases = {
+        {"before the first step", [&](DriverHooks& h) { h.PrepareBeforeLoops = [&](CalcContext& c, HeatModelRef&) { subscript(c); }; },
+         "Subscript out of range", ""},
+        {"climate step", [&](DriverHooks& h) { h.CalcFikClimate = subscript; }, "Subscript out of range", "4"},
+        {"air flow of the night part",
+         [](DriverHooks& h) {
+             h.DayPartAirFlow = [](CalcContext&, std::int16_t part) -> float {
+                 if (part == 2)
+                     throw OverflowError();
+                 return 1;
+             };
+         },
+         "Overflow", "11.2"},
+        {"finish", [&](DriverHooks& h) { h.SumYearResults = subscript; }, "Subscript out of range", "0.950531"},
+        {"a number fault of the solar step",
+         [](DriverHooks& h) {
+             h.Sol4 = [](CalcContext&) {
+                 volatile float zero = 0;
+                 volatile float x = 1 / zero;
+                 (void)x;
+             };
+         },
+         "Division by zero", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        calls.clear();
+        pointers.clear();
+        ctx.hooks = {};
+        ctx.hooks.MousePointer = [this](std::int16_t v) { pointers.push_back(v); };
+        ctx.hooks.BBR_Calc = [this] { calls.push_back("BBR_Calc"); };
+        ctx.hooks.ReportGenerateStar = [this] { calls.push_back("star"); };
+        c.arm(ctx.hooks);
+        state.Pv_LastCalcTime = 0;
+        run();
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        const auto& shown = prompt.shown().front();
+        EXPECT_EQ(shown.text, errorText(c.description, c.step));
+        EXPECT_EQ(shown.title, "Module:GLOBAL-D____M_A_I_N");
+        EXPECT_EQ(shown.icon, Icon::Exclamation);
+        EXPECT_EQ(calls, std::vector<QString>{"star"});
+        EXPECT_EQ(pointers, (std::vector<std::int16_t>{11, 0}));
+        EXPECT_EQ(state.Pv_LastCalcTime, 0);
+    }
+}
+
+TEST_F(DriverTest, AnErrorOfTheUsageStepIsReportedAsStep5_5AndTheRunReturns)
+{
+    oneRoomType();
+    // Persons given as a number per room type, in a room type without floor area.
+    project.kr.Lv_PersonAntal = 1;
+    project.lv.Lv_diff_area(1) = 0;
+    record(ctx.hooks.PresetClassTemps, "preset");
+    run();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().text, errorText("Division by zero", "5.5"));
+    EXPECT_EQ(prompt.shown().front().title, "Module:GLOBAL-D____M_A_I_N");
+    EXPECT_EQ(prompt.shown().front().icon, Icon::Exclamation);
+    // No later step and no common tail.
+    EXPECT_EQ(count("preset1"), 0);
+    EXPECT_EQ(count("BBR_Calc"), 0);
+    EXPECT_EQ(state.Pv_LastCalcTime, 0);
+    // A run after the input is put right succeeds.
+    project.lv.Lv_diff_area(1) = 100;
+    prompt.clear();
+    run();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(count("BBR_Calc"), 1);
+}
+
+TEST_F(DriverTest, BackupOnlyWhenTheLastRunEndedThreeSecondsAgoOrMore)
+{
+    struct Case {
+        int secondsSinceLast;
+        std::int16_t noBackup;
+        bool backup;
+    };
+    const Case cases[] = {{3, 0, true}, {100, 0, true}, {2, 0, false}, {0, 0, false}, {-10, 0, false}, {3, 1, false}};
+    project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
+    project.hvac.Lv_MinTillatenTemp(1, 2) = 21;
+    for (const Case& c : cases) {
+        calls.clear();
+        state.Lv_InDoorTemp_Min(1, 10, 1) = -5;
+        state.Pv_LastCalcTime = toDateSerial(Clock.addSecs(-c.secondsSinceLast));
+        project.file.Pl_ReadVersionField = c.noBackup;
+        run();
+        EXPECT_EQ(count("backup"), c.backup ? 1 : 0) << c.secondsSinceLast << " " << c.noBackup;
+        // The per-class temperatures come from the permitted ones only after a pause of 3 s or more.
+        const bool copied = c.secondsSinceLast >= 3;
+        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 10, 1), copied ? 21.0f : -5.0f) << c.secondsSinceLast;
+        EXPECT_DOUBLE_EQ(state.Pv_LastCalcTime, toDateSerial(Clock));
+    }
+}
+
+TEST_F(DriverTest, ExitsEndAsTheirKindAsks)
+{
+    auto& h = ctx.hooks;
+    h.ReportGenerateStar = [this] { calls.push_back("star"); };
+    h.AirFlowViewReload = [this] { calls.push_back("airflow"); };
+    h.YearBalance = [this](CalcContext&) { calls.push_back("balance"); };
+    h.FinishFullRun = [this](CalcContext&, HeatModelRef&) { calls.push_back("full"); };
+    record(h.SetEnvelopeAreas, "step");
+
+    run();
+    EXPECT_EQ(calls, (std::vector<QString>{"backup", "step1", "balance", "full", "star", "airflow", "BBR_Calc"}));
+    EXPECT_EQ(pointers, (std::vector<std::int16_t>{11, 0}));
+
+    calls.clear();
+    pointers.clear();
+    run(1);
+    EXPECT_EQ(calls, (std::vector<QString>{"step1", "balance", "BBR_Calc"}));
+    EXPECT_EQ(pointers, std::vector<std::int16_t>{11});
+
+    calls.clear();
+    pointers.clear();
+    state.Pl_AutoCalc = 1;
+    run();
+    EXPECT_EQ(calls, (std::vector<QString>{"step1", "BBR_Calc"}));
+    EXPECT_EQ(state.Ps_AutoCalcStatus, "Passed");
+    EXPECT_EQ(pointers, (std::vector<std::int16_t>{11, 0}));
+    state.Pl_AutoCalc = 0;
+
+    // An end request stops before the first step and clears the heat results of the run.
+    calls.clear();
+    pointers.clear();
+    results.CalcResult.TotalHeat()->setEne(1, 7);
+    results.CalcResult.Transmission(0, 1)->setEne(1, 3);
+    ctx.endRequested = [] { return true; };
+    run();
+    EXPECT_EQ(calls, std::vector<QString>{"BBR_Calc"});
+    EXPECT_EQ(pointers, (std::vector<std::int16_t>{11, 0}));
+    EXPECT_FLOAT_EQ(results.CalcResult.TotalHeat()->Ene(1), 0);
+    EXPECT_FLOAT_EQ(results.CalcResult.Transmission(0, 1)->Ene(1), 3);
+}
+
+TEST_F(DriverTest, DuringStartUpThePointerIsLeftAloneOnEntryAndOnAnError)
+{
+    const std::int16_t starting = -1;
+    ctx.NewStart = &starting;
+    run();
+    EXPECT_EQ(pointers, std::vector<std::int16_t>{0});
+
+    pointers.clear();
+    ctx.hooks.Sol4 = [](CalcContext&) { throw OverflowError(); };
+    run();
+    EXPECT_TRUE(pointers.empty());
+    EXPECT_EQ(prompt.shown().size(), 1u);
+}
+
+TEST_F(DriverTest, EntryCopiesTheRunValues)
+{
+    project.building.Lv_InternalShade = 0.3f;
+    project.hvac.Kr_HygienFlow(1, 1) = 1;
+    project.hvac.Kr_HygienFlow(2, 1) = 2;
+    project.hvac.Kr_HygienFlow(1, 2) = 3;
+    project.hvac.Kr_HygienFlow(2, 2) = 4;
+    state.MissingScheduleMsgCount = 5;
+    run();
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_FLOAT_EQ(state.InternalShadeByDir(i), 0.3f);
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_FLOAT_EQ(state.Pv_HygienFlowStart(i), float(i + 1));
+    EXPECT_EQ(state.MissingScheduleMsgCount, 0);
+}
+
+TEST_F(DriverTest, TheMissingScheduleWarningIsShownAtMostTwicePerRun)
+{
+    oneRoomType();
+    project.lv.Ll_Max_rumstyper = 1;
+    // Lighting and machines are marked as scheduled, but the schedules are gone.
+    GS.setExistShema(1, 1, 1, 1, 7);
+    GS.setExistShema(1, 3, 1, 1, 7);
+    run();
+    EXPECT_EQ(prompt.shown().size(), 2u);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Kan ej hitta schema för Belysning")));
+    prompt.clear();
+    run();
+    EXPECT_EQ(prompt.shown().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kr7
