@@ -1,0 +1,176 @@
+#include "engine/driver/day_type_steps.h"
+
+#include "engine/driver/calc_context.h"
+#include "model/project/project_model.h"
+#include "model/results/resultat.h"
+
+#include "core/base/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct StepsTest : ::testing::Test {
+    ProjectModel project;
+    DriverState state;
+
+    // Day type 1 with night set-back: permitted minimum 21 by day, 16 by night; class 0 only.
+    void setback(float day, float night, float balance = 100)
+    {
+        project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
+        project.hvac.Lv_MinTillatenTemp(1, 2) = 16;
+        state.Lv_InDoorTemp_Min(1, 0, 1) = day;
+        state.Lv_InDoorTemp_Min(1, 0, 2) = night;
+        state.Lv_BalansTemp(1, 1, 0) = balance;
+    }
+};
+
+TEST_F(StepsTest, NightSetbackKeepsTheGapOfTheHeatStorage)
+{
+    struct Case {
+        float day, night, store;
+        float dayAfter, nightAfter;
+    };
+    const Case cases[] = {
+        {21, 12, 500, 21, 17},          // light building: 4 degrees, the night part is raised
+        {16, 21, 500, 17, 21},          // the lower one is raised, also when it is the day part
+        {21, 12, 500000, 21, 14},       // normal: 7 degrees
+        {21, 12, 2000000, 21, 12},      // heavy: 12 degrees, within the gap
+        {21, 20, 500, 21, 20},
+    };
+    for (const Case& c : cases) {
+        setback(c.day, c.night);
+        project.building.Lv_MaxStoreEffekt = c.store;
+        LimitNightSetback(project, state, 1);
+        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 0, 1), c.dayAfter) << c.day << " " << c.night << " " << c.store;
+        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 0, 2), c.nightAfter) << c.day << " " << c.night << " " << c.store;
+    }
+}
+
+TEST_F(StepsTest, GapBandsOfTheHeatStorage)
+{
+    EXPECT_EQ(NightSetbackGap(299999), 4);
+    EXPECT_EQ(NightSetbackGap(300000), 7);
+    EXPECT_EQ(NightSetbackGap(1250000), 7);
+    EXPECT_EQ(NightSetbackGap(1250001), 12);
+}
+
+TEST_F(StepsTest, NightTemperatureFollowsAWarmClassUpToTheDayMinimum)
+{
+    project.building.Lv_MaxStoreEffekt = 2000000;
+    state.Kv_MinTempClass(0) = 10;
+    state.Kv_MaxTempClass(0) = 20;
+    for (int c = 10; c <= 20; ++c) {
+        state.Lv_InDoorTemp_Min(1, c, 1) = 21;
+        state.Lv_InDoorTemp_Min(1, c, 2) = 16;
+        state.Lv_BalansTemp(1, 1, c) = 4;   // class 10 (5 °C) lies 1 degree above it
+    }
+    project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
+    project.hvac.Lv_MinTillatenTemp(1, 2) = 16;
+    LimitNightSetback(project, state, 1);
+    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 10, 2), 17);
+    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 12, 2), 18);
+    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 20, 2), 21);  // 16 + 6 is capped at the day minimum
+}
+
+TEST_F(StepsTest, NoNightSetbackLeavesTheDayTypeAlone)
+{
+    project.building.Lv_MaxStoreEffekt = 500;
+    project.hvac.Lv_MinTillatenTemp(1, 1) = 20;
+    project.hvac.Lv_MinTillatenTemp(1, 2) = 20;
+    state.Lv_InDoorTemp_Min(1, 0, 1) = 21;
+    state.Lv_InDoorTemp_Min(1, 0, 2) = 5;
+    LimitNightSetback(project, state, 1);
+    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 0, 2), 5);
+}
+
+TEST_F(StepsTest, AClimateClassOutsideTheTablesIsASubscriptError)
+{
+    setback(21, 12);
+    state.Kv_MinTempClass(0) = -101;
+    EXPECT_THROW(LimitNightSetback(project, state, 1), SubscriptError);
+}
+
+TEST_F(StepsTest, TemperatureLimitsSpreadOverAllClasses)
+{
+    project.hvac.Lv_MinTillatenTemp(2, 2) = 17;
+    project.hvac.Lv_MaxTillatenTemp(1, 1) = 26;
+    project.hvac.Lv_BörTemp(2, 1) = 22;
+    state.Lv_InDoorTemp_Min(2, -100, 0) = 9;
+    CopyTempLimitsToClasses(project, state);
+    for (int c : {-100, 0, 100}) {
+        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(2, c, 2), 17);
+        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Max(1, c, 1), 26);
+        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Set(2, c, 1), 22);
+    }
+    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(2, -100, 0), 9);  // other planes are not touched
+}
+
+TEST_F(StepsTest, MonthFactorsAreCappedAtOneAndAveraged)
+{
+    auto& P = project.kr.MonthDistrub_Factors;
+    for (int m = 1; m <= 12; ++m) {
+        P(0, m) = 0.5f;
+        P(1, m) = 1;                  // capped: 1 - 0.5 + 1
+        P(2, m) = m <= 6 ? 0.25f : 0.5f;
+        P(3, m) = 0;                  // can fall below the building's share
+    }
+    state.Lv_MonthCutOffFactor(7, 1) = 3;
+    CalcMonthCutOffFactors(project, state);
+    const auto& F = state.Lv_MonthCutOffFactor;
+    EXPECT_FLOAT_EQ(F(1, 4), 1);
+    EXPECT_FLOAT_EQ(F(1, 0), 1);
+    EXPECT_FLOAT_EQ(F(2, 1), 0.75f);
+    EXPECT_FLOAT_EQ(F(2, 12), 1);
+    EXPECT_FLOAT_EQ(F(2, 0), 0.875f);
+    EXPECT_FLOAT_EQ(F(3, 0), 0.5f);
+    EXPECT_FLOAT_EQ(F(7, 1), 3);      // rows past 6 are not touched
+}
+
+TEST_F(StepsTest, ZeroCalcResultClearsTheHeatQuantitiesOnly)
+{
+    ResultatClass r;
+    r.TotalHeat()->setEne(2, 5);
+    r.TotalHeat()->setMaxeff(0, 9);
+    r.HotWater()->setKostEne(1, 4);
+    r.SolarPart()->setEne(1, 6);
+    r.PrimEnergy_Total()->setEne(0, 7);
+    r.Transmission(0, 3)->setEne(1, 8);
+    ZeroCalcResult(r);
+    EXPECT_FLOAT_EQ(r.TotalHeat()->Ene(2), 0);
+    EXPECT_FLOAT_EQ(r.TotalHeat()->Maxeff(0), 0);
+    EXPECT_FLOAT_EQ(r.HotWater()->KostEne(1), 0);
+    EXPECT_FLOAT_EQ(r.SolarPart()->Ene(1), 6);
+    EXPECT_FLOAT_EQ(r.PrimEnergy_Total()->Ene(0), 7);
+    EXPECT_FLOAT_EQ(r.Transmission(0, 3)->Ene(1), 8);
+}
+
+TEST_F(StepsTest, FanHeatShareBySystemType)
+{
+    struct Case {
+        std::int16_t system;
+        float supplyPlace, supplyEff, exhaustPlace, exhaustEff;
+        float share;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 1, 80, 0.2f},     // exhaust air: the exhaust fan's whole loss
+        {2, 1, 100, 1, 100, 0},     // ideal motors: nothing
+        {1, 1, 80, 1, 60, 0.3f},    // half of each fan's loss
+        {3, 1, 80, 0, 60, 0.1f},    // a motor outside the air stream does not count
+        {5, 1, 80, 1, 60, 0},       // natural draught
+        {0, 1, 80, 1, 60, 0},
+    };
+    for (const Case& c : cases) {
+        auto& T = project.hvac.Kr_Details;
+        project.hvac.Kr_Systemval(1) = c.system;
+        T(1, 3, 4) = c.supplyPlace;
+        T(1, 3, 1) = c.supplyEff;
+        T(1, 4, 4) = c.exhaustPlace;
+        T(1, 4, 1) = c.exhaustEff;
+        EXPECT_NEAR(ComponentShare(project, 1), c.share, 1e-6) << c.system;
+    }
+}
+
+}  // namespace
+}  // namespace kr7
