@@ -1,0 +1,202 @@
+#include "output/reports/month_cut_offs_page.h"
+
+#include "output/print/print_engine.h"
+#include "output/reports/print_do_events.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/numbers/number_format.h"
+#include "core/numbers/regional.h"
+#include "core/settings/printer_prop.h"
+#include "model/schedules/month_periods.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <exception>
+
+namespace kr7 {
+
+namespace {
+
+constexpr double TwipsPerCm = 1440.0 / 2.54;
+// The twin's picture is rendered at print resolution.
+constexpr double PictureDpi = 300.0;
+
+const char* const MonthHeader[13] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                     "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+const char* const Caption[7][2] = {{"", ""},          {"Belysning", ""},  {"Person", ""},    {"Maskiner", ""},
+                                   {"Solin-", "strålning"}, {"Varm-", "vatten"}, {"Externa", "elbrukare"}};
+
+class InvalidPropertyValue : public RuntimeError {
+public:
+    InvalidPropertyValue() : RuntimeError(380, QStringLiteral("Invalid property value")) {}
+};
+
+}  // namespace
+
+void MonthCutOffs_Print::Shape::setWidth(double v)
+{
+    if (v < 0)
+        throw InvalidPropertyValue();
+    width_ = v;
+}
+
+void MonthCutOffs_Print::Shape::setHeight(double v)
+{
+    if (v < 0)
+        throw InvalidPropertyValue();
+    height_ = v;
+}
+
+double MonthCutOffs_Print::ScaleWidth() const { return std::round(WidthCm * TwipsPerCm); }
+double MonthCutOffs_Print::ScaleHeight() const { return std::round(HeightCm * TwipsPerCm); }
+
+MonthCutOffs_Print::Shape& MonthCutOffs_Print::shape(int month)
+{
+    if (month < 1 || month > 12)
+        throw SubscriptError(QStringLiteral("Shape_%1").arg(month));
+    return shapes_[std::size_t(month)];
+}
+
+QImage MonthCutOffs_Print::picture() const
+{
+    const double px = PictureDpi / 1440.0;  // pixels per twip
+    QImage image(int(std::lround(ScaleWidth() * px)), int(std::lround(ScaleHeight() * px)), QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 0));
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    for (int m = 1; m <= 12; ++m) {
+        const Shape& s = shapes_[std::size_t(m)];
+        painter.fillRect(QRectF(s.Left() * px, s.Top() * px, s.Width() * px, s.Height() * px), QColor(0, 255, 0));
+    }
+    return image;
+}
+
+double monthFullScale(bool percent, int month)
+{
+    if (percent)
+        return 100;
+    // February counts 28 days in every year.
+    return MonthDaysTable(month);
+}
+
+MonthCutOffsTexts monthPageValues(std::int16_t source, const MonthCutOffsTexts* window,
+                                  const MonthDistrubTables* stored)
+{
+    if (source == 0) {
+        if (!window)
+            throw ObjectNotSetError(QStringLiteral("monthly window values"));
+        return *window;
+    }
+    if (!stored)
+        throw ObjectNotSetError(QStringLiteral("monthly operating tables"));
+    MonthCutOffsTexts t;
+    t.percent = stored->MonthDistrub_Control(2) == MonthDistrubTables::Percent;
+    const int unitIndex = t.percent ? 0 : 1;
+    for (int r = 0; r <= 12; ++r)
+        for (int k = 0; k <= 6; ++k)
+            t.TPart[std::size_t(r)][std::size_t(k)] = PlainText(DynamicValue(stored->MonthDistrub_FactorsInd(unitIndex, k, r)));
+    return t;
+}
+
+MonthCutOffsPage::MonthCutOffsPage(PrintEngine& engine) : engine_(engine) {}
+MonthCutOffsPage::~MonthCutOffsPage() = default;
+
+MonthCutOffs_Print& MonthCutOffsPage::printTwin()
+{
+    if (!twin_)
+        twin_ = std::make_unique<MonthCutOffs_Print>();
+    return *twin_;
+}
+
+MonthCutOffs_Print::Shape& MonthCutOffsPage::MonthBarShape(int month, int element)
+{
+    if (element != 0)
+        throw SubscriptError(QStringLiteral("Shape element %1").arg(element));
+    return printTwin().shape(month >= 1 && month <= 11 ? month : 12);
+}
+
+void MonthCutOffsPage::PrintoutMonthCutOffs(std::int16_t source, const SheetHeaderSource& header,
+                                            const MonthCutOffsTexts* window, const MonthDistrubTables* stored)
+{
+    try {
+        drawPage(source, header, window, stored);
+    } catch (const RuntimeError& e) {
+        // The page ends here; the user learns why it is incomplete.
+        engine_.prompt().message(QStringLiteral("Error:") + e.description(), Buttons::Ok, Icon::None,
+                                 QStringLiteral("PRINTOUT MONTHCUTOFFS"));
+    } catch (const std::exception& e) {
+        engine_.prompt().message(QStringLiteral("Error:") + QString::fromLocal8Bit(e.what()), Buttons::Ok, Icon::None,
+                                 QStringLiteral("PRINTOUT MONTHCUTOFFS"));
+    }
+}
+
+void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& header, const MonthCutOffsTexts* window,
+                                const MonthDistrubTables* stored)
+{
+    engine_.ProgressStepCount = 0;
+    PrintBlanketHeader(engine_, header, QStringLiteral("Månadsdrifttider"));
+
+    const MonthCutOffsTexts values = monthPageValues(source, window, stored);
+    const QString unitText = values.percent ? QStringLiteral(" [%]") : QStringLiteral(" [dagar i månaden]");
+    const double fullYear = values.percent ? 1200 : 365;
+    auto value = [&values](int row, int kind) -> const QString& { return values.TPart[std::size_t(row)][std::size_t(kind)]; };
+
+    // Charts.
+    MonthCutOffs_Print& twin = printTwin();
+    for (int k = 0; k <= 6; ++k) {
+        const int offset = k == 0 ? 0 : 1;
+        double sum = 0;
+        for (int m = 1; m <= 12; ++m)
+            sum += RegionalToDouble(value(m, k));
+        const double W = twin.ScaleWidth();
+        const double H = twin.ScaleHeight();
+        if (sum != fullYear) {
+            for (int m = 1; m <= 12; ++m) {
+                MonthCutOffs_Print::Shape& bar = MonthBarShape(m, 0);
+                bar.setLeft((m - 1) * W / 12);
+                bar.setWidth(W / 12);
+                bar.setHeight(RegionalToDouble(value(m, k)) * H / monthFullScale(values.percent, m));
+                bar.setTop(H - bar.Height());
+            }
+        } else {
+            MonthCutOffs_Print::Shape& bar = MonthBarShape(12, 0);
+            bar.setLeft(0);
+            bar.setTop(0);
+            bar.setWidth(W);
+            bar.setHeight(H);
+        }
+        double left = 12;
+        double top = 2.0 * k + 5 + offset;
+        // Each chart has an image slot of its own, so that a preview page shows all seven.
+        std::int16_t slot = std::int16_t(1 + k);
+        double width = 0;
+        double height = 0;
+        engine_.PrintPicture(twin.picture(), MonthCutOffs_Print::WidthCm, MonthCutOffs_Print::HeightCm, left, top,
+                             slot, width, height);
+    }
+
+    // Texts.
+    auto line = [this](const QString& t, double x, double y, double w) {
+        engine_.PrintTextLine(t, x, y, w, 1, 10, false, false, 1, 0);
+    };
+    for (int k = 0; k <= 6; ++k) {
+        const double offset = k == 0 ? 0 : 1;
+        if (k == 0)
+            line(QStringLiteral("Drift för hela byggnaden olika kalendermånader") + unitText, 2, 4.5, 12);
+        if (k == 1)
+            line(QStringLiteral("Drift för olika brukare vid olika kalendermånader") + unitText, 2, 7.5, 12);
+        line(QString::fromUtf8(Caption[k][0]), 2, 2.0 * k + 5.5 + offset, 2);
+        line(QString::fromUtf8(Caption[k][1]), 2, 2.0 * k + 6 + offset, 2);
+        for (int c = 0; c <= 12; ++c) {
+            line(QString::fromUtf8(MonthHeader[c]), 4 + 1.2 * c, 2.0 * k + 5.5 + offset, 1);
+            line(value(c, k), 4 + 1.2 * c, 2.0 * k + 6 + offset, 1);
+        }
+    }
+
+    if (!engine_.prints().preview)
+        PrintDoEvents(100);
+}
+
+}  // namespace kr7

@@ -1,0 +1,96 @@
+// Test set-up shared by the report tests: settings in a temporary folder, a scripted prompt, a print
+// engine with a job started on paper, and reading the recorded page back in page units.
+#pragma once
+
+#include "output/print/print_engine.h"
+
+#include "core/settings/settings_parts.h"
+#include "core/settings/language.h"
+#include "core/settings/printer_prop.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/project/project_model.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7::reports_test {
+
+inline SettingsEnvironment environmentIn(const QString& folder)
+{
+    SettingsEnvironment env;
+    env.programFolder = folder;
+    env.programFile = folder + QStringLiteral("/kr7");
+    env.currentFolder = folder;
+    env.tempFolder = folder;
+    env.userProfile = folder;
+    env.registryFolder = folder + QStringLiteral("/registry");
+    return env;
+}
+
+struct PrintFixture : ::testing::Test {
+    QTemporaryDir folder;
+    SettingsEnvironment env = environmentIn(folder.path());
+    ProgramSettings settings{env};
+    kr7::testing::ScriptedPrompt prompt;
+    PrintEngine engine{settings, prompt};
+    ProjectModel project;
+
+    PrintFixture()
+    {
+        settings.SelectedPrinter = 0;
+        settings.prints().preview = false;
+        for (int i = 0; i < 30; ++i)
+            settings.setBlanketHeaderVisible(i, 0);
+        static const std::pair<int, const char*> texts[] = {
+            {1467, "Klimat"}, {895, "CAV-system"}, {896, "VAV-system"}, {2460, "Vattenburen kyla"},
+            {2436, "Frånluftssystem"}, {3990, "Självdrag"}, {2457, "Inget ventilationssystem"},
+            {2458, "Dim. tilluft "}, {2431, "Version"}, {2470, "Ej ändrad"}};
+        for (const auto& [n, t] : texts)
+            settings.Language().setStrings(n, QString::fromUtf8(t));
+        project.hvac.Kr_Systemval(1) = 0;
+        project.hvac.Kr_Systemval(2) = 0;
+        engine.InitPrint();
+    }
+
+    const std::vector<PageOp>& ops() { return engine.printer().currentPageOps(); }
+
+    // Device units back to page units of the job.
+    QRectF pageRect(const QRectF& device)
+    {
+        PrintSurface& s = engine.printer();
+        const QPointF o = s.toDevice(0, 0);
+        const QPointF u = s.toDevice(1, 1);
+        const double kx = (u.x() - o.x()) * double(settings.prints().Scale_X1);
+        const double ky = (u.y() - o.y()) * double(settings.prints().Scale_Y1);
+        return QRectF((device.left() - o.x()) / kx, (device.top() - o.y()) / ky, device.width() / kx, device.height() / ky);
+    }
+    // The texts printed, in order.
+    QStringList texts()
+    {
+        QStringList t;
+        for (const PageOp& op : ops())
+            if (op.kind == PageOp::Kind::Text)
+                t << op.text;
+        return t;
+    }
+    const PageOp* textOp(const QString& text)
+    {
+        for (const PageOp& op : ops())
+            if (op.kind == PageOp::Kind::Text && op.text == text)
+                return &op;
+        return nullptr;
+    }
+    // The outlines drawn, in page units.
+    std::vector<QRectF> outlines()
+    {
+        std::vector<QRectF> r;
+        for (const PageOp& op : ops())
+            if (op.kind == PageOp::Kind::Box)
+                r.push_back(pageRect(op.rect.normalized()));
+        return r;
+    }
+};
+
+}  // namespace kr7::reports_test
