@@ -246,6 +246,8 @@ TEST_F(DriverTest, AnErrorEndsTheRunWithTheStepUnderWay)
     };
     auto subscript = [](CalcContext&) { throw SubscriptError(QStringLiteral("test")); };
     const std::vector<Case> cases = {
+        // An error on entry is reported the same way instead of escaping to the window that asked.
+        {"entry", [&](DriverHooks& h) { h.CalcSunFactors = subscript; }, "Subscript out of range", ""},
         {"before the first step", [&](DriverHooks& h) { h.PrepareBeforeLoops = [&](CalcContext& c, HeatModelRef&) { subscript(c); }; },
          "Subscript out of range", ""},
         {"climate step", [&](DriverHooks& h) { h.CalcFikClimate = subscript; }, "Subscript out of range", "4"},
