@@ -56,14 +56,15 @@ struct PrintFixture : ::testing::Test {
 
     const std::vector<PageOp>& ops() { return engine.printer().currentPageOps(); }
 
-    // Device units back to page units of the job.
-    QRectF pageRect(const QRectF& device)
+    // Device units back to page units of the job; pictures are placed in the printer's own
+    // centimetres, without the page scale.
+    QRectF pageRect(const QRectF& device, bool scaled = true)
     {
         PrintSurface& s = engine.printer();
         const QPointF o = s.toDevice(0, 0);
         const QPointF u = s.toDevice(1, 1);
-        const double kx = (u.x() - o.x()) * double(settings.prints().Scale_X1);
-        const double ky = (u.y() - o.y()) * double(settings.prints().Scale_Y1);
+        const double kx = (u.x() - o.x()) * (scaled ? double(settings.prints().Scale_X1) : 1.0);
+        const double ky = (u.y() - o.y()) * (scaled ? double(settings.prints().Scale_Y1) : 1.0);
         return QRectF((device.left() - o.x()) / kx, (device.top() - o.y()) / ky, device.width() / kx, device.height() / ky);
     }
     // The texts printed, in order.
