@@ -67,7 +67,6 @@ struct Fixture {
         hooks.CopySchedulesWorkdayToHoliday = [this] { ++scheduleCopies; };
         hooks.openSimpleWindow = [this] { ++simpleOpened; };
         auto w = std::make_unique<HotWater_II_Form>(project.view(), env, texts, prompt, hooks);
-        w->setProperty("noModalTables", true);
         return w;
     }
 };
