@@ -8,7 +8,6 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 
@@ -388,8 +387,13 @@ void MonthCutOffs::Print_Click()
         prompt_.message(texts_.Strings(2762), Buttons::Ok);
         return;
     }
-    QApplication::processEvents();
-    print_->PrintoutMonthCutOffs(tables_);
+    MonthCutOffsTexts values;
+    for (int r = 0; r <= 12; ++r)
+        for (int k = 0; k <= 6; ++k)
+            values.TPart[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
+                TPart_[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)]->text();
+    values.percent = Inputdata_[0]->isChecked();
+    print_->PrintMonthCutOffs(values, tables_);
 }
 
 }  // namespace kr7

@@ -6,6 +6,7 @@
 
 #include "input/schedules/schedule_host.h"
 #include "model/schedules/month_periods.h"
+#include "output/reports/month_cut_offs_page.h"
 
 #include <QWidget>
 
@@ -24,13 +25,18 @@ namespace kr7 {
 class Prompt;
 class Texts;
 
-// Printing of the monthly operating times (the print engine and the printed page).
+// Printing of the monthly operating times (the print engine and the printed page); MonthPrint is the
+// program's own.
 class MonthPrintHooks {
 public:
     virtual ~MonthPrintHooks() = default;
     virtual bool printerInstalled() const { return false; }
-    // Prints the page from the stored tables.
-    virtual void PrintoutMonthCutOffs(const MonthDistrubTables&) {}
+    // Prints the page as one document: the window's values as typed, in the window's unit.
+    virtual void PrintMonthCutOffs(const MonthCutOffsTexts& window, const MonthDistrubTables& stored)
+    {
+        (void)window;
+        (void)stored;
+    }
 };
 
 class MonthCutOffs : public QWidget {
