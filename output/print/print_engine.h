@@ -258,11 +258,12 @@ public:
     // The output target: the preview page while `preview` is set, otherwise the printer.
     PrintSurface& target();
 
-    // Installed printers (at most 513) and the built-in PDF entry, which is always last; PrinterIndex is
-    // the current one. Filled on construction; refillPrinterTable reads the system again.
-    std::vector<QString> PrinterTable;
-    std::int16_t PrinterIndex = 0;
-    void refillPrinterTable();
+    // The printer table: installed printers and the built-in PDF entry, which is always last, so the
+    // table is never empty (at most 513 entries); ActivePrinterIndex is the current one. Filled on
+    // construction; refillPrinterList reads the system again and keeps the current printer by name.
+    std::vector<QString> PrinterList;
+    std::int16_t ActivePrinterIndex = 0;
+    void refillPrinterList();
     // The name of the built-in PDF entry.
     static QString pdfPrinterName();
     // Replaces the printer choice (tests; the default is a small modal list).
@@ -272,8 +273,8 @@ public:
     std::int16_t ProgressStepCount = 0;
     std::int16_t ProgressShown = 0;
     std::int16_t ProgressPageIndex = 0;
-    // True keeps all pages of a printout in one job.
-    std::int16_t KeepAllPages = 0;
+    // True keeps all pages of a printout in one job (on at start-up).
+    std::int16_t KeepAllPages = 1;
     // Placement of a diagram on paper: 1 full page, 2 upper half, 3 lower half.
     float GraphPagePosition = 0.0f;
 
@@ -316,6 +317,7 @@ public:
                         double top, double width, double height);
 
 private:
+    QString languageText(int n) const;
     void choosePrinter();
     void selectPrinterByName(const QString& name);
 

@@ -6,23 +6,22 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QFrame;
 class QLabel;
 
 namespace kr7 {
 
 class PrinterProp;
-class Texts;
+class ProgramSettings;
 
 class PrintView : public QDialog {
     Q_OBJECT
 public:
-    // The dialog reads the print settings afresh through the getter at each activation.
-    PrintView(std::function<PrinterProp&()> prints, QWidget* parent = nullptr);
+    // Creating the dialog runs its activation set-up (it is loaded hidden and shown only when asked).
+    explicit PrintView(ProgramSettings& settings, QWidget* parent = nullptr);
 
-    // The activation set-up: preview off, the progress panel over the whole dialog.
+    // The activation set-up: the window's texts in the current language, preview off, the progress
+    // panel placed over the whole dialog.
     void Form_Activate();
 
     QWidget* gholder = nullptr;
@@ -34,7 +33,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    std::function<PrinterProp&()> prints_;
+    ProgramSettings& settings_;
 };
 
 }  // namespace kr7
