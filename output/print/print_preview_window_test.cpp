@@ -1,0 +1,98 @@
+#include "output/print/print_preview_window.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using namespace kr7::testing;
+
+namespace {
+
+PrintDocument threePages()
+{
+    Printer printer;
+    for (int i = 1; i <= 3; ++i) {
+        if (i > 1)
+            printer.NewPage();
+        printer.CurrentX = 2;
+        printer.CurrentY = 2;
+        printer.Print(QStringLiteral("Sida %1").arg(i));
+        printer.Box(1, 1, 20, 28.7);
+    }
+    printer.EndDoc();
+    return *printer.lastDocument();
+}
+
+struct PreviewFixture : ::testing::Test {
+    QTemporaryDir folder;
+    MapTexts texts{{9731, QStringLiteral("Förhandsgranskning")}, {9734, QStringLiteral("Spara som PDF")},
+                   {9737, QStringLiteral("Sida")}, {9738, QStringLiteral("av")},
+                   {9739, QStringLiteral("PDF-filen kunde inte skrivas.")}};
+    ScriptedPrompt prompt;
+    PrintPreviewWindow window{threePages(), texts, prompt};
+
+    QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QString pageText() { return window.findChild<QLabel*>(QStringLiteral("PageNumber"))->text(); }
+};
+
+TEST_F(PreviewFixture, StepsThroughThePages)
+{
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Förhandsgranskning"));
+    ASSERT_TRUE(button("PreviousPage") && button("NextPage") && button("SavePdf") && button("PrintPages") &&
+                button("CloseButton"));
+    EXPECT_EQ(window.pageIndex(), 0);
+    EXPECT_EQ(pageText(), QStringLiteral("Sida 1 av 3"));
+    EXPECT_FALSE(button("PreviousPage")->isEnabled());
+    button("NextPage")->click();
+    button("NextPage")->click();
+    EXPECT_EQ(window.pageIndex(), 2);
+    EXPECT_EQ(pageText(), QStringLiteral("Sida 3 av 3"));
+    EXPECT_FALSE(button("NextPage")->isEnabled());
+    window.nextPage();  // past the end stays on the last page
+    EXPECT_EQ(window.pageIndex(), 2);
+    button("PreviousPage")->click();
+    EXPECT_EQ(window.pageIndex(), 1);
+    // The page view paints the page (white sheet with ink) without complaint.
+    const QImage shot = window.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    button("CloseButton")->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(PreviewFixture, SavesThePagesAsPdf)
+{
+    const QString path = folder.filePath(QStringLiteral("utskrift"));
+    prompt.file(path);
+    button("SavePdf")->click();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].kind, ScriptedPrompt::Kind::Save);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Spara som PDF"));
+    QFile pdf(path + QStringLiteral(".pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 3);
+}
+
+TEST_F(PreviewFixture, CancelledOrFailedSaveWritesNothing)
+{
+    prompt.file(std::nullopt);
+    EXPECT_FALSE(window.saveAsPdf());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+    prompt.clear();
+    prompt.file(folder.filePath(QStringLiteral("missing/folder/x.pdf")));
+    EXPECT_FALSE(window.saveAsPdf());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("PDF-filen kunde inte skrivas.")));
+}
+
+}  // namespace
