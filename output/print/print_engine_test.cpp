@@ -723,6 +723,14 @@ TEST_F(PrintFixture, PrintDialogActivationSwitchesPreviewOff)
     p().preview = true;
     view.Form_Activate();
     EXPECT_FALSE(p().preview);
+
+    // A hidden print disables the dialog and shows its panel; showing the dialog makes it usable.
+    view.setEnabled(false);
+    view.gholder->show();
+    view.show();
+    EXPECT_TRUE(view.isEnabled());
+    EXPECT_FALSE(view.gholder->isVisible());
+    view.hide();
 }
 
 }  // namespace

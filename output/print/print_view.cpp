@@ -72,6 +72,12 @@ void PrintView::Form_Activate()
 
 bool PrintView::event(QEvent* e)
 {
+    // The monthly print windows disable the dialog and show its progress panel while it is hidden;
+    // when it is shown again it must be usable.
+    if (e->type() == QEvent::Show) {
+        setEnabled(true);
+        gholder->hide();
+    }
     if (e->type() == QEvent::WindowActivate)
         Form_Activate();
     return QDialog::event(e);

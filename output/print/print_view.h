@@ -1,7 +1,8 @@
 // The print dialog `printview`, as far as the print routines need it: the progress panel `gholder`
 // ("Utskrift pågår", "Sida nr" `nowpage` "av totalt" `totpage`, and the shapes `vier`(0..3): 0 and 1
 // the bar of the steps of a page, 2 and 3 the bar of the pages), and the rule that activating the dialog
-// turns preview mode off.
+// turns preview mode off. A print that runs while the dialog is hidden may disable it and show the
+// progress panel; showing the dialog makes it usable again.
 #pragma once
 
 #include <QDialog>
