@@ -9,6 +9,7 @@
 // hooks. A hook left empty is not called, so the driver runs with whatever parts exist.
 #pragma once
 
+#include "engine/driver/climate_step.h"
 #include "model/hotwater/hot_water_environment.h"
 #include "model/schedules/usage_schedules.h"
 
@@ -67,6 +68,9 @@ struct DriverHooks {
     // Step 4: the moving-mean climate step. It fills the climate statistics, among them the class hours and
     // shares of DriverState::hotWaterEnv that the hot-water preparation reads.
     Step CalcFikClimate;
+    // The climate step goes on with the solar-factor range and the month shares; the step calls this
+    // under its own error report.
+    Step SolarRangeAndMonthShares;
     Step MonthCutOffClassStep;    // per-class month factors
     Step SetUseHours;             // use hours and the 20 % / 80 % class thresholds
     Step ClassSetupSteps;         // storage and intake-air step, heat recovery by class
@@ -139,6 +143,8 @@ struct DriverState {
     Array<float, 2> Lv_MonthCutOffFactor;     // (row 0..10, month 0..12); rows 1..6 written
 
     // ---- Steps of the day type ----
+    // The fictitious outdoor-temperature distribution and its statistics (the climate step).
+    ClimateStepTables climateStep;
     // The climate and indoor tables the hot-water model reads, and the table its preparation writes.
     HotWaterEnvironment hotWaterEnv;
     // The usage-schedule figures of the latest day type.

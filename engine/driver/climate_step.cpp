@@ -1,0 +1,522 @@
+#include "engine/driver/climate_step.h"
+
+#include "engine/driver/calc_context.h"
+#include "model/climate/climate_lib.h"
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/fpcheck.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/arithmetic.h"
+#include "core/numbers/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kr7 {
+
+ClimateStepTables::ClimateStepTables()
+    : Kv_ClimateHours({0, 2}, {0, 12}, {-100, 100}),
+      Kv_FikHours({0, 2}, {-100, 100}),
+      Kv_AverageYearFactor({0, 3}, {-100, 100}),
+      Kv_MinTempReal({0, 2}),
+      Kv_MaxTempReal({0, 2}),
+      Kv_MinTempFik({0, 2}),
+      Kv_MaxTempFik({0, 2}),
+      Kv_MinTempAll({0, 0}),
+      Kv_MaxTempAll({0, 0}),
+      Kv_MinClassAll({0, 2}),
+      Kv_MaxClassAll({0, 2}),
+      Kv_MinTempClassReal({0, 2}),
+      Kv_MaxTempClassReal({0, 2}),
+      Kv_MeanOutTemp({0, 2}, {-100, 100}),
+      Kv_FikHoursTotal({0, 2}),
+      Kv_RealHoursTotal({0, 2}),
+      Kv_FikYearFactor({0, 2}),
+      Kv_RealYearFactor({0, 2}),
+      Kv_FikPercent({0, 2}, {-100, 100}),
+      Kv_RealPercent({0, 2}, {-100, 100}),
+      Kv_FikPartOfYear({0, 2}, {-100, 100}),
+      Kv_RealPartOfYear({0, 2}, {-100, 100}),
+      Kv_RealTemp20({0, 2}),
+      Kv_RealTemp80({0, 2})
+{
+    Kv_RealTemp20.fill(-999.0f);
+    Kv_RealTemp80.fill(-999.0f);
+}
+
+HeavinessGroup HeavinessGroupOf(double x)
+{
+    // Each group spans ten rows of the moving-mean extremes, from its upper bound (row q0) to its lower
+    // bound (row q0 + 9).
+    struct Bound {
+        double upper, lower;
+    };
+    static constexpr Bound bounds[] = {{0.2, 0.069}, {0.069, 0.024}, {0.024, 0.0083}, {0.0083, 0.0029}};
+    for (int g = 0; g < 4; ++g) {
+        const Bound& b = bounds[g];
+        if (x > b.lower && x <= b.upper) {
+            HeavinessGroup h;
+            h.j = std::int16_t(g + 1);
+            h.q0 = std::int16_t(10 * g);
+            h.q1 = CInt(h.q0 + 9 * (1 - (x - b.lower) / (b.upper - b.lower)));
+            if (h.q1 < 0)
+                h.q1 = 0;
+            return h;
+        }
+    }
+    return {};
+}
+
+namespace {
+
+constexpr int Lo = -100;
+constexpr int Hi = 100;
+
+std::int16_t toInteger(std::int32_t v)
+{
+    if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+        throw OverflowError();
+    return std::int16_t(v);
+}
+
+class ClimateStep {
+public:
+    explicit ClimateStep(CalcContext& ctx)
+        : ctx_(ctx), t_(ctx.state.climateStep), climate_(ctx.climate), project_(ctx.project)
+    {
+    }
+
+    void run()
+    {
+        try {
+            FloatingPointStage fp;
+            t_.Pv_ClimateStepMarker = -1;
+            t_.FTempI = 0;
+            t_.ClassCounter = 0;
+            phase_ = 0;
+            copyAndClear();
+            const double x = heavinessValue();
+            fp.check();
+            const HeavinessGroup g = HeavinessGroupOf(x);
+            q0_ = g.q0;
+            q1_ = g.q1;
+            if (x > 0.2) {
+                ctx_.prompt.message(text(1337) + Format(x, QStringLiteral("##.###"), ctx_.locale) +
+                                        QStringLiteral(") ") + QLatin1Char('\n') + text(1338) + QLatin1Char('\n') +
+                                        text(1339) + Format(0.2, QStringLiteral("##.###"), ctx_.locale),
+                                    Buttons::Ok, Icon::Question, text(1340));
+                copyColumn(1);
+            } else if (g.j == 0) {
+                copyColumn(5);
+            } else {
+                if (g.j == 1)
+                    ctx_.prompt.message(text(1341) + Format(x, QStringLiteral("##.###"), ctx_.locale) +
+                                            QLatin1Char(')') + QLatin1Char('\n') + text(1342) + QLatin1Char('\n') +
+                                            text(1343),
+                                        Buttons::Ok, Icon::Information, text(1340));
+                t_.Kv_HeavinessRow = g.q1;
+                for (std::int16_t p = 1; p <= 2; ++p) {
+                    t_.Pv_ClimateStepMarker = p;
+                    rescale(p, g);
+                    fp.check();
+                }
+            }
+            // The project's corrections of the climate apply to every building, the very light and the
+            // very heavy ones included.
+            averageYear();
+            fp.check();
+            specialClimate();
+            fp.check();
+
+            t_.Pv_ClimateStepMarker = 56;
+            phase_ = 1;
+            temperaturesPresent();
+            t_.Pv_ClimateStepMarker = 57;
+            presetMeanOutTemp();
+            totals();
+            fp.check();
+            t_.Pv_ClimateStepMarker = 58;
+            percentages();
+            fp.check();
+            t_.Pv_ClimateStepMarker = 60;
+            meanOutTemps();
+            fp.check();
+            hotWaterTables();
+
+            // What the step goes on with: the solar-factor range and the month shares.
+            if (ctx_.hooks.SolarRangeAndMonthShares) {
+                ctx_.hooks.SolarRangeAndMonthShares(ctx_);
+                fp.check();
+            }
+        } catch (const RuntimeError& e) {
+            report(e.description());
+        } catch (const std::exception& e) {
+            report(QString::fromUtf8(e.what()));
+        }
+    }
+
+private:
+    QString text(int n) const { return ctx_.texts.Strings(n); }
+    QString plain(const DynamicValue& v) const { return PlainText(v, ctx_.locale); }
+
+    void copyAndClear()
+    {
+        for (int k = Lo; k <= Hi; ++k) {
+            t_.Kv_FikHours(1, k) = 0;
+            t_.Kv_FikHours(2, k) = 0;
+            for (int p = 1; p <= 2; ++p)
+                for (int c = 0; c <= 12; ++c)
+                    t_.Kv_ClimateHours(p, c, k) = climate_.Kv_ClassHours(p, c, k);
+        }
+    }
+
+    double heavinessValue() const
+    {
+        const auto& b = project_.building;
+        // Areas and heaviness values are Singles; the fixed value of windows and doors is a Double.
+        float weighted = b.Kr_Roof(1) * (b.Kr_Roof(0) - b.Kr_Roof(3));
+        float windows = b.Kr_Roof(3);
+        float doors = 0;
+        float area = b.Kr_Roof(0);
+        for (int f = 0; f <= 3; ++f) {
+            const float net = b.Kr_Wall(f, 0) - b.Kr_Window(f, 0) - b.Kr_PortArea(f);
+            weighted += b.Kr_Wall(f, 1) * net;
+            windows += b.Kr_Window(f, 0);
+            doors += b.Kr_PortArea(f);
+            area += b.Kr_Wall(f, 0);
+        }
+        return (double(weighted) + 0.069 * windows + 0.069 * doors) / double(area);
+    }
+
+    void copyColumn(int column)
+    {
+        for (int p = 1; p <= 2; ++p)
+            for (int k = Lo; k <= Hi; ++k)
+                t_.Kv_FikHours(p, k) = t_.Kv_ClimateHours(p, column, k);
+    }
+
+    void warn(int textNumber, std::int16_t p)
+    {
+        ctx_.prompt.message(text(textNumber) + plain(p), Buttons::Ok, Icon::Exclamation, text(1349));
+    }
+
+    // The moving mean of row q1 reaches less far than that of the group's first row q0: the column's
+    // classes are drawn together around 0 °C by the ratio of the extremes, then scaled back to the
+    // column's total hours.
+    void rescale(std::int16_t p, const HeavinessGroup& g)
+    {
+        const auto& E = climate_.Kv_DurationCurves;
+        double S = 0;
+        for (int k = Lo; k <= Hi; ++k)
+            S += t_.Kv_ClimateHours(p, g.j, k);
+        for (int k = Lo; k <= Hi; ++k)
+            t_.Kv_FikHours(p, k) = 0;
+
+        // Warm side, from the warm end down to 0 °C: where several classes meet, the lowest stays.
+        if (E(p - 1, g.q0) != 0)
+            r_ = E(p - 1, g.q1) / E(p - 1, g.q0);
+        else
+            warn(1348, p);
+        for (int k = int(Int(2.0f * E(p - 1, g.q0))); k >= 0; --k)
+            t_.Kv_FikHours(p, int(Fix(double(r_ * float(k)) + 0.5))) = t_.Kv_ClimateHours(p, g.j, k);
+
+        // Cold side, from the cold end up to -0.5 °C: where several classes meet, the highest stays.
+        if (E(p + 1, g.q0) != 0)
+            r_ = E(p + 1, g.q1) / E(p + 1, g.q0);
+        else
+            warn(1350, p);
+        for (int k = int(Int(2.0f * E(p + 1, g.q0))); k <= -1; ++k)
+            t_.Kv_FikHours(p, int(Fix(double(r_ * float(k)) - 0.5))) = t_.Kv_ClimateHours(p, g.j, k);
+
+        double N = 0;
+        for (int k = Lo; k <= Hi; ++k)
+            N += t_.Kv_FikHours(p, k);
+        if (N != 0)
+            factor_ = S / N;
+        else
+            warn(1350, p);
+        for (int k = Lo; k <= Hi; ++k)
+            t_.Kv_FikHours(p, k) = float(factor_ * t_.Kv_FikHours(p, k));
+    }
+
+    void averageYear()
+    {
+        if (project_.kr.kr_Korr_officiell != 1)
+            return;
+        ClimateLibClass::CreateTempFactor_AverageYear(project_.kr.kr_Korr_officiell_value, t_.Kv_FikHours,
+                                                      t_.Kv_ClimateHours, t_.Kv_AverageYearFactor);
+        const auto& F = t_.Kv_AverageYearFactor;
+        for (int p = 1; p <= 2; ++p)
+            for (int k = Lo; k <= Hi; ++k) {
+                t_.Kv_FikHours(p, k) = F(p - 1, k) * t_.Kv_FikHours(p, k);
+                t_.Kv_ClimateHours(p, 1, k) = CInt(double(float(t_.Kv_ClimateHours(p, 1, k)) * F(p + 1, k)));
+            }
+    }
+
+    // Moves both distributions by the project's temperature shift. Classes moved beyond an end pile up in
+    // the end class, so the hours of the year stay whole; classes left behind at the other end are empty.
+    void specialClimate()
+    {
+        if (project_.hvac.Kr_SpecialInairI(1, 4) != 1)
+            return;
+        const double twice = Int(2.0f * project_.hvac.Kr_SpecialInairV(1, 12));
+        if (!(std::fabs(twice) <= 32767))
+            throw OverflowError();
+        const int s = int(twice);
+        if (s == 0)
+            return;
+        for (int p = 1; p <= 2; ++p) {
+            Array<double, 1> fik({Lo, Hi});
+            Array<std::int32_t, 1> hours({Lo, Hi});
+            for (int k = Lo; k <= Hi; ++k) {
+                const int t = std::clamp(k + s, Lo, Hi);
+                fik(t) += t_.Kv_FikHours(p, k);
+                hours(t) += t_.Kv_ClimateHours(p, 1, k);
+            }
+            for (int k = Lo; k <= Hi; ++k) {
+                t_.Kv_FikHours(p, k) = float(fik(k));
+                t_.Kv_ClimateHours(p, 1, k) = toInteger(hours(k));
+            }
+        }
+    }
+
+    // The lowest and the highest class with hours: an empty distribution gives 50 and -50 °C.
+    template <typename HoursOf>
+    static void ends(HoursOf hours, float& lowest, float& highest)
+    {
+        int c = Lo;
+        while (c < Hi && hours(c) == 0)
+            ++c;
+        lowest = float(c) / 2;
+        c = Hi;
+        while (c > Lo && hours(c) == 0)
+            --c;
+        highest = float(c) / 2;
+    }
+
+    void temperaturesPresent()
+    {
+        for (int p = 1; p <= 2; ++p) {
+            ends([&](int c) { return float(t_.Kv_ClimateHours(p, 1, c)); }, t_.Kv_MinTempReal(p),
+                 t_.Kv_MaxTempReal(p));
+            ends([&](int c) { return t_.Kv_FikHours(p, c); }, t_.Kv_MinTempFik(p), t_.Kv_MaxTempFik(p));
+        }
+        auto whole = [](Array<float, 1>& lo, Array<float, 1>& hi) {
+            lo(0) = lo(2);
+            if (lo(1) < lo(0))
+                lo(0) = lo(1);
+            hi(0) = hi(1);
+            if (hi(2) > hi(0))
+                hi(0) = hi(2);
+        };
+        whole(t_.Kv_MinTempFik, t_.Kv_MaxTempFik);
+        whole(t_.Kv_MinTempReal, t_.Kv_MaxTempReal);
+        t_.Kv_MinTempAll(0) = t_.Kv_MinTempReal(0);
+        if (t_.Kv_MinTempFik(0) < t_.Kv_MinTempAll(0))
+            t_.Kv_MinTempAll(0) = t_.Kv_MinTempFik(0);
+        t_.Kv_MaxTempAll(0) = t_.Kv_MaxTempReal(0);
+        if (t_.Kv_MaxTempFik(0) > t_.Kv_MaxTempAll(0))
+            t_.Kv_MaxTempAll(0) = t_.Kv_MaxTempFik(0);
+
+        auto cls = [](float temp) { return CInt(2.0 * temp); };
+        t_.Kv_MinClassAll(0) = cls(t_.Kv_MinTempAll(0));
+        t_.Kv_MaxClassAll(0) = cls(t_.Kv_MaxTempAll(0));
+        for (int p = 1; p <= 2; ++p) {
+            t_.Kv_MinClassAll(p) = cls(t_.Kv_MinTempReal(p));
+            t_.Kv_MaxClassAll(p) = cls(t_.Kv_MaxTempReal(p));
+        }
+        for (int p = 0; p <= 2; ++p) {
+            t_.Kv_MinTempClassReal(p) = cls(t_.Kv_MinTempReal(p));
+            t_.Kv_MaxTempClassReal(p) = cls(t_.Kv_MaxTempReal(p));
+            ctx_.state.Kv_MinTempClass(p) = cls(t_.Kv_MinTempFik(p));
+            ctx_.state.Kv_MaxTempClass(p) = cls(t_.Kv_MaxTempFik(p));
+        }
+    }
+
+    void presetMeanOutTemp()
+    {
+        for (int p = 1; p <= 2; ++p) {
+            for (int k = Lo; k <= 20; ++k)
+                t_.Kv_MeanOutTemp(p, k) = t_.Kv_MinTempReal(p);
+            for (int k = 20; k <= Hi; ++k)
+                t_.Kv_MeanOutTemp(p, k) = t_.Kv_MaxTempReal(p);
+        }
+    }
+
+    void totals()
+    {
+        const int lower = int(MaxOf(t_.Kv_MinClassAll(0) - 1, Lo));
+        const int upper = int(MinOf(t_.Kv_MaxClassAll(0) + 1, Hi));
+        t_.Kv_FikHoursTotal.fill(0);
+        t_.Kv_RealHoursTotal.fill(0);
+        for (int p = 1; p <= 2; ++p)
+            for (int k = lower; k <= upper; ++k) {
+                t_.ClassCounter = std::int16_t(k);
+                t_.Kv_FikHoursTotal(p) += t_.Kv_FikHours(p, k);
+                t_.Kv_RealHoursTotal(p) += float(t_.Kv_ClimateHours(p, 1, k));
+            }
+        t_.Kv_FikYearFactor(1) = 3650 / t_.Kv_FikHoursTotal(1);
+        t_.Kv_FikYearFactor(2) = 5110 / t_.Kv_FikHoursTotal(2);
+        t_.Kv_RealYearFactor(1) = 3650 / t_.Kv_RealHoursTotal(1);
+        t_.Kv_RealYearFactor(2) = 5110 / t_.Kv_RealHoursTotal(2);
+    }
+
+    // The running sum C of a part passes `level` within class k: the crossing is interpolated within the
+    // class, which covers the temperatures from k/2 - 0.5 to k/2.
+    static void crossing(float& temp, float level, int k, float C, float previous)
+    {
+        if (C > level && temp == -999.0f)
+            temp = float(k / 2.0 - ((C - level) / (C - previous)) / 2);
+    }
+
+    void percentages()
+    {
+        auto& fikHours = t_.Kv_FikHours;
+        auto& hours = t_.Kv_ClimateHours;
+        for (int p = 0; p <= 2; ++p) {
+            for (int k = Lo; k <= Hi; ++k) {
+                const float cumulative = k < 20 ? 0.0f : 100.0f;
+                t_.Kv_FikPartOfYear(p, k) = cumulative;
+                t_.Kv_RealPartOfYear(p, k) = cumulative;
+                t_.Kv_FikPercent(p, k) = 0;
+                t_.Kv_RealPercent(p, k) = 0;
+            }
+            t_.Kv_RealTemp20(p) = -999;
+            t_.Kv_RealTemp80(p) = -999;
+        }
+        project_.kv.Kv_Temp20.fill(-999);
+        project_.kv.Kv_Temp80.fill(-999);
+        // The whole day is formed anew for the classes of the range; outside it no hours remain from an
+        // earlier climate.
+        for (int k = Lo; k <= Hi; ++k) {
+            fikHours(0, k) = 0;
+            hours(0, 1, k) = 0;
+        }
+
+        float fikSum[3] = {0, 0, 0};
+        float realSum[3] = {0, 0, 0};
+        // The cumulative value of the class below: the preset for the first class of the range.
+        auto below = [](const Array<float, 2>& cumulative, int p, int k) {
+            return k - 1 >= Lo ? cumulative(p, k - 1) : 0.0f;
+        };
+        t_.Pv_ClimateStepMarker = 59;
+        for (int k = t_.Kv_MinClassAll(0); k <= t_.Kv_MaxClassAll(0); ++k) {
+            t_.ClassCounter = std::int16_t(k);
+            fikHours(0, k) = fikHours(2, k) + fikHours(1, k);
+            t_.Kv_FikPercent(0, k) = fikHours(0, k) / 87.6f;
+            for (int p = 0; p <= 2; ++p) {
+                if (p > 0)
+                    t_.Kv_FikPercent(p, k) = fikHours(p, k) / t_.Kv_FikHoursTotal(p) * 100;
+                fikSum[p] += t_.Kv_FikPercent(p, k);
+                t_.Kv_FikPartOfYear(p, k) = fikSum[p];
+                const float previous = below(t_.Kv_FikPartOfYear, p, k);
+                crossing(project_.kv.Kv_Temp20(p), 20, k, fikSum[p], previous);
+                crossing(project_.kv.Kv_Temp80(p), 80, k, fikSum[p], previous);
+            }
+            hours(0, 1, k) = toInteger(std::int32_t(hours(2, 1, k)) + hours(1, 1, k));
+            for (int p = 0; p <= 2; ++p) {
+                t_.Kv_RealPercent(p, k) = p == 0 ? float(hours(0, 1, k)) / 87.6f
+                                                 : float(hours(p, 1, k)) / t_.Kv_RealHoursTotal(p) * 100;
+                realSum[p] += t_.Kv_RealPercent(p, k);
+                t_.Kv_RealPartOfYear(p, k) = realSum[p];
+                const float previous = below(t_.Kv_RealPartOfYear, p, k);
+                crossing(t_.Kv_RealTemp20(p), 20, k, realSum[p], previous);
+                crossing(t_.Kv_RealTemp80(p), 80, k, realSum[p], previous);
+            }
+        }
+    }
+
+    // The real classes are handed out to the fictitious classes in the order of their cumulative
+    // percentages, the coldest real hours to the coldest fictitious class; each fictitious class gets the
+    // mean temperature of the real hours it received.
+    void meanOutTemps()
+    {
+        const auto& state = ctx_.state;
+        for (int p = 1; p <= 2; ++p) {
+            float A = 0, W = 0, C = 0;
+            int r = t_.Kv_MinClassAll(0);
+            for (int f = state.Kv_MinTempClass(0); f <= state.Kv_MaxTempClass(0); ++f) {
+                t_.FTempI = std::int16_t(f);
+                while (A < 100 && r < 100 && C < t_.Kv_FikPartOfYear(p, f)) {
+                    const float q = t_.Kv_RealPercent(p, r);
+                    A += q;
+                    C += q;
+                    W += float(r) * q;
+                    ++r;
+                }
+                const float F = t_.Kv_FikPercent(p, f);
+                if (F > 0) {
+                    const float o = A - F;
+                    W -= float(r - 1) * o;
+                    t_.Kv_MeanOutTemp(p, f) = (W / F) / 2;
+                    A = o;
+                    W = float(r - 1) * o;
+                } else {
+                    t_.Kv_MeanOutTemp(p, f) = t_.Kv_MeanOutTemp(p, f - 1);
+                }
+            }
+            t_.Kv_MeanOutTemp(p, state.Kv_MaxTempClass(0)) = float(t_.Kv_MaxClassAll(0)) / 2;
+            t_.Pv_ClimateStepMarker = 61;
+        }
+    }
+
+    // The hot-water model weights its classes with the fictitious hours, as the case loops do, and reads
+    // the real distribution's shares; its summer and winter limits follow from those shares when the
+    // driver prepares it.
+    void hotWaterTables()
+    {
+        HotWaterEnvironment& env = ctx_.state.hotWaterEnv;
+        for (int p = 0; p <= 2; ++p)
+            for (int k = Lo; k <= Hi; ++k) {
+                env.TempClassHours(p, k) = t_.Kv_FikHours(p, k);
+                env.ClimateCumulativeShare(p, k) = t_.Kv_RealPartOfYear(p, k);
+                env.ClimateClassShare(p, k) = t_.Kv_RealPercent(p, k);
+            }
+        env.ClimateLowestClass = t_.Kv_MinClassAll(0);
+        env.ClimateHighestClass = t_.Kv_MaxClassAll(0);
+    }
+
+    void report(const QString& description)
+    {
+        clearFloatingPointFaults();
+        DriverState& s = ctx_.state;
+        if (s.Pl_MeanErrShown != 0)
+            return;
+        const QString marker = plain(t_.Pv_ClimateStepMarker);
+        if (phase_ == 0) {
+            ctx_.prompt.message(description + QStringLiteral(" in loop Pv_DayPart ") + marker +
+                                    QStringLiteral(" q0=") + plain(q0_) + QStringLiteral(" q1=") + plain(q1_) +
+                                    text(1354) + plain(r_),
+                                Buttons::Ok, Icon::Exclamation, text(1349));
+        } else {
+            const int i = t_.ClassCounter;
+            const QString hours = i >= Lo && i <= Hi ? plain(t_.Kv_FikHours(1, i)) : QString();
+            ctx_.prompt.message(description + QLatin1Char('\n') + QStringLiteral(" in loop Pv_DayPart ") + marker +
+                                    QStringLiteral(" MTempI = ") + QStringLiteral(" FTempI = ") + plain(t_.FTempI) +
+                                    text(1357) + hours,
+                                Buttons::Ok, Icon::Exclamation, text(1358));
+        }
+        s.Pl_MeanErrShown = -1;
+    }
+
+    CalcContext& ctx_;
+    ClimateStepTables& t_;
+    const ClimateTables& climate_;
+    ProjectModel& project_;
+    int phase_ = 0;
+    std::int16_t q0_ = 0;
+    std::int16_t q1_ = 0;
+    float r_ = 0;
+    double factor_ = 0;
+};
+
+}  // namespace
+
+void CalcFikClimate(CalcContext& ctx) { ClimateStep(ctx).run(); }
+
+}  // namespace kr7

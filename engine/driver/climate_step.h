@@ -1,0 +1,83 @@
+// The moving-mean climate step of a calculation run. A heavy building follows a moving mean of the outdoor
+// temperature rather than the hourly value, and a longer mean gives a narrower distribution. The step
+// finds how heavy the envelope is and rescales the climate's smoothed class hours into the fictitious
+// distribution Kv_FikHours (hours per half-degree class of the moving mean), for the day part and the night
+// part. It then derives the statistics the rest of the run reads: temperature and class ranges, totals and
+// year factors, per-class and cumulative percentages with their 20 % and 80 % crossings, and the mean real
+// temperature that each fictitious class stands for. At its end it hands the hot-water model its climate
+// tables (DriverState::hotWaterEnv).
+//
+// Classes run from -100 to 100, class k standing for k/2 °C. Part index p: 1 the day part (3650 hours a
+// year), 2 the night part (5110 hours), 0 the whole day.
+#pragma once
+
+#include "core/base/array.h"
+
+#include <cstdint>
+
+namespace kr7 {
+
+struct CalcContext;
+
+// The tables the climate step writes, kept in the driver's state between runs. The step rebuilds them from
+// the climate tables on every call, so nothing accumulates from one run to the next.
+struct ClimateStepTables {
+    ClimateStepTables();
+
+    // Working copy of the climate's class hours (part 0..2, column 0..12, class); column 1 the hourly
+    // distribution, after the average-year factors and the temperature shift of the project.
+    Array<std::int16_t, 3> Kv_ClimateHours;
+    // Fictitious distribution (part 0..2, class): hours per class of the moving mean.
+    Array<float, 2> Kv_FikHours;
+    // The heaviness row of the last call that fell inside the four groups (read by the result views).
+    std::int16_t Kv_HeavinessRow = 0;
+    // Average-year factors (0..3, class): rows 0 and 1 scale the fictitious hours of parts 1 and 2,
+    // rows 2 and 3 the hourly column of parts 1 and 2.
+    Array<float, 2> Kv_AverageYearFactor;
+
+    // Lowest and highest temperatures with hours (part 0..2), °C.
+    Array<float, 1> Kv_MinTempReal, Kv_MaxTempReal;
+    Array<float, 1> Kv_MinTempFik, Kv_MaxTempFik;
+    // The lower and the higher of the real and the fictitious ends (element 0).
+    Array<float, 1> Kv_MinTempAll, Kv_MaxTempAll;
+    // Element 0: classes of Kv_MinTempAll/Kv_MaxTempAll; 1 and 2: classes of the real ends of the part.
+    Array<std::int16_t, 1> Kv_MinClassAll, Kv_MaxClassAll;
+    // Classes of the real ends (part 0..2). The classes of the fictitious ends are DriverState's
+    // Kv_MinTempClass and Kv_MaxTempClass.
+    Array<std::int16_t, 1> Kv_MinTempClassReal, Kv_MaxTempClassReal;
+    // Parts 1 and 2: mean real outdoor temperature of the hours a fictitious class stands for (part, class).
+    Array<float, 2> Kv_MeanOutTemp;
+    // Parts 1 and 2: hour sums over the class range; element 0 is 0.
+    Array<float, 1> Kv_FikHoursTotal, Kv_RealHoursTotal;
+    // 3650 (part 1) and 5110 (part 2) divided by the part's total.
+    Array<float, 1> Kv_FikYearFactor, Kv_RealYearFactor;
+    // Percent of the part's hours in the class; part 0 in percent of 8760 hours (part, class).
+    Array<float, 2> Kv_FikPercent, Kv_RealPercent;
+    // Cumulative percent up to and including the class (part, class).
+    Array<float, 2> Kv_FikPartOfYear, Kv_RealPartOfYear;
+    // Temperatures at which the real cumulative percentage passes 20 % and 80 % (part 0..2); -999 while
+    // it has not. The fictitious crossings are the project's Kv_Temp20 and Kv_Temp80.
+    Array<float, 1> Kv_RealTemp20, Kv_RealTemp80;
+
+    // Working values named by the step's error report: the progress marker (the part 1..2 while the
+    // distribution is rescaled, a stage number from 56 on afterwards), the fictitious class under way and
+    // the class counter of the statistics loops. The continuation hook sets them as it goes.
+    std::int16_t Pv_ClimateStepMarker = -1;
+    std::int16_t FTempI = 0;
+    std::int16_t ClassCounter = 0;
+};
+
+// How heavy the envelope is: the area-weighted heaviness value of roof and facades, windows and doors
+// counting 0.069. Small values mean a heavy construction.
+struct HeavinessGroup {
+    std::int16_t j = 0;   // 1..4; 0 when the value lies outside the groups
+    std::int16_t q0 = 0;  // the group's first row of the moving-mean extremes
+    std::int16_t q1 = 0;  // the interpolated row
+};
+HeavinessGroup HeavinessGroupOf(double x);
+
+// The whole step, for DriverHooks::CalcFikClimate. It traps every run-time error of its own and of the
+// continuation hook (DriverHooks::SolarRangeAndMonthShares) and reports the first one of a run.
+void CalcFikClimate(CalcContext& ctx);
+
+}  // namespace kr7
