@@ -84,6 +84,16 @@ std::int16_t toInteger(std::int32_t v)
     return std::int16_t(v);
 }
 
+// Twice a temperature rounded down: the class an end of the moving mean starts its loop at, or a shift in
+// classes. Beyond an Integer it is an overflow.
+int endClass(float extreme)
+{
+    const double k = Int(2.0f * extreme);
+    if (!(std::fabs(k) <= 32767))
+        throw OverflowError();
+    return int(k);
+}
+
 class ClimateStep {
 public:
     explicit ClimateStep(CalcContext& ctx)
@@ -222,7 +232,7 @@ private:
             r_ = E(p - 1, g.q1) / E(p - 1, g.q0);
         else
             warn(1348, p);
-        for (int k = int(Int(2.0f * E(p - 1, g.q0))); k >= 0; --k)
+        for (int k = endClass(E(p - 1, g.q0)); k >= 0; --k)
             t_.Kv_FikHours(p, int(Fix(double(r_ * float(k)) + 0.5))) = t_.Kv_ClimateHours(p, g.j, k);
 
         // Cold side, from the cold end up to -0.5 °C: where several classes meet, the highest stays.
@@ -230,7 +240,7 @@ private:
             r_ = E(p + 1, g.q1) / E(p + 1, g.q0);
         else
             warn(1350, p);
-        for (int k = int(Int(2.0f * E(p + 1, g.q0))); k <= -1; ++k)
+        for (int k = endClass(E(p + 1, g.q0)); k <= -1; ++k)
             t_.Kv_FikHours(p, int(Fix(double(r_ * float(k)) - 0.5))) = t_.Kv_ClimateHours(p, g.j, k);
 
         double N = 0;
@@ -264,10 +274,7 @@ private:
     {
         if (project_.hvac.Kr_SpecialInairI(1, 4) != 1)
             return;
-        const double twice = Int(2.0f * project_.hvac.Kr_SpecialInairV(1, 12));
-        if (!(std::fabs(twice) <= 32767))
-            throw OverflowError();
-        const int s = int(twice);
+        const int s = endClass(project_.hvac.Kr_SpecialInairV(1, 12));
         if (s == 0)
             return;
         for (int p = 1; p <= 2; ++p) {

@@ -193,6 +193,28 @@ TEST_F(RescaleTest, ClassesAreDrawnTowardsZeroByTheRatioOfTheExtremesAndKeepTheC
     EXPECT_NEAR(sum, 108, 1e-3);
 }
 
+TEST_F(RescaleTest, ALightBuildingIsToldSoBeforeTheRescaling)
+{
+    roofOnly(0.1f);
+    auto& E = climate.Kv_DurationCurves;
+    for (int col = 0; col <= 3; ++col) {
+        E(col, 0) = col < 2 ? 10.0f : -10.0f;
+        E(col, 7) = col < 2 ? 9.0f : -9.0f;
+    }
+    column2(1, 0, 10);
+    climate.Kv_ClassHours(1, 1, 0) = 10;
+    climate.Kv_ClassHours(2, 1, 0) = 10;
+    column2(2, 0, 10);
+    run();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    const auto& m = prompt.shown()[0];
+    EXPECT_EQ(m.text, QStringLiteral("T1341.1)\nT1342\nT1343"));
+    EXPECT_EQ(m.title, QStringLiteral("T1340"));
+    EXPECT_EQ(m.icon, Icon::Information);
+    EXPECT_EQ(t.Kv_HeavinessRow, 7);
+    EXPECT_FLOAT_EQ(t.Kv_FikHours(1, 0), 10);
+}
+
 TEST_F(RescaleTest, AMissingWarmEndWarnsAndTheStepGoesOn)
 {
     climate.Kv_DurationCurves(0, 10) = 0;
@@ -384,6 +406,26 @@ TEST_F(ClimateStepTest, ARunTimeErrorIsReportedOnceAndEndsTheStep)
         run();
         EXPECT_EQ(prompt.shown().size(), 1u);
     }
+}
+
+TEST_F(ClimateStepTest, ADriverRunShowsTheStepsErrorOnceAndGoesOn)
+{
+    project.kr.KR_TimePart(1) = 5;
+    project.kr.KR_TimePart(2) = 2;
+    project.hvac.Kr_Systemval.fill(1);
+    // Two day types; a climate without hours divides by a zero total in both.
+    project.kr.USERDAY = 1;
+    veryHeavy();
+    ctx.hooks.CalcFikClimate = CalcFikClimate;
+    std::vector<std::int16_t> dayTypes;
+    ctx.hooks.Sol4 = [&](CalcContext& c) { dayTypes.push_back(c.USERDAY_I); };
+    HeatModelRef heat;
+    for (int runs = 1; runs <= 2; ++runs) {
+        RunCalculation(heat, ctx);
+        ASSERT_EQ(prompt.shown().size(), std::size_t(runs));
+        EXPECT_EQ(prompt.shown().back().title, QStringLiteral("T1358"));
+    }
+    EXPECT_EQ(dayTypes, (std::vector<std::int16_t>{1, 2, 1, 2}));
 }
 
 // A whole run of the driver on the shipped Stockholm climate.
