@@ -415,7 +415,7 @@ private:
         for (int k = t_.Kv_MinClassAll(0); k <= t_.Kv_MaxClassAll(0); ++k) {
             t_.ClassCounter = std::int16_t(k);
             fikHours(0, k) = fikHours(2, k) + fikHours(1, k);
-            t_.Kv_FikPercent(0, k) = fikHours(0, k) / 87.6f;
+            t_.Kv_FikPercent(0, k) = float(fikHours(0, k) / 87.6);
             for (int p = 0; p <= 2; ++p) {
                 if (p > 0)
                     t_.Kv_FikPercent(p, k) = fikHours(p, k) / t_.Kv_FikHoursTotal(p) * 100;
@@ -427,7 +427,7 @@ private:
             }
             hours(0, 1, k) = toInteger(std::int32_t(hours(2, 1, k)) + hours(1, 1, k));
             for (int p = 0; p <= 2; ++p) {
-                t_.Kv_RealPercent(p, k) = p == 0 ? float(hours(0, 1, k)) / 87.6f
+                t_.Kv_RealPercent(p, k) = p == 0 ? float(hours(0, 1, k) / 87.6)
                                                  : float(hours(p, 1, k)) / t_.Kv_RealHoursTotal(p) * 100;
                 realSum[p] += t_.Kv_RealPercent(p, k);
                 t_.Kv_RealPartOfYear(p, k) = realSum[p];
