@@ -13,6 +13,7 @@
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
+#include "engine/driver/driver.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/hotwater/hot_water_ben.h"
 #include "input/hotwater/hot_water_form.h"
@@ -24,6 +25,7 @@
 #include "input/schedules/main_menu_entries.h"
 #include "input/schedules/main_module_host.h"
 #include "input/schedules/month_cut_offs.h"
+#include "input/schedules/month_print.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "model/climate/climate_class.h"
@@ -35,8 +37,11 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
+#include "project/file/run_backups.h"
 #include "project/services/project_services.h"
 #include "results/window/res.h"
 
@@ -185,6 +190,9 @@ Application::~Application()
     perList_.reset();
     monthCutOffs_.reset();
     scheduleEditor_.reset();
+    printPreview_.reset();
+    monthPrint_.reset();
+    printEngine_.reset();
     res_.reset();
     if (mainWindow_)
         mainWindow_->setMainModule(nullptr);
@@ -289,6 +297,8 @@ void Application::makeProgramObjects()
         modelToActive();
         module_->AktivateProj(1, true);
     };
+    driverState_ = std::make_unique<DriverState>();
+    module_->hooks.calculate = [this] { calculate(); };
     module_->hooks.SaveProject = [this] { return saveProjectFile(); };
     module_->hooks.WriteArchFile = [this](const QString& path) {
         activeToModel();
@@ -303,6 +313,27 @@ void Application::makeProgramObjects()
     mainWindow_->addResultsWindow(res_.get());
     mainWindow_->endProgram = [this] { endProgram(); };
     mainWindow_->closing = [this] { return mainWindowClosing(); };
+
+    printEngine_ = std::make_unique<PrintEngine>(*settings_, *prompt_, mainWindow_.get());
+    printEngine_->printer().setSink([this](const PrintDocument& document) {
+        // Every ended job shows its pages; from there they are saved as PDF or sent to a printer.
+        printPreview_ = std::make_unique<PrintPreviewWindow>(document, settings_->Language(), *prompt_,
+                                                             mainWindow_.get());
+        printPreview_->setWindowFlag(Qt::Window);
+        printPreview_->show();
+    });
+    monthPrint_ = std::make_unique<MonthPrint>(*printEngine_, [this] {
+        SheetHeaderSource source;
+        source.project = project_.get();
+        source.USERDAY_I = state_.USERDAY_I;
+        source.ClimateName = climate_->Name;
+        if (module_->hooks.installationIdentity) {
+            const UserIdentity user = module_->hooks.installationIdentity();
+            source.UserName = user.Ps_ChangeUser;
+            source.UserNumber = user.Pl_ChangeUserNr;
+        }
+        return source;
+    });
     installMenus();
 }
 
@@ -423,7 +454,7 @@ MonthCutOffs& Application::monthCutOffs()
 {
     if (!monthCutOffs_)
         monthCutOffs_ = std::make_unique<MonthCutOffs>(*prompt_, settings_->Language(), *monthHost_, monthTables_,
-                                                       nullptr);
+                                                       monthPrint_.get());
     return *monthCutOffs_;
 }
 
@@ -531,6 +562,30 @@ void Application::openTestFunctionForm()
     TestFunctionForm& w = testFunctionForm();
     w.show();
     w.raise();
+}
+
+void Application::calculate()
+{
+    CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *driverState_, state_.USERDAY_I,
+                    *prompt_, settings_->Language());
+    ctx.endRequested = [this] { return endRequested_; };
+    ctx.hooks.MousePointer = [this](std::int16_t pointer) {
+        if (!mainWindow_)
+            return;
+        if (pointer == 11)
+            mainWindow_->setCursor(Qt::WaitCursor);
+        else
+            mainWindow_->unsetCursor();
+    };
+    ctx.hooks.BackupProjectFiles = [this] {
+        // The backup carries the name of the action that started the run.
+        activeToModel();
+        project_->file.Ps_ActionText = activeProject_.BackupTag;
+        BackupProjectFiles(*fileCtx_);
+    };
+    if (module_->hooks.CalcSunFactors)
+        ctx.hooks.CalcSunFactors = [this](CalcContext&) { module_->hooks.CalcSunFactors(); };
+    RunCalculation(heatModel_, ctx);
 }
 
 HotWaterEnvironment Application::hotWaterEnvironment() const

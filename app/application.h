@@ -6,6 +6,7 @@
 #include "app/qt_prompt.h"
 #include "core/settings/settings_parts.h"
 #include "core/ui/main_module.h"
+#include "engine/driver/calc_context.h"
 #include "input/hotwater/hot_water_window_hooks.h"
 #include "input/schedules/persol.h"
 #include "model/climate/climate_file.h"
@@ -26,6 +27,9 @@ class DataFileLocator;
 class Formhandler;
 class Grunden;
 class MonthCutOffs;
+class MonthPrint;
+class PrintEngine;
+class PrintPreviewWindow;
 class PerList;
 class PowerSche;
 class ProgramSettings;
@@ -139,6 +143,14 @@ public:
     // choice, which it may correct (a standard-climate place found again by its name).
     void readClimateFile(std::int32_t& n);
 
+    // Runs the calculation of the open project (every OK handler's recalculation) with the program's
+    // heat-production model, which the run may hand back replaced.
+    void calculate();
+    DriverState& driverState() { return *driverState_; }
+    // The print state of the run; ended print jobs open in the program's preview window.
+    PrintEngine& printEngine() { return *printEngine_; }
+    PrintPreviewWindow* printPreview() { return printPreview_.get(); }
+
     // The hot-water windows are modal: made for each opening, they apply to the project on OK.
     void openHotWater();
     void openDetailedHotWater();
@@ -190,9 +202,16 @@ private:
     // The monthly operating times as the window edits them; the project model takes them on OK.
     MonthDistrubTables monthTables_;
     PeopleTable people_;
+    // What the calculation keeps from one run to the next, and the heat-production model of the run.
+    std::unique_ptr<DriverState> driverState_;
+    HeatModelRef heatModel_;
     bool peopleRead_ = false;
     std::unique_ptr<Grunden> mainWindow_;
     std::unique_ptr<Res> res_;
+    // Printing: made after the main window that parents its dialogs, so it goes first.
+    std::unique_ptr<PrintEngine> printEngine_;
+    std::unique_ptr<MonthPrint> monthPrint_;
+    std::unique_ptr<PrintPreviewWindow> printPreview_;
     // The windows made on first use: they go before the main window and the objects they work on.
     std::unique_ptr<PowerSche> scheduleEditor_;
     std::unique_ptr<MonthCutOffs> monthCutOffs_;

@@ -2,7 +2,10 @@
 // project's climate number into the application's climate tables and current climate.
 #include "app/application.h"
 #include "app/grunden.h"
+#include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
+#include "engine/driver/driver.h"
+#include "input/schedules/month_cut_offs.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
@@ -12,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -127,3 +131,33 @@ TEST_F(ClimateWired, OpeningAProjectReadsItsClimate)
 }
 
 }  // namespace
+
+TEST_F(ClimateWired, AnInputWindowsOkRunsTheCalculationOfTheOpenProject)
+{
+    choose("MNUFile_new1");
+    const double afterNew = app->driverState().Pv_LastCalcTime;
+    EXPECT_GT(afterNew, 0);  // a new project is calculated at once
+    choose("MNUMonthLimit");
+    QPushButton* ok = app->monthCutOffs().findChild<QPushButton*>(QStringLiteral("ok_0"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    // The run ended normally (its tail stamps the time) and the usage step worked on the open project's
+    // loads and the program's schedules: the same figures as the step gives on its own for the last day
+    // type run, and the office's weekday lighting is not zero.
+    EXPECT_GT(app->driverState().Pv_LastCalcTime, afterNew);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    const auto usageOf = [this](std::int16_t day) {
+        UsageScheduleResult r;
+        std::int16_t count = 0;
+        CalcUsageSchedules(UsageInputsOf(app->project(), day), app->scheduleSet(), r, count, prompt,
+                           app->settings().Language());
+        return r;
+    };
+    const UsageScheduleResult& run = app->driverState().usage;
+    const UsageScheduleResult last = usageOf(app->uiState().USERDAY_I);
+    for (int k = 1; k <= 3; ++k)
+        for (int s = 1; s <= 2; ++s)
+            for (int p = 1; p <= 2; ++p)
+                EXPECT_FLOAT_EQ(run.user(k, s).Ene(p), last.user(k, s).Ene(p)) << k << " " << s << " " << p;
+    EXPECT_GT(usageOf(1).LightPart.Eff(1), 0.0f);
+}

@@ -19,6 +19,7 @@
 #include "model/envelope/material.h"
 #include "model/project/project_model.h"
 #include "model/schedules/shema_grupp.h"
+#include "output/print/print_preview_window.h"
 #include "results/window/res.h"
 
 #include <QAction>
@@ -429,4 +430,26 @@ TEST_F(Wired, CheckViewsFromTheTestLauncher)
     child<QPushButton>(app->testFunctionForm(), "Meny_26")->click();
     EXPECT_EQ(shown, QStringLiteral("HotWater_BEN"));
     EXPECT_FLOAT_EQ(app->project().HotWater.HotWatertemp, before);
+}
+
+TEST_F(Wired, TheMonthlyTimesPrintOpensItsPageInThePreviewAndSavesItAsPdf)
+{
+    choose("MNUMonthLimit");
+    MonthCutOffs& w = app->monthCutOffs();
+    w.TextArea(1, 1)->setText(QStringLiteral("50"));
+    child<QPushButton>(w, "Print")->click();
+    PrintPreviewWindow* preview = app->printPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->document().pageCount(), 1);
+
+    const QString pdf = QDir(root.path()).filePath(QStringLiteral("Månadsdrifttider.pdf"));
+    prompt.file(pdf);
+    EXPECT_TRUE(preview->saveAsPdf());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    // Printing changed nothing of the window's values, and the window stays usable.
+    EXPECT_EQ(w.TextArea(1, 1)->text(), QStringLiteral("50"));
+    EXPECT_TRUE(w.isEnabled());
 }
