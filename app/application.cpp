@@ -13,6 +13,7 @@
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
+#include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/hotwater/hot_water_ben.h"
@@ -583,6 +584,7 @@ void Application::calculate()
         project_->file.Ps_ActionText = activeProject_.BackupTag;
         BackupProjectFiles(*fileCtx_);
     };
+    ctx.hooks.CalcFikClimate = CalcFikClimate;
     if (module_->hooks.CalcSunFactors)
         ctx.hooks.CalcSunFactors = [this](CalcContext&) { module_->hooks.CalcSunFactors(); };
     RunCalculation(heatModel_, ctx);
@@ -590,7 +592,8 @@ void Application::calculate()
 
 HotWaterEnvironment Application::hotWaterEnvironment() const
 {
-    HotWaterEnvironment env;
+    // The climate and indoor tables of the last calculation, with the project's own values.
+    HotWaterEnvironment env = driverState_->hotWaterEnv;
     env.Kr_Totalyta = project_->building.Kr_Totalyta;
     env.USERDAY_I = state_.USERDAY_I;
     env.locale = QLocale::system();

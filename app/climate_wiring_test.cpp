@@ -160,4 +160,7 @@ TEST_F(ClimateWired, AnInputWindowsOkRunsTheCalculationOfTheOpenProject)
             for (int p = 1; p <= 2; ++p)
                 EXPECT_FLOAT_EQ(run.user(k, s).Ene(p), last.user(k, s).Ene(p)) << k << " " << s << " " << p;
     EXPECT_GT(usageOf(1).LightPart.Eff(1), 0.0f);
+    // The climate step gave the hot-water model the climate of the project: the whole year lies at or
+    // below the warmest class.
+    EXPECT_NEAR(app->driverState().hotWaterEnv.ClimateCumulativeShare(0, 100), 100.0f, 0.5f);
 }
