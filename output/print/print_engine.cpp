@@ -213,43 +213,52 @@ void PrintEngine::InitPrint()
 // ---------------------------------------------------------------------------------------------------
 // Page coordinates
 
+namespace {
+
+// A page coordinate held inside the printable area and turned into device units. Upper bound first,
+// lower bound second: an area under 0.02 wide gives min + 0.01.
+float pageCoordinate(double& v, float min, float max, float scale)
+{
+    if (v > double(max) - 0.01)
+        v = double(max) - 0.01;
+    if (v < double(min) + 0.01)
+        v = double(min) + 0.01;
+    return float(v * double(scale));
+}
+
+// The same for a Single argument, written back only when it had to move.
+template <typename Fn>
+float pageCoordinate(float& v, Fn&& convert)
+{
+    double value = v;
+    const float result = convert(value);
+    if (value != double(v))
+        v = float(value);
+    return result;
+}
+
+}  // namespace
+
 float PrintEngine::PageX(double& x)
 {
     const PrinterProp& p = prints();
-    // Upper bound first, lower bound second: a printable area under 0.02 wide gives Min_X + 0.01.
-    if (x > double(p.Max_X) - 0.01)
-        x = double(p.Max_X) - 0.01;
-    if (x < double(p.Min_X) + 0.01)
-        x = double(p.Min_X) + 0.01;
-    return float(x * double(p.Scale_X1));
+    return pageCoordinate(x, p.Min_X, p.Max_X, p.Scale_X1);
 }
 
 float PrintEngine::PageX(float& x)
 {
-    double value = x;
-    const float result = PageX(value);
-    if (value != double(x))
-        x = float(value);
-    return result;
+    return pageCoordinate(x, [this](double& v) { return PageX(v); });
 }
 
 float PrintEngine::PageY(double& y)
 {
     const PrinterProp& p = prints();
-    if (y > double(p.Max_Y) - 0.01)
-        y = double(p.Max_Y) - 0.01;
-    if (y < double(p.Min_Y) + 0.01)
-        y = double(p.Min_Y) + 0.01;
-    return float(y * double(p.Scale_Y1));
+    return pageCoordinate(y, p.Min_Y, p.Max_Y, p.Scale_Y1);
 }
 
 float PrintEngine::PageY(float& y)
 {
-    double value = y;
-    const float result = PageY(value);
-    if (value != double(y))
-        y = float(value);
-    return result;
+    return pageCoordinate(y, [this](double& v) { return PageY(v); });
 }
 
 bool PrintEngine::PrintSetX(double& start, double& end)
