@@ -364,6 +364,29 @@ void PrintEngine::PrintText(const QString& label, const QString& value, double x
                             double height, double fontSize, bool bold, bool italic, double drawWidth, double frame)
 {
     PrinterProp& p = prints();
+    const QString text = value.isEmpty() ? label : label + QStringLiteral(" : ") + value;
+    // The measured text always holds the separator. A failed step puts zero scales back to 1 first.
+    const QString measured = label + QStringLiteral(" : ") + value;
+    const auto repairScales = [&p] {
+        if (p.Scale_X1 == 0.0f)
+            p.Scale_X1 = 1.0f;
+        if (p.Scale_Y1 == 0.0f)
+            p.Scale_Y1 = 1.0f;
+    };
+    textBox(text, measured, x, y, width, height, fontSize, bold, italic, drawWidth, frame, repairScales, true);
+}
+
+void PrintEngine::PrintTextLine(const QString& text, double x, double y, double width, double height,
+                                double fontSize, bool bold, bool italic, double drawWidth, double frame)
+{
+    textBox(text, text, x, y, width, height, fontSize, bold, italic, drawWidth, frame, [] {}, false);
+}
+
+void PrintEngine::textBox(const QString& text, const QString& measured, double x, double y, double width,
+                          double height, double fontSize, bool bold, bool italic, double drawWidth, double frame,
+                          const std::function<void()>& repair, bool outline)
+{
+    PrinterProp& p = prints();
     // 1.-4. Target, style, scales, line width; errors here go to the caller.
     PrintSurface& t = target();
     const bool onPaper = !p.preview;
@@ -377,16 +400,7 @@ void PrintEngine::PrintText(const QString& label, const QString& value, double x
         p.Scale_Y1 = 1.0f;
     t.DrawWidth = CInt(drawWidth);
 
-    const QString text = value.isEmpty() ? label : label + QStringLiteral(" : ") + value;
-    const QString measured = label + QStringLiteral(" : ") + value;
-    const auto repairScales = [&p] {
-        if (p.Scale_X1 == 0.0f)
-            p.Scale_X1 = 1.0f;
-        if (p.Scale_Y1 == 0.0f)
-            p.Scale_Y1 = 1.0f;
-    };
-
-    // 5. Fit the font to the width (the measured text always holds the separator).
+    // 5. Fit the font to the width.
     const bool fitted = retried(
         [&] {
             std::int16_t n = CInt(fontSize);
@@ -399,7 +413,7 @@ void PrintEngine::PrintText(const QString& label, const QString& value, double x
                 --n;
             } while (n > 1);
         },
-        repairScales);
+        repair);
     if (!fitted)
         return;
     // 6. The preview page prints smaller.
@@ -415,7 +429,7 @@ void PrintEngine::PrintText(const QString& label, const QString& value, double x
                 else if (frame == 2.0)
                     t.FilledBox(px(x + 0.05), py(y + 0.05), px(x + width - 0.1), py(y + height - 0.1), kWhite);
             },
-            repairScales))
+            repair))
         return;
     // 8. Place and print: one "O" in from the left edge, centred on the middle line.
     if (!retried(
@@ -432,7 +446,9 @@ void PrintEngine::PrintText(const QString& label, const QString& value, double x
                 if (placedX && placedY)
                     t.Print(text);
             },
-            repairScales))
+            repair))
+        return;
+    if (!outline)
         return;
     // 9. Outline; an error here ends the call quietly.
     try {
@@ -444,67 +460,6 @@ void PrintEngine::PrintText(const QString& label, const QString& value, double x
         }
     } catch (const std::exception&) {
     }
-}
-
-void PrintEngine::PrintTextLine(const QString& text, double x, double y, double width, double height,
-                                double fontSize, bool bold, bool italic, double drawWidth, double frame)
-{
-    PrinterProp& p = prints();
-    PrintSurface& t = target();
-    const bool onPaper = !p.preview;
-    if (onPaper)
-        PrintProgressStep();
-    t.FontBold = bold;
-    t.FontItalic = italic;
-    if (p.Scale_X1 == 0.0f)
-        p.Scale_X1 = 1.0f;
-    if (p.Scale_Y1 == 0.0f)
-        p.Scale_Y1 = 1.0f;
-    t.DrawWidth = CInt(drawWidth);
-
-    const auto nothing = [] {};
-    if (!retried(
-            [&] {
-                std::int16_t n = CInt(fontSize);
-                do {
-                    t.FontSize = fittingSize(n);
-                    if (n == 1)
-                        break;
-                    if (t.TextWidth(text) / double(p.Scale_X1) < width)
-                        break;
-                    --n;
-                } while (n > 1);
-            },
-            nothing))
-        return;
-    if (!onPaper)
-        t.FontSize *= 0.6;
-    const auto px = [this](double v) { return double(PageX(v)); };
-    const auto py = [this](double v) { return double(PageY(v)); };
-    if (!retried(
-            [&] {
-                if (frame == 1.0)
-                    t.FilledBox(px(x), py(y), px(x + width), py(y + height), kWhite);
-                else if (frame == 2.0)
-                    t.FilledBox(px(x + 0.05), py(y + 0.05), px(x + width - 0.1), py(y + height - 0.1), kWhite);
-            },
-            nothing))
-        return;
-    retried(
-        [&] {
-            const double wO = t.TextWidth(QStringLiteral("O")) / double(p.Scale_X1);
-            const double wText = t.TextWidth(text) / double(p.Scale_X1);
-            const double h = t.TextHeight(QStringLiteral("O")) / double(p.Scale_Y1);
-            double x1 = x + wO;
-            double x2 = x + wO + wText;
-            double y1 = y + height / 2.0 - h / 2.0;
-            double y2 = y + height / 2.0 + h / 2.0;
-            const bool placedX = PrintSetX(x1, x2);
-            const bool placedY = PrintSetY(y1, y2);
-            if (placedX && placedY)
-                t.Print(text);
-        },
-        nothing);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -317,6 +317,11 @@ public:
                         double top, double width, double height);
 
 private:
+    // The common road of both text boxes: `measured` is what the font is fitted to; `repair` runs after a
+    // failed step before it is tried again; `outline` draws the frames after the text.
+    void textBox(const QString& text, const QString& measured, double x, double y, double width, double height,
+                 double fontSize, bool bold, bool italic, double drawWidth, double frame,
+                 const std::function<void()>& repair, bool outline);
     QString languageText(int n) const;
     void choosePrinter();
     void selectPrinterByName(const QString& name);
