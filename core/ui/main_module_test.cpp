@@ -1,4 +1,5 @@
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
 #include "core/ui/main_module.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_windows.h"
@@ -19,18 +20,6 @@ using namespace kr7;
 using namespace kr7::testing;
 
 namespace {
-
-SettingsEnvironment environmentIn(const QString& folder)
-{
-    SettingsEnvironment env;
-    env.programFolder = folder;
-    env.programFile = folder + QStringLiteral("/kr7");
-    env.currentFolder = folder;
-    env.tempFolder = folder;
-    env.userProfile = folder;
-    env.registryFolder = folder + QStringLiteral("/registry");
-    return env;
-}
 
 struct Fixture : ::testing::Test {
     QTemporaryDir settingsFolder;

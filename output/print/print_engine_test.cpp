@@ -4,6 +4,7 @@
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
 #include "output/print/print_view.h"
 
 #include <QCoreApplication>
@@ -22,18 +23,6 @@ using namespace kr7;
 using namespace kr7::testing;
 
 namespace {
-
-SettingsEnvironment environmentIn(const QString& folder)
-{
-    SettingsEnvironment env;
-    env.programFolder = folder;
-    env.programFile = folder + QStringLiteral("/kr7");
-    env.currentFolder = folder;
-    env.tempFolder = folder;
-    env.userProfile = folder;
-    env.registryFolder = folder + QStringLiteral("/registry");
-    return env;
-}
 
 // Counts the events it receives, to see whether a step let pending events run.
 class EventCounter : public QObject {

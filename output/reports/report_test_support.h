@@ -9,6 +9,7 @@
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
 #include "model/project/project_model.h"
 
 #include <QTemporaryDir>
@@ -17,17 +18,7 @@
 
 namespace kr7::reports_test {
 
-inline SettingsEnvironment environmentIn(const QString& folder)
-{
-    SettingsEnvironment env;
-    env.programFolder = folder;
-    env.programFile = folder + QStringLiteral("/kr7");
-    env.currentFolder = folder;
-    env.tempFolder = folder;
-    env.userProfile = folder;
-    env.registryFolder = folder + QStringLiteral("/registry");
-    return env;
-}
+using kr7::testing::environmentIn;
 
 struct PrintFixture : ::testing::Test {
     QTemporaryDir folder;
