@@ -1,6 +1,7 @@
 #include "engine/driver/climate_step.h"
 
 #include "engine/driver/driver.h"
+#include "engine/driver/calc_rig_test.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
@@ -34,16 +35,7 @@ public:
     QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
 };
 
-struct ClimateStepTest : ::testing::Test {
-    NumberTexts texts;
-    testing::ScriptedPrompt prompt;
-    ProjectModel project{&texts};
-    ClimateTables climate;
-    CalcResultSets results{&texts};
-    ShemaGrupp GS;
-    DriverState state;
-    std::int16_t USERDAY_I = 1;
-    CalcContext ctx{project, climate, results, GS, state, USERDAY_I, prompt, texts};
+struct ClimateStepTest : ::testing::Test, CalcRig<NumberTexts> {
     ClimateStepTables& t = state.climateStep;
 
     void SetUp() override { ctx.locale = QLocale::c(); }

@@ -1,4 +1,5 @@
 #include "engine/driver/driver.h"
+#include "engine/driver/calc_rig_test.h"
 
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
@@ -31,16 +32,7 @@ public:
 
 const QDateTime Clock(QDate(2024, 3, 1), QTime(12, 0, 0));
 
-struct DriverTest : ::testing::Test {
-    DriverTexts texts;
-    testing::ScriptedPrompt prompt;
-    ProjectModel project{&texts};
-    ClimateTables climate;
-    CalcResultSets results{&texts};
-    ShemaGrupp GS;
-    DriverState state;
-    std::int16_t USERDAY_I = 1;
-    CalcContext ctx{project, climate, results, GS, state, USERDAY_I, prompt, texts};
+struct DriverTest : ::testing::Test, CalcRig<DriverTexts> {
     HeatModelRef heat;
     std::vector<QString> calls;
     std::vector<std::int16_t> pointers;

@@ -1,0 +1,29 @@
+// What a test of a calculation step needs: a project, climate tables, result sets, a schedule set and
+// the driver state, all of its own, joined in one calculation context.
+#pragma once
+
+#include "engine/driver/calc_context.h"
+
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
+
+#include "core/testing/scripted_prompt.h"
+
+namespace kr7 {
+
+template <typename TextsType>
+struct CalcRig {
+    TextsType texts;
+    testing::ScriptedPrompt prompt;
+    ProjectModel project{&texts};
+    ClimateTables climate;
+    CalcResultSets results{&texts};
+    ShemaGrupp GS;
+    DriverState state;
+    std::int16_t USERDAY_I = 1;
+    CalcContext ctx{project, climate, results, GS, state, USERDAY_I, prompt, texts};
+};
+
+}  // namespace kr7
