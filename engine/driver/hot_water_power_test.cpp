@@ -2,6 +2,7 @@
 
 #include "engine/driver/calc_rig_test.h"
 #include "engine/driver/climate_step.h"
+#include "engine/driver/driver.h"
 
 #include "core/base/errors.h"
 #include "core/base/fpcheck.h"
@@ -332,6 +333,34 @@ TEST_F(HotWaterPowerTest, EvenModeRunsWithoutAnyHoursByMonth)
         EXPECT_EQ(t.Kv_MonthMeanTempSet(m), 0);
     }
     expectAllMonths(t.Lv_HotWaterPower, 2, 0, float(17.5 / 5.115));
+}
+
+// The step as the driver calls it: the hook holds the tables, the climate step before it fills the
+// fictitious distribution, and every day type rewrites the tables from the hot-water objects of the time.
+TEST_F(HotWaterPowerTest, TheDriverCallsTheStepInEachDayType)
+{
+    ctx.now = [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0, 0)); };
+    ctx.locale = QLocale::c();
+    project.kr.KR_TimePart(1) = 5;
+    project.kr.KR_TimePart(2) = 2;
+    project.hvac.Kr_Systemval.fill(1);
+    project.HotWater.SetStartupValues();
+    project.HotWater.HeatBalance = 25;
+    const ClimateStepTables prepared = step;
+    ctx.hooks.CalcFikClimate = [&prepared](CalcContext& c) { c.state.climateStep = prepared; };
+    int calls = 0;
+    ctx.hooks.CalcHotWaterPower = [this, &calls](CalcContext& c) {
+        ++calls;
+        CalcHotWaterPower(c, t);
+    };
+    evenMode();
+    HeatModelRef heat;
+    D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
+    ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+    EXPECT_GE(calls, 1);
+    expectAllMonths(t.Lv_HotWaterPower, 1, 0, float(12.5 / 3.65));
+    EXPECT_FLOAT_EQ(t.Lv_HotWaterGain(1, 4, 0), project.HotWater.HeatBalance * float(12.5 / 3.65) / 100);
+    EXPECT_GT(t.Lv_HotWaterGain(1, 4, 0), 0.0f);
 }
 
 TEST(HotWaterPowerTables, CoverEveryDayPartMonthAndClass)
