@@ -13,8 +13,20 @@ DriverState::DriverState()
       Lv_BalansTemp({1, 2}, {0, 1}, {-100, 100}),
       Kv_MinTempClass({0, 2}),
       Kv_MaxTempClass({0, 2}),
-      Lv_MonthCutOffFactor({0, 10}, {0, 12})
+      Lv_MonthCutOffFactor({0, 10}, {0, 12}),
+      Lv_MovingFactor({0, 3}, {0, 5}),
+      Lv_MonthCutOffClass({0, 2}, {0, 8}, {-100, 100}),
+      Lv_MonthCutOffWeight({0, 2}, {0, 8}, {-100, 100}),
+      Kv_UseHours({0, 2}, {-100, 100}),
+      Pv_ClassHeat80({0, 2}),
+      Pv_ClassHeat20({0, 2})
 {
+    static constexpr float storage[] = {0.0f, 0.0f, 0.1f, 0.5f};
+    for (int c = 0; c <= 3; ++c)
+        for (int d = 0; d <= 5; ++d)
+            Lv_MovingFactor(c, d) = storage[c];
+    Pv_ClassHeat80.fill(-999);
+    Pv_ClassHeat20.fill(-999);
 }
 
 }  // namespace kr7

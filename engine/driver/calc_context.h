@@ -66,13 +66,10 @@ struct DriverHooks {
     Step SetTotalUA;              // step 2
     Step CalcLeakageGain;         // step 3
     // Step 4: the moving-mean climate step. It fills the climate statistics, among them the class hours and
-    // shares of DriverState::hotWaterEnv that the hot-water preparation reads.
+    // shares of DriverState::hotWaterEnv that the hot-water preparation reads, the storage class, the
+    // temperature range and the month shares. The driver follows it with its own per-class month factors
+    // and the use hours.
     Step CalcFikClimate;
-    // The climate step goes on with the solar-factor range and the month shares; the step calls this
-    // under its own error report.
-    Step SolarRangeAndMonthShares;
-    Step MonthCutOffClassStep;    // per-class month factors
-    Step SetUseHours;             // use hours and the 20 % / 80 % class thresholds
     Step ClassSetupSteps;         // storage and intake-air step, heat recovery by class
     Step DesignSupplyAirFlow;
     Step Sol4;                    // step 5, when the run asks for the solar step
@@ -141,6 +138,25 @@ struct DriverState {
     Array<std::int16_t, 1> Kv_MinTempClass;   // lowest and highest outdoor class of the climate (0 whole day)
     Array<std::int16_t, 1> Kv_MaxTempClass;
     Array<float, 2> Lv_MonthCutOffFactor;     // (row 0..10, month 0..12); rows 1..6 written
+    // The storage of solar heat between days (storage class 0..3, direction 0..5): 0 none, 1 every day
+    // receives the mean solar heat. Program data, not stored with the project; the built-in values are
+    // 0, 0, 0.1 and 0.5 for the storage classes 0..3 in every direction.
+    Array<float, 2> Lv_MovingFactor;
+
+    // ---- Month operating periods by class and the use hours ----
+    // (plane 0..2, row 0..8, class -100..100): planes 1 (day part) and 2 (night part) of rows 0..6 hold
+    // the hour-weighted mean over the months of the building's month operating share for the hours of
+    // the class; Lv_MonthCutOffWeight the weights (the class's month shares added up).
+    Array<float, 3> Lv_MonthCutOffClass;
+    Array<float, 3> Lv_MonthCutOffWeight;
+    // Hours per year of each outdoor class that the steps use (part 0..2, class -100..100): the fictitious
+    // hours, times the class's month operating factor when the month operating periods are in use; part 0
+    // the sum of parts 1 and 2.
+    Array<float, 2> Kv_UseHours;
+    // First class whose cumulative fictitious share passes 80 % (20 %): (1) day part, (2) night part,
+    // (0) both parts together (their sum passes 160 (40)); -999 while none does.
+    Array<std::int16_t, 1> Pv_ClassHeat80;
+    Array<std::int16_t, 1> Pv_ClassHeat20;
 
     // ---- Steps of the day type ----
     // The fictitious outdoor-temperature distribution and its statistics (the climate step).

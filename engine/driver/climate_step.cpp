@@ -43,10 +43,13 @@ ClimateStepTables::ClimateStepTables()
       Kv_FikPartOfYear({0, 2}, {-100, 100}),
       Kv_RealPartOfYear({0, 2}, {-100, 100}),
       Kv_RealTemp20({0, 2}),
-      Kv_RealTemp80({0, 2})
+      Kv_RealTemp80({0, 2}),
+      Kv_SolTempRange({0, 2}),
+      Kv_MonthShare({0, 2}, {0, 12}, {-100, 101})
 {
     Kv_RealTemp20.fill(-999.0f);
     Kv_RealTemp80.fill(-999.0f);
+    Kv_SolTempRange.fill(-999.0f);
 }
 
 HeavinessGroup HeavinessGroupOf(double x)
@@ -158,11 +161,8 @@ public:
             fp.check();
             hotWaterTables();
 
-            // What the step goes on with: the solar-factor range and the month shares.
-            if (ctx_.hooks.SolarRangeAndMonthShares) {
-                ctx_.hooks.SolarRangeAndMonthShares(ctx_);
-                fp.check();
-            }
+            SolarRangeAndMonthShares(ctx_);
+            fp.check();
         } catch (const RuntimeError& e) {
             report(e.description());
         } catch (const std::exception& e) {
@@ -525,5 +525,127 @@ private:
 }  // namespace
 
 void CalcFikClimate(CalcContext& ctx) { ClimateStep(ctx).run(); }
+
+std::int16_t StorageClassOf(float store)
+{
+    if (store < 300000)
+        return 1;
+    if (store <= 1250000)
+        return 2;
+    return 3;
+}
+
+namespace {
+
+// The range of temperatures with fictitious hours, day and night hours together, and its mean. A range
+// without hours leaves both ends at -999.
+void solarRange(CalcContext& ctx, ClimateStepTables& t)
+{
+    t.Pv_ClimateStepMarker = 66;
+    auto& R = t.Kv_SolTempRange;
+    R(1) = -999;
+    R(2) = -999;
+    float H = 0;
+    for (int k = t.Kv_MinClassAll(0); k <= t.Kv_MaxClassAll(0); ++k) {
+        t.ClassCounter = std::int16_t(k);
+        const float T = float(k / 2.0);
+        const float h = t.Kv_FikHours(2, k) + t.Kv_FikHours(1, k);
+        if (h > 0) {
+            H += h;
+            if (R(1) < -990)
+                R(1) = T;
+            R(2) = T;
+        }
+    }
+    if (H == 0)
+        ctx.prompt.message(QStringLiteral("Inga timmar"), Buttons::Ok);
+    t.Pv_ClimateStepMarker = 67;
+    R(0) = (R(2) + R(1)) / 2;
+}
+
+// The solar factor is scaled by 1 - m (T - mean)² / 1000 for a moving factor m: a factor that turns the
+// scaling negative at an end of the range is reported, once, and left as the user set it.
+void movingFactorCheck(CalcContext& ctx, ClimateStepTables& t)
+{
+    t.Pv_ClimateStepMarker = 68;
+    const auto& R = t.Kv_SolTempRange;
+    const double low = R(1) - R(0);
+    const double high = R(2) - R(0);
+    for (int d = 0; d <= 4; ++d) {
+        const float m = ctx.state.Lv_MovingFactor(t.Pv_StorageClass, d);
+        const float a = float(low * low * m);
+        const float b = float(high * high * m);
+        if (a > 1000 || b > 1000) {
+            const float L = float(MinOf(1000 / (low * low), 1000 / (high * high)));
+            ctx.prompt.message(QStringLiteral("To lagre value on MOVINGFACTOR! cant be greater than ") +
+                                   Format(L, QStringLiteral("0.0"), ctx.locale),
+                               Buttons::Ok);
+            break;
+        }
+    }
+    t.Pv_ClimateStepMarker = 72;
+}
+
+// Spreads the fictitious hours over the months by the climate's hours per month and class.
+void monthShares(CalcContext& ctx, ClimateStepTables& t)
+{
+    auto& S = t.Kv_MonthShare;
+    // Without hours by month the run keeps the climate's own shares.
+    S = ctx.climate.Kv_MonthShare;
+    t.Pv_ClimateStepMarker = 79;
+    if (ctx.climate.Kv_MonthDataOk != 1) {
+        t.Pv_ClimateStepMarker = 82;
+        return;
+    }
+    const auto& hours = ctx.climate.Kv_MonthClassHours;
+    const int lower = t.Kv_MinClassAll(0);
+    const int upper = t.Kv_MaxClassAll(0);
+    for (int k = lower; k <= upper; ++k) {
+        t.ClassCounter = std::int16_t(k);
+        const std::int16_t year = hours(0, k);
+        S(0, 0, k) = float(year);
+        for (int m = 1; m <= 12; ++m)
+            S(0, m, k) = year > 0 ? float(double(hours(m, k)) / double(year)) : 0.0f;
+    }
+
+    t.Pv_ClimateStepMarker = 80;
+    for (int m = 0; m <= 12; ++m)
+        S(0, m, 101) = 0;
+    for (int k = lower; k <= upper; ++k) {
+        t.ClassCounter = std::int16_t(k);
+        if (!(S(0, 0, k) > 0))
+            continue;
+        const float h = t.Kv_FikHours(2, k) + t.Kv_FikHours(1, k);
+        S(0, 0, 101) += h;
+        for (int m = 1; m <= 12; ++m)
+            S(0, m, 101) += h * S(0, m, k);
+    }
+    // No fictitious hours in the classes with month data: the division fails here, before the
+    // correction spreads its result.
+    for (int m = 1; m <= 12; ++m)
+        S(0, m, 101) = S(0, m, 101) / S(0, 0, 101) * 365;
+    raiseFloatingPointFaults();
+
+    t.Pv_ClimateStepMarker = 81;
+    for (int k = lower; k <= upper; ++k) {
+        t.ClassCounter = std::int16_t(k);
+        for (int m = 1; m <= 12; ++m)
+            if (S(0, m, 101) > 0)
+                S(0, m, k) = S(0, m, k) / S(0, m, 101) * float(DaysInMonth(m));
+    }
+    t.Pv_ClimateStepMarker = 82;
+}
+
+}  // namespace
+
+void SolarRangeAndMonthShares(CalcContext& ctx)
+{
+    ClimateStepTables& t = ctx.state.climateStep;
+    t.Pv_ClimateStepMarker = 65;
+    t.Pv_StorageClass = StorageClassOf(ctx.project.building.Lv_MaxStoreEffekt);
+    solarRange(ctx, t);
+    movingFactorCheck(ctx, t);
+    monthShares(ctx, t);
+}
 
 }  // namespace kr7

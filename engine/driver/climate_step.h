@@ -5,7 +5,9 @@
 // part. It then derives the statistics the rest of the run reads: temperature and class ranges, totals and
 // year factors, per-class and cumulative percentages with their 20 % and 80 % crossings, and the mean real
 // temperature that each fictitious class stands for. At its end it hands the hot-water model its climate
-// tables (DriverState::hotWaterEnv).
+// tables (DriverState::hotWaterEnv). Its last stage prepares what depends on the fictitious distribution:
+// the building's storage class and the temperature range with hours, which the solar-factor lookup reads,
+// and, when the climate gives its hours by month, the share of each class's hours that falls in each month.
 //
 // Classes run from -100 to 100, class k standing for k/2 °C. Part index p: 1 the day part (3650 hours a
 // year), 2 the night part (5110 hours), 0 the whole day.
@@ -59,6 +61,18 @@ struct ClimateStepTables {
     // it has not. The fictitious crossings are the project's Kv_Temp20 and Kv_Temp80.
     Array<float, 1> Kv_RealTemp20, Kv_RealTemp80;
 
+    // Storage class of the building from its heat-storage value: 1 light, 2 normal, 3 heavy. It picks the
+    // row of DriverState::Lv_MovingFactor.
+    std::int16_t Pv_StorageClass = 0;
+    // (1) lowest and (2) highest temperature with fictitious hours, (0) their mean, °C; -999 while unset.
+    Array<float, 1> Kv_SolTempRange;
+    // The run's month shares (plane 0..2, month 0..12, class -100..101); only plane 0 is used. They start
+    // as the climate's own shares. When the climate gives its hours by month, (0, 0, k) is the year hours
+    // of class k, (0, m, k) the share of class k's hours in month m, corrected so that the fictitious hours
+    // give every month its own number of days' share of the year, and (0, m, 101) the days that month m
+    // received from the fictitious hours before that correction.
+    Array<float, 3> Kv_MonthShare;
+
     // Working values named by the step's error report: the progress marker (the part 1..2 while the
     // distribution is rescaled, a stage number from 56 on afterwards), the fictitious class under way and
     // the class counter of the statistics loops. The continuation hook sets them as it goes.
@@ -76,8 +90,15 @@ struct HeavinessGroup {
 };
 HeavinessGroup HeavinessGroupOf(double x);
 
-// The whole step, for DriverHooks::CalcFikClimate. It traps every run-time error of its own and of the
-// continuation hook (DriverHooks::SolarRangeAndMonthShares) and reports the first one of a run.
+// The whole step, for DriverHooks::CalcFikClimate. It traps every run-time error of its own stages and
+// reports the first one of a run.
 void CalcFikClimate(CalcContext& ctx);
+
+// The last stage of the step, after the statistics (and called by it): storage class, temperature range
+// with its moving-factor warning, and the month shares. Run-time errors pass to the caller.
+void SolarRangeAndMonthShares(CalcContext& ctx);
+
+// 1 below 300000, 2 up to and including 1250000, 3 above.
+std::int16_t StorageClassOf(float Lv_MaxStoreEffekt);
 
 }  // namespace kr7

@@ -1,6 +1,7 @@
 #include "engine/driver/driver.h"
 
 #include "engine/driver/day_type_steps.h"
+#include "engine/driver/month_shares.h"
 #include "model/hotwater/hot_water_run.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -202,8 +203,10 @@ private:
             call(h_.CalcLeakageGain);
             setStep(std::int16_t(4));
             call(h_.CalcFikClimate);
-            call(h_.MonthCutOffClassStep);
-            call(h_.SetUseHours);
+            own([&] {
+                CalcMonthCutOffClass(ctx_);
+                SetUseHours(ctx_);
+            });
             call(h_.ClassSetupSteps);
             own([&] {
                 HotWaterEnvironment& env = s_.hotWaterEnv;
