@@ -537,8 +537,9 @@ std::int16_t StorageClassOf(float store)
 
 namespace {
 
-// The range of temperatures with fictitious hours, day and night hours together, and its mean. A range
-// without hours leaves both ends at -999.
+// The range of temperatures with fictitious hours, day and night hours together, and its mean. A lowest
+// temperature of exactly 0 °C is kept like any other. A range without hours leaves both ends at -999, so
+// that nothing of an earlier run's range is checked or used.
 void solarRange(CalcContext& ctx, ClimateStepTables& t)
 {
     t.Pv_ClimateStepMarker = 66;

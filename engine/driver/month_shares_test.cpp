@@ -239,6 +239,28 @@ TEST_F(MonthTableTest, NoFictitiousHoursInTheClassesWithMonthDataIsAnError)
     EXPECT_EQ(t.Pv_ClimateStepMarker, 80);
 }
 
+TEST_F(MonthSharesTest, AFaultOfTheMonthSharesIsReportedByTheClimateStepOnce)
+{
+    // A very heavy roof: the fictitious hours are the climate's most smoothed column, all at 0 °C, while
+    // the hours by month lie at 5 °C only.
+    project.building.Kr_Roof(0) = 100;
+    project.building.Kr_Roof(1) = 0.001f;
+    for (int column : {1, 5}) {
+        climate.Kv_ClassHours(1, column, 0) = 3650;
+        climate.Kv_ClassHours(2, column, 0) = 5110;
+    }
+    climate.Kv_MonthDataOk = 1;
+    climate.Kv_MonthClassHours(7, 10) = 100;
+    climate.Kv_MonthClassHours(0, 10) = 100;
+    CalcFikClimate(ctx);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1358"));
+    EXPECT_TRUE(prompt.shown()[0].text.contains(QStringLiteral("Pv_DayPart 80"))) << prompt.shown()[0].text.toStdString();
+    // The second day type of the run shows nothing more.
+    CalcFikClimate(ctx);
+    EXPECT_EQ(prompt.shown().size(), 1u);
+}
+
 TEST_F(MonthTableTest, TheClimateTablesAreNotChangedByARun)
 {
     climate.Kv_MonthShare(0, 1, 0) = 0.25f;
