@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/driver/climate_step.h"
+#include "engine/driver/hot_water_power.h"
 #include "model/hotwater/hot_water_environment.h"
 #include "model/schedules/usage_schedules.h"
 
@@ -74,7 +75,6 @@ struct DriverHooks {
     Step DesignSupplyAirFlow;
     Step Sol4;                    // step 5, when the run asks for the solar step
     Step CalcDayNightExchange;    // step 5.7
-    Step CalcHotWaterPower;       // step 5.7
     Step PresetClassTemps;        // step 6
     Step Dd_PowerSet;             // step 7
     Step CalcGainUtilisation;     // step 8
@@ -165,6 +165,8 @@ struct DriverState {
     HotWaterEnvironment hotWaterEnv;
     // The usage-schedule figures of the latest day type.
     UsageScheduleResult usage;
+    // The hot-water power and gain per class, month and day part, and the profile line.
+    HotWaterPowerTables hotWaterPower;
 };
 
 struct CalcContext {

@@ -1,4 +1,5 @@
 #include "engine/driver/driver.h"
+#include "engine/driver/hot_water_power.h"
 
 #include "engine/driver/day_type_steps.h"
 #include "engine/driver/month_shares.h"
@@ -227,7 +228,7 @@ private:
             });
             setStep(5.7);
             call(h_.CalcDayNightExchange);
-            call(h_.CalcHotWaterPower);
+            own([&] { CalcHotWaterPower(ctx_, s_.hotWaterPower); });
             setStep(std::int16_t(6));
             call(h_.PresetClassTemps);
             setStep(std::int16_t(7));

@@ -348,19 +348,14 @@ TEST_F(HotWaterPowerTest, TheDriverCallsTheStepInEachDayType)
     project.HotWater.HeatBalance = 25;
     const ClimateStepTables prepared = step;
     ctx.hooks.CalcFikClimate = [&prepared](CalcContext& c) { c.state.climateStep = prepared; };
-    int calls = 0;
-    ctx.hooks.CalcHotWaterPower = [this, &calls](CalcContext& c) {
-        ++calls;
-        CalcHotWaterPower(c, t);
-    };
     evenMode();
     HeatModelRef heat;
     D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
     ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
-    EXPECT_GE(calls, 1);
-    expectAllMonths(t.Lv_HotWaterPower, 1, 0, float(12.5 / 3.65));
-    EXPECT_FLOAT_EQ(t.Lv_HotWaterGain(1, 4, 0), project.HotWater.HeatBalance * float(12.5 / 3.65) / 100);
-    EXPECT_GT(t.Lv_HotWaterGain(1, 4, 0), 0.0f);
+    const HotWaterPowerTables& run = state.hotWaterPower;
+    expectAllMonths(run.Lv_HotWaterPower, 1, 0, float(12.5 / 3.65));
+    EXPECT_FLOAT_EQ(run.Lv_HotWaterGain(1, 4, 0), project.HotWater.HeatBalance * float(12.5 / 3.65) / 100);
+    EXPECT_GT(run.Lv_HotWaterGain(1, 4, 0), 0.0f);
 }
 
 TEST(HotWaterPowerTables, CoverEveryDayPartMonthAndClass)
