@@ -56,8 +56,8 @@ struct DriverHooks {
     Step CalcSunFactors;
 
     // ---- Before the day-type loop ----
-    // Holiday schedule copy, storage efficiency, horizon shading, weekday-to-holiday copies, design-case
-    // flow and the direction sums.
+    // Holiday schedule copy, horizon shading, weekday-to-holiday copies, design-case flow and the
+    // direction sums (the driver sets the storage efficiency itself, just before).
     HeatStep PrepareBeforeLoops;
 
     // ---- Each day type ----
@@ -71,10 +71,10 @@ struct DriverHooks {
     // temperature range and the month shares. The driver follows it with its own per-class month factors
     // and the use hours.
     Step CalcFikClimate;
-    Step ClassSetupSteps;         // storage and intake-air step, heat recovery by class
+    // After the driver's ground and intake-air step: the heat-recovery efficiency by class.
+    Step CalcRecoveryByClass;
     Step DesignSupplyAirFlow;
     Step Sol4;                    // step 5, when the run asks for the solar step
-    Step CalcDayNightExchange;    // step 5.7
     Step PresetClassTemps;        // step 6
     Step Dd_PowerSet;             // step 7
     Step CalcGainUtilisation;     // step 8
@@ -118,6 +118,17 @@ struct DriverState {
     QString Ps_AutoCalcStatus;
     std::int16_t Pl_NoAirFlowView = 0;        // set while the total analysis runs
 
+    // ---- Heat storage ----
+    // Storage levels of the user's own storage value (program data, set once at start: the levels
+    // (100000 + 0) / 2, (0 + 0) / 2 and (500 + 0) / 2).
+    float Pv_StoreLevel1 = 50000;
+    float Pv_StoreLevel2 = 0;
+    float Pv_StoreLevel3 = 250;
+    // Share of a day part's surplus internal gain that stays in its own day part, and the share carried
+    // to the other day part (1 - Pv_StoreEfficiency); set before the day types of every run.
+    float Pv_StoreEfficiency = 0;
+    float Pv_StoreLossShare = 0;
+
     // ---- Day-type loop ----
     std::int16_t Pv_FirstDayType = 1;
     std::int16_t Pv_LastDayType = 1;
@@ -142,6 +153,22 @@ struct DriverState {
     // receives the mean solar heat. Program data, not stored with the project; the built-in values are
     // 0, 0, 0.1 and 0.5 for the storage classes 0..3 in every direction.
     Array<float, 2> Lv_MovingFactor;
+
+    // ---- Ground and intake air ----
+    float Pv_UpperWallUA = 0;                 // UA of the basement walls above ground, W/K
+    float Pv_LowerWallUA = 0;                 // UA of the basement walls in the ground, W/K
+    float Pv_WallUASum = 0;
+    float Pv_UpperWallShare = 0;              // share of the walls above ground in the wall UA (0 without walls)
+    float Pv_BaseUAOutdoor = 0;               // the parts of the ground UA facing the outdoor air and the ground
+    float Pv_BaseUAGround = 0;
+    float Lv_BaseUA = 0;                      // the ground UA, W/K
+    // Temperature on the outer side of the ground construction (plane 0..2, day part 1..2, class
+    // -100..100), °C: plane 0 weighted by the UAs facing outdoor air and ground, plane 1 by the outdoor
+    // influence of the ground construction, plane 2 by the share of the walls above ground.
+    Array<float, 3> Lv_GroundSideTemp;
+    Array<float, 2> Lv_GroundSideTempMax;     // (plane 0..2, day part 1..2) at the warmest class of the part
+    // Temperature of the outdoor air the air-handling unit takes in (day type 0..2, day part 1..2, class).
+    Array<float, 3> Lv_IntakeAirTemp;
 
     // ---- Month operating periods by class and the use hours ----
     // (plane 0..2, row 0..8, class -100..100): planes 1 (day part) and 2 (night part) of rows 0..6 hold

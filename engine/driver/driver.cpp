@@ -1,7 +1,9 @@
 #include "engine/driver/driver.h"
 #include "engine/driver/hot_water_power.h"
 
+#include "engine/driver/day_night_exchange.h"
 #include "engine/driver/day_type_steps.h"
+#include "engine/driver/ground_storage_steps.h"
 #include "engine/driver/month_shares.h"
 #include "model/hotwater/hot_water_run.h"
 #include "model/project/project_model.h"
@@ -160,6 +162,7 @@ private:
 
     Exit stages()
     {
+        own([&] { SetStorageEfficiency(ctx_); });
         call(h_.PrepareBeforeLoops);
         s_.Pv_FirstDayType = 1;
         // The holiday runs whenever any weekday/holiday split is on, so that the 5/7 and 2/7 weights of
@@ -208,7 +211,8 @@ private:
                 CalcMonthCutOffClass(ctx_);
                 SetUseHours(ctx_);
             });
-            call(h_.ClassSetupSteps);
+            own([&] { CalcGroundAndIntakeTemps(ctx_); });
+            call(h_.CalcRecoveryByClass);
             own([&] {
                 HotWaterEnvironment& env = s_.hotWaterEnv;
                 env.USERDAY_I = d;
@@ -227,7 +231,7 @@ private:
                 storeUsageSchedules(s_.usage, ctx_.results.CalcResult);
             });
             setStep(5.7);
-            call(h_.CalcDayNightExchange);
+            own([&] { CalcDayNightExchange(ctx_); });
             own([&] { CalcHotWaterPower(ctx_, s_.hotWaterPower); });
             setStep(std::int16_t(6));
             call(h_.PresetClassTemps);
