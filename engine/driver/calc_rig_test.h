@@ -9,9 +9,23 @@
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
 
+#include "core/base/texts.h"
 #include "core/testing/scripted_prompt.h"
 
+#include <ostream>
+
+// Test messages show texts as they are.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
 namespace kr7 {
+
+// Language texts that name their number: text n is "Tn".
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
 
 template <typename TextsType>
 struct CalcRig {

@@ -12,12 +12,12 @@
 namespace kr7 {
 namespace {
 
-class NumberTexts : public Texts {
+class RunTexts : public Texts {
 public:
     QString Strings(int n) const override { return n == 2715 ? QStringLiteral("Fel") : QStringLiteral("T%1").arg(n); }
 };
 
-struct ExchangeTest : ::testing::Test, CalcRig<NumberTexts> {
+struct ExchangeTest : ::testing::Test, CalcRig<RunTexts> {
     ResultatClass& result = results.CalcResult;
 
     void storage(float e)

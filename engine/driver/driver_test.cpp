@@ -15,10 +15,6 @@
 
 #include <vector>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace kr7 {
 namespace {
 

@@ -14,14 +14,14 @@
 namespace kr7 {
 namespace {
 
-class NumberTexts : public Texts {
+class RunTexts : public Texts {
 public:
     QString Strings(int n) const override { return n == 2715 ? QStringLiteral("Fel") : QStringLiteral("T%1").arg(n); }
 };
 
 constexpr float Ground = 8.0f;
 
-struct GroundTest : ::testing::Test, CalcRig<NumberTexts> {
+struct GroundTest : ::testing::Test, CalcRig<RunTexts> {
     ClimateStepTables& step = state.climateStep;
 
     void SetUp() override

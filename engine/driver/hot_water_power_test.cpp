@@ -17,11 +17,6 @@
 namespace kr7 {
 namespace {
 
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
-
 // Classes -20..40 (-10..20 °C) have fictitious hours in every day part; the cumulative shares rise over
 // them and are 100 above.
 constexpr int Coldest = -20;

@@ -21,17 +21,8 @@
 
 #include <vector>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace kr7 {
 namespace {
-
-class NumberTexts : public Texts {
-public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
-};
 
 struct MonthSharesTest : ::testing::Test, CalcRig<NumberTexts> {
     ClimateStepTables& t = state.climateStep;
