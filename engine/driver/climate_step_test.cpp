@@ -413,33 +413,12 @@ TEST_F(ClimateStepTest, ADriverRunShowsTheStepsErrorOnceAndGoesOn)
 
 // A whole run of the driver on the shipped Stockholm climate.
 struct StockholmRun : ClimateStepTest {
-    Adress adress;
-    ClimateClass climateInfo;
-    ClimateChoice choice;
     HeatModelRef heat;
 
     void SetUp() override
     {
         ClimateStepTest::SetUp();
-        adress.Climate()->Dir = QCoreApplication::applicationDirPath() + "/data/Climate";
-        adress.Program()->Dir = QCoreApplication::applicationDirPath();
-        choice.Kr_ClimateSite = 37416;
-        ClimateReader reader(climateInfo, climate, choice,
-                             ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
-        reader.ReadClimateFile(37416);
-        ASSERT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
-        // A house with concrete floors and light facades, a fifth of them windows.
-        auto& b = project.building;
-        b.Kr_Roof(0) = 150;
-        b.Kr_Roof(1) = 0.03f;
-        for (int f = 0; f <= 3; ++f) {
-            b.Kr_Wall(f, 0) = 100;
-            b.Kr_Wall(f, 1) = 0.05f;
-            b.Kr_Window(f, 0) = 20;
-        }
-        ctx.hooks.CalcFikClimate = CalcFikClimate;
-        project.HotWater.SommerTemp = -999;
-        project.HotWater.WinterTemp = -999;
+        ASSERT_TRUE(shippedClimateHouse(37416)) << messages().join('|').toStdString();
     }
     double realMean()
     {

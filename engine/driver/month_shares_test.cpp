@@ -399,34 +399,14 @@ TEST_F(MonthSharesTest, UseHoursFollowTheMonthFactorsOnlyWhenPeriodsAndMonthData
 
 // Whole runs of the driver on the shipped Stockholm climate, which gives its hours by month.
 struct StockholmMonths : MonthSharesTest {
-    Adress adress;
-    ClimateClass climateInfo;
-    ClimateChoice choice;
     HeatModelRef heat;
 
     void SetUp() override
     {
         MonthSharesTest::SetUp();
-        adress.Climate()->Dir = QCoreApplication::applicationDirPath() + "/data/Climate";
-        adress.Program()->Dir = QCoreApplication::applicationDirPath();
-        choice.Kr_ClimateSite = 37416;
-        ClimateReader reader(climateInfo, climate, choice,
-                             ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
-        reader.ReadClimateFile(37416);
-        ASSERT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        ASSERT_TRUE(shippedClimateHouse(37416)) << messages().join('|').toStdString();
         ASSERT_EQ(climate.Kv_MonthDataOk, 1);
-        auto& b = project.building;
-        b.Kr_Roof(0) = 150;
-        b.Kr_Roof(1) = 0.03f;
-        b.Lv_MaxStoreEffekt = 500000;
-        for (int f = 0; f <= 3; ++f) {
-            b.Kr_Wall(f, 0) = 100;
-            b.Kr_Wall(f, 1) = 0.05f;
-            b.Kr_Window(f, 0) = 20;
-        }
-        ctx.hooks.CalcFikClimate = CalcFikClimate;
-        project.HotWater.SommerTemp = -999;
-        project.HotWater.WinterTemp = -999;
+        project.building.Lv_MaxStoreEffekt = 500000;
         auto& P = project.kr.MonthDistrub_Factors;
         for (int r = 0; r <= 10; ++r)
             for (int m = 1; m <= 12; ++m)
