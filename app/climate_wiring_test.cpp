@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "engine/driver/driver.h"
 #include "input/schedules/month_cut_offs.h"
@@ -26,16 +27,6 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-bool copyFolder(const QString& from, const QString& to)
-{
-    const QDir source(from);
-    QDir().mkpath(to);
-    for (const QString& name : source.entryList(QDir::Files))
-        if (!QFile::copy(source.filePath(name), QDir(to).filePath(name)))
-            return false;
-    return true;
-}
-
 // A started program whose installation holds the shipped language and climate files.
 struct ClimateWired : ::testing::Test {
     QTemporaryDir root;
@@ -46,10 +37,7 @@ struct ClimateWired : ::testing::Test {
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
-        const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")));
-        for (const char* folder : {"Language", "People_Descript", "Climate"})
-            ASSERT_TRUE(copyFolder(shipped.filePath(QString::fromLatin1(folder)),
-                                   QDir(data).filePath(QString::fromLatin1(folder))));
+        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate")}));
         app = std::make_unique<Application>(
             root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
         ASSERT_TRUE(app->start());

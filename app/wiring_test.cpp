@@ -7,6 +7,7 @@
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/data_file_locator.h"
 #include "input/building_dialogs/controlled_area.h"
@@ -45,16 +46,6 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-bool copyFolder(const QString& from, const QString& to)
-{
-    const QDir source(from);
-    QDir().mkpath(to);
-    for (const QString& name : source.entryList(QDir::Files))
-        if (!QFile::copy(source.filePath(name), QDir(to).filePath(name)))
-            return false;
-    return true;
-}
-
 // A started program of its own: an installation with the shipped language and people files.
 struct Wired : ::testing::Test {
     QTemporaryDir root;
@@ -66,10 +57,7 @@ struct Wired : ::testing::Test {
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
-        const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")));
-        for (const char* folder : {"Language", "People_Descript"})
-            ASSERT_TRUE(copyFolder(shipped.filePath(QString::fromLatin1(folder)),
-                                   QDir(data).filePath(QString::fromLatin1(folder))));
+        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript")}));
         app = start();
         ASSERT_TRUE(app);
     }

@@ -2,10 +2,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kr7::testing {
 
 // The path of a file below the source tree, such as "core/files/testdata/a.txt".
 QString sourcePath(const QString& relative);
+
+// Copies the files of a folder (not its subfolders) into another, made when missing. False when a file
+// could not be copied.
+bool copyFolder(const QString& from, const QString& to);
+
+// Copies the named subfolders of the data folder shipped beside the test program into `dataFolder`.
+bool copyShippedData(const QString& dataFolder, const QStringList& subfolders);
 
 }  // namespace kr7::testing
