@@ -13,7 +13,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KR7_BUILD_DIR:-$here/build}"
 
 packages=(cmake g++ ninja-build ccache pkg-config python3
-          qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgl-dev libzip-dev
+          qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qttranslations6-l10n
+          libgl-dev libzip-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core)
 
@@ -37,6 +38,11 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
     || die "apt-get could not install: ${missing[*]}"
 }
+
+# A fresh clone in another folder (CI) hits the cache that a build in this checkout filled: paths under
+# the checkout are hashed relative to it, and the build folder's own path is left out of the hash.
+export CCACHE_BASEDIR="$here"
+export CCACHE_NOHASHDIR=1
 
 configure() {
   [ -d "$here/data" ] || die "the data folder '$here/data' is missing; restore it with: git checkout -- data"
