@@ -597,7 +597,9 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     SetProjectDefaults(ctx, projectType);
     const std::int16_t U = ctx.USERDAY_I;
 
-    m.kr.BBRMinne(4) = 6.0f;
+    // The regulation choices count from 1 here and from 0 in the check: element 5 holds the edition
+    // code, and 6 is BBR 24.
+    m.kr.BBRMinne(5) = 6.0f;
     m.kr.Kr_PersonVariated = 1;
     m.kr.Kr_VVXTestFlow = 1.0f;
     m.kr.Kr_VVXTestUte = -20.0f;

@@ -150,7 +150,8 @@ TEST(ProjectDefaults, NewGeneralProject)
     EXPECT_EQ(m.AktivNattKyla.MaxTempUte, 30.0f);
     EXPECT_EQ(m.Fönsteröppningar.TempLow, 22.0f);
     EXPECT_EQ(m.EffDim.UA_Kr, 1);
-    EXPECT_EQ(m.kr.BBRMinne(4), 6.0f);
+    EXPECT_EQ(m.kr.BBRMinne(5), 6.0f);  // edition code BBR 24
+    EXPECT_EQ(m.kr.BBRMinne(4), 0.0f);  // no installed electric heating power
     EXPECT_EQ(f.model.zones.Kr_ZonAntalTime, 2);
     EXPECT_EQ(f.model.zones.Kr_BatchFiler(2, 0).Time, 2.0f);
     EXPECT_EQ(f.model.zones.Kr_BatchFiler(0, 10).Area, 100.0f);
