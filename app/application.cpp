@@ -43,6 +43,7 @@
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
 #include "project/file/run_backups.h"
+#include "project/services/project_sections.h"
 #include "project/services/project_services.h"
 #include "results/window/res.h"
 
@@ -251,6 +252,7 @@ void Application::makeProgramObjects()
     resultSets_ = std::make_unique<CalcResultSets>(&texts);
     climate_ = std::make_unique<ClimateClass>();
     geometry_ = std::make_unique<ProjectGeometry>(&texts);
+    sections_ = std::make_unique<ProjectSections>(TotalAnalysEnvironment{environment_->tempFolder, QLocale::system(), {}});
     languageFolder_ = std::make_unique<LanguageFolder>(*settings_);
     stdLang_ = std::make_unique<StdLang_Class>(*languageFolder_, *prompt_);
     locator_ = std::make_unique<DataFileLocator>(*settings_, state_, *prompt_);
@@ -293,6 +295,7 @@ void Application::makeProgramObjects()
         *project_, *settings_, scheduleSet(), settings_->languageEnvironment().Benämningar(), *climate_, *prompt_,
         texts, state_.USERDAY_I, userData, environment_->tempFolder, {}});
     fileCtx_->services = MakeProjectFileServices(*geometry_, *prompt_, texts);
+    ConnectSectionServices(fileCtx_->services, *sections_, *project_, *prompt_, texts);
     fileCtx_->services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
     fileCtx_->services.activateProject = [this](std::int16_t) {
         modelToActive();

@@ -36,6 +36,7 @@ class ProgramSettings;
 class ProjectModel;
 struct ProjectFileContext;
 struct ProjectGeometry;
+struct ProjectSections;
 class ClimateClass;
 class Res;
 class ShemaGrupp;
@@ -190,6 +191,8 @@ private:
     // The reader's copy of the project's climate choice, filled from the project model before each read.
     ClimateChoice climateChoice_;
     std::unique_ptr<ProjectGeometry> geometry_;
+    // The total analysis, passive-house criteria and regulation check that project files store.
+    std::unique_ptr<ProjectSections> sections_;
     std::unique_ptr<ProjectFileContext> fileCtx_;
     std::unique_ptr<CalcResultSets> resultSets_;
     std::unique_ptr<LanguageFolder> languageFolder_;

@@ -1,0 +1,78 @@
+#include "project/services/project_sections.h"
+
+#include "core/files/binary_file.h"
+#include "project/file/project_body.h"
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+// The file version that a section read from a body of version v was written with.
+std::int32_t fileVersionOf(float v)
+{
+    return std::isfinite(v) && std::fabs(v) < 2.0e9f ? static_cast<std::int32_t>(std::lround(v)) : 0;
+}
+
+template <typename T>
+T& pendingOf(std::optional<T>& pending, const T& current)
+{
+    if (!pending)
+        pending.emplace(current);
+    return *pending;
+}
+
+}  // namespace
+
+void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sections, ProjectModel& model,
+                            Prompt& prompt, const Texts& texts)
+{
+    ProjectSections* s = &sections;
+    ProjectModel* m = &model;
+    Prompt* p = &prompt;
+    const Texts* t = &texts;
+
+    // A section is read over a copy of the record: what the section does not hold keeps its value.
+    services.totalAnalysis.save = [s](BinaryFile& file) {
+        s->GlobalTotalAnalys.FileHandler(0, file, static_cast<std::int32_t>(ProjectFileVersion));
+    };
+    services.totalAnalysis.load = [s](BinaryFile& file, float version) {
+        pendingOf(s->pendingTotalAnalys, s->GlobalTotalAnalys).FileHandler(1, file, fileVersionOf(version));
+    };
+    services.passiveHouse.save = [s](BinaryFile& file) { s->FEBY12.Save(file); };
+    services.passiveHouse.load = [s](BinaryFile& file, float) { pendingOf(s->pendingFEBY12, s->FEBY12).load(file); };
+    services.regulation.save = [s](BinaryFile& file) { s->CurrentBBR.StoreBin(file); };
+    services.regulation.load = [s, p, t](BinaryFile& file, float) {
+        pendingOf(s->pendingBBR, s->CurrentBBR).LoadBin(file, *p, *t);
+    };
+    services.regulationFromLegacy = [s, m]() {
+        pendingOf(s->pendingBBR, s->CurrentBBR).SetFromLegacy(m->kr.BBRMinne, m->kv.SVEBY16);
+    };
+
+    auto drop = [s]() {
+        s->pendingTotalAnalys.reset();
+        s->pendingFEBY12.reset();
+        s->pendingBBR.reset();
+    };
+    services.readBegins = [drop, before = services.readBegins]() {
+        if (before)
+            before();
+        drop();
+    };
+    services.readEnds = [s, drop, before = services.readEnds](bool complete) {
+        if (before)
+            before(complete);
+        if (complete) {
+            if (s->pendingTotalAnalys)
+                s->GlobalTotalAnalys = *s->pendingTotalAnalys;
+            if (s->pendingFEBY12)
+                s->FEBY12 = *s->pendingFEBY12;
+            if (s->pendingBBR)
+                s->CurrentBBR = *s->pendingBBR;
+        }
+        drop();
+    };
+}
+
+}  // namespace kr7

@@ -1,0 +1,280 @@
+// The total-analysis, passive-house and regulation sections of a project file: a new project's file
+// holds each at its place in the body's tail, an open reads them back, and a damaged file changes
+// none of the program's records.
+#include "project/services/project_sections.h"
+
+#include "core/base/errors.h"
+#include "core/files/binary_file.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/climate/climate_class.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/defaults/project_defaults.h"
+#include "project/file/project_file.h"
+#include "project/services/project_services.h"
+
+#include "project/file/project_test_support.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::NumberTexts;
+
+TotalAnalysEnvironment analysisEnvironment(const QString& folder)
+{
+    TotalAnalysEnvironment env;
+    env.tempFolder = folder;
+    env.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+    env.clock = [] { return 42496.5; };
+    return env;
+}
+
+// The objects of one running program, its project file services connected as the program does.
+struct Program {
+    explicit Program(const QString& folder)
+        : env(testing::ProjectTestEnvironment(folder)), settings(env), geometry(&texts),
+          sections(analysisEnvironment(folder))
+    {
+        settings.SDECIMAL = QStringLiteral(",");
+        for (int V = -1; V <= 12; ++V)
+            settings.setLagerMaterial(V, std::make_shared<LayerPart>());
+        climate.SiteNr = 37405;
+        context.dataFolder = QDir(folder).filePath(QStringLiteral("data"));
+        context.tempFolder = folder;
+        context.services = MakeProjectFileServices(geometry, prompt, texts);
+        ConnectSectionServices(context.services, sections, model, prompt, texts);
+        context.services.ReadClimateFile = [this](std::int32_t& nr) { climate.SiteNr = nr; };
+        defaults::DefaultsContext d{model, GS, climate, prompt, texts, context.USERDAY_I, {}, 0.5f, 0.5f,
+                                    -99.0f, env.tempFolder, {}};
+        defaults::NewProject(d, defaults::Office);
+        NewProjectGeometry(model, geometry, prompt);
+    }
+
+    SettingsEnvironment env;
+    ProgramSettings settings;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    testing::ScriptedPrompt prompt;
+    std::int16_t USERDAY_I = 1;
+    NumberTexts texts;
+    ProjectModel model;
+    ProjectGeometry geometry;
+    ProjectSections sections;
+    ProjectFileContext context{model, settings, GS, names, climate, prompt, texts, USERDAY_I, {}, {}, {}};
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+template <typename Write>
+QByteArray bytesOf(Write&& write)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile file(&buffer);
+    write(file);
+    return bytes;
+}
+
+QByteArray singleBytes(float v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+qsizetype stringBytes(const QString& s) { return 2 * (s.size() + 1); }
+
+TEST(ProjectSections, ANewProjectsFileHoldsEverySectionAtItsPlace)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    const QString path = dir.filePath(QStringLiteral("ny.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+    const QByteArray file = readAll(path);
+    auto& s = p.sections;
+
+    // The regulation section is the last 244 bytes.
+    const QByteArray bbr = bytesOf([&](BinaryFile& f) { s.CurrentBBR.StoreBin(f); });
+    ASSERT_EQ(bbr.size(), 244);
+    EXPECT_EQ(file.right(244), bbr);
+
+    // Before it: the spare records, the wind flag, the 14 layer materials and the custom names, and
+    // before those the passive-house section directly after the building-shield section and the
+    // official-correction fields.
+    qsizetype end = file.size() - 244;
+    for (int i = 0; i <= 10; ++i)
+        end -= stringBytes(p.model.kr.Ps_SpareText(i)) + 4 + 2;
+    end -= 2 + 14 * 10;
+    const QByteArray names = bytesOf([&](BinaryFile& f) { p.names.SaveBinFile(f); });
+    EXPECT_EQ(file.mid(end - names.size(), names.size()), names);
+    end -= names.size();
+    const QByteArray feby = bytesOf([&](BinaryFile& f) { s.FEBY12.Save(f); });
+    ASSERT_EQ(feby.size(), 258);
+    EXPECT_EQ(file.mid(end - 258, 258), feby);
+    end -= 258;
+    const QByteArray shield = bytesOf([&](BinaryFile& f) { p.model.envelope.ProjectEnvelope.Save(f); });
+    EXPECT_EQ(file.mid(end - shield.size(), shield.size()), shield);
+    end -= shield.size();
+    const QByteArray korr = bytesOf([&](BinaryFile& f) {
+        f.writeInteger(p.model.kr.kr_Korr_officiell);
+        f.writeSingle(p.model.kr.kr_Korr_officiell_value);
+        f.writeInteger(p.model.kr.kr_Korr_officiell_nr);
+    });
+    EXPECT_EQ(file.mid(end - 8, 8), korr);
+
+    // The total-analysis section follows the monthly table after the block mark 3434.0, and the room
+    // loads, the number of persons, the building types and the hot-water section follow it up to the
+    // section mark.
+    const QByteArray analysis = bytesOf([&](BinaryFile& f) { s.GlobalTotalAnalys.FileHandler(0, f, 201605); });
+    const qsizetype at = file.indexOf(analysis);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(file.indexOf(analysis, at + 1), -1);
+    EXPECT_EQ(file.mid(at - 2882 - 4, 4), singleBytes(3434.0f));
+    const int rooms = static_cast<int>(p.model.lv.Ll_Max_rumstyper);
+    qsizetype next = at + analysis.size() + rooms * 8 * 4 + 2 + 26 * 2;
+    const QByteArray hotWater = bytesOf([&](BinaryFile& f) { p.model.HotWater.store(f); });
+    EXPECT_EQ(file.mid(next, hotWater.size()), hotWater);
+    next += hotWater.size();
+    EXPECT_EQ(file.mid(next, 4), singleBytes(201605.0f));
+
+    // The default content: the standard measures, the two FEBY12 styles' defaults, edition 24.
+    EXPECT_EQ(s.GlobalTotalAnalys.AntalÅtgärder, 5);
+    EXPECT_EQ(qFromLittleEndian<qint16>(bbr.constData() + 234), 24);
+}
+
+TEST(ProjectSections, AnOpenReadsTheSectionsBackAndSavesTheSameBytes)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    auto& s = p.sections;
+    s.GlobalTotalAnalys.Namn = QStringLiteral("Renovering");
+    s.GlobalTotalAnalys.Åtgärd(7).Namn = QStringLiteral("Solceller på taket");
+    s.FEBY12.Passivhus.Verksamhetstid = 55.0f;
+    s.FEBY12.Nollenergihus.E_fjv_.Från = 3.5f;
+    s.CurrentBBR.A_Temp = 1500.0f;
+    s.CurrentBBR.Version = 21;
+    s.CurrentBBR.SetVersionsmodul(21);
+    const QString first = dir.filePath(QStringLiteral("a.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, first));
+
+    Program q(dir.path());
+    q.sections.FEBY12.Minienergihus.Blandade = 1;
+    OpenProjectOrTemplate(q.context, first, -1, 0);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(q.sections.FEBY12, s.FEBY12);
+    EXPECT_EQ(q.sections.CurrentBBR.A_Temp, 1500.0f);
+    EXPECT_EQ(q.sections.CurrentBBR.Version, 21);
+    EXPECT_EQ(q.sections.CurrentBBR.Versionsdata, BBREdition::BBR19);
+    EXPECT_EQ(q.sections.CurrentBBR, s.CurrentBBR);
+    EXPECT_EQ(q.sections.GlobalTotalAnalys.Namn, QStringLiteral("Renovering"));
+    EXPECT_EQ(q.sections.GlobalTotalAnalys.AntalÅtgärder, 7);
+    EXPECT_EQ(q.sections.GlobalTotalAnalys.Åtgärd(7).Namn, QStringLiteral("Solceller på taket"));
+    EXPECT_FALSE(q.sections.pendingTotalAnalys || q.sections.pendingFEBY12 || q.sections.pendingBBR);
+
+    // A project once read saves to bytes that read and save unchanged (a read marks the analysis's
+    // filed case texts, so the first file may differ there).
+    const QString second = dir.filePath(QStringLiteral("b.kr7"));
+    q.model.file.Ps_AktuelProjectFile = first;
+    ASSERT_TRUE(WriteProjectFile(q.context, second));
+    Program r(dir.path());
+    OpenProjectOrTemplate(r.context, second, -1, 0);
+    ASSERT_EQ(r.model.file.Pl_FileError, 0);
+    EXPECT_EQ(r.sections.GlobalTotalAnalys, q.sections.GlobalTotalAnalys);
+    const QString third = dir.filePath(QStringLiteral("c.kr7"));
+    r.model.file.Ps_AktuelProjectFile = first;
+    ASSERT_TRUE(WriteProjectFile(r.context, third));
+    const QByteArray b = readAll(second), c = readAll(third);
+    ASSERT_EQ(b.size(), c.size());
+    int differing = 0;
+    for (int i = 0; i < b.size(); ++i)
+        differing += b[i] != c[i];
+    EXPECT_EQ(differing, 1);  // the one letter of the file's own path in its header
+}
+
+TEST(ProjectSections, ADamagedSectionKeepsEveryRecordAndShowsTheReadError)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    const QString good = dir.filePath(QStringLiteral("good.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, good));
+    const QByteArray bytes = readAll(good);
+
+    // A measure count that no analysis section holds.
+    QByteArray badCount = bytes;
+    const QByteArray analysis = bytesOf([&](BinaryFile& f) { p.sections.GlobalTotalAnalys.FileHandler(0, f, 201605); });
+    const qsizetype at = badCount.indexOf(analysis);
+    ASSERT_GT(at, 0);
+    TotalAnalysClass probe(analysisEnvironment(dir.path()));
+    probe.AntalÅtgärder = 0x5A5A;
+    const QByteArray probeBytes = bytesOf([&](BinaryFile& f) {
+        try {
+            probe.FileHandler(0, f, 201605);
+        } catch (const RuntimeError&) {
+        }
+    });
+    // The count stands where the two sections first differ.
+    qsizetype countAt = 0;
+    while (probeBytes[countAt] == analysis[countAt])
+        ++countAt;
+    qToLittleEndian<qint16>(0x5A5A, badCount.data() + at + countAt);
+
+    const QByteArray feby = bytesOf([&](BinaryFile& f) { p.sections.FEBY12.Save(f); });
+    const qsizetype febyAt = bytes.lastIndexOf(feby);
+    ASSERT_GT(febyAt, 0);
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut inside the regulation section", bytes.left(bytes.size() - 100)},
+        {"cut inside the passive-house section", bytes.left(febyAt + 100)},
+        {"cut inside the analysis section", bytes.left(at + analysis.size() / 2)},
+        {"measure count beyond the table", badCount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program q(dir.path());
+        q.sections.GlobalTotalAnalys.Namn = QStringLiteral("Egen");
+        q.sections.FEBY12.Passivhus.Verksamhetstid = 77.0f;
+        q.sections.CurrentBBR.A_Temp = 99.0f;
+        const TotalAnalysClass analysisBefore = q.sections.GlobalTotalAnalys;
+        const FEBY12_class febyBefore = q.sections.FEBY12;
+        const BBR_Class bbrBefore = q.sections.CurrentBBR;
+        const QString damaged = dir.filePath(QStringLiteral("damaged.kr7"));
+        writeBytes(damaged, c.bytes);
+        OpenProjectOrTemplate(q.context, damaged, -1, 0);
+        EXPECT_EQ(q.model.file.Pl_FileError, -1);
+        EXPECT_TRUE(q.prompt.showed(QStringLiteral("T1462")));
+        EXPECT_EQ(q.sections.GlobalTotalAnalys, analysisBefore);
+        EXPECT_EQ(q.sections.FEBY12, febyBefore);
+        EXPECT_EQ(q.sections.CurrentBBR, bbrBefore);
+        EXPECT_FALSE(q.sections.pendingTotalAnalys || q.sections.pendingFEBY12 || q.sections.pendingBBR);
+    }
+}
+
+}  // namespace
+}  // namespace kr7
