@@ -3,9 +3,15 @@
 // since 30 December 1899, the fraction being the time of day.
 #pragma once
 
+#include "core/base/errors.h"
+
 #include <QDateTime>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <type_traits>
 
 namespace kr7 {
 
@@ -23,6 +29,38 @@ double Fix(double value);
 constexpr std::int16_t CBoolInt(bool value) { return value ? -1 : 0; }
 // Any non-zero number is true.
 constexpr bool CBool(double value) { return value != 0.0; }
+
+// How WholeFromFile takes a number to a whole number.
+enum class WholeRounding {
+    TowardZero,  // the whole part, as a plain cast takes it
+    Nearest,     // the nearest whole number, halves away from zero
+};
+
+// A number read from a file as a whole number of type T. Nothing when the number is not finite or its
+// whole number lies outside T's range: a file's numbers are not to be trusted, and a plain cast of such
+// a value is undefined.
+template <typename T>
+std::optional<T> WholeFromFile(double value, WholeRounding rounding = WholeRounding::TowardZero)
+{
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "whole numbers of up to 32 bits");
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double whole = rounding == WholeRounding::Nearest ? std::round(value) : std::trunc(value);
+    if (whole < static_cast<double>(std::numeric_limits<T>::min()) ||
+        whole > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(whole);
+}
+
+// The same, raising OverflowError (naming what) where WholeFromFile gives nothing, for readers whose
+// error path ends the read with a message.
+template <typename T>
+T WholeFromFileOrOverflow(double value, const QString& what, WholeRounding rounding = WholeRounding::TowardZero)
+{
+    if (const std::optional<T> whole = WholeFromFile<T>(value, rounding))
+        return *whole;
+    throw OverflowError(what + QLatin1Char(' ') + QString::number(value));
+}
 
 // Date serials: 0 is 30 December 1899 00:00, 1.5 is 31 December 1899 12:00. For negative serials the whole
 // part counts the days and the fraction is the time of day, so -1.25 is 29 December 1899 06:00.

@@ -34,6 +34,32 @@ TEST(Conversions, OutOfRangeRaisesOverflow)
     EXPECT_FLOAT_EQ(CSng(3.4e38), 3.4e38f);
 }
 
+TEST(Conversions, WholeFromFileRefusesWhatDoesNotFit)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    using Z = WholeRounding;
+    const struct { double in; Z how; std::optional<int> int16; std::optional<long long> int32; } cases[] = {
+        {2.7, Z::TowardZero, 2, 2},           {-2.7, Z::TowardZero, -2, -2},
+        {2.5, Z::Nearest, 3, 3},              {-2.5, Z::Nearest, -3, -3},
+        {32767.9, Z::TowardZero, 32767, 32767}, {32767.5, Z::Nearest, std::nullopt, 32768},
+        {-32768.9, Z::TowardZero, -32768, -32768}, {-32769.0, Z::TowardZero, std::nullopt, -32769},
+        {2147483647.9, Z::TowardZero, std::nullopt, 2147483647},
+        {2147483648.0, Z::TowardZero, std::nullopt, std::nullopt},
+        {-2147483648.9, Z::TowardZero, std::nullopt, -2147483648LL},
+        {1e30, Z::TowardZero, std::nullopt, std::nullopt}, {-1e30, Z::Nearest, std::nullopt, std::nullopt},
+        {nan, Z::TowardZero, std::nullopt, std::nullopt}, {inf, Z::Nearest, std::nullopt, std::nullopt},
+        {-inf, Z::TowardZero, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        const auto a = WholeFromFile<std::int16_t>(c.in, c.how);
+        const auto b = WholeFromFile<std::int32_t>(c.in, c.how);
+        EXPECT_EQ(a ? std::optional<int>(*a) : std::nullopt, c.int16);
+        EXPECT_EQ(b ? std::optional<long long>(*b) : std::nullopt, c.int32);
+    }
+}
+
 TEST(Conversions, IntFloorsAndFixTruncates)
 {
     EXPECT_EQ(Int(2.7), 2.0);

@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/files/ansi_codec.h"
+#include "core/files/safe_write.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -112,9 +113,7 @@ bool BinaryFile::commit()
 {
     if (!saveFile_)
         return device_ != nullptr;
-    const bool ok = saveFile_->commit();
-    if (!ok)
-        error_ = saveFile_->errorString();
+    const bool ok = CommitSaveFile(*saveFile_, &error_);
     saveFile_.reset();
     device_ = nullptr;
     return ok;

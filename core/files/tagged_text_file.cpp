@@ -1,9 +1,9 @@
 #include "core/files/tagged_text_file.h"
 
 #include "core/files/ansi_codec.h"
+#include "core/files/safe_write.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kr7 {
 
@@ -69,12 +69,7 @@ void TaggedTextFile::writeLine(const QString& line)
 
 bool TaggedTextFile::commit(const QString& path)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(written_) != written_.size() || !f.commit()) {
-        error_ = f.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileSafely(path, written_, &error_);
 }
 
 }  // namespace kr7

@@ -3,11 +3,11 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/files/ansi_codec.h"
+#include "core/files/safe_write.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 
 namespace kr7 {
@@ -115,12 +115,7 @@ void TypedValueFile::openWrite(const QString& path)
 
 bool TypedValueFile::commit()
 {
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(written_) != written_.size() || !f.commit()) {
-        error_ = f.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileSafely(path_, written_, &error_);
 }
 
 void TypedValueFile::writeLine(const QString& line)

@@ -4,13 +4,13 @@
 #include "core/base/errors.h"
 #include "core/files/ansi_codec.h"
 #include "core/files/binary_file.h"
+#include "core/files/safe_write.h"
 #include "core/settings/language.h"
 #include "core/numbers/num_value.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace kr7 {
@@ -279,13 +279,7 @@ bool BenämningarClass::SaveTextFile(QString* error) const
             body += QString::number(n) + QLatin1Char(';');
         body += e.MittNamn + QLatin1Char(';') + BoolToStr(e.RenameAllWords) + QLatin1Char(';') + end;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toAnsi(body)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileSafely(path, toAnsi(body), error);
 }
 
 void BenämningarClass::LoadTextFile(QIODevice& file)

@@ -2,12 +2,12 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/files/safe_write.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace kr7 {
@@ -424,10 +424,10 @@ QString entryValue(const QString& text)
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    QString reason;
+    if (!WriteFileSafely(path, bytes, &reason)) {
         if (error)
-            *error = path + QStringLiteral(": ") + f.errorString();
+            *error = path + QStringLiteral(": ") + reason;
         return false;
     }
     return true;

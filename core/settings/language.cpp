@@ -21,8 +21,8 @@ namespace {
 constexpr int MaxExpansions = 100;
 constexpr int MaxExpandedLength = 32767;
 
-// Loading stops quietly at the first damaged line; what was read until then stays.
-struct StopLoading {};
+// A damaged line (or reference): the line is skipped, the rest of the file is read.
+struct DamagedLine {};
 
 // The number before the first tab of a line: a whole number, blanks around it allowed, a fraction
 // rounded to the nearest (halves to even). Anything else is damage.
@@ -32,7 +32,7 @@ double lineNumber(const QString& part)
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v))
-        throw StopLoading{};
+        throw DamagedLine{};
     return std::nearbyint(v);
 }
 
@@ -43,10 +43,10 @@ int referenceNumber(const QString& digits)
     try {
         v = std::nearbyint(Val(digits));
     } catch (const RuntimeError&) {
-        throw StopLoading{};
+        throw DamagedLine{};
     }
     if (v < Language::FirstText || v > Language::LastText)
-        throw StopLoading{};
+        throw DamagedLine{};
     return static_cast<int>(v);
 }
 
@@ -241,6 +241,8 @@ int Language::SetLanguage(QString& fileName)
 {
     for (int n = 0; n <= 8000; ++n)
         entry(n) = QStringLiteral("<%1>").arg(n);
+    damagedLines_.clear();
+    loadedFile_.clear();
 
     const QString folder = parent_ ? parent_->LanguageFolder() : QString();
     const QDir dir(folder);
@@ -270,12 +272,12 @@ int Language::SetLanguage(QString& fileName)
         return 0;
     const QByteArray bytes = file.readAll();
     file.close();
+    loadedFile_ = file.fileName();
     if (bytes.isEmpty()) {
         NrOfStrings = 0;
         return 2;
     }
-    if (!readFile(bytes))
-        return 2;
+    readFile(bytes);
 
     // The user's words follow the new texts. A damaged names file keeps the lines read before the
     // damage and must not cost the year word and the text references below.
@@ -286,62 +288,64 @@ int Language::SetLanguage(QString& fileName)
 
     SYearStr = entry(YearWordText);
     env_->YearWord = SYearStr;
-    try {
-        expandReferences();
-    } catch (const StopLoading&) {
-    }
+    expandReferences();
     return 2;
 }
 
-bool Language::readFile(const QByteArray& bytes)
+void Language::readFile(const QByteArray& bytes)
 {
     NrOfStrings = 0;
     const QStringList lines = splitLines(fromAnsi(bytes));
-    try {
-        for (const QString& line : lines) {
-            const int tab = line.indexOf(QLatin1Char('\t'));
-            if (tab < 0)
-                continue;
-            const double number = lineNumber(line.left(tab));
-            if (number < FirstText)
-                throw StopLoading{};
-            if (number == 0 || number > LastText)
-                continue;
-            const int n = static_cast<int>(number);
-            QString text = line.mid(tab + 1);
-            const int second = text.indexOf(QLatin1Char('\t'));
-            if (second >= 0)
-                text.truncate(second);
-            if (n > NrOfStrings)
-                NrOfStrings = n;
-            if (n == VersionText)
-                Version = CLng(NumValueSimple(text));
-
-            // One reference mark per text, resolved with the texts read so far.
-            const int p = text.indexOf(QLatin1String("*<"));
-            const int q = text.indexOf(QLatin1String(">*"));
-            if (p >= 0 && q >= 0) {
-                if (q < p)
-                    throw StopLoading{};
-                const bool lower = text.contains(QLatin1String("*<<"));
-                const bool capital = !lower && text.contains(QLatin1String("*<>"));
-                const int from = (lower || capital) ? p + 3 : p + 2;
-                const int m = referenceNumber(text.mid(from, q - from));
-                QString inserted = entry(m);
-                if (lower)
-                    inserted = inserted.toLower();
-                else if (capital)
-                    inserted = firstUpperRestLower(inserted);
-                text = text.left(p) + inserted + text.mid(q + 2);
-            }
-            entry(n) = text;
+    for (int i = 0; i < lines.size(); ++i) {
+        try {
+            readLine(lines[i]);
+        } catch (const DamagedLine&) {
+            damagedLines_.push_back(i + 1);
+        } catch (const RuntimeError&) {
+            damagedLines_.push_back(i + 1);
         }
-    } catch (const StopLoading&) {
-        return false;
-    } catch (const RuntimeError&) {
-        return false;
     }
-    return true;
+}
+
+void Language::readLine(const QString& line)
+{
+    const int tab = line.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return;
+    const double number = lineNumber(line.left(tab));
+    if (number < FirstText)
+        throw DamagedLine{};
+    if (number == 0 || number > LastText)
+        return;
+    const int n = static_cast<int>(number);
+    QString text = line.mid(tab + 1);
+    const int second = text.indexOf(QLatin1Char('\t'));
+    if (second >= 0)
+        text.truncate(second);
+    // Checked before anything of the line is kept, so that a damaged version line changes nothing.
+    const std::int32_t version = n == VersionText ? CLng(NumValueSimple(text)) : Version;
+
+    // One reference mark per text, resolved with the texts read so far.
+    const int p = text.indexOf(QLatin1String("*<"));
+    const int q = text.indexOf(QLatin1String(">*"));
+    if (p >= 0 && q >= 0) {
+        if (q < p)
+            throw DamagedLine{};
+        const bool lower = text.contains(QLatin1String("*<<"));
+        const bool capital = !lower && text.contains(QLatin1String("*<>"));
+        const int from = (lower || capital) ? p + 3 : p + 2;
+        const int m = referenceNumber(text.mid(from, q - from));
+        QString inserted = entry(m);
+        if (lower)
+            inserted = inserted.toLower();
+        else if (capital)
+            inserted = firstUpperRestLower(inserted);
+        text = text.left(p) + inserted + text.mid(q + 2);
+    }
+    if (n > NrOfStrings)
+        NrOfStrings = n;
+    Version = version;
+    entry(n) = text;
 }
 
 void Language::expandReferences()
@@ -363,7 +367,12 @@ void Language::expandReferences()
             const int q = text.indexOf(QLatin1String(")#"), p + 2);
             if (q < 0)
                 break;
-            const int m = referenceNumber(text.mid(p + 2, q - p - 2));
+            int m = 0;
+            try {
+                m = referenceNumber(text.mid(p + 2, q - p - 2));
+            } catch (const DamagedLine&) {
+                break;  // a reference to no entry stays as it stands
+            }
             const QString inserted = entry(m);
             if (text.size() - (q + 2 - p) + inserted.size() > MaxExpandedLength)
                 break;

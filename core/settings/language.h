@@ -106,8 +106,12 @@ public:
 
     // Fills the table from a language file of the language folder. When the named file is missing the
     // first *.cod file of the folder is read and its name is written back into fileName.
-    // 2 when a file was opened, 0 when none could be.
+    // 2 when a file was opened, 0 when none could be. A damaged line (a number that is no text number,
+    // reversed or unknown reference marks) is skipped and the rest read; DamagedLines() then names it.
     int SetLanguage(QString& fileName);
+    // The lines (counted from 1) that the last SetLanguage skipped as damaged, and the file it read.
+    const std::vector<int>& DamagedLines() const { return damagedLines_; }
+    QString LoadedFile() const { return loadedFile_; }
 
     // DefinedLanguage from the user's locale, then the start-up texts for the given language name.
     void Initialize(const QString& name, const QLocale& locale = QLocale::system());
@@ -140,7 +144,8 @@ private:
     const QString& entry(int n) const { return texts_[static_cast<std::size_t>(n - FirstText)]; }
     QString numberMark(int n) const;
     QString applyUserWords(int n, const QString& text) const;
-    bool readFile(const QByteArray& bytes);
+    void readFile(const QByteArray& bytes);
+    void readLine(const QString& line);
     void expandReferences();
 
     std::unique_ptr<LanguageEnvironment> ownEnvironment_;
@@ -149,6 +154,8 @@ private:
     std::vector<QString> texts_;                                   // -1..9999
     std::array<QString, LastStartText - FirstStartText + 1> startTexts_;  // -1..100
     StartupView startupView_{*this};
+    std::vector<int> damagedLines_;
+    QString loadedFile_;
 };
 
 }  // namespace kr7

@@ -6,7 +6,16 @@
 #include "core/settings/language.h"
 #include "core/settings/registry.h"
 
+#include <QDir>
+#include <QStringList>
+
 namespace kr7 {
+
+namespace {
+constexpr int TextLanguageFileDamaged = 8470;
+constexpr int TextLanguageFileLines = 8471;
+constexpr int TextLanguageFileTitle = 8472;
+}  // namespace
 
 void ChooseLanguage(const QString& name, Language& language, AdressSpec& languageEntry, Registry& registry,
                     Prompt& prompt)
@@ -17,6 +26,7 @@ void ChooseLanguage(const QString& name, Language& language, AdressSpec& languag
     // A copy: a fall-back to another file must not change the stored name.
     QString loaded = fileName;
     if (language.SetLanguage(loaded) != 0) {
+        ReportDamagedLanguageLines(language, prompt);
         registry.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("LanguageString"), fileName);
         registry.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("DefinedLanguage"), name);
         return;
@@ -25,6 +35,25 @@ void ChooseLanguage(const QString& name, Language& language, AdressSpec& languag
         prompt.inform(QStringLiteral("Kan inte hitta filen ") + fileName + QStringLiteral(" som innehåller text strängar för KR7"));
     else
         prompt.inform(QStringLiteral("Can't find the file ") + fileName + QStringLiteral(" that's include the textstrings for KR7"));
+}
+
+void ReportDamagedLanguageLines(const Language& language, Prompt& prompt)
+{
+    const std::vector<int>& lines = language.DamagedLines();
+    if (lines.empty())
+        return;
+    // A file damaged throughout would give a list without end: the first few lines and how many more.
+    constexpr std::size_t Shown = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < lines.size() && i < Shown; ++i)
+        numbers << QString::number(lines[i]);
+    QString list = numbers.join(QStringLiteral(", "));
+    if (lines.size() > Shown)
+        list += QStringLiteral(" (+%1)").arg(lines.size() - Shown);
+    prompt.message(language.Strings(TextLanguageFileDamaged) + QLatin1Char(' ') +
+                       QDir::toNativeSeparators(language.LoadedFile()) + QLatin1Char('\n') +
+                       language.Strings(TextLanguageFileLines) + QLatin1Char(' ') + list,
+                   Buttons::Ok, Icon::Exclamation, language.Strings(TextLanguageFileTitle));
 }
 
 std::int32_t WhereIsLanguagefiles(Language& language, AdressSpec& languageEntry)

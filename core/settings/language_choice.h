@@ -21,6 +21,10 @@ class Registry;
 void ChooseLanguage(const QString& name, Language& language, AdressSpec& languageEntry, Registry& registry,
                     Prompt& prompt);
 
+// After a language file was loaded: when lines of it were skipped as damaged, one message names the
+// file and those lines (in the texts just loaded). Nothing when the file was whole.
+void ReportDamagedLanguageLines(const Language& language, Prompt& prompt);
+
 // Falls back to the Swedish file: the Language entry's FileName becomes "Svenska.cod" and it is loaded.
 // 2 when a file was read, 0 when none could be.
 std::int32_t WhereIsLanguagefiles(Language& language, AdressSpec& languageEntry);

@@ -64,6 +64,23 @@ TEST_F(LanguageChoiceTest, ChosenLanguageIsLoadedAndRemembered)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// A file with damaged lines is still chosen; one message, in its own texts, names the file and the
+// lines that were skipped.
+TEST_F(LanguageChoiceTest, DamagedLinesAreNamedInOneMessage)
+{
+    QString text = "8470\tSkipped in\r\n8471\tLines:\r\n8472\tDamaged\r\n-5\tbad\r\n1\tett\r\n";
+    for (int i = 0; i < 11; ++i)
+        text += "2\t>* *<1>*\r\n";
+    writeFile("svenska.cod", text);
+    ChooseLanguage("Svenska", language, entry, registry, prompt);
+    EXPECT_EQ(language.Strings(1), "ett");
+    EXPECT_EQ(reg("DefinedLanguage"), QString("Svenska"));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, "Skipped in " + QDir::toNativeSeparators(QDir(parent.folder).filePath("svenska.cod")) +
+                                          "\nLines: 4, 6, 7, 8, 9, 10, 11, 12, 13, 14 (+2)");
+    EXPECT_EQ(prompt.shown()[0].title, "Damaged");
+}
+
 TEST_F(LanguageChoiceTest, MissingFileLoadsAnotherButRemembersTheOneAskedFor)
 {
     writeFile("English.cod", "1\tone\r\n");

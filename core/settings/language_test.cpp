@@ -132,27 +132,27 @@ TEST_F(LanguageTest, ExpansionAfterTheWholeFile)
     EXPECT_LE(language.Strings(5).size(), 32767);
 }
 
-TEST_F(LanguageTest, DamagedLineKeepsWhatWasReadBefore)
+// One damaged line costs that line only: the rest of the file is read, the year word and the text
+// references too, and the damaged line is named.
+TEST_F(LanguageTest, ADamagedLineIsSkippedAndTheRestRead)
 {
-    writeFile("a.cod",
-              "1\tone\r\n"
-              "x2\ttwo\r\n"
-              "3\tthree\r\n"
-              "735\tYear word\r\n");
-    language.SetInitLanguage("Svenska");
-    EXPECT_EQ(load("a.cod"), 2);
-    EXPECT_EQ(language.Strings(1), "one");
-    EXPECT_EQ(language.Strings(3), "<3>");
-    // The year word is not taken from a file whose reading stopped.
-    EXPECT_EQ(language.SYearStr, QString::fromUtf8("År"));
-
-    for (const QByteArray& damage : {QByteArray("-2\tbelow\r\n"), QByteArray("4\t*<12345>*\r\n"),
-                                     QByteArray("4\tx >* y *<1>*\r\n")}) {
-        writeFile("b.cod", "1\tone\r\n" + damage + "3\tthree\r\n");
-        EXPECT_EQ(load("b.cod"), 2) << damage.constData();
-        EXPECT_EQ(language.Strings(1), "one") << damage.constData();
-        EXPECT_EQ(language.Strings(3), "<3>") << damage.constData();
+    const QByteArray damages[] = {"x2\ttwo\r\n", "-2\tbelow\r\n", "2\t*<12345>*\r\n", "2\tx >* y *<1>*\r\n",
+                                  "9999\t99999999999\r\n"};
+    for (const QByteArray& damage : damages) {
+        SCOPED_TRACE(damage.constData());
+        writeFile("b.cod", "1\tone\r\n" + damage + "3\tthree #(1)#\r\n735\tYear word\r\n");
+        language.SetInitLanguage("Svenska");
+        EXPECT_EQ(load("b.cod"), 2);
+        EXPECT_EQ(language.Strings(1), "one");
+        EXPECT_EQ(language.Strings(2), "<2>");
+        EXPECT_EQ(language.Strings(3), "three one");
+        EXPECT_EQ(language.SYearStr, "Year word");
+        EXPECT_EQ(language.DamagedLines(), std::vector<int>{2});
+        EXPECT_EQ(language.LoadedFile(), dir.filePath("b.cod"));
     }
+    writeFile("c.cod", "1\tone\r\n");
+    EXPECT_EQ(load("c.cod"), 2);
+    EXPECT_TRUE(language.DamagedLines().empty());
 }
 
 TEST_F(LanguageTest, NegativeNumbersAndNumberDisplay)

@@ -3,6 +3,7 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/files/ansi_codec.h"
+#include "core/files/safe_write.h"
 #include "core/numbers/num_value.h"
 
 #include <QFile>
@@ -43,7 +44,8 @@ void writeLines(const QString& path, const QStringList& lines)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(FileError::PathFileAccessError, path);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // A failed write leaves the temporary file to QSaveFile, which removes it.
+    if (file.write(bytes) != bytes.size() || !CommitSaveFile(file))
         throw FileError(FileError::DeviceIoError, path);
 }
 

@@ -6,6 +6,7 @@
 #include "core/base/prompt.h"
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
+#include "core/settings/language_choice.h"
 #include "core/settings/registry.h"
 #include "core/settings/startup_windows.h"
 
@@ -361,6 +362,7 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
         return StartupResult::EndProgram;
     if (end)
         return StartupResult::EndProgram;
+    ReportDamagedLanguageLines(Language(), prompt);
 
     // A damaged settings file is reported once the texts of the language are there.
     if (loaded == Damaged) {

@@ -2,11 +2,11 @@
 
 #include "core/base/prompt.h"
 #include "core/files/ansi_codec.h"
+#include "core/files/safe_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kr7 {
 
@@ -124,10 +124,10 @@ bool StdLang_Class::writeLines(const QString& path, const QStringList& lines)
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += toAnsi(line) + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString error;
+    if (!WriteFileSafely(path, bytes, &error)) {
         prompt_.inform(QStringLiteral("The file could not be written: ") + QDir::toNativeSeparators(path) +
-                       QStringLiteral("\n") + file.errorString());
+                       QStringLiteral("\n") + error);
         return false;
     }
     return true;

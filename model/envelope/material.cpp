@@ -1,14 +1,15 @@
 #include "model/envelope/material.h"
 
+#include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/texts.h"
 #include "core/files/ansi_codec.h"
 #include "core/files/binary_file.h"
+#include "core/files/safe_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace kr7::envelope {
 
@@ -131,13 +132,17 @@ bool fileNumber(const QString& text, double& value)
     return ok;
 }
 
-bool toInt16(double v, std::int16_t& out)
+// A file's number as a whole number of the field's type; false (the field untouched) when it doesn't fit.
+template <typename T>
+bool toWhole(double v, T& out)
 {
-    if (!(v >= -32768.5 && v < 32767.5))
-        return false;
-    out = static_cast<std::int16_t>(std::lround(v));
-    return true;
+    const std::optional<T> whole = WholeFromFile<T>(v, WholeRounding::Nearest);
+    if (whole)
+        out = *whole;
+    return whole.has_value();
 }
+
+bool toInt16(double v, std::int16_t& out) { return toWhole(v, out); }
 
 }  // namespace
 
@@ -181,16 +186,14 @@ void MaterialSpec::loadLine(const QString& line)
         BaseColor = FrontColor = 0;
         return;
     }
-    if (!fileNumber(f[5], v))
+    if (!fileNumber(f[5], v) || !toWhole(v, BaseColor))
         return;
-    BaseColor = static_cast<std::int32_t>(std::lround(v));
     if (tabs < 7) {
         FrontColor = 0;
         return;
     }
-    if (!fileNumber(f[6], v))
+    if (!fileNumber(f[6], v) || !toWhole(v, FrontColor))
         return;
-    FrontColor = static_cast<std::int32_t>(std::lround(v));
     if (fileNumber(f[7], v) && toInt16(v, i))
         Pattern = i;
 }
@@ -209,7 +212,10 @@ bool MaterialSpec::load2012(MaterialItemReader& r)
             return false;
         bool ok = false;
         const double n = s.toDouble(&ok);
-        *colour = quoted || !ok ? LongOfColorName(s) : static_cast<std::int32_t>(std::lround(n));
+        if (quoted || !ok)
+            *colour = LongOfColorName(s);
+        else if (!toWhole(n, *colour))
+            return false;
     }
     if (!r.number(v) || !toInt16(v, i))
         return false;
@@ -293,6 +299,10 @@ bool Material::load2012(QIODevice& file)
     const bool current = n < 0;
     if (current)
         n = static_cast<std::int16_t>(-n);
+    // A count beyond the slots is refused before anything changes, so the list never counts more
+    // entries than it holds.
+    if (n > MaxMaterials)
+        return false;
     NrOfMaterial = n;
     QString header;
     bool quoted = false;
@@ -301,8 +311,6 @@ bool Material::load2012(QIODevice& file)
     // The header takes its whole line, even when it holds a comma.
     r.skipRestOfLine();
     for (int index = -1; index <= n - 1; ++index) {
-        if (index > 250)
-            return false;
         if (r.atEnd())
             continue;
         // A faulty entry keeps what it read; the next one starts where the reading stopped.
@@ -320,7 +328,7 @@ bool Material::load2002(QIODevice& file)
     MaterialItemReader r(fromAnsi(file.readAll()));
     double v = 0;
     std::int16_t n = 0;
-    if (!r.number(v) || !toInt16(v, n))
+    if (!r.number(v) || !toInt16(v, n) || n > MaxMaterials)
         return false;
     NrOfMaterial = n;
     QString header;
@@ -328,8 +336,6 @@ bool Material::load2002(QIODevice& file)
     if (!r.item(header, quoted))
         return false;
     for (int index = -1; index <= n - 1; ++index) {
-        if (index > 250)
-            return false;
         if (r.atEnd())
             continue;
         Lists(index)->load2002(r);
@@ -359,8 +365,7 @@ bool Material::loadLibrary(const QString& folder, const QString& language)
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    load2012(file);
-    return true;
+    return load2012(file);
 }
 
 bool Material::store(bool changed, const QString& folder, const QString& language, const Texts& texts) const
@@ -372,11 +377,7 @@ bool Material::store(bool changed, const QString& folder, const QString& languag
         const auto& slot = lists_(i);
         body += (slot ? *slot : MaterialSpec()).storeLine(i) + "\r\n";
     }
-    QSaveFile file(QDir(folder).filePath(libraryFileName(language)));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(toAnsi(body));
-    return file.commit();
+    return WriteFileSafely(QDir(folder).filePath(libraryFileName(language)), toAnsi(body));
 }
 
 // ------------------------------------------------------------------ LagerMaterialTyp

@@ -46,6 +46,8 @@ class Material {
 public:
     Material();
     std::int16_t NrOfMaterial = 0;
+    // The most entries a list holds: slots -1..250 hold the placeholder and 251 materials.
+    static constexpr int MaxMaterials = 251;
 
     // Slot -1..250; an empty slot first receives a new empty entry. Entries are shared with callers,
     // who change them in place.
@@ -54,14 +56,16 @@ public:
 
     // The built-in list: slots -1..40 renewed, names from language texts 675 and 1361..1399.
     void Initialize(const Texts& texts);
-    // Reads a library file (opened for reading); false on an error in the count, the header or an
-    // index beyond 250. Reads both the current layout (negative count) and the 2012 item layout.
+    // Reads a library file (opened for reading); false on an error in the count (one beyond
+    // MaxMaterials changes nothing) or the header. Reads both the current layout (negative count) and
+    // the 2012 item layout.
     bool load2012(QIODevice& file);
     bool load2002(QIODevice& file);
 
     // The file name of the library of a language: "Material II [<language>].KRI", "Swedish" as "Svenska".
     static QString libraryFileName(const QString& language);
-    // Reads the library of the language from the folder; false when there is no readable file.
+    // Reads the library of the language from the folder; false when there is no readable file or it
+    // was refused.
     bool loadLibrary(const QString& folder, const QString& language);
     // Writes the library of the language into the folder when `changed` is set (via a temporary file).
     // Returns false, leaving any old file as it was, when the file cannot be written.

@@ -1,6 +1,7 @@
 #include "model/envelope/material.h"
 
 #include "core/base/errors.h"
+#include "core/testing/disk_full.h"
 #include "core/testing/paths.h"
 #include "model/envelope/test_support.h"
 
@@ -52,6 +53,28 @@ TEST(MaterialLibrary, BuiltInList)
     EXPECT_TRUE(m.Lists(40)->Name.isEmpty());
     EXPECT_EQ(m.Lists(45)->Name, "kept");
     EXPECT_THROW(m.Lists(251), kr7::SubscriptError);
+}
+
+// Colours and patterns beyond their whole-number types stop the line's reading like any other bad
+// field, in both layouts.
+TEST(MaterialLibrary, NumbersBeyondTheirTypesStopTheEntry)
+{
+    for (const char* big : {"1e30", "-1e30", "nan", "inf", "2147483648"}) {
+        SCOPED_TRACE(big);
+        MaterialSpec s;
+        s.BaseColor = 7;
+        s.FrontColor = 8;
+        s.loadLine(QString("3\tX\t0\t1\t2\t%1\t9\t1").arg(big));
+        EXPECT_EQ(s.BaseColor, 7);
+        EXPECT_EQ(s.FrontColor, 8);
+        s.loadLine(QString("3\tX\t0\t1\t2\t5\t9\t%1").arg(big));
+        EXPECT_EQ(s.BaseColor, 5);
+        EXPECT_EQ(s.FrontColor, 9);
+        EXPECT_EQ(s.Pattern, 0);
+    }
+    Material m;
+    EXPECT_TRUE(loadText(m, "1\r\nHeader\r\n\"Tom\",-1,0,10,1e30,0,0\r\n"));
+    EXPECT_EQ(m.Lists(-1)->BaseColor, 0);
 }
 
 TEST(MaterialLibrary, ColourNames)
@@ -106,6 +129,24 @@ TEST(MaterialLibrary, CurrentLayoutRoundTripsThroughStore)
     EXPECT_FALSE(QFile::exists(other.filePath("Material II [English].KRI")));
 }
 
+TEST(MaterialLibrary, AFullDiskKeepsTheOldLibraryAndReportsTheFailure)
+{
+    TableTexts texts;
+    Material m;
+    m.Initialize(texts);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Material II [Svenska].KRI");
+    const QByteArray old(3000, 'o');
+    ASSERT_TRUE(kr7::testing::putFileBytes(path, old));
+    {
+        kr7::testing::DiskFull disk(100);
+        ASSERT_TRUE(disk.active());
+        EXPECT_FALSE(m.store(true, dir.path(), "Swedish", texts));
+    }
+    EXPECT_EQ(kr7::testing::fileBytes(path), old);
+    EXPECT_EQ(kr7::testing::filesIn(dir.path()).size(), 1);
+}
+
 TEST(MaterialLibrary, OlderItemLayout)
 {
     Material m;
@@ -135,12 +176,47 @@ TEST(MaterialLibrary, CountsAndEarlyEnd)
     EXPECT_EQ(m.NrOfMaterial, 39);
     EXPECT_EQ(m.Lists(0)->Name, "B");
     EXPECT_EQ(m.Lists(1)->Name, "#1362");  // the file ended early: built-in values stay
-    QByteArray many = "-300\r\nHeader\r\n";
-    for (int i = -1; i < 299; ++i)
-        many += QByteArray::number(i) + "\tM\t0\t1\t1\t0\t0\t0\r\n";
-    EXPECT_FALSE(loadText(m, many));
-    EXPECT_EQ(m.Lists(250)->Name, "M");
     EXPECT_FALSE(loadText(m, "x\r\n"));
+}
+
+// A count beyond the 251 slots is refused before anything changes: the list stays as it was, and a
+// later store() writes it instead of running past the slots.
+TEST(MaterialLibrary, ACountBeyondTheSlotsIsRefusedWithoutChange)
+{
+    TableTexts texts;
+    for (const int count : {252, 300}) {
+        for (const bool current : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << count << (current ? " current" : " item layout"));
+            QByteArray many = QByteArray::number(current ? -count : count) + "\r\nHeader\r\n";
+            for (int i = -1; i < count - 1; ++i)
+                many += current ? QByteArray::number(i) + "\tM\t0\t1\t1\t0\t0\t0\r\n"
+                                : QByteArray("\"M\",0,1,1,0,0,0\r\n");
+            QTemporaryDir dir;
+            QFile file(dir.filePath("Material II [Svenska].KRI"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(many);
+            file.close();
+
+            Material m;
+            m.Initialize(texts);
+            if (current)
+                EXPECT_FALSE(m.loadLibrary(dir.path(), "Swedish"));
+            else
+                EXPECT_FALSE(loadText(m, many));
+            EXPECT_EQ(m.NrOfMaterial, 39);
+            EXPECT_EQ(m.Lists(0)->Name, "#1361");
+            EXPECT_NO_THROW(EXPECT_TRUE(m.store(true, dir.path(), "Swedish", texts)));
+            Material back;
+            EXPECT_TRUE(back.loadLibrary(dir.path(), "Swedish"));
+            EXPECT_EQ(back.NrOfMaterial, 39);
+        }
+    }
+    Material full;
+    QByteArray most = "-251\r\nHeader\r\n";
+    for (int i = -1; i <= 250; ++i)
+        most += QByteArray::number(i) + "\tM\t0\t1\t1\t0\t0\t0\r\n";
+    EXPECT_TRUE(loadText(full, most));
+    EXPECT_EQ(full.Lists(250)->Name, "M");
 }
 
 TEST(MaterialLibrary, ShippedLibrariesReadCompletely)

@@ -2,6 +2,8 @@
 
 #include "core/files/binary_file.h"
 
+#include <cmath>
+
 namespace kr7 {
 
 HotWater_Class::HotWater_Class()
@@ -216,78 +218,92 @@ void HotWater_Class::store(BinaryFile& f) const
     f.writeSingle(WinterCorr);
 }
 
-void HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWaterEnvironment& env, Prompt& prompt)
+bool HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWaterEnvironment& env, Prompt& prompt)
 {
     SetInitialValues();
+    // A stored number that is no finite number (damage, or a fault of an older writer) would spoil
+    // every calculation that uses it: the field keeps its default and the user is told once.
+    bool replaced = false;
+    auto single = [&f, &replaced](float& field) {
+        const float x = f.readSingle();
+        if (std::isfinite(x))
+            field = x;
+        else
+            replaced = true;
+    };
     if (v > 201201) {
         (void)f.readInteger();
         VVC_Exist = f.readInteger();
-        VVC_Power = f.readSingle();
-        VVC_PowerToWater = f.readSingle();
-        SommerTemp = f.readSingle();
-        WinterTemp = f.readSingle();
-        SommerTempAndel = f.readSingle();
-        WinterTempAndel = f.readSingle();
-        BetweenTempAndel = f.readSingle();
-        SommerPart = f.readSingle();
-        WinterPart = f.readSingle();
-        SommerPartInv = f.readSingle();
-        WinterPartInv = f.readSingle();
+        single(VVC_Power);
+        single(VVC_PowerToWater);
+        single(SommerTemp);
+        single(WinterTemp);
+        single(SommerTempAndel);
+        single(WinterTempAndel);
+        single(BetweenTempAndel);
+        single(SommerPart);
+        single(WinterPart);
+        single(SommerPartInv);
+        single(WinterPartInv);
         MenuTab = f.readInteger();
         DurationOfMaxflow = f.readInteger();
         DetaledInputs = f.readInteger();
         Menu = f.readInteger();
-        Consume = f.readSingle();
+        single(Consume);
         ConsumeSort = f.readInteger();
-        ColdWaterTempSummer = f.readSingle();
-        ColdWaterTempWinter = f.readSingle();
+        single(ColdWaterTempSummer);
+        single(ColdWaterTempWinter);
         ColdWatertempAuto = f.readInteger();
-        HotWatertemp = f.readSingle();
-        PartSummerTime = f.readSingle();
+        single(HotWatertemp);
+        single(PartSummerTime);
         PartSummerTimeAuto = f.readInteger();
-        PartWeekendTime = f.readSingle();
+        single(PartWeekendTime);
         PartWeekendTimeAuto = f.readInteger();
-        PartNightTime = f.readSingle();
+        single(PartNightTime);
         PartNightTimeAuto = f.readInteger();
-        VolumeAuto = f.readSingle();
-        Volume = f.readSingle();
-        PartDaytime = f.readSingle();
+        single(VolumeAuto);
+        single(Volume);
+        single(PartDaytime);
         PartDaytimeAuto = f.readInteger();
-        UA = f.readSingle();
+        single(UA);
         UA_Int = f.readInteger();
-        MaxFlow = f.readSingle();
+        single(MaxFlow);
         MaxFlowAuto = f.readInteger();
-        MaxFlowDuration = f.readSingle();
-        HeatBalance = f.readSingle();
-        HeatBalance_i = f.readSingle();
-        HeatBalance_o = f.readSingle();
-        HeatBalance_re = f.readSingle();
+        single(MaxFlowDuration);
+        single(HeatBalance);
+        single(HeatBalance_i);
+        single(HeatBalance_o);
+        single(HeatBalance_re);
         HeatBalance_inc = f.readInteger();
         for (int j = 0; j <= 2; ++j)
             for (int i = 0; i <= 2; ++i)
-                VarmWaterRecy_(i, j) = f.readSingle();
-        DimEffekt = f.readSingle();
+                single(VarmWaterRecy_(i, j));
+        single(DimEffekt);
         DimEffektAuto = f.readInteger();
         Ackumlatorberäkning = f.readInteger();
-        ToIndoor = f.readSingle();
+        single(ToIndoor);
         for (int k = 1; k <= 4; ++k)
-            q_(k) = f.readSingle();
+            single(q_(k));
         for (int m = 0; m <= 12; ++m)
             for (int k = 1; k <= 4; ++k)
-                Qm_(m, k) = f.readSingle();
+                single(Qm_(m, k));
         Distrub_Sort = f.readInteger();
-        SommerCorr = f.readSingle();
-        WinterCorr = f.readSingle();
+        single(SommerCorr);
+        single(WinterCorr);
     } else if (v == 201201) {
         SommerTemp = WinterTemp = -999;
         ColdWatertempAuto = f.readInteger();
-        HotWatertemp = f.readSingle();
+        single(HotWatertemp);
         PartNightTimeAuto = f.readInteger();
-        PartNightTime = 100 - f.readSingle();  // the file holds the day share
+        const float dayShare = f.readSingle();  // the file holds the day share
+        if (std::isfinite(dayShare))
+            PartNightTime = 100 - dayShare;
+        else
+            replaced = true;
         if (PartNightTimeAuto == 1)
             PartNightTime = 1400.0f / 24;
         PartSummerTimeAuto = f.readInteger();
-        PartSummerTime = f.readSingle();
+        single(PartSummerTime);
         if (PartSummerTimeAuto == 1)
             PartSummerTime = 50;
         PartWeekendTimeAuto = 1;
@@ -297,22 +313,22 @@ void HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWate
         WinterTemp = 0;
         Distrub_Sort = 0;
         PartWeekendTime = 200.0f / 7;
-        Volume = f.readSingle();
-        UA = f.readSingle();
+        single(Volume);
+        single(UA);
         UA_Int = f.readInteger();
-        MaxFlow = f.readSingle();
-        MaxFlowDuration = f.readSingle();
-        HeatBalance = f.readSingle();
-        HeatBalance_i = f.readSingle();
-        HeatBalance_o = f.readSingle();
+        single(MaxFlow);
+        single(MaxFlowDuration);
+        single(HeatBalance);
+        single(HeatBalance_i);
+        single(HeatBalance_o);
         HeatBalance_inc = f.readInteger();
-        DimEffekt = f.readSingle();
+        single(DimEffekt);
         DimEffektAuto = f.readInteger();
         for (int j = 0; j <= 2; ++j)
             for (int i = 0; i <= 2; ++i)
-                VarmWaterRecy_(i, j) = f.readSingle();
+                single(VarmWaterRecy_(i, j));
         Ackumlatorberäkning = f.readInteger();
-        ToIndoor = f.readSingle();
+        single(ToIndoor);
     } else {
         // Older files have no section: the system is derived from the use profile.
         Menu = 1;
@@ -354,6 +370,7 @@ void HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWate
     // and the section is kept as read rather than failing the whole project.
     if (env.Kr_Totalyta != 0)
         Calc(env, prompt);
+    return !replaced;
 }
 
 }  // namespace kr7

@@ -158,8 +158,9 @@ public:
     // ---- project file ----
     void store(BinaryFile& f) const;
     // Resets, reads the section a file of this version holds (none before 201201; then the model is
-    // derived from the use profile), and recalculates.
-    void load(BinaryFile& f, double version, const QVV_Class& use, HotWaterEnvironment& env, Prompt& prompt);
+    // derived from the use profile), and recalculates. A stored number that is not finite leaves its
+    // field at the default and the rest is read; false then, for the caller to tell the user.
+    bool load(BinaryFile& f, double version, const QVV_Class& use, HotWaterEnvironment& env, Prompt& prompt);
 
     // ---- calculation ----
     // Prepares the heat to the zone and to unheated space per class for the energy calculation (does

@@ -141,7 +141,8 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt)
 
 void HotWater_Class::GetSommerPart(const HotWaterEnvironment& env)
 {
-    if (SommerTemp == -999 || WinterTemp == -999) {
+    // Unset (or, from a damaged source, no number): the year is split evenly.
+    if (SommerTemp == -999 || WinterTemp == -999 || !std::isfinite(SommerTemp) || !std::isfinite(WinterTemp)) {
         SommerPart = WinterPart = 0.5f;
         return;
     }

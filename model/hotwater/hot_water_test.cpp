@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 namespace {
@@ -143,6 +144,46 @@ TEST(HotWaterFile, SectionRoundTripsAndReadsExactlyItsBytes)
     EXPECT_EQ(back.WinterCorr, 2.5f);
     EXPECT_EQ(back.SommerTemp, 14.0f);
     EXPECT_EQ(back.ColdWaterTempWinter, 5.0f);
+}
+
+// A stored number that is no finite number keeps its field's default; the rest of the section reads
+// and the calculation that follows the read runs (a NaN summer limit once stopped the whole project).
+TEST(HotWaterFile, NonFiniteNumbersKeepTheirDefaultsAndTheRestReads)
+{
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(bad);
+        HotWater_Class hw;
+        hw.SetStartupValues();
+        hw.SommerTemp = bad;
+        hw.Volume = bad;
+        hw.WinterCorr = 2.5f;
+        QBuffer buffer;
+        buffer.setData(Stored(hw));
+        buffer.open(QIODevice::ReadOnly);
+        BinaryFile f(&buffer);
+        HotWaterEnvironment env = EvenClimate();
+        ScriptedPrompt prompt;
+        HotWater_Class back;
+        bool whole = true;
+        EXPECT_NO_THROW(whole = back.load(f, 201605, QVV_Class(), env, prompt));
+        EXPECT_FALSE(whole);
+        EXPECT_EQ(f.pos(), 424);
+        EXPECT_EQ(back.SommerTemp, -999.0f);
+        EXPECT_EQ(back.Volume, HotWater_Class().Volume);
+        EXPECT_EQ(back.WinterTemp, 0.0f);
+        EXPECT_EQ(back.WinterCorr, 2.5f);
+        EXPECT_EQ(back.SommerPart, 0.5f);
+    }
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    QBuffer buffer;
+    buffer.setData(Stored(hw));
+    buffer.open(QIODevice::ReadOnly);
+    BinaryFile f(&buffer);
+    HotWaterEnvironment env = EvenClimate();
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(HotWater_Class().load(f, 201605, QVV_Class(), env, prompt));
 }
 
 TEST(HotWaterFile, ZeroFloorAreaStillReadsTheSection)
@@ -278,9 +319,11 @@ TEST(HotWaterYearSplit, LimitsAndShares)
 {
     HotWaterEnvironment env = EvenClimate();
     HotWater_Class hw;
-    hw.SommerTemp = -999;
-    hw.GetSommerPart(env);
-    EXPECT_EQ(hw.SommerPart, 0.5f);
+    for (const float unset : {-999.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        hw.SommerTemp = unset;
+        hw.GetSommerPart(env);
+        EXPECT_EQ(hw.SommerPart, 0.5f) << unset;
+    }
     EXPECT_EQ(hw.WinterPartInv, 1000.0f);
     hw.SommerTemp = 60;
     hw.WinterTemp = -60;

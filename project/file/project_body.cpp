@@ -2,6 +2,7 @@
 
 #include "project/file/body_walk.h"
 
+#include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -38,6 +39,15 @@ constexpr float BlockMark3434 = 3434.0f;
 
 // Language texts of the reader.
 constexpr int TextLeakageQuestion = 388;
+constexpr int TextNotANumberReplaced = 8473;
+
+// The hundreds of an end mark (its version without the last two digits), as the out-of-step message
+// shows them; a mark that is no whole number of that size is shown as it stands.
+QString hundredsText(float endMark)
+{
+    const std::optional<std::int32_t> hundreds = WholeFromFile<std::int32_t>(endMark / 100.0);
+    return hundreds ? QString::number(*hundreds) : versionText(endMark / 100.0);
+}
 
 // One walk over the body for both directions. Writing, every field is taken from the model; reading,
 // every field is put into it, and the reader's own steps stand under `rd`.
@@ -222,7 +232,8 @@ void Body::secondSection()
         const std::int16_t capped = f.readInteger();
         if (m.file.Pl_ScenarioQuality <= 1) {
             if (v >= 200201.0f && capped > 5)
-                m.kv.Kr_ClimateSite = static_cast<std::int32_t>(NumValueSimple(m.kv.Ps_ClimateText(0)));
+                m.kv.Kr_ClimateSite = WholeFromFileOrOverflow<std::int32_t>(NumValueSimple(m.kv.Ps_ClimateText(0)),
+                                                                            QStringLiteral("Kr_ClimateSite"));
             else
                 m.kv.Kr_ClimateSite = capped;
         }
@@ -907,7 +918,8 @@ void Body::latePart(const QString& projectPath)
         HotWaterEnvironment env;
         env.Kr_Totalyta = m.building.Kr_Totalyta;
         env.USERDAY_I = c.USERDAY_I;
-        m.HotWater.load(f, v, m.QVV, env, c.prompt);
+        if (!m.HotWater.load(f, v, m.QVV, env, c.prompt))
+            c.prompt.message(c.texts.Strings(TextNotANumberReplaced), Buttons::Ok, Icon::Exclamation);
     } else {
         m.HotWater.store(f);
     }
@@ -1338,7 +1350,7 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
         for (;;) {
             Body b(file, ctx, true, v);
             b.firstPass = firstPass;
-            ctx.settings.FileVersion = std::isfinite(v) ? static_cast<std::int32_t>(std::lround(v)) : 0;
+            ctx.settings.FileVersion = WholeFromFile<std::int32_t>(v, WholeRounding::Nearest).value_or(0);
             b.header({});
             b.firstSection();
             b.roomTable();
@@ -1356,8 +1368,8 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                 // The sections are out of step: reading on would fill the project with wrong values.
                 const QString text = b.oldFile
                     ? ctx.texts.Strings(TextFirstPart) + versionText(endMark)
-                    : ctx.texts.Strings(TextFirstPartOld) + QString::number(static_cast<long long>(endMark / 100.0f))
-                          + QStringLiteral(") ->") + versionText(endMark);
+                    : ctx.texts.Strings(TextFirstPartOld) + hundredsText(endMark) + QStringLiteral(") ->")
+                          + versionText(endMark);
                 ctx.prompt.message(text, Buttons::Ok);
                 return 2;
             }

@@ -2,10 +2,12 @@
 
 #include "project/file/project_body.h"
 
+#include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "core/files/safe_write.h"
 #include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
@@ -17,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <memory>
@@ -84,23 +85,15 @@ bool copyFileOver(const QString& source, const QString& target, QString& error)
         error = in.errorString();
         return false;
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = out.errorString();
-        return false;
-    }
-    const QByteArray bytes = in.readAll();
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
-        error = out.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileSafely(target, in.readAll(), &error);
 }
 
-void saveError(ProjectFileContext& ctx, const QString& description)
+// One message: which file could not be saved, then why.
+void saveError(ProjectFileContext& ctx, const QString& path, const QString& description)
 {
-    ctx.prompt.message(description + QStringLiteral("\n") + description, Buttons::Ok, Icon::Exclamation,
-                       ctx.texts.Strings(T::SaveErrorTitle));
+    ctx.prompt.message(ctx.texts.Strings(T::SaveErrorFile) + QLatin1Char(' ') + QDir::toNativeSeparators(path) +
+                           QStringLiteral("\n") + description,
+                       Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::SaveErrorTitle));
     ctx.model.file.Pl_FileError = -1;
 }
 
@@ -116,7 +109,10 @@ QString NewestBackupPath(const ProjectFileContext& ctx)
     return QDir(ctx.dataFolder).filePath(QStringLiteral("KR7_BackUp.kr7"));
 }
 
-bool WriteProjectFile(ProjectFileContext& ctx, const QString& target)
+namespace {
+
+// Writes the project to target; a failure's message names shownAs, the file the user knows.
+bool writeProjectFile(ProjectFileContext& ctx, const QString& target, const QString& shownAs)
 {
     auto& fs = ctx.model.file;
     BinaryFile file;
@@ -130,16 +126,23 @@ bool WriteProjectFile(ProjectFileContext& ctx, const QString& target)
             throw FileError(FileError::DeviceIoError, file.errorString());
     } catch (const RuntimeError& e) {
         file.close();
-        saveError(ctx, e.message());
+        saveError(ctx, shownAs, e.message());
         return false;
     } catch (const std::exception& e) {
         file.close();
-        saveError(ctx, QString::fromLocal8Bit(e.what()));
+        saveError(ctx, shownAs, QString::fromLocal8Bit(e.what()));
         return false;
     }
     ctx.model.file.Pv_ProjectVersion = static_cast<std::int32_t>(ProjectFileVersion);
     fs.Pl_FileError = 0;
     return true;
+}
+
+}  // namespace
+
+bool WriteProjectFile(ProjectFileContext& ctx, const QString& target)
+{
+    return writeProjectFile(ctx, target, target);
 }
 
 bool WriteProjectFile(ProjectFileContext& ctx)
@@ -153,13 +156,13 @@ bool SaveProject(ProjectFileContext& ctx)
     auto& fs = ctx.model.file;
     QDir().mkpath(ctx.dataFolder);
     const QString temporary = TemporaryCopyPath(ctx);
-    if (!WriteProjectFile(ctx, temporary))
+    if (!writeProjectFile(ctx, temporary, fs.Ps_AktuelProjectFile.isEmpty() ? temporary : fs.Ps_AktuelProjectFile))
         return false;
     if (fs.Ps_AktuelProjectFile.isEmpty())
         return true;
     QString error;
     if (!copyFileOver(temporary, fs.Ps_AktuelProjectFile, error)) {
-        saveError(ctx, error.isEmpty() ? fs.Ps_AktuelProjectFile : error);
+        saveError(ctx, fs.Ps_AktuelProjectFile, error);
         return false;
     }
     return true;
@@ -200,9 +203,10 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
             return fail();
         if (file.size() >= 4)
             v = file.readSingle();
-        fs.Pv_ProjectVersion = std::isfinite(v) && std::fabs(v) < 2.0e9f ? static_cast<std::int32_t>(std::lround(v)) : 0;
+        fs.Pv_ProjectVersion = WholeFromFile<std::int32_t>(v, WholeRounding::Nearest).value_or(0);
         if (!(v >= 199500.0f && v <= 300000.0f)) {
-            ctx.prompt.message(QStringLiteral("Kan ej tolka ") + path + QStringLiteral(" som en KR7 projektfil!"), Buttons::Ok);
+            ctx.prompt.message(ctx.texts.Strings(T::NotAProject) + QLatin1Char(' ') + QDir::toNativeSeparators(path),
+                               Buttons::Ok);
             file.close();
             fs.Pl_OpenFailed = -1;
             fs.Pl_FileError = -1;

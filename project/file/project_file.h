@@ -26,7 +26,8 @@ inline constexpr int Question1995 = 1457, Question1995b = 1458, Question1995Main
 inline constexpr int NewerVersion = 1459;
 inline constexpr int ReadError = 1462, ReadError2 = 1463, ReadErrorTitle = 1464;
 inline constexpr int ReadingAs = 5105;
-inline constexpr int SaveErrorTitle = 1727;
+inline constexpr int SaveErrorTitle = 1727, SaveErrorFile = 8474;
+inline constexpr int NotAProject = 8480;
 }  // namespace ProjectFileText
 
 // The name of the temporary copy in the per-user data folder.
@@ -35,7 +36,7 @@ QString TemporaryCopyPath(const ProjectFileContext& ctx);
 QString NewestBackupPath(const ProjectFileContext& ctx);
 
 // Writes the whole project (version number and body) to target, replacing it only when the write is
-// complete. A failure shows its message (title: language text 1727) and sets Pl_FileError to -1;
+// complete. A failure shows one message naming the file and the reason (title: language text 1727) and sets Pl_FileError to -1;
 // success sets it to 0. Returns true on success.
 bool WriteProjectFile(ProjectFileContext& ctx, const QString& target);
 // The same with the target of the program's state: the newest run backup while Pl_WritingBackup is

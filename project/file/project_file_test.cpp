@@ -6,6 +6,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
+#include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema_grupp.h"
@@ -496,7 +497,7 @@ TEST_F(ProjectFileTest, VersionNumbersOutsideTheProjectRangeAreRejectedAndNothin
         EXPECT_EQ(p.model.file.Ps_AktuelProjectFile, path(QStringLiteral("open.kr7")));
         if (c.rejected) {
             EXPECT_EQ(p.model.file.Pl_OpenFailed, -1);
-            EXPECT_TRUE(p.prompt.showed(QStringLiteral("Kan ej tolka ") + file + QStringLiteral(" som en KR7 projektfil!")));
+            EXPECT_TRUE(p.prompt.showed(QStringLiteral("T8480 ") + QDir::toNativeSeparators(file)));
         } else {
             EXPECT_TRUE(p.prompt.showed(QStringLiteral("T1457199500\nT1458")));
         }
@@ -550,6 +551,33 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileIntact)
     EXPECT_EQ(p.model.file.Pl_FileError, -1);
     EXPECT_EQ(readAll(target), old);
     ASSERT_FALSE(p.prompt.shown().empty());
+    EXPECT_EQ(p.prompt.shown().back().title, QStringLiteral("T1727"));
+}
+
+// A full disk: the old project file stays, and one message names it and gives the reason once.
+TEST_F(ProjectFileTest, AFullDiskKeepsTheOldFileAndSaysWhyOnce)
+{
+    const QString target = path(QStringLiteral("Hus.kr7"));
+    const QByteArray old = savedProject(path(QStringLiteral("w")), target);
+    Program p(path(QStringLiteral("w")));
+    p.model.file.Ps_AktuelProjectFile = target;
+    auto ctx = p.context();
+    bool saved = true;
+    {
+        testing::DiskFull disk(100);
+        ASSERT_TRUE(disk.active());
+        saved = SaveProject(ctx);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(p.model.file.Pl_FileError, -1);
+    EXPECT_EQ(readAll(target), old);
+    ASSERT_EQ(p.prompt.shown().size(), 1u);
+    const QString text = p.prompt.shown().back().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("T8474 ") + QDir::toNativeSeparators(target) + QStringLiteral("\n")))
+        << text.toStdString();
+    const QString reason = text.section(QLatin1Char('\n'), 1);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(text.count(reason), 1) << text.toStdString();
     EXPECT_EQ(p.prompt.shown().back().title, QStringLiteral("T1727"));
 }
 

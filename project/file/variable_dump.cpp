@@ -3,13 +3,13 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/ansi_codec.h"
+#include "core/files/safe_write.h"
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace kr7 {
 
@@ -207,12 +207,12 @@ bool DumpProjectVariables(ProjectFileContext& ctx, const QLocale& locale)
 {
     QDir().mkpath(ctx.dataFolder);
     const QString path = QDir(ctx.dataFolder).filePath(QStringLiteral("prfil.txt"));
-    QSaveFile file(path);
     QByteArray bytes;
     for (const QString& line : ProjectVariableLines(ctx, locale))
         bytes += toAnsi(line) + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ctx.prompt.message(path + QStringLiteral("\n") + file.errorString(), Buttons::Ok, Icon::Exclamation);
+    QString error;
+    if (!WriteFileSafely(path, bytes, &error)) {
+        ctx.prompt.message(path + QStringLiteral("\n") + error, Buttons::Ok, Icon::Exclamation);
         return false;
     }
     return true;

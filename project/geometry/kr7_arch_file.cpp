@@ -10,6 +10,7 @@
 #include "model/envelope/building_values.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 
 #include <algorithm>
@@ -54,6 +55,43 @@ double dateFromText(const QString& text)
 }
 
 QString num(const DynamicValue& v) { return PlainText(v); }
+
+// Language texts of the section's load.
+constexpr int TextGeometryDamaged = 8475;
+constexpr int TextDamagedPlaces = 8476;
+constexpr int TextNotGeometry = 8477;
+
+// The parts of the load report damage (an unknown record, a record that ends early, a building that
+// cannot be worked out) through the prompt, once for every place. The user gets one message for the
+// whole section instead: these are counted here, and questions still reach the real prompt.
+class DamageCount : public Prompt {
+public:
+    explicit DamageCount(Prompt& real) : real_(real) {}
+    int count() const { return count_; }
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        if (buttons != Buttons::Ok)
+            return real_.message(text, buttons, icon, title);
+        ++count_;
+        return Answer::Ok;
+    }
+    std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override
+    {
+        return real_.inputBox(text, title, defaultText);
+    }
+    std::optional<QString> chooseFile(bool save, const FileChoice& choice) override
+    {
+        return save ? real_.saveFile(choice) : real_.openFile(choice);
+    }
+    void makeBeep() override { real_.beep(); }
+
+private:
+    Prompt& real_;
+    int count_ = 0;
+};
+
 
 }  // namespace
 
@@ -194,6 +232,7 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
     }
 
     // Loading starts from one empty body, construction and facade description and no leakage one.
+    damagedPlaces_ = 0;
     releaseAll();
     CubeNr = 1;
     setCube(1, nullptr);
@@ -209,13 +248,28 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
     Leakage(1);
 
     const QString id = f.readCodedString();
-    if (id != QLatin1String("A1")) {
-        prompt.message(QStringLiteral("Detta är ej en giltig KR7Arch fil. ") + id);
+    if (id != QLatin1String("A1"))
         return 1;
-    }
     MyID = id;
-    readSection(f, editor, prompt);
+    DamageCount damage(prompt);
+    readSection(f, editor, damage);
+    damagedPlaces_ = damage.count();
     return 0;
+}
+
+void KR7ArchFile::ReportNotGeometry(Prompt& prompt, const QString& path) const
+{
+    prompt.message(text(TextNotGeometry) + QLatin1Char(' ') + QDir::toNativeSeparators(path), Buttons::Ok,
+                   Icon::Exclamation);
+}
+
+void KR7ArchFile::ReportDamage(Prompt& prompt, const QString& path) const
+{
+    if (damagedPlaces_ == 0)
+        return;
+    prompt.message(text(TextGeometryDamaged) + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') +
+                       text(TextDamagedPlaces) + QLatin1Char(' ') + QString::number(damagedPlaces_),
+                   Buttons::Ok, Icon::Exclamation);
 }
 
 void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& prompt)

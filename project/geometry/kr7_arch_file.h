@@ -99,9 +99,17 @@ public:
     LevelClass& Levels() { return level_; }
 
     // Saves the section when the direction in lower case is "save", otherwise loads it. Loading gives
-    // 1 when the stored identity is not "A1" (after its message), else 0. Errors of a damaged section
+    // 1 when the stored identity is not "A1" (the caller tells the user, see ReportNotGeometry), else 0. Errors of a damaged section
     // pass to the caller as exceptions; load into a fresh section and keep it only on success.
+    // The damage that a load passed over (unknown records, records that end early) is not shown
+    // place by place: the caller, once the whole file is read, calls ReportDamage.
     Integer Fileing(BinaryFile& file, const QString& direction, GraphMenuModel& editor, Prompt& prompt);
+    // The number of damaged places the last load passed over.
+    int DamagedPlaces() const { return damagedPlaces_; }
+    // The message of a load that found no section: the file holds no geometry.
+    void ReportNotGeometry(Prompt& prompt, const QString& path) const;
+    // One message naming the file and the number of damaged places, when the last load found any.
+    void ReportDamage(Prompt& prompt, const QString& path) const;
 
     // The password codec: "Save" scrambles, "Read" unscrambles; the password is padded or cut to 24
     // characters with "+" and replaced by the padded (save) or unscrambled (read) text.
@@ -142,6 +150,7 @@ private:
     Array<QString, 1> description_{{0, 11}};
     Array<Integer, 1> combi_{{1, 999}};
     Integer combiNr_ = 0;
+    int damagedPlaces_ = 0;
     Array<float, 1> angleZero_{{0, 16}};
 };
 

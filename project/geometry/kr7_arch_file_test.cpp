@@ -216,13 +216,16 @@ TEST(KR7ArchFile, PasswordCodecUndoesItselfForStoredCharacters)
 TEST(KR7ArchFile, WrongIdentityIsRejectedAndLeavesOneEmptyItemEach)
 {
     QByteArray bytes = coded(QStringLiteral("B7")) + QByteArray("rest");
-    KR7ArchFile s;
+    TableTexts texts;
+    KR7ArchFile s(&texts);
     s.CubeNr = 3;
     s.Cube(2).Name = QStringLiteral("old");
     GraphMenuModel editor;
     ScriptedPrompt prompt;
     EXPECT_EQ(load(s, bytes, editor, prompt), 1);
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Detta är ej en giltig KR7Arch fil. B7")});
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    s.ReportNotGeometry(prompt, QStringLiteral("hus.kr7"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T8477 hus.kr7")});
     EXPECT_EQ(s.CubeNr, 1);
     EXPECT_EQ(s.ConstructNr(), 1);
     EXPECT_EQ(s.FasadeDataNr(), 1);
@@ -243,12 +246,47 @@ TEST(KR7ArchFile, UnknownKeyIsPassedOverWithItsValue)
     ASSERT_GT(pos, 0);
     bytes.insert(pos, coded(QStringLiteral("Lot_Future")) + QByteArray("\x00\x00\x80\x3f", 4));
 
-    KR7ArchFile b;
+    TableTexts texts;
+    KR7ArchFile b(&texts);
     ASSERT_EQ(load(b, bytes, editor, prompt), 0);
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("KR7ArchFileLoad unknown indata typeLot_Future")});
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    b.ReportDamage(prompt, QStringLiteral("hus.kr7"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T8475 hus.kr7\nT8476 1")});
     EXPECT_EQ(b.Lot_Length, 33.0f);
     EXPECT_EQ(b.Lot_Width, 44.0f);
     EXPECT_EQ(b.LockMall, 1);
+}
+
+// Damage in many places (here an unknown record in every body and one in the head) gives one message,
+// once the caller has read the whole file, from the language texts with the number of places, never
+// the damaged bytes.
+TEST(KR7ArchFile, DamageInManyPlacesGivesOneMessage)
+{
+    KR7ArchFile a;
+    a.CubeNr = 5;
+    for (int i = 1; i <= 5; ++i)
+        a.Cube(i).Height = static_cast<float>(i);
+    GraphMenuModel editor;
+    ScriptedPrompt prompt;
+    QByteArray bytes = saved(a, editor, prompt);
+    const QByteArray junk = coded(QStringLiteral("Heavyn'cXMT")) + QByteArray("\x01\x02", 2);
+    const QByteArray height = coded(QStringLiteral("Height"));
+    for (int at = bytes.indexOf(height); at >= 0; at = bytes.indexOf(height, at + junk.size() + height.size()))
+        bytes.insert(at, junk);
+    bytes.insert(bytes.indexOf(coded(QStringLiteral("Lot_Width"))), junk);
+
+    TableTexts texts;
+    KR7ArchFile b(&texts);
+    ASSERT_EQ(load(b, bytes, editor, prompt), 0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(b.DamagedPlaces(), 6);
+    b.ReportDamage(prompt, QStringLiteral("hus.kr7"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T8475 hus.kr7\nT8476 6")});
+    // A section read whole again has nothing to report.
+    ASSERT_EQ(load(b, saved(a, editor, prompt), editor, prompt), 0);
+    EXPECT_EQ(b.DamagedPlaces(), 0);
+    EXPECT_EQ(b.CubeNr, 5);
+    EXPECT_EQ(b.Cube(5).Height, 5.0f);
 }
 
 TEST(KR7ArchFile, SectionWithoutEndRecordKeepsWhatItHoldsOnTheGrid)

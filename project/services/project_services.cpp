@@ -32,19 +32,26 @@ void ConnectProjectServices(ProjectFileServices& services, ProjectGeometry& geom
         if (section->Fileing(file, QStringLiteral("load"), editor, *p) == 0) {
             g->pendingArch = std::move(section);
             g->pendingEditor = std::move(editor);
+            g->pendingPath = file.fileName();
+        } else {
+            section->ReportNotGeometry(*p, file.fileName());
         }
     };
     services.readBegins = [g]() {
         g->pendingArch.reset();
         g->pendingEditor = geometry::GraphMenuModel();
     };
-    services.readEnds = [g](bool complete) {
+    services.readEnds = [g, p](bool complete) {
+        // Damage the section passed over is told once the whole project is read; a failed read has
+        // its own message.
         if (complete && g->pendingArch) {
+            g->pendingArch->ReportDamage(*p, g->pendingPath);
             g->arch = std::move(g->pendingArch);
             g->editor = std::move(g->pendingEditor);
         }
         g->pendingArch.reset();
         g->pendingEditor = geometry::GraphMenuModel();
+        g->pendingPath.clear();
     };
     services.LoadTemplateFile = [g](ProjectFileContext& ctx, const QString&) {
         templates::TemplateContext t{ctx, g->arch, g->editor};

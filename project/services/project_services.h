@@ -33,6 +33,7 @@ struct ProjectGeometry {
     // A section read by an open that has not ended yet; taken over only after a complete read.
     std::unique_ptr<geometry::KR7ArchFile> pendingArch;
     geometry::GraphMenuModel pendingEditor;
+    QString pendingPath;  // the file the pending section came from
 
     const Texts* texts;
 };

@@ -2,6 +2,7 @@
 
 #include "project/file/body_walk.h"
 
+#include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -12,6 +13,7 @@
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -33,6 +35,9 @@ constexpr int TextNoSuchFile = 1445;
 constexpr int TextOpenTitle = 1446;
 constexpr int TextBadPath = 1447;
 constexpr int TextSaveError = 1727;
+constexpr int TextNotTemplate = 8478;
+constexpr int TextGeometryUnreadable = 8479;
+constexpr int TextGeometryNotSaved = 8481;
 
 QString number(double v) { return versionText(v); }
 
@@ -129,7 +134,9 @@ void Body::sectionB()
             for (int i = 0; i <= 3; ++i)
                 m.kv.Ps_ClimateText(i) = f.readString();
             const std::int16_t capped = f.readInteger();
-            m.kv.Kr_ClimateSite = capped <= 5 ? capped : static_cast<std::int32_t>(NumValueSimple(m.kv.Ps_ClimateText(0)));
+            m.kv.Kr_ClimateSite = capped <= 5 ? capped
+                                              : WholeFromFileOrOverflow<std::int32_t>(
+                                                    NumValueSimple(m.kv.Ps_ClimateText(0)), QStringLiteral("Kr_ClimateSite"));
         } else {
             m.kv.Kr_ClimateSite = f.readInteger();
         }
@@ -419,7 +426,8 @@ void LoadTemplateFile(TemplateContext& t)
     file.close();
 
     if (code != 0) {
-        c.prompt.message(QStringLiteral("Kan ej tolka detta som en mallfil!"), Buttons::Ok);
+        c.prompt.message(c.texts.Strings(TextNotTemplate) + QLatin1Char(' ') + QDir::toNativeSeparators(path),
+                         Buttons::Ok, Icon::Exclamation);
         ProjectModel& m = c.model;
         m = modelBefore;
         c.GS = groupBefore;
@@ -428,6 +436,7 @@ void LoadTemplateFile(TemplateContext& t)
         fs.Pl_FileError = -1;
         return;
     }
+    section->ReportDamage(c.prompt, path);
     t.arch = std::move(section);
     t.editor = std::move(editor);
     c.model.kr.BL_GraphmenuStarted = 1;
@@ -444,18 +453,23 @@ bool SaveGeometryFile(const QString& path, geometry::KR7ArchFile& arch, geometry
                       Prompt& prompt, const Texts& texts)
 {
     BinaryFile file;
+    QString reason;
     try {
         if (!file.open(path, BinaryFile::Mode::Write))
-            throw FileError(FileError::PathFileAccessError, path + QStringLiteral(": ") + file.errorString());
+            throw FileError(FileError::PathFileAccessError, file.errorString());
         arch.Fileing(file, QStringLiteral("save"), editor, prompt);
         if (!file.commit())
-            throw FileError(FileError::DeviceIoError, path + QStringLiteral(": ") + file.errorString());
+            throw FileError(FileError::DeviceIoError, file.errorString());
         return true;
     } catch (const RuntimeError& e) {
-        file.close();
-        prompt.message(e.message(), Buttons::Ok, Icon::Exclamation, texts.Strings(TextSaveError));
-        return false;
+        reason = e.message();
     }
+    file.close();
+    // One message: which file, then why.
+    prompt.message(texts.Strings(TextGeometryNotSaved) + QLatin1Char(' ') + QDir::toNativeSeparators(path) +
+                       QLatin1Char('\n') + reason,
+                   Buttons::Ok, Icon::Exclamation, texts.Strings(TextSaveError));
+    return false;
 }
 
 std::unique_ptr<geometry::KR7ArchFile> LoadGeometryFile(const QString& path, geometry::GraphMenuModel& editor,
@@ -467,12 +481,17 @@ std::unique_ptr<geometry::KR7ArchFile> LoadGeometryFile(const QString& path, geo
     try {
         if (!file.open(path, BinaryFile::Mode::Read))
             throw FileError(FileError::PathFileAccessError, path + QStringLiteral(": ") + file.errorString());
-        if (section->Fileing(file, QStringLiteral("load"), scratch, prompt) != 0)
+        if (section->Fileing(file, QStringLiteral("load"), scratch, prompt) != 0) {
+            section->ReportNotGeometry(prompt, path);
             return nullptr;
-    } catch (const RuntimeError& e) {
-        prompt.message(e.message(), Buttons::Ok, Icon::Exclamation);
+        }
+    } catch (const RuntimeError&) {
+        // The error's own text would show the damaged bytes: the message says which file and what.
+        prompt.message(texts.Strings(TextGeometryUnreadable) + QLatin1Char(' ') + QDir::toNativeSeparators(path),
+                       Buttons::Ok, Icon::Exclamation);
         return nullptr;
     }
+    section->ReportDamage(prompt, path);
     editor = std::move(scratch);
     return section;
 }

@@ -234,7 +234,7 @@ TEST(TemplateFile, DamagedTemplatesLeaveTheProjectAsItWas)
         const ProjectModel before = q.model;
         load(q, bad);
         EXPECT_EQ(q.model.file.Pl_FileError, -1);
-        EXPECT_TRUE(q.prompt.showed(QStringLiteral("Kan ej tolka detta som en mallfil!")));
+        EXPECT_EQ(q.prompt.messages(), QStringList{QStringLiteral("T8478 ") + QDir::toNativeSeparators(bad)});
         EXPECT_EQ(q.model.building.Kr_Wall(0, 0), 77.0f);
         EXPECT_EQ(q.model.lv.Ps_Typename(1), QStringLiteral("Kvar"));
         EXPECT_EQ(q.model.kr.BL_GraphmenuStarted, 0);
@@ -284,6 +284,78 @@ TEST(GeometryFile, SaveAndLoad)
     f.close();
     EXPECT_FALSE(LoadGeometryFile(other, editor2, prompt, texts));
     EXPECT_EQ(editor2.PunktNr(), 9);
+}
+
+// Damage in a geometry file gives one message from the language texts that names the file: a record
+// in each body that this reader does not know, or a file cut short.
+TEST(GeometryFile, ADamagedFileGivesOneMessageNamingIt)
+{
+    QTemporaryDir dir;
+    NumberTexts texts;
+    geometry::KR7ArchFile a(&texts);
+    a.CubeNr = 4;
+    geometry::GraphMenuModel editor;
+    const QString path = dir.filePath(QStringLiteral("hus.kr7_graph"));
+    testing::ScriptedPrompt prompt;
+    ASSERT_TRUE(SaveGeometryFile(path, a, editor, prompt, texts));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    auto coded = [](const char* text) {
+        QByteArray b;
+        for (const char* c = text; *c; ++c)
+            b += static_cast<char>(EncodeCodedByte(static_cast<std::uint8_t>(*c)));
+        return b + '\0';
+    };
+    QByteArray unknown = whole;
+    const QByteArray height = coded("Height");
+    const QByteArray junk = coded("Heavyn'cXMT") + QByteArray("\x01\x02", 2);
+    for (int at = unknown.indexOf(height); at >= 0; at = unknown.indexOf(height, at + junk.size() + height.size()))
+        unknown.insert(at, junk);
+
+    // The first body's number is no number: the record cannot be read.
+    QByteArray badNumber = whole;
+    const int list = badNumber.indexOf(coded("CubeList"));
+    ASSERT_GT(list, 0);
+    const int id = list + coded("CubeList").size() + 2;
+    ASSERT_EQ(badNumber.mid(id, 2), coded("1"));
+    badNumber.replace(id, 2, coded("x"));
+
+    struct Case { const char* name; QByteArray bytes; QString expected; };
+    const QString shown = QDir::toNativeSeparators(dir.filePath(QStringLiteral("skadad.kr7_graph")));
+    const Case cases[] = {
+        {"unknown records", unknown, QStringLiteral("T8475 ") + shown + QStringLiteral("\nT8476 4")},
+        {"a body without its number", badNumber, QStringLiteral("T8479 ") + shown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile g(dir.filePath(QStringLiteral("skadad.kr7_graph")));
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(c.bytes);
+        g.close();
+        prompt.clear();
+        geometry::GraphMenuModel editor2;
+        LoadGeometryFile(g.fileName(), editor2, prompt, texts);
+        EXPECT_EQ(prompt.messages(), QStringList{c.expected});
+    }
+}
+
+TEST(GeometryFile, AFailedSaveNamesTheFileAndTheReasonOnce)
+{
+    QTemporaryDir dir;
+    NumberTexts texts;
+    testing::ScriptedPrompt prompt;
+    geometry::KR7ArchFile a(&texts);
+    geometry::GraphMenuModel editor;
+    const QString path = dir.filePath(QStringLiteral("saknas/hus.kr7_graph"));
+    EXPECT_FALSE(SaveGeometryFile(path, a, editor, prompt, texts));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    const QString text = prompt.shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("T8481 ") + QDir::toNativeSeparators(path) + QStringLiteral("\n")))
+        << text.toStdString();
+    EXPECT_EQ(text.count(QDir::toNativeSeparators(path)), 1) << text.toStdString();
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1727"));
 }
 
 }  // namespace

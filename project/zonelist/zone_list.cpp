@@ -1,5 +1,6 @@
 #include "project/zonelist/zone_list.h"
 
+#include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -30,7 +31,8 @@ std::int16_t FilingBatchList(TypedValueFile& file, std::int16_t direction, ZoneL
     if (result != 1)
         return result;
 
-    const int areas = static_cast<int>(list.Kr_ZonAntalArea);
+    // The area count is kept as a number with a fraction: one that is no Integer is damage.
+    const int areas = WholeFromFileOrOverflow<std::int16_t>(list.Kr_ZonAntalArea, QStringLiteral("Kr_ZonAntalArea"));
     const int times = list.Kr_ZonAntalTime;
     for (int a = 0; a <= areas; ++a) {
         for (int t = 0; t <= times; ++t) {

@@ -168,6 +168,23 @@ TEST(ZoneList, MissingOrDamagedFileLeavesTheListUnchanged)
     OpenBatchList(other, prompt, texts, texts, dir.path());
     EXPECT_TRUE(prompt.showed(QStringLiteral("T9601 ") + wide));
     EXPECT_EQ(other, ZoneList());
+
+    // An area count that is no number of the Integer's range.
+    for (const char* count : {"1e30", "-1e30", "3e9", "40000"}) {
+        QByteArray odd = written(sample());
+        odd.replace("Kr_ZonAntalArea\t2", QByteArray("Kr_ZonAntalArea\t") + count);
+        const QString path = dir.filePath(QStringLiteral("udda.krs"));
+        QFile h(path);
+        ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+        h.write(odd);
+        h.close();
+        prompt.clear();
+        prompt.file(path).answer(Answer::No);
+        ZoneList kept = sample();
+        OpenBatchList(kept, prompt, texts, texts, dir.path());
+        EXPECT_TRUE(prompt.showed(QStringLiteral("T9601 ") + path)) << count;
+        EXPECT_EQ(kept, sample()) << count;
+    }
 }
 
 TEST(ZoneList, CopyArray2DCopiesEveryElement)

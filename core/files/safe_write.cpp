@@ -1,0 +1,44 @@
+#include "core/files/safe_write.h"
+
+#include <QSaveFile>
+
+namespace kr7 {
+
+namespace {
+
+bool fail(QSaveFile& file, const QString& reason, QString* error)
+{
+    if (error)
+        *error = reason;
+    if (file.isOpen()) {
+        // Makes commit() drop the temporary file instead of renaming it over the target.
+        file.cancelWriting();
+        file.commit();
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CommitSaveFile(QSaveFile& file, QString* error)
+{
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        return fail(file, file.errorString(), error);
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return fail(file, file.errorString(), error);
+    if (!file.commit())
+        return fail(file, file.errorString(), error);
+    return true;
+}
+
+bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file, file.errorString(), error);
+    if (file.write(bytes) != bytes.size())
+        return fail(file, file.errorString(), error);
+    return CommitSaveFile(file, error);
+}
+
+}  // namespace kr7

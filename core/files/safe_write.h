@@ -1,0 +1,25 @@
+// Replacing a file safely: new contents go to a temporary file beside the target, which takes the
+// target's place only when every byte reached the disk. On any failure the temporary file is removed,
+// the target keeps its old contents and the failure is reported.
+//
+// QSaveFile alone is not enough: a write error that happens only when its buffer is flushed at
+// commit() is lost (commit() then reports success and renames a short or empty file over the old one).
+// So the buffer is flushed and the device's error checked before commit() is called.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QSaveFile;
+
+namespace kr7 {
+
+// Finishes an open QSaveFile: flushes it, checks that no write failed, then renames it over its
+// target. False (with the reason in *error when given) when anything failed; the temporary file is
+// then removed and the target is unchanged. The file is closed afterwards either way.
+bool CommitSaveFile(QSaveFile& file, QString* error = nullptr);
+
+// Writes bytes in place of the file at path, through CommitSaveFile.
+bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+}  // namespace kr7

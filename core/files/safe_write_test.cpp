@@ -1,0 +1,127 @@
+#include "core/files/safe_write.h"
+
+#include "core/base/texts.h"
+#include "core/files/binary_file.h"
+#include "core/files/tagged_text_file.h"
+#include "core/files/typed_value_file.h"
+#include "core/testing/disk_full.h"
+#include "core/testing/scripted_prompt.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::DiskFull;
+using testing::fileBytes;
+using testing::filesIn;
+
+class NoTexts : public Texts {
+public:
+    QString Strings(int) const override { return {}; }
+};
+
+// New contents of a file. They fit in the file buffer, so a full disk refuses them only when the buffer
+// is flushed at the end: the case in which a bare QSaveFile reported success and left an empty file.
+const QByteArray kFresh(6756, 'n');
+
+// Every way the program replaces a file: writes kFresh to the path, true when the writer reports success.
+struct Writer {
+    const char* name;
+    std::function<bool(const QString& path, QString& error)> write;
+};
+
+const Writer kWriters[] = {
+    {"whole bytes", [](const QString& path, QString& error) { return WriteFileSafely(path, kFresh, &error); }},
+    {"QSaveFile in small pieces",
+     [](const QString& path, QString& error) {
+         QSaveFile file(path);
+         if (!file.open(QIODevice::WriteOnly))
+             return false;
+         for (int i = 0; i < kFresh.size(); i += 4)
+             file.write(kFresh.mid(i, 4));
+         return CommitSaveFile(file, &error);
+     }},
+    {"binary file",
+     [](const QString& path, QString& error) {
+         BinaryFile file;
+         if (!file.open(path, BinaryFile::Mode::Write))
+             return false;
+         for (char c : kFresh)
+             file.writeByte(static_cast<std::uint8_t>(c));
+         const bool ok = file.commit();
+         error = file.errorString();
+         return ok;
+     }},
+    {"typed value file",
+     [](const QString& path, QString& error) {
+         testing::ScriptedPrompt prompt;
+         NoTexts texts;
+         TypedValueFile file(prompt, texts);
+         file.openWrite(path);
+         file.writeLine(QString::fromLatin1(kFresh.left(kFresh.size() - 2)));
+         const bool ok = file.commit();
+         error = file.errorString();
+         return ok;
+     }},
+    {"tagged text file",
+     [](const QString& path, QString& error) {
+         TaggedTextFile file;
+         file.writeLine(QString::fromLatin1(kFresh.left(kFresh.size() - 2)));
+         const bool ok = file.commit(path);
+         error = file.errorString();
+         return ok;
+     }},
+};
+
+struct SafeWriteTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString target = dir.filePath(QStringLiteral("old.dat"));
+    QByteArray old = QByteArray(6756, 'o');
+
+    void SetUp() override { ASSERT_TRUE(testing::putFileBytes(target, old)); }
+};
+
+TEST_F(SafeWriteTest, EveryWriterReplacesTheFileWhenAllIsWritten)
+{
+    for (const Writer& w : kWriters) {
+        SCOPED_TRACE(w.name);
+        QString error;
+        EXPECT_TRUE(w.write(target, error)) << error.toStdString();
+        EXPECT_EQ(fileBytes(target).size(), kFresh.size());
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("old.dat")});
+    }
+}
+
+TEST_F(SafeWriteTest, OnAFullDiskEveryWriterKeepsTheOldFileAndReportsTheFailure)
+{
+    for (const Writer& w : kWriters) {
+        SCOPED_TRACE(w.name);
+        QString error;
+        bool ok = true;
+        {
+            DiskFull disk(1000);
+            ASSERT_TRUE(disk.active());
+            ok = w.write(target, error);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(fileBytes(target), old);
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("old.dat")});
+    }
+}
+
+TEST_F(SafeWriteTest, AFolderThatCannotBeWrittenIsReported)
+{
+    QString error;
+    EXPECT_FALSE(WriteFileSafely(dir.filePath(QStringLiteral("missing/x.dat")), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace kr7
