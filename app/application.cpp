@@ -698,7 +698,9 @@ void Application::MNUFile_load_Click()
     if (!module_->AskSaveChanges(0))
         return;
     FileChoice choice;
-    choice.title = settings_->Language().Strings(220);
+    // The dialog is titled with the start menu's "open project" text: text 220 titles the geometry
+    // file's save dialog and reads "Save geometry".
+    choice.title = settings_->Language().Strings(4366);
     choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
     choice.fileName = QStringLiteral("*.kr7");
     choice.filter = settings_->Language().Strings(215);
