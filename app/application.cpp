@@ -116,12 +116,19 @@ float twips(int pixels, qreal dotsPerInch)
 // The settings' owned objects of the model layer are the model's own classes.
 class Application::ProgramEnvironment : public SettingsEnvironment {
 public:
-    explicit ProgramEnvironment(const SettingsEnvironment& base) : SettingsEnvironment(base) {}
+    ProgramEnvironment(const SettingsEnvironment& base, QtTranslation& qtTranslation)
+        : SettingsEnvironment(base), qtTranslation_(qtTranslation)
+    {
+    }
+    void languageChosen(const QString& name) const override { qtTranslation_.follow(name); }
     std::shared_ptr<ScheduleSetPart> makeScheduleSet() const override { return std::make_shared<ShemaGrupp>(); }
     std::shared_ptr<SlabInputPart> makeSlabInput() const override { return std::make_shared<envelope::UvalBaseType>(); }
     std::shared_ptr<LayerPart> makeLayer() const override { return std::make_shared<envelope::LagerMaterialTyp>(); }
     std::shared_ptr<ClimateLibPart> makeClimateLib() const override { return std::make_shared<ClimateLibClass>(); }
     std::shared_ptr<ClimatInfoPart> makeClimatInfo() const override { return std::make_shared<ClimatInfoClass>(); }
+
+private:
+    QtTranslation& qtTranslation_;
 };
 
 // The schedule windows' host; a window whose OK changes more than the shared routines know of says so
@@ -212,17 +219,21 @@ bool Application::start()
     // The settings: the program folder of the folder table is the data folder, where KR7.INI and the
     // language files are.
     environment_ = std::make_unique<ProgramEnvironment>(
-        SettingsEnvironment::forProgram(dataFolder_, QCoreApplication::applicationFilePath()));
+        SettingsEnvironment::forProgram(dataFolder_, QCoreApplication::applicationFilePath()), qtTranslation_);
     environment_->registryFolder = setup_.registryFolder;
     QDir().mkpath(environment_->tempFolder);
     try {
         settings_ = std::make_unique<ProgramSettings>(*environment_);
+        // The questions of the settings start-up come in the user's own language, the rest of the run
+        // in the language chosen.
+        qtTranslation_.follow(settings_->DefinedLanguage());
         QuietStartup quiet;
         StartupDialogs dialogs;
         StartupWindows& windows =
             setup_.windows ? *setup_.windows : setup_.interactive ? static_cast<StartupWindows&>(dialogs) : quiet;
         if (settings_->Initialize(setup_.command, windows, *prompt_) != ProgramSettings::StartupResult::Continue)
             return false;
+        qtTranslation_.follow(settings_->DefinedLanguage());
         // The main part of the program starts: the registry copy is refreshed when the settings ask so.
         if (settings_->DontUseReg == 0)
             settings_->Transfer_FromTo_Reg(QStringLiteral("Save"), *prompt_);
@@ -701,7 +712,9 @@ void Application::MNUFile_load_Click()
     if (!module_->AskSaveChanges(0))
         return;
     FileChoice choice;
-    choice.title = settings_->Language().Strings(220);
+    // The dialog is titled with the start menu's "open project" text: text 220 titles the geometry
+    // file's save dialog and reads "Save geometry".
+    choice.title = settings_->Language().Strings(4366);
     choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
     choice.fileName = QStringLiteral("*.kr7");
     choice.filter = settings_->Language().Strings(215);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/qt_prompt.h"
+#include "app/qt_translation.h"
 #include "core/settings/settings_parts.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/calc_context.h"
@@ -177,6 +178,8 @@ private:
     QString programFolder_;
     QString dataFolder_;
     QtPrompt qtPrompt_;
+    // Qt's own texts in the program's language.
+    QtTranslation qtTranslation_;
     Prompt* prompt_;
     StartSetup setup_;
     bool running_ = false;

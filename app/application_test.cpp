@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/first_start_dialog.h"
 #include "app/grunden.h"
+#include "app/qt_translation.h"
 #include "app/settings_file_dialog.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -14,8 +15,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -46,6 +49,17 @@ struct Installation : ::testing::Test {
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(data).filePath(QStringLiteral("Language/") + name)));
     }
     QString ini() const { return QDir(data).filePath(QStringLiteral("KR7.INI")); }
+
+    // Acts on the message box once one is up.
+    static void whenMessageBox(std::function<void(QMessageBox*)> action)
+    {
+        QTimer::singleShot(10, [action] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return whenMessageBox(action);
+            action(box);
+        });
+    }
 
     // Acts on the modal window of that name once it is up (looking again until it is).
     static void whenModal(const QString& window, std::function<void(QWidget*)> action)
@@ -104,6 +118,44 @@ TEST_F(Installation, StartsWithAnExistingSettingsFile)
     EXPECT_TRUE(prompt.shown().empty());
     EXPECT_EQ(app.settings().Grunden_Width, 15000);
     EXPECT_EQ(app.settings().Language().Strings(7963), QStringLiteral("Inställningsfil"));
+}
+
+TEST_F(Installation, QtsOwnButtonsSpeakTheChosenLanguage)
+{
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+        first.settings().Language().DefinedLanguage = QStringLiteral("Svenska");
+        first.settings().SaveIniFile(prompt);
+    }
+    // The program's own dialogs: a question shows Qt's standard Yes and No buttons.
+    Application app(program, nullptr, StartSetup::quiet(registry));
+    ASSERT_TRUE(app.start());
+    auto questionButtons = [&app] {
+        QStringList texts;
+        whenMessageBox([&texts](QMessageBox* box) {
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+                texts << (box->button(b) ? box->button(b)->text().remove(QLatin1Char('&')) : QString());
+            box->close();
+        });
+        app.prompt().message(QStringLiteral("?"), Buttons::YesNo, Icon::Question);
+        return texts;
+    };
+    EXPECT_EQ(questionButtons(), (QStringList{QStringLiteral("Ja"), QStringLiteral("Nej")}));
+    // Another language chosen while the program runs takes Qt's texts along.
+    app.settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    EXPECT_EQ(questionButtons(), (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    app.settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
+    EXPECT_EQ(questionButtons(), (QStringList{QStringLiteral("Ja"), QStringLiteral("Nej")}));
+}
+
+TEST(QtTranslation, KnowsTheProgramsLanguageNames)
+{
+    const struct { const char* name; const char* code; } cases[] = {
+        {"SVENSKA", "sv"}, {"Svenska", "sv"}, {"ENGLISH", "en"}, {"Eesti", "et"}, {"Swedish", "sv"}, {"Klingon", ""}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtTranslation::languageCode(QString::fromLatin1(c.name)), QString::fromLatin1(c.code)) << c.name;
 }
 
 TEST_F(Installation, ResetOnTheCommandLineStartsAfresh)
@@ -180,10 +232,36 @@ TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->text(), QDir::toNativeSeparators(dir.path()));
     auto* swedish = w.findChild<QPushButton*>(QStringLiteral("Svenska"));
+    auto* english = w.findChild<QPushButton*>(QStringLiteral("English"));
     ASSERT_NE(swedish, nullptr);
+    ASSERT_NE(english, nullptr);
+    // The chosen language's button is marked and framed, the other one not.
+    auto marked = [&w, swedish, english] {
+        const auto* frameSv = w.findChild<QFrame*>(QStringLiteral("SelectLanguage_1"));
+        const auto* frameEn = w.findChild<QFrame*>(QStringLiteral("SelectLanguage_0"));
+        if (!frameSv || !frameEn)
+            return QStringLiteral("no frames");
+        QString m;
+        if (swedish->isChecked() && frameSv->frameShape() == QFrame::Box)
+            m += QStringLiteral("sv");
+        if (english->isChecked() && frameEn->frameShape() == QFrame::Box)
+            m += QStringLiteral("en");
+        if (frameSv->frameShape() != QFrame::Box && frameEn->frameShape() != QFrame::Box && m.isEmpty())
+            m = QStringLiteral("none");
+        return m;
+    };
+    EXPECT_EQ(marked(), QStringLiteral("en"));
     swedish->click();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Välkommen till KR7"));
     EXPECT_EQ(settings.DefinedLanguage(), QStringLiteral("SVENSKA"));
+    EXPECT_EQ(marked(), QStringLiteral("sv"));
+    // A second click on the chosen language leaves it chosen.
+    swedish->click();
+    EXPECT_EQ(marked(), QStringLiteral("sv"));
+    english->click();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Welcome to KR7"));
+    EXPECT_EQ(marked(), QStringLiteral("en"));
+    swedish->click();
 
     // OK with the standard-place box makes the typed folder the program folder.
     auto* rootDir = w.findChild<QLineEdit*>(QStringLiteral("RootDir"));

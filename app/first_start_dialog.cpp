@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,15 +30,26 @@ FirstStartDialog::FirstStartDialog(ProgramSettings& settings, QWidget* parent) :
     Standard_->setObjectName(QStringLiteral("Standard"));
     layout->addWidget(Standard_);
 
+    // The language buttons, each in a frame that is drawn round the chosen language's button only
+    // (SelectLanguage_0 round English, SelectLanguage_1 round Swedish).
     auto* languages = new QHBoxLayout;
-    for (const char* name : {"Svenska", "English"}) {
-        auto* flag = new QPushButton(QString::fromLatin1(name), this);
-        flag->setObjectName(QString::fromLatin1(name));
-        flag->setAutoDefault(false);
-        const QString language = QString::fromLatin1(name).toUpper();
-        connect(flag, &QPushButton::clicked, this, [this, language] { Language_Click(language); });
-        languages->addWidget(flag);
+    for (int i : {1, 0}) {
+        const QString name = QString::fromLatin1(i == 0 ? "English" : "Svenska");
+        SelectLanguage_[i] = new QFrame(this);
+        SelectLanguage_[i]->setObjectName(QStringLiteral("SelectLanguage_%1").arg(i));
+        SelectLanguage_[i]->setLineWidth(2);
+        auto* inFrame = new QHBoxLayout(SelectLanguage_[i]);
+        inFrame->setContentsMargins(3, 3, 3, 3);
+        flag_[i] = new QPushButton(name, SelectLanguage_[i]);
+        flag_[i]->setObjectName(name);
+        flag_[i]->setAutoDefault(false);
+        flag_[i]->setCheckable(true);
+        inFrame->addWidget(flag_[i]);
+        const QString language = name.toUpper();
+        connect(flag_[i], &QPushButton::clicked, this, [this, language] { Language_Click(language); });
+        languages->addWidget(SelectLanguage_[i]);
     }
+    languages->addStretch();
     layout->addLayout(languages);
 
     auto* buttons = new QHBoxLayout;
@@ -70,6 +82,14 @@ void FirstStartDialog::translate()
     Standard_->setText(lang.LStrings(35));
     OK_->setText(lang.LStrings(36));
     End_->setText(lang.LStrings(37));
+
+    // Swedish is marked when it is the chosen language, English for any other.
+    const bool swedish = lang.DefinedLanguage.toLower() == QLatin1String("svenska");
+    for (int i = 0; i < 2; ++i) {
+        const bool chosen = (i == 1) == swedish;
+        SelectLanguage_[i]->setFrameShape(chosen ? QFrame::Box : QFrame::NoFrame);
+        flag_[i]->setChecked(chosen);
+    }
 }
 
 void FirstStartDialog::OK_Click()

@@ -1,11 +1,13 @@
 // The first-start window: shown once, when the program has never run for this user. It shows the
 // program folder, lets the user make another folder the standard place and switch the start-up texts
-// between Swedish and English, and ends the program when the user declines.
+// between Swedish and English (the chosen language's button is marked), and ends the program when the
+// user declines.
 #pragma once
 
 #include <QDialog>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +39,9 @@ private:
     QLabel* info_[2];
     QLineEdit* RootDir_;
     QCheckBox* Standard_;
+    // Index 0 English, 1 Swedish.
+    QFrame* SelectLanguage_[2];
+    QPushButton* flag_[2];
     QPushButton* OK_;
     QPushButton* End_;
 };

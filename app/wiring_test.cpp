@@ -318,11 +318,15 @@ TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
     app->project().kr.Lv_PersonVärmeValue = 60.0f;
     app->mainModule().StampProjectChange();
 
-    // Open asks whether to save the change (No) and reads the file back.
+    // Open asks whether to save the change (No), asks for the project file and reads it back.
+    prompt.clear();
     prompt.answer(Answer::No);
     prompt.file(path);
     choose("MNUFile_load");
     EXPECT_EQ(prompt.unused(), 0u);
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown()[1].kind, ScriptedPrompt::Kind::Open);
+    EXPECT_EQ(prompt.shown()[1].text, QStringLiteral("open project"));
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 55.0f);
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
     EXPECT_FALSE(app->activeProject().hasUnsavedChanges());

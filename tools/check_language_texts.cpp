@@ -3,42 +3,21 @@
 //   check_language_texts <source folder> <language folder>
 //
 // A number is looked up where the code calls Strings(n) (the language table) or gives a window or
-// control its text number through the "Tag" property. Tests are not scanned: they may look up missing
-// numbers on purpose. Language files (*.cod) hold lines "number<TAB>text" in Windows-1252.
+// control its text number through the "Tag" property; n may be a named constant (see
+// language_text_scan.h). Tests are not scanned: they may look up missing numbers on purpose. Language
+// files (*.cod) hold lines "number<TAB>text" in Windows-1252.
+#include "tools/language_text_scan.h"
+
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
-#include <QStringDecoder>
-#include <QTextStream>
 
 #include <cstdio>
-#include <map>
-#include <set>
 
 namespace {
 
 const QStringList codeFolders = {"core", "model", "project", "engine", "rules", "economy", "runs",
                                  "output", "app", "input", "results"};
-
-std::set<int> numbersInFile(const QString& path)
-{
-    std::set<int> numbers;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return numbers;
-    QStringDecoder decode(QStringDecoder::Latin1);  // only digits and tabs matter here
-    const QString text = decode(f.readAll());
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts)) {
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        if (tab <= 0)
-            continue;
-        bool ok = false;
-        const int n = line.left(tab).trimmed().toInt(&ok);
-        if (ok)
-            numbers.insert(n);
-    }
-    return numbers;
-}
 
 }  // namespace
 
@@ -51,10 +30,7 @@ int main(int argc, char** argv)
     const QString source = QString::fromLocal8Bit(argv[1]);
     const QString languageFolder = QString::fromLocal8Bit(argv[2]);
 
-    // The number and the first place that uses it.
-    std::map<int, QString> used;
-    const QRegularExpression lookup(QStringLiteral(
-        R"((?<![A-Za-z0-9_])Strings\(\s*(\d+)\s*[,)]|setProperty\(\s*"Tag"\s*,\s*(\d+)\s*\)|textNumber\(\s*(\d+)\s*\))"));
+    kr7::tools::LanguageTextScan scan;
     for (const QString& folder : codeFolders) {
         QDirIterator it(source + QLatin1Char('/') + folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -64,16 +40,10 @@ int main(int argc, char** argv)
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
                 continue;
-            const QString text = QString::fromUtf8(f.readAll());
-            auto m = lookup.globalMatch(text);
-            while (m.hasNext()) {
-                const auto match = m.next();
-                for (int g = 1; g <= 3; ++g)
-                    if (match.hasCaptured(g))
-                        used.emplace(match.captured(g).toInt(), path.mid(source.size() + 1));
-            }
+            scan.addFile(path.mid(source.size() + 1), QString::fromUtf8(f.readAll()));
         }
     }
+    const std::map<int, QString> used = scan.used();
 
     const QStringList files = QDir(languageFolder).entryList({"*.cod", "*.COD"}, QDir::Files, QDir::Name);
     if (files.size() < 2) {
@@ -83,7 +53,12 @@ int main(int argc, char** argv)
     }
     int missing = 0;
     for (const QString& file : files) {
-        const std::set<int> have = numbersInFile(languageFolder + QLatin1Char('/') + file);
+        QFile f(languageFolder + QLatin1Char('/') + file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "Cannot read %s\n", qPrintable(f.fileName()));
+            return 1;
+        }
+        const std::set<int> have = kr7::tools::languageFileNumbers(f.readAll());
         for (const auto& [n, where] : used) {
             if (!have.count(n)) {
                 std::fprintf(stderr, "%s lacks text %d (used in %s)\n", qPrintable(file), n, qPrintable(where));

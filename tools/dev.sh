@@ -80,6 +80,7 @@ case "$cmd" in
   bench)
     build_all
     "$build/bin/kr7_bench" "${@:2}"
+    "$build/bin/kr7_startup_bench" "${@:2}"
     ;;
   *)
     echo "usage: tools/dev.sh run|test|build|bench" >&2

@@ -526,6 +526,7 @@ void ProgramSettings::setDefinedLanguage(const QString& name, Prompt& prompt)
 {
     const std::unique_ptr<Registry> registry = env_.openRegistry();
     ChooseLanguage(name, Language(), *Adress().Language(), *registry, prompt);
+    env_.languageChosen(name);
 }
 
 void ProgramSettings::resetBlanket()

@@ -153,7 +153,7 @@ void Registry::SetRegString(RegRoot root, const QString& path, const QString& na
 {
     const Place p = place(root, path);
     p.store->setValue(valueKey(p.group, name), text);
-    p.store->sync();
+    written(p.store);
 }
 
 std::int32_t Registry::GetRegLong(RegRoot root, const QString& path, const QString& name) const
@@ -177,7 +177,7 @@ void Registry::SetRegLong(RegRoot root, const QString& path, const QString& name
 {
     const Place p = place(root, path);
     p.store->setValue(valueKey(p.group, name), value);
-    p.store->sync();
+    written(p.store);
 }
 
 void Registry::DeleteRegKey(RegRoot root, const QString& path)
@@ -185,12 +185,12 @@ void Registry::DeleteRegKey(RegRoot root, const QString& path)
     const Place p = place(root, path);
     if (p.wholeProgramKey) {
         program_->clear();
-        program_->sync();
+        written(program_.get());
     }
     if (p.store == program_.get() && p.wholeProgramKey)
         return;
     p.store->remove(p.group);
-    p.store->sync();
+    written(p.store);
 }
 
 bool Registry::keyExists(RegRoot root, const QString& path) const
@@ -242,7 +242,33 @@ void Registry::deleteValue(RegRoot root, const QString& path, const QString& nam
 {
     const Place p = place(root, path);
     p.store->remove(valueKey(p.group, name));
-    p.store->sync();
+    written(p.store);
+}
+
+void Registry::written(QSettings* store)
+{
+    if (batches_ > 0 && store == program_.get())
+        programPending_ = true;
+    else if (batches_ > 0 && store == others_.get())
+        othersPending_ = true;
+    else
+        store->sync();
+}
+
+Registry::Batch::Batch(Registry& registry) : registry_(registry)
+{
+    ++registry_.batches_;
+}
+
+Registry::Batch::~Batch()
+{
+    if (--registry_.batches_ > 0)
+        return;
+    if (registry_.programPending_)
+        registry_.program_->sync();
+    if (registry_.othersPending_)
+        registry_.others_->sync();
+    registry_.programPending_ = registry_.othersPending_ = false;
 }
 
 QString Registry::GetTempFolder()

@@ -70,13 +70,31 @@ public:
     // The folder of the program's temporary files: the system's, with a closing "/".
     static QString GetTempFolder();
 
+    // Every write of a store waits for the disk; writes made while a batch is open reach the disk
+    // together, when the last open batch ends.
+    class Batch {
+    public:
+        explicit Batch(Registry& registry);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Registry& registry_;
+    };
+
 private:
     struct Place;
     Place place(RegRoot root, const QString& path) const;
+    // After a change of the store: to the disk now, or when the open batches end.
+    void written(QSettings* store);
 
     QString folder_;
     std::unique_ptr<QSettings> program_;
     std::unique_ptr<QSettings> others_;
+    int batches_ = 0;
+    bool programPending_ = false;
+    bool othersPending_ = false;
 };
 
 // Moves one named value between a variable and the program's key. direction "Save" or "Read", type

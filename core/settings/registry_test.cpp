@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/testing/scripted_prompt.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,41 @@ TEST_F(RegistryTest, DeletingTheMakersKeyTakesTheProgramKey)
     registry.DeleteRegKey(RegRoot::CurrentUser, "Software\\Tallbacken Data AB");
     EXPECT_FALSE(registry.keyExists(RegRoot::CurrentUser, key));
     EXPECT_FALSE(registry.keyExists(RegRoot::CurrentUser, "Software\\Tallbacken Data AB"));
+}
+
+TEST_F(RegistryTest, ABatchWritesItsValuesTogetherWhenItEnds)
+{
+    // What is on the disk: the store files' text.
+    auto onDisk = [this] {
+        QByteArray all;
+        for (const char* name : {"reg/KR7_2016.ini", "reg/other-keys.ini"}) {
+            QFile f(dir.filePath(name));
+            if (f.open(QIODevice::ReadOnly))
+                all += f.readAll();
+        }
+        return all;
+    };
+    registry.SetRegString(RegRoot::CurrentUser, key, "Single", "alone");
+    EXPECT_TRUE(onDisk().contains("alone"));
+    {
+        const Registry::Batch outer(registry);
+        {
+            const Registry::Batch inner(registry);
+            registry.SetRegString(RegRoot::CurrentUser, key, "First", "one");
+            registry.SetRegLong(RegRoot::CurrentUser, key, "Second", 22);
+            registry.SetRegString(RegRoot::LocalMachine, "Software\\Other", "Third", "three");
+            registry.deleteValue(RegRoot::CurrentUser, key, "Single");
+        }
+        // Read back at once, on the disk only when the outer batch ends.
+        EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "First"), QString("one"));
+        EXPECT_FALSE(onDisk().contains("one"));
+        EXPECT_TRUE(onDisk().contains("alone"));
+    }
+    const QByteArray written = onDisk();
+    EXPECT_TRUE(written.contains("one"));
+    EXPECT_TRUE(written.contains("22"));
+    EXPECT_TRUE(written.contains("three"));
+    EXPECT_FALSE(written.contains("alone"));
 }
 
 TEST_F(RegistryTest, TransferOneValue)

@@ -106,6 +106,9 @@ public:
     virtual void setCurrentDayType(std::int16_t /*dayType*/) const {}
     virtual void resetAirHandlingTables() const {}
     virtual void resetDesignPowerInputs() const {}
+    // Another language was chosen while the program runs: what the application shows of its own
+    // follows it.
+    virtual void languageChosen(const QString& /*name*/) const {}
 };
 
 // Stand-in of the schedule set: keeps the lines of its block in the settings file and writes them back;

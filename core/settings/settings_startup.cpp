@@ -106,6 +106,8 @@ void ProgramSettings::Transfer_FromTo_Reg(const QString& direction, Prompt& prom
 
 void ProgramSettings::Transfer_FromTo_Reg(const QString& direction, Registry& registry, Prompt& prompt)
 {
+    // Some eighty values: written one by one, each would wait for the disk.
+    const Registry::Batch batch(registry);
     LatestDate = todayText();
     Registry* reg = &registry;
     const QString string = QStringLiteral("String");
