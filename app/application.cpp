@@ -148,7 +148,7 @@ public:
 // What the per-window language texts read of the settings.
 class Application::LanguageFolder : public StdLangSettings {
 public:
-    explicit LanguageFolder(ProgramSettings& settings) : settings_(settings) {}
+    LanguageFolder(ProgramSettings& settings, QString userData) : settings_(settings), userData_(std::move(userData)) {}
     QString languageFolder() const override
     {
         const AdressSpecPtr entry = settings_.Adress().Language();
@@ -156,9 +156,11 @@ public:
     }
     QString& definedLanguage() override { return settings_.Language().DefinedLanguage; }
     QString currencyName() const override { return settings_.CurrencyName; }
+    QString logFolder() const override { return userData_; }
 
 private:
     ProgramSettings& settings_;
+    QString userData_;
 };
 
 StartSetup StartSetup::desktop(const QString& command)
@@ -179,7 +181,8 @@ StartSetup StartSetup::quiet(const QString& registryFolder)
 
 Application::Application(QString programFolder, Prompt* prompt)
     : Application(std::move(programFolder), prompt,
-                  StartSetup::quiet(QDir(QDir::tempPath()).filePath(QStringLiteral("KR7/registry"))))
+                  StartSetup::quiet(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                                        .filePath(QStringLiteral("registry"))))
 {
 }
 
@@ -216,8 +219,8 @@ bool Application::start()
         return false;
     }
 
-    // The settings: the program folder of the folder table is the data folder, where KR7.INI and the
-    // language files are.
+    // The settings: the program folder of the folder table is the data folder, where the language files
+    // and libraries are; it is only read. KR7.INI lies in the user's settings folder.
     environment_ = std::make_unique<ProgramEnvironment>(
         SettingsEnvironment::forProgram(dataFolder_, QCoreApplication::applicationFilePath()), qtTranslation_);
     environment_->registryFolder = setup_.registryFolder;
@@ -264,7 +267,11 @@ void Application::makeProgramObjects()
     climate_ = std::make_unique<ClimateClass>();
     geometry_ = std::make_unique<ProjectGeometry>(&texts);
     sections_ = std::make_unique<ProjectSections>(TotalAnalysEnvironment{environment_->tempFolder, QLocale::system(), {}});
-    languageFolder_ = std::make_unique<LanguageFolder>(*settings_);
+    // The per-user data folder holds what the program writes for the user beside the settings: the
+    // temporary project copy, the run backups and the log of missing window texts.
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(userData);
+    languageFolder_ = std::make_unique<LanguageFolder>(*settings_, userData);
     stdLang_ = std::make_unique<StdLang_Class>(*languageFolder_, *prompt_);
     locator_ = std::make_unique<DataFileLocator>(*settings_, state_, *prompt_);
     // A run without windows of its own to wait on leaves a missing data file unlocated instead of
@@ -299,9 +306,6 @@ void Application::makeProgramObjects()
         kr.DaysOnMonth = monthTables_.DaysOnMonth;
     };
 
-    // The project file routines: the per-user data folder holds the temporary copy and the run backups.
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(userData);
     fileCtx_ = std::make_unique<ProjectFileContext>(ProjectFileContext{
         *project_, *settings_, scheduleSet(), settings_->languageEnvironment().Benämningar(), *climate_, *prompt_,
         texts, state_.USERDAY_I, userData, environment_->tempFolder, {}});

@@ -73,7 +73,7 @@ class Application {
 public:
     // programFolder: the folder of the executable; the data folder lies beside it. Without a prompt of
     // the caller's, the application talks to the user through dialogs. Without a setup, the start-up
-    // asks nothing and keeps its registry copy in the program's temporary folder.
+    // asks nothing and keeps its registry copy in the user's cache folder.
     explicit Application(QString programFolder, Prompt* prompt = nullptr);
     Application(QString programFolder, Prompt* prompt, StartSetup setup);
     ~Application();

@@ -6,6 +6,7 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
@@ -15,12 +16,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -48,7 +51,9 @@ struct Installation : ::testing::Test {
         for (const QString& name : shipped.entryList({QStringLiteral("*.cod")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(data).filePath(QStringLiteral("Language/") + name)));
     }
-    QString ini() const { return QDir(data).filePath(QStringLiteral("KR7.INI")); }
+    // The user's settings folder (in the test's own home) holds the settings file.
+    static QString config() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+    static QString ini() { return QDir(config()).filePath(QStringLiteral("KR7.INI")); }
 
     // Acts on the message box once one is up.
     static void whenMessageBox(std::function<void(QMessageBox*)> action)
@@ -92,7 +97,7 @@ TEST_F(Installation, StartsWithAFreshDataFolderAndWritesItsSettingsFile)
     EXPECT_TRUE(prompt.shown().empty());
     EXPECT_EQ(app.dataFolder(), data);
     EXPECT_EQ(app.settings().SROOTDIR, data);
-    EXPECT_EQ(app.settings().SettingsFolder, data);
+    EXPECT_EQ(app.settings().SettingsFolder, config());
     EXPECT_TRUE(QFile::exists(ini()));
     EXPECT_EQ(app.settings().Language().Strings(7963), QStringLiteral("Settings file"));
     EXPECT_TRUE(app.mainWindow().isVisible());
@@ -102,6 +107,33 @@ TEST_F(Installation, StartsWithAFreshDataFolderAndWritesItsSettingsFile)
     EXPECT_NE(dynamic_cast<envelope::UvalBaseType*>(app.settings().UvalBase().get()), nullptr);
     Registry reg(registry);
     EXPECT_TRUE(reg.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")).has_value());
+}
+
+// An installed program's data folder is read only and shared by all users: a first start and the
+// next one work and write nothing there; settings, registry copy and the user's data go to the user's
+// own folders.
+TEST_F(Installation, StartsOnAReadOnlyDataFolderAndWritesNothingThere)
+{
+    ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Climate"), QStringLiteral("People_Descript")}));
+    const QStringList before = kr7::testing::folderSnapshot(program);
+    kr7::testing::setTreeWritable(program, false);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Application app(program, &prompt);
+        ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(prompt.shown().empty());
+        EXPECT_EQ(app.settings().SROOTDIR, data);
+        EXPECT_EQ(app.settings().SettingsFolder, config());
+        EXPECT_TRUE(QFile::exists(ini()));
+        const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        EXPECT_EQ(app.projectFile().dataFolder, userData);
+        EXPECT_EQ(app.settings().Adress().Project()->Dir,
+                  QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("KR7")));
+        // Texts that no language file holds are logged in the user's data folder.
+        EXPECT_EQ(QFileInfo(app.stdLang().logFile()).absolutePath(), userData);
+    }
+    kr7::testing::setTreeWritable(program, true);
+    EXPECT_EQ(kr7::testing::folderSnapshot(program), before);
 }
 
 TEST_F(Installation, StartsWithAnExistingSettingsFile)
@@ -311,7 +343,7 @@ TEST_F(Installation, TheRegistryCopyIsRefreshedAtStartOnlyWhenTheSettingsAskSo)
             ProgramSettings s(env);
             ASSERT_EQ(s.Load_ProgramImage_ADM(ini(), prompt), 1);
             s.DontUseReg = dontUseReg;
-            QString folder = data;
+            QString folder = config();
             s.SaveIniFile(folder, prompt);
             Registry reg(registry);
             reg.SetRegLong(RegRoot::CurrentUser, key, QStringLiteral("ProjectFileMemoryNrMax"), 99);

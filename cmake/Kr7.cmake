@@ -11,6 +11,40 @@ endmacro()
 # The libraries that must run without a window: they link Qt Core and nothing that draws.
 set_property(GLOBAL PROPERTY KR7_HEADLESS_TARGETS "")
 
+# Precompiled headers: one set of Qt Core and standard headers for the libraries that run without a
+# window, and the same plus Qt Widgets for the rest. Each set is compiled once, in a target of its own,
+# and every library and test reuses the one that fits it (the compile flags of all our targets match).
+option(KR7_PCH "Precompile the Qt headers the libraries share" ON)
+set(KR7_PCH_CORE_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string> <utility> <vector>
+  <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QLocale>
+  <QMap> <QObject> <QSaveFile> <QString> <QStringList> <QTextStream> <QVariant>)
+set(KR7_PCH_WIDGETS_HEADERS
+  ${KR7_PCH_CORE_HEADERS}
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QGridLayout> <QGroupBox> <QHBoxLayout>
+  <QLabel> <QLineEdit> <QListWidget> <QMainWindow> <QMenu> <QMenuBar> <QPainter> <QPushButton> <QRadioButton>
+  <QVBoxLayout> <QWidget>)
+
+function(kr7_make_pch_targets)
+  if(NOT KR7_PCH)
+    return()
+  endif()
+  foreach(kind core widgets)
+    add_library(kr7_pch_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/pch.cpp")
+    string(TOUPPER "${kind}" upper)
+    target_precompile_headers(kr7_pch_${kind} PRIVATE ${KR7_PCH_${upper}_HEADERS})
+  endforeach()
+  target_link_libraries(kr7_pch_core PRIVATE Qt6::Core)
+  target_link_libraries(kr7_pch_widgets PRIVATE Qt6::Widgets)
+endfunction()
+
+# kr7_use_pch(<target> core|widgets)
+function(kr7_use_pch target kind)
+  if(KR7_PCH)
+    target_precompile_headers(${target} REUSE_FROM kr7_pch_${kind})
+  endif()
+endfunction()
+
 # kr7_add_library(<name> SOURCES ... LIBS ...)
 # A library under core/ (but core/ui), model/, project/, engine/, rules/, economy/ or runs/ is headless.
 function(kr7_add_library name)
@@ -21,6 +55,9 @@ function(kr7_add_library name)
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(A_HEADLESS OR (rel MATCHES "^(core|model|project|engine|rules|economy|runs)(/|$)" AND NOT rel MATCHES "^core/ui(/|$)"))
     set_property(GLOBAL APPEND PROPERTY KR7_HEADLESS_TARGETS ${name})
+    kr7_use_pch(${name} core)
+  else()
+    kr7_use_pch(${name} widgets)
   endif()
 endfunction()
 
@@ -54,6 +91,9 @@ function(kr7_add_tests name)
   if(A_WIDGETS)
     target_compile_definitions(${name} PRIVATE KR7_TEST_WIDGETS)
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    kr7_use_pch(${name} widgets)
+  else()
+    kr7_use_pch(${name} core)
   endif()
   add_dependencies(${name} kr7_data)
   gtest_discover_tests(${name}

@@ -39,10 +39,8 @@ install_missing() {
     || die "apt-get could not install: ${missing[*]}"
 }
 
-# A fresh clone in another folder (CI) hits the cache that a build in this checkout filled: paths under
-# the checkout are hashed relative to it, and the build folder's own path is left out of the hash.
-export CCACHE_BASEDIR="$here"
-export CCACHE_NOHASHDIR=1
+# The compiler cache's settings (precompiled headers, hits from a clone in another folder) are the
+# build's own: cmake/Ccache.cmake.
 
 configure() {
   [ -d "$here/data" ] || die "the data folder '$here/data' is missing; restore it with: git checkout -- data"

@@ -2,8 +2,11 @@
 
 #include "core/base/conversions.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace kr7 {
 
@@ -11,11 +14,14 @@ double DiskFreeSpace(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return 0.0;
-    const QStorageInfo storage(path);
-    if (!storage.isValid() || !storage.isReady())
+    // The file system is asked for the path itself: the mount table (which QStorageInfo reads) may not
+    // list it, as in a container or a chroot, and free space that cannot be found is no full disk.
+    std::error_code error;
+    const std::filesystem::space_info space =
+        std::filesystem::space(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    if (error || space.available == static_cast<std::uintmax_t>(-1))
         return 0.0;
-    const qint64 free = storage.bytesAvailable();
-    return free > 0 ? static_cast<double>(free) : 0.0;
+    return static_cast<double>(space.available);
 }
 
 QString TextBeforeNull(const QString& text)

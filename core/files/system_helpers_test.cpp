@@ -1,6 +1,7 @@
 #include "core/files/system_helpers.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,14 @@ TEST(TimeStampText, FourteenDigits)
     EXPECT_EQ(TimeStampText().size(), 14);
 }
 
+// The temporary folder has space also where the mount table does not list it (a chroot or container):
+// the file system itself is asked.
 TEST(DiskFreeSpace, AnExistingFolderHasSpaceAMissingOneNone)
 {
     EXPECT_GT(DiskFreeSpace(QDir::tempPath()), 0.0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_GT(DiskFreeSpace(dir.path()), 0.0);
     EXPECT_EQ(DiskFreeSpace(QStringLiteral("/no/such/drive/")), 0.0);
     EXPECT_EQ(DiskFreeSpace(QStringLiteral("Q:\\")), 0.0);
 }

@@ -86,7 +86,7 @@ ProgramSettings::ProgramSettings(const SettingsEnvironment& environment)
     // 5. The folder table, reset with the program folder.
     LAdress = std::make_shared<kr7::Adress>();
     LAdress->setParent(adressLink_.get());
-    LAdress->Reset(SROOTDIR);
+    resetAdress(SROOTDIR);
 
     // 6.
     ResPer_m2 = 1;
@@ -151,7 +151,7 @@ DynamicValue ProgramSettings::NewSets(const QString& folder)
     Language().Initialize(SLANGUAGE, env_.locale);
     language_->setParent(languageLink_.get());
     Adress().setParent(adressLink_.get());
-    Adress().Reset(folder);
+    resetAdress(folder);
     prints().setParent(this);
     prints().Initialize();
     if (gs_)
@@ -436,7 +436,19 @@ void ProgramSettings::setProgramEntryDir(const QString& folder)
 
 void ProgramSettings::resetAdress(const QString& folder)
 {
-    Adress().Reset(folder);
+    if (env_.settingsFolder.isEmpty()) {
+        Adress().Reset(folder);
+        return;
+    }
+    Adress().Reset(SROOTDIR);
+    Adress().Ini()->Dir = QDir::cleanPath(env_.settingsFolder);
+    if (!env_.projectFolder.isEmpty())
+        Adress().Project()->Dir = QDir::cleanPath(env_.projectFolder);
+}
+
+QString ProgramSettings::userSettingsFolder() const
+{
+    return env_.settingsFolder.isEmpty() ? SROOTDIR : env_.settingsFolder;
 }
 
 void ProgramSettings::adressRegistry(Registry& registry, Prompt& prompt)

@@ -346,8 +346,11 @@ public:
 
     // ---- Operations ----
     // New settings: writes every default of the settings (not the locale, FirstDate, the report page
-    // header or the favourites), and resets the folder table with the given folder.
+    // header or the favourites), and resets the folder table with the given folder (see resetAdress).
     DynamicValue NewSets(const QString& folder);
+    // The folder of the settings file of new settings: the user's own settings folder, or the program
+    // folder when the environment names none.
+    QString userSettingsFolder() const;
 
     // ---- Settings file KR7.INI ----
     // Writes (direction 1) or reads (2) every stored value as typed value lines in the fixed order,
@@ -420,6 +423,9 @@ private:
     QString languageEntryFile() const;
     void setLanguageEntryFile(const QString& name);
     void setProgramEntryDir(const QString& folder);
+    // Resets the folder table. Where the environment gives the user's own folders, the data kinds lie
+    // under the program folder and the settings file and projects in the user's folders, whatever the
+    // folder given; else every kind lies under the folder given.
     void resetAdress(const QString& folder);
     void adressRegistry(Registry& registry, Prompt& prompt);
     // The standard report page header.

@@ -30,9 +30,13 @@ SettingsEnvironment SettingsEnvironment::forProgram(const QString& programFolder
     SettingsEnvironment env;
     env.programFolder = programFolder;
     env.programFile = programFile;
-    // The program starts in its own folder, where its settings file and language files are.
-    env.currentFolder = programFolder;
-    env.tempFolder = QDir(QDir::tempPath()).filePath(QStringLiteral("KR7"));
+    // What the program writes lies in the user's own folders; the program folder is only read. The
+    // start folder, where the start-up looks for a settings file, is the user's settings folder.
+    env.settingsFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    env.currentFolder = env.settingsFolder;
+    env.projectFolder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("KR7"));
+    env.tempFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     env.userProfile = QDir::homePath();
     return env;
 }

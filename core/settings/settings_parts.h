@@ -70,12 +70,19 @@ class SettingsEnvironment {
 public:
     virtual ~SettingsEnvironment() = default;
 
-    // The program folder P of the folder table: the installed data folder (language files, KR7.INI).
+    // The program folder P of the folder table: the installed data folder (language files, libraries,
+    // climate files, type buildings). The program only reads it: an installed one is not the user's to
+    // write, and all users share it.
     QString programFolder;
     // The full path of the program file.
     QString programFile;
     // The folder the program was started in; the start-up looks for a KR7.INI there.
     QString currentFolder;
+    // The user's own folder of the settings file KR7.INI. Empty: the program folder holds it as well.
+    QString settingsFolder;
+    // The user's folder of project files, where the file windows start. Empty: "Project" under the
+    // program folder.
+    QString projectFolder;
     // The program's temporary folder (the start-up log "Language_Error.Err" lies there).
     QString tempFolder;
     // The user's profile folder (start folder for user-added climate files).
@@ -90,7 +97,9 @@ public:
 
     std::unique_ptr<Registry> openRegistry() const;
 
-    // Environment of a real run: the program folder and file given, the rest from the system.
+    // Environment of a real run: the program folder and file given, the rest from the system: the
+    // settings file in the user's configuration folder, projects in the user's documents, temporary
+    // files in the user's cache folder.
     static SettingsEnvironment forProgram(const QString& programFolder, const QString& programFile);
 
     // The owned objects of the layers above; stand-ins unless overridden.

@@ -235,9 +235,10 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 if (DefinedLanguage() != languageBefore)
                     pickedLanguage = DefinedLanguage();
                 resetAdress(SROOTDIR);
-                setRegString(*reg, QStringLiteral("Ini_Dir2007"), SROOTDIR);
-                candidate = SROOTDIR;
-                SettingsFolder = SROOTDIR;
+                // The settings file goes to the user's settings folder, never into the shared program folder.
+                candidate = userSettingsFolder();
+                setRegString(*reg, QStringLiteral("Ini_Dir2007"), candidate);
+                SettingsFolder = candidate;
                 setRegLong(*reg, QStringLiteral("Ini_Dir_Force2007"), 0);
                 force = 0;
                 Transfer_FromTo_Reg(QStringLiteral("Save"), *reg, prompt);
@@ -252,7 +253,7 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
             } else {
                 candidate = regString(*reg, QStringLiteral("Ini_Dir"));
                 if (!matchesOrdinaryFile(candidate))
-                    candidate = SROOTDIR;
+                    candidate = userSettingsFolder();
                 force = regLong(*reg, QStringLiteral("Ini_Dir_Force"));
                 SettingsFolder = candidate;
             }
@@ -322,6 +323,9 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 NewSets(candidate);
                 keepPickedLanguage();
                 Transfer_FromTo_Reg(QStringLiteral("Save"), *reg, prompt);
+                // The user's settings folder does not exist before the first start.
+                if (!env_.settingsFolder.isEmpty() && sameFolder(SettingsFolder, env_.settingsFolder))
+                    QDir().mkpath(SettingsFolder);
                 QString folder = SettingsFolder;
                 SaveIniFile(folder, prompt);
             }

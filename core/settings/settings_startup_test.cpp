@@ -402,3 +402,38 @@ TEST_F(Startup, TheLanguagePickedInTheFirstStartWindowIsKept)
     }
     EXPECT_TRUE(prompt.shown().empty());
 }
+
+// An installed program: the data folder is read only and shared; the settings file lies in the user's
+// settings folder and projects in the user's documents.
+TEST_F(Startup, AnInstalledDataFolderIsOnlyRead)
+{
+    const QString config = QDir(root.path()).filePath(QStringLiteral("home/config"));
+    const QString projects = QDir(root.path()).filePath(QStringLiteral("home/Documents/KR7"));
+    env.settingsFolder = config;
+    env.currentFolder = config;
+    env.projectFolder = projects;
+    const QStringList before = kr7::testing::folderSnapshot(data);
+    kr7::testing::setTreeWritable(data, false);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        ProgramSettings s(env);
+        if (start == 1)
+            windows.firstStarts.push_back({false, data});
+        ASSERT_EQ(s.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+        EXPECT_EQ(windows.firstStartShown, 1);
+        EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(s.SROOTDIR, data);
+        EXPECT_EQ(s.SettingsFolder, config);
+        EXPECT_TRUE(QFile::exists(QDir(config).filePath(QStringLiteral("KR7.INI"))));
+        EXPECT_EQ(s.Adress().Ini()->Dir, config);
+        EXPECT_EQ(s.Adress().Project()->Dir, projects);
+        EXPECT_EQ(s.Adress().Language()->Dir, QDir(data).filePath(QStringLiteral("Language")));
+        EXPECT_EQ(s.Language().Strings(7963), QStringLiteral("Settings file"));
+        QString folder;
+        EXPECT_TRUE(s.saveIniFileOrReport(folder, prompt));
+        EXPECT_EQ(folder, config);
+    }
+    kr7::testing::setTreeWritable(data, true);
+    EXPECT_EQ(kr7::testing::folderSnapshot(data), before);
+    EXPECT_FALSE(QFile::exists(ini()));
+}

@@ -60,7 +60,7 @@ QString StdLang_Class::fileOf(const QString& windowName)
 
 QString StdLang_Class::logFile() const
 {
-    return QDir(settings_.languageFolder()).filePath(QStringLiteral("NotSetText.txt"));
+    return QDir(settings_.logFolder()).filePath(QStringLiteral("NotSetText.txt"));
 }
 
 StdLang_Class::Slot& StdLang_Class::slot(int index)

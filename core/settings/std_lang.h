@@ -28,6 +28,9 @@ public:
     virtual QString& definedLanguage() = 0;
     // The currency name that replaces "#(currency)#".
     virtual QString currencyName() const = 0;
+    // The folder of the log of texts found nowhere: the language folder, unless the program keeps it in
+    // the user's own data folder (an installed language folder is read only).
+    virtual QString logFolder() const { return languageFolder(); }
 };
 
 // The texts of one window, in the rows of its language file: row 1 the window (name and caption), then

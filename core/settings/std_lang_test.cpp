@@ -19,6 +19,8 @@ struct Settings : StdLangSettings {
     QString languageFolder() const override { return folder; }
     QString& definedLanguage() override { return language; }
     QString currencyName() const override { return currency; }
+    QString log;
+    QString logFolder() const override { return log.isEmpty() ? folder : log; }
 };
 
 class StdLangTest : public ::testing::Test {
@@ -149,4 +151,18 @@ TEST_F(StdLangTest, RepeatedRowsRemoved)
 }
 
 }  // namespace
+
+// A program whose language folder is installed read only keeps the log in a folder of the user's.
+TEST_F(StdLangTest, TheLogOfMissingTextsLiesInTheLogFolder)
+{
+    write("Standard_Svenska.txt", "<close>Stäng</>\r\n");
+    QTemporaryDir logs;
+    settings.log = logs.path();
+    StdLang_Class lang(settings, prompt);
+    EXPECT_EQ(lang.S("new text", "", QString::fromUtf8("Ny text")), "Ny text");
+    EXPECT_EQ(lang.logFile(), QDir(logs.path()).filePath("NotSetText.txt"));
+    EXPECT_TRUE(QFile::exists(lang.logFile()));
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("NotSetText.txt")));
+}
+
 }  // namespace kr7

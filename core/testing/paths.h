@@ -16,4 +16,12 @@ bool copyFolder(const QString& from, const QString& to);
 // Copies the named subfolders of the data folder shipped beside the test program into `dataFolder`.
 bool copyShippedData(const QString& dataFolder, const QStringList& subfolders);
 
+// Every file and folder below a folder, one line each with its relative path, size and modification
+// time, sorted: two snapshots are equal when nothing below the folder was written, made or removed.
+QStringList folderSnapshot(const QString& folder);
+
+// Takes the write permissions from every file and folder below a folder (and the folder itself), or
+// gives them back.
+void setTreeWritable(const QString& folder, bool writable);
+
 }  // namespace kr7::testing

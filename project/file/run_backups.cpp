@@ -1,10 +1,10 @@
 #include "project/file/run_backups.h"
 
+#include "core/files/system_helpers.h"
 #include "project/file/project_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStorageInfo>
 
 namespace kr7 {
 
@@ -68,7 +68,7 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
     if (ctx.services.backupMade)
         ctx.services.backupMade();
     const double free = ctx.services.DiskFreeSpace ? ctx.services.DiskFreeSpace(ctx.dataFolder)
-                                                   : static_cast<double>(QStorageInfo(ctx.dataFolder).bytesAvailable());
+                                                   : kr7::DiskFreeSpace(ctx.dataFolder);
     if (free > RequiredFreeBytes && !QFile::exists(dated))
         QFile::copy(newest, dated);
 }
