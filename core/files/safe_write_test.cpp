@@ -38,7 +38,7 @@ struct Writer {
 
 const Writer kWriters[] = {
     {"whole bytes", [](const QString& path, QString& error) { return WriteFileSafely(path, kFresh, &error); }},
-    {"QSaveFile in small pieces",
+    {"QSaveFile in small writes",
      [](const QString& path, QString& error) {
          QSaveFile file(path);
          if (!file.open(QIODevice::WriteOnly))
