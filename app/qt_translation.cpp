@@ -9,6 +9,23 @@
 
 namespace kr7 {
 
+namespace {
+
+// Qt 6 takes the texts of the standard buttons (Yes, No, Cancel, ...) from the context "QPlatformTheme";
+// an older catalogue such as Debian 12's qt_sv has them under "QDialogButtonBox" only.
+class QtCatalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+            text = QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
+        return text;
+    }
+};
+
+}  // namespace
+
 QtTranslation::QtTranslation(QString folder)
     : folder_(folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : std::move(folder))
 {
@@ -55,7 +72,7 @@ bool QtTranslation::follow(const QString& languageName)
     // all modules, qt_<code> holds them.
     for (const QString& stem : {QStringLiteral("qtbase_"), QStringLiteral("qt_")}) {
         const QString path = QDir(folder_).filePath(stem + code + QStringLiteral(".qm"));
-        auto translator = std::make_unique<QTranslator>();
+        auto translator = std::make_unique<QtCatalogue>();
         if (!QFile::exists(path) || !translator->load(path))
             continue;
         QCoreApplication::installTranslator(translator.get());

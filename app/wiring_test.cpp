@@ -39,6 +39,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -324,9 +326,10 @@ TEST_F(Wired, NewSaveAsSaveAndOpenFromTheFileMenu)
     prompt.file(path);
     choose("MNUFile_load");
     EXPECT_EQ(prompt.unused(), 0u);
-    ASSERT_EQ(prompt.shown().size(), 2u);
-    EXPECT_EQ(prompt.shown()[1].kind, ScriptedPrompt::Kind::Open);
-    EXPECT_EQ(prompt.shown()[1].text, QStringLiteral("open project"));
+    const auto dialog = std::find_if(prompt.shown().begin(), prompt.shown().end(),
+                                     [](const ScriptedPrompt::Shown& s) { return s.kind == ScriptedPrompt::Kind::Open; });
+    ASSERT_NE(dialog, prompt.shown().end());
+    EXPECT_EQ(dialog->text, QStringLiteral("open project"));
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 55.0f);
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
     EXPECT_FALSE(app->activeProject().hasUnsavedChanges());

@@ -67,27 +67,27 @@ TEST_F(RegistryTest, ABatchWritesItsValuesTogetherWhenItEnds)
         }
         return all;
     };
-    registry.SetRegString(RegRoot::CurrentUser, key, "Single", "alone");
-    EXPECT_TRUE(onDisk().contains("alone"));
+    registry.SetRegString(RegRoot::CurrentUser, key, "Single", "ensam");
+    EXPECT_TRUE(onDisk().contains("ensam"));
     {
         const Registry::Batch outer(registry);
         {
             const Registry::Batch inner(registry);
-            registry.SetRegString(RegRoot::CurrentUser, key, "First", "one");
-            registry.SetRegLong(RegRoot::CurrentUser, key, "Second", 22);
-            registry.SetRegString(RegRoot::LocalMachine, "Software\\Other", "Third", "three");
+            registry.SetRegString(RegRoot::CurrentUser, key, "First", "uno");
+            registry.SetRegLong(RegRoot::CurrentUser, key, "Second", 4711);
+            registry.SetRegString(RegRoot::LocalMachine, "Software\\Other", "Third", "tres");
             registry.deleteValue(RegRoot::CurrentUser, key, "Single");
         }
         // Read back at once, on the disk only when the outer batch ends.
-        EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "First"), QString("one"));
-        EXPECT_FALSE(onDisk().contains("one"));
-        EXPECT_TRUE(onDisk().contains("alone"));
+        EXPECT_EQ(registry.GetRegString(RegRoot::CurrentUser, key, "First"), QString("uno"));
+        EXPECT_FALSE(onDisk().contains("uno"));
+        EXPECT_TRUE(onDisk().contains("ensam"));
     }
     const QByteArray written = onDisk();
-    EXPECT_TRUE(written.contains("one"));
-    EXPECT_TRUE(written.contains("22"));
-    EXPECT_TRUE(written.contains("three"));
-    EXPECT_FALSE(written.contains("alone"));
+    EXPECT_TRUE(written.contains("uno"));
+    EXPECT_TRUE(written.contains("4711"));
+    EXPECT_TRUE(written.contains("tres"));
+    EXPECT_FALSE(written.contains("ensam"));
 }
 
 TEST_F(RegistryTest, TransferOneValue)
