@@ -9,6 +9,7 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
+#include "core/numbers/units.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
@@ -329,13 +330,13 @@ void Body::secondSection()
 void Body::recomputeFlows(int d)
 {
     auto& h = m.hvac;
-    const auto& flow = c.services.AirFlowTextFromUnit;
-    if (!flow)
-        return;
     const float area = m.building.Kr_Totalyta;
     const float volume = m.building.Kr_VOLYM;
-    const QString ref = h.Kr_FlowExcData(d, 0);
-    auto value = [&](int i) { return flow(h.Kr_FlowExcData(d, i), h.Kr_FlowExcSort(d, i), area, volume, ref); };
+    // Entry 0, the calculated necessary flow in l/s m², is the reference of the per-cent unit.
+    const double reference = NumValueSimple(h.Kr_FlowExcData(d, 0));
+    auto value = [&](int i) {
+        return AirFlowTextFromUnit(h.Kr_FlowExcData(d, i), h.Kr_FlowExcSort(d, i), area, volume, reference);
+    };
     h.Kr_SupplyAirFlow_Max(d) = value(1);
     h.Kr_MinFlow(d, 0) = value(2);
     if (h.Kr_Systemval(d) == 5) {

@@ -48,8 +48,6 @@ struct ProjectFileServices {
     ProjectSectionHook regulation;        // the last section of the body
     std::function<void()> regulationFromLegacy;   // after every read
 
-    // Air-flow text in either decimal sign, unit code, floor area, volume, reference text -> l/s,m².
-    std::function<float(const QString&, std::int16_t, float, float, const QString&)> AirFlowTextFromUnit;
     // The value as text with the given number of significant digits.
     std::function<QString(double, int)> SignificantStr;
     // Shows a message unless messages are suppressed; without a hook the prompt shows it.
