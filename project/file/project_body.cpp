@@ -490,6 +490,8 @@ void Body::fifthSection()
     if (rd) {
         if (c.services.archFile.load) c.services.archFile.load(f, v);
     } else if (c.services.archFile.save) {
+        if (c.services.bridgeKindsToSection)
+            c.services.bridgeKindsToSection(m.envelope.Um.BridgeKinds());
         c.services.archFile.save(f);
     }
     sectionMark();
@@ -539,6 +541,9 @@ void Body::fifthSection()
                 message(QStringLiteral("Unlink in filereading before UMREAD"));
         }
         m.envelope.Um.filing(QStringLiteral("load"), f, v, c.prompt);
+        if (c.services.bridgeKindsFromSection)
+            if (const auto kinds = c.services.bridgeKindsFromSection())
+                m.envelope.Um.setBridgeKinds(*kinds);
     } else {
         if (c.services.heatProduction)
             c.services.heatProduction(f, QStringLiteral("Save"), v, c.settings.FileVersion);

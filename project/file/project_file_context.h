@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace kr7 {
 
@@ -38,6 +39,11 @@ struct ProjectSectionHook {
 struct ProjectFileServices {
     // Class sections of other subsystems, in body order.
     ProjectSectionHook archFile;          // geometry and template section
+    // The kinds of the average U-value record's thermal bridges (per surface or per m², detail number)
+    // travel in the geometry section: handed to it before it is saved, and taken from the section just
+    // read once the record itself has been read (none when the section carried none).
+    std::function<void(const envelope::UmBridgeKinds&)> bridgeKindsToSection;
+    std::function<std::optional<envelope::UmBridgeKinds>()> bridgeKindsFromSection;
     // Heat-production model: file, "Save"/"Read", version as Single, version as Long.
     std::function<void(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;
     ProjectSectionHook shading1;          // first shading-factor object
