@@ -308,6 +308,32 @@ TEST(Envelope, AutomaticFloorTemperatureIsClampedAndRaisesTheDesignTemperature)
     EXPECT_FLOAT_EQ(t, 16);
 }
 
+// With the default curves the floor heating gives heat only while the basement lacks some to hold its
+// lowest allowed temperature (16 C), and never more than it lacks; a warm day gets no heat at all.
+TEST(Envelope, FloorHeatingGivesOnlyWhatTheBasementLacks)
+{
+    BuildingSheild_Class e;
+    e.Base.FloorHeat.Enabled = 1;
+    e.Base.GroundSlab.Area = 100;
+    e.Base.GroundSlab.Uval = 0.2f;
+    e.Base.Basement.Outdoor.SetValue(40, 0.5f);
+    // Hf = 100 W/K between media and basement; the basement loses 20 W/K to the outdoor air, so its
+    // free temperature is the outdoor temperature.
+    struct Case { int c; float temperature, floor, own; };
+    const Case cases[] = {
+        {40, 20.0f, 0.0f, 0.0f},      // +20 C: warm enough by itself
+        {32, 16.0f, 0.0f, 0.0f},      // +16 C: just warm enough
+        {0, 16.0f, 320.0f, 0.0f},     // 0 C: the floor covers the need of 20 * 16 W
+        {-40, 16.0f, 600.0f, 120.0f}, // -20 C: the floor at 22 C gives 100 * 6 W of the 720 W
+    };
+    for (const Case& k : cases) {
+        const float t = e.TempOfBasement(1, 1, k.c);
+        EXPECT_NEAR(t, k.temperature, 1e-4) << k.c;
+        EXPECT_NEAR(e.Base.FloorHeat.Value(1, 1).HeatingPower(k.c), k.floor, 1e-3) << k.c;
+        EXPECT_NEAR(e.Base.Basement.Value(1, 1).HeatingPower(k.c), k.own, 1e-3) << k.c;
+    }
+}
+
 TEST(Envelope, HandMadeWallPartRecord)
 {
     QFile fixture(kr7::testing::sourcePath("model/envelope/testdata/wall_part.bin"));
