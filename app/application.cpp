@@ -294,6 +294,9 @@ void Application::makeProgramObjects()
         texts, state_.USERDAY_I, userData, environment_->tempFolder, {}});
     fileCtx_->services = MakeProjectFileServices(*geometry_, *prompt_, texts);
     fileCtx_->services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    fileCtx_->services.detailDefaults = [this](int kind, int component, int parameter) {
+        return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
+    };
     fileCtx_->services.activateProject = [this](std::int16_t) {
         modelToActive();
         module_->AktivateProj(1, true);
@@ -800,6 +803,9 @@ void Application::MNU_File_new_(std::int16_t type)
                                   environment_->tempFolder, {}};
     ctx.services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
     ctx.services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    ctx.services.detailDefaults = [this](int kind, int component, int parameter) {
+        return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
+    };
     defaults::NewProject(ctx, type);
     NewProjectGeometry(*project_, *geometry_, *prompt_);
     modelToActive();

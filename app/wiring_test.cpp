@@ -213,6 +213,28 @@ TEST_F(Wired, HeatPerPersonIsPickedFromTheShippedPeopleTable)
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, expected);
 }
 
+TEST_F(Wired, NewProjectsTakeTheBuiltInClimateControlDetailsOfTheirSystemKind)
+{
+    struct Case { const char* entry; float supply3, exhaust1, fanEfficiency; };
+    const Case cases[] = {
+        {"MNUFile_new1", 35.0f, 25.0f, 90.0f},   // office: system kind 3
+        {"MNUFile_new2", 0.0f, 100.0f, 90.0f},   // dwelling: exhaust air only (kind 4)
+    };
+    for (const Case& c : cases) {
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose(c.entry);
+        const auto& h = app->project().hvac;
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 1, 3), c.supply3) << c.entry << " " << d;
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 2, 1), c.exhaust1) << c.entry << " " << d;
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 3, 1), c.fanEfficiency) << c.entry << " " << d;
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 4, 2), c.fanEfficiency) << c.entry << " " << d;
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 4, 3), 1.0f) << c.entry << " " << d;
+        }
+    }
+}
+
 TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)
 {
     choose("MNUBuilding_user");
