@@ -533,10 +533,21 @@ void Application::openPerList()
     // The people table is read from the folder table's people file when the window opens.
     const QString endMarker = settings_->Language().Strings(1427);
     if (!peopleRead_) {
-        const Adress& table = settings_->Adress();
-        peopleRead_ = people_.read(QDir(table.DirName(QStringLiteral("People"), *prompt_))
-                         .filePath(table.FileName(QStringLiteral("People"), *prompt_)),
-                     endMarker);
+        // The data-file locator finds the library whatever the letter case of its language part
+        // ("People [Svenska].KRI" for the language SVENSKA); a library that cannot be read is named.
+        std::unique_ptr<QFile> file;
+        QString description = settings_->Language().Strings(1429);
+        if (locator_->OpenFileAtNear(file, QStringLiteral("People"), QStringLiteral("INPUT"), description) == 1) {
+            file.reset();
+            peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
+        }
+        if (!peopleRead_) {
+            const Adress& table = settings_->Adress();
+            const QString expected = QDir(table.DirName(QStringLiteral("People"), *prompt_))
+                                         .filePath(table.FileName(QStringLiteral("People"), *prompt_));
+            prompt_->message(settings_->Language().Strings(9874) + QLatin1Char('\n') + QDir::toNativeSeparators(expected),
+                             Buttons::Ok, Icon::Exclamation);
+        }
     }
     perList().Show();
 }
