@@ -312,6 +312,9 @@ void Application::makeProgramObjects()
     fileCtx_->services = MakeProjectFileServices(*geometry_, *prompt_, texts);
     ConnectSectionServices(fileCtx_->services, *sections_, *project_, *prompt_, texts);
     fileCtx_->services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    fileCtx_->services.detailDefaults = [this](int kind, int component, int parameter) {
+        return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
+    };
     fileCtx_->services.activateProject = [this](std::int16_t) {
         modelToActive();
         module_->AktivateProj(1, true);
@@ -548,10 +551,21 @@ void Application::openPerList()
     // The people table is read from the folder table's people file when the window opens.
     const QString endMarker = settings_->Language().Strings(1427);
     if (!peopleRead_) {
-        const Adress& table = settings_->Adress();
-        peopleRead_ = people_.read(QDir(table.DirName(QStringLiteral("People"), *prompt_))
-                         .filePath(table.FileName(QStringLiteral("People"), *prompt_)),
-                     endMarker);
+        // The data-file locator finds the library whatever the letter case of its language part
+        // ("People [Svenska].KRI" for the language SVENSKA); a library that cannot be read is named.
+        std::unique_ptr<QFile> file;
+        QString description = settings_->Language().Strings(1429);
+        if (locator_->OpenFileAtNear(file, QStringLiteral("People"), QStringLiteral("INPUT"), description) == 1) {
+            file.reset();
+            peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
+        }
+        if (!peopleRead_) {
+            const Adress& table = settings_->Adress();
+            const QString expected = QDir(table.DirName(QStringLiteral("People"), *prompt_))
+                                         .filePath(table.FileName(QStringLiteral("People"), *prompt_));
+            prompt_->message(settings_->Language().Strings(9874) + QLatin1Char('\n') + QDir::toNativeSeparators(expected),
+                             Buttons::Ok, Icon::Exclamation);
+        }
     }
     perList().Show();
 }
@@ -820,6 +834,9 @@ void Application::MNU_File_new_(std::int16_t type)
                                   environment_->tempFolder, {}};
     ctx.services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
     ctx.services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    ctx.services.detailDefaults = [this](int kind, int component, int parameter) {
+        return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
+    };
     defaults::NewProject(ctx, type);
     NewProjectGeometry(*project_, *geometry_, *prompt_);
     modelToActive();

@@ -13,6 +13,7 @@
 #include "model/climate/climate_file.h"
 #include "model/hotwater/hot_water_environment.h"
 #include "model/hotwater/hot_water_project.h"
+#include "model/project/details_default.h"
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 
@@ -208,6 +209,8 @@ private:
     // The monthly operating times as the window edits them; the project model takes them on OK.
     MonthDistrubTables monthTables_;
     PeopleTable people_;
+    // The built-in detailed climate-control values by system kind, filled at start-up.
+    DetailsDefaultTable Kr_DetailsDefault_ = MakeDetailsDefault();
     // What the calculation keeps from one run to the next, and the heat-production model of the run.
     std::unique_ptr<DriverState> driverState_;
     HeatModelRef heatModel_;

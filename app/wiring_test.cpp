@@ -199,6 +199,8 @@ TEST_F(Wired, MonthlyOperatingTimesOkStoresTheProjectsTables)
 
 TEST_F(Wired, HeatPerPersonIsPickedFromTheShippedPeopleTable)
 {
+    // The language's name is kept in capitals; the library ships as "People [Svenska].KRI".
+    app->settings().Language().DefinedLanguage = QStringLiteral("SVENSKA");
     choose("MNUEdit_percalc");
     PerList& w = app->perList();
     ASSERT_TRUE(w.isVisible()) << prompt.messages().join(QLatin1Char('|')).toStdString();
@@ -213,6 +215,49 @@ TEST_F(Wired, HeatPerPersonIsPickedFromTheShippedPeopleTable)
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(main().isEnabled());
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, expected);
+}
+
+TEST_F(Wired, AMissingPeopleLibraryIsNamedAndTheWindowOpensEmpty)
+{
+    app->settings().Language().DefinedLanguage = QStringLiteral("SVENSKA");
+    for (const QString& name : QDir(QDir(data).filePath(QStringLiteral("People_Descript"))).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(QDir(data).filePath(QStringLiteral("People_Descript/") + name)));
+    choose("MNUEdit_percalc");
+    const QString text = app->settings().Language().Strings(9874);
+    ASSERT_FALSE(text.isEmpty());
+    bool named = false;
+    for (const QString& m : prompt.messages())
+        named = named || (m.startsWith(text) && m.contains(QStringLiteral("People [SVENSKA].KRI")));
+    EXPECT_TRUE(named) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    PerList& w = app->perList();
+    EXPECT_TRUE(w.isVisible());
+    // No activity is offered: the rows the list shows are empty.
+    auto* activities = child<QListWidget>(w, "List_0");
+    for (int i = 0; i < activities->count(); ++i)
+        EXPECT_TRUE(activities->item(i)->text().trimmed().isEmpty()) << activities->item(i)->text().toStdString();
+    child<QPushButton>(w, "Chancel_knapp")->click();
+}
+
+TEST_F(Wired, NewProjectsTakeTheBuiltInClimateControlDetailsOfTheirSystemKind)
+{
+    struct Case { const char* entry; float supply3, exhaust1, fanEfficiency; };
+    const Case cases[] = {
+        {"MNUFile_new1", 35.0f, 25.0f, 90.0f},   // office: system kind 3
+        {"MNUFile_new2", 0.0f, 100.0f, 90.0f},   // dwelling: exhaust air only (kind 4)
+    };
+    for (const Case& c : cases) {
+        if (app->activeProject().hasUnsavedChanges())
+            prompt.answer(Answer::No);
+        choose(c.entry);
+        const auto& h = app->project().hvac;
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 1, 3), c.supply3) << c.entry << " " << d;
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 2, 1), c.exhaust1) << c.entry << " " << d;
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 3, 1), c.fanEfficiency) << c.entry << " " << d;
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 4, 2), c.fanEfficiency) << c.entry << " " << d;
+            EXPECT_FLOAT_EQ(h.Kr_Details(d, 4, 3), 1.0f) << c.entry << " " << d;
+        }
+    }
 }
 
 TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)

@@ -1,5 +1,12 @@
 #include "core/numbers/units.h"
 
+#include "core/base/errors.h"
+#include "core/numbers/arithmetic.h"
+#include "core/numbers/num_value.h"
+
+#include <cfloat>
+#include <cmath>
+
 namespace kr7 {
 
 namespace {
@@ -109,6 +116,35 @@ QString AirFlowSortText(std::int16_t index, const Texts& texts)
     case 11: return QStringLiteral("cfm/ft²");
     default: return QStringLiteral("<Class:AirFlow Unknown sort:") + QString::number(index) + QStringLiteral(">");
     }
+}
+
+float AirFlowTextFromUnit(const QString& text, std::int16_t sort, double area, double volume, double reference)
+{
+    auto single = [&](double x) {
+        if (!(std::fabs(x) <= FLT_MAX))
+            throw OverflowError(QStringLiteral("air flow ") + text);
+        return static_cast<float>(x);
+    };
+    // The number is held as a Single before it is converted, as the entry boxes hold it.
+    const double v = single(NumValueSimple(text));
+    const double A = area;
+    auto over = [](double a, double b) { return SafeDiv(a, b).toDouble(); };
+    double q = v;
+    switch (sort) {
+    case 1: q = v / 0.06; break;
+    case 2: q = v / 3.6; break;
+    case 3: q = over(v, A); break;
+    case 4: q = over(v, 60.0 * A); break;
+    case 5: q = over(v, A / 1000.0); break;
+    case 6: q = over(v, 0.06 * A); break;
+    case 7: q = over(v, 3.6 * A); break;
+    case 8: q = over(v * volume, 3.6 * A); break;
+    case 9: q = reference * v / 100.0; break;
+    case 10: q = over(v, 2.119 * A); break;
+    case 11: q = v / 2.119 * 3.28 * 3.28; break;
+    default: break;
+    }
+    return single(q);
 }
 
 QString ResultUnits::PowerSortText(std::optional<std::int32_t> index) const

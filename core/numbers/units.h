@@ -33,6 +33,14 @@ float EnergySortValue(double value, std::int32_t index, float totalArea);
 // "<Class:AirFlow Unknown sort:" + index + ">".
 QString AirFlowSortText(std::int16_t index, const Texts& texts);
 
+// An air flow entered in display unit `sort` (the index of AirFlowSortText) as l/s per m² of floor, the
+// unit the calculation uses. The text is read with either decimal sign, only its leading number counts
+// and a text without one is 0. The whole-building units divide by the floor area `area` (m²), 1/h
+// takes the volume `volume` (m³), % takes the reference flow `reference` (l/s m²); a divisor of 0 gives
+// 0 and a sort outside 0..11 gives the number unchanged. A number or result beyond Single raises
+// OverflowError.
+float AirFlowTextFromUnit(const QString& text, std::int16_t sort, double area, double volume, double reference);
+
 // The unit routines bound to the live settings: a routine called without an index reads the current choice
 // (`StaplesPropPSort`, `StaplesPropESort`) at the call, and every conversion reads the current floor area.
 class ResultUnits {

@@ -1,5 +1,7 @@
 #include "core/numbers/units.h"
 
+#include "core/base/errors.h"
+
 #include "core/numbers/numbers_test_support.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,31 @@ TEST(Units, AirFlow)
     EXPECT_EQ(AirFlowSortText(9, texts), QStringLiteral("% of design flow"));
     EXPECT_EQ(AirFlowSortText(11, texts), QStringLiteral("cfm/ft²"));
     EXPECT_EQ(AirFlowSortText(12, texts), QStringLiteral("<Class:AirFlow Unknown sort:12>"));
+}
+
+TEST(Units, AirFlowTextFromUnitGivesLitresPerSecondAndSquareMetre)
+{
+    // Floor area 600 m², volume 1800 m³, reference flow 2 l/s m².
+    struct Case { const char* text; std::int16_t sort; double expected; };
+    const Case cases[] = {
+        {"12,5", 2, 12.5 / 3.6}, {"12.5", 2, 12.5 / 3.6}, {"1.5", 0, 1.5},    {"0.06", 1, 1.0},
+        {"600", 3, 1.0},         {"36000", 4, 1.0},       {"0.6", 5, 1.0},    {"36", 6, 1.0},
+        {"2160", 7, 1.0},        {"1.2", 8, 1.0},         {"50", 9, 1.0},     {"1271.4", 10, 1.0},
+        {"2.119", 11, 3.28 * 3.28}, {"7", 12, 7.0},       {"7", -1, 7.0},     {"", 3, 0.0},
+        {"abc", 2, 0.0},         {"3 l/s", 3, 0.005},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(AirFlowTextFromUnit(QString::fromUtf8(c.text), c.sort, 600, 1800, 2), c.expected, 1e-5)
+            << c.text << " sort " << c.sort;
+}
+
+TEST(Units, AirFlowTextFromUnitWithoutAreaOrVolumeGivesZeroAndAHugeNumberRaises)
+{
+    for (std::int16_t sort : {3, 4, 5, 6, 7, 8, 10})
+        EXPECT_EQ(AirFlowTextFromUnit(QStringLiteral("100"), sort, 0, 0, 0), 0.0f) << sort;
+    EXPECT_EQ(AirFlowTextFromUnit(QStringLiteral("100"), 9, 600, 1800, 0), 0.0f);
+    EXPECT_THROW(AirFlowTextFromUnit(QStringLiteral("1e39"), 0, 600, 1800, 2), kr7::OverflowError);
+    EXPECT_THROW(AirFlowTextFromUnit(QStringLiteral("3e38"), 11, 600, 1800, 2), kr7::OverflowError);
 }
 
 TEST(Units, BoundToLiveSettings)

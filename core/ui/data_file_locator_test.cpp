@@ -84,6 +84,29 @@ TEST_F(Locator, PresentLibraryFileIsOpened)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+// The program keeps the language's name in capitals while the libraries ship as "[Svenska]": the
+// language part of a library's name matches whatever its letter case, and the language stays as it is.
+TEST_F(Locator, ALibraryIsFoundWhateverTheCaseOfItsLanguagePart)
+{
+    AdressSpecPtr people = settings->Adress().People();
+    people->Dir = folder(QStringLiteral("people"));
+    people->FileName = QStringLiteral("People [Selected language].KRI");
+    touch(dir.filePath(QStringLiteral("people/People [English].KRI")), "english");
+    touch(dir.filePath(QStringLiteral("people/People [Svenska].KRI")), "svenska");
+    for (const QString& language : {QStringLiteral("SVENSKA"), QStringLiteral("svenska"), QStringLiteral("Svenska")}) {
+        settings->Language().DefinedLanguage = language;
+        file.reset();
+        EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("People"), QStringLiteral("INPUT"), description), 1)
+            << language.toStdString();
+        ASSERT_TRUE(file && file->isOpen()) << language.toStdString();
+        EXPECT_EQ(file->readAll(), QByteArray("svenska")) << language.toStdString();
+        EXPECT_EQ(locator->locatedPath(), dir.filePath(QStringLiteral("people/People [Svenska].KRI")));
+        EXPECT_EQ(settings->Language().DefinedLanguage, language);
+    }
+    EXPECT_EQ(windowsShown, 0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 TEST_F(Locator, TheFolderRevealsTheLanguage)
 {
     touch(dir.filePath(QStringLiteral("lib/People [Deutsch].KRI")));

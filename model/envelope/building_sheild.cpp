@@ -243,14 +243,23 @@ float BuildingSheild_Class::basement(int week, int day, int c, float zoneTemp, b
         if (FV.FloorTemp_High < FV.MediaTemp(c))
             FV.FloorTemp_High = FV.MediaTemp(c);
     }
+    // The floor heating is controlled like any heating: it gives heat only while the basement would
+    // fall below its lowest allowed temperature, and then no more than it lacks. A basement that holds
+    // that temperature by itself gets no heat and keeps its free temperature. What the floor cannot
+    // give at its media temperature comes from the basement's own heating.
+    if (tFree >= tSet) {
+        FV.HeatingPower(c) = 0.0f;
+        V.HeatingPower(c) = 0.0f;
+        checkFinite({tFree, FV.MediaTemp(c)});
+        return tFree;
+    }
+    const float need = Htot * (tSet - tFree);
     const float m = FV.MediaTemp(c);
-    const float tWithFloor = (Htot * tFree + Hf * m) / (Htot + Hf);
-    const float t = tWithFloor < tSet ? tSet : tWithFloor;
-    FV.HeatingPower(c) = Hf * (m - t);
-    const float rest = Htot * (t - tFree) - FV.HeatingPower(c);
-    V.HeatingPower(c) = rest > 0.0f ? rest : 0.0f;
-    checkFinite({t, V.HeatingPower(c), FV.HeatingPower(c), FV.MediaTemp(c)});
-    return t;
+    const float floorCapacity = m > tSet ? Hf * (m - tSet) : 0.0f;
+    FV.HeatingPower(c) = floorCapacity < need ? floorCapacity : need;
+    V.HeatingPower(c) = need - FV.HeatingPower(c);
+    checkFinite({tSet, V.HeatingPower(c), FV.HeatingPower(c), FV.MediaTemp(c)});
+    return tSet;
 }
 
 }  // namespace kr7::envelope

@@ -94,6 +94,8 @@ void Basement_Value_Class::CopyOf(const Basement_Value_Class& s)
     FromOutAir_Flow = s.FromOutAir_Flow;
     HeatFree = s.HeatFree;
     HeatEl = s.HeatEl;
+    // The curve belongs to the values just taken, not to what this set held before.
+    SetTempCurve();
 }
 
 void Basement_Value_Class::SetTempCurve()
@@ -117,6 +119,8 @@ void Basement_Value_Class::load(BinaryFile& f)
     for (float* v : {&BasementTemp_High, &BasementTemp_Low, &OutDoorTemp_High, &OutDoorTemp_Low, &FromZone_Flow,
                      &FromOutAir_Flow, &HeatFree, &HeatEl})
         *v = f.readSingle();
+    // The curve is not stored: it is derived from the values read, never kept from an earlier project.
+    SetTempCurve();
 }
 
 void Basement_Value_Class::Clear()
@@ -220,6 +224,8 @@ void Floorheat_Value_Class::CopyOf(const Floorheat_Value_Class& s)
     OutDoorTemp_High = s.OutDoorTemp_High;
     OutDoorTemp_Low = s.OutDoorTemp_Low;
     CoolingEnabled = s.CoolingEnabled;
+    // The curves belong to the values just taken, not to what this set held before.
+    SetMediaCurve();
 }
 
 void Floorheat_Value_Class::SetMediaCurve()
@@ -252,6 +258,8 @@ void Floorheat_Value_Class::load(BinaryFile& f)
     OutDoorTemp_Low = f.readSingle();
     CoolingEnabled = f.readInteger();
     FloorTemp_HighAuto = f.readSingle();
+    // The curves are not stored: they are derived from the values read, never kept from an earlier project.
+    SetMediaCurve();
 }
 
 void Floorheat_Value_Class::Clear()

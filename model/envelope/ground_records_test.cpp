@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace kr7::envelope;
@@ -116,8 +119,60 @@ TEST(GroundRecords, RecordSizesAndRoundTrip)
     EXPECT_EQ(written([&](BinaryFile& f) { back.Save(f); }), bytes);
     EXPECT_FLOAT_EQ(back.Basement.Ground.UA, 9);
     EXPECT_FLOAT_EQ(back.Basement.Value(1, 2).HeatEl, 4);
-    // The curve keeps what it held until it is computed again.
-    EXPECT_FLOAT_EQ(back.Basement.Value(1, 1).SetTemp(100), 30);
+    // The curve follows the values read, not what the record held before.
+    EXPECT_FLOAT_EQ(back.Basement.Value(1, 1).SetTemp(100), 16);
+}
+
+// A record that held another project's curves takes the curves of the values it reads or copies.
+TEST(GroundRecords, CurvesFollowTheValuesTakenByLoadAndCopy)
+{
+    BaseOfBuilding_Class source;
+    Basement_Value_Class& sv = source.Basement.Value(1, 1);
+    sv.BasementTemp_High = 18;
+    sv.BasementTemp_Low = 10;
+    sv.OutDoorTemp_High = 10;
+    sv.OutDoorTemp_Low = -10;
+    Floorheat_Value_Class& sf = source.FloorHeat.Value(1, 1);
+    sf.FloorTemp_High = 40;
+    sf.FloorTemp_Low = 20;
+    sf.OutDoorTemp_High = 20;
+    sf.OutDoorTemp_Low = -20;
+    const QByteArray bytes = written([&](BinaryFile& f) { source.Save(f); });
+
+    // Another project's curves: flat lines at 30 degrees and a heating power left by a calculation.
+    auto previous = [] {
+        auto base = std::make_unique<BaseOfBuilding_Class>();
+        Basement_Value_Class& v = base->Basement.Value(1, 1);
+        v.BasementTemp_High = v.BasementTemp_Low = 30;
+        v.SetTempCurve();
+        Floorheat_Value_Class& fv = base->FloorHeat.Value(1, 1);
+        fv.FloorTemp_High = fv.FloorTemp_Low = 30;
+        fv.SetMediaCurve();
+        fv.HeatingPower(0) = 500;
+        return base;
+    };
+    struct Case { const char* name; std::function<void(BaseOfBuilding_Class&)> take; };
+    const Case cases[] = {
+        {"load", [&](BaseOfBuilding_Class& b) { readFrom(bytes, [&](BinaryFile& f) { b.load(f); }); }},
+        {"CopyOf", [&](BaseOfBuilding_Class& b) { b.CopyOf(source); }},
+    };
+    for (const Case& c : cases) {
+        auto target = previous();
+        c.take(*target);
+        Basement_Value_Class& v = target->Basement.Value(1, 1);
+        EXPECT_FLOAT_EQ(v.SetTemp(40), 18) << c.name;
+        EXPECT_FLOAT_EQ(v.SetTemp(0), 14) << c.name;
+        EXPECT_FLOAT_EQ(v.SetTemp(-40), 10) << c.name;
+        EXPECT_FLOAT_EQ(v.SetTemp_Max, 18) << c.name;
+        EXPECT_FLOAT_EQ(v.SetTemp_Min, 10) << c.name;
+        Floorheat_Value_Class& fv = target->FloorHeat.Value(1, 1);
+        // The media curve runs from the low floor temperature in the cold to the high one in the warm.
+        EXPECT_FLOAT_EQ(fv.MediaTemp(40), 40) << c.name;
+        EXPECT_FLOAT_EQ(fv.MediaTemp(0), 30) << c.name;
+        EXPECT_FLOAT_EQ(fv.MediaTemp(-40), 20) << c.name;
+        EXPECT_FLOAT_EQ(fv.MediaTemp_Max, 40) << c.name;
+        EXPECT_FLOAT_EQ(fv.HeatingPower(0), 0) << c.name;
+    }
 }
 
 TEST(GroundRecords, FloorHeatValueSetPutsTheIntegerBeforeTheLastSingle)
@@ -251,6 +306,32 @@ TEST(Envelope, AutomaticFloorTemperatureIsClampedAndRaisesTheDesignTemperature)
     EXPECT_GT(fv.MediaTemp(-60), 32);
     EXPECT_FLOAT_EQ(fv.FloorTemp_High, fv.MediaTemp(-60));
     EXPECT_FLOAT_EQ(t, 16);
+}
+
+// With the default curves the floor heating gives heat only while the basement lacks some to hold its
+// lowest allowed temperature (16 C), and never more than it lacks; a warm day gets no heat at all.
+TEST(Envelope, FloorHeatingGivesOnlyWhatTheBasementLacks)
+{
+    BuildingSheild_Class e;
+    e.Base.FloorHeat.Enabled = 1;
+    e.Base.GroundSlab.Area = 100;
+    e.Base.GroundSlab.Uval = 0.2f;
+    e.Base.Basement.Outdoor.SetValue(40, 0.5f);
+    // Hf = 100 W/K between media and basement; the basement loses 20 W/K to the outdoor air, so its
+    // free temperature is the outdoor temperature.
+    struct Case { int c; float temperature, floor, own; };
+    const Case cases[] = {
+        {40, 20.0f, 0.0f, 0.0f},      // +20 C: warm enough by itself
+        {32, 16.0f, 0.0f, 0.0f},      // +16 C: just warm enough
+        {0, 16.0f, 320.0f, 0.0f},     // 0 C: the floor covers the need of 20 * 16 W
+        {-40, 16.0f, 600.0f, 120.0f}, // -20 C: the floor at 22 C gives 100 * 6 W of the 720 W
+    };
+    for (const Case& k : cases) {
+        const float t = e.TempOfBasement(1, 1, k.c);
+        EXPECT_NEAR(t, k.temperature, 1e-4) << k.c;
+        EXPECT_NEAR(e.Base.FloorHeat.Value(1, 1).HeatingPower(k.c), k.floor, 1e-3) << k.c;
+        EXPECT_NEAR(e.Base.Basement.Value(1, 1).HeatingPower(k.c), k.own, 1e-3) << k.c;
+    }
 }
 
 TEST(Envelope, HandMadeWallPartRecord)

@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "model/envelope/envelope_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include "core/files/binary_file.h"
 
@@ -558,6 +559,55 @@ struct StopLoad {
     int position;
 };
 }  // namespace
+
+namespace {
+
+std::vector<UmBridgeKind> kindsOf(int count, const Array<std::int16_t, 1>& meas, const Array<std::int16_t, 1>& detalj)
+{
+    std::vector<UmBridgeKind> list;
+    for (int i = 1; i <= count; ++i)
+        list.push_back({i <= meas.ubound() ? meas(i) : std::int16_t{0}, i <= detalj.ubound() ? detalj(i) : std::int16_t{0}});
+    return list;
+}
+
+void putKinds(const std::vector<UmBridgeKind>& list, Array<std::int16_t, 1>& meas, Array<std::int16_t, 1>& detalj,
+              bool& aktuell)
+{
+    const int count = static_cast<int>(list.size());
+    if (meas.ubound() < count)
+        meas.redimPreserve({0, count});
+    if (detalj.ubound() < count)
+        detalj.redimPreserve({0, count});
+    for (int i = 1; i <= count; ++i) {
+        const UmBridgeKind& k = list[static_cast<std::size_t>(i - 1)];
+        if (meas(i) != k.Meas || detalj(i) != k.Detalj)
+            aktuell = false;
+        meas(i) = k.Meas;
+        detalj(i) = k.Detalj;
+    }
+}
+
+}  // namespace
+
+UmBridgeKinds UmClass::BridgeKinds() const
+{
+    return {kindsOf(std::max<int>(areaCount_, 0), aMeas_, aDetalj_),
+            kindsOf(std::max<int>(lengthCount_, 0), lMeas_, lDetalj_),
+            kindsOf(std::max<int>(pointCount_, 0), pMeas_, pDetalj_)};
+}
+
+bool UmClass::setBridgeKinds(const UmBridgeKinds& kinds)
+{
+    auto fits = [](const std::vector<UmBridgeKind>& list, std::int16_t count) {
+        return static_cast<int>(list.size()) == std::max<int>(count, 0);
+    };
+    if (!fits(kinds.area, areaCount_) || !fits(kinds.length, lengthCount_) || !fits(kinds.point, pointCount_))
+        return false;
+    putKinds(kinds.area, aMeas_, aDetalj_, Aktuell);
+    putKinds(kinds.length, lMeas_, lDetalj_, Aktuell);
+    putKinds(kinds.point, pMeas_, pDetalj_, Aktuell);
+    return true;
+}
 
 void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt)
 {

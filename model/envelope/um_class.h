@@ -6,6 +6,7 @@
 
 #include "core/base/array.h"
 #include "model/envelope/building_values.h"
+#include "model/envelope/um_bridge_kinds.h"
 
 #include <QString>
 
@@ -148,6 +149,12 @@ public:
     // Writes ("save") or reads (any other direction) the record's file section; problems are shown
     // through the prompt and never raised.
     void filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt);
+
+    // Meas and Detalj of entries 1..count of the three lists, which filing does not store.
+    UmBridgeKinds BridgeKinds() const;
+    // Gives the entries their Meas and Detalj back. Kinds whose entry counts differ from the lists
+    // belong to other lists: then nothing changes and the result is false.
+    bool setBridgeKinds(const UmBridgeKinds& kinds);
 
 private:
     struct BridgeList {

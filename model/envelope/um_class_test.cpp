@@ -288,34 +288,97 @@ TEST(UmClassFiling, EmptyRecordIs74BytesAndRoundTrips)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
-TEST(UmClassFiling, BridgesAddTheirSizeAndReadBackWithoutMeasAndDetalj)
+// The record's section keeps its bytes (Meas and Detalj are not in it); the kinds travel in their
+// own keyed record, and the two together give back the same bridges and the same UA.
+TEST(UmClassFiling, BridgesAddTheirSizeAndTheirKindsComeBackThroughTheirOwnRecord)
 {
     kr7::testing::ScriptedPrompt prompt;
-    TableTexts texts;
-    UmClass um(&texts);
+    Fixture f;
+    f.model.Kr_Wall(0, 0) = 100;
+    f.model.Kr_Window(0, 0) = 20;
+    f.model.Kr_PortArea(0) = 5;
+    UmClass um(&f.texts);
     addArea(um, "Balk", 0.5f, 2, 1, 3);
     addLength(um, "Hörn", 0.1f, 4, 1, 5);
     um.setPoint_Bridge_Nr(1);
     um.setPoint_Bridge_Name(1, "Ankare");
+    um.setPoint_Bridge_Uvalue(1, 0.01f);
+    um.setPoint_Bridge_Detalj(1, 7);
+    for (int d = 0; d <= 5; ++d)
+        um.setPoint_Bridge_NumberPerDirection(d, 1, d == 1 ? 2.0f : 0.0f);
     um.OldSumUA = 7;
     um.OldPointBridgeUA = 8;
-    const QByteArray bytes = written([&](BinaryFile& f) { um.filing("Save", f, 201605.0f, prompt); });
+    um.IntegratedCalc(0, f.sources());
+    EXPECT_NEAR(um.Point_Bridge_Direction_UA(1), 1.5, 1e-5);
+
+    const QByteArray bytes = written([&](BinaryFile& file) { um.filing("Save", file, 201605.0f, prompt); });
     EXPECT_EQ(bytes.size(), 74 + (4 + 33) + (4 + 33) + (6 + 29));
-    UmClass back(&texts);
-    readFrom(bytes, [&](BinaryFile& f) { back.filing("load", f, 201605.0f, prompt); });
+    const QByteArray kinds = written([&](BinaryFile& file) { um.BridgeKinds().write(file); });
+
+    UmClass back(&f.texts);
+    readFrom(bytes, [&](BinaryFile& file) { back.filing("load", file, 201605.0f, prompt); });
     EXPECT_TRUE(prompt.messages().isEmpty());
-    EXPECT_EQ(back.Area_Bridge_Nr(), 1);
+    UmBridgeKinds read;
+    EXPECT_EQ(readFrom(kinds, [&](BinaryFile& file) { read.read(file); }), kinds.size());
+    ASSERT_TRUE(back.setBridgeKinds(read));
     EXPECT_EQ(back.Area_Bridge_Name(1), "Balk");
-    EXPECT_EQ(back.Area_Bridge_Meas(1), 0);
+    EXPECT_EQ(back.Area_Bridge_Meas(1), 1);
     EXPECT_EQ(back.Length_Bridge_Name(1), "Hörn");
     EXPECT_FLOAT_EQ(back.Length_Bridge_NumberPerDirection(5, 1), 5);
-    EXPECT_EQ(back.Length_Bridge_Detalj(1), 0);
-    EXPECT_EQ(back.Point_Bridge_Nr(), 1);
+    EXPECT_EQ(back.Length_Bridge_Meas(1), 1);
+    EXPECT_EQ(back.Length_Bridge_Detalj(1), 3);
     EXPECT_EQ(back.Point_Bridge_Name(1), "Ankare");
+    EXPECT_EQ(back.Point_Bridge_Meas(1), 1);
+    EXPECT_EQ(back.Point_Bridge_Detalj(1), 7);
     EXPECT_EQ(back.OldSumUA, 7);
     EXPECT_EQ(back.OldPointBridgeUA, 8);
-    const QByteArray again = written([&](BinaryFile& f) { back.filing("save", f, 201605.0f, prompt); });
-    EXPECT_EQ(again, bytes);
+    back.IntegratedCalc(0, f.sources());
+    for (int d = 0; d <= 5; ++d)
+        EXPECT_FLOAT_EQ(back.Total_UA(d), um.Total_UA(d)) << d;
+    EXPECT_EQ(written([&](BinaryFile& file) { back.filing("save", file, 201605.0f, prompt); }), bytes);
+}
+
+TEST(UmClassFiling, KindsOfOtherListsAreNotTaken)
+{
+    TableTexts texts;
+    UmClass um(&texts);
+    addLength(um, "L", 1, 2, 1, 1);
+    UmBridgeKinds kinds = um.BridgeKinds();
+    ASSERT_EQ(kinds.length.size(), 1u);
+    kinds.length.push_back({1, 2});
+    um.setLength_Bridge_Meas(1, 0);
+    EXPECT_FALSE(um.setBridgeKinds(kinds));
+    EXPECT_EQ(um.Length_Bridge_Meas(1), 0);
+    EXPECT_FALSE(um.setBridgeKinds(UmBridgeKinds()));
+    kinds.length.pop_back();
+    EXPECT_TRUE(um.setBridgeKinds(kinds));
+    EXPECT_EQ(um.Length_Bridge_Meas(1), 1);
+}
+
+// A reader passes over a key of the kinds record that it does not know; a damaged range raises.
+TEST(UmBridgeKindsRecord, UnknownKeysArePassedOverAndBadRangesRaise)
+{
+    UmBridgeKinds kinds;
+    kinds.area = {{1, 0}};
+    kinds.point = {{0, 4}, {1, 5}};
+    const QByteArray bytes = written([&](BinaryFile& f) { kinds.write(f); });
+    // A later key with a value of its own, put before the point list.
+    const QByteArray point = written([&](BinaryFile& f) { f.writeCodedString(QStringLiteral("Multi-Steps,PointBridge")); });
+    const QByteArray later = written([&](BinaryFile& f) {
+        f.writeCodedString(QStringLiteral("LaterKey"));
+        f.writeSingle(1.5f);
+        f.writeInteger(-3);
+    });
+    QByteArray extended = bytes;
+    extended.insert(bytes.indexOf(point), later);
+    UmBridgeKinds read;
+    EXPECT_EQ(readFrom(extended, [&](BinaryFile& f) { read.read(f); }), extended.size());
+    EXPECT_EQ(read, kinds);
+
+    QByteArray damaged = bytes;
+    const qsizetype at = bytes.indexOf(point) + point.size();
+    damaged[at] = 2;  // the first entry of the list is 2
+    EXPECT_THROW(readFrom(damaged, [&](BinaryFile& f) { read.read(f); }), kr7::SubscriptError);
 }
 
 TEST(UmClassFiling, OtherVersionStopsAtPositionOne)

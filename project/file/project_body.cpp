@@ -10,6 +10,7 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
+#include "core/numbers/units.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
@@ -340,13 +341,13 @@ void Body::secondSection()
 void Body::recomputeFlows(int d)
 {
     auto& h = m.hvac;
-    const auto& flow = c.services.AirFlowTextFromUnit;
-    if (!flow)
-        return;
     const float area = m.building.Kr_Totalyta;
     const float volume = m.building.Kr_VOLYM;
-    const QString ref = h.Kr_FlowExcData(d, 0);
-    auto value = [&](int i) { return flow(h.Kr_FlowExcData(d, i), h.Kr_FlowExcSort(d, i), area, volume, ref); };
+    // Entry 0, the calculated necessary flow in l/s m², is the reference of the per-cent unit.
+    const double reference = NumValueSimple(h.Kr_FlowExcData(d, 0));
+    auto value = [&](int i) {
+        return AirFlowTextFromUnit(h.Kr_FlowExcData(d, i), h.Kr_FlowExcSort(d, i), area, volume, reference);
+    };
     h.Kr_SupplyAirFlow_Max(d) = value(1);
     h.Kr_MinFlow(d, 0) = value(2);
     if (h.Kr_Systemval(d) == 5) {
@@ -500,6 +501,8 @@ void Body::fifthSection()
     if (rd) {
         if (c.services.archFile.load) c.services.archFile.load(f, v);
     } else if (c.services.archFile.save) {
+        if (c.services.bridgeKindsToSection)
+            c.services.bridgeKindsToSection(m.envelope.Um.BridgeKinds());
         c.services.archFile.save(f);
     }
     sectionMark();
@@ -549,6 +552,9 @@ void Body::fifthSection()
                 message(QStringLiteral("Unlink in filereading before UMREAD"));
         }
         m.envelope.Um.filing(QStringLiteral("load"), f, v, c.prompt);
+        if (c.services.bridgeKindsFromSection)
+            if (const auto kinds = c.services.bridgeKindsFromSection())
+                m.envelope.Um.setBridgeKinds(*kinds);
     } else {
         if (c.services.heatProduction)
             c.services.heatProduction(f, QStringLiteral("Save"), v, c.settings.FileVersion);

@@ -251,6 +251,11 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
                 fs.Pl_FileError = -1;
                 return 1;
             }
+            // Nothing of such a file is read: the project in memory stays as it was, but it no longer
+            // belongs to a file, so that the next Save asks for a name instead of writing the previous
+            // project's data over the old file.
+            fs.Ps_AktuelProjectFile.clear();
+            fs.Ps_StoredProjectFile.clear();
             status = 0;
         } else if (v < 199801.0f) {
             tag(" KR7-1996");

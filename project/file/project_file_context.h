@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace kr7 {
 
@@ -38,6 +39,11 @@ struct ProjectSectionHook {
 struct ProjectFileServices {
     // Class sections of other subsystems, in body order.
     ProjectSectionHook archFile;          // geometry and template section
+    // The kinds of the average U-value record's thermal bridges (per surface or per m², detail number)
+    // travel in the geometry section: handed to it before it is saved, and taken from the section just
+    // read once the record itself has been read (none when the section carried none).
+    std::function<void(const envelope::UmBridgeKinds&)> bridgeKindsToSection;
+    std::function<std::optional<envelope::UmBridgeKinds>()> bridgeKindsFromSection;
     // Heat-production model: file, "Save"/"Read", version as Single, version as Long.
     std::function<void(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;
     ProjectSectionHook shading1;          // first shading-factor object
@@ -48,8 +54,6 @@ struct ProjectFileServices {
     ProjectSectionHook regulation;        // the last section of the body
     std::function<void()> regulationFromLegacy;   // after every read
 
-    // Air-flow text in either decimal sign, unit code, floor area, volume, reference text -> l/s,m².
-    std::function<float(const QString&, std::int16_t, float, float, const QString&)> AirFlowTextFromUnit;
     // The value as text with the given number of significant digits.
     std::function<QString(double, int)> SignificantStr;
     // Shows a message unless messages are suppressed; without a hook the prompt shows it.

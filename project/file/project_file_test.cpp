@@ -504,6 +504,28 @@ TEST_F(ProjectFileTest, VersionNumbersOutsideTheProjectRangeAreRejectedAndNothin
     }
 }
 
+TEST_F(ProjectFileTest, A1995FileAnsweredYesLeavesTheProjectWithoutAFileAndSaveCannotOverwriteIt)
+{
+    QDir().mkpath(path(QStringLiteral("p")));
+    Program p(path(QStringLiteral("p")));
+    p.model.building.Kr_Totalyta = 777.0f;
+    const QString previous = path(QStringLiteral("open.kr7"));
+    p.model.file.Ps_AktuelProjectFile = previous;
+    auto ctx = p.context();
+    const QString old = path(QStringLiteral("old1995.kr7"));
+    writeBytes(old, singleBytes(199500.0f));
+    p.prompt.answer(Answer::Yes);
+    OpenProjectOrTemplate(ctx, old, -1, 1);
+    EXPECT_EQ(p.model.file.Pl_FileError, 0);
+    EXPECT_EQ(p.model.building.Kr_Totalyta, 777.0f);
+    // The project read nothing from the old file and belongs to no file: Save asks for a name.
+    EXPECT_TRUE(p.model.file.Ps_AktuelProjectFile.isEmpty());
+    EXPECT_TRUE(p.model.file.Ps_StoredProjectFile.isEmpty());
+    ASSERT_TRUE(SaveProject(ctx));
+    EXPECT_EQ(readAll(old), singleBytes(199500.0f));
+    EXPECT_FALSE(QFile::exists(previous));
+}
+
 TEST_F(ProjectFileTest, ATruncatedOrDamagedFileLeavesTheOpenProjectAsItWas)
 {
     const QString good = path(QStringLiteral("good.kr7"));

@@ -153,6 +153,29 @@ TEST_F(Reader, ANewerVersionIsAnnouncedAndStillRead)
     EXPECT_EQ(prompt.shown().at(1).kind, testing::ScriptedPrompt::Kind::Beep);
 }
 
+TEST_F(Reader, TheFlowsAreComputedFromTheStoredTextsInTheirUnits)
+{
+    auto& h = model.hvac;
+    // The floor area of the saved project is 500 m².
+    h.Kr_FlowExcData(1, 1) = QStringLiteral("1000");  // l/s
+    h.Kr_FlowExcSort(1, 1) = 3;
+    h.Kr_FlowExcData(1, 2) = QStringLiteral("0,9");   // m³/h m²
+    h.Kr_FlowExcSort(1, 2) = 2;
+    h.Kr_FlowExcData(2, 0) = QStringLiteral("4");     // the reference of the per-cent unit
+    h.Kr_FlowExcData(2, 1) = QStringLiteral("50");    // per cent
+    h.Kr_FlowExcSort(2, 1) = 9;
+    h.Kr_FlowExcData(2, 3) = QStringLiteral("0,7");   // l/s m²
+    h.Kr_SupplyAirFlow_Max(1) = 99.0f;
+    h.Kr_MinFlow(1, 0) = 99.0f;
+    const QByteArray bytes = saved();
+    open(bytes);
+    ASSERT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_FLOAT_EQ(model.hvac.Kr_SupplyAirFlow_Max(1), 2.0f);
+    EXPECT_FLOAT_EQ(model.hvac.Kr_MinFlow(1, 0), 0.25f);
+    EXPECT_FLOAT_EQ(model.hvac.Kr_SupplyAirFlow_Max(2), 2.0f);
+    EXPECT_FLOAT_EQ(model.hvac.Kr_HygienFlow(2, 1), 0.7f);
+}
+
 TEST_F(Reader, CopyDayTypeBlockGivesDayTypeTwoTheValuesOfDayTypeOne)
 {
     auto ctx = context();

@@ -25,6 +25,7 @@ const QString kDescription = QStringLiteral("Multi-Steps,Description");
 const QString kCombi = QStringLiteral("Multi-Steps,CombiData");
 const QString kCubeList = QStringLiteral("CubeList");
 const QString kSubDate = QStringLiteral("SubDate");
+const QString kUmBridges = QStringLiteral("UmBridgeKinds");
 const QString kDateForm = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 // Password codec. Saving takes character i of the scrambled text from position kSave[i] of the
@@ -226,6 +227,10 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
         f.writeInteger(combiNr_);
         for (int i = 1; i <= combiNr_; ++i)
             f.writeInteger(combi_(i));
+        if (!UmBridges.empty()) {
+            f.writeCodedString(kUmBridges);
+            UmBridges.write(f);
+        }
         f.writeCodedString(kEnd);
         LockMall = 1;
         return 0;
@@ -315,7 +320,7 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
                              {"SubName", &SubName},
                              {"SubDescript", &SubDescript}};
 
-    QStringList known{kEnd, kDescription, kCombi, kCubeList, kSubDate, QStringLiteral("ConstructList"),
+    QStringList known{kEnd, kDescription, kCombi, kCubeList, kSubDate, kUmBridges, QStringLiteral("ConstructList"),
                       QStringLiteral("FasadeDataList"), QStringLiteral("LeakageList"), QStringLiteral("Verification")};
     for (const auto& k : longs)
         known << QLatin1String(k.key);
@@ -351,6 +356,8 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
                 Cube(i).FileWork(f, QStringLiteral("load"), prompt);
         } else if (key == kSubDate) {
             SubDate = dateFromText(f.readCodedString());
+        } else if (key == kUmBridges) {
+            UmBridges.read(f);
         } else if (key == kCombi) {
             const int first = f.readInteger();
             const int count = f.readInteger();

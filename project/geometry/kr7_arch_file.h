@@ -9,6 +9,7 @@
 
 #include "core/base/array.h"
 #include "model/envelope/descriptions.h"
+#include "model/envelope/um_bridge_kinds.h"
 #include "model/geometry/cube_class.h"
 
 #include <QString>
@@ -77,6 +78,10 @@ public:
     Integer AngleZeroNr = 0;
     float Angle = 0.0f;
     Integer CubeNr = 0;
+    // The kinds of the average U-value record's thermal bridges, which that record's own section has
+    // no room for. A project file carries them here as a keyed record (when there are any), which
+    // readers that do not know it pass over.
+    envelope::UmBridgeKinds UmBridges;
 
     // Slot 0..999; an empty slot first receives a new body numbered by its index.
     CubeClass& Cube(int i);

@@ -37,6 +37,16 @@ void ConnectProjectServices(ProjectFileServices& services, ProjectGeometry& geom
             section->ReportNotGeometry(*p, file.fileName());
         }
     };
+    services.bridgeKindsToSection = [g, t](const envelope::UmBridgeKinds& kinds) {
+        if (!g->arch)
+            g->arch = std::make_unique<geometry::KR7ArchFile>(t);
+        g->arch->UmBridges = kinds;
+    };
+    services.bridgeKindsFromSection = [g]() -> std::optional<envelope::UmBridgeKinds> {
+        if (!g->pendingArch || g->pendingArch->UmBridges.empty())
+            return std::nullopt;
+        return g->pendingArch->UmBridges;
+    };
     services.readBegins = [g]() {
         g->pendingArch.reset();
         g->pendingEditor = geometry::GraphMenuModel();

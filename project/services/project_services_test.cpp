@@ -12,6 +12,7 @@
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -126,6 +127,74 @@ TEST(ProjectServices, ProjectWithGeometrySavesOpensAndSavesToTheSameBytes)
     for (int i = 0; i < c.size(); ++i)
         differingThird += c[i] != b2[i];
     EXPECT_EQ(differingThird, 1);  // the one letter of the path in the header
+}
+
+// Thermal bridges counted per m² of net wall keep their kind through a saved and reopened project:
+// a point bridge of chi 0.01 W/K at 2 per m² on 75 m² of net south wall is 1.5 W/K before and after.
+TEST(ProjectServices, BridgesPerSquareMetreGiveTheSameUAAfterSavingAndReopening)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::Office);
+    auto& b = p.model.building;
+    b.Kr_Wall(0, 0) = 100;
+    b.Kr_Window(0, 0) = 20;
+    b.Kr_PortArea(0) = 5;
+    auto& um = p.model.envelope.Um;
+    um.setPoint_Bridge_Nr(1);
+    um.setPoint_Bridge_Uvalue(1, 0.01f);
+    um.setPoint_Bridge_Meas(1, 1);
+    um.setPoint_Bridge_Detalj(1, 4);
+    for (int d = 0; d <= 5; ++d)
+        um.setPoint_Bridge_NumberPerDirection(d, 1, d == 1 ? 2.0f : 0.0f);
+    envelope::BuildingEditValues edit;
+    um.IntegratedCalc(0, {p.model.building, edit, p.prompt});
+    ASSERT_NEAR(um.Point_Bridge_Direction_UA(1), 1.5, 1e-5);
+    const QString file = dir.filePath(QStringLiteral("bridges.kr7"));
+    p.model.file.Ps_AktuelProjectFile = file;
+    ASSERT_TRUE(WriteProjectFile(p.context, file));
+
+    Program q(dir.path());
+    OpenProjectOrTemplate(q.context, file, -1, 1);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    auto& back = q.model.envelope.Um;
+    ASSERT_EQ(back.Point_Bridge_Nr(), 1);
+    EXPECT_EQ(back.Point_Bridge_Meas(1), 1);
+    EXPECT_EQ(back.Point_Bridge_Detalj(1), 4);
+    back.IntegratedCalc(0, {q.model.building, edit, q.prompt});
+    EXPECT_NEAR(back.Point_Bridge_Direction_UA(1), 1.5, 1e-5);
+    EXPECT_NEAR(back.AllCoolBridge_ToFTemp_UA(), 1.5, 1e-5);
+
+    // Saved again, the file is the same but for the path's letter in the header and the geometry
+    // section's lock (0 from a fresh section, 1 after a load).
+    const QString again = dir.filePath(QStringLiteral("bridgez.kr7"));
+    ASSERT_TRUE(WriteProjectFile(q.context, again));
+    const QByteArray x = readAll(file), y = readAll(again);
+    ASSERT_EQ(x.size(), y.size());
+    int differing = 0;
+    for (int i = 0; i < x.size(); ++i)
+        differing += x[i] != y[i];
+    EXPECT_LE(differing, 8);
+}
+
+// A project without thermal bridges saves no kinds record: its file is as it always was.
+TEST(ProjectServices, AProjectWithoutBridgesWritesNoKindsRecord)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::Office);
+    const QString file = dir.filePath(QStringLiteral("plain.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, file));
+    QByteArray key;
+    QBuffer buffer(&key);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile coded(&buffer);
+    coded.writeCodedString(QStringLiteral("UmBridgeKinds"));
+    buffer.close();
+    EXPECT_FALSE(readAll(file).contains(key));
+    p.model.envelope.Um.setLength_Bridge_Nr(1);
+    ASSERT_TRUE(WriteProjectFile(p.context, file));
+    EXPECT_TRUE(readAll(file).contains(key));
 }
 
 TEST(ProjectServices, FailedOpenKeepsTheProjectsGeometrySection)
