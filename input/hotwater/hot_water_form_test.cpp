@@ -3,6 +3,7 @@
 #include "model/hotwater/hot_water_project.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/test_texts.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@ using testing::ScriptedPrompt;
 struct Fixture {
     HotWaterProjectData project;
     HotWaterEnvironment env;
-    MapTexts texts{{2818, "Inte för bostäder"}, {2819, "Bara första metoden"}};
+    MapTexts texts{{2818, "Inte för bostäder"}, {2819, "Bara första metoden"},
+                   {8789, "Byggnadens area är noll. Värdena kan inte sparas."},
+                   {8826, "Ackumulatorbehov vid dygnsackumulering"}, {8827, "liter"}};
     ScriptedPrompt prompt;
     int calculations = 0;
     int stamps = 0;
@@ -233,6 +236,26 @@ TEST(HotWaterWindow, EvenSplitBox)
     EXPECT_EQ(get<QLineEdit>(*w, "ford_0")->text(), "41.67");
     EXPECT_EQ(get<QLineEdit>(*w, "ford_1")->text(), "58.33");
     EXPECT_TRUE(same->isChecked());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(HotWaterWindowLanguage, ShowsOneLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        Fixture f;
+        HotWater w(f.project.view(), f.env, language.texts(), f.prompt, HotWaterWindowHooks{}, language.texts().Strings(735));
+        w.show();
+        const QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
+    }
 }
 
 }  // namespace
