@@ -240,6 +240,7 @@ void HotWater::build()
 
     buildDetail();
     buildWizard();
+    declareNumberFields();
 
     for (Family* f : {&area_, &lagenh_, &normflper_, &normfl_, &sannofl_, &qtvvPow_}) {
         onClick(f->C, [this, f] {
@@ -768,8 +769,28 @@ void HotWater::EHelpOk_Click()
 
 // ---- apply ----
 
+void HotWater::declareNumberFields()
+{
+    // The boxes are checked only; OK stores them itself. A refused box shows the project's value again.
+    const QVV_Class& u = project_.ProjectHotWaterUse;
+    auto show = [this](double v) { return PlainText(DynamicValue(float(v)), env_.locale); };
+    auto perArea = [this](float v) { return wholeBuilding_ && env_.Kr_Totalyta != 0 ? double(v) * env_.Kr_Totalyta / 1000 : double(v); };
+    fields_.add(control<QLineEdit>(QStringLiteral("HeatBalance")), 8785, 0, 100,
+                [this] { return double(project_.ProjectHotWater.HeatBalance); }, {}, show);
+    fields_.add(tvvenergi_.T, 2791, 0, 1e9, [&u, perArea] { return perArea(u.Ene(0)); }, {}, show);
+    fields_.add(qtvvPow_.T, 2799, 0, 1e9, [&u, perArea] { return perArea(u.Eff(0)); }, {}, show);
+    fields_.add(lagenh_.T, 976, 0, 1e6, [&u] { return double(u.Lägenh); }, {}, show);
+    fields_.add(normflper_.T, 2802, 0, 1e6, [&u] { return double(u.Normflper); }, {}, show);
+    fields_.add(normfl_.T, 2800, 0, 1e6, [&u] { return double(u.Normfl); }, {}, show);
+    fields_.add(sannofl_.T, 980, 0, 1e6, [&u] { return double(u.sannofl); }, {}, show);
+    fields_.add(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784, [&u] { return double(u.Utnytj); }, {}, show);
+}
+
 void HotWater::OK_Click()
 {
+    // A refused box keeps the window open and the project as it was.
+    if (!fields_.acceptAll())
+        return;
     const float A = env_.Kr_Totalyta;
     if (A == 0) {
         // Per-m² values cannot be formed without a floor area: nothing is stored, the window stays.

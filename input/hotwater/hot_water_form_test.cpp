@@ -244,6 +244,35 @@ TEST(HotWaterWindow, EvenSplitBox)
 namespace kr7 {
 namespace {
 
+TEST(HotWaterWindow, ARefusedBoxNamesItselfAndStoresNothing)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.env.Kr_Totalyta = 1000;
+    f.project.ProjectHotWater.HeatBalance = 20;
+    int calculations = 0;
+    HotWaterWindowHooks hooks;
+    hooks.calculate = [&calculations] { ++calculations; };
+    HotWater w(f.project.view(), f.env, swedish.texts(), f.prompt, hooks, swedish.texts().Strings(735));
+    w.findChild<QCheckBox*>(QStringLiteral("Tvvenergic"))->setChecked(false);
+    const QVV_Class before = f.project.ProjectHotWaterUse;
+    struct Case { const char* box; const char* text; int name; };
+    for (const Case& c : {Case{"TvvenergiT", "-1e308", 2791}, Case{"HeatBalance", "abc", 8785}, Case{"HeatBalance", "101", 8785}}) {
+        f.prompt.clear();
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        box->setText(QString::fromLatin1(c.text));
+        w.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+        ASSERT_EQ(f.prompt.messages().size(), 1) << c.box;
+        EXPECT_TRUE(f.prompt.messages().front().contains(swedish.texts().Strings(c.name))) << f.prompt.messages().front().toStdString();
+        EXPECT_NE(box->text(), QString::fromLatin1(c.text));
+        EXPECT_FLOAT_EQ(f.project.ProjectHotWater.HeatBalance, 20.0f);
+        EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.Ene(0), before.Ene(0));
+        EXPECT_EQ(calculations, 0);
+        EXPECT_NE(w.result(), QDialog::Accepted);
+    }
+}
+
 TEST(HotWaterWindowLanguage, ShowsOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
