@@ -290,6 +290,20 @@ void HotWater_BEN::build()
     WizardVV->hide();
 
     buildRightClickPanel([this] { OK_Click(); });
+    declareNumberFields();
+}
+
+void HotWater_BEN::declareNumberFields()
+{
+    // A refused box shows the project's value again.
+    const HotWater_Class& hw = project_.ProjectHotWater;
+    const QVV_Class& u = project_.ProjectHotWaterUse;
+    auto show = [this](double v) { return PlainText(DynamicValue(float(v)), env_.locale); };
+    fields_.add(box("HeatBalance"), 8785, 0, 100, [&hw] { return double(hw.HeatBalance); }, {}, show);
+    fields_.add(box("VVSLossis"), 8811, 0, 1e9, [&hw] { return double(hw.VVSLossis); }, {}, show);
+    fields_.add(box("TempVarmvatten"), 8805, 0, 100, [&u] { return double(u.TempVarmvatten); }, {}, show);
+    fields_.add(box("TempKallvatten_s"), 8803, 0, 100, [&u] { return double(u.TempKallvatten_s); }, {}, show);
+    fields_.add(box("TempKallvatten_v"), 8804, 0, 100, [&u] { return double(u.TempKallvatten_v); }, {}, show);
 }
 
 // ---- load ----
@@ -833,6 +847,9 @@ void HotWater_BEN::HelpTT_Change(int index)
 
 void HotWater_BEN::OK_Click()
 {
+    // A refused box keeps the window open and the project as it was.
+    if (!fields_.acceptAll())
+        return;
     const float A = env_.Kr_Totalyta;
     if (hooks_.ResultStampPending)
         hooks_.ResultStampPending();

@@ -184,6 +184,22 @@ TEST(NormalisedHotWaterWindow, RightClickPanelSavesAndHelpButtonsShowTheirTexts)
 namespace kr7 {
 namespace {
 
+TEST(NormalisedHotWaterWindow, ARefusedTemperatureNamesItselfAndStoresNothing)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    HotWater_BEN w(f.project.view(), f.env, swedish.texts(), f.prompt, HotWaterWindowHooks{}, swedish.texts().Strings(735));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TempVarmvatten"));
+    box->setText(QStringLiteral("-1e308"));
+    w.findChild<QPushButton*>(QStringLiteral("Ok_0"))->click();
+    ASSERT_EQ(f.prompt.messages().size(), 1);
+    EXPECT_TRUE(f.prompt.messages().front().contains(swedish.texts().Strings(8805))) << f.prompt.messages().front().toStdString();
+    EXPECT_EQ(box->text(), QStringLiteral("55"));
+    EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.TempVarmvatten, 55.0f);
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
 TEST(NormalisedHotWaterWindowLanguage, ShowsOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
