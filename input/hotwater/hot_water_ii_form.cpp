@@ -191,7 +191,17 @@ QWidget* HotWater_II_Form::buildEnergyTab()
         bg->addWidget(frame, 0, k);
         bg->addWidget(Named(new QLabel(bottom), QStringLiteral("Help_%1").arg(help[k])), 1, k);
         bg->addWidget(Named(new QLabel(bottom), QStringLiteral("DistributionOverTimeDiscription_%1").arg(k)), 2, k);
-        onChange(share, [this, k](const QString& t) {
+        // The share is stored through its caption; a text that is no share in per cent is not passed on.
+        static const int shareNames[3] = {8759, 8760, 8758};
+        fields_.add(share, shareNames[k], 0, 100,
+                    [this, k] {
+                        const HotWater_Class& m = MyHotWater_II;
+                        return double(k == 0 ? m.PartSummerTime : k == 1 ? m.PartWeekendTime : m.PartNightTime);
+                    },
+                    {}, [this](double v) { return plain(float(v)); });
+        onChange(share, [this, k, share](const QString& t) {
+            if (!fields_.value(share))
+                return;
             control<QLabel>(QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k + 1))->setText(t);
             DistributionOverTimeCaption_Change(2 * k + 1);
         });
@@ -226,6 +236,9 @@ void HotWater_II_Form::buildYearParts(QWidget* parent)
         auto* box = Named(new QLineEdit(i == 0 ? QStringLiteral("0") : QStringLiteral("10"), SetYearParts), QStringLiteral("TempDef_%1").arg(i));
         g->addWidget(box, i, 1);
         g->addWidget(Named(new QLabel(QStringLiteral("[ °C ]"), SetYearParts), QStringLiteral("TempDefSort_%1").arg(i), 8722), i, 2);
+        fields_.add(box, 8720 + i, -999, 100,  // -999: not set
+                    [this, i] { return double(i == 1 ? MyHotWater_II.SommerTemp : MyHotWater_II.WinterTemp); }, {},
+                    [this](double v) { return plain(float(v)); });
         onChange(box, [this, i] { TempDef_Change(i); });
     }
     for (int i = 0; i < 4; ++i) {
@@ -417,13 +430,21 @@ QWidget* HotWater_II_Form::buildTempTab()
     for (int i = 0; i < 2; ++i) {
         auto* cold = Named(new QLineEdit(tab), QStringLiteral("ColdWatertemp_%1").arg(i));
         g->addWidget(cold, 2 + i, 1);
-        onChange(cold, [this] {
-            const float v = float(num(control<QLineEdit>(QStringLiteral("ColdWatertemp_0"))->text()));
-            MyHotWater_II.ColdWaterTempSummer = v;
-            MyHotWater_II.ColdWaterTempWinter = v;
-            recalc();
-        });
     }
+    // One cold-water temperature serves summer and winter.
+    auto* cold = control<QLineEdit>(QStringLiteral("ColdWatertemp_0"));
+    auto setCold = [this](double v) {
+        MyHotWater_II.ColdWaterTempSummer = float(v);
+        MyHotWater_II.ColdWaterTempWinter = float(v);
+    };
+    fields_.add(cold, 8743, 0, 100, [this] { return double(MyHotWater_II.ColdWaterTempSummer); }, setCold,
+                [this](double v) { return plain(float(v)); });
+    onChange(cold, [this, cold, setCold] {
+        if (const auto v = fields_.value(cold)) {
+            setCold(*v);
+            recalc();
+        }
+    });
     control<QLineEdit>(QStringLiteral("ColdWatertemp_1"))->hide();
     auto* coldAuto = Named(new QCheckBox(QStringLiteral("Auto"), tab), QStringLiteral("ColdWatertempAuto"), 3422);
     g->addWidget(coldAuto, 4, 0);
@@ -881,7 +902,10 @@ void HotWater_II_Form::VolumeOfAcumulatorAuto_Click()
 void HotWater_II_Form::TempDef_Change(int index)
 {
     HotWater_Class& m = MyHotWater_II;
-    const float v = float(num(control<QLineEdit>(QStringLiteral("TempDef_%1").arg(index))->text()));
+    const auto typed = fields_.value(control<QLineEdit>(QStringLiteral("TempDef_%1").arg(index)));
+    if (!typed)
+        return;  // no temperature: leaving the box says so
+    const float v = float(*typed);
     if (index == 1)
         m.SommerTemp = v;
     else
