@@ -243,6 +243,10 @@ TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)
 
 TEST_F(Wired, InternalGainsShowTheProjectsLoadsAndOkStoresThemIntoTheSavedFile)
 {
+    // The change stamp counts in seconds: the clock moves on a second at every change.
+    QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+    app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };
+
     // A new office project: the window shows the office's own loads.
     choose("MNUFile_new1");
     const float lighting = app->project().lv.Lv_Load(1, 1, 1, 1, 1);
