@@ -492,7 +492,7 @@ User& Application::internalGains()
 {
     if (!internalGains_)
         internalGains_ = std::make_unique<User>(*prompt_, settings_->Language(), *scheduleHost_, scheduleSet(),
-                                                scheduleEditor());
+                                                scheduleEditor(), *project_);
     return *internalGains_;
 }
 
@@ -507,7 +507,8 @@ BenamningarWindow& Application::benamningar()
 {
     if (!benamningar_)
         benamningar_ = std::make_unique<BenamningarWindow>(
-            settings_->languageEnvironment().Benämningar(), *prompt_, [this] { module_->RefreshSystemView(); },
+            settings_->languageEnvironment().Benämningar(), *prompt_, settings_->Language(),
+            [this] { module_->RefreshSystemView(); },
             [this] {
                 if (module_->hooks.calculate)
                     module_->hooks.calculate();
@@ -519,7 +520,7 @@ ControlledArea& Application::controlledArea()
 {
     if (!controlledArea_)
         controlledArea_ =
-            std::make_unique<ControlledArea>(project_->envelope.ProjectAttachedSpace, *prompt_);
+            std::make_unique<ControlledArea>(project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language());
     return *controlledArea_;
 }
 

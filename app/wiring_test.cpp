@@ -288,6 +288,40 @@ TEST_F(Wired, InternalGainsAndTheScheduleEditorWriteTheProgramsScheduleSet)
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 }
 
+TEST_F(Wired, InternalGainsShowTheProjectsLoadsAndOkStoresThemIntoTheSavedFile)
+{
+    // The change stamp counts in seconds: the clock moves on a second at every change.
+    QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+    app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };
+
+    // A new office project: the window shows the office's own loads.
+    choose("MNUFile_new1");
+    const float lighting = app->project().lv.Lv_Load(1, 1, 1, 1, 1);
+    ASSERT_NE(lighting, 0.0f);
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    QLineEdit* box = child<QLineEdit>(gains, "bvarde_0");
+    EXPECT_FLOAT_EQ(box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat(), lighting);
+
+    // Typed, confirmed and saved; another value in memory; the file read back holds the typed one.
+    box->setText(QStringLiteral("12"));
+    child<QPushButton>(gains, "OK_knapp")->click();
+    EXPECT_FLOAT_EQ(app->project().lv.Lv_Load(1, 1, 1, 1, 1), 12.0f);
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Gains.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    app->project().lv.Lv_Load(1, 1, 1, 1, 1) = 3.0f;
+    app->mainModule().StampProjectChange();
+    prompt.answer(Answer::No);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_FLOAT_EQ(app->project().lv.Lv_Load(1, 1, 1, 1, 1), 12.0f);
+    choose("MNUBuilding_user");
+    EXPECT_EQ(child<QLineEdit>(gains, "bvarde_0")->text(), QStringLiteral("12"));
+}
+
 TEST_F(Wired, ResultCategoryNamesFromTheFileSettingsMenu)
 {
     QTemporaryDir names;

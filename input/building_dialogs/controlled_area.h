@@ -2,14 +2,20 @@
 // reads back: per part (roof, south, east, west, north, toward the ground, toward the building) area,
 // U-value, glass part, shading in summer and winter and temperature; per season column (day and night
 // in winter and summer) the air flow and its temperature, the temperature limits, outdoor-air cooling
-// and the internal loads. It works on the project's record itself: filled when it opens, read on OK.
+// and the internal loads. It works on the project's record itself: filled when it opens, read on OK. Its
+// texts are the language texts of the chosen language.
 #pragma once
 
+#include "core/ui/number_fields.h"
+
 #include <QDialog>
+
+class QLineEdit;
 
 namespace kr7 {
 
 class Prompt;
+class Texts;
 
 namespace envelope {
 class ExternalBuildingPart;
@@ -17,14 +23,19 @@ class ExternalBuildingPart;
 
 class ControlledArea : public QDialog {
 public:
-    ControlledArea(envelope::ExternalBuildingPart& space, Prompt& prompt, QWidget* parent = nullptr);
+    ControlledArea(envelope::ExternalBuildingPart& space, Prompt& prompt, const Texts& texts,
+                   QWidget* parent = nullptr);
 
     // Stores the controls into the record (the OK handler).
     void ok();
 
 private:
+    void addField(QLineEdit* box, int rowText, int columnText, double min, double max,
+                  float (envelope::ExternalBuildingPart::*get)(int) const, int index);
+
     envelope::ExternalBuildingPart& space_;
     Prompt& prompt_;
+    NumberFields fields_;
 };
 
 }  // namespace kr7

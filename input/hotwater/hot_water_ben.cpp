@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -57,7 +59,14 @@ void HotWater_BEN::setDerived(QLineEdit* b, bool derived)
 
 void HotWater_BEN::build()
 {
-    auto* grid = new QGridLayout(this);
+    // The controls scroll inside the window, so that it fits a small screen in every language.
+    auto* content = Named(new QWidget, QStringLiteral("Content"));
+    auto* grid = new QGridLayout(content);
+    auto* scroll = Named(new QScrollArea(this), QStringLiteral("ContentScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    (new QVBoxLayout(this))->addWidget(scroll);
     auto edit = [](QWidget* parent, const char* name) { return Named(new QLineEdit(parent), QString::fromUtf8(name)); };
     auto label = [](QWidget* parent, const QString& text, const QString& name = {}, int tag = 0) {
         auto* l = new QLabel(text, parent);
@@ -70,12 +79,13 @@ void HotWater_BEN::build()
     auto* typ = Named(new QGroupBox(QStringLiteral("Typ av byggnad"), this), QStringLiteral("typ"), 2803);
     auto* tl = new QGridLayout(typ);
     const char* types[4] = {"Småhus", "Flerbostadshus", "Kontor", "Övriga"};
+    const int typeTags[4] = {8790, 2788, 1169, 2805};
     for (int i = 0; i < 4; ++i) {
-        typval[i] = Named(new QRadioButton(QString::fromUtf8(types[i]), typ), QStringLiteral("typval_%1").arg(i));
+        typval[i] = Named(new QRadioButton(QString::fromUtf8(types[i]), typ), QStringLiteral("typval_%1").arg(i), typeTags[i]);
         tl->addWidget(typval[i], i, 0);
         onChange(typval[i], [this, i](bool on) { if (on) typval_Click(i); });
     }
-    auto* same = Named(new QCheckBox(QStringLiteral("Arean är samma som byggnaden"), typ), QStringLiteral("AreaSameAsBuilding"));
+    auto* same = Named(new QCheckBox(QStringLiteral("Arean är samma som byggnaden"), typ), QStringLiteral("AreaSameAsBuilding"), 8791);
     tl->addWidget(same, 4, 0);
     onClick(same, [this] { chain(1); });
     grid->addWidget(typ, 0, 0);
@@ -83,7 +93,7 @@ void HotWater_BEN::build()
     // Power chain.
     auto* power = Named(new QGroupBox(QStringLiteral("Effekt"), this), QStringLiteral("Effektframe_0"), 989);
     auto* pl = new QGridLayout(power);
-    pl->addWidget(label(power, QStringLiteral("Val av indata"), QStringLiteral("Power_DataType_Label")), 0, 0);
+    pl->addWidget(label(power, QStringLiteral("Val av indata"), QStringLiteral("Power_DataType_Label"), 8792), 0, 0);
     Power_DataType = Named(new QComboBox(power), QStringLiteral("Power_DataType"));
     pl->addWidget(Power_DataType, 0, 1, 1, 2);
     const char* fields[8] = {"HotWater_BuildingArea", "NrOfUnits", "Flow_Norm_Per_Units", "Flow_Norm", "Flow_Expected",
@@ -91,11 +101,13 @@ void HotWater_BEN::build()
     const char* caps[8][2] = {{"Byggnadsarea", "m²"}, {"Antal lägenheter", "st"}, {"Normflöde/tappställe", "l/s"},
                               {"Normflöde", "l/s"}, {"Sannolikt flöde", "l/s"}, {"Ackumulatortank", "l"},
                               {"Dimensionerande effekt", "kW"}, {"Dimensionerande specifik effekt", "W/m²"}};
+    const int capTags[8][2] = {{975, 8780}, {976, 962}, {8793, 8781}, {2800, 8781}, {8794, 8781}, {8795, 8796},
+                               {2799, 8797}, {8798, 8775}};
     for (int i = 0; i < 8; ++i) {
-        pl->addWidget(label(power, QString::fromUtf8(caps[i][0]), QStringLiteral("Cap_%1").arg(2 * i)), i + 1, 0);
+        pl->addWidget(label(power, QString::fromUtf8(caps[i][0]), QStringLiteral("Cap_%1").arg(2 * i), capTags[i][0]), i + 1, 0);
         auto* b = edit(power, fields[i]);
         pl->addWidget(b, i + 1, 1);
-        pl->addWidget(label(power, QString::fromUtf8(caps[i][1]), QStringLiteral("Cap_%1").arg(2 * i + 1)), i + 1, 2);
+        pl->addWidget(label(power, QString::fromUtf8(caps[i][1]), QStringLiteral("Cap_%1").arg(2 * i + 1), capTags[i][1]), i + 1, 2);
         const int link = i + 1;
         onChange(b, [this, link] { chain(link); });
     }
@@ -105,15 +117,18 @@ void HotWater_BEN::build()
     // Energy.
     auto* energy = Named(new QGroupBox(QStringLiteral("Energi"), this), QStringLiteral("Energiframe_0"), 2786);
     auto* el = new QGridLayout(energy);
-    el->addWidget(label(energy, QStringLiteral("Val av indata"), QStringLiteral("Energy_DataType_Label")), 0, 0);
+    el->addWidget(label(energy, QStringLiteral("Val av indata"), QStringLiteral("Energy_DataType_Label"), 8792), 0, 0);
     Energy_DataType = Named(new QComboBox(energy), QStringLiteral("Energy_DataType"));
     el->addWidget(Energy_DataType, 0, 1);
     const char* efields[4][3] = {{"Energy_Building", "Årlig förbrukning", "MWh/år"}, {"Energy_Spec", "Årlig specifik förbrukning", "kWh/m²,år"},
                                  {"Volym", "Använd varmvattenvolym", "m³/år"}, {"BEN_Multiplikator", "Multiplikator enligt BEN", "-"}};
+    const int etags[4][2] = {{2791, 8749}, {8799, 8747}, {8800, 8746}, {8801, 0}};
     for (int i = 0; i < 4; ++i) {
-        el->addWidget(label(energy, QString::fromUtf8(efields[i][1]), i == 3 ? QStringLiteral("Cap_16") : QString()), i + 1, 0);
+        el->addWidget(label(energy, QString::fromUtf8(efields[i][1]), i == 3 ? QStringLiteral("Cap_16") : QStringLiteral("ECap_%1").arg(2 * i),
+                            etags[i][0]), i + 1, 0);
         el->addWidget(edit(energy, efields[i][0]), i + 1, 1);
-        el->addWidget(label(energy, QString::fromUtf8(efields[i][2]), i == 3 ? QStringLiteral("Cap_17") : QString()), i + 1, 2);
+        el->addWidget(label(energy, QString::fromUtf8(efields[i][2]), i == 3 ? QStringLiteral("Cap_17") : QStringLiteral("ECap_%1").arg(2 * i + 1),
+                            etags[i][1]), i + 1, 2);
     }
     onChange(Energy_DataType, [this] { Energy_DataType_Click(); });
     onChange(box("Volym"), [this] { if (formLoaded_ && Energy_DataType->currentIndex() == 0) Energy_DataType_Click(); });
@@ -134,12 +149,12 @@ void HotWater_BEN::build()
     grid->addWidget(energy, 1, 0);
 
     // Temperatures and the year distribution.
-    auto* temp = Named(new QGroupBox(QStringLiteral("Temperaturprofil"), this), QStringLiteral("TempFrame"));
+    auto* temp = Named(new QGroupBox(QStringLiteral("Temperaturprofil"), this), QStringLiteral("TempFrame"), 8802);
     auto* tg = new QGridLayout(temp);
     const char* temps[3][2] = {{"TempKallvatten_s", "Temperatur kallvatten Sommar"}, {"TempKallvatten_v", "Temperatur kallvatten Vinter"},
                                {"TempVarmvatten", "Temperatur tappvarmvatten"}};
     for (int i = 0; i < 3; ++i) {
-        tg->addWidget(label(temp, QString::fromUtf8(temps[i][1])), i, 0);
+        tg->addWidget(label(temp, QString::fromUtf8(temps[i][1]), QStringLiteral("TempCap_%1").arg(i), 8803 + i), i, 0);
         tg->addWidget(edit(temp, temps[i][0]), i, 1);
     }
     onChange(box("TempKallvatten_s"), [this] { if (formLoaded_) UpdateYearProfiles(); });
@@ -148,12 +163,12 @@ void HotWater_BEN::build()
     DistSTAR_Pic[4]->setFixedSize(130, 70);
     tg->addWidget(DistSTAR_Pic[4], 0, 2, 3, 1);
     grid->addWidget(temp, 2, 0);
-    auto* year = Named(new QGroupBox(QStringLiteral("Årsfördelning"), this), QStringLiteral("YearFrame"));
+    auto* year = Named(new QGroupBox(QStringLiteral("Årsfördelning"), this), QStringLiteral("YearFrame"), 8713);
     auto* yg = new QGridLayout(year);
     const char* options[4] = {"Jämn fördelning över året", "Typisk energifördelning", "Konstant flöde och nedan- stående temperaturprofil",
                               "Typiskt flödesprofil och nedanstående temperaturprofil"};
     for (int i = 0; i < 4; ++i) {
-        DistSTAR_Option[i] = Named(new QRadioButton(QString::fromUtf8(options[i]), year), QStringLiteral("DistSTAR_Option_%1").arg(i));
+        DistSTAR_Option[i] = Named(new QRadioButton(QString::fromUtf8(options[i]), year), QStringLiteral("DistSTAR_Option_%1").arg(i), 8806 + i);
         DistSTAR_Pic[i] = Named(new HotWaterPicture(year), QStringLiteral("DistSTAR_Pic_%1").arg(i));
         DistSTAR_Pic[i]->setFixedSize(130, 70);
         yg->addWidget(DistSTAR_Option[i], i, 0);
@@ -170,14 +185,15 @@ void HotWater_BEN::build()
     auto* split = new QWidget(this);
     auto* sg = new QGridLayout(split);
     const char* fordCaps[4] = {"Dag", "Natt", "Vardag", "Helg"};
+    const int fordTags[4] = {481, 480, 8715, 8716};
     for (int i = 0; i < 4; ++i) {
-        sg->addWidget(label(split, QString::fromUtf8(fordCaps[i]), QStringLiteral("Label6_%1").arg(i)), i / 2 * 3, i % 2 * 2);
+        sg->addWidget(label(split, QString::fromUtf8(fordCaps[i]), QStringLiteral("Label6_%1").arg(i), fordTags[i]), i / 2 * 3, i % 2 * 2);
         ford[i] = Named(new QLineEdit(split), QStringLiteral("ford_%1").arg(i));
         sg->addWidget(ford[i], i / 2 * 3, i % 2 * 2 + 1);
         onChange(ford[i], [this, i] { ford_Change(i); });
     }
     auto* sameDay = Named(new QCheckBox(QStringLiteral("Jämt fördelat på dygnet"), split), QStringLiteral("Same_DayDistrub"), 3456);
-    auto* sameWeek = Named(new QCheckBox(QStringLiteral("Jämt fördelat över veckan"), split), QStringLiteral("Same_WeekDistrub"));
+    auto* sameWeek = Named(new QCheckBox(QStringLiteral("Jämt fördelat över veckan"), split), QStringLiteral("Same_WeekDistrub"), 8810);
     sg->addWidget(sameDay, 1, 0, 1, 2);
     sg->addWidget(sameWeek, 4, 0, 1, 2);
     onClick(sameDay, [this] { Same_Click(false); });
@@ -199,19 +215,20 @@ void HotWater_BEN::build()
     auto* og = new QGridLayout(other);
     og->addWidget(Named(new QRadioButton(QStringLiteral("resultat per yta"), other), QStringLiteral("sorv_0"), 2809), 0, 0);
     og->addWidget(Named(new QRadioButton(QStringLiteral("resultat för hela byggnaden"), other), QStringLiteral("sorv_1"), 2808), 0, 1);
-    og->addWidget(label(other, QStringLiteral("Förluster i varmvatten cirkulation (tillkommer till ovan angivna förbrukning)")), 1, 0);
+    og->addWidget(label(other, QStringLiteral("Förluster i varmvattencirkulationen (tillkommer till förbrukningen ovan)"),
+                        QStringLiteral("LossText"), 8811), 1, 0);
     og->addWidget(edit(other, "VVSLossis"), 1, 1);
-    og->addWidget(label(other, QStringLiteral("Del av värmeenergin som värmer byggnaden"), QStringLiteral("HeatBalanceText")), 2, 0);
+    og->addWidget(label(other, QStringLiteral("Del av värmeenergin som värmer byggnaden"), QStringLiteral("HeatBalanceText"), 8785), 2, 0);
     og->addWidget(edit(other, "HeatBalance"), 2, 1);
-    auto* ben = Named(new QCheckBox(QStringLiteral("Normaliserad indata. Lås data enligt BEN enligt BBR24"), other), QStringLiteral("UseBen"));
+    auto* ben = Named(new QCheckBox(QStringLiteral("Normaliserad indata. Lås data enligt BEN enligt BBR24"), other), QStringLiteral("UseBen"), 8812);
     og->addWidget(ben, 3, 0, 1, 2);
     onClick(ben, [this] { UseBen_Click(); });
-    auto* month = Named(new QGroupBox(QStringLiteral("Hjälp att beräkna årsförbukning från ett månadsvärde"), other), QStringLiteral("Frame2"));
+    auto* month = Named(new QGroupBox(QStringLiteral("Hjälp att beräkna årsförbukning från ett månadsvärde"), other), QStringLiteral("Frame2"), 8813);
     auto* ml = new QGridLayout(month);
     ml->addWidget(edit(month, "Minput_textbox"), 0, 0);
     Minput_Combo = Named(new QComboBox(month), QStringLiteral("Minput_Combo"));
     ml->addWidget(Minput_Combo, 0, 1);
-    auto* use = Named(new QPushButton(QStringLiteral("Använd"), month), QStringLiteral("Command2"));
+    auto* use = Named(new QPushButton(QStringLiteral("Använd"), month), QStringLiteral("Command2"), 8814);
     ml->addWidget(use, 0, 2);
     ml->addWidget(label(month, QString(), QStringLiteral("resultat")), 1, 0, 1, 3);
     ml->addWidget(label(month, QString(), QStringLiteral("Label19")), 2, 0);
@@ -265,7 +282,7 @@ void HotWater_BEN::build()
         onChange(HelpTT[i], [this, i] { HelpTT_Change(i); });
     }
     auto* eok = Named(new QPushButton(QStringLiteral("Ok"), WizardVV), QStringLiteral("EHelpOk"), 286);
-    auto* ecancel = Named(new QPushButton(QStringLiteral("Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
+    auto* ecancel = Named(new QPushButton(QStringLiteral("&Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
     wg->addWidget(eok, 7, 1);
     wg->addWidget(ecancel, 7, 2);
     onClick(eok, [this] { WizardVV->hide(); });
@@ -273,6 +290,20 @@ void HotWater_BEN::build()
     WizardVV->hide();
 
     buildRightClickPanel([this] { OK_Click(); });
+    declareNumberFields();
+}
+
+void HotWater_BEN::declareNumberFields()
+{
+    // A refused box shows the project's value again.
+    const HotWater_Class& hw = project_.ProjectHotWater;
+    const QVV_Class& u = project_.ProjectHotWaterUse;
+    auto show = [this](double v) { return PlainText(DynamicValue(float(v)), env_.locale); };
+    fields_.add(box("HeatBalance"), 8785, 0, 100, [&hw] { return double(hw.HeatBalance); }, {}, show);
+    fields_.add(box("VVSLossis"), 8811, 0, 1e9, [&hw] { return double(hw.VVSLossis); }, {}, show);
+    fields_.add(box("TempVarmvatten"), 8805, 0, 100, [&u] { return double(u.TempVarmvatten); }, {}, show);
+    fields_.add(box("TempKallvatten_s"), 8803, 0, 100, [&u] { return double(u.TempKallvatten_s); }, {}, show);
+    fields_.add(box("TempKallvatten_v"), 8804, 0, 100, [&u] { return double(u.TempKallvatten_v); }, {}, show);
 }
 
 // ---- load ----
@@ -288,13 +319,13 @@ void HotWater_BEN::Form_Load()
     {
         const QSignalBlocker block(Power_DataType);
         Power_DataType->clear();
-        for (const char* t : {"Byggnadsarea", "Antal lägenheter", "Normflöde", "Sannolikt flöde", "Effekt", "Specifik Effekt"})
-            Power_DataType->addItem(QString::fromUtf8(t));
+        for (int n : {975, 976, 2800, 8794, 989, 8815})
+            Power_DataType->addItem(tx(n));
         Power_DataType->setCurrentIndex(-1);
     }
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
-    resize(1000, 760);
+    resize(1000, 700);
 
     auto put = [this](const char* n, float v) { box(n)->setText(PlainText(DynamicValue(v), env_.locale)); };
     gm_ = u.gm; Qm_ = u.Qm; Fi_ = u.Fi; a_ = u.a; racp_ = u.racp; YtaPerlagenh_ = u.YtaPerlagenh;
@@ -362,8 +393,8 @@ void HotWater_BEN::Form_Load()
     {
         const QSignalBlocker block(Energy_DataType);
         Energy_DataType->clear();
-        for (const char* t : {"Använd varmvattenvolym", "Årsenergi", "Specifik årsenergi", "SVEBY/BEN data"})
-            Energy_DataType->addItem(QString::fromUtf8(t));
+        for (int n : {8800, 8831, 8832, 8833})
+            Energy_DataType->addItem(tx(n));
         Energy_DataType->setCurrentIndex(-1);
     }
     Energy_DataType->setCurrentIndex(1);
@@ -572,7 +603,7 @@ void HotWater_BEN::ford_Change(int index)
     const bool whole = Energy_DataType->currentIndex() == 0;
     const double E = num(box(whole ? "Energy_Building" : "Energy_Spec")->text());
     const QString unit = (whole ? QStringLiteral(" [MWh/") : QStringLiteral(" [kWh/m²,")) + yearWord_ + "]";
-    const QString first = QStringLiteral("Energiförbrukning") + unit;
+    const QString first = tx(8787) + unit;
     const double d = num(ford[0]->text()), n = num(ford[1]->text()), w = num(ford[2]->text()), h = num(ford[3]->text());
     Energi[3]->setText(first);
     Energi[4]->setText(fmt(E * w / 100, "0.00"));
@@ -585,10 +616,10 @@ void HotWater_BEN::ford_Change(int index)
             Energi[i]->clear();
     } else {
         const double W = num(Energi[4]->text()), H = num(Energi[5]->text());
-        Energi[0]->setText(QStringLiteral("Energiförbrukning vardagar") + unit);
+        Energi[0]->setText(tx(8787) + QLatin1Char(' ') + tx(8834) + unit);
         Energi[1]->setText(fmt(W * d / 100, "0.00"));
         Energi[2]->setText(fmt(W * n / 100, "0.00"));
-        Energi[8]->setText(QStringLiteral("Energiförbrukning helgdagar") + unit);
+        Energi[8]->setText(tx(8787) + QLatin1Char(' ') + tx(8835) + unit);
         Energi[6]->setText(fmt(H * d / 100, "0.00"));
         Energi[7]->setText(fmt(H * n / 100, "0.00"));
     }
@@ -679,7 +710,7 @@ void HotWater_BEN::Minput_Combo_Click()
     auto* result = control<QLabel>(QStringLiteral("resultat"));
     const int m = Minput_Combo->currentIndex() + 1;
     if (m < 1) {
-        result->setText(QStringLiteral("Välj månad!"));
+        result->setText(tx(8836));
         return;
     }
     const double v = num(box("Minput_textbox")->text());
@@ -699,8 +730,9 @@ void HotWater_BEN::Minput_Combo_Click()
     }
     control<QLabel>(QStringLiteral("Label19"))->setText(used);
     MonthToYearValue_ = float(Y);
-    result->setText(QStringLiteral("Med värdet ") + fmt(v, "0.00") + " MWh för " + Minput_Combo->currentText() +
-                    " månad blir förbrukningen för ett år " + fmt(Y, "0.00") + " MWh");
+    // Pieces of language texts around the numbers and the month's name.
+    result->setText(tx(8837) + QLatin1Char(' ') + Minput_Combo->currentText() + QStringLiteral(": ") + fmt(v, "0.00")
+                    + QStringLiteral(" MWh. ") + tx(8838) + QLatin1Char(' ') + fmt(Y, "0.00") + QStringLiteral(" MWh"));
 }
 
 void HotWater_BEN::Calc()
@@ -729,7 +761,7 @@ void HotWater_BEN::typval_Click(int index)
     const bool dwelling = index <= 1;
     if (index != 3) {
         set(QStringLiteral("Cap_2"), tx(dwelling ? 966 : 2861));
-        set(QStringLiteral("Cap_4"), dwelling ? QStringLiteral("Normflöde per lägnehet") : QStringLiteral("Normflöde per tappställe"));
+        set(QStringLiteral("Cap_4"), dwelling ? tx(8822) : tx(8828));
     }
     Power_DataType->setItemText(1, tx(dwelling ? 966 : 2861));
     set(QStringLiteral("Spec_0"), tx(dwelling ? 2783 : 2865));
@@ -815,6 +847,9 @@ void HotWater_BEN::HelpTT_Change(int index)
 
 void HotWater_BEN::OK_Click()
 {
+    // A refused box keeps the window open and the project as it was.
+    if (!fields_.acceptAll())
+        return;
     const float A = env_.Kr_Totalyta;
     if (hooks_.ResultStampPending)
         hooks_.ResultStampPending();

@@ -5,6 +5,8 @@
 // its values to itself until OK, which stores the losses and the share of heat and recalculates.
 #pragma once
 
+#include "core/ui/number_fields.h"
+
 #include "input/hotwater/hot_water_window.h"
 
 #include "model/hotwater/qvv.h"
@@ -38,6 +40,7 @@ public:
     float MonthToYearValue() const { return MonthToYearValue_; }
 
 private:
+    void declareNumberFields();
     void build();
     QLineEdit* box(const char* name) const;
     void setDerived(QLineEdit* box, bool derived);
@@ -86,6 +89,8 @@ private:
     QFrame* Detalj = nullptr;
     QFrame* WizardVV = nullptr;
     QLineEdit* HelpTT[7] = {};
+    // The typed boxes that OK stores itself, checked before anything is stored.
+    NumberFields fields_{prompt_, texts_, this};
 };
 
 }  // namespace kr7

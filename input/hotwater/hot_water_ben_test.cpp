@@ -3,6 +3,7 @@
 #include "model/hotwater/hot_water_project.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/test_texts.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ namespace {
 struct Fixture {
     HotWaterProjectData project;
     HotWaterEnvironment env;
-    testing::MapTexts texts{{3821, "Januari"}, {3828, "Augusti"}};
+    testing::MapTexts texts{{3821, "Januari"}, {3828, "Augusti"}, {8837, "Månadsvärde"}, {8838, "Förbrukningen för ett år blir"}};
     testing::ScriptedPrompt prompt;
     int calculations = 0;
 
@@ -95,7 +96,7 @@ TEST(NormalisedHotWaterWindow, MonthToYearAndSplits)
     get<QLineEdit>(*w, "Minput_textbox")->setText("2");
     EXPECT_EQ(get<QLabel>(*w, "Label19")->text(), "0");
     EXPECT_FLOAT_EQ(w->MonthToYearValue(), 24.0f);
-    EXPECT_EQ(get<QLabel>(*w, "resultat")->text(), "Med värdet 2.00 MWh för Augusti månad blir förbrukningen för ett år 24.00 MWh");
+    EXPECT_EQ(get<QLabel>(*w, "resultat")->text(), "Månadsvärde Augusti: 2.00 MWh. Förbrukningen för ett år blir 24.00 MWh");
     get<QComboBox>(*w, "Energy_DataType")->setCurrentIndex(0);
     get<QLineEdit>(*w, "Volym")->setText("172.117");  // 10 MWh
     get<QCheckBox>(*w, "Same_WeekDistrub")->click();  // uneven week from here
@@ -175,6 +176,42 @@ TEST(NormalisedHotWaterWindow, RightClickPanelSavesAndHelpButtonsShowTheirTexts)
     EXPECT_EQ(f.project.ProjectHotWater.HeatBalance, 30.0f);
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(f.calculations, 2);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(NormalisedHotWaterWindow, ARefusedTemperatureNamesItselfAndStoresNothing)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    HotWater_BEN w(f.project.view(), f.env, swedish.texts(), f.prompt, HotWaterWindowHooks{}, swedish.texts().Strings(735));
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("TempVarmvatten"));
+    box->setText(QStringLiteral("-1e308"));
+    w.findChild<QPushButton*>(QStringLiteral("Ok_0"))->click();
+    ASSERT_EQ(f.prompt.messages().size(), 1);
+    EXPECT_TRUE(f.prompt.messages().front().contains(swedish.texts().Strings(8805))) << f.prompt.messages().front().toStdString();
+    EXPECT_EQ(box->text(), QStringLiteral("55"));
+    EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.TempVarmvatten, 55.0f);
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
+TEST(NormalisedHotWaterWindowLanguage, ShowsOneLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        Fixture f;
+        HotWater_BEN w(f.project.view(), f.env, language.texts(), f.prompt, HotWaterWindowHooks{}, language.texts().Strings(735));
+        w.show();
+        const QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
+    }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -60,7 +62,14 @@ HotWater::HotWater(HotWaterProject project, const HotWaterEnvironment& env, cons
 
 void HotWater::build()
 {
-    auto* grid = new QGridLayout(this);
+    // The controls scroll inside the window, so that it fits a small screen in every language.
+    auto* content = Named(new QWidget, QStringLiteral("Content"));
+    auto* grid = new QGridLayout(content);
+    auto* scroll = Named(new QScrollArea(this), QStringLiteral("ContentScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    (new QVBoxLayout(this))->addWidget(scroll);
     auto label = [this](const QString& name, const QString& text, int tag = 0) {
         return Named(new QLabel(text, this), name, tag);
     };
@@ -90,7 +99,7 @@ void HotWater::build()
     auto family = [&](Family& f, const char* base, const char* autoName, int row, QWidget* frame, QGridLayout* layout) {
         f.T = Named(new QLineEdit(frame), QString::fromUtf8(base) + "T");
         f.L = Named(new QLabel(frame), QString::fromUtf8(base) + "L");
-        f.C = Named(new QCheckBox(QStringLiteral("Auto"), frame), QString::fromUtf8(autoName));
+        f.C = Named(new QCheckBox(QStringLiteral("Auto"), frame), QString::fromUtf8(autoName), 3422);
         layout->addWidget(f.T, row, 1);
         layout->addWidget(f.L, row, 1);
         layout->addWidget(f.C, row, 3);
@@ -148,8 +157,9 @@ void HotWater::build()
     eg->addWidget(hlp1, 1, 4);
     onClick(hlp1, [this] { showHelp(1); });
     const char* distTexts[2] = {"Jämn fördelning över året", "Verklig fördelning över året"};
+    const int distTags[2] = {8783, 8784};
     for (int i = 0; i < 2; ++i) {
-        DistSTAR_Option[i] = Named(new QRadioButton(QString::fromUtf8(distTexts[i]), energy), QStringLiteral("DistSTAR_Option_%1").arg(i));
+        DistSTAR_Option[i] = Named(new QRadioButton(QString::fromUtf8(distTexts[i]), energy), QStringLiteral("DistSTAR_Option_%1").arg(i), distTags[i]);
         DistSTAR_Pic[i] = Named(new HotWaterPicture(energy), QStringLiteral("DistSTAR_Pic_%1").arg(i));
         DistSTAR_Pic[i]->setFixedSize(130, 80);
         eg->addWidget(DistSTAR_Option[i], 5 + i, 0, 1, 2);
@@ -189,7 +199,7 @@ void HotWater::build()
     // Heat to the building and the unit choice.
     auto* bottom = new QWidget(this);
     auto* bg = new QGridLayout(bottom);
-    bg->addWidget(Named(new QLabel(QStringLiteral("Del av värmeenergin som värmer byggnaden"), bottom), QStringLiteral("HeatBalanceText")), 0, 0);
+    bg->addWidget(Named(new QLabel(QStringLiteral("Del av värmeenergin som värmer byggnaden"), bottom), QStringLiteral("HeatBalanceText"), 8785), 0, 0);
     bg->addWidget(Named(new QLineEdit(bottom), QStringLiteral("HeatBalance")), 0, 1);
     bg->addWidget(Named(new QLabel(QStringLiteral("[%]"), bottom), QStringLiteral("HeatBalanceSort")), 0, 2);
     auto* sortp = Named(new QWidget(bottom), QStringLiteral("sortp"));
@@ -207,7 +217,7 @@ void HotWater::build()
     auto* hlp2 = Named(new QPushButton(QStringLiteral("&?"), bottom), QStringLiteral("hlp_2"));
     bg->addWidget(hlp2, 0, 4);
     onClick(hlp2, [this] { showHelp(2); });
-    auto* menuButton = Named(new QPushButton(QStringLiteral("Alternative menu"), bottom), QStringLiteral("Menu"));
+    auto* menuButton = Named(new QPushButton(QStringLiteral("Använd alternativ meny"), bottom), QStringLiteral("Menu"), 8786);
     bg->addWidget(menuButton, 1, 4);
     auto* panel = Named(new QWidget(bottom), QStringLiteral("SSPanel1"));
     auto* pl = new QHBoxLayout(panel);
@@ -230,6 +240,7 @@ void HotWater::build()
 
     buildDetail();
     buildWizard();
+    declareNumberFields();
 
     for (Family* f : {&area_, &lagenh_, &normflper_, &normfl_, &sannofl_, &qtvvPow_}) {
         onClick(f->C, [this, f] {
@@ -406,7 +417,7 @@ void HotWater::refreshEnergyCaptions()
     const QString unit = wholeBuilding_ ? QStringLiteral(" MWh/") + yearWord_ : QStringLiteral(" kWh/m²,") + yearWord_;
     control<QLabel>(QStringLiteral("Cap_14"))->setText(unit);
     Energi[3]->setText(unit);
-    Energi[0]->setText(QStringLiteral("Energiförbrukning"));
+    Energi[0]->setText(tx(8787));
     const double E = num(tvvenergi_.T->text());
     Energi[1]->setText(fmt(E * num(ford[0]->text()) / 100, "0.00"));
     Energi[2]->setText(fmt(E * num(ford[1]->text()) / 100, "0.00"));
@@ -461,7 +472,7 @@ void HotWater::TvvenergiT_Change()
     } else {
         litres = QStringLiteral("-");  // no temperature rise or no ρ·cp: no storage need to show
     }
-    DayNeed->setText(QStringLiteral("Ackumulatorbehov vid dygnsackumulering ") + litres + QStringLiteral(" liter"));
+    DayNeed->setText(tx(8826) + QLatin1Char(' ') + litres + QLatin1Char(' ') + tx(8827));
 }
 
 // ---- methods, update and split ----
@@ -520,7 +531,7 @@ void HotWater::ford_Change(int index)
     const double d = num(ford[0]->text());
     Same->setChecked(d > 41.66 && d < 41.68);
     DrawVisu();
-    Energi[0]->setText(QStringLiteral("Energiförbrukning"));
+    Energi[0]->setText(tx(8787));
     const double E = TvvenergiRead();
     Energi[1]->setText(fmt(d * E / 100, "0.00"));
     Energi[2]->setText(fmt(num(ford[1]->text()) * E / 100, "0.00"));
@@ -561,7 +572,6 @@ void HotWater::Form_Load()
     QVV_Class& u = project_.ProjectHotWaterUse;
     formLoaded_ = false;
     control<QWidget>(QStringLiteral("Menu"))->hide();
-    control<QPushButton>(QStringLiteral("Menu"))->setText(QStringLiteral("Använd alternativ meny"));
     control<QLineEdit>(QStringLiteral("HeatBalance"))->setText(PlainText(DynamicValue(project_.ProjectHotWater.HeatBalance), env_.locale));
     control<QWidget>(QStringLiteral("DistSTAR_Hide"))->hide();
     DrawYearDistribution();
@@ -654,7 +664,7 @@ void HotWater::typval_Click(int index)
     setText("Selec", tx(selec[index]));
     setText("Spec_0", tx(index == 0 ? 2783 : 2865));
     setText("Spec_3", tx(index == 0 ? 2782 : 2859));
-    setText("Cap_11", index == 0 ? QStringLiteral("Normflöde per lägnehet") : QStringLiteral("Normflöde/tp.st."));
+    setText("Cap_11", index == 0 ? tx(8822) : tx(2802));
     setText("Cap_2", tx(index == 0 ? 966 : 2861));
     setText("Allmäntext_2", index == 0 ? tx(2788) : index == 1 ? tx(1169) : QString());
     setText("Allmäntext_4", index == 0 ? QStringLiteral("30 kWh/m²,") + yearWord_
@@ -687,7 +697,7 @@ void HotWater::sorv_MouseUp(int index)
         return;
     const float A = env_.Kr_Totalyta;
     if (!toWhole && A == 0) {
-        prompt_.message(QStringLiteral("Byggnadens area är noll."));
+        prompt_.message(tx(8788));
         sorv[1]->setChecked(true);
         return;
     }
@@ -759,12 +769,32 @@ void HotWater::EHelpOk_Click()
 
 // ---- apply ----
 
+void HotWater::declareNumberFields()
+{
+    // The boxes are checked only; OK stores them itself. A refused box shows the project's value again.
+    const QVV_Class& u = project_.ProjectHotWaterUse;
+    auto show = [this](double v) { return PlainText(DynamicValue(float(v)), env_.locale); };
+    auto perArea = [this](float v) { return wholeBuilding_ && env_.Kr_Totalyta != 0 ? double(v) * env_.Kr_Totalyta / 1000 : double(v); };
+    fields_.add(control<QLineEdit>(QStringLiteral("HeatBalance")), 8785, 0, 100,
+                [this] { return double(project_.ProjectHotWater.HeatBalance); }, {}, show);
+    fields_.add(tvvenergi_.T, 2791, 0, 1e9, [&u, perArea] { return perArea(u.Ene(0)); }, {}, show);
+    fields_.add(qtvvPow_.T, 2799, 0, 1e9, [&u, perArea] { return perArea(u.Eff(0)); }, {}, show);
+    fields_.add(lagenh_.T, 976, 0, 1e6, [&u] { return double(u.Lägenh); }, {}, show);
+    fields_.add(normflper_.T, 2802, 0, 1e6, [&u] { return double(u.Normflper); }, {}, show);
+    fields_.add(normfl_.T, 2800, 0, 1e6, [&u] { return double(u.Normfl); }, {}, show);
+    fields_.add(sannofl_.T, 980, 0, 1e6, [&u] { return double(u.sannofl); }, {}, show);
+    fields_.add(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784, [&u] { return double(u.Utnytj); }, {}, show);
+}
+
 void HotWater::OK_Click()
 {
+    // A refused box keeps the window open and the project as it was.
+    if (!fields_.acceptAll())
+        return;
     const float A = env_.Kr_Totalyta;
     if (A == 0) {
         // Per-m² values cannot be formed without a floor area: nothing is stored, the window stays.
-        prompt_.message(QStringLiteral("Byggnadens area är noll. Värdena kan inte sparas."));
+        prompt_.message(tx(8789));
         return;
     }
     auto box = [this](const char* n) { return float(num(control<QLineEdit>(QString::fromUtf8(n))->text())); };

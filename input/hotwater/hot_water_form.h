@@ -3,6 +3,8 @@
 // project's use profile and applies it on OK; any other way of closing discards the edits.
 #pragma once
 
+#include "core/ui/number_fields.h"
+
 #include "input/hotwater/hot_water_window.h"
 
 #include <QMap>
@@ -58,6 +60,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void declareNumberFields();
     struct Family {
         QLineEdit* T = nullptr;
         QLabel* L = nullptr;
@@ -109,6 +112,8 @@ private:
     QLineEdit* HelpTT[7] = {};
     QCheckBox* Same = nullptr;
     QLabel* DayNeed = nullptr;
+    // The typed boxes that OK stores, checked before anything is stored.
+    NumberFields fields_{prompt_, texts_, this};
 };
 
 }  // namespace kr7

@@ -3,6 +3,7 @@
 #include "model/hotwater/hot_water_project.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/test_texts.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@ using testing::ScriptedPrompt;
 struct Fixture {
     HotWaterProjectData project;
     HotWaterEnvironment env;
-    MapTexts texts{{2818, "Inte för bostäder"}, {2819, "Bara första metoden"}};
+    MapTexts texts{{2818, "Inte för bostäder"}, {2819, "Bara första metoden"},
+                   {8789, "Byggnadens area är noll. Värdena kan inte sparas."},
+                   {8826, "Ackumulatorbehov vid dygnsackumulering"}, {8827, "liter"}};
     ScriptedPrompt prompt;
     int calculations = 0;
     int stamps = 0;
@@ -233,6 +236,55 @@ TEST(HotWaterWindow, EvenSplitBox)
     EXPECT_EQ(get<QLineEdit>(*w, "ford_0")->text(), "41.67");
     EXPECT_EQ(get<QLineEdit>(*w, "ford_1")->text(), "58.33");
     EXPECT_TRUE(same->isChecked());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(HotWaterWindow, ARefusedBoxNamesItselfAndStoresNothing)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.env.Kr_Totalyta = 1000;
+    f.project.ProjectHotWater.HeatBalance = 20;
+    int calculations = 0;
+    HotWaterWindowHooks hooks;
+    hooks.calculate = [&calculations] { ++calculations; };
+    HotWater w(f.project.view(), f.env, swedish.texts(), f.prompt, hooks, swedish.texts().Strings(735));
+    w.findChild<QCheckBox*>(QStringLiteral("Tvvenergic"))->setChecked(false);
+    const QVV_Class before = f.project.ProjectHotWaterUse;
+    struct Case { const char* box; const char* text; int name; };
+    for (const Case& c : {Case{"TvvenergiT", "-1e308", 2791}, Case{"HeatBalance", "abc", 8785}, Case{"HeatBalance", "101", 8785}}) {
+        f.prompt.clear();
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        box->setText(QString::fromLatin1(c.text));
+        w.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+        ASSERT_EQ(f.prompt.messages().size(), 1) << c.box;
+        EXPECT_TRUE(f.prompt.messages().front().contains(swedish.texts().Strings(c.name))) << f.prompt.messages().front().toStdString();
+        EXPECT_NE(box->text(), QString::fromLatin1(c.text));
+        EXPECT_FLOAT_EQ(f.project.ProjectHotWater.HeatBalance, 20.0f);
+        EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.Ene(0), before.Ene(0));
+        EXPECT_EQ(calculations, 0);
+        EXPECT_NE(w.result(), QDialog::Accepted);
+    }
+}
+
+TEST(HotWaterWindowLanguage, ShowsOneLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        Fixture f;
+        HotWater w(f.project.view(), f.env, language.texts(), f.prompt, HotWaterWindowHooks{}, language.texts().Strings(735));
+        w.show();
+        const QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
+    }
 }
 
 }  // namespace

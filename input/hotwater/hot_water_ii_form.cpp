@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <cmath>
@@ -38,6 +39,24 @@ constexpr std::uint32_t LightYellow = RGBColor(255, 255, 192);
 
 std::int16_t vb(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
+// The text of a value that shares its place with the value's box: drawn only while the box is hidden
+// (the value is worked out by the program), so that the two never show on top of each other.
+class BoxCaption : public QLabel {
+public:
+    BoxCaption(QWidget* box, QWidget* parent) : QLabel(parent), box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (box_->isVisible())
+            return;
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QWidget* box_;
+};
+
 }  // namespace
 
 HotWater_II_Form::HotWater_II_Form(HotWaterProject project, const HotWaterEnvironment& env, const Texts& texts,
@@ -45,12 +64,26 @@ HotWater_II_Form::HotWater_II_Form(HotWaterProject project, const HotWaterEnviro
     : QDialog(parent), project_(std::move(project)), env_(env), texts_(texts), prompt_(prompt), hooks_(std::move(hooks))
 {
     setObjectName(QStringLiteral("HotWater_II_Form"));
-    setWindowTitle(QStringLiteral("Hot water"));
+    setProperty("Tag", 2775);
+    setWindowTitle(QStringLiteral("Tappvarmvatten"));
     build();
     Form_Load();
 }
 
 double HotWater_II_Form::num(const QString& text) const { return NumValueSimple(text); }
+
+void HotWater_II_Form::numberField(QLineEdit* box, int nameText, double min, double max, float& target)
+{
+    fields_.add(box, nameText, min, max, [&target] { return double(target); },
+                [&target](double v) { target = float(v); }, [this](double v) { return plain(float(v)); });
+    // The working copy follows the typing while the text is a number it takes; leaving the box checks it.
+    onChange(box, [this, box, &target] {
+        if (const auto v = fields_.value(box)) {
+            target = float(*v);
+            recalc();
+        }
+    });
+}
 
 QString HotWater_II_Form::plain(float v) const { return PlainText(DynamicValue(v), env_.locale); }
 
@@ -64,9 +97,11 @@ void HotWater_II_Form::build()
     Flikar->addTab(buildAckTab(), QStringLiteral("Ackumulator"));
     Flikar->addTab(buildLossTab(), QStringLiteral("Förluster"));
     Flikar->addTab(buildTempTab(), QStringLiteral("Vattentemperaturer"));
+    for (int i = 0; i < Flikar->count(); ++i)
+        Flikar->tabBar()->setTabData(i, 8701 + i);
     layout->addWidget(Flikar, 0, 0, 1, 4);
 
-    auto* help = Named(new QPushButton(QStringLiteral("Dimensioneringstips"), this), QStringLiteral("Help1Command"));
+    auto* help = Named(new QPushButton(QStringLiteral("Dimensioneringstips"), this), QStringLiteral("Help1Command"), 8707);
     layout->addWidget(help, 1, 0);
     onClick(help, [this] {
         control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->setText(QString::number(env_.ApartmentCount));
@@ -77,15 +112,15 @@ void HotWater_II_Form::build()
     auto* inputMenu = Named(new QFrame(this), QStringLiteral("InputMenu"));
     inputMenu->setAutoFillBackground(true);
     auto* il = new QHBoxLayout(inputMenu);
-    auto* menu = Named(new QPushButton(QStringLiteral("Menu"), inputMenu), QStringLiteral("Menu"));
-    auto* detailed = Named(new QCheckBox(QStringLiteral("Detaljerade indata"), inputMenu), QStringLiteral("DetaledInputs"));
+    auto* menu = Named(new QPushButton(QStringLiteral("Meny"), inputMenu), QStringLiteral("Menu"), 8708);
+    auto* detailed = Named(new QCheckBox(QStringLiteral("Detaljerade indata"), inputMenu), QStringLiteral("DetaledInputs"), 8709);
     il->addWidget(menu);
     il->addWidget(detailed);
     layout->addWidget(inputMenu, 1, 1);
     onClick(menu, [this] { Menu_Click(); });
     onClick(detailed, [this] { DetaledInputs_MouseUp(false); });
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"));
-    auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("Cancel"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"), 16);
+    auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt"), this), QStringLiteral("Cancel"), 287);
     layout->addWidget(ok, 1, 2);
     layout->addWidget(cancel, 1, 3);
     onClick(ok, [this] { Ok_Click(); });
@@ -98,13 +133,13 @@ QWidget* HotWater_II_Form::buildSummaryTab()
     auto* tab = Named(new QWidget(this), QStringLiteral("Tab_First"));
     tab->setAutoFillBackground(true);
     auto* g = new QVBoxLayout(tab);
-    g->addWidget(Named(new QLabel(QStringLiteral("Tappvarmvatten"), tab), QStringLiteral("Header")));
+    g->addWidget(Named(new QLabel(QStringLiteral("Tappvarmvatten"), tab), QStringLiteral("Header"), 818));
     for (const char* n : {"HeatBalanceRes", "ShowResult"}) {
         auto* l = Named(new QLabel(tab), QString::fromUtf8(n));
         l->setWordWrap(true);
         g->addWidget(l);
     }
-    auto* cop = Named(new QPushButton(QStringLiteral("Visa detajerat resultat"), tab), QStringLiteral("ShowCop"));
+    auto* cop = Named(new QPushButton(QStringLiteral("Visa detajerat resultat"), tab), QStringLiteral("ShowCop"), 8710);
     g->addWidget(cop);
     onClick(cop, [this] { ShowCop_Click(); });
     g->addStretch();
@@ -118,15 +153,15 @@ QWidget* HotWater_II_Form::buildEnergyTab()
     auto* top = Named(new QWidget(page), QStringLiteral("Tab_Energy_0"));
     top->setAutoFillBackground(true);
     auto* tg = new QGridLayout(top);
-    tg->addWidget(Named(new QLabel(QStringLiteral("Förbrukning"), top), QStringLiteral("ConsumeLabel")), 0, 0);
+    tg->addWidget(Named(new QLabel(QStringLiteral("Förbrukning"), top), QStringLiteral("ConsumeLabel"), 8711), 0, 0);
     auto* consume = Named(new QLineEdit(top), QStringLiteral("Consume"));
     auto* sort = Named(new QComboBox(top), QStringLiteral("ConsumeSort"));
     tg->addWidget(consume, 0, 1);
     tg->addWidget(sort, 0, 2);
     tg->addWidget(Named(new QLabel(top), QStringLiteral("DescriptionOfConsume")), 1, 0, 1, 3);
-    auto* incl = Named(new QCheckBox(QStringLiteral("Förbrukningen inkluderar även förluster"), top), QStringLiteral("HeatBalance_LossIncl"));
+    auto* incl = Named(new QCheckBox(QStringLiteral("Förbrukningen inkluderar även förluster"), top), QStringLiteral("HeatBalance_LossIncl"), 8712);
     tg->addWidget(incl, 2, 0, 1, 3);
-    onChange(consume, [this](const QString& t) { MyHotWater_II.Consume = float(num(t)); recalc(); });
+    numberField(consume, 8711, 0, 1e9, MyHotWater_II.Consume);
     onChange(sort, [this](int i) { if (i >= 0) { MyHotWater_II.ConsumeSort = std::int16_t(i); recalc(); } });
     onChange(incl, [this, incl] { MyHotWater_II.HeatBalance_inc = vb(incl); recalc(); });
     v->addWidget(top);
@@ -138,15 +173,16 @@ QWidget* HotWater_II_Form::buildEnergyTab()
     const int autoBox[3] = {1, 2, 0};
     const int help[3] = {2, 1, 0};
     const char* heads[3][2] = {{"Vinter", "Sommar"}, {"Vardag", "Helg"}, {"Dag", "Natt"}};
+    const int headTags[3][2] = {{3128, 3130}, {8715, 8716}, {481, 480}};
     const int headIndex[3][2] = {{0, 1}, {3, 2}, {5, 4}};
     for (int k = 0; k < 3; ++k) {
-        auto* frame = Named(new QGroupBox(QStringLiteral("Årsfördelning"), bottom), QStringLiteral("TypeDay_Frame_%1").arg(k));
+        auto* frame = Named(new QGroupBox(QStringLiteral("Årsfördelning"), bottom), QStringLiteral("TypeDay_Frame_%1").arg(k), 8713);
         frame->setAutoFillBackground(true);
         auto* fg = new QGridLayout(frame);
-        auto* lika = Named(new QCheckBox(QStringLiteral("Lika"), frame), QStringLiteral("DistributionOverTimeAuto_%1").arg(autoBox[k]));
+        auto* lika = Named(new QCheckBox(QStringLiteral("Lika"), frame), QStringLiteral("DistributionOverTimeAuto_%1").arg(autoBox[k]), 8714);
         fg->addWidget(lika, 0, 0);
         for (int c = 0; c < 2; ++c)
-            fg->addWidget(Named(new QLabel(QString::fromUtf8(heads[k][c]), frame), QStringLiteral("SummerWinterCaption_%1").arg(headIndex[k][c])), 1, c);
+            fg->addWidget(Named(new QLabel(QString::fromUtf8(heads[k][c]), frame), QStringLiteral("SummerWinterCaption_%1").arg(headIndex[k][c]), headTags[k][c]), 1, c);
         fg->addWidget(Named(new QLabel(frame), QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k)), 2, 0);
         fg->addWidget(Named(new QLabel(frame), QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k + 1)), 2, 1);
         auto* share = Named(new QLineEdit(frame), QStringLiteral("DistributionOverTime_%1").arg(k));
@@ -155,7 +191,17 @@ QWidget* HotWater_II_Form::buildEnergyTab()
         bg->addWidget(frame, 0, k);
         bg->addWidget(Named(new QLabel(bottom), QStringLiteral("Help_%1").arg(help[k])), 1, k);
         bg->addWidget(Named(new QLabel(bottom), QStringLiteral("DistributionOverTimeDiscription_%1").arg(k)), 2, k);
-        onChange(share, [this, k](const QString& t) {
+        // The share is stored through its caption; a text that is no share in per cent is not passed on.
+        static const int shareNames[3] = {8759, 8760, 8758};
+        fields_.add(share, shareNames[k], 0, 100,
+                    [this, k] {
+                        const HotWater_Class& m = MyHotWater_II;
+                        return double(k == 0 ? m.PartSummerTime : k == 1 ? m.PartWeekendTime : m.PartNightTime);
+                    },
+                    {}, [this](double v) { return plain(float(v)); });
+        onChange(share, [this, k, share](const QString& t) {
+            if (!fields_.value(share))
+                return;
             control<QLabel>(QStringLiteral("DistributionOverTimeCaption_%1").arg(2 * k + 1))->setText(t);
             DistributionOverTimeCaption_Change(2 * k + 1);
         });
@@ -165,13 +211,13 @@ QWidget* HotWater_II_Form::buildEnergyTab()
     Distrub_graph = Named(new HotWaterPicture(bottom), QStringLiteral("Distrub_graph"));
     Distrub_graph->setMinimumSize(520, 220);
     bg->addWidget(Distrub_graph, 3, 0, 1, 3);
-    auto* s0 = Named(new QRadioButton(QStringLiteral("Visa fördelning i procent"), bottom), QStringLiteral("Distrub_Sort_0"));
-    auto* s1 = Named(new QRadioButton(QStringLiteral("Visa fördelning i kWh/dygn medelförbrukning"), bottom), QStringLiteral("Distrub_Sort_1"));
+    auto* s0 = Named(new QRadioButton(QStringLiteral("Visa fördelning i procent"), bottom), QStringLiteral("Distrub_Sort_0"), 8717);
+    auto* s1 = Named(new QRadioButton(QStringLiteral("Visa fördelning i kWh/dygn medelförbrukning"), bottom), QStringLiteral("Distrub_Sort_1"), 8718);
     bg->addWidget(s0, 4, 0);
     bg->addWidget(s1, 4, 1);
     onClick(s0, [this] { MyHotWater_II.Distrub_Sort = 0; recalc(); });
     onClick(s1, [this] { MyHotWater_II.Distrub_Sort = 1; recalc(); });
-    auto* define = Named(new QPushButton(QStringLiteral("Definiera"), bottom), QStringLiteral("Define"));
+    auto* define = Named(new QPushButton(QStringLiteral("Definiera"), bottom), QStringLiteral("Define"), 8719);
     bg->addWidget(define, 4, 2);
     onClick(define, [this] { Define_Click(); });
     buildYearParts(bottom);
@@ -186,10 +232,13 @@ void HotWater_II_Form::buildYearParts(QWidget* parent)
     auto* g = new QGridLayout(SetYearParts);
     const char* caps[2] = {"Temperatur för varmaste vintertemperatur", "Temperatur för kallaste sommartemperatur"};
     for (int i = 0; i < 2; ++i) {
-        g->addWidget(Named(new QLabel(QString::fromUtf8(caps[i]), SetYearParts), QStringLiteral("TempDefCaption_%1").arg(i)), i, 0);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(caps[i]), SetYearParts), QStringLiteral("TempDefCaption_%1").arg(i), 8720 + i), i, 0);
         auto* box = Named(new QLineEdit(i == 0 ? QStringLiteral("0") : QStringLiteral("10"), SetYearParts), QStringLiteral("TempDef_%1").arg(i));
         g->addWidget(box, i, 1);
-        g->addWidget(Named(new QLabel(QStringLiteral("[ °C ]"), SetYearParts), QStringLiteral("TempDefSort_%1").arg(i)), i, 2);
+        g->addWidget(Named(new QLabel(QStringLiteral("[ °C ]"), SetYearParts), QStringLiteral("TempDefSort_%1").arg(i), 8722), i, 2);
+        fields_.add(box, 8720 + i, -999, 100,  // -999: not set
+                    [this, i] { return double(i == 1 ? MyHotWater_II.SommerTemp : MyHotWater_II.WinterTemp); }, {},
+                    [this](double v) { return plain(float(v)); });
         onChange(box, [this, i] { TempDef_Change(i); });
     }
     for (int i = 0; i < 4; ++i) {
@@ -200,10 +249,10 @@ void HotWater_II_Form::buildYearParts(QWidget* parent)
     OutDoorTemp = Named(new HotWaterPicture(SetYearParts), QStringLiteral("OutDoorTemp"));
     OutDoorTemp->setMinimumSize(420, 200);
     g->addWidget(OutDoorTemp, 0, 3, 6, 1);
-    auto* error = Named(new QLabel(QStringLiteral("FEL I INDATA"), SetYearParts), QStringLiteral("ErrorPic"));
+    auto* error = Named(new QLabel(QStringLiteral("FEL I INDATA"), SetYearParts), QStringLiteral("ErrorPic"), 8723);
     g->addWidget(error, 6, 3);
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_0"));
-    auto* cancel = Named(new QPushButton(QStringLiteral("Avbryt"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_1"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_0"), 16);
+    auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt"), SetYearParts), QStringLiteral("SetYearParts_OkCancel_1"), 287);
     g->addWidget(ok, 6, 0);
     g->addWidget(cancel, 6, 1);
     onClick(ok, [this] { SetYearParts_OkCancel_Click(0); });
@@ -224,19 +273,25 @@ QWidget* HotWater_II_Form::buildDimTab()
     tab->setAutoFillBackground(true);
     auto* g = new QGridLayout(tab);
     g->addWidget(Named(new QComboBox(tab), QStringLiteral("Dimensioneringstyp_1")), 0, 0, 1, 4);
-    struct Row { const char* desc; const char* descText; const char* box; const char* cap; const char* autoBox; const char* sortName; const char* sort; };
-    const Row rows[] = {{"DimPowerDescription", "Dim power", "DimPower", "DimPowerCaption", "DimPowerAuto", "DimPowerSort", "[ kW ]"},
-                        {"MaxFlowDescription", "Dimensionerade maxflöde", "MaxFlow", "MaxFlowCaption", "MaxFlowAuto", "MaxFlowSort", "[ l/min ]"},
-                        {"DurationOfMaxflowDescription", "Maxflödets varaktighet", "DurationOfMaxflow", "DurationOfMaxflowCaption", nullptr,
-                         "DurationOfMaxflowSort", "[ min ]"}};
+    struct Row {
+        const char* desc; const char* descText; int descTag; const char* box; const char* cap; const char* autoBox;
+        const char* sortName; const char* sort; int sortTag;
+    };
+    const Row rows[] = {{"DimPowerDescription", "Dimensionerande effekt", 2796, "DimPower", "DimPowerCaption", "DimPowerAuto",
+                         "DimPowerSort", "[ kW ]", 8726},
+                        {"MaxFlowDescription", "Dimensionerande maxflöde", 8724, "MaxFlow", "MaxFlowCaption", "MaxFlowAuto",
+                         "MaxFlowSort", "[ l/min ]", 8727},
+                        {"DurationOfMaxflowDescription", "Maxflödets varaktighet", 8725, "DurationOfMaxflow",
+                         "DurationOfMaxflowCaption", nullptr, "DurationOfMaxflowSort", "[ min ]", 8728}};
     int r = 1;
     for (const Row& row : rows) {
-        g->addWidget(Named(new QLabel(QString::fromUtf8(row.descText), tab), QString::fromUtf8(row.desc)), r, 0);
-        g->addWidget(Named(new QLineEdit(tab), QString::fromUtf8(row.box)), r, 1);
-        g->addWidget(Named(new QLabel(tab), QString::fromUtf8(row.cap)), r, 1);
-        g->addWidget(Named(new QLabel(QString::fromUtf8(row.sort), tab), QString::fromUtf8(row.sortName)), r, 2);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(row.descText), tab), QString::fromUtf8(row.desc), row.descTag), r, 0);
+        auto* box = Named(new QLineEdit(tab), QString::fromUtf8(row.box));
+        g->addWidget(box, r, 1);
+        g->addWidget(Named(new BoxCaption(box, tab), QString::fromUtf8(row.cap)), r, 1);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(row.sort), tab), QString::fromUtf8(row.sortName), row.sortTag), r, 2);
         if (row.autoBox)
-            g->addWidget(Named(new QCheckBox(QStringLiteral("Auto"), tab), QString::fromUtf8(row.autoBox)), r, 3);
+            g->addWidget(Named(new QCheckBox(QStringLiteral("Auto"), tab), QString::fromUtf8(row.autoBox), 3422), r, 3);
         ++r;
     }
     for (const char* n : {"LowestPowerCaption", "DurationOfMaxflowConsequence", "ShowAckTime"}) {
@@ -247,19 +302,26 @@ QWidget* HotWater_II_Form::buildDimTab()
     v->addWidget(tab);
 
     // The text box writes its label; the label writes the model.
-    auto pair = [this](const char* box, const char* cap, std::function<void(float)> store) {
+    auto pair = [this](const char* box, const char* cap) {
         auto* b = control<QLineEdit>(QString::fromUtf8(box));
         auto* c = control<QLabel>(QString::fromUtf8(cap));
         onChange(b, [c](const QString& t) { if (c->text() != t) c->setText(t); });
-        // A label has no change signal: the box handler above is the only writer of the caption, so
-        // the model follows the box directly.
-        onChange(b, [this, store = std::move(store)](const QString& t) { store(float(num(t))); recalc(); });
+        return b;
     };
-    pair("DimPower", "DimPowerCaption", [this](float v) { MyHotWater_II.DimEffekt = v; });
-    pair("MaxFlow", "MaxFlowCaption", [this](float v) { MyHotWater_II.MaxFlow = v; });
-    pair("DurationOfMaxflow", "DurationOfMaxflowCaption", [this](float v) {
-        if (std::fabs(v) < 32767.5f)  // a duration beyond the whole-number range keeps the old value
-            MyHotWater_II.DurationOfMaxflow = CInt(v);
+    // A label has no change signal: the box is the only writer of its caption, so the model follows the
+    // box directly.
+    numberField(pair("DimPower", "DimPowerCaption"), 2796, 0, 1e6, MyHotWater_II.DimEffekt);
+    numberField(pair("MaxFlow", "MaxFlowCaption"), 8724, 0, 1e6, MyHotWater_II.MaxFlow);
+    auto* duration = pair("DurationOfMaxflow", "DurationOfMaxflowCaption");
+    fields_.add(
+        duration, 8725, 0, 32767, [this] { return double(MyHotWater_II.DurationOfMaxflow); },
+        [this](double v) { MyHotWater_II.DurationOfMaxflow = CInt(v); },
+        [](double v) { return QString::number(CInt(v)); });
+    onChange(duration, [this, duration] {
+        if (const auto v = fields_.value(duration)) {
+            MyHotWater_II.DurationOfMaxflow = CInt(*v);
+            recalc();
+        }
     });
     onChange(control<QCheckBox>(QStringLiteral("DimPowerAuto")), [this] { DimPowerAuto_Click(); });
     onChange(control<QCheckBox>(QStringLiteral("MaxFlowAuto")), [this] { MaxFlowAuto_Click(); });
@@ -279,25 +341,25 @@ QWidget* HotWater_II_Form::buildAckTab()
     auto* volume = Named(new QGroupBox(tab), QStringLiteral("VolumeFrame"));
     volume->setAutoFillBackground(true);
     auto* vg = new QGridLayout(volume);
-    vg->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_0")), 0, 0);
-    vg->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_1")), 1, 0);
+    vg->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_0"), 8729), 0, 0);
+    vg->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns volym"), volume), QStringLiteral("VolumeOfAcumulatorDescription_1"), 8729), 1, 0);
     auto* vbox = Named(new QLineEdit(volume), QStringLiteral("VolumeOfAcumulator"));
     vg->addWidget(vbox, 0, 1);
-    vg->addWidget(Named(new QLabel(volume), QStringLiteral("VolumeOfAcumulatorCaption")), 0, 1);
-    vg->addWidget(Named(new QLabel(QStringLiteral("[ l ]"), volume), QStringLiteral("VolumeOfAcumulatorSort")), 0, 2);
-    auto* vauto = Named(new QCheckBox(QStringLiteral("Auto"), volume), QStringLiteral("VolumeOfAcumulatorAuto"));
+    vg->addWidget(Named(new BoxCaption(vbox, volume), QStringLiteral("VolumeOfAcumulatorCaption")), 0, 1);
+    vg->addWidget(Named(new QLabel(QStringLiteral("[ l ]"), volume), QStringLiteral("VolumeOfAcumulatorSort"), 8730), 0, 2);
+    auto* vauto = Named(new QCheckBox(QStringLiteral("Auto"), volume), QStringLiteral("VolumeOfAcumulatorAuto"), 3422);
     vg->addWidget(vauto, 0, 3);
     g->addWidget(volume);
     auto* ua = Named(new QGroupBox(tab), QStringLiteral("AckUAFrame"));
     ua->setAutoFillBackground(true);
     auto* ug = new QGridLayout(ua);
-    ug->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_0")), 0, 0);
-    ug->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_1")), 1, 0);
+    ug->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_0"), 8731), 0, 0);
+    ug->addWidget(Named(new QLabel(QStringLiteral("Ackumulatorns UA värde"), ua), QStringLiteral("UA_OfAcumulatorDescription_1"), 8731), 1, 0);
     auto* uabox = Named(new QLineEdit(ua), QStringLiteral("UA_OfAcumulator"));
     ug->addWidget(uabox, 0, 1);
-    ug->addWidget(Named(new QLabel(ua), QStringLiteral("UA_OfAcumulatorCaption")), 0, 1);
-    ug->addWidget(Named(new QLabel(QStringLiteral("[ W / °C ]"), ua), QStringLiteral("UA_OfAcumulatorSort")), 0, 2);
-    auto* inside = Named(new QCheckBox(QStringLiteral("Ackumulatorn är placerad i uppvärmt utrymme"), ua), QStringLiteral("UA_OfAcumulatorToHeatedSpace"));
+    ug->addWidget(Named(new BoxCaption(uabox, ua), QStringLiteral("UA_OfAcumulatorCaption")), 0, 1);
+    ug->addWidget(Named(new QLabel(QStringLiteral("[ W / °C ]"), ua), QStringLiteral("UA_OfAcumulatorSort"), 8732), 0, 2);
+    auto* inside = Named(new QCheckBox(QStringLiteral("Ackumulatorn är placerad i uppvärmt utrymme"), ua), QStringLiteral("UA_OfAcumulatorToHeatedSpace"), 8733);
     ug->addWidget(inside, 2, 0, 1, 3);
     g->addWidget(ua);
     for (const char* n : {"ShowDimPw", "MaxFlowConsequence", "ShowAverageFlow"}) {
@@ -306,16 +368,10 @@ QWidget* HotWater_II_Form::buildAckTab()
         g->addWidget(l);
     }
     g->addStretch();
-    onChange(vbox, [this](const QString& t) {
-        control<QLabel>(QStringLiteral("VolumeOfAcumulatorCaption"))->setText(t);
-        MyHotWater_II.Volume = float(num(t));
-        recalc();
-    });
-    onChange(uabox, [this](const QString& t) {
-        control<QLabel>(QStringLiteral("UA_OfAcumulatorCaption"))->setText(t);
-        MyHotWater_II.UA = float(num(t));
-        recalc();
-    });
+    onChange(vbox, [this](const QString& t) { control<QLabel>(QStringLiteral("VolumeOfAcumulatorCaption"))->setText(t); });
+    numberField(vbox, 8729, 0, 1e7, MyHotWater_II.Volume);
+    onChange(uabox, [this](const QString& t) { control<QLabel>(QStringLiteral("UA_OfAcumulatorCaption"))->setText(t); });
+    numberField(uabox, 8731, 0, 1e6, MyHotWater_II.UA);
     onChange(vauto, [this] { VolumeOfAcumulatorAuto_Click(); });
     onChange(inside, [this, inside] { MyHotWater_II.UA_Int = vb(inside); recalc(); });
     return tab;
@@ -329,30 +385,27 @@ QWidget* HotWater_II_Form::buildLossTab()
     Lossisgraph = Named(new HotWaterPicture(tab), QStringLiteral("Lossisgraph"));
     Lossisgraph->setMinimumSize(520, 240);
     g->addWidget(Lossisgraph, 0, 0, 1, 3);
-    g->addWidget(Named(new QLabel(QStringLiteral("Inga förluster i varmvattensystemet"), tab), QStringLiteral("NoLossis")), 1, 0, 1, 3);
+    g->addWidget(Named(new QLabel(QStringLiteral("Inga förluster i varmvattensystemet"), tab), QStringLiteral("NoLossis"), 8734), 1, 0, 1, 3);
     g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_0")), 2, 0, 1, 3);
     g->addWidget(Named(new QLabel(tab), QStringLiteral("Additional_Loss_from_ack_1")), 3, 0, 1, 3);
     const char* texts[5] = {"UA mellan varmvatten och uppvärmd zon", "UA mellan varmvatten och ouppvärmd zon", "",
-                            "Effekt på vvcutrustning med konternuerlig drift", "andel som värmer vattnet"};
-    const char* units[5] = {"[ W / °C ]", "[ W / °C ]", "[% ]", "[W ]", "[% ]"};
+                            "Effekt på VVC-utrustning med kontinuerlig drift", "Andel som värmer vattnet"};
+    const char* units[5] = {"[ W / °C ]", "[ W / °C ]", "[ % ]", "[ W ]", "[ % ]"};
+    const int textTags[5] = {8735, 8736, 0, 8737, 8738};
+    const int unitTags[5] = {8732, 8732, 8739, 8740, 8739};
     for (int i = 0; i < 5; ++i) {
-        g->addWidget(Named(new QLabel(QString::fromUtf8(texts[i]), tab), QStringLiteral("HeatBalanceText_%1").arg(i)), 4 + i, 0);
+        g->addWidget(Named(new QLabel(QString::fromUtf8(texts[i]), tab), QStringLiteral("HeatBalanceText_%1").arg(i), textTags[i]), 4 + i, 0);
         auto* box = Named(new QLineEdit(tab), QStringLiteral("HeatBalance_%1").arg(i));
         g->addWidget(box, 4 + i, 1);
-        g->addWidget(Named(new QLabel(QString::fromUtf8(units[i]), tab), QStringLiteral("HeatBalanceSort_%1").arg(i)), 4 + i, 2);
-        onChange(box, [this, i](const QString& t) {
-            const float v = float(num(t));
-            switch (i) {
-            case 0: MyHotWater_II.HeatBalance_i = v; break;
-            case 1: MyHotWater_II.HeatBalance_o = v; break;
-            case 2: MyHotWater_II.HeatBalance_re = v; break;
-            case 3: MyHotWater_II.VVC_Power = v; break;
-            default: MyHotWater_II.VVC_PowerToWater = v; break;
-            }
-            recalc();
-        });
+        g->addWidget(Named(new QLabel(QString::fromUtf8(units[i]), tab), QStringLiteral("HeatBalanceSort_%1").arg(i), unitTags[i]), 4 + i, 2);
+        // Box 2 has no caption of its own: it is named by the tab.
+        float* const targets[5] = {&MyHotWater_II.HeatBalance_i, &MyHotWater_II.HeatBalance_o,
+                                   &MyHotWater_II.HeatBalance_re, &MyHotWater_II.VVC_Power,
+                                   &MyHotWater_II.VVC_PowerToWater};
+        const bool percent = i == 2 || i == 4;
+        numberField(box, textTags[i] != 0 ? textTags[i] : 8705, 0, percent ? 100 : 1e6, *targets[i]);
     }
-    auto* vvc = Named(new QCheckBox(QStringLiteral("VVC"), tab), QStringLiteral("VVC"));
+    auto* vvc = Named(new QCheckBox(QStringLiteral("VVC"), tab), QStringLiteral("VVC"), 8741);
     g->addWidget(vvc, 9, 0);
     onChange(vvc, [this] { VVC_Click(); });
     return tab;
@@ -366,28 +419,39 @@ QWidget* HotWater_II_Form::buildTempTab()
     Watertempgraph = Named(new HotWaterPicture(tab), QStringLiteral("Watertempgraph"));
     Watertempgraph->setMinimumSize(520, 240);
     g->addWidget(Watertempgraph, 0, 0, 1, 4);
-    g->addWidget(Named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel")), 1, 0);
+    g->addWidget(Named(new QLabel(QStringLiteral("Varmvatten temperatur"), tab), QStringLiteral("HotWatertempLabel"), 2781), 1, 0);
     auto* hot = Named(new QLineEdit(tab), QStringLiteral("HotWatertemp"));
     g->addWidget(hot, 1, 1);
+    // Labels 2, 3 and 4 carry no text of their own.
+    const int coldTags[6] = {8743, 3130, 0, 0, 0, 3128};
     for (int i = 0; i <= 5; ++i)
-        g->addWidget(Named(new QLabel(tab), QStringLiteral("ColdWatertempLabel_%1").arg(i)), 2 + i / 3, i % 3 == 0 ? 0 : 3);
+        g->addWidget(Named(new QLabel(tab), QStringLiteral("ColdWatertempLabel_%1").arg(i), coldTags[i]), 2 + i / 3,
+                     i % 3 == 0 ? 0 : 3);
     for (int i = 0; i < 2; ++i) {
         auto* cold = Named(new QLineEdit(tab), QStringLiteral("ColdWatertemp_%1").arg(i));
         g->addWidget(cold, 2 + i, 1);
-        onChange(cold, [this] {
-            const float v = float(num(control<QLineEdit>(QStringLiteral("ColdWatertemp_0"))->text()));
-            MyHotWater_II.ColdWaterTempSummer = v;
-            MyHotWater_II.ColdWaterTempWinter = v;
-            recalc();
-        });
     }
+    // One cold-water temperature serves summer and winter.
+    auto* cold = control<QLineEdit>(QStringLiteral("ColdWatertemp_0"));
+    auto setCold = [this](double v) {
+        MyHotWater_II.ColdWaterTempSummer = float(v);
+        MyHotWater_II.ColdWaterTempWinter = float(v);
+    };
+    fields_.add(cold, 8743, 0, 100, [this] { return double(MyHotWater_II.ColdWaterTempSummer); }, setCold,
+                [this](double v) { return plain(float(v)); });
+    onChange(cold, [this, cold, setCold] {
+        if (const auto v = fields_.value(cold)) {
+            setCold(*v);
+            recalc();
+        }
+    });
     control<QLineEdit>(QStringLiteral("ColdWatertemp_1"))->hide();
-    auto* coldAuto = Named(new QCheckBox(QStringLiteral("Auto"), tab), QStringLiteral("ColdWatertempAuto"));
+    auto* coldAuto = Named(new QCheckBox(QStringLiteral("Auto"), tab), QStringLiteral("ColdWatertempAuto"), 3422);
     g->addWidget(coldAuto, 4, 0);
     coldAuto->hide();
     control<QLabel>(QStringLiteral("ColdWatertempLabel_3"))->hide();
     control<QLabel>(QStringLiteral("ColdWatertempLabel_5"))->hide();
-    onChange(hot, [this](const QString& t) { MyHotWater_II.HotWatertemp = float(num(t)); recalc(); });
+    numberField(hot, 2781, 0, 100, MyHotWater_II.HotWatertemp);
     onChange(coldAuto, [this, coldAuto] { MyHotWater_II.ColdWatertempAuto = vb(coldAuto); recalc(); });
     return tab;
 }
@@ -397,13 +461,13 @@ void HotWater_II_Form::buildHelpPanel()
     Help1_Frame = Named(new QFrame(this), QStringLiteral("Help1_Frame"));
     Help1_Frame->setAutoFillBackground(true);
     auto* g = new QGridLayout(Help1_Frame);
-    g->addWidget(Named(new QLabel(QStringLiteral("Dimensionerande varmvattenflöde är för antal lägenheter"), Help1_Frame), QStringLiteral("Label2_0")), 0, 0);
+    g->addWidget(Named(new QLabel(QStringLiteral("Dimensionerande varmvattenflöde är för antal lägenheter"), Help1_Frame), QStringLiteral("Label2_0"), 8744), 0, 0);
     auto* n = Named(new QLineEdit(Help1_Frame), QStringLiteral("Help1_AntLäg"));
     g->addWidget(n, 0, 1);
     g->addWidget(Named(new QLabel(Help1_Frame), QStringLiteral("Help1_Tips")), 1, 0, 1, 2);
     g->addWidget(Named(new QLabel(QStringLiteral("Individuell tappvarmvattenmätning minskar tappvattenförbrukningen med ca 15 till 30% "
-                                                 "(8-11 m3/lägenhet)"), Help1_Frame), QStringLiteral("Label3")), 2, 0, 1, 2);
-    auto* klar = Named(new QPushButton(QStringLiteral("Avbryt"), Help1_Frame), QStringLiteral("Help1_Klar"));
+                                                 "(8-11 m3/lägenhet)"), Help1_Frame), QStringLiteral("Label3"), 8745), 2, 0, 1, 2);
+    auto* klar = Named(new QPushButton(QStringLiteral("&Avbryt"), Help1_Frame), QStringLiteral("Help1_Klar"), 287);
     g->addWidget(klar, 3, 1);
     onChange(n, [this] { Help1_AntLäg_Change(); });
     onClick(klar, [this] { Help1_Frame->hide(); });
@@ -428,36 +492,29 @@ void HotWater_II_Form::Form_Load()
     {
         const QSignalBlocker block(sort);
         sort->clear();
-        for (const char* t : {"m³/år", "kWh/m².år", "kWh/år", "MWh/år", "m³ total vattenförbrukning per år"})
-            sort->addItem(QString::fromUtf8(t));
+        for (int n = 8746; n <= 8750; ++n)
+            sort->addItem(texts_.Strings(n));
         sort->setCurrentIndex(-1);
     }
     for (int i = 0; i < 2; ++i) {
         auto* list = control<QComboBox>(QStringLiteral("Dimensioneringstyp_%1").arg(i));
         const QSignalBlocker block(list);
         list->clear();
-        for (const char* t : {"Direktberedning utan ackumulator", "15 minuters ackumulator för typisk brukare",
-                              "1 timmes ackumulator för typisk brukare", "24 timars ackumulator för typisk brukare",
-                              "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag",
-                              "Bestäm ackumulatorstorlek efter effekt och vattenuttag", "Direktberedning med fjärrvärme"})
-            list->addItem(QString::fromUtf8(t));
+        for (int n = 8751; n <= 8757; ++n)
+            list->addItem(texts_.Strings(n));
         list->setCurrentIndex(-1);
     }
     auto setLabel = [this](const QString& n, const QString& t) { control<QLabel>(n)->setText(t); };
-    setLabel(QStringLiteral("ColdWatertempLabel_0"), QStringLiteral("Kallvatten temperatur"));
-    setLabel(QStringLiteral("ColdWatertempLabel_1"), QStringLiteral("Sommar"));
-    setLabel(QStringLiteral("ColdWatertempLabel_5"), QStringLiteral("Vinter"));
-    setLabel(QStringLiteral("DistributionOverTimeDiscription_0"), QStringLiteral("Varmvatten fördelning över dagen"));
-    setLabel(QStringLiteral("DistributionOverTimeDiscription_1"), QStringLiteral("Varmvatten fördelning över året"));
-    setLabel(QStringLiteral("DistributionOverTimeDiscription_2"), QStringLiteral("Distibution between workday and weekend"));
+    for (int k = 0; k < 3; ++k)
+        setLabel(QStringLiteral("DistributionOverTimeDiscription_%1").arg(k), texts_.Strings(8758 + k));
     for (int i = 0; i < 3; ++i)
         setLabel(QStringLiteral("DistributionOverTimeConsequence_%1").arg(i),
-                 i < 2 ? QStringLiteral("Fördeling i procent") : QStringLiteral("Fördeling i procent*"));
+                 i < 2 ? texts_.Strings(8761) : texts_.Strings(8761) + QStringLiteral("*"));
     auto pct = [this](double v) { return Format(v, QStringLiteral("0%"), env_.locale); };
-    setLabel(QStringLiteral("Help_0"), QStringLiteral("Lika uttag för dag och natt är ") + pct(10.0 / 24) + " resp " + pct(14.0 / 24));
-    setLabel(QStringLiteral("Help_1"), QStringLiteral("Lika uttag för vardag och helg är ") + pct(5.0 / 7) + " resp " + pct(2.0 / 7));
-    setLabel(QStringLiteral("Help_2"), QStringLiteral("Lika uttag för sommar och vinter är ") + pct(0.5) + " resp " + pct(0.5));
-    control<QPushButton>(QStringLiteral("Menu"))->setText(QStringLiteral("Använd alternativ meny för fjärrvärmesystem utan ackumulator"));
+    const QString both = texts_.Strings(8763);
+    setLabel(QStringLiteral("Help_0"), texts_.Strings(8762) + pct(10.0 / 24) + both + pct(14.0 / 24));
+    setLabel(QStringLiteral("Help_1"), texts_.Strings(8764) + pct(5.0 / 7) + both + pct(2.0 / 7));
+    setLabel(QStringLiteral("Help_2"), texts_.Strings(8765) + pct(0.5) + both + pct(0.5));
 
     // Inputs from the working copy.
     control<QCheckBox>(QStringLiteral("DistributionOverTimeAuto_0"))->setChecked(m.PartNightTimeAuto == 1);
@@ -703,7 +760,7 @@ void HotWater_II_Form::DetaledInputs_MouseUp(bool fromLoad)
     Lossisgraph->setVisible(box->isChecked());
     auto* noLoss = control<QLabel>(QStringLiteral("NoLossis"));
     noLoss->setVisible(!box->isChecked());
-    noLoss->setText(QStringLiteral("Inga förluster i varmvattensystemet"));
+    noLoss->setText(texts_.Strings(8734));
     VVC_Click();
     DistributionOverTimeAuto_Click(0);
     auto showDetailed = [this] {
@@ -726,8 +783,8 @@ void HotWater_II_Form::DetaledInputs_MouseUp(bool fromLoad)
         return;
     }
     DoCommandWhithList(QStringLiteral("RedText"));
-    const Answer a = prompt_.message(QStringLiteral("Nu ändras detaljerade värden(röd text) till standardvärden"), Buttons::YesNo,
-                                     Icon::Question, QStringLiteral("Vill du fortsätta?"));
+    const Answer a = prompt_.message(texts_.Strings(8816), Buttons::YesNo, Icon::Question,
+                                     texts_.Strings(8817));
     DoCommandWhithList(QStringLiteral("BlackText"));
     if (a == Answer::Yes) {
         resetToStandard();
@@ -845,7 +902,10 @@ void HotWater_II_Form::VolumeOfAcumulatorAuto_Click()
 void HotWater_II_Form::TempDef_Change(int index)
 {
     HotWater_Class& m = MyHotWater_II;
-    const float v = float(num(control<QLineEdit>(QStringLiteral("TempDef_%1").arg(index))->text()));
+    const auto typed = fields_.value(control<QLineEdit>(QStringLiteral("TempDef_%1").arg(index)));
+    if (!typed)
+        return;  // no temperature: leaving the box says so
+    const float v = float(*typed);
     if (index == 1)
         m.SommerTemp = v;
     else
@@ -853,34 +913,37 @@ void HotWater_II_Form::TempDef_Change(int index)
     m.GetSommerPart(env_);
     auto set = [this](const QString& n, const QString& t) { control<QLabel>(n)->setText(t); };
     auto pct = [this](double s) { return Format(s, QStringLiteral("#0%"), env_.locale); };
-    const QString all = QStringLiteral("Upptar alla årets timmar!");
-    const QString none = QStringLiteral("Ingen del av årets timmar!");
+    const QString all = texts_.Strings(8766);
+    const QString none = texts_.Strings(8767);
+    const QString takes = texts_.Strings(8768);
+    const QString ofYear = texts_.Strings(8769);
     if (m.SommerPart == 1) {
         m.WinterPart = 0;
         set(QStringLiteral("TempDefConseq_1"), all);
         set(QStringLiteral("TempDefConseq_0"), none);
         set(QStringLiteral("TempDefConseq_2"), none);
     } else {
-        set(QStringLiteral("TempDefConseq_1"), m.SommerPart != 0 ? QStringLiteral("Upptar ") + pct(m.SommerTempAndel) + "av året" : none);
+        set(QStringLiteral("TempDefConseq_1"), m.SommerPart != 0 ? takes + pct(m.SommerTempAndel) + ofYear : none);
         if (m.WinterPart == 1) {
             m.SommerPart = 0;
             set(QStringLiteral("TempDefConseq_0"), all);
             set(QStringLiteral("TempDefConseq_1"), none);
             set(QStringLiteral("TempDefConseq_2"), none);
         } else {
-            set(QStringLiteral("TempDefConseq_0"), m.WinterPart != 0 ? QStringLiteral("Upptar ") + pct(m.WinterTempAndel) + "av året" : none);
-            const QString between = QStringLiteral("Området mellan sommar och vintertemp upptas ");
-            set(QStringLiteral("TempDefConseq_2"), m.BetweenTempAndel > 0.999999f ? between + "av alla årets timmar!"
-                                                   : m.BetweenTempAndel < 0.000001f ? between + "inte av någon timme!"
-                                                   : between + "av " + pct(m.BetweenTempAndel) + "av årets timmar.");
+            set(QStringLiteral("TempDefConseq_0"), m.WinterPart != 0 ? takes + pct(m.WinterTempAndel) + ofYear : none);
+            const QString between = texts_.Strings(8770);
+            set(QStringLiteral("TempDefConseq_2"), m.BetweenTempAndel > 0.999999f ? between + texts_.Strings(8771)
+                                                   : m.BetweenTempAndel < 0.000001f ? between + texts_.Strings(8772)
+                                                   : between + texts_.Strings(8773) + pct(m.BetweenTempAndel) + texts_.Strings(8774));
         }
     }
-    set(QStringLiteral("SummerWinterCaption_0"), QStringLiteral("Vinter (") + pct(m.WinterTempAndel) + ")");
-    set(QStringLiteral("SummerWinterCaption_1"), QStringLiteral("Sommar (") + pct(m.SommerTempAndel) + ")");
-    set(QStringLiteral("SummerWinterCaption_2"), QStringLiteral("Helg (") + pct(2.0 / 7) + ")");
-    set(QStringLiteral("SummerWinterCaption_3"), QStringLiteral("Vardag (") + pct(5.0 / 7) + ")");
-    set(QStringLiteral("SummerWinterCaption_4"), QStringLiteral("Natt (") + pct(14.0 / 24) + ")");
-    set(QStringLiteral("SummerWinterCaption_5"), QStringLiteral("Dag (") + pct(10.0 / 24) + ")");
+    auto share = [this, &pct](int text, double part) { return texts_.Strings(text) + QStringLiteral(" (") + pct(part) + ")"; };
+    set(QStringLiteral("SummerWinterCaption_0"), share(3128, m.WinterTempAndel));
+    set(QStringLiteral("SummerWinterCaption_1"), share(3130, m.SommerTempAndel));
+    set(QStringLiteral("SummerWinterCaption_2"), share(8716, 2.0 / 7));
+    set(QStringLiteral("SummerWinterCaption_3"), share(8715, 5.0 / 7));
+    set(QStringLiteral("SummerWinterCaption_4"), share(480, 14.0 / 24));
+    set(QStringLiteral("SummerWinterCaption_5"), share(481, 10.0 / 24));
     Draw_Temp();
     recalc();
 }
@@ -933,8 +996,8 @@ void HotWater_II_Form::Draw_Temp()
     p.Line(8760, -20, 8760, 20, 0);
     p.Line(0, -20, 8760, -20, 0);
     p.Line(0, 20, 8760, 20, 0);
-    p.Print(-500, 35 - 0.4 * h, QStringLiteral("Utetemperatur[°C]"));
-    const QString title = QStringLiteral("Varaktighet[timmar]");
+    p.Print(-500, 35 - 0.4 * h, texts_.Strings(8818));
+    const QString title = texts_.Strings(8819);
     p.FilledBox(5500, -15 + 0.4 * h, 5500 + p.TextWidth(title), -15 - 0.4 * h, back);
     p.Print(5500, -15 - 0.4 * h, title);
     p.setDrawWidth(3);
@@ -1049,11 +1112,14 @@ void HotWater_II_Form::Help1_AntLäg_Change()
     control<QLabel>(QStringLiteral("Help1_Tips"))->setText(
         f < 1e9 ? QStringLiteral("För ") + Format(n, QStringLiteral("0"), env_.locale) + " är dimensionerande flöde " +
                       Format(f * 60, QStringLiteral("0"), env_.locale) + " l/minut"
-                : QStringLiteral("Skriv in antal lägenheter! Minst 1"));
+                : texts_.Strings(8820));
 }
 
 void HotWater_II_Form::Ok_Click()
 {
+    // A refused box keeps the window open with nothing stored.
+    if (!fields_.acceptAll())
+        return;
     HotWater_Class& m = MyHotWater_II;
     m.MenuTab = std::int16_t(Flikar->currentIndex());
     m.Menu = 1;
@@ -1083,7 +1149,7 @@ void HotWater_II_Form::Ok_Click()
 
 void HotWater_II_Form::Menu_Click()
 {
-    if (prompt_.message(QStringLiteral("Vill du spara eventuella ändringar?"), Buttons::YesNo) == Answer::Yes) {
+    if (prompt_.message(texts_.Strings(8821), Buttons::YesNo) == Answer::Yes) {
         project_.ProjectHotWater.CopyOfCheck(MyHotWater_II);
         project_.ProjectHotWater.SetOldValues();
     }

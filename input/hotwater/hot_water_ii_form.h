@@ -10,6 +10,8 @@
 
 #include "model/hotwater/hot_water.h"
 
+#include "core/ui/number_fields.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -70,6 +72,8 @@ private:
     void buildYearParts(QWidget* parent);
     void buildHelpPanel();
     double num(const QString& text) const;
+    // Declares a number field of the working copy: checked on leave and on OK, named by a language text.
+    void numberField(QLineEdit* box, int nameText, double min, double max, float& target);
     QString plain(float v) const;
     void recalc();
     void resetToStandard();
@@ -112,6 +116,7 @@ private:
     HotWaterPicture* OutDoorTemp = nullptr;
     QFrame* SetYearParts = nullptr;
     QFrame* Help1_Frame = nullptr;
+    NumberFields fields_{prompt_, texts_, this};
 };
 
 }  // namespace kr7

@@ -7,6 +7,7 @@
 #include "results/views/show_hotwaterenergy.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/test_texts.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTimer>
@@ -32,7 +34,9 @@ using testing::ScriptedPrompt;
 struct Fixture {
     HotWaterProjectData project;
     HotWaterEnvironment env;
-    MapTexts texts;
+    MapTexts texts{{8816, "Nu ändras detaljerade värden (röd text) till standardvärden."},
+                   {8817, "Vill du fortsätta?"},
+                   {8820, "Skriv in antal lägenheter! Minst 1"}};
     ScriptedPrompt prompt;
     std::int16_t climateSplit = 0, useSplit = 0, twoDays = 0;
     int calculations = 0, systemCopies = 0, scheduleCopies = 0, simpleOpened = 0;
@@ -117,7 +121,7 @@ TEST(DetailedHotWaterWindow, LeavingDetailedModeAsksFirst)
     box->click();
     EXPECT_EQ(w->workingCopy().DetaledInputs, 0);
     EXPECT_EQ(w->workingCopy().HeatBalance_i, 0.0f);
-    EXPECT_EQ(f.prompt.messages().back(), "Nu ändras detaljerade värden(röd text) till standardvärden");
+    EXPECT_EQ(f.prompt.messages().back(), "Nu ändras detaljerade värden (röd text) till standardvärden.");
 }
 
 TEST(DetailedHotWaterWindow, InputsWriteTheWorkingCopy)
@@ -127,8 +131,8 @@ TEST(DetailedHotWaterWindow, InputsWriteTheWorkingCopy)
     auto w = f.open();
     get<QLineEdit>(*w, "HotWatertemp")->setText("12,5");
     EXPECT_EQ(w->workingCopy().HotWatertemp, 12.5f);
-    get<QLineEdit>(*w, "HotWatertemp")->setText("abc");
-    EXPECT_EQ(w->workingCopy().HotWatertemp, 0.0f);
+    get<QLineEdit>(*w, "HotWatertemp")->setText("abc");  // no number: the working copy keeps its value
+    EXPECT_EQ(w->workingCopy().HotWatertemp, 12.5f);
     get<QLineEdit>(*w, "ColdWatertemp_0")->setText("9");
     EXPECT_EQ(w->workingCopy().ColdWaterTempSummer, 9.0f);
     EXPECT_EQ(w->workingCopy().ColdWaterTempWinter, 9.0f);
@@ -311,6 +315,73 @@ TEST(DetailedHotWaterWindow, ShowCopFillsAndShowsTheHotWaterEnergyTable)
         shownCells += name.startsWith("Data_");
     EXPECT_EQ(shownCells, 8 * 27 + 5 + 2);  // rows 6 and 7 hold only the season shares and factors
     EXPECT_TRUE(f.prompt.messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(DetailedHotWaterWindow, ARefusedConsumptionNamesTheFieldAndStoresNothing)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Fixture f;
+    f.project.ProjectHotWater.Consume = 25;
+    DetailedHotWaterHooks hooks;
+    std::int16_t a = 0, b = 0, c = 0;
+    hooks.ClimateWorkdayHolidaySplit = &a;
+    hooks.UseWorkdayWeekendSplit = &b;
+    hooks.TwoDayTypeCalc = &c;
+    hooks.calculate = [&f] { ++f.calculations; };
+    HotWater_II_Form w(f.project.view(), f.env, swedish.texts(), f.prompt, hooks);
+    auto* consume = w.findChild<QLineEdit*>(QStringLiteral("Consume"));
+    consume->setText(QStringLiteral("-1e308"));
+    EXPECT_FLOAT_EQ(w.workingCopy().Consume, 25.0f);  // typing a number it does not take changes nothing
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_EQ(f.prompt.messages().size(), 1);
+    EXPECT_TRUE(f.prompt.messages().front().contains(QStringLiteral("\"Förbrukning\""))) << f.prompt.messages().front().toStdString();
+    EXPECT_EQ(consume->text(), QStringLiteral("25"));
+    EXPECT_FLOAT_EQ(f.project.ProjectHotWater.Consume, 25.0f);
+    EXPECT_EQ(f.calculations, 0);
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
+TEST(DetailedHotWaterWindow, EveryTabShowsOneLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        Fixture f;
+        DetailedHotWaterHooks hooks;
+        std::int16_t a = 0, b = 0, c = 0;
+        hooks.ClimateWorkdayHolidaySplit = &a;
+        hooks.UseWorkdayWeekendSplit = &b;
+        hooks.TwoDayTypeCalc = &c;
+        HotWater_II_Form w(f.project.view(), f.env, language.texts(), f.prompt, hooks);
+        w.show();
+        EXPECT_EQ(w.windowTitle(), language.texts().Strings(2775));
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("Flikar"));
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            // The result sentences are put together by the hot-water calculation, which writes them in
+            // Swedish whatever the language; every other text must come from the language file.
+            static const QStringList calculated = {
+                QStringLiteral("HeatBalanceRes"),         QStringLiteral("ShowResult"),
+                QStringLiteral("DescriptionOfConsume"),   QStringLiteral("LowestPowerCaption"),
+                QStringLiteral("DurationOfMaxflowConsequence"), QStringLiteral("ShowAckTime"),
+                QStringLiteral("MaxFlowConsequence"),     QStringLiteral("ShowAverageFlow"),
+                QStringLiteral("ShowDimPw"),              QStringLiteral("Additional_Loss_from_ack_0"),
+                QStringLiteral("Additional_Loss_from_ack_1")};
+            QStringList unbound;
+            for (const QString& u : testing::UnboundTexts(w, language.texts()))
+                if (!calculated.contains(u.section(QLatin1Char(':'), 0, 0)))
+                    unbound << u;
+            EXPECT_TRUE(unbound.isEmpty()) << file << " tab " << t << ": " << unbound.join(u'\n').toStdString();
+        }
+        EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
+    }
 }
 
 }  // namespace

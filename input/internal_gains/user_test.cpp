@@ -2,11 +2,15 @@
 
 #include "input/schedules/main_menu_entries.h"
 
+#include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -32,7 +36,8 @@ TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
     ShemaGrupp GS;
     GS.Initialize();
     PowerSche editor(prompt, texts, host);
-    User gains(prompt, texts, host, GS, editor);
+    ProjectModel project;
+    User gains(prompt, texts, host, GS, editor, project);
     QMainWindow main;
     installInternalGainsMenu(main, [&] { gains.Show(); });
     installScheduleMenus(main, {}, {});
@@ -72,6 +77,140 @@ TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
     EXPECT_FLOAT_EQ(stored->Avg(1), 12);
     EXPECT_EQ(GS.G_Antal, 2);
     EXPECT_EQ(host.calculations.size(), 1);
+}
+
+// A window on a project of its own, with the schedule editor it opens.
+struct GainsWindow {
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    Host host;
+    ShemaGrupp GS;
+    ProjectModel project;
+    PowerSche editor{prompt, texts, host};
+    User gains{prompt, texts, host, GS, editor, project};
+
+    GainsWindow() { GS.Initialize(); }
+    QLineEdit* box(const char* name) { return gains.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QCheckBox* check(const char* name) { return gains.findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    void click(const char* name) { gains.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+};
+
+TEST(InternalGainsLoads, TheBoxesShowTheProjectsLoadsOfTheRoomTypeAndDayType)
+{
+    GainsWindow w;
+    ProjectLoads& lv = w.project.lv;
+    // (kind, day part, season) of room type 1, working days; box i is summer day, summer night,
+    // winter day, winter night.
+    lv.Lv_Load(1, 1, 1, 1, 1) = 12.0f;
+    lv.Lv_Load(1, 1, 2, 1, 1) = 1.5f;
+    lv.Lv_Load(1, 2, 1, 2, 1) = 4.0f;
+    lv.Lv_Load(1, 3, 2, 2, 1) = 8.25f;
+    lv.Lv_Load(2, 1, 1, 1, 1) = 99.0f;  // weekends are not shown
+    lv.Lv_Load(1, 1, 1, 1, 2) = 6.0f;   // room type 2
+    lv.LI_Different_in_Year(1, 3, 1) = 1;
+    w.gains.Show();
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("12"));
+    EXPECT_EQ(w.box("bvarde_1")->text(), PlainText(DynamicValue(1.5f)));
+    EXPECT_EQ(w.box("pvarde_2")->text(), QStringLiteral("4"));
+    EXPECT_EQ(w.box("mvarde_3")->text(), PlainText(DynamicValue(8.25f)));
+    EXPECT_EQ(w.box("mvarde_0")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w.check("vbel_0")->isChecked());
+    EXPECT_TRUE(w.check("vbel_2")->isChecked());
+
+    // Another room type: the shown one is kept in the working copy, the other one shown.
+    w.box("bvarde_0")->setText(QStringLiteral("13"));
+    w.box("Rumstypsnr")->setText(QStringLiteral("2"));
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("6"));
+    w.box("Rumstypsnr")->setText(QStringLiteral("x"));  // no room type: nothing moves
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("6"));
+    w.box("Rumstypsnr")->setText(QStringLiteral("1"));
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("13"));
+    EXPECT_FLOAT_EQ(lv.Lv_Load(1, 1, 1, 1, 1), 12.0f);  // not stored before OK
+}
+
+TEST(InternalGainsLoads, OkStoresTheLoadsAndCancelDropsThem)
+{
+    GainsWindow w;
+    w.gains.Show();
+    w.box("bvarde_0")->setText(QStringLiteral("12"));
+    w.box("pvarde_3")->setText(QStringLiteral("2,5"));
+    w.check("vbel_1")->setChecked(true);
+    w.check("TWOZONE")->setChecked(true);
+    w.click("OK_knapp");
+    const ProjectLoads& lv = w.project.lv;
+    EXPECT_FLOAT_EQ(lv.Lv_Load(1, 1, 1, 1, 1), 12.0f);
+    EXPECT_FLOAT_EQ(lv.Lv_Load(1, 2, 2, 2, 1), 2.5f);
+    EXPECT_EQ(lv.LI_Different_in_Year(1, 2, 1), 1);
+    EXPECT_EQ(w.project.kr.USERDAY, 1);
+    EXPECT_EQ(w.host.calculations.size(), 1);
+
+    // Reopened, the window shows what was stored; Cancel leaves the project as it was.
+    w.gains.Show();
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("12"));
+    w.box("bvarde_0")->setText(QStringLiteral("40"));
+    w.click("Cancel_knapp");
+    EXPECT_FLOAT_EQ(lv.Lv_Load(1, 1, 1, 1, 1), 12.0f);
+    w.gains.Show();
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("12"));
+}
+
+TEST(InternalGainsLoads, PersonsGivenAsANumberAreKindFive)
+{
+    GainsWindow w;
+    ProjectLoads& lv = w.project.lv;
+    lv.Lv_Load(1, 2, 1, 1, 1) = 7.0f;   // W/m², not shown while persons are counted
+    lv.Lv_Load(1, 5, 1, 1, 1) = 20.0f;  // persons
+    w.project.kr.Lv_PersonAntal = 1;
+    w.gains.Show();
+    EXPECT_TRUE(w.check("vbel_4")->isChecked());
+    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("20"));
+    w.box("pvarde_0")->setText(QStringLiteral("25"));
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(lv.Lv_Load(1, 5, 1, 1, 1), 25.0f);
+    EXPECT_FLOAT_EQ(lv.Lv_Load(1, 2, 1, 1, 1), 7.0f);
+    EXPECT_EQ(w.project.kr.Lv_PersonAntal, 1);
+}
+
+TEST(InternalGainsLoads, ARefusedLoadNamesTheBoxAndStoresNothing)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    GainsWindow w;
+    User gains{w.prompt, swedish.texts(), w.host, w.GS, w.editor, w.project};
+    w.project.lv.Lv_Load(1, 1, 1, 1, 1) = 9.0f;
+    gains.Show();
+    auto* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
+    for (const char* bad : {"-1e308", "abc", "-1", ""}) {
+        w.prompt.clear();
+        box->setText(QString::fromLatin1(bad));
+        gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+        ASSERT_EQ(w.prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(w.prompt.messages().front().contains(QStringLiteral("Belysning Sommar Dag"))) << bad;
+        EXPECT_TRUE(gains.isVisible());
+        EXPECT_EQ(box->text(), QStringLiteral("9"));
+        EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 1), 9.0f);
+        EXPECT_TRUE(w.host.calculations.isEmpty());
+    }
+}
+
+TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        GainsWindow w;
+        User gains{w.prompt, language.texts(), w.host, w.GS, w.editor, w.project};
+        gains.Show();
+        const QStringList unbound = testing::UnboundTexts(gains, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_EQ(gains.windowTitle(), language.texts().Strings(3066));
+        // The column headings and units stand over and beside the boxes.
+        EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("textvbel_2"))->text(), language.texts().Strings(3130));
+        EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("tex_1"))->text(), language.texts().Strings(1023));
+        EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("wa_0"))->text(), QStringLiteral("[W/m²]"));
+        EXPECT_LE(gains.minimumSizeHint().width(), 1366) << file;
+        EXPECT_LE(gains.minimumSizeHint().height(), 700) << file;
+    }
 }
 
 }  // namespace

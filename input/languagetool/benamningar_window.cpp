@@ -1,7 +1,9 @@
 #include "input/languagetool/benamningar_window.h"
 
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/settings/benamningar.h"
+#include "core/ui/form_translation.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -10,55 +12,64 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace kr7 {
 
-BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, std::function<void()> renameResults,
-                                     std::function<void()> recalculate, QWidget* parent)
+BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, const Texts& texts,
+                                     std::function<void()> renameResults, std::function<void()> recalculate,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Window),
       names_(names),
       prompt_(prompt),
+      texts_(texts),
       renameResults_(std::move(renameResults)),
       recalculate_(std::move(recalculate))
 {
     setObjectName(QStringLiteral("Benämningar"));
+    setProperty("Tag", 8650);
     setWindowTitle(QStringLiteral("Benämningar"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    // The pages scroll, so that the window fits a small screen whatever the language's word lengths.
     const QString captions[] = {QStringLiteral("Konstruktionsdelar"), QStringLiteral("Värmeenheter"),
-                                QStringLiteral("Elekrtiska enheter"), QStringLiteral("Enheter för kyla"),
+                                QStringLiteral("Elektriska enheter"), QStringLiteral("Enheter för kyla"),
                                 QStringLiteral("Passiv sol- och personvärme"), QStringLiteral("Fjärrkyla"),
                                 QStringLiteral("Valda ord i programmet")};
     QGridLayout* grids[7];
     for (int t = 0; t < 7; ++t) {
         auto* page = new QWidget;
         grids[t] = new QGridLayout(page);
-        tabs->addTab(page, captions[t]);
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("Page_%1").arg(t));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(page);
+        tabs->addTab(scroll, captions[t]);
+        tabs->tabBar()->setTabData(t, 8651 + t);
     }
     int rowOfTab[7] = {0, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < BenämningarClass::Categories; ++i) {
         const BenämningarClass::Category& c = BenämningarClass::standardCategory(i);
         QGridLayout* grid = grids[c.tab];
         const int row = rowOfTab[c.tab]++;
-        auto* label = new QLabel(QString::fromUtf16(c.rowLabel));
-        label->setObjectName(QStringLiteral("Label_%1").arg(i));
+        // Each row is named by the program's own word of its category.
+        auto* label = Named(new QLabel(QString::fromUtf16(c.rowLabel)), QStringLiteral("Label_%1").arg(i), c.textNumber);
         auto* text = new QLineEdit;
         text->setObjectName(QStringLiteral("Text_%1").arg(i));
-        auto* check = new QCheckBox(QStringLiteral("Byt all förkomst"));
-        check->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        auto* check = Named(new QCheckBox(QStringLiteral("Byt alla förekomster")), QStringLiteral("Check1_%1").arg(i), 8658);
         grid->addWidget(label, row, 0);
         grid->addWidget(text, row, 1);
         grid->addWidget(check, row, 2);
     }
     QGridLayout* free = grids[6];
-    auto* heading0 = new QLabel(QStringLiteral("Ord som ska ersättas"));
-    heading0->setObjectName(QStringLiteral("Label1_0"));
-    auto* heading1 = new QLabel(QStringLiteral("Ersättningsord"));
-    heading1->setObjectName(QStringLiteral("Label1_1"));
+    auto* heading0 = Named(new QLabel(QStringLiteral("Ord som ska ersättas")), QStringLiteral("Label1_0"), 8659);
+    auto* heading1 = Named(new QLabel(QStringLiteral("Ersättningsord")), QStringLiteral("Label1_1"), 8660);
     free->addWidget(heading0, 0, 0);
     free->addWidget(heading1, 0, 1);
     for (int j = 0; j < BenämningarClass::FreePairs; ++j) {
@@ -72,12 +83,9 @@ BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, s
     for (QGridLayout* g : grids)
         g->setRowStretch(g->rowCount(), 1);
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"));
-    ok->setObjectName(QStringLiteral("Ok"));
-    auto* reset = new QPushButton(QStringLiteral("Använd standard-text"));
-    reset->setObjectName(QStringLiteral("Reset"));
-    auto* cancel = new QPushButton(QStringLiteral("Avbryt"));
-    cancel->setObjectName(QStringLiteral("Cancel"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok")), QStringLiteral("Ok"), 16);
+    auto* reset = Named(new QPushButton(QStringLiteral("Använd standardtexterna")), QStringLiteral("Reset"), 8661);
+    auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt")), QStringLiteral("Cancel"), 287);
     connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(reset, &QPushButton::clicked, this, [this] { Reset_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
@@ -94,6 +102,7 @@ BenamningarWindow::BenamningarWindow(BenämningarClass& names, Prompt& prompt, s
 
 void BenamningarWindow::showEvent(QShowEvent* event)
 {
+    SetFormLanguageTexts(*this, texts_);
     Form_Load();
     QWidget::showEvent(event);
 }
@@ -116,7 +125,7 @@ bool BenamningarWindow::save()
     QString error;
     if (names_.SaveTextFile(&error))
         return true;
-    prompt_.inform(QStringLiteral("Orden kunde inte sparas i ") + QDir::toNativeSeparators(names_.namesFilePath()) +
+    prompt_.inform(texts_.Strings(8662) + QDir::toNativeSeparators(names_.namesFilePath()) +
                        QStringLiteral("\n") + error,
                    Icon::Exclamation);
     return false;

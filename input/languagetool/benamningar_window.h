@@ -1,6 +1,6 @@
 // The window where the user puts words of their own in place of the words of the result categories
 // (construction parts, heating, electrical and cooling units, passive solar and person heat, district
-// cooling) and of eight free word pairs. Its texts are fixed Swedish texts.
+// cooling) and of eight free word pairs. Its texts are the language texts of the chosen language.
 #pragma once
 
 #include <QWidget>
@@ -11,13 +11,14 @@ namespace kr7 {
 
 class BenämningarClass;
 class Prompt;
+class Texts;
 
 class BenamningarWindow : public QWidget {
     Q_OBJECT
 public:
     // renameResults: the result quantities take their names anew (after Ok); recalculate: the project
     // is calculated again (after Ok and Reset).
-    BenamningarWindow(BenämningarClass& names, Prompt& prompt, std::function<void()> renameResults,
+    BenamningarWindow(BenämningarClass& names, Prompt& prompt, const Texts& texts, std::function<void()> renameResults,
                       std::function<void()> recalculate, QWidget* parent = nullptr);
 
     // Shows the user's words of the list.
@@ -35,6 +36,7 @@ private:
 
     BenämningarClass& names_;
     Prompt& prompt_;
+    const Texts& texts_;
     std::function<void()> renameResults_;
     std::function<void()> recalculate_;
 };

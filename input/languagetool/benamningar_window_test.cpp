@@ -3,6 +3,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -26,13 +27,16 @@ protected:
             language.setStrings(c.textNumber, QString::fromUtf16(c.word));
         }
         names.SetData(language);
+        language.setStrings(8650, QString::fromUtf8("Benämningar"));
+        language.setStrings(8653, QStringLiteral("Elektriska enheter"));
+        language.setStrings(8662, QStringLiteral("Orden kunde inte sparas i "));
     }
     QTemporaryDir dir;
     Language language;
     BenämningarClass names;
     testing::ScriptedPrompt prompt;
     QStringList calls;
-    BenamningarWindow window{names, prompt, [this] { calls << "rename"; }, [this] { calls << "calculate"; }};
+    BenamningarWindow window{names, prompt, language, [this] { calls << "rename"; }, [this] { calls << "calculate"; }};
 };
 
 TEST_F(BenamningarWindowTest, Layout)
@@ -42,7 +46,7 @@ TEST_F(BenamningarWindowTest, Layout)
     auto* tabs = window.findChild<QTabWidget*>("SSTab1");
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->count(), 7);
-    EXPECT_EQ(tabs->tabText(2), "Elekrtiska enheter");
+    EXPECT_EQ(tabs->tabText(2), "Elektriska enheter");
     EXPECT_EQ(window.findChild<QLineEdit*>("Text_6")->text(), "Radiator");
     EXPECT_TRUE(window.findChild<QCheckBox*>("Check1_26")->isChecked());
     EXPECT_NE(window.findChild<QLineEdit*>("NyText_7"), nullptr);
@@ -91,6 +95,36 @@ TEST_F(BenamningarWindowTest, NamesFileThatCannotBeWritten)
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages()[0].startsWith("Orden kunde inte sparas i "));
     EXPECT_TRUE(names.UseThis);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(BenamningarWindowLanguage, EveryPageShowsOneLanguageAndTheWindowFitsASmallScreen)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        QTemporaryDir dir;
+        BenämningarClass names;
+        names.setNamesFilePath(dir.filePath("CustomNames.txt"));
+        names.SetData(language.language());
+        testing::ScriptedPrompt prompt;
+        BenamningarWindow window(names, prompt, language.texts(), {}, {});
+        window.show();
+        EXPECT_EQ(window.windowTitle(), language.texts().Strings(8650));
+        auto* tabs = window.findChild<QTabWidget*>("SSTab1");
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            const QStringList unbound = testing::UnboundTexts(window, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " page " << t << ": " << unbound.join(u'\n').toStdString();
+        }
+        EXPECT_LE(window.minimumSizeHint().width(), 1366) << file;
+        EXPECT_LE(window.minimumSizeHint().height(), 700) << file;
+    }
 }
 
 }  // namespace

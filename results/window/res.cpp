@@ -21,7 +21,7 @@ Res::Res(QWidget* parent) : QWidget(parent)
         varak_[i]->setObjectName(QStringLiteral("Varak_%1").arg(i + 1));
     }
     viewSystemSelect_ = new QPushButton(QStringLiteral("ENERGITILLFÖRSEL"), this);
-    viewSystemSelect_->setObjectName(QStringLiteral("ViewSystemSelect"));
+    Named(viewSystemSelect_, QStringLiteral("ViewSystemSelect"), 8606);
     onClick(viewSystemSelect_, [this] { ViewSystemSelect_Click(); });
     resize(800, 400);
     layoutPictures();

@@ -5,6 +5,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -60,4 +61,23 @@ TEST(ResultsWindow, AFailingDiagramRoutineIsReportedOnResize)
     res.resize(900, 500);
     QCoreApplication::processEvents();
     EXPECT_FALSE(prompt.messages().isEmpty());
+}
+
+TEST(ResultsWindow, TheButtonSpeaksTheChosenLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        Res res;
+        UiState state;
+        ActiveProject project;
+        kr7::testing::ScriptedPrompt prompt;
+        MainModule module(state, project, language.texts(), prompt);
+        module.res = &res;
+        res.setMainModule(&module);
+        res.show();
+        EXPECT_EQ(res.findChild<QPushButton*>(QStringLiteral("ViewSystemSelect"))->text(), language.texts().Strings(8606));
+        const QStringList unbound = kr7::testing::UnboundTexts(res, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+    }
 }

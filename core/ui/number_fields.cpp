@@ -1,0 +1,156 @@
+#include "core/ui/number_fields.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/num_value.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace kr7 {
+
+std::optional<double> ReadNumberField(const QString& text, double min, double max)
+{
+    // Blanks, tabs and line feeds are no part of a number wherever they stand, as in the program's
+    // leading-number reading; a comma is a decimal point.
+    QString s;
+    s.reserve(text.size());
+    for (const QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r' && c != QChar(0x00a0))
+            s += c == u',' ? u'.' : c;
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?$)"));
+    if (!number.match(s).hasMatch())
+        return std::nullopt;
+    double v = 0;
+    try {
+        v = NumValueSimple(s);
+    } catch (const RuntimeError&) {
+        return std::nullopt;  // too large for a number
+    }
+    if (!std::isfinite(v) || v < min || v > max)
+        return std::nullopt;
+    return v;
+}
+
+QString NumberFieldText(double value)
+{
+    return QString::number(value, 'g', 7);
+}
+
+NumberFields::NumberFields(Prompt& prompt, const Texts& texts, QObject* parent)
+    : QObject(parent), prompt_(prompt), texts_(texts)
+{
+}
+
+void NumberFields::add(QLineEdit* box, int nameText, double min, double max, Getter get, Setter set,
+                       Formatter format)
+{
+    add(box, [nameText](const Texts& t) { return t.Strings(nameText); }, min, max, std::move(get), std::move(set),
+        std::move(format));
+}
+
+void NumberFields::add(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set, Formatter format)
+{
+    if (!format)
+        format = NumberFieldText;
+    fields_.push_back(Field{box, std::move(name), min, max, std::move(get), std::move(set), std::move(format)});
+    // Leaving the field (or pressing Enter in it) checks it.
+    connect(box, &QLineEdit::editingFinished, this, [this, box] { check(box); });
+}
+
+const NumberFields::Field* NumberFields::find(const QLineEdit* box) const
+{
+    for (const Field& f : fields_)
+        if (f.box == box)
+            return &f;
+    return nullptr;
+}
+
+std::optional<double> NumberFields::value(const QLineEdit* box) const
+{
+    const Field* f = find(box);
+    if (!f)
+        return std::nullopt;
+    return ReadNumberField(box->text(), f->min, f->max);
+}
+
+QString NumberFields::name(const QLineEdit* box) const
+{
+    const Field* f = find(box);
+    return f ? f->name(texts_) : QString();
+}
+
+void NumberFields::showField(const Field& field)
+{
+    const QString text = field.format(field.get());
+    if (field.box->text() != text)
+        field.box->setText(text);
+}
+
+void NumberFields::refuse(const Field& field)
+{
+    // The message takes the focus away from the field, which ends its editing once more: the field
+    // is checked once.
+    refusing_ = true;
+    const QString message = texts_.Strings(NumberFieldMessageText)
+                                .arg(field.name(texts_), NumberFieldText(field.min), NumberFieldText(field.max));
+    showField(field);
+    prompt_.message(message, Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
+    refusing_ = false;
+}
+
+bool NumberFields::check(QLineEdit* box)
+{
+    const Field* f = find(box);
+    if (!f || refusing_)
+        return true;
+    if (ReadNumberField(box->text(), f->min, f->max))
+        return true;
+    refuse(*f);
+    return false;
+}
+
+bool NumberFields::checkAll()
+{
+    for (const Field& f : fields_) {
+        if (ReadNumberField(f.box->text(), f.min, f.max))
+            continue;
+        refuse(f);
+        f.box->setFocus(Qt::OtherFocusReason);
+        f.box->selectAll();
+        return false;
+    }
+    return true;
+}
+
+bool NumberFields::acceptAll()
+{
+    if (!checkAll())
+        return false;
+    // Read them all before the first is stored: a setter may rewrite other boxes.
+    std::vector<double> values;
+    values.reserve(fields_.size());
+    for (const Field& f : fields_)
+        values.push_back(*ReadNumberField(f.box->text(), f.min, f.max));
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].set)
+            fields_[i].set(values[i]);
+    return true;
+}
+
+void NumberFields::show(QLineEdit* box)
+{
+    if (const Field* f = find(box))
+        showField(*f);
+}
+
+void NumberFields::showAll()
+{
+    for (const Field& f : fields_)
+        showField(f);
+}
+
+}  // namespace kr7

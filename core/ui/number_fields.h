@@ -1,0 +1,97 @@
+// The number fields of a window. A window declares each of its number fields once: the text box, the
+// language text that names the field, the range of accepted values, and how to read and write the value
+// in the model (or in the window's working copy). The helper then
+//   - checks a field when the user leaves it: a text that is not a finite number inside the range gets a
+//     message naming the field, and the field shows the model's value again (nothing is stored);
+//   - checks every field when the user presses OK (acceptAll): on the first bad field it shows the
+//     message, shows the model's value in that field, puts the focus there and stores nothing at all;
+//     when every field is good it stores them all;
+//   - fills the fields from the model (showAll).
+// Text is read the program's way: a decimal comma or point, blanks anywhere ignored, an optional
+// exponent; but unlike the lenient reading of NumValue the whole text must be the number, so letters,
+// an empty box or "1,2,3" are refused instead of silently giving 0 or 1.2.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+
+// The language texts of the refusal message: the title, and the message with %1 the field's name,
+// %2 and %3 the lowest and highest accepted values.
+inline constexpr int NumberFieldTitleText = 9801;
+inline constexpr int NumberFieldMessageText = 9802;
+
+// The value of a number field's text, or nothing when the text is not one finite number in min..max.
+std::optional<double> ReadNumberField(const QString& text, double min, double max);
+
+// The plain text of a value as number fields show it ("12.5", "100", "1e-05").
+QString NumberFieldText(double value);
+
+class NumberFields : public QObject {
+public:
+    using Getter = std::function<double()>;
+    using Setter = std::function<void(double)>;
+    using Formatter = std::function<QString(double)>;
+    using Namer = std::function<QString(const Texts&)>;
+
+    struct Field {
+        QLineEdit* box = nullptr;
+        Namer name;
+        double min = 0;
+        double max = 0;
+        Getter get;
+        Setter set;
+        Formatter format;
+    };
+
+    NumberFields(Prompt& prompt, const Texts& texts, QObject* parent = nullptr);
+
+    // Declares a field named by language text nameText. The format, when given, writes the model's
+    // value into the box (NumberFieldText otherwise).
+    void add(QLineEdit* box, int nameText, double min, double max, Getter get, Setter set, Formatter format = {});
+    // The same with a name put together by the window (a row and a month, for example).
+    void add(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set, Formatter format = {});
+
+    // The box's value when its text is accepted; nothing when it would be refused. No message.
+    std::optional<double> value(const QLineEdit* box) const;
+    bool isField(const QLineEdit* box) const { return find(box) != nullptr; }
+
+    // Checks one field as on leaving it: true when accepted; otherwise the message is shown and the
+    // field shows the model's value again. Stores nothing.
+    bool check(QLineEdit* box);
+    // Checks every field; at the first refused one shows the message, shows the model's value there,
+    // focuses it and gives false. Stores nothing.
+    bool checkAll();
+    // checkAll, then every field's value into the model: the OK of a window. False when something was
+    // refused; then nothing at all has been stored.
+    bool acceptAll();
+
+    // The model's values into the boxes.
+    void show(QLineEdit* box);
+    void showAll();
+
+    // The field's name as the message gives it.
+    QString name(const QLineEdit* box) const;
+
+private:
+    const Field* find(const QLineEdit* box) const;
+    void refuse(const Field& field);
+    void showField(const Field& field);
+
+    Prompt& prompt_;
+    const Texts& texts_;
+    std::vector<Field> fields_;
+    bool refusing_ = false;
+};
+
+}  // namespace kr7

@@ -1,0 +1,146 @@
+#include "core/ui/number_fields.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace kr7 {
+namespace {
+
+TEST(ReadNumberField, AcceptsWholeFiniteNumbersInRangeOnly)
+{
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"12", 12.0},        {"3,5", 3.5},         {"3.5", 3.5},        {" 1 2 ", 12.0},
+        {"1e1", 10.0},     {"1E-2", 0.01},       {"2D1", 20.0},       {"+.5", 0.5},
+        {"5.", 5.0},         {"0", 0.0},           {"100", 100.0},      {"-0", 0.0},
+        {"", std::nullopt},  {"   ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
+        {"1,2,3", std::nullopt}, {"1,234.5", std::nullopt}, {".", std::nullopt}, {"-", std::nullopt},
+        {"1e", std::nullopt}, {"&HFF", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"-1e308", std::nullopt}, {"1e400", std::nullopt}, {"100.01", std::nullopt}, {"-0.5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto v = ReadNumberField(QString::fromUtf8(c.text), 0, 100);
+        EXPECT_EQ(v.has_value(), c.value.has_value()) << c.text;
+        if (v && c.value) {
+            EXPECT_DOUBLE_EQ(*v, *c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(ReadNumberField(QStringLiteral("-1e308"), -std::numeric_limits<double>::max(), 0), -1e308);
+}
+
+// A window with two number fields over a small model.
+struct NumberFieldsTest : ::testing::Test {
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts{{9801, QStringLiteral("Wrong number")},
+                            {9802, QStringLiteral("The field \"%1\" takes a number from %2 to %3.")},
+                            {500, QStringLiteral("Consumption")},
+                            {501, QStringLiteral("Temperature")}};
+    double consumption = 12.5;
+    double temperature = 55;
+    QWidget window;
+    QLineEdit* a = new QLineEdit(&window);
+    QLineEdit* b = new QLineEdit(&window);
+    QPushButton* ok = new QPushButton(&window);
+    NumberFields fields{prompt, texts};
+
+    void SetUp() override
+    {
+        fields.add(a, 500, 0, 1000, [this] { return consumption; }, [this](double v) { consumption = v; });
+        fields.add(b, 501, 5, 95, [this] { return temperature; }, [this](double v) { temperature = v; });
+        fields.showAll();
+    }
+    void showActive()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+};
+
+TEST_F(NumberFieldsTest, ShowsWhatTheModelHolds)
+{
+    EXPECT_EQ(a->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(b->text(), QStringLiteral("55"));
+    consumption = 1e-5;
+    fields.show(a);
+    EXPECT_EQ(a->text(), QStringLiteral("1e-05"));
+}
+
+TEST_F(NumberFieldsTest, LeavingARefusedFieldNamesItAndShowsTheModelAgain)
+{
+    showActive();
+    for (const char* typed : {"-1e308", "abc", "", "1e400"}) {
+        prompt.clear();
+        a->setFocus();
+        a->setText(QString::fromUtf8(typed));
+        b->setFocus();  // leaves the field
+        ASSERT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(prompt.messages()[0], QStringLiteral("The field \"Consumption\" takes a number from 0 to 1000."));
+        EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Wrong number"));
+        EXPECT_EQ(a->text(), QStringLiteral("12.5")) << typed;
+        EXPECT_EQ(consumption, 12.5);
+    }
+}
+
+TEST_F(NumberFieldsTest, LeavingAGoodFieldSaysNothingAndStoresNothingBeforeOk)
+{
+    showActive();
+    a->setFocus();
+    a->setText(QStringLiteral("7,25"));
+    b->setFocus();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(a->text(), QStringLiteral("7,25"));
+    EXPECT_EQ(consumption, 12.5);  // Cancel would still change nothing
+    ASSERT_TRUE(fields.acceptAll());
+    EXPECT_EQ(consumption, 7.25);
+}
+
+TEST_F(NumberFieldsTest, OkWithARefusedFieldStoresNothingAndFocusesIt)
+{
+    showActive();
+    a->setText(QStringLiteral("40"));
+    b->setText(QStringLiteral("200"));
+    ok->setFocus();
+    EXPECT_FALSE(fields.acceptAll());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages()[0], QStringLiteral("The field \"Temperature\" takes a number from 5 to 95."));
+    EXPECT_EQ(consumption, 12.5);  // the good field is not stored either
+    EXPECT_EQ(temperature, 55);
+    EXPECT_EQ(b->text(), QStringLiteral("55"));
+    EXPECT_EQ(QApplication::focusWidget(), b);
+
+    prompt.clear();
+    EXPECT_TRUE(fields.acceptAll());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(consumption, 40);
+    EXPECT_EQ(temperature, 55);
+}
+
+TEST_F(NumberFieldsTest, ANameMadeByTheWindowAndAFieldStoredByTheWindow)
+{
+    QLineEdit c(&window);
+    double month = 100;
+    fields.add(&c, [](const Texts& t) { return t.Strings(500) + QStringLiteral(", Jan"); }, 0, 100,
+               [&] { return month; }, {});
+    fields.show(&c);
+    c.setText(QStringLiteral("x"));
+    EXPECT_FALSE(fields.check(&c));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("\"Consumption, Jan\"")));
+    EXPECT_EQ(c.text(), QStringLiteral("100"));
+    c.setText(QStringLiteral("50"));
+    EXPECT_EQ(fields.value(&c), 50.0);
+    EXPECT_TRUE(fields.acceptAll());  // no setter: the window stores it itself
+    EXPECT_EQ(month, 100);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,228 @@
+// For window tests: finds the visible texts of an open window that do not come from the language
+// files, and loads the shipped Swedish and English language files.
+//
+//     kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
+//     MyWindow w(prompt, english.texts(), ...);
+//     w.Show();
+//     const QStringList unbound = kr7::testing::UnboundTexts(w, english.texts());
+//     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+//
+// A text counts as bound when it is a text of the loaded language (whether the translation put it
+// there through the control's Tag or code set it from Language::Strings), or is made of such texts
+// joined by numbers, blanks and punctuation ("Schema för belysning Vardagar", "Helfart: 12"). Texts
+// without letters (numbers, times, arrows) count as bound. A missing language text ("<2233>") is always
+// unbound. The texts looked at: the window title, labels, buttons, check boxes, option buttons, group
+// boxes, tabs, combo-box items, read-only text boxes, table and tree headers and the menu bar's
+// entries, of controls visible in the window. Editable text boxes hold the user's data and are not
+// looked at; a control that shows data (a schedule's name, a file name) says so with the dynamic
+// property "DataText" set to true.
+#pragma once
+
+#include "core/base/texts.h"
+#include "core/settings/language.h"
+#include "core/testing/paths.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTextDocument>
+
+#include <memory>
+#include <vector>
+
+namespace kr7::testing {
+
+// Every text of a language table, by the numbers -1..9999, without the "&" of access keys.
+class LanguageTextSet {
+public:
+    explicit LanguageTextSet(const Texts& texts)
+    {
+        static const QRegularExpression missing(QStringLiteral(R"(^<-?\d+>$)"));
+        for (int n = -1; n <= 9999; ++n) {
+            const QString t = withoutAccessKeys(texts.Strings(n));
+            if (t.trimmed().isEmpty() || missing.match(t).hasMatch())
+                continue;
+            texts_.insert(t);
+            texts_.insert(t.trimmed());
+            longest_ = std::max(longest_, t.size());
+        }
+    }
+
+    static QString withoutAccessKeys(const QString& text)
+    {
+        QString out;
+        out.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&') {
+                if (i + 1 < text.size() && text[i + 1] == u'&')
+                    out += text[++i];
+                continue;
+            }
+            out += text[i];
+        }
+        return out;
+    }
+
+    // True when the text is a language text, or language texts (each a whole word run) joined by
+    // characters that are no letters.
+    bool isBound(const QString& shown) const
+    {
+        static const QRegularExpression missing(QStringLiteral(R"(<-?\d+>)"));
+        const QString t = withoutAccessKeys(shown);
+        if (missing.match(t).hasMatch())
+            return false;
+        if (texts_.contains(t) || texts_.contains(t.trimmed()))
+            return true;
+        const qsizetype n = t.size();
+        std::vector<char> reached(static_cast<std::size_t>(n) + 1, 0);
+        reached[0] = 1;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!reached[static_cast<std::size_t>(i)])
+                continue;
+            if (!t[i].isLetter())
+                reached[static_cast<std::size_t>(i) + 1] = 1;
+            const qsizetype maxEnd = std::min(n, i + longest_);
+            for (qsizetype j = i + 1; j <= maxEnd; ++j) {
+                if (j < n && t[j].isLetter() && t[j - 1].isLetter())
+                    continue;  // a piece ends where a word ends
+                if (texts_.contains(t.mid(i, j - i)))
+                    reached[static_cast<std::size_t>(j)] = 1;
+            }
+        }
+        return reached[static_cast<std::size_t>(n)] != 0;
+    }
+
+private:
+    QSet<QString> texts_;
+    qsizetype longest_ = 0;
+};
+
+namespace window_texts_detail {
+
+inline QString plain(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument doc;
+    doc.setHtml(text);
+    return doc.toPlainText();
+}
+
+inline void collectMenu(const QList<QAction*>& actions, const QString& where, QStringList& found,
+                        const LanguageTextSet& set)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString name = a->objectName().isEmpty() ? where + QLatin1Char('/') + a->text() : a->objectName();
+        if (!a->text().isEmpty() && !set.isBound(a->text()))
+            found << name + QStringLiteral(": ") + a->text();
+        if (QMenu* m = a->menu())
+            collectMenu(m->actions(), name, found, set);
+    }
+}
+
+inline void collectHeader(QHeaderView* header, const QString& where, QStringList& found, const LanguageTextSet& set)
+{
+    if (!header || header->isHidden() || !header->model())
+        return;
+    QAbstractItemModel* model = header->model();
+    const int count = header->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
+    for (int s = 0; s < count; ++s) {
+        if (header->isSectionHidden(s))
+            continue;
+        const QString t = model->headerData(s, header->orientation(), Qt::DisplayRole).toString();
+        if (!t.isEmpty() && !set.isBound(t))
+            found << where + QStringLiteral(" header %1: ").arg(s) + t;
+    }
+}
+
+}  // namespace window_texts_detail
+
+// The visible texts of the window that are not bound to a language text, as "control: text".
+inline QStringList UnboundTexts(QWidget& window, const Texts& texts)
+{
+    using namespace window_texts_detail;
+    const LanguageTextSet set(texts);
+    QStringList found;
+    auto check = [&](const QObject* o, const QString& text, const QString& what = QString()) {
+        const QString t = plain(text);
+        if (t.isEmpty() || set.isBound(t))
+            return;
+        QString name = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+        found << name + what + QStringLiteral(": ") + t;
+    };
+    check(&window, window.windowTitle(), QStringLiteral(" (title)"));
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        // Qt's inner parts are named "qt_..."; the tab bar of a tab widget is one of them.
+        if (!w->isVisibleTo(&window) || w->property("DataText").toBool()
+            || (w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<QTabBar*>(w)))
+            continue;
+        if (w->isWindow() && !qobject_cast<QMenu*>(w))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            check(l, l->text());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            // Qt's own standard buttons carry Qt's translation.
+            auto* box = qobject_cast<QDialogButtonBox*>(b->parentWidget());
+            if (!box || box->standardButton(b) == QDialogButtonBox::NoButton)
+                check(b, b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            check(g, g->title());
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i))
+                    check(bar->parentWidget() ? bar->parentWidget() : bar, bar->tabText(i), QStringLiteral(" (tab)"));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                check(c, c->itemText(i), QStringLiteral(" (item %1)").arg(i));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->isReadOnly())
+                check(e, e->text());
+        } else if (auto* h = qobject_cast<QHeaderView*>(w)) {
+            collectHeader(h, h->parentWidget() ? h->parentWidget()->objectName() : QString(), found, set);
+        } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
+            collectMenu(m->actions(), m->objectName(), found, set);
+        }
+    }
+    return found;
+}
+
+// A shipped language file of the source tree's data/Language folder ("Svenska.cod", "English.cod").
+class ShippedLanguage {
+public:
+    explicit ShippedLanguage(const QString& file)
+    {
+        language_ = std::make_unique<Language>();
+        language_->setParent(&parent_);
+        QString name = file;
+        loaded_ = language_->SetLanguage(name) == 2 && name.compare(file, Qt::CaseInsensitive) == 0;
+    }
+    bool loaded() const { return loaded_; }
+    Language& language() { return *language_; }
+    const Texts& texts() const { return *language_; }
+
+private:
+    class Parent : public LanguageParent {
+    public:
+        std::int16_t NumericalPresentation() const override { return 0; }
+        QString SCURRENCY() const override { return QStringLiteral("kr"); }
+        QString LanguageFolder() const override { return sourcePath(QStringLiteral("data/Language")); }
+    };
+    Parent parent_;
+    std::unique_ptr<Language> language_;
+    bool loaded_ = false;
+};
+
+}  // namespace kr7::testing
