@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -43,12 +44,13 @@ public:
     using Setter = std::function<void(double)>;
     using Formatter = std::function<QString(double)>;
     using Namer = std::function<QString(const Texts&)>;
+    // The lowest and highest accepted values, for a range that follows the window's state (a unit).
+    using Range = std::function<std::pair<double, double>()>;
 
     struct Field {
         QLineEdit* box = nullptr;
         Namer name;
-        double min = 0;
-        double max = 0;
+        Range range;
         Getter get;
         Setter set;
         Formatter format;
@@ -61,6 +63,8 @@ public:
     void add(QLineEdit* box, int nameText, double min, double max, Getter get, Setter set, Formatter format = {});
     // The same with a name put together by the window (a row and a month, for example).
     void add(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set, Formatter format = {});
+    // The same with a range that is asked for at each check.
+    void add(QLineEdit* box, Namer name, Range range, Getter get, Setter set, Formatter format = {});
 
     // The box's value when its text is accepted; nothing when it would be refused. No message.
     std::optional<double> value(const QLineEdit* box) const;
@@ -85,6 +89,7 @@ public:
 
 private:
     const Field* find(const QLineEdit* box) const;
+    static std::optional<double> read(const Field& field);
     void refuse(const Field& field);
     void showField(const Field& field);
 
