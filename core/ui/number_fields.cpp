@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -63,8 +64,15 @@ void NumberFields::add(QLineEdit* box, Namer name, Range range, Getter get, Sett
     if (!format)
         format = NumberFieldText;
     fields_.push_back(Field{box, std::move(name), std::move(range), std::move(get), std::move(set), std::move(format)});
-    // Leaving the field (or pressing Enter in it) checks it.
-    connect(box, &QLineEdit::editingFinished, this, [this, box] { check(box); });
+    // Leaving the field (or pressing Enter in it) checks it; not when the window closes or the focus goes
+    // to a control that throws the input away (a Cancel button with the property "CancelsInput").
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        if (!box->isVisible())
+            return;
+        if (const QWidget* next = QApplication::focusWidget(); next && next->property("CancelsInput").toBool())
+            return;
+        check(box);
+    });
 }
 
 const NumberFields::Field* NumberFields::find(const QLineEdit* box) const

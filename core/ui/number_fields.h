@@ -2,7 +2,8 @@
 // language text that names the field, the range of accepted values, and how to read and write the value
 // in the model (or in the window's working copy). The helper then
 //   - checks a field when the user leaves it: a text that is not a finite number inside the range gets a
-//     message naming the field, and the field shows the model's value again (nothing is stored);
+//     message naming the field, and the field shows the model's value again (nothing is stored); going
+//     to a Cancel button marked with the dynamic property "CancelsInput" (true) checks nothing;
 //   - checks every field when the user presses OK (acceptAll): on the first bad field it shows the
 //     message, shows the model's value in that field, puts the focus there and stores nothing at all;
 //     when every field is good it stores them all;

@@ -162,6 +162,7 @@ void MonthCutOffs::build()
     QPushButton* ok0 = tagged(new QPushButton(this), QStringLiteral("ok_0"), UseText);
     QPushButton* ok1 = tagged(new QPushButton(this), QStringLiteral("ok_1"), DontUseText);
     QPushButton* cancel = tagged(new QPushButton(this), QStringLiteral("Cancel"), CancelText);
+    cancel->setProperty("CancelsInput", true);
     QPushButton* printButton = tagged(new QPushButton(this), QStringLiteral("Print"), PrintText);
     QPushButton* hole = tagged(new QPushButton(this), QStringLiteral("Hole"), SwitchOffText);
     QPushButton* iland = tagged(new QPushButton(this), QStringLiteral("iland"), SwitchOnText);
@@ -216,6 +217,7 @@ void MonthCutOffs::build()
     panel->addLayout(panelButtons, 5, 0, 1, 3);
     QPushButton* oku = tagged(new QPushButton(UPic_), QStringLiteral("Ok_u"), OkText);
     QPushButton* cancelu = tagged(new QPushButton(UPic_), QStringLiteral("Cancel_u"), CancelText);
+    cancelu->setProperty("CancelsInput", true);
     panelButtons->addWidget(oku);
     panelButtons->addWidget(cancelu);
     panelButtons->addStretch(1);

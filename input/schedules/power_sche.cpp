@@ -105,6 +105,7 @@ void PowerSche::buildWindow()
     Ok_ = button(this, QStringLiteral("Ok"), QStringLiteral("&Ok"), 8040, 5640, 1400, 400, 596);
     Cancel_ = button(this, QStringLiteral("Cancel"), QStringLiteral("&Avbryt"), 9600, 5640, 1400, 400, 287);
     onClick(Ok_, [this] { Ok_Click(); });
+    Cancel_->setProperty("CancelsInput", true);
     onClick(Cancel_, [this] { Cancel_Click(); });
 
     // Help box of the graph; placed inside the window so that it can be seen.
