@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -54,11 +55,24 @@ void NumberFields::add(QLineEdit* box, int nameText, double min, double max, Get
 
 void NumberFields::add(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set, Formatter format)
 {
+    add(box, std::move(name), [min, max] { return std::pair{min, max}; }, std::move(get), std::move(set),
+        std::move(format));
+}
+
+void NumberFields::add(QLineEdit* box, Namer name, Range range, Getter get, Setter set, Formatter format)
+{
     if (!format)
         format = NumberFieldText;
-    fields_.push_back(Field{box, std::move(name), min, max, std::move(get), std::move(set), std::move(format)});
-    // Leaving the field (or pressing Enter in it) checks it.
-    connect(box, &QLineEdit::editingFinished, this, [this, box] { check(box); });
+    fields_.push_back(Field{box, std::move(name), std::move(range), std::move(get), std::move(set), std::move(format)});
+    // Leaving the field (or pressing Enter in it) checks it; not when the window closes or the focus goes
+    // to a control that throws the input away (a Cancel button with the property "CancelsInput").
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        if (!box->isVisible())
+            return;
+        if (const QWidget* next = QApplication::focusWidget(); next && next->property("CancelsInput").toBool())
+            return;
+        check(box);
+    });
 }
 
 const NumberFields::Field* NumberFields::find(const QLineEdit* box) const
@@ -74,7 +88,13 @@ std::optional<double> NumberFields::value(const QLineEdit* box) const
     const Field* f = find(box);
     if (!f)
         return std::nullopt;
-    return ReadNumberField(box->text(), f->min, f->max);
+    return read(*f);
+}
+
+std::optional<double> NumberFields::read(const Field& field)
+{
+    const auto [min, max] = field.range();
+    return ReadNumberField(field.box->text(), min, max);
 }
 
 QString NumberFields::name(const QLineEdit* box) const
@@ -95,8 +115,9 @@ void NumberFields::refuse(const Field& field)
     // The message takes the focus away from the field, which ends its editing once more: the field
     // is checked once.
     refusing_ = true;
+    const auto [min, max] = field.range();
     const QString message = texts_.Strings(NumberFieldMessageText)
-                                .arg(field.name(texts_), NumberFieldText(field.min), NumberFieldText(field.max));
+                                .arg(field.name(texts_), NumberFieldText(min), NumberFieldText(max));
     showField(field);
     prompt_.message(message, Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
     refusing_ = false;
@@ -107,7 +128,7 @@ bool NumberFields::check(QLineEdit* box)
     const Field* f = find(box);
     if (!f || refusing_)
         return true;
-    if (ReadNumberField(box->text(), f->min, f->max))
+    if (read(*f))
         return true;
     refuse(*f);
     return false;
@@ -116,7 +137,7 @@ bool NumberFields::check(QLineEdit* box)
 bool NumberFields::checkAll()
 {
     for (const Field& f : fields_) {
-        if (ReadNumberField(f.box->text(), f.min, f.max))
+        if (read(f))
             continue;
         refuse(f);
         f.box->setFocus(Qt::OtherFocusReason);
@@ -134,7 +155,7 @@ bool NumberFields::acceptAll()
     std::vector<double> values;
     values.reserve(fields_.size());
     for (const Field& f : fields_)
-        values.push_back(*ReadNumberField(f.box->text(), f.min, f.max));
+        values.push_back(*read(f));
     for (std::size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].set)
             fields_[i].set(values[i]);

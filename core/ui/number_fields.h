@@ -2,7 +2,8 @@
 // language text that names the field, the range of accepted values, and how to read and write the value
 // in the model (or in the window's working copy). The helper then
 //   - checks a field when the user leaves it: a text that is not a finite number inside the range gets a
-//     message naming the field, and the field shows the model's value again (nothing is stored);
+//     message naming the field, and the field shows the model's value again (nothing is stored); going
+//     to a Cancel button marked with the dynamic property "CancelsInput" (true) checks nothing;
 //   - checks every field when the user presses OK (acceptAll): on the first bad field it shows the
 //     message, shows the model's value in that field, puts the focus there and stores nothing at all;
 //     when every field is good it stores them all;
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -43,12 +45,13 @@ public:
     using Setter = std::function<void(double)>;
     using Formatter = std::function<QString(double)>;
     using Namer = std::function<QString(const Texts&)>;
+    // The lowest and highest accepted values, for a range that follows the window's state (a unit).
+    using Range = std::function<std::pair<double, double>()>;
 
     struct Field {
         QLineEdit* box = nullptr;
         Namer name;
-        double min = 0;
-        double max = 0;
+        Range range;
         Getter get;
         Setter set;
         Formatter format;
@@ -61,6 +64,8 @@ public:
     void add(QLineEdit* box, int nameText, double min, double max, Getter get, Setter set, Formatter format = {});
     // The same with a name put together by the window (a row and a month, for example).
     void add(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set, Formatter format = {});
+    // The same with a range that is asked for at each check.
+    void add(QLineEdit* box, Namer name, Range range, Getter get, Setter set, Formatter format = {});
 
     // The box's value when its text is accepted; nothing when it would be refused. No message.
     std::optional<double> value(const QLineEdit* box) const;
@@ -85,6 +90,7 @@ public:
 
 private:
     const Field* find(const QLineEdit* box) const;
+    static std::optional<double> read(const Field& field);
     void refuse(const Field& field);
     void showField(const Field& field);
 

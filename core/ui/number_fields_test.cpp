@@ -91,6 +91,18 @@ TEST_F(NumberFieldsTest, LeavingARefusedFieldNamesItAndShowsTheModelAgain)
     }
 }
 
+TEST_F(NumberFieldsTest, GoingToCancelChecksNothing)
+{
+    auto* cancel = new QPushButton(&window);
+    cancel->setProperty("CancelsInput", true);
+    showActive();
+    a->setFocus();
+    a->setText(QStringLiteral("abc"));
+    cancel->setFocus();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(consumption, 12.5);
+}
+
 TEST_F(NumberFieldsTest, LeavingAGoodFieldSaysNothingAndStoresNothingBeforeOk)
 {
     showActive();

@@ -10,6 +10,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -20,65 +23,113 @@ using namespace schedule_widgets;
 
 namespace {
 
-const char* const RowLabels[] = {"Total drift", "Belysning", "Person", "Maskiner", "Solinstrålning",
-                                 "Varmvatten", "Externa elbrukare", "Innetemperatur", "Luftflöde"};
-const char* const CopyItems[] = {"Unikt värde", "Som total drift", "Som belysning", "Som person", "Som maskiner",
-                                 "Som solinstrålning", "Som varmvatten", "Som externa brukare"};
-const char* const MonthCaptions[] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                     "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
-constexpr int BoxWidth = 600;
-constexpr int LabelWidth = 1700;
+// Language texts of the window.
+constexpr int TitleText = 9810;
+constexpr int BuildingHeadText = 9811;
+constexpr int UsesHeadText = 9812;
+constexpr int FirstMonthText = 9813;  // 9813 the total, 9814..9825 January..December
+constexpr int FirstRowText = 9826;    // rows 0..8
+constexpr int FirstCopyText = 9835;   // copy-list items 0..7
+constexpr int ResetText = 9843;
+constexpr int UnitFrameText = 9844;
+constexpr int PercentText = 9845;
+constexpr int DaysText = 9846;
+constexpr int UseText = 9847;
+constexpr int DontUseText = 9848;
+constexpr int CancelText = 287;
+constexpr int SwitchOffText = 9849;
+constexpr int SwitchOnText = 9850;
+constexpr int PrintText = 9735;
+constexpr int BreakText = 9851;
+constexpr int OperatingPeriodText = 9852;
+constexpr int StartDateText = 9853;
+constexpr int StopDateText = 9854;
+constexpr int DayText = 481;
+constexpr int MonthText = 9855;
+constexpr int OkText = 16;
+constexpr int CopyItemCount = 8;
 
 QString boxName(int row, int month)
 {
     return (row == 0 ? QStringLiteral("TPart") : QStringLiteral("TPart%1").arg(row)) + QLatin1Char('_') + QString::number(month);
 }
 
-// The pattern "0": a whole number, halves away from zero.
-QString wholeText(double v) { return QString::number(static_cast<long long>(std::llround(v))); }
+// The pattern "0": a whole number, halves away from zero; never beyond what a text can hold.
+QString wholeText(double v) { return std::isfinite(v) ? QString::number(std::round(v), 'f', 0) : QString(); }
+
+template <typename W>
+W* tagged(W* w, const QString& name, int text)
+{
+    Named(w, name, text);
+    return w;
+}
 
 }  // namespace
 
 MonthCutOffs::MonthCutOffs(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, MonthDistrubTables& tables,
                            MonthPrintHooks* print, QWidget* parent)
-    : QWidget(parent, Qt::Window), prompt_(prompt), texts_(texts), host_(host), tables_(tables), print_(print)
+    : QWidget(parent, Qt::Window), prompt_(prompt), texts_(texts), host_(host), tables_(tables), print_(print),
+      monthFields_(prompt, texts, this), dateFields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("MonthCutOffs"));
-    setWindowTitle(QStringLiteral("Månads-driftstider"));
+    setProperty("Tag", TitleText);
     build();
+    declareNumberFields();
 }
-
-double MonthCutOffs::num(const QString& text) { return NumValue(text, prompt_, texts_).toDouble(); }
 
 void MonthCutOffs::build()
 {
-    const int top = 900;
-    const int rowHeight = 420;
-    const int barsLeft = LabelWidth + 13 * BoxWidth + 2300;
-    resize(twips(barsLeft + 1800), twips(top + 9 * rowHeight + 1500));
-    label(this, QStringLiteral("Label_head1"), QStringLiteral("Ange drift för hela byggnaden olika kalendermånader"), 120, 60, 8000, 255);
-    label(this, QStringLiteral("Label_head2"), QStringLiteral("Ange drift för olika brukare vid olika kalendermånader"), 120, 330, 8000, 255);
-    for (int m = 0; m <= 12; ++m)
-        label(this, arrayName(QStringLiteral("TPartL"), m), QString::fromUtf8(MonthCaptions[m]), LabelWidth + m * BoxWidth, top - 280, BoxWidth, 255);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(tagged(new QLabel(this), QStringLiteral("Label_head1"), BuildingHeadText));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    main->addLayout(grid);
+    constexpr int BoxColumn = 1;
+    constexpr int CopyColumn = BoxColumn + 13;
+    constexpr int ResetColumn = CopyColumn + 1;
+    constexpr int BarsColumn = ResetColumn + 1;
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16;
+    for (int m = 0; m <= 12; ++m) {
+        QLabel* head = tagged(new QLabel(this), arrayName(QStringLiteral("TPartL"), m), FirstMonthText + m);
+        head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(head, 0, BoxColumn + m);
+    }
     for (int r = 0; r < 9; ++r) {
-        const int y = top + r * rowHeight;
-        label(this, arrayName(QStringLiteral("RowLabel"), r), QString::fromUtf8(RowLabels[r]), 120, y, LabelWidth - 120, 285);
+        // The rows of the kinds of use have a heading of their own below the whole building's row.
+        const int gridRow = r == 0 ? 1 : r + 2;
+        grid->addWidget(tagged(new QLabel(this), arrayName(QStringLiteral("RowLabel"), r), FirstRowText + r), gridRow, 0);
         for (int m = 0; m <= 12; ++m) {
-            QLineEdit* e = lineEdit(this, boxName(r, m), LabelWidth + m * BoxWidth, y, BoxWidth - 30, 285,
-                                    QString::number(MonthDaysTable(m)));
+            auto* e = new QLineEdit(QString::number(MonthDaysTable(m)), this);
+            e->setObjectName(boxName(r, m));
+            // A text box asks for room for many characters; these hold a few digits.
+            e->setMinimumWidth(boxWidth);
+            e->setMaximumWidth(boxWidth + 8);
+            e->setAlignment(Qt::AlignRight);
+            // The total is computed from the months; it is shown, not typed.
+            if (m == 0)
+                e->setReadOnly(true);
+            grid->addWidget(e, gridRow, BoxColumn + m);
             TPart_[static_cast<std::size_t>(r)][static_cast<std::size_t>(m)] = e;
             onChange(e, [this, r, m] { ChckTpart(r, m); });
         }
-        QComboBox* copy = new QComboBox(this);
-        place(copy, arrayName(QStringLiteral("Kopia"), r), LabelWidth + 13 * BoxWidth + 60, y, 1500, 285, 0);
+        auto* copy = new QComboBox(this);
+        copy->setObjectName(arrayName(QStringLiteral("Kopia"), r));
+        copy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        grid->addWidget(copy, gridRow, CopyColumn);
         Kopia_[static_cast<std::size_t>(r)] = copy;
         onChange(copy, [this, r] { Kopia_Click(r); });
-        QPushButton* reset = button(this, arrayName(QStringLiteral("reset"), r), QStringLiteral("Återställ orginal"),
-                                    LabelWidth + 13 * BoxWidth + 1600, y, 700, 285);
+        QPushButton* reset = tagged(new QPushButton(this), arrayName(QStringLiteral("reset"), r), ResetText);
+        grid->addWidget(reset, gridRow, ResetColumn);
         onClick(reset, [this, r] { Reset_Click(r); });
-        QFrame* bars = frame(this, arrayName(QStringLiteral("ShowSelection"), r), barsLeft, y, 1440, 360);
+        auto* bars = new QFrame(this);
+        bars->setObjectName(arrayName(QStringLiteral("ShowSelection"), r));
         bars->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: rgb(255,0,0); }").arg(bars->objectName()));
         bars->setFrameShape(QFrame::NoFrame);
+        bars->setMinimumSize(120, 20);
+        bars->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        grid->addWidget(bars, gridRow, BarsColumn);
         ShowSelection_[static_cast<std::size_t>(r)] = bars;
         for (int m = 1; m <= 12; ++m) {
             QFrame* s = new QFrame(bars);
@@ -87,19 +138,40 @@ void MonthCutOffs::build()
             Shape_[static_cast<std::size_t>(r)][static_cast<std::size_t>(m)] = s;
         }
     }
-    const int below = top + 9 * rowHeight + 120;
-    QGroupBox* unit = groupBox(this, QStringLiteral("Frame_unit"), QStringLiteral("Ange sort för indata"), 120, below, 3000, 900);
-    Inputdata_[0] = radio(unit, QStringLiteral("Inputdata_0"), QStringLiteral("i procent [%]"), 120, 250, 2700, 285);
-    Inputdata_[1] = radio(unit, QStringLiteral("Inputdata_1"), QStringLiteral("dagar"), 120, 560, 2700, 285);
+    QLabel* uses = tagged(new QLabel(this), QStringLiteral("Label_head2"), UsesHeadText);
+    uses->setContentsMargins(0, 8, 0, 0);
+    grid->addWidget(uses, 2, 0, 1, BarsColumn + 1);
+    grid->setColumnStretch(BarsColumn, 1);
+
+    main->addSpacing(8);
+    auto* bottom = new QHBoxLayout;
+    main->addLayout(bottom);
+    QGroupBox* unit = tagged(new QGroupBox(this), QStringLiteral("Frame_unit"), UnitFrameText);
+    auto* unitLayout = new QVBoxLayout(unit);
+    Inputdata_[0] = tagged(new QRadioButton(unit), QStringLiteral("Inputdata_0"), PercentText);
+    Inputdata_[1] = tagged(new QRadioButton(unit), QStringLiteral("Inputdata_1"), DaysText);
+    unitLayout->addWidget(Inputdata_[0]);
+    unitLayout->addWidget(Inputdata_[1]);
     Inputdata_[0]->setChecked(true);
+    bottom->addWidget(unit);
     for (int i = 0; i < 2; ++i)
         onClick(Inputdata_[static_cast<std::size_t>(i)], [this, i] { Inputdata_MouseUp(i); });
-    QPushButton* ok0 = button(this, QStringLiteral("ok_0"), QStringLiteral("Använd dessa månadsdrifttider"), 3300, below + 60, 3000, 400);
-    QPushButton* ok1 = button(this, QStringLiteral("ok_1"), QStringLiteral("Använd EJ månadsdrifttider"), 3300, below + 500, 3000, 400);
-    QPushButton* cancel = button(this, QStringLiteral("Cancel"), QStringLiteral("Avbryt"), 6400, below + 60, 1500, 400);
-    QPushButton* hole = button(this, QStringLiteral("Hole"), QStringLiteral("Stäng av under en period"), 8000, below + 60, 2600, 400);
-    QPushButton* iland = button(this, QStringLiteral("iland"), QStringLiteral("Slå på  under en period"), 8000, below + 500, 2600, 400);
-    QPushButton* printButton = button(this, QStringLiteral("Print"), QStringLiteral("Skriv ut"), 6400, below + 500, 1500, 400);
+    auto* buttons = new QGridLayout;
+    bottom->addLayout(buttons);
+    bottom->addStretch(1);
+    QPushButton* ok0 = tagged(new QPushButton(this), QStringLiteral("ok_0"), UseText);
+    QPushButton* ok1 = tagged(new QPushButton(this), QStringLiteral("ok_1"), DontUseText);
+    QPushButton* cancel = tagged(new QPushButton(this), QStringLiteral("Cancel"), CancelText);
+    cancel->setProperty("CancelsInput", true);
+    QPushButton* printButton = tagged(new QPushButton(this), QStringLiteral("Print"), PrintText);
+    QPushButton* hole = tagged(new QPushButton(this), QStringLiteral("Hole"), SwitchOffText);
+    QPushButton* iland = tagged(new QPushButton(this), QStringLiteral("iland"), SwitchOnText);
+    buttons->addWidget(ok0, 0, 0);
+    buttons->addWidget(ok1, 1, 0);
+    buttons->addWidget(cancel, 0, 1);
+    buttons->addWidget(printButton, 1, 1);
+    buttons->addWidget(hole, 0, 2);
+    buttons->addWidget(iland, 1, 2);
     onClick(ok0, [this] { Ok_Click(0); });
     onClick(ok1, [this] { Ok_Click(1); });
     onClick(cancel, [this] { Cancel_Click(); });
@@ -107,25 +179,81 @@ void MonthCutOffs::build()
     onClick(iland, [this] { openPeriod(2); });
     onClick(printButton, [this] { Print_Click(); });
 
-    UPic_ = frame(this, QStringLiteral("UPic"), 0, 0, 5200, 3900);
-    FText_ = label(UPic_, QStringLiteral("FText"), QString(), 120, 60, 4800, 255);
-    label(UPic_, QStringLiteral("Label_start"), QStringLiteral("Start datum"), 120, 420, 1500, 255);
-    label(UPic_, QStringLiteral("Label_stop"), QStringLiteral("Stopp datum"), 120, 1080, 1500, 255);
-    static const char* const dateLabels[] = {"Dag", "Månad", "Dag", "Månad"};
+    // The period panel lies over the window's top left corner while it is open.
+    UPic_ = new QFrame(this);
+    UPic_->setObjectName(QStringLiteral("UPic"));
+    UPic_->setFrameShape(QFrame::Box);
+    UPic_->setAutoFillBackground(true);
+    auto* panel = new QGridLayout(UPic_);
+    FText_ = Named(new QLabel(UPic_), QStringLiteral("FText"));
+    QFont bold = FText_->font();
+    bold.setBold(true);
+    FText_->setFont(bold);
+    panel->addWidget(FText_, 0, 0, 1, 3);
+    panel->addWidget(tagged(new QLabel(UPic_), QStringLiteral("DatesL_0"), DayText), 1, 1);
+    panel->addWidget(tagged(new QLabel(UPic_), QStringLiteral("DatesL_1"), MonthText), 1, 2);
+    panel->addWidget(tagged(new QLabel(UPic_), QStringLiteral("Label_start"), StartDateText), 2, 0);
+    panel->addWidget(tagged(new QLabel(UPic_), QStringLiteral("Label_stop"), StopDateText), 3, 0);
     for (int i = 0; i < 4; ++i) {
-        const int x = 1700 + (i % 2) * 1300;
-        const int y = i < 2 ? 420 : 1080;
-        label(UPic_, arrayName(QStringLiteral("DatesL"), i), QString::fromUtf8(dateLabels[i]), x, y - 250, 1200, 255);
-        Dates_[static_cast<std::size_t>(i)] = lineEdit(UPic_, arrayName(QStringLiteral("Dates"), i), x, y, 700, 285, QStringLiteral("6"));
+        auto* e = new QLineEdit(QStringLiteral("6"), UPic_);
+        e->setObjectName(arrayName(QStringLiteral("Dates"), i));
+        e->setMaximumWidth(boxWidth + 10);
+        Dates_[static_cast<std::size_t>(i)] = e;
+        panel->addWidget(e, i < 2 ? 2 : 3, 1 + i % 2);
     }
-    for (int r = 0; r < 7; ++r)
+    // The second pair of captions stands for the stop date; they repeat the first pair.
+    for (int i : {2, 3}) {
+        QLabel* l = tagged(new QLabel(UPic_), arrayName(QStringLiteral("DatesL"), i), i == 2 ? DayText : MonthText);
+        l->hide();
+    }
+    auto* rows = new QGridLayout;
+    panel->addLayout(rows, 4, 0, 1, 3);
+    for (int r = 0; r < 7; ++r) {
         SelectIt_[static_cast<std::size_t>(r)] =
-            checkBox(UPic_, arrayName(QStringLiteral("SelectIt"), r), QString::fromUtf8(RowLabels[r]), 120 + (r % 2) * 2500, 1500 + (r / 2) * 330, 2400, 285);
-    QPushButton* oku = button(UPic_, QStringLiteral("Ok_u"), QStringLiteral("Ok"), 120, 3000, 1400, 400);
-    QPushButton* cancelu = button(UPic_, QStringLiteral("Cancel_u"), QStringLiteral("Avbryt"), 1700, 3000, 1400, 400);
+            tagged(new QCheckBox(UPic_), arrayName(QStringLiteral("SelectIt"), r), FirstRowText + r);
+        rows->addWidget(SelectIt_[static_cast<std::size_t>(r)], r / 2, r % 2);
+    }
+    auto* panelButtons = new QHBoxLayout;
+    panel->addLayout(panelButtons, 5, 0, 1, 3);
+    QPushButton* oku = tagged(new QPushButton(UPic_), QStringLiteral("Ok_u"), OkText);
+    QPushButton* cancelu = tagged(new QPushButton(UPic_), QStringLiteral("Cancel_u"), CancelText);
+    cancelu->setProperty("CancelsInput", true);
+    panelButtons->addWidget(oku);
+    panelButtons->addWidget(cancelu);
+    panelButtons->addStretch(1);
     onClick(oku, [this] { Ok_u_Click(); });
     onClick(cancelu, [this] { UPic_->hide(); });
     UPic_->hide();
+}
+
+void MonthCutOffs::declareNumberFields()
+{
+    for (int r = 0; r < 9; ++r)
+        for (int m = 1; m <= 12; ++m) {
+            // Percent of the month, or days of it: never less than none nor more than all of it.
+            monthFields_.add(
+                TPart_[static_cast<std::size_t>(r)][static_cast<std::size_t>(m)],
+                [r, m](const Texts& t) { return t.Strings(FirstRowText + r) + QStringLiteral(", ") + t.Strings(FirstMonthText + m); },
+                [this, m] { return std::pair{0.0, unitIndex() == 0 ? 100.0 : double(MonthDaysTable(m))}; },
+                [this, r, m] { return double(WorkMonthTable_(unitIndex(), r, m)); }, {},
+                [](double v) { return v == std::round(v) ? wholeText(v) : NumberFieldText(v); });
+        }
+    for (int i = 0; i < 4; ++i) {
+        const bool day = i % 2 == 0;
+        dateFields_.add(
+            Dates_[static_cast<std::size_t>(i)],
+            [i, day](const Texts& t) { return t.Strings(i < 2 ? StartDateText : StopDateText) + QStringLiteral(", ") + t.Strings(day ? DayText : MonthText); },
+            1, day ? 31 : 12, [this, i] { return dates_[static_cast<std::size_t>(i)]; }, {});
+    }
+}
+
+int MonthCutOffs::unitIndex() const { return Inputdata_[0]->isChecked() ? 0 : 1; }
+
+double MonthCutOffs::monthValue(int row, int month) const
+{
+    if (const auto v = monthFields_.value(TPart_[static_cast<std::size_t>(row)][static_cast<std::size_t>(month)]))
+        return *v;
+    return WorkMonthTable_(unitIndex(), row, month);
 }
 
 QLineEdit* MonthCutOffs::TextArea(int row, int month) const
@@ -144,8 +272,13 @@ QFrame* MonthCutOffs::Select_Shape(int month, int row) const
 void MonthCutOffs::Show()
 {
     Form_Load();
+    // Wide enough for every column, within the screen.
+    if (!isVisible())
+        resize(sizeHint().expandedTo(QSize(900, 0)));
     show();
     raise();
+    for (int r = 0; r < 9; ++r)
+        DrawShape(r, ShownUnit_);
 }
 
 void MonthCutOffs::Form_Load()
@@ -157,8 +290,8 @@ void MonthCutOffs::Form_Load()
     for (QComboBox* c : Kopia_) {
         const QSignalBlocker block(c);
         c->clear();
-        for (const char* item : CopyItems)
-            c->addItem(QString::fromUtf8(item));
+        for (int i = 0; i < CopyItemCount; ++i)
+            c->addItem(texts_.Strings(FirstCopyText + i));
         c->setCurrentIndex(0);
     }
     for (int r = 0; r <= 10; ++r)
@@ -202,9 +335,11 @@ void MonthCutOffs::ChckTpart(int row, int month)
 {
     QLineEdit* const* boxes = TPart_[static_cast<std::size_t>(row)].data();
     if (month >= 1) {
-        const double v = num(boxes[month]->text());
-        WorkMonthTable_(Inputdata_[0]->isChecked() ? 0 : 1, row, month) = static_cast<float>(v);
-        DrawShape(row, Inputdata_[0]->isChecked() ? 1 : 2);
+        // Only an accepted text reaches the working copy; the field is checked when the user leaves it.
+        if (const auto v = monthFields_.value(boxes[month])) {
+            WorkMonthTable_(unitIndex(), row, month) = static_cast<float>(*v);
+            DrawShape(row, unitIndex() + 1);
+        }
         for (int q = 0; q < 9; ++q)
             if (Kopia_[static_cast<std::size_t>(q)]->currentIndex() == row + 1 && q != row)
                 for (int m = 1; m <= 12; ++m)
@@ -212,7 +347,7 @@ void MonthCutOffs::ChckTpart(int row, int month)
     }
     double sum = 0;
     for (int m = 1; m <= 12; ++m)
-        sum += NumValueSimple(boxes[m]->text());
+        sum += monthValue(row, m);
     const QString total = Inputdata_[1]->isChecked() ? wholeText(sum) : wholeText(sum / 12);
     if (boxes[0]->text() != total)
         boxes[0]->setText(total);
@@ -276,11 +411,14 @@ void MonthCutOffs::Ok_Click(int index)
     for (int r = 0; r < 9; ++r)
         copy(r) = static_cast<std::int16_t>(Kopia_[static_cast<std::size_t>(r)]->currentIndex());
     if (index == 0) {
+        // Nothing is stored while a month holds a refused value.
+        if (!monthFields_.checkAll())
+            return;
         const int unit = Inputdata_[0]->isChecked() ? MonthDistrubTables::Percent : MonthDistrubTables::Days;
         Array<float, 2> values({0, 8}, {0, 12});
         for (int r = 0; r < 9; ++r)
             for (int m = 1; m <= 12; ++m)
-                values(r, m) = static_cast<float>(num(TPart_[static_cast<std::size_t>(r)][static_cast<std::size_t>(m)]->text()));
+                values(r, m) = static_cast<float>(monthValue(r, m));
         tables_.useMonthTimes(unit, values, copy);
     } else {
         tables_.dontUseMonthTimes(copy);
@@ -313,6 +451,23 @@ void MonthCutOffs::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+void MonthCutOffs::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The bars follow the size their pictures got from the layout.
+    if (Loaded_ == 1)
+        for (int r = 0; r < 9; ++r)
+            DrawShape(r, ShownUnit_);
+    if (UPic_->isVisible())
+        placePeriodPanel();
+}
+
+void MonthCutOffs::placePeriodPanel()
+{
+    UPic_->adjustSize();
+    UPic_->move(0, 0);
+}
+
 void MonthCutOffs::DrawShape(int row, int unit)
 {
     QFrame* picture = ShowSelection_[static_cast<std::size_t>(row)];
@@ -320,7 +475,7 @@ void MonthCutOffs::DrawShape(int row, int unit)
     const int H = picture->height();
     double S = 0;
     for (int m = 1; m <= 12; ++m)
-        S += NumValueSimple(TPart_[static_cast<std::size_t>(row)][static_cast<std::size_t>(m)]->text());
+        S += monthValue(row, m);
     const double fullYear = unit == 1 ? 1200 : 365;
     if (std::fabs(S - fullYear) < 0.1) {
         Shape_[static_cast<std::size_t>(row)][12]->setGeometry(0, 0, W, H);
@@ -328,7 +483,7 @@ void MonthCutOffs::DrawShape(int row, int unit)
     }
     for (int m = 1; m <= 12; ++m) {
         const double full = unit == 1 ? 100.0 : tables_.DaysOnMonth(0, m);
-        const double value = NumValueSimple(TPart_[static_cast<std::size_t>(row)][static_cast<std::size_t>(m)]->text());
+        const double value = monthValue(row, m);
         const int h = full > 0 ? static_cast<int>(std::lround(H * value / full)) : 0;
         Shape_[static_cast<std::size_t>(row)][static_cast<std::size_t>(m)]->setGeometry((m - 1) * W / 12, H - h, W / 12, h);
     }
@@ -337,21 +492,28 @@ void MonthCutOffs::DrawShape(int row, int unit)
 void MonthCutOffs::openPeriod(int mode)
 {
     PeriodMode_ = static_cast<std::int16_t>(mode);
-    // The unit shows days without converting the boxes.
-    Inputdata_[1]->setChecked(true);
+    // A period is written in days. The rows it does not touch are converted to days as well, so that
+    // no box holds percent while the unit says days.
+    if (!Inputdata_[1]->isChecked())
+        Inputdata_[1]->click();
+    FText_->setText(texts_.Strings(mode == 1 ? BreakText : OperatingPeriodText));
+    placePeriodPanel();
     UPic_->show();
     UPic_->raise();
-    FText_->setText(mode == 1 ? QStringLiteral("Lägg in ett uppehåll") : QStringLiteral("Lägg in en drifttid"));
 }
 
 void MonthCutOffs::Ok_u_Click()
 {
-    const int M1 = std::clamp(static_cast<int>(std::floor(num(Dates_[1]->text()))), 1, 12);
-    int M2 = std::clamp(static_cast<int>(std::floor(num(Dates_[3]->text()))), 1, 12);
+    if (!dateFields_.checkAll())
+        return;
+    for (int i = 0; i < 4; ++i)
+        dates_[static_cast<std::size_t>(i)] = *dateFields_.value(Dates_[static_cast<std::size_t>(i)]);
+    const int M1 = std::clamp(static_cast<int>(std::floor(dates_[1])), 1, 12);
+    int M2 = std::clamp(static_cast<int>(std::floor(dates_[3])), 1, 12);
     if (M2 < M1)
         M2 = M1;
-    const int D1 = std::clamp(static_cast<int>(std::floor(num(Dates_[0]->text()))), 1, MonthDaysTable(M1));
-    const int D2 = std::clamp(static_cast<int>(std::floor(num(Dates_[2]->text()))), 1, MonthDaysTable(M2));
+    const int D1 = std::clamp(static_cast<int>(std::floor(dates_[0])), 1, MonthDaysTable(M1));
+    const int D2 = std::clamp(static_cast<int>(std::floor(dates_[2])), 1, MonthDaysTable(M2));
     for (int r = 0; r < 7; ++r) {
         if (!SelectIt_[static_cast<std::size_t>(r)]->isChecked())
             continue;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "input/schedules/schedule_host.h"
+#include "core/ui/number_fields.h"
 #include "model/schedules/month_periods.h"
 #include "output/reports/month_cut_offs_page.h"
 
@@ -57,6 +58,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
@@ -72,7 +74,11 @@ private:
     void Ok_u_Click();
     void Print_Click();
     void finish();
-    double num(const QString& text);
+    void declareNumberFields();
+    void placePeriodPanel();
+    int unitIndex() const;
+    // The value a month box stands for: its text when that is accepted, else the working copy.
+    double monthValue(int row, int month) const;
 
     Prompt& prompt_;
     const Texts& texts_;
@@ -96,6 +102,9 @@ private:
     QLabel* FText_ = nullptr;
     std::array<QLineEdit*, 4> Dates_{};
     std::array<QCheckBox*, 7> SelectIt_{};
+    std::array<double, 4> dates_{6, 6, 6, 6};  // the period's dates as last applied
+    NumberFields monthFields_;
+    NumberFields dateFields_;
 };
 
 }  // namespace kr7

@@ -4,6 +4,7 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -32,9 +35,18 @@ public:
     void select_staple() override { ++staples; }
 };
 
+// Saves a picture of the window when KR7_SCREENSHOTS names a folder (for looking at the layout).
+void screenshot(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (!folder.isEmpty())
+        w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
 struct MonthTest : ::testing::Test {
     testing::ScriptedPrompt prompt;
-    testing::MapTexts texts{{2762, QStringLiteral("Ingen skrivare")}};
+    testing::ShippedLanguage svenska{QStringLiteral("Svenska.cod")};
+    const Texts& texts = svenska.texts();
     RecordingHost host;
     MonthDistrubTables tables;
     MonthCutOffs window{prompt, texts, host, tables};
@@ -114,7 +126,7 @@ TEST_F(MonthTest, PeriodsWriteDaysIntoTheChosenRows)
     child<QCheckBox>(QStringLiteral("SelectIt_1"))->setChecked(true);
     child<QPushButton>(QStringLiteral("Ok_u"))->click();
     EXPECT_EQ(box(1, 6), QStringLiteral("19"));
-    EXPECT_EQ(box(1, 5), QStringLiteral("100"));
+    EXPECT_EQ(box(1, 5), QStringLiteral("31"));  // converted to days with the rest
 
     child<QPushButton>(QStringLiteral("iland"))->click();
     child<QCheckBox>(QStringLiteral("SelectIt_1"))->setChecked(false);
@@ -169,7 +181,101 @@ TEST_F(MonthTest, CancelAfterTheFirstOpeningKeepsTheTablesUnset)
 TEST_F(MonthTest, PrintingWithoutPrinterTellsSo)
 {
     child<QPushButton>(QStringLiteral("Print"))->click();
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Ingen skrivare")});
+    EXPECT_EQ(prompt.messages(), QStringList{texts.Strings(2762)});
+}
+
+TEST_F(MonthTest, ARefusedMonthNamesItsFieldAndKeepsTheWorkingValue)
+{
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QLineEdit* january = window.TextArea(1, 1);
+    january->setFocus();
+    january->setText(QStringLiteral("-1e308"));
+    // While it is typed the total stays a whole number of the accepted values.
+    EXPECT_EQ(box(1, 0), QStringLiteral("100"));
+    window.TextArea(1, 2)->setFocus();
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Belysning, Jan\" ska ha ett tal från 0 till 100.")});
+    EXPECT_EQ(box(1, 1), QStringLiteral("100"));
+    for (int r : {2, 3, 5, 6})
+        EXPECT_EQ(box(r, 1), QStringLiteral("100")) << r;
+
+    // OK with a refused value stores nothing and keeps the window open.
+    prompt.clear();
+    window.TextArea(4, 3)->setText(QStringLiteral("abc"));
+    child<QPushButton>(QStringLiteral("ok_0"))->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("\"Solinstrålning, Mar\"")));
+    EXPECT_EQ(tables.MonthDistrub_Control(1), 0);
+    EXPECT_TRUE(host.calculations.isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(box(4, 3), QStringLiteral("100"));
+
+    // Days are limited to the month's days.
+    prompt.clear();
+    child<QRadioButton>(QStringLiteral("Inputdata_1"))->click();
+    window.TextArea(0, 2)->setText(QStringLiteral("31"));
+    child<QPushButton>(QStringLiteral("ok_0"))->click();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("\"Total drift, Feb\" ska ha ett tal från 0 till 28.")));
+    EXPECT_EQ(box(0, 2), QStringLiteral("28"));
+}
+
+TEST_F(MonthTest, APeriodConvertsTheOtherRowsToDays)
+{
+    window.TextArea(4, 2)->setText(QStringLiteral("50"));
+    child<QPushButton>(QStringLiteral("Hole"))->click();
+    EXPECT_EQ(window.ShownUnit(), 2);
+    EXPECT_EQ(box(4, 2), QStringLiteral("14"));
+    EXPECT_EQ(box(0, 1), QStringLiteral("31"));
+    // A refused date is named and nothing is written.
+    child<QLineEdit>(QStringLiteral("Dates_1"))->setText(QStringLiteral("13"));
+    child<QCheckBox>(QStringLiteral("SelectIt_0"))->setChecked(true);
+    child<QPushButton>(QStringLiteral("Ok_u"))->click();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("\"Start datum, Månad\"")));
+    EXPECT_TRUE(child<QFrame>(QStringLiteral("UPic"))->isVisible());
+    EXPECT_EQ(box(0, 6), QStringLiteral("30"));
+}
+
+// The window in each language: every visible text is a text of that language, and the window fits a
+// 1366 x 768 screen with its bars beside the boxes and above the buttons.
+TEST(MonthWindowLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        testing::ScriptedPrompt prompt;
+        RecordingHost host;
+        MonthDistrubTables tables;
+        tables.newProject();
+        MonthCutOffs window{prompt, language.texts(), host, tables};
+        window.Show();
+        QApplication::processEvents();
+        QStringList unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
+        EXPECT_EQ(window.windowTitle(), language.texts().Strings(9810));
+        screenshot(window, QStringLiteral("month_cut_offs_%1").arg(QString::fromLatin1(file).left(2)));
+
+        EXPECT_LE(window.width(), 1366) << file;
+        EXPECT_LE(window.height(), 768 - 60) << file;
+        auto rect = [&](const char* name) {
+            QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name));
+            return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+        };
+        EXPECT_LT(rect("ShowSelection_8").bottom(), rect("ok_0").top()) << file;
+        EXPECT_GT(rect("ShowSelection_0").left(), rect("reset_0").right()) << file;
+        auto* copy = window.findChild<QComboBox*>(QStringLiteral("Kopia_4"));
+        for (int i = 0; i < copy->count(); ++i)
+            EXPECT_GE(copy->width(), copy->fontMetrics().horizontalAdvance(copy->itemText(i))) << file << i;
+        for (int r = 0; r < 9; ++r) {
+            auto* label = window.findChild<QLabel*>(QStringLiteral("RowLabel_%1").arg(r));
+            EXPECT_GE(label->width(), label->sizeHint().width()) << file << r;
+        }
+
+        window.findChild<QPushButton*>(QStringLiteral("iland"))->click();
+        QApplication::processEvents();
+        unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
+        screenshot(window, QStringLiteral("month_cut_offs_period_%1").arg(QString::fromLatin1(file).left(2)));
+    }
 }
 
 struct PerListTest : ::testing::Test {

@@ -26,6 +26,7 @@ struct MonthPrintTest : reports_test::PrintFixture {
 
     MonthPrintTest()
     {
+        reports_test::copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 9800, 9899);
         tables.newProject();
         window.Show();
     }
@@ -54,6 +55,11 @@ TEST_F(MonthPrintTest, PrintButtonMakesAOnePageDocumentOfTheWindowsValues)
     EXPECT_FALSE(engine.printer().jobActive());
     const QStringList t = documentTexts();
     EXPECT_TRUE(t.contains(QStringLiteral("Månadsdrifttider")));
+    // The page as a PDF, for looking at it, when KR7_SCREENSHOTS names a folder.
+    if (const QString shots = qEnvironmentVariable("KR7_SCREENSHOTS"); !shots.isEmpty()) {
+        EXPECT_TRUE(writePdf(*engine.printer().lastDocument(), shots + QStringLiteral("/month_page.pdf")));
+        renderPageImage(*engine.printer().lastDocument(), 0, 900).save(shots + QStringLiteral("/month_page.png"));
+    }
     EXPECT_TRUE(t.contains(QStringLiteral("14")));
     EXPECT_TRUE(t.contains(QStringLiteral("Drift för hela byggnaden olika kalendermånader [dagar i månaden]")));
     // The window's unsaved values are printed; the stored tables are untouched.

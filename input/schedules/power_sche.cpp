@@ -14,6 +14,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,16 +37,31 @@ namespace kr7 {
 using namespace schedule_widgets;
 
 PowerSche::PowerSche(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), prompt_(prompt), texts_(texts), host_(host)
+    : QWidget(parent, Qt::Window), prompt_(prompt), texts_(texts), host_(host), rowFields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("PowerSche"));
     setWindowTitle(QStringLiteral("Schema för internlaster"));
     WorkShema_ = std::make_shared<Shema>();
     PreviewShema_ = std::make_shared<Shema>();
     buildWindow();
+    declareRowFields();
 }
 
 PowerSche::~PowerSche() = default;
+
+void PowerSche::declareRowFields()
+{
+    // A value of the schedule: not negative, and no more than any load of a building can be. The
+    // rows show the points from the scroll position on; the field's name is the row's caption and time.
+    for (int r = 0; r < 7; ++r)
+        rowFields_.add(
+            eff_l_[static_cast<std::size_t>(r)],
+            [this, r](const Texts&) {
+                return caple_[0]->text() + QStringLiteral(" ") + time_l_[static_cast<std::size_t>(r)]->text();
+            },
+            0, MaxScheduleValue, [this, r] { return double(WorkShema_->Mat(r + VScrol_l_->value(), 1)); }, {},
+            [](double v) { return FormatScheduleNumber(v, QStringLiteral("0.00")); });
+}
 
 QString PowerSche::caption(int number, const QString& fallback) const
 {
@@ -64,10 +83,8 @@ ShemaGrupp& PowerSche::working()
 
 void PowerSche::buildWindow()
 {
-    resize(twips(11175), twips(6500) + 24);
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
-    menuBar_->setGeometry(0, 0, twips(11175), 22);
 
     ID_ = lineEdit(this, QStringLiteral("ID"), 0, 9000, 500, 300);
     ID_->hide();
@@ -88,6 +105,7 @@ void PowerSche::buildWindow()
     Ok_ = button(this, QStringLiteral("Ok"), QStringLiteral("&Ok"), 8040, 5640, 1400, 400, 596);
     Cancel_ = button(this, QStringLiteral("Cancel"), QStringLiteral("&Avbryt"), 9600, 5640, 1400, 400, 287);
     onClick(Ok_, [this] { Ok_Click(); });
+    Cancel_->setProperty("CancelsInput", true);
     onClick(Cancel_, [this] { Cancel_Click(); });
 
     // Help box of the graph; placed inside the window so that it can be seen.
@@ -126,6 +144,107 @@ void PowerSche::buildWindow()
     // Designer panels without a command of their own.
     frame(this, QStringLiteral("New_sced_newname"), 0, 0, 3000, 1000)->hide();
     frame(this, QStringLiteral("New_sced_frame"), 0, 0, 3000, 1000)->hide();
+
+    layoutWindow();
+}
+
+void PowerSche::layoutWindow()
+{
+    // The graph with its input rows on the left, the schedule's name, description and commands on the
+    // right. The panels of the commands lie over the window's top left corner while they are open.
+    auto* main = new QGridLayout(this);
+    main->setMenuBar(menuBar_);
+    main->setColumnStretch(0, 1);
+    main->setRowStretch(0, 1);
+
+    GrafFolder_->setMinimumSize(420, 240);
+    GrafFolder_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    main->addWidget(GrafFolder_, 0, 0);
+    // The table covers the right part of the graph; the curve stays small on its left.
+    Picture1_->setFixedSize(Picture1_->size());
+    main->addWidget(Picture1_, 0, 0, Qt::AlignRight | Qt::AlignTop);
+
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(RowSpacing);
+    rows->setVerticalSpacing(4);
+    main->addLayout(rows, 1, 0);
+    rows->addWidget(findChild<QLabel*>(QStringLiteral("time_head")), 0, 0);
+    for (int r = 0; r < 8; ++r) {
+        time_l_[static_cast<std::size_t>(r)]->setFixedWidth(RowFieldWidth);
+        rows->addWidget(time_l_[static_cast<std::size_t>(r)], 0, 1 + r);
+    }
+    rows->addWidget(VScrol_l_, 0, 9, 2, 1);
+    // The value row and the fan-state rows share their place; one of them is shown.
+    auto* values = new QGridLayout(input_o_[0]);
+    values->setContentsMargins(0, 0, 0, 0);
+    values->setHorizontalSpacing(RowSpacing);
+    values->addWidget(caple_[0], 0, 0);
+    for (int r = 0; r < 7; ++r) {
+        eff_l_[static_cast<std::size_t>(r)]->setFixedWidth(RowFieldWidth);
+        values->addWidget(eff_l_[static_cast<std::size_t>(r)], 0, 1 + r);
+    }
+    values->setColumnStretch(8, 1);
+    auto* fans = new QGridLayout(input_o_[1]);
+    fans->setContentsMargins(0, 0, 0, 0);
+    fans->setHorizontalSpacing(RowSpacing);
+    fans->setVerticalSpacing(2);
+    for (int k : {3, 1, 2})
+        fans->addWidget(caple_[static_cast<std::size_t>(k)], k == 3 ? 0 : k, 0);
+    for (int r = 0; r < 7; ++r) {
+        for (auto [boxes, row] : {std::pair{&hygien_, 0}, std::pair{&halvfart_, 1}, std::pair{&helfart_, 2}}) {
+            QCheckBox* b = (*boxes)[static_cast<std::size_t>(r)];
+            b->setFixedWidth(RowFieldWidth);
+            fans->addWidget(b, row, 1 + r, Qt::AlignHCenter);
+        }
+    }
+    fans->setColumnStretch(8, 1);
+    rows->addWidget(input_o_[0], 1, 0, 1, 9);
+    rows->addWidget(input_o_[1], 1, 0, 1, 9);
+    rows->setColumnStretch(10, 1);
+    auto* plusMinus = new QHBoxLayout;
+    plusMinus->addWidget(Add_l_);
+    plusMinus->addWidget(Sub_l_);
+    plusMinus->addStretch(1);
+    main->addLayout(plusMinus, 2, 0);
+
+    auto* side = new QVBoxLayout;
+    main->addLayout(side, 0, 1, 3, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Namn_, Nrl_, Beskrivning_, Picture2_, Add_po_, Rem_po_})
+        side->addWidget(w);
+    Picture2_->setFixedHeight(Picture2_->height());
+    auto* modes = new QHBoxLayout;
+    for (QPushButton* m : Mode_)
+        modes->addWidget(m);
+    side->addLayout(modes);
+    sorteraf_->setFixedHeight(sorteraf_->height());
+    side->addWidget(sorteraf_);
+    side->addStretch(1);
+    auto* okCancel = new QHBoxLayout;
+    okCancel->addWidget(Ok_);
+    okCancel->addWidget(Cancel_);
+    side->addLayout(okCancel);
+    for (QWidget* w : std::initializer_list<QWidget*>{Namn_, Beskrivning_, Picture2_, Add_po_, Rem_po_, sorteraf_})
+        w->setFixedWidth(SideWidth);
+    resize(sizeHint().expandedTo(QSize(760, 480)));
+}
+
+void PowerSche::fitRowCaptions()
+{
+    // The first column is as wide as its widest caption in the language shown.
+    int width = 0;
+    QLabel* head = findChild<QLabel*>(QStringLiteral("time_head"));
+    for (QLabel* l : {head, caple_[0], caple_[1], caple_[2], caple_[3]})
+        width = std::max(width, l->sizeHint().width());
+    for (QLabel* l : {head, caple_[0], caple_[1], caple_[2], caple_[3]})
+        l->setFixedWidth(width);
+}
+
+void PowerSche::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The graph is drawn for the size the layout gave it.
+    if (loaded_ && GraphFull_ == 1)
+        DraGrafFolder(4695, 7800);
 }
 
 void PowerSche::showError(int index)
@@ -213,6 +332,8 @@ void PowerSche::closeEvent(QCloseEvent* event)
 
 void PowerSche::Form_Activate()
 {
+    // No field of a former opening keeps the focus: the rows show the schedule being opened.
+    FocusCode_ = 0;
     ScheTyp_ = 0;
     ScheÅr_ = 0;
     const QString id = ID_->text().trimmed();
@@ -275,7 +396,7 @@ void PowerSche::Form_Activate()
         MNU_tools_scal_->setVisible(true);
         Picture2_->hide();
         if (c->TWOZONE() == 1)
-            suffix = c->TimeZone() == 1 ? QStringLiteral(" Vardagar") : QStringLiteral(" Helgdagar");
+            suffix = texts_.Strings(c->TimeZone() == 1 ? 9875 : 9876);
         ScheRum_ = static_cast<std::int16_t>(Val(c->Rumstypsnr()));
         Frrum_->setText(QString::number(ScheRum_));
         const int code = id.toInt();
@@ -285,7 +406,7 @@ void PowerSche::Form_Activate()
         ScheTyp_ = static_cast<std::int16_t>(kinds[k]);
         ScheÅr_ = static_cast<std::int16_t>(k % 2 == 0 ? 1 : 2);
         if (k <= 5) {
-            caple_[0]->setText(k == 2 && c->Lv_PersonAntal() == 1 ? QStringLiteral("Personer") : caption(2233, QStringLiteral("Effekt [W/m²]")));
+            caple_[0]->setText(k == 2 && c->Lv_PersonAntal() == 1 ? caption(880, QStringLiteral("Personer")) : caption(2233, QStringLiteral("Effekt [W/m²]")));
         }
         setWindowTitle(caption(captions[k], QStringLiteral("Schema")) + suffix);
         if (gs.ExistShema(U, ScheTyp_, ScheÅr_, ScheRum_) != 0) {
@@ -363,6 +484,7 @@ void PowerSche::Form_Activate()
     Picture1_->hide();
     DraGrafFolder(4695, 7800);
     Nrl_->setText(QString::number(ScheNr));
+    fitRowCaptions();
 }
 
 void PowerSche::Ok_Click()
@@ -373,8 +495,7 @@ void PowerSche::Ok_Click()
     for (int i = 1; i <= w.Ntal; ++i) {
         clampPoint(w, i);
         if (i > 1 && w.Mat(i, 0) < w.Mat(i - 1, 0)) {
-            const Answer a = prompt_.message(QStringLiteral("Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?"),
-                                             Buttons::YesNo, Icon::None, QStringLiteral("Fel ordingsföljd"));
+            const Answer a = prompt_.message(texts_.Strings(9877), Buttons::YesNo, Icon::None, texts_.Strings(9878));
             if (a != Answer::Yes) {
                 DraGrafFolder(4695, 7800);
                 return;
@@ -519,7 +640,9 @@ void PowerSche::DraGrafFolder(double Wid, double Hei)
             layoutRows();
         }
         orderCheck();
-        GrafFolder_->resize(twips(static_cast<int>(Hei)), twips(static_cast<int>(Wid)));
+        // The graph keeps the size its place in the window gives it.
+        (void)Hei;
+        (void)Wid;
         GrafFolder_->Cls();
         GrafFolder_->setDrawWidth(1);
         // Left band 1440 x 500 / 8000 = 90 for the value labels, bottom band 0.06 M for the hours.

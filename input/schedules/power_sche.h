@@ -12,6 +12,7 @@
 #include "model/schedules/shema.h"
 
 #include "core/base/prompt.h"
+#include "core/ui/number_fields.h"
 
 #include <QString>
 #include <QWidget>
@@ -37,6 +38,13 @@ namespace kr7 {
 
 class Prompt;
 class Texts;
+
+// Widths of the input rows' fields and of the command column, in pixels.
+inline constexpr int RowFieldWidth = 58;
+inline constexpr int RowSpacing = 4;
+inline constexpr int SideWidth = 200;
+// The largest value a schedule point takes.
+inline constexpr double MaxScheduleValue = 1e6;
 
 struct PowerScheSettings {
     std::int16_t USERDAY_I = 1;       // the current user day
@@ -91,9 +99,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildWindow();
+    void layoutWindow();
+    void fitRowCaptions();
+    void declareRowFields();
     void buildGraphArea();
     void buildTable();
     void buildPointDialogs();
@@ -312,6 +324,8 @@ private:
     QCheckBox* MaxVAuto_ = nullptr;
     QCheckBox* onoff_ = nullptr;
     QLineEdit* offeff_ = nullptr;
+
+    NumberFields rowFields_;
 };
 
 }  // namespace kr7

@@ -37,7 +37,7 @@ void PowerSche::buildGraphArea()
     Förklaring_graf_->hide();
 
     // Time rows, then the value rows (input_o(0)) or the fan-state rows (input_o(1)).
-    label(this, QStringLiteral("time_head"), QStringLiteral("Kl"), 120, RowsTop, 900, 285);
+    label(this, QStringLiteral("time_head"), QStringLiteral("Kl"), 120, RowsTop, 900, 285, 9860);
     for (int r = 0; r < 8; ++r) {
         time_l_[static_cast<std::size_t>(r)] =
             lineEdit(this, arrayName(QStringLiteral("time_l"), r), FirstColumn + r * ColumnWidth, RowsTop, ColumnWidth - 60, 285);
@@ -86,9 +86,9 @@ void PowerSche::buildGraphArea()
     onClick(Sub_l_, [this] { Sub_l_Click(); });
 
     Picture2_ = frame(this, QStringLiteral("Picture2"), 8040, 1850, 3000, 600);
-    label(Picture2_, QStringLiteral("Label12_caption"), QStringLiteral("Helfart:"), 60, 30, 1200, 255);
+    label(Picture2_, QStringLiteral("Label12_caption"), QStringLiteral("Helfart"), 60, 30, 1200, 255, 2302);
     Label12_ = label(Picture2_, QStringLiteral("Label12"), QString(), 1300, 30, 1500, 255);
-    label(Picture2_, QStringLiteral("Label13_caption"), QStringLiteral("Halvfart:"), 60, 300, 1200, 255);
+    label(Picture2_, QStringLiteral("Label13_caption"), QStringLiteral("Halvfart"), 60, 300, 1200, 255, 2300);
     Label13_ = label(Picture2_, QStringLiteral("Label13"), QString(), 1300, 300, 1500, 255);
     Picture2_->hide();
 
@@ -141,7 +141,7 @@ void PowerSche::buildTable()
     twv_[1] = lineEdit(siffror_[0], QStringLiteral("twv_1"), 2260, 60, 700, 285, QStringLiteral("00:00"));
     label(siffror_[0], QStringLiteral("tw_2"), QStringLiteral("är effekten"), 60, 380, 1000, 255, 2243);
     twv_[2] = lineEdit(siffror_[0], QStringLiteral("twv_2"), 1100, 380, 700, 285, QStringLiteral("00"));
-    label(siffror_[0], QStringLiteral("tw_3"), QStringLiteral("W/m2"), 1860, 380, 700, 255);
+    label(siffror_[0], QStringLiteral("tw_3"), QStringLiteral("W/m²"), 1860, 380, 700, 255, 9861);
     twv_[0]->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
     twv_[1]->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
     label(siffror_[1], QStringLiteral("tw_7"), QStringLiteral("Effekten går från"), 60, 60, 1500, 255, 2246);
@@ -239,8 +239,8 @@ void PowerSche::buildPatternPanel()
     for (int i = 0; i < 3; ++i)
         Label10_[static_cast<std::size_t>(i)] = label(Fan_, arrayName(QStringLiteral("Label10"), i), QString::fromUtf8(heads[i]),
                                                       600 + headColumns[i] * 800, 60, 780, 255, headTags[i]);
-    label(Fan_, QStringLiteral("Fan_del1"), QStringLiteral("Del 1"), 60, 360, 500, 255);
-    label(Fan_, QStringLiteral("Fan_del2"), QStringLiteral("Del 2"), 60, 660, 500, 255);
+    label(Fan_, QStringLiteral("Fan_del1"), QStringLiteral("Del 1"), 60, 360, 500, 255, 2206);
+    label(Fan_, QStringLiteral("Fan_del2"), QStringLiteral("Del 2"), 60, 660, 500, 255, 2205);
     for (int i = 0; i < 3; ++i) {
         Fan_a_1_[static_cast<std::size_t>(i)] = checkBox(Fan_, arrayName(QStringLiteral("Fan_a_1"), i), QString(), 700 + i * 800, 360, 300, 255);
         Fan_a_2_[static_cast<std::size_t>(i)] = checkBox(Fan_, arrayName(QStringLiteral("Fan_a_2"), i), QString(), 700 + i * 800, 660, 300, 255);
@@ -260,8 +260,8 @@ void PowerSche::buildPatternPanel()
                                   QStringLiteral("Integrera tidigare inneliggande händelser med detta mönster"), 120, 3300, 8000, 285, 3445);
     label(mönster_, QStringLiteral("Label11"), QStringLiteral("INGET MÖNSTER"), 5000, 1800, 2400, 285, 2202);
     mönstergraf_ = place(new SchedulePictureWidget(mönster_), QStringLiteral("mönstergraf"), 3900, 480, 4400, 2700, 0);
-    QPushButton* ok = button(mönster_, QStringLiteral("m_ok"), QStringLiteral("&ok"), 120, 3800, 1400, 400);
-    QPushButton* cancel = button(mönster_, QStringLiteral("m_cancel"), QStringLiteral("&avbryt"), 1700, 3800, 1400, 400);
+    QPushButton* ok = button(mönster_, QStringLiteral("m_ok"), QStringLiteral("&ok"), 120, 3800, 1400, 400, 596);
+    QPushButton* cancel = button(mönster_, QStringLiteral("m_cancel"), QStringLiteral("&avbryt"), 1700, 3800, 1400, 400, 287);
     onClick(ok, [this] { m_ok_Click(); });
     onClick(cancel, [this] { m_cancel_Click(); });
     for (QLineEdit* e : {Kl1_, påsl_, Mönster_Eff_[0], Mönster_Eff_[1], Mönster_SekvTid_[0], Mönster_SekvTid_[1]})
@@ -275,15 +275,15 @@ void PowerSche::buildPatternPanel()
 void PowerSche::buildArchivePanel()
 {
     Arkiv_ = frame(this, QStringLiteral("Arkiv"), 0, 0, 8400, 4400);
-    Arkiv_info_ = label(Arkiv_, QStringLiteral("Arkiv_info"), QStringLiteral("Info"), 120, 120, 8000, 255);
+    Arkiv_info_ = label(Arkiv_, QStringLiteral("Arkiv_info"), QStringLiteral("Info"), 120, 120, 8000, 255, 9879);
     Arkiv_text_ = label(Arkiv_, QStringLiteral("Arkiv_text"), QString(), 120, 420, 8000, 255);
     Effekttyp_ = listBox(Arkiv_, QStringLiteral("Effekttyp"), 120, 780, 3600, 2700);
     EffekttypText_ = lineEdit(Arkiv_, QStringLiteral("EffekttypText"), 120, 3540, 3600, 285);
     mall_nr_ = label(Arkiv_, QStringLiteral("mall_nr"), QStringLiteral("0"), 3840, 780, 600, 255);
     exempel2_namn_ = label(Arkiv_, QStringLiteral("exempel2_namn"), QStringLiteral("-:-"), 4500, 780, 3700, 255);
     exempel2_ = place(new SchedulePictureWidget(Arkiv_), QStringLiteral("exempel2"), 4500, 1080, 3700, 2400, 0);
-    Arkiv_ok_ = button(Arkiv_, QStringLiteral("Arkiv_ok"), QStringLiteral("&Ok"), 4500, 3800, 1400, 400);
-    QPushButton* cancel = button(Arkiv_, QStringLiteral("Arkiv_cancel"), QStringLiteral("&Avbryt"), 6100, 3800, 1400, 400);
+    Arkiv_ok_ = button(Arkiv_, QStringLiteral("Arkiv_ok"), QStringLiteral("&Ok"), 4500, 3800, 1400, 400, 596);
+    QPushButton* cancel = button(Arkiv_, QStringLiteral("Arkiv_cancel"), QStringLiteral("&Avbryt"), 6100, 3800, 1400, 400, 287);
     Arkiv_ok_->setEnabled(false);
     connect(Effekttyp_, &QListWidget::itemClicked, this, [this] { Effekttyp_Click(); });
     connect(Effekttyp_, &QListWidget::itemDoubleClicked, this, [this] {
@@ -303,22 +303,23 @@ void PowerSche::buildArchivePanel()
 void PowerSche::buildPicker()
 {
     FR_ = frame(this, QStringLiteral("FR"), 0, 0, 8400, 4400);
-    QGroupBox* typ = groupBox(FR_, QStringLiteral("Frametyp"), QStringLiteral("Typ"), 120, 120, 1800, 1600);
+    QGroupBox* typ = groupBox(FR_, QStringLiteral("Frametyp"), QStringLiteral("Typ"), 120, 120, 1800, 1600, 9870);
     static const char* const types[] = {"Fläkt", "Belysning", "Personer", "Maskiner"};
+    static const int typeTags[] = {9873, 879, 880, 881};
     for (int i = 0; i < 4; ++i) {
-        FrType_[static_cast<std::size_t>(i)] = radio(typ, arrayName(QStringLiteral("FrType"), i), QString::fromUtf8(types[i]), 120, 300 + i * 300, 1600, 285);
+        FrType_[static_cast<std::size_t>(i)] = radio(typ, arrayName(QStringLiteral("FrType"), i), QString::fromUtf8(types[i]), 120, 300 + i * 300, 1600, 285, typeTags[i]);
         onClick(FrType_[static_cast<std::size_t>(i)], [this, i] { FrType_Click(i); });
     }
     FrType_[1]->setChecked(true);
-    QGroupBox* år = groupBox(FR_, QStringLiteral("Frameår"), QStringLiteral("Årstid"), 120, 1800, 1800, 1000);
-    Frår_[1] = radio(år, QStringLiteral("Frår_1"), QStringLiteral("Sommar"), 120, 300, 1600, 285);
-    Frår_[2] = radio(år, QStringLiteral("Frår_2"), QStringLiteral("Vinter"), 120, 600, 1600, 285);
+    QGroupBox* år = groupBox(FR_, QStringLiteral("Frameår"), QStringLiteral("Årstid"), 120, 1800, 1800, 1000, 9869);
+    Frår_[1] = radio(år, QStringLiteral("Frår_1"), QStringLiteral("Sommar"), 120, 300, 1600, 285, 9867);
+    Frår_[2] = radio(år, QStringLiteral("Frår_2"), QStringLiteral("Vinter"), 120, 600, 1600, 285, 9868);
     Frår_[1]->setChecked(true);
-    Frame_SameYear_ = lineEdit(år, QStringLiteral("Frame_SameYear"), 60, 300, 1680, 600, QStringLiteral(" Samma hela året"));
+    Frame_SameYear_ = lineEdit(år, QStringLiteral("Frame_SameYear"), 60, 300, 1680, 600, QStringLiteral(" Samma hela året"), 9871);
     Frame_SameYear_->setReadOnly(true);
     for (int s : {1, 2})
         onClick(Frår_[static_cast<std::size_t>(s)], [this] { Frrum_Change(); });
-    Framerum_ = groupBox(FR_, QStringLiteral("Framerum"), QStringLiteral("Rum"), 120, 2880, 1800, 800);
+    Framerum_ = groupBox(FR_, QStringLiteral("Framerum"), QStringLiteral("Rum"), 120, 2880, 1800, 800, 9874);
     Frrum_ = lineEdit(Framerum_, QStringLiteral("Frrum"), 120, 300, 700, 285, QStringLiteral("0"));
     QPushButton* up = button(Framerum_, QStringLiteral("frrum_Up"), QStringLiteral("▲"), 900, 300, 400, 285);
     QPushButton* down = button(Framerum_, QStringLiteral("frrum_Ned"), QStringLiteral("▼"), 1320, 300, 400, 285);
@@ -344,12 +345,12 @@ void PowerSche::buildPicker()
         Yex_[static_cast<std::size_t>(i)] = label(FR_, arrayName(QStringLiteral("Yex"), i), QString(), 2000, 320 + i * 300, 650, 255);
     for (int i = 0; i <= 8; ++i)
         label(FR_, arrayName(QStringLiteral("Xex"), i), QString::number(i * 3), 2700 + i * 650, 3450, 500, 255);
-    Fr_no_gr_ = label(FR_, QStringLiteral("Fr_no_gr"), QStringLiteral("Här finns ingen graf lagrad"), 2700, 420, 5400, 3000);
+    Fr_no_gr_ = label(FR_, QStringLiteral("Fr_no_gr"), QStringLiteral("Här finns ingen graf lagrad"), 2700, 420, 5400, 3000, 9872);
     Fr_no_gr_->setAlignment(Qt::AlignCenter);
     Fr_no_gr_->setAutoFillBackground(true);
     Fr_g_text_ = label(FR_, QStringLiteral("Fr_g_text"), QString(), 2700, 120, 5400, 255);
-    fr_ok_ = button(FR_, QStringLiteral("fr_ok"), QStringLiteral("&Ok"), 2700, 3800, 1400, 400);
-    QPushButton* cancel = button(FR_, QStringLiteral("fr_cancel"), QStringLiteral("&Avbryt"), 4300, 3800, 1400, 400);
+    fr_ok_ = button(FR_, QStringLiteral("fr_ok"), QStringLiteral("&Ok"), 2700, 3800, 1400, 400, 596);
+    QPushButton* cancel = button(FR_, QStringLiteral("fr_cancel"), QStringLiteral("&Avbryt"), 4300, 3800, 1400, 400, 287);
     onClick(fr_ok_, [this] { fr_ok_Click(); });
     onClick(cancel, [this] { fr_cancel_Click(); });
     FR_->hide();
@@ -378,37 +379,37 @@ void PowerSche::buildTools()
     for (int i = 0; i < 6; ++i) {
         QGroupBox* owner = i < 4 ? Sh_Sh_[0] : Sh_Sh_[1];
         const int row = i < 4 ? i : i - 4;
-        label(owner, arrayName(QStringLiteral("sc_sort"), i), QStringLiteral("[W/m²]"), 3900, 300 + row * (i < 4 ? 400 : 360), 900, 255);
+        label(owner, arrayName(QStringLiteral("sc_sort"), i), QStringLiteral("[W/m²]"), 3900, 300 + row * (i < 4 ? 400 : 360), 900, 255, 9862);
     }
-    QPushButton* ok = button(scal_, QStringLiteral("scal_ok"), QStringLiteral("&Ok"), 120, 2600, 1400, 400);
-    QPushButton* cancel = button(scal_, QStringLiteral("scal_cancel"), QStringLiteral("&Avbryt"), 1700, 2600, 1400, 400);
+    QPushButton* ok = button(scal_, QStringLiteral("scal_ok"), QStringLiteral("&Ok"), 120, 2600, 1400, 400, 596);
+    QPushButton* cancel = button(scal_, QStringLiteral("scal_cancel"), QStringLiteral("&Avbryt"), 1700, 2600, 1400, 400, 287);
     onClick(ok, [this] { scal_ok_Click(); });
     onClick(cancel, [this] { scal_cancel_Click(); });
     scal_->hide();
 
     Op_ = frame(this, QStringLiteral("Op"), 0, 0, 6000, 3400);
     QGroupBox* tid = groupBox(Op_, QStringLiteral("Tid"), QString(), 120, 120, 5700, 700);
-    label(tid, QStringLiteral("gridtid_l"), QStringLiteral("Minsta valbar tid"), 120, 300, 2600, 255);
+    label(tid, QStringLiteral("gridtid_l"), QStringLiteral("Minsta valbar tid"), 120, 300, 2600, 255, 9863);
     gridtid_ = lineEdit(tid, QStringLiteral("gridtid"), 2800, 300, 1000, 285);
-    QGroupBox* maxv = groupBox(Op_, QStringLiteral("MaxVFr"), QStringLiteral("Maxeffekt"), 120, 900, 5700, 1500);
+    QGroupBox* maxv = groupBox(Op_, QStringLiteral("MaxVFr"), QStringLiteral("Maxeffekt"), 120, 900, 5700, 1500, 9865);
     MaxV_ = lineEdit(maxv, QStringLiteral("MaxV"), 120, 300, 1000, 285, QStringLiteral("0"));
     MaxV_->setProperty("FocusCode", 7501);
     MaxV_->installEventFilter(this);
-    MaxVAuto_ = checkBox(maxv, QStringLiteral("MaxVAuto"), QStringLiteral("Automatisk inställning"), 1300, 300, 3000, 285);
+    MaxVAuto_ = checkBox(maxv, QStringLiteral("MaxVAuto"), QStringLiteral("Automatisk inställning"), 1300, 300, 3000, 285, 9866);
     MaxVAuto_->setChecked(true);
     lineEdit(maxv, QStringLiteral("MaxVGrid"), 120, 720, 1000, 285, QStringLiteral("1"));
-    label(maxv, QStringLiteral("MaxVGridC"), QStringLiteral("Upplösning"), 1300, 720, 1500, 255);
-    label(maxv, QStringLiteral("MaxV_unit"), QStringLiteral("[W/m²]"), 2900, 720, 900, 255);
+    label(maxv, QStringLiteral("MaxVGridC"), QStringLiteral("Upplösning"), 1300, 720, 1500, 255, 9864);
+    label(maxv, QStringLiteral("MaxV_unit"), QStringLiteral("[W/m²]"), 2900, 720, 900, 255, 9862);
     lineEdit(Op_, QStringLiteral("sl"), 120, 2500, 600, 285)->hide();
-    onoff_ = checkBox(Op_, QStringLiteral("onoff"), QStringLiteral("På/Av graf"), 800, 2500, 1500, 285);
+    onoff_ = checkBox(Op_, QStringLiteral("onoff"), QStringLiteral("På/Av graf"), 800, 2500, 1500, 285, 9881);
     onoff_->hide();
     offeff_ = lineEdit(Op_, QStringLiteral("offeff"), 2400, 2500, 800, 285, QStringLiteral("offeff"));
     offeff_->hide();
-    label(Op_, QStringLiteral("offeff_l"), QStringLiteral("Effekt vid avläge"), 3300, 2500, 2000, 255)->hide();
+    label(Op_, QStringLiteral("offeff_l"), QStringLiteral("Effekt vid avläge"), 3300, 2500, 2000, 255, 9880)->hide();
     onChange(MaxV_, [this] { MaxV_Change(); });
     onClick(MaxVAuto_, [this] { WorkShema_->MaxEVärdeAuto = MaxVAuto_->isChecked() ? 1 : 0; });
-    QPushButton* ok2 = button(Op_, QStringLiteral("op_ok"), QStringLiteral("&Ok"), 120, 2900, 1400, 400);
-    QPushButton* cancel2 = button(Op_, QStringLiteral("op_cancel"), QStringLiteral("&Avbryt"), 1700, 2900, 1400, 400);
+    QPushButton* ok2 = button(Op_, QStringLiteral("op_ok"), QStringLiteral("&Ok"), 120, 2900, 1400, 400, 596);
+    QPushButton* cancel2 = button(Op_, QStringLiteral("op_cancel"), QStringLiteral("&Avbryt"), 1700, 2900, 1400, 400, 287);
     onClick(ok2, [this] { op_ok_Click(); });
     onClick(cancel2, [this] { Op_->hide(); });
     Op_->hide();

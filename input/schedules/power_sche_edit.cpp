@@ -366,7 +366,11 @@ void PowerSche::eff_l_Change(int r)
         return;
     Shema& w = *WorkShema_;
     const int p = r + VScrol_l_->value();
-    const float v = static_cast<float>(num(eff_l_[static_cast<std::size_t>(r)]->text()));
+    // Only an accepted value reaches the schedule; the field is checked when the user leaves it.
+    const auto accepted = rowFields_.value(eff_l_[static_cast<std::size_t>(r)]);
+    if (!accepted)
+        return;
+    const float v = static_cast<float>(*accepted);
     if (p == w.Ntal)
         w.Mat(p + 1, 1) = v;
     w.Mat(p, 1) = v;

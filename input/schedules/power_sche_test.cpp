@@ -5,6 +5,7 @@
 #include "core/files/binary_file.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFrame>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +64,9 @@ struct PowerScheTest : ::testing::Test {
     testing::ScriptedPrompt prompt;
     testing::MapTexts texts{{2363, QStringLiteral("Start ")}, {2364, QStringLiteral("Kl ")}, {2365, QStringLiteral(" = ")},
                             {2282, QStringLiteral("Ta bort ")}, {2283, QStringLiteral("?")},
-                            {2342, QStringLiteral("Schemamallar (*.bsm)")}};
+                            {2342, QStringLiteral("Schemamallar (*.bsm)")}, {9878, QStringLiteral("Fel ordingsföljd")},
+                            {2233, QStringLiteral("Effekt [W/m²]")},
+                            {9802, QStringLiteral("Fältet \"%1\" ska ha ett tal från %2 till %3.")}};
     FakeHost host;
     FakeCaller caller;
     PowerSche editor{prompt, texts, host};
@@ -154,6 +160,34 @@ TEST_F(PowerScheTest, EditingAPointAndOkWritesItIntoTheWorkingSet)
     EXPECT_FLOAT_EQ(stored->Mat(1, 0), 450);
     EXPECT_NE(stored.get(), &editor.WorkShema());
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(PowerScheTest, ARefusedValueNamesItsRowAndTheRowsShowTheSchedule)
+{
+    open(QStringLiteral("2"));
+    const float before = editor.WorkShema().Mat(1, 1);
+    const QString shown = child<QLineEdit>(QStringLiteral("eff_l_1"))->text();
+    for (const char* typed : {"-1e308", "abc", "", "1e400"}) {
+        prompt.clear();
+        type(QStringLiteral("eff_l_1"), QString::fromUtf8(typed));
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Effekt [W/m²] 08:00\" ska ha ett tal från 0 till 1000000.")})
+            << typed;
+        EXPECT_EQ(editor.WorkShema().Mat(1, 1), before) << typed;
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("eff_l_1"))->text(), shown) << typed;
+    }
+    type(QStringLiteral("eff_l_1"), QStringLiteral("2,5"));
+    EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 1), 2.5f);
+
+    // A refused text still in its field when the editor is closed is not shown at the next opening.
+    prompt.clear();
+    QLineEdit* field = child<QLineEdit>(QStringLiteral("eff_l_1"));
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(field, &in);
+    field->setText(QStringLiteral("-1e308"));
+    click(QStringLiteral("Cancel"));
+    open(QStringLiteral("2"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("eff_l_1"))->text(), shown);
+    EXPECT_EQ(editor.WorkShema().Mat(1, 1), before);
 }
 
 TEST_F(PowerScheTest, OkAsksAboutTimesOutOfOrder)
@@ -599,6 +633,63 @@ TEST(PowerScheTexts, ClockTexts)
     EXPECT_TRUE(PowerSche::FormatScheduleNumber(0.03, QStringLiteral("0.00")).contains(QLatin1Char('E')));
     EXPECT_EQ(PowerSche::FormatScheduleNumber(-2.001, QStringLiteral("0.00")), locale.toString(-2.0, 'f', 0));
     EXPECT_TRUE(PowerSche::FormatScheduleNumber(-0.5, QStringLiteral("0.00")).contains(QLatin1Char('E')));
+}
+
+// The editor in each language, with each of its panels open in turn: every visible text is a text of
+// that language, the rows' captions are not clipped, and the window fits a 1366 x 768 screen.
+TEST(PowerScheLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        for (const char* id : {"2", "9"}) {
+            testing::ShippedLanguage language{QString::fromLatin1(file)};
+            ASSERT_TRUE(language.loaded()) << file;
+            testing::ScriptedPrompt prompt;
+            FakeHost host;
+            FakeCaller caller;
+            PowerSche editor{prompt, language.texts(), host};
+            editor.setCaller(&caller);
+            editor.ID()->setText(QString::fromLatin1(id));
+            editor.Show();
+            QApplication::processEvents();
+            const QString where = QString::fromLatin1(file) + QStringLiteral(" request ") + QString::fromLatin1(id);
+            auto check = [&](const QString& panel) {
+                QApplication::processEvents();
+                const QStringList unbound = testing::UnboundTexts(editor, language.texts());
+                EXPECT_TRUE(unbound.isEmpty()) << where.toStdString() << " " << panel.toStdString() << "\n"
+                                               << unbound.join(u'\n').toStdString();
+                const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+                if (!folder.isEmpty())
+                    editor.grab().save(QDir(folder).filePath(QStringLiteral("power_sche_%1_%2_%3.png")
+                                                                 .arg(QString::fromLatin1(file).left(2), QString::fromLatin1(id), panel)));
+            };
+            check(QStringLiteral("graph"));
+            EXPECT_LE(editor.frameGeometry().height(), 768 - 60) << where.toStdString();
+            EXPECT_LE(editor.frameGeometry().width(), 1366) << where.toStdString();
+            auto* unit = editor.findChild<QLabel*>(QStringLiteral("caple_0"));
+            if (unit->isVisibleTo(&editor)) {
+                EXPECT_GE(unit->width(), unit->sizeHint().width()) << where.toStdString();
+            }
+            for (const char* action : {"MNU_Show_List", "MNU_tools_insert", "MNU_Options_op", "MNU_Arch_Loa_lok"}) {
+                editor.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+                check(QString::fromLatin1(action));
+                for (const char* cancel : {"m_cancel", "op_cancel", "fr_cancel"})
+                    if (auto* b = editor.findChild<QPushButton*>(QString::fromLatin1(cancel)); b && b->isVisibleTo(&editor))
+                        b->click();
+            }
+            editor.findChild<QAction*>(QStringLiteral("MNU_Show_graph"))->trigger();
+            editor.findChild<QPushButton*>(QStringLiteral("Add_po"))->click();
+            check(QStringLiteral("add"));
+            editor.findChild<QPushButton*>(QStringLiteral("AdFoCancel"))->click();
+            editor.findChild<QPushButton*>(QStringLiteral("Rem_po"))->click();
+            check(QStringLiteral("remove"));
+            editor.findChild<QPushButton*>(QStringLiteral("RPo_Cancel"))->click();
+            if (QString::fromLatin1(id) != QLatin1String("9")) {
+                editor.findChild<QAction*>(QStringLiteral("MNU_tools_scal"))->trigger();
+                check(QStringLiteral("scale"));
+            }
+            editor.Cancel_Click();
+        }
+    }
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ struct PrintDocument {
     QSizeF pageSizeMillimetres() const;
 };
 
+// The margin, in centimetres, kept free on every side of a printed, previewed or saved page.
+inline constexpr double PageMarginCm = 0.6;
+
 // Draws page `index` of the document into `target` (device pixels of the painter's device), scaled to
 // fit its width. Fonts keep their size relative to the page on any device.
 void renderPage(const PrintDocument& document, int index, QPainter& painter, const QRectF& target);

@@ -590,6 +590,26 @@ TEST_F(PrintFixture, ShortJobGivesATwoPageDocumentThatWritesAsPdf)
     EXPECT_NEAR(image.height(), 400 * 297 / 210, 1);
 }
 
+TEST_F(PrintFixture, APageIsDrawnInsideTheMarginsOfThePaper)
+{
+    p().preview = false;
+    engine.InitPrint();
+    // A black page from edge to edge.
+    engine.printer().FilledBox(engine.printer().ScaleLeft(), engine.printer().ScaleTop(),
+                               engine.printer().ScaleLeft() + engine.printer().ScaleWidth(),
+                               engine.printer().ScaleTop() + engine.printer().ScaleHeight(), 0);
+    engine.printer().EndDoc();
+    ASSERT_TRUE(engine.printer().lastDocument());
+    const QImage image = renderPageImage(*engine.printer().lastDocument(), 0, 420);  // 20 pixels per cm
+    const int margin = int(PageMarginCm * 20);
+    for (const QPoint corner : {QPoint(margin / 2, margin / 2), QPoint(image.width() - margin / 2, margin / 2),
+                                QPoint(margin / 2, image.height() - margin / 2),
+                                QPoint(image.width() - margin / 2, image.height() - margin / 2)})
+        EXPECT_EQ(image.pixel(corner), qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(margin * 2, margin * 2), qRgb(0, 0, 0));
+}
+
 TEST_F(PrintFixture, FailedPdfWriteKeepsTheOldFile)
 {
     const QString path = folder.filePath(QStringLiteral("old.pdf"));

@@ -309,14 +309,23 @@ void renderPage(const PrintDocument& document, int index, QPainter& painter, con
 {
     if (index < 0 || index >= document.pageCount() || document.pageSize.width() <= 0)
         return;
-    const double k = target.width() / document.pageSize.width();
+    // The page's drawing reaches its edges; it is laid, a little smaller, inside margins that every
+    // printer can print (and that the preview and the PDF show alike).
+    const double paper = target.width() / document.pageSize.width();
+    const QSizeF pageCm = document.pageSize / document.resolution * 2.54;
+    const double shrink = std::min((pageCm.width() - 2 * PageMarginCm) / pageCm.width(),
+                                   (pageCm.height() - 2 * PageMarginCm) / pageCm.height());
+    const double k = paper * (shrink > 0 ? shrink : 1.0);
+    const QSizeF drawn = document.pageSize * k;
+    const QPointF origin = target.topLeft() + QPointF((document.pageSize.width() * paper - drawn.width()) / 2,
+                                                      (document.pageSize.height() * paper - drawn.height()) / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.setClipRect(QRectF(target.topLeft(), document.pageSize * k));
+    painter.setClipRect(QRectF(origin, drawn));
     for (const PageOp& op : document.pages[std::size_t(index)].ops)
-        drawOp(op, painter, target.topLeft(), k, document.resolution);
+        drawOp(op, painter, origin, k, document.resolution);
     painter.restore();
 }
 

@@ -7,11 +7,14 @@
 #include "core/base/prompt.h"
 #include "core/numbers/number_format.h"
 #include "core/numbers/regional.h"
+#include "core/base/texts.h"
+#include "core/settings/program_settings.h"
 #include "core/settings/printer_prop.h"
 #include "model/schedules/month_periods.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -23,10 +26,21 @@ constexpr double TwipsPerCm = 1440.0 / 2.54;
 // The twin's picture is rendered at print resolution.
 constexpr double PictureDpi = 300.0;
 
-const char* const MonthHeader[13] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                     "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
-const char* const Caption[7][2] = {{"", ""},          {"Belysning", ""},  {"Person", ""},    {"Maskiner", ""},
-                                   {"Solin-", "strålning"}, {"Varm-", "vatten"}, {"Externa", "elbrukare"}};
+// Language texts of the page: the title, the unit of days, the two headings, the column heads (the
+// year's total, then January..December) and the kinds (the whole building, then the kinds of use).
+constexpr int TitleText = 9804;
+constexpr int DaysUnitText = 9805;
+constexpr int BuildingHeadText = 9806;
+constexpr int UsesHeadText = 9807;
+constexpr int FirstColumnText = 9813;
+constexpr int FirstKindText = 9826;
+
+// Page layout in centimetres: thirteen columns from the left edge of the figures, and for each kind a
+// block of 2 cm: its caption, the column heads, the figures and the month bars under the twelve months.
+constexpr double FiguresLeft = 4.0;
+constexpr double ColumnWidth = 1.2;
+constexpr double LineHeight = 0.5;
+constexpr double BarsTop = 1.5;
 
 class InvalidPropertyValue : public RuntimeError {
 public:
@@ -136,17 +150,21 @@ void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& he
                                 const MonthDistrubTables* stored)
 {
     engine_.ProgressStepCount = 0;
-    PrintBlanketHeader(engine_, header, QStringLiteral("Månadsdrifttider"));
+    const Texts& texts = engine_.settings().Language();
+    PrintBlanketHeader(engine_, header, texts.Strings(TitleText));
 
     const MonthCutOffsTexts values = monthPageValues(source, window, stored);
-    const QString unitText = values.percent ? QStringLiteral(" [%]") : QStringLiteral(" [dagar i månaden]");
+    const QString unitText = values.percent ? QStringLiteral(" [%]") : texts.Strings(DaysUnitText);
     const double fullYear = values.percent ? 1200 : 365;
     auto value = [&values](int row, int kind) -> const QString& { return values.TPart[std::size_t(row)][std::size_t(kind)]; };
+    auto blockTop = [](int kind) { return 2.0 * kind + 5 + (kind == 0 ? 0 : 1); };
+    const PrinterProp& p = engine_.prints();
+    auto scaleX = [&p] { return p.Scale_X1 == 0.0f ? 1.0 : double(p.Scale_X1); };
+    auto scaleY = [&p] { return p.Scale_Y1 == 0.0f ? 1.0 : double(p.Scale_Y1); };
 
-    // Charts.
+    // Charts, under the figures of the twelve months.
     MonthCutOffs_Print& twin = printTwin();
     for (int k = 0; k <= 6; ++k) {
-        const int offset = k == 0 ? 0 : 1;
         double sum = 0;
         for (int m = 1; m <= 12; ++m)
             sum += RegionalToDouble(value(m, k));
@@ -167,31 +185,34 @@ void MonthCutOffsPage::drawPage(std::int16_t source, const SheetHeaderSource& he
             bar.setWidth(W);
             bar.setHeight(H);
         }
-        double left = 12;
-        double top = 2.0 * k + 5 + offset;
+        // Pictures are placed in the page's own centimetres while texts go through the page scale:
+        // the chart is scaled here so that it stays under its figures.
+        const double sx = scaleX();
+        const double sy = scaleY();
+        double left = (FiguresLeft + ColumnWidth) * sx;
+        double top = (blockTop(k) + BarsTop) * sy;
         // Each chart has an image slot of its own, so that a preview page shows all seven.
         std::int16_t slot = std::int16_t(1 + k);
-        double width = 0;
-        double height = 0;
+        double width = 12 * ColumnWidth * sx;
+        double height = MonthCutOffs_Print::HeightCm * sy;
         engine_.PrintPicture(twin.picture(), MonthCutOffs_Print::WidthCm, MonthCutOffs_Print::HeightCm, left, top,
                              slot, width, height);
     }
 
     // Texts.
-    auto line = [this](const QString& t, double x, double y, double w) {
-        engine_.PrintTextLine(t, x, y, w, 1, 10, false, false, 1, 0);
+    auto line = [this](const QString& t, double x, double y, double w, bool bold = false) {
+        engine_.PrintTextLine(t, x, y, w, LineHeight, 10, bold, false, 1, 0);
     };
     for (int k = 0; k <= 6; ++k) {
-        const double offset = k == 0 ? 0 : 1;
+        const double top = blockTop(k);
         if (k == 0)
-            line(QStringLiteral("Drift för hela byggnaden olika kalendermånader") + unitText, 2, 4.5, 12);
+            line(texts.Strings(BuildingHeadText) + unitText, 2, 4.3, 17, true);
         if (k == 1)
-            line(QStringLiteral("Drift för olika brukare vid olika kalendermånader") + unitText, 2, 7.5, 12);
-        line(QString::fromUtf8(Caption[k][0]), 2, 2.0 * k + 5.5 + offset, 2);
-        line(QString::fromUtf8(Caption[k][1]), 2, 2.0 * k + 6 + offset, 2);
+            line(texts.Strings(UsesHeadText) + unitText, 2, 7.3, 17, true);
+        line(texts.Strings(FirstKindText + k), 2, top, 17);
         for (int c = 0; c <= 12; ++c) {
-            line(QString::fromUtf8(MonthHeader[c]), 4 + 1.2 * c, 2.0 * k + 5.5 + offset, 1);
-            line(value(c, k), 4 + 1.2 * c, 2.0 * k + 6 + offset, 1);
+            line(texts.Strings(FirstColumnText + c), FiguresLeft + ColumnWidth * c, top + 0.5, ColumnWidth);
+            line(value(c, k), FiguresLeft + ColumnWidth * c, top + 1, ColumnWidth);
         }
     }
 

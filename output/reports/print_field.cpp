@@ -93,15 +93,17 @@ void drawField(PrintEngine& engine, const QString& Label, const QString& Value, 
         }
     }
 
-    // The value, right after the label's text, in its own font at its own size.
+    // The value, after the label's text and a space, in its own font at its own size. The label is
+    // measured in its own font: a bold label measured in the value's font would run into the value.
     if (!Value.isEmpty()) {
+        const double labelEnd = X + w(QStringLiteral("O") + Label + QStringLiteral(" "));
         if (!style.ValueFont.isEmpty())
             t.FontName = style.ValueFont;
         t.FontBold = style.ValueBold;
         t.FontItalic = style.ValueItalic;
-        double xs = X + w(QStringLiteral("O") + Label);
-        double xe = X + w(QStringLiteral("O") + Label + QStringLiteral(" : ")) + w(QStringLiteral("O") + Value);
         setSize(V);
+        double xs = labelEnd;
+        double xe = labelEnd + w(QStringLiteral("O") + Value);
         double ys = L <= V ? c - H / 2 : c;
         double ye = L <= V ? c + H / 2 : c + H;
         const bool xOk = engine.PrintSetX(xs, xe);

@@ -42,6 +42,30 @@ TEST_F(PrintFieldTest, LabelOnlyDrawsFrameAndLabel)
     EXPECT_NEAR(boxes[0].height(), 0.6, 0.01);
 }
 
+TEST_F(PrintFieldTest, ABoldLabelAndItsValueDoNotRunTogether)
+{
+    for (bool preview : {false, true}) {
+        settings.prints().preview = preview;
+        engine.InitPrint();
+        FieldStyle s = style(10, 10, 1);
+        s.LabelBold = true;
+        PrintField(engine, QStringLiteral("CAV-system"), QStringLiteral("Dim. tilluft 1.23 l/s,m²"), 11.1, 0.1, 8.5, 0.45, s);
+        const PageOp* label = nullptr;
+        const PageOp* value = nullptr;
+        const std::vector<PageOp>& all = preview ? engine.prePrintForm().Page.ops() : ops();
+        for (const PageOp& op : all) {
+            if (op.kind != PageOp::Kind::Text)
+                continue;
+            if (op.text == QStringLiteral("CAV-system"))
+                label = &op;
+            else if (op.text.startsWith(QStringLiteral("Dim.")))
+                value = &op;
+        }
+        ASSERT_TRUE(label && value) << preview;
+        EXPECT_GT(value->rect.left(), label->rect.right()) << preview;
+    }
+}
+
 TEST_F(PrintFieldTest, FrameStyles)
 {
     const struct {

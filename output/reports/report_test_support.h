@@ -9,6 +9,7 @@
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/paths.h"
 #include "core/testing/settings_environment.h"
 #include "model/project/project_model.h"
 
@@ -19,6 +20,23 @@
 namespace kr7::reports_test {
 
 using kr7::testing::environmentIn;
+
+// Copies texts first..last of a shipped language file ("Svenska.cod") into a language table.
+inline void copyShippedTexts(Language& target, const QString& file, int first, int last)
+{
+    struct Folder : LanguageParent {
+        std::int16_t NumericalPresentation() const override { return 0; }
+        QString SCURRENCY() const override { return QStringLiteral("kr"); }
+        QString LanguageFolder() const override { return kr7::testing::sourcePath(QStringLiteral("data/Language")); }
+    } folder;
+    Language shipped;
+    shipped.setParent(&folder);
+    QString name = file;
+    ASSERT_EQ(shipped.SetLanguage(name), 2);
+    for (int n = first; n <= last; ++n)
+        if (!shipped.tableText(n).isEmpty())
+            target.setStrings(n, shipped.tableText(n));
+}
 
 struct PrintFixture : ::testing::Test {
     QTemporaryDir folder;
