@@ -564,7 +564,7 @@ void Application::openPerList()
             const Adress& table = settings_->Adress();
             const QString expected = QDir(table.DirName(QStringLiteral("People"), *prompt_))
                                          .filePath(table.FileName(QStringLiteral("People"), *prompt_));
-            prompt_->message(settings_->Language().Strings(9874) + QLatin1Char('\n') + QDir::toNativeSeparators(expected),
+            prompt_->message(settings_->Language().Strings(8951) + QLatin1Char('\n') + QDir::toNativeSeparators(expected),
                              Buttons::Ok, Icon::Exclamation);
         }
     }

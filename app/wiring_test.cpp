@@ -223,7 +223,7 @@ TEST_F(Wired, AMissingPeopleLibraryIsNamedAndTheWindowOpensEmpty)
     for (const QString& name : QDir(QDir(data).filePath(QStringLiteral("People_Descript"))).entryList(QDir::Files))
         ASSERT_TRUE(QFile::remove(QDir(data).filePath(QStringLiteral("People_Descript/") + name)));
     choose("MNUEdit_percalc");
-    const QString text = app->settings().Language().Strings(9874);
+    const QString text = app->settings().Language().Strings(8951);
     ASSERT_FALSE(text.isEmpty());
     bool named = false;
     for (const QString& m : prompt.messages())

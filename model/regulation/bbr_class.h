@@ -24,7 +24,7 @@ class Prompt;
 class Texts;
 
 // Language text of the message for an edition this program cannot check.
-inline constexpr int TextCantUseVersion = 9871;
+inline constexpr int TextCantUseVersion = 8950;
 
 // The edition requirement module that serves an edition number.
 enum class BBREdition : std::int16_t { BBR16, BBR19, BBR22 };

@@ -116,7 +116,7 @@ TEST(BBRSection, LoadChoosesTheEditionModuleAndRefusesEditionsAbove24)
         EXPECT_EQ(back.record.Versionsdata, c.module) << c.version;
         EXPECT_EQ(back.record.Version, c.version);
         EXPECT_EQ(back.prompt.messages(),
-                  c.message ? QStringList{QStringLiteral("T9871%1").arg(c.version)} : QStringList{});
+                  c.message ? QStringList{QStringLiteral("T8950%1").arg(c.version)} : QStringList{});
     }
 }
 
