@@ -1,4 +1,5 @@
-// Checks that every language-text number the program looks up exists in each language file.
+// Checks that every language-text number the program looks up exists in each language file, and that
+// no number is given two texts.
 //
 //   check_language_texts <source folder> <language folder>
 //
@@ -15,6 +16,27 @@
 #include <cstdio>
 
 namespace {
+
+// Numbers that more than one line of a language file holds: the reader keeps one of them, so the other
+// text silently shows in the wrong place.
+std::map<int, int> repeatedNumbers(const QByteArray& contents)
+{
+    std::map<int, int> count;
+    for (const QByteArray& line : contents.split('\n')) {
+        const int tab = line.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        bool ok = false;
+        const int n = line.left(tab).trimmed().toInt(&ok);
+        if (ok)
+            ++count[n];
+    }
+    std::map<int, int> repeated;
+    for (const auto& [n, c] : count)
+        if (c > 1)
+            repeated[n] = c;
+    return repeated;
+}
 
 const QStringList codeFolders = {"core", "model", "project", "engine", "rules", "economy", "runs",
                                  "output", "app", "input", "results"};
@@ -58,7 +80,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Cannot read %s\n", qPrintable(f.fileName()));
             return 1;
         }
-        const std::set<int> have = kr7::tools::languageFileNumbers(f.readAll());
+        const QByteArray contents = f.readAll();
+        for (const auto& [n, c] : repeatedNumbers(contents)) {
+            std::fprintf(stderr, "%s holds text %d on %d lines\n", qPrintable(file), n, c);
+            ++missing;
+        }
+        const std::set<int> have = kr7::tools::languageFileNumbers(contents);
         for (const auto& [n, where] : used) {
             if (!have.count(n)) {
                 std::fprintf(stderr, "%s lacks text %d (used in %s)\n", qPrintable(file), n, qPrintable(where));
@@ -66,7 +93,7 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("%zu text numbers used, %lld language files, %d missing\n", used.size(),
+    std::printf("%zu text numbers used, %lld language files, %d missing or repeated\n", used.size(),
                 static_cast<long long>(files.size()), missing);
     return missing == 0 ? 0 : 1;
 }
