@@ -134,9 +134,12 @@ QString openInProgram(const ReaderRunPlace& place, const QByteArray& bytes, cons
 {
     const QString folder = freshFolder(place, QStringLiteral("program"));
     Program p(folder, affirmativeFor(bytes));
-    const QString before = QDir(folder).filePath(QStringLiteral("before.KR7"));
-    if (!WriteProjectFile(p.context, before))
+    // The saves go to the same name: the header of a saved project names the file it was saved to. A
+    // save locks the geometry section, so the first one settles that and the second gives the state.
+    const QString state = QDir(folder).filePath(QStringLiteral("state.KR7"));
+    if (!WriteProjectFile(p.context, state) || !WriteProjectFile(p.context, state))
         return QStringLiteral("the open project could not be saved before the open");
+    const QByteArray before = readFile(state);
     const QString openFile = p.model.file.Ps_AktuelProjectFile;
     const QString path = QDir(folder).filePath(fileName);
     writeFile(path, bytes);
@@ -145,11 +148,9 @@ QString openInProgram(const ReaderRunPlace& place, const QByteArray& bytes, cons
         return {};
     if (p.model.file.Ps_AktuelProjectFile != openFile)
         return QStringLiteral("a failed open changed the project's file name to ") + p.model.file.Ps_AktuelProjectFile;
-    const QString after = QDir(folder).filePath(QStringLiteral("after.KR7"));
-    if (!WriteProjectFile(p.context, after))
+    if (!WriteProjectFile(p.context, state))
         return QStringLiteral("the project could not be saved after a failed open");
-    // The header text names the temporary copy; both were saved by the same program, so the bytes match.
-    if (readFile(before) != readFile(after))
+    if (readFile(state) != before)
         return QStringLiteral("a failed open changed the open project");
     return {};
 }
@@ -359,10 +360,15 @@ QString runStandardLink(const ReaderRunPlace& place, const QByteArray& bytes)
     BinaryFile file;
     if (!file.open(path, BinaryFile::Mode::Read))
         return {};
+    // The list around the records: the count as a type-tagged Integer, the records, the zone question.
     try {
+        file.readInteger();
+        const std::int16_t count = file.readInteger();
         FileLink_Class link;
-        while (!file.atEnd() && link.LoadFile(file) >= 0) {
-        }
+        for (int i = 1; i <= count; ++i)
+            if (link.LoadFile(file) < 0)
+                return {};
+        file.readInteger();
     } catch (const RuntimeError&) {
     }
     return {};
