@@ -5,8 +5,17 @@
 #   tools/dev.sh test   install what is missing, build, run every test
 #   tools/dev.sh build  install what is missing, build
 #   tools/dev.sh bench  build and run the benchmarks
+#   tools/dev.sh fuzz [kind...]
+#                       install clang-14 and its sanitizer runtime, build the fuzz targets of the file
+#                       readers (fuzz/) with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
+#                       in a build folder of their own, write the seed files and run each target (all
+#                       kinds, or those named: project, climate-clm, ...) for a while
 #
 # KR7_BUILD_DIR chooses the build folder (default: build/ in the checkout).
+# For fuzz: KR7_FUZZ_BUILD_DIR the fuzz build folder (default: build-fuzz/ in the checkout),
+# KR7_FUZZ_SECONDS the time per target (default 120), KR7_FUZZ_JOBS the targets run at once (default 3).
+# A target that fails leaves its input in <fuzz build>/fuzz-artifacts/<kind>/; once the fault is
+# mended, the input goes into fuzz/found/<kind>/, which the ordinary tests read again.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,11 +27,13 @@ packages=(cmake g++ ninja-build ccache pkg-config python3
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core)
 
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+
 die() { echo "tools/dev.sh: $*" >&2; exit 1; }
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -56,6 +67,60 @@ build_all() {
   cmake --build "$build" || die "the build failed (see the compiler's message above)"
 }
 
+fuzz_all() {
+  install_missing "${fuzz_packages[@]}"
+  [ -d "$here/data" ] || die "the data folder '$here/data' is missing; restore it with: git checkout -- data"
+  local fbuild="${KR7_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+  local seconds="${KR7_FUZZ_SECONDS:-120}" jobs="${KR7_FUZZ_JOBS:-3}"
+  if [ ! -f "$fbuild/build.ninja" ]; then
+    CXX=clang++-14 CC=clang-14 cmake -S "$here" -B "$fbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKR7_FUZZ=ON -DKR7_TESTS=OFF -DKR7_BENCH=OFF -DKR7_WERROR=OFF \
+      || die "configuring the fuzz build failed (see the message above)"
+  fi
+  cmake --build "$fbuild" --target kr7_fuzz_all || die "the fuzz build failed (see the compiler's message above)"
+  "$fbuild/bin/kr7_fuzz_seeds" "$fbuild/fuzz-seeds" || die "the seed files could not all be written"
+
+  local kinds=("$@")
+  if [ ${#kinds[@]} -eq 0 ]; then
+    for t in "$fbuild"/bin/kr7_fuzz_*; do
+      t="$(basename "$t")"; t="${t#kr7_fuzz_}"
+      [ "$t" = seeds ] || kinds+=("$t")
+    done
+  fi
+  local running=0 failed=()
+  for kind in "${kinds[@]}"; do
+    [ -x "$fbuild/bin/kr7_fuzz_$kind" ] || die "no fuzz target for '$kind'"
+  done
+  echo "Running ${#kinds[@]} fuzz targets, $seconds s each, $jobs at once; logs in $fbuild/fuzz-logs/"
+  mkdir -p "$fbuild/fuzz-logs"
+  for kind in "${kinds[@]}"; do
+    local corpus="$fbuild/fuzz-corpus/$kind" artifacts="$fbuild/fuzz-artifacts/$kind"
+    mkdir -p "$corpus" "$artifacts"
+    local inputs=("$corpus" "$fbuild/fuzz-seeds/$kind")
+    for extra in "$here/fuzz/seeds/$kind" "$here/fuzz/found/$kind"; do
+      [ -d "$extra" ] && inputs+=("$extra")
+    done
+    ( cd "$fbuild/bin" && "./kr7_fuzz_$kind" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$artifacts/" "${inputs[@]}" >"$fbuild/fuzz-logs/$kind.log" 2>&1 ) &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+  done
+  wait || true
+  for kind in "${kinds[@]}"; do
+    if compgen -G "$fbuild/fuzz-artifacts/$kind/*" >/dev/null; then
+      failed+=("$kind")
+    fi
+  done
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "Fuzz targets that found a fault: ${failed[*]} (inputs in $fbuild/fuzz-artifacts/, logs in $fbuild/fuzz-logs/)"
+    exit 1
+  fi
+  echo "No fault found."
+}
+
 cmd="${1:-}"
 case "$cmd" in
   run)
@@ -80,8 +145,11 @@ case "$cmd" in
     "$build/bin/kr7_bench" "${@:2}"
     "$build/bin/kr7_startup_bench" "${@:2}"
     ;;
+  fuzz)
+    fuzz_all "${@:2}"
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test|build|bench" >&2
+    echo "usage: tools/dev.sh run|test|build|bench|fuzz" >&2
     exit 2
     ;;
 esac

@@ -207,7 +207,9 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         std::int16_t site = f.readInteger();
         if (site == 3 || site == 4) site = 3;
         else if (site >= 5 && site <= 9) site = static_cast<std::int16_t>(site - 1);
-        ctx.climate.SiteNr = site;
+        // The site goes into the project only: the open loads its climate after a complete read. Set
+        // into the climate object here, a failed read would leave that object naming a climate whose data
+        // it does not hold, and a complete one would find the climate "already loaded" and never load it.
         m.kv.Kr_ClimateSite = site;
         readVariant(f);
         f.readSingle();

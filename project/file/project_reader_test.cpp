@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -44,8 +45,14 @@ struct Reader : ::testing::Test {
     }
     ProjectFileContext context()
     {
-        return ProjectFileContext{model, *settings, GS, names, climate, prompt, texts, USERDAY_I,
-                                  dir.filePath(QStringLiteral("data")), dir.path(), {}};
+        ProjectFileContext c{model, *settings, GS, names, climate, prompt, texts, USERDAY_I,
+                             dir.filePath(QStringLiteral("data")), dir.path(), {}};
+        // The program's climate loader: the climate object takes the number of the climate it loaded.
+        c.services.ReadClimateFile = [this](std::int32_t& n) {
+            climateReads.push_back(n);
+            climate.SiteNr = n;
+        };
+        return c;
     }
     // A saved project with three room types, as bytes.
     QByteArray saved()
@@ -73,6 +80,7 @@ struct Reader : ::testing::Test {
         model = ProjectModel();
         model.building.Kr_Totalyta = 777.0f;
         prompt.clear();
+        climateReads.clear();
         auto ctx = context();
         OpenProjectFile(ctx, name, 1);
     }
@@ -87,6 +95,7 @@ struct Reader : ::testing::Test {
     std::int16_t USERDAY_I = 1;
     NumberTexts texts;
     ProjectModel model;
+    std::vector<std::int32_t> climateReads;  // the climate numbers the open asked the loader for
 };
 
 TEST_F(Reader, AMissingRoomTableMarkFailsTheOpenWithoutChangingTheProject)
@@ -361,9 +370,12 @@ QByteArray oldFile(float version, std::int16_t site, std::int16_t flowSel, float
 
 TEST_F(Reader, FilesOf1996AreReadIntoTheCurrentDayType)
 {
+    climate.SiteNr = 37405;
     open(oldFile(199601.0f, 4, -1, 199601.0f, 10.0f));
     ASSERT_EQ(model.file.Pl_FileError, 0) << prompt.messages().join(QStringLiteral("|")).toStdString();
     EXPECT_EQ(model.kv.Kr_ClimateSite, 3);
+    // The climate of the file's site is loaded, not only named.
+    EXPECT_EQ(climateReads, std::vector<std::int32_t>{3});
     EXPECT_EQ(climate.SiteNr, 3);
     EXPECT_EQ(model.hvac.Bl_UserFlowSel(1), 0);
     EXPECT_EQ(model.hvac.Lv_MinTillatenTemp(1, 1), 20.0f);
@@ -392,10 +404,14 @@ TEST_F(Reader, OldFilesRenumberSitesAndReportTheirChecks)
     EXPECT_TRUE(prompt.showed(QStringLiteral("T1262")));
     EXPECT_EQ(model.building.Kr_Roof(0), 1.0f);
     EXPECT_EQ(model.hvac.Bl_UserFlowSel(1), 2);
+    // A file whose end check fails after the site was read leaves the current climate as it was.
+    climate.SiteNr = 37405;
     open(oldFile(199700.0f, 1, 0, 199600.0f, 10.0f));
     EXPECT_TRUE(prompt.showed(QStringLiteral("T1263199700 - 199600\n")));
     EXPECT_EQ(model.file.Pl_FileError, -1);
     EXPECT_EQ(model.building.Kr_Totalyta, 777.0f);
+    EXPECT_EQ(climate.SiteNr, 37405);
+    EXPECT_TRUE(climateReads.empty());
 }
 
 }  // namespace

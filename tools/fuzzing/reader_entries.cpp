@@ -1,0 +1,642 @@
+#include "tools/fuzzing/reader_entries.h"
+
+#include "tools/fuzzing/default_prompt.h"
+
+#include "core/base/errors.h"
+#include "core/base/texts.h"
+#include "core/files/binary_file.h"
+#include "core/files/file_link.h"
+#include "core/settings/adress.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_file.h"
+#include "model/climate/climate_info.h"
+#include "model/climate/climate_lib.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/postnr.h"
+#include "model/envelope/layered_construction.h"
+#include "model/envelope/material.h"
+#include "model/project/project_model.h"
+#include "model/project/zone_list_data.h"
+#include "model/schedules/people_table.h"
+#include "model/schedules/schedule_template_file.h"
+#include "model/schedules/shema.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/defaults/project_defaults.h"
+#include "project/file/project_file.h"
+#include "project/services/project_services.h"
+#include "project/template/template_file.h"
+#include "project/zonelist/zone_list.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <memory>
+
+namespace kr7::fuzzing {
+
+namespace {
+
+// Every language text is "T" and its number: the entries check behaviour, not wording.
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+
+// The settings' owned objects are the model's own classes, as in the program.
+class ProgramLikeEnvironment : public SettingsEnvironment {
+public:
+    explicit ProgramLikeEnvironment(const QString& folder)
+    {
+        programFolder = folder;
+        programFile = QDir(folder).filePath(QStringLiteral("kr7"));
+        currentFolder = folder;
+        tempFolder = folder;
+        userProfile = folder;
+        locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+        registryFolder = QDir(folder).filePath(QStringLiteral("registry"));
+        today = [] { return QDate(2016, 5, 9); };
+    }
+    std::shared_ptr<ScheduleSetPart> makeScheduleSet() const override { return std::make_shared<ShemaGrupp>(); }
+    std::shared_ptr<SlabInputPart> makeSlabInput() const override { return std::make_shared<envelope::UvalBaseType>(); }
+    std::shared_ptr<LayerPart> makeLayer() const override { return std::make_shared<envelope::LagerMaterialTyp>(); }
+    std::shared_ptr<ClimateLibPart> makeClimateLib() const override { return std::make_shared<ClimateLibClass>(); }
+    std::shared_ptr<ClimatInfoPart> makeClimatInfo() const override { return std::make_shared<ClimatInfoClass>(); }
+};
+
+// An empty folder of that name below the work folder.
+QString freshFolder(const ReaderRunPlace& place, const QString& name)
+{
+    QDir dir(QDir(place.workFolder).filePath(name));
+    dir.removeRecursively();
+    QDir().mkpath(dir.path());
+    return dir.path();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// The objects of one running program around an open project, connected as the program connects them.
+struct Program {
+    Program(const QString& folder, bool affirmative, std::int16_t type = defaults::Office)
+        : env(folder), settings(env), prompt(affirmative), geometry(&texts)
+    {
+        context.dataFolder = QDir(folder).filePath(QStringLiteral("data"));
+        context.tempFolder = folder;
+        context.services = MakeProjectFileServices(geometry, prompt, texts);
+        context.services.ReadClimateFile = [this](std::int32_t& nr) { climate.SiteNr = nr; };
+        QDir().mkpath(context.dataFolder);
+        climate.SiteNr = 37405;
+        climate.Name = QStringLiteral("Göteborg");
+        defaults::DefaultsContext d{model, GS, climate, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
+                                    folder, {}};
+        defaults::NewProject(d, type);
+        model.kr.BL_GraphmenuStarted = 1;
+        NewProjectGeometry(model, geometry, prompt);
+        model.file.Ps_AktuelProjectFile = QDir(folder).filePath(QStringLiteral("open.KR7"));
+    }
+
+    ProgramLikeEnvironment env;
+    ProgramSettings settings;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    DefaultPrompt prompt;
+    std::int16_t USERDAY_I = 1;
+    NumberTexts texts;
+    ProjectModel model;
+    ProjectGeometry geometry;
+    ProjectFileContext context{model, settings, GS, names, climate, prompt, texts, USERDAY_I, {}, {}, {}};
+};
+
+// Opens the bytes as a file of that name, as the program's Open command does, and checks that an open
+// that failed left the project as it was: the same file name and the same bytes when saved.
+QString openInProgram(const ReaderRunPlace& place, const QByteArray& bytes, const QString& fileName)
+{
+    const QString folder = freshFolder(place, QStringLiteral("program"));
+    Program p(folder, affirmativeFor(bytes));
+    // The saves go to the same name: the header of a saved project names the file it was saved to. A
+    // save locks the geometry section, so the first one settles that and the second gives the state.
+    const QString state = QDir(folder).filePath(QStringLiteral("state.KR7"));
+    if (!WriteProjectFile(p.context, state) || !WriteProjectFile(p.context, state))
+        return QStringLiteral("the open project could not be saved before the open");
+    const QByteArray before = readFile(state);
+    const QString openFile = p.model.file.Ps_AktuelProjectFile;
+    const QString path = QDir(folder).filePath(fileName);
+    writeFile(path, bytes);
+    OpenProjectOrTemplate(p.context, path, -1, 1);
+    if (p.model.file.Pl_FileError == 0)
+        return {};
+    if (p.model.file.Ps_AktuelProjectFile != openFile)
+        return QStringLiteral("a failed open changed the project's file name to ") + p.model.file.Ps_AktuelProjectFile;
+    if (!WriteProjectFile(p.context, state))
+        return QStringLiteral("the project could not be saved after a failed open");
+    if (readFile(state) != before)
+        return QStringLiteral("a failed open changed the open project");
+    return {};
+}
+
+QString runProject(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    return openInProgram(place, bytes, QStringLiteral("fuzz.KR7"));
+}
+
+QString runTemplate(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    return openInProgram(place, bytes, QStringLiteral("fuzz.mall"));
+}
+
+QString runGeometry(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("geometry"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.kr7_graph"));
+    writeFile(path, bytes);
+    NumberTexts texts;
+    DefaultPrompt prompt(affirmativeFor(bytes));
+    geometry::GraphMenuModel editor;
+    const int points = editor.PunktNr();
+    if (!templates::LoadGeometryFile(path, editor, prompt, texts) && editor.PunktNr() != points)
+        return QStringLiteral("a geometry file that was not read changed the drawing");
+    return {};
+}
+
+QString runZoneList(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("zonelist"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.krs"));
+    writeFile(path, bytes);
+    NumberTexts texts;
+    DefaultPrompt prompt(affirmativeFor(bytes));
+    prompt.openChoice = path;
+    zonelist::ZoneList list;
+    list.Kr_ZonAntalArea = 1.0f;
+    list.Kr_ZonAntalTime = 1;
+    list.Kr_BatchFiler(1, 1).Filname = QStringLiteral("kept.kr7");
+    const zonelist::ZoneList before = list;
+    zonelist::OpenBatchList(list, prompt, texts, texts, folder);
+    const bool refused = !prompt.messages().isEmpty() && prompt.messages().last().startsWith(QStringLiteral("T9601"));
+    if (refused && !(list == before))
+        return QStringLiteral("a zone list that was refused changed the list");
+    return {};
+}
+
+// The climate reader of the program over a climate folder that holds a readable climate (57401) and
+// the file under test; the readable one is read first, and a failed read must leave it in place.
+struct ClimateRig {
+    ClimateRig(const ReaderRunPlace& place, const QByteArray& bytes)
+        : prompt(affirmativeFor(bytes))
+    {
+        folder = freshFolder(place, QStringLiteral("climate"));
+        climateDir = QDir(folder).filePath(QStringLiteral("Climate"));
+        QDir().mkpath(climateDir + QStringLiteral("/klm"));
+        QFile::copy(QDir(place.dataFolder).filePath(QStringLiteral("Climate/57401 Malmo.clm")),
+                    climateDir + QStringLiteral("/57401 Malmo.clm"));
+        adress.Climate()->Dir = climateDir;
+        adress.Climate()->InfoFilename = QStringLiteral("ClimateFiles.kri");
+        adress.Program()->Dir = folder;
+    }
+
+    // Reads climate 57401, then climate n; empty when the reader kept its promise.
+    QString readAfterGood(std::int32_t n)
+    {
+        ClimateReadServices s{adress, QDir(folder).filePath(QStringLiteral("base")), 0, &info, texts, prompt,
+                              {}, {}, {}};
+        s.OpenFileAtNear = [](const QString&, QString&) { return std::int16_t(0); };
+        s.BBRASK = [](ClimateTables&) {};
+        ClimateReader reader(climate, tables, choice, s);
+        choice.Kr_ClimateSite = 57401;
+        reader.ReadClimateFile(57401);
+        if (climate.SiteNr != 57401)
+            return QStringLiteral("the shipped climate 57401 was not read");
+        const QString name = climate.Name;
+        tables.Kv_ClassHours(1, 1, 0) = 555;
+        choice.Kr_ClimateSite = n;
+        reader.ReadClimateFile(n);
+        if (climate.SiteNr == n)
+            return {};
+        if (climate.SiteNr != 57401 || climate.Name != name || tables.Kv_ClassHours(1, 1, 0) != 555)
+            return QStringLiteral("a climate that was not read changed the current climate");
+        return {};
+    }
+
+    DefaultPrompt prompt;
+    QString folder;
+    QString climateDir;
+    Adress adress;
+    ClimatInfoClass info;
+    NumberTexts texts;
+    ClimateClass climate;
+    ClimateTables tables;
+    ClimateChoice choice;
+};
+
+QString runClimateClm(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    ClimateRig rig(place, bytes);
+    writeFile(rig.climateDir + QStringLiteral("/30001 Fuzz.clm"), bytes);
+    return rig.readAfterGood(30001);
+}
+
+QString runClimateKlm(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    ClimateRig rig(place, bytes);
+    writeFile(rig.climateDir + QStringLiteral("/klm/Stokholm.klm"), bytes);
+    return rig.readAfterGood(3);
+}
+
+// A side file beside a readable climate file of its own number.
+QString runClimateSide(const ReaderRunPlace& place, const QByteArray& bytes, const QString& extension)
+{
+    ClimateRig rig(place, bytes);
+    QFile::copy(rig.climateDir + QStringLiteral("/57401 Malmo.clm"), rig.climateDir + QStringLiteral("/30001 Fuzz.clm"));
+    writeFile(rig.climateDir + QStringLiteral("/30001 Fuzz.") + extension, bytes);
+    return rig.readAfterGood(30001);
+}
+
+QString runClimateSta(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    return runClimateSide(place, bytes, QStringLiteral("sta"));
+}
+
+QString runClimateHum(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    return runClimateSide(place, bytes, QStringLiteral("hum"));
+}
+
+QString runClimateStf(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    return runClimateSide(place, bytes, QStringLiteral("stf"));
+}
+
+QString runClimateIndex(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("climateindex"));
+    const QString path = QDir(folder).filePath(QStringLiteral("ClimateFiles.kri"));
+    writeFile(path, bytes);
+    ClimatInfoClass info;
+    if (!info.ReadFile(path) && info.NrOfFiles() != 0)
+        return QStringLiteral("an index that was not read changed the number of files");
+    return {};
+}
+
+// The three reference climate libraries: a line that breaks the format raises a file error, and the
+// library's count keeps its previous value.
+template <typename Load, typename Count>
+QString runClimateLibrary(const ReaderRunPlace& place, const QByteArray& bytes, const QString& fileName, Load load,
+                          Count count)
+{
+    const QString folder = freshFolder(place, QStringLiteral("climatelib"));
+    writeFile(QDir(folder).filePath(fileName), bytes);
+    ClimateLibClass lib;
+    AdressSpec entry;
+    entry.Dir = folder;
+    entry.FileName = fileName;
+    try {
+        (lib.*load)(entry, {});
+    } catch (const RuntimeError&) {
+        if ((lib.*count)() != 0)
+            return QStringLiteral("a library that broke its format changed the count of records");
+    }
+    return {};
+}
+
+QString runAshrae(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    return runClimateLibrary(place, bytes, QStringLiteral("Ashrae_SW.KRI"), &ClimateLibClass::LoadAshraeFromFile,
+                             &ClimateLibClass::AshraeNr);
+}
+
+QString runEnergy(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    return runClimateLibrary(place, bytes, QStringLiteral("Energy_SW.KRI"), &ClimateLibClass::LoadEnergyFromFile,
+                             &ClimateLibClass::EnergyNr);
+}
+
+QString runAverageYear(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    return runClimateLibrary(place, bytes, QStringLiteral("AverageYear_SW.KRI"),
+                             &ClimateLibClass::LoadAverageYearFromFile, &ClimateLibClass::AverageYearNr);
+}
+
+QString runPostalList(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("postal"));
+    writeFile(QDir(folder).filePath(QStringLiteral("as.bin")), bytes);
+    PostNr_Class list;
+    list.FileDir = folder;
+    if (!list.GetList() && (list.Antal != 0 || list.LanLength != 0 || list.OrtLength != 0))
+        return QStringLiteral("a postal list that was not read changed the tables");
+    // What the site window does with a list that was read.
+    for (std::int32_t id = 1; id <= list.Antal && id <= 50; ++id)
+        list.GetInfo(static_cast<std::int16_t>(id));
+    list.GetNearestCity(59.3f, 18.0f);
+    return {};
+}
+
+QString runStandardLink(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("link"));
+    const QString path = QDir(folder).filePath(QStringLiteral("Standard_Link.prn"));
+    writeFile(path, bytes);
+    BinaryFile file;
+    if (!file.open(path, BinaryFile::Mode::Read))
+        return {};
+    // The list around the records: the count as a type-tagged Integer, the records, the zone question.
+    try {
+        file.readInteger();
+        const std::int16_t count = file.readInteger();
+        FileLink_Class link;
+        for (int i = 1; i <= count; ++i)
+            if (link.LoadFile(file) < 0)
+                return {};
+        file.readInteger();
+    } catch (const RuntimeError&) {
+    }
+    return {};
+}
+
+QString runSettings(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("settings"));
+    const QString path = QDir(folder).filePath(QStringLiteral("KR7.INI"));
+    writeFile(path, bytes);
+    ProgramLikeEnvironment env(folder);
+    ProgramSettings settings(env);
+    DefaultPrompt prompt(affirmativeFor(bytes));
+    QString beforeFolder = QDir(folder).filePath(QStringLiteral("before"));
+    QDir().mkpath(beforeFolder);
+    try {
+        settings.SaveIniFile(beforeFolder, prompt);
+    } catch (const RuntimeError&) {
+        return QStringLiteral("new settings could not be saved");
+    }
+    std::int16_t status = 0;
+    try {
+        status = settings.Load_ProgramImage_ADM(path, prompt);
+    } catch (const RuntimeError&) {
+        return QStringLiteral("reading the settings file raised an error to its caller");
+    }
+    if (status != ProgramSettings::Damaged)
+        return {};
+    QString afterFolder = QDir(folder).filePath(QStringLiteral("after"));
+    QDir().mkpath(afterFolder);
+    try {
+        settings.SaveIniFile(afterFolder, prompt);
+    } catch (const RuntimeError&) {
+        return QStringLiteral("the settings could not be saved after a damaged settings file");
+    }
+    if (readFile(QDir(beforeFolder).filePath(QStringLiteral("KR7.INI"))) !=
+        readFile(QDir(afterFolder).filePath(QStringLiteral("KR7.INI"))))
+        return QStringLiteral("a damaged settings file changed the settings");
+    return {};
+}
+
+class FolderParent : public LanguageParent {
+public:
+    explicit FolderParent(QString folder) : folder_(std::move(folder)) {}
+    std::int16_t NumericalPresentation() const override { return 0; }
+    QString SCURRENCY() const override { return QStringLiteral("kr"); }
+    QString LanguageFolder() const override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+QString runLanguage(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("language"));
+    writeFile(QDir(folder).filePath(QStringLiteral("Svenska.cod")), bytes);
+    FolderParent parent(folder);
+    Language language;
+    language.setParent(&parent);
+    language.environment().Benämningar().setNamesFilePath(QDir(folder).filePath(QStringLiteral("none/CustomNames.txt")));
+    QString name = QStringLiteral("Svenska.cod");
+    language.SetLanguage(name);
+    // Every text as the windows ask for it.
+    for (int n = Language::FirstText; n <= Language::LastText; ++n)
+        language.Strings(n);
+    return {};
+}
+
+QString runScheduleTemplate(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("schedule"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.bsm"));
+    writeFile(path, bytes);
+    ScheduleTemplateData data;
+    if (readScheduleTemplate(path, data) != TemplateFileStatus::Ok)
+        return {};
+    // What the schedule window does with a template it read: take it over and draw it.
+    Shema schedule;
+    applyScheduleTemplate(data, schedule);
+    schedule.MaxEVärdeAuto = 1;
+    schedule.SetMax();
+    schedule.CalcAver();
+    for (float t = 0; t <= 1440; t += 60)
+        schedule.valueAt(t);
+    return {};
+}
+
+QString runMaterialLibrary(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("material"));
+    writeFile(QDir(folder).filePath(envelope::Material::libraryFileName(QStringLiteral("Svenska"))), bytes);
+    NumberTexts texts;
+    envelope::Material material;
+    material.Initialize(texts);
+    material.loadLibrary(folder, QStringLiteral("Svenska"));
+    for (int i = -1; i <= 250; ++i)
+        material.Lists(i)->storeLine(i);
+    return {};
+}
+
+QString runPeople(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("people"));
+    const QString path = QDir(folder).filePath(QStringLiteral("People [Svenska].KRI"));
+    writeFile(path, bytes);
+    PeopleTable table;
+    const QString endMarker = QStringLiteral("T1427");
+    table.read(path, endMarker);
+    table.rowsInUse(endMarker);
+    return {};
+}
+
+// ---- Files the program writes ----
+
+std::vector<QByteArray> writtenProjects(const ReaderRunPlace& place)
+{
+    std::vector<QByteArray> out;
+    for (std::int16_t type : {defaults::General, defaults::Office, defaults::Dwelling, defaults::School}) {
+        const QString folder = freshFolder(place, QStringLiteral("written"));
+        Program p(folder, false, type);
+        const QString path = QDir(folder).filePath(QStringLiteral("new.KR7"));
+        if (WriteProjectFile(p.context, path))
+            out.push_back(readFile(path));
+    }
+    return out;
+}
+
+std::vector<QByteArray> writtenTemplates(const ReaderRunPlace& place)
+{
+    std::vector<QByteArray> out;
+    for (std::int16_t type : {defaults::Office, defaults::Dwelling}) {
+        const QString folder = freshFolder(place, QStringLiteral("written"));
+        Program p(folder, false, type);
+        const QString path = QDir(folder).filePath(QStringLiteral("new.mall"));
+        if (WriteTemplateFile(p.context, p.geometry, path))
+            out.push_back(readFile(path));
+    }
+    return out;
+}
+
+std::vector<QByteArray> writtenGeometry(const ReaderRunPlace& place)
+{
+    const QString folder = freshFolder(place, QStringLiteral("written"));
+    Program p(folder, false);
+    const QString path = QDir(folder).filePath(QStringLiteral("new.kr7_graph"));
+    if (!templates::SaveGeometryFile(path, *p.geometry.arch, p.geometry.editor, p.prompt, p.texts))
+        return {};
+    return {readFile(path)};
+}
+
+std::vector<QByteArray> writtenZoneLists(const ReaderRunPlace& place)
+{
+    const QString folder = freshFolder(place, QStringLiteral("written"));
+    const QString path = QDir(folder).filePath(QStringLiteral("new.krs"));
+    zonelist::ZoneList list;
+    list.Kr_ZonAntalArea = 2.0f;
+    list.Kr_ZonAntalTime = 1;
+    for (int a = 0; a <= 2; ++a)
+        for (int t = 0; t <= 1; ++t) {
+            zonelist::BatchFileEntry& e = list.Kr_BatchFiler(t, a);
+            e.Filname = QStringLiteral("C:\\Projekt\\zon%1%2.kr7").arg(a).arg(t);
+            e.AreaSort = static_cast<std::int16_t>(a);
+            e.Area = 120.5f * float(a + 1);
+            e.TimeSort = static_cast<std::int16_t>(t);
+            e.Time = 0.5f;
+            e.Satt = -1;
+        }
+    NumberTexts texts;
+    DefaultPrompt prompt;
+    prompt.saveChoice = path;
+    zonelist::SaveBatchList(list, prompt, texts, texts, folder);
+    const QByteArray bytes = readFile(path);
+    if (bytes.isEmpty())
+        return {};
+    return {bytes};
+}
+
+std::vector<QByteArray> writtenSettings(const ReaderRunPlace& place)
+{
+    QString folder = freshFolder(place, QStringLiteral("written"));
+    ProgramLikeEnvironment env(folder);
+    ProgramSettings settings(env);
+    DefaultPrompt prompt;
+    try {
+        settings.SaveIniFile(folder, prompt);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    return {readFile(QDir(folder).filePath(QStringLiteral("KR7.INI")))};
+}
+
+std::vector<QByteArray> writtenScheduleTemplates(const ReaderRunPlace& place)
+{
+    const QString folder = freshFolder(place, QStringLiteral("written"));
+    const QString path = QDir(folder).filePath(QStringLiteral("new.bsm"));
+    Shema schedule;
+    schedule.Ntal = 3;
+    const float points[][2] = {{0, 0.2f}, {420, 1.0f}, {1020, 0.6f}, {1200, 0.2f}, {1440, 0.2f}};
+    for (int i = 0; i <= 4; ++i) {
+        schedule.Mat(i, 0) = points[i][0];
+        schedule.Mat(i, 1) = points[i][1];
+    }
+    if (writeScheduleTemplate(path, QStringLiteral("Kontor vardag"), schedule) != TemplateFileStatus::Ok)
+        return {};
+    return {readFile(path)};
+}
+
+// Detailed temperatures (.stf): for each hour its number (1..24) and 51 values, two days, then -1.
+std::vector<QByteArray> writtenDetailedTemperatures(const ReaderRunPlace& place)
+{
+    const QString path = QDir(freshFolder(place, QStringLiteral("written"))).filePath(QStringLiteral("new.stf"));
+    BinaryFile f;
+    if (!f.open(path, BinaryFile::Mode::Write))
+        return {};
+    for (int day = 0; day < 2; ++day)
+        for (std::int16_t h = 1; h <= 24; ++h) {
+            f.writeInteger(h);
+            for (int c = 0; c <= 50; ++c)
+                f.writeDouble(-5.0 + 0.5 * h + 0.1 * c + day);
+        }
+    f.writeInteger(-1);
+    for (int c = 0; c <= 50; ++c)
+        f.writeDouble(0.0);
+    if (!f.commit())
+        return {};
+    return {readFile(path)};
+}
+
+}  // namespace
+
+bool affirmativeFor(const QByteArray& bytes)
+{
+    return !bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 1u) != 0;
+}
+
+const std::vector<ReaderKind>& readerKinds()
+{
+    static const std::vector<ReaderKind> kinds = {
+        {"project", {}, runProject, writtenProjects},
+        {"template", {}, runTemplate, writtenTemplates},
+        {"geometry", {}, runGeometry, writtenGeometry},
+        {"zonelist", {}, runZoneList, writtenZoneLists},
+        {"climate-clm", {QStringLiteral("Climate/*.clm")}, runClimateClm},
+        {"climate-klm", {QStringLiteral("Climate/klm/*.klm")}, runClimateKlm},
+        {"climate-sta", {QStringLiteral("Climate/*.sta")}, runClimateSta},
+        {"climate-hum", {QStringLiteral("Climate/*.hum")}, runClimateHum},
+        {"climate-stf", {}, runClimateStf, writtenDetailedTemperatures},
+        {"climate-index", {QStringLiteral("Climate/ClimateFiles.kri")}, runClimateIndex},
+        {"climate-ashrae", {QStringLiteral("Climate/InfoFiles/Ashrae_SW.KRI")}, runAshrae},
+        {"climate-energy", {QStringLiteral("Climate/InfoFiles/Energy_SW.KRI")}, runEnergy},
+        {"climate-averageyear", {QStringLiteral("Climate/InfoFiles/AverageYear_SW.KRI")}, runAverageYear},
+        {"postal-list", {QStringLiteral("Climate/InfoFiles/as.bin")}, runPostalList},
+        {"standard-link", {QStringLiteral("Climate/Standard_Link.prn")}, runStandardLink},
+        {"settings", {}, runSettings, writtenSettings},
+        {"language", {QStringLiteral("Language/*.cod")}, runLanguage},
+        {"schedule-template", {}, runScheduleTemplate, writtenScheduleTemplates},
+        {"material-library", {QStringLiteral("Material_Descript/*.KRI")}, runMaterialLibrary},
+        {"people-library", {QStringLiteral("People_Descript/*.KRI")}, runPeople},
+    };
+    return kinds;
+}
+
+const ReaderKind* findReaderKind(const QString& name)
+{
+    for (const ReaderKind& k : readerKinds())
+        if (name == QLatin1String(k.name))
+            return &k;
+    return nullptr;
+}
+
+}  // namespace kr7::fuzzing
