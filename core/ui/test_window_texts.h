@@ -38,6 +38,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,7 @@ public:
             texts_.insert(t);
             texts_.insert(t.trimmed());
             longest_ = std::max(longest_, t.size());
+            addFilledText(t);
         }
     }
 
@@ -99,13 +101,49 @@ public:
                 if (texts_.contains(t.mid(i, j - i)))
                     reached[static_cast<std::size_t>(j)] = 1;
             }
+            for (const FilledText& f : filled_) {
+                if (!f.head.isEmpty() && !QStringView(t).sliced(i).startsWith(f.head))
+                    continue;
+                const QRegularExpressionMatch m =
+                    f.pattern.match(t, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+                const qsizetype j = m.hasMatch() ? m.capturedEnd() : i;
+                if (j > i && !(j < n && t[j].isLetter() && t[j - 1].isLetter()))
+                    reached[static_cast<std::size_t>(j)] = 1;
+            }
         }
         return reached[static_cast<std::size_t>(n)] != 0;
     }
 
 private:
+    // A language text with places (%1..%9) for numbers or names the program fills in: what stands in a
+    // place is data and is not looked at. A place at the end takes the rest of the shown text.
+    struct FilledText {
+        QString head;  // the text before the first place, to skip the pattern quickly
+        QRegularExpression pattern;
+    };
+
+    void addFilledText(const QString& t)
+    {
+        static const QRegularExpression place(QStringLiteral(R"(%[1-9])"));
+        if (!place.match(t).hasMatch())
+            return;
+        const QStringList pieces = t.split(place);
+        // A text of places and punctuation only ("%1: %2") would take any text; it binds nothing.
+        if (!std::any_of(pieces.begin(), pieces.end(),
+                         [](const QString& p) { return std::any_of(p.begin(), p.end(), [](QChar c) { return c.isLetter(); }); }))
+            return;
+        QString pattern;
+        for (qsizetype k = 0; k < pieces.size(); ++k) {
+            if (k > 0)
+                pattern += k + 1 == pieces.size() && pieces[k].isEmpty() ? QStringLiteral("(.+)") : QStringLiteral("(.+?)");
+            pattern += QRegularExpression::escape(pieces[k]);
+        }
+        filled_.push_back({pieces.front(), QRegularExpression(pattern)});
+    }
+
     QSet<QString> texts_;
     qsizetype longest_ = 0;
+    std::vector<FilledText> filled_;
 };
 
 namespace window_texts_detail {

@@ -43,6 +43,28 @@ TEST(LanguageTextSet, TextsAndTextsJoinedByNumbersAndPunctuation)
         EXPECT_EQ(set.isBound(QString::fromUtf8(c.text)), c.bound) << c.text;
 }
 
+TEST(LanguageTextSet, TextsWithPlacesForNumbers)
+{
+    const testing::MapTexts texts{{20, QStringLiteral("Minsta möjliga effekt är %1")},
+                                  {21, QStringLiteral("Tanken räcker i %1 timmar vid %2")},
+                                  {22, QStringLiteral(" och %1 timmar")},
+                                  {23, QStringLiteral("%1st lägenheter")},
+                                  {24, QStringLiteral("%1: %2")}};
+    const LanguageTextSet set(texts);
+    struct Case { const char* text; bool bound; };
+    const Case cases[] = {
+        {"Minsta möjliga effekt är 12,5 kW", true},
+        {"Tanken räcker i 3,0 timmar vid 10 l/m och 2,0 timmar", true},
+        {"12st lägenheter", true},
+        {"Minsta möjliga effekt är ", false},      // an empty place is no filled text
+        {"Tanken räcker i 3,0 timmar", false},     // a piece after a place is missing
+        {"Lowest power is 12,5 kW", false},
+        {"Anything: at all", false},                // places and punctuation alone bind nothing
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(set.isBound(QString::fromUtf8(c.text)), c.bound) << c.text;
+}
+
 // A window translated by its Tags, with a few texts set by code.
 struct UnboundTextsTest : ::testing::Test {
     testing::MapTexts texts{{1, QStringLiteral("Fönster")}, {2, QStringLiteral("Rubrik")},

@@ -784,6 +784,17 @@ void HotWater::declareNumberFields()
     fields_.add(normfl_.T, 2800, 0, 1e6, [&u] { return double(u.Normfl); }, {}, show);
     fields_.add(sannofl_.T, 980, 0, 1e6, [&u] { return double(u.sannofl); }, {}, show);
     fields_.add(control<QLineEdit>(QStringLiteral("Utnytj_0")), 2793, 0, 8784, [&u] { return double(u.Utnytj); }, {}, show);
+    // The detail panel's parameters, named by their captions.
+    struct Detail { const char* box; int name; double max; float QVV_Class::*value; };
+    const Detail details[] = {
+        {"TempKallvatten", 2784, 100, &QVV_Class::TempKallvatten}, {"TempVarmvatten", 2781, 100, &QVV_Class::TempVarmvatten},
+        {"YtaPerlagenh", 2783, 1e6, &QVV_Class::YtaPerlagenh},     {"gm", 2780, 1e3, &QVV_Class::gm},
+        {"Qm", 2779, 1e3, &QVV_Class::Qm},                         {"Fi", 2776, 1e3, &QVV_Class::Fi},
+        {"a", 2778, 1e3, &QVV_Class::a},                           {"racp", 2777, 1e5, &QVV_Class::racp},
+    };
+    for (const Detail& d : details)
+        fields_.add(control<QLineEdit>(QString::fromUtf8(d.box)), d.name, 0, d.max,
+                    [&u, value = d.value] { return double(u.*value); }, {}, show);
 }
 
 void HotWater::OK_Click()

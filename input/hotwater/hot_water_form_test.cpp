@@ -258,7 +258,10 @@ TEST(HotWaterWindow, ARefusedBoxNamesItselfAndStoresNothing)
     w.findChild<QCheckBox*>(QStringLiteral("Tvvenergic"))->setChecked(false);
     const QVV_Class before = f.project.ProjectHotWaterUse;
     struct Case { const char* box; const char* text; int name; };
-    for (const Case& c : {Case{"TvvenergiT", "-1e308", 2791}, Case{"HeatBalance", "abc", 8785}, Case{"HeatBalance", "101", 8785}}) {
+    // The detail panel's parameters are checked like the boxes of the window itself.
+    for (const Case& c : {Case{"TvvenergiT", "-1e308", 2791}, Case{"HeatBalance", "abc", 8785}, Case{"HeatBalance", "101", 8785},
+                          Case{"YtaPerlagenh", "sextio", 2783}, Case{"racp", "-1e308", 2777}, Case{"Fi", "1,2,3", 2776},
+                          Case{"TempKallvatten", "-1e308", 2784}}) {
         f.prompt.clear();
         auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
         box->setText(QString::fromLatin1(c.text));
@@ -268,6 +271,10 @@ TEST(HotWaterWindow, ARefusedBoxNamesItselfAndStoresNothing)
         EXPECT_NE(box->text(), QString::fromLatin1(c.text));
         EXPECT_FLOAT_EQ(f.project.ProjectHotWater.HeatBalance, 20.0f);
         EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.Ene(0), before.Ene(0));
+        EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.YtaPerlagenh, before.YtaPerlagenh);
+        EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.racp, before.racp);
+        EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.Fi, before.Fi);
+        EXPECT_FLOAT_EQ(f.project.ProjectHotWaterUse.TempKallvatten, before.TempKallvatten);
         EXPECT_EQ(calculations, 0);
         EXPECT_NE(w.result(), QDialog::Accepted);
     }

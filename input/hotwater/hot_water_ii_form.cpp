@@ -104,6 +104,7 @@ void HotWater_II_Form::build()
     auto* help = Named(new QPushButton(QStringLiteral("Dimensioneringstips"), this), QStringLiteral("Help1Command"), 8707);
     layout->addWidget(help, 1, 0);
     onClick(help, [this] {
+        HelpApartments_ = env_.ApartmentCount;
         control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->setText(QString::number(env_.ApartmentCount));
         Help1_Frame->setGeometry(rect());
         Help1_Frame->show();
@@ -469,6 +470,11 @@ void HotWater_II_Form::buildHelpPanel()
                                                  "(8-11 m3/lägenhet)"), Help1_Frame), QStringLiteral("Label3"), 8745), 2, 0, 1, 2);
     auto* klar = Named(new QPushButton(QStringLiteral("&Avbryt"), Help1_Frame), QStringLiteral("Help1_Klar"), 287);
     g->addWidget(klar, 3, 1);
+    // The apartment count only feeds the tip; a count it does not take is refused like any number box.
+    fields_.add(n, 976, 0, 1e6, [this] { return double(HelpApartments_); }, [this](double v) { HelpApartments_ = float(v); },
+                [this](double v) { return plain(float(v)); });
+    HelpApartments_ = env_.ApartmentCount;
+    n->setText(QString::number(env_.ApartmentCount));
     onChange(n, [this] { Help1_AntLäg_Change(); });
     onClick(klar, [this] { Help1_Frame->hide(); });
     Help1_Frame->hide();
@@ -611,9 +617,9 @@ void HotWater_II_Form::CalcAndUpdate()
         M.DurationOfMaxflowVisible = !duration->isHidden();
         M.DurationOfMaxflowSortVisible = !widget("DurationOfMaxflowSort")->isHidden();
         try {
-            MyHotWater_II.Calc(env_, prompt_);
+            MyHotWater_II.Calc(env_, texts_, prompt_);
         } catch (const std::exception& e) {
-            prompt_.message(QStringLiteral("Fel i beräkningen av varmvattnet: ") + QString::fromUtf8(e.what()));
+            prompt_.message(texts_.Strings(8877) + QString::fromUtf8(e.what()));
             break;
         }
         label("ShowDimPw")->setText(M.ShowDimPwCaption);
@@ -648,14 +654,14 @@ void HotWater_II_Form::CalcAndUpdate()
             if (!M.DistributionOverTimeText[k].isEmpty())
                 control<QLineEdit>(QStringLiteral("DistributionOverTime_%1").arg(k))->setText(M.DistributionOverTimeText[k]);
 
-        MyHotWater_II.Draw_WaterTemp(*Watertempgraph);
+        MyHotWater_II.Draw_WaterTemp(*Watertempgraph, texts_);
         LossDiagramWindow lossWindow;
         lossWindow.Lossisgraph = Lossisgraph;
         lossWindow.UA_OfAcumulatorToHeatedSpace = vb(control<QCheckBox>(QStringLiteral("UA_OfAcumulatorToHeatedSpace")));
-        MyHotWater_II.Draw_Lossis(lossWindow, env_);
+        MyHotWater_II.Draw_Lossis(lossWindow, env_, texts_);
         label("Additional_Loss_from_ack_0")->setText(lossWindow.Additional_Loss_from_ack[0]);
         label("Additional_Loss_from_ack_1")->setText(lossWindow.Additional_Loss_from_ack[1]);
-        MyHotWater_II.Draw_Distrub(*Distrub_graph, env_);
+        MyHotWater_II.Draw_Distrub(*Distrub_graph, env_, texts_);
         if (!pending_)
             break;
     }
@@ -839,7 +845,7 @@ void HotWater_II_Form::DistributionOverTimeAuto_Click(int index)
     else
         MyHotWater_II.PartWeekendTimeAuto = v;
     try {
-        MyHotWater_II.Calc(env_, prompt_);
+        MyHotWater_II.Calc(env_, texts_, prompt_);
     } catch (const std::exception&) {
     }
     control<QLineEdit>(QStringLiteral("DistributionOverTime_2"))->setVisible(!box(0)->isChecked());
@@ -1049,28 +1055,27 @@ void HotWater_II_Form::ShowCop_Click()
     ShowHotwaterenergy table(prompt_, env_.locale, this);
     table.Color3D();
     table.ClearRows();
-    table.SuperHead(1)->setText(QStringLiteral("När utetemp är under ") + fmt(m.WinterTemp, "0.0") + "°C det motsvarar " +
-                                fmt(m.WinterTempAndel * 100, "0") + "% eller " + fmt(m.WinterTempAndel * 8760, "0") + "tim)");
-    table.SuperHead(2)->setText(QStringLiteral("När utetemp är över ") + fmt(m.SommerTemp, "0.0") + "°C det motsvarar " +
-                                fmt(m.SommerTempAndel * 100, "0") + "% eller " + fmt(m.SommerTempAndel * 8760, "0") + "tim)");
-    table.SuperHead(0)->setText(QStringLiteral("Med mellanliggande del ") + fmt(m.BetweenTempAndel * 100, "0") +
-                                "% består vinterhalvåret av" + fmt((m.BetweenTempAndel / 2 + m.WinterTempAndel) * 8760, "0") +
-                                "tim " + "och sommarhalvåret av " +
-                                fmt((m.BetweenTempAndel / 2 + m.SommerTempAndel) * 8760, "0") + "tim ");
+    table.SuperHead(1)->setText(texts_.Strings(8865).arg(fmt(m.WinterTemp, "0.0"), fmt(m.WinterTempAndel * 100, "0"),
+                                                         fmt(m.WinterTempAndel * 8760, "0")));
+    table.SuperHead(2)->setText(texts_.Strings(8866).arg(fmt(m.SommerTemp, "0.0"), fmt(m.SommerTempAndel * 100, "0"),
+                                                         fmt(m.SommerTempAndel * 8760, "0")));
+    table.SuperHead(0)->setText(texts_.Strings(8867).arg(fmt(m.BetweenTempAndel * 100, "0"),
+                                                         fmt((m.BetweenTempAndel / 2 + m.WinterTempAndel) * 8760, "0"),
+                                                         fmt((m.BetweenTempAndel / 2 + m.SommerTempAndel) * 8760, "0")));
 
-    table.SetHead(0, 1, QStringLiteral("Fördelning"));
+    table.SetHead(0, 1, texts_.Strings(8868));
     table.SetSort(0, 1, QStringLiteral("[%]"));
-    table.SetHead(1, 1, QStringLiteral("Fördelning/100"));
+    table.SetHead(1, 1, texts_.Strings(8869));
     table.SetSort(1, 1, QStringLiteral("[%]"));
-    table.SetHead(2, 1, QStringLiteral("Fördelning komp"));
+    table.SetHead(2, 1, texts_.Strings(8870));
     table.SetSort(2, 1, QStringLiteral("[%]"));
-    table.SetHead(3, 1, QStringLiteral("Fördelning show"));
+    table.SetHead(3, 1, texts_.Strings(8871));
     table.SetSort(3, 1, QStringLiteral("[%]"));
-    table.SetHead(4, 1, QStringLiteral("Part"));
+    table.SetHead(4, 1, texts_.Strings(8872));
     table.SetSort(4, 1, QStringLiteral("[%]"));
-    table.SetHead(9, 1, QStringLiteral("Tid"));
-    table.SetSort(9, 1, QStringLiteral("[tim]"));
-    table.SetHead(6, 2, QStringLiteral("Andel av året"));
+    table.SetHead(9, 1, texts_.Strings(8873));
+    table.SetSort(9, 1, texts_.Strings(8874));
+    table.SetHead(6, 2, texts_.Strings(8875));
     table.SetSort(6, 2, QStringLiteral("%"));
     table.SetHead(5, 1, fmt(m.Annly_Power, "0.0"));
     table.SetHead(8, 2, fmt(m.Annly_AveragePower, "0.0"));
@@ -1107,11 +1112,14 @@ void HotWater_II_Form::ShowCop_Click()
 
 void HotWater_II_Form::Help1_AntLäg_Change()
 {
-    const double n = num(control<QLineEdit>(QStringLiteral("Help1_AntLäg"))->text());
+    const auto typed = fields_.value(control<QLineEdit>(QStringLiteral("Help1_AntLäg")));
+    if (typed)
+        HelpApartments_ = float(*typed);
+    const double n = typed.value_or(0);
     const double f = HotWater_Class::Flow(float(n));
     control<QLabel>(QStringLiteral("Help1_Tips"))->setText(
-        f < 1e9 ? QStringLiteral("För ") + Format(n, QStringLiteral("0"), env_.locale) + " är dimensionerande flöde " +
-                      Format(f * 60, QStringLiteral("0"), env_.locale) + " l/minut"
+        f < 1e9 ? texts_.Strings(8876).arg(Format(n, QStringLiteral("0"), env_.locale),
+                                           Format(f * 60, QStringLiteral("0"), env_.locale))
                 : texts_.Strings(8820));
 }
 

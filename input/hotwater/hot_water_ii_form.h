@@ -108,6 +108,7 @@ private:
     std::int16_t MY_WATERDAY = 0;
     std::int16_t MY_TWODAYCALC = 0;
     float SavedSommerTemp = 0, SavedWinterTemp = 0;
+    float HelpApartments_ = 0;  // the help panel's last accepted apartment count
 
     QTabWidget* Flikar = nullptr;
     HotWaterPicture* Lossisgraph = nullptr;

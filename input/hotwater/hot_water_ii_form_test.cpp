@@ -8,7 +8,6 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
-#include "core/ui/test_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,15 +27,15 @@
 namespace kr7 {
 namespace {
 
-using testing::MapTexts;
 using testing::ScriptedPrompt;
 
 struct Fixture {
     HotWaterProjectData project;
     HotWaterEnvironment env;
-    MapTexts texts{{8816, "Nu ändras detaljerade värden (röd text) till standardvärden."},
-                   {8817, "Vill du fortsätta?"},
-                   {8820, "Skriv in antal lägenheter! Minst 1"}};
+    // The shipped Swedish texts, so the sentences the window and its calculation put together are
+    // checked as the user reads them.
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    const Texts& texts = swedish.texts();
     ScriptedPrompt prompt;
     std::int16_t climateSplit = 0, useSplit = 0, twoDays = 0;
     int calculations = 0, systemCopies = 0, scheduleCopies = 0, simpleOpened = 0;
@@ -232,6 +231,25 @@ TEST(DetailedHotWaterWindow, HelpPanelFlow)
     EXPECT_EQ(get<QLabel>(*w, "Help1_Tips")->text(), "Skriv in antal lägenheter! Minst 1");
 }
 
+TEST(DetailedHotWaterWindow, HelpPanelRefusesAnApartmentCountItDoesNotTake)
+{
+    for (const char* bad : {"tolv", "-1e308"}) {
+        Fixture f;
+        auto w = f.open();
+        get<QPushButton>(*w, "Help1Command")->click();
+        auto* count = get<QLineEdit>(*w, "Help1_AntLäg");
+        count->setText("15");
+        emit count->editingFinished();
+        count->setText(QString::fromUtf8(bad));
+        EXPECT_EQ(get<QLabel>(*w, "Help1_Tips")->text(), "Skriv in antal lägenheter! Minst 1") << bad;
+        emit count->editingFinished();
+        ASSERT_EQ(f.prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(f.prompt.messages().front().contains(QStringLiteral("\"Antal lägenheter\""))) << bad;
+        EXPECT_EQ(count->text(), "15") << bad;  // the last accepted count again
+        EXPECT_EQ(get<QLabel>(*w, "Help1_Tips")->text(), "För 15 är dimensionerande flöde 21 l/minut") << bad;
+    }
+}
+
 TEST(DetailedHotWaterWindow, SwitchToTheSimpleWindow)
 {
     Fixture f;
@@ -365,19 +383,7 @@ TEST(DetailedHotWaterWindow, EveryTabShowsOneLanguage)
         auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("Flikar"));
         for (int t = 0; t < tabs->count(); ++t) {
             tabs->setCurrentIndex(t);
-            // The result sentences are put together by the hot-water calculation, which writes them in
-            // Swedish whatever the language; every other text must come from the language file.
-            static const QStringList calculated = {
-                QStringLiteral("HeatBalanceRes"),         QStringLiteral("ShowResult"),
-                QStringLiteral("DescriptionOfConsume"),   QStringLiteral("LowestPowerCaption"),
-                QStringLiteral("DurationOfMaxflowConsequence"), QStringLiteral("ShowAckTime"),
-                QStringLiteral("MaxFlowConsequence"),     QStringLiteral("ShowAverageFlow"),
-                QStringLiteral("ShowDimPw"),              QStringLiteral("Additional_Loss_from_ack_0"),
-                QStringLiteral("Additional_Loss_from_ack_1")};
-            QStringList unbound;
-            for (const QString& u : testing::UnboundTexts(w, language.texts()))
-                if (!calculated.contains(u.section(QLatin1Char(':'), 0, 0)))
-                    unbound << u;
+            const QStringList unbound = testing::UnboundTexts(w, language.texts());
             EXPECT_TRUE(unbound.isEmpty()) << file << " tab " << t << ": " << unbound.join(u'\n').toStdString();
         }
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;

@@ -218,7 +218,8 @@ void HotWater_Class::store(BinaryFile& f) const
     f.writeSingle(WinterCorr);
 }
 
-bool HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWaterEnvironment& env, Prompt& prompt)
+bool HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWaterEnvironment& env, const Texts& texts,
+                          Prompt& prompt)
 {
     SetInitialValues();
     // A stored number that is no finite number (damage, or a fault of an older writer) would spoil
@@ -369,7 +370,7 @@ bool HotWater_Class::load(BinaryFile& f, double v, const QVV_Class& use, HotWate
     // The results follow from the fields just read; a project without a floor area has none to give,
     // and the section is kept as read rather than failing the whole project.
     if (env.Kr_Totalyta != 0)
-        Calc(env, prompt);
+        Calc(env, texts, prompt);
     return !replaced;
 }
 

@@ -20,6 +20,7 @@ namespace kr7 {
 class BinaryFile;
 class Prompt;
 class HotWaterCanvas;
+class Texts;
 
 // The result controls of the detailed window that the calculation writes. The window copies its
 // controls in before the calculation and the fields back after it.
@@ -160,17 +161,19 @@ public:
     // Resets, reads the section a file of this version holds (none before 201201; then the model is
     // derived from the use profile), and recalculates. A stored number that is not finite leaves its
     // field at the default and the rest is read; false then, for the caller to tell the user.
-    bool load(BinaryFile& f, double version, const QVV_Class& use, HotWaterEnvironment& env, Prompt& prompt);
+    bool load(BinaryFile& f, double version, const QVV_Class& use, HotWaterEnvironment& env, const Texts& texts,
+              Prompt& prompt);
 
     // ---- calculation ----
     // Prepares the heat to the zone and to unheated space per class for the energy calculation (does
     // nothing while Menu is 0).
     void PreSet(HotWaterEnvironment& env, Prompt& prompt);
     // The model's own calculation: year split, distribution, consumption, per-class power and run time,
-    // design flow and power, tank results and the texts of the detailed window (into mirror).
-    void Calc(const HotWaterEnvironment& env, Prompt& prompt);
+    // design flow and power, tank results and the texts of the detailed window (into mirror), worded
+    // in the language of texts.
+    void Calc(const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt);
 
-    void GetConsume(const HotWaterEnvironment& env, Prompt& prompt);
+    void GetConsume(const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt);
     void GetSommerPart(const HotWaterEnvironment& env);
     // Distribution of the yearly energy over time. The automatic shares it sets are written into
     // distributionTexts (season, week, day) as the window shows them.
@@ -189,16 +192,16 @@ public:
     QString FlowC(double f) const;
     // Probable flow (l/s) of a number of apartments; 1E10 when the number is not positive.
     static double Flow(float AntLgt);
-    void SelTappStällen(const HotWaterEnvironment& env);
-    void MinskaUA(float energy, Prompt& prompt) const;
+    void SelTappStällen(const HotWaterEnvironment& env, const Texts& texts);
+    void MinskaUA(float energy, const Texts& texts, Prompt& prompt) const;
     // Design power between direct heating (direction 0 from direct) and a tank for a typical user of
     // kind 1..3; nothing for another kind.
     static std::optional<double> AccumulatorConvert(double& value, std::int16_t direction, std::int16_t kind);
 
     // ---- diagrams ----
-    void Draw_Lossis(LossDiagramWindow& window, const HotWaterEnvironment& env) const;
-    void Draw_Distrub(HotWaterCanvas& Distrub_graph, const HotWaterEnvironment& env) const;
-    void Draw_WaterTemp(HotWaterCanvas& Watertempgraph) const;
+    void Draw_Lossis(LossDiagramWindow& window, const HotWaterEnvironment& env, const Texts& texts) const;
+    void Draw_Distrub(HotWaterCanvas& Distrub_graph, const HotWaterEnvironment& env, const Texts& texts) const;
+    void Draw_WaterTemp(HotWaterCanvas& Watertempgraph, const Texts& texts) const;
     float GetLoss_1(float hotWaterTemp, float outDoorTemp, float heatBalance, const HotWaterEnvironment& env) const;
     float GetLoss_2(float hotWaterTemp, int outdoorTempIndex, float heatBalance, const HotWaterEnvironment& env) const;
     float GetLoss_3(float energy, float heatBalance, const HotWaterEnvironment& env) const;

@@ -4,6 +4,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/numbers/arithmetic.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
@@ -302,7 +303,7 @@ void HotWater_Class::SetBalans(std::int16_t Mode, float B, float& InloppsTempera
     AvgivenEnergi2 = ((InloppsTemperatur + UtloppsTemperatur) / 2 - AmbientTemp2) * ZoneUA2;
 }
 
-void HotWater_Class::GetConsume(const HotWaterEnvironment& env, Prompt& prompt)
+void HotWater_Class::GetConsume(const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt)
 {
     locale_ = env.locale;
     // Energy per litre is in kJ; a cubic metre is 1000 l and a kWh 3600 kJ, so m³ × kJ/l / 3.6 is kWh.
@@ -310,7 +311,7 @@ void HotWater_Class::GetConsume(const HotWaterEnvironment& env, Prompt& prompt)
     auto lossRule = [&] {
         if (UA_Int == 1) {
             if (yearlyLoss > AnnualEnergy)
-                MinskaUA(AnnualEnergy, prompt);
+                MinskaUA(AnnualEnergy, texts, prompt);
             AnnualEnergy -= yearlyLoss;
             HotWaterEnergy_(0, 0) = AnnualEnergy;
         } else {
@@ -348,8 +349,7 @@ void HotWater_Class::GetConsume(const HotWaterEnvironment& env, Prompt& prompt)
     }
     if (env.Kr_Totalyta == 0)
         throw DivisionByZeroError(QStringLiteral("HotWater_Class.GetConsume"));
-    mirror.DescriptionOfConsumeText = QStringLiteral("Detta motsvarar totalt för varmatten ") +
-                                      fmt(AnnualEnergy / env.Kr_Totalyta, "0") + QStringLiteral(" kWh/m².år värme");
+    mirror.DescriptionOfConsumeText = texts.Strings(8842).arg(fmt(AnnualEnergy / env.Kr_Totalyta, "0"));
 }
 
 float HotWater_Class::SeasonPartOfFactor(float t, int w, int d) const
@@ -362,7 +362,7 @@ float HotWater_Class::SeasonPartOfFactor(float t, int w, int d) const
     return (1 - x) * PartOfFactors(2, w, d) + x * PartOfFactors(1, w, d);
 }
 
-void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
+void HotWater_Class::Calc(const HotWaterEnvironment& env, const Texts& texts, Prompt& prompt)
 {
     auto& M = mirror;
     locale_ = env.locale;
@@ -375,7 +375,7 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
         t.clear();
     GetDistrub(mirror.DistributionOverTimeText);
     Ready = false;
-    SelTappStällen(env);
+    SelTappStällen(env, texts);
 
     // The tank stores water at the hot-water temperature and loses UA to its surroundings; the peak
     // shares are the energy shares of the season and week parts set against a half of the time each.
@@ -393,7 +393,7 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
         M.MaxFlowText = env.ProjectBuildingType == 2 ? fmt(ProbableFlow, "0.0") : fmt(10, "0.0");
     MeanColdWaterTemp = (ColdWaterTempSummer + ColdWaterTempWinter) / 2;
     TempRise = HotWatertemp - MeanColdWaterTemp;
-    const QString noGain = QStringLiteral("Varmvattnet ger inget tillskott till värme i byggnadszonen_");
+    const QString noGain = texts.Strings(8840);
     if (TempRise <= 0.01f) {
         EnergyPerLitre = 0;
         LitrePerEnergy = 1e10f;
@@ -408,8 +408,7 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
             M.HeatBalanceResCaption = noGain;
         } else {
             HeatToBuildingPower = TempRise * UAToBuilding / 1000;
-            M.HeatBalanceResCaption = QStringLiteral("Varmvattnet ger ") + ShowPower(HeatToBuildingPower) +
-                                      QStringLiteral(" värme till byggnaden_");
+            M.HeatBalanceResCaption = texts.Strings(8841).arg(ShowPower(HeatToBuildingPower));
         }
     }
     if (Volume < 1e-7f) {
@@ -418,7 +417,7 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
         TankLossUA = 0;
     }
     LossPower = (TankLossUA + ExtraLossUA1 + ExtraLossUA2) * (StoredWaterTemp - 20);
-    GetConsume(env, prompt);
+    GetConsume(env, texts, prompt);
 
     for (int k = 1; k <= 4; ++k)
         DistrubCMaxEnergy(k) = DistrubCMax(k) * AnnualEnergy / A;
@@ -471,9 +470,8 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
     MaxFlowSeconds = DurationOfMaxflow * 60.0f;
     AverageFlowPerHour = AnnualVolume / 8.76f;
     AverageFlowPerSecond = AverageFlowPerHour / 3600;
-    M.ShowAverageFlowCaption = QStringLiteral("(") + fmt(AnnualVolume, "0") +
-                               QStringLiteral("m³/år) medelflödet över året är ") + fmt(AverageFlowPerHour, "0.0") +
-                               QStringLiteral("l/h eller ") + WaterFlow(AverageFlowPerSecond * 60);
+    M.ShowAverageFlowCaption = texts.Strings(8843).arg(fmt(AnnualVolume, "0"), fmt(AverageFlowPerHour, "0.0"),
+                                                       WaterFlow(AverageFlowPerSecond * 60));
     DailyDrawFigure = AverageFlowPerHour * 24 * 1000;
     {
         const float qd = MaxFlowSeconds * MaxFlowPerSecond;
@@ -510,18 +508,17 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
         }
     }
 
-    M.LowestPowerCaptionText = QStringLiteral("Minsta möjliga effekt är ") + ShowPower(LowestPower);
+    M.LowestPowerCaptionText = texts.Strings(8844).arg(ShowPower(LowestPower));
     M.ShowAckTimeCaption.clear();
     M.DurationOfMaxflowConsequenceCaption.clear();
     TankResultsVisible = DurationRowVisible = false;
     M.DimPowerAutoVisible = true;
     M.DimPowerVisible = true;
 
-    const QString dimCaption = QStringLiteral("Dimensionerande effekt för akumulatorvärme är");
+    const QString dimCaption = texts.Strings(8845);
     auto tankSizing = [&] {
         if (Volume != 0) {
-            ConsequenceText = QStringLiteral("Utan ackumulatortank skulle det behövas en dimensionerad effekt på ") +
-                              ShowPower(PowerWithoutTank);
+            ConsequenceText = texts.Strings(8846).arg(ShowPower(PowerWithoutTank));
             if (MaxFlowPerSecond < 0.001f)
                 MaxFlowPerSecond = 0.001f;
             const float qd = MaxFlowSeconds * MaxFlowPerSecond;
@@ -531,33 +528,29 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
             if (DesignPower < LowestPower)
                 DesignPower = LowestPower;
             DesignPower += (StoredWaterTemp - 20) * TankLossUA / 1000;
-            const QString base = QStringLiteral("Ackumulatortanken räcker i ") + fmt(TankHoursAverage, "0.0") +
-                                 QStringLiteral(" timmar vid medelflöde och ") + fmt(TankHoursMax, "0.0") +
-                                 QStringLiteral(" timmar vid maxflöde");
+            const QString base = texts.Strings(8847).arg(fmt(TankHoursAverage, "0.0"), fmt(TankHoursMax, "0.0"));
             if (MaxFlowSeconds * MaxFlowPerSecond >= DailyDrawFigure) {
                 M.ShowAckTimeCaption = base;
             } else {
                 if (TankHoursMin > 8760)
                     M.ShowAckTimeCaption = base;
                 else
-                    M.ShowAckTimeCaption = base + QStringLiteral(" och ") + fmt(TankHoursMin, "0.0") +
-                                           QStringLiteral(" timmar vid minflöde_ (") + WaterFlow(MinFlow) +
-                                           QStringLiteral(")");
+                    M.ShowAckTimeCaption = base + texts.Strings(8848).arg(fmt(TankHoursMin, "0.0"), WaterFlow(MinFlow));
                 M.DurationOfMaxflowBackColor = 0xFFFFFF;
                 M.DurationOfMaxflowForeColor = 0;
             }
             if (M.DimPowerAutoValue != 0) {
-                M.ShowDimPwCaption = dimCaption + ShowPower(DimEffekt);
+                M.ShowDimPwCaption = dimCaption.arg(ShowPower(DimEffekt));
             } else {
-                M.ShowDimPwCaption = dimCaption + ShowPower(DesignPower);
+                M.ShowDimPwCaption = dimCaption.arg(ShowPower(DesignPower));
                 M.DimPowerText = fmt(DesignPower, "0.0");
             }
             DurationRowVisible = true;
         } else {
-            ConsequenceText = QStringLiteral("Dimensionerad effekt ") + ShowPower(PowerWithoutTank);
-            M.ShowAckTimeCaption = QStringLiteral("Ingen ackumulering");
+            ConsequenceText = texts.Strings(8849).arg(ShowPower(PowerWithoutTank));
+            M.ShowAckTimeCaption = texts.Strings(8850);
             DurationRowVisible = false;
-            M.ShowDimPwCaption = dimCaption + ShowPower(DesignPower);
+            M.ShowDimPwCaption = dimCaption.arg(ShowPower(DesignPower));
             M.DimPowerText = fmt(DesignPower, "0.0");
         }
     };
@@ -625,7 +618,7 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
         tankSizing();
         if (MaxFlowAuto == 1) {
             M.DurationOfMaxflowConsequenceVisible = true;
-            BasisText = QStringLiteral("Baserat på att byggnaden har ") + DesignBasisText;
+            BasisText = texts.Strings(8851).arg(DesignBasisText);
         } else {
             M.DurationOfMaxflowConsequenceVisible = false;
         }
@@ -640,8 +633,7 @@ void HotWater_Class::Calc(const HotWaterEnvironment& env, Prompt& prompt)
         DurationRowVisible;
     if (std::fabs(DesignPower) > 0.00001f)
         RunMinutesPerHour = HotWaterEnergy_(0, 0) / 8760 / DesignPower * 60;
-    M.ShowResultCaption = QStringLiteral("Varmvattenberedning går ") + fmt(RunMinutesPerHour, "0.0") +
-                          QStringLiteral(" minuter per timma i genomsnitt");
+    M.ShowResultCaption = texts.Strings(8854).arg(fmt(RunMinutesPerHour, "0.0"));
 }
 
 }  // namespace kr7

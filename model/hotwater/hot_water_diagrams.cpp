@@ -4,6 +4,7 @@
 
 #include "model/hotwater/hot_water_canvas.h"
 
+#include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 
 #include <cmath>
@@ -155,7 +156,7 @@ void HotWater_Class::DrawMyText_2(HotWaterCanvas& o, const QString& text, std::u
     DrawLegendedCurve(o, text, color, x, y, v1, v2, WinterTemp, SommerTemp, v1 > 0 && v2 > 0);
 }
 
-void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnvironment& env) const
+void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnvironment& env, const Texts& tx) const
 {
     const QLocale& loc = env.locale;
     float uHeated = 0, uUnheated = 0;
@@ -163,11 +164,9 @@ void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnviro
         uHeated = UA;
     else
         uUnheated = UA;
-    const QString extra = QStringLiteral("Extra förluster från akumulatorn på ");
-    window.Additional_Loss_from_ack[0] =
-        uUnheated != 0 ? extra + Format(uUnheated, QStringLiteral("0.0"), loc) + QStringLiteral(" W/°C") : QString();
-    window.Additional_Loss_from_ack[1] =
-        uHeated != 0 ? extra + Format(uHeated, QStringLiteral("0.0"), loc) + QStringLiteral(" W/°C") : QString();
+    const QString extra = tx.Strings(8856);
+    window.Additional_Loss_from_ack[0] = uUnheated != 0 ? extra.arg(Format(uUnheated, QStringLiteral("0.0"), loc)) : QString();
+    window.Additional_Loss_from_ack[1] = uHeated != 0 ? extra.arg(Format(uHeated, QStringLiteral("0.0"), loc)) : QString();
 
     const float T = HotWatertemp;
     const int lo = env.ClimateLowestClass, hi = env.ClimateHighestClass;
@@ -230,13 +229,13 @@ void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnviro
     }
     DrawBox(c, top);
     {
-        const QString title = QStringLiteral("Förluster[W/m³]");
+        const QString title = tx.Strings(8857);
         const double w = c.TextWidth(title);
         c.FilledBox(-46, top - step / 2, w - 44, top + step / 2, White);
         c.Print(-45, top + 0.4 * th, title);
     }
     {
-        const QString title = QStringLiteral("Utetemp[°C]");
+        const QString title = tx.Strings(8858);
         const double w = c.TextWidth(title);
         c.FilledBox(45, 0.5 * step, w + 47, 1.5 * step, White);
         c.Print(46, step + 0.4 * th, title);
@@ -257,9 +256,7 @@ void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnviro
         }
     }
     const std::uint32_t colors[5] = {0, Red, Black, Blue, Green};
-    const QString texts[5] = {QString(), QStringLiteral("Förluster mot ouppvärmd zon"),
-                              QStringLiteral("Förluster mot uppvärmd zon"), QString(),
-                              QStringLiteral("VVC Förluster mot ouppvärmd zon")};
+    const QString texts[5] = {QString(), tx.Strings(8859), tx.Strings(8860), QString(), tx.Strings(8861)};
     int n = 0;
     for (int k = 1; k <= 4; ++k)
         n += shown[k];
@@ -271,7 +268,7 @@ void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnviro
         }
 }
 
-void HotWater_Class::Draw_Distrub(HotWaterCanvas& c, const HotWaterEnvironment& env) const
+void HotWater_Class::Draw_Distrub(HotWaterCanvas& c, const HotWaterEnvironment& env, const Texts& tx) const
 {
     const QLocale& loc = env.locale;
     int set;
@@ -316,12 +313,12 @@ void HotWater_Class::Draw_Distrub(HotWaterCanvas& c, const HotWaterEnvironment& 
     }
     DrawBox(c, top);
     {
-        const QString title = percent ? QStringLiteral("Andel av årsförbrukningen [%]") : QStringLiteral("Förbrukningen [kWh/m2]");
+        const QString title = percent ? tx.Strings(8862) : tx.Strings(8863);
         c.FilledBox(-46, 0.94 * top, c.TextWidth(title) - 44, 1.05 * top, White);
         c.Print(-45, top + 0.4 * th, title);
     }
     {
-        const QString title = QStringLiteral("Utetemp[°C]");
+        const QString title = tx.Strings(8858);
         c.FilledBox(45, 0.04 * top, c.TextWidth(title) + 47, 0.15 * top, White);
         c.Print(46, 0.1 * top + 0.4 * th, title);
     }
@@ -351,7 +348,7 @@ void HotWater_Class::Draw_Distrub(HotWaterCanvas& c, const HotWaterEnvironment& 
     }
 }
 
-void HotWater_Class::Draw_WaterTemp(HotWaterCanvas& c) const
+void HotWater_Class::Draw_WaterTemp(HotWaterCanvas& c, const Texts& tx) const
 {
     const QLocale loc = locale_;
     c.setVisible(true);
@@ -369,12 +366,12 @@ void HotWater_Class::Draw_WaterTemp(HotWaterCanvas& c) const
     }
     DrawBox(c, 100);
     {
-        const QString title = QStringLiteral("Vattentemp[°C]");
+        const QString title = tx.Strings(8864);
         c.FilledBox(-46, 94, c.TextWidth(title) - 44, 105, White);
         c.Print(-45, 100 + 0.4 * th, title);
     }
     {
-        const QString title = QStringLiteral("Utetemp[°C]");
+        const QString title = tx.Strings(8858);
         c.FilledBox(45, 4, c.TextWidth(title) + 47, 15, White);
         c.Print(46, 10 + 0.4 * th, title);
     }

@@ -1,6 +1,8 @@
 // Design flow and power of the hot-water system, and the number texts of powers and flows.
 #include "model/hotwater/hot_water.h"
 
+#include "core/base/texts.h"
+
 #include "core/base/prompt.h"
 #include "core/numbers/number_format.h"
 
@@ -81,7 +83,7 @@ double HotWater_Class::Flow(float n)
     return 1e10;
 }
 
-void HotWater_Class::SelTappStällen(const HotWaterEnvironment& env)
+void HotWater_Class::SelTappStällen(const HotWaterEnvironment& env, const Texts& texts)
 {
     if (env.ProjectBuildingType == 2) {
         TappingPoints = 0;
@@ -93,18 +95,18 @@ void HotWater_Class::SelTappStällen(const HotWaterEnvironment& env)
             DesignApartments = env.Kr_Totalyta / 60;
         }
         ProbableFlow = float(Flow(DesignApartments));
-        DesignBasisText = fmt(DesignApartments, "0") + QStringLiteral("st lägenheter");
+        DesignBasisText = texts.Strings(8852).arg(fmt(DesignApartments, "0"));
     } else {
         DesignApartments = 0;
         TappingPoints = env.Kr_Totalyta / 100;
         ProbableFlow = float(Flow(TappingPoints / 3));
-        DesignBasisText = fmt(TappingPoints, "0") + QStringLiteral("st tappställen");
+        DesignBasisText = texts.Strings(8853).arg(fmt(TappingPoints, "0"));
     }
 }
 
-void HotWater_Class::MinskaUA(float, Prompt& prompt) const
+void HotWater_Class::MinskaUA(float, const Texts& texts, Prompt& prompt) const
 {
-    prompt.message(QStringLiteral("Total UA för varmvatten kan inte vara större än förbrukning"));
+    prompt.message(texts.Strings(8855));
 }
 
 std::optional<double> HotWater_Class::AccumulatorConvert(double& value, std::int16_t direction, std::int16_t kind)

@@ -4,10 +4,14 @@
 #include "model/hotwater/qvv.h"
 
 #include "core/base/errors.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,33 @@ namespace kr7 {
 namespace {
 
 using testing::ScriptedPrompt;
+
+// The texts of a language file shipped in the source tree (Windows-1252, "number<TAB>text" lines), so
+// the result sentences are checked as the user reads them.
+class ShippedTexts : public Texts {
+public:
+    explicit ShippedTexts(const char* file)
+    {
+        QFile f(testing::sourcePath(QStringLiteral("data/Language/") + QLatin1String(file)));
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const int tab = line.indexOf('\t');
+            if (tab > 0)
+                texts_[line.left(tab).trimmed().toInt()] = QString::fromLatin1(line.mid(tab + 1)).remove(QLatin1Char('\r'));
+        }
+    }
+    QString Strings(int n) const override { return texts_.value(n); }
+
+private:
+    QMap<int, QString> texts_;
+};
+
+const ShippedTexts& Swedish()
+{
+    static const ShippedTexts t("Svenska.cod");
+    return t;
+}
 
 // A climate with an even spread of hours from -20 to +30 °C (classes -40..60).
 HotWaterEnvironment EvenClimate()
@@ -131,7 +162,7 @@ TEST(HotWaterFile, SectionRoundTripsAndReadsExactlyItsBytes)
     HotWaterEnvironment env = EvenClimate();
     ScriptedPrompt prompt;
     QVV_Class use;
-    back.load(f, 201605, use, env, prompt);
+    back.load(f, 201605, use, env, Swedish(), prompt);
     EXPECT_EQ(f.pos(), 424);
     EXPECT_EQ(back.VarmWaterRecy(2, 1), 4.5f);
     EXPECT_EQ(back.q(3), 11.0f);
@@ -166,7 +197,7 @@ TEST(HotWaterFile, NonFiniteNumbersKeepTheirDefaultsAndTheRestReads)
         ScriptedPrompt prompt;
         HotWater_Class back;
         bool whole = true;
-        EXPECT_NO_THROW(whole = back.load(f, 201605, QVV_Class(), env, prompt));
+        EXPECT_NO_THROW(whole = back.load(f, 201605, QVV_Class(), env, Swedish(), prompt));
         EXPECT_FALSE(whole);
         EXPECT_EQ(f.pos(), 424);
         EXPECT_EQ(back.SommerTemp, -999.0f);
@@ -183,7 +214,7 @@ TEST(HotWaterFile, NonFiniteNumbersKeepTheirDefaultsAndTheRestReads)
     BinaryFile f(&buffer);
     HotWaterEnvironment env = EvenClimate();
     ScriptedPrompt prompt;
-    EXPECT_TRUE(HotWater_Class().load(f, 201605, QVV_Class(), env, prompt));
+    EXPECT_TRUE(HotWater_Class().load(f, 201605, QVV_Class(), env, Swedish(), prompt));
 }
 
 TEST(HotWaterFile, ZeroFloorAreaStillReadsTheSection)
@@ -198,7 +229,7 @@ TEST(HotWaterFile, ZeroFloorAreaStillReadsTheSection)
     env.Kr_Totalyta = 0;
     ScriptedPrompt prompt;
     HotWater_Class back;
-    EXPECT_NO_THROW(back.load(f, 201605, QVV_Class(), env, prompt));
+    EXPECT_NO_THROW(back.load(f, 201605, QVV_Class(), env, Swedish(), prompt));
     EXPECT_EQ(back.Volume, 500.0f);
     EXPECT_EQ(f.pos(), 424);
 }
@@ -234,7 +265,7 @@ TEST(HotWaterFile, OldVersionsDeriveTheirFields)
         HotWater_Class hw;
         HotWaterEnvironment env = EvenClimate();
         ScriptedPrompt prompt;
-        hw.load(f, 201201, QVV_Class(), env, prompt);
+        hw.load(f, 201201, QVV_Class(), env, Swedish(), prompt);
         EXPECT_NEAR(hw.PartNightTime, c.expected, 1e-4);
         EXPECT_EQ(hw.PartSummerTime, 50.0f * 0 + hw.PartSummerTime);
         EXPECT_EQ(f.pos(), 98);
@@ -251,7 +282,7 @@ TEST(HotWaterFile, OldVersionsDeriveTheirFields)
         HotWater_Class hw;
         HotWaterEnvironment env = EvenClimate();
         ScriptedPrompt prompt;
-        hw.load(f, 200500, use, env, prompt);
+        hw.load(f, 200500, use, env, Swedish(), prompt);
         EXPECT_NEAR(hw.PartNightTime, expected, 1e-4);
         EXPECT_EQ(hw.Menu, 1);
         EXPECT_EQ(hw.ConsumeSort, 1);
@@ -275,17 +306,17 @@ TEST(HotWaterFlow, DesignBasis)
     HotWaterEnvironment env;
     env.locale = QLocale::c();
     env.ProjectBuildingType = 2;
-    hw.SelTappStällen(env);
+    hw.SelTappStällen(env, Swedish());
     EXPECT_EQ(hw.DesignApartments, 10.0f);
     EXPECT_EQ(hw.AreaPerApartment, 60.0f);
     EXPECT_NEAR(hw.ProbableFlow, 0.31f, 1e-6);
     env.ProjectBuildingType = 1;
-    hw.SelTappStällen(env);
+    hw.SelTappStällen(env, Swedish());
     EXPECT_EQ(hw.TappingPoints, 6.0f);
     EXPECT_NEAR(hw.ProbableFlow, 0.214f, 1e-3);
     EXPECT_EQ(hw.DesignBasisText, QStringLiteral("6st tappställen"));
     env.Kr_Totalyta = 0;
-    hw.SelTappStällen(env);
+    hw.SelTappStällen(env, Swedish());
     EXPECT_EQ(hw.ProbableFlow, 1e10f);
 }
 
@@ -367,7 +398,7 @@ TEST(HotWaterCalc, YearlyEnergyMatchesPowerTimesHours)
     HotWater_Class hw;
     hw.SetStartupValues();  // 100 m³ a year, 60 °C, 15/5 °C cold water
     ScriptedPrompt prompt;
-    hw.Calc(env, prompt);
+    hw.Calc(env, Swedish(), prompt);
     // 100 m³ heated by 50 K: 100 000 l × 50 K × 4.181 kJ / 3600 = 5807 kWh.
     EXPECT_NEAR(hw.Annly_Power, 100000.0 * 50 * 4.181 / 3600, 1);
     double wh = 0;
@@ -390,8 +421,8 @@ TEST(HotWaterCalc, TotalWaterUnitAndVolumeUnitsAgree)
     a.Consume = 100;
     b.ConsumeSort = 4;
     b.Consume = 300;
-    a.Calc(env, prompt);
-    b.Calc(env, prompt);
+    a.Calc(env, Swedish(), prompt);
+    b.Calc(env, Swedish(), prompt);
     EXPECT_NEAR(b.AnnualVolume, 100, 1e-3);  // a third of the total water is hot
     EXPECT_NEAR(a.AnnualEnergy, b.AnnualEnergy, 1e-2);
     // Energy in kWh/m² gives back the volume it stands for.
@@ -400,7 +431,7 @@ TEST(HotWaterCalc, TotalWaterUnitAndVolumeUnitsAgree)
     c.ConsumeSort = 2;
     c.Consume = a.AnnualEnergy;
     c.UA = 0;
-    c.Calc(env, prompt);
+    c.Calc(env, Swedish(), prompt);
     EXPECT_NEAR(c.AnnualVolume, 100, 0.01);
 }
 
@@ -412,16 +443,52 @@ TEST(HotWaterCalc, TankTextsAndNoDivisionByZero)
     hw.SetStartupValues();
     hw.MaxFlow = 20;
     hw.DurationOfMaxflow = 10;
-    hw.Calc(env, prompt);
+    hw.Calc(env, Swedish(), prompt);
     EXPECT_TRUE(std::isfinite(hw.DesignPower));
     EXPECT_GT(hw.DesignPower, 0);
     EXPECT_TRUE(hw.mirror.ShowAckTimeCaption.startsWith("Ackumulatortanken räcker i "));
     hw.Volume = 1e-8f;
-    hw.Calc(env, prompt);
+    hw.Calc(env, Swedish(), prompt);
     EXPECT_EQ(hw.Volume, 0.0f);
     EXPECT_EQ(hw.UA, 0.0f);
     EXPECT_EQ(hw.mirror.ShowAckTimeCaption, "Ingen ackumulering");
     EXPECT_TRUE(hw.mirror.DurationOfMaxflowConsequenceCaption.startsWith("Dimensionerad effekt "));
+}
+
+TEST(HotWaterCalc, ResultSentencesFollowTheLanguage)
+{
+    HotWaterEnvironment env = EvenClimate();
+    ScriptedPrompt prompt;
+    const ShippedTexts english("English.cod");
+    struct Case {
+        const Texts& texts;
+        const char* lowest;
+        const char* tank;
+        const char* runTime;
+        const char* consume;
+    };
+    const Case cases[] = {
+        {Swedish(), "Minsta möjliga effekt är ", "Ackumulatortanken räcker i ", " minuter per timma i genomsnitt",
+         "Detta motsvarar totalt för varmatten "},
+        {english, "The lowest possible power is ", "The storage tank lasts ", " minutes per hour on average",
+         "In all this is "},
+    };
+    for (const Case& c : cases) {
+        HotWater_Class hw;
+        hw.SetStartupValues();
+        hw.MaxFlow = 20;
+        hw.DurationOfMaxflow = 10;
+        hw.Calc(env, c.texts, prompt);
+        EXPECT_TRUE(hw.mirror.LowestPowerCaptionText.startsWith(QString::fromUtf8(c.lowest))) << c.lowest;
+        EXPECT_TRUE(hw.mirror.ShowAckTimeCaption.startsWith(QString::fromUtf8(c.tank))) << c.tank;
+        EXPECT_TRUE(hw.mirror.ShowResultCaption.endsWith(QString::fromUtf8(c.runTime))) << c.runTime;
+        EXPECT_TRUE(hw.mirror.DescriptionOfConsumeText.startsWith(QString::fromUtf8(c.consume))) << c.consume;
+        // No placeholder is left unfilled.
+        for (const QString& t : {hw.mirror.LowestPowerCaptionText, hw.mirror.ShowAckTimeCaption, hw.mirror.ShowResultCaption,
+                                 hw.mirror.DescriptionOfConsumeText, hw.mirror.ShowAverageFlowCaption,
+                                 hw.mirror.ShowDimPwCaption, hw.mirror.HeatBalanceResCaption})
+            EXPECT_FALSE(t.contains(QLatin1Char('%'))) << t.toStdString();
+    }
 }
 
 TEST(HotWaterCalc, NoGainWithoutTemperatureRise)
@@ -431,7 +498,7 @@ TEST(HotWaterCalc, NoGainWithoutTemperatureRise)
     HotWater_Class hw;
     hw.SetStartupValues();
     hw.HotWatertemp = 10;
-    hw.Calc(env, prompt);
+    hw.Calc(env, Swedish(), prompt);
     EXPECT_EQ(hw.mirror.HeatBalanceResCaption, "Varmvattnet ger inget tillskott till värme i byggnadszonen_");
 }
 
@@ -575,12 +642,12 @@ TEST(HotWaterDiagrams, LossDiagramHidesWithoutLosses)
     RecordingCanvas canvas;
     LossDiagramWindow window;
     window.Lossisgraph = &canvas;
-    hw.Draw_Lossis(window, env);
+    hw.Draw_Lossis(window, env, Swedish());
     EXPECT_FALSE(canvas.visible);
     EXPECT_EQ(window.Additional_Loss_from_ack[0], "Extra förluster från akumulatorn på 5.0 W/°C");
     EXPECT_TRUE(window.Additional_Loss_from_ack[1].isEmpty());
     hw.HeatBalance_o = 10;
-    hw.Draw_Lossis(window, env);
+    hw.Draw_Lossis(window, env, Swedish());
     EXPECT_TRUE(canvas.visible);
     EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Förluster mot ouppvärmd zon")),
               canvas.printed.end());
@@ -593,7 +660,7 @@ TEST(HotWaterDiagrams, WaterTemperatureLinesStopBeforeTheTitle)
     hw.HotWatertemp = 10;
     hw.ColdWaterTempSummer = 14.9f;
     RecordingCanvas canvas;
-    hw.Draw_WaterTemp(canvas);
+    hw.Draw_WaterTemp(canvas, Swedish());
     const auto& l = canvas.lineList;
     ASSERT_GE(l.size(), 4u);
     EXPECT_EQ(l[l.size() - 4][2], 45);  // hot water
@@ -614,14 +681,14 @@ TEST(HotWaterDiagrams, DistributionAxisFollowsTheLargestShare)
     hw.GetDistrub();
     EXPECT_NEAR(hw.GetDistrubShowMax(4), 17.5f, 1e-4);  // 0.5 × 0.7 × 0.5
     RecordingCanvas canvas;
-    hw.Draw_Distrub(canvas, env);
+    hw.Draw_Distrub(canvas, env, Swedish());
     EXPECT_NEAR(canvas.scale[1], 1.05 * 20, 1e-6);
     EXPECT_NEAR(canvas.scale[3], -0.15 * 20, 1e-6);
     EXPECT_NE(std::find(canvas.printed.begin(), canvas.printed.end(), QString("Andel Nattid Helg")), canvas.printed.end());
     // In kWh with no yearly energy nothing is drawn and the picture keeps what it showed.
     hw.Distrub_Sort = 1;
     const int clears = canvas.clears;
-    hw.Draw_Distrub(canvas, env);
+    hw.Draw_Distrub(canvas, env, Swedish());
     EXPECT_EQ(canvas.clears, clears);
 }
 

@@ -924,7 +924,7 @@ void Body::latePart(const QString& projectPath)
         HotWaterEnvironment env;
         env.Kr_Totalyta = m.building.Kr_Totalyta;
         env.USERDAY_I = c.USERDAY_I;
-        if (!m.HotWater.load(f, v, m.QVV, env, c.prompt))
+        if (!m.HotWater.load(f, v, m.QVV, env, c.texts, c.prompt))
             c.prompt.message(c.texts.Strings(TextNotANumberReplaced), Buttons::Ok, Icon::Exclamation);
     } else {
         m.HotWater.store(f);
