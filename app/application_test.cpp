@@ -2,13 +2,16 @@
 #include "app/first_start_dialog.h"
 #include "app/grunden.h"
 #include "app/settings_file_dialog.h"
+#include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
+#include "core/settings/std_lang.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
+#include "project/file/project_file_context.h"
 
 #include <QApplication>
 #include <QCheckBox>
