@@ -3,13 +3,16 @@
 #include "app/grunden.h"
 #include "app/qt_translation.h"
 #include "app/settings_file_dialog.h"
+#include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
+#include "core/settings/std_lang.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
+#include "project/file/project_file_context.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -12,8 +12,9 @@ endmacro()
 set_property(GLOBAL PROPERTY KR7_HEADLESS_TARGETS "")
 
 # Precompiled headers: one set of Qt Core and standard headers for the libraries that run without a
-# window, and the same plus Qt Widgets for the rest. Each set is compiled once, in a target of its own,
-# and every library and test reuses the one that fits it (the compile flags of all our targets match).
+# window, and the same plus Qt Widgets for the rest; the tests' sets add GoogleTest. Each set is compiled
+# once, in a target of its own, and every library and test reuses the one that fits it (the compile
+# flags of all our targets match).
 option(KR7_PCH "Precompile the Qt headers the libraries share" ON)
 set(KR7_PCH_CORE_HEADERS
   <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string> <utility> <vector>
@@ -36,9 +37,19 @@ function(kr7_make_pch_targets)
   endforeach()
   target_link_libraries(kr7_pch_core PRIVATE Qt6::Core)
   target_link_libraries(kr7_pch_widgets PRIVATE Qt6::Widgets)
+  if(KR7_TESTS)
+    foreach(kind core widgets)
+      add_library(kr7_pch_test_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/pch.cpp")
+      string(TOUPPER "${kind}" upper)
+      target_precompile_headers(kr7_pch_test_${kind} PRIVATE ${KR7_PCH_${upper}_HEADERS} <gtest/gtest.h>)
+      target_link_libraries(kr7_pch_test_${kind} PRIVATE GTest::gtest)
+    endforeach()
+    target_link_libraries(kr7_pch_test_core PRIVATE Qt6::Core)
+    target_link_libraries(kr7_pch_test_widgets PRIVATE Qt6::Widgets)
+  endif()
 endfunction()
 
-# kr7_use_pch(<target> core|widgets)
+# kr7_use_pch(<target> core|widgets|test_core|test_widgets)
 function(kr7_use_pch target kind)
   if(KR7_PCH)
     target_precompile_headers(${target} REUSE_FROM kr7_pch_${kind})
@@ -91,9 +102,9 @@ function(kr7_add_tests name)
   if(A_WIDGETS)
     target_compile_definitions(${name} PRIVATE KR7_TEST_WIDGETS)
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
-    kr7_use_pch(${name} widgets)
+    kr7_use_pch(${name} test_widgets)
   else()
-    kr7_use_pch(${name} core)
+    kr7_use_pch(${name} test_core)
   endif()
   add_dependencies(${name} kr7_data)
   gtest_discover_tests(${name}
