@@ -407,6 +407,16 @@ bool Language::SetInitLanguage(const QString& name)
     return true;
 }
 
+QString Language::MissingLanguageFileMessage(const QString& languageName, const QString& fileName)
+{
+    constexpr int CannotFindText = 2;
+    constexpr int HoldingTextsText = 3;
+    const StartText& cannotFind = StartTexts[CannotFindText];
+    if (languageName.toUpper() == QLatin1String("SVENSKA"))
+        return QString::fromUtf16(cannotFind.sv) + fileName + QStringLiteral(" som innehåller text strängar för KR7");
+    return QString::fromUtf16(cannotFind.en) + fileName + QString::fromUtf16(StartTexts[HoldingTextsText].en);
+}
+
 QString Language::localeLanguageName(const QLocale& locale)
 {
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)

@@ -117,6 +117,9 @@ public:
     void Initialize(const QString& name, const QLocale& locale = QLocale::system());
     // The start-up texts (and the year word) of a language: Swedish, Estonian, else English.
     bool SetInitLanguage(const QString& name);
+    // The message of a change of language that found no language file to read. No language file can
+    // give it, so it comes from the built-in texts: Swedish for "SVENSKA", English for every other name.
+    static QString MissingLanguageFileMessage(const QString& languageName, const QString& fileName);
 
     // The two settings-file lines of the language choice: "ProgramSettings:" with the description, then
     // "DefinedLanguage:" with the language name. Direction 1 writes, 2 reads; the status of the typed

@@ -31,10 +31,7 @@ void ChooseLanguage(const QString& name, Language& language, AdressSpec& languag
         registry.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("DefinedLanguage"), name);
         return;
     }
-    if (name.toUpper() == QLatin1String("SVENSKA"))
-        prompt.inform(QStringLiteral("Kan inte hitta filen ") + fileName + QStringLiteral(" som innehåller text strängar för KR7"));
-    else
-        prompt.inform(QStringLiteral("Can't find the file ") + fileName + QStringLiteral(" that's include the textstrings for KR7"));
+    prompt.inform(Language::MissingLanguageFileMessage(name, fileName));
 }
 
 void ReportDamagedLanguageLines(const Language& language, Prompt& prompt)

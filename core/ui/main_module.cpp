@@ -29,6 +29,13 @@ const QString ProgramCaption = QStringLiteral("KR⁷ 2016");
 
 QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
+// Language texts of copying a file under a name the user may change.
+constexpr int TextCannotStoreQuestion = 8900;
+constexpr int TextCannotStoreTitle = 8901;
+constexpr int TextChooseTitle = 8902;
+constexpr int TextRtfFilter = 8903;
+constexpr int TextCopyNotWritten = 8904;
+
 }  // namespace
 
 MainModule::MainModule(UiState& s, ActiveProject& p, const Texts& t, Prompt& pr)
@@ -409,8 +416,7 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
     FileChoice choice;
     if (extension == QLatin1String("rtf")) {
         choice.fileName = QStringLiteral("*.rtf");
-        choice.filter = qtFileFilter(
-            QStringLiteral("RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*"));
+        choice.filter = qtFileFilter(texts.Strings(TextRtfFilter));
     }
     if (!QFileInfo::exists(source)) {
         if (!QFileInfo::exists(target)) {
@@ -423,12 +429,12 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
     for (;;) {
         QFileInfo info(target);
         if (info.exists() && (info.isDir() || !info.isWritable())) {
-            if (prompt.message(QStringLiteral("Filen ") + target + QStringLiteral(" kan ej lagras, vill du byta namn?"),
-                               Buttons::YesNo, Icon::None, QStringLiteral("Kan inte lagra ") + what + QLatin1Char('!'))
+            if (prompt.message(texts.Strings(TextCannotStoreQuestion).arg(QDir::toNativeSeparators(target)),
+                               Buttons::YesNo, Icon::None, texts.Strings(TextCannotStoreTitle).arg(what))
                 != Answer::Yes)
                 return;
             choice.folder = projectFolder();
-            choice.title = QStringLiteral("Välj ") + what;
+            choice.title = texts.Strings(TextChooseTitle).arg(what);
             std::optional<QString> chosen = prompt.saveFile(choice);
             if (!chosen || chosen->isEmpty())
                 return;
@@ -438,11 +444,17 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
         // Copy beside the target first, so that a failed copy leaves the old target in place.
         const QString temporary = target + QStringLiteral(".part");
         QFile::remove(temporary);
-        if (!QFile::copy(source, temporary))
-            return;
-        if (info.exists())
-            QFile::remove(target);
-        QFile::rename(temporary, target);
+        // A copy that could not be written must not pass for a stored one.
+        bool stored = QFile::copy(source, temporary);
+        if (stored && info.exists())
+            stored = QFile::remove(target);
+        if (stored)
+            stored = QFile::rename(temporary, target);
+        if (!stored) {
+            QFile::remove(temporary);
+            prompt.message(texts.Strings(TextCopyNotWritten).arg(QDir::toNativeSeparators(target)), Buttons::Ok,
+                           Icon::Exclamation);
+        }
         return;
     }
 }

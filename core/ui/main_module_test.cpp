@@ -1,5 +1,6 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
+#include "core/testing/shipped_language.h"
 #include "core/ui/main_module.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_windows.h"
@@ -299,7 +300,68 @@ TEST_F(ChangeStamps, FailedSaveAsKeepsTheOldName)
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Projektet kunde inte sparas.\n/nowhere/Nytt.kr7")});
 }
 
-TEST_F(ChangeStamps, CopyOntoATargetThatCannotBeWrittenAsksForAnotherName)
+TEST(CopyFileAskingName, ATargetThatCannotBeWrittenIsNamedInTheLanguageInForce)
+{
+    struct Case {
+        QString file;
+        QString question;
+        QString title;
+        QString choose;
+    };
+    for (const Case& c : {Case{QStringLiteral("Svenska.cod"), QStringLiteral("Filen %1 kan ej lagras, vill du byta namn?"),
+                               QStringLiteral("Kan inte lagra anteckningar!"), QStringLiteral("Välj anteckningar")},
+                          Case{QStringLiteral("English.cod"),
+                               QStringLiteral("The file %1 cannot be saved. Do you want to choose another name?"),
+                               QStringLiteral("Cannot save anteckningar!"), QStringLiteral("Choose anteckningar")}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        ShippedLanguage language(c.file);
+        ASSERT_TRUE(language.loaded());
+        UiState state;
+        ActiveProject project;
+        ScriptedPrompt prompt;
+        MainModule mm{state, project, language.texts(), prompt};
+
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("notes.rtf"));
+        {
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("new");
+        }
+        // A folder of the target's name cannot be replaced by the file.
+        const QString blocked = dir.filePath(QStringLiteral("blocked.rtf"));
+        ASSERT_TRUE(QDir().mkpath(blocked));
+
+        QString target = blocked;
+        prompt.answer(Answer::No);
+        mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text, c.question.arg(QDir::toNativeSeparators(blocked)));
+        EXPECT_EQ(prompt.shown()[0].title, c.title);
+        EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNo);
+        EXPECT_TRUE(QFileInfo(blocked).isDir());
+        EXPECT_EQ(target, blocked);
+
+        const QString other = dir.filePath(QStringLiteral("other.rtf"));
+        prompt.answer(Answer::Yes).file(other);
+        mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
+        EXPECT_EQ(target, other);
+        ASSERT_EQ(prompt.shown().size(), 3u);
+        EXPECT_EQ(prompt.shown()[2].kind, ScriptedPrompt::Kind::Save);
+        EXPECT_EQ(prompt.shown()[2].text, c.choose);
+        QFile copied(other);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copied.readAll(), QByteArray("new"));
+
+        // Without a source an empty target is made.
+        QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
+        mm.CopyFileAskingName(dir.filePath(QStringLiteral("missing.txt")), fresh, QStringLiteral("x"), QStringLiteral("txt"));
+        EXPECT_TRUE(QFileInfo(fresh).isFile());
+        EXPECT_EQ(QFileInfo(fresh).size(), 0);
+    }
+}
+
+TEST_F(ChangeStamps, ACopyThatCannotBeWrittenIsReportedAndLeavesNoPart)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("notes.rtf"));
@@ -308,33 +370,13 @@ TEST_F(ChangeStamps, CopyOntoATargetThatCannotBeWrittenAsksForAnotherName)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("new");
     }
-    // A folder of the target's name cannot be replaced by the file.
-    const QString blocked = dir.filePath(QStringLiteral("blocked.rtf"));
-    ASSERT_TRUE(QDir().mkpath(blocked));
-
-    QString target = blocked;
-    prompt.answer(Answer::No);
+    // The target's folder does not exist, so nothing can be written there.
+    QString target = dir.filePath(QStringLiteral("gone/notes.rtf"));
+    texts.set(8904, QStringLiteral("Kunde inte skriva %1."));
     mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Filen ") + blocked + QStringLiteral(" kan ej lagras, vill du byta namn?"));
-    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Kan inte lagra anteckningar!"));
-    EXPECT_EQ(prompt.shown()[0].buttons, Buttons::YesNo);
-    EXPECT_TRUE(QFileInfo(blocked).isDir());
-    EXPECT_EQ(target, blocked);
-
-    const QString other = dir.filePath(QStringLiteral("other.rtf"));
-    prompt.answer(Answer::Yes).file(other);
-    mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
-    EXPECT_EQ(target, other);
-    QFile copied(other);
-    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copied.readAll(), QByteArray("new"));
-
-    // Without a source an empty target is made.
-    QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
-    mm.CopyFileAskingName(dir.filePath(QStringLiteral("missing.txt")), fresh, QStringLiteral("x"), QStringLiteral("txt"));
-    EXPECT_TRUE(QFileInfo(fresh).isFile());
-    EXPECT_EQ(QFileInfo(fresh).size(), 0);
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Kunde inte skriva %1.").arg(QDir::toNativeSeparators(target))});
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".part")));
 }
 
 using Diagrams = Fixture;

@@ -5,6 +5,8 @@
 #include "core/base/texts.h"
 #include "model/envelope/envelope_math.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 #include "core/files/binary_file.h"
@@ -14,6 +16,8 @@ namespace kr7::envelope {
 
 namespace {
 constexpr int kPointNameText = 4157;
+constexpr int kLoadErrorText = 8910;
+constexpr int kLoadStopText = 8911;
 }
 
 UmClass::UmClass(const Texts* texts) : texts_(texts) {}
@@ -609,8 +613,13 @@ bool UmClass::setBridgeKinds(const UmBridgeKinds& kinds)
     return true;
 }
 
-void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt)
+void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt,
+                     const Texts& texts)
 {
+    auto damaged = [&](const QString& what) {
+        const QString path = file.fileName();
+        prompt.message(path.isEmpty() ? what : what + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+    };
     const float V = fileVersion;
     try {
         if (direction.compare(QStringLiteral("save"), Qt::CaseInsensitive) == 0) {
@@ -737,12 +746,12 @@ void UmClass::filing(const QString& direction, BinaryFile& file, float fileVersi
         OldPointBridgeUA = file.readSingle();
         UM_ = file.readSingle();
         if (file.readCodedString() != QLatin1String("BreakUm"))
-            prompt.message(QStringLiteral("Error in loading umclass!"));
+            damaged(texts.Strings(kLoadErrorText));
         mark(6);
     } catch (const StopLoad& stop) {
-        prompt.message(QStringLiteral("Error in loading umclass! pos %1").arg(stop.position));
+        damaged(texts.Strings(kLoadStopText).arg(stop.position));
     } catch (const RuntimeError&) {
-        prompt.message(QStringLiteral("Error in loading umclass! pos -1"));
+        damaged(texts.Strings(kLoadStopText).arg(-1));
     }
 }
 

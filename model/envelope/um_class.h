@@ -147,8 +147,8 @@ public:
     void CopyOf(UmClass& other);
 
     // Writes ("save") or reads (any other direction) the record's file section; problems are shown
-    // through the prompt and never raised.
-    void filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt);
+    // through the prompt, in the language of the texts and naming the file, and never raised.
+    void filing(const QString& direction, BinaryFile& file, float fileVersion, Prompt& prompt, const Texts& texts);
 
     // Meas and Detalj of entries 1..count of the three lists, which filing does not store.
     UmBridgeKinds BridgeKinds() const;

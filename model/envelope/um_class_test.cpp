@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/shipped_language.h"
 #include "model/envelope/test_support.h"
 
 #include <QFile>
@@ -15,6 +16,11 @@ using kr7::envelope::testing::readFrom;
 using kr7::envelope::testing::TableTexts;
 using kr7::envelope::testing::written;
 using kr7::BinaryFile;
+
+namespace {
+// Texts for the readings that show no message.
+const TableTexts kNoTexts;
+}  // namespace
 
 namespace {
 
@@ -281,10 +287,10 @@ TEST(UmClassFiling, EmptyRecordIs74BytesAndRoundTrips)
 {
     kr7::testing::ScriptedPrompt prompt;
     UmClass um;
-    const QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt); });
+    const QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt, kNoTexts); });
     EXPECT_EQ(bytes.size(), 74);
     UmClass back;
-    EXPECT_EQ(readFrom(bytes, [&](BinaryFile& f) { back.filing("LOAD", f, 201605.0f, prompt); }), 74);
+    EXPECT_EQ(readFrom(bytes, [&](BinaryFile& f) { back.filing("LOAD", f, 201605.0f, prompt, kNoTexts); }), 74);
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
@@ -311,12 +317,12 @@ TEST(UmClassFiling, BridgesAddTheirSizeAndTheirKindsComeBackThroughTheirOwnRecor
     um.IntegratedCalc(0, f.sources());
     EXPECT_NEAR(um.Point_Bridge_Direction_UA(1), 1.5, 1e-5);
 
-    const QByteArray bytes = written([&](BinaryFile& file) { um.filing("Save", file, 201605.0f, prompt); });
+    const QByteArray bytes = written([&](BinaryFile& file) { um.filing("Save", file, 201605.0f, prompt, kNoTexts); });
     EXPECT_EQ(bytes.size(), 74 + (4 + 33) + (4 + 33) + (6 + 29));
     const QByteArray kinds = written([&](BinaryFile& file) { um.BridgeKinds().write(file); });
 
     UmClass back(&f.texts);
-    readFrom(bytes, [&](BinaryFile& file) { back.filing("load", file, 201605.0f, prompt); });
+    readFrom(bytes, [&](BinaryFile& file) { back.filing("load", file, 201605.0f, prompt, kNoTexts); });
     EXPECT_TRUE(prompt.messages().isEmpty());
     UmBridgeKinds read;
     EXPECT_EQ(readFrom(kinds, [&](BinaryFile& file) { read.read(file); }), kinds.size());
@@ -335,7 +341,7 @@ TEST(UmClassFiling, BridgesAddTheirSizeAndTheirKindsComeBackThroughTheirOwnRecor
     back.IntegratedCalc(0, f.sources());
     for (int d = 0; d <= 5; ++d)
         EXPECT_FLOAT_EQ(back.Total_UA(d), um.Total_UA(d)) << d;
-    EXPECT_EQ(written([&](BinaryFile& file) { back.filing("save", file, 201605.0f, prompt); }), bytes);
+    EXPECT_EQ(written([&](BinaryFile& file) { back.filing("save", file, 201605.0f, prompt, kNoTexts); }), bytes);
 }
 
 TEST(UmClassFiling, KindsOfOtherListsAreNotTaken)
@@ -381,16 +387,22 @@ TEST(UmBridgeKindsRecord, UnknownKeysArePassedOverAndBadRangesRaise)
     EXPECT_THROW(readFrom(damaged, [&](BinaryFile& f) { read.read(f); }), kr7::SubscriptError);
 }
 
-TEST(UmClassFiling, OtherVersionStopsAtPositionOne)
+TEST(UmClassFiling, OtherVersionStopsAtPositionOneInTheLanguageInForce)
 {
     kr7::testing::ScriptedPrompt prompt;
     UmClass um;
-    const QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt); });
-    for (float v : {201010.0f, 201200.0f, 201700.0f}) {
-        prompt.clear();
-        UmClass back;
-        readFrom(bytes, [&](BinaryFile& f) { back.filing("load", f, v, prompt); });
-        EXPECT_EQ(prompt.messages(), QStringList{"Error in loading umclass! pos 1"}) << v;
+    const QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt, kNoTexts); });
+    for (const auto& [file, expected] : {std::pair{QStringLiteral("Svenska.cod"), QStringLiteral("Error in loading umclass! pos 1")},
+                                        std::pair{QStringLiteral("English.cod"),
+                                                  QStringLiteral("Error in reading the thermal bridges at place 1!")}}) {
+        kr7::testing::ShippedLanguage language(file);
+        ASSERT_TRUE(language.loaded()) << file.toStdString();
+        for (float v : {201010.0f, 201200.0f, 201700.0f}) {
+            prompt.clear();
+            UmClass back;
+            readFrom(bytes, [&](BinaryFile& f) { back.filing("load", f, v, prompt, language.texts()); });
+            EXPECT_EQ(prompt.messages(), QStringList{expected}) << v;
+        }
     }
 }
 
@@ -400,10 +412,10 @@ TEST(UmClassFiling, OlderVersionsHaveNoMarks)
     UmClass um;
     addLength(um, "L", 1, 2, 0, 1);
     for (float v : {201000.0f, 201200.0f}) {
-        const QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, v, prompt); });
+        const QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, v, prompt, kNoTexts); });
         EXPECT_EQ(bytes.size(), (v < 201010 ? 74 - 6 * 4 - 4 : 74 - 5 * 4) + 34) << v;
         UmClass back;
-        readFrom(bytes, [&](BinaryFile& f) { back.filing("load", f, v, prompt); });
+        readFrom(bytes, [&](BinaryFile& f) { back.filing("load", f, v, prompt, kNoTexts); });
         EXPECT_EQ(back.Length_Bridge_Name(1), "L");
     }
     EXPECT_TRUE(prompt.messages().isEmpty());
@@ -415,19 +427,21 @@ TEST(UmClassFiling, NegativePointCountReadsOneBridgeAndDamageIsReported)
     UmClass um;
     um.setPoint_Bridge_Nr(1);
     um.setPoint_Bridge_Name(1, "P");
-    QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt); });
+    QByteArray bytes = written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt, kNoTexts); });
     // The point count sits after 2 + 1 + 1 + 2 + 1 + 1 Singles, three Integers and three Singles.
     const int at = 4 * 8 + 2 + 4 + 4 + 2 + 4 + 4;
     bytes[at] = char(0xFF);
     bytes[at + 1] = char(0xFF);
     UmClass back;
-    readFrom(bytes, [&](BinaryFile& f) { back.filing("load", f, 201605.0f, prompt); });
+    readFrom(bytes, [&](BinaryFile& f) { back.filing("load", f, 201605.0f, prompt, kNoTexts); });
     EXPECT_TRUE(prompt.messages().isEmpty());
     EXPECT_EQ(back.Point_Bridge_Nr(), 1);
     EXPECT_EQ(back.Point_Bridge_Name(1), "P");
 
     UmClass cut;
-    readFrom(bytes.left(40), [&](BinaryFile& f) { cut.filing("load", f, 201605.0f, prompt); });
+    TableTexts texts;
+    texts.table[8911] = QStringLiteral("Error in loading umclass! pos %1");
+    readFrom(bytes.left(40), [&](BinaryFile& f) { cut.filing("load", f, 201605.0f, prompt, texts); });
     EXPECT_EQ(prompt.messages(), QStringList{"Error in loading umclass! pos -1"});
 }
 
@@ -470,12 +484,12 @@ TEST(UmClassFiling, HandMadeSectionReadsAndIsWrittenAlike)
     const QByteArray bytes = fixture.readAll();
     kr7::testing::ScriptedPrompt prompt;
     UmClass um;
-    readFrom(bytes, [&](BinaryFile& f) { um.filing("load", f, 201605.0f, prompt); });
+    readFrom(bytes, [&](BinaryFile& f) { um.filing("load", f, 201605.0f, prompt, kNoTexts); });
     EXPECT_TRUE(prompt.messages().isEmpty());
     ASSERT_EQ(um.Length_Bridge_Nr(), 1);
     EXPECT_EQ(um.Length_Bridge_Name(1), "Hörn");
     EXPECT_FLOAT_EQ(um.Length_Bridge_Uvalue(1), 0.05f);
     EXPECT_FLOAT_EQ(um.Length_Bridge_Length(1), 2);
     EXPECT_FLOAT_EQ(um.Length_Bridge_NumberPerDirection(5, 1), 6);
-    EXPECT_EQ(written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt); }), bytes);
+    EXPECT_EQ(written([&](BinaryFile& f) { um.filing("save", f, 201605.0f, prompt, kNoTexts); }), bytes);
 }

@@ -8,6 +8,8 @@
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -59,6 +61,12 @@ std::int16_t BodyWalk::markI(std::int16_t value)
 
 void BodyWalk::message(const QString& text) const { c.prompt.message(text, Buttons::Ok); }
 QString BodyWalk::Strings(int n) const { return c.texts.Strings(n); }
+
+void BodyWalk::damaged(int n) const
+{
+    const QString path = f.fileName();
+    message(path.isEmpty() ? Strings(n) : Strings(n) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+}
 
 void BodyWalk::fourLoads(Array5<float>& a, int d, int j, int I_)
 {

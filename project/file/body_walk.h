@@ -25,6 +25,8 @@ inline constexpr int TextLatePartError = 1263;
 inline constexpr int TextNoVentilationMark = 1272;
 inline constexpr int TextFirstPartOld = 1273;
 inline constexpr int TextFirstPart = 1274;
+inline constexpr int TextSectionsOutOfStep = 8908;
+inline constexpr int TextReadingError = 8909;
 
 // A room-type count as a whole number, rounded (or cut) as the loops take it. A count from a damaged
 // file that is no number or far beyond the tables gives 0 or a count the tables refuse with their
@@ -61,6 +63,8 @@ public:
     std::int16_t markI(std::int16_t value);
 
     void message(const QString& text) const;
+    // A damage the reading passes over: language text n and the file it was found in.
+    void damaged(int n) const;
     QString Strings(int n) const;
 
     // Four load values of one (day type, kind, room type) in file order (1,1), (2,1), (1,2), (2,2).

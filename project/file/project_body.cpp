@@ -40,6 +40,11 @@ constexpr float BlockMark3434 = 3434.0f;
 
 // Language texts of the reader.
 constexpr int TextLeakageQuestion = 388;
+constexpr int TextUseThemAnyway = 8906;
+constexpr int TextSuspectValue = 8907;
+constexpr int TextCannotStoreQuestion = 8900;
+constexpr int TextCannotStoreTitle = 8901;
+constexpr int TextNotesFile = 8905;
 constexpr int TextNotANumberReplaced = 8473;
 
 // The hundreds of an end mark (its version without the last two digits), as the out-of-step message
@@ -473,8 +478,8 @@ void Body::fifthSection()
         S(b.Kr_Roof(i));
     S(b.Kr_Leaking2);
     if (rd && b.Kr_Leaking > b.Kr_Leaking2) {
-        const Answer a = c.prompt.message(Strings(TextLeakageQuestion) + QStringLiteral("\r\nVill du ändå använda dessa?"),
-                                          Buttons::YesNo, Icon::None, QStringLiteral("Suspect värde!"));
+        const Answer a = c.prompt.message(Strings(TextLeakageQuestion) + QStringLiteral("\r\n") + Strings(TextUseThemAnyway),
+                                          Buttons::YesNo, Icon::None, Strings(TextSuspectValue));
         if (a == Answer::No)
             b.Kr_Leaking2 = b.Kr_Leaking;
     }
@@ -549,9 +554,9 @@ void Body::fifthSection()
         if (v >= 201010.0f) {
             separator = f.readSingle();
             if (separator != v)
-                message(QStringLiteral("Unlink in filereading before UMREAD"));
+                damaged(body::TextSectionsOutOfStep);
         }
-        m.envelope.Um.filing(QStringLiteral("load"), f, v, c.prompt);
+        m.envelope.Um.filing(QStringLiteral("load"), f, v, c.prompt, c.texts);
         if (c.services.bridgeKindsFromSection)
             if (const auto kinds = c.services.bridgeKindsFromSection())
                 m.envelope.Um.setBridgeKinds(*kinds);
@@ -560,11 +565,11 @@ void Body::fifthSection()
             c.services.heatProduction(f, QStringLiteral("Save"), v, c.settings.FileVersion);
         f.writeSingle(v);
         f.writeSingle(v);
-        m.envelope.Um.filing(QStringLiteral("save"), f, v, c.prompt);
+        m.envelope.Um.filing(QStringLiteral("save"), f, v, c.prompt, c.texts);
     }
     versionMark();
     if (rd && v < 200700.0f)
-        message(QStringLiteral("Error in reasinf file"));
+        damaged(body::TextReadingError);
     I(m.kr.Kr_UseAdvancedSystem);
     S(h.Kr_SFP_ZeroFlow(1));
     S(h.Kr_SFP_Exponent(1));
@@ -580,7 +585,7 @@ void Body::fifthSection()
     }
     versionMark();
     if (rd && v < 200700.0f)
-        message(QStringLiteral("Error in reasinf file"));
+        damaged(body::TextReadingError);
     T(m.bs.Ps_ChangeUser);
     I(m.bs.Pl_ChangeUserNr);
     if (rd)
@@ -765,9 +770,9 @@ void Body::notes(const QString& projectPath)
             return;
         }
         QFile::remove(target + QStringLiteral(".tmp"));
-        const Answer a = c.prompt.message(QStringLiteral("Filen ") + target + QStringLiteral(" kan ej lagras, vill du byta namn?"),
+        const Answer a = c.prompt.message(Strings(TextCannotStoreQuestion).arg(QDir::toNativeSeparators(target)),
                                           Buttons::YesNo, Icon::Question,
-                                          QStringLiteral("Kan inte lagra Anteckningsfil!"));
+                                          Strings(TextCannotStoreTitle).arg(Strings(TextNotesFile)));
         if (a != Answer::Yes)
             return;
         FileChoice choice;
@@ -1178,7 +1183,7 @@ bool DayBlock::walk(int d)
     }
     b.versionMark();
     if (rd && b.v < 200700.0f)
-        b.message(QStringLiteral("Error in reasinf file"));
+        b.damaged(body::TextReadingError);
     for (int i = 1; i <= 6; ++i)
         for (int j = 0; j <= 6; ++j)
             b.S(h.Kr_Details(d, i, j));
@@ -1197,7 +1202,7 @@ bool DayBlock::walk(int d)
         b.S(h.Kr_SpecialInairV(d, i));
     b.versionMark();
     if (rd && b.v < 200700.0f)
-        b.message(QStringLiteral("Error in reasinf file"));
+        b.damaged(body::TextReadingError);
     return true;
 }
 

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -660,7 +662,12 @@ TEST_F(ProjectFileTest, ReaderTakesTheFileDecimalSignAndAsksAboutSuspectLeakage)
     ASSERT_EQ(p.model.file.Pl_FileError, 0);
     EXPECT_EQ(p.model.file.Ps_FileDecimalSign, QStringLiteral(","));
     EXPECT_EQ(p.model.hvac.Kr_FlowExcData(1, 4), QStringLiteral("5.5"));
-    EXPECT_TRUE(p.prompt.showed(QStringLiteral("T388\r\nVill du ändå använda dessa?")));
+    const auto& shown = p.prompt.shown();
+    const auto question = std::find_if(shown.begin(), shown.end(), [](const auto& m) {
+        return m.text == QStringLiteral("T388\r\nT8906");
+    });
+    ASSERT_NE(question, shown.end());
+    EXPECT_EQ(question->title, QStringLiteral("T8907"));
     EXPECT_EQ(p.model.building.Kr_Leaking2, 3.0f);
 }
 
