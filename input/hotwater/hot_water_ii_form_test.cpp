@@ -236,6 +236,7 @@ TEST(DetailedHotWaterWindow, HelpPanelRefusesAnApartmentCountItDoesNotTake)
     for (const char* bad : {"tolv", "-1e308"}) {
         Fixture f;
         auto w = f.open();
+        w->show();  // a hidden field is never checked: only a user can leave it
         get<QPushButton>(*w, "Help1Command")->click();
         auto* count = get<QLineEdit>(*w, "Help1_AntLäg");
         count->setText("15");
