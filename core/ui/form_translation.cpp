@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -373,6 +376,18 @@ QString ComposeLanguageText(const Texts& texts, const std::vector<LanguageTextPa
             result += texts.Strings(static_cast<int>(std::floor(std::get<double>(part))));
     }
     return result;
+}
+
+QGridLayout* ScrollingGrid(QWidget& window)
+{
+    auto* content = Named(new QWidget, QStringLiteral("Content"));
+    auto* grid = new QGridLayout(content);
+    auto* scroll = Named(new QScrollArea(&window), QStringLiteral("ContentScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    (new QVBoxLayout(&window))->addWidget(scroll);
+    return grid;
 }
 
 }  // namespace kr7

@@ -6,6 +6,9 @@
 
 #include "core/base/texts.h"
 
+class QGridLayout;
+class QWidget;
+
 #include <QString>
 #include <QVariant>
 
@@ -49,6 +52,10 @@ Control* Named(Control* control, const QString& name, int textNumber = 0)
         control->setProperty("Tag", textNumber);
     return control;
 }
+
+// Lays the window out as one scrolling page ("ContentScroll" holding "Content") so that it fits a small
+// screen in every language; returns the page's grid for the controls.
+QGridLayout* ScrollingGrid(QWidget& window);
 
 // Translates the window and its controls. Never raises and never shows a message: an item that cannot
 // be translated keeps its text. The controls are the window's descendants that carry an objectName

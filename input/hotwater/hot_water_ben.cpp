@@ -60,13 +60,7 @@ void HotWater_BEN::setDerived(QLineEdit* b, bool derived)
 void HotWater_BEN::build()
 {
     // The controls scroll inside the window, so that it fits a small screen in every language.
-    auto* content = Named(new QWidget, QStringLiteral("Content"));
-    auto* grid = new QGridLayout(content);
-    auto* scroll = Named(new QScrollArea(this), QStringLiteral("ContentScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    (new QVBoxLayout(this))->addWidget(scroll);
+    QGridLayout* grid = ScrollingGrid(*this);
     auto edit = [](QWidget* parent, const char* name) { return Named(new QLineEdit(parent), QString::fromUtf8(name)); };
     auto label = [](QWidget* parent, const QString& text, const QString& name = {}, int tag = 0) {
         auto* l = new QLabel(text, parent);

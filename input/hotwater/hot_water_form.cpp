@@ -63,13 +63,7 @@ HotWater::HotWater(HotWaterProject project, const HotWaterEnvironment& env, cons
 void HotWater::build()
 {
     // The controls scroll inside the window, so that it fits a small screen in every language.
-    auto* content = Named(new QWidget, QStringLiteral("Content"));
-    auto* grid = new QGridLayout(content);
-    auto* scroll = Named(new QScrollArea(this), QStringLiteral("ContentScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    (new QVBoxLayout(this))->addWidget(scroll);
+    QGridLayout* grid = ScrollingGrid(*this);
     auto label = [this](const QString& name, const QString& text, int tag = 0) {
         return Named(new QLabel(text, this), name, tag);
     };
