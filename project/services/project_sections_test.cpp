@@ -4,6 +4,7 @@
 #include "project/services/project_sections.h"
 
 #include "core/base/errors.h"
+#include "core/testing/disk_full.h"
 #include "core/files/binary_file.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
@@ -74,19 +75,7 @@ struct Program {
     ProjectFileContext context{model, settings, GS, names, climate, prompt, texts, USERDAY_I, {}, {}, {}};
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testing::fileBytes;
 
 template <typename Write>
 QByteArray bytesOf(Write&& write)
@@ -114,7 +103,7 @@ TEST(ProjectSections, ANewProjectsFileHoldsEverySectionAtItsPlace)
     Program p(dir.path());
     const QString path = dir.filePath(QStringLiteral("ny.kr7"));
     ASSERT_TRUE(WriteProjectFile(p.context, path));
-    const QByteArray file = readAll(path);
+    const QByteArray file = fileBytes(path);
     auto& s = p.sections;
 
     // The regulation section is the last 244 bytes.
@@ -207,7 +196,7 @@ TEST(ProjectSections, AnOpenReadsTheSectionsBackAndSavesTheSameBytes)
     const QString third = dir.filePath(QStringLiteral("c.kr7"));
     r.model.file.Ps_AktuelProjectFile = first;
     ASSERT_TRUE(WriteProjectFile(r.context, third));
-    const QByteArray b = readAll(second), c = readAll(third);
+    const QByteArray b = fileBytes(second), c = fileBytes(third);
     ASSERT_EQ(b.size(), c.size());
     int differing = 0;
     for (int i = 0; i < b.size(); ++i)
@@ -221,7 +210,7 @@ TEST(ProjectSections, ADamagedSectionKeepsEveryRecordAndShowsTheReadError)
     Program p(dir.path());
     const QString good = dir.filePath(QStringLiteral("good.kr7"));
     ASSERT_TRUE(WriteProjectFile(p.context, good));
-    const QByteArray bytes = readAll(good);
+    const QByteArray bytes = fileBytes(good);
 
     // A measure count that no analysis section holds.
     QByteArray badCount = bytes;
@@ -265,7 +254,7 @@ TEST(ProjectSections, ADamagedSectionKeepsEveryRecordAndShowsTheReadError)
         const FEBY12_class febyBefore = q.sections.FEBY12;
         const BBR_Class bbrBefore = q.sections.CurrentBBR;
         const QString damaged = dir.filePath(QStringLiteral("damaged.kr7"));
-        writeBytes(damaged, c.bytes);
+        ASSERT_TRUE(testing::putFileBytes(damaged, c.bytes));
         OpenProjectOrTemplate(q.context, damaged, -1, 0);
         EXPECT_EQ(q.model.file.Pl_FileError, -1);
         EXPECT_TRUE(q.prompt.showed(QStringLiteral("T1462")));
