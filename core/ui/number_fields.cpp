@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kr7 {
 
@@ -41,6 +43,35 @@ QString NumberFieldText(double value)
     return QString::number(value, 'g', 7);
 }
 
+std::optional<double> ReadClockField(const QString& text, double min, double max)
+{
+    const qsizetype colon = text.indexOf(u':');
+    const QString hoursText = colon < 0 ? text : text.left(colon);
+    const QString minutesText = colon < 0 ? QString() : text.mid(colon + 1);
+    const bool noHours = hoursText.trimmed().isEmpty();
+    const bool noMinutes = minutesText.trimmed().isEmpty();
+    if (noHours && noMinutes)
+        return std::nullopt;
+    if (noHours && colon < 0)
+        return std::nullopt;
+    const double huge = std::numeric_limits<double>::max();
+    const std::optional<double> hours = noHours ? std::optional<double>(0) : ReadNumberField(hoursText, 0, huge);
+    // Minutes of an hour, so below 60; a text with a second colon is refused here.
+    const std::optional<double> minutes = noMinutes ? std::optional<double>(0) : ReadNumberField(minutesText, 0, 60);
+    if (!hours || !minutes || *minutes >= 60)
+        return std::nullopt;
+    const double total = std::nearbyint(*hours * 60 + *minutes);
+    if (!std::isfinite(total) || total < min || total > max)
+        return std::nullopt;
+    return total;
+}
+
+QString ClockFieldText(double minutes)
+{
+    const long long m = std::llround(std::clamp(minutes, -1e9, 1e9));
+    return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+
 NumberFields::NumberFields(Prompt& prompt, const Texts& texts, QObject* parent)
     : QObject(parent), prompt_(prompt), texts_(texts)
 {
@@ -63,7 +94,7 @@ void NumberFields::add(QLineEdit* box, Namer name, Range range, Getter get, Sett
 {
     if (!format)
         format = NumberFieldText;
-    fields_.push_back(Field{box, std::move(name), std::move(range), std::move(get), std::move(set), std::move(format)});
+    fields_.push_back(Field{box, std::move(name), std::move(range), std::move(get), std::move(set), std::move(format), false, {}});
     // Leaving the field (or pressing Enter in it) checks it; not when the window closes or the focus goes
     // to a control that throws the input away (a Cancel button with the property "CancelsInput").
     connect(box, &QLineEdit::editingFinished, this, [this, box] {
@@ -72,6 +103,25 @@ void NumberFields::add(QLineEdit* box, Namer name, Range range, Getter get, Sett
         if (const QWidget* next = QApplication::focusWidget(); next && next->property("CancelsInput").toBool())
             return;
         check(box);
+    });
+}
+
+void NumberFields::addClock(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set,
+                            Formatter format)
+{
+    add(box, std::move(name), min, max, std::move(get), std::move(set), format ? std::move(format) : ClockFieldText);
+    fields_.back().clock = true;
+}
+
+void NumberFields::addHeld(QLineEdit* box, int nameText, double min, double max)
+{
+    auto held = std::make_shared<QString>(ReadNumberField(box->text(), min, max) ? box->text() : NumberFieldText(0));
+    add(box, nameText, min, max, [held, min, max] { return ReadNumberField(*held, min, max).value_or(0); }, {},
+        [held](double) { return *held; });
+    fields_.back().held = held;
+    connect(box, &QLineEdit::textChanged, this, [held, min, max](const QString& text) {
+        if (ReadNumberField(text, min, max))
+            *held = text;
     });
 }
 
@@ -94,7 +144,7 @@ std::optional<double> NumberFields::value(const QLineEdit* box) const
 std::optional<double> NumberFields::read(const Field& field)
 {
     const auto [min, max] = field.range();
-    return ReadNumberField(field.box->text(), min, max);
+    return field.clock ? ReadClockField(field.box->text(), min, max) : ReadNumberField(field.box->text(), min, max);
 }
 
 QString NumberFields::name(const QLineEdit* box) const
@@ -116,8 +166,9 @@ void NumberFields::refuse(const Field& field)
     // is checked once.
     refusing_ = true;
     const auto [min, max] = field.range();
-    const QString message = texts_.Strings(NumberFieldMessageText)
-                                .arg(field.name(texts_), NumberFieldText(min), NumberFieldText(max));
+    const QString message =
+        field.clock ? texts_.Strings(ClockFieldMessageText).arg(field.name(texts_), ClockFieldText(min), ClockFieldText(max))
+                    : texts_.Strings(NumberFieldMessageText).arg(field.name(texts_), NumberFieldText(min), NumberFieldText(max));
     showField(field);
     prompt_.message(message, Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
     refusing_ = false;
@@ -137,7 +188,8 @@ bool NumberFields::check(QLineEdit* box)
 bool NumberFields::checkAll()
 {
     for (const Field& f : fields_) {
-        if (read(f))
+        // A held box that is derived from others (disabled) or not offered (hidden) is no input.
+        if (read(f) || (f.held && (!f.box->isEnabled() || f.box->isHidden())))
             continue;
         refuse(f);
         f.box->setFocus(Qt::OtherFocusReason);
@@ -155,7 +207,7 @@ bool NumberFields::acceptAll()
     std::vector<double> values;
     values.reserve(fields_.size());
     for (const Field& f : fields_)
-        values.push_back(*read(f));
+        values.push_back(read(f).value_or(0));
     for (std::size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].set)
             fields_[i].set(values[i]);

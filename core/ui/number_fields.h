@@ -11,12 +11,15 @@
 // Text is read the program's way: a decimal comma or point, blanks anywhere ignored, an optional
 // exponent; but unlike the lenient reading of NumValue the whole text must be the number, so letters,
 // an empty box or "1,2,3" are refused instead of silently giving 0 or 1.2.
+// A clock-time field (addClock) holds minutes and shows them as "hh:mm"; its text is hours, hours and
+// minutes ("8:30") or minutes alone (":45"), each part read as a number field is.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,12 +35,21 @@ class Texts;
 // %2 and %3 the lowest and highest accepted values.
 inline constexpr int NumberFieldTitleText = 9801;
 inline constexpr int NumberFieldMessageText = 9802;
+// The message of a refused clock time: %1 the field's name, %2 and %3 the earliest and latest times.
+inline constexpr int ClockFieldMessageText = 9260;
 
 // The value of a number field's text, or nothing when the text is not one finite number in min..max.
 std::optional<double> ReadNumberField(const QString& text, double min, double max);
 
 // The plain text of a value as number fields show it ("12.5", "100", "1e-05").
 QString NumberFieldText(double value);
+
+// The minutes of a clock-time text ("8", "8:30", ":45", "7:", "8,5" for half past eight), rounded to
+// whole minutes (halves to even), or nothing when the text is no clock time in min..max minutes.
+std::optional<double> ReadClockField(const QString& text, double min, double max);
+
+// Minutes as a clock time, "hh:mm".
+QString ClockFieldText(double minutes);
 
 class NumberFields : public QObject {
 public:
@@ -55,6 +67,9 @@ public:
         Getter get;
         Setter set;
         Formatter format;
+        bool clock = false;
+        // A held field's last accepted text.
+        std::shared_ptr<QString> held;
     };
 
     NumberFields(Prompt& prompt, const Texts& texts, QObject* parent = nullptr);
@@ -66,6 +81,16 @@ public:
     void add(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set, Formatter format = {});
     // The same with a range that is asked for at each check.
     void add(QLineEdit* box, Namer name, Range range, Getter get, Setter set, Formatter format = {});
+
+    // Declares a clock-time field whose value is in minutes, min..max; shown as "hh:mm" unless a
+    // format is given.
+    void addClock(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set, Formatter format = {});
+
+    // Declares a field whose value the window keeps in the box itself (a calculator, a chain of boxes
+    // that derive one another): the helper remembers the last accepted text the box held, typed or
+    // written by the window, and a refused text brings it back. While such a box is disabled (derived
+    // from other boxes) or hidden it is not checked on OK.
+    void addHeld(QLineEdit* box, int nameText, double min, double max);
 
     // The box's value when its text is accepted; nothing when it would be refused. No message.
     std::optional<double> value(const QLineEdit* box) const;

@@ -38,6 +38,29 @@ TEST(ReadNumberField, AcceptsWholeFiniteNumbersInRangeOnly)
     EXPECT_EQ(ReadNumberField(QStringLiteral("-1e308"), -std::numeric_limits<double>::max(), 0), -1e308);
 }
 
+TEST(ReadClockField, HoursMinutesOrBothInsideTheDay)
+{
+    struct Case { const char* text; std::optional<double> minutes; };
+    const Case cases[] = {
+        {"8", 480.0},          {"8:30", 510.0},        {":45", 45.0},         {"7:", 420.0},
+        {"8,5", 510.0},        {"1:30,5", 90.0},       {"1:31,5", 92.0},      {" 12 : 05 ", 725.0},
+        {"0", 0.0},            {"24:00", 1440.0},      {"00:00", 0.0},
+        {"", std::nullopt},    {":", std::nullopt},    {"abc", std::nullopt}, {"8:x", std::nullopt},
+        {"25:00", std::nullopt}, {"24:01", std::nullopt}, {"-1:00", std::nullopt}, {"8:60", std::nullopt},
+        {"8:30:10", std::nullopt}, {"1e308", std::nullopt}, {"12:-5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto v = ReadClockField(QString::fromUtf8(c.text), 0, 1440);
+        EXPECT_EQ(v.has_value(), c.minutes.has_value()) << c.text;
+        if (v && c.minutes) {
+            EXPECT_DOUBLE_EQ(*v, *c.minutes) << c.text;
+        }
+    }
+    EXPECT_EQ(ClockFieldText(0), QStringLiteral("00:00"));
+    EXPECT_EQ(ClockFieldText(1440), QStringLiteral("24:00"));
+    EXPECT_EQ(ClockFieldText(605), QStringLiteral("10:05"));
+}
+
 // A window with two number fields over a small model.
 struct NumberFieldsTest : ::testing::Test {
     testing::ScriptedPrompt prompt;
@@ -152,6 +175,61 @@ TEST_F(NumberFieldsTest, ANameMadeByTheWindowAndAFieldStoredByTheWindow)
     EXPECT_EQ(fields.value(&c), 50.0);
     EXPECT_TRUE(fields.acceptAll());  // no setter: the window stores it itself
     EXPECT_EQ(month, 100);
+}
+
+TEST_F(NumberFieldsTest, AHeldFieldBringsBackItsLastAcceptedTextAndADerivedOneIsNotCheckedOnOk)
+{
+    QLineEdit typed(QStringLiteral("-"), &window);
+    QLineEdit derived(&window);
+    fields.addHeld(&typed, 500, 0, 1000);
+    fields.addHeld(&derived, 501, 0, 1000);
+    // Nothing accepted yet: a refusal shows 0.
+    typed.setText(QStringLiteral("x"));
+    EXPECT_FALSE(fields.check(&typed));
+    EXPECT_EQ(typed.text(), QStringLiteral("0"));
+    typed.setText(QStringLiteral("12,5"));
+    for (const char* bad : {"-1e308", "abc", ""}) {
+        prompt.clear();
+        typed.setText(QString::fromUtf8(bad));
+        EXPECT_FALSE(fields.check(&typed)) << bad;
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("The field \"Consumption\" takes a number from 0 to 1000.")}) << bad;
+        EXPECT_EQ(typed.text(), QStringLiteral("12,5")) << bad;
+    }
+    // A text the window writes counts as accepted too.
+    derived.setText(QStringLiteral("7.0"));
+    derived.setText(QStringLiteral("Area is zero"));
+    EXPECT_FALSE(fields.check(&derived));
+    EXPECT_EQ(derived.text(), QStringLiteral("7.0"));
+    // While derived from other boxes the box is not checked on OK; typed in again, it is.
+    derived.setText(QStringLiteral("Area is zero"));
+    derived.setEnabled(false);
+    prompt.clear();
+    EXPECT_TRUE(fields.acceptAll());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    derived.setEnabled(true);
+    EXPECT_FALSE(fields.acceptAll());
+}
+
+TEST_F(NumberFieldsTest, AClockFieldRefusesATimeOutsideTheDayWithItsOwnMessage)
+{
+    texts.set(ClockFieldMessageText, QStringLiteral("The field \"%1\" takes a clock time from %2 to %3."));
+    QLineEdit c(&window);
+    double start = 480;
+    fields.addClock(&c, [](const Texts&) { return QStringLiteral("Start"); }, 0, 1440, [&] { return start; },
+                    [&](double v) { start = v; });
+    fields.show(&c);
+    EXPECT_EQ(c.text(), QStringLiteral("08:00"));
+    for (const char* typed : {"25", "8:75", "", "x"}) {
+        prompt.clear();
+        c.setText(QString::fromUtf8(typed));
+        EXPECT_FALSE(fields.check(&c)) << typed;
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("The field \"Start\" takes a clock time from 00:00 to 24:00.")})
+            << typed;
+        EXPECT_EQ(c.text(), QStringLiteral("08:00")) << typed;
+    }
+    c.setText(QStringLiteral("7:15"));
+    EXPECT_TRUE(fields.acceptAll());
+    EXPECT_EQ(start, 435);
 }
 
 }  // namespace
