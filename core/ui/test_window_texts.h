@@ -1,5 +1,5 @@
 // For window tests: finds the visible texts of an open window that do not come from the language
-// files, and loads the shipped Swedish and English language files.
+// files, loads the shipped Swedish and English language files, and saves pictures of windows.
 //
 //     kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
 //     MyWindow w(prompt, english.texts(), ...);
@@ -36,7 +36,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QDir>
+#include <QPixmap>
 #include <QTextDocument>
+#include <QWidget>
 
 #include <algorithm>
 #include <memory>
@@ -262,5 +265,17 @@ private:
     std::unique_ptr<Language> language_;
     bool loaded_ = false;
 };
+
+// Saves a picture of a window as <name>.png in the folder KR7_SCREENSHOTS names, when it names one
+// (for looking at the layout); the window is shown first.
+inline void SaveScreenshot(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    window.show();
+    QDir().mkpath(folder);
+    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
 
 }  // namespace kr7::testing

@@ -201,6 +201,7 @@ TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
         GainsWindow w;
         User gains{w.prompt, language.texts(), w.host, w.GS, w.editor, w.project};
         gains.Show();
+        testing::SaveScreenshot(gains, QStringLiteral("internal_gains_") + QString::fromLatin1(file).left(2));
         const QStringList unbound = testing::UnboundTexts(gains, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         EXPECT_EQ(gains.windowTitle(), language.texts().Strings(3066));

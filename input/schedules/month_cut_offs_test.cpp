@@ -35,14 +35,6 @@ public:
     void select_staple() override { ++staples; }
 };
 
-// Saves a picture of the window when KR7_SCREENSHOTS names a folder (for looking at the layout).
-void screenshot(QWidget& w, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-    if (!folder.isEmpty())
-        w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
 struct MonthTest : ::testing::Test {
     testing::ScriptedPrompt prompt;
     testing::ShippedLanguage svenska{QStringLiteral("Svenska.cod")};
@@ -252,7 +244,7 @@ TEST(MonthWindowLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
         QStringList unbound = testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
         EXPECT_EQ(window.windowTitle(), language.texts().Strings(9810));
-        screenshot(window, QStringLiteral("month_cut_offs_%1").arg(QString::fromLatin1(file).left(2)));
+        testing::SaveScreenshot(window, QStringLiteral("month_cut_offs_%1").arg(QString::fromLatin1(file).left(2)));
 
         EXPECT_LE(window.width(), 1366) << file;
         EXPECT_LE(window.height(), 768 - 60) << file;
@@ -274,7 +266,7 @@ TEST(MonthWindowLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
         QApplication::processEvents();
         unbound = testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << "\n" << unbound.join(u'\n').toStdString();
-        screenshot(window, QStringLiteral("month_cut_offs_period_%1").arg(QString::fromLatin1(file).left(2)));
+        testing::SaveScreenshot(window, QStringLiteral("month_cut_offs_period_%1").arg(QString::fromLatin1(file).left(2)));
     }
 }
 

@@ -37,7 +37,11 @@ namespace kr7 {
 using namespace schedule_widgets;
 
 PowerSche::PowerSche(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), prompt_(prompt), texts_(texts), host_(host), rowFields_(prompt, texts, this)
+    : QWidget(parent, Qt::Window), prompt_(prompt), texts_(texts), host_(host), rowFields_(prompt, texts, this),
+      tableFields_(prompt, texts, this), pointFields_(prompt, texts, this), pointValueFields_(prompt, texts, this),
+      patternFields_(prompt, texts, this), patternValueFields_(prompt, texts, this),
+      scaleRangeFields_(prompt, texts, this), scaleValueFields_(prompt, texts, this), optionFields_(prompt, texts, this),
+      pickerFields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("PowerSche"));
     setWindowTitle(QStringLiteral("Schema för internlaster"));
@@ -45,6 +49,7 @@ PowerSche::PowerSche(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& ho
     PreviewShema_ = std::make_shared<Shema>();
     buildWindow();
     declareRowFields();
+    declarePanelFields();
 }
 
 PowerSche::~PowerSche() = default;
@@ -61,6 +66,70 @@ void PowerSche::declareRowFields()
             },
             0, MaxScheduleValue, [this, r] { return double(WorkShema_->Mat(r + VScrol_l_->value(), 1)); }, {},
             [](double v) { return FormatScheduleNumber(v, QStringLiteral("0.00")); });
+    // A change point's time, named by the time the schedule holds for it.
+    QLabel* head = findChild<QLabel*>(QStringLiteral("time_head"));
+    for (int r = 0; r < 8; ++r) {
+        auto point = [this, r] { return double(WorkShema_->Mat(r + VScrol_l_->value(), 0)); };
+        rowFields_.addClock(
+            time_l_[static_cast<std::size_t>(r)],
+            [head, point](const Texts&) { return head->text() + QStringLiteral(" ") + Klockslag(point()); }, 0, 1440,
+            point, {}, Klockslag);
+    }
+}
+
+void PowerSche::declarePanelFields()
+{
+    auto named = [](int text) { return [text](const Texts& t) { return t.Strings(text); }; };
+    auto joined = [](int first, int second) {
+        return [first, second](const Texts& t) { return t.Strings(first) + QStringLiteral(" ") + t.Strings(second); };
+    };
+    auto holds = [](double& value) {
+        return std::pair{NumberFields::Getter([&value] { return value; }), NumberFields::Setter([&value](double v) { value = v; })};
+    };
+    auto value = [](double v) { return FormatScheduleNumber(v, QStringLiteral("0.00")); };
+
+    // The table's readouts: the start value, and the time of the point chosen in it.
+    tableFields_.add(twv_[2], 2243, 0, MaxScheduleValue, [this] { return double(WorkShema_->Mat(0, 1)); }, {}, value);
+    tableFields_.addClock(
+        twv_[3], named(2248), 0, 1440,
+        [this] { return double(WorkShema_->Mat(CurrentPointIndex_, 0)); }, {}, Klockslag);
+
+    auto [timeGet, timeSet] = holds(pointTime_);
+    pointFields_.addClock(AdFoTime_, named(2232), 0, 1440, timeGet, timeSet, Klockslag);
+    auto [valueGet, valueSet] = holds(pointValue_);
+    pointValueFields_.add(AdFoEff_, 2230, 0, MaxScheduleValue, valueGet, valueSet);
+    auto [midnightGet, midnightSet] = holds(pointMidnightValue_);
+    pointValueFields_.add(AdFoEff_0_, 2231, 0, MaxScheduleValue, midnightGet, midnightSet);
+
+    auto [startGet, startSet] = holds(patternStart_);
+    patternFields_.addClock(Kl1_, named(2207), 0, 1440, startGet, startSet, Klockslag);
+    auto [countGet, countSet] = holds(patternCount_);
+    patternFields_.add(påsl_, 2208, 1, 1440, countGet, countSet);
+    for (int part = 0; part < 2; ++part) {
+        const auto i = static_cast<std::size_t>(part);
+        const int partText = part == 0 ? 2206 : 2205;
+        auto [lengthGet, lengthSet] = holds(patternLength_[i]);
+        patternFields_.add(Mönster_SekvTid_[i], joined(2203, partText), 0, 1440, lengthGet, lengthSet);
+        auto [partGet, partSet] = holds(patternValue_[i]);
+        patternValueFields_.add(Mönster_Eff_[i], joined(2201, partText), 0, MaxScheduleValue, partGet, partSet);
+    }
+
+    auto [newMaxGet, newMaxSet] = holds(scaleNewMax_);
+    scaleRangeFields_.add(scalMaxNew_[0], joined(2215, 2213), 0, MaxScheduleValue, newMaxGet, newMaxSet);
+    auto [newMinGet, newMinSet] = holds(scaleNewMin_);
+    scaleRangeFields_.add(scalMinNew_, joined(2214, 2213), 0, MaxScheduleValue, newMinGet, newMinSet);
+    auto [newValueGet, newValueSet] = holds(scaleNewValue_);
+    scaleValueFields_.add(scalMaxNew_[1], joined(2217, 2213), 0, MaxScheduleValue, newValueGet, newValueSet);
+
+    auto [gridGet, gridSet] = holds(gridMinutes_);
+    optionFields_.add(gridtid_, 9863, 0, 1440, gridGet, gridSet);
+    // The graph's top; typing stores it at once.
+    optionFields_.add(MaxV_, 9865, 0, MaxScheduleValue, [this] { return double(WorkShema_->MaxEVärde); }, {});
+
+    auto [roomGet, roomSet] = holds(pickerRoom_);
+    pickerFields_.add(
+        Frrum_, named(9874),
+        [this] { return std::pair{1.0, double(std::max<std::int16_t>(1, ScheRum_))}; }, roomGet, roomSet);
 }
 
 QString PowerSche::caption(int number, const QString& fallback) const
@@ -108,37 +177,20 @@ void PowerSche::buildWindow()
     Cancel_->setProperty("CancelsInput", true);
     onClick(Cancel_, [this] { Cancel_Click(); });
 
-    // Help box of the graph; placed inside the window so that it can be seen.
-    HelpRuta_ = frame(this, QStringLiteral("HelpRuta"), 6960, 720, 4095, 2175);
+    // Help box of the graph; it opens over the graph's top right corner.
+    HelpRuta_ = panel(this, QStringLiteral("HelpRuta"));
     HelpRuta_->setStyleSheet(QStringLiteral("background-color: rgb(128,128,0);"));
-    HelpRutaC_ = label(HelpRuta_, QStringLiteral("HelpRutaC"), QString(), 120, 120, 3735, 1815);
+    auto* help = new QVBoxLayout(HelpRuta_);
+    HelpRutaC_ = label(HelpRuta_, QStringLiteral("HelpRutaC"), QString());
     HelpRutaC_->setWordWrap(true);
     HelpRutaC_->setStyleSheet(QStringLiteral("color: white; background-color: rgb(64,64,0);"));
+    HelpRutaC_->setFixedWidth(250);
+    help->addWidget(HelpRutaC_);
     HelpRuta_->hide();
     HelpRutaTimer_ = timer(this, QStringLiteral("HelpRutaTimer"));
     connect(HelpRutaTimer_, &QTimer::timeout, this, [this] {
         HelpRutaTimer_->stop();
         HelpRuta_->hide();
-    });
-
-    static const char* const errorTexts[] = {"FÅR EJ VARA NEGATIVT", "FÅR EJ VARA NEGATIVT", "FÅR EJ VARA NEGATIVT",
-                                             "FÅR EJ VARA NEGATIVT", "FÅR EJ BÅDA VARA NOLL", "FÅR EJ VARA NOLL",
-                                             "Tiden måste vara mellan 0 och 24"};
-    static const int errorTags[] = {2211, 2211, 2211, 2211, 0, 0, 2226};
-    for (int i = 0; i < 7; ++i) {
-        ErrorViewSh_[i] = frame(this, arrayName(QStringLiteral("ErrorViewSh"), i), 0, 0, 2600, 300);
-        ErrorViewSh_[i]->setStyleSheet(QStringLiteral("background-color: rgb(255,255,192);"));
-        label(ErrorViewSh_[i], arrayName(QStringLiteral("ErrorViewShArrow"), i), QStringLiteral("◄"), 0, 0, 240, 300);
-        QLabel* text = label(ErrorViewSh_[i], arrayName(QStringLiteral("ErrorViewShText"), i),
-                             QString::fromUtf8(errorTexts[i]), 240, 0, 2360, 300, errorTags[i]);
-        text->setStyleSheet(QStringLiteral("color: red;"));
-        ErrorViewSh_[i]->hide();
-    }
-    ErrorViewShTimer_ = timer(this, QStringLiteral("ErrorViewShTimer"));
-    connect(ErrorViewShTimer_, &QTimer::timeout, this, [this] {
-        ErrorViewShTimer_->stop();
-        for (QFrame* f : ErrorViewSh_)
-            f->hide();
     });
 
     // Designer panels without a command of their own.
@@ -161,7 +213,6 @@ void PowerSche::layoutWindow()
     GrafFolder_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     main->addWidget(GrafFolder_, 0, 0);
     // The table covers the right part of the graph; the curve stays small on its left.
-    Picture1_->setFixedSize(Picture1_->size());
     main->addWidget(Picture1_, 0, 0, Qt::AlignRight | Qt::AlignTop);
 
     auto* rows = new QGridLayout;
@@ -211,21 +262,32 @@ void PowerSche::layoutWindow()
     main->addLayout(side, 0, 1, 3, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{Namn_, Nrl_, Beskrivning_, Picture2_, Add_po_, Rem_po_})
         side->addWidget(w);
-    Picture2_->setFixedHeight(Picture2_->height());
     auto* modes = new QHBoxLayout;
     for (QPushButton* m : Mode_)
         modes->addWidget(m);
     side->addLayout(modes);
-    sorteraf_->setFixedHeight(sorteraf_->height());
     side->addWidget(sorteraf_);
     side->addStretch(1);
     auto* okCancel = new QHBoxLayout;
     okCancel->addWidget(Ok_);
     okCancel->addWidget(Cancel_);
     side->addLayout(okCancel);
-    for (QWidget* w : std::initializer_list<QWidget*>{Namn_, Beskrivning_, Picture2_, Add_po_, Rem_po_, sorteraf_})
-        w->setFixedWidth(SideWidth);
+    fitSideColumn();
     resize(sizeHint().expandedTo(QSize(760, 480)));
+}
+
+void PowerSche::fitSideColumn()
+{
+    // The command column is as wide as its widest command in the language shown, and no narrower
+    // than SideWidth.
+    int width = SideWidth;
+    int modes = 0;
+    for (QPushButton* m : Mode_)
+        modes += m->sizeHint().width() + RowSpacing * 2;
+    width = std::max({width, modes, Add_po_->sizeHint().width(), Rem_po_->sizeHint().width(),
+                      Picture2_->sizeHint().width(), sorteraf_->sizeHint().width()});
+    for (QWidget* w : std::initializer_list<QWidget*>{Namn_, Beskrivning_, Picture2_, Add_po_, Rem_po_, sorteraf_})
+        w->setFixedWidth(width);
 }
 
 void PowerSche::fitRowCaptions()
@@ -247,28 +309,17 @@ void PowerSche::resizeEvent(QResizeEvent* event)
         DraGrafFolder(4695, 7800);
 }
 
-void PowerSche::showError(int index)
+void PowerSche::refuse(int messageText, int titleText)
 {
-    QFrame* marker = ErrorViewSh_[static_cast<std::size_t>(index)];
-    // The markers stand beside their fields; the fields lie on the open panel.
-    QWidget* field = nullptr;
-    switch (index) {
-    case 0: field = AdFoEff_; break;
-    case 1: field = AdFoEff_0_; break;
-    case 6: field = AdFoTime_; break;
-    case 2: field = Sh_Sh_[0]->isVisible() ? scalMaxNew_[0] : scalMaxNew_[1]; break;
-    case 3: field = scalMinNew_; break;
-    case 4: field = scalMinNew_; break;
-    case 5: field = scalMaxNew_[1]; break;
-    default: break;
-    }
-    if (field) {
-        const QPoint at = field->mapTo(this, QPoint(field->width() + 4, 0));
-        marker->move(at);
-    }
-    marker->show();
-    marker->raise();
-    ErrorViewShTimer_->start();
+    prompt_.message(texts_.Strings(messageText), Buttons::Ok, Icon::Exclamation, texts_.Strings(titleText));
+}
+
+void PowerSche::openPanel(QFrame* panel)
+{
+    panel->adjustSize();
+    panel->move(0, menuBar_->height());
+    panel->show();
+    panel->raise();
 }
 
 // ---- opening, activation, OK and Cancel ------------------------------------------------------------
@@ -297,10 +348,8 @@ void PowerSche::Form_Load()
     host_.setMainWindowEnabled(false);
     WorkShema_ = std::make_shared<Shema>();
     PreviewShema_ = std::make_shared<Shema>();
-    for (QFrame* panel : {RPo_, AdFo_, scal_, mönster_, Arkiv_, Op_, FR_}) {
-        panel->move(0, menuBar_->height());
+    for (QFrame* panel : {RPo_, AdFo_, scal_, mönster_, Arkiv_, Op_, FR_})
         panel->hide();
-    }
     // No templates: nothing to delete, load or overwrite.
     const bool templates = !caller_ || caller_->WorkingShemaGrupp().G_Antal != 0;
     MNU_Arch_Del_->setEnabled(templates);
@@ -314,8 +363,6 @@ void PowerSche::unloadWindow()
     loaded_ = false;
     hide();
     HelpRuta_->hide();
-    for (QFrame* f : ErrorViewSh_)
-        f->hide();
     host_.setMainWindowEnabled(true);
 }
 
@@ -383,7 +430,7 @@ void PowerSche::Form_Activate()
         Picture2_->show();
         w.MaxEVärdeAuto = 0;
         if (w.VagHel == 0)
-            prompt_.message(QStringLiteral("#erreo"), Buttons::Ok);
+            refuse(9263, 2297);
         w.UppEVärde = 1.0f;
         caple_[3]->setText(caption(2299, QStringLiteral("Hyg.")));
         caple_[2]->setText(caption(2302, QStringLiteral("Helfart")));
@@ -398,7 +445,8 @@ void PowerSche::Form_Activate()
         if (c->TWOZONE() == 1)
             suffix = texts_.Strings(c->TimeZone() == 1 ? 9875 : 9876);
         ScheRum_ = static_cast<std::int16_t>(Val(c->Rumstypsnr()));
-        Frrum_->setText(QString::number(ScheRum_));
+        pickerRoom_ = std::max<std::int16_t>(1, ScheRum_);
+        pickerFields_.showAll();
         const int code = id.toInt();
         static const int kinds[] = {1, 1, 2, 2, 3, 3, -1, -1};
         static const int captions[] = {2285, 2285, 2289, 2289, 2293, 2293, 2321, 2324};
@@ -445,7 +493,7 @@ void PowerSche::Form_Activate()
         WorkShema_->Vag = false;
         onoff_->setChecked(false);
         onoff_->setEnabled(false);
-        gridtid_->setText(QString::number(WorkShema_->UppTVärde));
+        gridMinutes_ = WorkShema_->UppTVärde;
         caple_[1]->show();
         input_o_[0]->show();
         input_o_[1]->hide();
@@ -467,7 +515,7 @@ void PowerSche::Form_Activate()
     static const int descriptions[] = {2308, 2310, 2311, 2313, 2314, 2316};
     if (id == QLatin1String("9")) {
         Beskrivning_->setText(caption(2317, QString()));
-        gridtid_->setText(QStringLiteral("5"));
+        gridMinutes_ = 5;
     } else {
         const int code = id.toInt();
         if (code >= 0 && code <= 5) {
@@ -481,10 +529,12 @@ void PowerSche::Form_Activate()
                 offeff_->setText(QStringLiteral("1"));
         }
     }
+    optionFields_.showAll();
     Picture1_->hide();
     DraGrafFolder(4695, 7800);
     Nrl_->setText(QString::number(ScheNr));
     fitRowCaptions();
+    fitSideColumn();
 }
 
 void PowerSche::Ok_Click()
@@ -581,24 +631,6 @@ QString PowerSche::Klockslag(double Minuts)
     return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
 }
 
-std::int16_t PowerSche::TimeTextToMinutes(const QString& text)
-{
-    try {
-        const qsizetype p = text.indexOf(QLatin1Char(':'));
-        double result;
-        if (p < 0)
-            result = num(text) * 60;
-        else if (p == 0)
-            result = num(text.mid(1));
-        else
-            result = num(text.left(p)) * 60 + num(text.mid(p + 1));
-        return CInt(result);
-    } catch (const RuntimeError&) {
-        prompt_.beep();
-        return 0;
-    }
-}
-
 QString PowerSche::FormatScheduleNumber(double x, const QString& pattern)
 {
     const QLocale locale;
@@ -645,7 +677,7 @@ void PowerSche::DraGrafFolder(double Wid, double Hei)
         (void)Wid;
         GrafFolder_->Cls();
         GrafFolder_->setDrawWidth(1);
-        // Left band 1440 x 500 / 8000 = 90 for the value labels, bottom band 0.06 M for the hours.
+        // A left band for the value labels as wide as they need, a bottom band 0.06 M for the hours.
         double M = w.MaxEVärde;
         if (ScheTyp_ == 0)
             M = 1.2;
@@ -746,47 +778,68 @@ void PowerSche::orderCheck()
                                       : QStringLiteral("QFrame#sorteraf { background-color: rgb(192,192,192); }"));
 }
 
+double PowerSche::valueBand(const QStringList& labels) const
+{
+    // The band left of the time axis holds the value labels and the ticks (27 minutes wide): as the
+    // scale spans the band, the day and a quarter of the band, the band in minutes follows from the
+    // widest label in pixels.
+    int widest = 0;
+    for (const QString& l : labels)
+        widest = std::max(widest, GrafFolder_->fontMetrics().horizontalAdvance(l));
+    const double q = std::min(0.4, (widest + 6.0) / std::max(1, GrafFolder_->width()));
+    return std::max(45.0, (27 + 1440 * q) / (1 - 1.25 * q));
+}
+
 void PowerSche::drawFanFrame(double M, double B)
 {
     Shema& w = *WorkShema_;
     w.MaxEVärde = 1.2f;
-    const double L = 90;
-    GrafFolder_->Scale(-L, M + B / 4, 1440 + L / 4, -B);
-    GrafFolder_->Line(-9, 0, -9, 1, 0);
-    struct Level { double y; int text; const char* fallback; };
+    struct Level { double y; QString text; };
     std::vector<Level> levels;
     if (w.UppEVärde == 0.5f)
-        levels = {{0, 2234, "Hygienflöde"}, {0.5, 2300, "Halvfart"}, {1, 2301, "Helfart"}};
+        levels = {{0, caption(2234, QStringLiteral("Hygienflöde"))}, {0.5, caption(2300, QStringLiteral("Halvfart"))},
+                  {1, caption(2301, QStringLiteral("Helfart"))}};
     else
-        levels = {{0, 2299, "Hygienflöde"}, {1, 2302, "Helfart"}};
+        levels = {{0, caption(2299, QStringLiteral("Hygienflöde"))}, {1, caption(2302, QStringLiteral("Helfart"))}};
+    QStringList labels;
+    for (const Level& l : levels)
+        labels << l.text;
+    const double L = valueBand(labels);
+    GrafFolder_->Scale(-L, M + B / 4, 1440 + L / 4, -B);
+    GrafFolder_->Line(-9, 0, -9, 1, 0);
     const double h = GrafFolder_->TextHeight(QStringLiteral("H"));
     for (const Level& l : levels) {
         GrafFolder_->Line(-18, l.y, -9, l.y, 0);
-        GrafFolder_->Print(-L, l.y + h / 2, caption(l.text, QString::fromUtf8(l.fallback)));
+        GrafFolder_->Print(-L, l.y + h / 2, l.text);
     }
 }
 
 void PowerSche::drawValueFrame(double M, double B)
 {
     const Shema& w = *WorkShema_;
-    const double L = 90;
+    struct Tick { double y; bool labelled; };
+    std::vector<Tick> ticks;
+    if (w.ScaleVärde == 1) {
+        for (int k = 0; k <= 10; ++k)
+            ticks.push_back({std::trunc(100 * (k / 10.0) * M + 0.5) / 100, true});
+    } else if (w.ScaleVärde == 2) {
+        for (int k = 0; k <= 4; ++k)
+            ticks.push_back({std::trunc(100 * (k / 4.0) * M + 0.5) / 100, true});
+    } else if (w.ScaleVärde == 5) {
+        for (int k = 0; k <= 10; ++k)
+            ticks.push_back({std::trunc(10 * k * M + 0.5) / 100, k % 2 == 0});
+    }
+    QStringList labels;
+    for (const Tick& t : ticks)
+        labels << (t.labelled ? FormatScheduleNumber(t.y, QStringLiteral("0.00")) : QString());
+    const double L = valueBand(labels);
     GrafFolder_->Scale(-L, M + B / 4, 1440 + L / 4, -B);
     GrafFolder_->Line(-9, 0, -9, M, 0);
     const double h = GrafFolder_->TextHeight(QStringLiteral("H"));
-    auto tick = [&](double y, bool labelled) {
-        GrafFolder_->Line(-27, y, -9, y, 0);
-        if (labelled)
-            GrafFolder_->Print(-L, y + h / 2, FormatScheduleNumber(y, QStringLiteral("0.00")));
-    };
-    if (w.ScaleVärde == 1) {
-        for (int k = 0; k <= 10; ++k)
-            tick(std::trunc(100 * (k / 10.0) * M + 0.5) / 100, true);
-    } else if (w.ScaleVärde == 2) {
-        for (int k = 0; k <= 4; ++k)
-            tick(std::trunc(100 * (k / 4.0) * M + 0.5) / 100, true);
-    } else if (w.ScaleVärde == 5) {
-        for (int k = 0; k <= 10; ++k)
-            tick(std::trunc(10 * k * M + 0.5) / 100, k % 2 == 0);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        GrafFolder_->Line(-27, ticks[i].y, -9, ticks[i].y, 0);
+        if (ticks[i].labelled)
+            GrafFolder_->Print(-L, ticks[i].y + h / 2, labels[static_cast<int>(i)]);
     }
 }
 
@@ -807,9 +860,11 @@ void PowerSche::Graf_MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
+    HelpRutaC_->setText(caption(2318, QString()));
+    HelpRuta_->adjustSize();
+    HelpRuta_->move(GrafFolder_->geometry().topRight() - QPoint(HelpRuta_->width(), 0));
     HelpRuta_->show();
     HelpRuta_->raise();
-    HelpRutaC_->setText(caption(2318, QString()));
     HelpRutaTimer_->start();
 }
 

@@ -15,6 +15,7 @@
 #include "core/ui/number_fields.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -85,9 +86,8 @@ public:
     void DraGrafFolder(double Wid, double Hei);
     // The table of change points.
     void skriv_lista();
-    // Minutes to "hh:mm"; a typed clock text to minutes (16-bit, halves to even; 0 with a beep on error).
+    // Minutes to "hh:mm".
     static QString Klockslag(double Minuts);
-    std::int16_t TimeTextToMinutes(const QString& text);
     // Number text of the value fields and value labels.
     static QString FormatScheduleNumber(double x, const QString& pattern);
 
@@ -105,7 +105,11 @@ private:
     void buildWindow();
     void layoutWindow();
     void fitRowCaptions();
+    void fitSideColumn();
     void declareRowFields();
+    void declarePanelFields();
+    // Shows a panel over the window's top left corner, as large as its controls need.
+    void openPanel(QFrame* panel);
     void buildGraphArea();
     void buildTable();
     void buildPointDialogs();
@@ -118,12 +122,15 @@ private:
     void unloadWindow();
     QString caption(int number, const QString& fallback) const;
     double num(const QString& text);
-    void showError(int index);
+    // A refusal that no single field's range covers, in a message.
+    void refuse(int messageText, int titleText);
     ShemaGrupp& working();
 
     // Graph.
     void layoutRows();
     void orderCheck();
+    // The width in minutes of the band left of the time axis that the value labels need.
+    double valueBand(const QStringList& labels) const;
     void drawFanFrame(double M, double B);
     void drawValueFrame(double M, double B);
     void drawTimeAxis(double B);
@@ -182,6 +189,7 @@ private:
     void MNU_Arch_New_Click();
     void MNU_Arch_Loa_lok_Click();
     void Frrum_Change();
+    void stepRoom(int step);
     void FrType_Click(int index);
     void fr_ok_Click();
     void fr_cancel_Click();
@@ -226,8 +234,6 @@ private:
     QFrame* HelpRuta_ = nullptr;
     QLabel* HelpRutaC_ = nullptr;
     QTimer* HelpRutaTimer_ = nullptr;
-    std::array<QFrame*, 7> ErrorViewSh_{};
-    QTimer* ErrorViewShTimer_ = nullptr;
 
     // Graph and rows.
     SchedulePictureWidget* GrafFolder_ = nullptr;
@@ -325,7 +331,33 @@ private:
     QCheckBox* onoff_ = nullptr;
     QLineEdit* offeff_ = nullptr;
 
+    // The number and clock-time fields: the input rows, and each panel's (one set for each group of
+    // fields that is shown together). A panel's fields hold the values last accepted in them.
     NumberFields rowFields_;
+    NumberFields tableFields_;
+    NumberFields pointFields_;
+    NumberFields pointValueFields_;
+    NumberFields patternFields_;
+    NumberFields patternValueFields_;
+    NumberFields scaleRangeFields_;
+    NumberFields scaleValueFields_;
+    NumberFields optionFields_;
+    NumberFields pickerFields_;
+    double pointTime_ = 720;
+    double pointValue_ = 2;
+    double pointMidnightValue_ = 2;
+    double patternStart_ = 480;
+    double patternCount_ = 4;
+    std::array<double, 2> patternLength_{45, 15};
+    std::array<double, 2> patternValue_{1, 0};
+    bool scaleRange_ = true;
+    double scaleMax_ = 0;
+    double scaleMin_ = 0;
+    double scaleNewMax_ = 0;
+    double scaleNewMin_ = 0;
+    double scaleNewValue_ = 0;
+    double gridMinutes_ = 1;
+    double pickerRoom_ = 1;
 };
 
 }  // namespace kr7

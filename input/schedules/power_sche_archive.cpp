@@ -19,6 +19,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kr7 {
 
@@ -41,9 +42,8 @@ void PowerSche::openArchive(int mode)
     archiveListText_.clear();
     Effekttyp_->show();
     Effekttyp_->setEnabled(true);
-    Arkiv_->show();
-    Arkiv_->raise();
     Arkiv_ok_->setEnabled(false);
+    openPanel(Arkiv_);
 }
 
 void PowerSche::openStoreAsNew()
@@ -52,8 +52,6 @@ void PowerSche::openStoreAsNew()
     ShemaGrupp& gs = working();
     Arkiv_info_->setText(texts_.Strings(2337) + QString::number(gs.G_Antal) + texts_.Strings(2338));
     Arkiv_text_->setText(texts_.Strings(2357));
-    Arkiv_->show();
-    Arkiv_->raise();
     Effekttyp_->hide();
     EffekttypText_->setText(WorkShema_->Namn);
     exempel2_namn_->setText(WorkShema_->Namn);
@@ -66,6 +64,7 @@ void PowerSche::openStoreAsNew()
     archiveListText_.clear();
     Effekttyp_->show();
     Effekttyp_->setEnabled(false);
+    openPanel(Arkiv_);
 }
 
 void PowerSche::Effekttyp_Click()
@@ -225,8 +224,7 @@ void PowerSche::MNU_Arch_Loa_lok_Click()
 {
     ArchiveMode_ = 4;
     Framerum_->setVisible(ScheRum_ >= 2);
-    FR_->show();
-    FR_->raise();
+    openPanel(FR_);
     Frrum_Change();
 }
 
@@ -235,8 +233,9 @@ void PowerSche::FrType_Click(int index)
     if (index >= 1) {
         Framerum_->setVisible(ScheRum_ >= 2);
     } else {
-        if (Frrum_->text() == QLatin1String("0"))
-            Frrum_->setText(QStringLiteral("1"));
+        // The fan schedule is one for the whole building: the first room's.
+        pickerRoom_ = 1;
+        pickerFields_.showAll();
         Framerum_->hide();
     }
     Frrum_Change();
@@ -246,7 +245,9 @@ void PowerSche::Frrum_Change()
 {
     if (!FR_->isVisible())
         return;
-    const int r = static_cast<int>(NumValueSimple(Frrum_->text()));
+    // A room that isn't a whole number of a room of the project has no schedule to show.
+    const auto typed = pickerFields_.value(Frrum_);
+    const int r = typed && *typed == std::floor(*typed) ? static_cast<int>(*typed) : 0;
     const int n = std::clamp(r, 0, 99);
     auto nothing = [this] {
         Fr_no_gr_->show();
@@ -294,8 +295,18 @@ void PowerSche::Frrum_Change()
     }
 }
 
+void PowerSche::stepRoom(int step)
+{
+    const auto typed = pickerFields_.value(Frrum_);
+    const double from = typed ? std::floor(*typed) : pickerRoom_;
+    pickerRoom_ = std::clamp(from + step, 1.0, double(std::max<std::int16_t>(1, ScheRum_)));
+    pickerFields_.showAll();
+}
+
 void PowerSche::fr_ok_Click()
 {
+    if (!pickerFields_.acceptAll())
+        return;
     WorkShema_ = PreviewShema_->Tilldela_shema();
     fr_cancel_Click();
 }

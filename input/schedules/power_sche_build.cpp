@@ -7,6 +7,8 @@
 #include "core/ui/binding.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -22,6 +24,17 @@ namespace {
 constexpr int RowsTop = 5250;
 constexpr int ColumnWidth = 900;
 constexpr int FirstColumn = 1100;
+
+// The OK and Cancel buttons of a panel, at its bottom left; Cancel checks no field on its way.
+QHBoxLayout* okCancelRow(QPushButton* ok, QPushButton* cancel)
+{
+    cancel->setProperty("CancelsInput", true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    row->addStretch(1);
+    return row;
+}
 }  // namespace
 
 void PowerSche::buildGraphArea()
@@ -85,11 +98,16 @@ void PowerSche::buildGraphArea()
     onClick(Add_l_, [this] { Add_l_Click(); });
     onClick(Sub_l_, [this] { Sub_l_Click(); });
 
-    Picture2_ = frame(this, QStringLiteral("Picture2"), 8040, 1850, 3000, 600);
-    label(Picture2_, QStringLiteral("Label12_caption"), QStringLiteral("Helfart"), 60, 30, 1200, 255, 2302);
-    Label12_ = label(Picture2_, QStringLiteral("Label12"), QString(), 1300, 30, 1500, 255);
-    label(Picture2_, QStringLiteral("Label13_caption"), QStringLiteral("Halvfart"), 60, 300, 1200, 255, 2300);
-    Label13_ = label(Picture2_, QStringLiteral("Label13"), QString(), 1300, 300, 1500, 255);
+    // The fan's flows at full and half speed.
+    Picture2_ = panel(this, QStringLiteral("Picture2"));
+    auto* flows = new QGridLayout(Picture2_);
+    flows->addWidget(label(Picture2_, QStringLiteral("Label12_caption"), QStringLiteral("Helfart"), 2302), 0, 0);
+    Label12_ = label(Picture2_, QStringLiteral("Label12"), QString());
+    flows->addWidget(Label12_, 0, 1);
+    flows->addWidget(label(Picture2_, QStringLiteral("Label13_caption"), QStringLiteral("Halvfart"), 2300), 1, 0);
+    Label13_ = label(Picture2_, QStringLiteral("Label13"), QString());
+    flows->addWidget(Label13_, 1, 1);
+    flows->setColumnStretch(1, 1);
     Picture2_->hide();
 
     Add_po_ = button(this, QStringLiteral("Add_po"), QStringLiteral("Lägg till en förändring"), 8040, 2520, 3000, 360, 2239);
@@ -105,19 +123,63 @@ void PowerSche::buildGraphArea()
         onClick(Mode_[static_cast<std::size_t>(i)], [this, i] { Mode_Click(i); });
     }
 
-    sorteraf_ = frame(this, QStringLiteral("sorteraf"), 8040, 3800, 3000, 800);
-    Sort_ = button(sorteraf_, QStringLiteral("Sort"), QStringLiteral("Sortera"), 120, 60, 1200, 360, 2252);
-    sortl_ = label(sorteraf_, QStringLiteral("sortl"), QStringLiteral("OSORTERAT !"), 120, 460, 2700, 300, 2253);
+    sorteraf_ = panel(this, QStringLiteral("sorteraf"));
+    auto* sorting = new QVBoxLayout(sorteraf_);
+    Sort_ = button(sorteraf_, QStringLiteral("Sort"), QStringLiteral("Sortera"), 2252);
+    sorting->addWidget(Sort_, 0, Qt::AlignLeft);
+    sortl_ = label(sorteraf_, QStringLiteral("sortl"), QStringLiteral("OSORTERAT !"), 2253);
     sortl_->setAlignment(Qt::AlignCenter);
     sortl_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); font-weight: bold; background: transparent;"));
+    sorting->addWidget(sortl_);
     onClick(Sort_, [this] { Sort_Click(); });
 }
 
 void PowerSche::buildTable()
 {
-    Picture1_ = frame(this, QStringLiteral("Picture1"), 2400, 420, 5520, 4695);
-    Lista_[0] = listBox(Picture1_, QStringLiteral("Lista_0"), 360, 840, 1935, 3180);
-    Lista_[1] = listBox(Picture1_, QStringLiteral("Lista_1"), 2760, 960, 1695, 2985);
+    Picture1_ = panel(this, QStringLiteral("Picture1"));
+    auto* grid = new QGridLayout(Picture1_);
+    // The readouts over the table: an interval and its value, or a change point's times (one shows).
+    siffror_[0] = panel(Picture1_, QStringLiteral("siffror_0"));
+    siffror_[1] = panel(Picture1_, QStringLiteral("siffror_1"));
+    auto* interval = new QGridLayout(siffror_[0]);
+    twv_[0] = numberBox(siffror_[0], QStringLiteral("twv_0"), QStringLiteral("00:00"));
+    twv_[1] = numberBox(siffror_[0], QStringLiteral("twv_1"), QStringLiteral("00:00"));
+    twv_[2] = numberBox(siffror_[0], QStringLiteral("twv_2"), QStringLiteral("00"));
+    interval->addWidget(label(siffror_[0], QStringLiteral("tw_0"), QStringLiteral("från kl"), 2245), 0, 0);
+    interval->addWidget(twv_[0], 0, 1);
+    interval->addWidget(label(siffror_[0], QStringLiteral("tw_1"), QStringLiteral("till kl"), 2244), 0, 2);
+    interval->addWidget(twv_[1], 0, 3);
+    interval->addWidget(label(siffror_[0], QStringLiteral("tw_2"), QStringLiteral("är effekten"), 2243), 1, 0);
+    interval->addWidget(twv_[2], 1, 1);
+    interval->addWidget(label(siffror_[0], QStringLiteral("tw_3"), QStringLiteral("W/m²"), 9861), 1, 2);
+    interval->setColumnStretch(4, 1);
+    auto* point = new QGridLayout(siffror_[1]);
+    twv_[3] = numberBox(siffror_[1], QStringLiteral("twv_3"), QStringLiteral("00:00"));
+    twv_[4] = numberBox(siffror_[1], QStringLiteral("twv_4"), QStringLiteral("00:00"));
+    twv_[5] = numberBox(siffror_[1], QStringLiteral("twv_5"), QStringLiteral("00:00"));
+    point->addWidget(label(siffror_[1], QStringLiteral("tw_7"), QStringLiteral("Effekten går från"), 2246), 0, 0);
+    point->addWidget(twv_[4], 0, 1);
+    point->addWidget(label(siffror_[1], QStringLiteral("tw_5"), QStringLiteral("till"), 2247), 0, 2);
+    point->addWidget(twv_[5], 0, 3);
+    point->addWidget(label(siffror_[1], QStringLiteral("tw_4"), QStringLiteral("kl"), 2248), 1, 0);
+    point->addWidget(twv_[3], 1, 1);
+    point->setColumnStretch(4, 1);
+    for (int i : {0, 1, 4, 5})
+        twv_[static_cast<std::size_t>(i)]->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
+    grid->addWidget(siffror_[0], 0, 0, 1, 3);
+    grid->addWidget(siffror_[1], 0, 0, 1, 3);
+    siffror_[1]->hide();
+    // The times and, half a row lower, the values between them. The readouts over the table take the
+    // row under the mouse from the lists' heights, 18 rows each.
+    Lista_[0] = listBox(Picture1_, QStringLiteral("Lista_0"));
+    Lista_[1] = listBox(Picture1_, QStringLiteral("Lista_1"));
+    Lista_[0]->setFixedSize(130, 212);
+    Lista_[1]->setFixedSize(113, 199);
+    grid->addWidget(Lista_[0], 1, 0, Qt::AlignTop);
+    auto* values = new QHBoxLayout;
+    values->setContentsMargins(0, 8, 0, 0);
+    values->setSpacing(0);
+    values->addWidget(Lista_[1], 0, Qt::AlignTop);
     for (int i = 0; i < 2; ++i) {
         QListWidget* l = Lista_[static_cast<std::size_t>(i)];
         l->setMouseTracking(true);
@@ -130,29 +192,12 @@ void PowerSche::buildTable()
             // A click selects the row only; the schedule is changed through the rows and dialogs.
         });
     }
-    ListaSett_ = place(new QScrollBar(Qt::Vertical, Picture1_), QStringLiteral("ListaSett"), 4920, 960, 255, 3135, 0);
+    ListaSett_ = Named(new QScrollBar(Qt::Vertical, Picture1_), QStringLiteral("ListaSett"));
+    ListaSett_->setFixedHeight(209);
+    values->addWidget(ListaSett_, 0, Qt::AlignTop);
+    values->addStretch(1);
+    grid->addLayout(values, 1, 1, 1, 2, Qt::AlignTop);
     onChange(ListaSett_, [this] { skriv_lista(); });
-
-    siffror_[0] = frame(Picture1_, QStringLiteral("siffror_0"), 120, 60, 5200, 700);
-    siffror_[1] = frame(Picture1_, QStringLiteral("siffror_1"), 120, 60, 5200, 700);
-    label(siffror_[0], QStringLiteral("tw_0"), QStringLiteral("från kl"), 60, 60, 700, 255, 2245);
-    twv_[0] = lineEdit(siffror_[0], QStringLiteral("twv_0"), 780, 60, 700, 285, QStringLiteral("00:00"));
-    label(siffror_[0], QStringLiteral("tw_1"), QStringLiteral("till kl"), 1540, 60, 700, 255, 2244);
-    twv_[1] = lineEdit(siffror_[0], QStringLiteral("twv_1"), 2260, 60, 700, 285, QStringLiteral("00:00"));
-    label(siffror_[0], QStringLiteral("tw_2"), QStringLiteral("är effekten"), 60, 380, 1000, 255, 2243);
-    twv_[2] = lineEdit(siffror_[0], QStringLiteral("twv_2"), 1100, 380, 700, 285, QStringLiteral("00"));
-    label(siffror_[0], QStringLiteral("tw_3"), QStringLiteral("W/m²"), 1860, 380, 700, 255, 9861);
-    twv_[0]->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
-    twv_[1]->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
-    label(siffror_[1], QStringLiteral("tw_7"), QStringLiteral("Effekten går från"), 60, 60, 1500, 255, 2246);
-    twv_[4] = lineEdit(siffror_[1], QStringLiteral("twv_4"), 1600, 60, 700, 285, QStringLiteral("00:00"));
-    label(siffror_[1], QStringLiteral("tw_5"), QStringLiteral("till"), 2360, 60, 400, 255, 2247);
-    twv_[5] = lineEdit(siffror_[1], QStringLiteral("twv_5"), 2800, 60, 700, 285, QStringLiteral("00:00"));
-    label(siffror_[1], QStringLiteral("tw_4"), QStringLiteral("kl"), 60, 380, 400, 255, 2248);
-    twv_[3] = lineEdit(siffror_[1], QStringLiteral("twv_3"), 500, 380, 700, 285, QStringLiteral("00:00"));
-    twv_[4]->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
-    twv_[5]->setStyleSheet(QStringLiteral("background-color: rgb(192,192,192);"));
-    siffror_[1]->hide();
     for (int i : {2, 3}) {
         twv_[static_cast<std::size_t>(i)]->setProperty("FocusCode", i);
         twv_[static_cast<std::size_t>(i)]->installEventFilter(this);
@@ -163,21 +208,34 @@ void PowerSche::buildTable()
 
 void PowerSche::buildPointDialogs()
 {
-    AdFo_ = frame(this, QStringLiteral("AdFo"), 0, 0, 5400, 3600);
-    label(AdFo_, QStringLiteral("AdFoC1"), QStringLiteral("klockslag"), 120, 120, 1500, 255, 2232);
-    AdFoTime_ = lineEdit(AdFo_, QStringLiteral("AdFoTime"), 1700, 120, 1000, 285, QStringLiteral("12:00"));
-    AdFo_eff_frame_ = groupBox(AdFo_, QStringLiteral("AdFo_eff_frame"), QStringLiteral("Effekt efter valt klockslag"), 120, 480, 5100, 1900, 2230);
-    AdFoEff_ = lineEdit(AdFo_eff_frame_, QStringLiteral("AdFoEff"), 240, 300, 1000, 285, QStringLiteral("2"));
-    label(AdFo_eff_frame_, QStringLiteral("AdFoC3"), QStringLiteral("Effekt efter midnatt är"), 240, 720, 2500, 255, 2231);
-    AdFoEff_0_ = lineEdit(AdFo_eff_frame_, QStringLiteral("AdFoEff_0"), 2800, 720, 1000, 285, QStringLiteral("2"));
-    AdFo_samma_[0] = checkBox(AdFo_eff_frame_, QStringLiteral("AdFo_samma_0"), QStringLiteral("Samma värde som före midnatt"), 240, 1140, 4500, 285, 3446);
-    AdFo_fan_frame_ = groupBox(AdFo_, QStringLiteral("AdFo_fan_frame"), QStringLiteral("Fläktstatus"), 120, 480, 5100, 1900, 2227);
-    AdFo_samma_[1] = checkBox(AdFo_fan_frame_, QStringLiteral("AdFo_samma_1"), QStringLiteral("Samma värde som före midnatt"), 240, 1440, 4500, 285, 3446);
+    AdFo_ = panel(this, QStringLiteral("AdFo"));
+    auto* adFo = new QGridLayout(AdFo_);
+    adFo->addWidget(label(AdFo_, QStringLiteral("AdFoC1"), QStringLiteral("klockslag"), 2232), 0, 0);
+    AdFoTime_ = numberBox(AdFo_, QStringLiteral("AdFoTime"), QStringLiteral("12:00"));
+    adFo->addWidget(AdFoTime_, 0, 1, Qt::AlignLeft);
+    // The value frame (value schedules) and the fan-state frame (the fan schedule) share their place.
+    AdFo_eff_frame_ = groupBox(AdFo_, QStringLiteral("AdFo_eff_frame"), QStringLiteral("Effekt efter valt klockslag"), 2230);
+    auto* eff = new QGridLayout(AdFo_eff_frame_);
+    AdFoEff_ = numberBox(AdFo_eff_frame_, QStringLiteral("AdFoEff"), QStringLiteral("2"));
+    eff->addWidget(AdFoEff_, 0, 0, 1, 2, Qt::AlignLeft);
+    eff->addWidget(label(AdFo_eff_frame_, QStringLiteral("AdFoC3"), QStringLiteral("Effekt efter midnatt är"), 2231), 1, 0);
+    AdFoEff_0_ = numberBox(AdFo_eff_frame_, QStringLiteral("AdFoEff_0"), QStringLiteral("2"));
+    eff->addWidget(AdFoEff_0_, 1, 1, Qt::AlignLeft);
+    AdFo_samma_[0] = checkBox(AdFo_eff_frame_, QStringLiteral("AdFo_samma_0"), QStringLiteral("Samma värde som före midnatt"), 3446);
+    eff->addWidget(AdFo_samma_[0], 2, 0, 1, 2);
+    AdFo_fan_frame_ = groupBox(AdFo_, QStringLiteral("AdFo_fan_frame"), QStringLiteral("Fläktstatus"), 2227);
+    auto* fan = new QVBoxLayout(AdFo_fan_frame_);
     static const char* const fanTexts[] = {"Hygienflöde", "Halvfart", "Helfart"};
     static const int fanTags[] = {909, 2229, 2228};
-    for (int i = 0; i < 3; ++i)
-        AdFo_fan_[static_cast<std::size_t>(i)] = radio(AdFo_fan_frame_, arrayName(QStringLiteral("AdFo_fan"), i),
-                                                       QString::fromUtf8(fanTexts[i]), 240, 300 + i * 330, 2500, 285, fanTags[i]);
+    for (int i = 0; i < 3; ++i) {
+        AdFo_fan_[static_cast<std::size_t>(i)] =
+            radio(AdFo_fan_frame_, arrayName(QStringLiteral("AdFo_fan"), i), QString::fromUtf8(fanTexts[i]), fanTags[i]);
+        fan->addWidget(AdFo_fan_[static_cast<std::size_t>(i)]);
+    }
+    AdFo_samma_[1] = checkBox(AdFo_fan_frame_, QStringLiteral("AdFo_samma_1"), QStringLiteral("Samma värde som före midnatt"), 3446);
+    fan->addWidget(AdFo_samma_[1]);
+    adFo->addWidget(AdFo_eff_frame_, 1, 0, 1, 2);
+    adFo->addWidget(AdFo_fan_frame_, 2, 0, 1, 2);
     AdFo_fan_[0]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
         AdFo_samma_[static_cast<std::size_t>(i)]->setChecked(true);
@@ -189,19 +247,24 @@ void PowerSche::buildPointDialogs()
     }
     onChange(AdFoTime_, [this] { followMidnight(); });
     onChange(AdFoEff_, [this] { followMidnight(); });
-    QPushButton* ok = button(AdFo_, QStringLiteral("AdFoOk"), QStringLiteral("&Ok"), 120, 2520, 1400, 400, 596);
-    QPushButton* cancel = button(AdFo_, QStringLiteral("AdFoCancel"), QStringLiteral("&Avbryt"), 1700, 2520, 1400, 400, 287);
+    QPushButton* ok = button(AdFo_, QStringLiteral("AdFoOk"), QStringLiteral("&Ok"), 596);
+    QPushButton* cancel = button(AdFo_, QStringLiteral("AdFoCancel"), QStringLiteral("&Avbryt"), 287);
+    adFo->addLayout(okCancelRow(ok, cancel), 3, 0, 1, 2);
     onClick(ok, [this] { AdFoOk_Click(); });
     onClick(cancel, [this] { AdFoCancel_Click(); });
     AdFo_->hide();
 
-    RPo_ = frame(this, QStringLiteral("RPo"), 0, 0, 5400, 4200);
-    label(RPo_, QStringLiteral("RPo_c_0"), QStringLiteral("Schemat består av följande följande förändringar"), 120, 120, 5100, 255, 2225);
-    label(RPo_, QStringLiteral("RPo_c_1"), QStringLiteral("Välj den som skall tas bort"), 120, 420, 5100, 255, 2224);
-    RPo_List_ = listBox(RPo_, QStringLiteral("RPo_List"), 120, 720, 5100, 2700);
-    RPo_Ok_ = button(RPo_, QStringLiteral("RPo_Ok"), QStringLiteral("&Ok"), 120, 3600, 1400, 400, 596);
+    RPo_ = panel(this, QStringLiteral("RPo"));
+    auto* rpo = new QVBoxLayout(RPo_);
+    rpo->addWidget(label(RPo_, QStringLiteral("RPo_c_0"), QStringLiteral("Schemat består av följande följande förändringar"), 2225));
+    rpo->addWidget(label(RPo_, QStringLiteral("RPo_c_1"), QStringLiteral("Välj den som skall tas bort"), 2224));
+    RPo_List_ = listBox(RPo_, QStringLiteral("RPo_List"));
+    RPo_List_->setMinimumSize(300, 180);
+    rpo->addWidget(RPo_List_, 1);
+    RPo_Ok_ = button(RPo_, QStringLiteral("RPo_Ok"), QStringLiteral("&Ok"), 596);
     RPo_Ok_->setEnabled(false);
-    QPushButton* rcancel = button(RPo_, QStringLiteral("RPo_Cancel"), QStringLiteral("&Avbryt"), 1700, 3600, 1400, 400, 287);
+    QPushButton* rcancel = button(RPo_, QStringLiteral("RPo_Cancel"), QStringLiteral("&Avbryt"), 287);
+    rpo->addLayout(okCancelRow(RPo_Ok_, rcancel));
     connect(RPo_List_, &QListWidget::itemClicked, this, [this] {
         if (RPo_List_->currentRow() >= 1)
             RPo_Ok_->setEnabled(true);
@@ -217,33 +280,54 @@ void PowerSche::buildPointDialogs()
 
 void PowerSche::buildPatternPanel()
 {
-    mönster_ = frame(this, QStringLiteral("mönster"), 0, 0, 8400, 4400);
-    label(mönster_, QStringLiteral("Label8"), QStringLiteral("Skapa ett regelbundet mönster bestående av ett antal sekvenser"), 120, 120, 8000, 255, 2204);
-    label(mönster_, QStringLiteral("Kl1_l"), QStringLiteral("Klockslag för första sekvens"), 120, 480, 2600, 255, 2207);
-    Kl1_ = lineEdit(mönster_, QStringLiteral("Kl1"), 2800, 480, 900, 285, QStringLiteral("8:00"));
-    label(mönster_, QStringLiteral("påsl_l"), QStringLiteral("Antal sekvenser"), 120, 840, 2600, 255, 2208);
-    påsl_ = lineEdit(mönster_, QStringLiteral("påsl"), 2800, 840, 900, 285, QStringLiteral("4"));
-    label(mönster_, QStringLiteral("Label9"), QStringLiteral("Sekvenslängd  [min]"), 120, 1260, 2600, 255, 2203);
-    label(mönster_, QStringLiteral("Tidpå_l"), QStringLiteral("Del 1"), 120, 1560, 900, 255, 2206);
-    label(mönster_, QStringLiteral("tidav_l"), QStringLiteral("Del 2"), 1200, 1560, 900, 255, 2205);
-    Mönster_SekvTid_[0] = lineEdit(mönster_, QStringLiteral("Mönster_SekvTid_0"), 120, 1860, 900, 285, QStringLiteral("45"));
-    Mönster_SekvTid_[1] = lineEdit(mönster_, QStringLiteral("Mönster_SekvTid_1"), 1200, 1860, 900, 285, QStringLiteral("15"));
-    POwer_ = groupBox(mönster_, QStringLiteral("POwer"), QString(), 120, 2220, 3600, 800);
-    label(POwer_, QStringLiteral("EffPå_l"), QStringLiteral("Effekt  [W/m2]"), 60, 60, 2000, 255, 2201);
-    Mönster_Eff_[0] = lineEdit(POwer_, QStringLiteral("Mönster_Eff_0"), 60, 360, 900, 285, QStringLiteral("1"));
-    Mönster_Eff_[1] = lineEdit(POwer_, QStringLiteral("Mönster_Eff_1"), 1140, 360, 900, 285, QStringLiteral("0"));
-    Fan_ = groupBox(mönster_, QStringLiteral("Fan"), QString(), 120, 2220, 3600, 1000);
+    mönster_ = panel(this, QStringLiteral("mönster"));
+    auto* grid = new QGridLayout(mönster_);
+    grid->addWidget(label(mönster_, QStringLiteral("Label8"), QStringLiteral("Skapa ett regelbundet mönster bestående av ett antal sekvenser"), 2204),
+                    0, 0, 1, 3);
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(label(mönster_, QStringLiteral("Kl1_l"), QStringLiteral("Klockslag för första sekvens"), 2207), 0, 0);
+    Kl1_ = numberBox(mönster_, QStringLiteral("Kl1"), QStringLiteral("8:00"));
+    inputs->addWidget(Kl1_, 0, 1);
+    inputs->addWidget(label(mönster_, QStringLiteral("påsl_l"), QStringLiteral("Antal sekvenser"), 2208), 1, 0);
+    påsl_ = numberBox(mönster_, QStringLiteral("påsl"), QStringLiteral("4"));
+    inputs->addWidget(påsl_, 1, 1);
+    inputs->addWidget(label(mönster_, QStringLiteral("Label9"), QStringLiteral("Sekvenslängd  [min]"), 2203), 2, 0, 1, 2);
+    auto* lengths = new QGridLayout;
+    lengths->addWidget(label(mönster_, QStringLiteral("Tidpå_l"), QStringLiteral("Del 1"), 2206), 0, 0);
+    lengths->addWidget(label(mönster_, QStringLiteral("tidav_l"), QStringLiteral("Del 2"), 2205), 0, 1);
+    Mönster_SekvTid_[0] = numberBox(mönster_, QStringLiteral("Mönster_SekvTid_0"), QStringLiteral("45"));
+    Mönster_SekvTid_[1] = numberBox(mönster_, QStringLiteral("Mönster_SekvTid_1"), QStringLiteral("15"));
+    lengths->addWidget(Mönster_SekvTid_[0], 1, 0);
+    lengths->addWidget(Mönster_SekvTid_[1], 1, 1);
+    lengths->setColumnStretch(2, 1);
+    inputs->addLayout(lengths, 3, 0, 1, 2);
+    // The values of the two parts: numbers for a value schedule, fan states for the fan schedule.
+    POwer_ = groupBox(mönster_, QStringLiteral("POwer"), QString());
+    auto* power = new QGridLayout(POwer_);
+    power->addWidget(label(POwer_, QStringLiteral("EffPå_l"), QStringLiteral("Effekt  [W/m2]"), 2201), 0, 0, 1, 3);
+    Mönster_Eff_[0] = numberBox(POwer_, QStringLiteral("Mönster_Eff_0"), QStringLiteral("1"));
+    Mönster_Eff_[1] = numberBox(POwer_, QStringLiteral("Mönster_Eff_1"), QStringLiteral("0"));
+    power->addWidget(Mönster_Eff_[0], 1, 0);
+    power->addWidget(Mönster_Eff_[1], 1, 1);
+    power->setColumnStretch(2, 1);
+    inputs->addWidget(POwer_, 4, 0, 1, 2);
+    Fan_ = groupBox(mönster_, QStringLiteral("Fan"), QString());
+    auto* fan = new QGridLayout(Fan_);
     static const char* const heads[] = {"hyg.", "hel", "halv"};
     static const int headTags[] = {2200, 2199, 2198};
     static const int headColumns[] = {0, 2, 1};
-    for (int i = 0; i < 3; ++i)
-        Label10_[static_cast<std::size_t>(i)] = label(Fan_, arrayName(QStringLiteral("Label10"), i), QString::fromUtf8(heads[i]),
-                                                      600 + headColumns[i] * 800, 60, 780, 255, headTags[i]);
-    label(Fan_, QStringLiteral("Fan_del1"), QStringLiteral("Del 1"), 60, 360, 500, 255, 2206);
-    label(Fan_, QStringLiteral("Fan_del2"), QStringLiteral("Del 2"), 60, 660, 500, 255, 2205);
     for (int i = 0; i < 3; ++i) {
-        Fan_a_1_[static_cast<std::size_t>(i)] = checkBox(Fan_, arrayName(QStringLiteral("Fan_a_1"), i), QString(), 700 + i * 800, 360, 300, 255);
-        Fan_a_2_[static_cast<std::size_t>(i)] = checkBox(Fan_, arrayName(QStringLiteral("Fan_a_2"), i), QString(), 700 + i * 800, 660, 300, 255);
+        Label10_[static_cast<std::size_t>(i)] =
+            label(Fan_, arrayName(QStringLiteral("Label10"), i), QString::fromUtf8(heads[i]), headTags[i]);
+        fan->addWidget(Label10_[static_cast<std::size_t>(i)], 0, 1 + headColumns[i], Qt::AlignHCenter);
+    }
+    fan->addWidget(label(Fan_, QStringLiteral("Fan_del1"), QStringLiteral("Del 1"), 2206), 1, 0);
+    fan->addWidget(label(Fan_, QStringLiteral("Fan_del2"), QStringLiteral("Del 2"), 2205), 2, 0);
+    for (int i = 0; i < 3; ++i) {
+        Fan_a_1_[static_cast<std::size_t>(i)] = checkBox(Fan_, arrayName(QStringLiteral("Fan_a_1"), i), QString());
+        Fan_a_2_[static_cast<std::size_t>(i)] = checkBox(Fan_, arrayName(QStringLiteral("Fan_a_2"), i), QString());
+        fan->addWidget(Fan_a_1_[static_cast<std::size_t>(i)], 1, 1 + i, Qt::AlignHCenter);
+        fan->addWidget(Fan_a_2_[static_cast<std::size_t>(i)], 2, 1 + i, Qt::AlignHCenter);
         for (auto* row : {&Fan_a_1_, &Fan_a_2_}) {
             QCheckBox* box = (*row)[static_cast<std::size_t>(i)];
             onClick(box, [this, row, i] {
@@ -256,12 +340,23 @@ void PowerSche::buildPatternPanel()
             });
         }
     }
+    inputs->addWidget(Fan_, 5, 0, 1, 2);
+    inputs->setRowStretch(6, 1);
+    grid->addLayout(inputs, 1, 0);
+    // The preview, or the words that there is no pattern when both parts have one value.
+    auto* noPattern = label(mönster_, QStringLiteral("Label11"), QStringLiteral("INGET MÖNSTER"), 2202);
+    noPattern->setAlignment(Qt::AlignCenter);
+    grid->addWidget(noPattern, 1, 1, 1, 2);
+    mönstergraf_ = Named(new SchedulePictureWidget(mönster_), QStringLiteral("mönstergraf"));
+    mönstergraf_->setMinimumSize(300, 180);
+    grid->addWidget(mönstergraf_, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
     Mönster_integrera_ = checkBox(mönster_, QStringLiteral("Mönster_integrera"),
-                                  QStringLiteral("Integrera tidigare inneliggande händelser med detta mönster"), 120, 3300, 8000, 285, 3445);
-    label(mönster_, QStringLiteral("Label11"), QStringLiteral("INGET MÖNSTER"), 5000, 1800, 2400, 285, 2202);
-    mönstergraf_ = place(new SchedulePictureWidget(mönster_), QStringLiteral("mönstergraf"), 3900, 480, 4400, 2700, 0);
-    QPushButton* ok = button(mönster_, QStringLiteral("m_ok"), QStringLiteral("&ok"), 120, 3800, 1400, 400, 596);
-    QPushButton* cancel = button(mönster_, QStringLiteral("m_cancel"), QStringLiteral("&avbryt"), 1700, 3800, 1400, 400, 287);
+                                  QStringLiteral("Integrera tidigare inneliggande händelser med detta mönster"), 3445);
+    grid->addWidget(Mönster_integrera_, 2, 0, 1, 3);
+    QPushButton* ok = button(mönster_, QStringLiteral("m_ok"), QStringLiteral("&ok"), 596);
+    QPushButton* cancel = button(mönster_, QStringLiteral("m_cancel"), QStringLiteral("&avbryt"), 287);
+    grid->addLayout(okCancelRow(ok, cancel), 3, 0, 1, 3);
     onClick(ok, [this] { m_ok_Click(); });
     onClick(cancel, [this] { m_cancel_Click(); });
     for (QLineEdit* e : {Kl1_, påsl_, Mönster_Eff_[0], Mönster_Eff_[1], Mönster_SekvTid_[0], Mönster_SekvTid_[1]})
@@ -274,16 +369,31 @@ void PowerSche::buildPatternPanel()
 
 void PowerSche::buildArchivePanel()
 {
-    Arkiv_ = frame(this, QStringLiteral("Arkiv"), 0, 0, 8400, 4400);
-    Arkiv_info_ = label(Arkiv_, QStringLiteral("Arkiv_info"), QStringLiteral("Info"), 120, 120, 8000, 255, 9879);
-    Arkiv_text_ = label(Arkiv_, QStringLiteral("Arkiv_text"), QString(), 120, 420, 8000, 255);
-    Effekttyp_ = listBox(Arkiv_, QStringLiteral("Effekttyp"), 120, 780, 3600, 2700);
-    EffekttypText_ = lineEdit(Arkiv_, QStringLiteral("EffekttypText"), 120, 3540, 3600, 285);
-    mall_nr_ = label(Arkiv_, QStringLiteral("mall_nr"), QStringLiteral("0"), 3840, 780, 600, 255);
-    exempel2_namn_ = label(Arkiv_, QStringLiteral("exempel2_namn"), QStringLiteral("-:-"), 4500, 780, 3700, 255);
-    exempel2_ = place(new SchedulePictureWidget(Arkiv_), QStringLiteral("exempel2"), 4500, 1080, 3700, 2400, 0);
-    Arkiv_ok_ = button(Arkiv_, QStringLiteral("Arkiv_ok"), QStringLiteral("&Ok"), 4500, 3800, 1400, 400, 596);
-    QPushButton* cancel = button(Arkiv_, QStringLiteral("Arkiv_cancel"), QStringLiteral("&Avbryt"), 6100, 3800, 1400, 400, 287);
+    Arkiv_ = panel(this, QStringLiteral("Arkiv"));
+    auto* grid = new QGridLayout(Arkiv_);
+    Arkiv_info_ = label(Arkiv_, QStringLiteral("Arkiv_info"), QStringLiteral("Info"), 9879);
+    Arkiv_text_ = label(Arkiv_, QStringLiteral("Arkiv_text"), QString());
+    grid->addWidget(Arkiv_info_, 0, 0, 1, 3);
+    grid->addWidget(Arkiv_text_, 1, 0, 1, 3);
+    Effekttyp_ = listBox(Arkiv_, QStringLiteral("Effekttyp"));
+    Effekttyp_->setMinimumSize(240, 180);
+    grid->addWidget(Effekttyp_, 2, 0, 2, 1);
+    EffekttypText_ = Named(new QLineEdit(Arkiv_), QStringLiteral("EffekttypText"));
+    grid->addWidget(EffekttypText_, 4, 0);
+    mall_nr_ = label(Arkiv_, QStringLiteral("mall_nr"), QStringLiteral("0"));
+    mall_nr_->setProperty("DataText", true);
+    grid->addWidget(mall_nr_, 2, 1, Qt::AlignTop);
+    exempel2_namn_ = label(Arkiv_, QStringLiteral("exempel2_namn"), QStringLiteral("-:-"));
+    exempel2_namn_->setProperty("DataText", true);
+    grid->addWidget(exempel2_namn_, 2, 2, Qt::AlignTop);
+    exempel2_ = Named(new SchedulePictureWidget(Arkiv_), QStringLiteral("exempel2"));
+    exempel2_->setMinimumSize(250, 160);
+    grid->addWidget(exempel2_, 3, 1, 2, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
+    Arkiv_ok_ = button(Arkiv_, QStringLiteral("Arkiv_ok"), QStringLiteral("&Ok"), 596);
+    QPushButton* cancel = button(Arkiv_, QStringLiteral("Arkiv_cancel"), QStringLiteral("&Avbryt"), 287);
+    grid->addLayout(okCancelRow(Arkiv_ok_, cancel), 5, 0, 1, 3);
     Arkiv_ok_->setEnabled(false);
     connect(Effekttyp_, &QListWidget::itemClicked, this, [this] { Effekttyp_Click(); });
     connect(Effekttyp_, &QListWidget::itemDoubleClicked, this, [this] {
@@ -302,55 +412,89 @@ void PowerSche::buildArchivePanel()
 
 void PowerSche::buildPicker()
 {
-    FR_ = frame(this, QStringLiteral("FR"), 0, 0, 8400, 4400);
-    QGroupBox* typ = groupBox(FR_, QStringLiteral("Frametyp"), QStringLiteral("Typ"), 120, 120, 1800, 1600, 9870);
-    static const char* const types[] = {"Fläkt", "Belysning", "Personer", "Maskiner"};
+    FR_ = panel(this, QStringLiteral("FR"));
+    auto* grid = new QGridLayout(FR_);
+    auto* choices = new QVBoxLayout;
+    QGroupBox* typ = groupBox(FR_, QStringLiteral("Frametyp"), QStringLiteral("Typ"), 9870);
+    auto* types = new QVBoxLayout(typ);
+    static const char* const typeTexts[] = {"Fläkt", "Belysning", "Personer", "Maskiner"};
     static const int typeTags[] = {9873, 879, 880, 881};
     for (int i = 0; i < 4; ++i) {
-        FrType_[static_cast<std::size_t>(i)] = radio(typ, arrayName(QStringLiteral("FrType"), i), QString::fromUtf8(types[i]), 120, 300 + i * 300, 1600, 285, typeTags[i]);
+        FrType_[static_cast<std::size_t>(i)] = radio(typ, arrayName(QStringLiteral("FrType"), i), QString::fromUtf8(typeTexts[i]), typeTags[i]);
+        types->addWidget(FrType_[static_cast<std::size_t>(i)]);
         onClick(FrType_[static_cast<std::size_t>(i)], [this, i] { FrType_Click(i); });
     }
     FrType_[1]->setChecked(true);
-    QGroupBox* år = groupBox(FR_, QStringLiteral("Frameår"), QStringLiteral("Årstid"), 120, 1800, 1800, 1000, 9869);
-    Frår_[1] = radio(år, QStringLiteral("Frår_1"), QStringLiteral("Sommar"), 120, 300, 1600, 285, 9867);
-    Frår_[2] = radio(år, QStringLiteral("Frår_2"), QStringLiteral("Vinter"), 120, 600, 1600, 285, 9868);
+    choices->addWidget(typ);
+    // The season: summer or winter when the schedules differ over the year, else a note covering them.
+    QGroupBox* år = groupBox(FR_, QStringLiteral("Frameår"), QStringLiteral("Årstid"), 9869);
+    auto* season = new QGridLayout(år);
+    auto* seasons = new QWidget(år);
+    auto* seasonRadios = new QVBoxLayout(seasons);
+    seasonRadios->setContentsMargins(0, 0, 0, 0);
+    Frår_[1] = radio(seasons, QStringLiteral("Frår_1"), QStringLiteral("Sommar"), 9867);
+    Frår_[2] = radio(seasons, QStringLiteral("Frår_2"), QStringLiteral("Vinter"), 9868);
+    seasonRadios->addWidget(Frår_[1]);
+    seasonRadios->addWidget(Frår_[2]);
     Frår_[1]->setChecked(true);
-    Frame_SameYear_ = lineEdit(år, QStringLiteral("Frame_SameYear"), 60, 300, 1680, 600, QStringLiteral(" Samma hela året"), 9871);
+    season->addWidget(seasons, 0, 0);
+    Frame_SameYear_ = Named(new QLineEdit(QStringLiteral(" Samma hela året"), år), QStringLiteral("Frame_SameYear"), 9871);
     Frame_SameYear_->setReadOnly(true);
+    Frame_SameYear_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    season->addWidget(Frame_SameYear_, 0, 0);
+    choices->addWidget(år);
     for (int s : {1, 2})
         onClick(Frår_[static_cast<std::size_t>(s)], [this] { Frrum_Change(); });
-    Framerum_ = groupBox(FR_, QStringLiteral("Framerum"), QStringLiteral("Rum"), 120, 2880, 1800, 800, 9874);
-    Frrum_ = lineEdit(Framerum_, QStringLiteral("Frrum"), 120, 300, 700, 285, QStringLiteral("0"));
-    QPushButton* up = button(Framerum_, QStringLiteral("frrum_Up"), QStringLiteral("▲"), 900, 300, 400, 285);
-    QPushButton* down = button(Framerum_, QStringLiteral("frrum_Ned"), QStringLiteral("▼"), 1320, 300, 400, 285);
+    Framerum_ = groupBox(FR_, QStringLiteral("Framerum"), QStringLiteral("Rum"), 9874);
+    auto* room = new QHBoxLayout(Framerum_);
+    Frrum_ = numberBox(Framerum_, QStringLiteral("Frrum"), QStringLiteral("0"));
+    QPushButton* up = button(Framerum_, QStringLiteral("frrum_Up"), QStringLiteral("▲"));
+    QPushButton* down = button(Framerum_, QStringLiteral("frrum_Ned"), QStringLiteral("▼"));
+    room->addWidget(Frrum_);
+    room->addWidget(up);
+    room->addWidget(down);
+    room->addStretch(1);
+    choices->addWidget(Framerum_);
+    choices->addStretch(1);
+    grid->addLayout(choices, 0, 0, 3, 1);
     onChange(Frrum_, [this] { Frrum_Change(); });
-    connect(Frrum_, &QLineEdit::editingFinished, this, [this] {
-        const int n = std::clamp(static_cast<int>(NumValueSimple(Frrum_->text())), 0, 99);
-        Frrum_->setText(QString::number(n));
-    });
-    onClick(up, [this] {
-        int n = static_cast<int>(NumValueSimple(Frrum_->text())) + 1;
-        if (n > ScheRum_)
-            n = ScheRum_;
-        Frrum_->setText(QString::number(n));
-    });
-    onClick(down, [this] {
-        int n = static_cast<int>(NumValueSimple(Frrum_->text())) - 1;
-        if (n < 1)
-            n = 1;
-        Frrum_->setText(QString::number(n));
-    });
-    exempel_ = place(new SchedulePictureWidget(FR_), QStringLiteral("exempel"), 2700, 420, 5400, 3000, 0);
-    for (int i = 0; i <= 10; ++i)
-        Yex_[static_cast<std::size_t>(i)] = label(FR_, arrayName(QStringLiteral("Yex"), i), QString(), 2000, 320 + i * 300, 650, 255);
-    for (int i = 0; i <= 8; ++i)
-        label(FR_, arrayName(QStringLiteral("Xex"), i), QString::number(i * 3), 2700 + i * 650, 3450, 500, 255);
-    Fr_no_gr_ = label(FR_, QStringLiteral("Fr_no_gr"), QStringLiteral("Här finns ingen graf lagrad"), 2700, 420, 5400, 3000, 9872);
+    onClick(up, [this] { stepRoom(1); });
+    onClick(down, [this] { stepRoom(-1); });
+
+    Fr_g_text_ = label(FR_, QStringLiteral("Fr_g_text"), QString());
+    Fr_g_text_->setProperty("DataText", true);
+    grid->addWidget(Fr_g_text_, 0, 2);
+    // The value labels beside the preview, from its top (the highest value) down to 0.
+    auto* values = new QVBoxLayout;
+    values->setSpacing(0);
+    for (int i = 0; i <= 10; ++i) {
+        if (i > 0)
+            values->addStretch(1);
+        Yex_[static_cast<std::size_t>(i)] = label(FR_, arrayName(QStringLiteral("Yex"), i), QString());
+        Yex_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        values->addWidget(Yex_[static_cast<std::size_t>(i)]);
+    }
+    grid->addLayout(values, 1, 1);
+    exempel_ = Named(new SchedulePictureWidget(FR_), QStringLiteral("exempel"));
+    exempel_->setMinimumSize(360, 200);
+    grid->addWidget(exempel_, 1, 2);
+    Fr_no_gr_ = label(FR_, QStringLiteral("Fr_no_gr"), QStringLiteral("Här finns ingen graf lagrad"), 9872);
     Fr_no_gr_->setAlignment(Qt::AlignCenter);
     Fr_no_gr_->setAutoFillBackground(true);
-    Fr_g_text_ = label(FR_, QStringLiteral("Fr_g_text"), QString(), 2700, 120, 5400, 255);
-    fr_ok_ = button(FR_, QStringLiteral("fr_ok"), QStringLiteral("&Ok"), 2700, 3800, 1400, 400, 596);
-    QPushButton* cancel = button(FR_, QStringLiteral("fr_cancel"), QStringLiteral("&Avbryt"), 4300, 3800, 1400, 400, 287);
+    grid->addWidget(Fr_no_gr_, 1, 2);
+    // The hours under the preview.
+    auto* hours = new QHBoxLayout;
+    for (int i = 0; i <= 8; ++i) {
+        if (i > 0)
+            hours->addStretch(1);
+        hours->addWidget(label(FR_, arrayName(QStringLiteral("Xex"), i), QString::number(i * 3)));
+    }
+    grid->addLayout(hours, 2, 2, Qt::AlignTop);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+    fr_ok_ = button(FR_, QStringLiteral("fr_ok"), QStringLiteral("&Ok"), 596);
+    QPushButton* cancel = button(FR_, QStringLiteral("fr_cancel"), QStringLiteral("&Avbryt"), 287);
+    grid->addLayout(okCancelRow(fr_ok_, cancel), 3, 0, 1, 3);
     onClick(fr_ok_, [this] { fr_ok_Click(); });
     onClick(cancel, [this] { fr_cancel_Click(); });
     FR_->hide();
@@ -358,58 +502,85 @@ void PowerSche::buildPicker()
 
 void PowerSche::buildTools()
 {
-    scal_ = frame(this, QStringLiteral("scal"), 0, 0, 6000, 3200);
-    Sh_Sh_[0] = groupBox(scal_, QStringLiteral("Sh_Sh_0"), QStringLiteral("Skala om shemat"), 120, 120, 5700, 2300, 2212);
-    label(Sh_Sh_[0], QStringLiteral("scalC_0"), QStringLiteral("Maxvärdet på shemat är nu"), 120, 300, 2600, 255, 2215);
-    scalMaxAkt_[0] = lineEdit(Sh_Sh_[0], QStringLiteral("scalMaxAkt_0"), 2800, 300, 1000, 285);
+    scal_ = panel(this, QStringLiteral("scal"));
+    auto* scal = new QVBoxLayout(scal_);
+    // Rescaling a range (the schedule has two values or more) or setting its one value.
+    auto row = [](QGridLayout* grid, int r, QLabel* caption, QLineEdit* box, QLabel* unit) {
+        grid->addWidget(caption, r, 0);
+        grid->addWidget(box, r, 1);
+        grid->addWidget(unit, r, 2);
+    };
+    auto unit = [](QWidget* parent, int i) { return label(parent, arrayName(QStringLiteral("sc_sort"), i), QStringLiteral("[W/m²]"), 9862); };
+    Sh_Sh_[0] = groupBox(scal_, QStringLiteral("Sh_Sh_0"), QStringLiteral("Skala om shemat"), 2212);
+    auto* range = new QGridLayout(Sh_Sh_[0]);
+    scalMaxAkt_[0] = numberBox(Sh_Sh_[0], QStringLiteral("scalMaxAkt_0"));
     scalMaxAkt_[0]->setReadOnly(true);
-    label(Sh_Sh_[0], QStringLiteral("scalC_1"), QStringLiteral("ändra till"), 120, 660, 2600, 255, 2213);
-    scalMaxNew_[0] = lineEdit(Sh_Sh_[0], QStringLiteral("scalMaxNew_0"), 2800, 660, 1000, 285);
-    label(Sh_Sh_[0], QStringLiteral("scalC_3"), QStringLiteral("Minvärdet på shemat är nu"), 120, 1140, 2600, 255, 2214);
-    scalMinAkt_ = lineEdit(Sh_Sh_[0], QStringLiteral("scalMinAkt"), 2800, 1140, 1000, 285);
+    scalMaxNew_[0] = numberBox(Sh_Sh_[0], QStringLiteral("scalMaxNew_0"));
+    scalMinAkt_ = numberBox(Sh_Sh_[0], QStringLiteral("scalMinAkt"));
     scalMinAkt_->setReadOnly(true);
-    label(Sh_Sh_[0], QStringLiteral("scalC_2"), QStringLiteral("ändra till"), 120, 1500, 2600, 255, 2213);
-    scalMinNew_ = lineEdit(Sh_Sh_[0], QStringLiteral("scalMinNew"), 2800, 1500, 1000, 285);
-    Sh_Sh_[1] = groupBox(scal_, QStringLiteral("Sh_Sh_1"), QStringLiteral("Ställ in nytt värd"), 120, 120, 5700, 2300, 2216);
-    label(Sh_Sh_[1], QStringLiteral("scalC_4"), QStringLiteral("Värdet på shemat är nu"), 120, 300, 2600, 255, 2217);
-    scalMaxAkt_[1] = lineEdit(Sh_Sh_[1], QStringLiteral("scalMaxAkt_1"), 2800, 300, 1000, 285);
+    scalMinNew_ = numberBox(Sh_Sh_[0], QStringLiteral("scalMinNew"));
+    row(range, 0, label(Sh_Sh_[0], QStringLiteral("scalC_0"), QStringLiteral("Maxvärdet på shemat är nu"), 2215), scalMaxAkt_[0], unit(Sh_Sh_[0], 0));
+    row(range, 1, label(Sh_Sh_[0], QStringLiteral("scalC_1"), QStringLiteral("ändra till"), 2213), scalMaxNew_[0], unit(Sh_Sh_[0], 1));
+    range->setRowMinimumHeight(2, 8);
+    row(range, 3, label(Sh_Sh_[0], QStringLiteral("scalC_3"), QStringLiteral("Minvärdet på shemat är nu"), 2214), scalMinAkt_, unit(Sh_Sh_[0], 2));
+    row(range, 4, label(Sh_Sh_[0], QStringLiteral("scalC_2"), QStringLiteral("ändra till"), 2213), scalMinNew_, unit(Sh_Sh_[0], 3));
+    range->setColumnStretch(3, 1);
+    scal->addWidget(Sh_Sh_[0]);
+    Sh_Sh_[1] = groupBox(scal_, QStringLiteral("Sh_Sh_1"), QStringLiteral("Ställ in nytt värd"), 2216);
+    auto* value = new QGridLayout(Sh_Sh_[1]);
+    scalMaxAkt_[1] = numberBox(Sh_Sh_[1], QStringLiteral("scalMaxAkt_1"));
     scalMaxAkt_[1]->setReadOnly(true);
-    label(Sh_Sh_[1], QStringLiteral("scalC_5"), QStringLiteral("ändra till"), 120, 660, 2600, 255, 2213);
-    scalMaxNew_[1] = lineEdit(Sh_Sh_[1], QStringLiteral("scalMaxNew_1"), 2800, 660, 1000, 285);
-    for (int i = 0; i < 6; ++i) {
-        QGroupBox* owner = i < 4 ? Sh_Sh_[0] : Sh_Sh_[1];
-        const int row = i < 4 ? i : i - 4;
-        label(owner, arrayName(QStringLiteral("sc_sort"), i), QStringLiteral("[W/m²]"), 3900, 300 + row * (i < 4 ? 400 : 360), 900, 255, 9862);
-    }
-    QPushButton* ok = button(scal_, QStringLiteral("scal_ok"), QStringLiteral("&Ok"), 120, 2600, 1400, 400, 596);
-    QPushButton* cancel = button(scal_, QStringLiteral("scal_cancel"), QStringLiteral("&Avbryt"), 1700, 2600, 1400, 400, 287);
+    scalMaxNew_[1] = numberBox(Sh_Sh_[1], QStringLiteral("scalMaxNew_1"));
+    row(value, 0, label(Sh_Sh_[1], QStringLiteral("scalC_4"), QStringLiteral("Värdet på shemat är nu"), 2217), scalMaxAkt_[1], unit(Sh_Sh_[1], 4));
+    row(value, 1, label(Sh_Sh_[1], QStringLiteral("scalC_5"), QStringLiteral("ändra till"), 2213), scalMaxNew_[1], unit(Sh_Sh_[1], 5));
+    value->setColumnStretch(3, 1);
+    scal->addWidget(Sh_Sh_[1]);
+    QPushButton* ok = button(scal_, QStringLiteral("scal_ok"), QStringLiteral("&Ok"), 596);
+    QPushButton* cancel = button(scal_, QStringLiteral("scal_cancel"), QStringLiteral("&Avbryt"), 287);
+    scal->addLayout(okCancelRow(ok, cancel));
     onClick(ok, [this] { scal_ok_Click(); });
     onClick(cancel, [this] { scal_cancel_Click(); });
     scal_->hide();
 
-    Op_ = frame(this, QStringLiteral("Op"), 0, 0, 6000, 3400);
-    QGroupBox* tid = groupBox(Op_, QStringLiteral("Tid"), QString(), 120, 120, 5700, 700);
-    label(tid, QStringLiteral("gridtid_l"), QStringLiteral("Minsta valbar tid"), 120, 300, 2600, 255, 9863);
-    gridtid_ = lineEdit(tid, QStringLiteral("gridtid"), 2800, 300, 1000, 285);
-    QGroupBox* maxv = groupBox(Op_, QStringLiteral("MaxVFr"), QStringLiteral("Maxeffekt"), 120, 900, 5700, 1500, 9865);
-    MaxV_ = lineEdit(maxv, QStringLiteral("MaxV"), 120, 300, 1000, 285, QStringLiteral("0"));
+    Op_ = panel(this, QStringLiteral("Op"));
+    auto* op = new QVBoxLayout(Op_);
+    QGroupBox* tid = groupBox(Op_, QStringLiteral("Tid"), QString());
+    auto* time = new QHBoxLayout(tid);
+    time->addWidget(label(tid, QStringLiteral("gridtid_l"), QStringLiteral("Minsta valbar tid"), 9863));
+    gridtid_ = numberBox(tid, QStringLiteral("gridtid"));
+    time->addWidget(gridtid_);
+    time->addStretch(1);
+    op->addWidget(tid);
+    QGroupBox* maxv = groupBox(Op_, QStringLiteral("MaxVFr"), QStringLiteral("Maxeffekt"), 9865);
+    auto* max = new QGridLayout(maxv);
+    MaxV_ = numberBox(maxv, QStringLiteral("MaxV"), QStringLiteral("0"));
     MaxV_->setProperty("FocusCode", 7501);
     MaxV_->installEventFilter(this);
-    MaxVAuto_ = checkBox(maxv, QStringLiteral("MaxVAuto"), QStringLiteral("Automatisk inställning"), 1300, 300, 3000, 285, 9866);
+    MaxVAuto_ = checkBox(maxv, QStringLiteral("MaxVAuto"), QStringLiteral("Automatisk inställning"), 9866);
     MaxVAuto_->setChecked(true);
-    lineEdit(maxv, QStringLiteral("MaxVGrid"), 120, 720, 1000, 285, QStringLiteral("1"));
-    label(maxv, QStringLiteral("MaxVGridC"), QStringLiteral("Upplösning"), 1300, 720, 1500, 255, 9864);
-    label(maxv, QStringLiteral("MaxV_unit"), QStringLiteral("[W/m²]"), 2900, 720, 900, 255, 9862);
-    lineEdit(Op_, QStringLiteral("sl"), 120, 2500, 600, 285)->hide();
-    onoff_ = checkBox(Op_, QStringLiteral("onoff"), QStringLiteral("På/Av graf"), 800, 2500, 1500, 285, 9881);
-    onoff_->hide();
-    offeff_ = lineEdit(Op_, QStringLiteral("offeff"), 2400, 2500, 800, 285, QStringLiteral("offeff"));
-    offeff_->hide();
-    label(Op_, QStringLiteral("offeff_l"), QStringLiteral("Effekt vid avläge"), 3300, 2500, 2000, 255, 9880)->hide();
+    max->addWidget(MaxV_, 0, 0);
+    max->addWidget(MaxVAuto_, 0, 1, 1, 2);
+    max->addWidget(numberBox(maxv, QStringLiteral("MaxVGrid"), QStringLiteral("1")), 1, 0);
+    max->addWidget(label(maxv, QStringLiteral("MaxVGridC"), QStringLiteral("Upplösning"), 9864), 1, 1);
+    max->addWidget(label(maxv, QStringLiteral("MaxV_unit"), QStringLiteral("[W/m²]"), 9862), 1, 2);
+    max->setColumnStretch(3, 1);
+    op->addWidget(maxv);
+    // The on/off graph's controls are not offered.
+    auto* off = new QHBoxLayout;
+    auto* sl = Named(new QLineEdit(Op_), QStringLiteral("sl"));
+    onoff_ = checkBox(Op_, QStringLiteral("onoff"), QStringLiteral("På/Av graf"), 9881);
+    offeff_ = Named(new QLineEdit(QStringLiteral("offeff"), Op_), QStringLiteral("offeff"));
+    QLabel* offLabel = label(Op_, QStringLiteral("offeff_l"), QStringLiteral("Effekt vid avläge"), 9880);
+    for (QWidget* w : std::initializer_list<QWidget*>{sl, onoff_, offeff_, offLabel}) {
+        off->addWidget(w);
+        w->hide();
+    }
+    op->addLayout(off);
     onChange(MaxV_, [this] { MaxV_Change(); });
     onClick(MaxVAuto_, [this] { WorkShema_->MaxEVärdeAuto = MaxVAuto_->isChecked() ? 1 : 0; });
-    QPushButton* ok2 = button(Op_, QStringLiteral("op_ok"), QStringLiteral("&Ok"), 120, 2900, 1400, 400, 596);
-    QPushButton* cancel2 = button(Op_, QStringLiteral("op_cancel"), QStringLiteral("&Avbryt"), 1700, 2900, 1400, 400, 287);
+    QPushButton* ok2 = button(Op_, QStringLiteral("op_ok"), QStringLiteral("&Ok"), 596);
+    QPushButton* cancel2 = button(Op_, QStringLiteral("op_cancel"), QStringLiteral("&Avbryt"), 287);
+    op->addLayout(okCancelRow(ok2, cancel2));
     onClick(ok2, [this] { op_ok_Click(); });
     onClick(cancel2, [this] { Op_->hide(); });
     Op_->hide();

@@ -245,12 +245,13 @@ void PowerSche::Sub_l_Click()
 
 void PowerSche::Add_po_Click()
 {
-    AdFoEff_0_->setText(QString::number(WorkShema_->Mat(0, 1)));
-    AdFo_->show();
-    AdFo_->raise();
+    pointMidnightValue_ = WorkShema_->Mat(0, 1);
+    pointFields_.showAll();
+    pointValueFields_.showAll();
     const bool fan = ScheTyp_ == 0;
     AdFo_eff_frame_->setVisible(!fan);
     AdFo_fan_frame_->setVisible(fan);
+    openPanel(AdFo_);
 }
 
 void PowerSche::followMidnight()
@@ -258,9 +259,10 @@ void PowerSche::followMidnight()
     const Shema& w = *WorkShema_;
     if (!AdFo_samma_[0]->isChecked() || w.Ntal < 1)
         return;
-    const QString text = AdFoTime_->text();
-    const qsizetype p = text.indexOf(QLatin1Char(':'));
-    const double t = p >= 0 ? NumValueSimple(text.left(p)) * 60 + NumValueSimple(text.mid(p + 1)) : NumValueSimple(text) * 60;
+    const std::optional<double> typed = pointFields_.value(AdFoTime_);
+    if (!typed)
+        return;
+    const double t = *typed;
     int k = 1;
     while (k <= w.Ntal && t > w.Mat(k, 0))
         ++k;
@@ -271,25 +273,15 @@ void PowerSche::followMidnight()
 void PowerSche::AdFoOk_Click()
 {
     Shema& w = *WorkShema_;
-    float v;
-    if (ScheTyp_ != 0) {
-        v = static_cast<float>(num(AdFoEff_->text()));
-        if (v < 0) {
-            showError(0);
-            return;
-        }
-        if (num(AdFoEff_0_->text()) < 0) {
-            showError(1);
-            return;
-        }
-    } else {
-        v = AdFo_fan_[2]->isChecked() ? 1.0f : AdFo_fan_[1]->isChecked() ? 0.5f : 0.0f;
-    }
-    const int t = TimeTextToMinutes(AdFoTime_->text());
-    if (t < 0 || t > 1440) {
-        showError(6);
+    if (ScheTyp_ != 0 && !pointValueFields_.acceptAll())
         return;
-    }
+    if (!pointFields_.acceptAll())
+        return;
+    const float v = ScheTyp_ != 0             ? static_cast<float>(pointValue_)
+                    : AdFo_fan_[2]->isChecked() ? 1.0f
+                    : AdFo_fan_[1]->isChecked() ? 0.5f
+                                                : 0.0f;
+    const int t = static_cast<int>(pointTime_);
     int k = 0;
     while (k <= w.Ntal && t > w.Mat(k, 0))
         ++k;
@@ -321,8 +313,6 @@ void PowerSche::AdFoCancel_Click()
 void PowerSche::Rem_po_Click()
 {
     const Shema& w = *WorkShema_;
-    RPo_->show();
-    RPo_->raise();
     RPo_List_->clear();
     const QLocale locale;
     RPo_List_->addItem(texts_.Strings(2363) + locale.toString(w.Mat(0, 1), 'f', 2));
@@ -336,6 +326,7 @@ void PowerSche::Rem_po_Click()
         RPo_List_->addItem(texts_.Strings(2364) + QStringLiteral("%1").arg(hours, 2, 10, QLatin1Char('0')) + QLatin1Char(':')
                            + QStringLiteral("%1").arg(minutes, 2, 10, QLatin1Char('0')) + texts_.Strings(2365) + value);
     }
+    openPanel(RPo_);
 }
 
 void PowerSche::RPo_Ok_Click()
@@ -383,9 +374,13 @@ void PowerSche::time_l_Change(int r)
         return;
     Shema& w = *WorkShema_;
     const int p = r + VScrol_l_->value();
-    // The start point stays at minute 0 and the end point at 1440.
+    // The start point stays at minute 0 and the end point at 1440. Only an accepted time reaches the
+    // schedule; the field is checked when the user leaves it.
+    const auto accepted = rowFields_.value(time_l_[static_cast<std::size_t>(r)]);
+    if (!accepted)
+        return;
     if (p >= 1 && p <= w.Ntal)
-        w.Mat(p, 0) = TimeTextToMinutes(time_l_[static_cast<std::size_t>(r)]->text());
+        w.Mat(p, 0) = static_cast<float>(*accepted);
     DraGrafFolder(4695, 7800);
 }
 
@@ -394,15 +389,18 @@ void PowerSche::twv_Change(int i)
     if (FocusCode_ != i)
         return;
     Shema& w = *WorkShema_;
+    const auto accepted = tableFields_.value(twv_[static_cast<std::size_t>(i)]);
+    if (!accepted)
+        return;
     if (i == 2) {
-        const float v = static_cast<float>(num(twv_[2]->text()));
+        const float v = static_cast<float>(*accepted);
         offValue_ = v;
         offeff_->setText(QString::number(v));
         w.Mat(0, 1) = v;
     } else if (i == 3) {
         // The selected point is the start point, whose time stays 0.
         if (CurrentPointIndex_ >= 1 && CurrentPointIndex_ <= w.Ntal)
-            w.Mat(CurrentPointIndex_, 0) = TimeTextToMinutes(twv_[3]->text());
+            w.Mat(CurrentPointIndex_, 0) = static_cast<float>(*accepted);
     }
     w.DrawShema(0, *Graf_, 0, 0);
 }
@@ -431,15 +429,16 @@ void PowerSche::MNU_tools_insert_Click()
         POwer_->hide();
         Fan_->show();
     }
-    mönster_->show();
-    mönster_->raise();
+    patternFields_.showAll();
+    patternValueFields_.showAll();
+    openPanel(mönster_);
     PatternPreview();
 }
 
 double PowerSche::patternPartValue(int part)
 {
     if (ScheTyp_ != 0)
-        return num(Mönster_Eff_[static_cast<std::size_t>(part)]->text());
+        return patternValue_[static_cast<std::size_t>(part)];
     const auto& row = part == 0 ? Fan_a_1_ : Fan_a_2_;
     if (row[2]->isChecked())
         return 1.0;
@@ -450,11 +449,24 @@ double PowerSche::patternPartValue(int part)
 
 void PowerSche::PatternPreview()
 {
-    const double d = num(påsl_->text());
-    if (d <= 0)
+    // The preview follows the typing while every field holds an accepted value.
+    const auto count = patternFields_.value(påsl_);
+    const auto start = patternFields_.value(Kl1_);
+    const auto length1 = patternFields_.value(Mönster_SekvTid_[0]);
+    const auto length2 = patternFields_.value(Mönster_SekvTid_[1]);
+    if (!count || !start || !length1 || !length2)
         return;
-    const double e1 = patternPartValue(0);
-    const double e2 = patternPartValue(1);
+    double e1 = patternPartValue(0);
+    double e2 = patternPartValue(1);
+    if (ScheTyp_ != 0) {
+        const auto typed1 = patternValueFields_.value(Mönster_Eff_[0]);
+        const auto typed2 = patternValueFields_.value(Mönster_Eff_[1]);
+        if (!typed1 || !typed2)
+            return;
+        e1 = *typed1;
+        e2 = *typed2;
+    }
+    const double d = *count;
     if (e1 == e2) {
         mönstergraf_->hide();
         return;
@@ -467,9 +479,9 @@ void PowerSche::PatternPreview()
     g.Cls();
     g.Scale(-100, hi + r / 2, 1540, lo - r / 2);
     g.setDrawWidth(1);
-    const double t0 = TimeTextToMinutes(Kl1_->text());
-    const double h = num(Mönster_SekvTid_[0]->text());
-    const double m = num(Mönster_SekvTid_[1]->text());
+    const double t0 = *start;
+    const double h = *length1;
+    const double m = *length2;
     const double end = t0 + d * (h + m);
     const double th = g.TextHeight(QStringLiteral("H"));
     auto levelLabel = [&](double e, int part) {
@@ -501,7 +513,7 @@ void PowerSche::PatternPreview()
 
     g.setDrawWidth(2);
     const double mid = (e1 + e2) / 2;
-    const int typed = static_cast<int>(Val(påsl_->text()));
+    const int typed = static_cast<int>(d);
     for (int k = 1;; ++k) {
         if (k > d)
             break;
@@ -533,14 +545,16 @@ void PowerSche::PatternPreview()
 void PowerSche::m_ok_Click()
 {
     Shema& w = *WorkShema_;
-    const double d = num(påsl_->text());
-    if (d <= 0)
+    if (!patternFields_.acceptAll())
         return;
+    if (ScheTyp_ != 0 && !patternValueFields_.acceptAll())
+        return;
+    const double d = patternCount_;
     const float e1 = static_cast<float>(patternPartValue(0));
     const float e2 = static_cast<float>(patternPartValue(1));
-    const double t0 = TimeTextToMinutes(Kl1_->text());
-    const double h = num(Mönster_SekvTid_[0]->text());
-    const double m = num(Mönster_SekvTid_[1]->text());
+    const double t0 = patternStart_;
+    const double h = patternLength_[0];
+    const double m = patternLength_[1];
     struct P { float t, v; };
     std::vector<P> A;
     int c = 0;
@@ -614,60 +628,50 @@ void PowerSche::MNU_tools_scal_Click()
     float m = w.Mat(0, 1);
     for (int i = 0; i <= w.Ntal; ++i)
         m = std::min(m, w.Mat(i, 1));
-    const QLocale locale;
-    scalMaxAkt_[0]->setText(locale.toString(M, 'f', 3));
-    scalMaxAkt_[1]->setText(locale.toString(M, 'f', 3));
-    scalMinAkt_->setText(locale.toString(m, 'f', 3));
-    scalMaxNew_[0]->setText(scalMaxAkt_[0]->text());
-    scalMaxNew_[1]->setText(scalMaxAkt_[1]->text());
-    scalMinNew_->setText(scalMinAkt_->text());
-    const bool range = scalMinAkt_->text() != scalMaxAkt_[0]->text();
-    Sh_Sh_[0]->setVisible(range);
-    Sh_Sh_[1]->setVisible(!range);
-    scal_->show();
-    scal_->raise();
+    scaleMax_ = M;
+    scaleMin_ = m;
+    scaleNewMax_ = M;
+    scaleNewMin_ = m;
+    scaleNewValue_ = M;
+    scalMaxAkt_[0]->setText(NumberFieldText(M));
+    scalMaxAkt_[1]->setText(NumberFieldText(M));
+    scalMinAkt_->setText(NumberFieldText(m));
+    scaleRangeFields_.showAll();
+    scaleValueFields_.showAll();
+    scaleRange_ = M != m;
+    Sh_Sh_[0]->setVisible(scaleRange_);
+    Sh_Sh_[1]->setVisible(!scaleRange_);
+    openPanel(scal_);
 }
 
 void PowerSche::scal_ok_Click()
 {
     Shema& w = *WorkShema_;
-    const bool range = scalMinAkt_->text() != scalMaxAkt_[0]->text();
-    if (range) {
-        const double newMax = num(scalMaxNew_[0]->text());
-        if (newMax < 0) {
-            showError(2);
+    if (scaleRange_) {
+        if (!scaleRangeFields_.acceptAll())
             return;
-        }
-        const double newMin = num(scalMinNew_->text());
-        if (newMin < 0) {
-            showError(3);
-            return;
-        }
-        if (newMax == 0 && newMin == 0) {
-            showError(4);
+        if (scaleNewMax_ == 0 && scaleNewMin_ == 0) {
+            refuse(9261, 2212);
             return;
         }
         // The current minimum and maximum go to the new ones, the values between them linearly.
-        const double oldMax = num(scalMaxAkt_[0]->text());
-        const double oldMin = num(scalMinAkt_->text());
-        const double span = oldMax - oldMin;
+        const double span = scaleMax_ - scaleMin_;
         for (int i = 0; i <= w.Ntal + 1; ++i) {
             const double v = w.Mat(i, 1);
-            const double mapped = span != 0 ? newMin + (v - oldMin) * (newMax - newMin) / span : newMax;
+            const double mapped =
+                span != 0 ? scaleNewMin_ + (v - scaleMin_) * (scaleNewMax_ - scaleNewMin_) / span : scaleNewMax_;
             w.Mat(i, 1) = static_cast<float>(mapped);
         }
     } else {
-        const double W = num(scalMaxNew_[1]->text());
-        if (W < 0) {
-            showError(2);
+        if (!scaleValueFields_.acceptAll())
             return;
-        }
+        const double W = scaleNewValue_;
         if (W == 0) {
-            showError(5);
+            refuse(9262, 2216);
             return;
         }
         // Every value in proportion, so the value shown becomes the new one.
-        const double V = num(scalMaxAkt_[1]->text());
+        const double V = scaleMax_;
         for (int i = 0; i <= w.Ntal + 1; ++i) {
             const double v = w.Mat(i, 1);
             w.Mat(i, 1) = static_cast<float>(V != 0 ? v * W / V : W);
@@ -684,15 +688,19 @@ void PowerSche::scal_cancel_Click()
 
 void PowerSche::MNU_Options_op_Click()
 {
-    Op_->show();
-    Op_->raise();
+    optionFields_.showAll();
+    MaxVAuto_->setChecked(WorkShema_->MaxEVärdeAuto == 1);
+    openPanel(Op_);
 }
 
 void PowerSche::MaxV_Change()
 {
     if (FocusCode_ != 7501)
         return;
-    WorkShema_->MaxEVärde = static_cast<float>(num(MaxV_->text()));
+    const auto accepted = optionFields_.value(MaxV_);
+    if (!accepted)
+        return;
+    WorkShema_->MaxEVärde = static_cast<float>(*accepted);
     if (MaxVAuto_->isChecked()) {
         MaxVAuto_->setChecked(false);
         WorkShema_->MaxEVärdeAuto = 0;
@@ -701,6 +709,8 @@ void PowerSche::MaxV_Change()
 
 void PowerSche::op_ok_Click()
 {
+    if (!optionFields_.acceptAll())
+        return;
     WorkShema_->MaxEVärdeAuto = MaxVAuto_->isChecked() ? 1 : 0;
     Op_->hide();
 }

@@ -7,6 +7,7 @@
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -65,8 +66,12 @@ struct PowerScheTest : ::testing::Test {
     testing::MapTexts texts{{2363, QStringLiteral("Start ")}, {2364, QStringLiteral("Kl ")}, {2365, QStringLiteral(" = ")},
                             {2282, QStringLiteral("Ta bort ")}, {2283, QStringLiteral("?")},
                             {2342, QStringLiteral("Schemamallar (*.bsm)")}, {9878, QStringLiteral("Fel ordingsföljd")},
-                            {2233, QStringLiteral("Effekt [W/m²]")},
-                            {9802, QStringLiteral("Fältet \"%1\" ska ha ett tal från %2 till %3.")}};
+                            {2233, QStringLiteral("Effekt [W/m²]")}, {9860, QStringLiteral("Kl")},
+                            {2232, QStringLiteral("klockslag")}, {2230, QStringLiteral("Effekt efter valt klockslag")},
+                            {2207, QStringLiteral("Första sekvens")}, {2208, QStringLiteral("Antal sekvenser")},
+                            {9865, QStringLiteral("Maxeffekt")}, {9874, QStringLiteral("Rum")},
+                            {9802, QStringLiteral("Fältet \"%1\" ska ha ett tal från %2 till %3.")},
+                            {9260, QStringLiteral("Fältet \"%1\" ska ha ett klockslag från %2 till %3.")}};
     FakeHost host;
     FakeCaller caller;
     PowerSche editor{prompt, texts, host};
@@ -190,6 +195,67 @@ TEST_F(PowerScheTest, ARefusedValueNamesItsRowAndTheRowsShowTheSchedule)
     EXPECT_EQ(editor.WorkShema().Mat(1, 1), before);
 }
 
+TEST_F(PowerScheTest, ARefusedTimeNamesItsRowAndStoresNothing)
+{
+    open(QStringLiteral("2"));
+    for (const char* typed : {"25:00", "abc", "", "8:60"}) {
+        prompt.clear();
+        type(QStringLiteral("time_l_1"), QString::fromUtf8(typed));
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Kl 08:00\" ska ha ett klockslag från 00:00 till 24:00.")})
+            << typed;
+        EXPECT_FLOAT_EQ(editor.WorkShema().Mat(1, 0), 480) << typed;
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("time_l_1"))->text(), QStringLiteral("08:00")) << typed;
+    }
+}
+
+TEST_F(PowerScheTest, PanelFieldsRefuseBadInputAndShowWhatTheyHold)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 0}, {1440, 0}});
+    // The pattern: a bad first time or count stores no pattern.
+    trigger(QStringLiteral("MNU_tools_insert"));
+    struct Case { const char* field; const char* typed; const char* message; };
+    for (const Case& c : {Case{"Kl1", "30:00", "Fältet \"Första sekvens\" ska ha ett klockslag från 00:00 till 24:00."},
+                          Case{"påsl", "0", "Fältet \"Antal sekvenser\" ska ha ett tal från 1 till 1440."},
+                          Case{"påsl", "-1e308", "Fältet \"Antal sekvenser\" ska ha ett tal från 1 till 1440."}}) {
+        prompt.clear();
+        child<QLineEdit>(QString::fromUtf8(c.field))->setText(QString::fromUtf8(c.typed));
+        click(QStringLiteral("m_ok"));
+        EXPECT_EQ(prompt.messages(), QStringList{QString::fromUtf8(c.message)}) << c.field << " " << c.typed;
+        EXPECT_EQ(w.Ntal, 0);
+        EXPECT_TRUE(child<QWidget>(QStringLiteral("mönster"))->isVisible());
+    }
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("Kl1"))->text(), QStringLiteral("08:00"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("påsl"))->text(), QStringLiteral("4"));
+    click(QStringLiteral("m_cancel"));
+
+    // The options show the graph's top the schedule holds, and refuse a bad one.
+    setPoints(w, {{0, 1}, {480, 17}, {1440, 1}});
+    editor.DraGrafFolder(4695, 7800);
+    trigger(QStringLiteral("MNU_Options_op"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("MaxV"))->text(), QStringLiteral("20"));
+    prompt.clear();
+    type(QStringLiteral("MaxV"), QStringLiteral("x"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Maxeffekt\" ska ha ett tal från 0 till 1000000.")});
+    EXPECT_FLOAT_EQ(w.MaxEVärde, 20);
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("MaxV"))->text(), QStringLiteral("20"));
+    type(QStringLiteral("MaxV"), QStringLiteral("30"));
+    EXPECT_FLOAT_EQ(w.MaxEVärde, 30);
+    click(QStringLiteral("op_ok"));
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Op"))->isVisible());
+
+    // The picker's room: a room of the project, 1 to 3 here.
+    trigger(QStringLiteral("MNU_Arch_Loa_lok"));
+    prompt.clear();
+    type(QStringLiteral("Frrum"), QStringLiteral("9"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"Rum\" ska ha ett tal från 1 till 3.")});
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("Frrum"))->text(), QStringLiteral("3"));
+    click(QStringLiteral("frrum_Ned"));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("Frrum"))->text(), QStringLiteral("2"));
+    click(QStringLiteral("fr_cancel"));
+}
+
 TEST_F(PowerScheTest, OkAsksAboutTimesOutOfOrder)
 {
     open(QStringLiteral("0"));
@@ -265,12 +331,22 @@ TEST_F(PowerScheTest, AddDialogInsertsChecksAndReplaces)
     child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("12:00"));
     child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("-1"));
     click(QStringLiteral("AdFoOk"));
-    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_0"))->isVisible());
+    EXPECT_EQ(prompt.messages(),
+              QStringList{QStringLiteral("Fältet \"Effekt efter valt klockslag\" ska ha ett tal från 0 till 1000000.")});
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("AdFoEff"))->text(), QStringLiteral("2"));
     EXPECT_EQ(editor.WorkShema().Ntal, 2);
-    child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("5"));
-    child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("25"));
-    click(QStringLiteral("AdFoOk"));
-    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_6"))->isVisible());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("AdFo"))->isVisible());
+    // A time that is no clock time of the day: named in the message, nothing stored.
+    for (const char* typed : {"25", "8:75", "", "tolv"}) {
+        prompt.clear();
+        child<QLineEdit>(QStringLiteral("AdFoEff"))->setText(QStringLiteral("5"));
+        child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QString::fromUtf8(typed));
+        click(QStringLiteral("AdFoOk"));
+        EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Fältet \"klockslag\" ska ha ett klockslag från 00:00 till 24:00.")})
+            << typed;
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("AdFoTime"))->text(), QStringLiteral("12:00")) << typed;
+        EXPECT_EQ(editor.WorkShema().Ntal, 2) << typed;
+    }
     child<QLineEdit>(QStringLiteral("AdFoTime"))->setText(QStringLiteral("12"));
     click(QStringLiteral("AdFoOk"));
     const Shema& w = editor.WorkShema();
@@ -373,7 +449,14 @@ TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
     child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("0"));
     child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("0"));
     click(QStringLiteral("scal_ok"));
-    EXPECT_TRUE(child<QWidget>(QStringLiteral("ErrorViewSh_4"))->isVisible());
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("<9261>")});
+    EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
+    prompt.clear();
+    child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("-3"));
+    click(QStringLiteral("scal_ok"));
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(QStringLiteral("från 0 till 1000000"))) << prompt.messages()[0].toStdString();
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->text(), QStringLiteral("0"));  // the last accepted
     EXPECT_FLOAT_EQ(w.Mat(1, 1), 5);
     child<QLineEdit>(QStringLiteral("scalMaxNew_0"))->setText(QStringLiteral("10"));
     child<QLineEdit>(QStringLiteral("scalMinNew"))->setText(QStringLiteral("2"));
@@ -385,6 +468,11 @@ TEST_F(PowerScheTest, RescaleMapsTheRangeAndRefusesZeros)
     setPoints(w, {{0, 2}, {1440, 2}});
     trigger(QStringLiteral("MNU_tools_scal"));
     EXPECT_TRUE(child<QWidget>(QStringLiteral("Sh_Sh_1"))->isVisible());
+    prompt.clear();
+    child<QLineEdit>(QStringLiteral("scalMaxNew_1"))->setText(QStringLiteral("0"));
+    click(QStringLiteral("scal_ok"));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("<9262>")});
+    EXPECT_FLOAT_EQ(w.Mat(0, 1), 2);
     child<QLineEdit>(QStringLiteral("scalMaxNew_1"))->setText(QStringLiteral("3"));
     click(QStringLiteral("scal_ok"));
     EXPECT_FLOAT_EQ(w.Mat(0, 1), 3);
@@ -616,16 +704,6 @@ TEST(PowerScheTexts, ClockTexts)
                           Case{1440, "24:00"}, Case{59.5, "00:00"}, Case{1439.6, "23:00"}})
         EXPECT_EQ(PowerSche::Klockslag(c.minutes), QString::fromLatin1(c.text)) << c.minutes;
 
-    testing::ScriptedPrompt prompt;
-    testing::MapTexts texts;
-    ScheduleWindowsHost host;
-    PowerSche editor(prompt, texts, host);
-    struct TimeCase { const char* text; int minutes; };
-    for (const TimeCase& c : {TimeCase{"8", 480}, TimeCase{"8:30", 510}, TimeCase{":45", 45}, TimeCase{"", 0},
-                              TimeCase{"7:", 420}, TimeCase{"1:30,5", 90}, TimeCase{"1:31,5", 92}, TimeCase{"8,5", 510},
-                              TimeCase{"25:00", 1500}, TimeCase{"999:00", 0}})
-        EXPECT_EQ(editor.TimeTextToMinutes(QString::fromLatin1(c.text)), c.minutes) << c.text;
-
     const QLocale locale;
     EXPECT_EQ(PowerSche::FormatScheduleNumber(3.004, QStringLiteral("0.00")), QStringLiteral("3"));
     EXPECT_EQ(PowerSche::FormatScheduleNumber(2.5, QStringLiteral("0.00")), locale.toString(2.5, 'f', 2));
@@ -633,6 +711,51 @@ TEST(PowerScheTexts, ClockTexts)
     EXPECT_TRUE(PowerSche::FormatScheduleNumber(0.03, QStringLiteral("0.00")).contains(QLatin1Char('E')));
     EXPECT_EQ(PowerSche::FormatScheduleNumber(-2.001, QStringLiteral("0.00")), locale.toString(-2.0, 'f', 0));
     EXPECT_TRUE(PowerSche::FormatScheduleNumber(-0.5, QStringLiteral("0.00")).contains(QLatin1Char('E')));
+}
+
+// The texts of the editor's visible labels and buttons that are narrower than their text, and the open
+// panels that reach outside the window.
+QStringList ClippedTexts(QWidget& editor)
+{
+    QStringList clipped;
+    for (QWidget* w : editor.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&editor))
+            continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        if (!text.isEmpty() && w->width() < w->sizeHint().width())
+            clipped << w->objectName() + QStringLiteral(": ") + text;
+    }
+    for (const char* name : {"AdFo", "RPo", "mönster", "Arkiv", "FR", "scal", "Op"}) {
+        auto* panel = editor.findChild<QWidget*>(QString::fromUtf8(name));
+        if (panel->isVisibleTo(&editor) && !editor.rect().contains(panel->geometry()))
+            clipped << QString::fromUtf8(name) + QStringLiteral(" outside the window");
+    }
+    return clipped;
+}
+
+// The value labels left of the graph's axis: in English the fan states' names are the longest.
+TEST(PowerScheLanguage, ValueLabelsFitLeftOfTheAxis)
+{
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    testing::ScriptedPrompt prompt;
+    FakeHost host;
+    FakeCaller caller;
+    PowerSche editor{prompt, english.texts(), host};
+    editor.setCaller(&caller);
+    editor.ID()->setText(QStringLiteral("9"));
+    editor.Show();
+    QApplication::processEvents();
+    auto* graph = editor.findChild<SchedulePictureWidget*>(QStringLiteral("GrafFolder"));
+    for (int text : {2299, 2302}) {
+        const QString label = english.texts().Strings(text);
+        ASSERT_TRUE(graph->texts().contains(label)) << label.toStdString();
+        EXPECT_LE(graph->fontMetrics().horizontalAdvance(label), graph->toPixels(-18, 0).x()) << label.toStdString();
+    }
 }
 
 // The editor in each language, with each of its panels open in turn: every visible text is a text of
@@ -657,10 +780,11 @@ TEST(PowerScheLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
                 const QStringList unbound = testing::UnboundTexts(editor, language.texts());
                 EXPECT_TRUE(unbound.isEmpty()) << where.toStdString() << " " << panel.toStdString() << "\n"
                                                << unbound.join(u'\n').toStdString();
-                const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
-                if (!folder.isEmpty())
-                    editor.grab().save(QDir(folder).filePath(QStringLiteral("power_sche_%1_%2_%3.png")
-                                                                 .arg(QString::fromLatin1(file).left(2), QString::fromLatin1(id), panel)));
+                const QStringList clipped = ClippedTexts(editor);
+                EXPECT_TRUE(clipped.isEmpty()) << where.toStdString() << " " << panel.toStdString() << "\n"
+                                               << clipped.join(u'\n').toStdString();
+                testing::SaveScreenshot(editor, QStringLiteral("power_sche_%1_%2_%3")
+                                                    .arg(QString::fromLatin1(file).left(2), QString::fromLatin1(id), panel));
             };
             check(QStringLiteral("graph"));
             EXPECT_LE(editor.frameGeometry().height(), 768 - 60) << where.toStdString();
@@ -669,10 +793,11 @@ TEST(PowerScheLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
             if (unit->isVisibleTo(&editor)) {
                 EXPECT_GE(unit->width(), unit->sizeHint().width()) << where.toStdString();
             }
-            for (const char* action : {"MNU_Show_List", "MNU_tools_insert", "MNU_Options_op", "MNU_Arch_Loa_lok"}) {
+            for (const char* action : {"MNU_Show_List", "MNU_tools_insert", "MNU_Options_op", "MNU_Arch_Loa_lok",
+                                       "MNU_Arch_Loa_Mall", "MNU_Arch_Sto_Mall_new"}) {
                 editor.findChild<QAction*>(QString::fromLatin1(action))->trigger();
                 check(QString::fromLatin1(action));
-                for (const char* cancel : {"m_cancel", "op_cancel", "fr_cancel"})
+                for (const char* cancel : {"m_cancel", "op_cancel", "fr_cancel", "Arkiv_cancel"})
                     if (auto* b = editor.findChild<QPushButton*>(QString::fromLatin1(cancel)); b && b->isVisibleTo(&editor))
                         b->click();
             }

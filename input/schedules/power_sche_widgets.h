@@ -1,6 +1,6 @@
-// Small helpers that build the controls of the schedule windows: positions and sizes in twips, the
-// control's name as objectName (Name_3 for element 3 of an array) and the language-text number as
-// the property "Tag".
+// Small helpers that build the controls of the schedule windows: the control's name as objectName
+// (Name_3 for element 3 of an array) and the language-text number as the property "Tag". The helpers
+// with a position and size in twips place a control by hand; the others leave it to a layout.
 #pragma once
 
 #include "core/ui/form_translation.h"
@@ -79,6 +79,51 @@ inline QFrame* frame(QWidget* parent, const QString& name, int left, int top, in
 inline QListWidget* listBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
     return place(new QListWidget(parent), name, left, top, width, height, 0);
+}
+
+// Controls for layouts.
+inline QLabel* label(QWidget* parent, const QString& name, const QString& text, int tag = 0)
+{
+    return Named(new QLabel(text, parent), name, tag);
+}
+
+inline QPushButton* button(QWidget* parent, const QString& name, const QString& text, int tag = 0)
+{
+    return Named(new QPushButton(text, parent), name, tag);
+}
+
+inline QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& text, int tag = 0)
+{
+    return Named(new QCheckBox(text, parent), name, tag);
+}
+
+inline QRadioButton* radio(QWidget* parent, const QString& name, const QString& text, int tag = 0)
+{
+    return Named(new QRadioButton(text, parent), name, tag);
+}
+
+inline QGroupBox* groupBox(QWidget* parent, const QString& name, const QString& text, int tag = 0)
+{
+    return Named(new QGroupBox(text, parent), name, tag);
+}
+
+inline QListWidget* listBox(QWidget* parent, const QString& name) { return Named(new QListWidget(parent), name); }
+
+// A text box for a number or a clock time, as wide as such a text needs.
+inline QLineEdit* numberBox(QWidget* parent, const QString& name, const QString& text = {})
+{
+    auto* w = Named(new QLineEdit(text, parent), name);
+    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("0000000,00")) + 12);
+    return w;
+}
+
+// A panel that opens over the window: a framed box whose controls a layout places.
+inline QFrame* panel(QWidget* parent, const QString& name)
+{
+    auto* f = Named(new QFrame(parent), name);
+    f->setFrameShape(QFrame::Box);
+    f->setAutoFillBackground(true);
+    return f;
 }
 
 inline QTimer* timer(QObject* parent, const QString& name)
