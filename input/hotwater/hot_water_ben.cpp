@@ -279,7 +279,11 @@ void HotWater_BEN::build()
     auto* ecancel = Named(new QPushButton(QStringLiteral("&Avbryt"), WizardVV), QStringLiteral("EHelpCancel"), 287);
     wg->addWidget(eok, 7, 1);
     wg->addWidget(ecancel, 7, 2);
-    onClick(eok, [this] { WizardVV->hide(); });
+    ecancel->setProperty("CancelsInput", true);
+    onClick(eok, [this] {
+        if (wizardFields_.checkAll())
+            WizardVV->hide();
+    });
     onClick(ecancel, [this] { WizardVV->hide(); });
     WizardVV->hide();
 
@@ -298,6 +302,18 @@ void HotWater_BEN::declareNumberFields()
     fields_.add(box("TempVarmvatten"), 8805, 0, 100, [&u] { return double(u.TempVarmvatten); }, {}, show);
     fields_.add(box("TempKallvatten_s"), 8803, 0, 100, [&u] { return double(u.TempKallvatten_s); }, {}, show);
     fields_.add(box("TempKallvatten_v"), 8804, 0, 100, [&u] { return double(u.TempKallvatten_v); }, {}, show);
+    // The power chain and the energy boxes derive one another: each keeps its last accepted text, and a
+    // box derived from the others (disabled) is not checked on OK.
+    struct Held { const char* box; int name; };
+    const Held held[] = {{"HotWater_BuildingArea", 975}, {"NrOfUnits", 976},    {"Flow_Norm_Per_Units", 8793},
+                         {"Flow_Norm", 2800},            {"Flow_Expected", 8794}, {"HotWaterAcumulator", 8795},
+                         {"Power_Building", 2799},       {"Power_Spec", 8798},    {"Energy_Building", 2791},
+                         {"Energy_Spec", 8799},          {"Volym", 8800},         {"BEN_Multiplikator", 8801}};
+    for (const Held& h : held)
+        fields_.addHeld(box(h.box), h.name, 0, 1e6);
+    // The calculator's inputs are checked on its OK; the boxes it derives only when the user leaves them.
+    for (int i = 0; i < 7; ++i)
+        (i == 0 || i == 1 || i == 3 ? wizardFields_ : wizardDerivedFields_).addHeld(HelpTT[i], 3633 + i, 0, i == 3 ? 100 : 1e6);
 }
 
 // ---- load ----
@@ -401,6 +417,11 @@ void HotWater_BEN::Form_Load()
         Minput_Combo->setCurrentIndex(-1);
     }
     Minput_Combo->setCurrentIndex(7);
+    // An empty box of the chain or the energy stands for 0, as they read it; it shows so.
+    for (const char* n : {"HotWater_BuildingArea", "NrOfUnits", "Flow_Norm_Per_Units", "Flow_Norm", "Flow_Expected",
+                          "HotWaterAcumulator", "Power_Building", "Power_Spec", "Energy_Building", "Energy_Spec", "Volym"})
+        if (box(n)->text().trimmed().isEmpty())
+            box(n)->setText(QStringLiteral("0"));
 }
 
 // ---- the chain ----
@@ -437,7 +458,7 @@ void HotWater_BEN::chain(int link)
             setDerived(b, k != 1);
             if (k != 1) {
                 const double per = v("YtaPerlagenh");
-                write(b, std::fabs(per) < 1e-20 ? QStringLiteral("Area per läg. är noll")
+                write(b, std::fabs(per) < 1e-20 ? tx(9265)
                                                 : QString::number(std::rint(v("HotWater_BuildingArea") / per)));
             }
             show("NrOfUnits", {2, 3}, k < 2);
@@ -480,7 +501,7 @@ void HotWater_BEN::chain(int link)
             if (k == 5) {
                 const double area = v("HotWater_BuildingArea");
                 powerUpdating_ = true;
-                write(b, std::fabs(area) < 1e-20 ? QStringLiteral("Area är noll")
+                write(b, std::fabs(area) < 1e-20 ? tx(9264)
                                                  : QString::number(std::rint(area * v("Power_Spec") / 1000)));
                 powerUpdating_ = false;
                 break;
@@ -507,7 +528,7 @@ void HotWater_BEN::chain(int link)
                 write(box("Power_Building"), fmt(area * v("Power_Spec") / 1000, "0.000"));
                 powerUpdating_ = false;
             } else {
-                write(b, std::fabs(area) < 1e-20 ? QStringLiteral("Area är noll") : fmt(v("Power_Building") / area * 1000, "0.0"));
+                write(b, std::fabs(area) < 1e-20 ? tx(9264) : fmt(v("Power_Building") / area * 1000, "0.0"));
             }
             break;
         }
@@ -543,7 +564,7 @@ void HotWater_BEN::Energy_DataType_Click()
     ben->hide();
     control<QLabel>(QStringLiteral("Cap_16"))->hide();
     auto specFromBuilding = [&] {
-        spec->setText(std::fabs(A) < 1e-20 ? QStringLiteral("Area är noll") : fmt(num(building->text()) / A * 1000, "0.0"));
+        spec->setText(std::fabs(A) < 1e-20 ? tx(9264) : fmt(num(building->text()) / A * 1000, "0.0"));
     };
     switch (index) {
     case 0:

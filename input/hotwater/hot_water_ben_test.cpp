@@ -200,6 +200,49 @@ TEST(NormalisedHotWaterWindow, ARefusedTemperatureNamesItselfAndStoresNothing)
     EXPECT_NE(w.result(), QDialog::Accepted);
 }
 
+TEST(NormalisedHotWaterWindow, ChainAndCalculatorBoxesKeepTheirLastAcceptedTexts)
+{
+    Fixture f;
+    f.texts.set(9802, QStringLiteral("Fältet \"%1\" ska ha ett tal från %2 till %3."));
+    f.texts.set(975, QStringLiteral("Byggnadsarea"));
+    f.texts.set(3633, QStringLiteral("Antal lägenheter"));
+    auto w = f.open();
+    // No area per apartment: the apartments box, derived, says so and is not checked on OK.
+    get<QLineEdit>(*w, "YtaPerlagenh")->setText("0");
+    get<QComboBox>(*w, "Power_DataType")->setCurrentIndex(0);
+    auto* units = get<QLineEdit>(*w, "NrOfUnits");
+    EXPECT_EQ(units->text(), QStringLiteral("<9265>"));
+    EXPECT_FALSE(units->isEnabled());
+    auto* area = get<QLineEdit>(*w, "HotWater_BuildingArea");
+    ASSERT_TRUE(area->isEnabled());
+    area->setText("500");
+    for (const char* typed : {"-1e308", "abc", ""}) {
+        f.prompt.clear();
+        area->setText(QString::fromUtf8(typed));
+        get<QPushButton>(*w, "Ok_0")->click();
+        EXPECT_EQ(f.prompt.messages(), QStringList{QStringLiteral("Fältet \"Byggnadsarea\" ska ha ett tal från 0 till 1000000.")})
+            << typed;
+        EXPECT_EQ(area->text(), QStringLiteral("500")) << typed;
+        EXPECT_EQ(f.calculations, 0) << typed;
+    }
+    // The calculator: a refused input brings back its last text and keeps the calculator open.
+    get<QPushButton>(*w, "Wizard")->click();
+    auto* apartments = get<QLineEdit>(*w, "HelpTT_0");
+    apartments->setText("12");
+    apartments->setText("tolv");
+    f.prompt.clear();
+    get<QPushButton>(*w, "EHelpOk")->click();
+    EXPECT_EQ(f.prompt.messages(), QStringList{QStringLiteral("Fältet \"Antal lägenheter\" ska ha ett tal från 0 till 1000000.")});
+    EXPECT_EQ(apartments->text(), QStringLiteral("12"));
+    EXPECT_FALSE(get<QWidget>(*w, "WizardVV")->isHidden());
+    get<QPushButton>(*w, "EHelpOk")->click();
+    EXPECT_TRUE(get<QWidget>(*w, "WizardVV")->isHidden());
+    f.prompt.clear();
+    get<QPushButton>(*w, "Ok_0")->click();
+    EXPECT_TRUE(f.prompt.messages().isEmpty()) << f.prompt.messages().join(u'\n').toStdString();
+    EXPECT_EQ(f.calculations, 2);
+}
+
 TEST(NormalisedHotWaterWindowLanguage, ShowsOneLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -208,6 +251,7 @@ TEST(NormalisedHotWaterWindowLanguage, ShowsOneLanguage)
         Fixture f;
         HotWater_BEN w(f.project.view(), f.env, language.texts(), f.prompt, HotWaterWindowHooks{}, language.texts().Strings(735));
         w.show();
+        testing::SaveScreenshot(w, QStringLiteral("hot_water_normalised_") + QString::fromLatin1(file).left(2));
         const QStringList unbound = testing::UnboundTexts(w, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;

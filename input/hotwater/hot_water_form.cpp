@@ -338,8 +338,13 @@ void HotWater::buildWizard()
     g->addWidget(ok, 7, 1);
     g->addWidget(cancel, 7, 2);
     onClick(ok, [this] { EHelpOk_Click(); });
+    cancel->setProperty("CancelsInput", true);
     onClick(cancel, [this] { WizardVV->hide(); });
     WizardVV->hide();
+    // Each box keeps its last accepted text. The inputs (apartments, water per apartment, hot-water share)
+    // are checked on the calculator's OK; the boxes derived from them only when the user leaves them.
+    for (int i = 0; i < 7; ++i)
+        (i == 0 || i == 1 || i == 3 ? wizardFields_ : wizardDerivedFields_).addHeld(HelpTT[i], 3633 + i, 0, i == 3 ? 100 : 1e6);
 }
 
 void HotWater::resizeEvent(QResizeEvent* event)
@@ -756,6 +761,8 @@ void HotWater::HelpTT_Change(int index)
 
 void HotWater::EHelpOk_Click()
 {
+    if (!wizardFields_.checkAll())
+        return;
     tvvenergi_.C->setCheckState(Qt::Unchecked);
     TvvenergiSet(0, HelpTT[sorv[1]->isChecked() ? 5 : 6]->text());
     WizardVV->hide();

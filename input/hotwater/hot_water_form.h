@@ -114,6 +114,9 @@ private:
     QLabel* DayNeed = nullptr;
     // The typed boxes that OK stores, checked before anything is stored.
     NumberFields fields_{prompt_, texts_, this};
+    // The calculator's boxes: its inputs, and the boxes it derives from them.
+    NumberFields wizardFields_{prompt_, texts_, this};
+    NumberFields wizardDerivedFields_{prompt_, texts_, this};
 };
 
 }  // namespace kr7

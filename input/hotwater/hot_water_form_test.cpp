@@ -139,6 +139,35 @@ TEST(HotWaterWindow, CalculatorChain)
     EXPECT_NEAR(f.project.ProjectHotWaterUse.SecV3, 96.45f, 1e-4);
 }
 
+TEST(HotWaterWindow, ARefusedCalculatorInputBringsBackItsLastText)
+{
+    Fixture f;
+    f.texts.set(9802, QStringLiteral("Fältet \"%1\" ska ha ett tal från %2 till %3."));
+    f.texts.set(3636, QStringLiteral("Procent varmvatten"));
+    auto w = f.open();
+    get<QPushButton>(*w, "Wizard")->click();
+    auto* share = get<QLineEdit>(*w, "HelpTT_3");
+    EXPECT_EQ(share->text(), "45.0");
+    const QString energy = get<QLineEdit>(*w, "TvvenergiT")->text();
+    for (const char* typed : {"150", "-1", "x"}) {
+        f.prompt.clear();
+        share->setText(QString::fromUtf8(typed));
+        get<QPushButton>(*w, "EHelpOk")->click();
+        EXPECT_EQ(f.prompt.messages(), QStringList{QStringLiteral("Fältet \"Procent varmvatten\" ska ha ett tal från 0 till 100.")})
+            << typed;
+        EXPECT_EQ(share->text(), "45.0") << typed;
+        EXPECT_FALSE(get<QWidget>(*w, "WizardVV")->isHidden()) << typed;
+        EXPECT_EQ(get<QLineEdit>(*w, "TvvenergiT")->text(), energy) << typed;
+    }
+    // A derived box holding no number ("-" without an area) does not stop the calculator's OK.
+    get<QLineEdit>(*w, "HelpTT_0")->setText("10");
+    get<QLineEdit>(*w, "HelpTT_6")->setText("-");
+    f.prompt.clear();
+    get<QPushButton>(*w, "EHelpOk")->click();
+    EXPECT_TRUE(f.prompt.messages().isEmpty());
+    EXPECT_TRUE(get<QWidget>(*w, "WizardVV")->isHidden());
+}
+
 TEST(HotWaterWindow, UnitSwitchConvertsTypedValues)
 {
     Fixture f;
@@ -288,6 +317,7 @@ TEST(HotWaterWindowLanguage, ShowsOneLanguage)
         Fixture f;
         HotWater w(f.project.view(), f.env, language.texts(), f.prompt, HotWaterWindowHooks{}, language.texts().Strings(735));
         w.show();
+        testing::SaveScreenshot(w, QStringLiteral("hot_water_simple_") + QString::fromLatin1(file).left(2));
         const QStringList unbound = testing::UnboundTexts(w, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;

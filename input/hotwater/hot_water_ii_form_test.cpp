@@ -384,6 +384,7 @@ TEST(DetailedHotWaterWindow, EveryTabShowsOneLanguage)
         auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("Flikar"));
         for (int t = 0; t < tabs->count(); ++t) {
             tabs->setCurrentIndex(t);
+            testing::SaveScreenshot(w, QStringLiteral("hot_water_detailed_%1_tab%2").arg(QString::fromLatin1(file).left(2)).arg(t));
             const QStringList unbound = testing::UnboundTexts(w, language.texts());
             EXPECT_TRUE(unbound.isEmpty()) << file << " tab " << t << ": " << unbound.join(u'\n').toStdString();
         }
