@@ -7,6 +7,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -123,6 +124,10 @@ QString HotWater_Class::MyFormat(double value, int NS, const QLocale& locale)
 
 namespace {
 
+// The left end of the outdoor-temperature axis title: at 46 on the -60..60 scale, or further left so
+// that a long title (in English) ends inside the picture.
+double OuterAxisTitleLeft(double width) { return std::min(46.0, 59.0 - width); }
+
 // A curve over the outdoor temperature (v1 up to the winter temperature, v2 from the summer temperature,
 // a straight line between) with its legend text at (x, y); without the curve only the legend's dot and
 // text are drawn.
@@ -237,8 +242,9 @@ void HotWater_Class::Draw_Lossis(LossDiagramWindow& window, const HotWaterEnviro
     {
         const QString title = tx.Strings(8858);
         const double w = c.TextWidth(title);
-        c.FilledBox(45, 0.5 * step, w + 47, 1.5 * step, White);
-        c.Print(46, step + 0.4 * th, title);
+        const double x = OuterAxisTitleLeft(w);
+        c.FilledBox(x - 1, 0.5 * step, x + w + 1, 1.5 * step, White);
+        c.Print(x, step + 0.4 * th, title);
     }
     c.setDrawWidth(3);
     bool shown[5] = {false, false, false, false, false};
@@ -319,8 +325,9 @@ void HotWater_Class::Draw_Distrub(HotWaterCanvas& c, const HotWaterEnvironment& 
     }
     {
         const QString title = tx.Strings(8858);
-        c.FilledBox(45, 0.04 * top, c.TextWidth(title) + 47, 0.15 * top, White);
-        c.Print(46, 0.1 * top + 0.4 * th, title);
+        const double x = OuterAxisTitleLeft(c.TextWidth(title));
+        c.FilledBox(x - 1, 0.04 * top, x + c.TextWidth(title) + 1, 0.15 * top, White);
+        c.Print(x, 0.1 * top + 0.4 * th, title);
     }
     // The climate's share of the year per class, scaled to four fifths of the axis.
     c.setDrawWidth(1);
@@ -372,8 +379,9 @@ void HotWater_Class::Draw_WaterTemp(HotWaterCanvas& c, const Texts& tx) const
     }
     {
         const QString title = tx.Strings(8858);
-        c.FilledBox(45, 4, c.TextWidth(title) + 47, 15, White);
-        c.Print(46, 10 + 0.4 * th, title);
+        const double x = OuterAxisTitleLeft(c.TextWidth(title));
+        c.FilledBox(x - 1, 4, x + c.TextWidth(title) + 1, 15, White);
+        c.Print(x, 10 + 0.4 * th, title);
     }
     c.setDrawWidth(3);
     c.Line(-50, HotWatertemp, HotWatertemp < 15 ? 45 : 50, HotWatertemp, Red);

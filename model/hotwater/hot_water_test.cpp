@@ -630,8 +630,41 @@ public:
     void FilledCircle(double, double, double, std::uint32_t) override {}
     double TextWidth(const QString& t) const override { return t.size(); }
     double TextHeight(const QString&) const override { return -1; }
-    void Print(double, double, const QString& t) override { printed.push_back(t); }
+    void Print(double x, double, const QString& t) override
+    {
+        printed.push_back(t);
+        printedAt.push_back({x, t});
+    }
+    std::vector<std::pair<double, QString>> printedAt;
 };
+
+TEST(HotWaterDiagrams, TheOutdoorTemperatureTitleEndsInsideThePicture)
+{
+    static const ShippedTexts english("English.cod");
+    HotWaterEnvironment env = EvenClimate();
+    HotWater_Class hw;
+    hw.SetStartupValues();
+    hw.HeatBalance_o = 10;
+    hw.GetSommerPart(env);
+    hw.GetDistrub();
+    const QString title = english.Strings(8858);
+    ASSERT_GT(title.size(), 14);  // wider than the room right of 46 on this canvas
+    RecordingCanvas temperatures, distribution, losses;
+    hw.Draw_WaterTemp(temperatures, english);
+    hw.Draw_Distrub(distribution, env, english);
+    LossDiagramWindow window;
+    window.Lossisgraph = &losses;
+    hw.Draw_Lossis(window, env, english);
+    for (const RecordingCanvas* c : {&temperatures, &distribution, &losses}) {
+        int found = 0;
+        for (const auto& [x, t] : c->printedAt)
+            if (t == title) {
+                ++found;
+                EXPECT_LE(x + c->TextWidth(t), c->scale[2]);
+            }
+        EXPECT_EQ(found, 1);
+    }
+}
 
 TEST(HotWaterDiagrams, LossDiagramHidesWithoutLosses)
 {
