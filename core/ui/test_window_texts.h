@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTextDocument>
@@ -274,6 +275,7 @@ inline void SaveScreenshot(QWidget& window, const QString& name)
     if (folder.isEmpty())
         return;
     window.show();
+    QApplication::processEvents();  // the layout and the scroll bars settle first
     QDir().mkpath(folder);
     window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

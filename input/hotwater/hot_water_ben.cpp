@@ -335,7 +335,7 @@ void HotWater_BEN::Form_Load()
     }
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
-    resize(1000, 700);
+    fitToContent();
 
     auto put = [this](const char* n, float v) { box(n)->setText(PlainText(DynamicValue(v), env_.locale)); };
     gm_ = u.gm; Qm_ = u.Qm; Fi_ = u.Fi; a_ = u.a; racp_ = u.racp; YtaPerlagenh_ = u.YtaPerlagenh;

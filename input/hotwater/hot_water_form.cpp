@@ -576,7 +576,7 @@ void HotWater::Form_Load()
     DrawYearDistribution();
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(tx(818));
-    resize(900, 720);
+    fitToContent();
     Detalj->hide();
     WizardVV->hide();
     RithButton->hide();

@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -185,6 +187,18 @@ void HotWaterInputWindow::buildRightClickPanel(std::function<void()> save)
     onClick(ok2, std::move(save));
     RithButton->adjustSize();
     RithButton->hide();
+}
+
+void HotWaterInputWindow::fitToContent()
+{
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("ContentScroll"));
+    if (!scroll || !scroll->widget() || !layout())
+        return;
+    // Room for the scroll bars and the margins; the title and task bars take the rest of the screen.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const QMargins m = layout()->contentsMargins();
+    const QSize want = scroll->widget()->sizeHint() + QSize(m.left() + m.right() + bar, m.top() + m.bottom() + bar);
+    resize(want.boundedTo(QSize(1366, 700)));
 }
 
 void HotWaterInputWindow::mousePressEvent(QMouseEvent* event)

@@ -63,6 +63,9 @@ protected:
     void showHelp(int index);
     // The panel a right click opens: go on, close without saving, save and close (runs `save`).
     void buildRightClickPanel(std::function<void()> save);
+    // Gives a window that scrolls as one page the size its page needs, as far as a 1366 x 768 screen
+    // allows; beyond that the page scrolls.
+    void fitToContent();
     void mousePressEvent(QMouseEvent* event) override;
 
     HotWaterProject project_;
