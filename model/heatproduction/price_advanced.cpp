@@ -10,6 +10,27 @@ PriceAdvanced::PriceAdvanced()
     SetTaxesystem();
 }
 
+PriceAdvanced::PriceAdvanced(const PriceAdvanced& other)
+    : TaxeSystem(other.TaxeSystem), Types(other.Types), table_(other.table_), usedColumns_(other.usedColumns_),
+      usedRows_(other.usedRows_), taxa_(std::make_unique<Taxesystem_Class>(*other.taxa_))
+{
+    taxa_->Mother = this;
+}
+
+PriceAdvanced& PriceAdvanced::operator=(const PriceAdvanced& other)
+{
+    if (this != &other) {
+        TaxeSystem = other.TaxeSystem;
+        Types = other.Types;
+        table_ = other.table_;
+        usedColumns_ = other.usedColumns_;
+        usedRows_ = other.usedRows_;
+        taxa_ = std::make_unique<Taxesystem_Class>(*other.taxa_);
+        taxa_->Mother = this;
+    }
+    return *this;
+}
+
 float PriceAdvanced::Value(std::int16_t) const
 {
     return table_(0, 0);

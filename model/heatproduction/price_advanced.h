@@ -1,7 +1,7 @@
 // The price of an energy carrier: a price per unit of the carrier's energy sort, and a district-heating
 // tariff that bills the carrier instead when TaxeSystem is 1. Every production unit and every fuel owns
-// one. Copying a price copies its contents into the receiving price's own tariff; the tariff's Mother
-// always points to the price that owns it, so a price is not copyable as a C++ value.
+// one. A C++ copy is a whole copy with a tariff of its own whose Mother is the copy; CopyOf copies what
+// the program's copy copies.
 #pragma once
 
 #include "core/base/array.h"
@@ -19,8 +19,8 @@ class BinaryFile;
 class PriceAdvanced {
 public:
     PriceAdvanced();
-    PriceAdvanced(const PriceAdvanced&) = delete;
-    PriceAdvanced& operator=(const PriceAdvanced&) = delete;
+    PriceAdvanced(const PriceAdvanced& other);
+    PriceAdvanced& operator=(const PriceAdvanced& other);
 
     // First project-file version whose price records carry TaxeSystem and the tariff.
     static constexpr std::int32_t TariffVersion = 201605;

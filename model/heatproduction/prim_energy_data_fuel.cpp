@@ -6,8 +6,6 @@
 
 namespace kr7 {
 
-PrimEnergyDataFuel::PrimEnergyDataFuel() : price_(std::make_shared<PriceAdvanced>()) {}
-
 float PrimEnergyDataFuel::Price() const
 {
     return price_->Value(0);
@@ -20,9 +18,7 @@ void PrimEnergyDataFuel::setPrice(float value)
 
 void PrimEnergyDataFuel::setPriceA(std::shared_ptr<PriceAdvanced> price)
 {
-    if (!price)
-        throw ObjectNotSetError(QStringLiteral("PrimEnergyDataFuel.PriceA"));
-    price_ = std::move(price);
+    price_.share(std::move(price), "PrimEnergyDataFuel.PriceA");
 }
 
 void PrimEnergyDataFuel::CopyOf(const PrimEnergyDataFuel& other)
@@ -35,7 +31,7 @@ void PrimEnergyDataFuel::CopyOf(const PrimEnergyDataFuel& other)
     UseEnergy = other.UseEnergy;
     Energi = other.Energi;
     TypeName = other.TypeName;
-    if (price_ != other.price_)
+    if (price_.ptr() != other.price_.ptr())
         price_->CopyOf(*other.price_);
     Co2 = other.Co2;
     CO2index = other.CO2index;

@@ -1,8 +1,9 @@
 // The fuel of a production unit: which fuel of the heat-plant library it burns or buys, its names, its
-// CO2 factor and the price it pays. A fuel owns its price object; copying a fuel copies the price's
-// contents, never the object.
+// CO2 factor and the price it pays. A fuel owns its price object; copying a fuel (CopyOf, or a C++
+// copy) copies the price's contents, never the object.
 #pragma once
 
+#include "model/heatproduction/owned_object.h"
 #include "model/heatproduction/price_advanced.h"
 
 #include <QString>
@@ -16,9 +17,7 @@ class BinaryFile;
 
 class PrimEnergyDataFuel {
 public:
-    PrimEnergyDataFuel();
-    PrimEnergyDataFuel(const PrimEnergyDataFuel&) = delete;
-    PrimEnergyDataFuel& operator=(const PrimEnergyDataFuel&) = delete;
+    PrimEnergyDataFuel() = default;
 
     std::int16_t nr = 0;  // index of the fuel in the library's fuel block
     QString Name = QStringLiteral("UNSET FUEL NAME");
@@ -38,7 +37,7 @@ public:
     // The price object itself; setPriceA shares the object passed.
     PriceAdvanced& PriceA() { return *price_; }
     const PriceAdvanced& PriceA() const { return *price_; }
-    std::shared_ptr<PriceAdvanced> PriceAPtr() const { return price_; }
+    std::shared_ptr<PriceAdvanced> PriceAPtr() const { return price_.ptr(); }
     void setPriceA(std::shared_ptr<PriceAdvanced> price);
 
     void CopyOf(const PrimEnergyDataFuel& other);
@@ -54,7 +53,7 @@ public:
     bool sameData(const PrimEnergyDataFuel& other) const;
 
 private:
-    std::shared_ptr<PriceAdvanced> price_;
+    OwnedObject<PriceAdvanced> price_;
 };
 
 }  // namespace kr7

@@ -1,6 +1,32 @@
 #include "model/heatproduction/primar_energi.h"
 
+#include <map>
+
 namespace kr7 {
+
+UnitSlots::UnitSlots(const UnitSlots& other)
+{
+    *this = other;
+}
+
+UnitSlots& UnitSlots::operator=(const UnitSlots& other)
+{
+    if (this == &other)
+        return *this;
+    Array<std::shared_ptr<PrimärEnergiUnits>, 1> next{{0, 25}};
+    std::map<const PrimärEnergiUnits*, std::shared_ptr<PrimärEnergiUnits>> copies;
+    for (int i = 0; i <= 25; ++i) {
+        const auto& unit = other.slots_(i);
+        if (!unit)
+            continue;
+        auto& copy = copies[unit.get()];
+        if (!copy)
+            copy = std::make_shared<PrimärEnergiUnits>(*unit);
+        next(i) = copy;
+    }
+    slots_ = std::move(next);
+    return *this;
+}
 
 Primärenergi::Primärenergi(const PrimEnergyData* library, const Texts* texts, const QString& currency)
     : library_(library), texts_(texts), currency_(currency)
@@ -16,8 +42,6 @@ Primärenergi::Primärenergi(const PrimEnergyData* library, const Texts* texts, 
         frVentCurv_(i, 0) = firstPoint[i - 1];
     }
 }
-
-Primärenergi::~Primärenergi() = default;
 
 void Primärenergi::setUnitTexts(const Texts* texts, const QString& currency)
 {

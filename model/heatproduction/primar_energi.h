@@ -4,8 +4,9 @@
 // priority: unit 1 is asked first to cover a case's demand, then unit 2 with what is left.
 //
 // Units 1..UnitNr take part in a calculation; place 0 is never used. A place holds a shared
-// reference: Unit set stores the object itself, and two places may refer to one unit. Copying a
-// model's data is CopyOf; the model itself is not copyable as a C++ value (its units would be shared).
+// reference: Unit set stores the object itself, and two places may refer to one unit. A C++ copy of a
+// model is a whole copy with units of its own (places that share a unit share the copy's unit), so a
+// project and its copy never share a unit; CopyOf copies what the program's working copies copy.
 //
 // Inside the model everything is per m² of floor: powers W/m², energies Wh/m².
 #pragma once
@@ -27,6 +28,22 @@ class Texts;
 
 // What the heat-supply section reader tells about the file: the version markers that were older than
 // the file claims (the section is read on all the same).
+// The unit places 0..25. Copying copies the units, keeping which places share one.
+class UnitSlots {
+public:
+    UnitSlots() = default;
+    UnitSlots(const UnitSlots& other);
+    UnitSlots& operator=(const UnitSlots& other);
+    UnitSlots(UnitSlots&&) = default;
+    UnitSlots& operator=(UnitSlots&&) = default;
+
+    std::shared_ptr<PrimärEnergiUnits>& operator()(int index) { return slots_(index); }
+    const std::shared_ptr<PrimärEnergiUnits>& operator()(int index) const { return slots_(index); }
+
+private:
+    Array<std::shared_ptr<PrimärEnergiUnits>, 1> slots_{{0, 25}};
+};
+
 struct HeatSectionReport {
     bool oldLeadingMarker = false;   // the leading marker is older than the file
     bool oldClosingMarker = false;   // the closing marker is older than the file
@@ -41,9 +58,6 @@ public:
     // parametric values.
     explicit Primärenergi(const PrimEnergyData* library = nullptr, const Texts* texts = nullptr,
                           const QString& currency = {});
-    Primärenergi(const Primärenergi&) = delete;
-    Primärenergi& operator=(const Primärenergi&) = delete;
-    ~Primärenergi();
 
     // ---- Public fields ----
     std::int16_t MaxType = 0;
@@ -137,7 +151,7 @@ private:
     // A new unit that copies the library's standard unit (a plain new unit without a library).
     std::shared_ptr<PrimärEnergiUnits> standardUnitCopy() const;
 
-    Array<std::shared_ptr<PrimärEnergiUnits>, 1> unit_{{0, 25}};
+    UnitSlots unit_;
     const PrimEnergyData* library_ = nullptr;
     const Texts* texts_ = nullptr;
     QString currency_;

@@ -8,7 +8,6 @@
 namespace kr7 {
 
 PrimärEnergiUnits::PrimärEnergiUnits(const Texts* texts, const QString& currency)
-    : fuel_(std::make_shared<PrimEnergyDataFuel>()), price_(std::make_shared<PriceAdvanced>())
 {
     setDayAcc(1, 0);
     setDayAcc(2, 0);
@@ -31,8 +30,6 @@ PrimärEnergiUnits::PrimärEnergiUnits(const Texts* texts, const QString& curren
     DtSet(-2) = 5;
     DtSet(-1) = -2;
 }
-
-PrimärEnergiUnits::~PrimärEnergiUnits() = default;
 
 void PrimärEnergiUnits::MaxPower_Electric_Zero()
 {
@@ -69,16 +66,12 @@ void PrimärEnergiUnits::PowerMaxZero()
 
 void PrimärEnergiUnits::setFuel(std::shared_ptr<PrimEnergyDataFuel> fuel)
 {
-    if (!fuel)
-        throw ObjectNotSetError(QStringLiteral("PrimärEnergiUnits.Fuel"));
-    fuel_ = std::move(fuel);
+    fuel_.share(std::move(fuel), "PrimärEnergiUnits.Fuel");
 }
 
 void PrimärEnergiUnits::setPrice(std::shared_ptr<PriceAdvanced> price)
 {
-    if (!price)
-        throw ObjectNotSetError(QStringLiteral("PrimärEnergiUnits.Price"));
-    price_ = std::move(price);
+    price_.share(std::move(price), "PrimärEnergiUnits.Price");
 }
 
 void PrimärEnergiUnits::SetPreText(const Texts* texts, const QString& currency)

@@ -11,11 +11,14 @@
 // Scalar fields are public members under their own names. Indexed fields whose reading and writing
 // are plain are public bounds-checked arrays (u.TempP(3) = 5.0f; an index outside raises the
 // subscript error); those whose writing does more (rounding, nothing at all) have a getter and a
-// setter. A unit owns its fuel and its price object; Fuel and Price set share the object passed.
+// setter. A unit owns its fuel and its price object; Fuel and Price set share the object passed. A C++
+// copy is a whole copy (results included) with a fuel and a price of its own; CopyOf copies what the
+// program's copy of a unit copies.
 #pragma once
 
 #include "core/base/array.h"
 #include "core/numbers/dynamic_value.h"
+#include "model/heatproduction/owned_object.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/price_advanced.h"
 
@@ -44,9 +47,6 @@ class PrimärEnergiUnits {
 public:
     // A new unit. texts and currency give the labels of the parametric values (none without texts).
     explicit PrimärEnergiUnits(const Texts* texts = nullptr, const QString& currency = {});
-    PrimärEnergiUnits(const PrimärEnergiUnits&) = delete;
-    PrimärEnergiUnits& operator=(const PrimärEnergiUnits&) = delete;
-    ~PrimärEnergiUnits();
 
     // ---- Identity and kind ----
     QString Name;
@@ -213,11 +213,11 @@ public:
     // ---- Fuel and price ----
     PrimEnergyDataFuel& Fuel() { return *fuel_; }
     const PrimEnergyDataFuel& Fuel() const { return *fuel_; }
-    std::shared_ptr<PrimEnergyDataFuel> FuelPtr() const { return fuel_; }
+    std::shared_ptr<PrimEnergyDataFuel> FuelPtr() const { return fuel_.ptr(); }
     void setFuel(std::shared_ptr<PrimEnergyDataFuel> fuel);
     PriceAdvanced& Price() { return *price_; }
     const PriceAdvanced& Price() const { return *price_; }
-    std::shared_ptr<PriceAdvanced> PricePtr() const { return price_; }
+    std::shared_ptr<PriceAdvanced> PricePtr() const { return price_.ptr(); }
     void setPrice(std::shared_ptr<PriceAdvanced> price);
 
     // ---- Parametric values ----
@@ -266,8 +266,8 @@ private:
     std::int16_t GetKeyValue(std::int16_t& Pos, const QString& Key, DynamicValue& Value) const;
     bool readTextForm(const QString& FileName);
 
-    std::shared_ptr<PrimEnergyDataFuel> fuel_;
-    std::shared_ptr<PriceAdvanced> price_;
+    OwnedObject<PrimEnergyDataFuel> fuel_;
+    OwnedObject<PriceAdvanced> price_;
     Array<float, 1> maxPowerElectric_{{0, 2}};
     Array<float, 2> maxPowerTot_{{0, 2}, {0, 3}};
     Array<std::int16_t, 2> useTime_{{0, 2}, {0, 3}};

@@ -80,7 +80,7 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source)
     Energy = s.Energy;
     Advance = s.Advance;
     AckTank = s.AckTank;
-    if (price_ != s.price_)
+    if (price_.ptr() != s.price_.ptr())
         price_->CopyOf(*s.price_);
     CapitalCost = s.CapitalCost;
     LifeTime = s.LifeTime;
@@ -178,7 +178,7 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source)
     PreTextSort = s.PreTextSort;
     UMinDt = s.UMinDt;
     NoLoEff = s.NoLoEff;
-    if (fuel_ != s.fuel_)
+    if (fuel_.ptr() != s.fuel_.ptr())
         fuel_->CopyOf(*s.fuel_);
 
     DoEl = s.DoEl;
