@@ -109,8 +109,8 @@ void fillUnit(PrimärEnergiUnits& u, int seed)
 Primärenergi modelWithUnits(int n)
 {
     Primärenergi m;
-    m.UnitNr = static_cast<std::int16_t>(n);
     m.CheckAndSetDim_Units(n);
+    m.UnitNr = static_cast<std::int16_t>(n);
     for (int i = 1; i <= n; ++i)
         fillUnit(*m.Unit(i), i);
     m.MaxType = 9;
@@ -131,8 +131,8 @@ TEST(HeatSection, ASectionBeginsAndEndsWithItsVersionAndReadsBack)
     EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + bytes.size() - 4), 201605);
 
     Primärenergi back;
-    back.UnitNr = 4;
     back.CheckAndSetDim_Units(4);
+    back.UnitNr = 4;
     std::int32_t version = 201605;
     HeatSectionReport report;
     EXPECT_EQ(readBytes(bytes, [&](BinaryFile& f) { report = back.FileIt(f, QStringLiteral("Read"), 201605.0f, version); }),
@@ -185,7 +185,6 @@ TEST(HeatSection, OlderVersionsHaveFewerMarkersAndFields)
             bytes.chop(2);  // the horizon choice, which every writer writes and such a file lacks
         Primärenergi back;
         std::int32_t version = c.version;
-        EXPECT_NO_THROW(readBytes(bytes, [&](BinaryFile& f) { back.FileIt(f, QStringLiteral("Read"), 201605.0f, version); }));
         EXPECT_EQ(readBytes(bytes, [&](BinaryFile& f) { back.FileIt(f, QStringLiteral("Read"), 201605.0f, version); }),
                   bytes.size());
         ASSERT_EQ(back.UnitNr, 1);
