@@ -6,6 +6,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
+#include "model/heatproduction/production_unit.h"
 
 namespace kr7 {
 
@@ -150,7 +151,16 @@ void PrimEnergyDataUnitBlock::Reset(std::int16_t first, std::int16_t last)
 
 // ---- Library ----
 
-PrimEnergyData::PrimEnergyData(Prompt* prompt, const Texts* texts) : prompt_(prompt), texts_(texts) {}
+PrimEnergyData::PrimEnergyData(Prompt* prompt, const Texts* texts, const QString& currency)
+    : prompt_(prompt), texts_(texts), stdUnit_(std::make_shared<PrimärEnergiUnits>(texts, currency))
+{
+}
+
+void PrimEnergyData::setStdUnit(std::shared_ptr<PrimärEnergiUnits> unit)
+{
+    if (unit)
+        stdUnit_ = std::move(unit);
+}
 
 PrimEnergyData::~PrimEnergyData() = default;
 

@@ -178,8 +178,9 @@ struct PrimEnergyReadReport {
 
 class PrimEnergyData {
 public:
-    // Messages go to the prompt in the texts' language; without a prompt they are only collected.
-    explicit PrimEnergyData(Prompt* prompt = nullptr, const Texts* texts = nullptr);
+    // Messages go to the prompt in the texts' language; without a prompt they are only collected. The
+    // standard unit is a new production unit, its parametric values labelled with texts and currency.
+    explicit PrimEnergyData(Prompt* prompt = nullptr, const Texts* texts = nullptr, const QString& currency = {});
     ~PrimEnergyData();
     PrimEnergyData(const PrimEnergyData&) = delete;
     PrimEnergyData& operator=(const PrimEnergyData&) = delete;
@@ -202,6 +203,12 @@ public:
     void setTypes(const PrimEnergyDataUnitBlock& b) { types_ = b; }
     void setCOPs(const PrimEnergyDataUnitBlock& b) { cops_ = b; }
     void setSysTemps(const PrimEnergyDataUnitBlock& b) { sysTemps_ = b; }
+
+    // The standard production unit: a new unit, which a new heat-production model copies into its
+    // first place. Nothing in the library changes it.
+    const PrimärEnergiUnits& StdUnit() const { return *stdUnit_; }
+    std::shared_ptr<PrimärEnergiUnits> StdUnitPtr() const { return stdUnit_; }
+    void setStdUnit(std::shared_ptr<PrimärEnergiUnits> unit);
 
     // Reads the library from the open file to its end and closes it. Each header line replaces its
     // block's entries; entry lines fill the block last reset for their keyword. Lines that cannot be
@@ -244,6 +251,7 @@ private:
     PrimEnergyDataUnitBlock sysTemps_;
     // Read like the system-temperature block; nothing outside the library uses it.
     PrimEnergyDataUnitBlock options_;
+    std::shared_ptr<PrimärEnergiUnits> stdUnit_;
 };
 
 }  // namespace kr7
