@@ -5,6 +5,11 @@
 #include "core/base/errors.h"
 #include "core/files/binary_file.h"
 #include "core/numbers/numbers_test_support.h"
+#include "model/heatproduction/prim_energy_data.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <QBuffer>
 #include <QtEndian>
@@ -371,6 +376,45 @@ TEST(HeatModel, TheUnitList)
     m.CheckAndSetDim_Units(25);
     EXPECT_EQ(m.Additem(), 0);
     EXPECT_EQ(m.UnitNr, 25);
+}
+
+TEST(HeatModel, ANewProjectsModelHasTheLibrarysStandardHeater)
+{
+    PrimEnergyData library;
+    QFile file(QDir(QCoreApplication::applicationDirPath())
+                   .filePath(QStringLiteral("data/HeatPlants/Data [Svenska].KR7HPData")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(library.ReadData(file, file.fileName()).clean());
+    const std::int16_t standard = library.Heaters().StandardNr;
+    ASSERT_EQ(standard, 3);
+
+    Primärenergi m(&library);
+    EXPECT_EQ(m.Unit(1)->Name, library.StdUnit().Name);
+    m.Unit(1)->Name = QStringLiteral("Gammal");
+    m.CheckAndSetDim_Units(3);
+    m.UnitNr = 3;
+    m.Clear();
+    ASSERT_EQ(m.UnitNr, 1);
+    const PrimärEnergiUnits& u = *m.Unit(1);
+    EXPECT_EQ(u.Heater_Nr, standard);
+    EXPECT_EQ(u.Name, library.Heaters().Unit(standard).HeatersName());
+    PrimärEnergiUnits expected;
+    expected.SetStandardValues(library, standard);
+    EXPECT_EQ(u.Heater_TypeNr, expected.Heater_TypeNr);
+    EXPECT_EQ(u.FuelNr, expected.FuelNr);
+    EXPECT_EQ(u.Price().Value(), expected.Price().Value());
+
+    // Records of older files take the standard heater's fuel and the CO2 factor of fuel 2.
+    const UnitRecordDefaults d = m.recordDefaults();
+    EXPECT_EQ(d.FuelNr, library.Heaters().Unit(standard).HeatersFuelNr());
+    EXPECT_EQ(d.FuelCO2, library.Fuels().Unit(2).FuelsCO2());
+    EXPECT_EQ(d.FuelCO2, 0.27f);
+
+    // Without a library nothing but the list is reset.
+    Primärenergi bare;
+    bare.Unit(1)->Name = QStringLiteral("Kvar");
+    bare.Clear();
+    EXPECT_EQ(bare.Unit(1)->Name, QStringLiteral("Kvar"));
 }
 
 TEST(HeatModel, UnitTypeNames)
