@@ -4,6 +4,7 @@ namespace kr7 {
 
 ProjectModel::ProjectModel(const Texts* texts) : envelope(texts)
 {
+    heatProduction.setUnitTexts(texts, {});
 }
 
 ProjectModel::ProjectModel(const ProjectModel& other) : ProjectData(other), envelope(nullptr)

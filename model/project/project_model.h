@@ -15,6 +15,7 @@
 
 #include "model/envelope/building_values.h"
 #include "model/envelope/envelope_model.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/qvv.h"
 #include "model/project/array5.h"
@@ -430,6 +431,8 @@ struct ProjectData {
     Array<KeptResultSet, 1> keptResults{{1, 12}};
     QVV_Class QVV;
     HotWater_Class HotWater;
+    // The heat-production model (the building's heat supply), stored in the heat-supply section.
+    Primärenergi heatProduction;
     // The zone list of combined runs.
     zonelist::ZoneList zones;
     ExportMenuSettingsRecord ExportMenuSettings;

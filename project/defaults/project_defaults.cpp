@@ -359,8 +359,7 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
     m.Fönsteröppningar.Öppningsgr(1, 0) = tv.opening;
 
     m.envelope.newProject();
-    if (ctx.services.clearHeatProduction)
-        ctx.services.clearHeatProduction();
+    m.heatProduction.Clear();
     m.kr.Kr_UseAdvancedSystem = 0;
     h.Kr_SFP_ZeroFlow(U) = 0.3f;
     if (h.Kr_FreqContr(U) != 0) {
@@ -586,8 +585,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     m.kv.Kv_Temp80 = TemperaturesNotReached();
     m.kr.Lv_PersonVärmeValue = 80.0f;
     m.CurveExportMemory(0) = 1;
-    if (ctx.services.clearHeatProduction)
-        ctx.services.clearHeatProduction();
+    m.heatProduction.Clear();
     h.Kr_SpecialInairI.fill(0);
     h.Kr_SpecialInairV.fill(0.0f);
 

@@ -47,8 +47,6 @@ struct DefaultsServices {
     std::function<void(std::int32_t&)> ReadClimateFile;
     // The value's text with the given number of significant digits (default: the locale's form).
     std::function<QString(double, int)> SignificantStr;
-    // Empties the heat-production model.
-    std::function<void()> clearHeatProduction;
     // The three curve-memory switches of the options (balance curve, room and outdoor temperature,
     // the settings' Pl_BalMem, Pl_RetMem and Pl_OutMem) take these values.
     std::function<void(std::int16_t, std::int16_t, std::int16_t)> setCurveMemory;

@@ -1,6 +1,7 @@
 #include "project/services/project_sections.h"
 
 #include "core/files/binary_file.h"
+#include "model/heatproduction/heat_supply_files.h"
 #include "project/file/project_body.h"
 
 #include <cmath>
@@ -32,6 +33,14 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
     ProjectModel* m = &model;
     Prompt* p = &prompt;
     const Texts* t = &texts;
+
+    // The heat-production model is part of the project model, which an open that fails puts back as
+    // it was; markers older than the file are told and the section is read all the same.
+    services.heatProduction = [m, p, t](BinaryFile& file, const QString& mode, float versionAct,
+                                        std::int32_t version) {
+        const HeatSectionReport report = m->heatProduction.FileIt(file, mode, versionAct, version);
+        heat::ReportHeatSection(report, *p, *t);
+    };
 
     // A section is read over a copy of the record: what the section does not hold keeps its value.
     services.totalAnalysis.save = [s](BinaryFile& file) {

@@ -31,8 +31,8 @@ struct ProjectSections {
     std::optional<BBR_Class> pendingBBR;
 };
 
-// Fills the section hooks of services (total analysis, passive house, regulation and the regulation
-// transfer after every read) and chains the open's begin and end hooks already there. model is the
+// Fills the section hooks of services (heat production, total analysis, passive house, regulation and
+// the regulation transfer after every read) and chains the open's begin and end hooks already there. model is the
 // project model the reader fills; sections, model, prompt and texts must outlive the services.
 void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sections, ProjectModel& model,
                             Prompt& prompt, const Texts& texts);

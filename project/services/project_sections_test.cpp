@@ -155,6 +155,68 @@ TEST(ProjectSections, ANewProjectsFileHoldsEverySectionAtItsPlace)
     EXPECT_EQ(qFromLittleEndian<qint16>(bbr.constData() + 234), 24);
 }
 
+TEST(ProjectSections, ANewProjectsFileHoldsItsHeatSupplyAfterTheAttachedSpace)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    // A new project has one unit.
+    Primärenergi& heat = p.model.heatProduction;
+    ASSERT_EQ(heat.UnitNr, 1);
+    ASSERT_TRUE(heat.Unit(1));
+    const QString path = dir.filePath(QStringLiteral("ny.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+    const QByteArray file = fileBytes(path);
+
+    // The section mark, the attached-space section, the mark, the heat-supply section and the two
+    // values that close it.
+    const QByteArray section = bytesOf([&](BinaryFile& f) {
+        std::int32_t version = 201605;
+        heat.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
+    });
+    ASSERT_EQ(qFromLittleEndian<qint32>(section.constData()), 201605);
+    const qsizetype at = file.indexOf(section);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(file.indexOf(section, at + 1), -1);
+    const QByteArray attached = bytesOf([&](BinaryFile& f) { p.model.envelope.ProjectAttachedSpace.Save(f); });
+    EXPECT_EQ(file.mid(at - 4, 4), singleBytes(201605.0f));
+    EXPECT_EQ(file.mid(at - 4 - attached.size(), attached.size()), attached);
+    EXPECT_EQ(file.mid(at - 8 - attached.size(), 4), singleBytes(201605.0f));
+    EXPECT_EQ(file.mid(at + section.size(), 8), singleBytes(201605.0f) + singleBytes(201605.0f));
+
+    // An open reads the heat supply back; a damaged section leaves the model as it was.
+    heat.CheckAndSetDim_Units(3);
+    heat.UnitNr = 3;
+    heat.Unit(2)->Name = QStringLiteral("Solfångare på taket");
+    heat.Unit(3)->Price().setValue(0.75f);
+    heat.Advanced = 1;
+    const QString saved = dir.filePath(QStringLiteral("tre.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, saved));
+    Program q(dir.path());
+    OpenProjectOrTemplate(q.context, saved, -1, 0);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    ASSERT_EQ(q.model.heatProduction.UnitNr, 3);
+    EXPECT_EQ(q.model.heatProduction.Advanced, 1);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(q.model.heatProduction.Unit(i)->sameRecord(*heat.Unit(i))) << i;
+
+    QByteArray damaged = fileBytes(saved);
+    const QByteArray threeUnits = bytesOf([&](BinaryFile& f) {
+        std::int32_t version = 201605;
+        heat.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
+    });
+    const qsizetype sectionAt = damaged.indexOf(threeUnits);
+    ASSERT_GT(sectionAt, 0);
+    qToLittleEndian<qint16>(40, damaged.data() + sectionAt + 6);  // a unit count no list holds
+    const QString bad = dir.filePath(QStringLiteral("bad.kr7"));
+    ASSERT_TRUE(testing::putFileBytes(bad, damaged));
+    Program r(dir.path());
+    r.model.heatProduction.Unit(1)->Name = QStringLiteral("Kvar");
+    OpenProjectOrTemplate(r.context, bad, -1, 0);
+    EXPECT_EQ(r.model.file.Pl_FileError, -1);
+    EXPECT_EQ(r.model.heatProduction.UnitNr, 1);
+    EXPECT_EQ(r.model.heatProduction.Unit(1)->Name, QStringLiteral("Kvar"));
+}
+
 TEST(ProjectSections, AnOpenReadsTheSectionsBackAndSavesTheSameBytes)
 {
     QTemporaryDir dir;
