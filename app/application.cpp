@@ -35,6 +35,8 @@
 #include "model/climate/climate_tables.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
@@ -278,6 +280,11 @@ void Application::makeProgramObjects()
     // waiting on the file window.
     if (!setup_.interactive)
         locator_->showWindow = [](StartSelectFile&) {};
+    // The heat-plant library, then the program's heat-production model, whose first unit copies the
+    // library's standard unit; the library file is read once the description files are there.
+    heatPlants_ = std::make_unique<PrimEnergyData>(prompt_, &texts, settings_->CurrencyName);
+    heatModel_ = std::make_shared<Primärenergi>(heatPlants_.get(), &texts, settings_->CurrencyName);
+    readHeatPlantLibrary();
     climateTables_ = std::make_unique<ClimateTables>();
     ClimateReadServices climateServices{settings_->Adress(), settings_->Wsx, settings_->GetBBRZone,
                                         dynamic_cast<ClimatInfoClass*>(settings_->ClimatInfo().get()),
@@ -357,6 +364,21 @@ void Application::makeProgramObjects()
         return source;
     });
     installMenus();
+}
+
+void Application::readHeatPlantLibrary()
+{
+    // The data-file locator finds the library whatever the letter case of its language part; when it
+    // is missing the user may find it or go on without it, and the library stays empty.
+    if (const AdressSpecPtr entry = settings_->Adress().HeatPlant(); entry && entry->FileName.isEmpty())
+        entry->FileName = QStringLiteral("Data [Selected language].KR7HPData");
+    std::unique_ptr<QFile> file;
+    QString description = settings_->Language().Strings(9075);
+    if (locator_->OpenFileAtNear(file, QStringLiteral("HeatPlant"), QStringLiteral("INPUT"), description) != 1 || !file)
+        return;
+    heatPlants_->ReadData(*file, QDir::toNativeSeparators(locator_->locatedPath()));
+    // A new project's heat supply starts from the library's standard heater type.
+    heatModel_->TypeNr = heatPlants_->Heaters().StandardNr;
 }
 
 void Application::installMenus()

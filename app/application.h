@@ -34,6 +34,7 @@ class PrintEngine;
 class PrintPreviewWindow;
 class PerList;
 class PowerSche;
+class PrimEnergyData;
 class ProgramSettings;
 class ProjectModel;
 struct ProjectFileContext;
@@ -102,6 +103,9 @@ public:
     DataFileLocator& dataFileLocator() { return *locator_; }
     CalcResultSets& resultSets() { return *resultSets_; }
     StdLang_Class& stdLang() { return *stdLang_; }
+    // The heat-plant library read at start-up, and the program's heat-production model.
+    PrimEnergyData& heatPlantLibrary() { return *heatPlants_; }
+    HeatModelRef& heatModel() { return heatModel_; }
     // The program's schedule set (the settings' one).
     ShemaGrupp& scheduleSet();
     const QString& programFolder() const { return programFolder_; }
@@ -165,6 +169,8 @@ private:
 
     void makeProgramObjects();
     void installMenus();
+    // Reads the heat-plant library of the selected language into the library object.
+    void readHeatPlantLibrary();
     bool mainWindowClosing();
     void registerFileType();
     HotWaterEnvironment hotWaterEnvironment() const;
@@ -213,6 +219,8 @@ private:
     DetailsDefaultTable Kr_DetailsDefault_ = MakeDetailsDefault();
     // What the calculation keeps from one run to the next, and the heat-production model of the run.
     std::unique_ptr<DriverState> driverState_;
+    // The heat-plant library; the model keeps a pointer to it, so it is declared first and ends last.
+    std::unique_ptr<PrimEnergyData> heatPlants_;
     HeatModelRef heatModel_;
     bool peopleRead_ = false;
     std::unique_ptr<Grunden> mainWindow_;

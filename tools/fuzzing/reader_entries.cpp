@@ -19,6 +19,8 @@
 #include "model/climate/postnr.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/project/zone_list_data.h"
 #include "model/schedules/people_table.h"
@@ -481,6 +483,67 @@ QString runPeople(const ReaderRunPlace& place, const QByteArray& bytes)
     return {};
 }
 
+// The heat-plant library: whatever the file holds, the user hears of its faults once; then what the
+// program does with a library it read: the named views of every entry, the fuel list and the standard
+// values of every heater type (an entry number outside its block may raise, and must do no more).
+QString runHeatPlantLibrary(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("heatplant"));
+    const QString path = QDir(folder).filePath(QStringLiteral("Data [Svenska].KR7HPData"));
+    writeFile(path, bytes);
+    NumberTexts texts;
+    DefaultPrompt prompt(affirmativeFor(bytes));
+    PrimEnergyData lib(&prompt, &texts);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const PrimEnergyReadReport report = lib.ReadData(file, path);
+    if (prompt.messages().size() > (report.clean() ? 0 : 1))
+        return QStringLiteral("reading the library gave more than one message");
+    // At most this many entries of a block are used: a block may span the whole Integer range.
+    constexpr int Used = 300;
+    for (PrimEnergyDataUnitBlock* block : {&lib.Sorts(), &lib.Fuels(), &lib.Heaters(), &lib.Types(), &lib.COPs(),
+                                           &lib.SysTemps()}) {
+        for (int i = block->IndexStart; i <= block->IndexStop && i < block->IndexStart + Used; ++i) {
+            try {
+                const PrimEnergyDataUnitBlockUnit& e = block->Unit(i);
+                e.HeatersName();
+                e.HeatersFuelNr();
+                e.HeatersChoise();
+                e.HeatersCOP();
+                e.HeatersSysTemp();
+                e.HeatersEfficiency();
+                e.HeatersPower();
+                e.FuelsSortNr();
+                e.FuelsEnergy();
+                e.FuelsPrice();
+                e.FuelsCO2();
+                float value = 0;
+                e.ReadParam(QStringLiteral("BrineLow"), value);
+                e.shortNames();
+                e.Data(e.IndexStart < 0 || e.IndexStart > 50 ? 0 : e.IndexStart);
+            } catch (const RuntimeError&) {
+            }
+        }
+    }
+    try {
+        lib.Lista_Fuel(2);
+    } catch (const RuntimeError&) {
+    }
+    for (int h = lib.Heaters().IndexStart; h <= lib.Heaters().IndexStop && h < lib.Heaters().IndexStart + Used;
+         ++h) {
+        const qsizetype before = prompt.messages().size();
+        PrimärEnergiUnits unit;
+        try {
+            unit.SetStandardValues(lib, static_cast<std::int16_t>(h));
+        } catch (const RuntimeError&) {
+        }
+        if (prompt.messages().size() > before + 1)
+            return QStringLiteral("the standard values of a heater type gave more than one message");
+    }
+    return {};
+}
+
 // ---- Files the program writes ----
 
 std::vector<QByteArray> writtenProjects(const ReaderRunPlace& place)
@@ -627,6 +690,7 @@ const std::vector<ReaderKind>& readerKinds()
         {"schedule-template", {}, runScheduleTemplate, writtenScheduleTemplates},
         {"material-library", {QStringLiteral("Material_Descript/*.KRI")}, runMaterialLibrary},
         {"people-library", {QStringLiteral("People_Descript/*.KRI")}, runPeople},
+        {"heat-plant-library", {QStringLiteral("HeatPlants/*.KR7HPData")}, runHeatPlantLibrary},
     };
     return kinds;
 }

@@ -1,0 +1,102 @@
+// The heat-plant library at start-up: the program reads the library of its language from the data
+// folder, whatever the letter case of the file name, tells the user once about a damaged one and starts
+// without one that is missing.
+#include "app/application.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/heatproduction/primar_energi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+struct HeatPlantStartup : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    QString plants = QDir(data).filePath(QStringLiteral("HeatPlants"));
+    ScriptedPrompt prompt;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("HeatPlants")}));
+    }
+    // Only the Swedish library stays, so the program finds it whatever language it starts in.
+    void swedishOnly()
+    {
+        ASSERT_TRUE(QFile::remove(QDir(plants).filePath(QStringLiteral("Data [English].KR7HPData"))));
+    }
+    void start()
+    {
+        app = std::make_unique<Application>(
+            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+        ASSERT_TRUE(app->start());
+    }
+    QString svenska() const { return QDir(plants).filePath(QStringLiteral("Data [Svenska].KR7HPData")); }
+};
+
+TEST_F(HeatPlantStartup, FirstStartReadsTheLibraryOfItsLanguage)
+{
+    start();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("\n").toStdString();
+    PrimEnergyData& lib = app->heatPlantLibrary();
+    const bool swedish = app->settings().Language().DefinedLanguage.toUpper() == QLatin1String("SVENSKA");
+    EXPECT_EQ(lib.Heaters().StandardNr, 3);
+    EXPECT_EQ(lib.Heaters().Unit(3).HeatersName(), swedish ? "Fjärrvärme" : "District heating");
+    EXPECT_EQ(lib.Fuels().Unit(3).FuelsName(), swedish ? "El" : "Electricity");
+    ASSERT_TRUE(app->heatModel());
+    EXPECT_EQ(app->heatModel()->TypeNr, 3);
+    EXPECT_EQ(app->heatModel()->library(), &lib);
+}
+
+TEST_F(HeatPlantStartup, LetterCaseOfTheFileNameDoesNotMatter)
+{
+    swedishOnly();
+    ASSERT_TRUE(QFile::rename(svenska(), QDir(plants).filePath(QStringLiteral("data [SVENSKA].kr7hpdata"))));
+    start();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("\n").toStdString();
+    EXPECT_EQ(app->heatPlantLibrary().Heaters().Unit(1).HeatersName(), "Bergvärmepump");
+}
+
+TEST_F(HeatPlantStartup, DamagedLibraryIsToldOnceAndTheProgramStarts)
+{
+    swedishOnly();
+    QFile file(svenska());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Bibliotek\r\nSORT-,0,1\r\nSORT*,1,kWh\r\nJUNK,1\r\nSORT*,7,x\r\nMORE JUNK\r\nFUEL-,5,1\r\nSORT*,0,y\r\n");
+    file.close();
+    start();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    const QString text = prompt.messages().first();
+    const Texts& texts = app->settings().Language();
+    EXPECT_TRUE(text.startsWith(texts.Strings(9061).section(QStringLiteral("%1"), 0, 0))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Data [Svenska].KR7HPData")) << text.toStdString();
+    EXPECT_TRUE(text.contains(texts.Strings(9063).arg("4", texts.Strings(9065).arg("JUNK")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(texts.Strings(9062).arg(7))) << text.toStdString();
+    EXPECT_EQ(app->heatPlantLibrary().Sorts().Unit(1).Name, "kWh");
+    EXPECT_EQ(app->heatPlantLibrary().Sorts().Unit(0).Name, "UNSET UnitBlockUnit NAME");
+}
+
+TEST_F(HeatPlantStartup, MissingLibraryLeavesItEmpty)
+{
+    QDir(plants).removeRecursively();
+    start();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("\n").toStdString();
+    EXPECT_EQ(app->heatPlantLibrary().Heaters().NrOf, 0);
+    ASSERT_TRUE(app->heatModel());
+    EXPECT_EQ(app->heatModel()->TypeNr, 1);
+}
+
+}  // namespace
