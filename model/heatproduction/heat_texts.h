@@ -1,0 +1,21 @@
+// Language texts of the heat-production model's records and files.
+#pragma once
+
+namespace kr7::heat {
+
+// Labels of a unit's parametric values.
+inline constexpr int TextLabelPowerLimit = 9000;
+inline constexpr int TextLabelCapitalCost = 9001;
+inline constexpr int TextLabelLifeTime = 9002;
+inline constexpr int TextLabelYears = 9003;
+inline constexpr int TextLabelEfficiency = 9004;
+inline constexpr int TextLabelEnergyContent = 9005;
+inline constexpr int TextLabelPrice = 9006;
+// Heat-supply files.
+inline constexpr int TextOldHeatSection = 9007;      // the leading version marker is older than the file
+inline constexpr int TextOldHeatSectionEnd = 9008;   // the closing version marker is older
+inline constexpr int TextHeatFileDamaged = 9009;     // %1 the file
+inline constexpr int TextNoFileSaved = 9010;
+inline constexpr int TextHeatFileNotWritten = 9011;  // %1 the file
+
+}  // namespace kr7::heat

@@ -1,0 +1,126 @@
+#include "model/heatproduction/production_unit.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/texts.h"
+#include "model/heatproduction/heat_texts.h"
+
+namespace kr7 {
+
+PrimärEnergiUnits::PrimärEnergiUnits(const Texts* texts, const QString& currency)
+{
+    setDayAcc(1, 0);
+    setDayAcc(2, 0);
+    setDayAcc(3, 1);
+    fuel_->Name = QStringLiteral("Värme");
+    fuel_->NameShort = QStringLiteral("Värme");
+    fuel_->setPrice(1.0f);
+    for (int u = 1; u <= 3; ++u) {
+        Prior(1, u) = 1;
+        Prior(2, u) = 0;
+        Prior(3, u) = 0;
+    }
+    static constexpr float power[6] = {0.76f, 6.0f, 60.0f, 1.0f, 1.0f, 0.75f};
+    for (int i = 2; i <= 7; ++i)
+        POwer(i) = power[i - 2];
+    SetPreText(texts, currency);
+    StorageTankVolume(-3) = 10;
+    StorageTankVolume(-2) = 500;
+    StorageTankVolume(-1) = -3;
+    DtSet(-2) = 5;
+    DtSet(-1) = -2;
+}
+
+void PrimärEnergiUnits::MaxPower_Electric_Zero()
+{
+    maxPowerElectric_.fill(0.0f);
+    maxPowerTot_.fill(0.0f);
+}
+
+float PrimärEnergiUnits::UseTime(int Day, int HeatType) const
+{
+    return useTime_(Day, HeatType);
+}
+
+void PrimärEnergiUnits::setUseTime(int Day, int HeatType, float value)
+{
+    std::int16_t& slot = useTime_(Day, HeatType);
+    slot = CInt(value);
+}
+
+float PrimärEnergiUnits::DayAcc(int typ) const
+{
+    return dayAcc_(typ);
+}
+
+void PrimärEnergiUnits::setDayAcc(int typ, float value)
+{
+    std::int16_t& slot = dayAcc_(typ);
+    slot = CInt(value);
+}
+
+void PrimärEnergiUnits::PowerMaxZero()
+{
+    PowerMax.fill(0.0f);
+}
+
+void PrimärEnergiUnits::setFuel(std::shared_ptr<PrimEnergyDataFuel> fuel)
+{
+    fuel_.share(std::move(fuel), "PrimärEnergiUnits.Fuel");
+}
+
+void PrimärEnergiUnits::setPrice(std::shared_ptr<PriceAdvanced> price)
+{
+    price_.share(std::move(price), "PrimärEnergiUnits.Price");
+}
+
+void PrimärEnergiUnits::SetPreText(const Texts* texts, const QString& currency)
+{
+    auto label = [texts](int n) { return texts ? texts->Strings(n) : QString(); };
+    PreText(1) = label(heat::TextLabelPowerLimit);
+    PreTextSort(1) = QStringLiteral("kWh");
+    PreText(2) = label(heat::TextLabelCapitalCost);
+    PreTextSort(2) = currency;
+    PreText(3) = label(heat::TextLabelLifeTime);
+    PreTextSort(3) = label(heat::TextLabelYears);
+    PreText(4) = label(heat::TextLabelEfficiency);
+    PreTextSort(4) = QStringLiteral("-");
+    PreText(5) = label(heat::TextLabelEnergyContent);
+    PreTextSort(5) = QStringLiteral("kWh/") + Sort;
+    PreText(6) = label(heat::TextLabelPrice);
+    PreTextSort(6) = currency + QStringLiteral("/") + Sort;
+    PreTextNr = 6;
+}
+
+DynamicValue PrimärEnergiUnits::ValueOf(int Index) const
+{
+    if (TypeNr < 0 || TypeNr > 2)
+        return {};
+    switch (Index) {
+    case 1: return LimitedPower;
+    case 2: return CapitalCost;
+    case 3: return LifeTime;
+    case 4: return Efficiency;
+    case 5: return Energy;
+    case 6: return price_->Value(0);
+    default: return {};
+    }
+}
+
+void PrimärEnergiUnits::setValueOf(int Index, const DynamicValue& value)
+{
+    if (TypeNr < 0 || TypeNr > 2 || Index < 1 || Index > 6)
+        return;
+    const float v = value.toSingle();  // type mismatch before anything changes
+    switch (Index) {
+    case 1: LimitedPower = v; break;
+    case 2: CapitalCost = v; break;
+    case 3: LifeTime = v; break;
+    case 4: Efficiency = v; break;
+    case 5: Energy = v; break;
+    case 6: price_->setValue(0, v); break;
+    default: break;
+    }
+}
+
+}  // namespace kr7
