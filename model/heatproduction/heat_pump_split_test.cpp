@@ -1,6 +1,10 @@
 #include "model/heatproduction/production_unit.h"
 
+#include "model/heatproduction/heat_pump_report.h"
+#include "model/heatproduction/primar_energi.h"
+
 #include "core/base/fpcheck.h"
+#include "core/ui/test_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +207,25 @@ TEST_F(HeatPumpSplit, ProportionalShareAtACommonCOP)
     EXPECT_NEAR(prod(1, 3), 2.0f, 1e-5);
     EXPECT_NEAR(cons(1, 3), 1.0f, 1e-5);
     EXPECT_NEAR(need(1, 2), 1.0f, 1e-5);
+}
+
+TEST(HeatPumpReport, TellsEachHeatPumpThatSharedAnUnforeseenBudgetOnce)
+{
+    Primärenergi model;
+    model.UnitNr = 3;
+    const char* names[3] = {"VP 1", "Panna", "VP 2"};
+    const int counts[3] = {4, 0, 1};
+    for (int n = 1; n <= 3; ++n) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->Name = QString::fromLatin1(names[n - 1]);
+        unit->UnforeseenSplitCount = counts[n - 1];
+        model.setUnit(n, unit);
+    }
+    const testing::MapTexts texts{{9121, QStringLiteral("%1: %2 fall")}};
+    EXPECT_EQ(HeatPumpSplitReport(model, texts), QStringLiteral("VP 1: 4 fall\nVP 2: 1 fall"));
+    model.Unit(1)->Right();
+    model.Unit(3)->Right();
+    EXPECT_EQ(HeatPumpSplitReport(model, texts), QString());
 }
 
 }  // namespace
