@@ -37,6 +37,8 @@ class Prompt;
 class Texts;
 class UnitForm;
 class UnitPicture;
+class HeatPumpTestView;
+struct HeatClassTables;
 
 // What a unit record of an older file takes from the heat-plant library for the fields it lacks: the
 // fuel number of the library's standard heater and the CO2 factor of library fuel 2.
@@ -286,6 +288,93 @@ public:
     void CalcForTemp(Primärenergi* System, std::int16_t FTempI, Array<float, 2>& Powerneed,
                      Array<float, 2>& PowerProd, Array<float, 2>& PowerCons, float& AckPower, float& ToMuch,
                      HeatClassTables& tables);
+
+    // ==== Heat-pump performance, split and pump check ====
+    // COP of each use in both day parts of one case (class FTempI) at the class's outdoor temperatures,
+    // into COPResAll; 0 where the pump is out of its operating range or its table's limits. Writes the
+    // brine and circuit temperatures of the class into the tables for the result views. Mode is not
+    // used. PowerNeeded (day part 1..2, use 1..3) is the heat-circuit value when EfficencyMode is not 0.
+    void CalcHeatPumpCOPAll(std::int16_t Mode, std::int16_t FTempI, const Array<float, 2>& PowerNeeded,
+                            HeatClassTables& tables);
+    // COP of each use at an outdoor temperature, into COPres, with the temperatures it met.
+    void CalcHeatPumpCOP(float OutDoorTemp);
+    // COP of one day part of one case, for the heat-pump test; only DP and FTempI are used.
+    void CalcHeatPumpCOPone(std::int16_t DP, std::int16_t Mode, std::int16_t FTempI, std::int16_t DtSetIndex,
+                            std::int16_t storage, float CompressorPower, const Array<float, 2>& NeedPower,
+                            const HeatClassTables& tables);
+    // Carnot efficiency of the rating point in POwerR (supply 3, source 5, least lift 7); stored in
+    // POwerR(11) and returned.
+    float GetHeatPumpDft();
+    // Heat factor at an outdoor temperature from the rating lines in POwerR(3..10) and POwerR(11).
+    float GetHeatPumpVF(float OutDoorTemp) const;
+    float GetHeatPumpYearFactor(float HeatpumpFact, float OutDoorTemp, float RoomTemp = 20.0f,
+                                float LowestsDt = 5.0f) const;
+    // Prepares the unit for a calculation: solar angles, the derived compressor limit, working tables.
+    void Right();
+    // The power limit of the plain split: LimitedPower when the unit is limited (Limited 1), else no
+    // limit (1e14). The unit keeps the limit the user typed either way.
+    float CalcLimitedPower() const;
+    // Cases of the last calculation in which the heat-pump split met a priority setting that none of
+    // its orders foresees and shared a too small budget in proportion to the electric needs; Right
+    // clears it. The caller reports it once after the run.
+    std::int32_t UnforeseenSplitCount = 0;
+
+    // What the heat pump covers of the open need (day part 1..2, use 1..3) within an electric budget per
+    // day part (MyLimitedPower[1], [2]): Powerneed in, what is left out; PowerProd the heat, PowerCons
+    // what is bought. COPResAll must hold the case's COPs; a COP of 0 there becomes 0.001.
+    void DistrubHeatPump(std::int16_t MyLimited, const std::array<float, 3>& MyLimitedPower, float MyTotalPowerNeeds,
+                         float MyEnergyPart, const Array<std::int16_t, 2>& MyPrior, Array<float, 2>& Powerneed,
+                         Array<float, 2>& PowerProd, Array<float, 2>& PowerCons, float AckEnergy);
+    // The split steps of one day part; Budget is the electric budget, reduced by what a step uses.
+    void DistrubHeatPumpXCX(std::int16_t Index, std::int16_t DP, std::int16_t PriorAtLevel, bool& NotUsedPrior,
+                            float& Budget, float EnergyPart, Array<float, 2>& Powerneed, Array<float, 2>& PowerProd,
+                            Array<float, 2>& PowerCons);
+    void DistrubHeatPumpXCX12(std::int16_t Index, std::int16_t DP, std::int16_t PriorAtLevel, bool& NotUsedPrior,
+                              float& Budget, float EnergyPart, Array<float, 2>& Powerneed, Array<float, 2>& PowerProd,
+                              Array<float, 2>& PowerCons);
+    void DistrubHeatPumpWaterFirstThen12(std::int16_t DP, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                                         Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void DistrubHeatPump12FirstThenWater(std::int16_t DP, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                                         Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void DistrubHeatPumpWaterAnd12(std::int16_t DP, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                                   Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void DistrubHeatPumpAll(std::int16_t DP, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                            Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void DistrubPart_Complet_HeatPump(std::int16_t DP, const Array<std::int16_t, 1>& RunA, float MyEnergyPart,
+                                      Array<float, 2>& PowerProd, Array<float, 2>& Powerneed,
+                                      Array<float, 2>& PowerCons);
+    void DistrubPart_Complet_HeatPump_123(std::int16_t DP, const Array<std::int16_t, 1>& RunA, float MyEnergyPart,
+                                          Array<float, 2>& PowerProd, Array<float, 2>& Powerneed,
+                                          Array<float, 2>& PowerCons, float GemensamCOP);
+    void DistrubPart_Zero_HeatPump(std::int16_t DP, const Array<std::int16_t, 1>& RunA, float MyEnergyPart,
+                                   const Array<float, 2>& CompElPo, float MyLimitedPower, Array<float, 2>& PowerProd,
+                                   Array<float, 2>& Powerneed, Array<float, 2>& PowerCons);
+
+    // The pump check of the heat-pump test: use Types in day part DP at an outdoor temperature, heating
+    // towards Temp with compressor power Power against the load Powerneed (kW). Writes its figures into
+    // the view's boxes, draws on mPicW when set, returns the cycle's mean temperature (Temp when no cycle
+    // could be simulated). An index outside its range raises the subscript error.
+    float TempIncrease(HeatPumpTestView& view, std::int16_t Types, float OutDoorTemp, std::int16_t DP, float Temp,
+                       std::int16_t DtSetIndex, std::int16_t storage, float Power, float Powerneed);
+
+private:
+    void setCOPAtBrine(float brine);
+    float copAtCircuit(float circuit) const;
+    float brineLine(float outdoor, float atLow, float atHigh) const;
+    float circuitLine(float outdoor, int use) const;
+    void heatPumpWaterPart(int i, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                           Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void heatPumpPairPart(int i, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                          Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void heatPumpShare12(int i, float& Budget, float MyEnergyPart, Array<float, 2>& Need, Array<float, 2>& PowerProd,
+                         Array<float, 2>& PowerCons);
+    void heatPumpShare123(int i, float& Budget, float GemensamCOP, float MyEnergyPart, Array<float, 2>& Need,
+                          Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void heatPumpCover12(int i, float MyEnergyPart, Array<float, 2>& Need, Array<float, 2>& PowerProd,
+                         Array<float, 2>& PowerCons);
+
+public:
+    // ==== end of the heat-pump block ====
 
 private:
     void record(class HeatRecordWalk& w, bool older, float FileversionAct, std::int32_t FileVersion,
