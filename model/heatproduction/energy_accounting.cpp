@@ -2,7 +2,17 @@
 // bought for it, by day part, use and unit, over the year and per month (Wh/m²).
 #include "model/heatproduction/primar_energi.h"
 
+#include "core/base/errors.h"
+
 namespace kr7 {
+
+PrimärEnergiUnits& Primärenergi::unitOf(int i) const
+{
+    const std::shared_ptr<PrimärEnergiUnits>& unit = unit_(i);
+    if (!unit)
+        throw ObjectNotSetError(QStringLiteral("unit %1").arg(i));
+    return *unit;
+}
 
 Array<Array<float, 4>, 1> Primärenergi::monthStore()
 {
@@ -20,9 +30,9 @@ float Primärenergi::Energy(int Period, int EType, int StepInEnergyCalc, int Uni
     case 3:
         return energy_(Period, EType, StepInEnergyCalc, Unit);
     case 4:
-        return unit_(Unit)->Price().Value(0) * energy_(Period, EType, 3, Unit);
+        return unitOf(Unit).Price().Value(0) * energy_(Period, EType, 3, Unit);
     case 5:
-        return unit_(Unit)->FuelCO2 * energy_(Period, EType, 3, Unit);
+        return unitOf(Unit).FuelCO2 * energy_(Period, EType, 3, Unit);
     default:
         return NoEnergyValue;
     }
@@ -41,7 +51,7 @@ float Primärenergi::EnergyMonth(int Period, int EType, int StepInEnergyCalc, in
     case 3:
         return energyMonth_(Month)(Period, EType, StepInEnergyCalc, Unit);
     case 4:
-        return unit_(Unit)->Price().Value(0) * energyMonth_(Month)(Period, EType, 3, Unit);
+        return unitOf(Unit).Price().Value(0) * energyMonth_(Month)(Period, EType, 3, Unit);
     default:
         return NoEnergyValue;  // no CO2 by month
     }
@@ -98,7 +108,7 @@ void Primärenergi::SumEnergy()
         energy_(2, 3, step, unit) = energy_(0, 3, step, unit) * 14.0f / 24.0f;
     };
     for (int b = 1; b <= UnitNr; ++b) {
-        const PrimärEnergiUnits& collector = *unit_(b);
+        const PrimärEnergiUnits& collector = unitOf(b);
         if (collector.SolarOptimation != 1.0f || collector.Heater_TypeNr != 3 || !(solarSurplus_(b) > 0.0f))
             continue;
         // The collector delivers its whole hot-water demand, spread over the day parts by their hours.
@@ -135,7 +145,7 @@ void Primärenergi::SumEnergy()
 void Primärenergi::SumEnergySum()
 {
     for (int i = 1; i <= UnitNr; ++i) {
-        if (unit_(i)->Heater_TypeNr == 14)
+        if (unitOf(i).Heater_TypeNr == 14)
             continue;
         for (int step = 1; step <= 3; ++step) {
             for (int p = 1; p <= 2; ++p)

@@ -200,6 +200,14 @@ public:
     // The model's maxima from its units' maxima: the largest electric power, the summed total power.
     void Set_MaxElectricalPower();
 
+private:
+    // The unit at place i; the object-not-set error for an empty place.
+    PrimärEnergiUnits& unitOf(int i) const;
+    // Delivered and bought power of the unit in turn (day part 1..2, use 1..3), kept here so that the
+    // case loop allocates nothing.
+    Array<float, 2> caseProduced_{{1, 2}, {1, 3}};
+    Array<float, 2> caseBought_{{1, 2}, {1, 3}};
+
 protected:
     // The stores of the energy accounting (Wh/m²).
     // Period 0..2, EType 0..3, StepInEnergyCalc 0..4, Unit 0..25.
