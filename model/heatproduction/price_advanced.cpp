@@ -85,10 +85,22 @@ void PriceAdvanced::load(BinaryFile& file, std::int32_t fileVersion)
 
 void PriceAdvanced::FileIt(BinaryFile& file, const QString& mode, std::int32_t fileVersion)
 {
-    if (isReadMode(mode))
+    if (isReadMode(mode)) {
         load(file, fileVersion);
-    else
+        return;
+    }
+    // Written as a file of that version is read, so that a record always reads back; the program
+    // itself writes only the newest version, whose record is the whole record.
+    if (fileVersion >= TariffVersion) {
         Save(file);
+        return;
+    }
+    file.writeInteger(Types);
+    file.writeInteger(usedColumns_);
+    file.writeInteger(usedRows_);
+    for (int i = 0; i <= usedColumns_; ++i)
+        for (int j = 0; j <= usedRows_; ++j)
+            file.writeSingle(table_(i, j));
 }
 
 bool PriceAdvanced::sameData(const PriceAdvanced& o) const

@@ -49,7 +49,7 @@ public:
     // tariff keep their values).
     void Save(BinaryFile& file) const;
     void load(BinaryFile& file, std::int32_t fileVersion);
-    // Mode exactly "Read" reads, any other text writes.
+    // Mode exactly "Read" reads, any other text writes (as a file of fileVersion holds the record).
     void FileIt(BinaryFile& file, const QString& mode, std::int32_t fileVersion);
 
     // Every filed value equal (the tariff's data included, its name not).

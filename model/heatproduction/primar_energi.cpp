@@ -1,5 +1,7 @@
 #include "model/heatproduction/primar_energi.h"
 
+#include "model/heatproduction/prim_energy_data.h"
+
 #include <map>
 
 namespace kr7 {
@@ -140,6 +142,8 @@ namespace kr7 {
 std::shared_ptr<PrimärEnergiUnits> Primärenergi::standardUnitCopy() const
 {
     auto unit = newUnit();
+    if (library_)
+        unit->CopyOf(&library_->StdUnit());
     return unit;
 }
 
@@ -152,11 +156,31 @@ void Primärenergi::Clear()
     NrOfUnits = 1;
     if (!unit_(1))
         unit_(1) = newUnit();
+    // The standard heater of the library; a library without heaters (its file could not be read,
+    // which the user was told at start-up) leaves the unit as it is.
+    if (!library_)
+        return;
+    const PrimEnergyDataUnitBlock& heaters = library_->Heaters();
+    if (!heaters.hasUnit(heaters.StandardNr))
+        return;
+    PrimärEnergiUnits& unit = *unit_(1);
+    unit.Heater_Nr = heaters.StandardNr;
+    unit.SetStandardValues(*library_, unit.Heater_Nr);
+    unit.Name = heaters.Unit(heaters.StandardNr).HeatersName();
 }
 
 UnitRecordDefaults Primärenergi::recordDefaults() const
 {
-    return {};
+    UnitRecordDefaults d;
+    if (!library_)
+        return d;
+    // The fuel of the standard heater (its fuel field) and the CO2 factor of library fuel 2.
+    const PrimEnergyDataUnitBlock& heaters = library_->Heaters();
+    if (heaters.hasUnit(heaters.StandardNr))
+        d.FuelNr = heaters.Unit(heaters.StandardNr).HeatersFuelNr();
+    if (library_->Fuels().hasUnit(2))
+        d.FuelCO2 = library_->Fuels().Unit(2).FuelsCO2();
+    return d;
 }
 
 }  // namespace kr7

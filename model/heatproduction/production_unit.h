@@ -32,6 +32,7 @@
 namespace kr7 {
 
 class BinaryFile;
+class PrimEnergyData;
 class Primärenergi;
 class Prompt;
 class Texts;
@@ -237,6 +238,15 @@ public:
     // This unit becomes a copy of the source's description (its own fuel and price objects keep
     // being its own); calculation results and test settings stay. Nothing for a null source.
     void CopyOf(const PrimärEnergiUnits* source);
+
+    // ---- Standard values of a heater type ----
+    // The unit takes the standard values of heater entry HeaterNr of the heat-plant library: its kind,
+    // the values of the COP and system-temperature tables the heater names, its fuel (CO2 factor
+    // included), sort, energy content, price, efficiency and power limit. Heater_Nr is the caller's to
+    // set. Names missing from a table are told in one message and those fields keep their values; an
+    // entry number outside its block raises the subscript error, the fields set before it keeping
+    // their new values.
+    void SetStandardValues(const PrimEnergyData& Databas, std::int16_t HeaterNr);
 
     // ---- Files ----
     // The unit record; mode exactly "Read" reads, any other text writes. FileVersion is the version of

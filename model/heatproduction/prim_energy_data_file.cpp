@@ -1,0 +1,389 @@
+// Reading the heat-plant library file. Every line is read in full before it changes a block, so a line
+// that breaks the format changes nothing, and the blocks keep what the lines before it gave. What the
+// reader meets is collected and told to the user in one message for the whole file: a damaged library
+// must not bury the start-up under one question per line.
+#include "model/heatproduction/prim_energy_data.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/files/ansi_codec.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/regional.h"
+
+#include <QIODevice>
+
+#include <functional>
+
+namespace kr7 {
+
+namespace {
+
+// Language texts of the reader's message.
+constexpr int TextTitle = 9060;
+constexpr int TextHead = 9061;
+constexpr int TextStopped = 9062;
+constexpr int TextLine = 9063;
+constexpr int TextMoreLines = 9064;
+constexpr int TextUnknownKeyword = 9065;
+constexpr int TextIndexOutside = 9066;
+constexpr int TextUnknownMode = 9067;
+constexpr int TextUnknownCommand = 9068;
+constexpr int TextFirstAfterLast = 9069;
+constexpr int TextTooManyFields = 9070;
+constexpr int TextPositionOutside = 9071;
+constexpr int TextNotWholeNumber = 9072;
+constexpr int TextNumberTooLarge = 9073;
+
+// Lines listed in the message; the rest are counted.
+constexpr int ListedLines = 12;
+// A line is quoted up to this many characters.
+constexpr int QuotedLength = 100;
+// The keyword and at most 51 fields after it.
+constexpr int MaxFields = 52;
+
+// A line that breaks the format: reading ends here.
+struct FormatBreak {
+    QString problem;
+};
+
+// Splits a line into fields: blanks before a field are skipped; a field that begins with a double quote
+// runs to the next double quote (and what follows it up to the comma is dropped); otherwise a field runs
+// to the next comma. A comma at the very end adds no field.
+QStringList splitFields(const QString& line)
+{
+    QStringList fields;
+    qsizetype pos = 0;
+    const qsizetype n = line.size();
+    while (pos < n) {
+        while (pos < n && line[pos] == QLatin1Char(' '))
+            ++pos;
+        if (pos >= n)
+            break;
+        QString field;
+        if (line[pos] == QLatin1Char('"')) {
+            const qsizetype close = line.indexOf(QLatin1Char('"'), pos + 1);
+            if (close < 0) {
+                field = line.mid(pos + 1);
+                pos = n;
+            } else {
+                field = line.mid(pos + 1, close - pos - 1);
+                const qsizetype comma = line.indexOf(QLatin1Char(','), close + 1);
+                pos = comma < 0 ? n : comma + 1;
+            }
+        } else {
+            const qsizetype comma = line.indexOf(QLatin1Char(','), pos);
+            if (comma < 0) {
+                field = line.mid(pos);
+                pos = n;
+            } else {
+                field = line.mid(pos, comma - pos);
+                pos = comma + 1;
+            }
+        }
+        fields << field;
+    }
+    return fields;
+}
+
+}  // namespace
+
+class PrimEnergyData::Reader {
+public:
+    Reader(PrimEnergyData& lib) : lib_(lib) {}
+
+    PrimEnergyReadReport run(const QStringList& lines, int firstLineNumber)
+    {
+        for (int i = 0; i < lines.size(); ++i) {
+            number_ = firstLineNumber + i;
+            line_ = lines[i];
+            if (line_.startsWith(QStringLiteral("**")) || line_.trimmed().isEmpty())
+                continue;
+            try {
+                readLine();
+            } catch (const FormatBreak& e) {
+                stop(e.problem);
+                break;
+            } catch (const OverflowError&) {
+                stop(text(TextNumberTooLarge, "a number is too large"));
+                break;
+            } catch (const RuntimeError& e) {
+                stop(e.message());
+                break;
+            }
+        }
+        return report_;
+    }
+
+private:
+    QString text(int number, const char* fallback) const
+    {
+        return lib_.texts_ ? lib_.texts_->Strings(number) : QString::fromUtf8(fallback);
+    }
+
+    void skip(const QString& problem) { report_.skipped.push_back({number_, line_, problem}); }
+    void stop(const QString& problem)
+    {
+        skip(problem);
+        report_.stopped = true;
+    }
+
+    QString field(int k) const { return k < fields_.size() ? fields_[k] : QString(); }
+
+    // The leading number of a field, rounded to an Integer.
+    std::int16_t leadingInteger(int k) const { return CInt(Val(field(k))); }
+
+    // The whole field as an Integer; a field that is not a number breaks the format.
+    std::int16_t wholeInteger(int k) const
+    {
+        QString t = field(k).trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (t.isEmpty() || !IsNumericRegional(t, QLocale::c()))
+            throw FormatBreak{text(TextNotWholeNumber, "field %1 is not a number").arg(k)};
+        return CInt(RegionalToDouble(t, QLocale::c()));
+    }
+
+    void readLine()
+    {
+        fields_ = splitFields(line_);
+        if (fields_.size() > MaxFields)
+            throw FormatBreak{text(TextTooManyFields, "the line has more than 52 fields")};
+        QString keyword = field(0);
+        keyword.remove(QLatin1Char(' '));
+        keyword = keyword.toUpper();
+
+        if (keyword == QLatin1String("VERSION-") || keyword == QLatin1String("HEATER+"))
+            return;
+        struct Header {
+            const char* keyword;
+            PrimEnergyDataUnitBlock* block;
+            bool allFlags;     // flags from field 3 to the end, else fields 3 to 9
+            bool noFuel;       // NoNr from NOFUEL, else from NO
+        };
+        const Header headers[] = {
+            {"TYPE-", &lib_.types_, false, true},       {"SORT-", &lib_.sorts_, false, true},
+            {"FUEL-", &lib_.fuels_, false, true},       {"HEATER-", &lib_.heaters_, true, true},
+            {"COPS-", &lib_.cops_, true, false},        {"SYSTEMP-", &lib_.sysTemps_, true, false},
+            {"OPTIONS-", &lib_.options_, true, false},
+        };
+        for (const Header& h : headers) {
+            if (keyword == QLatin1String(h.keyword)) {
+                header(*h.block, h.allFlags, h.noFuel);
+                return;
+            }
+        }
+        if (keyword == QLatin1String("TYPE*"))
+            return named(lib_.types_);
+        if (keyword == QLatin1String("SORT*"))
+            return named(lib_.sorts_);
+        if (keyword == QLatin1String("FUEL*"))
+            return fuel();
+        if (keyword == QLatin1String("HEATER*"))
+            return heater();
+        if (keyword == QLatin1String("COPS*"))
+            return table(lib_.cops_);
+        if (keyword == QLatin1String("SYSTEMP*"))
+            return table(lib_.sysTemps_);
+        if (keyword == QLatin1String("OPTIONS*"))
+            return table(lib_.options_);
+        skip(text(TextUnknownKeyword, "unknown keyword %1").arg(keyword));
+    }
+
+    void header(PrimEnergyDataUnitBlock& block, bool allFlags, bool noFuelFlag)
+    {
+        const std::int16_t first = leadingInteger(1);
+        const std::int16_t last = leadingInteger(2);
+        if (first > last)
+            throw FormatBreak{text(TextFirstAfterLast, "the first index %1 is greater than the last %2")
+                                  .arg(first)
+                                  .arg(last)};
+        // Flags are read before anything changes: a flag value beyond Integer breaks the format.
+        std::int16_t own = own_, none = none_, standard = standard_, unused = 0;
+        const int lastFlagField = allFlags ? MaxFields - 1 : 9;
+        if (noFuelFlag)
+            PrimEnergyData::CheckFlag(fields_, 3, lastFlagField, own, none, standard, unused);
+        else
+            PrimEnergyData::CheckFlag(fields_, 3, lastFlagField, own, unused, standard, none);
+        own_ = own;
+        none_ = none;
+        standard_ = standard;
+        block.Reset(first, last);
+        block.NrOwn = own_;
+        block.NoNr = none_;
+        block.StandardNr = standard_;
+    }
+
+    // The entry at the index of the given field, or null (the line skipped) when the block has none there.
+    PrimEnergyDataUnitBlockUnit* entryAt(PrimEnergyDataUnitBlock& block, std::int16_t index)
+    {
+        if (index < block.IndexStart || index > block.IndexStop || !block.hasUnit(index)) {
+            skip(text(TextIndexOutside, "index %1 lies outside the block's %2 to %3")
+                     .arg(index)
+                     .arg(block.IndexStart)
+                     .arg(block.IndexStop));
+            return nullptr;
+        }
+        return &block.Unit(index);
+    }
+
+    void named(PrimEnergyDataUnitBlock& block)
+    {
+        if (PrimEnergyDataUnitBlockUnit* entry = entryAt(block, leadingInteger(1)))
+            entry->Name = field(2);
+    }
+
+    void fuel()
+    {
+        if (PrimEnergyDataUnitBlockUnit* entry = entryAt(lib_.fuels_, leadingInteger(1)))
+            entry->ReadDataRaw(fields_, 15);
+    }
+
+    void heater()
+    {
+        const std::int16_t index = leadingInteger(1);
+        if (index < lib_.heaters_.IndexStart || index > lib_.heaters_.IndexStop || !lib_.heaters_.hasUnit(index)) {
+            entryAt(lib_.heaters_, index);
+            return;
+        }
+        // Fields 11 to 14 must be numbers; they are read before the entry changes.
+        const std::int16_t rad = wholeInteger(11);
+        const std::int16_t vent = wholeInteger(12);
+        const std::int16_t water = wholeInteger(13);
+        const std::int16_t el = wholeInteger(14);
+        PrimEnergyDataUnitBlockUnit& entry = lib_.heaters_.Unit(index);
+        entry.ReadDataRaw(fields_, 14);
+        entry.DoRad = rad;
+        entry.DoVent = vent;
+        entry.DoWater = water;
+        entry.DoEl = el;
+    }
+
+    void table(PrimEnergyDataUnitBlock& block)
+    {
+        const std::int16_t mode = wholeInteger(1);
+        const std::int16_t index = wholeInteger(2);
+        const std::int16_t first = wholeInteger(3);
+        const std::int16_t last = wholeInteger(4);
+        PrimEnergyDataUnitBlockUnit* entry = entryAt(block, index);
+        if (!entry)
+            return;
+        for (const std::int16_t p : {first, last}) {
+            if (p < PrimEnergyDataUnitBlockUnit::FirstPosition || p > PrimEnergyDataUnitBlockUnit::LastPosition)
+                throw FormatBreak{text(TextPositionOutside, "position %1 lies outside 0 to 50").arg(p)};
+        }
+        // The field of position j.
+        const auto valueField = [&](int j) { return field(j - first + 5); };
+        // Values and the head's type number are read before the entry changes.
+        std::vector<float> values;
+        std::int16_t typeNr = 0;
+        if (mode == 2) {
+            for (int j = first; j <= last; ++j)
+                values.push_back(CSng(NumValueSimple(valueField(j))));
+        } else if (mode == 0) {
+            typeNr = leadingInteger(6);
+        }
+
+        if (first < entry->IndexStart)
+            entry->IndexStart = first;
+        if (last > entry->IndexStop)
+            entry->IndexStop = last;
+        switch (mode) {
+        case 0:
+            entry->setCount(static_cast<std::int16_t>(last - first + 1));
+            for (int j = first; j <= last; ++j)
+                entry->setDisabled(j, 0);
+            entry->Name = field(5);
+            entry->VTypeNr = typeNr;
+            entry->Version = field(7);
+            break;
+        case 1:
+            for (int j = first; j <= last; ++j)
+                entry->setPreText(j, valueField(j));
+            break;
+        case 2:
+            for (int j = first; j <= last; ++j)
+                entry->setData(j, values[std::size_t(j - first)]);
+            break;
+        case 3:
+            for (int j = first; j <= last; ++j)
+                entry->setSort(j, valueField(j));
+            break;
+        case 4:
+            for (int j = first; j <= last; ++j)
+                entry->setShortPreText(j, valueField(j));
+            break;
+        case 9:
+            if (field(5) == QLatin1String("Avaktivera")) {
+                for (int j = first; j <= last; ++j)
+                    entry->setDisabled(j, 1);
+            } else if (first <= last) {
+                skip(text(TextUnknownCommand, "unknown command %1; accepted is Avaktivera").arg(field(5)));
+            }
+            break;
+        default:
+            skip(text(TextUnknownMode, "unknown table mode %1").arg(mode));
+            break;
+        }
+    }
+
+    PrimEnergyData& lib_;
+    PrimEnergyReadReport report_;
+    // The block numbers of the last header line that gave them.
+    std::int16_t own_ = 0;
+    std::int16_t none_ = 0;
+    std::int16_t standard_ = 0;
+    int number_ = 0;
+    QString line_;
+    QStringList fields_;
+};
+
+PrimEnergyReadReport PrimEnergyData::ReadData(QIODevice& file, const QString& fileName)
+{
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QStringList lines = splitTextLines(fromAnsi(bytes));
+    // The first item of the file is a title: up to the first comma or the end of the first line; what
+    // follows a comma on that line is read as a line of its own.
+    int firstNumber = 2;
+    if (!lines.isEmpty()) {
+        const qsizetype comma = lines.first().indexOf(QLatin1Char(','));
+        if (comma >= 0) {
+            lines.first() = lines.first().mid(comma + 1);
+            firstNumber = 1;
+        } else {
+            lines.removeFirst();
+        }
+    }
+    Reader reader(*this);
+    const PrimEnergyReadReport report = reader.run(lines, firstNumber);
+    if (!report.clean() && prompt_) {
+        const auto t = [this](int n, const char* fallback) {
+            return texts_ ? texts_->Strings(n) : QString::fromUtf8(fallback);
+        };
+        QString message = t(TextHead, "The heat-plant library %1 has lines that could not be read:").arg(fileName);
+        int listed = 0;
+        for (const PrimEnergyReadReport::Line& line : report.skipped) {
+            if (listed == ListedLines)
+                break;
+            ++listed;
+            QString quoted = line.text.left(QuotedLength);
+            if (line.text.size() > QuotedLength)
+                quoted += QStringLiteral("...");
+            message += QLatin1Char('\n') + t(TextLine, "Line %1: %2").arg(QString::number(line.number), line.problem);
+            if (!quoted.isEmpty())
+                message += QStringLiteral("\n    ") + quoted;
+        }
+        const int more = int(report.skipped.size()) - listed;
+        if (more > 0)
+            message += QLatin1Char('\n') + t(TextMoreLines, "... and %1 more lines").arg(more);
+        if (report.stopped)
+            message += QStringLiteral("\n\n") +
+                       t(TextStopped, "Reading stopped at line %1; the library keeps what was read before it.")
+                           .arg(report.skipped.back().number);
+        prompt_->message(message, Buttons::Ok, Icon::Exclamation, t(TextTitle, "Heat-plant library"));
+    }
+    return report;
+}
+
+}  // namespace kr7
