@@ -18,6 +18,7 @@
 
 #include "core/base/array.h"
 #include "core/numbers/dynamic_value.h"
+#include "model/heatproduction/heat_class_tables.h"
 #include "model/heatproduction/owned_object.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/price_advanced.h"
@@ -31,6 +32,7 @@
 namespace kr7 {
 
 class BinaryFile;
+class Primärenergi;
 class Prompt;
 class Texts;
 class UnitForm;
@@ -261,6 +263,31 @@ public:
 
     // ==== Members of the calculation (operation, split, heat pump, solar, standard values) follow in
     // ==== blocks of their own below.
+
+    // ---- One case: split of the demand, operation, solar production ----
+    // Case tables are (day part 1..2, use 1..3) in W/m²: Powerneed the demand still open (lowered by
+    // what this unit covers), PowerProd the heat the unit delivers, PowerCons the energy it buys.
+    //
+    // Covers what the unit can of the open demand, by its work mode (power unlimited) or its priority
+    // matrix MyPrior (power limited to MyLimitedPower), and derives the bought energy as delivered heat
+    // / MyEnergyPart (nothing for a solar collector). MyTotalPowerNeedsFactor comes in as the limit per
+    // total demand and is left at the share of the last level split.
+    void Distrub(std::int16_t MyLimited, float MyLimitedPower, float MyTotalPowerNeeds, float MyEnergyPart,
+                 float& MyTotalPowerNeedsFactor, const Array<std::int16_t, 2>& MyPrior,
+                 Array<float, 2>& Powerneed, Array<float, 2>& PowerProd, Array<float, 2>& PowerCons,
+                 float AckEnergy);
+    // Mean power over the 24 hours that the unit's solar surface delivers in class FTempI, in W for the
+    // unit (the radiation tables are per m² of surface); never negative. Changes nothing.
+    float SolarProdFast(std::int16_t FTempI, const HeatClassTables& tables) const;
+    // Sets the produced power (quantity 2) of class FTempI for day parts 0..2 and uses 0..3.
+    void SetSolarCellPower(float SolarPower, std::int16_t FTempI);
+    // The unit's operation in one case (class FTempI): records the demand, lets its heater kind cover
+    // what it can and records what it delivered and bought, raising its maxima. System is the model
+    // whose free solar-cell power the unit uses up (none when null). ToMuch gathers what a solar
+    // collector in hot-water mode cannot place. AckPower is not used.
+    void CalcForTemp(Primärenergi* System, std::int16_t FTempI, Array<float, 2>& Powerneed,
+                     Array<float, 2>& PowerProd, Array<float, 2>& PowerCons, float& AckPower, float& ToMuch,
+                     HeatClassTables& tables);
 
     // ==== Heat-pump performance, split and pump check ====
     // COP of each use in both day parts of one case (class FTempI) at the class's outdoor temperatures,
