@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 namespace kr7 {
@@ -98,6 +99,10 @@ void HeatPumpTest::build()
             auto* box = Named(new QLineEdit(QStringLiteral("5"), this), QStringLiteral("Energyneed_%1").arg(index));
             box->setReadOnly(true);
             box->setMinimumWidth(70);
+            // A hidden column keeps its place, so that the headings stay over their columns.
+            QSizePolicy policy = box->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            box->setSizePolicy(policy);
             Energyneed_[static_cast<std::size_t>(index)] = box;
             grid->addWidget(box, 2 + r, 1 + k);
         }
@@ -113,9 +118,11 @@ void HeatPumpTest::build()
         QPalette pal = Colorch_[k]->palette();
         pal.setColor(QPalette::Window, colorFromNumber(ColumnColours[k]));
         Colorch_[k]->setPalette(pal);
-        row->addWidget(Draw_[k]);
         row->addWidget(Colorch_[k]);
+        row->addWidget(Draw_[k]);
+        row->addStretch(1);
         grid->addWidget(cell, 11, 1 + k);
+        grid->setColumnStretch(1 + k, 1);
         connect(Draw_[k], &QCheckBox::toggled, this, [this] { seviwvv(); });
     }
 

@@ -8,6 +8,7 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,6 +22,14 @@ namespace {
 
 using testing::MapTexts;
 using testing::ScriptedPrompt;
+
+// Saves a picture of the window when KR7_SCREENSHOTS names a folder.
+void screenshot(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (!folder.isEmpty())
+        w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
 
 // A heat pump with a COP of 3 at every temperature and a heating factor of 3 on its compressor.
 struct Window : ::testing::Test {
@@ -83,6 +92,7 @@ TEST_F(Window, RunChecksTheTickedColumnsAndDrawsTheirCurves)
     // Unticked columns are left as they were.
     EXPECT_EQ(box(3)->text(), QStringLiteral("5"));
     EXPECT_TRUE(prompt.messages().isEmpty());
+    screenshot(*w, QStringLiteral("heat_pump_test_run"));
     // The day radiators' curve is red, drawn an hour into the day at the circuit's temperature band.
     const PictureBox* graf = find<PictureBox>(QStringLiteral("Graf"));
     bool red = false;

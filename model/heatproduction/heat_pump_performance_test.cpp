@@ -256,6 +256,48 @@ TEST_F(HeatPumpPerformance, PreparingKeepsTheTypedLimit)
     EXPECT_FLOAT_EQ(unit.DaySum3(2), 0);
 }
 
+TEST_F(HeatPumpPerformance, LinesThroughTwoPointsAtOneAbscissa)
+{
+    // Two points at one abscissa: the low value up to it, the high value beyond it.
+    struct Row {
+        const char* what;
+        float outdoorLow, outdoorHigh, brineLow, brineHigh, circuitLow, circuitHigh;
+        float outdoor, brine, cop1;
+    };
+    const Row rows[] = {
+        {"outdoor points, at them", 0, 0, -5, 5, 30, 60, 0, -4, 3.6f},
+        {"outdoor points, above them", 0, 0, -5, 5, 30, 60, 1, 4, 4.4f},
+        {"brine points", -10, 10, 0, 0, 30, 60, 5, 2, 4.5f},
+        {"circuit points, below them", -10, 10, -5, 5, 60, 60, 0, 0, 4.0f},
+        {"circuit points, above them", -10, 10, -5, 5, 20, 20, 0, 0, 2.4f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        unit.OutdoorTempLow = r.outdoorLow;
+        unit.OutdoorTempHigh = r.outdoorHigh;
+        unit.BrineLow = r.brineLow;
+        unit.BrineHigh = r.brineHigh;
+        unit.HeatCircLow = r.circuitLow;
+        unit.HeatCircHigh = r.circuitHigh;
+        for (int u = 1; u <= 3; ++u) {
+            unit.SysTempHeatCircLow(u) = 30;
+            unit.SysTempHeatCircHigh(u) = 30;
+        }
+        classAt(0, r.outdoor, r.outdoor);
+        unit.CalcHeatPumpCOPAll(0, 0, needs, tables);
+        EXPECT_FLOAT_EQ(unit.BrineTemp, r.brine);
+        EXPECT_NEAR(unit.COPResAll(1, 1), r.cop1, 1e-5);
+    }
+
+    // Rating lines with both points at one outdoor temperature take the mean of their values.
+    unit.SEffi = 0.5f;
+    const float rating[] = {40, 30, 0, 10, 5, 0, 0, 0};
+    for (int n = 3; n <= 10; ++n)
+        unit.POwerR(n) = rating[n - 3];
+    unit.GetHeatPumpDft();
+    EXPECT_NEAR(unit.GetHeatPumpVF(-20), (35.0f + 273) / 30 * unit.POwerR(11), 1e-5);
+}
+
 TEST_F(HeatPumpPerformance, ClassOutsideTheTablesIsASubscriptError)
 {
     EXPECT_THROW(unit.CalcHeatPumpCOPAll(0, 101, needs, tables), SubscriptError);
