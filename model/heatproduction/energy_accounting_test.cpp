@@ -11,14 +11,14 @@ using testing::caseTable;
 
 // A collector first (1 from the sun), a heat pump (COP 4) whose source gives at most 1.5, and a boiler
 // (0.9) behind them. Class 0 lasts 10 hours in the day part and 14 in the night part, all in January.
-struct HeatModel : ::testing::Test {
+struct HeatModelCases : ::testing::Test {
     Primärenergi model;
     HeatClassTables tables;
     std::shared_ptr<PrimärEnergiUnits> sun = testing::collector();
     std::shared_ptr<PrimärEnergiUnits> pump = testing::heatPump();
     std::shared_ptr<PrimärEnergiUnits> burner = testing::boiler();
 
-    HeatModel()
+    HeatModelCases()
     {
         pump->LimetedSourcePower = 1;
         pump->LimetedSourcePowerValue_v = pump->LimetedSourcePowerValue_s = 1.5f;
@@ -48,7 +48,7 @@ struct HeatModel : ::testing::Test {
     }
 };
 
-TEST_F(HeatModel, UnitsCoverTheDemandInListOrderAndAreBookedByTheTimeOfTheClass)
+TEST_F(HeatModelCases, UnitsCoverTheDemandInListOrderAndAreBookedByTheTimeOfTheClass)
 {
     // Radiators 5 in the day part: the collector takes 1, the pump 2 (0.5 of electricity), the boiler
     // the last 2 (2.22 bought).
@@ -83,7 +83,7 @@ TEST_F(HeatModel, UnitsCoverTheDemandInListOrderAndAreBookedByTheTimeOfTheClass)
     EXPECT_FLOAT_EQ(model.MaxPower_Tot(1, 1), 0.5f + 2.0f / 0.9f);
 }
 
-TEST_F(HeatModel, AUnitThatServesNoneOfTheOpenUsesPassesTheirDemandOn)
+TEST_F(HeatModelCases, AUnitThatServesNoneOfTheOpenUsesPassesTheirDemandOn)
 {
     // The collector serves hot water only and there is none: the radiators' demand must reach the
     // units after it rather than vanish.
@@ -94,7 +94,7 @@ TEST_F(HeatModel, AUnitThatServesNoneOfTheOpenUsesPassesTheirDemandOn)
     EXPECT_FLOAT_EQ(model.Energy(1, 1, 2, 2), 10.0f);
 }
 
-TEST_F(HeatModel, WhatNoUnitCoversComesBackAsRest)
+TEST_F(HeatModelCases, WhatNoUnitCoversComesBackAsRest)
 {
     pump->Use = 0;
     burner->Use = 0;
@@ -113,7 +113,7 @@ TEST_F(HeatModel, WhatNoUnitCoversComesBackAsRest)
     EXPECT_EQ(pump->DayPower(1, 1, 0, 2), 0.0f);
 }
 
-TEST_F(HeatModel, SolarCellsOfferTheirPowerToTheUnitsAfterThem)
+TEST_F(HeatModelCases, SolarCellsOfferTheirPowerToTheUnitsAfterThem)
 {
     sun->Heater_Nr = 14;
     sun->SolCellEnergy(1, 0) = 0.3f;
@@ -124,7 +124,7 @@ TEST_F(HeatModel, SolarCellsOfferTheirPowerToTheUnitsAfterThem)
     EXPECT_FLOAT_EQ(model.MaxPower_Electric_Acc(1), 0.05f);  // 0.3 less the pump's 0.25
 }
 
-TEST_F(HeatModel, CollectorSurplusRelievesTheHotWaterOfTheUnitsBelow)
+TEST_F(HeatModelCases, CollectorSurplusRelievesTheHotWaterOfTheUnitsBelow)
 {
     // Class 0 (24 hours): the collector has 2.4 for a daily hot-water demand of 1.2, a surplus of 1.2
     // over 24 hours = 28.8. Class 2 (48 hours): the collector works not, the boiler heats 1.2 = 57.6.
@@ -150,7 +150,7 @@ TEST_F(HeatModel, CollectorSurplusRelievesTheHotWaterOfTheUnitsBelow)
     EXPECT_EQ(model.Energy(0, 3, 3, 1), 0.0f);
 }
 
-TEST_F(HeatModel, MonthlyOperatingTimesWeightTheMonthsByTheClimatesTimes)
+TEST_F(HeatModelCases, MonthlyOperatingTimesWeightTheMonthsByTheClimatesTimes)
 {
     tables.MonthCutOffSwitch = 1;
     tables.MonthOperatingShare(0, 0) = 0.5f;
@@ -162,7 +162,7 @@ TEST_F(HeatModel, MonthlyOperatingTimesWeightTheMonthsByTheClimatesTimes)
     EXPECT_FLOAT_EQ(model.EnergyMonth(1, 1, 2, 1, 1), 5.0f);     // month: 0.5 x 40 x 0.25
 }
 
-TEST_F(HeatModel, StoresAreClearedCopiedAndAdded)
+TEST_F(HeatModelCases, StoresAreClearedCopiedAndAdded)
 {
     Array<float, 2> need = caseTable({{{5, 0, 0}, {0, 0, 0}}});
     add(need);
