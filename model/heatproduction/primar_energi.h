@@ -16,8 +16,10 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace kr7 {
 
@@ -130,13 +132,88 @@ public:
     // ==== Members of the energy accounting, the curves and the combined system follow in blocks of
     // ==== their own below.
 
+    // ---- Energy accounting of a calculation (Wh/m²) ----
+    // Day part (Period, DayP) 0..2 (0 the sum), use (EType) 0..3 (0 the sum), step 1 the demand put to
+    // the unit, 2 the heat it delivered, 3 the energy bought, 4 its cost, 5 its CO2; unit 0..25; month
+    // 1..12. A step that is not defined gives NoEnergyValue.
+    static constexpr float NoEnergyValue = -9999999.0f;
+    float Energy(int Period, int EType, int StepInEnergyCalc, int Unit) const;
+    void setEnergy(int Period, int EType, int StepInEnergyCalc, int Unit, float Value);
+    float EnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month) const;
+    void setEnergyMonth(int Period, int EType, int StepInEnergyCalc, int Unit, int Month, float Value);
+    // Largest bought electric power by day part, and bought power by day part and use (W/m²).
+    float MaxPower_Electric(int DayP) const { return maxPowerElectric_(DayP); }
+    float MaxPower_Tot(int DayP, int EnergiType) const { return maxPowerTot_(DayP, EnergiType); }
+    void MaxPower_Zero();
+    // Prepares a calculation: units created where places are empty, their maxima and this model's
+    // stores of them cleared, each unit prepared for the run.
+    void ClearEnergy();
+    // One case (class FTempI): the units cover Powerneed (day part 1..2, use 1..3, W/m²) in list order
+    // and their powers, weighted by the class's time times MFAC, are booked. On return Powerneed holds
+    // what no unit covered and Rest its sum (0 when nothing is left). Energyneed, a1..a3 are not used;
+    // AckEnergy comes back unchanged.
+    void AddEnergy(Array<float, 2>& Powerneed, const Array<float, 2>& Energyneed, std::int16_t FTempI, float& Rest,
+                   float& AckEnergy, float a1, float a2, float a3, float MFAC, HeatClassTables& tables);
+    // Books the powers POwer (day part 1..2, use 1..3) of step Index for a unit, weighted by Time
+    // (day part 1..2), into the year and month stores.
+    void AddEnergyPerIndex(int Unit, int Index, const Array<float, 2>& POwer, const std::array<float, 3>& Time,
+                           std::int16_t ITemp, const HeatClassTables& tables);
+    // End of a day type: the hot-water surplus of solar collectors relieves the units below them.
+    void SumEnergy();
+    void SumEnergySum();
+    // Clears the stores; SetEnergy copies another model's; AddArea and AddTime add a multiple of them.
+    void Zero();
+    void SetEnergy(const Primärenergi& Indata);
+    void AddArea(const Primärenergi& Indata, double AreaMulti);
+    void AddTime(const Primärenergi& Indata, double TimeMulti);
+
+    // ---- Supply-temperature curves (°C) ----
+    // Supply and return temperature of the radiator (ventilation) circuit at outdoor temperature Temp.
+    void FindFramRadTemp(float Temp, float& Fram, float& Retur) const;
+    void FindFramVentTemp(float Temp, float& Fram, float& Retur) const;
+    // The hot-water circuit's fixed temperatures.
+    void FindFramWaterTemp(float Temp, float& Fram, float& Retur) const;
+    // The straight line through (X0, Y0) and (X1, Y1) at x; NoLine when X0 = X1.
+    static constexpr float NoLine = -999.0f;
+    static float ExtraP(float x, float X0, float X1, float Y0, float Y1);
+    // A unit's power and efficiency at temperature Variabel from its limits and set points.
+    void FindTemp(float Variabel, const PrimärEnergiUnits& Unit, float& Effekt, float& Effi) const;
+    void FindEffekt(float Variabel, const PrimärEnergiUnits& Unit, float& Effi) const;
+    // The same at the temperature that governs the unit's power (PowerType 0, 1 the outdoor temperature,
+    // 2 the supply temperature of circuit Types: 0 ventilation, 1 radiators, 2 hot water at 60 °C);
+    // returns that temperature, nothing (and Effekt, Effei unchanged) for any other choice.
+    std::optional<float> FindTempP(float Variabel, int Types, const PrimärEnergiUnits& Unit, float& Effekt,
+                                   float& Effei) const;
+
+    // ---- Combined system, power maxima, monthly figures, copies ----
+    // Makes this model a copy of invalue's units, curves and settings (energies and maxima stay). A unit
+    // place of invalue without a unit gets a new unit, and the prompt says so.
+    void CopyOf(Primärenergi& invalue, Prompt* prompt = nullptr, const Texts* texts = nullptr);
+    // Swaps two units of the list (both in 1..NrOfUnits and different; otherwise nothing).
+    void SwitchUnit(int UnitNr1, int UnitNr2);
+    // One month's figure of a unit (kind 1..5), its share of the year's figure; NoEnergyValue for
+    // another kind.
+    float EnergyMonth_CAL(int Period, int EType, int Kind, int Unit, int Month) const;
+    // Year energies summed by heater number (Unit 1..25), with all units (0), the units of the
+    // electricity fuel (-1) and of heater 10 (-2), converted by the units' energy content.
+    void set_Combined();
+    // The model's maxima from its units' maxima: the largest electric power, the summed total power.
+    void Set_MaxElectricalPower();
+
+private:
+    // The unit at place i; the object-not-set error for an empty place.
+    PrimärEnergiUnits& unitOf(int i) const;
+    // Delivered and bought power of the unit in turn (day part 1..2, use 1..3), kept here so that the
+    // case loop allocates nothing.
+    Array<float, 2> caseProduced_{{1, 2}, {1, 3}};
+    Array<float, 2> caseBought_{{1, 2}, {1, 3}};
+
 protected:
     // The stores of the energy accounting (Wh/m²).
     // Period 0..2, EType 0..3, StepInEnergyCalc 0..4, Unit 0..25.
     Array<float, 4> energy_{{0, 2}, {0, 3}, {0, 4}, {0, 25}};
-    // Period 0..2, EType 0..3, StepInEnergyCalc 0..3, Unit 0..25, Month 0..12 (Unit and Month folded:
-    // index Unit * 13 + Month).
-    Array<float, 4> energyMonth_{{0, 2}, {0, 3}, {0, 3}, {0, 25 * 13 + 12}};
+    // By month 0..12: (Period 0..2, EType 0..3, StepInEnergyCalc 0..3, Unit 0..25).
+    Array<Array<float, 4>, 1> energyMonth_ = monthStore();
     Array<float, 1> solarSurplus_{{0, 25}};
     Array<float, 1> maxPowerElectric_{{0, 2}};
     Array<float, 2> maxPowerTot_{{0, 2}, {0, 3}};
@@ -147,6 +224,7 @@ protected:
     bool sufficient_ = false;
 
 private:
+    static Array<Array<float, 4>, 1> monthStore();
     void dropUnits(int from, int to);
     // A new unit that copies the library's standard unit (a plain new unit without a library).
     std::shared_ptr<PrimärEnergiUnits> standardUnitCopy() const;

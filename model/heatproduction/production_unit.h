@@ -18,6 +18,7 @@
 
 #include "core/base/array.h"
 #include "core/numbers/dynamic_value.h"
+#include "model/heatproduction/heat_class_tables.h"
 #include "model/heatproduction/owned_object.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/price_advanced.h"
@@ -32,10 +33,13 @@ namespace kr7 {
 
 class BinaryFile;
 class PrimEnergyData;
+class Primärenergi;
 class Prompt;
 class Texts;
 class UnitForm;
 class UnitPicture;
+class HeatPumpTestView;
+struct HeatClassTables;
 
 // What a unit record of an older file takes from the heat-plant library for the fields it lacks: the
 // fuel number of the library's standard heater and the CO2 factor of library fuel 2.
@@ -269,6 +273,118 @@ public:
 
     // ==== Members of the calculation (operation, split, heat pump, solar, standard values) follow in
     // ==== blocks of their own below.
+
+    // ---- One case: split of the demand, operation, solar production ----
+    // Case tables are (day part 1..2, use 1..3) in W/m²: Powerneed the demand still open (lowered by
+    // what this unit covers), PowerProd the heat the unit delivers, PowerCons the energy it buys.
+    //
+    // Covers what the unit can of the open demand, by its work mode (power unlimited) or its priority
+    // matrix MyPrior (power limited to MyLimitedPower), and derives the bought energy as delivered heat
+    // / MyEnergyPart (nothing for a solar collector). MyTotalPowerNeedsFactor comes in as the limit per
+    // total demand and is left at the share of the last level split.
+    void Distrub(std::int16_t MyLimited, float MyLimitedPower, float MyTotalPowerNeeds, float MyEnergyPart,
+                 float& MyTotalPowerNeedsFactor, const Array<std::int16_t, 2>& MyPrior,
+                 Array<float, 2>& Powerneed, Array<float, 2>& PowerProd, Array<float, 2>& PowerCons,
+                 float AckEnergy);
+    // Mean power over the 24 hours that the unit's solar surface delivers in class FTempI, in W for the
+    // unit (the radiation tables are per m² of surface); never negative. Changes nothing.
+    float SolarProdFast(std::int16_t FTempI, const HeatClassTables& tables) const;
+    // Sets the produced power (quantity 2) of class FTempI for day parts 0..2 and uses 0..3.
+    void SetSolarCellPower(float SolarPower, std::int16_t FTempI);
+    // The unit's operation in one case (class FTempI): records the demand, lets its heater kind cover
+    // what it can and records what it delivered and bought, raising its maxima. System is the model
+    // whose free solar-cell power the unit uses up (none when null). ToMuch gathers what a solar
+    // collector in hot-water mode cannot place. AckPower is not used.
+    void CalcForTemp(Primärenergi* System, std::int16_t FTempI, Array<float, 2>& Powerneed,
+                     Array<float, 2>& PowerProd, Array<float, 2>& PowerCons, float& AckPower, float& ToMuch,
+                     HeatClassTables& tables);
+
+    // ==== Heat-pump performance, split and pump check ====
+    // COP of each use in both day parts of one case (class FTempI) at the class's outdoor temperatures,
+    // into COPResAll; 0 where the pump is out of its operating range or its table's limits. Writes the
+    // brine and circuit temperatures of the class into the tables for the result views. Mode is not
+    // used. PowerNeeded (day part 1..2, use 1..3) is the heat-circuit value when EfficencyMode is not 0.
+    void CalcHeatPumpCOPAll(std::int16_t Mode, std::int16_t FTempI, const Array<float, 2>& PowerNeeded,
+                            HeatClassTables& tables);
+    // COP of each use at an outdoor temperature, into COPres, with the temperatures it met.
+    void CalcHeatPumpCOP(float OutDoorTemp);
+    // COP of one day part of one case, for the heat-pump test; only DP and FTempI are used.
+    void CalcHeatPumpCOPone(std::int16_t DP, std::int16_t Mode, std::int16_t FTempI, std::int16_t DtSetIndex,
+                            std::int16_t storage, float CompressorPower, const Array<float, 2>& NeedPower,
+                            const HeatClassTables& tables);
+    // Carnot efficiency of the rating point in POwerR (supply 3, source 5, least lift 7); stored in
+    // POwerR(11) and returned.
+    float GetHeatPumpDft();
+    // Heat factor at an outdoor temperature from the rating lines in POwerR(3..10) and POwerR(11).
+    float GetHeatPumpVF(float OutDoorTemp) const;
+    float GetHeatPumpYearFactor(float HeatpumpFact, float OutDoorTemp, float RoomTemp = 20.0f,
+                                float LowestsDt = 5.0f) const;
+    // Prepares the unit for a calculation: solar angles, the derived compressor limit, working tables.
+    void Right();
+    // The power limit of the plain split: LimitedPower when the unit is limited (Limited 1), else no
+    // limit (1e14). The unit keeps the limit the user typed either way.
+    float CalcLimitedPower() const;
+    // Cases of the last calculation in which the heat-pump split met a priority setting that none of
+    // its orders foresees and shared a too small budget in proportion to the electric needs; Right
+    // clears it. The caller reports it once after the run.
+    std::int32_t UnforeseenSplitCount = 0;
+
+    // What the heat pump covers of the open need (day part 1..2, use 1..3) within an electric budget per
+    // day part (MyLimitedPower[1], [2]): Powerneed in, what is left out; PowerProd the heat, PowerCons
+    // what is bought. COPResAll must hold the case's COPs; a COP of 0 there becomes 0.001.
+    void DistrubHeatPump(std::int16_t MyLimited, const std::array<float, 3>& MyLimitedPower, float MyTotalPowerNeeds,
+                         float MyEnergyPart, const Array<std::int16_t, 2>& MyPrior, Array<float, 2>& Powerneed,
+                         Array<float, 2>& PowerProd, Array<float, 2>& PowerCons, float AckEnergy);
+    // The split steps of one day part; Budget is the electric budget, reduced by what a step uses.
+    void DistrubHeatPumpXCX(std::int16_t Index, std::int16_t DP, std::int16_t PriorAtLevel, bool& NotUsedPrior,
+                            float& Budget, float EnergyPart, Array<float, 2>& Powerneed, Array<float, 2>& PowerProd,
+                            Array<float, 2>& PowerCons);
+    void DistrubHeatPumpXCX12(std::int16_t Index, std::int16_t DP, std::int16_t PriorAtLevel, bool& NotUsedPrior,
+                              float& Budget, float EnergyPart, Array<float, 2>& Powerneed, Array<float, 2>& PowerProd,
+                              Array<float, 2>& PowerCons);
+    void DistrubHeatPumpWaterFirstThen12(std::int16_t DP, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                                         Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void DistrubHeatPump12FirstThenWater(std::int16_t DP, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                                         Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void DistrubHeatPumpWaterAnd12(std::int16_t DP, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                                   Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void DistrubHeatPumpAll(std::int16_t DP, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                            Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void DistrubPart_Complet_HeatPump(std::int16_t DP, const Array<std::int16_t, 1>& RunA, float MyEnergyPart,
+                                      Array<float, 2>& PowerProd, Array<float, 2>& Powerneed,
+                                      Array<float, 2>& PowerCons);
+    void DistrubPart_Complet_HeatPump_123(std::int16_t DP, const Array<std::int16_t, 1>& RunA, float MyEnergyPart,
+                                          Array<float, 2>& PowerProd, Array<float, 2>& Powerneed,
+                                          Array<float, 2>& PowerCons, float GemensamCOP);
+    void DistrubPart_Zero_HeatPump(std::int16_t DP, const Array<std::int16_t, 1>& RunA, float MyEnergyPart,
+                                   const Array<float, 2>& CompElPo, float MyLimitedPower, Array<float, 2>& PowerProd,
+                                   Array<float, 2>& Powerneed, Array<float, 2>& PowerCons);
+
+    // The pump check of the heat-pump test: use Types in day part DP at an outdoor temperature, heating
+    // towards Temp with compressor power Power against the load Powerneed (kW). Writes its figures into
+    // the view's boxes, draws on mPicW when set, returns the cycle's mean temperature (Temp when no cycle
+    // could be simulated). An index outside its range raises the subscript error.
+    float TempIncrease(HeatPumpTestView& view, std::int16_t Types, float OutDoorTemp, std::int16_t DP, float Temp,
+                       std::int16_t DtSetIndex, std::int16_t storage, float Power, float Powerneed);
+
+private:
+    void setCOPAtBrine(float brine);
+    float copAtCircuit(float circuit) const;
+    float brineLine(float outdoor, float atLow, float atHigh) const;
+    float circuitLine(float outdoor, int use) const;
+    void heatPumpWaterPart(int i, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                           Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void heatPumpPairPart(int i, float& Budget, float EnergyPart, Array<float, 2>& Powerneed,
+                          Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void heatPumpShare12(int i, float& Budget, float MyEnergyPart, Array<float, 2>& Need, Array<float, 2>& PowerProd,
+                         Array<float, 2>& PowerCons);
+    void heatPumpShare123(int i, float& Budget, float GemensamCOP, float MyEnergyPart, Array<float, 2>& Need,
+                          Array<float, 2>& PowerProd, Array<float, 2>& PowerCons);
+    void heatPumpCover12(int i, float MyEnergyPart, Array<float, 2>& Need, Array<float, 2>& PowerProd,
+                         Array<float, 2>& PowerCons);
+
+public:
+    // ==== end of the heat-pump block ====
 
 private:
     void record(class HeatRecordWalk& w, bool older, float FileversionAct, std::int32_t FileVersion,

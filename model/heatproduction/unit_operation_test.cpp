@@ -1,0 +1,160 @@
+#include "model/heatproduction/heat_model_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::caseTable;
+using testing::Grid;
+
+struct UnitOperation : ::testing::Test {
+    HeatClassTables tables;
+    Array<float, 2> prod = caseTable();
+    Array<float, 2> cons = caseTable();
+    float ack = 0.0f;
+    float toMuch = 0.0f;
+
+    void run(PrimärEnergiUnits& unit, Array<float, 2>& need, int t = 0, Primärenergi* model = nullptr)
+    {
+        unit.CalcForTemp(model, static_cast<std::int16_t>(t), need, prod, cons, ack, toMuch, tables);
+    }
+};
+
+TEST_F(UnitOperation, AUnitWithoutDemandOfItsOwnLeavesTheOtherUsesTheirDemand)
+{
+    auto unit = testing::boiler();
+    unit->DoRad = 0;
+    unit->DoVent = 0;  // hot water only, and there is none
+    Array<float, 2> need = caseTable({{{5, 1, 0}, {3, 0, 0}}});
+    run(*unit, need);
+    for (int p = 1; p <= 2; ++p)
+        for (int u = 1; u <= 3; ++u) {
+            EXPECT_EQ(prod(p, u), 0.0f);
+            EXPECT_EQ(cons(p, u), 0.0f);
+        }
+    EXPECT_EQ(need(1, 1), 5.0f);
+    EXPECT_EQ(need(1, 2), 1.0f);
+    EXPECT_EQ(need(2, 1), 3.0f);
+    EXPECT_EQ(unit->DayPower(1, 1, 0, 0), 6.0f);  // the demand is recorded all the same
+    EXPECT_EQ(unit->DayPower(2, 0, 0, 0), 0.0f);
+}
+
+TEST_F(UnitOperation, SourceLimitRunsFromItsValueAtMinus10ToItsValueAtPlus10)
+{
+    auto unit = testing::heatPump();
+    unit->LimetedSourcePower = 1;
+    unit->LimetedSourcePowerValue_v = 2;
+    unit->LimetedSourcePowerValue_s = 4;
+    for (const auto& [t, limit] : {std::pair{-30, 2.0f}, std::pair{-20, 2.0f}, std::pair{0, 3.0f},
+                                   std::pair{10, 3.5f}, std::pair{40, 4.0f}}) {
+        Array<float, 2> need = caseTable();
+        run(*unit, need, t);
+        EXPECT_FLOAT_EQ(unit->LimetedSourcePowerValue, limit) << "class " << t;
+    }
+}
+
+TEST_F(UnitOperation, APlainUnitBuysItsHeatOverEfficiencyTimesContent)
+{
+    auto unit = testing::boiler();
+    Array<float, 2> need = caseTable({{{2, 1, 0.5f}, {4, 0, 1}}});
+    prod = caseTable({{{9, 9, 9}, {9, 9, 9}}});
+    run(*unit, need);
+    EXPECT_FLOAT_EQ(cons(1, 1), 2.0f / 0.9f);
+    EXPECT_FLOAT_EQ(unit->DayPower(2, 1, 0, 0), 3.5f);
+    EXPECT_FLOAT_EQ(unit->DayPower(2, 0, 0, 0), 5.0f);   // the larger day part
+    EXPECT_FLOAT_EQ(unit->DayPower(4, 1, 1, 0), 0.9f);
+    EXPECT_FLOAT_EQ(unit->PowerMax(3, 2, 1), 4.0f / 0.9f);
+    EXPECT_FLOAT_EQ(unit->MaxPower_Electric(0), 5.0f / 0.9f);
+    EXPECT_FLOAT_EQ(unit->MaxPower_Tot(2, 0), 5.0f / 0.9f);
+
+    // Efficiency x content of 0 becomes 1e-7 instead of a division by zero.
+    unit->Efficiency = 0.0f;
+    need = caseTable({{{1e-6f, 0, 0}, {0, 0, 0}}});
+    run(*unit, need);
+    EXPECT_FLOAT_EQ(cons(1, 1), 10.0f);
+}
+
+TEST_F(UnitOperation, AnUnknownKindRecordsTheDemandAndNeitherDeliversNorBuys)
+{
+    auto unit = testing::boiler();
+    unit->Heater_TypeNr = 7;
+    Array<float, 2> need = caseTable({{{2, 0, 0}, {0, 0, 0}}});
+    cons = caseTable({{{9, 9, 9}, {9, 9, 9}}});  // what the unit before bought
+    run(*unit, need);
+    EXPECT_EQ(need(1, 1), 2.0f);
+    EXPECT_EQ(unit->DayPower(1, 1, 1, 0), 2.0f);
+    for (int p = 1; p <= 2; ++p)
+        for (int u = 1; u <= 3; ++u)
+            EXPECT_EQ(cons(p, u), 0.0f);
+}
+
+TEST_F(UnitOperation, HeatPumpWithinItsSourceLimit)
+{
+    // COP 4: the source gives 3/4 of the heat. Radiators 4 in the day part would take 3 from the
+    // source; a limit of 1.5 halves the demand, so the compressor may use 0.5 and delivers 2.
+    auto unit = testing::heatPump();
+    unit->LimetedSourcePower = 1;
+    unit->LimetedSourcePowerValue_v = unit->LimetedSourcePowerValue_s = 1.5f;
+    Array<float, 2> need = caseTable({{{4, 0, 0}, {1, 0, 0}}});
+    run(*unit, need);
+    EXPECT_FLOAT_EQ(unit->DayPower(5, 1, 0, 0), 1.5f);
+    EXPECT_FLOAT_EQ(unit->DayPower(5, 2, 0, 0), 0.75f);
+    EXPECT_FLOAT_EQ(prod(1, 1), 2.0f);
+    EXPECT_FLOAT_EQ(cons(1, 1), 0.5f);
+    EXPECT_FLOAT_EQ(need(1, 1), 2.0f);
+    EXPECT_FLOAT_EQ(prod(2, 1), 1.0f);
+    EXPECT_FLOAT_EQ(need(2, 1), 0.0f);
+
+    // No source power at all: nothing from the pump in that day part.
+    unit->LimetedSourcePowerValue_v = unit->LimetedSourcePowerValue_s = 0.0f;
+    need = caseTable({{{4, 0, 0}, {0, 0, 0}}});
+    run(*unit, need);
+    EXPECT_EQ(prod(1, 1), 0.0f);
+    EXPECT_EQ(need(1, 1), 4.0f);
+}
+
+TEST_F(UnitOperation, CollectorInHotWaterModePlacesWhatTheDayNeedsAndGathersTheRest)
+{
+    auto unit = testing::collector();
+    unit->SolarOptimation = 1.0f;
+    testing::radiationFor(tables, 2.4f);
+    Array<float, 2> need = caseTable({{{3, 0, 1.2f}, {0, 0, 1.2f}}});
+    run(*unit, need);
+    EXPECT_FLOAT_EQ(toMuch, 1.2f);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_FLOAT_EQ(prod(p, 3), 1.2f);
+        EXPECT_EQ(need(p, 3), 0.0f);
+        EXPECT_EQ(prod(p, 1), 0.0f);
+        EXPECT_EQ(cons(p, 3), 0.0f);
+    }
+    EXPECT_EQ(need(1, 1), 3.0f);  // radiators are left to the next units
+    EXPECT_EQ(unit->UseTime(0, 3), 12.0f);
+    EXPECT_EQ(unit->UseTime(1, 3), 5.0f);
+    EXPECT_EQ(unit->UseTime(2, 3), 7.0f);
+
+    // Colder nights than the collector works in: nothing, and the demand passes on unchanged.
+    unit->OutdoorTempMin = 0;
+    tables.ClassPartTemperature(2, 0) = -1;
+    need = caseTable({{{3, 0, 1.2f}, {0, 0, 1.2f}}});
+    run(*unit, need);
+    EXPECT_EQ(prod(1, 3), 0.0f);
+    EXPECT_EQ(need(2, 3), 1.2f);
+}
+
+TEST_F(UnitOperation, FreeSolarCellPowerIsUsedUpWithoutChangingTheUnitsFigures)
+{
+    Primärenergi model;
+    model.IncludeSolarcell = 1;
+    model.setMaxPower_Electric_Acc(1, 0.5f);
+    auto unit = testing::boiler();
+    unit->Efficiency = 1.0f;
+    Array<float, 2> need = caseTable({{{0.3f, 0, 0}, {0, 0, 0}}});
+    run(*unit, need, 0, &model);
+    EXPECT_FLOAT_EQ(model.MaxPower_Electric_Acc(1), 0.2f);
+    EXPECT_FLOAT_EQ(unit->DayPower(3, 1, 0, 0), 0.3f);
+    EXPECT_FLOAT_EQ(unit->MaxPower_Electric(1), 0.3f);
+}
+
+}  // namespace
+}  // namespace kr7
