@@ -1,12 +1,15 @@
 // The horizon as data: its parts, reset and copy, the sky view its parts leave, the spread of its
 // factors over outdoor temperatures and its file section.
 #include "model/shading/shading_factor.h"
+#include "model/shading/horizon_file.h"
 
 #include "core/base/errors.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -329,6 +332,32 @@ TEST(HorizonFile, ADamagedSectionLeavesTheHorizonUnchanged)
         EXPECT_THROW(loadSection(h, c.bytes), RuntimeError);
         EXPECT_EQ(h, before);
     }
+}
+
+TEST(HorizonFile, AHorizonFileReadsBackAndABadOneChangesNothing)
+{
+    QTemporaryDir dir;
+    ShadingFactor h = resetHorizon();
+    h.AddPart(part(-20, 20, 30, 0, 1));
+    h.RebuildSkyView();
+    const QString path = dir.filePath(QStringLiteral("horisont.krh"));
+    QString error;
+    ASSERT_TRUE(SaveHorizonFile(path, h, &error)) << error.toStdString();
+    ShadingFactor back = resetHorizon();
+    ASSERT_TRUE(LoadHorizonFile(path, back, &error)) << error.toStdString();
+    EXPECT_EQ(back, h);
+
+    QFile cut(path);
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.resize(5000));
+    cut.close();
+    ShadingFactor kept = resetHorizon();
+    const ShadingFactor before = kept;
+    EXPECT_FALSE(LoadHorizonFile(path, kept, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(kept, before);
+    EXPECT_FALSE(LoadHorizonFile(dir.filePath(QStringLiteral("saknas.krh")), kept, &error));
+    EXPECT_EQ(kept, before);
 }
 
 }  // namespace
