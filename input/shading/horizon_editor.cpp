@@ -55,6 +55,11 @@ float& cellField(ShadingFactorData& p, int c)
 
 constexpr int UsedCells[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11};
 
+// The columns of the manual table (diffuse and direct in winter, diffuse and direct in summer) and the
+// five directions (horizontal, south, east, west, north).
+constexpr int ColumnTexts[] = {9415, 9416, 9417, 9418};
+constexpr int DirectionTexts[] = {9419, 9420, 9421, 9422, 9423};
+
 QString singleText(float v, const QLocale& locale) { return PlainText(DynamicValue(v), locale); }
 
 }  // namespace
@@ -67,7 +72,8 @@ HorizontalShading::HorizontalShading(ShadingFactor& horizon, std::int16_t Mode, 
     setObjectName(QStringLiteral("HorizontalShading"));
     setProperty("Tag", t::Caption);
     work_.CopyOf(target_);
-    work_.Name = texts_.Strings(Mode_ == 2 ? t::CollectorName : t::BuildingName);
+    const bool collectors = Mode_ == 2;
+    work_.Name = texts_.Strings(collectors ? t::CollectorName : t::BuildingName);
     build();
     SetFormLanguageTexts(*this, texts_);
     PendingEdit_ = 0;
@@ -136,22 +142,24 @@ void HorizontalShading::build()
     editor->addWidget(NameS_, 1, 0, 1, 3);
     editor->addWidget(Named(new QLabel(PunktEditor_), QStringLiteral("PunktEditor_Header_0"), t::Start), 2, 1);
     editor->addWidget(Named(new QLabel(PunktEditor_), QStringLiteral("PunktEditor_Header_1"), t::Stop), 2, 2);
+    // The rows: direction, upper angle, its density, lower angle, its density.
+    constexpr int RowTexts[] = {t::Direction, t::UpperAngle, t::Density, t::LowerAngle, t::Density};
     const struct {
         int help;
         const char* name;
-        int text;
         int start, stop;
         double min, max;
     } rows[] = {
-        {4, "PunktEditor_Header_2", t::Direction, 0, 1, -180, 180},
-        {0, "PunktEditor_Header_3", t::UpperAngle, 2, 3, 0, 90},
-        {1, "PunktEditor_Header_5", t::Density, 10, 11, 0, 1},
-        {2, "PunktEditor_Header_4", t::LowerAngle, 4, 5, 0, 90},
-        {3, "PunktEditor_Header_7", t::Density, 6, 7, 0, 1},
+        {4, "PunktEditor_Header_2", 0, 1, -180, 180},
+        {0, "PunktEditor_Header_3", 2, 3, 0, 90},
+        {1, "PunktEditor_Header_5", 10, 11, 0, 1},
+        {2, "PunktEditor_Header_4", 4, 5, 0, 90},
+        {3, "PunktEditor_Header_7", 6, 7, 0, 1},
     };
     int r = 3;
     for (const auto& row : rows) {
-        editor->addWidget(Named(new QLabel(PunktEditor_), QString::fromLatin1(row.name), row.text), r, 0);
+        const int rowText = RowTexts[r - 3];
+        editor->addWidget(Named(new QLabel(PunktEditor_), QString::fromLatin1(row.name), rowText), r, 0);
         for (int side = 0; side < 2; ++side) {
             const int c = side == 0 ? row.start : row.stop;
             auto* box = new QLineEdit(PunktEditor_);
@@ -159,7 +167,7 @@ void HorizontalShading::build()
             cellBoxes_[c] = box;
             connect(box, &QLineEdit::textChanged, this, [this] { drawSketches(); });
             editor->addWidget(box, r, 1 + side);
-            const int rowText = row.text, sideText = side == 0 ? t::Start : t::Stop;
+            const int sideText = side == 0 ? t::Start : t::Stop;
             partFields_->add(
                 box,
                 [rowText, sideText](const Texts& tx) { return tx.Strings(rowText) + QStringLiteral(", ") + tx.Strings(sideText); },
@@ -191,8 +199,9 @@ void HorizontalShading::build()
     for (int k = 0; k < 10; ++k) {
         auto* cell = new QVBoxLayout;
         auto* caption = Named(new QLabel(tab0_), QStringLiteral("ResLable_%1").arg(k));
-        caption->setText(texts_.Strings(k < 5 ? t::Direct : t::Diffuse) + QLatin1Char(' ') +
-                         texts_.Strings(t::Horizontal + k % 5));
+        const bool direct = k < 5;
+        caption->setText(texts_.Strings(direct ? t::Direct : t::Diffuse) + QLatin1Char(' ') +
+                         texts_.Strings(DirectionTexts[k % 5]));
         cell->addWidget(caption);
         Result_[k] = new FactorDiagram(k, tab0_);
         cell->addWidget(Result_[k], 1);
@@ -209,12 +218,14 @@ void HorizontalShading::build()
     auto* tab1 = new QGridLayout(tab1w);
     tab1->addWidget(Named(new QLabel(tab1w), QStringLiteral("Label1_0"), t::FacadeDirection), 0, 0);
     for (int c = 0; c < 4; ++c) {
-        auto* head = Named(new QLabel(tab1w), QStringLiteral("Label1_%1").arg(c + 1), t::DiffuseWinter + c);
+        const QString headName = QStringLiteral("Label1_%1").arg(c + 1);
+        auto* head = Named(new QLabel(tab1w), headName, ColumnTexts[c]);
         head->setWordWrap(true);
         tab1->addWidget(head, 0, c + 1);
     }
     for (int i = 0; i <= 4; ++i) {
-        tab1->addWidget(Named(new QLabel(tab1w), QStringLiteral("ShFakLabel_%1").arg(i), t::Horizontal + i), i + 1, 0);
+        const QString rowName = QStringLiteral("ShFakLabel_%1").arg(i);
+        tab1->addWidget(Named(new QLabel(tab1w), rowName, DirectionTexts[i]), i + 1, 0);
         for (int c = 0; c < 4; ++c) {
             auto* box = new QLineEdit(tab1w);
             box->setObjectName(QStringLiteral("ShFak%1_%2").arg(c + 1).arg(i));
@@ -224,7 +235,7 @@ void HorizontalShading::build()
             manualFields_->add(
                 box,
                 [c, i](const Texts& tx) {
-                    return tx.Strings(t::DiffuseWinter + c) + QStringLiteral(", ") + tx.Strings(t::Horizontal + i);
+                    return tx.Strings(ColumnTexts[c]) + QStringLiteral(", ") + tx.Strings(DirectionTexts[i]);
                 },
                 0, 1, [this, c, i] { return double(manual_.value[i][c]); },
                 [this, c, i](double v) { manual_.value[i][c] = float(v); },
@@ -272,7 +283,7 @@ void HorizontalShading::build()
     QuestionAnser_ = Named(new QLabel(QuestionAnserFrame_), QStringLiteral("QuestionAnser"));
     QuestionAnser_->setWordWrap(true);
     answer->addWidget(QuestionAnser_, 1);
-    auto* answerClose = Named(new QPushButton(QuestionAnserFrame_), QStringLiteral("QuestionAnserCancel"), t::Cancel);
+    auto* answerClose = Named(new QPushButton(QuestionAnserFrame_), QStringLiteral("QuestionAnserCancel"), t::CancelButton);
     connect(answerClose, &QPushButton::clicked, QuestionAnserFrame_, &QWidget::hide);
     answer->addWidget(answerClose);
     QuestionAnserFrame_->hide();
@@ -293,8 +304,8 @@ void HorizontalShading::build()
     auto* save = Named(new QPushButton(this), QStringLiteral("Save"), t::SaveFile);
     auto* print = Named(new QPushButton(this), QStringLiteral("Print"), t::Print);
     auto* detalj = Named(new QPushButton(this), QStringLiteral("Detalj"), t::UseSimplified);
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::Ok);
-    auto* cancelButton = Named(new QPushButton(this), QStringLiteral("cancel"), t::Cancel);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::OkButton);
+    auto* cancelButton = Named(new QPushButton(this), QStringLiteral("cancel"), t::CancelButton);
     okButton->setDefault(true);
     print->setVisible(bool(hooks_.print));
     for (auto* b : {Simulate_, load, save, print, detalj})

@@ -37,7 +37,8 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor& horizon, std::int16_t Mo
     setObjectName(QStringLiteral("HorizontalShadingW1"));
     setProperty("Tag", t::Caption);
     work_.CopyOf(target_);
-    work_.Name = texts_.Strings(Mode_ == 2 ? t::CollectorName : t::BuildingName);
+    const bool collectors = Mode_ == 2;
+    work_.Name = texts_.Strings(collectors ? t::CollectorName : t::BuildingName);
     // The horizon is one all-round part.
     auto& p = work_.Part(0);
     p.AngleLow = -180;
@@ -88,8 +89,8 @@ HorizontalShadingW1::HorizontalShadingW1(ShadingFactor& horizon, std::int16_t Mo
     auto* helpButton = Named(new QPushButton(this), QStringLiteral("Command1"), t::AngleHelp);
     auto* detalj = Named(new QPushButton(this), QStringLiteral("Detalj"), t::UseDetailed);
     auto* print = Named(new QPushButton(this), QStringLiteral("PrintIt"), t::Print);
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::Ok);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), t::Cancel);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), t::OkButton);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), t::CancelButton);
     okButton->setDefault(true);
     print->setVisible(bool(hooks_.print));
     for (auto* b : {helpButton, detalj, print})

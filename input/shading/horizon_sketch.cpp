@@ -124,7 +124,7 @@ AngleHelpPanel::AngleHelpPanel(const Texts& texts, const QLocale& locale, QWidge
         else
             AngleText_[i]->hide();
     }
-    auto* close = Named(new QPushButton(this), QStringLiteral("Command2"), t::Cancel);
+    auto* close = Named(new QPushButton(this), QStringLiteral("Command2"), t::CancelButton);
     help->addWidget(close, row, 1);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     recompute();

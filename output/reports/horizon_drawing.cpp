@@ -142,7 +142,13 @@ void DrawSkyDiagram(QPainter& p, const QRectF& target, const ShadingFactor& h, b
                          {2, DarkGrey, Qt::DotLine},  {1, Black, Qt::DotLine},     {4, Black, Qt::DotLine}};
     float previous[9];
     const auto altitude = [&](int K, float hourAngle) {
-        return std::max(0.0f, static_cast<float>(shading::Altitude(h.Decla(K), h.Lattitude, hourAngle) / shading::Pi * 180.0));
+        try {
+            return std::max(0.0f, static_cast<float>(shading::Altitude(h.Decla(K), h.Lattitude, hourAngle) /
+                                                     shading::Pi * 180.0));
+        } catch (const RuntimeError&) {
+            // The zenith cosine rounded to just above 1: the sun stands overhead.
+            return 90.0f;
+        }
     };
     for (int K = 0; K <= 8; ++K)
         previous[K] = altitude(K, static_cast<float>(shading::Pi));

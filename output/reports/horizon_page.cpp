@@ -90,7 +90,8 @@ void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, cons
     for (int k = 0; k < 10; ++k) {
         const int r = k < 5 ? 1 : 2, d = k % 5;
         const double left = 1.8 + 3.7 * d, top = k < 5 ? 23.8 : 26.3;
-        engine.PrintTextLine(texts.Strings(r == 1 ? DirectText : DiffuseText) + QLatin1Char(' ') +
+        const bool direct = r == 1;
+        engine.PrintTextLine(texts.Strings(direct ? DirectText : DiffuseText) + QLatin1Char(' ') +
                                  texts.Strings(FirstDirectionText + d),
                              left, top - 0.5, 3.41, 0.45, 8, false, false, 1, 0);
         const float w = h.ShadingFactors(r, d, 2), y0 = h.ShadingFactors(r, d, 0), s = h.ShadingFactors(r, d, 1);
