@@ -15,6 +15,7 @@
 #include "core/ui/form_translation.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
+#include "engine/shading/horizon_run.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/hotwater/hot_water_ben.h"
 #include "input/hotwater/hot_water_form.h"
@@ -29,6 +30,7 @@
 #include "input/schedules/month_print.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
+#include "input/shading/horizon_menu.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
@@ -42,6 +44,7 @@
 #include "model/schedules/shema_grupp.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
+#include "output/reports/horizon_page.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
 #include "project/file/run_backups.h"
@@ -351,18 +354,7 @@ void Application::makeProgramObjects()
         printPreview_->setWindowFlag(Qt::Window);
         printPreview_->show();
     });
-    monthPrint_ = std::make_unique<MonthPrint>(*printEngine_, [this] {
-        SheetHeaderSource source;
-        source.project = project_.get();
-        source.USERDAY_I = state_.USERDAY_I;
-        source.ClimateName = climate_->Name;
-        if (module_->hooks.installationIdentity) {
-            const UserIdentity user = module_->hooks.installationIdentity();
-            source.UserName = user.Ps_ChangeUser;
-            source.UserNumber = user.Pl_ChangeUserNr;
-        }
-        return source;
-    });
+    monthPrint_ = std::make_unique<MonthPrint>(*printEngine_, [this] { return sheetHeaderSource(); });
     installMenus();
 }
 
@@ -387,6 +379,8 @@ void Application::installMenus()
     installScheduleMenus(main, [this] { openMonthCutOffs(); }, [this] { openPerList(); });
     installInternalGainsMenu(main, [this] { openInternalGains(); });
     installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
+    installHorizonMenu(main, [this] { openHorizon(1); }, [this] { deleteBuildingHorizon(); });
+    showHorizonDeleteEntry();
     const std::pair<const char*, std::function<void()>> fileCommands[] = {
         {"MNUFile_load", [this] { MNUFile_load_Click(); }},
         {"MNUFile_save", [this] { MNUFile_save_Click(); }},
@@ -640,6 +634,13 @@ void Application::calculate()
         BackupProjectFiles(*fileCtx_);
     };
     ctx.hooks.CalcFikClimate = CalcFikClimate;
+    // Before the loops: the project's horizons, computed for the site's latitude where they are not.
+    ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
+        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
+                                 c.state.horizons);
+        if (next)
+            next(c, heat);
+    };
     if (module_->hooks.CalcSunFactors)
         ctx.hooks.CalcSunFactors = [this](CalcContext&) { module_->hooks.CalcSunFactors(); };
     RunCalculation(heatModel_, ctx);
@@ -712,6 +713,64 @@ void Application::openDetailedHotWater()
     window.exec();
 }
 
+SheetHeaderSource Application::sheetHeaderSource() const
+{
+    SheetHeaderSource source;
+    source.project = project_.get();
+    source.USERDAY_I = state_.USERDAY_I;
+    source.ClimateName = climate_->Name;
+    if (module_->hooks.installationIdentity) {
+        const UserIdentity user = module_->hooks.installationIdentity();
+        source.UserName = user.Ps_ChangeUser;
+        source.UserNumber = user.Pl_ChangeUserNr;
+    }
+    return source;
+}
+
+HorizonWindowHooks Application::horizonHooks()
+{
+    HorizonWindowHooks hooks;
+    hooks.siteLatitude = [this] { return climate_->Latitude; };
+    // The share of the year by outdoor-temperature class that the last calculation found, class by class.
+    hooks.yearDistribution = [this] { return &driverState_->climateStep.Kv_FikPercent; };
+    hooks.StampProjectChange = [this] { module_->StampProjectChange(); };
+    hooks.setCalcCause = [this](const QString& cause) { activeProject_.BackupTag = cause; };
+    hooks.calculate = [this] {
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+    };
+    hooks.deleteEntryVisible = [this](bool) { showHorizonDeleteEntry(); };
+    hooks.print = [this](const ShadingFactor& horizon) {
+        printEngine_->InitPrint();
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), horizon, false);
+        printEngine_->printer().EndDoc();
+    };
+    return hooks;
+}
+
+void Application::openHorizon(std::int16_t mode)
+{
+    ShadingFactor& horizon = mode == 2 ? project_->CollectorHorizon : project_->BuildingHorizon;
+    OpenHorizonWindows(horizon, mode, horizonHooks(), *prompt_, settings_->Language(), mainWindow_.get());
+    showHorizonDeleteEntry();
+}
+
+void Application::deleteBuildingHorizon()
+{
+    DeleteBuildingHorizon(project_->BuildingHorizon, settings_->Language());
+    showHorizonDeleteEntry();
+    module_->StampProjectChange();
+    if (module_->hooks.calculate)
+        module_->hooks.calculate();
+}
+
+void Application::showHorizonDeleteEntry()
+{
+    if (mainWindow_)
+        if (QAction* a = menuItem(*mainWindow_, QStringLiteral("MNUEdit_sun_del")))
+            a->setVisible(project_->BuildingHorizon.EditData == 1);
+}
+
 void Application::activeToModel()
 {
     project_->file.Ps_AktuelProjectFile = activeProject_.Ps_AktuelProjectFile;
@@ -724,6 +783,8 @@ void Application::modelToActive()
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
+    // The project's own horizon decides whether it can be deleted.
+    showHorizonDeleteEntry();
 }
 
 bool Application::saveProjectFile()

@@ -9,6 +9,7 @@
 #include "core/ui/main_module.h"
 #include "engine/driver/calc_context.h"
 #include "input/hotwater/hot_water_window_hooks.h"
+#include "input/shading/horizon_window_hooks.h"
 #include "input/schedules/persol.h"
 #include "model/climate/climate_file.h"
 #include "model/hotwater/hot_water_environment.h"
@@ -16,6 +17,7 @@
 #include "model/project/details_default.h"
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
+#include "output/reports/sheet_header.h"
 
 #include <QString>
 
@@ -161,6 +163,13 @@ public:
     // The hot-water windows are modal: made for each opening, they apply to the project on OK.
     void openHotWater();
     void openDetailedHotWater();
+    // The building's (1) or the solar collectors' (2) horizon.
+    void openHorizon(std::int16_t mode);
+    void deleteBuildingHorizon();
+    void showHorizonDeleteEntry();
+    HorizonWindowHooks horizonHooks();
+    // What the header of a printed page reads.
+    SheetHeaderSource sheetHeaderSource() const;
 
 private:
     class ProgramEnvironment;

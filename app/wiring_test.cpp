@@ -322,6 +322,42 @@ TEST_F(Wired, InternalGainsShowTheProjectsLoadsAndOkStoresThemIntoTheSavedFile)
     EXPECT_EQ(child<QLineEdit>(gains, "bvarde_0")->text(), QStringLiteral("12"));
 }
 
+TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
+{
+    // The change stamp counts in seconds: the clock moves on a second at every change.
+    QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+    app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };
+    choose("MNUFile_new1");
+    QAction* remove = menuItem(main(), QStringLiteral("MNUEdit_sun_del"));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_FALSE(remove->isVisible());
+
+    // The window opens modally: the angle is typed and OK pressed from inside its event loop.
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->objectName(), QStringLiteral("HorizontalShadingW1"));
+        auto* angle = window->findChild<QLineEdit*>(QStringLiteral("Hights"));
+        angle->setText(QStringLiteral("20"));
+        emit angle->textEdited(angle->text());
+        window->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        answered = true;
+    });
+    choose("MNUEdit_sun");
+    ASSERT_TRUE(answered);
+    const ShadingFactor& horizon = app->project().BuildingHorizon;
+    EXPECT_EQ(horizon.EditData, 1);
+    EXPECT_EQ(horizon.Part(0).TopAngleHigh, 20.0f);
+    EXPECT_LT(horizon.ShadingFactors(1, 1, 2), 1.0f);
+    EXPECT_TRUE(remove->isVisible());
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+
+    choose("MNUEdit_sun_del");
+    EXPECT_EQ(app->project().BuildingHorizon.EditData, 0);
+    EXPECT_FALSE(remove->isVisible());
+}
+
 TEST_F(Wired, ResultCategoryNamesFromTheFileSettingsMenu)
 {
     QTemporaryDir names;

@@ -11,6 +11,7 @@
 
 #include "engine/driver/climate_step.h"
 #include "engine/driver/hot_water_power.h"
+#include "engine/shading/horizon_run.h"
 #include "model/hotwater/hot_water_environment.h"
 #include "model/schedules/usage_schedules.h"
 
@@ -194,6 +195,9 @@ struct DriverState {
     UsageScheduleResult usage;
     // The hot-water power and gain per class, month and day part, and the profile line.
     HotWaterPowerTables hotWaterPower;
+    // The horizons of the run: the solar-gain step and the solar collectors read their factors here
+    // (shading::BuildingShade, shading::CollectorShade).
+    shading::HorizonRunTables horizons;
 };
 
 struct CalcContext {

@@ -20,6 +20,7 @@
 #include "model/hotwater/qvv.h"
 #include "model/project/array5.h"
 #include "model/project/zone_list_data.h"
+#include "model/shading/shading_factor.h"
 
 #include "core/base/array.h"
 
@@ -438,6 +439,9 @@ struct ProjectData {
     ExportMenuSettingsRecord ExportMenuSettings;
     // Block states of the curve export (0..14); entry 0 is the year-data block.
     Array<Integer, 1> CurveExportMemory{{0, 14}};
+    // The horizon of the building (facade and roof shading) and that of its solar collectors.
+    ShadingFactor BuildingHorizon;
+    ShadingFactor CollectorHorizon;
 };
 
 class ProjectModel : public ProjectData {

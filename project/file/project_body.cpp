@@ -667,8 +667,7 @@ void Body::dayTypeBlockOrCopy()
     if (rd && v < 200910.0f) {
         k.USERDAY = 0;
         k.HVACDAY = 0;
-        if (c.services.resetShading1)
-            c.services.resetShading1();
+        m.BuildingHorizon.Reset(c.texts);
         for (int i = 1; i <= 4; ++i) h.Kr_SpecialInairI(1, i) = 0;
         for (int i = 0; i <= 12; ++i) h.Kr_SpecialInairV(1, i) = 0.0f;
         CopyDayTypeBlock(c, 2);
@@ -687,17 +686,15 @@ void Body::dayTypeBlockOrCopy()
     if (k.USERDAY == 1 || k.HVACDAY == 1 || k.HotWaterDaySplit == 1)
         k.Pl_DetailMode = 1;
     versionMark();
-    if (rd) {
-        if (c.services.shading1.load) c.services.shading1.load(f, v);
-    } else if (c.services.shading1.save) {
-        c.services.shading1.save(f);
-    }
+    if (rd)
+        m.BuildingHorizon.load(f);
+    else
+        m.BuildingHorizon.Save(f);
     versionMark();
-    if (rd) {
-        if (c.services.shading2.load) c.services.shading2.load(f, v);
-    } else if (c.services.shading2.save) {
-        c.services.shading2.save(f);
-    }
+    if (rd)
+        m.CollectorHorizon.load(f);
+    else
+        m.CollectorHorizon.Save(f);
     versionMark();
     for (int i = 1; i <= 4; ++i)
         I(h.Kr_SpecialInairI(1, i));

@@ -3,10 +3,10 @@
 // language texts, and the services of other parts of the program that the file routines call.
 //
 // The sections whose classes belong to later parts of the program (the geometry and template section,
-// the heat-production model, the two shading-factor objects, the total analysis, the passive-house
-// criteria and the building-regulation check) are written and read through the section hooks below;
-// the owner of each class fills its pair in. A hook left empty writes and reads nothing, so a file is
-// always written and read in step by the same program.
+// the heat-production model, the total analysis, the passive-house criteria and the building-regulation
+// check) are written and read through the section hooks below; the owner of each class fills its pair
+// in. A hook left empty writes and reads nothing, so a file is always written and read in step by the
+// same program. The two horizons are project data and file their sections themselves.
 #pragma once
 
 #include "model/project/project_model.h"
@@ -46,9 +46,6 @@ struct ProjectFileServices {
     std::function<std::optional<envelope::UmBridgeKinds>()> bridgeKindsFromSection;
     // Heat-production model: file, "Save"/"Read", version as Single, version as Long.
     std::function<void(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;
-    ProjectSectionHook shading1;          // first shading-factor object
-    ProjectSectionHook shading2;          // second shading-factor object
-    std::function<void()> resetShading1;  // files without the shading sections
     ProjectSectionHook totalAnalysis;
     ProjectSectionHook passiveHouse;
     ProjectSectionHook regulation;        // the last section of the body

@@ -327,5 +327,72 @@ TEST(ProjectSections, ADamagedSectionKeepsEveryRecordAndShowsTheReadError)
     }
 }
 
+TEST(ProjectSections, TheTwoHorizonsStandBetweenVersionMarks)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.model.CollectorHorizon.Reset(p.texts);
+    p.model.CollectorHorizon.Name = QStringLiteral("Horisont för solfångare");
+    const QString path = dir.filePath(QStringLiteral("ny.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+    const QByteArray file = fileBytes(path);
+    const QByteArray mark = singleBytes(201605.0f);
+    const QByteArray building = bytesOf([&](BinaryFile& f) { p.model.BuildingHorizon.Save(f); });
+    const QByteArray collector = bytesOf([&](BinaryFile& f) { p.model.CollectorHorizon.Save(f); });
+    ASSERT_GT(building.size(), 146512);
+    const QByteArray run = mark + building + mark + collector + mark;
+    const qsizetype at = file.indexOf(run);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(file.indexOf(run, at + 1), -1);
+}
+
+TEST(ProjectSections, AHorizonSurvivesItsFileAndADamagedOneChangesNothing)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    auto& h = p.model.BuildingHorizon;
+    h.Reset(p.texts);
+    h.Name = QStringLiteral("Horisont för byggnad");
+    ShadingFactorData wall;
+    wall.Name = QStringLiteral("Grannhus");
+    wall.AngleLow = -40;
+    wall.AngleHigh = 25;
+    wall.TopAngleLow = wall.TopAngleHigh = 18;
+    wall.OpacTopAngleLow = wall.OpacTopAngleHigh = wall.OpacBottomAngleLow = wall.OpacBottomAngleHigh = 1;
+    h.AddPart(wall);
+    h.RebuildSkyView();
+    h.ShadingFactors(1, 1, 2) = 0.375f;
+    h.EditData = 1;
+    h.LattitudeDeg = 59.33f;
+    const QString path = dir.filePath(QStringLiteral("horisont.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, path));
+
+    Program q(dir.path());
+    OpenProjectOrTemplate(q.context, path, -1, 0);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(q.model.BuildingHorizon, h);
+    EXPECT_EQ(q.model.BuildingHorizon.Part(1).Name, QStringLiteral("Grannhus"));
+    EXPECT_EQ(q.model.CollectorHorizon, p.model.CollectorHorizon);
+
+    // A part count of 257 in the building's section: the file is refused and the open project keeps
+    // its own horizon.
+    QByteArray bytes = fileBytes(path);
+    const QByteArray section = bytesOf([&](BinaryFile& f) { h.Save(f); });
+    const qsizetype at = bytes.indexOf(section);
+    ASSERT_GT(at, 0);
+    const qsizetype countAt = at + 2 * (h.Name.size() + 1) + 2 + 2;
+    ASSERT_EQ(qFromLittleEndian<float>(bytes.constData() + countAt), 1.0f);
+    qToLittleEndian(257.0f, bytes.data() + countAt);
+    const QString damaged = dir.filePath(QStringLiteral("damaged.kr7"));
+    ASSERT_TRUE(testing::putFileBytes(damaged, bytes));
+    Program r(dir.path());
+    r.model.BuildingHorizon.Name = QStringLiteral("Egen");
+    const ShadingFactor before = r.model.BuildingHorizon;
+    OpenProjectOrTemplate(r.context, damaged, -1, 0);
+    EXPECT_EQ(r.model.file.Pl_FileError, -1);
+    EXPECT_TRUE(r.prompt.showed(QStringLiteral("T1462")));
+    EXPECT_EQ(r.model.BuildingHorizon, before);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -1,0 +1,109 @@
+// The sun geometry of the horizon calculation, with its rounding to Single and its 3.14 for pi.
+#include "engine/shading/sun_geometry.h"
+
+#include "model/shading/shading_factor.h"
+
+#include "core/base/errors.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace kr7::shading {
+namespace {
+
+TEST(SunGeometry, DeclinationOfTheSolsticesAndTheEquinox)
+{
+    EXPECT_NEAR(Declination(172), 0.40906, 5e-6);
+    EXPECT_NEAR(Declination(355), -0.40907, 5e-6);
+    EXPECT_NEAR(Declination(80), -0.0083, 5e-5);
+    EXPECT_NEAR(EquationOfTime(45), -849.8 * 3600, 0.2 * 3600);
+}
+
+TEST(SunGeometry, AltitudeAndZenith)
+{
+    EXPECT_EQ(CosZenith(0, 0, 0), 1.0f);
+    EXPECT_EQ(Altitude(0, 0, 0), 1.57f);
+    EXPECT_THROW(Zenith(0, 0, 0), DivisionByZeroError);  // the arccosine of exactly 1
+    const float lat = static_cast<float>(59.33 / 180 * 3.14);
+    EXPECT_NEAR(Altitude(static_cast<float>(Declination(172)), lat, 0), 0.94488, 5e-5);
+    EXPECT_NEAR(Altitude(static_cast<float>(Declination(355)), lat, 0), 0.12675, 5e-5);
+    EXPECT_NEAR(SolarAltitude(12, 172, lat), 0.94488, 5e-5);
+    EXPECT_NEAR(CosTata(0.3f, lat, 0, 0.5f, 0.7f), CosZenith(0.3f, lat, 0.7f), 1e-6);
+}
+
+TEST(SunGeometry, ArcFunctionsAndTheirLimits)
+{
+    EXPECT_EQ(ArcSin(1), 1.57f);
+    EXPECT_EQ(ArcSin(-1), -1.57f);
+    EXPECT_EQ(ArcSin(-3), -1.57f);
+    EXPECT_NEAR(ArcSin(-0.5), -0.5236, 1e-4);
+    EXPECT_THROW(ArcSin(1.5), OverflowError);
+    EXPECT_EQ(ArcCos(0), static_cast<float>(2 * std::atan(1.0)));
+    EXPECT_NEAR(ArcCos(2), 0.71372, 1e-5);
+    EXPECT_THROW(ArcCos(1), DivisionByZeroError);
+    EXPECT_NEAR(ArcSinus(0.5), 30.015, 1e-3);
+    EXPECT_THROW(ArcSinus(1), DivisionByZeroError);
+    EXPECT_NEAR(Cosinus(60), 0.50046, 1e-5);
+    EXPECT_NEAR(Radianer(180), 3.14, 1e-12);
+    EXPECT_NEAR(Grader(3.14), 180, 1e-12);
+    EXPECT_NEAR(TanAzimuth(0, 0, 0.5f), std::sin(0.5f) / 1e-20, 1e7);
+}
+
+TEST(SunGeometry, AnglesTemperaturesAndHorizonHeights)
+{
+    EXPECT_EQ(vink(370, 0, 360), 10.0f);
+    EXPECT_EQ(vink(-10, 0, 360), 350.0f);
+    EXPECT_EQ(vink(200, 0, 100), 200.0f);
+    float t = 600;
+    checktemp(t);
+    EXPECT_EQ(t, 500.0f);
+    t = -5;
+    checktemp(t);
+    EXPECT_EQ(t, 0.0f);
+    EXPECT_EQ(Solar_Azimuth_Light(0, 0, 0, 0, 1), 1.0f);
+    EXPECT_EQ(Solar_Azimuth_Light(0, 0, 0, 0.5f, 6.28f), 1.0f);
+
+    ShadingFactor h;
+    ShadingFactorData p;
+    p.AngleLow = -20;
+    p.AngleHigh = 20;
+    p.TopAngleLow = -10;
+    p.TopAngleHigh = 30;
+    h.AddPart(p);
+    EXPECT_EQ(HAngle(h, 0), 0.0f);    // heights above 0 never count
+    EXPECT_EQ(HAngle(h, -20), -10.0f);
+    p.AngleHigh = p.AngleLow;
+    h.AddPart(p);
+    EXPECT_THROW(HAngle(h, -20), DivisionByZeroError);
+}
+
+TEST(SunGeometry, SunsetAngleAndDailyRadiation)
+{
+    const float lat = 1.0f;
+    EXPECT_NEAR(SunsetAngle(0, lat), 3.14159265 / 2, 1e-6);
+    const double expected = (1 + 0.033 * std::cos(6.28 * 100 / 365)) * 1367 * 86400 / 3.14 * std::cos(lat);
+    EXPECT_NEAR(SolarRad(100, 1367, 0, lat), expected, expected * 1e-6);
+    EXPECT_NEAR(SunsetAngle(0.3f, 0.8f) + SunsetAngle(0.3f, -0.8f), 3.14159265, 1e-5);
+}
+
+TEST(SunGeometry, NumbersFromTextsAndValueHelpers)
+{
+    const QLocale sv(QLocale::Swedish, QLocale::Sweden);
+    EXPECT_EQ(NumValue(QString(), sv), 0.0);
+    EXPECT_EQ(NumValue(QStringLiteral("abc"), sv), 0.0);
+    EXPECT_EQ(NumValue(QStringLiteral("42"), sv), 42.0);
+    EXPECT_EQ(NumValue(QStringLiteral("2,5"), sv), 2.5);
+    EXPECT_EQ(NumValue(QStringLiteral("2.5"), sv), 0.0);
+    EXPECT_EQ(max(2, 2.0), 2);
+    EXPECT_EQ(PartOB(5, 5, 2, 1, 3), 3.0f);
+    EXPECT_NEAR(PartOB(5.001, 5, 2, 1, 3), 1.0f, 1e-2);
+    float sum = 1;
+    SumIt(sum, 0.5);
+    EXPECT_EQ(sum, 1.5f);
+    float big = 3e38f;
+    EXPECT_THROW(SumIt(big, 3e38), OverflowError);
+}
+
+}  // namespace
+}  // namespace kr7::shading

@@ -1,0 +1,72 @@
+#include "input/shading/horizon_menu.h"
+
+#include "input/shading/horizon_editor.h"
+#include "input/shading/horizon_simple.h"
+#include "input/shading/horizon_texts.h"
+
+#include "model/shading/shading_factor.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/ui/menu_entries.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+#include <exception>
+
+namespace kr7 {
+
+void OpenHorizonWindows(ShadingFactor& horizon, std::int16_t Mode, const HorizonWindowHooks& hooks, Prompt& prompt,
+                        const Texts& texts, QWidget* parent)
+{
+    // Each hand-over changes the horizon's working mode, so the loop ends when a window closes otherwise.
+    for (int windows = 0; windows < 16; ++windows) {
+        int result = QDialog::Rejected;
+        try {
+            if (horizon.WorkingMode == 1) {
+                HorizontalShadingW1 window(horizon, Mode, hooks, prompt, texts, parent);
+                result = window.exec();
+            } else {
+                HorizontalShading window(horizon, Mode, hooks, prompt, texts, parent);
+                result = window.exec();
+            }
+        } catch (const RuntimeError& e) {
+            prompt.inform(texts.Strings(horizon_text::HandOverFailed).arg(e.message()), Icon::Exclamation);
+            return;
+        } catch (const std::exception& e) {
+            prompt.inform(texts.Strings(horizon_text::HandOverFailed).arg(QString::fromLocal8Bit(e.what())),
+                          Icon::Exclamation);
+            return;
+        }
+        if (result != HorizonHandedOver)
+            return;
+    }
+}
+
+HorizonMenuEntries installHorizonMenu(QMainWindow& main, std::function<void()> open, std::function<void()> remove)
+{
+    HorizonMenuEntries entries;
+    entries.open = ensureMainMenuEntry(main, {{QStringLiteral("MNUBuilding"), 74, QString()},
+                                              {QStringLiteral("MNUEdit_sun"), horizon_text::MenuHorizon, QString()}});
+    entries.remove = ensureMainMenuEntry(
+        main, {{QStringLiteral("MNUBuilding"), 74, QString()},
+               {QStringLiteral("MNUEdit_sun_del"), horizon_text::MenuDeleteHorizon, QString()}});
+    for (auto [entry, command] : {std::pair{entries.open, std::move(open)}, std::pair{entries.remove, std::move(remove)}}) {
+        QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(entry, &QAction::triggered, entry, [command] {
+            if (command)
+                command();
+        });
+    }
+    return entries;
+}
+
+void DeleteBuildingHorizon(ShadingFactor& horizon, const Texts& texts)
+{
+    horizon.Reset(texts);
+    horizon.WorkingMode = 1;
+}
+
+}  // namespace kr7

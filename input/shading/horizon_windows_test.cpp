@@ -1,0 +1,333 @@
+// The horizon windows on the offscreen platform: parts edited and committed, the horizon applied with a
+// recalculation, factors typed by hand kept, the program's own fills of the factor table leaving manual
+// mode alone, the simplified window's angle with its range, the diagram's colours and its refusal of a
+// sky view it cannot show, and the main window's entries.
+#include "input/shading/horizon_diagram.h"
+#include "input/shading/horizon_editor.h"
+#include "input/shading/horizon_menu.h"
+#include "input/shading/horizon_simple.h"
+#include "input/shading/horizon_sketch.h"
+#include "input/shading/horizon_texts.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct Calls {
+    int stamps = 0, runs = 0, collectorTests = 0;
+    QString cause;
+    bool deleteVisible = false;
+};
+
+HorizonWindowHooks hooksFor(Calls& calls)
+{
+    HorizonWindowHooks h;
+    h.siteLatitude = [] { return 59.33f; };
+    h.StampProjectChange = [&calls] { ++calls.stamps; };
+    h.setCalcCause = [&calls](const QString& c) { calls.cause = c; };
+    h.calculate = [&calls] { ++calls.runs; };
+    h.collectorTest = [&calls] { ++calls.collectorTests; };
+    h.deleteEntryVisible = [&calls](bool v) { calls.deleteVisible = v; };
+    h.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return h;
+}
+
+ShadingFactor openHorizon()
+{
+    ShadingFactor h;
+    h.Reset(testing::MapTexts());
+    return h;
+}
+
+template <typename T>
+T* find(QWidget& window, const QString& name)
+{
+    auto* w = window.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+void type(QLineEdit* box, const QString& text)
+{
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(box, &in);
+    box->setText(text);
+    emit box->textEdited(text);
+}
+
+TEST(HorizonEditor, APartIsCommittedCalculatedAndTheHorizonAppliedWithARecalculation)
+{
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    auto* list = find<QListWidget>(window, "PointList");
+    ASSERT_EQ(list->count(), 1);
+
+    find<QPushButton>(window, "Add")->click();
+    EXPECT_EQ(window.pendingEdit(), 1);
+    const std::pair<int, const char*> cells[] = {{0, "-60"}, {1, "60"}, {2, "25"}, {3, "25"},
+                                                 {4, "0"},   {5, "0"},  {6, "1"},  {7, "1"}, {10, "1"}, {11, "1"}};
+    for (auto [c, v] : cells)
+        find<QLineEdit>(window, QStringLiteral("PunktEditor_Value_%1").arg(c))->setText(QString::fromLatin1(v));
+    find<QLineEdit>(window, "NameS")->setText("Grannhus");
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.pendingEdit(), 0);
+    ASSERT_EQ(window.EditorHorizon().NrOfPart(), 1);
+    EXPECT_EQ(window.EditorHorizon().Part(1).Name, "Grannhus");
+    EXPECT_EQ(window.EditorHorizon().Actual, 1);
+    EXPECT_EQ(window.EditorHorizon().EditData, 1);
+    EXPECT_LT(window.EditorHorizon().ShadingFactors(1, 1, 2), 0.5f);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(building.NrOfPart(), 0);  // nothing applied yet
+    EXPECT_EQ(calls.runs, 0);
+
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(building.NrOfPart(), 1);
+    EXPECT_EQ(building.Name, texts.Strings(horizon_text::BuildingName));
+    EXPECT_EQ(calls.stamps, 1);
+    EXPECT_EQ(calls.runs, 1);
+    EXPECT_EQ(calls.cause, "Horizontalshading 1");
+    EXPECT_TRUE(calls.deleteVisible);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("|").toStdString();
+}
+
+TEST(HorizonEditor, ARefusedCellKeepsTheEditPendingAndTheHorizon)
+{
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    find<QPushButton>(window, "Add")->click();
+    find<QLineEdit>(window, "PunktEditor_Value_2")->setText("95");
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.pendingEdit(), 1);
+    EXPECT_EQ(window.EditorHorizon().NrOfPart(), 0);
+    EXPECT_EQ(prompt.messages().size(), 1);
+}
+
+TEST(HorizonEditor, FactorsTypedByHandStayWithTheBuildingsHorizon)
+{
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    auto* manual = find<QCheckBox>(window, "Manual");
+
+    // A fill of the table by the program after a box got the focus does not switch manual mode on.
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(find<QLineEdit>(window, "ShFak2_1"), &in);
+    find<QPushButton>(window, "Simulate")->click();
+    EXPECT_FALSE(manual->isChecked());
+
+    type(find<QLineEdit>(window, "ShFak2_1"), "0,25");  // direct, winter, south
+    EXPECT_TRUE(manual->isChecked());
+    EXPECT_FALSE(find<QPushButton>(window, "Simulate")->isVisible());
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(building.Manual, 1);
+    EXPECT_FLOAT_EQ(building.ShadingFactors(1, 1, 2), 0.25f);
+    EXPECT_EQ(calls.runs, 1);
+}
+
+TEST(HorizonEditor, OkOnAnUncalculatedHorizonAsksFirst)
+{
+    ShadingFactor collector = openHorizon();
+    collector.WorkingMode = 5;
+    collector.Actual = 0;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    {
+        HorizontalShading window(collector, 2, hooksFor(calls), prompt, texts);
+        prompt.answer(Answer::Cancel);
+        find<QPushButton>(window, "ok")->click();
+        EXPECT_NE(window.result(), QDialog::Accepted);
+        EXPECT_EQ(collector.Name, QStringLiteral("Horizont"));
+    }
+    HorizontalShading window(collector, 2, hooksFor(calls), prompt, texts);
+    prompt.answer(Answer::Yes);
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(collector.Actual, 1);
+    EXPECT_EQ(collector.Name, texts.Strings(horizon_text::CollectorName));
+    EXPECT_EQ(calls.collectorTests, 1);
+    EXPECT_EQ(calls.runs, 0);
+}
+
+TEST(HorizonSimple, TheAngleIsCalculatedAndAppliedOrRefused)
+{
+    ShadingFactor building = openHorizon();
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    {
+        HorizontalShadingW1 window(building, 1, hooksFor(calls), prompt, texts);
+        auto* angle = find<QLineEdit>(window, "Hights");
+        EXPECT_EQ(angle->text(), "0");
+        type(angle, "95");
+        find<QPushButton>(window, "ok")->click();
+        EXPECT_NE(window.result(), QDialog::Accepted);
+        EXPECT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(building.EditData, 0);
+    }
+    HorizontalShadingW1 window(building, 1, hooksFor(calls), prompt, texts);
+    type(find<QLineEdit>(window, "Hights"), "90");
+    find<QPushButton>(window, "ok")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(building.Part(0).TopAngleLow, 90.0f);
+    EXPECT_EQ(building.EditData, 1);
+    EXPECT_EQ(building.Actual, 1);
+    for (int r = 1; r <= 2; ++r)
+        for (int d = 0; d <= 4; ++d)
+            EXPECT_EQ(building.ShadingFactors(r, d, 0), 0.0f);
+    EXPECT_EQ(calls.runs, 1);
+    EXPECT_EQ(calls.cause, "Horizontalshading 2");
+}
+
+TEST(HorizonSimple, HandOverAndAngleHelp)
+{
+    ShadingFactor building = openHorizon();
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts{{horizon_text::AngleIs, "Vinkel är"}, {horizon_text::DegreesWord, "grader"}};
+    HorizontalShadingW1 window(building, 1, hooksFor(calls), prompt, texts);
+    find<QPushButton>(window, "Command1")->click();
+    EXPECT_EQ(find<QLabel>(window, "AngleText_0")->text(), "Vinkel är 26.6 grader");
+    EXPECT_EQ(find<QLabel>(window, "AngleText_1")->text(), "Vinkel är 0.0 grader");
+    EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 45.0 grader");
+    find<QLineEdit>(window, "Distance")->setText("0");
+    EXPECT_EQ(find<QLabel>(window, "AngleText_2")->text(), "Vinkel är 90.0 grader");
+
+    type(find<QLineEdit>(window, "Hights"), "12,5");
+    find<QPushButton>(window, "Detalj")->click();
+    EXPECT_EQ(window.result(), HorizonHandedOver);
+    EXPECT_EQ(building.WorkingMode, 5);
+    EXPECT_EQ(building.Part(0).TopAngleHigh, 12.5f);
+    EXPECT_EQ(calls.runs, 0);
+}
+
+TEST(HorizonDiagram, ColoursAndASkyViewItCannotShow)
+{
+    EXPECT_EQ(GColor(0.5), 0x808080u);
+    EXPECT_EQ(GColor(128.5 / 256), 0x808080u);
+    EXPECT_EQ(GColor(0.999), 0xFFFFFFu);
+    EXPECT_EQ(GColor(1.2), 0x00FFFFu);
+    EXPECT_EQ(GColor(-0.3), 0x0000FFu);
+    EXPECT_EQ(SetColor(1, 2, 3), 66051);
+    const float levels[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(GetColor(3.5, levels), 0xFF7F7Fu);
+    EXPECT_EQ(GetColor(7, levels), 0xFFFF00u);
+    EXPECT_EQ(GetColor(7.01, levels), 0x00FF00u);
+    EXPECT_EQ(FactorDiagram::labelTop(0.5f), 80);
+    EXPECT_EQ(FactorDiagram::labelTop(0.51f), 40);
+
+    ShadingFactor h = openHorizon();
+    h.SkyView(30, 40) = 1.0001f;
+    const ShadingFactor before = h;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts{{horizon_text::BadSkyView, "%1 %2 %3"}};
+    SkyDiagram sky;
+    FactorDiagram* boxes[10];
+    for (int k = 0; k < 10; ++k)
+        boxes[k] = new FactorDiagram(k, &sky);
+    EXPECT_FALSE(DrawHorizonDiagram(h, sky, boxes, false, prompt, texts, QLocale::c()));
+    EXPECT_TRUE(prompt.showed("1.0001 30 40"));
+    EXPECT_FALSE(sky.mapDrawn());
+    EXPECT_EQ(h, before);
+    EXPECT_EQ(boxes[6]->winterLabel()->text(), "1.00");
+    sky.grab();  // paints without the map
+
+    h.SkyView(30, 40) = -0.005f;
+    EXPECT_TRUE(DrawHorizonDiagram(h, sky, boxes, false, prompt, texts, QLocale::c()));
+    EXPECT_TRUE(sky.mapDrawn());
+    sky.grab();
+    // The coarse map shows any value.
+    h.SkyView(30, 40) = 7;
+    EXPECT_TRUE(DrawHorizonDiagram(h, sky, boxes, true, prompt, texts, QLocale::c()));
+}
+
+TEST(HorizonMenu, TheMainWindowsEntriesOpenAndDelete)
+{
+    QMainWindow main;
+    int opened = 0, removed = 0;
+    const auto entries = installHorizonMenu(main, [&] { ++opened; }, [&] { ++removed; });
+    ASSERT_NE(entries.open, nullptr);
+    EXPECT_EQ(entries.open->objectName(), "MNUEdit_sun");
+    EXPECT_EQ(entries.remove->objectName(), "MNUEdit_sun_del");
+    entries.open->trigger();
+    entries.remove->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(removed, 1);
+
+    ShadingFactor h = openHorizon();
+    h.WorkingMode = 5;
+    h.EditData = 1;
+    h.Part(0).TopAngleLow = 30;
+    DeleteBuildingHorizon(h, testing::MapTexts());
+    EXPECT_EQ(h.WorkingMode, 1);
+    EXPECT_EQ(h.EditData, 0);
+    EXPECT_EQ(h.Part(0).TopAngleLow, 0.0f);
+}
+
+TEST(HorizonSimple, ElevationAngles)
+{
+    EXPECT_NEAR(ElevationAngle(40, 20, 40), 26.57f, 0.01f);
+    EXPECT_EQ(ElevationAngle(40, 40, 40), 0.0f);
+    EXPECT_EQ(ElevationAngle(40, 0, 0), 90.0f);
+    EXPECT_LT(ElevationAngle(10, 40, 40), 0.0f);
+}
+
+TEST(HorizonSketches, SectorsFansAndHelp)
+{
+    EXPECT_EQ(ColF(0.3, 0.1, 0.1, 1, 1), 0u);
+    EXPECT_EQ(ColF(0.3, 0.1, 0.5, 1, 1), 0u);
+    EXPECT_EQ(ColF(0.3, 0.1, 0.5, 0, 0), 0xFFFFFFu);
+    EXPECT_EQ(ColF(0.3, 0.1, 0.5, 1.5, 1.5), 0u);
+    EXPECT_EQ(ColF(0.3, 0.1, 0.5, -0.5, -0.5), 0xFFFFFFu);
+    EXPECT_NEAR(ElevationAngle(40, 0, 40), 45.02f, 0.005f);
+    EXPECT_NEAR(ElevationAngle(10, 40, 40), -36.9f, 0.05f);
+
+    ShadingFactor building = openHorizon();
+    building.WorkingMode = 5;
+    Calls calls;
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts{{9478, "upper"}};
+    HorizontalShading window(building, 1, hooksFor(calls), prompt, texts);
+    find<QPushButton>(window, "Add")->click();
+    find<QLineEdit>(window, "PunktEditor_Value_0")->setText("350");
+    find<QLineEdit>(window, "PunktEditor_Value_1")->setText("10");
+    EXPECT_EQ(find<PartSketch>(window, "Im_2")->lineCount(), 0);
+    find<QLineEdit>(window, "PunktEditor_Value_0")->setText("-10");
+    EXPECT_GT(find<PartSketch>(window, "Im_2")->lineCount(), 30);
+    find<QLineEdit>(window, "PunktEditor_Value_2")->setText("12,");
+    EXPECT_GT(find<PartSketch>(window, "Im_0")->lineCount(), 0);
+    find<PartSketch>(window, "Im_0")->grab();
+
+    find<QPushButton>(window, "Questionmark_0")->click();
+    EXPECT_EQ(find<QLabel>(window, "QuestionAnser")->text(), "upper");
+}
+
+}  // namespace
+}  // namespace kr7

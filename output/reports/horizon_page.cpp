@@ -1,0 +1,112 @@
+#include "output/reports/horizon_page.h"
+
+#include "output/reports/horizon_drawing.h"
+
+#include "output/print/print_engine.h"
+
+#include "model/shading/shading_factor.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
+#include "core/settings/program_settings.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+
+#include <functional>
+
+namespace kr7 {
+
+namespace {
+
+// Language texts of the page.
+constexpr int NrText = 9471, NameText = 9472, StartText = 9408, StopText = 9409, AngleText = 9466;
+constexpr int ColumnTexts[] = {AngleText, 9474, 9475, 9476, 9477};
+constexpr int DirectText = 9464, DiffuseText = 9465, FirstDirectionText = 9419, BadSkyText = 9449;
+
+// Pixels per centimetre of the pictures put on the page.
+constexpr double PixelsPerCm = 80;
+
+QImage pictureOf(double widthCm, double heightCm, const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    QImage image(int(widthCm * PixelsPerCm), int(heightCm * PixelsPerCm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    draw(p, QRectF(image.rect()));
+    return image;
+}
+
+}  // namespace
+
+void PrintHorizonPage(PrintEngine& engine, const SheetHeaderSource& header, const ShadingFactor& h, bool coarse)
+{
+    const Texts& texts = engine.settings().Language();
+    PrintBlanketHeader(engine, header, h.Name, std::int16_t{1}, QString());
+
+    // The parts table: group headings, column headings, then one row per part.
+    auto cell = [&engine](const QString& text, double x, double y, double w) {
+        engine.PrintTextLine(text, 1.6 + x, y, w, 0.45, 8, false, false, 1, 1);
+    };
+    cell(texts.Strings(StartText), 3.60, 5, 1.51);
+    cell(texts.Strings(StopText), 11.01, 5, 1.51);
+    cell(texts.Strings(NrText), 0.21, 5.42, 0.66);
+    cell(texts.Strings(NameText), 0.85, 5.42, 2.57);
+    for (int side = 0; side < 2; ++side)
+        for (int c = 0; c < 5; ++c)
+            cell(texts.Strings(ColumnTexts[c]), (side == 0 ? 3.60 : 11.01) + 1.48 * c, 5.42, 1.51);
+    for (int i = 0; i <= h.NrOfPart(); ++i) {
+        const auto& p = h.Part(i);
+        const double y = 6 + 0.5 * i;
+        const float values[10] = {p.AngleLow,  p.TopAngleLow,  p.OpacTopAngleLow,  p.BottomAngleLow,  p.OpacBottomAngleLow,
+                                  p.AngleHigh, p.TopAngleHigh, p.OpacTopAngleHigh, p.BottomAngleHigh, p.OpacBottomAngleHigh};
+        cell(QString::number(i), 0.21, y, 0.66);
+        cell(p.Name, 0.85, y, 2.57);
+        for (int c = 0; c < 10; ++c)
+            cell(PlainText(DynamicValue(values[c])), (c < 5 ? 3.60 : 11.01) + 1.48 * (c % 5), y, 1.51);
+    }
+
+    // The sky diagram.
+    bool drawMap = h.Manual == 0;
+    if (drawMap && !coarse)
+        if (const auto bad = BadSkyViewCell(h)) {
+            engine.prompt().inform(
+                texts.Strings(BadSkyText).arg(QLocale::system().toString(double(bad->value))).arg(bad->column).arg(bad->row),
+                Icon::Exclamation);
+            drawMap = false;
+        }
+    std::int16_t slot = 1;
+    auto put = [&](const QImage& image, double w, double hgt, double left, double top) {
+        double l = left, t = top, width = w, height = hgt;
+        std::int16_t s = slot++;
+        engine.PrintPicture(image, w, hgt, l, t, s, width, height);
+    };
+    put(pictureOf(19.08, 8.07, [&](QPainter& p, const QRectF& r) { DrawSkyDiagram(p, r, h, coarse, drawMap); }),
+        19.08, 8.07, 1.6, 15);
+
+    // The ten factor boxes with their captions.
+    for (int k = 0; k < 10; ++k) {
+        const int r = k < 5 ? 1 : 2, d = k % 5;
+        const double left = 1.8 + 3.7 * d, top = k < 5 ? 23.8 : 26.3;
+        const bool direct = r == 1;
+        engine.PrintTextLine(texts.Strings(direct ? DirectText : DiffuseText) + QLatin1Char(' ') +
+                                 texts.Strings(FirstDirectionText + d),
+                             left, top - 0.5, 3.41, 0.45, 8, false, false, 1, 0);
+        const float w = h.ShadingFactors(r, d, 2), y0 = h.ShadingFactors(r, d, 0), s = h.ShadingFactors(r, d, 1);
+        put(pictureOf(3.41, 1.93, [&](QPainter& p, const QRectF& box) {
+                DrawFactorBox(p, box, w, y0, s);
+                // The winter value at the left, the summer value at the right: below a high curve,
+                // above a low one.
+                const QLocale locale = QLocale::system();
+                auto yOf = [&box](float v) { return box.top() + (110 - (v > 0.5f ? 40 : 80)) / 120.0 * box.height(); };
+                p.setPen(Qt::black);
+                p.drawText(QPointF(box.left() + 0.05 * box.width(), yOf(w) + 12), locale.toString(double(w), 'f', 2));
+                p.drawText(QPointF(box.left() + 0.7 * box.width(), yOf(s) + 12), locale.toString(double(s), 'f', 2));
+            }),
+            3.41, 1.93, left, top);
+    }
+}
+
+}  // namespace kr7
