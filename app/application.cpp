@@ -283,11 +283,13 @@ void Application::makeProgramObjects()
     // waiting on the file window.
     if (!setup_.interactive)
         locator_->showWindow = [](StartSelectFile&) {};
-    // The heat-plant library, then the program's heat-production model, whose first unit copies the
-    // library's standard unit; the library file is read once the description files are there.
+    // The heat-plant library, then the project's heat-production model, which takes its standard unit
+    // from it; the library file is read once the description files are there.
     heatPlants_ = std::make_unique<PrimEnergyData>(prompt_, &texts, settings_->CurrencyName);
-    heatModel_ = std::make_shared<Primärenergi>(heatPlants_.get(), &texts, settings_->CurrencyName);
+    project_->heatProduction.setLibrary(heatPlants_.get());
+    project_->heatProduction.setUnitTexts(&texts, settings_->CurrencyName);
     readHeatPlantLibrary();
+    heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
     climateTables_ = std::make_unique<ClimateTables>();
     ClimateReadServices climateServices{settings_->Adress(), settings_->Wsx, settings_->GetBBRZone,
                                         dynamic_cast<ClimatInfoClass*>(settings_->ClimatInfo().get()),
@@ -370,7 +372,7 @@ void Application::readHeatPlantLibrary()
         return;
     heatPlants_->ReadData(*file, QDir::toNativeSeparators(locator_->locatedPath()));
     // A new project's heat supply starts from the library's standard heater type.
-    heatModel_->TypeNr = heatPlants_->Heaters().StandardNr;
+    project_->heatProduction.TypeNr = heatPlants_->Heaters().StandardNr;
 }
 
 void Application::installMenus()
@@ -643,6 +645,9 @@ void Application::calculate()
     };
     if (module_->hooks.CalcSunFactors)
         ctx.hooks.CalcSunFactors = [this](CalcContext&) { module_->hooks.CalcSunFactors(); };
+    // A run books its energies into a copy of the project's heat supply, so a calculated project saves
+    // the same bytes as an uncalculated one; the results read the copy.
+    heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
     RunCalculation(heatModel_, ctx);
 }
 

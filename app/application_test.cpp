@@ -53,6 +53,11 @@ struct Installation : ::testing::Test {
         QDir().mkpath(QDir(data).filePath(QStringLiteral("Language")));
         for (const QString& name : shipped.entryList({QStringLiteral("*.cod")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(data).filePath(QStringLiteral("Language/") + name)));
+        // The heat-plant library ships with the program; without it a start waits on the user to find it.
+        const QDir plants(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/HeatPlants")));
+        QDir().mkpath(QDir(data).filePath(QStringLiteral("HeatPlants")));
+        for (const QString& name : plants.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(plants.filePath(name), QDir(data).filePath(QStringLiteral("HeatPlants/") + name)));
     }
     // The user's settings folder (in the test's own home) holds the settings file.
     static QString config() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
