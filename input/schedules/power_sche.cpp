@@ -383,7 +383,7 @@ void PowerSche::Form_Activate()
         Picture2_->show();
         w.MaxEVärdeAuto = 0;
         if (w.VagHel == 0)
-            prompt_.message(QStringLiteral("#erreo"), Buttons::Ok);
+            prompt_.message(texts_.Strings(9201).arg(QStringLiteral("PowerSche VagHel")), Buttons::Ok);
         w.UppEVärde = 1.0f;
         caple_[3]->setText(caption(2299, QStringLiteral("Hyg.")));
         caple_[2]->setText(caption(2302, QStringLiteral("Helfart")));
