@@ -709,7 +709,7 @@ TEST_F(ProjectFileTest, AnUnattendedOpenShowsOnlyTheNotAProjectMessage)
     writeBytes(path(QStringLiteral("hus.kr7_graph")), bytes);
     OpenProjectOrTemplate(ctx, path(QStringLiteral("hus.kr7_graph")), -1, 1);
     EXPECT_EQ(p.model.file.Pl_FileError, -1);
-    EXPECT_TRUE(p.prompt.showed(QStringLiteral("som en KR7 projektfil!")));
+    EXPECT_TRUE(p.prompt.showed(QStringLiteral("T8480 ") + QDir::toNativeSeparators(path(QStringLiteral("hus.kr7_graph")))));
     // Any letter case of the extension opens as a project.
     writeBytes(path(QStringLiteral("HUS.Kr7")), bytes);
     OpenProjectOrTemplate(ctx, path(QStringLiteral("HUS.Kr7")), -1, 1);
