@@ -161,7 +161,8 @@ public:
     }
     QString& definedLanguage() override { return settings_.Language().DefinedLanguage; }
     QString currencyName() const override { return settings_.CurrencyName; }
-    QString logFolder() const override { return userData_; }
+    // The log of missing texts and the language tool's window files.
+    QString userFolder() const override { return QDir(userData_).filePath(QStringLiteral("Language")); }
 
 private:
     ProgramSettings& settings_;
@@ -277,7 +278,7 @@ void Application::makeProgramObjects()
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(userData);
     languageFolder_ = std::make_unique<LanguageFolder>(*settings_, userData);
-    stdLang_ = std::make_unique<StdLang_Class>(*languageFolder_, *prompt_);
+    stdLang_ = std::make_unique<StdLang_Class>(*languageFolder_, texts, *prompt_);
     locator_ = std::make_unique<DataFileLocator>(*settings_, state_, *prompt_);
     // A run without windows of its own to wait on leaves a missing data file unlocated instead of
     // waiting on the file window.

@@ -4,6 +4,7 @@
 #include "app/qt_translation.h"
 #include "app/settings_file_dialog.h"
 #include "core/settings/adress.h"
+#include "core/settings/benamningar.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/registry.h"
@@ -137,8 +138,12 @@ TEST_F(Installation, StartsOnAReadOnlyDataFolderAndWritesNothingThere)
         EXPECT_EQ(app.projectFile().dataFolder, userData);
         EXPECT_EQ(app.settings().Adress().Project()->Dir,
                   QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("KR7")));
-        // Texts that no language file holds are logged in the user's data folder.
-        EXPECT_EQ(QFileInfo(app.stdLang().logFile()).absolutePath(), userData);
+        // Texts that no language file holds are logged in the user's data folder, where the language
+        // tool's window files go too.
+        EXPECT_EQ(QFileInfo(app.stdLang().logFile()).absolutePath(), QDir(userData).filePath(QStringLiteral("Language")));
+        // The own names of the result categories lie beside the rest of the user's data.
+        EXPECT_EQ(QFileInfo(app.settings().languageEnvironment().Benämningar().namesFilePath()).absolutePath(),
+                  userData);
     }
     kr7::testing::setTreeWritable(program, true);
     EXPECT_EQ(kr7::testing::folderSnapshot(program), before);

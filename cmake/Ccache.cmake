@@ -6,6 +6,9 @@
 #   sources and the build are written relative to the build folder, and the build folder's own path is
 #   left out of the hash. The clone's build folder then has to sit at the same place relative to its
 #   sources (as the standard build/ inside the checkout does).
+# - Every compile that uses a precompiled header hashes it (some 160 MB) before it can look up the cache;
+#   the inode cache keeps the hashes of unchanged files, so that cost is paid once per header, not once
+#   per compile (a hit takes half a second instead of ten on a busy machine).
 option(KR7_CCACHE_ENABLED "Compile through ccache when it is installed" ON)
 if(NOT KR7_CCACHE_ENABLED)
   return()
@@ -50,5 +53,6 @@ set(CMAKE_CXX_COMPILER_LAUNCHER
     "${KR7_ENV}"
     "CCACHE_BASEDIR=${KR7_CCACHE_BASEDIR}"
     "CCACHE_NOHASHDIR=1"
+    "CCACHE_INODECACHE=1"
     "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
     "${KR7_CCACHE}")

@@ -3,6 +3,7 @@
 #include "core/files/ansi_codec.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace kr7 {
 
@@ -65,6 +66,20 @@ QString RemoveChar(const QString& text, std::int16_t code)
     QString out = text;
     out.remove(ansiChar(code));
     return out;
+}
+
+QString QtFileFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    if (out.isEmpty() && !filter.isEmpty())
+        out << filter;
+    return out.join(QStringLiteral(";;"));
 }
 
 }  // namespace kr7

@@ -27,5 +27,8 @@ QString FileTitleOf(const QString& path);
 bool FileExistsFso(const QString& path);
 // The text without any character of that code (Windows-1252).
 QString RemoveChar(const QString& text, std::int16_t code);
+// A file filter of the language files ("Description|pattern|Description|pattern") as a Qt file-dialog
+// filter ("Description (pattern);;Description (pattern)").
+QString QtFileFilter(const QString& filter);
 
 }  // namespace kr7

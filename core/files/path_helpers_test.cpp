@@ -66,5 +66,20 @@ TEST(PathHelpers, FileExistsOnlyForFiles)
     EXPECT_FALSE(FileExistsFso(QString()));
 }
 
+TEST(PathHelpers, LanguageFileFiltersBecomeQtFilters)
+{
+    const struct {
+        const char* filter;
+        const char* qt;
+    } cases[] = {
+        {"RTF filer (*.rtf)|*.rtf|Alla filer (*.*)|*.*", "RTF filer (*.rtf);;Alla filer (*.*)"},
+        {"Projekt|*.kr7;*.kr6", "Projekt (*.kr7 *.kr6)"},
+        {"*.txt", "*.txt"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtFileFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt)) << c.filter;
+}
+
 }  // namespace
 }  // namespace kr7

@@ -1,5 +1,6 @@
 #include "core/files/safe_write.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace kr7 {
@@ -29,6 +30,23 @@ bool CommitSaveFile(QSaveFile& file, QString* error)
     if (!file.commit())
         return fail(file, file.errorString(), error);
     return true;
+}
+
+bool CopyFileSafely(const QString& source, const QString& target, QString* error)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = from.errorString();
+        return false;
+    }
+    const QByteArray bytes = from.readAll();
+    if (from.error() != QFileDevice::NoError) {
+        if (error)
+            *error = from.errorString();
+        return false;
+    }
+    return WriteFileSafely(target, bytes, error);
 }
 
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error)

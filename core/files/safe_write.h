@@ -22,4 +22,9 @@ bool CommitSaveFile(QSaveFile& file, QString* error = nullptr);
 // Writes bytes in place of the file at path, through CommitSaveFile.
 bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Copies a file in place of the file at target, through WriteFileSafely: the old target stays as it was
+// unless the whole copy reached the disk. False (with the reason when given) when the source cannot be
+// read or the target cannot be written.
+bool CopyFileSafely(const QString& source, const QString& target, QString* error = nullptr);
+
 }  // namespace kr7

@@ -123,5 +123,31 @@ TEST_F(SafeWriteTest, AFolderThatCannotBeWrittenIsReported)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST_F(SafeWriteTest, ACopyReplacesTheTargetOnlyWhenAllOfItReachedTheDisk)
+{
+    QTemporaryDir elsewhere;
+    const QString source = elsewhere.filePath(QStringLiteral("notes.rtf"));
+    ASSERT_TRUE(testing::putFileBytes(source, kFresh));
+    QString error;
+    bool ok = true;
+    {
+        DiskFull disk(1000);
+        ASSERT_TRUE(disk.active());
+        ok = CopyFileSafely(source, target, &error);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(fileBytes(target), old);
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("old.dat")});
+
+    error.clear();
+    EXPECT_FALSE(CopyFileSafely(elsewhere.filePath(QStringLiteral("missing.rtf")), target, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(fileBytes(target), old);
+
+    EXPECT_TRUE(CopyFileSafely(source, target));
+    EXPECT_EQ(fileBytes(target), kFresh);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -255,10 +255,9 @@ QString BenämningarClass::namesFilePath() const
 {
     if (!namesFile_.isEmpty())
         return namesFile_;
-    QString folder = qEnvironmentVariable("APPDATA");
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(folder).filePath(QStringLiteral("KR7/CustomNames.txt"));
+    // The user's own data folder, where the program keeps everything else it writes for the user.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("CustomNames.txt"));
 }
 
 bool BenämningarClass::SaveTextFile(QString* error) const

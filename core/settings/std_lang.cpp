@@ -1,6 +1,7 @@
 #include "core/settings/std_lang.h"
 
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/files/ansi_codec.h"
 #include "core/files/safe_write.h"
 
@@ -11,6 +12,13 @@
 namespace kr7 {
 
 namespace {
+
+// Language texts of the messages.
+constexpr int TextNotWritten = 8904;
+constexpr int TextNoFile = 9204;
+constexpr int TextInternalError = 9201;
+constexpr int TextOverwriteQuestion = 9202;
+constexpr int TextOverwritingTitle = 9203;
 
 const QString Letters = QStringLiteral("qwertyuiopåasdfghjklöäzxcvbnm");
 
@@ -40,7 +48,8 @@ QString firstUpperRestLower(const QString& text)
 
 }  // namespace
 
-StdLang_Class::StdLang_Class(StdLangSettings& settings, Prompt& prompt) : settings_(settings), prompt_(prompt)
+StdLang_Class::StdLang_Class(StdLangSettings& settings, const Texts& texts, Prompt& prompt)
+    : settings_(settings), texts_(texts), prompt_(prompt)
 {
     Reset();
 }
@@ -53,14 +62,26 @@ QString& StdLang_Class::languageName()
     return name;
 }
 
+DataFolders StdLang_Class::folders() const
+{
+    return DataFolders{settings_.languageFolder(), settings_.userFolder()};
+}
+
 QString StdLang_Class::fileOf(const QString& windowName)
 {
-    return QDir(settings_.languageFolder()).filePath(windowName + QLatin1Char('_') + languageName() + QStringLiteral(".txt"));
+    const QString name = windowName + QLatin1Char('_') + languageName() + QStringLiteral(".txt");
+    const QString found = folders().readable(name);
+    return found.isEmpty() ? QDir(settings_.languageFolder()).filePath(name) : found;
+}
+
+QString StdLang_Class::userFileOf(const QString& windowName)
+{
+    return folders().writable(windowName + QLatin1Char('_') + languageName() + QStringLiteral(".txt"));
 }
 
 QString StdLang_Class::logFile() const
 {
-    return QDir(settings_.logFolder()).filePath(QStringLiteral("NotSetText.txt"));
+    return QDir(settings_.userFolder()).filePath(QStringLiteral("NotSetText.txt"));
 }
 
 StdLang_Class::Slot& StdLang_Class::slot(int index)
@@ -125,9 +146,11 @@ bool StdLang_Class::writeLines(const QString& path, const QStringList& lines)
     for (const QString& line : lines)
         bytes += toAnsi(line) + "\r\n";
     QString error;
-    if (!WriteFileSafely(path, bytes, &error)) {
-        prompt_.inform(QStringLiteral("The file could not be written: ") + QDir::toNativeSeparators(path) +
-                       QStringLiteral("\n") + error);
+    if (path.isEmpty() || !WriteFileSafely(path, bytes, &error)) {
+        QString text = texts_.Strings(TextNotWritten).arg(QDir::toNativeSeparators(path));
+        if (!error.isEmpty())
+            text += QLatin1Char('\n') + error;
+        prompt_.inform(text, Icon::Exclamation);
         return false;
     }
     return true;
@@ -162,6 +185,7 @@ void StdLang_Class::ReadLangFile(const QString& menu, std::int16_t& actualMenu)
 
 void StdLang_Class::appendLog(const QString& line)
 {
+    QDir().mkpath(settings_.userFolder());
     QFile log(logFile());
     if (log.open(QIODevice::Append))
         log.write(toAnsi(line) + "\r\n");
@@ -169,10 +193,12 @@ void StdLang_Class::appendLog(const QString& line)
 
 QString StdLang_Class::S(const QString& key, const QString& menu, const QString& gauge, const QString& modeToWork)
 {
+    // A caller that passes the mode where the gauge belongs, or asks for a Swedish word as a key, is
+    // a fault of the program.
     if (gauge == QLatin1String("CASE"))
-        prompt_.inform(QStringLiteral("error in stlan"));
+        prompt_.inform(texts_.Strings(TextInternalError).arg(QStringLiteral("S gauge")));
     if (key.toLower().contains(QLatin1String("sommar"))) {
-        prompt_.inform(QStringLiteral("sommar in stlan"));
+        prompt_.inform(texts_.Strings(TextInternalError).arg(QStringLiteral("S key")));
         return {};
     }
     QString replaced = key;
@@ -309,23 +335,21 @@ void StdLang_Class::readIntoScratch(const QString& path)
 
 void StdLang_Class::CreateFile(const WindowRows& window, std::int16_t index)
 {
-    const QString title = QStringLiteral("Overwriting");
+    const QString title = texts_.Strings(TextOverwritingTitle);
     if (index == 0) {
-        const QString path = fileOf(window.name);
-        if (QFileInfo::exists(path) &&
-            prompt_.message(QStringLiteral("The file exist! Do you whant to overwrite it!"), Buttons::YesNo, Icon::None,
-                            title) != Answer::Yes)
+        if (QFileInfo::exists(fileOf(window.name)) &&
+            prompt_.message(texts_.Strings(TextOverwriteQuestion), Buttons::YesNo, Icon::None, title) != Answer::Yes)
             return;
         QStringList lines{QLatin1Char('<') + window.name + QLatin1Char('>') + window.caption + QStringLiteral("</>")};
         for (const QString& text : window.rows)
             lines << QLatin1Char('<') + text.toLower() + QLatin1Char('>') + text + QStringLiteral("</>");
-        writeLines(path, lines);
+        writeLines(userFileOf(window.name), lines);
         return;
     }
     if (index == 1 || index == 2) {
         const QString path = fileOf(window.name);
         if (!QFileInfo(path).isFile()) {
-            prompt_.inform(QStringLiteral("The file do not exist!"), Icon::None, title);
+            prompt_.inform(texts_.Strings(TextNoFile), Icon::None, title);
             return;
         }
         readIntoScratch(path);
@@ -337,22 +361,21 @@ void StdLang_Class::CreateFile(const WindowRows& window, std::int16_t index)
             lines << PrintF(index, current[r], stored ? scratch_.KeyText[static_cast<std::size_t>(r)] : QString(),
                             stored ? scratch_.LangText[static_cast<std::size_t>(r)] : QString());
         }
-        writeLines(path, lines);
+        writeLines(userFileOf(window.name), lines);
         return;
     }
     if (index == 3 || index == 4) {
         const QString base = index == 3 ? window.name : QStringLiteral("standard");
-        const QDir folder(settings_.languageFolder());
-        const QString source = folder.filePath(base + QStringLiteral("_svenska.txt"));
-        if (!QFileInfo(source).isFile()) {
-            prompt_.inform(QStringLiteral("The file do not exist!"), Icon::None, title);
+        const QString source = folders().readable(base + QStringLiteral("_svenska.txt"));
+        if (source.isEmpty()) {
+            prompt_.inform(texts_.Strings(TextNoFile), Icon::None, title);
             return;
         }
         readIntoScratch(source);
         QStringList lines;
         for (const QString& key : scratch_.KeyText)
             lines << QLatin1Char('<') + key.toLower() + QLatin1Char('>') + key.toLower() + QStringLiteral("</>");
-        writeLines(folder.filePath(base + QStringLiteral("_english.txt")), lines);
+        writeLines(folders().writable(base + QStringLiteral("_english.txt")), lines);
     }
 }
 
@@ -376,7 +399,7 @@ bool StdLang_Class::DeleteSameRows(const QString& windowName)
         if (!repeated)
             lines << QLatin1Char('<') + rows[i].first + QLatin1Char('>') + rows[i].second + QStringLiteral("</>");
     }
-    if (!writeLines(path + QLatin1Char('1'), lines))
+    if (!writeLines(userFileOf(windowName) + QLatin1Char('1'), lines))
         return false;
     prompt_.beep();
     return true;

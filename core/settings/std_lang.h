@@ -6,6 +6,8 @@
 // The windows are walked by the window layer; this class gets their texts as WindowRows.
 #pragma once
 
+#include "core/files/data_folders.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,7 @@
 namespace kr7 {
 
 class Prompt;
+class Texts;
 
 // What the service reads of the settings.
 class StdLangSettings {
@@ -28,9 +31,10 @@ public:
     virtual QString& definedLanguage() = 0;
     // The currency name that replaces "#(currency)#".
     virtual QString currencyName() const = 0;
-    // The folder of the log of texts found nowhere: the language folder, unless the program keeps it in
-    // the user's own data folder (an installed language folder is read only).
-    virtual QString logFolder() const { return languageFolder(); }
+    // The user's own folder of the service: the log of texts found nowhere and the window files the
+    // tool writes go there, since the installed language folder is only read. A window file there is
+    // read before the installed one.
+    virtual QString userFolder() const = 0;
 };
 
 // The texts of one window, in the rows of its language file: row 1 the window (name and caption), then
@@ -46,8 +50,8 @@ public:
     static constexpr int WindowSlots = 255;
     static constexpr int MaxRows = 32767;
 
-    // Empties the table and deletes the log of the language folder (Reset).
-    StdLang_Class(StdLangSettings& settings, Prompt& prompt);
+    // Empties the table and deletes the log of the user's folder (Reset). `texts` gives the messages.
+    StdLang_Class(StdLangSettings& settings, const Texts& texts, Prompt& prompt);
 
     // The text of a key in the window's file (empty window name: the shared file), else in the shared
     // file, else the key itself. gauge: a Swedish text to use for a key found nowhere; modeToWork "CASE"
@@ -79,7 +83,11 @@ public:
 
     // The pair of a line: false when the line holds none.
     static bool pairOf(const QString& line, QString* key, QString* text);
+    // The window's file to read in the current language: the user's copy, else the installed one
+    // (the installed path when there is neither).
     QString fileOf(const QString& windowName);
+    // Where the tool writes the window's file: in the user's folder.
+    QString userFileOf(const QString& windowName);
     QString logFile() const;
 
 private:
@@ -93,6 +101,7 @@ private:
     };
 
     QString& languageName();
+    DataFolders folders() const;
     Slot& slot(int index);
     void appendLog(const QString& line);
     static QStringList readLines(const QString& path);
@@ -100,6 +109,7 @@ private:
     void readIntoScratch(const QString& path);
 
     StdLangSettings& settings_;
+    const Texts& texts_;
     Prompt& prompt_;
     std::array<Slot, WindowSlots + 1> slots_;
     Slot scratch_;

@@ -12,8 +12,12 @@ namespace kr7::testing {
 QString sourcePath(const QString& relative)
 {
     QString root = qEnvironmentVariable("KR7_SOURCE_DIR");
-    if (root.isEmpty())
-        root = QStringLiteral(KR7_SOURCE_DIR);
+    if (root.isEmpty()) {
+        // Not run by ctest: the build wrote the folder beside the test programs.
+        QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kr7_source_dir.txt")));
+        if (file.open(QIODevice::ReadOnly))
+            root = QString::fromUtf8(file.readAll()).trimmed();
+    }
     return QDir(root).filePath(relative);
 }
 

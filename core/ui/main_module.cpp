@@ -3,6 +3,8 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/path_helpers.h"
+#include "core/files/safe_write.h"
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/adress.h"
@@ -35,6 +37,8 @@ constexpr int TextCannotStoreTitle = 8901;
 constexpr int TextChooseTitle = 8902;
 constexpr int TextRtfFilter = 8903;
 constexpr int TextCopyNotWritten = 8904;
+// The step an activation failed at.
+constexpr int TextAtStep = 9210;
 
 }  // namespace
 
@@ -200,7 +204,8 @@ void MainModule::AktivateProj(std::int16_t fromFile, bool show)
         state.TraceStep = 20;
     } catch (const std::exception& e) {
         setPointer(false);
-        prompt.message(texts.Strings(1192) + QStringLiteral("\nLäge är ") + QString::number(state.TraceStep)
+        prompt.message(texts.Strings(1192) + QLatin1Char('\n') + texts.Strings(TextAtStep) + QLatin1Char(' ')
+                           + QString::number(state.TraceStep)
                            + QLatin1Char('\n') + errorText(e),
                        Buttons::Ok, Icon::Exclamation, QStringLiteral("Module:GLOBAL-AktivateProj"));
     }
@@ -282,24 +287,6 @@ void MainModule::StampProjectChange()
     project.PendingChange = false;
 }
 
-namespace {
-
-// "Description|pattern|Description|pattern" as a Qt file-dialog filter.
-QString qtFileFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1];
-        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')'));
-    }
-    if (out.isEmpty() && !filter.isEmpty())
-        out << filter;
-    return out.join(QStringLiteral(";;"));
-}
-
-}  // namespace
 
 QString MainModule::projectFolder() const
 {
@@ -355,7 +342,7 @@ bool MainModule::SaveProjectAs(QString& fileName, std::int16_t mode)
 {
     FileChoice choice;
     choice.folder = projectFolder();
-    choice.filter = qtFileFilter(texts.Strings(215));
+    choice.filter = QtFileFilter(texts.Strings(215));
     choice.title = texts.Strings(216);
     choice.fileName = fileName;
     std::optional<QString> chosen = prompt.saveFile(choice);
@@ -416,7 +403,7 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
     FileChoice choice;
     if (extension == QLatin1String("rtf")) {
         choice.fileName = QStringLiteral("*.rtf");
-        choice.filter = qtFileFilter(texts.Strings(TextRtfFilter));
+        choice.filter = QtFileFilter(texts.Strings(TextRtfFilter));
     }
     if (!QFileInfo::exists(source)) {
         if (!QFileInfo::exists(target)) {
@@ -441,17 +428,9 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
             target = *chosen;
             continue;
         }
-        // Copy beside the target first, so that a failed copy leaves the old target in place.
-        const QString temporary = target + QStringLiteral(".part");
-        QFile::remove(temporary);
-        // A copy that could not be written must not pass for a stored one.
-        bool stored = QFile::copy(source, temporary);
-        if (stored && info.exists())
-            stored = QFile::remove(target);
-        if (stored)
-            stored = QFile::rename(temporary, target);
-        if (!stored) {
-            QFile::remove(temporary);
+        // The copy takes the target's place in one step, and only once all of it reached the disk: a
+        // copy that fails at any point leaves the old target as it was and is reported.
+        if (!CopyFileSafely(source, target)) {
             prompt.message(texts.Strings(TextCopyNotWritten).arg(QDir::toNativeSeparators(target)), Buttons::Ok,
                            Icon::Exclamation);
         }

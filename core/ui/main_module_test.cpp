@@ -1,3 +1,4 @@
+#include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/testing/shipped_language.h"
@@ -32,6 +33,7 @@ struct Fixture : ::testing::Test {
                    {222, QStringLiteral("Namnlös")}, {408, QStringLiteral("Ytan är ")}, {409, QStringLiteral("Ingen beräkning.")},
                    {410, QStringLiteral("Inga förluster.")}, {1191, QStringLiteral("Borttagen fil")},
                    {1192, QStringLiteral("Aktiveringen misslyckades")}, {1360, QStringLiteral("Referens")},
+                   {9210, QStringLiteral("Läge är")},
                    {1742, QStringLiteral("Spara ändringar?")}, {1757, QStringLiteral("[h]")},
                    {7901, QStringLiteral("Projektet kunde inte sparas.")}};
     ScriptedPrompt prompt;
@@ -377,6 +379,31 @@ TEST_F(ChangeStamps, ACopyThatCannotBeWrittenIsReportedAndLeavesNoPart)
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Kunde inte skriva %1.").arg(QDir::toNativeSeparators(target))});
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".part")));
+}
+
+TEST_F(ChangeStamps, ACopyOnAFullDiskKeepsTheOldTarget)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("notes.rtf"));
+    const QByteArray notes(12000, 'n');
+    ASSERT_TRUE(putFileBytes(source, notes));
+    QString target = dir.filePath(QStringLiteral("project.rtf"));
+    ASSERT_TRUE(putFileBytes(target, "old notes"));
+    texts.set(8904, QStringLiteral("Kunde inte skriva %1."));
+    {
+        DiskFull full(1000);
+        ASSERT_TRUE(full.active());
+        mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
+    }
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Kunde inte skriva %1.").arg(QDir::toNativeSeparators(target))});
+    EXPECT_EQ(fileBytes(target), QByteArray("old notes"));
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{QStringLiteral("notes.rtf"), QStringLiteral("project.rtf")}));
+
+    // With room the copy replaces the old target.
+    prompt.clear();
+    mm.CopyFileAskingName(source, target, QStringLiteral("anteckningar"), QStringLiteral("rtf"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(fileBytes(target), notes);
 }
 
 using Diagrams = Fixture;

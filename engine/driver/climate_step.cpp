@@ -559,7 +559,7 @@ void solarRange(CalcContext& ctx, ClimateStepTables& t)
         }
     }
     if (H == 0)
-        ctx.prompt.message(QStringLiteral("Inga timmar"), Buttons::Ok);
+        ctx.prompt.message(ctx.texts.Strings(9217), Buttons::Ok);
     t.Pv_ClimateStepMarker = 67;
     R(0) = (R(2) + R(1)) / 2;
 }
@@ -578,9 +578,7 @@ void movingFactorCheck(CalcContext& ctx, ClimateStepTables& t)
         const float b = float(high * high * m);
         if (a > 1000 || b > 1000) {
             const float L = float(MinOf(1000 / (low * low), 1000 / (high * high)));
-            ctx.prompt.message(QStringLiteral("To lagre value on MOVINGFACTOR! cant be greater than ") +
-                                   Format(L, QStringLiteral("0.0"), ctx.locale),
-                               Buttons::Ok);
+            ctx.prompt.message(ctx.texts.Strings(9218).arg(Format(L, QStringLiteral("0.0"), ctx.locale)), Buttons::Ok);
             break;
         }
     }

@@ -217,7 +217,7 @@ private:
                 HotWaterEnvironment& env = s_.hotWaterEnv;
                 env.USERDAY_I = d;
                 env.Kr_Totalyta = project.building.Kr_Totalyta;
-                PrepareHotWaterForRun(project.HotWater, env, ctx_.prompt);
+                PrepareHotWaterForRun(project.HotWater, env, ctx_.prompt, ctx_.texts);
             });
             call(h_.DesignSupplyAirFlow);
 

@@ -24,7 +24,16 @@
 namespace kr7 {
 namespace {
 
-struct MonthSharesTest : ::testing::Test, CalcRig<NumberTexts> {
+// Number texts, but the moving-factor message keeps its place for the limit.
+class LimitTexts : public Texts {
+public:
+    QString Strings(int n) const override
+    {
+        return n == 9218 ? QStringLiteral("T9218 %1") : QStringLiteral("T%1").arg(n);
+    }
+};
+
+struct MonthSharesTest : ::testing::Test, CalcRig<LimitTexts> {
     ClimateStepTables& t = state.climateStep;
 
     void SetUp() override { ctx.locale = QLocale::c(); }
@@ -82,7 +91,7 @@ TEST_F(MonthSharesTest, TheRangeCountsNightHoursAndItsMeanLiesInTheMiddle)
 TEST_F(MonthSharesTest, AMovingFactorThatTurnsTheScalingNegativeIsReportedOnce)
 {
     // Range -20..25 °C: the limit is 4000 / 45² = 1.975, shown as 2.0.
-    const QString warning = QStringLiteral("To lagre value on MOVINGFACTOR! cant be greater than 2.0");
+    const QString warning = QStringLiteral("T9218 2.0");
     struct Case {
         const char* name;
         int storageClass;
@@ -142,7 +151,7 @@ TEST_F(MonthSharesTest, NoHoursWarnsAndGoesOnWithoutAnEarlierRange)
     fik(50, 0, 0);
     state.Lv_MovingFactor.fill(100);
     SolarRangeAndMonthShares(ctx);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("Inga timmar")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("T9217")});
     EXPECT_EQ(prompt.shown().front().title, programTitle());
     EXPECT_FLOAT_EQ(t.Kv_SolTempRange(1), -999.0f);
     EXPECT_FLOAT_EQ(t.Kv_SolTempRange(2), -999.0f);

@@ -18,7 +18,7 @@ namespace kr7 {
 
 ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& prompt, const Texts& texts,
                                QWidget* parent)
-    : QDialog(parent), space_(space), prompt_(prompt), fields_(prompt, texts, this)
+    : QDialog(parent), space_(space), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("ControlledArea"));
     setProperty("Tag", 8620);
@@ -117,7 +117,7 @@ void ControlledArea::ok()
     if (!fields_.acceptAll())
         return;
     WidgetFormControls form(*this);
-    space_.ReadForm(form, prompt_);
+    space_.ReadForm(form, prompt_, texts_);
     accept();
 }
 

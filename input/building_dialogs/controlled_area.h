@@ -35,6 +35,7 @@ private:
 
     envelope::ExternalBuildingPart& space_;
     Prompt& prompt_;
+    const Texts& texts_;
     NumberFields fields_;
 };
 

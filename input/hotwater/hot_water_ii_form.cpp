@@ -690,7 +690,7 @@ void HotWater_II_Form::DoCommandWhithOne(const QString& command, QWidget* c, int
         p.setColor(QPalette::ButtonText, colour);
         c->setPalette(p);
     } else {
-        prompt_.message(QStringLiteral("Cant recognize command ") + command);
+        prompt_.message(texts_.Strings(9201).arg(QStringLiteral("HotWaterII ") + command));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/files/ansi_codec.h"
 #include "core/settings/std_lang.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
 #include "input/languagetool/form_texts.h"
 
 #include <QCheckBox>
@@ -28,6 +29,8 @@ struct Settings : StdLangSettings {
     QString languageFolder() const override { return folder; }
     QString& definedLanguage() override { return language; }
     QString currencyName() const override { return QStringLiteral("kr"); }
+    QString user;
+    QString userFolder() const override { return user; }
 };
 
 // A client window with one control of each kind that has texts.
@@ -56,14 +59,21 @@ struct Client : QWidget {
 
 class LanguageToolTest : public ::testing::Test {
 protected:
-    void SetUp() override { settings.folder = dir.path(); }
+    void SetUp() override
+    {
+        settings.folder = dir.path();
+        settings.user = own.path();
+    }
+    // A file the tool wrote: it lies in the user's folder.
     QString read(const QString& name)
     {
-        QFile f(QDir(dir.path()).filePath(name));
+        QFile f(QDir(own.path()).filePath(name));
         return f.open(QIODevice::ReadOnly) ? fromAnsi(f.readAll()) : QString("<missing>");
     }
-    QTemporaryDir dir;
+    QTemporaryDir dir;  // the installed language folder
+    QTemporaryDir own;  // the user's folder
     Settings settings;
+    testing::MapTexts messages{{9204, "Filen finns inte."}};
     testing::ScriptedPrompt prompt;
 };
 
@@ -79,7 +89,7 @@ TEST_F(LanguageToolTest, WindowRowsInControlOrder)
 
 TEST_F(LanguageToolTest, CreateTheFileAndTranslateFromIt)
 {
-    StdLang_Class texts(settings, prompt);
+    StdLang_Class texts(settings, messages, prompt);
     Formhandler tool(texts, prompt);
     Client client;
     tool.setClientForm(&client);
@@ -90,13 +100,13 @@ TEST_F(LanguageToolTest, CreateTheFileAndTranslateFromIt)
     EXPECT_EQ(lines[0], "<DurationOfPower>Duration of power</>");
     EXPECT_EQ(lines[2], "<close>Close</>");
 
-    // The translator fills in Swedish texts; the window then shows them.
-    QFile f(QDir(dir.path()).filePath("DurationOfPower_Svenska.txt"));
+    // The translator fills in Swedish texts in the user's copy; the window then shows them.
+    QFile f(QDir(own.path()).filePath("DurationOfPower_Svenska.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(toAnsi(QString::fromUtf8("<duration of power>varaktighet</>\r\n<max power>största effekt</>\r\n"
                                      "<close>stäng</>\r\n<energy>energi</>\r\n")));
     f.close();
-    StdLang_Class fresh(settings, prompt);
+    StdLang_Class fresh(settings, messages, prompt);
     Client shown;
     SetForm(fresh, shown, prompt);
     EXPECT_EQ(shown.windowTitle(), "Varaktighet");
@@ -109,13 +119,13 @@ TEST_F(LanguageToolTest, CreateTheFileAndTranslateFromIt)
 
 TEST_F(LanguageToolTest, ButtonsReachEveryOperation)
 {
-    StdLang_Class texts(settings, prompt);
+    StdLang_Class texts(settings, messages, prompt);
     Formhandler tool(texts, prompt);
     Client client;
     tool.setClientForm(&client);
     tool.findChild<QPushButton*>("LangCreate_2")->click();
     tool.findChild<QPushButton*>("LangCreate_3")->click();
-    EXPECT_EQ(prompt.messages(), (QStringList{"The file do not exist!", "The file do not exist!"}));
+    EXPECT_EQ(prompt.messages(), (QStringList{"Filen finns inte.", "Filen finns inte."}));
     tool.findChild<QPushButton*>("LangCreate_0")->click();
     tool.findChild<QPushButton*>("Command1")->click();
     // The second "<energy>Energy</>" row (tab and column) is left out of the copy.
@@ -126,7 +136,7 @@ TEST_F(LanguageToolTest, ButtonsReachEveryOperation)
 
 TEST_F(LanguageToolTest, OnlyTheRightButtonOpensTheTool)
 {
-    StdLang_Class texts(settings, prompt);
+    StdLang_Class texts(settings, messages, prompt);
     Formhandler tool(texts, prompt);
     Client client;
     const QPointF at(5, 5);

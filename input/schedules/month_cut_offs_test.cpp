@@ -272,7 +272,7 @@ TEST(MonthWindowLanguage, EveryTextFromTheChosenLanguageAndALayoutThatFits)
 
 struct PerListTest : ::testing::Test {
     testing::ScriptedPrompt prompt;
-    testing::MapTexts texts{{1427, QStringLiteral("end")}};
+    testing::MapTexts texts{{1427, QStringLiteral("end")}, {9216, QStringLiteral("Värdet 0 kan inte läggas in.")}};
     RecordingHost host;
     PeopleTable table;
     float heat = 80;
@@ -321,7 +321,7 @@ TEST_F(PerListTest, ScrollingLosesTheSelectionAndZeroIsRefused)
     emit values->itemClicked(values->item(0));
     w.findChild<QScrollBar*>(QStringLiteral("Scroll"))->setValue(2);
     w.findChild<QPushButton*>(QStringLiteral("OK_knapp_0"))->click();
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Kan inte lägga in värdet 0")});
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Värdet 0 kan inte läggas in.")});
     EXPECT_FLOAT_EQ(heat, 80);
     EXPECT_TRUE(w.isVisible());
 }

@@ -108,7 +108,7 @@ void PerList::OK_knapp_Click()
         host_.select_staple();
         host_.resetMainPointer();
     } else {
-        prompt_.message(QStringLiteral("Kan inte lägga in värdet 0"), Buttons::Ok);
+        prompt_.message(texts_.Strings(9216), Buttons::Ok);
     }
 }
 

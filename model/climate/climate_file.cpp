@@ -152,7 +152,7 @@ ClimateReader::Located ClimateReader::locateNumbered(std::int32_t n, const QStri
         return result;
     }
 
-    s_.prompt.message(QStringLiteral("Kan inte hitta klimat med nr ") + QString::number(n), Buttons::Ok);
+    s_.prompt.message(s_.texts.Strings(9213).arg(n), Buttons::Ok);
     if (s_.ClimatInfo) {
         const QString index = findFileNoCase(climateEntry.Dir, climateEntry.InfoFilename);
         if (!index.isEmpty())
@@ -406,7 +406,7 @@ void ClimateReader::readHumidity(const QString& climatePath, ClimateTables& work
         if (e.kind() != FileError::FileNotFound)
             throw;
         // Gone since it was found: the table stays empty.
-        s_.prompt.message(QStringLiteral("NoFile:") + humPath, Buttons::Ok);
+        s_.prompt.message(s_.texts.Strings(9200).arg(QDir::toNativeSeparators(humPath)), Buttons::Ok);
     }
 }
 

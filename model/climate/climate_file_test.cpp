@@ -265,7 +265,7 @@ TEST_F(Reader, FailuresKeepThePreviousClimate)
          {"Input past end of file: " + path + "\nstep="}},
         {"missing old site file", 2, [] {}, {"T1228\nT1229\nT1230"}},
         {"missing numbered file", 999, [] {},
-         {"Kan inte hitta klimat med nr 999", "T1233" + climateDir + "/999*.CLM"}},
+         {"T9213", "T1233" + climateDir + "/999*.CLM"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

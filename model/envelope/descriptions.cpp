@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/file_damage_texts.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "model/envelope/graph_result.h"
@@ -29,7 +30,7 @@ std::int16_t idNumber(const QString& id)
 // is null); `extra` handles keys outside `fields` and returns false when it does not know the key.
 template <typename Extra>
 void readKeyedFields(BinaryFile& f, const std::vector<KeyField>& fields, const QString& endTag, const int* maxKeys,
-               const QString& unknownText, Prompt& prompt, Extra extra, const QStringList& extraKeys)
+               const Texts* texts, Prompt& prompt, Extra extra, const QStringList& extraKeys)
 {
     const QStringList known = keysOf(fields, QStringList(extraKeys) << endTag);
     int keysRead = 0;
@@ -41,7 +42,7 @@ void readKeyedFields(BinaryFile& f, const std::vector<KeyField>& fields, const Q
         if (key == endTag)
             return;
         if (!readKeyFieldValue(f, key, fields) && !extra(key)) {
-            prompt.message(unknownText + key);
+            prompt.message(TextOf(texts, TextUnknownRecordSkipped));
             skipToKnownKey(f, known);
         }
         if (f.atEnd())
@@ -54,10 +55,10 @@ void readKeyedFields(BinaryFile& f, const std::vector<KeyField>& fields, const Q
 // The end of the file ends a record quietly, also in the middle of a value.
 template <typename Extra>
 void readKeyed(BinaryFile& f, const std::vector<KeyField>& fields, const QString& endTag, const int* maxKeys,
-               const QString& unknownText, Prompt& prompt, Extra extra, const QStringList& extraKeys = {})
+               const Texts* texts, Prompt& prompt, Extra extra, const QStringList& extraKeys = {})
 {
     try {
-        readKeyedFields(f, fields, endTag, maxKeys, unknownText, prompt, extra, extraKeys);
+        readKeyedFields(f, fields, endTag, maxKeys, texts, prompt, extra, extraKeys);
     } catch (const FileError& e) {
         if (e.kind() != FileError::InputPastEndOfFile)
             throw;
@@ -178,7 +179,7 @@ std::int16_t ConstructData::FileWork(BinaryFile& f, const QString& direction, Pr
     MyNr = idNumber(f.readCodedString());
     f.readCodedString();
     const int n = f.readInteger();
-    readKeyed(f, fields, QStringLiteral("CDEnd"), &n, QStringLiteral("unknown indata type"), prompt,
+    readKeyed(f, fields, QStringLiteral("CDEnd"), &n, lists_ ? lists_->texts() : nullptr, prompt,
               [](const QString&) { return false; });
     return 0;
 }
@@ -327,7 +328,7 @@ std::int16_t FasadeData::FileWork(BinaryFile& f, const QString& direction, Promp
     // The stored count does not limit the keys; a negative one stops after the first key.
     const int none = -1;
     std::vector<KeyField> all = fields;
-    readKeyed(f, all, QStringLiteral("FDEnd"), n < 0 ? &none : nullptr, QStringLiteral("unknown indata type"),
+    readKeyed(f, all, QStringLiteral("FDEnd"), n < 0 ? &none : nullptr, lists_ ? lists_->texts() : nullptr,
               prompt, [&](const QString& key) {
                   if (key != multi)
                       return false;
@@ -396,7 +397,7 @@ std::int16_t LeakageData::FileWork(BinaryFile& f, const QString& direction, Prom
     MyNr = idNumber(f.readCodedString());
     f.readCodedString();
     const int n = f.readInteger();
-    readKeyed(f, fields, QStringLiteral("LDEnd"), &n, QStringLiteral("LeakageFileLoad unknown indata type"), prompt,
+    readKeyed(f, fields, QStringLiteral("LDEnd"), &n, lists_ ? lists_->texts() : nullptr, prompt,
               [](const QString&) { return false; });
     return 0;
 }
@@ -501,7 +502,7 @@ bool KR7ArchLists::readListKey(const QString& key, BinaryFile& f, GraphResultCla
         for (int i = 1; i <= leakageNr_; ++i)
             Leakage(i).FileWork(f, QStringLiteral("load"), prompt);
     } else if (key == QLatin1String("Verification")) {
-        rev.FileWork(f, QStringLiteral("load"), prompt);
+        rev.FileWork(f, QStringLiteral("load"), prompt, texts_);
     } else {
         return false;
     }

@@ -123,10 +123,13 @@ TEST(Descriptions, UnknownKeyIsReportedAndItsValuePassedOver)
         f.writeSingle(0.2f);
         f.writeCodedString("CDEnd");
     });
-    KR7ArchLists lists;
+    TableTexts texts;
+    texts.table[9205] = "Okänd post.";
+    KR7ArchLists lists(&texts);
     ConstructData& c = lists.Construct(4);
     readFrom(bytes, [&](BinaryFile& f) { c.FileWork(f, "load", prompt); });
-    EXPECT_EQ(prompt.messages(), QStringList{"unknown indata typeColour"});
+    // The message never quotes the file's bytes.
+    EXPECT_EQ(prompt.messages(), QStringList{"Okänd post."});
     EXPECT_FLOAT_EQ(c.Thickness, 0.2f);
     EXPECT_FLOAT_EQ(c.Uval, 1.0f);  // absent key keeps the new description's value
 }
@@ -401,10 +404,12 @@ TEST(Descriptions, UnknownKeyBeforeThePartListIsPassedOver)
         f.writeSingle(7);
         f.writeCodedString("FDEnd");
     });
-    KR7ArchLists lists;
+    TableTexts texts;
+    texts.table[9205] = "Okänd post.";
+    KR7ArchLists lists(&texts);
     FasadeData& d = lists.FasadeDataAt(1);
     readFrom(bytes, [&](BinaryFile& f) { d.FileWork(f, "load", prompt); });
-    EXPECT_EQ(prompt.messages(), QStringList{"unknown indata typeColour"});
+    EXPECT_EQ(prompt.messages(), QStringList{"Okänd post."});
     EXPECT_EQ(d.ConstructRef(1), 4);
     EXPECT_FLOAT_EQ(d.ConstructPart(1), 7);
 }

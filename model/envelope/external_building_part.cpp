@@ -2,6 +2,7 @@
 
 #include "core/base/conversions.h"
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/numbers/number_format.h"
 #include "model/envelope/form_controls.h"
@@ -248,12 +249,18 @@ const char* const kColumnBoxes[] = {"flow",    "FlowTemp",   "LowTemp",      "St
 
 QString singleText(float v) { return PlainText(DynamicValue(v)); }
 
+// Language texts of the decimal-sign question, and of a control of a kind the reading does not know
+// (a fault of the program).
+constexpr int TextDecimalQuestion = 9208;
+constexpr int TextDecimalTitle = 9209;
+constexpr int TextInternalError = 9201;
+
 // A text box read under the regional decimal sign; a number typed with the other sign is offered for
-// correction (in English, as this window's other texts are). An unreadable text reads as 0.
-float readBox(InputControl* box, Prompt& prompt)
+// correction. An unreadable text reads as 0.
+float readBox(InputControl* box, Prompt& prompt, const Texts& texts)
 {
     if (box->typeName() != QLatin1String("TextBox")) {
-        prompt.message(QStringLiteral("TypeName = %1 is undefined in the routine NumValue_A").arg(box->typeName()));
+        prompt.message(texts.Strings(TextInternalError).arg(QStringLiteral("NumValue_A ") + box->typeName()));
         return 0.0f;
     }
     const QLocale locale = QLocale::system();
@@ -263,11 +270,8 @@ float readBox(InputControl* box, Prompt& prompt)
     if (text.isEmpty())
         return 0.0f;
     if (text.contains(other) && !text.contains(sign)) {
-        const QString question =
-            sign == QLatin1String(",")
-                ? QStringLiteral("Precent settin for decimal sign is , here is a . used. Do you whant to change to a ,?")
-                : QStringLiteral("Precent settin for decimal sign is . here is a , used. Do you whant to change to a .?");
-        if (prompt.message(question, Buttons::YesNo, Icon::Question, QStringLiteral("Decimalsign")) == Answer::Yes) {
+        const QString question = texts.Strings(TextDecimalQuestion).arg(sign, other);
+        if (prompt.message(question, Buttons::YesNo, Icon::Question, texts.Strings(TextDecimalTitle)) == Answer::Yes) {
             text.replace(other, sign);
             box->setText(text);
         }
@@ -298,13 +302,13 @@ void ExternalBuildingPart::SetForm(FormControls& form) const
                 box->setText(singleText((*cols[n])(k)));
 }
 
-void ExternalBuildingPart::ReadForm(FormControls& form, Prompt& prompt)
+void ExternalBuildingPart::ReadForm(FormControls& form, Prompt& prompt, const Texts& texts)
 {
     Array<float, 1>* parts[] = {&area_, &uval_, &glasPart_, &shadeWarm_, &shadeCold_, &temp_};
     for (int i = 0; i <= 6; ++i)
         for (int n = 0; n < 6; ++n)
             if (InputControl* box = form.control(QLatin1String(kPartBoxes[n]), i))
-                (*parts[n])(i) = readBox(box, prompt);
+                (*parts[n])(i) = readBox(box, prompt, texts);
     if (InputControl* check = form.control(QStringLiteral("BuildingtempLoc")))
         BuildingTempLogic = check->value();
     if (InputControl* check = form.control(QStringLiteral("FlowTempLoc")))
@@ -314,7 +318,7 @@ void ExternalBuildingPart::ReadForm(FormControls& form, Prompt& prompt)
     for (int k = 0; k <= 3; ++k)
         for (int n = 0; n < 9; ++n)
             if (InputControl* box = form.control(QLatin1String(kColumnBoxes[n]), k))
-                (*cols[n])(k) = readBox(box, prompt);
+                (*cols[n])(k) = readBox(box, prompt, texts);
 }
 
 }  // namespace kr7::envelope

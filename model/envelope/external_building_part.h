@@ -14,6 +14,7 @@
 namespace kr7 {
 class BinaryFile;
 class Prompt;
+class Texts;
 }  // namespace kr7
 
 namespace kr7::envelope {
@@ -84,7 +85,7 @@ public:
     // Writes every input into the window's controls, and reads them back (numbers by the locale,
     // asking in English when the other decimal sign was typed).
     void SetForm(FormControls& form) const;
-    void ReadForm(FormControls& form, Prompt& prompt);
+    void ReadForm(FormControls& form, Prompt& prompt, const Texts& texts);
 
 private:
     void setInput(int part, float area, float uval, float glas, float warm, float cold, float temp);

@@ -4,6 +4,8 @@
 #include "model/envelope/fake_form.h"
 #include "model/envelope/test_support.h"
 
+#include <QLocale>
+
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,20 @@ using namespace kr7::envelope;
 using kr7::BinaryFile;
 using kr7::envelope::testing::FakeForm;
 using kr7::envelope::testing::readFrom;
+using kr7::envelope::testing::TableTexts;
 using kr7::envelope::testing::written;
+
+namespace {
+// The texts of the decimal-sign question.
+TableTexts decimalTexts()
+{
+    TableTexts t;
+    t.table[9208] = "Tecken %1, används %2.";
+    t.table[9209] = "Decimaltecken";
+    return t;
+}
+const TableTexts texts = decimalTexts();
+}  // namespace
 
 namespace {
 
@@ -65,7 +80,7 @@ TEST(AttachedSpace, HeatingBelowLowestAndNoHeatingAtIt)
     form.add("Area", 0).setText("10");
     form.add("GlasPart", 0).setText("0");
     kr7::testing::ScriptedPrompt prompt;
-    space.ReadForm(form, prompt);
+    space.ReadForm(form, prompt, texts);
     EXPECT_FLOAT_EQ(space.GetATemp(20, 0, 1, -20, cl.ctx()), 5);
     EXPECT_FLOAT_EQ(space.Heat(-20), 10 * 15 - 20);
     EXPECT_FLOAT_EQ(space.Cool(-20), 0);
@@ -81,7 +96,7 @@ TEST(AttachedSpace, OutdoorAirCoolingNeverBelowStart)
     for (int k = 0; k <= 3; ++k)
         form.add("Internalload", k).setText("4");
     kr7::testing::ScriptedPrompt prompt;
-    space.ReadForm(form, prompt);
+    space.ReadForm(form, prompt, texts);
     cl.out(1, 30) = 15;
     // Free temperature 15 + 14 = 29 lies between start 20 and stop 30: e = 0.5 * 9/10 = 0.45.
     const float t = space.GetATemp(20, 0, 1, 30, cl.ctx());
@@ -101,7 +116,7 @@ TEST(AttachedSpace, BuildingTemperatureLogicAffectsOnlyThePowers)
     form.add("Area", 5).setText("10");
     form.add("UVal", 5).setText("1");
     kr7::testing::ScriptedPrompt prompt;
-    space.ReadForm(form, prompt);
+    space.ReadForm(form, prompt, texts);
     cl.out(1, 0) = 0;
     // Free temperature uses Temp(5) = 8: (10 * 8 + 20) / 10 = 10, between limits.
     EXPECT_FLOAT_EQ(space.GetATemp(20, 0, 1, 0, cl.ctx()), 10);
@@ -124,7 +139,7 @@ TEST(AttachedSpace, SolarGainUsesSeventyPercentByDayAndThirtyByNight)
         form.add("StopAirtempcooltemp", k).setText("1001");
     }
     kr7::testing::ScriptedPrompt prompt;
-    space.ReadForm(form, prompt);
+    space.ReadForm(form, prompt, texts);
     cl.cum(1, 0) = 0;
     cl.cum(2, 0) = 0;
     // 0.7 * 0.3 (winter shading) * 5 m2 glass * 200 W/m2 = 210 W over 10 W/K.
@@ -192,9 +207,10 @@ TEST(AttachedSpace, WindowTransferRoundTripsAndAsksAboutTheDecimalSign)
     kr7::testing::ScriptedPrompt prompt;
     prompt.answer(kr7::Answer::Yes);
     ExternalBuildingPart back;
-    back.ReadForm(form, prompt);
+    back.ReadForm(form, prompt, texts);
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].title, "Decimalsign");
+    EXPECT_EQ(prompt.shown()[0].title, "Decimaltecken");
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Tecken %1, används %2.").arg(QLocale::system().decimalPoint(), other));
     EXPECT_FLOAT_EQ(back.Area(2), 2.5f);
     EXPECT_EQ(back.FlowTempLogic, 1);
     EXPECT_FLOAT_EQ(back.Uval(5), 0.05f);

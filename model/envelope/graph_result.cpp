@@ -2,6 +2,8 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/file_damage_texts.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/envelope_math.h"
@@ -352,7 +354,7 @@ void GraphResultClass::SetKR7_Data(BuildingValues& b, Omgivning& omgivning) cons
     b.Lv_MaxStoreEffekt = IndoorHeavy;
 }
 
-std::int16_t GraphResultClass::FileWork(BinaryFile& f, const QString& direction, Prompt& prompt)
+std::int16_t GraphResultClass::FileWork(BinaryFile& f, const QString& direction, Prompt& prompt, const Texts* texts)
 {
     const std::pair<const char*, float*> singles[] = {
         {"SheildArea", &SheildArea}, {"SheildHeavy", &SheildHeavy}, {"SheildUval", &SheildUval},
@@ -387,17 +389,17 @@ std::int16_t GraphResultClass::FileWork(BinaryFile& f, const QString& direction,
     }
     // A record cut short (its end tag or a value missing) ends the reading with the same message.
     try {
-        readRecord(f, prompt, singles);
+        readRecord(f, prompt, texts, singles);
     } catch (const FileError& e) {
         if (e.kind() != FileError::InputPastEndOfFile)
             throw;
-        prompt.message(QStringLiteral("GraphResultClass uncorrect file end NrMaxt=0 Nr=0"));
+        prompt.message(TextOf(texts, TextFileEndsEarly));
     }
     return 0;
 }
 
 template <typename Singles>
-void GraphResultClass::readRecord(BinaryFile& f, Prompt& prompt, const Singles& singles)
+void GraphResultClass::readRecord(BinaryFile& f, Prompt& prompt, const Texts* texts, const Singles& singles)
 {
     for (;;) {
         if (f.atEnd())
@@ -412,7 +414,7 @@ void GraphResultClass::readRecord(BinaryFile& f, Prompt& prompt, const Singles& 
             const QString stem = Name + QStringLiteral(":Fasad:");
             if (text.size() == stem.size() + 1 && text.startsWith(stem) && text.back() >= QLatin1Char('0') &&
                 text.back() <= QLatin1Char('5')) {
-                fasade_[text.back().digitValue()].readBody(f, text, prompt);
+                fasade_[text.back().digitValue()].readBody(f, text, prompt, texts);
             } else {
                 Name = text;
             }

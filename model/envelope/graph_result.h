@@ -15,6 +15,7 @@
 namespace kr7 {
 class BinaryFile;
 class Prompt;
+class Texts;
 }  // namespace kr7
 
 namespace kr7::envelope {
@@ -63,12 +64,13 @@ public:
     void AddBase(const GraphResultClass& a);
     void SplitFasade(float xa, float ya, const GraphResultClass& rev);
     void SetKR7_Data(BuildingValues& building, Omgivning& omgivning) const;
-    std::int16_t FileWork(BinaryFile& file, const QString& direction, Prompt& prompt);
+    // `texts` gives the damage messages of a load (none: empty messages).
+    std::int16_t FileWork(BinaryFile& file, const QString& direction, Prompt& prompt, const Texts* texts = nullptr);
 
 private:
     static std::size_t checkedSlot(int slot);
     template <typename Singles>
-    void readRecord(BinaryFile& file, Prompt& prompt, const Singles& singles);
+    void readRecord(BinaryFile& file, Prompt& prompt, const Texts* texts, const Singles& singles);
     std::array<WallSimple_Class, 6> fasade_;
     Array<std::int16_t, 1> reviderat_{{0, 200}};
     Array<float, 1> roofWindowOutshadeP_{{0, 5}};

@@ -13,6 +13,7 @@
 using namespace kr7::envelope;
 using kr7::BinaryFile;
 using kr7::envelope::testing::readFrom;
+using kr7::envelope::testing::TableTexts;
 using kr7::envelope::testing::written;
 
 TEST(SimpleFacade, AveragesWithoutWindowsOrWall)
@@ -71,11 +72,14 @@ TEST(SimpleFacade, ReadingStopsAtAnUnknownKey)
     });
     WallSimple_Class w;
     QString name;
-    readFrom(bytes, [&](BinaryFile& f) { w.FileWork(f, "load", name, prompt); });
+    TableTexts texts;
+    texts.table[9205] = "Okänd post.";
+    readFrom(bytes, [&](BinaryFile& f) { w.FileWork(f, "load", name, prompt, &texts); });
     EXPECT_EQ(name, "X");
     EXPECT_FLOAT_EQ(w.WallArea, 12);
     EXPECT_FLOAT_EQ(w.WallUval, 0);
-    EXPECT_EQ(prompt.messages(), QStringList{"WallSimple_Class FileLoad unknown indata typeExtra"});
+    // The message never quotes the file's bytes.
+    EXPECT_EQ(prompt.messages(), QStringList{"Okänd post."});
 }
 
 namespace {
@@ -235,8 +239,10 @@ TEST(GeometryResult, FiledRecordReadsBackWithFacadeSubRecords)
 
     GraphResultClass cut;
     cut.Name = "Rev";
-    readFrom(bytes.left(bytes.size() - 12), [&](BinaryFile& f) { cut.FileWork(f, "load", prompt); });
-    EXPECT_EQ(prompt.messages(), QStringList{"GraphResultClass uncorrect file end NrMaxt=0 Nr=0"});
+    TableTexts texts;
+    texts.table[9206] = "Slutar för tidigt.";
+    readFrom(bytes.left(bytes.size() - 12), [&](BinaryFile& f) { cut.FileWork(f, "load", prompt, &texts); });
+    EXPECT_EQ(prompt.messages(), QStringList{"Slutar för tidigt."});
 }
 
 TEST(GeometryResult, RevisionRowsOutsideTheTableAreAnError)

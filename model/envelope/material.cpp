@@ -349,35 +349,30 @@ QString Material::libraryFileName(const QString& language)
     return QStringLiteral("Material II [%1].KRI").arg(name);
 }
 
-bool Material::loadLibrary(const QString& folder, const QString& language)
+bool Material::loadLibrary(const DataFolders& folders, const QString& language)
 {
-    QDir dir(folder);
-    const QString wanted = libraryFileName(language);
-    // The file is looked for without regard to letter case, as on the system the files came from.
-    const QStringList found = dir.entryList({wanted}, QDir::Files | QDir::CaseSensitive);
-    QString name = found.isEmpty() ? QString() : found.first();
-    if (name.isEmpty())
-        for (const QString& entry : dir.entryList(QDir::Files))
-            if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-                name = entry;
-    if (name.isEmpty())
+    const QString path = folders.readable(libraryFileName(language));
+    if (path.isEmpty())
         return false;
-    QFile file(dir.filePath(name));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     return load2012(file);
 }
 
-bool Material::store(bool changed, const QString& folder, const QString& language, const Texts& texts) const
+bool Material::store(bool changed, const DataFolders& folders, const QString& language, const Texts& texts) const
 {
     if (!changed)
         return true;
+    const QString path = folders.writable(libraryFileName(language));
+    if (path.isEmpty())
+        return false;
     QString body = QString::number(-NrOfMaterial) + "\r\n" + texts.Strings(1277) + "\r\n";
     for (int i = -1; i <= NrOfMaterial - 1; ++i) {
         const auto& slot = lists_(i);
         body += (slot ? *slot : MaterialSpec()).storeLine(i) + "\r\n";
     }
-    return WriteFileSafely(QDir(folder).filePath(libraryFileName(language)), toAnsi(body));
+    return WriteFileSafely(path, toAnsi(body));
 }
 
 // ------------------------------------------------------------------ LagerMaterialTyp

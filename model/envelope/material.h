@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/files/data_folders.h"
 #include "core/settings/settings_parts.h"
 
 #include <QIODevice>
@@ -64,12 +65,13 @@ public:
 
     // The file name of the library of a language: "Material II [<language>].KRI", "Swedish" as "Svenska".
     static QString libraryFileName(const QString& language);
-    // Reads the library of the language from the folder; false when there is no readable file or it
-    // was refused.
-    bool loadLibrary(const QString& folder, const QString& language);
-    // Writes the library of the language into the folder when `changed` is set (via a temporary file).
-    // Returns false, leaving any old file as it was, when the file cannot be written.
-    bool store(bool changed, const QString& folder, const QString& language, const Texts& texts) const;
+    // Reads the library of the language: the user's own copy when there is one, else the installed
+    // library. False when there is no readable file or it was refused.
+    bool loadLibrary(const DataFolders& folders, const QString& language);
+    // Writes the library of the language into the user's folder when `changed` is set (via a temporary
+    // file); the installed library is never written. Returns false, leaving any old file as it was,
+    // when the file cannot be written.
+    bool store(bool changed, const DataFolders& folders, const QString& language, const Texts& texts) const;
 
 private:
     Array<std::shared_ptr<MaterialSpec>, 1> lists_{{-1, 250}};

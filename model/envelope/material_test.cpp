@@ -6,6 +6,7 @@
 #include "model/envelope/test_support.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 using namespace kr7::envelope;
 using kr7::BinaryFile;
+using kr7::DataFolders;
 using kr7::envelope::testing::readFrom;
 using kr7::envelope::testing::TableTexts;
 using kr7::envelope::testing::written;
@@ -113,10 +115,11 @@ TEST(MaterialLibrary, CurrentLayoutRoundTripsThroughStore)
     m.Lists(4)->BaseColor = 65535;
     m.Lists(4)->Pattern = 3;
     QTemporaryDir dir;
-    ASSERT_TRUE(m.store(true, dir.path(), "Swedish", texts));
-    ASSERT_TRUE(QFile::exists(dir.filePath("Material II [Svenska].KRI")));
+    const DataFolders folders{dir.filePath("installed"), dir.filePath("user")};
+    ASSERT_TRUE(m.store(true, folders, "Swedish", texts));
+    ASSERT_TRUE(QFile::exists(dir.filePath("user/Material II [Svenska].KRI")));
     Material back;
-    ASSERT_TRUE(back.loadLibrary(dir.path(), "Swedish"));
+    ASSERT_TRUE(back.loadLibrary(folders, "Swedish"));
     EXPECT_EQ(back.NrOfMaterial, 39);
     EXPECT_EQ(back.Lists(4)->Name, "#1365");
     EXPECT_EQ(back.Lists(4)->BaseColor, 65535);
@@ -125,7 +128,7 @@ TEST(MaterialLibrary, CurrentLayoutRoundTripsThroughStore)
     EXPECT_EQ(back.Lists(-1)->Types, -1);
     // Nothing is written while the library is unchanged.
     QTemporaryDir other;
-    EXPECT_TRUE(m.store(false, other.path(), "English", texts));
+    EXPECT_TRUE(m.store(false, DataFolders{other.path(), other.path()}, "English", texts));
     EXPECT_FALSE(QFile::exists(other.filePath("Material II [English].KRI")));
 }
 
@@ -141,10 +144,36 @@ TEST(MaterialLibrary, AFullDiskKeepsTheOldLibraryAndReportsTheFailure)
     {
         kr7::testing::DiskFull disk(100);
         ASSERT_TRUE(disk.active());
-        EXPECT_FALSE(m.store(true, dir.path(), "Swedish", texts));
+        EXPECT_FALSE(m.store(true, DataFolders{{}, dir.path()}, "Swedish", texts));
     }
     EXPECT_EQ(kr7::testing::fileBytes(path), old);
     EXPECT_EQ(kr7::testing::filesIn(dir.path()).size(), 1);
+}
+
+// The installed library is only read: a changed library goes into the user's folder, which is read
+// first from then on, and a read-only installed folder is no hindrance.
+TEST(MaterialLibrary, AChangedLibraryIsStoredInTheUsersFolder)
+{
+    TableTexts texts;
+    QTemporaryDir dir;
+    const DataFolders folders{dir.filePath("installed"), dir.filePath("user")};
+    ASSERT_TRUE(QDir().mkpath(folders.installed));
+    Material shipped;
+    shipped.Initialize(texts);
+    ASSERT_TRUE(shipped.store(true, DataFolders{{}, folders.installed}, "Swedish", texts));
+    const QStringList installed = kr7::testing::folderSnapshot(folders.installed);
+    kr7::testing::setTreeWritable(folders.installed, false);
+
+    Material m;
+    ASSERT_TRUE(m.loadLibrary(folders, "Swedish"));
+    m.Lists(4)->Name = "Egen betong";
+    EXPECT_TRUE(m.store(true, folders, "Swedish", texts));
+    kr7::testing::setTreeWritable(folders.installed, true);
+    EXPECT_EQ(kr7::testing::folderSnapshot(folders.installed), installed);
+    EXPECT_TRUE(QFile::exists(dir.filePath("user/Material II [Svenska].KRI")));
+    Material back;
+    ASSERT_TRUE(back.loadLibrary(folders, "Swedish"));
+    EXPECT_EQ(back.Lists(4)->Name, "Egen betong");
 }
 
 TEST(MaterialLibrary, OlderItemLayout)
@@ -199,15 +228,16 @@ TEST(MaterialLibrary, ACountBeyondTheSlotsIsRefusedWithoutChange)
 
             Material m;
             m.Initialize(texts);
+            const DataFolders folders{dir.path(), dir.path()};
             if (current)
-                EXPECT_FALSE(m.loadLibrary(dir.path(), "Swedish"));
+                EXPECT_FALSE(m.loadLibrary(folders, "Swedish"));
             else
                 EXPECT_FALSE(loadText(m, many));
             EXPECT_EQ(m.NrOfMaterial, 39);
             EXPECT_EQ(m.Lists(0)->Name, "#1361");
-            EXPECT_NO_THROW(EXPECT_TRUE(m.store(true, dir.path(), "Swedish", texts)));
+            EXPECT_NO_THROW(EXPECT_TRUE(m.store(true, folders, "Swedish", texts)));
             Material back;
-            EXPECT_TRUE(back.loadLibrary(dir.path(), "Swedish"));
+            EXPECT_TRUE(back.loadLibrary(folders, "Swedish"));
             EXPECT_EQ(back.NrOfMaterial, 39);
         }
     }
@@ -223,7 +253,8 @@ TEST(MaterialLibrary, ShippedLibrariesReadCompletely)
 {
     for (const char* language : {"Swedish", "English"}) {
         Material m;
-        ASSERT_TRUE(m.loadLibrary(kr7::testing::sourcePath("data/Material_Descript"), language)) << language;
+        ASSERT_TRUE(m.loadLibrary(DataFolders{kr7::testing::sourcePath("data/Material_Descript"), {}}, language))
+            << language;
         EXPECT_GE(m.NrOfMaterial, 40);
         EXPECT_EQ(m.Lists(-1)->Types, -1);
         for (int i = 0; i < m.NrOfMaterial; ++i) {

@@ -2,6 +2,8 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/file_damage_texts.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "model/envelope/envelope_math.h"
 
@@ -84,7 +86,8 @@ void WallSimple_Class::CalcAverage_Ver(const WallSimple_Class&, float wallAreaIn
     }
 }
 
-std::int16_t WallSimple_Class::FileWork(BinaryFile& f, const QString& direction, QString& name, Prompt& prompt)
+std::int16_t WallSimple_Class::FileWork(BinaryFile& f, const QString& direction, QString& name, Prompt& prompt,
+                                        const Texts* texts)
 {
     if (direction.toLower() == QLatin1String("save")) {
         f.writeCodedString(QStringLiteral("Name"));
@@ -105,22 +108,22 @@ std::int16_t WallSimple_Class::FileWork(BinaryFile& f, const QString& direction,
         f.writeCodedString(QStringLiteral("GPCversEnd"));
         return 0;
     }
-    readBody(f, name, prompt);
+    readBody(f, name, prompt, texts);
     return 0;
 }
 
-void WallSimple_Class::readBody(BinaryFile& f, QString& name, Prompt& prompt)
+void WallSimple_Class::readBody(BinaryFile& f, QString& name, Prompt& prompt, const Texts* texts)
 {
     try {
-        readKeys(f, name, prompt);
+        readKeys(f, name, prompt, texts);
     } catch (const FileError& e) {
         if (e.kind() != FileError::InputPastEndOfFile)
             throw;
-        prompt.message(QStringLiteral("GraphResultClass uncorrect file end NrMaxt= Nr="));
+        prompt.message(TextOf(texts, TextFileEndsEarly));
     }
 }
 
-void WallSimple_Class::readKeys(BinaryFile& f, QString& name, Prompt& prompt)
+void WallSimple_Class::readKeys(BinaryFile& f, QString& name, Prompt& prompt, const Texts* texts)
 {
     float* const singles[] = {&SolarArea, &SolarShade, &WallArea, &WallHeavy, &WallUval, &WindowArea,
                               &WindowProp, &WindowSolarfactor, &WindowUval, &WindowShade, &WindowIndCur};
@@ -128,7 +131,7 @@ void WallSimple_Class::readKeys(BinaryFile& f, QString& name, Prompt& prompt)
                                 "WindowProp", "WindowSolarfactor", "WindowUval", "WindowShade", "WindowIndCur"};
     for (;;) {
         if (f.atEnd()) {
-            prompt.message(QStringLiteral("GraphResultClass uncorrect file end NrMaxt= Nr="));
+            prompt.message(TextOf(texts, TextFileEndsEarly));
             return;
         }
         const QString key = f.readCodedString();
@@ -146,7 +149,7 @@ void WallSimple_Class::readKeys(BinaryFile& f, QString& name, Prompt& prompt)
         } else if (target) {
             *target = f.readSingle();
         } else {
-            prompt.message(QStringLiteral("WallSimple_Class FileLoad unknown indata type") + key);
+            prompt.message(TextOf(texts, TextUnknownRecordSkipped));
             return;
         }
     }

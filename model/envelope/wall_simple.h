@@ -13,6 +13,7 @@
 namespace kr7 {
 class BinaryFile;
 class Prompt;
+class Texts;
 }  // namespace kr7
 
 namespace kr7::envelope {
@@ -43,12 +44,14 @@ public:
     void CalcAverage_Ver(const WallSimple_Class& wall, float wallAreaIn, float roofArea, float wallAreaIn2);
     // Writes ("save") or reads the keyed record; name is the sub-record's name (read into it). Reading
     // stops with a message at the end of the file or at a key it does not know.
-    std::int16_t FileWork(BinaryFile& file, const QString& direction, QString& name, Prompt& prompt);
+    // `texts` gives the damage messages of a load (none: empty messages).
+    std::int16_t FileWork(BinaryFile& file, const QString& direction, QString& name, Prompt& prompt,
+                          const Texts* texts = nullptr);
     // Reads the rest of a record whose "Name" key and name the caller has already read.
-    void readBody(BinaryFile& file, QString& name, Prompt& prompt);
+    void readBody(BinaryFile& file, QString& name, Prompt& prompt, const Texts* texts);
 
 private:
-    void readKeys(BinaryFile& file, QString& name, Prompt& prompt);
+    void readKeys(BinaryFile& file, QString& name, Prompt& prompt, const Texts* texts);
     Array<float, 1> shadeProp_{{0, 5}}, shadePropRev_{{0, 5}};
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/file_damage_texts.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "model/envelope/keyed_record.h"
 
@@ -87,7 +89,7 @@ void CubeClass::Checkcube(float resolution)
 
 using envelope::KeyField;
 
-std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt& prompt)
+std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt& prompt, const Texts* texts)
 {
     const std::vector<KeyField> fields = {
         {"Name", &Name},
@@ -131,7 +133,7 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
     const QString endTag = QStringLiteral("BPEnd") + id;
     const QStringList known = envelope::keysOf(fields, {endTag, multi});
     auto badEnd = [&] {
-        prompt.message(QStringLiteral("CubeFileLoad uncorrect file end NrMaxt=%1 Nr=0").arg(count));
+        prompt.message(TextOf(texts, TextFileEndsEarly));
     };
     if (count < 0) {
         badEnd();
@@ -155,7 +157,7 @@ std::int16_t CubeClass::FileWork(BinaryFile& f, const QString& direction, Prompt
                 done = true;
             }
             if (!done) {
-                prompt.message(QStringLiteral("CubeFileLoad unknown indata type") + key);
+                prompt.message(TextOf(texts, TextUnknownRecordSkipped));
                 envelope::skipToKnownKey(f, known);
             }
         }

@@ -16,6 +16,7 @@
 namespace kr7 {
 class BinaryFile;
 class Prompt;
+class Texts;
 }  // namespace kr7
 
 namespace kr7::geometry {
@@ -85,7 +86,8 @@ public:
     // with 0 rounds them to thousandths (the height and angle to tenths).
     void Checkcube(float resolution);
     // Writes ("save", any case) or reads the body's keyed record, ending with "BPEnd" and its id.
-    std::int16_t FileWork(BinaryFile& file, const QString& direction, Prompt& prompt);
+    // `texts` gives the damage messages of a load (none: empty messages).
+    std::int16_t FileWork(BinaryFile& file, const QString& direction, Prompt& prompt, const Texts* texts = nullptr);
 
 private:
     Array<std::int16_t, 1> fasadDataRef_{{0, 5}};

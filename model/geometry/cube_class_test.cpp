@@ -2,6 +2,7 @@
 
 #include "core/files/binary_file.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
 
 #include <QBuffer>
 
@@ -20,13 +21,16 @@ QByteArray savedCube(CubeClass& c, kr7::testing::ScriptedPrompt& prompt)
     return bytes;
 }
 
+// The messages of a damaged record.
+const kr7::testing::MapTexts damageTexts{{9205, QStringLiteral("Okänd post.")}, {9206, QStringLiteral("Slutar för tidigt.")}};
+
 CubeClass loadedCube(QByteArray bytes, kr7::testing::ScriptedPrompt& prompt, qint64* stopped = nullptr)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     BinaryFile f(&buffer);
     CubeClass c;
-    c.FileWork(f, QStringLiteral("load"), prompt);
+    c.FileWork(f, QStringLiteral("load"), prompt, &damageTexts);
     if (stopped)
         *stopped = f.pos();
     return c;
@@ -72,7 +76,7 @@ TEST(CubeClass, TruncatedRecordEndsWithItsMessage)
     QByteArray bytes = savedCube(a, prompt);
     bytes.chop(10);
     loadedCube(bytes, prompt);
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("CubeFileLoad uncorrect file end NrMaxt=500 Nr=0")});
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Slutar för tidigt.")});
 }
 
 TEST(CubeClass, CheckcubeSnapsOrRounds)

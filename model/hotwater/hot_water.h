@@ -167,7 +167,7 @@ public:
     // ---- calculation ----
     // Prepares the heat to the zone and to unheated space per class for the energy calculation (does
     // nothing while Menu is 0).
-    void PreSet(HotWaterEnvironment& env, Prompt& prompt);
+    void PreSet(HotWaterEnvironment& env, Prompt& prompt, const Texts& texts);
     // The model's own calculation: year split, distribution, consumption, per-class power and run time,
     // design flow and power, tank results and the texts of the detailed window (into mirror), worded
     // in the language of texts.

@@ -14,12 +14,17 @@
 
 namespace kr7 {
 
+namespace {
+// A kind of use that no branch knows (a damaged project file).
+constexpr int TextUnknownUseKind = 9211;
+}  // namespace
+
 QString HotWater_Class::fmt(double v, const char* pattern) const
 {
     return Format(v, QString::fromLatin1(pattern), locale_);
 }
 
-void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt)
+void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt, const Texts& texts)
 {
     if (Menu == 0)
         return;
@@ -89,7 +94,7 @@ void HotWater_Class::PreSet(HotWaterEnvironment& env, Prompt& prompt)
         }
         break;
     default:
-        prompt.message(QStringLiteral("Cant reqognite Hotwatertype"));
+        prompt.message(texts.Strings(TextUnknownUseKind), Buttons::Ok, Icon::Exclamation);
         return;
     }
 

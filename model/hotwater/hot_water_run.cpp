@@ -17,13 +17,13 @@ float OutdoorTempAtCumulativeShare(const HotWaterEnvironment& env, float percent
     return cum(0, -100) >= percent ? -50.0f : 50.0f;
 }
 
-void PrepareHotWaterForRun(HotWater_Class& hotWater, HotWaterEnvironment& env, Prompt& prompt)
+void PrepareHotWaterForRun(HotWater_Class& hotWater, HotWaterEnvironment& env, Prompt& prompt, const Texts& texts)
 {
     if (hotWater.SommerTemp == -999)
         hotWater.SommerTemp = OutdoorTempAtCumulativeShare(env, 80);
     if (hotWater.WinterTemp == -999)
         hotWater.WinterTemp = OutdoorTempAtCumulativeShare(env, 20);
-    hotWater.PreSet(env, prompt);
+    hotWater.PreSet(env, prompt, texts);
 }
 
 }  // namespace kr7

@@ -8,6 +8,7 @@
 namespace kr7 {
 
 class Prompt;
+class Texts;
 
 // The outdoor temperature at which the cumulative share of the year's hours reaches `percent`
 // (straight line between classes), cut for display.
@@ -15,6 +16,6 @@ float OutdoorTempAtCumulativeShare(const HotWaterEnvironment& env, float percent
 
 // Replaces an unset summer limit by the 80 % temperature and an unset winter limit by the 20 % one,
 // then runs PreSet.
-void PrepareHotWaterForRun(HotWater_Class& hotWater, HotWaterEnvironment& env, Prompt& prompt);
+void PrepareHotWaterForRun(HotWater_Class& hotWater, HotWaterEnvironment& env, Prompt& prompt, const Texts& texts);
 
 }  // namespace kr7

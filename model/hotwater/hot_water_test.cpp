@@ -510,10 +510,10 @@ TEST(HotWaterPreSet, MenuZeroChangesNothing)
     hw.SetStartupValues();
     hw.Menu = 0;
     hw.PartSummerTime = 70;
-    hw.PreSet(env, prompt);
+    hw.PreSet(env, prompt, Swedish());
     EXPECT_EQ(hw.PartSummerTime, 70.0f);
     hw.Menu = 1;
-    hw.PreSet(env, prompt);
+    hw.PreSet(env, prompt, Swedish());
     EXPECT_EQ(hw.PartSummerTime, 50.0f);
     EXPECT_NEAR(hw.PartNightTime, 58.333f, 1e-3);
     for (int c = -100; c <= 100; ++c) {
@@ -521,8 +521,9 @@ TEST(HotWaterPreSet, MenuZeroChangesNothing)
         EXPECT_GE(env.HotWaterClassTable(1, 3, c), env.HotWaterClassTable(1, 9, c));
     }
     hw.ConsumeSort = 7;
-    hw.PreSet(env, prompt);
-    EXPECT_EQ(prompt.messages().last(), "Cant reqognite Hotwatertype");
+    hw.PreSet(env, prompt, Swedish());
+    EXPECT_EQ(prompt.messages().last(), Swedish().Strings(9211));
+    EXPECT_FALSE(Swedish().Strings(9211).isEmpty());
 }
 
 TEST(HotWaterPreSet, LossesAddTheirEnergyToTheYearlyUse)
@@ -533,7 +534,7 @@ TEST(HotWaterPreSet, LossesAddTheirEnergyToTheYearlyUse)
     hw.SetStartupValues();  // 100 m³, 60 °C, cold 15/5 °C, summer share 50 %
     hw.UA = 0;
     hw.HeatBalance_o = 10;  // W/K to unheated space, whose temperature is the outdoor one
-    hw.PreSet(env, prompt);
+    hw.PreSet(env, prompt, Swedish());
     double lossKWh = 0;
     for (int n = -100; n <= 100; ++n)
         for (int part = 1; part <= 2; ++part)
@@ -551,7 +552,7 @@ TEST(HotWaterPreSet, NoRiseStopsWithArithmeticError)
     HotWater_Class hw;
     hw.SetStartupValues();
     hw.HotWatertemp = 5;
-    EXPECT_THROW(hw.PreSet(env, prompt), DivisionByZeroError);
+    EXPECT_THROW(hw.PreSet(env, prompt, Swedish()), DivisionByZeroError);
 }
 
 TEST(HotWaterUse, TemperatureProfileAndFile)

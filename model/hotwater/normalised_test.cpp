@@ -4,6 +4,7 @@
 #include "model/hotwater/qvv.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ TEST(HotWaterRun, UnsetLimitsComeFromTheClimateAndTheChoiceStays)
     hw.SommerTemp = -999;
     hw.WinterTemp = -999;
     testing::ScriptedPrompt prompt;
-    PrepareHotWaterForRun(hw, env, prompt);
+    const testing::MapTexts texts;
+    PrepareHotWaterForRun(hw, env, prompt, texts);
     EXPECT_NEAR(hw.SommerTemp, 19.5, 1e-3);
     EXPECT_NEAR(hw.WinterTemp, -10.5, 1e-3);
     EXPECT_EQ(hw.Menu, 1);

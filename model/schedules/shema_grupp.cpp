@@ -57,7 +57,7 @@ std::int16_t ShemaGrupp::slotFor(Prompt& prompt, const Texts& texts, int u, int 
     for (int i = 1; i <= MaxSlots; ++i) {
         // One warning per allocation once the set has passed 90 schedules.
         if (warnAbove90 && i > WarnSlots && !warned) {
-            prompt.message(QStringLiteral("Nu har du använt 90 shema!"), Buttons::Ok);
+            prompt.message(texts.Strings(9214), Buttons::Ok);
             warned = true;
         }
         if (mvarLShemaS_(u, i) == 0) {
@@ -237,7 +237,7 @@ void ShemaGrupp::tilldela_NyShemagrupp(ShemaGrupp& UtShG, Prompt& prompt, const 
                     if (n < 1) {
                         UtShG.mvarLShemaI_(u, t, s, r) = 0;
                     } else if (!mvarLShema_(u, n)) {
-                        prompt.message(QStringLiteral("Kan inte hitta schema !"), Buttons::Ok);
+                        prompt.message(texts.Strings(9215), Buttons::Ok);
                     } else {
                         UtShG.setLShema(prompt, texts, u, t, s, r, mvarLShema_(u, n)->Tilldela_shema());
                     }

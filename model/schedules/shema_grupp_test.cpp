@@ -108,7 +108,7 @@ TEST_F(ShemaGruppTest, FullSetRefusesInsteadOfOverwritingTheLastSlot)
     EXPECT_EQ(gs.slotShema(1, 99)->Namn, QStringLiteral("keep"));
     EXPECT_EQ(gs.ExistShema(1, 1, 2, 1), 0);
     EXPECT_EQ(gs.L_Antal(1), 99);
-    EXPECT_TRUE(prompt.showed(QStringLiteral("Nu har du använt 90 shema!")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("text 9214")));
     EXPECT_TRUE(prompt.showed(QStringLiteral("text 2953")));
     EXPECT_EQ(gs.LShema(prompt, texts, 1, 2, 2, 1), nullptr);
 }

@@ -80,10 +80,10 @@ void renderPage(const PrintDocument& document, int index, QPainter& painter, con
 // The page drawn into an image of the given width (height from the page's aspect), white background.
 QImage renderPageImage(const PrintDocument& document, int index, int widthPixels);
 
-// Writes the pages to a PDF file through QPrinter. The file is written under a temporary name beside the
-// target and renamed over it when complete, so a failed write leaves an existing file untouched. Returns
-// false, with a reason in `error` when given, when the document has no page or the file could not be
-// written.
+// Writes the pages to a PDF file. The file takes the target's place only when every byte reached the
+// disk, so a failed write (a full disk, a folder that is missing or not writable) leaves an existing
+// file untouched. False when the document has no page or the file could not be written; `error` then
+// holds the system's reason when there is one.
 bool writePdf(const PrintDocument& document, const QString& path, QString* error = nullptr);
 // Sends the pages to a printer that the caller has set up (QPrintDialog or a printer name). False when
 // the printer cannot be painted on.

@@ -621,13 +621,14 @@ TEST_F(PrintFixture, FailedPdfWriteKeepsTheOldFile)
     PrintDocument empty;
     QString error;
     EXPECT_FALSE(writePdf(empty, path, &error));
-    EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readAll(path), QByteArray("old"));
 
     engine.printer().Print(QStringLiteral("x"));
     engine.printer().EndDoc();
     ASSERT_TRUE(engine.printer().lastDocument());
+    // The system's reason comes along.
     EXPECT_FALSE(writePdf(*engine.printer().lastDocument(), folder.filePath(QStringLiteral("no/such/folder/x.pdf")), &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(writePdf(*engine.printer().lastDocument(), folder.path(), &error));  // a folder
 }
 

@@ -143,7 +143,10 @@ bool PrintPreviewWindow::saveAsPdf()
         path += QStringLiteral(".pdf");
     QString reason;
     if (!writePdf(document_, path, &reason)) {
-        prompt_.message(texts_.Strings(9739) + QStringLiteral("\n") + reason, Buttons::Ok, Icon::Exclamation);
+        QString text = texts_.Strings(9739) + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        prompt_.message(text, Buttons::Ok, Icon::Exclamation);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "output/print/print_preview_window.h"
 
+#include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
@@ -93,6 +94,33 @@ TEST_F(PreviewFixture, CancelledOrFailedSaveWritesNothing)
     prompt.file(folder.filePath(QStringLiteral("missing/folder/x.pdf")));
     EXPECT_FALSE(window.saveAsPdf());
     EXPECT_TRUE(prompt.showed(QStringLiteral("PDF-filen kunde inte skrivas.")));
+}
+
+TEST_F(PreviewFixture, ASaveOnAFullDiskIsReportedAndKeepsTheOldFile)
+{
+    const QString path = folder.filePath(QStringLiteral("rapport.pdf"));
+    const QByteArray old("%PDF old report");
+    ASSERT_TRUE(putFileBytes(path, old));
+    prompt.file(path);
+    bool saved = true;
+    {
+        // Room for the start of the file only.
+        DiskFull full(2000);
+        ASSERT_TRUE(full.active());
+        saved = window.saveAsPdf();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("PDF-filen kunde inte skrivas.")));
+    EXPECT_TRUE(prompt.showed(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("rapport.pdf")});
+
+    // With room again the same save succeeds.
+    prompt.clear();
+    prompt.file(path);
+    EXPECT_TRUE(window.saveAsPdf());
+    EXPECT_TRUE(fileBytes(path).startsWith("%PDF-"));
+    EXPECT_GT(fileBytes(path).size(), 2000);
 }
 
 }  // namespace

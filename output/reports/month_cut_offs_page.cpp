@@ -34,6 +34,8 @@ constexpr int BuildingHeadText = 9806;
 constexpr int UsesHeadText = 9807;
 constexpr int FirstColumnText = 9813;
 constexpr int FirstKindText = 9826;
+// The message of a page that stopped on an error.
+constexpr int TextPageNotFinished = 9219;
 
 // Page layout in centimetres: thirteen columns from the left edge of the figures, and for each kind a
 // block of 2 cm: its caption, the column heads, the figures and the month bars under the twelve months.
@@ -138,11 +140,13 @@ void MonthCutOffsPage::PrintoutMonthCutOffs(std::int16_t source, const SheetHead
         drawPage(source, header, window, stored);
     } catch (const RuntimeError& e) {
         // The page ends here; the user learns why it is incomplete.
-        engine_.prompt().message(QStringLiteral("Error:") + e.description(), Buttons::Ok, Icon::None,
-                                 QStringLiteral("PRINTOUT MONTHCUTOFFS"));
+        engine_.prompt().message(engine_.settings().Language().Strings(TextPageNotFinished) + QLatin1Char('\n') +
+                                     e.description(),
+                                 Buttons::Ok, Icon::Exclamation);
     } catch (const std::exception& e) {
-        engine_.prompt().message(QStringLiteral("Error:") + QString::fromLocal8Bit(e.what()), Buttons::Ok, Icon::None,
-                                 QStringLiteral("PRINTOUT MONTHCUTOFFS"));
+        engine_.prompt().message(engine_.settings().Language().Strings(TextPageNotFinished) + QLatin1Char('\n') +
+                                     QString::fromLocal8Bit(e.what()),
+                                 Buttons::Ok, Icon::Exclamation);
     }
 }
 

@@ -22,6 +22,7 @@ struct MonthPageTest : PrintFixture {
     MonthPageTest()
     {
         copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 9800, 9899);
+        copyShippedTexts(settings.Language(), QStringLiteral("Svenska.cod"), 9219, 9219);
         // Every kind in operation all year, in percent.
         for (int r = 0; r <= 12; ++r)
             for (int k = 0; k <= 6; ++k)
@@ -243,8 +244,8 @@ TEST_F(MonthPageTest, ErrorEndsThePageWithAMessageAndKeepsWhatWasDrawn)
         print();
         window = saved;
         ASSERT_EQ(prompt.shown().size(), 1u) << c.kind;
-        EXPECT_EQ(prompt.shown().front().title, QStringLiteral("PRINTOUT MONTHCUTOFFS"));
-        EXPECT_TRUE(prompt.shown().front().text.startsWith(QStringLiteral("Error:")));
+        EXPECT_TRUE(prompt.shown().front().text.startsWith(QStringLiteral("Sidan kunde inte göras färdig.\n")))
+            << prompt.shown().front().text.toStdString();
         EXPECT_EQ(charts().size(), std::size_t(c.chartsDrawn)) << c.kind;
         EXPECT_TRUE(texts().contains(QStringLiteral("Månadsdrifttider")));
         EXPECT_FALSE(texts().contains(QStringLiteral("Jan")));

@@ -7,6 +7,8 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "core/files/path_helpers.h"
+#include "core/files/safe_write.h"
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
@@ -45,6 +47,7 @@ constexpr int TextSuspectValue = 8907;
 constexpr int TextCannotStoreQuestion = 8900;
 constexpr int TextCannotStoreTitle = 8901;
 constexpr int TextNotesFile = 8905;
+constexpr int TextRtfFilter = 8903;
 constexpr int TextNotANumberReplaced = 8473;
 
 // The hundreds of an end mark (its version without the last two digits), as the out-of-step message
@@ -756,17 +759,11 @@ void Body::notes(const QString& projectPath)
     if (!QFile::exists(source))
         return;
     for (;;) {
-        QFile::remove(target + QStringLiteral(".tmp"));
-        bool ok = QFile::copy(source, target + QStringLiteral(".tmp"));
-        if (ok) {
-            QFile::remove(target);
-            ok = QFile::rename(target + QStringLiteral(".tmp"), target);
-        }
-        if (ok) {
+        // The copy replaces an old one only once all of it reached the disk.
+        if (CopyFileSafely(source, target)) {
             t.Ps_NotesFile = target;
             return;
         }
-        QFile::remove(target + QStringLiteral(".tmp"));
         const Answer a = c.prompt.message(Strings(TextCannotStoreQuestion).arg(QDir::toNativeSeparators(target)),
                                           Buttons::YesNo, Icon::Question,
                                           Strings(TextCannotStoreTitle).arg(Strings(TextNotesFile)));
@@ -774,7 +771,7 @@ void Body::notes(const QString& projectPath)
             return;
         FileChoice choice;
         choice.fileName = target;
-        choice.filter = QStringLiteral("RTF (*.rtf)");
+        choice.filter = QtFileFilter(Strings(TextRtfFilter));
         const auto chosen = c.prompt.saveFile(choice);
         if (!chosen)
             return;

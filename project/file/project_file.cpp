@@ -347,7 +347,8 @@ int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int
         ctx.services.LoadTemplateFile(ctx, path);
     } else {
         // No template reader in this program: the file cannot be taken as a project.
-        ctx.prompt.message(QStringLiteral("Kan ej tolka ") + path + QStringLiteral(" som en KR7 projektfil!"), Buttons::Ok);
+        ctx.prompt.message(ctx.texts.Strings(T::NotAProject) + QLatin1Char(' ') + QDir::toNativeSeparators(path),
+                           Buttons::Ok, Icon::Exclamation);
         fs.Pl_OpenFailed = -1;
         fs.Pl_FileError = -1;
     }
@@ -370,7 +371,8 @@ float ReadBatchInput(ProjectFileContext& ctx, const QString& path)
     auto& area = ctx.model.building.Kr_Totalyta;
     const float kept = area;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        ctx.prompt.message(QStringLiteral("No File: ") + path, Buttons::Ok);
+        ctx.prompt.message(ctx.texts.Strings(T::FileNotFound).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
+                           Icon::Exclamation);
         return kept;
     }
     BinaryFile file;

@@ -682,7 +682,7 @@ TEST_F(ProjectFileTest, ReadBatchInputGivesTheStoredAreaOrKeepsTheCurrentOne)
     EXPECT_EQ(p.model.building.Kr_Totalyta, 1250.0f);
     p.model.building.Kr_Totalyta = 10.0f;
     EXPECT_EQ(ReadBatchInput(ctx, QString()), 10.0f);
-    EXPECT_TRUE(p.prompt.showed(QStringLiteral("No File: ")));
+    EXPECT_TRUE(p.prompt.showed(QStringLiteral("T9200")));
     writeBytes(path(QStringLiteral("short.kr7")), readAll(target).left(40));
     EXPECT_EQ(ReadBatchInput(ctx, path(QStringLiteral("short.kr7"))), 10.0f);
 }
@@ -709,7 +709,7 @@ TEST_F(ProjectFileTest, AnUnattendedOpenShowsOnlyTheNotAProjectMessage)
     writeBytes(path(QStringLiteral("hus.kr7_graph")), bytes);
     OpenProjectOrTemplate(ctx, path(QStringLiteral("hus.kr7_graph")), -1, 1);
     EXPECT_EQ(p.model.file.Pl_FileError, -1);
-    EXPECT_TRUE(p.prompt.showed(QStringLiteral("som en KR7 projektfil!")));
+    EXPECT_TRUE(p.prompt.showed(QStringLiteral("T8480 ") + QDir::toNativeSeparators(path(QStringLiteral("hus.kr7_graph")))));
     // Any letter case of the extension opens as a project.
     writeBytes(path(QStringLiteral("HUS.Kr7")), bytes);
     OpenProjectOrTemplate(ctx, path(QStringLiteral("HUS.Kr7")), -1, 1);

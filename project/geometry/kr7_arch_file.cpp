@@ -3,6 +3,7 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/file_damage_texts.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/numbers/dynamic_value.h"
@@ -61,6 +62,7 @@ QString num(const DynamicValue& v) { return PlainText(v); }
 constexpr int TextGeometryDamaged = 8475;
 constexpr int TextDamagedPlaces = 8476;
 constexpr int TextNotGeometry = 8477;
+constexpr int TextBuildingNotWorkedOut = 9207;
 
 // The parts of the load report damage (an unknown record, a record that ends early, a building that
 // cannot be worked out) through the prompt, once for every place. The user gets one message for the
@@ -338,7 +340,7 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
         if (key == kEnd) {
             editor.Reset();
             if (CalcMyBuilding(editor) != 0)
-                prompt.message(QStringLiteral("failed building calculation"));
+                prompt.message(text(TextBuildingNotWorkedOut));
             LockMall = 1;
             return;
         }
@@ -353,7 +355,7 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
             if (CubeNr > 999)
                 throw SubscriptError(QStringLiteral("CubeList count %1").arg(CubeNr));
             for (int i = 1; i <= CubeNr; ++i)
-                Cube(i).FileWork(f, QStringLiteral("load"), prompt);
+                Cube(i).FileWork(f, QStringLiteral("load"), prompt, texts_);
         } else if (key == kSubDate) {
             SubDate = dateFromText(f.readCodedString());
         } else if (key == kUmBridges) {
@@ -384,7 +386,7 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
         }
         if (!done) {
             // A key of a later version: pass over its value to the next key this reader knows.
-            prompt.message(QStringLiteral("KR7ArchFileLoad unknown indata type") + key);
+            prompt.message(text(TextUnknownRecordSkipped));
             const qint64 size = f.size();
             qint64 at = f.pos();
             for (; at < size; ++at) {

@@ -60,6 +60,8 @@ void CopyArray2D(BatchFileArray& destination, const BatchFileArray& source)
 
 namespace {
 
+constexpr int TextFileNotFound = 9200;
+
 FileChoice dialog(const Texts& texts, int title, const QString& projectsFolder)
 {
     FileChoice c;
@@ -81,7 +83,8 @@ QString OpenBatchList(ZoneList& list, Prompt& prompt, const Texts& texts, const 
         return QString();
     const QString path = *chosen;
     if (!QFileInfo::exists(path)) {
-        prompt.message(QStringLiteral("NoFile:") + path);
+        prompt.message(texts.Strings(TextFileNotFound).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
+                       Icon::Exclamation);
         return path;
     }
     TypedValueFile file(prompt, startupTexts);

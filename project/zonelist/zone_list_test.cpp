@@ -137,7 +137,7 @@ TEST(ZoneList, MissingOrDamagedFileLeavesTheListUnchanged)
     const QString missing = dir.filePath(QStringLiteral("saknas.krs"));
     prompt.file(missing);
     OpenBatchList(list, prompt, texts, texts, dir.path());
-    EXPECT_TRUE(prompt.showed(QStringLiteral("NoFile:") + missing));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("T9200")));
 
     // A file that ends within the elements: the end-of-file question, then the damage message.
     QByteArray bytes = written(sample());

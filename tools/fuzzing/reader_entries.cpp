@@ -465,7 +465,7 @@ QString runMaterialLibrary(const ReaderRunPlace& place, const QByteArray& bytes)
     NumberTexts texts;
     envelope::Material material;
     material.Initialize(texts);
-    material.loadLibrary(folder, QStringLiteral("Svenska"));
+    material.loadLibrary(DataFolders{folder, {}}, QStringLiteral("Svenska"));
     for (int i = -1; i <= 250; ++i)
         material.Lists(i)->storeLine(i);
     return {};
