@@ -1,4 +1,5 @@
 #include "input/shading/horizon_simple.h"
+#include "input/shading/horizon_progress.h"
 
 #include "input/shading/horizon_sketch.h"
 #include "input/shading/horizon_texts.h"
@@ -131,18 +132,7 @@ bool HorizontalShadingW1::takeAngle()
 
 void HorizontalShadingW1::setAct(float pos)
 {
-    if (pos <= 0) {
-        steps_ = CInt(-pos);
-        Actvate_->show();
-        ActvC_->setFixedWidth(0);
-    } else if (pos == 256.0f) {
-        Actvate_->hide();
-    } else {
-        ActV_->setText(hooks_.locale.toString(double(pos), 'f', 3));
-        const float share = steps_ != 0 ? pos / float(steps_) : 1.0f;
-        ActvC_->setFixedWidth(int(ActvBase_->width() * share));
-    }
-    QApplication::processEvents();
+    ShowHorizonProgress({Actvate_, ActV_, ActvBase_, ActvC_}, pos, steps_, hooks_.locale);
 }
 
 void HorizontalShadingW1::ok()

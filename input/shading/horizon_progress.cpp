@@ -1,0 +1,27 @@
+#include "input/shading/horizon_progress.h"
+
+#include "core/base/conversions.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+
+namespace kr7 {
+
+void ShowHorizonProgress(const HorizonProgressBar& bar, float pos, std::int16_t& steps, const QLocale& locale)
+{
+    if (pos <= 0) {
+        steps = CInt(-pos);
+        bar.Actvate->show();
+        bar.ActvC->setFixedWidth(0);
+    } else if (pos == 256.0f) {
+        bar.Actvate->hide();
+    } else {
+        bar.ActV->setText(locale.toString(double(pos), 'f', 3));
+        const float share = steps != 0 ? pos / float(steps) : 1.0f;
+        bar.ActvC->setFixedWidth(int(bar.ActvBase->width() * share));
+    }
+    QApplication::processEvents();
+}
+
+}  // namespace kr7
