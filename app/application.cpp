@@ -332,7 +332,7 @@ void Application::makeProgramObjects()
         modelToActive();
         module_->AktivateProj(1, true);
     };
-    driverState_ = std::make_unique<DriverState>();
+    runTables_ = std::make_unique<RunTables>();
     module_->hooks.calculate = [this] { calculate(); };
     module_->hooks.SaveProject = [this] { return saveProjectFile(); };
     module_->hooks.WriteArchFile = [this](const QString& path) {
@@ -619,8 +619,8 @@ void Application::openTestFunctionForm()
 
 void Application::calculate()
 {
-    CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *driverState_, state_.USERDAY_I,
-                    *prompt_, settings_->Language());
+    CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
+                    settings_->Language());
     ctx.endRequested = [this] { return endRequested_; };
     ctx.hooks.MousePointer = [this](std::int16_t pointer) {
         if (!mainWindow_)
@@ -640,7 +640,7 @@ void Application::calculate()
     // Before the loops: the project's horizons, computed for the site's latitude where they are not.
     ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
         shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
-                                 c.state.horizons);
+                                 c.tables.horizons);
         if (next)
             next(c, heat);
     };
@@ -650,12 +650,14 @@ void Application::calculate()
     // the same bytes as an uncalculated one; the results read the copy.
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
     RunCalculation(heatModel_, ctx);
+    // The windows show the weekday after a run.
+    state_.USERDAY_I = 1;
 }
 
 HotWaterEnvironment Application::hotWaterEnvironment() const
 {
     // The climate and indoor tables of the last calculation, with the project's own values.
-    HotWaterEnvironment env = driverState_->hotWaterEnv;
+    HotWaterEnvironment env = runTables_->hotWaterEnv;
     env.Kr_Totalyta = project_->building.Kr_Totalyta;
     env.USERDAY_I = state_.USERDAY_I;
     env.locale = QLocale::system();
@@ -738,7 +740,7 @@ HorizonWindowHooks Application::horizonHooks()
     HorizonWindowHooks hooks;
     hooks.siteLatitude = [this] { return climate_->Latitude; };
     // The share of the year by outdoor-temperature class that the last calculation found, class by class.
-    hooks.yearDistribution = [this] { return &driverState_->climateStep.Kv_FikPercent; };
+    hooks.yearDistribution = [this] { return &runTables_->climateStep.Kv_FikPercent; };
     hooks.StampProjectChange = [this] { module_->StampProjectChange(); };
     hooks.setCalcCause = [this](const QString& cause) { activeProject_.BackupTag = cause; };
     hooks.calculate = [this] {

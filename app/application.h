@@ -155,7 +155,8 @@ public:
     // Runs the calculation of the open project (every OK handler's recalculation) with the program's
     // heat-production model, which the run may hand back replaced.
     void calculate();
-    DriverState& driverState() { return *driverState_; }
+    RunTables& runTables() { return *runTables_; }
+    const RunKeep& runKeep() const { return runKeep_; }
     // The print state of the run; ended print jobs open in the program's preview window.
     PrintEngine& printEngine() { return *printEngine_; }
     PrintPreviewWindow* printPreview() { return printPreview_.get(); }
@@ -227,7 +228,8 @@ private:
     // The built-in detailed climate-control values by system kind, filled at start-up.
     DetailsDefaultTable Kr_DetailsDefault_ = MakeDetailsDefault();
     // What the calculation keeps from one run to the next, and the heat-production model of the run.
-    std::unique_ptr<DriverState> driverState_;
+    std::unique_ptr<RunTables> runTables_;
+    RunKeep runKeep_;
     // The heat-plant library; the model keeps a pointer to it, so it is declared first and ends last.
     std::unique_ptr<PrimEnergyData> heatPlants_;
     HeatModelRef heatModel_;

@@ -123,7 +123,7 @@ TEST_F(ClimateWired, OpeningAProjectReadsItsClimate)
 TEST_F(ClimateWired, AnInputWindowsOkRunsTheCalculationOfTheOpenProject)
 {
     choose("MNUFile_new1");
-    const double afterNew = app->driverState().Pv_LastCalcTime;
+    const double afterNew = app->runKeep().Pv_LastCalcTime;
     EXPECT_GT(afterNew, 0);  // a new project is calculated at once
     choose("MNUMonthLimit");
     QPushButton* ok = app->monthCutOffs().findChild<QPushButton*>(QStringLiteral("ok_0"));
@@ -132,7 +132,7 @@ TEST_F(ClimateWired, AnInputWindowsOkRunsTheCalculationOfTheOpenProject)
     // The run ended normally (its tail stamps the time) and the usage step worked on the open project's
     // loads and the program's schedules: the same figures as the step gives on its own for the last day
     // type run, and the office's weekday lighting is not zero.
-    EXPECT_GT(app->driverState().Pv_LastCalcTime, afterNew);
+    EXPECT_GT(app->runKeep().Pv_LastCalcTime, afterNew);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
     const auto usageOf = [this](std::int16_t day) {
         UsageScheduleResult r;
@@ -141,7 +141,7 @@ TEST_F(ClimateWired, AnInputWindowsOkRunsTheCalculationOfTheOpenProject)
                            app->settings().Language());
         return r;
     };
-    const UsageScheduleResult& run = app->driverState().usage;
+    const UsageScheduleResult& run = app->runTables().usage;
     const UsageScheduleResult last = usageOf(app->uiState().USERDAY_I);
     for (int k = 1; k <= 3; ++k)
         for (int s = 1; s <= 2; ++s)
@@ -150,5 +150,5 @@ TEST_F(ClimateWired, AnInputWindowsOkRunsTheCalculationOfTheOpenProject)
     EXPECT_GT(usageOf(1).LightPart.Eff(1), 0.0f);
     // The climate step gave the hot-water model the climate of the project: the whole year lies at or
     // below the warmest class.
-    EXPECT_NEAR(app->driverState().hotWaterEnv.ClimateCumulativeShare(0, 100), 100.0f, 0.5f);
+    EXPECT_NEAR(app->runTables().hotWaterEnv.ClimateCumulativeShare(0, 100), 100.0f, 0.5f);
 }

@@ -55,7 +55,8 @@ void BM_CalculationRun(benchmark::State& state)
     ClimateTables climate;
     CalcResultSets results{&texts};
     ShemaGrupp GS;
-    DriverState driverState;
+    RunTables driverState;
+    RunKeep keep;
     std::int16_t USERDAY_I = 1;
 
     Adress adress;
@@ -76,7 +77,7 @@ void BM_CalculationRun(benchmark::State& state)
     defaults::SetProjectDefaults1(defaults);
     project.kr.USERDAY = 1;  // weekdays and holidays: two day types
     HeatModelRef heat;
-    CalcContext ctx(project, climate, results, GS, driverState, USERDAY_I, prompt, texts);
+    CalcContext ctx(project, climate, results, GS, driverState, keep, prompt, texts);
     ctx.hooks.CalcFikClimate = CalcFikClimate;
     for (auto _ : state) {
         RunCalculation(heat, ctx);

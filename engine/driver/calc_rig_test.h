@@ -1,5 +1,5 @@
 // What a test of a calculation step needs: a project, climate tables, result sets, a schedule set and
-// the driver state, all of its own, joined in one calculation context.
+// the run tables, all of its own, joined in one calculation context.
 #pragma once
 
 #include "engine/driver/calc_context.h"
@@ -42,9 +42,9 @@ struct CalcRig {
     ClimateTables climate;
     CalcResultSets results{&texts};
     ShemaGrupp GS;
-    DriverState state;
-    std::int16_t USERDAY_I = 1;
-    CalcContext ctx{project, climate, results, GS, state, USERDAY_I, prompt, texts};
+    RunTables tables;
+    RunKeep keep;
+    CalcContext ctx{project, climate, results, GS, tables, keep, prompt, texts};
 
     // Reads a climate shipped beside the test program into the climate tables, and makes the project a
     // house with concrete floors and light facades, a fifth of them windows, whose runs go through the

@@ -1,3 +1,4 @@
+#include "engine/driver/ground_storage_steps.h"
 #include "engine/driver/climate_step.h"
 
 #include "engine/driver/calc_context.h"
@@ -44,11 +45,15 @@ ClimateStepTables::ClimateStepTables()
       Kv_RealPartOfYear({0, 2}, {-100, 100}),
       Kv_RealTemp20({0, 2}),
       Kv_RealTemp80({0, 2}),
+      Kv_Temp20({0, 2}),
+      Kv_Temp80({0, 2}),
       Kv_SolTempRange({0, 2}),
       Kv_MonthShare({0, 2}, {0, 12}, {-100, 101})
 {
     Kv_RealTemp20.fill(-999.0f);
     Kv_RealTemp80.fill(-999.0f);
+    Kv_Temp20.fill(-999.0f);
+    Kv_Temp80.fill(-999.0f);
     Kv_SolTempRange.fill(-999.0f);
 }
 
@@ -100,7 +105,7 @@ int endClass(float extreme)
 class ClimateStep {
 public:
     explicit ClimateStep(CalcContext& ctx)
-        : ctx_(ctx), t_(ctx.state.climateStep), climate_(ctx.climate), project_(ctx.project)
+        : ctx_(ctx), t_(ctx.tables.climateStep), climate_(ctx.climate), project_(ctx.project)
     {
     }
 
@@ -340,8 +345,8 @@ private:
         for (int p = 0; p <= 2; ++p) {
             t_.Kv_MinTempClassReal(p) = cls(t_.Kv_MinTempReal(p));
             t_.Kv_MaxTempClassReal(p) = cls(t_.Kv_MaxTempReal(p));
-            ctx_.state.Kv_MinTempClass(p) = cls(t_.Kv_MinTempFik(p));
-            ctx_.state.Kv_MaxTempClass(p) = cls(t_.Kv_MaxTempFik(p));
+            ctx_.tables.Kv_MinTempClass(p) = cls(t_.Kv_MinTempFik(p));
+            ctx_.tables.Kv_MaxTempClass(p) = cls(t_.Kv_MaxTempFik(p));
         }
     }
 
@@ -396,8 +401,8 @@ private:
             t_.Kv_RealTemp20(p) = -999;
             t_.Kv_RealTemp80(p) = -999;
         }
-        project_.kv.Kv_Temp20.fill(-999);
-        project_.kv.Kv_Temp80.fill(-999);
+        t_.Kv_Temp20.fill(-999);
+        t_.Kv_Temp80.fill(-999);
         // The whole day is formed anew for the classes of the range; outside it no hours remain from an
         // earlier climate.
         for (int k = Lo; k <= Hi; ++k) {
@@ -422,8 +427,8 @@ private:
                 fikSum[p] += t_.Kv_FikPercent(p, k);
                 t_.Kv_FikPartOfYear(p, k) = fikSum[p];
                 const float previous = below(t_.Kv_FikPartOfYear, p, k);
-                crossing(project_.kv.Kv_Temp20(p), 20, k, fikSum[p], previous);
-                crossing(project_.kv.Kv_Temp80(p), 80, k, fikSum[p], previous);
+                crossing(t_.Kv_Temp20(p), 20, k, fikSum[p], previous);
+                crossing(t_.Kv_Temp80(p), 80, k, fikSum[p], previous);
             }
             hours(0, 1, k) = toInteger(std::int32_t(hours(2, 1, k)) + hours(1, 1, k));
             for (int p = 0; p <= 2; ++p) {
@@ -443,7 +448,7 @@ private:
     // mean temperature of the real hours it received.
     void meanOutTemps()
     {
-        const auto& state = ctx_.state;
+        const auto& state = ctx_.tables;
         for (int p = 1; p <= 2; ++p) {
             float A = 0, W = 0, C = 0;
             int r = t_.Kv_MinClassAll(0);
@@ -477,7 +482,7 @@ private:
     // driver prepares it.
     void hotWaterTables()
     {
-        HotWaterEnvironment& env = ctx_.state.hotWaterEnv;
+        HotWaterEnvironment& env = ctx_.tables.hotWaterEnv;
         for (int p = 0; p <= 2; ++p)
             for (int k = Lo; k <= Hi; ++k) {
                 env.TempClassHours(p, k) = t_.Kv_FikHours(p, k);
@@ -491,7 +496,7 @@ private:
     void report(const QString& description)
     {
         clearFloatingPointFaults();
-        DriverState& s = ctx_.state;
+        RunTables& s = ctx_.tables;
         if (s.Pl_MeanErrShown != 0)
             return;
         const QString marker = plain(t_.Pv_ClimateStepMarker);
@@ -514,7 +519,7 @@ private:
     CalcContext& ctx_;
     ClimateStepTables& t_;
     const ClimateTables& climate_;
-    ProjectModel& project_;
+    const ProjectModel& project_;
     int phase_ = 0;
     std::int16_t q0_ = 0;
     std::int16_t q1_ = 0;
@@ -573,7 +578,7 @@ void movingFactorCheck(CalcContext& ctx, ClimateStepTables& t)
     const double low = R(1) - R(0);
     const double high = R(2) - R(0);
     for (int d = 0; d <= 4; ++d) {
-        const float m = ctx.state.Lv_MovingFactor(t.Pv_StorageClass, d);
+        const float m = ctx.tables.Lv_MovingFactor(t.Pv_StorageClass, d);
         const float a = float(low * low * m);
         const float b = float(high * high * m);
         if (a > 1000 || b > 1000) {
@@ -639,9 +644,9 @@ void monthShares(CalcContext& ctx, ClimateStepTables& t)
 
 void SolarRangeAndMonthShares(CalcContext& ctx)
 {
-    ClimateStepTables& t = ctx.state.climateStep;
+    ClimateStepTables& t = ctx.tables.climateStep;
     t.Pv_ClimateStepMarker = 65;
-    t.Pv_StorageClass = StorageClassOf(ctx.project.building.Lv_MaxStoreEffekt);
+    t.Pv_StorageClass = StorageClassOf(StoreEffektOf(ctx.project.building));
     solarRange(ctx, t);
     movingFactorCheck(ctx, t);
     monthShares(ctx, t);

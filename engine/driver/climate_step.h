@@ -5,7 +5,7 @@
 // part. It then derives the statistics the rest of the run reads: temperature and class ranges, totals and
 // year factors, per-class and cumulative percentages with their 20 % and 80 % crossings, and the mean real
 // temperature that each fictitious class stands for. At its end it hands the hot-water model its climate
-// tables (DriverState::hotWaterEnv). Its last stage prepares what depends on the fictitious distribution:
+// tables (RunTables::hotWaterEnv). Its last stage prepares what depends on the fictitious distribution:
 // the building's storage class and the temperature range with hours, which the solar-factor lookup reads,
 // and, when the climate gives its hours by month, the share of each class's hours that falls in each month.
 //
@@ -44,7 +44,7 @@ struct ClimateStepTables {
     Array<float, 1> Kv_MinTempAll, Kv_MaxTempAll;
     // Element 0: classes of Kv_MinTempAll/Kv_MaxTempAll; 1 and 2: classes of the real ends of the part.
     Array<std::int16_t, 1> Kv_MinClassAll, Kv_MaxClassAll;
-    // Classes of the real ends (part 0..2). The classes of the fictitious ends are DriverState's
+    // Classes of the real ends (part 0..2). The classes of the fictitious ends are RunTables's
     // Kv_MinTempClass and Kv_MaxTempClass.
     Array<std::int16_t, 1> Kv_MinTempClassReal, Kv_MaxTempClassReal;
     // Parts 1 and 2: mean real outdoor temperature of the hours a fictitious class stands for (part, class).
@@ -58,11 +58,12 @@ struct ClimateStepTables {
     // Cumulative percent up to and including the class (part, class).
     Array<float, 2> Kv_FikPartOfYear, Kv_RealPartOfYear;
     // Temperatures at which the real cumulative percentage passes 20 % and 80 % (part 0..2); -999 while
-    // it has not. The fictitious crossings are the project's Kv_Temp20 and Kv_Temp80.
+    // it has not; Kv_Temp20 and Kv_Temp80 the same for the fictitious distribution.
     Array<float, 1> Kv_RealTemp20, Kv_RealTemp80;
+    Array<float, 1> Kv_Temp20, Kv_Temp80;
 
     // Storage class of the building from its heat-storage value: 1 light, 2 normal, 3 heavy. It picks the
-    // row of DriverState::Lv_MovingFactor.
+    // row of RunTables::Lv_MovingFactor.
     std::int16_t Pv_StorageClass = 0;
     // (1) lowest and (2) highest temperature with fictitious hours, (0) their mean, °C; -999 while unset.
     Array<float, 1> Kv_SolTempRange;

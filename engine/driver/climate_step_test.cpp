@@ -27,7 +27,7 @@ namespace kr7 {
 namespace {
 
 struct ClimateStepTest : ::testing::Test, CalcRig<NumberTexts> {
-    ClimateStepTables& t = state.climateStep;
+    ClimateStepTables& t = tables.climateStep;
 
     void SetUp() override { ctx.locale = QLocale::c(); }
 
@@ -99,7 +99,7 @@ TEST_F(ClimateStepTest, AVeryLightBuildingTakesTheHourlyColumnAfterAQuestion)
     EXPECT_FLOAT_EQ(t.Kv_FikHours(1, 4), 0);
     EXPECT_EQ(t.Kv_HeavinessRow, 17);
     // The statistics follow the distribution taken.
-    EXPECT_EQ(state.Kv_MaxTempClass(0), 2);
+    EXPECT_EQ(tables.Kv_MaxTempClass(0), 2);
 }
 
 TEST_F(ClimateStepTest, AVeryHeavyBuildingTakesTheMostSmoothedColumnSilently)
@@ -276,9 +276,9 @@ TEST_F(ClimateStepTest, ColdestAndWarmestTemperaturesAndTheirClasses)
     EXPECT_EQ(t.Kv_MinClassAll(2), -60);
     EXPECT_EQ(t.Kv_MinClassAll(0), -60);
     EXPECT_EQ(t.Kv_MaxClassAll(0), 40);
-    EXPECT_EQ(state.Kv_MinTempClass(0), -60);
-    EXPECT_EQ(state.Kv_MaxTempClass(1), 40);
-    EXPECT_EQ(state.Kv_MaxTempClass(2), 30);
+    EXPECT_EQ(tables.Kv_MinTempClass(0), -60);
+    EXPECT_EQ(tables.Kv_MaxTempClass(1), 40);
+    EXPECT_EQ(tables.Kv_MaxTempClass(2), 30);
     EXPECT_FLOAT_EQ(t.Kv_FikYearFactor(1), 3650.0f / 20);
     EXPECT_FLOAT_EQ(t.Kv_RealYearFactor(2), 5110.0f / 20);
 }
@@ -292,14 +292,14 @@ TEST_F(ClimateStepTest, TwentyPercentCrossingIsInterpolatedWithinItsClass)
     hours(2, 0, 100);
     run();
     ASSERT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
-    EXPECT_FLOAT_EQ(project.kv.Kv_Temp20(1), -4.75f);
+    EXPECT_FLOAT_EQ(tables.climateStep.Kv_Temp20(1), -4.75f);
     EXPECT_FLOAT_EQ(t.Kv_RealTemp20(1), -4.75f);
     // 80 % is passed in class 10 coming from 22 %: 5 - (20 / 78) / 2.
     EXPECT_NEAR(t.Kv_RealTemp80(1), 5 - (20.0 / 78.0) / 2, 1e-5);
     // 200 hours are far from the 8760 of a whole year: the whole day never passes 20 %.
     EXPECT_FLOAT_EQ(t.Kv_RealTemp20(0), -999);
     EXPECT_FLOAT_EQ(t.Kv_RealTemp80(0), -999);
-    EXPECT_FLOAT_EQ(project.kv.Kv_Temp80(0), -999);
+    EXPECT_FLOAT_EQ(tables.climateStep.Kv_Temp80(0), -999);
     EXPECT_NEAR(t.Kv_RealPercent(0, 0), 100 / 87.6, 1e-5);
 }
 
@@ -377,14 +377,14 @@ TEST_F(ClimateStepTest, ARunTimeErrorIsReportedOnceAndEndsTheStep)
         climate = ClimateTables();
         project.building = {};
         prompt.clear();
-        state.Pl_MeanErrShown = 0;
+        tables.Pl_MeanErrShown = 0;
         c.setup();
         run();
         ASSERT_EQ(prompt.shown().size(), 1u);
         EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
         EXPECT_EQ(prompt.shown()[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(prompt.shown()[0].text, c.text());
-        EXPECT_EQ(state.Pl_MeanErrShown, -1);
+        EXPECT_EQ(tables.Pl_MeanErrShown, -1);
         // A second error in the same run is not shown again.
         run();
         EXPECT_EQ(prompt.shown().size(), 1u);
@@ -436,7 +436,7 @@ TEST_F(StockholmRun, FillsTheHotWaterClimateTables)
 {
     RunCalculation(heat, ctx);
     ASSERT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
-    const HotWaterEnvironment& env = state.hotWaterEnv;
+    const HotWaterEnvironment& env = tables.hotWaterEnv;
     EXPECT_LT(env.ClimateLowestClass, -30);
     EXPECT_GT(env.ClimateHighestClass, 40);
     for (int p = 0; p <= 2; ++p) {
@@ -450,11 +450,11 @@ TEST_F(StockholmRun, FillsTheHotWaterClimateTables)
         EXPECT_NEAR(hoursSum, p == 0 ? 8760 : p == 1 ? 3650 : 5110, 0.5) << p;
     }
     // The moving mean is narrower than the hourly temperature.
-    EXPECT_GT(state.Kv_MinTempClass(0), t.Kv_MinTempClassReal(0));
-    EXPECT_LT(state.Kv_MaxTempClass(0), t.Kv_MaxTempClassReal(0));
+    EXPECT_GT(tables.Kv_MinTempClass(0), t.Kv_MinTempClassReal(0));
+    EXPECT_LT(tables.Kv_MaxTempClass(0), t.Kv_MaxTempClassReal(0));
 
-    const float summer = project.HotWater.SommerTemp;
-    const float winter = project.HotWater.WinterTemp;
+    const float summer = tables.HotWater.SommerTemp;
+    const float winter = tables.HotWater.WinterTemp;
     EXPECT_GT(summer, -30);
     EXPECT_LT(summer, 30);
     EXPECT_GT(winter, -30);
@@ -462,7 +462,7 @@ TEST_F(StockholmRun, FillsTheHotWaterClimateTables)
     // The limits are the 80 % and 20 % crossings of the hourly temperature of the whole day.
     EXPECT_NEAR(summer, TruncForDisplay(t.Kv_RealTemp80(0)), 0.0011);
     EXPECT_NEAR(winter, TruncForDisplay(t.Kv_RealTemp20(0)), 0.0011);
-    EXPECT_LT(project.kv.Kv_Temp20(0), project.kv.Kv_Temp80(0));
+    EXPECT_LT(tables.climateStep.Kv_Temp20(0), tables.climateStep.Kv_Temp80(0));
 }
 
 TEST_F(StockholmRun, TheAverageYearMovesTheHourlyDistributionTowardsItsMean)

@@ -35,8 +35,8 @@ Parts Exchange(float d, float n, float e, float t)
 void CalcDayNightExchange(CalcContext& ctx)
 {
     ResultatClass& result = ctx.results.CalcResult;
-    const float e = ctx.state.Pv_StoreEfficiency;
-    const float t = ctx.state.Pv_StoreLossShare;
+    const float e = ctx.tables.Pv_StoreEfficiency;
+    const float t = ctx.tables.Pv_StoreLossShare;
     for (std::int16_t k = 1; k <= 3; ++k)
         for (std::int16_t j = 1; j <= 2; ++j) {
             const FysikalClass& in = *result.user(k, j);

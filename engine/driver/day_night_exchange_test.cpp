@@ -22,8 +22,8 @@ struct ExchangeTest : ::testing::Test, CalcRig<RunTexts> {
 
     void storage(float e)
     {
-        state.Pv_StoreEfficiency = e;
-        state.Pv_StoreLossShare = 1 - e;
+        tables.Pv_StoreEfficiency = e;
+        tables.Pv_StoreLossShare = 1 - e;
     }
     // The whole day's heat of a day-part pair.
     static double day(double dayPart, double nightPart) { return 10 * dayPart + 14 * nightPart; }
@@ -129,7 +129,7 @@ TEST_F(ExchangeTest, DriverRunExchangesTheScheduledGainsAndKeepsTheWholeDay)
     HeatModelRef heat;
     D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
     ASSERT_TRUE(prompt.shown().empty()) << prompt.messages().join('|').toStdString();
-    EXPECT_FLOAT_EQ(state.Pv_StoreEfficiency, 0.7f);
+    EXPECT_FLOAT_EQ(tables.Pv_StoreEfficiency, 0.7f);
     // The exchange is in place before the steps that follow it.
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NEAR(seen[0], 2 + 1.6 * 0.7, 1e-5);

@@ -1,3 +1,4 @@
+#include "engine/driver/ground_storage_steps.h"
 #include "engine/driver/day_type_steps.h"
 
 #include "engine/driver/calc_context.h"
@@ -32,7 +33,7 @@ void ZeroCalcResult(ResultatClass& r)
         ZeroQuantity(*r.quantity(q));
 }
 
-void CopyTempLimitsToClasses(const ProjectModel& project, DriverState& state)
+void CopyTempLimitsToClasses(const ProjectModel& project, RunTables& state)
 {
     const auto& h = project.hvac;
     for (int d = 1; d <= 2; ++d)
@@ -53,10 +54,10 @@ float NightSetbackGap(float store)
     return 12;
 }
 
-void LimitNightSetback(const ProjectModel& project, DriverState& state, std::int16_t USERDAY_I)
+void LimitNightSetback(const ProjectModel& project, RunTables& state, std::int16_t USERDAY_I)
 {
     const auto& minTemp = project.hvac.Lv_MinTillatenTemp;
-    const float L = NightSetbackGap(project.building.Lv_MaxStoreEffekt);
+    const float L = NightSetbackGap(StoreEffektOf(project.building));
     for (int d = 1; d <= 2; ++d) {
         if (minTemp(d, 1) == minTemp(d, 2))
             continue;
@@ -80,7 +81,7 @@ void LimitNightSetback(const ProjectModel& project, DriverState& state, std::int
     }
 }
 
-void CalcMonthCutOffFactors(const ProjectModel& project, DriverState& state)
+void CalcMonthCutOffFactors(const ProjectModel& project, RunTables& state)
 {
     const auto& P = project.kr.MonthDistrub_Factors;
     auto& F = state.Lv_MonthCutOffFactor;

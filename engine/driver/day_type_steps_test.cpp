@@ -13,16 +13,16 @@ namespace {
 
 struct StepsTest : ::testing::Test {
     ProjectModel project;
-    DriverState state;
+    RunTables tables;
 
     // Day type 1 with night set-back: permitted minimum 21 by day, 16 by night; class 0 only.
     void setback(float day, float night, float balance = 100)
     {
         project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
         project.hvac.Lv_MinTillatenTemp(1, 2) = 16;
-        state.Lv_InDoorTemp_Min(1, 0, 1) = day;
-        state.Lv_InDoorTemp_Min(1, 0, 2) = night;
-        state.Lv_BalansTemp(1, 1, 0) = balance;
+        tables.Lv_InDoorTemp_Min(1, 0, 1) = day;
+        tables.Lv_InDoorTemp_Min(1, 0, 2) = night;
+        tables.Lv_BalansTemp(1, 1, 0) = balance;
     }
 };
 
@@ -42,9 +42,9 @@ TEST_F(StepsTest, NightSetbackKeepsTheGapOfTheHeatStorage)
     for (const Case& c : cases) {
         setback(c.day, c.night);
         project.building.Lv_MaxStoreEffekt = c.store;
-        LimitNightSetback(project, state, 1);
-        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 0, 1), c.dayAfter) << c.day << " " << c.night << " " << c.store;
-        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 0, 2), c.nightAfter) << c.day << " " << c.night << " " << c.store;
+        LimitNightSetback(project, tables, 1);
+        EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(1, 0, 1), c.dayAfter) << c.day << " " << c.night << " " << c.store;
+        EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(1, 0, 2), c.nightAfter) << c.day << " " << c.night << " " << c.store;
     }
 }
 
@@ -59,19 +59,19 @@ TEST_F(StepsTest, GapBandsOfTheHeatStorage)
 TEST_F(StepsTest, NightTemperatureFollowsAWarmClassUpToTheDayMinimum)
 {
     project.building.Lv_MaxStoreEffekt = 2000000;
-    state.Kv_MinTempClass(0) = 10;
-    state.Kv_MaxTempClass(0) = 20;
+    tables.Kv_MinTempClass(0) = 10;
+    tables.Kv_MaxTempClass(0) = 20;
     for (int c = 10; c <= 20; ++c) {
-        state.Lv_InDoorTemp_Min(1, c, 1) = 21;
-        state.Lv_InDoorTemp_Min(1, c, 2) = 16;
-        state.Lv_BalansTemp(1, 1, c) = 4;   // class 10 (5 °C) lies 1 degree above it
+        tables.Lv_InDoorTemp_Min(1, c, 1) = 21;
+        tables.Lv_InDoorTemp_Min(1, c, 2) = 16;
+        tables.Lv_BalansTemp(1, 1, c) = 4;   // class 10 (5 °C) lies 1 degree above it
     }
     project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
     project.hvac.Lv_MinTillatenTemp(1, 2) = 16;
-    LimitNightSetback(project, state, 1);
-    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 10, 2), 17);
-    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 12, 2), 18);
-    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 20, 2), 21);  // 16 + 6 is capped at the day minimum
+    LimitNightSetback(project, tables, 1);
+    EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(1, 10, 2), 17);
+    EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(1, 12, 2), 18);
+    EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(1, 20, 2), 21);  // 16 + 6 is capped at the day minimum
 }
 
 TEST_F(StepsTest, NoNightSetbackLeavesTheDayTypeAlone)
@@ -79,17 +79,17 @@ TEST_F(StepsTest, NoNightSetbackLeavesTheDayTypeAlone)
     project.building.Lv_MaxStoreEffekt = 500;
     project.hvac.Lv_MinTillatenTemp(1, 1) = 20;
     project.hvac.Lv_MinTillatenTemp(1, 2) = 20;
-    state.Lv_InDoorTemp_Min(1, 0, 1) = 21;
-    state.Lv_InDoorTemp_Min(1, 0, 2) = 5;
-    LimitNightSetback(project, state, 1);
-    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 0, 2), 5);
+    tables.Lv_InDoorTemp_Min(1, 0, 1) = 21;
+    tables.Lv_InDoorTemp_Min(1, 0, 2) = 5;
+    LimitNightSetback(project, tables, 1);
+    EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(1, 0, 2), 5);
 }
 
 TEST_F(StepsTest, AClimateClassOutsideTheTablesIsASubscriptError)
 {
     setback(21, 12);
-    state.Kv_MinTempClass(0) = -101;
-    EXPECT_THROW(LimitNightSetback(project, state, 1), SubscriptError);
+    tables.Kv_MinTempClass(0) = -101;
+    EXPECT_THROW(LimitNightSetback(project, tables, 1), SubscriptError);
 }
 
 TEST_F(StepsTest, TemperatureLimitsSpreadOverAllClasses)
@@ -97,14 +97,14 @@ TEST_F(StepsTest, TemperatureLimitsSpreadOverAllClasses)
     project.hvac.Lv_MinTillatenTemp(2, 2) = 17;
     project.hvac.Lv_MaxTillatenTemp(1, 1) = 26;
     project.hvac.Lv_BörTemp(2, 1) = 22;
-    state.Lv_InDoorTemp_Min(2, -100, 0) = 9;
-    CopyTempLimitsToClasses(project, state);
+    tables.Lv_InDoorTemp_Min(2, -100, 0) = 9;
+    CopyTempLimitsToClasses(project, tables);
     for (int c : {-100, 0, 100}) {
-        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(2, c, 2), 17);
-        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Max(1, c, 1), 26);
-        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Set(2, c, 1), 22);
+        EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(2, c, 2), 17);
+        EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Max(1, c, 1), 26);
+        EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Set(2, c, 1), 22);
     }
-    EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(2, -100, 0), 9);  // other planes are not touched
+    EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(2, -100, 0), 9);  // other planes are not touched
 }
 
 TEST_F(StepsTest, MonthFactorsAreCappedAtOneAndAveraged)
@@ -116,9 +116,9 @@ TEST_F(StepsTest, MonthFactorsAreCappedAtOneAndAveraged)
         P(2, m) = m <= 6 ? 0.25f : 0.5f;
         P(3, m) = 0;                  // can fall below the building's share
     }
-    state.Lv_MonthCutOffFactor(7, 1) = 3;
-    CalcMonthCutOffFactors(project, state);
-    const auto& F = state.Lv_MonthCutOffFactor;
+    tables.Lv_MonthCutOffFactor(7, 1) = 3;
+    CalcMonthCutOffFactors(project, tables);
+    const auto& F = tables.Lv_MonthCutOffFactor;
     EXPECT_FLOAT_EQ(F(1, 4), 1);
     EXPECT_FLOAT_EQ(F(1, 0), 1);
     EXPECT_FLOAT_EQ(F(2, 1), 0.75f);

@@ -71,7 +71,7 @@ enum class Exit { Normal, ShortFinish, AutoStop, EndRequest };
 class Run {
 public:
     Run(CalcContext& ctx, bool calcSun, HeatModelRef& heatModel, std::int16_t balanceOnly)
-        : ctx_(ctx), s_(ctx.state), h_(ctx.hooks), calcSun_(calcSun), heat_(heatModel), balanceOnly_(balanceOnly)
+        : ctx_(ctx), s_(ctx.tables), h_(ctx.hooks), calcSun_(calcSun), heat_(heatModel), balanceOnly_(balanceOnly)
     {
     }
 
@@ -96,7 +96,7 @@ public:
 
 private:
     bool starting() const { return ctx_.NewStart && *ctx_.NewStart != 0; }
-    bool workHoliday() const { return ctx_.project.kr.Pl_DetailMode != 0; }
+    bool workHoliday() const { return s_.Pl_DetailMode != 0; }
 
     void pointer(std::int16_t value)
     {
@@ -129,29 +129,25 @@ private:
 
     void entry()
     {
-        ProjectModel& project = ctx_.project;
+        const ProjectModel& project = ctx_.project;
         if (!starting())
             pointer(11);
-        s_.Pl_MeanErrShown = 0;
+        // Every run starts from its inputs: nothing a previous run left in the tables counts.
+        s_.reset();
 
-        // A run that follows the last one within 3 seconds (or whose last end lies in the future) keeps the
-        // per-class temperatures of the last run and makes no backup.
+        // Only the backup is left out when the run follows the last one within 3 seconds (or the last
+        // end lies in the future): quick runs one after another need no backup each.
+        CopyTempLimitsToClasses(project, s_);
         const QDateTime now = ctx_.now();
-        const QDateTime last = fromDateSerial(s_.Pv_LastCalcTime);
+        const QDateTime last = fromDateSerial(ctx_.keep.Pv_LastCalcTime);
         const qint64 seconds = last < now ? last.secsTo(now) : -1;
-        if (seconds >= 3) {
-            CopyTempLimitsToClasses(project, s_);
-            if (project.file.Pl_ReadVersionField == 0 && h_.BackupProjectFiles)
-                h_.BackupProjectFiles();
-        } else {
-            LimitNightSetback(project, s_, ctx_.USERDAY_I);
-        }
+        if (seconds >= 3 && project.file.Pl_ReadVersionField == 0 && h_.BackupProjectFiles)
+            h_.BackupProjectFiles();
 
         // The hot-water model in force (Menu) is the user's choice and stays as it is.
         CalcMonthCutOffFactors(project, s_);
-        ctx_.GS.CheckShema_All();
         s_.MissingScheduleMsgCount = 0;
-        project.kr.Pl_DetailMode = WorkHolidayFlag(project);
+        s_.Pl_DetailMode = WorkHolidayFlag(project);
         s_.InternalShadeByDir.fill(project.building.Lv_InternalShade);
         if (h_.CalcSunFactors)
             h_.CalcSunFactors(ctx_);
@@ -182,7 +178,7 @@ private:
     // False when the user asked the program to end.
     bool dayType(std::int16_t d)
     {
-        ProjectModel& project = ctx_.project;
+        const ProjectModel& project = ctx_.project;
         s_.Pv_StepCount = 0;
         s_.Pv_StepLoad = 0;
         s_.Pv_StepLoadMax = 0;
@@ -197,7 +193,7 @@ private:
             call(h_.ResetClassArrays);
             s_.Lv_ActualInDoorTemp(0) = s_.Lv_InDoorTemp_Min(d, 0, 1);
             s_.Lv_ActualInDoorTemp(1) = s_.Lv_InDoorTemp_Min(d, 0, 2);
-            project.kr.Kr_FlowSort(5) = 1;
+            s_.Kr_FlowSort5 = 1;
 
             setStep(std::int16_t(1));
             call(h_.SetEnvelopeAreas);
@@ -217,7 +213,8 @@ private:
                 HotWaterEnvironment& env = s_.hotWaterEnv;
                 env.USERDAY_I = d;
                 env.Kr_Totalyta = project.building.Kr_Totalyta;
-                PrepareHotWaterForRun(project.HotWater, env, ctx_.prompt, ctx_.texts);
+                s_.HotWater = project.HotWater;
+                PrepareHotWaterForRun(s_.HotWater, env, ctx_.prompt, ctx_.texts);
             });
             call(h_.DesignSupplyAirFlow);
 
@@ -297,7 +294,7 @@ private:
 
     void dayTypeResults(std::int16_t d)
     {
-        ProjectModel& project = ctx_.project;
+        const ProjectModel& project = ctx_.project;
         ResultatClass& result = ctx_.results.CalcResult;
         call(h_.DayTypeWeights);
         if (workHoliday())
@@ -328,8 +325,8 @@ private:
             call(h_.YearBalance);
             return Exit::ShortFinish;
         }
-        if (s_.Pl_AutoCalc == 1) {
-            s_.Ps_AutoCalcStatus = QStringLiteral("Passed");
+        if (ctx_.keep.Pl_AutoCalc == 1) {
+            ctx_.keep.Ps_AutoCalcStatus = QStringLiteral("Passed");
             pointer(0);
             return Exit::AutoStop;
         }
@@ -338,14 +335,14 @@ private:
         pointer(0);
         if (h_.ReportGenerateStar)
             h_.ReportGenerateStar();
-        if (s_.Pl_NoAirFlowView == 0 && h_.AirFlowViewReload)
+        if (ctx_.keep.Pl_NoAirFlowView == 0 && h_.AirFlowViewReload)
             h_.AirFlowViewReload();
         return Exit::Normal;
     }
 
     void commonTail()
     {
-        s_.Pv_LastCalcTime = toDateSerial(ctx_.now());
+        ctx_.keep.Pv_LastCalcTime = toDateSerial(ctx_.now());
         if (h_.BBR_Calc)
             h_.BBR_Calc();
     }
@@ -363,7 +360,7 @@ private:
     }
 
     CalcContext& ctx_;
-    DriverState& s_;
+    RunTables& s_;
     const DriverHooks& h_;
     bool calcSun_;
     HeatModelRef& heat_;

@@ -22,7 +22,12 @@ class DriverTexts : public Texts {
 public:
     QString Strings(int n) const override
     {
-        return n == 2715 ? QStringLiteral("Fel i beräkningen") : QStringLiteral("text %1").arg(n);
+        switch (n) {
+        case 2715: return QStringLiteral("Fel i beräkningen");
+        case 9220: return QStringLiteral("Kan ej hitta schema för %1%2%3, var god att åtgärda detta!");
+        case 9221: return QStringLiteral("belysning");
+        default: return QStringLiteral("text %1").arg(n);
+        }
     }
 };
 
@@ -122,10 +127,10 @@ TEST_F(DriverTest, HolidayUsageJoinsTheYearWithItsShareOfTheWeek)
     run();
     ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
     EXPECT_NEAR(results.CalcResult.user(1, 1)->Ene(1), 3.6 * 5 / 7 + 5.0 * 2 / 7, 1e-5);
-    EXPECT_EQ(USERDAY_I, 1);
+    EXPECT_EQ(ctx.USERDAY_I, 1);
 }
 
-TEST_F(DriverTest, TheUsersHotWaterModelStaysInForceAndIsPreparedAfterTheClimateStep)
+TEST_F(DriverTest, TheUsersHotWaterModelIsPreparedAfterTheClimateStepInTheRunsCopy)
 {
     project.HotWater.SetStartupValues();
     project.HotWater.Menu = 1;
@@ -134,13 +139,16 @@ TEST_F(DriverTest, TheUsersHotWaterModelStaysInForceAndIsPreparedAfterTheClimate
     // The climate step puts 40 % of the hours at 0 °C, 20 % at 0.5 °C and 40 % at 1 °C.
     ctx.hooks.CalcFikClimate = [](CalcContext& c) {
         for (int n = -100; n <= 100; ++n)
-            c.state.hotWaterEnv.ClimateCumulativeShare(0, n) = n < 0 ? 0.0f : n == 0 ? 40.0f : n == 1 ? 60.0f : 100.0f;
+            c.tables.hotWaterEnv.ClimateCumulativeShare(0, n) = n < 0 ? 0.0f : n == 0 ? 40.0f : n == 1 ? 60.0f : 100.0f;
     };
     run();
     ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
-    EXPECT_EQ(project.HotWater.Menu, 1);
-    EXPECT_FLOAT_EQ(project.HotWater.SommerTemp, 0.75f);
-    EXPECT_FLOAT_EQ(project.HotWater.WinterTemp, -0.25f);
+    EXPECT_EQ(tables.HotWater.Menu, 1);
+    EXPECT_FLOAT_EQ(tables.HotWater.SommerTemp, 0.75f);
+    EXPECT_FLOAT_EQ(tables.HotWater.WinterTemp, -0.25f);
+    // The unset limits stay unset in the project, so the next climate finds them again.
+    EXPECT_EQ(project.HotWater.SommerTemp, -999);
+    EXPECT_EQ(project.HotWater.WinterTemp, -999);
     run();
     EXPECT_EQ(project.HotWater.Menu, 1);
 }
@@ -169,8 +177,8 @@ TEST_F(DriverTest, DayTypesFollowTheWeekdayHolidaySplits)
         ctx.hooks.BackupProjectFiles = nullptr;
         run();
         EXPECT_EQ(calls, c.expected) << c.loads << c.system << c.hotWater;
-        EXPECT_EQ(project.kr.Pl_DetailMode, c.flag);
-        EXPECT_EQ(USERDAY_I, 1);
+        EXPECT_EQ(tables.Pl_DetailMode, c.flag);
+        EXPECT_EQ(ctx.USERDAY_I, 1);
     }
 }
 
@@ -192,7 +200,7 @@ TEST_F(DriverTest, StepsRunInTheirOrderAndThePassesFollowTheFans)
     project.hvac.Kr_Details(1, 4, 4) = 1.0f;
     project.hvac.Kr_Details(1, 4, 1) = 80;
     run();
-    EXPECT_FLOAT_EQ(state.Pv_ComponentShare, 0.2f);
+    EXPECT_FLOAT_EQ(tables.Pv_ComponentShare, 0.2f);
     const std::vector<QString> twoPasses = {"areas1", "climate1", "sun1",  "preset1", "flow1", "cool1",
                                             "balance1", "flow1", "cool1", "balance1", "weights1"};
     EXPECT_EQ(calls, twoPasses);
@@ -211,7 +219,7 @@ TEST_F(DriverTest, StepsRunInTheirOrderAndThePassesFollowTheFans)
 TEST_F(DriverTest, ADayTypeRunsOnceMoreWhenItsSystemAsksForIt)
 {
     std::vector<std::int16_t> secondRun;
-    ctx.hooks.Df_MainFlowCalc = [&](CalcContext& c, HeatModelRef&) { secondRun.push_back(c.state.Pl_SecondRun); };
+    ctx.hooks.Df_MainFlowCalc = [&](CalcContext& c, HeatModelRef&) { secondRun.push_back(c.tables.Pl_SecondRun); };
     project.hvac.Kr_VerkningsgradVariUse(1, 4) = 1.0f;
     run();
     EXPECT_EQ(secondRun, (std::vector<std::int16_t>{0, -1}));
@@ -269,7 +277,7 @@ TEST_F(DriverTest, AnErrorEndsTheRunWithTheStepUnderWay)
         ctx.hooks.BBR_Calc = [this] { calls.push_back("BBR_Calc"); };
         ctx.hooks.ReportGenerateStar = [this] { calls.push_back("star"); };
         c.arm(ctx.hooks);
-        state.Pv_LastCalcTime = 0;
+        keep.Pv_LastCalcTime = 0;
         run();
         ASSERT_EQ(prompt.shown().size(), 1u);
         const auto& shown = prompt.shown().front();
@@ -278,7 +286,7 @@ TEST_F(DriverTest, AnErrorEndsTheRunWithTheStepUnderWay)
         EXPECT_EQ(shown.icon, Icon::Exclamation);
         EXPECT_EQ(calls, std::vector<QString>{"star"});
         EXPECT_EQ(pointers, (std::vector<std::int16_t>{11, 0}));
-        EXPECT_EQ(state.Pv_LastCalcTime, 0);
+        EXPECT_EQ(keep.Pv_LastCalcTime, 0);
     }
 }
 
@@ -297,7 +305,7 @@ TEST_F(DriverTest, AnErrorOfTheUsageStepIsReportedAsStep5_5AndTheRunReturns)
     // No later step and no common tail.
     EXPECT_EQ(count("preset1"), 0);
     EXPECT_EQ(count("BBR_Calc"), 0);
-    EXPECT_EQ(state.Pv_LastCalcTime, 0);
+    EXPECT_EQ(keep.Pv_LastCalcTime, 0);
     // A run after the input is put right succeeds.
     project.lv.Lv_diff_area(1) = 100;
     prompt.clear();
@@ -318,15 +326,14 @@ TEST_F(DriverTest, BackupOnlyWhenTheLastRunEndedThreeSecondsAgoOrMore)
     project.hvac.Lv_MinTillatenTemp(1, 2) = 21;
     for (const Case& c : cases) {
         calls.clear();
-        state.Lv_InDoorTemp_Min(1, 10, 1) = -5;
-        state.Pv_LastCalcTime = toDateSerial(Clock.addSecs(-c.secondsSinceLast));
+        tables.Lv_InDoorTemp_Min(1, 10, 1) = -5;
+        keep.Pv_LastCalcTime = toDateSerial(Clock.addSecs(-c.secondsSinceLast));
         project.file.Pl_ReadVersionField = c.noBackup;
         run();
         EXPECT_EQ(count("backup"), c.backup ? 1 : 0) << c.secondsSinceLast << " " << c.noBackup;
-        // The per-class temperatures come from the permitted ones only after a pause of 3 s or more.
-        const bool copied = c.secondsSinceLast >= 3;
-        EXPECT_FLOAT_EQ(state.Lv_InDoorTemp_Min(1, 10, 1), copied ? 21.0f : -5.0f) << c.secondsSinceLast;
-        EXPECT_DOUBLE_EQ(state.Pv_LastCalcTime, toDateSerial(Clock));
+        // The per-class temperatures come from the permitted ones in every run, quick or not.
+        EXPECT_FLOAT_EQ(tables.Lv_InDoorTemp_Min(1, 10, 1), 21.0f) << c.secondsSinceLast;
+        EXPECT_DOUBLE_EQ(keep.Pv_LastCalcTime, toDateSerial(Clock));
     }
 }
 
@@ -351,12 +358,12 @@ TEST_F(DriverTest, ExitsEndAsTheirKindAsks)
 
     calls.clear();
     pointers.clear();
-    state.Pl_AutoCalc = 1;
+    keep.Pl_AutoCalc = 1;
     run();
     EXPECT_EQ(calls, (std::vector<QString>{"step1", "BBR_Calc"}));
-    EXPECT_EQ(state.Ps_AutoCalcStatus, "Passed");
+    EXPECT_EQ(keep.Ps_AutoCalcStatus, "Passed");
     EXPECT_EQ(pointers, (std::vector<std::int16_t>{11, 0}));
-    state.Pl_AutoCalc = 0;
+    keep.Pl_AutoCalc = 0;
 
     // An end request stops before the first step and clears the heat results of the run.
     calls.clear();
@@ -392,13 +399,13 @@ TEST_F(DriverTest, EntryCopiesTheRunValues)
     project.hvac.Kr_HygienFlow(2, 1) = 2;
     project.hvac.Kr_HygienFlow(1, 2) = 3;
     project.hvac.Kr_HygienFlow(2, 2) = 4;
-    state.MissingScheduleMsgCount = 5;
+    tables.MissingScheduleMsgCount = 5;
     run();
     for (int i = 0; i <= 5; ++i)
-        EXPECT_FLOAT_EQ(state.InternalShadeByDir(i), 0.3f);
+        EXPECT_FLOAT_EQ(tables.InternalShadeByDir(i), 0.3f);
     for (int i = 0; i <= 3; ++i)
-        EXPECT_FLOAT_EQ(state.Pv_HygienFlowStart(i), float(i + 1));
-    EXPECT_EQ(state.MissingScheduleMsgCount, 0);
+        EXPECT_FLOAT_EQ(tables.Pv_HygienFlowStart(i), float(i + 1));
+    EXPECT_EQ(tables.MissingScheduleMsgCount, 0);
 }
 
 TEST_F(DriverTest, TheMissingScheduleWarningIsShownAtMostTwicePerRun)
@@ -410,10 +417,70 @@ TEST_F(DriverTest, TheMissingScheduleWarningIsShownAtMostTwicePerRun)
     GS.setExistShema(1, 3, 1, 1, 7);
     run();
     EXPECT_EQ(prompt.shown().size(), 2u);
-    EXPECT_TRUE(prompt.showed(QStringLiteral("Kan ej hitta schema för Belysning")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Kan ej hitta schema för belysning, var god")));
     prompt.clear();
     run();
     EXPECT_EQ(prompt.shown().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// Whole runs on the shipped Stockholm climate.
+struct RunRepeatTest : ::testing::Test, CalcRig<NumberTexts> {
+    HeatModelRef heat;
+
+    void SetUp() override { ASSERT_TRUE(shippedClimateHouse(37416)) << prompt.messages().join('|').toStdString(); }
+
+    // What a run leaves in the tables that later steps read.
+    struct Figures {
+        Array<float, 2> useHours;
+        Array<float, 3> indoorMin, hotWaterPower, intakeAir;
+        float storeEfficiency = 0;
+        bool operator==(const Figures&) const = default;
+    };
+    Figures run()
+    {
+        RunCalculation(heat, ctx);
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+        return {tables.Kv_UseHours, tables.Lv_InDoorTemp_Min, tables.hotWaterPower.Lv_HotWaterPower,
+                tables.Lv_IntakeAirTemp, tables.Pv_StoreEfficiency};
+    }
+};
+
+TEST_F(RunRepeatTest, ARunBetweenTwoRunsOfOneProjectChangesNothingInTheSecond)
+{
+    ProjectModel a = project;
+    a.hvac.Lv_MinTillatenTemp(1, 1) = 21;
+    a.hvac.Lv_MinTillatenTemp(1, 2) = 16;
+    a.kr.MonthDistrub_Control(1) = 1;
+    for (int r = 0; r <= 10; ++r)
+        for (int m = 1; m <= 12; ++m)
+            a.kr.MonthDistrub_Factors(r, m) = m == 7 ? 0.0f : 1.0f;
+    ProjectModel b = a;
+    b.hvac.Lv_MinTillatenTemp(1, 1) = 18;
+    b.hvac.Lv_MinTillatenTemp(1, 2) = 12;
+    b.building.Lv_MaxStoreEffekt = 3e6f;
+    b.kr.MonthDistrub_Control(1) = 0;
+
+    // The runs follow one another within a second, as quick runs from a window do.
+    const QDateTime clock(QDate(2024, 3, 1), QTime(12, 0, 0));
+    ctx.now = [&clock] { return clock; };
+    project = a;
+    const Figures first = run();
+    project = b;
+    const Figures other = run();
+    project = a;
+    const Figures again = run();
+    EXPECT_TRUE(first == again);
+    EXPECT_FALSE(first == other);
+    // The run left the project as it was.
+    EXPECT_TRUE(project.kr.MonthDistrub_Factors == a.kr.MonthDistrub_Factors);
+    EXPECT_TRUE(project.HotWater.SommerTemp == a.HotWater.SommerTemp);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, a.building.Lv_MaxStoreEffekt);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ float Quotient(float a, float b)
 
 void CalcGroundAndIntakeTemps(CalcContext& ctx)
 {
-    DriverState& s = ctx.state;
+    RunTables& s = ctx.tables;
     const ProjectModel& project = ctx.project;
     const auto& base = project.building.Kr_Base;
     const auto& basement = project.envelope.ProjectEnvelope.Base.Basement;
@@ -132,9 +132,11 @@ void CalcFanHeatRises(const CalcContext& ctx, float& t1, float& t2, float& t3, f
     R = float(V * S(5, 1) / 100);
 }
 
-float GetStorageEfficiency(const CalcContext& ctx, const float& p, const float& q, const float& r)
+namespace {
+
+// The storage efficiency for the storage value S.
+float storageEfficiency(const CalcContext& ctx, float S, float p, float q, float r)
 {
-    const float S = ctx.project.building.Lv_MaxStoreEffekt;
     // The heaviness selection of the construction window; 3 is the user's own storage value.
     if (ctx.project.kr.Kr_HeavySelect != 3) {
         if (S == 0)
@@ -145,7 +147,7 @@ float GetStorageEfficiency(const CalcContext& ctx, const float& p, const float& 
             return q;
         return r;
     }
-    const DriverState& s = ctx.state;
+    const RunTables& s = ctx.tables;
     const float L1 = s.Pv_StoreLevel1, L2 = s.Pv_StoreLevel2, L3 = s.Pv_StoreLevel3;
     double x;
     if (S > L3)
@@ -162,15 +164,19 @@ float GetStorageEfficiency(const CalcContext& ctx, const float& p, const float& 
     return float(LimitToRange(p, x, 1));
 }
 
+}  // namespace
+
+float GetStorageEfficiency(const CalcContext& ctx, const float& p, const float& q, const float& r)
+{
+    return storageEfficiency(ctx, ctx.project.building.Lv_MaxStoreEffekt, p, q, r);
+}
+
 void SetStorageEfficiency(CalcContext& ctx)
 {
-    float& store = ctx.project.building.Lv_MaxStoreEffekt;
-    if (store < 1)
-        store = 1;
     const float p = 0.72f, q = 0.7f, r = 0.67f;
-    const float efficiency = GetStorageEfficiency(ctx, p, q, r);
-    ctx.state.Pv_StoreEfficiency = efficiency;
-    ctx.state.Pv_StoreLossShare = 1 - efficiency;
+    const float efficiency = storageEfficiency(ctx, StoreEffektOf(ctx.project.building), p, q, r);
+    ctx.tables.Pv_StoreEfficiency = efficiency;
+    ctx.tables.Pv_StoreLossShare = 1 - efficiency;
 }
 
 }  // namespace kr7

@@ -2,13 +2,19 @@
 // storage. Classes are the half-degree outdoor classes -100..100; day part 1 is the day, 2 the night.
 #pragma once
 
+#include "model/envelope/building_values.h"
+
+#include <algorithm>
 #include <cstdint>
 
 namespace kr7 {
 
 struct CalcContext;
 
-// Splits the ground UA between the outdoor air and the ground (DriverState Pv_UpperWallUA ...
+// The building's heat-storage value as the calculation uses it: at least 1.
+inline float StoreEffektOf(const envelope::BuildingValues& b) { return std::max(b.Lv_MaxStoreEffekt, 1.0f); }
+
+// Splits the ground UA between the outdoor air and the ground (RunTables Pv_UpperWallUA ...
 // Lv_BaseUA), fills the three planes of ground-side temperatures of every day part and class and at the
 // warmest class of each day part (Lv_GroundSideTemp, Lv_GroundSideTempMax), and the intake-air
 // temperature of the current day type (Lv_IntakeAirTemp), from the class's mean outdoor temperature or
@@ -31,8 +37,7 @@ void CalcFanHeatRises(const CalcContext& ctx, float& t1, float& t2, float& t3, f
 // three storage levels of the program. A zero level on the branch taken is a division by zero.
 float GetStorageEfficiency(const CalcContext& ctx, const float& p, const float& q, const float& r);
 
-// The storage step of a run's preparation: the storage value is raised to at least 1, and the storage
-// efficiency (0.72, 0.7, 0.67) and its complement, the share carried to the other day part, are set.
+// The storage step of a run's preparation: the storage efficiency (0.72, 0.7, 0.67) and its complement, the share carried to the other day part, are set.
 void SetStorageEfficiency(CalcContext& ctx);
 
 }  // namespace kr7

@@ -22,7 +22,7 @@ public:
 constexpr float Ground = 8.0f;
 
 struct GroundTest : ::testing::Test, CalcRig<RunTexts> {
-    ClimateStepTables& step = state.climateStep;
+    ClimateStepTables& step = tables.climateStep;
 
     void SetUp() override
     {
@@ -82,26 +82,26 @@ TEST_F(GroundTest, GroundUaSplitsByTheShareOfTheWallsAboveGround)
         slab(c.slab[0], c.slab[1]);
         for (int repeat = 0; repeat < 2; ++repeat) {
             run();
-            EXPECT_FLOAT_EQ(state.Pv_UpperWallShare, c.D);
-            EXPECT_FLOAT_EQ(state.Pv_BaseUAOutdoor, c.outdoor);
-            EXPECT_FLOAT_EQ(state.Pv_BaseUAGround, c.ground);
-            EXPECT_FLOAT_EQ(state.Lv_BaseUA, c.outdoor + c.ground);
+            EXPECT_FLOAT_EQ(tables.Pv_UpperWallShare, c.D);
+            EXPECT_FLOAT_EQ(tables.Pv_BaseUAOutdoor, c.outdoor);
+            EXPECT_FLOAT_EQ(tables.Pv_BaseUAGround, c.ground);
+            EXPECT_FLOAT_EQ(tables.Lv_BaseUA, c.outdoor + c.ground);
             for (int p = 1; p <= 2; ++p)
                 for (int cls : {-100, -7, 0, 33, 100}) {
                     const float M = step.Kv_MeanOutTemp(p, cls);
-                    EXPECT_NEAR(state.Lv_GroundSideTemp(0, p, cls), c.w * M + (1 - c.w) * Ground, 1e-5f)
+                    EXPECT_NEAR(tables.Lv_GroundSideTemp(0, p, cls), c.w * M + (1 - c.w) * Ground, 1e-5f)
                         << "p " << p << " class " << cls;
-                    EXPECT_NEAR(state.Lv_GroundSideTemp(2, p, cls), c.D * M + (1 - c.D) * Ground, 1e-5f);
+                    EXPECT_NEAR(tables.Lv_GroundSideTemp(2, p, cls), c.D * M + (1 - c.D) * Ground, 1e-5f);
                 }
         }
     }
     // The wall UAs themselves.
-    EXPECT_FLOAT_EQ(state.Pv_UpperWallUA, 0);
+    EXPECT_FLOAT_EQ(tables.Pv_UpperWallUA, 0);
     walls(20, 0.5f, 60, 0.5f);
     run();
-    EXPECT_FLOAT_EQ(state.Pv_UpperWallUA, 10);
-    EXPECT_FLOAT_EQ(state.Pv_LowerWallUA, 30);
-    EXPECT_FLOAT_EQ(state.Pv_WallUASum, 40);
+    EXPECT_FLOAT_EQ(tables.Pv_UpperWallUA, 10);
+    EXPECT_FLOAT_EQ(tables.Pv_LowerWallUA, 30);
+    EXPECT_FLOAT_EQ(tables.Pv_WallUASum, 40);
 }
 
 TEST_F(GroundTest, OutdoorInfluenceWeighsPlaneOne)
@@ -114,12 +114,12 @@ TEST_F(GroundTest, OutdoorInfluenceWeighsPlaneOne)
         for (int p = 1; p <= 2; ++p)
             for (int cls : {-60, 0, 45}) {
                 const float M = step.Kv_MeanOutTemp(p, cls);
-                EXPECT_NEAR(state.Lv_GroundSideTemp(1, p, cls), (1 - X) * Ground + X * M, 1e-5f);
+                EXPECT_NEAR(tables.Lv_GroundSideTemp(1, p, cls), (1 - X) * Ground + X * M, 1e-5f);
             }
     }
     project.kr.Kr_BaseFloor_AirInfluence = 1;
     run();
-    EXPECT_FLOAT_EQ(state.Lv_GroundSideTemp(1, 2, -60), step.Kv_MeanOutTemp(2, -60));
+    EXPECT_FLOAT_EQ(tables.Lv_GroundSideTemp(1, 2, -60), step.Kv_MeanOutTemp(2, -60));
 }
 
 TEST_F(GroundTest, WarmestClassOfEachDayPartIsTheFloorOfTwiceItsTemperature)
@@ -131,8 +131,8 @@ TEST_F(GroundTest, WarmestClassOfEachDayPartIsTheFloorOfTwiceItsTemperature)
     step.Kv_MaxTempFik(2) = -0.2f;   // class -1, rounded down
     run();
     for (int j = 0; j <= 2; ++j) {
-        EXPECT_FLOAT_EQ(state.Lv_GroundSideTempMax(j, 1), state.Lv_GroundSideTemp(j, 1, 24));
-        EXPECT_FLOAT_EQ(state.Lv_GroundSideTempMax(j, 2), state.Lv_GroundSideTemp(j, 2, -1));
+        EXPECT_FLOAT_EQ(tables.Lv_GroundSideTempMax(j, 1), tables.Lv_GroundSideTemp(j, 1, 24));
+        EXPECT_FLOAT_EQ(tables.Lv_GroundSideTempMax(j, 2), tables.Lv_GroundSideTemp(j, 2, -1));
     }
     // A warmest temperature outside the classes is an index outside the table.
     step.Kv_MaxTempFik(2) = 50.5f;
@@ -168,22 +168,22 @@ TEST_F(GroundTest, IntakeAirFollowsTheSpecialCurveOfTheDayType)
         for (int i = 0; i < 5; ++i)
             for (int p = 1; p <= 2; ++p) {
                 const float expected = c.expected[i] == outdoor ? float(classes[i]) / 2 : c.expected[i];
-                EXPECT_FLOAT_EQ(state.Lv_IntakeAirTemp(1, p, classes[i]), expected) << "class " << classes[i];
+                EXPECT_FLOAT_EQ(tables.Lv_IntakeAirTemp(1, p, classes[i]), expected) << "class " << classes[i];
             }
     }
 }
 
 TEST_F(GroundTest, IntakeAirOfTheOtherDayTypeKeepsItsValues)
 {
-    state.Lv_IntakeAirTemp.fill(99);
+    tables.Lv_IntakeAirTemp.fill(99);
     curve(2, -10, 10, 5, 15);
-    USERDAY_I = 2;
+    ctx.USERDAY_I = 2;
     run();
-    EXPECT_FLOAT_EQ(state.Lv_IntakeAirTemp(2, 1, 0), 10.5f);  // mean outdoor 1 °C
-    EXPECT_FLOAT_EQ(state.Lv_IntakeAirTemp(2, 2, -40), 5);
+    EXPECT_FLOAT_EQ(tables.Lv_IntakeAirTemp(2, 1, 0), 10.5f);  // mean outdoor 1 °C
+    EXPECT_FLOAT_EQ(tables.Lv_IntakeAirTemp(2, 2, -40), 5);
     for (int cls : {-100, 0, 100}) {
-        EXPECT_FLOAT_EQ(state.Lv_IntakeAirTemp(1, 1, cls), 99);
-        EXPECT_FLOAT_EQ(state.Lv_IntakeAirTemp(0, 2, cls), 99);
+        EXPECT_FLOAT_EQ(tables.Lv_IntakeAirTemp(1, 1, cls), 99);
+        EXPECT_FLOAT_EQ(tables.Lv_IntakeAirTemp(0, 2, cls), 99);
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(FanTest, RisesSplitByTheSharesAndTheMotorPlacement)
 
 TEST_F(FanTest, ReadsTheCurrentDayType)
 {
-    USERDAY_I = 2;  // day type 2 has no fans
+    ctx.USERDAY_I = 2;  // day type 2 has no fans
     float t1 = 1, t2 = 1, t3 = 1, m = 1, e = 1, R = 1;
     const float f = 1;
     CalcFanHeatRises(ctx, t1, t2, t3, m, e, f, R);
@@ -297,49 +297,54 @@ TEST_F(GroundTest, OwnStorageValueFollowsTheStorageLevels)
         {100, 200, 300, 0, 1.0f},
     };
     for (const Case& c : cases) {
-        state.Pv_StoreLevel1 = c.L1;
-        state.Pv_StoreLevel2 = c.L2;
-        state.Pv_StoreLevel3 = c.L3;
+        tables.Pv_StoreLevel1 = c.L1;
+        tables.Pv_StoreLevel2 = c.L2;
+        tables.Pv_StoreLevel3 = c.L3;
         project.building.Lv_MaxStoreEffekt = c.S;
         EXPECT_NEAR(GetStorageEfficiency(ctx, p, q, r), c.expected, 2e-6f)
             << c.L1 << " " << c.L2 << " " << c.L3 << " S " << c.S;
     }
     // A zero level on the branch taken divides by zero.
-    state.Pv_StoreLevel3 = 0;
+    tables.Pv_StoreLevel3 = 0;
     project.building.Lv_MaxStoreEffekt = 5;
     EXPECT_THROW(GetStorageEfficiency(ctx, p, q, r), DivisionByZeroError);
 }
 
-TEST_F(GroundTest, StorageStepRaisesTheStorageValueAndSetsBothShares)
+TEST_F(GroundTest, StorageStepCountsAStorageValueBelowOneAsOneAndSetsBothShares)
 {
     project.building.Lv_MaxStoreEffekt = 0;
     SetStorageEfficiency(ctx);
-    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 1);
-    EXPECT_FLOAT_EQ(state.Pv_StoreEfficiency, 0.72f);
-    EXPECT_FLOAT_EQ(state.Pv_StoreLossShare, 0.28f);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 0);  // the project keeps its value
+    EXPECT_FLOAT_EQ(tables.Pv_StoreEfficiency, 0.72f);
+    EXPECT_FLOAT_EQ(tables.Pv_StoreLossShare, 0.28f);
     project.building.Lv_MaxStoreEffekt = 2e6f;
     SetStorageEfficiency(ctx);
-    EXPECT_FLOAT_EQ(state.Pv_StoreEfficiency, 0.67f);
-    EXPECT_FLOAT_EQ(state.Pv_StoreLossShare, 1 - 0.67f);
+    EXPECT_FLOAT_EQ(tables.Pv_StoreEfficiency, 0.67f);
+    EXPECT_FLOAT_EQ(tables.Pv_StoreLossShare, 1 - 0.67f);
 }
 
 TEST_F(GroundTest, DriverRunsTheGroundStepInEveryDayTypeAndReportsItsFaultAsStep4)
 {
     HeatModelRef heat;
     project.kr.HVACDAY = 1;
-    for (int p = 1; p <= 2; ++p)
-        for (int cls = -100; cls <= 100; ++cls)
-            step.Kv_MeanOutTemp(p, cls) = float(cls) / 2;
+    // The run clears its tables first; the climate step of this test gives every class its own temperature.
+    float warmest = 0;
+    ctx.hooks.CalcFikClimate = [&warmest](CalcContext& c) {
+        for (int p = 1; p <= 2; ++p)
+            for (int cls = -100; cls <= 100; ++cls)
+                c.tables.climateStep.Kv_MeanOutTemp(p, cls) = float(cls) / 2;
+        c.tables.climateStep.Kv_MaxTempFik(1) = warmest;
+    };
     curve(1, -10, 10, 5, 15);
     curve(2, -10, 10, 6, 16);
     D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
     ASSERT_TRUE(prompt.shown().empty()) << prompt.messages().join('|').toStdString();
-    EXPECT_FLOAT_EQ(state.Lv_IntakeAirTemp(1, 1, 0), 10);
-    EXPECT_FLOAT_EQ(state.Lv_IntakeAirTemp(2, 1, 0), 11);
-    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 1);
+    EXPECT_FLOAT_EQ(tables.Lv_IntakeAirTemp(1, 1, 0), 10);
+    EXPECT_FLOAT_EQ(tables.Lv_IntakeAirTemp(2, 1, 0), 11);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 0);  // the run counts it as 1 but leaves the project alone
 
-    step.Kv_MaxTempFik(1) = 60;
-    state.Pv_LastCalcTime = 0;
+    warmest = 60;
+    keep.Pv_LastCalcTime = 0;
     D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_TRUE(prompt.shown().front().text.endsWith(QStringLiteral("Step = 4"))) << prompt.shown().front().text.toStdString();

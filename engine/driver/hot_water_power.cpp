@@ -111,9 +111,9 @@ float GetPiecewiseValue(const HotWaterPowerTables& t, std::int16_t c)
 
 void CalcHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t)
 {
-    const ClimateStepTables& step = ctx.state.climateStep;
+    const ClimateStepTables& step = ctx.tables.climateStep;
     const QVV_Class& use = ctx.project.QVV;
-    const float heatBalance = ctx.project.HotWater.HeatBalance;
+    const float heatBalance = ctx.tables.HotWater.HeatBalance;
     auto& power = t.Lv_HotWaterPower;
     auto& gain = t.Lv_HotWaterGain;
 

@@ -24,7 +24,7 @@ constexpr int Warmest = 40;
 
 struct HotWaterPowerTest : ::testing::Test, CalcRig<NumberTexts> {
     HotWaterPowerTables t;
-    ClimateStepTables& step = state.climateStep;
+    ClimateStepTables& step = tables.climateStep;
 
     void SetUp() override
     {
@@ -133,7 +133,7 @@ TEST_F(HotWaterPowerTest, HeatBalanceSharesThePowerAsGain)
         for (const float balance : {0.0f, 100.0f, 40.0f}) {
             SCOPED_TRACE(::testing::Message() << (monthly ? "monthly " : "even ") << balance);
             monthly ? monthlyMode() : evenMode();
-            project.HotWater.HeatBalance = balance;
+            tables.HotWater.HeatBalance = balance;  // the run's copy of the hot-water model
             run();
             for (int k = 0; k <= 2; ++k)
                 for (int m = 0; m <= 12; ++m)
@@ -342,12 +342,12 @@ TEST_F(HotWaterPowerTest, TheDriverCallsTheStepInEachDayType)
     project.HotWater.SetStartupValues();
     project.HotWater.HeatBalance = 25;
     const ClimateStepTables prepared = step;
-    ctx.hooks.CalcFikClimate = [&prepared](CalcContext& c) { c.state.climateStep = prepared; };
+    ctx.hooks.CalcFikClimate = [&prepared](CalcContext& c) { c.tables.climateStep = prepared; };
     evenMode();
     HeatModelRef heat;
     D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
     ASSERT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
-    const HotWaterPowerTables& run = state.hotWaterPower;
+    const HotWaterPowerTables& run = tables.hotWaterPower;
     expectAllMonths(run.Lv_HotWaterPower, 1, 0, float(12.5 / 3.65));
     EXPECT_FLOAT_EQ(run.Lv_HotWaterGain(1, 4, 0), project.HotWater.HeatBalance * float(12.5 / 3.65) / 100);
     EXPECT_GT(run.Lv_HotWaterGain(1, 4, 0), 0.0f);

@@ -8,11 +8,13 @@ namespace kr7 {
 
 void CalcMonthCutOffClass(CalcContext& ctx)
 {
-    auto& P = ctx.project.kr.MonthDistrub_Factors;
-    auto& U = ctx.project.kr.MonthPart_Factors;
-    auto& C = ctx.state.Lv_MonthCutOffClass;
-    auto& W = ctx.state.Lv_MonthCutOffWeight;
-    const auto& S = ctx.state.climateStep.Kv_MonthShare;
+    // The run's copy of the month factors keeps the mean of each row in month 0.
+    auto& P = ctx.tables.MonthDistrub_Factors;
+    P = ctx.project.kr.MonthDistrub_Factors;
+    auto& U = ctx.tables.MonthPart_Factors;
+    auto& C = ctx.tables.Lv_MonthCutOffClass;
+    auto& W = ctx.tables.Lv_MonthCutOffWeight;
+    const auto& S = ctx.tables.climateStep.Kv_MonthShare;
     for (int r = 0; r <= 6; ++r) {
         for (int c = -100; c <= 100; ++c)
             for (int p = 1; p <= 2; ++p) {
@@ -46,7 +48,7 @@ void CalcMonthCutOffClass(CalcContext& ctx)
 
 void SetUseHours(CalcContext& ctx)
 {
-    DriverState& s = ctx.state;
+    RunTables& s = ctx.tables;
     const ClimateStepTables& t = s.climateStep;
     const bool monthly = ctx.project.kr.MonthDistrub_Control(1) == 1 && ctx.climate.Kv_MonthDataOk == 1;
     s.Pv_ClassHeat80.fill(-999);

@@ -34,7 +34,7 @@ public:
 };
 
 struct MonthSharesTest : ::testing::Test, CalcRig<LimitTexts> {
-    ClimateStepTables& t = state.climateStep;
+    ClimateStepTables& t = tables.climateStep;
 
     void SetUp() override { ctx.locale = QLocale::c(); }
 
@@ -108,11 +108,11 @@ TEST_F(MonthSharesTest, AMovingFactorThatTurnsTheScalingNegativeIsReportedOnce)
     };
     for (const Case& c : cases) {
         prompt.clear();
-        state.Lv_MovingFactor.fill(0);
+        tables.Lv_MovingFactor.fill(0);
         // A large factor in the row of another class must not count.
-        state.Lv_MovingFactor(c.storageClass == 2 ? 3 : 2, 1) = 50;
+        tables.Lv_MovingFactor(c.storageClass == 2 ? 3 : 2, 1) = 50;
         for (const auto& [d, m] : c.factors)
-            state.Lv_MovingFactor(c.storageClass, d) = m;
+            tables.Lv_MovingFactor(c.storageClass, d) = m;
         project.building.Lv_MaxStoreEffekt = c.storageClass == 2 ? 500000.0f : 2000000.0f;
         range(-40, 50);
         fik(-40, 1, 1);
@@ -123,15 +123,15 @@ TEST_F(MonthSharesTest, AMovingFactorThatTurnsTheScalingNegativeIsReportedOnce)
             EXPECT_EQ(shown.title, programTitle()) << c.name;
         // The user's values stay.
         for (const auto& [d, m] : c.factors)
-            EXPECT_FLOAT_EQ(state.Lv_MovingFactor(c.storageClass, d), m) << c.name;
+            EXPECT_FLOAT_EQ(tables.Lv_MovingFactor(c.storageClass, d), m) << c.name;
     }
 }
 
 TEST_F(MonthSharesTest, TheBuiltInMovingFactorsPassAStockholmLikeRange)
 {
-    EXPECT_FLOAT_EQ(state.Lv_MovingFactor(0, 3), 0.0f);
-    EXPECT_FLOAT_EQ(state.Lv_MovingFactor(2, 0), 0.1f);
-    EXPECT_FLOAT_EQ(state.Lv_MovingFactor(3, 5), 0.5f);
+    EXPECT_FLOAT_EQ(tables.Lv_MovingFactor(0, 3), 0.0f);
+    EXPECT_FLOAT_EQ(tables.Lv_MovingFactor(2, 0), 0.1f);
+    EXPECT_FLOAT_EQ(tables.Lv_MovingFactor(3, 5), 0.5f);
     project.building.Lv_MaxStoreEffekt = 2000000;
     range(-60, 60);
     fik(-60, 1, 1);
@@ -149,7 +149,7 @@ TEST_F(MonthSharesTest, NoHoursWarnsAndGoesOnWithoutAnEarlierRange)
     SolarRangeAndMonthShares(ctx);
     fik(-40, 0, 0);
     fik(50, 0, 0);
-    state.Lv_MovingFactor.fill(100);
+    tables.Lv_MovingFactor.fill(100);
     SolarRangeAndMonthShares(ctx);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("T9217")});
     EXPECT_EQ(prompt.shown().front().title, programTitle());
@@ -296,8 +296,8 @@ TEST_F(CutOffTest, ClassFactorsAreTheHourWeightedMeanOfTheBuildingsMonthShares)
     P(0, 1) = 0.5f;  // and half of January
     P(2, 3) = 0.4f;  // persons are away part of March
     CalcMonthCutOffClass(ctx);
-    const auto& C = state.Lv_MonthCutOffClass;
-    const auto& W = state.Lv_MonthCutOffWeight;
+    const auto& C = tables.Lv_MonthCutOffClass;
+    const auto& W = tables.Lv_MonthCutOffWeight;
     struct Case {
         int c;
         float factor, weight;
@@ -314,22 +314,25 @@ TEST_F(CutOffTest, ClassFactorsAreTheHourWeightedMeanOfTheBuildingsMonthShares)
                 EXPECT_FLOAT_EQ(C(p, r, c.c), c.factor) << c.c << ' ' << r << ' ' << p;
                 EXPECT_FLOAT_EQ(W(p, r, c.c), c.weight) << c.c << ' ' << r << ' ' << p;
             }
-    // Month 0 of rows 0..6 becomes the yearly mean; rows 7..10 keep what the window stored.
-    EXPECT_FLOAT_EQ(P(0, 0), 10.5f / 12);
-    EXPECT_FLOAT_EQ(P(1, 0), 1.0f);
-    EXPECT_FLOAT_EQ(P(2, 0), 11.4f / 12);
+    // In the run's copy, month 0 of rows 0..6 becomes the yearly mean; rows 7..10 keep what the window
+    // stored.
+    const auto& M = tables.MonthDistrub_Factors;
+    EXPECT_FLOAT_EQ(M(0, 0), 10.5f / 12);
+    EXPECT_FLOAT_EQ(M(1, 0), 1.0f);
+    EXPECT_FLOAT_EQ(M(2, 0), 11.4f / 12);
     for (int r = 7; r <= 10; ++r)
-        EXPECT_FLOAT_EQ(P(r, 0), 12.0f) << r;
-    // The months themselves are left as entered.
-    EXPECT_FLOAT_EQ(P(0, 7), 0.0f);
-    EXPECT_FLOAT_EQ(P(2, 3), 0.4f);
+        EXPECT_FLOAT_EQ(M(r, 0), 12.0f) << r;
+    EXPECT_FLOAT_EQ(M(0, 7), 0.0f);
+    EXPECT_FLOAT_EQ(M(2, 3), 0.4f);
+    // The project keeps what was entered.
+    EXPECT_FLOAT_EQ(P(0, 0), 12.0f);
 }
 
 TEST_F(CutOffTest, MonthSumsFollowTheExternalUsersAndARepeatGivesTheSame)
 {
-    auto& P = project.kr.MonthDistrub_Factors;
-    auto& U = project.kr.MonthPart_Factors;
-    P(6, 8) = 0.5f;
+    project.kr.MonthDistrub_Factors(6, 8) = 0.5f;
+    const auto& P = tables.MonthDistrub_Factors;
+    auto& U = tables.MonthPart_Factors;
     U(7, 3) = 4;   // rows beyond 6 are not the step's
     U(2, 5) = 9;   // a month of its rows is cleared
     for (int pass = 0; pass < 2; ++pass) {
@@ -344,7 +347,7 @@ TEST_F(CutOffTest, MonthSumsFollowTheExternalUsersAndARepeatGivesTheSame)
             EXPECT_FLOAT_EQ(P(r, 0), r == 6 ? 11.5f / 12 : 1.0f) << r;
         }
         EXPECT_FLOAT_EQ(U(7, 3), 4.0f);
-        EXPECT_FLOAT_EQ(state.Lv_MonthCutOffClass(1, 0, 10), 1.0f);
+        EXPECT_FLOAT_EQ(tables.Lv_MonthCutOffClass(1, 0, 10), 1.0f);
     }
 }
 
@@ -358,20 +361,20 @@ TEST_F(MonthSharesTest, ClassThresholdsAreTheFirstClassesStrictlyPast20And80Perc
         F(2, c) = c < 1 ? 0.0f : c < 10 ? 30.0f : 100.0f;
     }
     SetUseHours(ctx);
-    EXPECT_EQ(state.Pv_ClassHeat20(1), 3);
-    EXPECT_EQ(state.Pv_ClassHeat80(1), 8);
-    EXPECT_EQ(state.Pv_ClassHeat20(2), 1);
-    EXPECT_EQ(state.Pv_ClassHeat80(2), 10);
+    EXPECT_EQ(tables.Pv_ClassHeat20(1), 3);
+    EXPECT_EQ(tables.Pv_ClassHeat80(1), 8);
+    EXPECT_EQ(tables.Pv_ClassHeat20(2), 1);
+    EXPECT_EQ(tables.Pv_ClassHeat80(2), 10);
     // Both together: 10 + 30 = 40 at class 1 is not past 40; 20 + 30 at 2 is. 100 + 30 at 8, 100 + 100 at 10.
-    EXPECT_EQ(state.Pv_ClassHeat20(0), 2);
-    EXPECT_EQ(state.Pv_ClassHeat80(0), 10);
+    EXPECT_EQ(tables.Pv_ClassHeat20(0), 2);
+    EXPECT_EQ(tables.Pv_ClassHeat80(0), 10);
 
     // No class reaches the levels: the thresholds stay -999, also after a run that set them.
     F.fill(0);
     SetUseHours(ctx);
     for (int p = 0; p <= 2; ++p) {
-        EXPECT_EQ(state.Pv_ClassHeat20(p), -999) << p;
-        EXPECT_EQ(state.Pv_ClassHeat80(p), -999) << p;
+        EXPECT_EQ(tables.Pv_ClassHeat20(p), -999) << p;
+        EXPECT_EQ(tables.Pv_ClassHeat80(p), -999) << p;
     }
 }
 
@@ -379,10 +382,10 @@ TEST_F(MonthSharesTest, UseHoursFollowTheMonthFactorsOnlyWhenPeriodsAndMonthData
 {
     fik(10, 40, 60);
     fik(-10, 30, 50);
-    state.Lv_MonthCutOffClass(1, 0, 10) = 0.75f;
-    state.Lv_MonthCutOffClass(2, 0, 10) = 0.5f;
-    state.Lv_MonthCutOffClass(1, 0, -10) = 1.0f;
-    state.Lv_MonthCutOffClass(2, 0, -10) = 1.0f;
+    tables.Lv_MonthCutOffClass(1, 0, 10) = 0.75f;
+    tables.Lv_MonthCutOffClass(2, 0, 10) = 0.5f;
+    tables.Lv_MonthCutOffClass(1, 0, -10) = 1.0f;
+    tables.Lv_MonthCutOffClass(2, 0, -10) = 1.0f;
     struct Case {
         const char* name;
         std::int16_t periods, monthData;
@@ -398,11 +401,11 @@ TEST_F(MonthSharesTest, UseHoursFollowTheMonthFactorsOnlyWhenPeriodsAndMonthData
         project.kr.MonthDistrub_Control(1) = c.periods;
         climate.Kv_MonthDataOk = c.monthData;
         SetUseHours(ctx);
-        EXPECT_FLOAT_EQ(state.Kv_UseHours(1, 10), c.day10) << c.name;
-        EXPECT_FLOAT_EQ(state.Kv_UseHours(2, 10), c.night10) << c.name;
-        EXPECT_FLOAT_EQ(state.Kv_UseHours(0, 10), c.day10 + c.night10) << c.name;
-        EXPECT_FLOAT_EQ(state.Kv_UseHours(0, -10), 80.0f) << c.name;
-        EXPECT_FLOAT_EQ(state.Kv_UseHours(0, 0), 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(tables.Kv_UseHours(1, 10), c.day10) << c.name;
+        EXPECT_FLOAT_EQ(tables.Kv_UseHours(2, 10), c.night10) << c.name;
+        EXPECT_FLOAT_EQ(tables.Kv_UseHours(0, 10), c.day10 + c.night10) << c.name;
+        EXPECT_FLOAT_EQ(tables.Kv_UseHours(0, -10), 80.0f) << c.name;
+        EXPECT_FLOAT_EQ(tables.Kv_UseHours(0, 0), 0.0f) << c.name;
     }
 }
 
@@ -427,7 +430,7 @@ struct StockholmMonths : MonthSharesTest {
         project.kr.MonthDistrub_Control(1) = periods;
         RunCalculation(heat, ctx);
         EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
-        return state.Kv_UseHours;
+        return tables.Kv_UseHours;
     }
 };
 
@@ -443,7 +446,7 @@ TEST_F(StockholmMonths, ABuildingClosedInJulyHasFewerUseHoursInTheWarmClasses)
     const Array<float, 2> closed = useHours(1);
     const auto& S = t.Kv_MonthShare;
     double warmOpen = 0, warmClosed = 0, lost = 0;
-    for (int c = state.Kv_MinTempClass(0); c <= state.Kv_MaxTempClass(0); ++c) {
+    for (int c = tables.Kv_MinTempClass(0); c <= tables.Kv_MaxTempClass(0); ++c) {
         for (int p = 1; p <= 2; ++p)
             EXPECT_LE(closed(p, c), open(p, c) * 1.0001f) << c;
         if (c >= 30) {
@@ -459,7 +462,7 @@ TEST_F(StockholmMonths, ABuildingClosedInJulyHasFewerUseHoursInTheWarmClasses)
     EXPECT_LT(warmClosed, 0.8 * warmOpen);
     // About July's 744 hours are gone in all.
     EXPECT_NEAR(lost, 744, 40);
-    EXPECT_NEAR(project.kr.MonthDistrub_Factors(0, 0), 11.0 / 12, 1e-6);
+    EXPECT_NEAR(tables.MonthDistrub_Factors(0, 0), 11.0 / 12, 1e-6);
 }
 
 TEST_F(StockholmMonths, TheMonthSharesOfEachClassAddUpOverTheMonths)

@@ -355,14 +355,6 @@ struct ProjectTexts {
     bool operator==(const ProjectTexts&) const = default;
 };
 
-// Day parts 0..2 holding -999: a temperature not reached yet.
-inline Array<float, 1> TemperaturesNotReached()
-{
-    Array<float, 1> a{{0, 2}};
-    a.fill(-999.0f);
-    return a;
-}
-
 // The project's climate choice (the tables themselves belong to the climate object).
 struct ProjectClimate {
     Long Kr_ClimateSite = 0;
@@ -373,11 +365,6 @@ struct ProjectClimate {
     Integer Kv_VstreckTyp = 2;
     // Parameters of the Sveby climate-data view (0..17 in use).
     Array<float, 1> Kv_SvebyViewSet{{0, 20}};
-    // The outdoor temperatures below which 20 % and 80 % of the damped hours lie, by day part; -999
-    // until the climate step has set them. The solar-shading parameters and the simple wall input
-    // show them as their temperature limits.
-    Array<float, 1> Kv_Temp20 = TemperaturesNotReached();
-    Array<float, 1> Kv_Temp80 = TemperaturesNotReached();
     bool operator==(const ProjectClimate&) const = default;
 };
 

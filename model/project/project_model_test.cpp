@@ -39,17 +39,14 @@ TEST(ProjectModel, ZoneListAndWindowSettingsTravelWithTheCopy)
     a.zones.Kr_BatchFiler(2, 4).Filname = QStringLiteral("zon.kr7");
     a.ExportMenuSettings.FastCurves = 1;
     a.kr.HotWaterMonthFactors(13) = 2.5f;
-    a.kv.Kv_Temp80(0) = 11.0f;
     ProjectModel b(a);
     b.zones.Kr_BatchFiler(2, 4).Filname = QStringLiteral("annan.kr7");
     EXPECT_EQ(a.zones.Kr_BatchFiler(2, 4).Filname, QStringLiteral("zon.kr7"));
     EXPECT_EQ(b.zones.Kr_ZonAntalTime, 3);
     EXPECT_EQ(b.ExportMenuSettings.FastCurves, 1);
     EXPECT_EQ(b.kr.HotWaterMonthFactors(13), 2.5f);
-    EXPECT_EQ(b.kv.Kv_Temp80(0), 11.0f);
-    // A model that was never given values holds the not-reached temperatures and no stored column.
+    // A model that was never given values holds no stored column.
     ProjectModel fresh;
-    EXPECT_EQ(fresh.kv.Kv_Temp20(2), -999.0f);
     EXPECT_EQ(fresh.file.Pv_StapleIndex, -1);
 }
 

@@ -44,6 +44,13 @@ float schedulePeak(const Shema& sh, int p)
 
 namespace {
 
+// The message of a schedule the set has lost, and the words it is made of.
+constexpr int TextMissingSchedule = 9220;
+constexpr int ScheduleKindTexts[] = {9221, 9221, 9222, 9223};  // by load kind 1..3
+constexpr int TextMissingWinter = 9224;
+constexpr int TextMissingSummer = 9225;
+constexpr int TextMissingRoom = 9226;
+
 float personArea(const UsageScheduleInputs& in, int r)
 {
     const float area = in.Kr_Totalyta * in.Lv_diff_area(r) / 100;
@@ -52,17 +59,16 @@ float personArea(const UsageScheduleInputs& in, int r)
     return area;
 }
 
-QString missingScheduleText(int k, int scheduleSeason, bool seasonal, int r, int N)
+QString missingScheduleText(const Texts& texts, int k, int scheduleSeason, bool seasonal, int r, int N)
 {
-    static const char* const kinds[] = {"", "Belysning", "Personer", "Maskiner"};
-    QString text = QStringLiteral("Kan ej hitta schema för ") + QString::fromUtf8(kinds[k]);
+    const QString kind = texts.Strings(ScheduleKindTexts[k]);
+    QString season;
     if (scheduleSeason == 2)
-        text += QStringLiteral(",Vinter ");
+        season = texts.Strings(TextMissingWinter);
     else if (seasonal)
-        text += QStringLiteral(",Sommar ");
-    if (N > 1)
-        text += QStringLiteral(",Rum ") + QString::number(r) + QLatin1Char(' ');
-    return text + QStringLiteral(", var god att åtgärda detta!");
+        season = texts.Strings(TextMissingSummer);
+    const QString room = N > 1 ? texts.Strings(TextMissingRoom).arg(r) : QString();
+    return texts.Strings(TextMissingSchedule).arg(kind, season, room);
 }
 
 void copyParts(const UsageQuantity& from, UsageQuantity& to)
@@ -75,7 +81,7 @@ void copyParts(const UsageQuantity& from, UsageQuantity& to)
 
 }  // namespace
 
-void CalcUsageSchedules(const UsageScheduleInputs& in, ShemaGrupp& GS, UsageScheduleResult& out,
+void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, UsageScheduleResult& out,
                         std::int16_t& MissingScheduleMsgCount, Prompt& prompt, const Texts& texts)
 {
     const int U = in.USERDAY_I;
@@ -104,18 +110,20 @@ void CalcUsageSchedules(const UsageScheduleInputs& in, ShemaGrupp& GS, UsageSche
                         Pmax += out.Load(U, k, p, s, r) * A * out.SamEff(U, k, p, s, r);
                         continue;
                     }
-                    const ShemaRef sh = GS.LShema(prompt, texts, D, k, ss, r);
-                    if (!sh) {
+                    const ShemaRef stored = GS.slotShema(D, GS.ExistShema(D, k, ss, r));
+                    if (!stored) {
                         if (MissingScheduleMsgCount < 2)
-                            prompt.message(missingScheduleText(k, ss, seasonal, r, N), Buttons::Ok);
+                            prompt.message(missingScheduleText(texts, k, ss, seasonal, r, N), Buttons::Ok);
                         ++MissingScheduleMsgCount;
                         Pmax += out.Load(U, k, p, s, r) * A * out.SamEff(U, k, p, s, r);
                         continue;
                     }
-                    sh->CalcAver();
-                    out.Load(D, k, p, s, r) = sh->Avg(p);
+                    // The averages go into a copy: a run only reads the project's schedules.
+                    Shema sh = *stored;
+                    sh.CalcAver();
+                    out.Load(D, k, p, s, r) = sh.Avg(p);
                     out.SamEff(D, k, p, s, r) = 1.0f;
-                    float v = schedulePeak(*sh, p);
+                    float v = schedulePeak(sh, p);
                     if (k == 2 && in.Lv_PersonAntal == 1)
                         v = v * in.Lv_PersonVärmeValue / personArea(in, r);
                     Pmax += A * v;

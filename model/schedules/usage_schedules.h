@@ -75,7 +75,7 @@ struct UsageScheduleResult {
 // Runs the step for the pass's day type. MissingScheduleMsgCount counts missing schedules of the
 // calculation; a message is shown while it is below 2. Errors (a zero area in person-count mode)
 // reach the caller.
-void CalcUsageSchedules(const UsageScheduleInputs& in, ShemaGrupp& GS, UsageScheduleResult& out,
+void CalcUsageSchedules(const UsageScheduleInputs& in, const ShemaGrupp& GS, UsageScheduleResult& out,
                         std::int16_t& MissingScheduleMsgCount, Prompt& prompt, const Texts& texts);
 
 // Peak of a schedule in day part p (1 day, 2 night), as the step reads it.

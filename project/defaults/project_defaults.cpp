@@ -581,8 +581,6 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     m.kr.HotWaterMonthFactors = DefaultHotWaterMonthFactors();
     m.bs.NotesText.clear();
     m.bs.Kr_NoteMode = 0;
-    m.kv.Kv_Temp20 = TemperaturesNotReached();
-    m.kv.Kv_Temp80 = TemperaturesNotReached();
     m.kr.Lv_PersonVärmeValue = 80.0f;
     m.CurveExportMemory(0) = 1;
     m.heatProduction.Clear();

@@ -51,8 +51,6 @@ TEST(ProjectDefaults, NewProjectResetsTheSettingsOfOtherWindows)
         m.file.Pv_StapleIndex = 4;
         m.kr.MonthReductionTable.fill(55.0f);
         m.kv.Kv_SvebyViewSet.fill(3.0f);
-        m.kv.Kv_Temp20(1) = 12.0f;
-        m.kv.Kv_Temp80(2) = 14.0f;
         m.ExportMenuSettings.FastResult = 1;
         m.ExportMenuSettings.ShowIndata = 0;
         m.CurveExportMemory(0) = 0;
@@ -75,8 +73,6 @@ TEST(ProjectDefaults, NewProjectResetsTheSettingsOfOtherWindows)
         EXPECT_FLOAT_EQ(m.kv.Kv_SvebyViewSet(5), 99.6f);
         EXPECT_EQ(m.kv.Kv_SvebyViewSet(15), -20.0f);
         EXPECT_EQ(m.kv.Kv_SvebyViewSet(17), 0.0f);
-        EXPECT_EQ(m.kv.Kv_Temp20(1), -999.0f);
-        EXPECT_EQ(m.kv.Kv_Temp80(2), -999.0f);
         EXPECT_EQ(m.ExportMenuSettings, ExportMenuSettingsRecord());
         EXPECT_EQ(m.ExportMenuSettings.ShowIndata, 1);
         EXPECT_EQ(m.CurveExportMemory(0), 1);

@@ -1,8 +1,8 @@
-#include "engine/driver/calc_context.h"
+#include "engine/driver/run_tables.h"
 
 namespace kr7 {
 
-DriverState::DriverState()
+RunTables::RunTables()
     : InternalShadeByDir({0, 5}),
       Pv_HygienFlowStart({0, 3}),
       Kr_SupplyAirFlow_Need({1, 2}),
@@ -31,5 +31,7 @@ DriverState::DriverState()
     Pv_ClassHeat80.fill(-999);
     Pv_ClassHeat20.fill(-999);
 }
+
+void RunTables::reset() { *this = RunTables(); }
 
 }  // namespace kr7

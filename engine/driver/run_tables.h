@@ -1,0 +1,134 @@
+// The engine tables of one calculation run, and the little a caller keeps from one run to the next.
+#pragma once
+
+#include "engine/driver/climate_step.h"
+#include "engine/driver/hot_water_power.h"
+#include "engine/shading/horizon_run.h"
+#include "model/hotwater/hot_water.h"
+#include "model/hotwater/hot_water_environment.h"
+#include "model/schedules/usage_schedules.h"
+
+#include "core/base/array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kr7 {
+
+// The tables of one calculation run: every value the engine's steps write and later steps read. The
+// driver resets them at the start of every run, so a run depends on its inputs only; the owner keeps the
+// object afterwards, so windows can show what the last run found.
+struct RunTables {
+    RunTables();
+
+    // Back to the state before any run.
+    void reset();
+
+    // ---- Run frame ----
+    std::int16_t Pl_DetailMode = 0;           // -1 when the weekday and the holiday both run
+    std::int16_t Kr_FlowSort5 = 0;            // how the variable-flow unit's low flow is given: 1 as a flow
+    // The month operating factors of the project (row 0..10, month 0..12); the run keeps the mean of
+    // each row in month 0.
+    Array<float, 2> MonthDistrub_Factors{{0, 10}, {0, 12}};
+    // Operating shares of the months weighted by the class shares (row 0..12, month 0..12).
+    Array<float, 2> MonthPart_Factors{{0, 12}, {0, 12}};
+    std::int16_t Pl_MeanErrShown = 0;         // the climate step has shown its error in this run
+    std::int16_t MissingScheduleMsgCount = 0; // missing-schedule messages of this run (shown while < 2)
+    Array<float, 1> InternalShadeByDir;       // internal-shade share by direction 0..5
+    Array<float, 1> Pv_HygienFlowStart;       // the four hygiene flows, (day type, day part) with day type fastest
+
+    // ---- Heat storage ----
+    // Storage levels of the user's own storage value (program data, set once at start: the levels
+    // (100000 + 0) / 2, (0 + 0) / 2 and (500 + 0) / 2).
+    float Pv_StoreLevel1 = 50000;
+    float Pv_StoreLevel2 = 0;
+    float Pv_StoreLevel3 = 250;
+    // Share of a day part's surplus internal gain that stays in its own day part, and the share carried
+    // to the other day part (1 - Pv_StoreEfficiency); set before the day types of every run.
+    float Pv_StoreEfficiency = 0;
+    float Pv_StoreLossShare = 0;
+
+    // ---- Day-type loop ----
+    std::int16_t Pv_FirstDayType = 1;
+    std::int16_t Pv_LastDayType = 1;
+    std::int16_t Pl_SecondRun = 0;            // -1 during the repeated run of a day type
+    float Pv_StepLoad = 0;
+    float Pv_StepLoadMax = 0;
+    std::int16_t Pv_StepCount = 0;
+    float Pv_ComponentShare = 0;              // share of the fan power that heats the building
+    std::int16_t Bl_NoExtraFlow = 0;          // true: no day-part and night-part air flows in a pass
+    Array<float, 1> Kr_SupplyAirFlow_Need;    // (day type 1..2)
+    Array<float, 1> Lv_ActualInDoorTemp;      // day part 0, night part 1
+
+    // ---- Tables of the day-type set-up steps ----
+    Array<float, 3> Lv_InDoorTemp_Min;        // (day type 1..2, class -100..100, plane -2..2)
+    Array<float, 3> Lv_InDoorTemp_Max;
+    Array<float, 3> Lv_InDoorTemp_Set;
+    Array<float, 3> Lv_BalansTemp;            // (day type 1..2, day part 0..1, class -100..100)
+    Array<std::int16_t, 1> Kv_MinTempClass;   // lowest and highest outdoor class of the climate (0 whole day)
+    Array<std::int16_t, 1> Kv_MaxTempClass;
+    Array<float, 2> Lv_MonthCutOffFactor;     // (row 0..10, month 0..12); rows 1..6 written
+    // The storage of solar heat between days (storage class 0..3, direction 0..5): 0 none, 1 every day
+    // receives the mean solar heat. Program data, not stored with the project; the built-in values are
+    // 0, 0, 0.1 and 0.5 for the storage classes 0..3 in every direction.
+    Array<float, 2> Lv_MovingFactor;
+
+    // ---- Ground and intake air ----
+    float Pv_UpperWallUA = 0;                 // UA of the basement walls above ground, W/K
+    float Pv_LowerWallUA = 0;                 // UA of the basement walls in the ground, W/K
+    float Pv_WallUASum = 0;
+    float Pv_UpperWallShare = 0;              // share of the walls above ground in the wall UA (0 without walls)
+    float Pv_BaseUAOutdoor = 0;               // the parts of the ground UA facing the outdoor air and the ground
+    float Pv_BaseUAGround = 0;
+    float Lv_BaseUA = 0;                      // the ground UA, W/K
+    // Temperature on the outer side of the ground construction (plane 0..2, day part 1..2, class
+    // -100..100), °C: plane 0 weighted by the UAs facing outdoor air and ground, plane 1 by the outdoor
+    // influence of the ground construction, plane 2 by the share of the walls above ground.
+    Array<float, 3> Lv_GroundSideTemp;
+    Array<float, 2> Lv_GroundSideTempMax;     // (plane 0..2, day part 1..2) at the warmest class of the part
+    // Temperature of the outdoor air the air-handling unit takes in (day type 0..2, day part 1..2, class).
+    Array<float, 3> Lv_IntakeAirTemp;
+
+    // ---- Month operating periods by class and the use hours ----
+    // (plane 0..2, row 0..8, class -100..100): planes 1 (day part) and 2 (night part) of rows 0..6 hold
+    // the hour-weighted mean over the months of the building's month operating share for the hours of
+    // the class; Lv_MonthCutOffWeight the weights (the class's month shares added up).
+    Array<float, 3> Lv_MonthCutOffClass;
+    Array<float, 3> Lv_MonthCutOffWeight;
+    // Hours per year of each outdoor class that the steps use (part 0..2, class -100..100): the fictitious
+    // hours, times the class's month operating factor when the month operating periods are in use; part 0
+    // the sum of parts 1 and 2.
+    Array<float, 2> Kv_UseHours;
+    // First class whose cumulative fictitious share passes 80 % (20 %): (1) day part, (2) night part,
+    // (0) both parts together (their sum passes 160 (40)); -999 while none does.
+    Array<std::int16_t, 1> Pv_ClassHeat80;
+    Array<std::int16_t, 1> Pv_ClassHeat20;
+
+    // ---- Steps of the day type ----
+    // The fictitious outdoor-temperature distribution and its statistics (the climate step).
+    ClimateStepTables climateStep;
+    // The climate and indoor tables the hot-water model reads, and the table its preparation writes.
+    HotWaterEnvironment hotWaterEnv;
+    // The usage-schedule figures of the latest day type.
+    UsageScheduleResult usage;
+    // The run's copy of the project's hot-water model: the run fills in unset season limits and the
+    // derived shares here, never in the project.
+    HotWater_Class HotWater;
+    // The hot-water power and gain per class, month and day part, and the profile line.
+    HotWaterPowerTables hotWaterPower;
+    // The horizons of the run: the solar-gain step and the solar collectors read their factors here
+    // (shading::BuildingShade, shading::CollectorShade).
+    shading::HorizonRunTables horizons;
+};
+
+// What outlives a run: the time of the last run, which decides whether the next one makes a backup, and
+// the automatic-run switches of the caller.
+struct RunKeep {
+    double Pv_LastCalcTime = 0;               // date serial of the end of the last successful run
+    std::int16_t Pl_AutoCalc = 0;             // 1: an automatic run, stopped after the year sums
+    QString Ps_AutoCalcStatus;                // "Passed" after an automatic run
+    std::int16_t Pl_NoAirFlowView = 0;        // set while the total analysis runs
+};
+
+}  // namespace kr7
