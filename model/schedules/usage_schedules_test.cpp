@@ -10,7 +10,15 @@ namespace {
 
 class NoTexts : public Texts {
 public:
-    QString Strings(int n) const override { return QString::number(n); }
+    QString Strings(int n) const override
+    {
+        switch (n) {
+        case 9220: return QStringLiteral("Kan ej hitta schema för %1%2%3, var god att åtgärda detta!");
+        case 9221: return QStringLiteral("belysning");
+        case 9226: return QStringLiteral(", rum %1");
+        default: return QString::number(n);
+        }
+    }
 };
 
 struct UsageTest : ::testing::Test {
@@ -165,7 +173,7 @@ TEST_F(UsageTest, MissingScheduleIsToldTwiceAndFallsBackToTheConstantLoad)
     gs.setExistShema(1, 1, 1, 2, 9);
     run();
     ASSERT_EQ(prompt.messages().size(), 2);
-    EXPECT_EQ(prompt.messages()[0], QStringLiteral("Kan ej hitta schema för Belysning,Rum 2 , var god att åtgärda detta!"));
+    EXPECT_EQ(prompt.messages()[0], QStringLiteral("Kan ej hitta schema för belysning, rum 2, var god att åtgärda detta!"));
     EXPECT_EQ(missing, 4);  // both day parts of both seasons
     EXPECT_FLOAT_EQ(out.user(1, 1).Eff(1), 3);
     EXPECT_FLOAT_EQ(out.user(1, 1).Maxeff(1), 3);
