@@ -74,6 +74,29 @@ struct RunTables {
     // 0, 0, 0.1 and 0.5 for the storage classes 0..3 in every direction.
     Array<float, 2> Lv_MovingFactor;
 
+    // ---- Per-class tables that several parts of the engine share ----
+    // The writer of each is named; the day-part index is 0 day, 1 night where it says "part 0..1", and
+    // 1 day, 2 night where it says "day part 1..2". Callers that count the other way convert at the call.
+    Array<std::int16_t, 2> Lv_VerkningsgradClass{{1, 2}, {-100, 100}};  // heat-recovery efficiency, %, by class
+    Array<float, 1> Lv_PartUA{{0, 12}};       // envelope UA by part, W/K (SetTotalUA)
+    Array<float, 2> Lv_LossFactor{{0, 1}, {-100, 100}};      // (part 0..1, class), W/(m²·K) (SetClassLossFactors)
+    Array<float, 2> Lv_LossResistance{{0, 1}, {-100, 100}};  // 1 / Lv_LossFactor
+    // Indoor (room, extract-air) temperature of a class (day type 1..2, plane -2..2, class); planes 1 and 2
+    // are the means of the day and the night part.
+    Array<float, 3> Lv_InDoorTempCase{{1, 2}, {-2, 2}, {-100, 100}};
+    // Indoor-temperature frequency (day type 1..2, plane -2..2, class).
+    Array<float, 3> Lv_InDoorTempFreq{{1, 2}, {-2, 2}, {-100, 100}};
+    // Internal heat power of the case, W/m² (day type 1..2, component 0..4: 0 total, 1 lighting, 2 persons,
+    // 3 equipment, 4 solar; day part 1..2; class) (Dd_PowerSet; the solar step writes component 4).
+    Array<float, 4> Lv_PowerSet{{1, 2}, {0, 4}, {1, 2}, {-100, 100}};
+    Array<float, 1> Lv_PowerSetSum{{0, 8}};
+    Array<float, 3> Lv_GainTemp{{1, 2}, {0, 1}, {-100, 100}};  // indoor rise from internal heat (day type, part 0..1, class)
+    Array<float, 2> Lv_RecoveryEff{{0, 1}, {-100, 100}};       // heat-recovery efficiency as a fraction (part 0..1, class)
+    Array<float, 3> Lv_AirFlowCase{{1, 2}, {1, 2}, {-100, 100}};  // air flow of the case, l/(s·m²) (day type, day part 1..2, class)
+    // Supply-air temperature (day type 1..2, plane -2..2, class); planes 1 and 2 the day and the night part.
+    Array<float, 3> Lv_SupplyAirTemp{{1, 2}, {-2, 2}, {-100, 100}};
+    Array<float, 1> Lv_AirFlowFlag{{-100, 100}};  // 1 or 0 by class, set by the air-flow step
+
     // ---- Ground and intake air ----
     float Pv_UpperWallUA = 0;                 // UA of the basement walls above ground, W/K
     float Pv_LowerWallUA = 0;                 // UA of the basement walls in the ground, W/K
