@@ -11,6 +11,7 @@
 #include "core/base/array.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -26,6 +27,16 @@ struct RunTables {
     void reset();
 
     // ---- Run frame ----
+    // False once a step could not do its work (its code is absent, or it met an error it reported and
+    // went past); the driver then reports the run as incomplete, with the reasons.
+    bool complete = true;
+    QStringList incompleteReasons;
+    void markIncomplete(const QString& reason)
+    {
+        complete = false;
+        if (!incompleteReasons.contains(reason))
+            incompleteReasons.append(reason);
+    }
     std::int16_t Pl_DetailMode = 0;           // -1 when the weekday and the holiday both run
     std::int16_t Kr_FlowSort5 = 0;            // how the variable-flow unit's low flow is given: 1 as a flow
     // The month operating factors of the project (row 0..10, month 0..12); the run keeps the mean of
