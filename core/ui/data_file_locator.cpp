@@ -19,6 +19,11 @@ namespace kr7 {
 
 namespace {
 
+// Messages of files that could not be found.
+constexpr int TextFileNotFoundAt = 9561;
+constexpr int TextClimateFileMissing = 9562;
+constexpr int TextInternalError = 9563;
+
 bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
 
 int lastSeparator(const QString& path)
@@ -187,7 +192,7 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
                 discover = true;
                 continue;
             }
-            prompt_.message(QStringLiteral("Kan inte hitta ") + joinPath(D, F));
+            prompt_.message(language.Strings(TextFileNotFoundAt).arg(QDir::toNativeSeparators(joinPath(D, F))));
         }
     } else if (kind.contains(QLatin1String("KLM"))) {
         F = FileOfPath(kind);
@@ -197,16 +202,14 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         const QString id = kind.mid(13);
         F = id + QStringLiteral("*.clm");
         D = table.DirName(QStringLiteral("Climate"), prompt_);
-        description = QStringLiteral("The climate file with idnr=") + id
-                      + QStringLiteral(" is missing. Find the file or use another climatefile");
+        description = language.Strings(TextClimateFileMissing).arg(id);
         climateRequest = true;
     } else if (kind.contains(QLatin1String("CLM"))) {
         F = kind.mid(3) + QStringLiteral("*.clm");
         D = table.DirName(QStringLiteral("Climate"), prompt_);
         climateRequest = true;
     } else {
-        prompt_.message(QStringLiteral("Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Before),FileToRead:")
-                        + kind);
+        prompt_.message(language.Strings(TextInternalError).arg(QStringLiteral("OpenFileAtNear: ") + kind));
         return 0;
     }
 
@@ -278,13 +281,13 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
     if (m == QLatin1String("INPUT")) {
         const QString existing = existingFile(P);
         if (existing.isEmpty()) {
-            prompt_.message(QStringLiteral("No File: ") + P);
+            prompt_.message(settings_.Language().Strings(TextFileNotFoundAt).arg(QDir::toNativeSeparators(P)));
             return 0;
         }
         located_ = existing;
         file = std::make_unique<QFile>(existing);
         if (!file->open(QIODevice::ReadOnly | QIODevice::Text)) {
-            prompt_.message(QStringLiteral("No File: ") + P);
+            prompt_.message(settings_.Language().Strings(TextFileNotFoundAt).arg(QDir::toNativeSeparators(P)));
             file.reset();
             return 0;
         }
@@ -295,7 +298,7 @@ std::int16_t DataFileLocator::OpenFileAtNear(std::unique_ptr<QFile>& file, const
         located_ = existing.isEmpty() ? P : existing;
         file = std::make_unique<QFile>(located_);
         if (!file->open(QIODevice::ReadWrite)) {
-            prompt_.message(QStringLiteral("No File: ") + P);
+            prompt_.message(settings_.Language().Strings(TextFileNotFoundAt).arg(QDir::toNativeSeparators(P)));
             file.reset();
             return 0;
         }

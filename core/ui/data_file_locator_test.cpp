@@ -51,6 +51,9 @@ struct Locator : ::testing::Test {
         env.registryFolder = dir.filePath(QStringLiteral("registry"));
         settings = std::make_unique<ProgramSettings>(env);
         settings->Language().DefinedLanguage = QStringLiteral("Svenska");
+        settings->Language().setStrings(9561, QStringLiteral("Kan inte hitta filen %1."));
+        settings->Language().setStrings(9562, QStringLiteral("Klimatfilen med id-nummer %1 saknas."));
+        settings->Language().setStrings(9563, QStringLiteral("Internt fel: %1"));
         locator = std::make_unique<DataFileLocator>(*settings, state, prompt);
         locator->showWindow = [this](StartSelectFile& w) {
             ++windowsShown;
@@ -123,7 +126,8 @@ TEST_F(Locator, LanguageFoundButFileStillMissingAsksTheUser)
     touch(dir.filePath(QStringLiteral("lib/People [Deutsch].KRI")));
     EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description), 0);
     EXPECT_EQ(prompt.messages(),
-              QStringList{QStringLiteral("Kan inte hitta ") + dir.filePath(QStringLiteral("lib/Window [Deutsch].KRI"))});
+              QStringList{QStringLiteral("Kan inte hitta filen %1.")
+                              .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("lib/Window [Deutsch].KRI"))))});
     EXPECT_EQ(windowsShown, 1);
     EXPECT_EQ(settings->AnserString, QStringLiteral("¤Skip"));
 }
@@ -215,7 +219,7 @@ TEST_F(Locator, MissingClimateFileIsExplained)
         w.Skip_this_search_Run_KR7_without_the_file->click();
     };
     EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("OneMissingCLM99999"), QStringLiteral("INPUT"), description), 0);
-    EXPECT_EQ(description, QStringLiteral("The climate file with idnr=99999 is missing. Find the file or use another climatefile"));
+    EXPECT_EQ(description, QStringLiteral("Klimatfilen med id-nummer 99999 saknas."));
     EXPECT_EQ(windowsShown, 1);
 }
 
@@ -223,7 +227,7 @@ TEST_F(Locator, UndefinedKind)
 {
     EXPECT_EQ(locator->OpenFileAtNear(file, QStringLiteral("Heat"), QStringLiteral("INPUT"), description), 0);
     EXPECT_EQ(prompt.messages(),
-              QStringList{QStringLiteral("Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Before),FileToRead:Heat")});
+              QStringList{QStringLiteral("Internt fel: OpenFileAtNear: Heat")});
 }
 
 TEST(LocatorPaths, FolderAndFileParts)

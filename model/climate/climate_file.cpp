@@ -309,7 +309,7 @@ void ClimateReader::load(const Request& r)
             throw FileError(FileError::PathFileAccessError, r.path);
         fileOpen = true;
         climate_.LoadFromFile(r.n, file, s_.prompt, s_.texts);
-        const ClimateMarkers markers = ReadClimateBody(file, work, step, s_.prompt);
+        const ClimateMarkers markers = ReadClimateBody(file, work, step, s_.prompt, s_.texts);
         step = 7;
         file.close();
 

@@ -3,6 +3,7 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/numbers/num_value.h"
 
@@ -12,6 +13,9 @@
 namespace kr7 {
 
 namespace {
+
+// The climate zones at the end of the file are followed by a second mark; without it the tail is damaged.
+constexpr int TextDamagedZoneTail = 9564;
 
 constexpr int DaysOfMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -76,7 +80,7 @@ ClimateTables::ClimateTables()
 {
 }
 
-ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& t, int& step, Prompt& prompt)
+ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& t, int& step, Prompt& prompt, const Texts& texts)
 {
     ClimateMarkers markers;
     step = 0;
@@ -137,7 +141,7 @@ ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& t, int& step, Pr
         t.Kv_BBRZone2008 = file.readInteger();
         markers.second = file.readInteger();
         if (markers.second != ClimateTailZones)
-            prompt.message(QStringLiteral("error last part of 2010"), Buttons::Ok);
+            prompt.message(texts.Strings(TextDamagedZoneTail), Buttons::Ok);
     }
     return markers;
 }

@@ -32,6 +32,8 @@
 
 namespace kr7 {
 
+class Texts;
+
 class BinaryFile;
 class Prompt;
 
@@ -88,7 +90,8 @@ struct ClimateMarkers {
 // marker and 6 before the second marker and the tail. A file that ends inside the body raises
 // kr7::FileError (reading past the end), a bad closing value of the zone block shows "error last part of
 // 2010" and reading goes on.
-ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& tables, int& step, Prompt& prompt);
+ClimateMarkers ReadClimateBody(BinaryFile& file, ClimateTables& tables, int& step, Prompt& prompt,
+                               const Texts& texts);
 
 // The warning text when both markers are wrong ("<first> -< second>"), or an empty text.
 QString climateMarkerWarning(const ClimateMarkers& markers, const QString& text1252);

@@ -1,6 +1,7 @@
 #include "model/climate/climate_tables.h"
 
 #include "core/base/errors.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/testing/scripted_prompt.h"
 
@@ -15,6 +16,13 @@
 
 namespace kr7 {
 namespace {
+
+// Language texts that name their number.
+class NumberTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+};
+const NumberTexts texts;
 
 // Little-endian pieces of a climate-file body.
 struct Bytes {
@@ -89,7 +97,7 @@ TEST(ClimateFileBody, ReadsTheBodyAndEachKindOfTail)
          2222, {}},
         {"zone block", Bytes().i16(0).i16(20101).i16(1).i16(2).i16(20101).data, 10, 1000.0f, 1000.0f, 1, 2, 20101, {}},
         {"zone block with a bad end", Bytes().i16(0).i16(20101).i16(2).i16(3).i16(77).data, 10, 1000.0f, 1000.0f, 2,
-         3, 77, {"error last part of 2010"}},
+         3, 77, {"T9564"}},
     };
     for (const TailCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +112,7 @@ TEST(ClimateFileBody, ReadsTheBodyAndEachKindOfTail)
         t.Kv_SolarCurves(3, 1, 0, -4) = -1.0f;
         testing::ScriptedPrompt prompt;
         int step = -1;
-        const ClimateMarkers markers = ReadClimateBody(file, t, step, prompt);
+        const ClimateMarkers markers = ReadClimateBody(file, t, step, prompt, texts);
         EXPECT_EQ(step, 6);
         EXPECT_EQ(t.Kv_ClimateFileHead[0], 42);
         EXPECT_EQ(t.Kv_ClimateFileHead[1], -7);
@@ -139,7 +147,7 @@ TEST(ClimateFileBody, ABodyThatEndsEarlyRaisesWithTheStepReached)
     ClimateTables t;
     testing::ScriptedPrompt prompt;
     int step = -1;
-    EXPECT_THROW(ReadClimateBody(file, t, step, prompt), FileError);
+    EXPECT_THROW(ReadClimateBody(file, t, step, prompt, texts), FileError);
     EXPECT_EQ(step, 2);
 }
 

@@ -62,7 +62,7 @@ void Res::redraw()
     try {
         module_->RedrawResultDiagrams();
     } catch (const std::exception& e) {
-        module_->prompt.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
+        module_->prompt.message(module_->texts.Strings(9565).arg(QString::fromUtf8(e.what())), Buttons::Ok, Icon::Exclamation);
     }
 }
 
