@@ -133,7 +133,10 @@ TEST_F(ClimateWired, ACalculatedProjectSavesTheSameBytesAsTheProjectUncalculated
         // Every weekday/holiday split on, so the run makes its holiday copies too.
         app->project().kr.USERDAY = 1;
         app->project().kr.HotWaterDaySplit = 1;
+        // The first save of a new dwelling or school settles one of its values; the second is the
+        // project as it stays.
         ASSERT_TRUE(WriteProjectFile(app->projectFile(), path)) << prompt.messages().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
         const QByteArray uncalculated = bytes();
         ASSERT_FALSE(uncalculated.isEmpty());
         app->calculate();

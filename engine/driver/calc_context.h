@@ -84,10 +84,10 @@ struct DriverHooks {
     Step ClearStepValues;         // step 0.950531
     HeatStep Df_MainFlowCalc;     // step 0.950531: the case heat balance
     Step CalcAiringIndoorTemp;
-    // End of a day type: indoor-temperature means, weights and direction ratios (before the day type's
-    // result joins the combined set), then the day-type copies of the case results, the month grid and
-    // the hot-water waste per month (after).
-    Step DayTypeWeights;
+    // End of a day type: the week weights of the case results (before the day type's result joins the
+    // combined set; the driver forms the indoor means and direction ratios itself), then the day-type
+    // copies of the case results, the month grid and the hot-water waste per month (after).
+    Step DayTypeWeights;          // the week weights of the case results and the regulation parts
     Step DayTypeCopies;
 
     // ---- After the last day type ----

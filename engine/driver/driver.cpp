@@ -3,6 +3,7 @@
 
 #include "engine/driver/day_night_exchange.h"
 #include "engine/driver/day_type_copies.h"
+#include "engine/driver/day_type_results.h"
 #include "engine/driver/day_type_steps.h"
 #include "engine/driver/ground_storage_steps.h"
 #include "engine/driver/month_shares.h"
@@ -52,10 +53,13 @@ UsageScheduleInputs UsageInputsOf(const ProjectModel& project, std::int16_t USER
     in.Ll_Max_rumstyper = lv.Ll_Max_rumstyper;
     in.Lv_diff_area = lv.Lv_diff_area;
     in.LI_Different_in_Year = lv.LI_Different_in_Year;
+    // The step reads the room types 1..N of the count in use; the ones beyond keep 0.
+    const float count = lv.Ll_Max_rumstyper;
+    const int rooms = count >= 100.0f ? 100 : count > 0.0f ? static_cast<int>(count) : 0;
     for (int d = 1; d <= 2; ++d)
         for (int p = 1; p <= 2; ++p)
             for (int s = 1; s <= 2; ++s)
-                for (int r = 0; r <= 100; ++r) {
+                for (int r = 0; r <= rooms; ++r) {
                     for (int j = -2; j <= 5; ++j)
                         in.Lv_Load(d, j, p, s, r) = lv.Lv_Load(d, j, p, s, r);
                     for (int k = 1; k <= 3; ++k) {
@@ -473,6 +477,7 @@ private:
     {
         const ProjectModel& project = ctx_.project;
         ResultatClass& result = ctx_.results.CalcResult;
+        own([&] { DayTypeMeans(ctx_, d, workHoliday()); });
         call(h_.DayTypeWeights, "DayTypeWeights");
         if (workHoliday())
             ctx_.results.Multi.AddResult(result, d, project.kr.KR_TimePart);

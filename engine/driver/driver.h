@@ -48,7 +48,8 @@ QString CalculationErrorText(const Texts& texts, const QString& description, con
 // The title of that message.
 QString CalculationErrorTitle();
 
-// The inputs of the usage-schedule step for a day type, from the project.
+// The inputs of the usage-schedule step for a day type, from the project: the loads of the room types
+// in use (the count Ll_Max_rumstyper, at most 100).
 UsageScheduleInputs UsageInputsOf(const ProjectModel& project, std::int16_t USERDAY_I);
 
 // -1 when the climate-control system, the internal loads or the hot water differ between weekday and
