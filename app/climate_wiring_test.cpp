@@ -10,6 +10,8 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
+#include "project/file/project_file.h"
+#include "project/file/project_file_context.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -116,6 +118,32 @@ TEST_F(ClimateWired, OpeningAProjectReadsItsClimate)
         << app->climateReader().Kv_ClimateFileName.toStdString();
     expectWholeYear();
     EXPECT_NE(curves(), newCurves);
+}
+
+TEST_F(ClimateWired, ACalculatedProjectSavesTheSameBytesAsTheProjectUncalculated)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Typ.kr7"));
+    auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const char* type : {"MNUFile_new1", "MNUFile_new2", "MNUFile_new3"}) {
+        SCOPED_TRACE(type);
+        choose(type);
+        // Every weekday/holiday split on, so the run makes its holiday copies too.
+        app->project().kr.USERDAY = 1;
+        app->project().kr.HotWaterDaySplit = 1;
+        // The first save of a new dwelling or school settles one of its values; the second is the
+        // project as it stays.
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), path)) << prompt.messages().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
+        const QByteArray uncalculated = bytes();
+        ASSERT_FALSE(uncalculated.isEmpty());
+        app->calculate();
+        app->calculate();
+        ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
+        EXPECT_TRUE(bytes() == uncalculated);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// A calculation run of the driver for the office type building on the shipped Stockholm climate: the climate step, the hot-water
-// preparation and the usage schedules of both day types. Run from the build's bin folder (the climate
-// files lie in data/Climate beside the executable).
+// Year runs of the calculation: each type building on the shipped climate of its type, and 1000
+// variants of the office (floor area, U-values and set points varied) on one core and on all cores.
+// Run from the build's bin folder (the climate files lie in data/Climate beside the executable).
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/settings/adress.h"
@@ -9,6 +9,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
+#include "model/project/details_default.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
@@ -18,7 +19,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -44,48 +51,141 @@ public:
     std::optional<QString> chooseFile(bool, const FileChoice&) override { return {}; }
 };
 
-void BM_CalculationRun(benchmark::State& state)
+void ensureApplication()
 {
-    int argc = 0;
-    static QCoreApplication* app = new QCoreApplication(argc, nullptr);
+    static int argc = 0;
+    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, nullptr);
     (void)app;
+}
+
+// A type building with its schedules and the climate of its climate number, read once.
+struct TypeBuilding {
     NumberTexts texts;
     CountingPrompt prompt;
     ProjectModel project{&texts};
-    ClimateTables climate;
-    CalcResultSets results{&texts};
     ShemaGrupp GS;
-    RunTables driverState;
-    RunKeep keep;
-    std::int16_t USERDAY_I = 1;
-
-    Adress adress;
-    adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
-    adress.Program()->Dir = QCoreApplication::applicationDirPath();
     ClimateClass climateInfo;
-    ClimateChoice choice;
-    choice.Kr_ClimateSite = 37416;
-    ClimateReader reader(climateInfo, climate, choice,
-                         ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
-    reader.ReadClimateFile(choice.Kr_ClimateSite);
-    if (prompt.shown != 0) {
-        state.SkipWithError("the Stockholm climate file could not be read");
+    ClimateTables climate;
+    bool ok = false;
+
+    explicit TypeBuilding(std::int16_t type)
+    {
+        ensureApplication();
+        Adress adress;
+        adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
+        adress.Program()->Dir = QCoreApplication::applicationDirPath();
+        ClimateChoice choice;
+        ClimateReader reader(climateInfo, climate, choice,
+                             ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+        std::int16_t USERDAY_I = 1;
+        const DetailsDefaultTable details = MakeDetailsDefault();
+        defaults::DefaultsContext d{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, {}, {}};
+        d.services.ReadClimateFile = [&](std::int32_t& n) {
+            choice.Kr_ClimateSite = n;
+            reader.ReadClimateFile(n);
+        };
+        d.services.detailDefaults = [&](int kind, int component, int parameter) {
+            return DetailsDefault(details, kind, component, parameter);
+        };
+        defaults::NewProject(d, type);
+        ok = prompt.shown == 0;
+    }
+};
+
+// One calculation of its own: the project's copy, the result sets and the run's tables; the climate
+// and the schedules of the type building are shared and only read.
+struct Runner {
+    const TypeBuilding& building;
+    CountingPrompt prompt;
+    ProjectModel project;
+    CalcResultSets results;
+    RunTables tables;
+    RunKeep keep;
+    CalcContext ctx;
+    HeatModelRef heat;
+
+    explicit Runner(const TypeBuilding& b)
+        : building(b), project(b.project), results(&b.texts),
+          ctx(project, b.climate, results, b.GS, tables, keep, prompt, b.texts)
+    {
+        ctx.hooks.CalcFikClimate = CalcFikClimate;
+    }
+    void run() { RunCalculation(heat, ctx); }
+};
+
+void yearRun(benchmark::State& state, std::int16_t type)
+{
+    TypeBuilding building(type);
+    if (!building.ok) {
+        state.SkipWithError(("the type building could not be made: " + building.prompt.last).toStdString().c_str());
         return;
     }
-    // The office of the built-in type buildings, with its schedules, on that climate.
-    defaults::DefaultsContext defaults{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, {}, {}};
-    defaults::SetProjectDefaults1(defaults);
-    project.kr.USERDAY = 1;  // weekdays and holidays: two day types
-    HeatModelRef heat;
-    CalcContext ctx(project, climate, results, GS, driverState, keep, prompt, texts);
-    ctx.hooks.CalcFikClimate = CalcFikClimate;
+    Runner r(building);
     for (auto _ : state) {
-        RunCalculation(heat, ctx);
-        benchmark::DoNotOptimize(driverState.hotWaterEnv.ClimateCumulativeShare(0, 0));
+        r.run();
+        benchmark::DoNotOptimize(r.tables.Kv_UseHours(0, 0));
     }
-    if (prompt.shown != 0)
-        state.SkipWithError(("the run showed a message: " + prompt.last).toStdString().c_str());
+    if (r.prompt.shown != 0)
+        state.SkipWithError(("the run showed a message: " + r.prompt.last).toStdString().c_str());
 }
-BENCHMARK(BM_CalculationRun)->Unit(benchmark::kMillisecond);
+void BM_YearRunOffice(benchmark::State& state) { yearRun(state, defaults::Office); }
+void BM_YearRunDwelling(benchmark::State& state) { yearRun(state, defaults::Dwelling); }
+void BM_YearRunSchool(benchmark::State& state) { yearRun(state, defaults::School); }
+BENCHMARK(BM_YearRunOffice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearRunDwelling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearRunSchool)->Unit(benchmark::kMillisecond);
+
+// Variant i of the office: floor area, facade and roof U-values and the day's lowest indoor temperature.
+void makeVariant(ProjectModel& p, const ProjectModel& base, int i)
+{
+    p = base;
+    p.building.Kr_Totalyta = base.building.Kr_Totalyta * (0.5f + float(i % 10) / 10.0f);
+    const float u = 0.6f + float((i / 10) % 10) / 10.0f;
+    for (int f = 0; f <= 3; ++f)
+        p.building.Kr_Wall(f, 1) = base.building.Kr_Wall(f, 1) * u;
+    p.building.Kr_Roof(1) = base.building.Kr_Roof(1) * u;
+    p.hvac.Lv_MinTillatenTemp(1, 1) = 18.0f + float(i / 100) / 2.0f;
+}
+
+// 1000 variants on `threads` threads; the time of the whole batch.
+double variantBatch(const TypeBuilding& building, int threads)
+{
+    constexpr int Variants = 1000;
+    std::atomic<int> next{0};
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            Runner r(building);
+            for (int i = next++; i < Variants; i = next++) {
+                makeVariant(r.project, building.project, i);
+                r.run();
+            }
+        });
+    for (auto& t : pool)
+        t.join();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The speed-up of all cores over one on the same batch, printed once after the benchmarks.
+void BM_VariantsSpeedUp(benchmark::State& state)
+{
+    TypeBuilding building(defaults::Office);
+    if (!building.ok) {
+        state.SkipWithError("the office could not be made");
+        return;
+    }
+    const int all = int(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto _ : state) {
+        const double one = variantBatch(building, 1);
+        const double many = variantBatch(building, all);
+        state.counters["runs_per_s_1"] = 1000.0 / one;
+        state.counters["runs_per_s_all"] = 1000.0 / many;
+        state.counters["speed_up"] = one / many;
+        std::printf("1000 variants: %.0f runs/s on 1 core, %.0f runs/s on %d cores, speed-up %.2f\n", 1000.0 / one,
+                    1000.0 / many, all, one / many);
+    }
+}
+BENCHMARK(BM_VariantsSpeedUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

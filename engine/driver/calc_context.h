@@ -6,7 +6,8 @@
 //
 // The steps that belong to other parts of the engine (solar gains, air handling, the case heat balance,
 // the energy aggregation) and to windows (backup, the results window, the main window's pointer) are
-// hooks. A hook left empty is not called, so the driver runs with whatever parts exist.
+// hooks. A hook left empty is not called: the driver runs with whatever parts exist, and a run that
+// missed an engine step reports itself incomplete (the window services are optional).
 #pragma once
 
 #include "engine/driver/run_tables.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,8 +60,7 @@ struct DriverHooks {
     HeatStep PrepareBeforeLoops;
 
     // ---- Each day type ----
-    Step DayTypeStart;            // direction sums of the group, diagram copies, diagnostic tables, attached-space UA
-    Step ResetClassArrays;
+    Step DayTypeStart;            // diagram copies, diagnostic tables, attached-space UA
     Step SetEnvelopeAreas;        // step 1
     Step SetTotalUA;              // step 2
     Step CalcLeakageGain;         // step 3
@@ -68,8 +69,6 @@ struct DriverHooks {
     // temperature range and the month shares. The driver follows it with its own per-class month factors
     // and the use hours.
     Step CalcFikClimate;
-    // After the driver's ground and intake-air step: the heat-recovery efficiency by class.
-    Step CalcRecoveryByClass;
     Step DesignSupplyAirFlow;
     Step Sol4;                    // step 5, when the run asks for the solar step
     Step PresetClassTemps;        // step 6
@@ -85,10 +84,10 @@ struct DriverHooks {
     Step ClearStepValues;         // step 0.950531
     HeatStep Df_MainFlowCalc;     // step 0.950531: the case heat balance
     Step CalcAiringIndoorTemp;
-    // End of a day type: indoor-temperature means, weights and direction ratios (before the day type's
-    // result joins the combined set), then the day-type copies of the case results, the month grid and
-    // the hot-water waste per month (after).
-    Step DayTypeWeights;
+    // End of a day type: the week weights of the case results (before the day type's result joins the
+    // combined set; the driver forms the indoor means and direction ratios itself), then the day-type
+    // copies of the case results, the month grid and the hot-water waste per month (after).
+    Step DayTypeWeights;          // the week weights of the case results and the regulation parts
     Step DayTypeCopies;
 
     // ---- After the last day type ----
@@ -104,6 +103,17 @@ struct CalcContext {
                 const ShemaGrupp& GS, RunTables& tables, RunKeep& keep, Prompt& prompt, const Texts& texts)
         : project(project), climate(climate), results(results), GS(GS), tables(tables), keep(keep),
           prompt(prompt), texts(texts)
+    {
+    }
+
+    // The same run with other inputs and another prompt: the driver runs its steps on such a context,
+    // whose messages it collects, with its own copy of the project or the schedule set where the run
+    // needs one.
+    CalcContext(const CalcContext& outer, const ProjectModel& project, const ShemaGrupp& GS, Prompt& prompt)
+        : project(project), climate(outer.climate), results(outer.results), GS(GS), tables(outer.tables),
+          keep(outer.keep), USERDAY_I(outer.USERDAY_I), prompt(prompt), texts(outer.texts), NewStart(outer.NewStart),
+          endRequested(outer.endRequested), now(outer.now), locale(outer.locale), progress(outer.progress),
+          cancel(outer.cancel), hooks(outer.hooks)
     {
     }
 
@@ -127,6 +137,11 @@ struct CalcContext {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // How numbers are written in the error message.
     QLocale locale = QLocale::system();
+    // Told how far the run has come, in percent (0 on entry, 100 at the end); may be empty.
+    std::function<void(int percent)> progress;
+    // Set from any thread to stop the run: it ends at the next step, clears the heat results and says
+    // that it was cancelled.
+    const std::atomic<bool>* cancel = nullptr;
 
     DriverHooks hooks;
 };

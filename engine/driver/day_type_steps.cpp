@@ -5,6 +5,9 @@
 #include "model/project/project_model.h"
 #include "model/results/resultat.h"
 
+#include "core/base/conversions.h"
+#include "core/numbers/arithmetic.h"
+
 #include <cmath>
 
 namespace kr7 {
@@ -112,6 +115,58 @@ float ComponentShare(const ProjectModel& project, std::int16_t d)
             share = 1 - T(d, 4, 1) / 100.0;
     }
     return static_cast<float>(share);
+}
+
+}  // namespace kr7
+
+namespace kr7 {
+
+void ResetClassArrays(RunTables& t, std::int16_t USERDAY_I)
+{
+    const int d = USERDAY_I;
+    for (int c = -100; c <= 100; ++c) {
+        t.Lv_AirFlowFlag(c) = 0;
+        for (int p = 0; p <= 1; ++p) {
+            t.Lv_GainTemp(d, p, c) = 0;
+            t.Lv_BalansTemp(d, p, c) = 0;
+            t.Lv_LossFactor(p, c) = 0;
+        }
+        for (int plane = -1; plane <= 2; ++plane)
+            t.Lv_InDoorTempCase(d, plane, c) = 20;
+        for (int part = 1; part <= 2; ++part) {
+            t.Lv_AirFlowCase(d, part, c) = 0;
+            t.Lv_SupplyAirTemp(d, part, c) = 16;
+        }
+        for (int plane = -2; plane <= 2; ++plane)
+            t.Lv_InDoorTempFreq(d, plane, c) = 0;
+    }
+}
+
+void CalcRecoveryByClass(const ProjectModel& project, RunTables& t)
+{
+    const auto& h = project.hvac;
+    for (int d = 1; d <= 2; ++d) {
+        // The curve's options are items 0 and 1 of the system options, which the project counts from 1;
+        // its points are (point 0..1, item 1 the outdoor class, item 2 the efficiency).
+        const bool fixed = CInt(double(h.Kr_VerkningsgradFull(d))) != 0 ||
+                           (h.Kr_VerkningsgradVariUse(d, 1) == 0 && h.Kr_VerkningsgradVariUse(d, 2) == 0);
+        t.Kr_Verkningsgrad(d) = h.Kr_Verkningsgrad(d);
+        if (fixed) {
+            const std::int16_t e = CInt(double(h.Kr_Verkningsgrad(d)));
+            for (int c = -100; c <= 100; ++c)
+                t.Lv_VerkningsgradClass(d, c) = e;
+            continue;
+        }
+        const auto& curve = h.Kr_VerkningsgradVariabel;
+        t.Kr_Verkningsgrad(d) = 0;
+        for (int c = -100; c <= 100; ++c) {
+            const double e = InterpolateLimited(c, curve(d, 0, 1), curve(d, 1, 1), curve(d, 0, 2), curve(d, 1, 2));
+            const std::int16_t pct = CInt(e);
+            t.Lv_VerkningsgradClass(d, c) = pct;
+            if (t.Kr_Verkningsgrad(d) < pct)
+                t.Kr_Verkningsgrad(d) = pct;
+        }
+    }
 }
 
 }  // namespace kr7

@@ -43,3 +43,18 @@ void CalcMonthCutOffFactors(const ProjectModel& project, RunTables& state);
 float ComponentShare(const ProjectModel& project, std::int16_t dayType);
 
 }  // namespace kr7
+
+namespace kr7 {
+
+// The per-class working tables of the current day type (and those without a day type) back to their
+// start values before the steps of the day type run: balance, gain and indoor temperatures of the case
+// (indoor 20 on planes -1..2), air flows 0, supply-air temperatures 16, frequencies 0, loss factors 0.
+void ResetClassArrays(RunTables& tables, std::int16_t USERDAY_I);
+
+// The heat-recovery efficiency of both day types per class (RunTables Lv_VerkningsgradClass, percent):
+// the project's efficiency in every class when it is fixed or no curve is switched on, else the
+// two-point curve of the class index, limited to its ends; the run's Kr_Verkningsgrad holds the largest
+// per-class value then. The project's own efficiency is not changed.
+void CalcRecoveryByClass(const ProjectModel& project, RunTables& tables);
+
+}  // namespace kr7

@@ -174,3 +174,86 @@ TEST_F(StepsTest, FanHeatShareBySystemType)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+struct RecoveryTest : ::testing::Test {
+    ProjectModel project;
+    RunTables tables;
+    void curve(int d, float x1, float x2, float y1, float y2)
+    {
+        auto& h = project.hvac;
+        h.Kr_VerkningsgradVariUse(d, 1) = 1;
+        h.Kr_VerkningsgradVariabel(d, 0, 1) = x1;
+        h.Kr_VerkningsgradVariabel(d, 1, 1) = x2;
+        h.Kr_VerkningsgradVariabel(d, 0, 2) = y1;
+        h.Kr_VerkningsgradVariabel(d, 1, 2) = y2;
+    }
+};
+
+TEST_F(RecoveryTest, ACurveGivesTheEfficiencyOfTheClassIndexAndTheRunKeepsItsLargest)
+{
+    project.hvac.Kr_Verkningsgrad(1) = 50;
+    curve(1, -10, -5, 60, 80);
+    CalcRecoveryByClass(project, tables);
+    const struct { int c; std::int16_t pct; } cases[] = {{-100, 60}, {-20, 60}, {-10, 60}, {-7, 72}, {-5, 80}, {0, 80}, {100, 80}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tables.Lv_VerkningsgradClass(1, c.c), c.pct) << c.c;
+    EXPECT_FLOAT_EQ(tables.Kr_Verkningsgrad(1), 80);
+    // The project's own efficiency is left as the user gave it.
+    EXPECT_FLOAT_EQ(project.hvac.Kr_Verkningsgrad(1), 50);
+}
+
+TEST_F(RecoveryTest, HalvesOfAPercentRoundToEven)
+{
+    // 72.5 at class 0 and 73.5 at class 1 on a line of slope 1.
+    curve(2, -10, 10, 62.5f, 82.5f);
+    CalcRecoveryByClass(project, tables);
+    EXPECT_EQ(tables.Lv_VerkningsgradClass(2, 0), 72);
+    EXPECT_EQ(tables.Lv_VerkningsgradClass(2, 1), 74);
+}
+
+TEST_F(RecoveryTest, AFixedEfficiencyOrNoCurveHoldsInEveryClass)
+{
+    project.hvac.Kr_Verkningsgrad(1) = 72.5f;
+    project.hvac.Kr_Verkningsgrad(2) = 60;
+    curve(2, -10, -5, 10, 20);
+    project.hvac.Kr_VerkningsgradFull(2) = 1;
+    CalcRecoveryByClass(project, tables);
+    for (int c : {-100, 0, 100}) {
+        EXPECT_EQ(tables.Lv_VerkningsgradClass(1, c), 72);
+        EXPECT_EQ(tables.Lv_VerkningsgradClass(2, c), 60);
+    }
+    EXPECT_FLOAT_EQ(tables.Kr_Verkningsgrad(2), 60);
+}
+
+TEST(ResetClassArraysTest, TheCurrentDayTypeStartsAfreshAndTheOtherKeepsItsValues)
+{
+    RunTables t;
+    for (int d = 1; d <= 2; ++d) {
+        t.Lv_BalansTemp(d, 1, 5) = 3;
+        t.Lv_InDoorTempCase(d, -2, 5) = 7;
+        t.Lv_InDoorTempCase(d, 1, 5) = 7;
+        t.Lv_AirFlowCase(d, 2, 5) = 4;
+        t.Lv_SupplyAirTemp(d, 1, 5) = 9;
+    }
+    t.Lv_LossFactor(0, 5) = 2;
+    t.Lv_AirFlowFlag(5) = 1;
+    ResetClassArrays(t, 2);
+    EXPECT_FLOAT_EQ(t.Lv_BalansTemp(2, 1, 5), 0);
+    EXPECT_FLOAT_EQ(t.Lv_InDoorTempCase(2, 1, 5), 20);
+    EXPECT_FLOAT_EQ(t.Lv_InDoorTempCase(2, -2, 5), 7);  // plane -2 keeps its value
+    EXPECT_FLOAT_EQ(t.Lv_AirFlowCase(2, 2, 5), 0);
+    EXPECT_FLOAT_EQ(t.Lv_SupplyAirTemp(2, 1, 5), 16);
+    // Tables without a day type are reset whatever the day type.
+    EXPECT_FLOAT_EQ(t.Lv_LossFactor(0, 5), 0);
+    EXPECT_FLOAT_EQ(t.Lv_AirFlowFlag(5), 0);
+    // The weekday keeps what its last calculation left.
+    EXPECT_FLOAT_EQ(t.Lv_BalansTemp(1, 1, 5), 3);
+    EXPECT_FLOAT_EQ(t.Lv_InDoorTempCase(1, 1, 5), 7);
+    EXPECT_FLOAT_EQ(t.Lv_AirFlowCase(1, 2, 5), 4);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -2,6 +2,8 @@
 #include "engine/driver/hot_water_power.h"
 
 #include "engine/driver/day_night_exchange.h"
+#include "engine/driver/day_type_copies.h"
+#include "engine/driver/day_type_results.h"
 #include "engine/driver/day_type_steps.h"
 #include "engine/driver/ground_storage_steps.h"
 #include "engine/driver/month_shares.h"
@@ -19,6 +21,8 @@
 #include "core/numbers/number_format.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace kr7 {
 
@@ -49,10 +53,13 @@ UsageScheduleInputs UsageInputsOf(const ProjectModel& project, std::int16_t USER
     in.Ll_Max_rumstyper = lv.Ll_Max_rumstyper;
     in.Lv_diff_area = lv.Lv_diff_area;
     in.LI_Different_in_Year = lv.LI_Different_in_Year;
+    // The step reads the room types 1..N of the count in use; the ones beyond keep 0.
+    const float count = lv.Ll_Max_rumstyper;
+    const int rooms = count >= 100.0f ? 100 : count > 0.0f ? static_cast<int>(count) : 0;
     for (int d = 1; d <= 2; ++d)
         for (int p = 1; p <= 2; ++p)
             for (int s = 1; s <= 2; ++s)
-                for (int r = 0; r <= 100; ++r) {
+                for (int r = 0; r <= rooms; ++r) {
                     for (int j = -2; j <= 5; ++j)
                         in.Lv_Load(d, j, p, s, r) = lv.Lv_Load(d, j, p, s, r);
                     for (int k = 1; k <= 3; ++k) {
@@ -68,15 +75,109 @@ namespace {
 // How a run ends when no error stops it.
 enum class Exit { Normal, ShortFinish, AutoStop, EndRequest };
 
+// Thrown at a step boundary when the cancel flag is set.
+struct RunCancelled {};
+
+// The prompt the steps of a run talk to: a plain message is kept, each text once, and shown after the
+// run, so no box waits inside the loops; a question, which needs its answer at once, goes through.
+class CollectingPrompt : public Prompt {
+public:
+    explicit CollectingPrompt(Prompt& outer) : outer_(outer) {}
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Kept& k : kept_)
+            out.append(k.text);
+        return out;
+    }
+    void showKept()
+    {
+        for (const Kept& k : kept_)
+            outer_.message(k.text, Buttons::Ok, k.icon, k.title);
+    }
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        if (buttons != Buttons::Ok)
+            return outer_.message(text, buttons, icon, title);
+        for (const Kept& k : kept_)
+            if (k.text == text && k.title == title)
+                return Answer::Ok;
+        kept_.push_back({text, title, icon});
+        return Answer::Ok;
+    }
+    std::optional<QString> askText(const QString& text, const QString& title, const QString& defaultText) override
+    {
+        return outer_.inputBox(text, title, defaultText);
+    }
+    std::optional<QString> chooseFile(bool save, const FileChoice& choice) override
+    {
+        return save ? outer_.saveFile(choice) : outer_.openFile(choice);
+    }
+    void makeBeep() override { outer_.beep(); }
+
+private:
+    struct Kept {
+        QString text, title;
+        Icon icon;
+    };
+    Prompt& outer_;
+    std::vector<Kept> kept_;
+};
+
+// The inputs a run works on: the caller's project and schedule set, or the run's own copies where the
+// weekday/holiday rules give the holiday the weekday's loads, system or fan schedule. The copies are made
+// here and never reach the caller, so a calculated project stays the project the user saved.
+class RunInputs {
+public:
+    explicit RunInputs(const CalcContext& ctx)
+    {
+        const ProjectModel& project = ctx.project;
+        const ShemaGrupp& GS = ctx.GS;
+        if (WorkHolidayCopiesOf(project).any()) {
+            projectCopy_ = std::make_unique<ProjectModel>(project);
+            CopyWorkToHoliday(*projectCopy_, &GS);
+        }
+        // A holiday with its own loads but the weekday's system runs the weekday's fan schedule.
+        const auto& k = project.kr;
+        if (k.USERDAY == 1 && k.HVACDAY == 0 && GS.ExistShema(1, 0, 1, 1) != 0) {
+            scheduleCopy_ = std::make_unique<ShemaGrupp>();
+            GS.tilldela_NyShemagrupp(*scheduleCopy_, ctx.prompt, ctx.texts);
+            ShemaGrupp& g = *scheduleCopy_;
+            ShemaRef weekday = g.LShema(ctx.prompt, ctx.texts, 1, 0, 1, 1);
+            if (weekday) {
+                if (g.ExistShema(2, 0, 1, 1) != 0) {
+                    if (ShemaRef holiday = g.LShema(ctx.prompt, ctx.texts, 2, 0, 1, 1))
+                        holiday->CopyOf(*weekday);
+                } else {
+                    weekday->CalcAverFan();
+                    g.Tilldela_PShema(ctx.prompt, ctx.texts, 2, 0, 1, 1, *weekday);
+                }
+            }
+        }
+    }
+    const ProjectModel& project(const CalcContext& ctx) const { return projectCopy_ ? *projectCopy_ : ctx.project; }
+    const ShemaGrupp& GS(const CalcContext& ctx) const { return scheduleCopy_ ? *scheduleCopy_ : ctx.GS; }
+
+private:
+    std::unique_ptr<ProjectModel> projectCopy_;
+    std::unique_ptr<ShemaGrupp> scheduleCopy_;
+};
+
 class Run {
 public:
-    Run(CalcContext& ctx, bool calcSun, HeatModelRef& heatModel, std::int16_t balanceOnly)
-        : ctx_(ctx), s_(ctx.tables), h_(ctx.hooks), calcSun_(calcSun), heat_(heatModel), balanceOnly_(balanceOnly)
+    Run(CalcContext& outer, const RunInputs& inputs, bool calcSun, HeatModelRef& heatModel, std::int16_t balanceOnly)
+        : outer_(outer), collect_(outer.prompt), inner_(outer, inputs.project(outer), inputs.GS(outer), collect_),
+          ctx_(inner_), s_(inner_.tables), h_(inner_.hooks), calcSun_(calcSun), heat_(heatModel),
+          balanceOnly_(balanceOnly)
     {
     }
 
-    void execute()
+    RunOutcome execute()
     {
+        RunOutcome outcome;
         try {
             entry();
             // From here on a floating-point fault of a step is a run-time error of that step.
@@ -85,13 +186,32 @@ public:
             if (exit == Exit::EndRequest) {
                 ZeroCalcResult(ctx_.results.CalcResult);
                 pointer(0);
+                s_.markIncomplete(ctx_.texts.Strings(9227));
             }
             commonTail();
+        } catch (const RunCancelled&) {
+            clearFloatingPointFaults();
+            ZeroCalcResult(ctx_.results.CalcResult);
+            pointer(0);
+            outcome.cancelled = true;
+            s_.markIncomplete(ctx_.texts.Strings(9227));
         } catch (const RuntimeError& e) {
-            report(e.description());
+            outcome.error = report(e.description());
         } catch (const std::exception& e) {
-            report(QString::fromUtf8(e.what()));
+            outcome.error = report(QString::fromUtf8(e.what()));
         }
+        outer_.USERDAY_I = ctx_.USERDAY_I;
+        // What the steps said comes now, once, and the error that ended the run last.
+        outcome.messages = collect_.texts();
+        collect_.showKept();
+        if (!outcome.error.isEmpty()) {
+            outer_.prompt.message(outcome.error, Buttons::Ok, Icon::Exclamation, CalculationErrorTitle());
+            s_.markIncomplete(outcome.error);
+        }
+        outcome.incomplete = s_.incompleteReasons;
+        outcome.complete = s_.complete && outcome.error.isEmpty() && !outcome.cancelled;
+        progress(100);
+        return outcome;
     }
 
 private:
@@ -103,21 +223,51 @@ private:
         if (h_.MousePointer)
             h_.MousePointer(value);
     }
+    void progress(int percent)
+    {
+        if (ctx_.progress)
+            ctx_.progress(percent);
+    }
+    void checkCancel() const
+    {
+        if (ctx_.cancel && ctx_.cancel->load(std::memory_order_relaxed))
+            throw RunCancelled{};
+    }
 
-    void setStep(std::int16_t n) { step_ = DynamicValue(n); }
-    void setStep(double n) { step_ = DynamicValue(n); }
+    void setStep(std::int16_t n)
+    {
+        checkCancel();
+        step_ = DynamicValue(n);
+    }
+    void setStep(double n)
+    {
+        checkCancel();
+        step_ = DynamicValue(n);
+    }
+
+    // A step whose code is not in the program leaves the run incomplete.
+    void missing(const char* name)
+    {
+        const QString text = ctx_.texts.Strings(9228);
+        const QString step = QLatin1String(name);
+        s_.markIncomplete(text.contains(QLatin1String("%1")) ? text.arg(step) : text + QStringLiteral(": ") + step);
+    }
 
     // Runs a step of another part of the program, when it exists, and raises the number faults it met.
-    void call(const DriverHooks::Step& hook)
+    void call(const DriverHooks::Step& hook, const char* name)
     {
         if (hook)
             hook(ctx_);
+        else
+            missing(name);
         raiseFloatingPointFaults();
     }
-    void call(const DriverHooks::HeatStep& hook)
+    void call(const DriverHooks::HeatStep& hook, const char* name)
     {
         if (hook)
             hook(ctx_, heat_);
+        else
+            missing(name);
         raiseFloatingPointFaults();
     }
     template <typename Fn>
@@ -132,6 +282,7 @@ private:
         const ProjectModel& project = ctx_.project;
         if (!starting())
             pointer(11);
+        progress(0);
         // Every run starts from its inputs: nothing a previous run left in the tables counts.
         s_.reset();
 
@@ -149,8 +300,7 @@ private:
         s_.MissingScheduleMsgCount = 0;
         s_.Pl_DetailMode = WorkHolidayFlag(project);
         s_.InternalShadeByDir.fill(project.building.Lv_InternalShade);
-        if (h_.CalcSunFactors)
-            h_.CalcSunFactors(ctx_);
+        call(h_.CalcSunFactors, "CalcSunFactors");
         for (int p = 1; p <= 2; ++p)
             for (int d = 1; d <= 2; ++d)
                 s_.Pv_HygienFlowStart((d - 1) + 2 * (p - 1)) = project.hvac.Kr_HygienFlow(d, p);
@@ -159,12 +309,17 @@ private:
     Exit stages()
     {
         own([&] { SetStorageEfficiency(ctx_); });
-        call(h_.PrepareBeforeLoops);
+        // The design case of the day type last shown: its air flow is the full flow.
+        const std::int16_t shown = ctx_.USERDAY_I;
+        for (int p = 1; p <= 2; ++p)
+            s_.Lv_AirFlowCase(shown, p, -19) = 100;
+        call(h_.PrepareBeforeLoops, "PrepareBeforeLoops");
         s_.Pv_FirstDayType = 1;
         // The holiday runs whenever any weekday/holiday split is on, so that the 5/7 and 2/7 weights of
         // the results always combine two day types that were calculated.
         s_.Pv_LastDayType = workHoliday() ? 2 : 1;
         ctx_.results.Multi.res().SetNew();
+        s_.Lv_DirSums.fill(0);
 
         for (std::int16_t d = s_.Pv_FirstDayType; d <= s_.Pv_LastDayType; ++d) {
             ctx_.USERDAY_I = d;
@@ -173,6 +328,13 @@ private:
         }
         ctx_.USERDAY_I = 1;
         return finish();
+    }
+
+    // Where the run has come, in percent, at the start of a day type (half = false) or of its passes.
+    int dayTypeProgress(std::int16_t d, bool half) const
+    {
+        const int count = s_.Pv_LastDayType - s_.Pv_FirstDayType + 1;
+        return 5 + (90 * (2 * (d - s_.Pv_FirstDayType) + (half ? 1 : 0))) / (2 * count);
     }
 
     // False when the user asked the program to end.
@@ -184,31 +346,40 @@ private:
         s_.Pv_StepLoadMax = 0;
         s_.Pl_SecondRun = 0;
         for (;;) {
+            checkCancel();
+            // A repeated run of the day type reports no progress of its own, so the figure never goes back.
+            if (s_.Pl_SecondRun == 0)
+                progress(dayTypeProgress(d, false));
             s_.Pv_StepLoad = 0;
-            call(h_.DayTypeStart);
+            for (int dir = 0; dir <= 5; ++dir)
+                for (int q = 0; q <= 2; ++q) {
+                    s_.Lv_DirSums(dir, q, d) = 0;
+                    s_.Lv_DirSums(dir, q, 0) = 0;
+                }
+            call(h_.DayTypeStart, "DayTypeStart");
             ctx_.results.Multi.SetFact(d, project.kr.KR_TimePart);
             if (ctx_.endRequested && ctx_.endRequested())
                 return false;
             s_.Pv_ComponentShare = ComponentShare(project, d);
-            call(h_.ResetClassArrays);
+            own([&] { ResetClassArrays(s_, d); });
             s_.Lv_ActualInDoorTemp(0) = s_.Lv_InDoorTemp_Min(d, 0, 1);
             s_.Lv_ActualInDoorTemp(1) = s_.Lv_InDoorTemp_Min(d, 0, 2);
             s_.Kr_FlowSort5 = 1;
 
             setStep(std::int16_t(1));
-            call(h_.SetEnvelopeAreas);
+            call(h_.SetEnvelopeAreas, "SetEnvelopeAreas");
             setStep(std::int16_t(2));
-            call(h_.SetTotalUA);
+            call(h_.SetTotalUA, "SetTotalUA");
             setStep(std::int16_t(3));
-            call(h_.CalcLeakageGain);
+            call(h_.CalcLeakageGain, "CalcLeakageGain");
             setStep(std::int16_t(4));
-            call(h_.CalcFikClimate);
+            call(h_.CalcFikClimate, "CalcFikClimate");
             own([&] {
                 CalcMonthCutOffClass(ctx_);
                 SetUseHours(ctx_);
             });
             own([&] { CalcGroundAndIntakeTemps(ctx_); });
-            call(h_.CalcRecoveryByClass);
+            own([&] { CalcRecoveryByClass(project, s_); });
             own([&] {
                 HotWaterEnvironment& env = s_.hotWaterEnv;
                 env.USERDAY_I = d;
@@ -216,32 +387,38 @@ private:
                 s_.HotWater = project.HotWater;
                 PrepareHotWaterForRun(s_.HotWater, env, ctx_.prompt, ctx_.texts);
             });
-            call(h_.DesignSupplyAirFlow);
+            call(h_.DesignSupplyAirFlow, "DesignSupplyAirFlow");
 
             setStep(std::int16_t(5));
             if (calcSun_)
-                call(h_.Sol4);
+                call(h_.Sol4, "Sol4");
             setStep(5.5);
             own([&] {
-                CalcUsageSchedules(UsageInputsOf(project, d), ctx_.GS, s_.usage, s_.MissingScheduleMsgCount,
-                                   ctx_.prompt, ctx_.texts);
+                // The inputs hold both day types: one copy serves the run.
+                if (!usageInputs_)
+                    usageInputs_ = std::make_unique<UsageScheduleInputs>(UsageInputsOf(project, d));
+                usageInputs_->USERDAY_I = d;
+                CalcUsageSchedules(*usageInputs_, ctx_.GS, s_.usage, s_.MissingScheduleMsgCount, ctx_.prompt,
+                                   ctx_.texts);
                 storeUsageSchedules(s_.usage, ctx_.results.CalcResult);
             });
             setStep(5.7);
             own([&] { CalcDayNightExchange(ctx_); });
             own([&] { CalcHotWaterPower(ctx_, s_.hotWaterPower); });
             setStep(std::int16_t(6));
-            call(h_.PresetClassTemps);
+            call(h_.PresetClassTemps, "PresetClassTemps");
             setStep(std::int16_t(7));
-            call(h_.Dd_PowerSet);
+            call(h_.Dd_PowerSet, "Dd_PowerSet");
             setStep(std::int16_t(8));
-            call(h_.CalcGainUtilisation);
+            call(h_.CalcGainUtilisation, "CalcGainUtilisation");
 
+            if (s_.Pl_SecondRun == 0)
+                progress(dayTypeProgress(d, true));
             passes(d);
 
             const int system = project.hvac.Kr_Systemval(d);
             if (system == 1 || system > 3)
-                call(h_.CalcAiringIndoorTemp);
+                call(h_.CalcAiringIndoorTemp, "CalcAiringIndoorTemp");
 
             // A day type runs once more when its system asks for it, or for a water-borne cooling system
             // whose supply-air temperature the air-flow iteration sets from the first run's loads. The
@@ -265,25 +442,29 @@ private:
             if (!first)
                 own([&] { LimitNightSetback(ctx_.project, s_, ctx_.USERDAY_I); });
             setStep(5.6);
-            call(h_.CalcAirFlow);
-            call(h_.PreTemp);
+            call(h_.CalcAirFlow, "CalcAirFlow");
+            call(h_.PreTemp, "PreTemp");
             setStep(std::int16_t(11));
-            if (s_.Bl_NoExtraFlow == 0 && h_.DayPartAirFlow) {
-                setStep(11.1);
-                const float day = h_.DayPartAirFlow(ctx_, 1);
-                raiseFloatingPointFaults();
-                setStep(11.2);
-                const float night = h_.DayPartAirFlow(ctx_, 2);
-                raiseFloatingPointFaults();
-                s_.Kr_SupplyAirFlow_Need(d) = day > night ? day : night;
+            if (s_.Bl_NoExtraFlow == 0) {
+                if (h_.DayPartAirFlow) {
+                    setStep(11.1);
+                    const float day = h_.DayPartAirFlow(ctx_, 1);
+                    raiseFloatingPointFaults();
+                    setStep(11.2);
+                    const float night = h_.DayPartAirFlow(ctx_, 2);
+                    raiseFloatingPointFaults();
+                    s_.Kr_SupplyAirFlow_Need(d) = day > night ? day : night;
+                } else {
+                    missing("CalcAirFlow");
+                }
             }
             setStep(std::int16_t(8));
-            call(h_.SetDesignFlow);
+            call(h_.SetDesignFlow, "SetDesignFlow");
             setStep(std::int16_t(9));
-            call(h_.ActivCool);
+            call(h_.ActivCool, "ActivCool");
             setStep(0.950531);
-            call(h_.ClearStepValues);
-            call(h_.Df_MainFlowCalc);
+            call(h_.ClearStepValues, "ClearStepValues");
+            call(h_.Df_MainFlowCalc, "Df_MainFlowCalc");
             if (first && std::fabs(s_.Pv_ComponentShare) > 0.01f) {
                 first = false;
                 continue;
@@ -296,10 +477,11 @@ private:
     {
         const ProjectModel& project = ctx_.project;
         ResultatClass& result = ctx_.results.CalcResult;
-        call(h_.DayTypeWeights);
+        own([&] { DayTypeMeans(ctx_, d, workHoliday()); });
+        call(h_.DayTypeWeights, "DayTypeWeights");
         if (workHoliday())
             ctx_.results.Multi.AddResult(result, d, project.kr.KR_TimePart);
-        call(h_.DayTypeCopies);
+        call(h_.DayTypeCopies, "DayTypeCopies");
         if (project.kr.MonthDistrub_Control(1) == 1) {
             own([&] {
                 const auto& F = s_.Lv_MonthCutOffFactor;
@@ -313,6 +495,7 @@ private:
 
     Exit finish()
     {
+        checkCancel();
         ResultatClass& result = ctx_.results.CalcResult;
         ctx_.USERDAY_I = 1;
         own([&] {
@@ -320,9 +503,9 @@ private:
                 result.SET_ALL(ctx_.results.Multi.res());
             result.SumEne();
         });
-        call(h_.SumYearResults);
+        call(h_.SumYearResults, "SumYearResults");
         if (balanceOnly_ == 1) {
-            call(h_.YearBalance);
+            call(h_.YearBalance, "YearBalance");
             return Exit::ShortFinish;
         }
         if (ctx_.keep.Pl_AutoCalc == 1) {
@@ -330,8 +513,8 @@ private:
             pointer(0);
             return Exit::AutoStop;
         }
-        call(h_.YearBalance);
-        call(h_.FinishFullRun);
+        call(h_.YearBalance, "YearBalance");
+        call(h_.FinishFullRun, "FinishFullRun");
         pointer(0);
         if (h_.ReportGenerateStar)
             h_.ReportGenerateStar();
@@ -347,7 +530,8 @@ private:
             h_.BBR_Calc();
     }
 
-    void report(const QString& description)
+    // The message of the error that ends the run; shown after the messages the steps collected.
+    QString report(const QString& description)
     {
         // A fault met on the way must not be charged to whatever runs next.
         clearFloatingPointFaults();
@@ -355,10 +539,12 @@ private:
             h_.ReportGenerateStar();
         if (!starting())
             pointer(0);
-        ctx_.prompt.message(CalculationErrorText(ctx_.texts, description, step_, ctx_.locale), Buttons::Ok,
-                            Icon::Exclamation, CalculationErrorTitle());
+        return CalculationErrorText(ctx_.texts, description, step_, ctx_.locale);
     }
 
+    CalcContext& outer_;
+    CollectingPrompt collect_;
+    CalcContext inner_;
     CalcContext& ctx_;
     RunTables& s_;
     const DriverHooks& h_;
@@ -366,14 +552,26 @@ private:
     HeatModelRef& heat_;
     std::int16_t balanceOnly_;
     DynamicValue step_;
+    std::unique_ptr<UsageScheduleInputs> usageInputs_;
 };
 
 }  // namespace
 
-void D____M_A_I_N(const QString&, const QString&, bool CalcSun, HeatModelRef& HeatModel, std::int16_t,
-                  std::int16_t BalanceOnly, CalcContext& ctx)
+RunOutcome D____M_A_I_N(const QString&, const QString&, bool CalcSun, HeatModelRef& HeatModel, std::int16_t,
+                        std::int16_t BalanceOnly, CalcContext& ctx)
 {
-    Run(ctx, CalcSun, HeatModel, BalanceOnly).execute();
+    // Making the run's own inputs can fail like any step; it is reported the same way.
+    std::unique_ptr<RunInputs> inputs;
+    try {
+        inputs = std::make_unique<RunInputs>(ctx);
+    } catch (const RuntimeError& e) {
+        RunOutcome outcome;
+        outcome.error = CalculationErrorText(ctx.texts, e.description(), DynamicValue(), ctx.locale);
+        ctx.prompt.message(outcome.error, Buttons::Ok, Icon::Exclamation, CalculationErrorTitle());
+        outcome.incomplete.append(outcome.error);
+        return outcome;
+    }
+    return Run(ctx, *inputs, CalcSun, HeatModel, BalanceOnly).execute();
 }
 
 }  // namespace kr7

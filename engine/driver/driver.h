@@ -1,8 +1,10 @@
 // The calculation driver: the one entry of every energy calculation of the open project. It prepares the
-// run, loops over the day types (the weekday, and the holiday when the weekday/holiday split is on) with
+// run, loops over the day types (the weekday, and the holiday when a weekday/holiday split is on) with
 // the steps of the engine in their fixed order, and finishes with the year results. Every run-time error
 // of a run, a floating-point fault of a step included, ends the run with one message naming the step that
-// was under way; the caller is not told and goes on as after a finished run.
+// was under way. The messages the steps show during a run are collected and shown once after it, and
+// the caller is told whether the run is complete: an error, a cancel or a step whose code is not there
+// leaves it incomplete, with the reasons.
 #pragma once
 
 #include "engine/driver/calc_context.h"
@@ -10,22 +12,33 @@
 #include "core/numbers/dynamic_value.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 namespace kr7 {
 
+// How a run ended.
+struct RunOutcome {
+    bool complete = false;      // every step ran, and neither an error nor a cancel stopped the run
+    bool cancelled = false;     // the cancel flag stopped the run
+    QString error;              // the message of the error that ended the run; empty without one
+    QStringList messages;       // what the steps had to say during the run, in order, each once
+    QStringList incomplete;     // why the run is not complete (the steps that are not there, ...)
+    explicit operator bool() const { return complete; }
+};
+
 // Runs one whole calculation. CalcSun true runs the solar step in each day type; HeatModel is the
 // heat-production model, handed to the steps that use it and back to the caller, which keeps what it
 // holds afterwards; BalanceOnly 1 ends after the year balance (no summary, economy or results window).
 // The two texts and number5 are not read; callers pass "", "" and 1.
-void D____M_A_I_N(const QString& text1, const QString& text2, bool CalcSun, HeatModelRef& HeatModel,
-                  std::int16_t number5, std::int16_t BalanceOnly, CalcContext& ctx);
+RunOutcome D____M_A_I_N(const QString& text1, const QString& text2, bool CalcSun, HeatModelRef& HeatModel,
+                        std::int16_t number5, std::int16_t BalanceOnly, CalcContext& ctx);
 
 // The same with the arguments every window passes.
-inline void RunCalculation(HeatModelRef& HeatModel, CalcContext& ctx)
+inline RunOutcome RunCalculation(HeatModelRef& HeatModel, CalcContext& ctx)
 {
-    D____M_A_I_N(QString(), QString(), true, HeatModel, 1, 0, ctx);
+    return D____M_A_I_N(QString(), QString(), true, HeatModel, 1, 0, ctx);
 }
 
 // The message of a failed run: language text 2715, the error's description and the step under way.
@@ -35,7 +48,8 @@ QString CalculationErrorText(const Texts& texts, const QString& description, con
 // The title of that message.
 QString CalculationErrorTitle();
 
-// The inputs of the usage-schedule step for a day type, from the project.
+// The inputs of the usage-schedule step for a day type, from the project: the loads of the room types
+// in use (the count Ll_Max_rumstyper, at most 100).
 UsageScheduleInputs UsageInputsOf(const ProjectModel& project, std::int16_t USERDAY_I);
 
 // -1 when the climate-control system, the internal loads or the hot water differ between weekday and

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace kr7 {
@@ -26,6 +29,8 @@ public:
         case 2715: return QStringLiteral("Fel i beräkningen");
         case 9220: return QStringLiteral("Kan ej hitta schema för %1%2%3, var god att åtgärda detta!");
         case 9221: return QStringLiteral("belysning");
+        case 9227: return QStringLiteral("avbruten");
+        case 9228: return QStringLiteral("saknas: %1");
         default: return QStringLiteral("text %1").arg(n);
         }
     }
@@ -76,6 +81,7 @@ struct DriverTest : ::testing::Test, CalcRig<DriverTexts> {
         sh->Ntal = 2;
     }
     void run(std::int16_t balanceOnly = 0) { D____M_A_I_N({}, {}, true, heat, 1, balanceOnly, ctx); }
+    RunOutcome run2() { return D____M_A_I_N({}, {}, true, heat, 1, 0, ctx); }
     void record(DriverHooks::Step& hook, const QString& name)
     {
         hook = [this, name](CalcContext& c) { calls.push_back(name + QString::number(c.USERDAY_I)); };
@@ -408,19 +414,185 @@ TEST_F(DriverTest, EntryCopiesTheRunValues)
     EXPECT_EQ(tables.MissingScheduleMsgCount, 0);
 }
 
-TEST_F(DriverTest, TheMissingScheduleWarningIsShownAtMostTwicePerRun)
+TEST_F(DriverTest, TheMissingScheduleWarningIsShownOnceAfterTheRun)
 {
     oneRoomType();
     project.lv.Ll_Max_rumstyper = 1;
-    // Lighting and machines are marked as scheduled, but the schedules are gone.
+    // Lighting and machines are marked as scheduled, but the schedules are gone: the step warns for
+    // each day part and season it meets, the run shows the warning once.
     GS.setExistShema(1, 1, 1, 1, 7);
     GS.setExistShema(1, 3, 1, 1, 7);
-    run();
-    EXPECT_EQ(prompt.shown().size(), 2u);
+    RunOutcome outcome = run2();
+    ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_TRUE(prompt.showed(QStringLiteral("Kan ej hitta schema för belysning, var god")));
+    EXPECT_EQ(outcome.messages.size(), 1);
     prompt.clear();
     run();
-    EXPECT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown().size(), 1u);
+}
+
+// Every engine step set to do nothing, so a run goes through all of them.
+void allSteps(DriverHooks& h)
+{
+    const auto none = [](CalcContext&) {};
+    const auto noneHeat = [](CalcContext&, HeatModelRef&) {};
+    for (DriverHooks::Step* step : {&h.CalcSunFactors, &h.DayTypeStart, &h.SetEnvelopeAreas, &h.SetTotalUA,
+                                    &h.CalcLeakageGain, &h.CalcFikClimate, &h.DesignSupplyAirFlow, &h.Sol4,
+                                    &h.PresetClassTemps, &h.Dd_PowerSet, &h.CalcGainUtilisation, &h.CalcAirFlow,
+                                    &h.PreTemp, &h.SetDesignFlow, &h.ActivCool, &h.ClearStepValues,
+                                    &h.CalcAiringIndoorTemp, &h.DayTypeWeights, &h.DayTypeCopies,
+                                    &h.SumYearResults, &h.YearBalance})
+        *step = none;
+    h.PrepareBeforeLoops = noneHeat;
+    h.Df_MainFlowCalc = noneHeat;
+    h.FinishFullRun = noneHeat;
+    h.DayPartAirFlow = [](CalcContext&, std::int16_t) { return 0.0f; };
+}
+
+TEST_F(DriverTest, ARunIsCompleteOnlyWhenEveryStepIsThere)
+{
+    RunOutcome outcome = D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_TRUE(outcome.incomplete.contains(QStringLiteral("saknas: Df_MainFlowCalc")));
+    EXPECT_TRUE(outcome.incomplete.contains(QStringLiteral("saknas: Sol4")));
+
+    allSteps(ctx.hooks);
+    outcome = D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
+    EXPECT_TRUE(outcome.complete) << outcome.incomplete.join('|').toStdString();
+    EXPECT_TRUE(outcome.incomplete.isEmpty());
+
+    // One step missing is enough, and an error ends the run incomplete whatever else is there.
+    ctx.hooks.ActivCool = nullptr;
+    outcome = D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
+    EXPECT_EQ(outcome.incomplete, QStringList{QStringLiteral("saknas: ActivCool")});
+    allSteps(ctx.hooks);
+    ctx.hooks.ActivCool = [](CalcContext&) { throw OverflowError(); };
+    outcome = D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.error, errorText("Overflow", "9"));
+}
+
+TEST_F(DriverTest, MessagesOfTheStepsAreShownOnceAfterTheRunAndBeforeItsError)
+{
+    allSteps(ctx.hooks);
+    std::vector<std::size_t> shownDuringRun;
+    ctx.hooks.PresetClassTemps = [&](CalcContext& c) {
+        c.prompt.inform(QStringLiteral("varning"), Icon::Exclamation, QStringLiteral("steg"));
+        c.prompt.inform(QStringLiteral("varning"), Icon::Exclamation, QStringLiteral("steg"));
+        shownDuringRun.push_back(prompt.shown().size());
+    };
+    project.kr.USERDAY = 1;  // two day types: the step speaks four times
+    RunOutcome outcome = run2();
+    EXPECT_EQ(shownDuringRun, (std::vector<std::size_t>{0, 0}));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, "varning");
+    EXPECT_EQ(prompt.shown()[0].title, "steg");
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(outcome.messages, QStringList{QStringLiteral("varning")});
+    EXPECT_TRUE(outcome.complete);
+
+    prompt.clear();
+    ctx.hooks.SumYearResults = [](CalcContext&) { throw OverflowError(); };
+    outcome = run2();
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown()[0].text, "varning");
+    EXPECT_EQ(prompt.shown()[1].text, errorText("Overflow", "0.950531"));
+}
+
+TEST_F(DriverTest, AQuestionOfAStepIsAnsweredAtOnce)
+{
+    allSteps(ctx.hooks);
+    Answer answer = Answer::Ok;
+    ctx.hooks.Sol4 = [&](CalcContext& c) { answer = c.prompt.message(QStringLiteral("fortsätta?"), Buttons::YesNo); };
+    prompt.answer(Answer::No);
+    run();
+    EXPECT_EQ(answer, Answer::No);
+    EXPECT_EQ(prompt.unused(), 0u);
+}
+
+TEST_F(DriverTest, ACancelledRunEndsCleanlyAndSaysSo)
+{
+    allSteps(ctx.hooks);
+    std::atomic<bool> cancel{false};
+    ctx.cancel = &cancel;
+    std::vector<int> progress;
+    ctx.progress = [&](int p) { progress.push_back(p); };
+    project.kr.USERDAY = 1;
+
+    // Without a cancel the progress goes from 0 to 100 and never back.
+    EXPECT_TRUE(run2().complete);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+
+    // A cancel during the weekday's solar step: nothing after it runs and the heat results are cleared.
+    keep.Pv_LastCalcTime = 0;
+    calls.clear();
+    ctx.hooks.Sol4 = [&](CalcContext&) { cancel = true; };
+    record(ctx.hooks.PresetClassTemps, "preset");
+    results.CalcResult.TotalHeat()->setEne(1, 7);
+    const RunOutcome outcome = run2();
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.incomplete, QStringList{QStringLiteral("avbruten")});
+    EXPECT_EQ(count("preset1"), 0);
+    EXPECT_EQ(count("BBR_Calc"), 0);
+    EXPECT_FLOAT_EQ(results.CalcResult.TotalHeat()->Ene(1), 0);
+    EXPECT_EQ(keep.Pv_LastCalcTime, 0);
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(pointers.back(), 0);
+}
+
+TEST_F(DriverTest, TheHolidayTakesTheWeekdaysUnsplitInputsInTheRunsOwnCopy)
+{
+    oneRoomType();
+    project.hvac.Kr_Systemval(1) = 4;
+    project.hvac.Kr_Systemval(2) = 1;
+    project.lv.Lv_Load(2, 1, 1, 1, 1) = 3;
+    const ProjectModel before = project;
+    struct Seen {
+        std::int16_t system;
+        float light;
+    };
+    std::vector<Seen> seen;
+    ctx.hooks.PresetClassTemps = [&](CalcContext& c) {
+        seen.push_back({c.project.hvac.Kr_Systemval(c.USERDAY_I), c.project.lv.Lv_Load(c.USERDAY_I, 1, 1, 1, 1)});
+    };
+    // Loads split, system not: the holiday runs the weekday's system with its own loads.
+    project.kr.USERDAY = 1;
+    run();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].system, 4);
+    EXPECT_FLOAT_EQ(seen[1].light, 3);
+    // System split, loads not: the holiday runs its own system with the weekday's loads.
+    seen.clear();
+    project.kr.USERDAY = 0;
+    project.kr.HVACDAY = 1;
+    run();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].system, 1);
+    EXPECT_FLOAT_EQ(seen[1].light, 10);
+    // The user's project is as it was.
+    project.kr.HVACDAY = 0;
+    EXPECT_TRUE(project.hvac == before.hvac);
+    EXPECT_TRUE(project.lv == before.lv);
+}
+
+TEST_F(DriverTest, TheHolidayFanScheduleIsTheWeekdaysInTheRunsCopyOfTheSchedules)
+{
+    project.kr.USERDAY = 1;
+    ShemaRef fan = GS.LShema(prompt, texts, 1, 0, 1, 1);
+    fan->Mat(1, 1) = 0.25f;
+    fan->Ntal = 2;
+    std::int16_t holidayFan = -1;
+    ctx.hooks.PresetClassTemps = [&](CalcContext& c) {
+        if (c.USERDAY_I == 2)
+            holidayFan = c.GS.ExistShema(2, 0, 1, 1);
+    };
+    run();
+    EXPECT_NE(holidayFan, 0);
+    EXPECT_EQ(GS.ExistShema(2, 0, 1, 1), 0);
 }
 
 }  // namespace
@@ -481,6 +653,54 @@ TEST_F(RunRepeatTest, ARunBetweenTwoRunsOfOneProjectChangesNothingInTheSecond)
     EXPECT_TRUE(project.kr.MonthDistrub_Factors == a.kr.MonthDistrub_Factors);
     EXPECT_TRUE(project.HotWater.SommerTemp == a.HotWater.SommerTemp);
     EXPECT_EQ(project.building.Lv_MaxStoreEffekt, a.building.Lv_MaxStoreEffekt);
+}
+
+
+// What a run of a rig leaves in the tables that later steps read, and the run's year figures.
+struct RigFigures {
+    Array<float, 2> useHours;
+    Array<float, 3> indoorMin, hotWaterPower, intakeAir, groundSide;
+    float storeEfficiency = 0, light = 0;
+    bool operator==(const RigFigures&) const = default;
+};
+
+RigFigures runRig(CalcRig<NumberTexts>& rig)
+{
+    HeatModelRef heat;
+    RunCalculation(heat, rig.ctx);
+    return {rig.tables.Kv_UseHours, rig.tables.Lv_InDoorTemp_Min, rig.tables.hotWaterPower.Lv_HotWaterPower,
+            rig.tables.Lv_IntakeAirTemp, rig.tables.Lv_GroundSideTemp, rig.tables.Pv_StoreEfficiency,
+            rig.results.CalcResult.LightPart()->Ene(0)};
+}
+
+TEST(TwoRunsSideBySideTest, TwoThreadsGiveTheFiguresOfTwoRunsOneAfterTheOther)
+{
+    CalcRig<NumberTexts> a, b;
+    ASSERT_TRUE(a.shippedClimateHouse(37416));
+    ASSERT_TRUE(b.shippedClimateHouse(37416));
+    // Two different buildings: b is heavy, with night set-back and its own month operating periods.
+    b.project.building.Lv_MaxStoreEffekt = 3e6f;
+    b.project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
+    b.project.hvac.Lv_MinTillatenTemp(1, 2) = 16;
+    b.project.kr.MonthDistrub_Control(1) = 1;
+    b.project.kr.USERDAY = 1;
+    for (int m = 1; m <= 12; ++m)
+        b.project.kr.MonthDistrub_Factors(0, m) = m == 7 ? 0.0f : 1.0f;
+
+    const RigFigures aAlone = runRig(a);
+    const RigFigures bAlone = runRig(b);
+    ASSERT_FALSE(aAlone == bAlone);
+    for (int round = 0; round < 3; ++round) {
+        RigFigures aThread, bThread;
+        std::thread ta([&] { aThread = runRig(a); });
+        std::thread tb([&] { bThread = runRig(b); });
+        ta.join();
+        tb.join();
+        EXPECT_TRUE(aThread == aAlone) << round;
+        EXPECT_TRUE(bThread == bAlone) << round;
+    }
+    EXPECT_TRUE(a.prompt.messages().isEmpty()) << a.prompt.messages().join('|').toStdString();
+    EXPECT_TRUE(b.prompt.messages().isEmpty()) << b.prompt.messages().join('|').toStdString();
 }
 
 }  // namespace

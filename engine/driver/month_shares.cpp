@@ -4,6 +4,8 @@
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 
+#include <array>
+
 namespace kr7 {
 
 void CalcMonthCutOffClass(CalcContext& ctx)
@@ -15,34 +17,40 @@ void CalcMonthCutOffClass(CalcContext& ctx)
     auto& C = ctx.tables.Lv_MonthCutOffClass;
     auto& W = ctx.tables.Lv_MonthCutOffWeight;
     const auto& S = ctx.tables.climateStep.Kv_MonthShare;
+    // Every row and both day parts weigh the months by the building's own share (row 0) and the class
+    // shares: one sum per class and month serves them all, added in the same order as row by row.
+    std::array<float, 201> sum{};
+    std::array<float, 201> weight{};
+    std::array<float, 13> external{};
+    for (int m = 1; m <= 12; ++m) {
+        const float building = P(0, m);
+        const float share = P(6, m);
+        float u = 0;
+        for (int c = -100; c <= 100; ++c) {
+            const float s = S(0, m, c);
+            sum[std::size_t(c + 100)] += s * building;
+            weight[std::size_t(c + 100)] += s;
+            u += s * share;
+        }
+        external[std::size_t(m)] = u;
+    }
     for (int r = 0; r <= 6; ++r) {
-        for (int c = -100; c <= 100; ++c)
-            for (int p = 1; p <= 2; ++p) {
-                C(p, r, c) = 0;
-                W(p, r, c) = 0;
-            }
         U(r, 0) = 0;
         float total = 0;
         for (int m = 1; m <= 12; ++m) {
-            U(r, m) = 0;
-            const float building = P(0, m);
-            const float external = P(6, m);
-            for (int c = -100; c <= 100; ++c) {
-                const float s = S(0, m, c);
-                for (int p = 1; p <= 2; ++p) {
-                    C(p, r, c) += s * building;
-                    W(p, r, c) += s;
-                }
-                U(r, m) += s * external;
-            }
+            U(r, m) = external[std::size_t(m)];
             U(r, 0) += U(r, m);
             total += P(r, m);
         }
         P(r, 0) = total / 12;
-        for (int c = -100; c <= 100; ++c)
-            for (int p = 1; p <= 2; ++p)
-                if (W(p, r, c) > 0.01f)
-                    C(p, r, c) = C(p, r, c) / W(p, r, c);
+        for (int c = -100; c <= 100; ++c) {
+            const float w = weight[std::size_t(c + 100)];
+            const float value = w > 0.01f ? sum[std::size_t(c + 100)] / w : sum[std::size_t(c + 100)];
+            for (int p = 1; p <= 2; ++p) {
+                C(p, r, c) = value;
+                W(p, r, c) = w;
+            }
+        }
     }
 }
 

@@ -32,6 +32,13 @@ RunTables::RunTables()
     Pv_ClassHeat20.fill(-999);
 }
 
-void RunTables::reset() { *this = RunTables(); }
+void RunTables::reset()
+{
+    // Copied from one untouched set of tables made once: the copy reuses the storage this object
+    // already has, so a run allocates nothing here and parallel runs don't queue for the system's
+    // memory map.
+    static const RunTables fresh;
+    *this = fresh;
+}
 
 }  // namespace kr7

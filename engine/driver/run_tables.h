@@ -48,6 +48,18 @@ struct RunTables {
     std::int16_t MissingScheduleMsgCount = 0; // missing-schedule messages of this run (shown while < 2)
     Array<float, 1> InternalShadeByDir;       // internal-shade share by direction 0..5
     Array<float, 1> Pv_HygienFlowStart;       // the four hygiene flows, (day type, day part) with day type fastest
+    // The run's heat-recovery efficiency by day type, percent: the project's, or the largest per-class
+    // value where it follows a curve (CalcRecoveryByClass). Later steps read this, not the project's.
+    Array<float, 1> Kr_Verkningsgrad{{1, 2}};
+    // Per-direction sums of the day types (direction 0..5, quantity 0..2, group 0..2: 0 combined,
+    // 1 weekday, 2 holiday), cleared before the day types and the current group's at each day type.
+    Array<float, 3> Lv_DirSums{{0, 5}, {0, 2}, {0, 2}};
+    // Hour-weighted indoor temperatures (group 0..2: 0 the week, 1 weekday, 2 holiday; period 0..14:
+    // 0 the year, 1..12 the months, 13 warm-weighted, 14 cold-weighted; part 0..2) and their weights
+    // (part 1..2, period); the means once the day types are done.
+    Array<float, 3> Lv_IndoorMeanAcc{{0, 2}, {0, 14}, {0, 2}};
+    Array<float, 2> Lv_IndoorMeanWeight{{1, 2}, {0, 14}};
+    Array<float, 1> Lv_CoolElDayType{{1, 2}};  // cooling-machine electricity of the weekday and holiday shares
 
     // ---- Heat storage ----
     // Storage levels of the user's own storage value (program data, set once at start: the levels

@@ -1,0 +1,270 @@
+// kr7calc: a developer's harness around the calculation, built with the program but no part of it.
+// It calculates a type building or a project file, with any variable of the project variable dump
+// overridden, and prints one JSON object with the run's figures:
+//
+//     kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--set NAME=VALUE]...
+//
+// Exit codes: 0 after a run (complete or not, as the JSON says), 1 when the project or its climate
+// cannot be read, 2 on bad arguments.
+#include "tools/kr7calc/project_variables.h"
+
+#include "engine/driver/climate_step.h"
+#include "engine/driver/driver.h"
+#include "engine/shading/horizon_run.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_file.h"
+#include "model/climate/climate_tables.h"
+#include "model/project/details_default.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/defaults/project_defaults.h"
+#include "project/file/project_file.h"
+#include "project/file/project_file_context.h"
+#include "project/services/project_sections.h"
+#include "project/services/project_services.h"
+
+#include "core/base/prompt.h"
+#include "core/settings/adress.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+using namespace kr7;
+
+namespace {
+
+const char* const Usage =
+    "usage: kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--set NAME=VALUE]...\n";
+
+// Messages are kept for the JSON; a question gets the answer that changes nothing.
+class ToolPrompt : public Prompt {
+public:
+    QStringList shown;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon, const QString&) override
+    {
+        shown.append(text);
+        switch (buttons) {
+        case Buttons::Ok: return Answer::Ok;
+        case Buttons::YesNo: return Answer::No;
+        case Buttons::AbortRetryIgnore: return Answer::Ignore;
+        default: return Answer::Cancel;
+        }
+    }
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> chooseFile(bool, const FileChoice&) override { return {}; }
+};
+
+// The language folder of the program beside the tool.
+class ToolLanguageParent : public LanguageParent {
+public:
+    explicit ToolLanguageParent(QString folder) : folder_(std::move(folder)) {}
+    std::int16_t NumericalPresentation() const override { return 0; }
+    QString SCURRENCY() const override { return {}; }
+    QString LanguageFolder() const override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+struct Options {
+    QString target;                    // office, dwelling, school or a path
+    std::optional<std::int32_t> climate;
+    QList<QPair<QString, double>> sets;
+};
+
+bool parse(const QStringList& args, Options& o, QString& error)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--climate")) {
+            bool ok = false;
+            const int n = i + 1 < args.size() ? args[i + 1].toInt(&ok) : 0;
+            if (!ok || n <= 0) {
+                error = QStringLiteral("--climate needs a climate number");
+                return false;
+            }
+            o.climate = n;
+            ++i;
+        } else if (a == QLatin1String("--set")) {
+            const QString s = i + 1 < args.size() ? args[i + 1] : QString();
+            const int eq = s.indexOf(QLatin1Char('='));
+            bool ok = false;
+            const double v = eq > 0 ? s.mid(eq + 1).trimmed().toDouble(&ok) : 0.0;
+            if (!ok) {
+                error = QStringLiteral("--set needs NAME=NUMBER, got \"%1\"").arg(s);
+                return false;
+            }
+            o.sets.append({s.left(eq), v});
+            ++i;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            error = QStringLiteral("unknown option %1").arg(a);
+            return false;
+        } else if (o.target.isEmpty()) {
+            o.target = a;
+        } else {
+            error = QStringLiteral("more than one project: %1").arg(a);
+            return false;
+        }
+    }
+    if (o.target.isEmpty()) {
+        error = QStringLiteral("no project given");
+        return false;
+    }
+    return true;
+}
+
+int fail(int code, const QString& text)
+{
+    std::fprintf(stderr, "kr7calc: %s\n", qPrintable(text));
+    if (code == 2)
+        std::fputs(Usage, stderr);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Options o;
+    QString error;
+    if (!parse(app.arguments().mid(1), o, error))
+        return fail(2, error);
+    std::int16_t type = -1;
+    if (o.target == QLatin1String("office"))
+        type = defaults::Office;
+    else if (o.target == QLatin1String("dwelling"))
+        type = defaults::Dwelling;
+    else if (o.target == QLatin1String("school"))
+        type = defaults::School;
+    else if (!o.target.endsWith(QLatin1String(".kr7"), Qt::CaseInsensitive))
+        return fail(2, QStringLiteral("\"%1\" is neither a type building nor a .kr7 file").arg(o.target));
+
+    const QString bin = QCoreApplication::applicationDirPath();
+    QTemporaryDir scratch;
+    ToolLanguageParent languageParent(QDir(bin).filePath(QStringLiteral("data/Language")));
+    LanguageEnvironment languageEnvironment;
+    Language texts(languageEnvironment);
+    texts.setParent(&languageParent);
+    QString languageFile = QStringLiteral("english.cod");
+    texts.SetLanguage(languageFile);
+
+    ToolPrompt prompt;
+    ProjectModel project(&texts);
+    ShemaGrupp GS;
+    ClimateClass climateInfo;
+    ClimateTables climate;
+    ClimateChoice choice;
+    Adress adress;
+    adress.Climate()->Dir = QDir(bin).filePath(QStringLiteral("data/Climate"));
+    adress.Program()->Dir = bin;
+    ClimateReader reader(climateInfo, climate, choice, ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+    bool climateRead = false;
+    auto readClimate = [&](std::int32_t& n) {
+        ProjectClimate& kv = project.kv;
+        choice.Kr_ClimateSite = kv.Kr_ClimateSite;
+        choice.SVEBY16 = kv.SVEBY16;
+        choice.SVEBY16_Generation = kv.SVEBY16_Generation;
+        choice.Ps_Sveby16SiteName = kv.Ps_Sveby16SiteName;
+        const int before = int(prompt.shown.size());
+        reader.ReadClimateFile(n);
+        climateRead = int(prompt.shown.size()) == before;
+        kv.Kr_ClimateSite = choice.Kr_ClimateSite;
+    };
+    std::int16_t USERDAY_I = 1;
+
+    if (type >= 0) {
+        const DetailsDefaultTable details = MakeDetailsDefault();
+        defaults::DefaultsContext d{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, scratch.path(), {}};
+        d.services.ReadClimateFile = readClimate;
+        d.services.detailDefaults = [&](int kind, int component, int parameter) {
+            return DetailsDefault(details, kind, component, parameter);
+        };
+        defaults::NewProject(d, type);
+    } else {
+        SettingsEnvironment env;
+        env.programFolder = bin;
+        env.tempFolder = scratch.path();
+        env.settingsFolder = scratch.path();
+        env.registryFolder = QDir(scratch.path()).filePath(QStringLiteral("registry"));
+        ProgramSettings settings(env);
+        BenämningarClass names;
+        ProjectGeometry geometry(&texts);
+        ProjectSections sections;
+        ProjectFileContext f{project, settings, GS, names, climateInfo, prompt, texts, USERDAY_I, scratch.path(), scratch.path(), {}};
+        f.services = MakeProjectFileServices(geometry, prompt, texts);
+        ConnectSectionServices(f.services, sections, project, prompt, texts);
+        f.services.ReadClimateFile = readClimate;
+        if (!QFileInfo::exists(o.target))
+            return fail(1, QStringLiteral("%1: no such file").arg(o.target));
+        if (OpenProjectFile(f, QFileInfo(o.target).absoluteFilePath(), 0) == 0 || project.file.Pl_FileError != 0)
+            return fail(1, prompt.shown.isEmpty() ? QStringLiteral("%1 could not be read").arg(o.target)
+                                                  : prompt.shown.join(QLatin1Char('\n')));
+    }
+
+    for (const auto& [name, value] : o.sets)
+        if (!SetProjectVariable(project, name, value))
+            return fail(2, QStringLiteral("no project variable %1 (names as in the variable dump)").arg(name));
+
+    if (o.climate) {
+        std::int32_t n = *o.climate;
+        project.kv.Kr_ClimateSite = n;
+        readClimate(n);
+    } else if (!climateRead) {
+        std::int32_t n = project.kv.Kr_ClimateSite;
+        readClimate(n);
+    }
+    if (!climateRead)
+        return fail(1, QStringLiteral("the climate %1 could not be read: %2")
+                           .arg(project.kv.Kr_ClimateSite)
+                           .arg(prompt.shown.join(QLatin1Char(' '))));
+    prompt.shown.clear();
+
+    CalcResultSets results(&texts);
+    RunTables tables;
+    RunKeep keep;
+    CalcContext ctx(project, climate, results, GS, tables, keep, prompt, texts);
+    ctx.hooks.CalcFikClimate = CalcFikClimate;
+    const float latitude = climateInfo.Latitude;
+    ctx.hooks.PrepareBeforeLoops = [latitude](CalcContext& c, HeatModelRef&) {
+        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude, c.tables.horizons);
+    };
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    const auto start = std::chrono::steady_clock::now();
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    QJsonObject out;
+    out.insert(QStringLiteral("complete"), outcome.complete);
+    QJsonArray messages;
+    for (const QString& m : prompt.shown)
+        messages.append(m);
+    out.insert(QStringLiteral("messages"), messages);
+    QJsonArray incomplete;
+    for (const QString& m : outcome.incomplete)
+        incomplete.append(m);
+    out.insert(QStringLiteral("incomplete"), incomplete);
+    out.insert(QStringLiteral("area_m2"), double(project.building.Kr_Totalyta));
+    // The energy figures come with the case heat balance and the aggregation: a run that is not
+    // complete has none to give.
+    if (outcome.complete)
+        AddYearFigures(out, ctx);
+    out.insert(QStringLiteral("run_ms"), ms);
+    std::fputs(QJsonDocument(out).toJson(QJsonDocument::Indented).constData(), stdout);
+    return 0;
+}
