@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/driver/climate_step.h"
+#include "engine/driver/envelope_loss.h"
 #include "engine/driver/hot_water_power.h"
 #include "engine/shading/horizon_run.h"
 #include "model/hotwater/hot_water.h"
@@ -166,6 +167,10 @@ struct RunTables {
     // The horizons of the run: the solar-gain step and the solar collectors read their factors here
     // (shading::BuildingShade, shading::CollectorShade).
     shading::HorizonRunTables horizons;
+
+    // ---- Envelope heat loss ----
+    // The envelope areas, the leakage loss by class and the run's copy of the average-U-value record.
+    EnvelopeLossTables envelopeLoss;
 };
 
 // What outlives a run: the time of the last run, which decides whether the next one makes a backup, and
@@ -175,6 +180,14 @@ struct RunKeep {
     std::int16_t Pl_AutoCalc = 0;             // 1: an automatic run, stopped after the year sums
     QString Ps_AutoCalcStatus;                // "Passed" after an automatic run
     std::int16_t Pl_NoAirFlowView = 0;        // set while the total analysis runs
+
+    // ---- Envelope UA factors of the caller ----
+    // A parametric study (Pl_ParamStudy 1) and a scenario run (Pl_ScenarioItem of the envelope-UA item 1)
+    // scale the building's total wall and roof UA by their factors.
+    std::int16_t Pl_ParamStudy = 0;
+    float Pv_ParamFactorUA = 1;
+    Array<std::int16_t, 1> Pl_ScenarioItem{{0, 0}};
+    Array<float, 1> Pv_ScenarioFactor{{0, 0}};
 };
 
 }  // namespace kr7

@@ -310,6 +310,13 @@ struct ProjectHvac {
     Array<float, 2> Lv_MaxTillatenTemp{{1, 2}, {-2, 2}};
     Array<float, 2> Lv_BörTemp{{1, 2}, {1, 2}};
     Array<float, 2> Lv_BörTempSet{{1, 2}, {1, 2}};
+    // Lowest permitted temperature of the outdoor air before the heat recovery, °C, by day type: colder air
+    // is pre-heated up to it; -99 means no limit.
+    Array<float, 1> Kr_LowLimit = [] {
+        Array<float, 1> a{{1, 2}};
+        a.fill(-99.0f);
+        return a;
+    }();
     // The hygiene-flow flag of the climate-control window by day type; the project file does not
     // store it, the air-flow recomputation reads it.
     Array<Integer, 1> HygienFlowFlag{{1, 2}};

@@ -9,6 +9,7 @@
 #include "core/numbers/dynamic_value.h"
 #include "core/numbers/number_format.h"
 #include "model/envelope/building_values.h"
+#include "model/envelope/heaviness_class.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -490,20 +491,6 @@ QString KR7ArchFile::CSt(int n)
 
 // ------------------------------------------------------------------ default geometry
 
-namespace {
-
-// The heaviness class of a heaviness value.
-std::int16_t heavynessClass(float value)
-{
-    if (value > 0.035f)
-        return 0;
-    if (value < 0.01375f)
-        return 2;
-    return 1;
-}
-
-}  // namespace
-
 KR7ArchFile::Integer KR7ArchFile::NewSet(const envelope::BuildingValues& b, std::int32_t& BL_GraphmenuStarted,
                                          GraphMenuModel& editor, Prompt& prompt)
 {
@@ -553,7 +540,7 @@ KR7ArchFile::Integer KR7ArchFile::NewSet(const envelope::BuildingValues& b, std:
         envelope::ConstructData& c = Construct(nr);
         c.MenuType = 1;
         c.Uval = b.Kr_Wall(d, 2);
-        c.heavyness = heavynessClass(b.Kr_Wall(d, 1));
+        c.heavyness = envelope::GetHeavynessClass(b.Kr_Wall(d, 1));
         c.MyNr = static_cast<std::int16_t>(nr);
         c.Name = name;
     };

@@ -464,9 +464,17 @@ TEST(KR7ArchFile, DefaultGeometryOfFourTypes)
     b.Bl_Wall(2) = 4;
     b.Bl_Window(1) = 4;
     b.Bl_Avskuggning(2) = 3;
+    // Heaviness values at and around the class limits, as the project stores them (Singles).
+    b.Kr_Wall(0, 1) = 0.035f;
+    b.Kr_Wall(1, 1) = 0.01375f;
+    b.Kr_Wall(2, 1) = 0.02f;
+    b.Kr_Wall(3, 1) = 0.0075f;
     s.NewSet(b, started, editor, prompt);
     EXPECT_EQ(s.ConstructNr(), 10);
     EXPECT_EQ(s.FasadeDataNr(), 6);
+    const std::int16_t heavyness[] = {0, 2, 1, 2};
+    for (int d = 0; d <= 3; ++d)
+        EXPECT_EQ(s.Construct(3 + d).heavyness, heavyness[d]) << d;
     for (int d = 0; d <= 3; ++d) {
         EXPECT_EQ(s.FasadeData(3 + d).ConstructRef(1), 3 + d);
         EXPECT_EQ(s.FasadeData(3 + d).ConstructRef(2), 7 + d);
