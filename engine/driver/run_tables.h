@@ -3,6 +3,7 @@
 
 #include "engine/driver/climate_step.h"
 #include "engine/driver/hot_water_power.h"
+#include "engine/hvac/hvac_tables.h"
 #include "engine/shading/horizon_run.h"
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/hot_water_environment.h"
@@ -154,6 +155,9 @@ struct RunTables {
     // The horizons of the run: the solar-gain step and the solar collectors read their factors here
     // (shading::BuildingShade, shading::CollectorShade).
     shading::HorizonRunTables horizons;
+
+    // ---- Air handling: design flows, fan schedule, case flows and balance temperatures ----
+    HvacTables hvac;
 };
 
 // What outlives a run: the time of the last run, which decides whether the next one makes a backup, and
