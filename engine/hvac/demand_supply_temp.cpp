@@ -72,9 +72,17 @@ float CalcDemandSupplyTemp(CalcContext& ctx, float Flow, float SurroundTemp, int
     const auto holds = [&](int k) { return T <= CoolSetTemp(ctx, c, k) && cell < Troom && cell < Tup; };
     const auto roomAtCell = [&] { T = GetPassiveTempAtFlow(ctx, d, c, Tout, Flow); };
 
+    // One step of the search; false when the cell cannot move by that little any more (a temperature
+    // so large that the step is lost in its precision), which ends the stage instead of looping forever.
+    const auto step = [&](double delta) {
+        const float next = float(cell + delta);
+        if (next == cell)
+            return false;
+        cell = next;
+        return true;
+    };
     bool stepped = false;
-    while (holds(1)) {
-        cell = float(cell + 1.0);
+    while (holds(1) && step(1.0)) {
         roomAtCell();
         stepped = true;
     }
@@ -82,16 +90,13 @@ float CalcDemandSupplyTemp(CalcContext& ctx, float Flow, float SurroundTemp, int
         cell = float(cell - 1.0);
         for (;;) {
             roomAtCell();
-            if (!holds(d))
+            if (!holds(d) || !step(0.1))
                 break;
-            cell = float(cell + 0.1);
         }
         cell = float(cell - 0.1);
         roomAtCell();
-        while (holds(1)) {
-            cell = float(cell + 0.01);
+        while (holds(1) && step(0.01))
             roomAtCell();
-        }
     }
     cell = float(cell + h.Kr_DiffrentInAirTempValue(U));
     if (cell > Tup)

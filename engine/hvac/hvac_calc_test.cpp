@@ -307,6 +307,18 @@ TEST_F(HvacTest, WindowProposalReadsTheTypedTemperature)
     EXPECT_EQ(CalcAirFlowForm(ctx, 16, 0, 1, 26), std::optional<float>(1.0f));
 }
 
+TEST_F(HvacTest, AProposalThatFailsMarksTheRunIncomplete)
+{
+    system(1);
+    h.Kr_SupplyAirFlow_Max(1) = 0;
+    ASSERT_TRUE(rig.GS.LShema(rig.prompt, rig.texts, 1, 0, 1, 1));
+    // No flow to share the fan schedule's averages over.
+    EXPECT_EQ(CalcAirFlowForm(ctx, 16, 0, 1, 101), std::nullopt);
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+    EXPECT_FALSE(t.complete);
+    EXPECT_TRUE(t.incompleteReasons.contains("T9537"));
+}
+
 // ---- Case air-flow control ----
 
 struct CaseControlTest : HvacTest {
