@@ -4,6 +4,7 @@
 #include "engine/driver/climate_step.h"
 #include "engine/driver/envelope_loss.h"
 #include "engine/driver/hot_water_power.h"
+#include "engine/hvac/hvac_tables.h"
 #include "engine/shading/horizon_run.h"
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/hot_water_environment.h"
@@ -171,6 +172,9 @@ struct RunTables {
     // ---- Envelope heat loss ----
     // The envelope areas, the leakage loss by class and the run's copy of the average-U-value record.
     EnvelopeLossTables envelopeLoss;
+
+    // ---- Air handling: design flows, fan schedule, case flows and balance temperatures ----
+    HvacTables hvac;
 };
 
 // What outlives a run: the time of the last run, which decides whether the next one makes a backup, and

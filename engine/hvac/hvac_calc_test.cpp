@@ -1,0 +1,532 @@
+#include "engine/hvac/air_flow_control.h"
+#include "engine/hvac/balance_temps.h"
+#include "engine/hvac/demand_supply_temp.h"
+#include "engine/hvac/design_flow.h"
+#include "engine/hvac/hvac_external.h"
+#include "engine/hvac/hvac_run.h"
+#include "engine/hvac/room_temp.h"
+#include "engine/hvac/unit_flows.h"
+
+#include "engine/driver/calc_rig_test.h"
+
+#include "core/base/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kr7 {
+namespace {
+
+using namespace hvac;
+
+struct HvacTest : ::testing::Test {
+    CalcRig<NumberTexts> rig;
+    CalcContext& ctx = rig.ctx;
+    ProjectModel& p = rig.project;
+    ProjectHvac& h = rig.project.hvac;
+    RunTables& t = rig.tables;
+
+    void SetUp() override
+    {
+        p.building.Kr_Totalyta = 100;
+        p.building.Kr_VOLYM = 300;
+        h.Kr_SupplyAirFlow_Dim(1) = 2;
+        h.Kr_SupplyAirFlow_Max(1) = 3;
+        t.hvac.Lv_FanDayShare(1) = 1;
+        t.hvac.Lv_FanDayShare(2) = 1;
+    }
+    void system(std::int16_t s) { h.Kr_Systemval(1) = s; }
+    // Outdoor temperature of class c in both day parts.
+    void outdoor(int c, float temp)
+    {
+        t.climateStep.Kv_MeanOutTemp(1, c) = temp;
+        t.climateStep.Kv_MeanOutTemp(2, c) = temp;
+    }
+};
+
+// ---- Room temperatures ----
+
+TEST_F(HvacTest, LeakageAloneHoldsTheRoomAboveTheLeakageAir)
+{
+    p.building.Kr_VOLYM = 1000;
+    p.building.Kr_Leaking = 0.5f;
+    EXPECT_NEAR(GetLeakageLoss(ctx, 1, 20, 0), 168.83, 0.005);
+    t.Lv_PowerSet(1, 0, 1, 0) = 10;  // 1000 W over 100 m²
+    EXPECT_NEAR(CalcRoomTemp(ctx, 1, 0, 0, 16, 20, 5), 5 + 1000 / 168.83, 1e-3);
+}
+
+TEST_F(HvacTest, RoomTemperatureOfTheHeatBalance)
+{
+    // No conductance at all.
+    EXPECT_EQ(CalcRoomTemp(ctx, 1, 0, 0, 16, 20, 0), 1.0);
+    // Ventilation only: the supply temperature plus the load carried off by the air.
+    t.Lv_PowerSet(1, 0, 1, 0) = 5;
+    EXPECT_NEAR(CalcRoomTemp(ctx, 1, 0, 1, 16, 20, 0), 16 + 500 / 121.56, 1e-9);
+}
+
+TEST_F(HvacTest, TheGroundPartPullsTheRoomTowardTheSpaceBesideIt)
+{
+    // Part 5 is the ground construction: with it alone the room settles at the temperature beside the
+    // ground (8 °C), not at 0 °C.
+    t.Lv_PartUA(5) = 50;
+    t.Lv_GroundSideTemp(0, 1, 0) = 8;
+    EXPECT_NEAR(CalcRoomTemp(ctx, 1, 0, 0, 16, 20, 0), 8.0, 1e-9);
+}
+
+TEST_F(HvacTest, FlowForARoomTemperature)
+{
+    t.Lv_PowerSet(1, 0, 1, 0) = 10;
+    // The room as warm as the supply air: the fixed conductance of 1000 W/K.
+    EXPECT_NEAR(GetFlowForRoomTemp(ctx, 1, 0, 18, 18, 0), 1000 * 1000 / 1215.6 / 100, 1e-9);
+    // 1000 W carried off between 18 °C supply and 22 °C room.
+    EXPECT_NEAR(GetFlowForRoomTemp(ctx, 1, 0, 22, 18, 0), 1000.0 / 4 * 1000 / 1215.6 / 100, 1e-9);
+    // The room loses more than it gains at 22 °C: no flow.
+    t.Lv_PartUA(6) = 100;
+    EXPECT_EQ(GetFlowForRoomTemp(ctx, 1, 0, 22, 18, 0), 0.0);
+}
+
+TEST_F(HvacTest, WithoutASystemThePassiveTemperaturesAreMarkers)
+{
+    system(0);
+    t.Lv_InDoorTemp_Min(1, 0, 1) = 20;
+    EXPECT_EQ(GetPassiveTemp(ctx, 1, 0, 0), -999.0);
+    EXPECT_EQ(GetPassiveTempLimited(ctx, 1, 0, 0), 20.0);
+    // At no flow, not raised to the lower limit.
+    t.Lv_PartUA(6) = 100;
+    EXPECT_EQ(GetMinFlowTemp(ctx, 1, 0, 15, 0), 0.0);
+    EXPECT_EQ(t.hvac.Lv_PassiveFlow(1), 0.0f);
+}
+
+// ---- Unit flows ----
+
+TEST_F(HvacTest, NoSystemRunsNoFlow)
+{
+    system(0);
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(GetUnitFlow(ctx, d, 0, true), 10000.0);
+        EXPECT_EQ(GetMinFlow(ctx, d, 0), 0.0);
+    }
+}
+
+TEST_F(HvacTest, TwoSpeedConstantFlowUnit)
+{
+    system(1);
+    h.Bl_TwoFlow(1) = 1;
+    h.Kr_DFlowBreak(1, 1) = 5;
+    h.Kr_MinFlow(1, 0) = 1;
+    h.Kr_HygienFlow(1, 2) = 0.4f;
+    outdoor(0, 0);
+    outdoor(20, 10);
+    EXPECT_EQ(GetCavFlow(ctx, 1, 0, false), 1.0);
+    EXPECT_EQ(GetCavFlow(ctx, 1, 10, false), 2.0);
+    // Night fans off: the night hygiene flow; forced night cooling: the design flow.
+    EXPECT_FLOAT_EQ(float(GetCavFlow(ctx, 2, 10, false)), 0.4f);
+    h.Bl_ForcedNightCool(1) = 1;
+    EXPECT_EQ(GetCavFlow(ctx, 2, 10, false), 2.0);
+}
+
+TEST_F(HvacTest, OutdoorCompensatedFlow)
+{
+    system(1);
+    h.Kr_SpecialInairI(1, 1) = 1;
+    h.Kr_SpecialInairV(1, 5) = -20;
+    h.Kr_SpecialInairV(1, 4) = 20;
+    h.Kr_MinFlow(1, 0) = 1;
+    t.hvac.Lv_FanDayShare(1) = 0.8f;
+    outdoor(0, 0);
+    EXPECT_NEAR(GetCavFlow(ctx, 1, 0, false), 0.8 * 1.5, 1e-6);
+}
+
+TEST_F(HvacTest, VariableFlowUnitByDay)
+{
+    system(2);
+    h.Kr_HygienFlow(1, 1) = 0.7f;
+    t.hvac.Lv_FanDayShare(1) = 0.5f;
+    EXPECT_FLOAT_EQ(float(GetMinFlow(ctx, 1, 0)), 0.7f);
+    EXPECT_FLOAT_EQ(float(GetUnitFlow(ctx, 1, 0, true)), 1.0f);
+    t.hvac.Lv_FanDayShare(1) = 0.2f;
+    EXPECT_FLOAT_EQ(float(GetUnitFlow(ctx, 1, 0, true)), 0.7f);
+}
+
+TEST_F(HvacTest, TheFanScheduleLevelsChangeInTheRunOnly)
+{
+    system(3);
+    h.Kr_HygienFlow(1, 1) = 1.2f;
+    h.Kr_HygienFlow(1, 2) = 0.3f;
+    const ShemaRef own = rig.GS.LShema(rig.prompt, rig.texts, 1, 0, 1, 1);
+    ASSERT_TRUE(own);
+    const Shema before = *own;
+    const double flow = GetUnitFlow(ctx, 1, 0, true);
+    EXPECT_EQ(t.hvac.FanSchedule(1).VagHel, 1.2f);
+    EXPECT_EQ(t.hvac.FanSchedule(1).VagHygDag, 0.3f);
+    EXPECT_GE(flow, 1.2 - 1e-6);
+    EXPECT_EQ(own->VagHel, before.VagHel);
+    EXPECT_EQ(own->VagHygDag, before.VagHygDag);
+}
+
+// ---- Design flow ----
+
+TEST_F(HvacTest, FlowForTheHighestIndoorTemperature)
+{
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 26;
+    // 24.312 W/m² carried off by air 10 K colder: 2 l/s per m².
+    EXPECT_NEAR(GetFlowForIndoorTemp(ctx, 16, 0, 1, 24.312), 2.0, 1e-5);
+    // Supply air as warm as the room: the undivided figure.
+    EXPECT_NEAR(GetFlowForIndoorTemp(ctx, 26, 0, 1, 24.312), 20.0, 1e-4);
+    // A gain below the losses: no flow.
+    t.Lv_PartUA(6) = 1000;
+    EXPECT_EQ(GetFlowForIndoorTemp(ctx, 16, 0, 1, 24.312), 0.0f);
+}
+
+TEST_F(HvacTest, DesignModeWithoutAnUpperIndoorLimitTakesTheLargestFlow)
+{
+    system(1);
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 100.5f;
+    EXPECT_EQ(CalcAirFlow(ctx, 0, 16, 25, 0, 1), std::optional<float>(3.0f));
+    EXPECT_EQ(t.hvac.Lv_FanDayShare(1), 1.0f);
+    EXPECT_EQ(t.hvac.Lv_FanDayShare(2), 1.0f);
+}
+
+TEST_F(HvacTest, DesignModeSetsTheRunsFanScheduleNotTheProjects)
+{
+    system(1);
+    h.Kr_NightFan(1) = 0;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 26;
+    t.Lv_PowerSet(1, 0, 1, 0) = 24.312f;
+    const ShemaRef own = rig.GS.LShema(rig.prompt, rig.texts, 1, 0, 1, 1);
+    ASSERT_TRUE(own);
+    const auto F = CalcAirFlow(ctx, 0, 16, 25, 0, 1);
+    ASSERT_TRUE(F);
+    EXPECT_NEAR(*F, 2.0f, 1e-5);
+    const Shema& run = t.hvac.FanSchedule(1);
+    EXPECT_TRUE(run.Vag);
+    EXPECT_EQ(run.VagHel, *F);
+    EXPECT_EQ(run.VagHygNatt, 0.5f);
+    EXPECT_FLOAT_EQ(t.hvac.Lv_FanDayShare(1), float(run.Avg(1) / (double(*F) + 0.0001)));
+    EXPECT_FALSE(own->Vag);
+    EXPECT_EQ(own->VagHel, 0.0f);
+    // Night fans off: the needed flow is a hundredfold.
+    EXPECT_NEAR(t.hvac.Lv_NeededFlow, 100 * GetFlowForIndoorTemp(ctx, t.hvac.Lv_DesignSupplyTemp, 0, 1, 24.312f), 1e-3);
+    // The supply temperatures by class are not calculated yet: the run says so.
+    EXPECT_FALSE(t.complete);
+}
+
+TEST_F(HvacTest, LimitedWaterCoolingAlwaysTellsTheUser)
+{
+    system(3);
+    h.Kr_MaximeraCoolingPower(1) = 1;
+    h.Kr_MaxCoolingPower(1) = 1;
+    h.Kr_CoolFactor(1) = 1;
+    h.Kr_HygienFlow(1, 1) = 1;
+    t.Lv_InDoorTemp_Max(1, 0, 1) = 26;
+    t.hvac.Lv_CoilInTemp(1, 1, 0) = 20;
+    t.Lv_SupplyAirTemp(1, 1, 0) = 16;
+    // 4 K over 100 m² at 1 l/s per m²: 486 W, below the limit of 1 kW.
+    ASSERT_TRUE(CalcAirFlow(ctx, 0, 16, 25, 0, 1));
+    ASSERT_EQ(rig.prompt.messages().size(), 1);
+    EXPECT_TRUE(rig.prompt.messages().first().startsWith("T9530"));
+    h.Kr_MaxCoolingPower(1) = 0.1f;
+    ASSERT_TRUE(CalcAirFlow(ctx, 0, 16, 25, 0, 1));
+    EXPECT_EQ(rig.prompt.messages().last(), "T9529486");
+}
+
+TEST_F(HvacTest, DesignFlowBySystemType)
+{
+    struct Case {
+        const char* what;
+        std::int16_t system, choice;
+        float designFlow, hyg1, hyg2;
+        float dim, low;
+    };
+    h.Kr_SupplyAirTemp_high(1) = 20;
+    h.Kr_MinFlow(1, 0) = 50;
+    h.Kr_MinFlow(1, 1) = 0.4f;
+    const Case cases[] = {
+        {"no system", 0, -1, 5, 0, 0, 0, 0},
+        {"CAV, calculated flow above the largest", 1, 0, 5, 0, 0, 3, 50},
+        {"CAV, the program's flow", 1, -1, 5, 0, 0, 5, 50},
+        {"CAV, the user's flow", 1, 1, 5, 0, 0, 3, 50},
+        {"CAV, the night hygiene flow is the floor", 1, -1, 1, 0.5f, 1.5f, 1.5f, 50},
+        {"VAV, low flow in per cent of the flow before the floors", 2, -1, 1, 0, 2, 2, 0.5f},
+        {"exhaust air: only the floors", 4, -1, 5, 2.5f, 0, 2.5f, 0},
+    };
+    for (const Case& c : cases) {
+        RunTables fresh;
+        t = fresh;
+        system(c.system);
+        h.Bl_UserFlowSel(1) = c.choice;
+        h.Kr_HygienFlow(1, 1) = c.hyg1;
+        h.Kr_HygienFlow(1, 2) = c.hyg2;
+        float flow = c.designFlow;
+        SetDesignFlow(ctx, flow);
+        EXPECT_FLOAT_EQ(SupplyAirFlowDim(ctx), c.dim) << c.what;
+        EXPECT_FLOAT_EQ(t.hvac.Lv_LowFlow, c.low) << c.what;
+    }
+    // The project keeps what the user entered.
+    EXPECT_EQ(h.Kr_SupplyAirFlow_Dim(1), 2.0f);
+    EXPECT_EQ(h.Kr_SupplyAirFlow_Max(1), 3.0f);
+}
+
+TEST_F(HvacTest, TheProgramsVariableFlowBecomesTheRunsLargestFlow)
+{
+    system(2);
+    h.Kr_SupplyAirTemp_high(1) = 20;
+    h.Bl_UserFlowSel(1) = -1;
+    float flow = 4;
+    SetDesignFlow(ctx, flow);
+    EXPECT_EQ(SupplyAirFlowMax(ctx), 4.0f);
+    EXPECT_EQ(t.hvac.Lv_AutoFlow(1), 4.0f);
+    EXPECT_EQ(h.Kr_SupplyAirFlow_Max(1), 3.0f);
+}
+
+TEST_F(HvacTest, AnUnknownFlowChoiceIsToldAndChangesNothing)
+{
+    system(1);
+    h.Kr_SupplyAirTemp_high(1) = 20;
+    h.Bl_UserFlowSel(1) = 7;
+    float flow = 4;
+    SetDesignFlow(ctx, flow);
+    ASSERT_EQ(rig.prompt.messages().size(), 1);
+    EXPECT_EQ(rig.prompt.messages().first(), "T9531");
+    EXPECT_EQ(SupplyAirFlowDim(ctx), 2.0f);
+}
+
+TEST_F(HvacTest, WindowProposalReadsTheTypedTemperature)
+{
+    system(1);
+    t.Lv_PowerSet(1, 0, 1, 0) = 24.312f;
+    EXPECT_EQ(CalcAirFlowForm(ctx, 16, 0, 1, 101), std::optional<float>(3.0f));
+    EXPECT_EQ(CalcAirFlowForm(ctx, 16, 0, 1, 15), std::optional<float>(3.0f));
+    const auto F = CalcAirFlowForm(ctx, 16, 0, 1, 26);
+    ASSERT_TRUE(F);
+    EXPECT_NEAR(*F, 2.0f, 1e-5);
+    // Losses above the gain: the flow 1.
+    t.Lv_PartUA(6) = 10000;
+    EXPECT_EQ(CalcAirFlowForm(ctx, 16, 0, 1, 26), std::optional<float>(1.0f));
+}
+
+TEST_F(HvacTest, AProposalThatFailsMarksTheRunIncomplete)
+{
+    system(1);
+    h.Kr_SupplyAirFlow_Max(1) = 0;
+    ASSERT_TRUE(rig.GS.LShema(rig.prompt, rig.texts, 1, 0, 1, 1));
+    // No flow to share the fan schedule's averages over.
+    EXPECT_EQ(CalcAirFlowForm(ctx, 16, 0, 1, 101), std::nullopt);
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+    EXPECT_FALSE(t.complete);
+    EXPECT_TRUE(t.incompleteReasons.contains("T9537"));
+}
+
+// ---- Case air-flow control ----
+
+struct CaseControlTest : HvacTest {
+    void SetUp() override
+    {
+        HvacTest::SetUp();
+        system(1);
+        h.Kr_SupplyAirTemp_high(1) = -999;  // fixed supply temperature
+        h.Kr_SupplyAirTemp_low(1) = 16;
+        h.Kr_NightFan(1) = 1;
+        t.Lv_SupplyAirTemp(1, -1, 0) = 16;
+        t.Lv_SupplyAirTemp(1, -2, 0) = 16;
+        t.Lv_InDoorTempCase(1, 1, 0) = 24;
+        t.Lv_InDoorTempCase(1, 2, 0) = 24;
+    }
+};
+
+TEST_F(CaseControlTest, Gates)
+{
+    t.hvac.Lv_FlowCaseCode(0) = -1;
+    system(0);
+    EXPECT_EQ(CalcAirFlow(ctx, 1, 16, 0, 0, 1), std::optional<float>(0.0f));
+    system(1);
+    h.Kr_NightFan(1) = 99;
+    EXPECT_EQ(CalcAirFlow(ctx, 1, 16, 0, 0, 2), std::optional<float>(0.0f));
+    h.Kr_NightFan(1) = 1;
+    t.hvac.Lv_FanDayShare(2) = 0;
+    EXPECT_EQ(CalcAirFlow(ctx, 1, 16, 0, 0, 2), std::optional<float>(0.0f));
+    t.Lv_SupplyAirTemp(1, -1, 0) = 24;
+    EXPECT_EQ(CalcAirFlow(ctx, 1, 16, 0, 0, 1), std::optional<float>(0.0f));
+    EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), -1.0f);
+}
+
+TEST_F(CaseControlTest, FixedSupplyTemperatureRules)
+{
+    struct Case {
+        const char* what;
+        float extract, coolSet;
+        float share;
+        float code;
+    };
+    const Case cases[] = {
+        {"extract not warmer than the supply", 16, 22, 0, 3},
+        {"set point at the supply temperature: full flow", 24, 16, 1, 2},
+        {"extract below the set point: no cooling by air", 20, 22, 0, 0},
+    };
+    for (const Case& c : cases) {
+        t.Lv_InDoorTempCase(1, 1, 0) = c.extract;
+        t.Lv_InDoorTemp_Set(1, 0, 1) = c.coolSet;
+        t.Lv_SupplyAirTemp(1, -1, 0) = 10;
+        EXPECT_EQ(CalcAirFlow(ctx, 1, 16, 0, 0, 1), std::optional<float>(c.share)) << c.what;
+        EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), c.code) << c.what;
+    }
+    EXPECT_EQ(t.hvac.Lv_CaseFlow(1, 0), 2.0f);
+}
+
+TEST_F(CaseControlTest, PartLoadWithoutATemperatureSpanIsZero)
+{
+    t.Lv_InDoorTemp_Set(1, 0, 1) = 22;
+    t.Lv_SupplyAirTemp(1, 1, 0) = 16;
+    // The highest outdoor temperature equals its balance temperature (both 0).
+    EXPECT_EQ(CalcAirFlow(ctx, 1, 16, 0, 0, 1), std::optional<float>(0.0f));
+    EXPECT_EQ(t.hvac.Lv_FlowCaseCode(0), 1.0f);
+    EXPECT_TRUE(rig.prompt.messages().isEmpty());
+}
+
+TEST_F(CaseControlTest, AnErrorIsToldAndMarksTheRunIncomplete)
+{
+    // Extract air as warm as the supply air of the case: the part-load ratio divides by zero.
+    t.Lv_InDoorTemp_Set(1, 0, 1) = 22;
+    t.Lv_SupplyAirTemp(1, 1, 0) = 24;
+    t.Lv_BalansTemp(1, 0, 0) = -5;
+    EXPECT_EQ(CalcAirFlow(ctx, 1, 16, 0, 0, 1), std::nullopt);
+    ASSERT_EQ(rig.prompt.messages().size(), 1);
+    EXPECT_TRUE(rig.prompt.messages().first().startsWith("T9522 1\n"));
+    EXPECT_TRUE(rig.prompt.messages().first().endsWith("\nT9523 2"));
+    EXPECT_FALSE(t.complete);
+    EXPECT_TRUE(t.incompleteReasons.contains("T9536"));
+}
+
+TEST_F(HvacTest, FullFlowShareWeighsTheHoursOfTheDayPart)
+{
+    system(2);
+    h.Kr_NightFan(1) = 1;
+    h.Kr_HygienFlow(1, 1) = 0.5f;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    t.Lv_PartUA(6) = 100;
+    for (int d = 1; d <= 2; ++d) {
+        t.Lv_SupplyAirTemp(1, d, 0) = 16;
+        t.Lv_InDoorTempCase(1, d, 0) = 25;
+        t.hvac.Lv_MinFlowHours(d, 0) = 4;
+    }
+    t.Lv_InDoorTempCase(1, 0, 0) = 20;
+    t.Lv_InDoorTempCase(1, -1, 0) = 24;
+    // Constant-flow weighting between the minimum (0.5) and the full flow (2).
+    EXPECT_NEAR(CalcFullFlowShare(ctx, 1, 0, 22, false, 0), (6 * 0.5 + 4 * 2) / 10.0 / 2, 1e-6);
+    EXPECT_EQ(t.hvac.Lv_CaseFlow(1, 0), 0.5f);
+    EXPECT_NEAR(CalcFullFlowShare(ctx, 2, 0, 22, false, 0), (10 * 0.5 + 4 * 2) / 14.0 / 2, 1e-6);
+}
+
+TEST_F(HvacTest, FullFlowShareAgainstAZeroDesignFlowIsLimitedToOne)
+{
+    system(1);
+    h.Kr_SupplyAirFlow_Dim(1) = 0;
+    h.Bl_TwoFlow(1) = 1;
+    h.Kr_DFlowBreak(1, 1) = 5;
+    h.Kr_MinFlow(1, 0) = 1;
+    t.Lv_InDoorTempCase(1, 0, 0) = 20;
+    t.Lv_InDoorTempCase(1, -1, 0) = 20;
+    EXPECT_EQ(CalcFullFlowShare(ctx, 1, 0, 22, false, 0), 1.0);
+    EXPECT_EQ(t.hvac.Lv_CaseFlow(1, 0), 1.0f);
+}
+
+// ---- Demand-controlled supply temperature ----
+
+struct DemandTest : HvacTest {
+    void SetUp() override
+    {
+        HvacTest::SetUp();
+        system(1);
+        h.Kr_SupplyAirTemp_low(1) = 14;
+        h.Kr_SupplyAirTemp_high(1) = -99;   // no upper supply temperature
+        t.Lv_InDoorTemp_Min(1, 0, 1) = 20;
+        t.Lv_InDoorTemp_Min(1, 0, 2) = 20;
+        t.Lv_InDoorTemp_Set(1, 0, 1) = 24;
+        t.Lv_InDoorTemp_Set(1, 0, 2) = 24;
+        t.Lv_PartUA(6) = 100;
+        t.Lv_SupplyAirTemp(1, 1, 0) = 17;
+        t.Lv_SupplyAirTemp(1, 2, 0) = 17;
+    }
+};
+
+TEST_F(DemandTest, NoFlowNoLongerStopsTheRun)
+{
+    // Without air the room stays cool all the way up: the search ends at the lowest allowed room
+    // temperature, with the fans giving no heat.
+    EXPECT_NEAR(CalcDemandSupplyTemp(ctx, 0, 10, 0, 1), 20.0f, 0.011f);
+    EXPECT_EQ(t.Lv_SupplyAirTemp(1, 1, 0), 17.0f);
+    const float T = CalcDemandSupplyTemp(ctx, -1, 10, 0, 1);
+    EXPECT_TRUE(std::isfinite(T));
+    EXPECT_LE(T, 20.0f);
+}
+
+TEST_F(DemandTest, ARoomAlreadyTooWarmKeepsTheLowestSupplyTemperature)
+{
+    t.Lv_PowerSet(1, 0, 1, 0) = 100;
+    h.Kr_DiffrentInAirTempValue(1) = 1.5f;
+    EXPECT_FLOAT_EQ(CalcDemandSupplyTemp(ctx, 2, 10, 0, 1), 15.5f);
+}
+
+TEST_F(DemandTest, ForcedNightCoolingTakesTheNightSupplyTemperature)
+{
+    h.Bl_ForcedNightCool(1) = 1;
+    p.AktivNattKyla.MinInAirTemp = 13;
+    p.AktivNattKyla.MinInAirTempSet = 1;
+    EXPECT_EQ(CalcDemandSupplyTemp(ctx, 2, 10, 0, 2), 14.0f);
+    p.AktivNattKyla.MinInAirTempSet = 0;
+    EXPECT_EQ(CalcDemandSupplyTemp(ctx, 2, 10, 0, 2), 13.0f);
+    EXPECT_EQ(t.Lv_SupplyAirTemp(1, 2, 0), 17.0f);
+}
+
+TEST_F(DemandTest, WaterBorneCoolingSlidesOnTheRepeatedPassOnly)
+{
+    system(3);
+    h.Kr_SupplyAirTemp_high(1) = 20;
+    h.Kr_DiffrentInAirTemp(0, 1) = -1;
+    t.hvac.Lv_RoomCoolNeed = 5;
+    t.hvac.Lv_RoomCoolNeedMax = 10;
+    EXPECT_EQ(CalcDemandSupplyTemp(ctx, 2, 10, 0, 1), 17.0f);
+    EXPECT_EQ(t.Lv_SupplyAirTemp(1, 1, 0), 14.0f);
+    t.Pl_SecondRun = -1;
+    EXPECT_FLOAT_EQ(CalcDemandSupplyTemp(ctx, 2, 10, 0, 1), 17.0f);
+    t.hvac.Lv_RoomCoolNeed = 10;
+    EXPECT_FLOAT_EQ(CalcDemandSupplyTemp(ctx, 2, 10, 0, 1), 14.0f);
+}
+
+// ---- Balance temperatures ----
+
+TEST_F(HvacTest, BalanceTemperaturesOfAClass)
+{
+    system(1);
+    t.Lv_GainTemp(1, 0, 4) = 5;
+    t.Lv_GainTemp(1, 1, 4) = 3;
+    t.Lv_LossFactor(0, 4) = 2;
+    t.Lv_LossFactor(1, 4) = 2;
+    t.Lv_PowerSet(1, 0, 1, 4) = 7;
+    p.building.Kr_Base(0) = 0;
+    // Without coupling to the ground: the indoor temperature less the load's rise.
+    SetCaseBalanceTemps(ctx, 4, 22, 21, 21, 21);
+    EXPECT_EQ(t.Lv_BalansTemp(1, 0, 4), 16.0f);
+    EXPECT_EQ(t.Lv_BalansTemp(1, 1, 4), 18.0f);
+    EXPECT_EQ(t.hvac.Lv_BalansTempOffset(1, 1, 4), 17.0f);
+    EXPECT_EQ(t.hvac.Lv_BalansTempOffset(1, 2, 4), t.Lv_BalansTemp(1, 1, 4));
+    EXPECT_EQ(t.hvac.Lv_BalansTempLast(2, 4), 18.0f);
+    EXPECT_FLOAT_EQ(t.hvac.Lv_BalanceHeat(1, 1, 4), (16 - 2) * 2 + 7);
+    // Coupled to the space beside the ground: 100 m² at U 0.5 over 100 m² of floor, resistance 2.
+    p.building.Kr_Base(0) = 100;
+    p.building.Kr_Base(2) = 0.5f;
+    t.Lv_LossResistance(0, 4) = 2;
+    t.Lv_GroundSideTemp(0, 1, 4) = 10;
+    SetCaseBalanceTemps(ctx, 4, 20, 21, 21, 21);
+    EXPECT_EQ(t.Lv_BalansTemp(1, 0, 4), 26.0f);
+}
+
+TEST_F(HvacTest, ABalanceClassOutsideTheRangeWritesNothing)
+{
+    EXPECT_THROW(SetCaseBalanceTemps(ctx, 101, 20, 20, 20, 20), SubscriptError);
+}
+
+}  // namespace
+}  // namespace kr7
