@@ -3,6 +3,7 @@
 
 #include "engine/driver/climate_step.h"
 #include "engine/driver/hot_water_power.h"
+#include "engine/driver/solar_tables.h"
 #include "engine/shading/horizon_run.h"
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/hot_water_environment.h"
@@ -154,6 +155,11 @@ struct RunTables {
     // The horizons of the run: the solar-gain step and the solar collectors read their factors here
     // (shading::BuildingShade, shading::CollectorShade).
     shading::HorizonRunTables horizons;
+
+    // ---- Solar gains ----
+    // The day share of the solar heat, the facades' direction weights and the gains through the windows
+    // by class (Lv_PowerSet component 4 holds the gains per m² of floor).
+    SolarGainTables solar;
 };
 
 // What outlives a run: the time of the last run, which decides whether the next one makes a backup, and
