@@ -15,6 +15,8 @@
 #include "core/ui/form_translation.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/solar_gains.h"
+#include "engine/driver/solar_sun_factors.h"
 #include "engine/shading/horizon_run.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/hotwater/hot_water_ben.h"
@@ -334,6 +336,15 @@ void Application::makeProgramObjects()
     };
     runTables_ = std::make_unique<RunTables>();
     module_->hooks.calculate = [this] { calculate(); };
+    // Activation and start-up: the day shares of the solar heat at the site, kept with the project; the
+    // internal shading is what the last calculation used.
+    module_->hooks.CalcSunFactors = [this] {
+        SunFactorTables sun;
+        CalcSunFactors(SunFactorInputs{climate_->Latitude, project_->building.Lv_MaxStoreEffekt,
+                                       runTables_->InternalShadeByDir, project_->kr.Pv_SolLastFlyttningFacLat},
+                       sun);
+        StoreSunFactors(sun, project_->kr);
+    };
     module_->hooks.SaveProject = [this] { return saveProjectFile(); };
     module_->hooks.WriteArchFile = [this](const QString& path) {
         activeToModel();
@@ -644,8 +655,9 @@ void Application::calculate()
         if (next)
             next(c, heat);
     };
-    if (module_->hooks.CalcSunFactors)
-        ctx.hooks.CalcSunFactors = [this](CalcContext&) { module_->hooks.CalcSunFactors(); };
+    ctx.climateObject = climate_.get();
+    ctx.hooks.CalcSunFactors = [](CalcContext& c) { CalcSunFactors(c); };
+    ctx.hooks.Sol4 = Sol4;
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);

@@ -120,6 +120,7 @@ struct CalcContext {
     // The inputs: a run reads them and never writes into them.
     const ProjectModel& project;
     const ClimateTables& climate;
+    const class ClimateClass* climateObject = nullptr;  // the site of the climate (latitude, Sveby place); set by the caller
     CalcResultSets& results;      // CalcResult is the result set the running calculation fills
     const ShemaGrupp& GS;         // the project's schedule set
     // The run's own tables, reset when a run starts, and what the caller keeps from one run to the next.

@@ -5,6 +5,7 @@
 #include "engine/driver/envelope_loss.h"
 #include "engine/driver/hot_water_power.h"
 #include "engine/hvac/hvac_tables.h"
+#include "engine/driver/solar_tables.h"
 #include "engine/shading/horizon_run.h"
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/hot_water_environment.h"
@@ -175,6 +176,10 @@ struct RunTables {
 
     // ---- Air handling: design flows, fan schedule, case flows and balance temperatures ----
     HvacTables hvac;
+    // ---- Solar gains ----
+    // The day share of the solar heat, the facades' direction weights and the gains through the windows
+    // by class (Lv_PowerSet component 4 holds the gains per m² of floor).
+    SolarGainTables solar;
 };
 
 // What outlives a run: the time of the last run, which decides whether the next one makes a backup, and

@@ -1,0 +1,214 @@
+#include "engine/driver/solar_gains.h"
+
+#include "engine/driver/calc_context.h"
+#include "engine/driver/solar_factor.h"
+#include "engine/shading/horizon_run.h"
+
+#include "model/climate/climate_class.h"
+#include "model/project/project_model.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/arithmetic.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <algorithm>
+
+namespace kr7 {
+
+namespace {
+
+// The first error of a run is shown; every error leaves the run incomplete. The calculation never ends
+// the program: the message goes to the prompt, which collects it during a run.
+void reportError(CalcContext& ctx, const RuntimeError& e, const QString& title, const QString& caseText = {})
+{
+    ctx.tables.markIncomplete(ctx.texts.Strings(9300));
+    if (ctx.tables.solar.errorShown)
+        return;
+    ctx.tables.solar.errorShown = true;
+    QString text = ctx.texts.Strings(9300) + QLatin1Char('\n') + e.message();
+    if (!caseText.isEmpty())
+        text += QLatin1Char('\n') + caseText;
+    ctx.prompt.message(text, Buttons::Ok, Icon::Exclamation, title);
+}
+
+// The windows' outdoor shading of direction q at t: point 0 up to the first temperature, point 1 above
+// the second, a straight line between when the two are more than 0.01 apart.
+struct WindowShade {
+    float direct = 1;
+    float diffuse = 1;
+};
+WindowShade windowShade(const envelope::BuildingValues& b, int q, float t)
+{
+    const float on = q == 0 ? b.Kr_Roof(7) : float(b.Bl_Avskuggning(q - 1));
+    if (on == 0)
+        return {};
+    // The shading tables count the roof windows as group 0 and the facades south, east, west and north
+    // as groups 1..4: the direction's own number.
+    const float T0 = b.Kr_ShadeOnTemp(q, 0);
+    const float T1 = b.Kr_ShadeOnTemp(q, 1);
+    WindowShade s{b.Kr_ShadeFaktorDir(q, 0), b.Kr_ShadeFaktorDiff(q, 0)};
+    if (float(T0 + 0.01) < T1 && T0 < t && t <= T1) {
+        const float x = (t - T0) / (T1 - T0);
+        s.direct += x * (b.Kr_ShadeFaktorDir(q, 1) - s.direct);
+        s.diffuse += x * (b.Kr_ShadeFaktorDiff(q, 1) - s.diffuse);
+    }
+    if (t > T1)
+        s = {b.Kr_ShadeFaktorDir(q, 1), b.Kr_ShadeFaktorDiff(q, 1)};
+    return s;
+}
+
+float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass)
+{
+    const ProjectModel& project = ctx.project;
+    const auto& b = project.building;
+    SolarGainTables& solar = ctx.tables.solar;
+    const float lo = ctx.tables.climateStep.Kv_Temp20(1);
+    const float hi = ctx.tables.climateStep.Kv_Temp80(1);
+
+    const WindowShade w = windowShade(b, q, t);
+    // Winter shares at the 20 % point, summer shares at the 80 % point; the night part has the rest.
+    const auto& share = solar.sun.SolDayShare;
+    float Fdir = shading::InterpolateTwoPoints(t, share(1, q, 2), share(1, q, 1), lo, hi);
+    float Fdif = shading::InterpolateTwoPoints(t, share(2, q, 2), share(2, q, 1), lo, hi);
+    if (p == 2) {
+        Fdir = 1 - Fdir;
+        Fdif = 1 - Fdif;
+    }
+    const shading::HorizonShade h = shading::BuildingShade(ctx.tables.horizons, q, t, lo, hi);
+
+    const float Gd = GetVstreck(ctx, q, 1, t);
+    const float Gf = GetVstreck(ctx, q, 2, t);
+    // The ground's reflection is not held back by the windows' shading.
+    const float refl = (Gd + Gf) * project.kr.Kv_MarkReflektion;
+    float DIR = h.direct * (Gd * w.direct);
+    float DIF = h.diffuse * (Gf * w.diffuse + refl);
+    if (project.kv.SVEBY16 > 0) {
+        if (ctx.climateObject) {
+            DIR *= ctx.climateObject->D.RadCorrection(1);
+            DIF *= ctx.climateObject->D.RadCorrection(2);
+        } else {
+            ctx.tables.markIncomplete(ctx.texts.Strings(9313));
+        }
+    }
+    const int base = 18 * (p - 1);
+    solar.SolGainByClass(base + 6 + q, storeClass) = DIR;
+    solar.SolGainByClass(base + 12 + q, storeClass) = DIF;
+
+    const float res = Fdir * DIR + DIF * Fdif;
+    if (q == 0)
+        return res * b.Kr_Roof(3) * b.Kr_Roof(4) * b.Kr_Roof(5) / 100;
+    float glazing = 0;
+    for (int f = 1; f <= 4; ++f)
+        glazing += solar.FacadeDirWeight(q, f) * b.Kr_Window(f - 1, 1) * b.Kr_Window(f - 1, 0) * b.Kr_Window(f - 1, 3) / 100;
+    return res * glazing;
+}
+
+}  // namespace
+
+void Sol2a(CalcContext& ctx)
+{
+    try {
+        SolarGainTables& solar = ctx.tables.solar;
+        float a = ctx.project.envelope.omgivning.ByggnadsVinkel;
+        while (a < 0)
+            a = a + 360;
+        a = float(ModValue(double(a) + 360, 360));
+        auto& W = solar.FacadeDirWeight;
+        W.fill(0);
+        if (a == 360)
+            a = 0;
+        solar.ByggnadsVinkel = a;
+        // As the angle grows, facade 1 turns from south through west and north to east; the pairs are
+        // (direction, facade).
+        struct Pair {
+            int e, f;
+        };
+        static constexpr Pair sets[4][4] = {
+            {{1, 1}, {2, 2}, {4, 4}, {3, 3}},
+            {{1, 2}, {2, 4}, {4, 3}, {3, 1}},
+            {{1, 4}, {2, 3}, {4, 1}, {3, 2}},
+            {{1, 3}, {2, 1}, {4, 2}, {3, 4}},
+        };
+        const float u = a / 90;
+        const int quadrant = std::clamp(int(a / 90), 0, 3);
+        const float first = float(quadrant + 1) - u;
+        const float second = u - float(quadrant);
+        for (const Pair& s : sets[quadrant])
+            W(s.e, s.f) = first;
+        for (const Pair& s : sets[(quadrant + 1) % 4])
+            W(s.e, s.f) = second;
+    } catch (const RuntimeError& e) {
+        reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(2a)"));
+    }
+}
+
+float Sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass)
+{
+    try {
+        return sol2(ctx, p, q, t, storeClass);
+    } catch (const RuntimeError& e) {
+        const QString caseText =
+            ctx.texts.Strings(9303).arg(ctx.locale.toString(double(t), 'g', 6)).arg(p);
+        reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(2)"), caseText);
+        return 0;
+    }
+}
+
+float Sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t)
+{
+    std::int16_t c = 0;
+    try {
+        c = CInt(2.0 * double(t));
+    } catch (const RuntimeError& e) {
+        reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(2)"),
+                    ctx.texts.Strings(9303).arg(ctx.locale.toString(double(t), 'g', 6)).arg(p));
+        return 0;
+    }
+    return Sol2(ctx, p, q, t, c);
+}
+
+void Sol4(CalcContext& ctx)
+{
+    try {
+        const ProjectModel& project = ctx.project;
+        const float area = project.building.Kr_Totalyta;
+        if (!(area > 0))
+            throw DivisionByZeroError();
+        Sol2a(ctx);
+        const bool shifted = project.hvac.Kr_SpecialInairI(1, 4) == 1;
+        const float shift = project.hvac.Kr_SpecialInairV(1, 12);
+        auto& G = ctx.tables.solar.SolGainByClass;
+        const std::int16_t d = ctx.USERDAY_I;
+        for (int T = -100; T <= 100; ++T) {
+            float t = float(T / 2.0);
+            if (shifted)
+                t = float(LimitToRange(-50, double(T / 2.0) - shift, 50));
+            for (std::int16_t p = 1; p <= 2; ++p) {
+                const int base = 18 * (p - 1);
+                float gains = 0, direct = 0, diffuse = 0;
+                for (std::int16_t q = 0; q <= 4; ++q) {
+                    // The direct and diffuse terms stay with the class whose gain they make up, also when
+                    // the site's temperature correction moves the temperature to another class.
+                    const float g = Sol2(ctx, p, q, t, std::int16_t(T));
+                    G(base + q, T) = g;
+                    gains += g;
+                    direct += G(base + 6 + q, T);
+                    diffuse += G(base + 12 + q, T);
+                }
+                G(base + 5, T) = gains;
+                G(base + 11, T) = direct;
+                G(base + 17, T) = diffuse;
+                ctx.tables.Lv_PowerSet(d, 4, p, T) = gains / area;
+            }
+        }
+    } catch (const RuntimeError& e) {
+        reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(4)"));
+    }
+}
+
+}  // namespace kr7
