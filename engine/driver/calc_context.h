@@ -132,6 +132,7 @@ struct CalcContext {
 
     // True while the program starts up: the driver then leaves the pointer alone on entry and on an error.
     const std::int16_t* NewStart = nullptr;
+    QString Ps_DebugWord;         // the developer's debug word: some steps then show diagnostic messages
     // True when the user has asked the program to end; the driver stops at the next day type.
     std::function<bool()> endRequested;
     // The clock of the backup rule and of the end time; tests set a fixed one.

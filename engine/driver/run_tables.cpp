@@ -30,6 +30,9 @@ RunTables::RunTables()
             Lv_MovingFactor(c, d) = storage[c];
     Pv_ClassHeat80.fill(-999);
     Pv_ClassHeat20.fill(-999);
+    // Indoor steps: no diagram marker, the design flow in both day parts.
+    Lv_DiagramMarks.fill(101.0f);
+    Lv_FlowFactor.fill(1.0f);
 }
 
 void RunTables::reset()

@@ -20,6 +20,15 @@
 
 namespace kr7 {
 
+// The heating-coil powers of one case, W/m²: heat recovery, heating coil, secondary heat, building heat.
+struct CaseCoilPower {
+    float HeatHX = 0;
+    float HeatBatt = 0;
+    float SecHeat = 0;
+    float BuildingHeat = 0;
+    bool operator==(const CaseCoilPower&) const = default;
+};
+
 // The tables of one calculation run: every value the engine's steps write and later steps read. The
 // driver resets them at the start of every run, so a run depends on its inputs only; the owner keeps the
 // object afterwards, so windows can show what the last run found.
@@ -180,6 +189,47 @@ struct RunTables {
     // The day share of the solar heat, the facades' direction weights and the gains through the windows
     // by class (Lv_PowerSet component 4 holds the gains per m² of floor).
     SolarGainTables solar;
+    // ---- Indoor steps: power set-points, pre-temperatures, active cooling, airing, indoor-temperature
+    // frequency and the start values of a case ----
+    // Marker temperatures of the climate-system diagram (0..7); entries 4..7 are set here, 101 = no marker.
+    Array<float, 1> Lv_DiagramMarks{{0, 7}};
+    // Fan heat that reaches the building in a case (part 0 day, 1 night; class), W/m².
+    Array<float, 2> Lv_ActivCoolFlow{{0, 1}, {-100, 100}};
+    float Pv_NightCoolExcess = 0;             // how far the night supply air was cooled below its need, K
+    // The night-cooling start temperature of a day type as the run uses it: the active-cooling step sets
+    // it (51) where the project keeps its own value; ..._Set is -1 once the run has set it.
+    Array<float, 1> Kr_ForcedNightCool_ON{{1, 2}};
+    Array<std::int16_t, 1> Kr_ForcedNightCool_ON_Set{{1, 2}};
+    // -1 when the run has switched active night cooling off for the day type (a water-borne cooling
+    // system cannot use it); the project's switch stays as the user set it.
+    Array<std::int16_t, 1> Bl_ForcedNightCoolOff{{1, 2}};
+    // Lowest outdoor temperature of the current day type at which active night cooling has started;
+    // the day type's set-up puts it back to 9999 (not started).
+    float Lv_NightCoolOnFrom = 9999;
+    // True (-1) where the balance rule set the supply-air temperature of a case (part 0..1, class).
+    Array<std::int16_t, 2> Lv_AboveBalance{{0, 1}, {-100, 100}};
+    // Relative air flow of the day part (0) and the night part (1); 1 is the design flow.
+    Array<float, 1> Lv_FlowFactor{{0, 1}};
+    // Powers of the heating coils of a case (day part 1..2, class), W/m².
+    Array<CaseCoilPower, 2> Lv_CoilPower{{1, 2}, {-100, 100}};
+    // Air temperatures along the air-handling unit in a case (day type, plane -2..2, class), °C: the
+    // supply side before the supply-air temperature and the exhaust side after the extract air; 99
+    // marks a temperature the case has not calculated yet.
+    Array<float, 3> Lv_SupplyTemp1{{1, 2}, {-2, 2}, {-100, 100}};
+    Array<float, 3> Lv_SupplyTemp2{{1, 2}, {-2, 2}, {-100, 100}};
+    Array<float, 3> Lv_SupplyTemp3{{1, 2}, {-2, 2}, {-100, 100}};
+    Array<float, 3> Lv_ExhaustTemp1{{1, 2}, {-2, 2}, {-100, 100}};
+    Array<float, 3> Lv_ExhaustTemp2{{1, 2}, {-2, 2}, {-100, 100}};
+    Array<float, 3> Lv_ExhaustTemp3{{1, 2}, {-2, 2}, {-100, 100}};
+    // Air temperatures of the air path that the case heat balance keeps from the first run of a day
+    // type (day type, point 1..7, day part 1..2, class); point 5 is the exhaust air leaving the room.
+    Array<float, 4> Lv_AirPathTemps{{1, 2}, {1, 7}, {1, 2}, {-100, 100}};
+    // Values of a class for the air-handling diagram and the class export (class, column 1..40).
+    Array<float, 2> Pv_ClassValue{{-100, 100}, {1, 40}};
+    // The production units' values of a case (unit 1..25, class, item 0..23), and the copy the weekday
+    // leaves for the holiday to start from.
+    Array<float, 3> Lv_UnitCaseValues{{1, 25}, {-100, 100}, {0, 23}};
+    Array<float, 3> Lv_UnitCaseStart{{1, 25}, {-100, 100}, {0, 23}};
 };
 
 // What outlives a run: the time of the last run, which decides whether the next one makes a backup, and

@@ -310,16 +310,18 @@ struct ProjectHvac {
     Array<float, 2> Lv_MaxTillatenTemp{{1, 2}, {-2, 2}};
     Array<float, 2> Lv_BörTemp{{1, 2}, {1, 2}};
     Array<float, 2> Lv_BörTempSet{{1, 2}, {1, 2}};
-    // Lowest permitted temperature of the outdoor air before the heat recovery, °C, by day type: colder air
-    // is pre-heated up to it; -99 means no limit.
+    // The hygiene-flow flag of the climate-control window by day type; the project file does not
+    // store it, the air-flow recomputation reads it.
+    Array<Integer, 1> HygienFlowFlag{{1, 2}};
+    // Lowest air temperature ahead of the heat recovery by day type, °C (-99: no limit in practice), and
+    // the advanced heat-exchanger switches (day type, 1..10; 4 = no heating after the heat recovery).
+    // Stored in the climate-control system file, not in the project body.
     Array<float, 1> Kr_LowLimit = [] {
         Array<float, 1> a{{1, 2}};
         a.fill(-99.0f);
         return a;
     }();
-    // The hygiene-flow flag of the climate-control window by day type; the project file does not
-    // store it, the air-flow recomputation reads it.
-    Array<Integer, 1> HygienFlowFlag{{1, 2}};
+    Array<float, 2> Kr_VVXSettings{{1, 2}, {1, 10}};
     bool operator==(const ProjectHvac&) const = default;
 };
 

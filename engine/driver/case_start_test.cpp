@@ -1,0 +1,122 @@
+#include "engine/driver/case_start.h"
+
+#include "engine/driver/calc_rig_test.h"
+#include "model/heatproduction/primar_energi.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct CaseStartTest : ::testing::Test, CalcRig<NumberTexts> {
+    CaseStartValues v;
+    static constexpr int c = 10;  // 5 °C
+
+    CaseStartTest()
+    {
+        auto& k = tables.climateStep;
+        k.Kv_MeanOutTemp(1, c) = 6;
+        k.Kv_MeanOutTemp(2, c) = 4;
+        tables.Lv_InDoorTempCase(1, 1, c) = 22;
+        tables.Lv_InDoorTempCase(1, 2, c) = 19;
+        tables.Lv_PowerSet(1, 0, 1, c) = 7;
+        tables.Lv_PowerSet(1, 0, 2, c) = 3;
+        tables.Kv_UseHours(1, c) = 12.5f;
+        tables.Kv_UseHours(2, c) = 13.49f;
+        project.hvac.Kr_SupplyAirFlow_Dim(1) = 1;
+        project.building.Kr_Totalyta = 100;
+    }
+};
+
+TEST_F(CaseStartTest, HandsBackTheClassValuesAndMarksTheAirPathUncalculated)
+{
+    tables.Lv_SupplyTemp2(1, 1, c) = 5;
+    tables.Lv_ExhaustTemp3(1, 2, c) = 5;
+    tables.Lv_CoilPower(2, c).SecHeat = 4;
+    v.work(1, 1) = 3;
+    v.hotWaterDay = 8;  // kept: the detailed hot-water model is off
+    PrepareCase(ctx, nullptr, c, v);
+
+    EXPECT_EQ(v.work(1, 1), 0);
+    EXPECT_EQ(tables.Lv_CoilPower(2, c), CaseCoilPower{});
+    EXPECT_EQ(tables.Lv_SupplyTemp2(1, 1, c), 99);
+    EXPECT_EQ(tables.Lv_ExhaustTemp3(1, 2, c), 99);
+    EXPECT_EQ(v.outdoorTemps(1), 6);
+    EXPECT_EQ(v.outdoorTemps(2), 4);
+    EXPECT_EQ(v.outdoorTemp, 5);
+    EXPECT_EQ(v.classBelow, 9);
+    EXPECT_EQ(v.internal(1), 7);
+    EXPECT_EQ(v.internal(2), 3);
+    EXPECT_EQ(v.swing, 3);
+    EXPECT_EQ(v.leakage(1), 100 + 22 - 5);
+    EXPECT_EQ(v.leakage(2), 200 + 19 - 5);
+    EXPECT_EQ(v.hotWaterDay, 8);
+    EXPECT_EQ(tables.Pv_ClassValue(c, 3), 13);
+    EXPECT_EQ(tables.Pv_ClassValue(c, 4), 13);
+}
+
+TEST_F(CaseStartTest, TheDetailedHotWaterModelGivesItsMeanPowers)
+{
+    tables.HotWater.Menu = 1;
+    v.hotWaterDay = 8;
+    v.hotWaterNight = 8;
+    PrepareCase(ctx, nullptr, c, v);
+    EXPECT_EQ(v.hotWaterDay, tables.HotWater.AveragePower(1, 1, c));
+    EXPECT_EQ(v.hotWaterNight, tables.HotWater.AveragePower(1, 2, c));
+    EXPECT_NE(v.hotWaterDay, 8);
+}
+
+TEST_F(CaseStartTest, LiftCarriesTheLossAboveTheBalanceTemperature)
+{
+    tables.Lv_BalansTemp(1, 0, c) = 0;
+    tables.Lv_LossFactor(0, c) = 2;
+    PrepareCase(ctx, nullptr, c, v);
+    // (5 - 0) K x 2 W/(m²·K) over 1215.6 J/(m³·K) and 1 l/(s·m²).
+    EXPECT_NEAR(v.lift, 10 / 1215.6 * 1000, 1e-4);
+
+    // At its balance temperature a class without ground UA needs no lift.
+    tables.Lv_BalansTemp(1, 0, c) = 5;
+    PrepareCase(ctx, nullptr, c, v);
+    EXPECT_EQ(v.lift, 0);
+}
+
+TEST_F(CaseStartTest, ADesignFlowOfZeroIsNotWrittenIntoTheProject)
+{
+    project.hvac.Kr_SupplyAirFlow_Dim(1) = 0;
+    tables.Lv_BalansTemp(1, 0, c) = 4;
+    tables.Lv_LossFactor(0, c) = 1;
+    PrepareCase(ctx, nullptr, c, v);
+    EXPECT_EQ(project.hvac.Kr_SupplyAirFlow_Dim(1), 0);
+    EXPECT_GT(v.lift, 1e9);  // the tiny stand-in flow
+
+    tables.Lv_FlowFactor(0) = 0;
+    PrepareCase(ctx, nullptr, c, v);
+    EXPECT_EQ(v.lift, 0);
+}
+
+TEST_F(CaseStartTest, TheUnitsStartFromZeroOnWeekdaysAndFromTheWeekdayCopyOnHolidays)
+{
+    Primärenergi heat;
+    heat.UnitNr = 30;
+    for (int u : {1, 25}) {
+        tables.Lv_UnitCaseValues(u, c, 2) = 9;
+        tables.Lv_UnitCaseStart(u, c, 2) = 4;
+        tables.Lv_UnitCaseValues(u, c, 1) = 9;
+    }
+    PrepareCase(ctx, &heat, c, v);
+    EXPECT_EQ(tables.Lv_UnitCaseValues(25, c, 2), 0);
+    EXPECT_EQ(tables.Lv_UnitCaseValues(25, c, 1), 9);  // only items 0, 2 and 4
+
+    ctx.USERDAY_I = 2;
+    PrepareCase(ctx, &heat, c, v);
+    EXPECT_EQ(tables.Lv_UnitCaseValues(1, c, 2), 4);
+    EXPECT_EQ(tables.Lv_UnitCaseValues(25, c, 2), 4);
+}
+
+TEST_F(CaseStartTest, AClassOutsideTheTablesIsASubscriptError)
+{
+    EXPECT_THROW(PrepareCase(ctx, nullptr, 101, v), SubscriptError);
+}
+
+}  // namespace
+}  // namespace kr7

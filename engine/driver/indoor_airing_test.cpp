@@ -1,0 +1,108 @@
+#include "engine/driver/indoor_airing.h"
+
+#include "engine/driver/calc_rig_test.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+// Classes 20..24 (10..12 °C outdoors, 15 °C mean outdoor temperature of their hours), airing between
+// 21 and 23 °C, lowest indoor temperature 18 °C.
+struct AiringTest : ::testing::Test, CalcRig<NumberTexts> {
+    FönsteröppningarRecord& w = project.Fönsteröppningar;
+
+    AiringTest()
+    {
+        tables.Kv_MinTempClass(0) = 20;
+        tables.Kv_MaxTempClass(0) = 24;
+        w.typ = 2;
+        w.TempHigh = 23;
+        w.TempLow = 21;
+        for (int c = 20; c <= 24; ++c) {
+            tables.climateStep.Kv_MeanOutTemp(1, c) = 15;
+            tables.Kv_UseHours(1, c) = 10;
+            tables.Kv_UseHours(2, c) = 14;
+            for (int p = 1; p <= 2; ++p)
+                tables.Lv_InDoorTemp_Min(1, c, p) = 18;
+            indoor(c, 22, 20);
+        }
+        project.hvac.Lv_MinTillatenTemp(1, 1) = 18;
+        project.hvac.Lv_MinTillatenTemp(1, 2) = 16;
+    }
+    void indoor(int c, float day, float night)
+    {
+        auto& T = tables.Lv_InDoorTempCase;
+        T(1, 1, c) = day;
+        T(1, 2, c) = night;
+        T(1, 0, c) = day;
+        T(1, -1, c) = night;
+    }
+    void shares(float dayFull, float nightFull, float dayBase, float nightBase)
+    {
+        w.Öppningsgr(0, 0) = dayFull;
+        w.Öppningsgr(0, 1) = nightFull;
+        w.Öppningsgr(1, 0) = dayBase;
+        w.Öppningsgr(1, 1) = nightBase;
+    }
+    float day(int c) const { return tables.Lv_InDoorTempCase(1, 1, c); }
+    float night(int c) const { return tables.Lv_InDoorTempCase(1, 2, c); }
+};
+
+TEST_F(AiringTest, WithoutAiringTheTemperaturesOnlyRiseWithTheClass)
+{
+    w.typ = 0;
+    indoor(21, 17, 19);
+    indoor(22, 21, 15);
+    CalcAiringIndoorTemp(ctx);
+    EXPECT_EQ(day(20), 22);
+    EXPECT_EQ(day(21), 22);    // raised to the minimum, then to the class below
+    EXPECT_EQ(night(22), 20);  // raised to the minimum, then to the class below
+    EXPECT_EQ(day(24), 22);
+}
+
+TEST_F(AiringTest, TheShareRampsUpByAFifthPerKelvin)
+{
+    shares(0.5f, 0, 0, 0);
+    struct Case {
+        float before, after;
+    };
+    const Case cases[] = {
+        {21, 21},                         // at the lower temperature: the base share
+        {23, 0.8f * 23 + 0.2f * 15},      // at the upper temperature: still the ramp
+        {24, 0.5f * 24 + 0.5f * 15},      // above it: the full share
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.before);
+        indoor(20, k.before, 20);
+        CalcAiringIndoorTemp(ctx);
+        EXPECT_FLOAT_EQ(day(20), k.after);
+    }
+}
+
+TEST_F(AiringTest, ModeOneDoesNotAirBelowTheLowerTemperature)
+{
+    w.typ = 1;
+    w.TempLow = 22;
+    shares(0.4444445f, 0, 0.4444445f, 0);
+    indoor(20, 24, 20);  // 24 °C aired toward 15 °C by 4/9 gives 20 °C
+    CalcAiringIndoorTemp(ctx);
+    EXPECT_FLOAT_EQ(day(20), 22);
+}
+
+TEST_F(AiringTest, OutdoorClassesArePairedWithTheAiredTemperatures)
+{
+    bool called = false;
+    ctx.hooks.BBR_Calc = [&] { called = true; };
+    CalcAiringIndoorTemp(ctx);
+    EXPECT_TRUE(called);
+    // Every class holds the same indoor temperatures (22 °C by day, 20 °C at night), so from the range
+    // up the pairing reaches them; below it the lowest permitted temperatures stay.
+    EXPECT_EQ(tables.Lv_InDoorTempFreq(1, -1, 0), 18);
+    EXPECT_EQ(tables.Lv_InDoorTempFreq(1, -2, 0), 16);
+    EXPECT_GE(tables.Lv_InDoorTempFreq(1, -1, 20), 22);
+    EXPECT_GE(tables.Lv_InDoorTempFreq(1, -2, 20), 20);
+}
+
+}  // namespace
+}  // namespace kr7

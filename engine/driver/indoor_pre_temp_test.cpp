@@ -1,0 +1,100 @@
+#include "engine/driver/indoor_pre_temp.h"
+
+#include "engine/driver/calc_rig_test.h"
+#include "engine/driver/indoor_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+// A building without ground slab: the indoor temperature runs free between the lowest and the highest
+// permitted temperature less the gain rise (2 K by day, 1 K by night here).
+struct PreTempTest : ::testing::Test, CalcRig<NumberTexts> {
+    PreTempTest()
+    {
+        tables.Kv_MinTempClass(0) = -20;
+        tables.Kv_MaxTempClass(0) = 60;
+        for (int c = -100; c <= 100; ++c) {
+            for (int p = 1; p <= 2; ++p) {
+                tables.Lv_InDoorTemp_Min(1, c, p) = p == 1 ? 21 : 18;
+                tables.Lv_InDoorTemp_Max(1, c, p) = 25;
+                tables.Lv_PowerSet(1, 0, p, c) = p == 1 ? 4 : 2;
+            }
+            tables.Lv_LossResistance(0, c) = 0.5f;
+            tables.Lv_LossResistance(1, c) = 0.5f;
+        }
+        project.hvac.Kr_Verkningsgrad(1) = 80;
+        project.building.Kr_Totalyta = 100;
+    }
+    float balance(int part, int c) const { return tables.Lv_BalansTemp(1, part, c); }
+    float indoor(int plane, int c) const { return tables.Lv_InDoorTempCase(1, plane, c); }
+};
+
+TEST_F(PreTempTest, HeatFreeRunningAndOverheatingByClass)
+{
+    tables.Lv_DiagramMarks(5) = 3;
+    PreTemp(ctx);
+    struct Case {
+        int c;
+        float balanceDay, indoorDay, balanceNight, indoorNight;
+    };
+    const Case cases[] = {
+        {-20, 19, 21, 17, 18},   // -10 °C: heat needed in both parts
+        {38, 19, 21, 19, 20},    // 19 °C: the day part's threshold is free-running, the night part runs free
+        {40, 20, 22, 20, 21},    // 20 °C: both free-running
+        {46, 23, 25, 23, 24},    // 23 °C: overheating by day, free at night
+        {60, 23, 25, 24, 25},    // 30 °C: overheating in both parts
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.c);
+        EXPECT_EQ(balance(0, k.c), k.balanceDay);
+        EXPECT_EQ(indoor(1, k.c), k.indoorDay);
+        EXPECT_EQ(indoor(0, k.c), k.indoorDay);
+        EXPECT_EQ(balance(1, k.c), k.balanceNight);
+        EXPECT_EQ(indoor(2, k.c), k.indoorNight);
+        EXPECT_EQ(indoor(-1, k.c), k.indoorNight);
+    }
+    EXPECT_EQ(tables.Lv_DiagramMarks(5), 101);
+    EXPECT_FLOAT_EQ(tables.Lv_RecoveryEff(1, 0), 0.8f);
+    EXPECT_TRUE(tables.complete);
+}
+
+TEST_F(PreTempTest, ClassesOutsideTheRangeGetTheGainTemperaturesOfTheEnds)
+{
+    tables.Lv_PowerSet(1, 0, 1, -20) = 10;
+    tables.Lv_PowerSet(1, 0, 2, 60) = 6;
+    tables.Lv_BalansTemp(1, 0, -30) = 7;
+    PreTemp(ctx);
+    EXPECT_EQ(tables.Lv_GainTemp(1, 0, -100), 5);
+    EXPECT_EQ(tables.Lv_GainTemp(1, 0, -21), 5);
+    EXPECT_EQ(tables.Lv_GainTemp(1, 1, 100), 3);
+    EXPECT_EQ(balance(0, -30), 7);  // balance and indoor temperatures are not filled there
+}
+
+TEST_F(PreTempTest, GroundSlabCoefficient)
+{
+    auto& base = project.building.Kr_Base;
+    base(0) = 100;
+    base(2) = 0.5f;
+    base(3) = 10;
+    // Without envelope UA the ground coefficient is the plain product: no floor area enters.
+    project.building.Kr_Totalyta = 0;
+    PreTemp(ctx);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // 50 x (21 - 10) more balance temperature in the heat-needed day part.
+    EXPECT_EQ(balance(0, -20), 19 + 550);
+
+    // With envelope UA it is per m² of floor and per W/K: a floor area of 0 is reported.
+    tables.Lv_PartUA(6) = 100;
+    PreTemp(ctx);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("PreTemp_error"));
+    EXPECT_TRUE(prompt.shown()[0].text.contains(QStringLiteral("  Pv_DayPart = ")));
+    EXPECT_TRUE(prompt.shown()[0].text.endsWith(QStringLiteral("\nLA = ")));
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(tables.incompleteReasons.contains(QStringLiteral("T%1").arg(IndoorText::PreTempIncomplete)));
+}
+
+}  // namespace
+}  // namespace kr7

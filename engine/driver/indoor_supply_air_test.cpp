@@ -1,0 +1,108 @@
+#include "engine/driver/indoor_supply_air.h"
+
+#include "engine/driver/calc_rig_test.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct SupplyAirTest : ::testing::Test, CalcRig<NumberTexts> {
+    static constexpr int c = 20;  // 10 °C
+    Array<float, 1> base{{1, 2}};
+    Array<float, 1> rises{{1, 2}};
+
+    SupplyAirTest()
+    {
+        base(1) = 20;
+        base(2) = 18;
+        rises(1) = 2;
+        rises(2) = 2;
+        for (int p = 1; p <= 2; ++p) {
+            tables.Lv_IntakeAirTemp(1, p, c) = 10;
+            tables.Lv_InDoorTemp_Min(1, c, p) = 20;
+            tables.Lv_SupplyAirTemp(1, p, c) = -7;
+        }
+    }
+    float supply(int p) const { return tables.Lv_SupplyAirTemp(1, p, c); }
+    void componentMode() { project.hvac.Kr_VVXSettings(1, 4) = 1; }
+};
+
+TEST_F(SupplyAirTest, IterationModeRaisesToTheBaseTemperatureOnlyWithoutCooling)
+{
+    project.hvac.Kr_DiffrentInAirTemp(0, 1) = -1;
+    project.hvac.Kr_Details(1, 5, 1) = 50;  // half the rise after the unit
+    project.hvac.Bl_AC(1) = 1;
+    CalcSupplyAirTemps(ctx, c, base, rises);
+    EXPECT_EQ(supply(1), 15 + 1);  // the iterated 15 °C kept below the base temperature + 1
+    EXPECT_EQ(supply(2), 16 + 1);
+
+    project.hvac.Bl_AC(1) = 0;
+    CalcSupplyAirTemps(ctx, c, base, rises);
+    EXPECT_EQ(supply(1), 21 + 1);
+    EXPECT_EQ(supply(2), 19 + 1);
+}
+
+TEST_F(SupplyAirTest, WithoutAModeTheTemperaturesStay)
+{
+    CalcSupplyAirTemps(ctx, c, base, rises);
+    EXPECT_EQ(supply(1), -7);
+    EXPECT_EQ(supply(2), -7);
+}
+
+// The supply fan's motor heat (1 K here, with the fan ahead of the heat exchanger) warms the air
+// entering the exchanger once, not twice.
+TEST_F(SupplyAirTest, ComponentModeCountsTheSupplyFanRiseOnce)
+{
+    componentMode();
+    struct Case {
+        const char* name;
+        std::int16_t efficiency;
+        float fanAfterExchanger;
+        float day;
+    };
+    const Case cases[] = {
+        {"no recovery: intake + fan", 0, 0, 11},
+        {"full recovery: extract + exhaust fan", 100, 0, 21},
+        {"fan after the exchanger, no recovery", 0, 1, 10 + 1},
+        {"fan after the exchanger, full recovery", 100, 1, 21 + 1},
+        {"half recovery", 50, 0, 16},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        tables.Lv_VerkningsgradClass(1, c) = k.efficiency;
+        project.hvac.Kr_Details(1, 3, 3) = k.fanAfterExchanger;
+        CalcSupplyAirTemps(ctx, c, base, rises);
+        EXPECT_FLOAT_EQ(supply(1), k.day);
+    }
+}
+
+TEST_F(SupplyAirTest, TheRepeatedRunTakesTheExtractAirOfTheFirstRun)
+{
+    componentMode();
+    tables.Lv_VerkningsgradClass(1, c) = 100;
+    tables.Lv_AirPathTemps(1, 5, 2, c) = 24;
+    tables.Pl_SecondRun = -1;
+    CalcSupplyAirTemps(ctx, c, base, rises);
+    EXPECT_FLOAT_EQ(supply(2), 25);
+}
+
+TEST_F(SupplyAirTest, BalanceRuleFollowsTheBaseTemperatureAboveTheBalance)
+{
+    project.hvac.Kr_DiffrentInAirTemp(1, 1) = -1;
+    project.hvac.Kr_SupplyAirTemp_low(1) = 20;
+    tables.Lv_BalansTemp(1, 0, c) = 9;   // 10 - 1: warm enough
+    tables.Lv_BalansTemp(1, 1, c) = 9.5f;
+    CalcSupplyAirTemps(ctx, c, base, rises);
+    EXPECT_EQ(supply(1), 21);
+    EXPECT_EQ(tables.Lv_AboveBalance(0, c), -1);
+    EXPECT_EQ(supply(2), -7);
+    EXPECT_EQ(tables.Lv_AboveBalance(1, c), 0);
+
+    base(1) = 10;  // never below the lowest supply-air temperature
+    CalcSupplyAirTemps(ctx, c, base, rises);
+    EXPECT_EQ(supply(1), 20);
+}
+
+}  // namespace
+}  // namespace kr7
