@@ -10,12 +10,6 @@
 
 namespace kr7 {
 
-namespace {
-
-// Heat capacity of air, J/(m³·K).
-constexpr double AirHeatCapacity = 1215.6;
-
-}  // namespace
 
 void PrepareCase(CalcContext& ctx, const Primärenergi* heatModel, std::int16_t cls, CaseStartValues& v)
 {

@@ -1,4 +1,5 @@
 #include "engine/driver/case_start.h"
+#include "engine/hvac/leakage_loss.h"
 
 #include "engine/driver/calc_rig_test.h"
 #include "model/heatproduction/primar_energi.h"
@@ -25,6 +26,10 @@ struct CaseStartTest : ::testing::Test, CalcRig<NumberTexts> {
         tables.Kv_UseHours(2, c) = 13.49f;
         project.hvac.Kr_SupplyAirFlow_Dim(1) = 1;
         project.building.Kr_Totalyta = 100;
+        // A leaky building, whose leakage grows with the temperature difference.
+        project.building.Kr_Leaking = 0.5f;
+        project.building.Kr_Leakfakt = 10;
+        project.building.Kr_VOLYM = 1000;
     }
 };
 
@@ -48,8 +53,10 @@ TEST_F(CaseStartTest, HandsBackTheClassValuesAndMarksTheAirPathUncalculated)
     EXPECT_EQ(v.internal(1), 7);
     EXPECT_EQ(v.internal(2), 3);
     EXPECT_EQ(v.swing, 3);
-    EXPECT_EQ(v.leakage(1), 100 + 22 - 5);
-    EXPECT_EQ(v.leakage(2), 200 + 19 - 5);
+    // The leakage of each day part at its own indoor temperature and the class's outdoor temperature.
+    EXPECT_FLOAT_EQ(v.leakage(1), GetLeakageLoss(ctx, 1, 22, 5));
+    EXPECT_FLOAT_EQ(v.leakage(2), GetLeakageLoss(ctx, 2, 19, 5));
+    EXPECT_GT(v.leakage(1), v.leakage(2));
     EXPECT_EQ(v.hotWaterDay, 8);
     EXPECT_EQ(tables.Pv_ClassValue(c, 3), 13);
     EXPECT_EQ(tables.Pv_ClassValue(c, 4), 13);

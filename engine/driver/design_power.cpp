@@ -1,4 +1,5 @@
 #include "engine/driver/design_power.h"
+#include "engine/driver/week_mean.h"
 
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/leakage_loss.h"
@@ -68,15 +69,6 @@ private:
 };
 
 }  // namespace
-
-std::int16_t TempToClass(float temperature)
-{
-    if (temperature > 49.5)
-        return 100;
-    if (temperature < -49.5)
-        return -100;
-    return CInt(2.0 * temperature);
-}
 
 std::int16_t RealTempToFikClass(const CalcContext& ctx, float t, std::int16_t p)
 {

@@ -5,6 +5,8 @@
 // case of its own; the design-power window and its printout fill the record and show what comes back.
 #pragma once
 
+#include "engine/driver/week_mean.h"
+
 #include <array>
 #include <cstdint>
 
@@ -53,9 +55,6 @@ inline constexpr float CoilPowerOutOfRange = -999;
 // run are only read.
 DimEffektData CalcDesignPower(const CalcContext& ctx, const DimEffektData& input);
 
-// The half-degree class of a temperature: 100 above 49.5 °C, -100 below -49.5 °C, else 2 · t rounded
-// with halves to even.
-std::int16_t TempToClass(float temperature);
 
 // The fictitious (moving-mean) outdoor class that stands for a real hourly temperature t of day part p:
 // beyond the real extremes the temperature shifted by the gap between the fictitious and the real

@@ -76,8 +76,16 @@ TEST_F(PowerSetTest, SunheatWeighsEachPartByItsArea)
     project.kr.Kr_Roofsunheat = 1;
     tables.Lv_PartUA(0) = 10;
     tables.Lv_PartUA(4) = 4;
+    // A climate whose solar factor is 10 x direction + kind at every temperature.
+    project.kr.SOLBELASTNING = 1;
+    for (int dir = 0; dir <= 4; ++dir)
+        for (int kind = 1; kind <= 2; ++kind) {
+            climate.Kv_SolarCurves(project.kv.Kv_VstreckTyp, kind, dir, -4) = -100;
+            climate.Kv_SolarCurves(project.kv.Kv_VstreckTyp, kind, dir, -2) = 100;
+            climate.Kv_SolarCurves(project.kv.Kv_VstreckTyp, kind, dir, 0) = float((10 * dir + kind) / 0.086);
+        }
     // South: (12 + 11) x 50 / 200 / 10; roof: (2 + 1) x 40 / 200 / 4.
-    EXPECT_FLOAT_EQ(Dd_Sunheat(ctx, 5), 0.575f + 0.15f);
+    EXPECT_NEAR(Dd_Sunheat(ctx, 5), 0.575f + 0.15f, 1e-5);
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 

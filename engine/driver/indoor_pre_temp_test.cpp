@@ -21,9 +21,9 @@ struct PreTempTest : ::testing::Test, CalcRig<NumberTexts> {
                 tables.Lv_InDoorTemp_Max(1, c, p) = 25;
                 tables.Lv_PowerSet(1, 0, p, c) = p == 1 ? 4 : 2;
             }
-            tables.Lv_LossResistance(0, c) = 0.5f;
-            tables.Lv_LossResistance(1, c) = 0.5f;
         }
+        // 200 W/K of transmission and no leakage on 100 m²: a loss factor of 2 W/(m²·K) in every class.
+        tables.Lv_PartUA(6) = 200;
         project.hvac.Kr_Verkningsgrad(1) = 80;
         project.building.Kr_Totalyta = 100;
     }
@@ -78,15 +78,14 @@ TEST_F(PreTempTest, GroundSlabCoefficient)
     base(0) = 100;
     base(2) = 0.5f;
     base(3) = 10;
-    // Without envelope UA the ground coefficient is the plain product: no floor area enters.
-    project.building.Kr_Totalyta = 0;
+    // The ground coefficient is per m² of floor and per W/K of the envelope: 0.5 x 100 / 100 m² / 200 W/K,
+    // times (21 - 10), more balance temperature in the heat-needed day part.
     PreTemp(ctx);
     EXPECT_TRUE(prompt.messages().isEmpty());
-    // 50 x (21 - 10) more balance temperature in the heat-needed day part.
-    EXPECT_EQ(balance(0, -20), 19 + 550);
+    EXPECT_FLOAT_EQ(balance(0, -20), 19 + 0.5f * 100 / 100 / 200 * (21 - 10));
 
-    // With envelope UA it is per m² of floor and per W/K: a floor area of 0 is reported.
-    tables.Lv_PartUA(6) = 100;
+    // A floor area of 0 is reported.
+    project.building.Kr_Totalyta = 0;
     PreTemp(ctx);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("PreTemp_error"));

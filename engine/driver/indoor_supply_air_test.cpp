@@ -1,4 +1,5 @@
 #include "engine/driver/indoor_supply_air.h"
+#include "engine/hvac/demand_supply_temp.h"
 
 #include "engine/driver/calc_rig_test.h"
 
@@ -33,14 +34,20 @@ TEST_F(SupplyAirTest, IterationModeRaisesToTheBaseTemperatureOnlyWithoutCooling)
     project.hvac.Kr_DiffrentInAirTemp(0, 1) = -1;
     project.hvac.Kr_Details(1, 5, 1) = 50;  // half the rise after the unit
     project.hvac.Bl_AC(1) = 1;
+    // The iterated temperatures, below the base temperatures here.
+    float demand[3];
+    for (int p = 1; p <= 2; ++p) {
+        demand[p] = hvac::CalcDemandSupplyTemp(ctx, tables.Lv_AirFlowCase(1, p, c), base(p), c, p);
+        ASSERT_LT(demand[p], base(p) + 1);
+    }
     CalcSupplyAirTemps(ctx, c, base, rises);
-    EXPECT_EQ(supply(1), 15 + 1);  // the iterated 15 °C kept below the base temperature + 1
-    EXPECT_EQ(supply(2), 16 + 1);
+    EXPECT_FLOAT_EQ(supply(1), demand[1] + 1);  // kept below the base temperature + 1 with cooling
+    EXPECT_FLOAT_EQ(supply(2), demand[2] + 1);
 
     project.hvac.Bl_AC(1) = 0;
     CalcSupplyAirTemps(ctx, c, base, rises);
-    EXPECT_EQ(supply(1), 21 + 1);
-    EXPECT_EQ(supply(2), 19 + 1);
+    EXPECT_FLOAT_EQ(supply(1), 21 + 1);
+    EXPECT_FLOAT_EQ(supply(2), 19 + 1);
 }
 
 TEST_F(SupplyAirTest, WithoutAModeTheTemperaturesStay)

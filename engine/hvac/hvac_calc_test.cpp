@@ -25,6 +25,15 @@ struct HvacTest : ::testing::Test {
     CalcContext& ctx = rig.ctx;
     ProjectModel& p = rig.project;
     ProjectHvac& h = rig.project.hvac;
+
+    // Forced night cooling of the weekday that runs at every outdoor temperature from the start.
+    void forcedNightCooling()
+    {
+        h.Bl_ForcedNightCool(1) = 1;
+        p.AktivNattKyla.MinTempUte = -100;
+        p.AktivNattKyla.MaxTempUte = 100;
+        p.AktivNattKyla.IndoorTempStartSet = 0;
+    }
     RunTables& t = rig.tables;
 
     void SetUp() override
@@ -122,7 +131,7 @@ TEST_F(HvacTest, TwoSpeedConstantFlowUnit)
     EXPECT_EQ(GetCavFlow(ctx, 1, 10, false), 2.0);
     // Night fans off: the night hygiene flow; forced night cooling: the design flow.
     EXPECT_FLOAT_EQ(float(GetCavFlow(ctx, 2, 10, false)), 0.4f);
-    h.Bl_ForcedNightCool(1) = 1;
+    forcedNightCooling();
     EXPECT_EQ(GetCavFlow(ctx, 2, 10, false), 2.0);
 }
 
@@ -302,8 +311,9 @@ TEST_F(HvacTest, WindowProposalReadsTheTypedTemperature)
     const auto F = CalcAirFlowForm(ctx, 16, 0, 1, 26);
     ASSERT_TRUE(F);
     EXPECT_NEAR(*F, 2.0f, 1e-5);
-    // Losses above the gain: the flow 1.
-    t.Lv_PartUA(6) = 10000;
+    // Losses above the gain (1000 m² of windows at 10 W/(m²·K)): the flow 1.
+    p.building.Kr_Window(0, 0) = 1000;
+    p.building.Kr_Window(0, 2) = 10;
     EXPECT_EQ(CalcAirFlowForm(ctx, 16, 0, 1, 26), std::optional<float>(1.0f));
 }
 
@@ -471,7 +481,7 @@ TEST_F(DemandTest, ARoomAlreadyTooWarmKeepsTheLowestSupplyTemperature)
 
 TEST_F(DemandTest, ForcedNightCoolingTakesTheNightSupplyTemperature)
 {
-    h.Bl_ForcedNightCool(1) = 1;
+    forcedNightCooling();
     p.AktivNattKyla.MinInAirTemp = 13;
     p.AktivNattKyla.MinInAirTempSet = 1;
     EXPECT_EQ(CalcDemandSupplyTemp(ctx, 2, 10, 0, 2), 14.0f);
