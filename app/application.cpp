@@ -15,6 +15,7 @@
 #include "core/ui/form_translation.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
 #include "engine/shading/horizon_run.h"
@@ -633,6 +634,7 @@ void Application::calculate()
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
                     settings_->Language());
     ctx.endRequested = [this] { return endRequested_; };
+    UseEngineSteps(ctx.hooks);
     ctx.hooks.MousePointer = [this](std::int16_t pointer) {
         if (!mainWindow_)
             return;
@@ -647,7 +649,6 @@ void Application::calculate()
         project_->file.Ps_ActionText = activeProject_.BackupTag;
         BackupProjectFiles(*fileCtx_);
     };
-    ctx.hooks.CalcFikClimate = CalcFikClimate;
     // Before the loops: the project's horizons, computed for the site's latitude where they are not.
     ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
         shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
@@ -656,8 +657,6 @@ void Application::calculate()
             next(c, heat);
     };
     ctx.climateObject = climate_.get();
-    ctx.hooks.CalcSunFactors = [](CalcContext& c) { CalcSunFactors(c); };
-    ctx.hooks.Sol4 = Sol4;
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);

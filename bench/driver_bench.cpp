@@ -6,6 +6,7 @@
 #include "core/settings/adress.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
@@ -108,7 +109,8 @@ struct Runner {
         : building(b), project(b.project), results(&b.texts),
           ctx(project, b.climate, results, b.GS, tables, keep, prompt, b.texts)
     {
-        ctx.hooks.CalcFikClimate = CalcFikClimate;
+        UseEngineSteps(ctx.hooks);
+        ctx.climateObject = &b.climateInfo;
     }
     void run() { RunCalculation(heat, ctx); }
 };

@@ -110,8 +110,9 @@ struct CalcContext {
     // whose messages it collects, with its own copy of the project or the schedule set where the run
     // needs one.
     CalcContext(const CalcContext& outer, const ProjectModel& project, const ShemaGrupp& GS, Prompt& prompt)
-        : project(project), climate(outer.climate), results(outer.results), GS(GS), tables(outer.tables),
-          keep(outer.keep), USERDAY_I(outer.USERDAY_I), prompt(prompt), texts(outer.texts), NewStart(outer.NewStart),
+        : project(project), climate(outer.climate), climateObject(outer.climateObject), results(outer.results),
+          GS(GS), tables(outer.tables), keep(outer.keep), USERDAY_I(outer.USERDAY_I), prompt(prompt),
+          texts(outer.texts), NewStart(outer.NewStart), Ps_DebugWord(outer.Ps_DebugWord),
           endRequested(outer.endRequested), now(outer.now), locale(outer.locale), progress(outer.progress),
           cancel(outer.cancel), hooks(outer.hooks)
     {

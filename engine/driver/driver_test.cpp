@@ -1,4 +1,5 @@
 #include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
 #include "engine/driver/calc_rig_test.h"
 
 #include "model/climate/climate_tables.h"
@@ -701,6 +702,27 @@ TEST(TwoRunsSideBySideTest, TwoThreadsGiveTheFiguresOfTwoRunsOneAfterTheOther)
     }
     EXPECT_TRUE(a.prompt.messages().isEmpty()) << a.prompt.messages().join('|').toStdString();
     EXPECT_TRUE(b.prompt.messages().isEmpty()) << b.prompt.messages().join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(RunRepeatTest, TheEngineStepsTakeTheirSlotsInAYearRun)
+{
+    UseEngineSteps(ctx.hooks);
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    // The steps the engine has are not reported missing; the ones still to come are.
+    const QString all = outcome.incomplete.join(QLatin1Char('|'));
+    for (const char* step : {"SetEnvelopeAreas", "SetTotalUA", "CalcFikClimate", "Sol4", "PresetClassTemps",
+                             "Dd_PowerSet", "CalcAirFlow", "PreTemp", "SetDesignFlow", "ActivCool",
+                             "CalcAiringIndoorTemp"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(step))) << step;
+    EXPECT_TRUE(all.contains(QStringLiteral("Df_MainFlowCalc")));
+    EXPECT_FALSE(outcome.complete);
 }
 
 }  // namespace

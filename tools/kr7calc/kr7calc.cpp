@@ -10,6 +10,7 @@
 
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
 #include "engine/shading/horizon_run.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
@@ -239,7 +240,8 @@ int main(int argc, char** argv)
     RunTables tables;
     RunKeep keep;
     CalcContext ctx(project, climate, results, GS, tables, keep, prompt, texts);
-    ctx.hooks.CalcFikClimate = CalcFikClimate;
+    UseEngineSteps(ctx.hooks);
+    ctx.climateObject = &climateInfo;
     const float latitude = climateInfo.Latitude;
     ctx.hooks.PrepareBeforeLoops = [latitude](CalcContext& c, HeatModelRef&) {
         shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude, c.tables.horizons);
