@@ -4,6 +4,7 @@
 #include "engine/driver/climate_step.h"
 #include "engine/driver/envelope_loss.h"
 #include "engine/driver/hot_water_power.h"
+#include "engine/case_balance/case_tables.h"
 #include "engine/hvac/hvac_tables.h"
 #include "engine/driver/solar_tables.h"
 #include "engine/shading/horizon_run.h"
@@ -182,6 +183,9 @@ struct RunTables {
     // ---- Envelope heat loss ----
     // The envelope areas, the leakage loss by class and the run's copy of the average-U-value record.
     EnvelopeLossTables envelopeLoss;
+
+    // ---- Case heat balance ----
+    CaseBalanceTables caseBalance;
 
     // ---- Air handling: design flows, fan schedule, case flows and balance temperatures ----
     HvacTables hvac;

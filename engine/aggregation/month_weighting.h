@@ -1,0 +1,26 @@
+// The month results of a case: the case heat balance works out the power of each result quantity for one
+// case (the current day type, one day part, one outdoor class) and these spread it over the month result
+// sets of the day type (ctx.results.MonthResults(USERDAY_I, month)) by the class's share of each month.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kr7 {
+
+struct CalcContext;
+
+// Adds power (W/m²) × hours of the case to quantity Unit(name, i1, i2) of each month the class occurs in,
+// by the class's share of the month (and the month operating share where the month operating times are
+// in use).
+void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours, std::int16_t cls,
+                 std::int16_t dayPart, std::int16_t i1, std::int16_t i2);
+// Raises the month power of quantity Unit(name, i1, i2) to power in each month the class occurs in.
+void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_t cls, std::int16_t dayPart,
+                 std::int16_t i1, std::int16_t i2);
+// Scales the month costs of quantity Unit(name, i1, i2) by factor in each month the class occurs in.
+void CalcMonthCost(CalcContext& ctx, const QString& name, float factor, std::int16_t cls, std::int16_t dayPart,
+                   std::int16_t i1, std::int16_t i2);
+
+}  // namespace kr7

@@ -1,0 +1,98 @@
+// One call of the case heat balance: the heat balance of one day type over every outdoor-temperature
+// class and both day parts. Df_MainFlowCalc runs the stages below in order; they share one CaseCall,
+// which holds what the stages of a call hand each other (the class and day part being balanced, the
+// temperatures of the class, the heat demand handed to the heat production). The tables that outlive a
+// class are in RunTables (tables.caseBalance and the shared per-class tables).
+//
+// A stage never opens a window: messages go to ctx.prompt, which the driver shows after the run, and a
+// stage that cannot do its work calls ctx.tables.markIncomplete.
+#pragma once
+
+#include "core/base/array.h"
+
+#include <cstdint>
+
+namespace kr7 {
+
+struct CalcContext;
+struct HeatClassTables;
+class Primärenergi;
+
+namespace casebalance {
+
+struct CaseCall {
+    CaseCall(CalcContext& ctx, Primärenergi& PrimEnergi, HeatClassTables& heatTables)
+        : ctx(ctx), PrimEnergi(PrimEnergi), heatTables(heatTables)
+    {
+    }
+
+    CalcContext& ctx;
+    Primärenergi& PrimEnergi;     // the run's heat-production model (a copy of the project's)
+    HeatClassTables& heatTables;  // the run's tables that the heat-production model reads and writes
+
+    // ---- The frame ----
+    std::int16_t FtempI = 0;      // outdoor class, twice the outdoor temperature
+    std::int16_t Dag_ = 1;        // day part: 1 day (08-18), 2 night
+    std::int16_t nivo = 0;        // how far the call came; shown with an error
+    std::int16_t NotCovered = 0;  // 1 once the heat production left part of a class's demand uncovered
+    bool NoVentilation = false;   // no design flow and no hygiene flows
+    bool ended = false;           // a stage ended the call (the closing does not run)
+    float Tout = 0;               // outdoor temperature of the class, FtempI / 2
+    Array<float, 1> SurroundTemp{{1, 2}};  // temperature around the unit by day part, °C
+    float HotWaterDayKW = 0;      // mean hot-water power of the day part and the night part, kW
+    float HotWaterNightKW = 0;
+    // Heat demand of the class handed to the heat production (day part 1..2, kind 1..3 = room heat,
+    // heating coil, hot water), kW for the whole building; what the production left over comes back in
+    // Unmet.
+    Array<float, 2> HeatDemandKW{{1, 2}, {1, 3}};
+    float Unmet = 0;
+    Array<float, 1> FanRise{{1, 2}};       // fan temperature rise of the day part, K (of the previous class
+                                           // until the fan stage of this class runs)
+    Array<float, 1> LeakageLoss{{1, 2}};   // air-leakage loss of the day part, W/K
+    float StepPower = 0;                   // heat power figure of the class start
+
+    // ---- Set-up, flows, fans, air path and cooling coil ----
+
+    // ---- Recovery, coils, comfort cooling, gains, needs, results and sums ----
+
+    // ---- Class end, closing and the small calculations they call ----
+};
+
+// ---- Set-up, class start and flows ----
+void SetupDesignFlow(CaseCall& cc);       // design flow and the result sets cleared (nivo 11 -> 12)
+void SetupFanSchedule(CaseCall& cc);      // fan schedule and the fan factors of the day parts
+void SetupStores(CaseCall& cc);           // per-class stores, heat production and hot-water powers
+void ClassStart(CaseCall& cc);            // the class's start values and Tout
+void CaseAirFlowsCavVav(CaseCall& cc);    // system types 0, 1 and 2
+void CaseAirFlowsOther(CaseCall& cc);     // system types 3, 4 and 5; any other type sets cc.ended
+void FlowCompletion(CaseCall& cc);        // supply temperature without flow, export columns
+
+// ---- Stages of a day part, in the order they run ----
+void FanHeat(CaseCall& cc);
+void AirPathTemps(CaseCall& cc);
+void CoolingCoil(CaseCall& cc);
+void SupplyHeatRecovery(CaseCall& cc);
+void HeatingCoil(CaseCall& cc);
+void RoomPeakAndReheat(CaseCall& cc);
+void ComfortCooling(CaseCall& cc);
+void FanAndGainPowers(CaseCall& cc);
+void RoomNeed(CaseCall& cc);
+void ExhaustHeatAndEnvelope(CaseCall& cc);
+void BalanceTableByTemp(CaseCall& cc);
+void ClassTransmissionResults(CaseCall& cc);  // night part only
+void GainPartsAndCoilPeaks(CaseCall& cc);
+void PeakPowersAndCoolingSplit(CaseCall& cc);
+void HeatDemandAndMonthSums(CaseCall& cc);
+void FlowSumsAndPathTemps(CaseCall& cc);
+
+// ---- End of a class and of the day type ----
+void ClassEnd(CaseCall& cc);              // whole-day means, solar cells, hand-over to the heat production
+void CloseDayType(CaseCall& cc);          // totals, averages, the heat production's sums and OkCalc
+void HeatProductionDiagram(CaseCall& cc); // data of the results window's heat-production diagram
+
+}  // namespace casebalance
+
+// The case heat balance of the current day type (ctx.USERDAY_I) with the run's heat-production model.
+void Df_MainFlowCalc(CalcContext& ctx, Primärenergi& PrimEnergi, HeatClassTables& heatTables);
+
+}  // namespace kr7

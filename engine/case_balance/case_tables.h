@@ -1,0 +1,74 @@
+// The tables of a run that the case heat balance writes and later stages, the aggregation and the result
+// views read. Tables the driver's steps already keep (the air flows, the path temperatures, the coil
+// powers of a case, the supply and indoor temperatures, the class weights) stay in RunTables; these are
+// the ones only the case heat balance fills.
+//
+// Index conventions: U the day type 1..2, d the day part 1 (08-18) or 2 (night), 0 the whole day where a
+// table has it; c the outdoor class -100..100 (c / 2 °C). A class range that runs to 101 keeps the sum
+// over the classes, weighted with the class hours, in slot 101. Powers are W per m² of floor.
+#pragma once
+
+#include "core/base/array.h"
+
+#include <cstdint>
+
+namespace kr7 {
+
+// Cooling figures of one case, W/m²: (0) temperature drop of the cooling recovery, K; (1) cooling-coil
+// power when the coil may run; (2) cooling-coil power; (3) cooling need left after the ventilation when
+// a cooling machine runs.
+struct CaseCoolPower {
+    float v[4] = {0, 0, 0, 0};
+    float& operator[](int i) { return v[i]; }
+    float operator[](int i) const { return v[i]; }
+    bool operator==(const CaseCoolPower&) const = default;
+};
+
+// What the case heat balance keeps from one class and day part to the next within a day type.
+struct CaseState {
+    Array<float, 1> FanFlowEq{{1, 2}};    // fan flow-equivalent by day part, l/s per m²
+    float DeltaT = 0;                     // scratch temperature difference, K
+    Array<float, 1> BalanceDiff{{1, 2}};  // balance temperature less indoor temperature by day part, K
+};
+
+struct CaseBalanceTables {
+    CaseState state;
+
+    // ---- Fans, recovery and coils ----
+    Array<float, 2> Lv_FanTempRise{{1, 2}, {-100, 100}};      // temperature rise by the fans, K (d, c)
+    Array<float, 2> Lv_HXRise{{-2, 2}, {-100, 100}};          // +d rise across the exchanger, K; -d recovered power
+    Array<float, 2> Lv_HeatCoilPower{{1, 2}, {-100, 101}};    // heating-coil power of the previous pass (d, c)
+    Array<float, 2> Lv_CoolCoilPower{{1, 2}, {-100, 101}};    // cooling-coil power of the previous pass (d, c)
+    Array<CaseCoolPower, 2> Lv_CaseCoolPower{{1, 2}, {-100, 105}};
+    Array<float, 3> Lv_ReheatTemp{{1, 2}, {1, 2}, {-100, 100}};  // supply temperature after the reheat coil (U, d, c)
+    // Cooling-coil power with comfort cooling on, cooling recovered by the exchanger, water-borne cooling
+    // power (0..2, 0..2, c); never negative.
+    Array<float, 3> Lv_CoolBattCase{{0, 2}, {0, 2}, {-100, 100}};
+    Array<float, 3> Lv_CoolHXPower{{0, 2}, {0, 2}, {-100, 100}};
+    Array<float, 3> Lv_WaterCoolCase{{0, 2}, {0, 2}, {-100, 100}};
+    std::int16_t Lv_FanMsgCount = 0;      // missing-fan-schedule messages of this run
+    Array<float, 1> Lv_KlimatMark{{1, 2}};  // marker of the climate-system diagram by day part; 100 = none
+
+    // ---- Balance and sums ----
+    // Energy balance of the case by item (part 0..2, item 0..25, class -100..101); part 0 the whole day.
+    Array<float, 3> Lv_BalanceByTemp{{0, 2}, {0, 25}, {-100, 101}};
+    // Heat power of the hot-water system by month (0 the year) and class (d 0..2, month 0..12, c).
+    Array<float, 3> Lv_HotWaterLossPower{{0, 2}, {0, 12}, {-100, 100}};
+    // Monthly weighted sums and means (0..2, kind 0..3, month 0..12): 0 weight, 1 extract-air
+    // temperature, 2 class temperature, 3 outdoor temperature of the day part.
+    Array<float, 3> Lv_MonthMeans{{0, 2}, {0, 3}, {0, 12}};
+    // Flow sums (kind 0..5, day part 0..2, day type 0..2) and the three sum/weight pairs (0, 1), (3, 4),
+    // (6, 7) that become averages after the last class.
+    Array<float, 3> Lv_FlowSums{{0, 5}, {0, 2}, {0, 2}};
+    Array<float, 1> Lv_AverageSums{{0, 8}};
+    float Lv_SolarFastSum = 0;            // quick solar-collector production handed to the heat production
+    // Heat demand handed to the heat production by class, kW for the whole building
+    // (U, d 0..2, kind 1..3 = room heat, heating coil, hot water, c).
+    Array<float, 4> Lv_HeatDemandTable{{1, 2}, {0, 2}, {1, 3}, {-100, 100}};
+    // The heat-production model's unit energy table kept between the two day types (0..2, 0..3, 0..4,
+    // unit 0..25).
+    Array<float, 4> Lv_UnitEnergyCopy{{0, 2}, {0, 3}, {0, 4}, {0, 25}};
+    std::int16_t Lv_SolarCellFound = 0;   // a solar-cell unit took part in the day type
+};
+
+}  // namespace kr7
