@@ -2,6 +2,7 @@
 
 #include "engine/driver/calc_context.h"
 #include "engine/driver/climate_step.h"
+#include "engine/driver/day_type_start.h"
 #include "engine/driver/envelope_loss.h"
 #include "engine/driver/indoor_active_cool.h"
 #include "engine/driver/indoor_airing.h"
@@ -16,9 +17,12 @@ namespace kr7 {
 void UseEngineSteps(DriverHooks& h)
 {
     h.CalcSunFactors = [](CalcContext& ctx) { CalcSunFactors(ctx); };
+    h.DayTypeStart = DayTypeStart;
     h.SetEnvelopeAreas = SetEnvelopeAreas;
     h.SetTotalUA = SetTotalUA;
+    h.CalcLeakageGain = CalcLeakageGain;
     h.CalcFikClimate = CalcFikClimate;
+    h.DesignSupplyAirFlow = DesignSupplyAirFlow;
     h.Sol4 = Sol4;
     h.PresetClassTemps = PresetClassTemps;
     h.Dd_PowerSet = Dd_PowerSet;

@@ -184,6 +184,15 @@ struct RunTables {
     // The envelope areas, the leakage loss by class and the run's copy of the average-U-value record.
     EnvelopeLossTables envelopeLoss;
 
+    // ---- Diagram copies of the day-type start ----
+    // Taken when the caller's switches (RunKeep Pl_DiagBalans, Pl_DiagIndoor, Pl_DiagPower) ask for them:
+    // the balance and indoor temperatures, the share of the year and the internal gains of the day type
+    // as they stand when the day type starts (day part 1..2, class).
+    Array<float, 2> Lv_DiagBalansTemp{{1, 2}, {-100, 100}};
+    Array<float, 2> Lv_DiagIndoorTemp{{1, 2}, {-100, 100}};
+    Array<float, 2> Lv_DiagPartOfYear{{1, 2}, {-100, 100}};
+    Array<float, 2> Lv_DiagPower{{1, 2}, {-100, 100}};
+
     // ---- Case heat balance ----
     CaseBalanceTables caseBalance;
 
@@ -243,6 +252,11 @@ struct RunKeep {
     std::int16_t Pl_AutoCalc = 0;             // 1: an automatic run, stopped after the year sums
     QString Ps_AutoCalcStatus;                // "Passed" after an automatic run
     std::int16_t Pl_NoAirFlowView = 0;        // set while the total analysis runs
+    // Program options: keep diagram copies of the balance temperatures, the indoor temperatures and the
+    // internal gains at the start of each day type (non-zero = keep).
+    std::int16_t Pl_DiagBalans = 0;
+    std::int16_t Pl_DiagIndoor = 0;
+    std::int16_t Pl_DiagPower = 0;
 
     // ---- Envelope UA factors of the caller ----
     // A parametric study (Pl_ParamStudy 1) and a scenario run (Pl_ScenarioItem of the envelope-UA item 1)

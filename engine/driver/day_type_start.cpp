@@ -1,0 +1,98 @@
+#include "engine/driver/day_type_start.h"
+
+#include "engine/driver/calc_context.h"
+#include "engine/hvac/air_flow_control.h"
+#include "engine/hvac/hvac_run.h"
+#include "engine/hvac/leakage_loss.h"
+#include "model/project/project_model.h"
+
+#include "core/base/conversions.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+
+namespace kr7 {
+
+namespace {
+// "The design flow cannot be chosen: unknown choice" of the design-flow step.
+constexpr int TextUnknownFlowChoice = 1194;
+}  // namespace
+
+void DayTypeStart(CalcContext& ctx)
+{
+    RunTables& t = ctx.tables;
+    RunKeep& k = ctx.keep;
+    const std::int16_t d = ctx.USERDAY_I;
+    for (int c = -100; c <= 100; ++c) {
+        for (int p = 1; p <= 2; ++p) {
+            if (k.Pl_DiagBalans != 0)
+                t.Lv_DiagBalansTemp(p, c) = t.Lv_BalansTemp(d, p - 1, c);
+            if (k.Pl_DiagIndoor != 0)
+                t.Lv_DiagIndoorTemp(p, c) = t.Lv_InDoorTempCase(d, p, c);
+            if (k.Pl_DiagPower != 0) {
+                t.Lv_DiagPartOfYear(p, c) = t.climateStep.Kv_FikPartOfYear(p, c);
+                t.Lv_DiagPower(p, c) = t.Lv_PowerSet(d, 0, p, c);
+            }
+        }
+        t.Lv_ActivCoolFlow(0, c) = 0;
+        t.Lv_ActivCoolFlow(1, c) = 0;
+        for (int row = 1; row <= 25; ++row)
+            t.Pv_ClassValue(c, row) = 0;
+    }
+    const envelope::ExternalBuildingPart& space = ctx.project.envelope.ProjectAttachedSpace;
+    t.Lv_PartUA(7) = CSng(double(space.Uval(6)) * space.Area(6));
+}
+
+void CalcLeakageGain(CalcContext& ctx)
+{
+    RunTables& t = ctx.tables;
+    const std::int16_t d = ctx.USERDAY_I;
+    for (int c = -100; c <= 100; ++c)
+        t.envelopeLoss.Lv_LeakLoss(c, 0) = GetLeakageLoss(ctx, 1, t.Lv_InDoorTemp_Min(d, c, 1), c / 2.0);
+}
+
+void DesignSupplyAirFlow(CalcContext& ctx)
+{
+    const ProjectHvac& h = ctx.project.hvac;
+    RunTables& t = ctx.tables;
+    const std::int16_t d = ctx.USERDAY_I;
+    const ClimateStepTables& k = t.climateStep;
+    const float designCase = hvac::CalcAirFlow(ctx, 0, h.Kr_SupplyAirTemp_low(d), k.Kv_MaxTempReal(0),
+                                               CInt(2.0 * k.Kv_MaxTempFik(0)), 1)
+                                 .value_or(0.0f);
+    t.Kr_SupplyAirFlow_Need(d) = CSng(10.0 * designCase);
+
+    const int system = h.Kr_Systemval(d);
+    const float hygiene = std::max(t.Pv_HygienFlowStart(d - 1), t.Pv_HygienFlowStart(d - 1 + 2));
+    const bool ownMax = h.Kr_SpecialInairI(d, 1) == 1;
+    if (system == 3) {
+        float largest = hygiene;
+        if (ownMax && h.Kr_MinFlow(d, 0) > largest)
+            largest = h.Kr_MinFlow(d, 0);
+        hvac::setSupplyAirFlowMax(ctx, largest);
+        // Without the option the unit's speed control is off for this day type; the fan part-load
+        // law reads the speed control of variable-flow systems only, so nothing in the run changes.
+    }
+    // Systems with water-borne cooling, exhaust air and natural ventilation always take the largest
+    // flow (or the hygiene flow) as their design flow; the choice is the run's, the user's stays.
+    const bool fixedSystem = system == 3 || system == 4 || system == 5;
+    const std::int16_t choice = fixedSystem ? std::int16_t(1) : h.Bl_UserFlowSel(d);
+    switch (choice) {
+    case -1:
+        hvac::setSupplyAirFlowDim(ctx, t.Kr_SupplyAirFlow_Need(d));
+        break;
+    case 1:
+        hvac::setSupplyAirFlowDim(ctx, hvac::SupplyAirFlowMax(ctx));
+        break;
+    case 0:
+        hvac::setSupplyAirFlowDim(ctx, std::min(t.Kr_SupplyAirFlow_Need(d), hvac::SupplyAirFlowMax(ctx)));
+        break;
+    default:
+        ctx.prompt.message(ctx.texts.Strings(TextUnknownFlowChoice), Buttons::Ok, Icon::Question,
+                           QStringLiteral("Modul: Darire Vovovoro"));
+        break;
+    }
+    if (fixedSystem)
+        hvac::setSupplyAirFlowDim(ctx, ownMax ? hvac::SupplyAirFlowMax(ctx) : hygiene);
+}
+
+}  // namespace kr7
