@@ -50,6 +50,7 @@ struct DriverHooks {
     std::function<void()> BBR_Calc;                  // results window: regulation check of the current results
     std::function<void()> ReportGenerateStar;        // report generator: a Star of 1 becomes 2
     std::function<void()> AirFlowViewReload;         // air-flow view: shows the new flows
+    std::function<void()> ResultsWindowNewData;      // results window: takes the new figures of a full run
 
     // ---- Entry ----
     Step CalcSunFactors;

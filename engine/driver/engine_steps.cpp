@@ -4,6 +4,7 @@
 #include "engine/driver/climate_step.h"
 #include "engine/driver/day_type_start.h"
 #include "engine/driver/envelope_loss.h"
+#include "engine/driver/finish_run.h"
 #include "engine/driver/indoor_active_cool.h"
 #include "engine/driver/indoor_airing.h"
 #include "engine/driver/indoor_power_set.h"
@@ -32,6 +33,7 @@ void UseEngineSteps(DriverHooks& h)
     h.SetDesignFlow = hvac::SetDesignFlowStep;
     h.ActivCool = ActivCool;
     h.CalcAiringIndoorTemp = CalcAiringIndoorTemp;
+    h.FinishFullRun = FinishFullRun;
 }
 
 }  // namespace kr7

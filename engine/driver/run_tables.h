@@ -254,6 +254,11 @@ struct RunKeep {
     std::int16_t Pl_NoAirFlowView = 0;        // set while the total analysis runs
     // Program options: keep diagram copies of the balance temperatures, the indoor temperatures and the
     // internal gains at the start of each day type (non-zero = keep).
+    // The summary table of the key figures (row 0..40, value 0..5) that the results window shows: this
+    // run's and the previous run's (FinishFullRun); Pl_KeepPrevSummary set keeps the previous run's
+    // figures beside the new ones.
+    Array<float, 2> Lv_ResultSummary{{0, 40}, {0, 5}};
+    std::int16_t Pl_KeepPrevSummary = 0;
     std::int16_t Pl_DiagBalans = 0;
     std::int16_t Pl_DiagIndoor = 0;
     std::int16_t Pl_DiagPower = 0;
