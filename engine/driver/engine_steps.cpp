@@ -11,6 +11,7 @@
 #include "engine/driver/indoor_pre_temp.h"
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
+#include "engine/driver/week_mean.h"
 #include "engine/hvac/air_flow_control.h"
 
 namespace kr7 {
@@ -33,6 +34,7 @@ void UseEngineSteps(DriverHooks& h)
     h.SetDesignFlow = hvac::SetDesignFlowStep;
     h.ActivCool = ActivCool;
     h.CalcAiringIndoorTemp = CalcAiringIndoorTemp;
+    h.DayTypeWeights = DayTypeWeights;
     h.FinishFullRun = FinishFullRun;
 }
 

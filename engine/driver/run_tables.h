@@ -184,6 +184,17 @@ struct RunTables {
     // The envelope areas, the leakage loss by class and the run's copy of the average-U-value record.
     EnvelopeLossTables envelopeLoss;
 
+    // ---- Week mean of the weekday and the holiday ----
+    // Five times the weekday's heat-loss figures (month 0 the year, 1..12 the months; day part 0..2;
+    // part -2 leakage, -1 ventilation, 1..24 transmission) and balance items (day part, item 0..19,
+    // class), kept from the end of the weekday to the end of the holiday.
+    Array<float, 3> Lv_WeekdayStore{{0, 12}, {0, 2}, {-2, 24}};
+    Array<float, 3> Lv_WeekdayClassStore{{0, 2}, {0, 19}, {-100, 100}};
+    // Step energies the regulation check reads (quantity 0..3, 0..2), and the weekday's 5/7 of
+    // elements (0..2, 0) until the holiday joins them.
+    Array<float, 2> Lv_BBRParts{{0, 3}, {0, 2}};
+    Array<float, 1> Lv_BBRWeekday{{0, 2}};
+
     // ---- Diagram copies of the day-type start ----
     // Taken when the caller's switches (RunKeep Pl_DiagBalans, Pl_DiagIndoor, Pl_DiagPower) ask for them:
     // the balance and indoor temperatures, the share of the year and the internal gains of the day type
