@@ -3,6 +3,7 @@
 #include "engine/driver/calc_context.h"
 #include "model/results/calc_results.h"
 
+#include "core/base/conversions.h"
 #include "core/numbers/arithmetic.h"
 
 #include <algorithm>
@@ -127,6 +128,40 @@ void DayTypeMeans(CalcContext& ctx, std::int16_t d, bool split)
         weekdayMeans(t);
     }
     directionRatios(t, d, split);
+}
+
+}  // namespace kr7
+
+namespace kr7 {
+
+void DayTypeCaseCopies(CalcContext& ctx)
+{
+    RunTables& t = ctx.tables;
+    const std::int16_t d = ctx.USERDAY_I;
+    for (int j = 1; j <= 2; ++j)
+        for (int c = -100; c <= 100; ++c) {
+            const CaseCoilPower& v = t.Lv_CoilPower(j, c);
+            t.Lv_DayCase(d, 0, j, c) = v.HeatHX;
+            t.Lv_DayCase(d, 1, j, c) = v.HeatBatt;
+            t.Lv_DayCase(d, 2, j, c) = v.BuildingHeat;
+            t.Lv_DayCase(d, 3, j, c) = v.SecHeat;
+            const CaseCoolPower& b = t.caseBalance.Lv_CaseCoolPower(j, c);
+            t.Lv_DayCaseB(d, 0, j, c) = b[2];
+            t.Lv_DayCaseB(d, 1, j, c) = b[3];
+            t.Lv_DayHours(d, j, c) = t.climateStep.Kv_FikHours(j, c);
+        }
+}
+
+void HotWaterWasteByMonth(CalcContext& ctx)
+{
+    const float kept = 1.0f - ctx.tables.HotWater.HeatBalance / 100.0f;
+    for (int m = 1; m <= 12; ++m) {
+        const ResultatClass& R = ctx.results.MonthResults(ctx.USERDAY_I, m);
+        FysikalClass& waste = *R.HeatWaterWaist();
+        for (int k = 1; k <= 2; ++k)
+            waste.setEne(k, CSng(double(R.HotWater()->Ene(k)) * kept));
+        waste.setEne(0, double(waste.Ene(1)) + waste.Ene(2));
+    }
 }
 
 }  // namespace kr7

@@ -18,3 +18,13 @@ struct CalcContext;
 void DayTypeMeans(CalcContext& ctx, std::int16_t d, bool split);
 
 }  // namespace kr7
+
+namespace kr7 {
+
+// Copies of the day type's case results for the result views (Lv_DayCase, Lv_DayCaseB, Lv_DayHours of
+// RunTables), and the hot-water heat that does not reach the building (HeatWaterWaist) in each month
+// result of the day type.
+void DayTypeCaseCopies(CalcContext& ctx);
+void HotWaterWasteByMonth(CalcContext& ctx);
+
+}  // namespace kr7

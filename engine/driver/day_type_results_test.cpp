@@ -91,5 +91,34 @@ TEST_F(MeansTest, DirectionSumsBecomeRatiosOfTheDayTypesOwnSums)
     EXPECT_NEAR(s(1, 1, 0), 2.0 / 7 * 0.25 + 5.0 / 7 * 0.5, 1e-6);
 }
 
+TEST(DayTypeCopiesTest, TheCaseValuesAreCopiedInTheViewsOrderAndTheHotWaterWasteFollowsTheMonths)
+{
+    CalcRig<NumberTexts> rig;
+    rig.ctx.USERDAY_I = 2;
+    rig.tables.Lv_CoilPower(1, 5) = CaseCoilPower{1, 2, 3, 4};
+    rig.tables.caseBalance.Lv_CaseCoolPower(2, 5)[2] = 7;
+    rig.tables.caseBalance.Lv_CaseCoolPower(2, 5)[3] = 8;
+    rig.tables.climateStep.Kv_FikHours(2, 5) = 120;
+    DayTypeCaseCopies(rig.ctx);
+    const auto& D = rig.tables.Lv_DayCase;
+    EXPECT_EQ(D(2, 0, 1, 5), 1.0f);
+    EXPECT_EQ(D(2, 1, 1, 5), 2.0f);
+    EXPECT_EQ(D(2, 2, 1, 5), 4.0f);  // the building heat before the secondary heat
+    EXPECT_EQ(D(2, 3, 1, 5), 3.0f);
+    EXPECT_EQ(rig.tables.Lv_DayCaseB(2, 0, 2, 5), 7.0f);
+    EXPECT_EQ(rig.tables.Lv_DayCaseB(2, 1, 2, 5), 8.0f);
+    EXPECT_EQ(rig.tables.Lv_DayHours(2, 2, 5), 120.0f);
+    EXPECT_EQ(D(1, 0, 1, 5), 0.0f);  // the other day type is left alone
+
+    rig.tables.HotWater.HeatBalance = 40;
+    ResultatClass& june = rig.results.MonthResults(2, 6);
+    june.HotWater()->setEne(1, 100);
+    june.HotWater()->setEne(2, 50);
+    HotWaterWasteByMonth(rig.ctx);
+    EXPECT_FLOAT_EQ(june.HeatWaterWaist()->Ene(1), 60.0f);
+    EXPECT_FLOAT_EQ(june.HeatWaterWaist()->Ene(2), 30.0f);
+    EXPECT_FLOAT_EQ(june.HeatWaterWaist()->Ene(0), 90.0f);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -195,6 +195,13 @@ struct RunTables {
     Array<float, 2> Lv_BBRParts{{0, 3}, {0, 2}};
     Array<float, 1> Lv_BBRWeekday{{0, 2}};
 
+    // ---- Day-type copies of the case results for the result views ----
+    // (day type, value 0..3: heat recovery, heating coil, building heat, secondary heat; day part 1..2;
+    // class), the cooling-coil power and the cooling need left to a machine (value 0..1), and the hours.
+    Array<float, 4> Lv_DayCase{{1, 2}, {0, 3}, {1, 2}, {-100, 100}};
+    Array<float, 4> Lv_DayCaseB{{1, 2}, {0, 1}, {1, 2}, {-100, 100}};
+    Array<float, 3> Lv_DayHours{{1, 2}, {1, 2}, {-100, 100}};
+
     // ---- Diagram copies of the day-type start ----
     // Taken when the caller's switches (RunKeep Pl_DiagBalans, Pl_DiagIndoor, Pl_DiagPower) ask for them:
     // the balance and indoor temperatures, the share of the year and the internal gains of the day type
