@@ -149,7 +149,7 @@ private:
         segment(n, i, start, length, slot, 99, temp, temp, temp, temp, length, temp, length, 0, 0);
     }
 
-    // ---- Part 1: entry and set-up of the periods ----
+    // ---- Entry and set-up of the periods ----
     void entry()
     {
         L_[1] = minTemp(1);
@@ -382,7 +382,7 @@ private:
         B_[2] = R2;
     }
 
-    // ---- Part 2: the day course with heat storage ----
+    // ---- The day course with heat storage ----
     void withStore()
     {
         trace(181, 3);
@@ -736,7 +736,7 @@ private:
 
     void setCaseCode(int code) { indoor(-2) = float(code); }
 
-    // ---- Part 1 again: night cooling of a constant-volume unit, the common end and airing ----
+    // ---- Night cooling of a constant-volume unit, the common end and airing ----
     void nightCoolingCav(std::int16_t system)
     {
         if (system != 1)
