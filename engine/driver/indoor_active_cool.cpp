@@ -7,6 +7,8 @@
 #include "engine/driver/indoor_temp_freq.h"
 #include "engine/driver/indoor_texts.h"
 #include "engine/hvac/active_night_cooling.h"
+#include "engine/hvac/day_course.h"
+#include "engine/hvac/supply_air_calc.h"
 #include "model/project/project_model.h"
 
 #include "core/base/fpcheck.h"
@@ -35,10 +37,6 @@ public:
             fp.check();
             stage_ = QStringLiteral("1");
             classes(fp);
-            if (airHandlingMissing_) {
-                t_.markIncomplete(ctx_.texts.Strings(IndoorText::SupplyAirByClassMissing));
-                t_.markIncomplete(ctx_.texts.Strings(IndoorText::DayCourseMissing));
-            }
             fillOutside();
             smooth(0);
             smooth(1);
@@ -95,6 +93,7 @@ private:
         // The run's own night-cooling start; the project keeps the user's value.
         t_.Kr_ForcedNightCool_ON(U_) = 51.0f;
         t_.Kr_ForcedNightCool_ON_Set(U_) = -1;
+        hvac::StartDayCourses(ctx_);
         return true;
     }
 
@@ -109,7 +108,7 @@ private:
                 const float fan = t_.Pv_ComponentShare > 0 ? t_.Lv_ActivCoolFlow(p - 1, c) : 0.0f;
                 t_.Lv_GainTemp(U_, p - 1, c) = (t_.Lv_PowerSet(U_, 0, p, c) + fan) * t_.Lv_LossResistance(p - 1, c);
             }
-            airHandling();
+            airHandling(c);
             CalcClassLossFactors(ctx_, t_.Lv_InDoorTempCase(U_, 1, c), t_.Lv_InDoorTempCase(U_, 2, c),
                                  static_cast<std::int16_t>(c));
             if (ActiveNightCoolingOn(ctx_, static_cast<float>(c) / 2.0f, 0))
@@ -131,10 +130,20 @@ private:
         }
     }
 
-    // The supply air and the day course of the indoor temperatures of the class belong to the air
-    // handling, whose calculation is not part of the program yet: the class keeps the indoor
-    // temperatures of the pre-temperature step and the run is reported as incomplete.
-    void airHandling() { airHandlingMissing_ = true; }
+    // The supply air of the class, then the day course of its indoor temperatures.
+    void airHandling(int c)
+    {
+        hvac::SupplyAirCalc(ctx_, static_cast<std::int16_t>(c));
+        dayCourse(c);
+    }
+
+    void dayCourse(int c)
+    {
+        const float Tm = (10 * k_.Kv_MeanOutTemp(1, c) + 14 * k_.Kv_MeanOutTemp(2, c)) / 24;
+        hvac::CalcIndoorTempDayCourse(ctx_, t_.Lv_InDoorTemp_Set(U_, c, 1), static_cast<std::int16_t>(c),
+                                      t_.Lv_InDoorTempCase(U_, 1, c), t_.Lv_InDoorTempCase(U_, 2, c),
+                                      t_.Lv_BalansTemp(U_, 0, c), t_.Lv_BalansTemp(U_, 1, c), Tm);
+    }
 
     void nightSupplyAir(int c)
     {
@@ -174,7 +183,7 @@ private:
             }
         }
         t_.Lv_SupplyAirTemp(U_, 2, c) = S_;
-        airHandling();
+        dayCourse(c);
     }
 
     // Person heat that follows the indoor temperature: the person share of the internal heat is halved
@@ -279,7 +288,6 @@ private:
     int a_[3] = {0, 0, 0};
     float S_ = 0;  // night supply-air temperature, kept from class to class
     bool unknownSystemShown_ = false;
-    bool airHandlingMissing_ = false;
 };
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace kr7 {
 namespace {
 
 // Classes 10..14 (5..7 °C), each with 10 day-part and 14 night-part hours, 22 °C by day and 20 °C at
-// night, 30 W/m² of internal heat of which 10 W/m² person heat.
+// night before the step, 30 W/m² of internal heat of which 10 W/m² person heat, in a 100 m² building
+// with 1 W/(m²·K) through the envelope and no climate-control system: the room warms above its set
+// temperature of 22 °C, which the day course then holds.
 struct ActivCoolTest : ::testing::Test, CalcRig<NumberTexts> {
     static constexpr int lo = 10;
     static constexpr int hi = 14;
@@ -32,6 +34,7 @@ struct ActivCoolTest : ::testing::Test, CalcRig<NumberTexts> {
                 tables.Lv_IntakeAirTemp(1, p, c) = 4;
                 tables.Lv_InDoorTemp_Min(1, c, p) = 18;
                 tables.Lv_InDoorTemp_Max(1, c, p) = 26;
+                tables.Lv_InDoorTemp_Set(1, c, p) = 22;
             }
             indoor(c, 22, 20);
         }
@@ -40,6 +43,9 @@ struct ActivCoolTest : ::testing::Test, CalcRig<NumberTexts> {
         project.hvac.Kr_ForcedNightCool_ON(1) = 100;
         project.hvac.Lv_MinTillatenTemp(1, 1) = 18;
         project.kr.Kr_PersonVariated = 0;
+        project.building.Kr_Totalyta = 100;
+        tables.Lv_PartUA(8) = 100;
+        tables.envelopeLoss.Lv_InnerSurfaceArea = 300;
     }
     void indoor(int c, float day, float night)
     {
@@ -61,19 +67,22 @@ struct ActivCoolTest : ::testing::Test, CalcRig<NumberTexts> {
     QString text(int n) const { return QStringLiteral("T%1").arg(n); }
 };
 
-TEST_F(ActivCoolTest, TheRunKeepsItsOwnNightCoolingStartAndSaysWhatIsMissing)
+TEST_F(ActivCoolTest, TheRunKeepsItsOwnNightCoolingStartAndSettlesEveryClass)
 {
     ActivCool(ctx);
     EXPECT_EQ(tables.Kr_ForcedNightCool_ON(1), 51);
     EXPECT_EQ(project.hvac.Kr_ForcedNightCool_ON(1), 100);
     EXPECT_EQ(tables.climateStep.Kv_FikHoursTotal(1), 50);
-    EXPECT_FALSE(tables.complete);
-    EXPECT_TRUE(tables.incompleteReasons.contains(text(IndoorText::DayCourseMissing)));
-    EXPECT_TRUE(tables.incompleteReasons.contains(text(IndoorText::SupplyAirByClassMissing)));
+    EXPECT_TRUE(tables.complete);
     EXPECT_TRUE(prompt.messages().isEmpty());
+    // The day course holds both parts of every class at the set temperature.
+    for (int c = lo; c <= hi; ++c) {
+        EXPECT_EQ(tables.Lv_InDoorTempCase(1, 1, c), 22) << c;
+        EXPECT_EQ(tables.Lv_InDoorTempCase(1, 2, c), 22) << c;
+    }
     // The classes outside the range take the ends' temperatures, and the frequency step has run.
     EXPECT_EQ(tables.Lv_InDoorTempCase(1, 1, -100), 22);
-    EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, 100), 20);
+    EXPECT_EQ(tables.Lv_InDoorTempCase(1, -1, 100), 22);
     EXPECT_FLOAT_EQ(tables.Lv_InDoorTempFreq(1, 1, 44), 50);
 }
 
@@ -88,20 +97,23 @@ TEST_F(ActivCoolTest, WithoutHoursTheStepEndsAtOnce)
 
 TEST_F(ActivCoolTest, IsolatedDipsOfTheBalanceTemperatureAreSmoothed)
 {
-    for (int c = lo; c <= hi; ++c)
-        tables.Lv_BalansTemp(1, 0, c) = 2;
-    tables.Lv_BalansTemp(1, 0, 11) = -0.3f;
-    tables.Lv_BalansTemp(1, 0, 13) = -0.2f;
+    // 30 W/m² lift the room 30 K above its balance temperature: -8 °C at 22 °C indoors. Less internal
+    // heat in class 11 makes an isolated peak of +2 °C, which is smoothed; class 13's small rise stays.
+    tables.Lv_PowerSet(1, 0, 1, 11) = 20;
+    tables.Lv_PowerSet(1, 0, 1, 13) = 29.9f;
     ActivCool(ctx);
-    EXPECT_EQ(tables.Lv_BalansTemp(1, 0, 11), 2);
-    EXPECT_FLOAT_EQ(tables.Lv_BalansTemp(1, 0, 13), -0.2f);
+    EXPECT_EQ(tables.Lv_BalansTemp(1, 0, 10), -8);
+    EXPECT_EQ(tables.Lv_BalansTemp(1, 0, 11), -8);
+    EXPECT_NEAR(tables.Lv_BalansTemp(1, 0, 13), -7.9f, 1e-4);
 }
 
 TEST_F(ActivCoolTest, PersonHeatFollowsTheIndoorTemperature)
 {
     project.kr.Kr_PersonVariated = 1;
-    for (int c = lo; c <= hi; ++c)
+    for (int c = lo; c <= hi; ++c) {
         indoor(c, 26.5f, 26.5f);
+        tables.Lv_InDoorTemp_Set(1, c, 1) = 26.5f;
+    }
     tables.Lv_ActualInDoorTemp(0) = 26.5f;
     tables.Lv_ActualInDoorTemp(1) = 26.5f;
     ActivCool(ctx);
@@ -149,18 +161,19 @@ TEST_F(ActivCoolTest, AnUnknownSystemTypeIsToldOnceAndMakesTheRunIncomplete)
     EXPECT_TRUE(tables.incompleteReasons.contains(text(IndoorText::UnknownSystemTypeIncomplete)));
 }
 
-TEST_F(ActivCoolTest, AnErrorIsReportedWithTheClassAndTheRunIncomplete)
+TEST_F(ActivCoolTest, NightCoolingAtTheColdestClassNoLongerStopsTheStep)
 {
     nightCooling(1);
-    tables.Kv_MinTempClass(0) = -100;  // night cooling at -50 °C reads the class below the tables
+    tables.Kv_MinTempClass(0) = -100;
     project.AktivNattKyla.MinTempUte = -61;
     tables.climateStep.Kv_FikHours(1, -100) = 1;
     tables.climateStep.Kv_FikHours(2, -100) = 1;
     ActivCool(ctx);
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("ActivCool_error"));
-    EXPECT_TRUE(prompt.shown()[0].text.contains(QStringLiteral("\nFTempI = -100\nnivo= 1\nLA = ")));
-    EXPECT_TRUE(tables.incompleteReasons.contains(text(IndoorText::ActivCoolIncomplete)));
+    for (const auto& shown : prompt.shown())
+        EXPECT_NE(shown.title, QStringLiteral("ActivCool_error"));
+    EXPECT_FALSE(tables.incompleteReasons.contains(text(IndoorText::ActivCoolIncomplete)));
+    // The step went on to the warmest class, whose day course stored its periods.
+    EXPECT_NE(tables.dayCourse.Pv_PatternPeriodNr(1, hi), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/driver/envelope_loss.h"
 #include "engine/driver/hot_water_power.h"
 #include "engine/case_balance/case_tables.h"
+#include "engine/hvac/day_course_tables.h"
 #include "engine/hvac/hvac_tables.h"
 #include "engine/driver/solar_tables.h"
 #include "engine/shading/horizon_run.h"
@@ -216,6 +217,8 @@ struct RunTables {
 
     // ---- Air handling: design flows, fan schedule, case flows and balance temperatures ----
     HvacTables hvac;
+    // ---- Air handling: indoor-temperature day courses, supply air and fan values by class ----
+    DayCourseTables dayCourse;
     // ---- Solar gains ----
     // The day share of the solar heat, the facades' direction weights and the gains through the windows
     // by class (Lv_PowerSet component 4 holds the gains per m² of floor).

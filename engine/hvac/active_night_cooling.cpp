@@ -9,6 +9,27 @@
 
 namespace kr7 {
 
+namespace {
+
+// The start condition of the settings at class c, from the indoor and balance temperatures of the
+// class below, which the upward class loop has finished.
+bool startConditionHolds(const RunTables& tables, const AktivNattKylaRecord& a, int d, int c, float t)
+{
+    const float day = tables.Lv_InDoorTempCase(d, 1, c - 1);
+    const float night = tables.Lv_InDoorTempCase(d, 2, c - 1);
+    const float Tin = day < night ? night : day;
+    switch (a.IndoorTempStartSet) {
+    case 1: return t > tables.Lv_BalansTemp(d, 0, c - 1);
+    case 2: return t > tables.Lv_BalansTemp(d, 1, c - 1);
+    case 3: return Tin > tables.Lv_InDoorTemp_Min(d, c, 2);
+    case 4: return Tin >= tables.Lv_InDoorTemp_Set(d, c, 2);
+    case 5: return Tin > a.IndoorTempStart;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 bool ActiveNightCoolingOn(CalcContext& ctx, float t, std::int16_t /*flag*/)
 {
     RunTables& tables = ctx.tables;
@@ -29,19 +50,9 @@ bool ActiveNightCoolingOn(CalcContext& ctx, float t, std::int16_t /*flag*/)
         return false;
 
     const int c = CInt(2.0 * t);
-    const float day = tables.Lv_InDoorTempCase(d, 1, c - 1);
-    const float night = tables.Lv_InDoorTempCase(d, 2, c - 1);
-    const float Tin = day < night ? night : day;
-    bool holds = false;
-    switch (a.IndoorTempStartSet) {
-    case 0: holds = true; break;
-    case 1: holds = t > tables.Lv_BalansTemp(d, 0, c - 1); break;
-    case 2: holds = t > tables.Lv_BalansTemp(d, 1, c - 1); break;
-    case 3: holds = Tin > tables.Lv_InDoorTemp_Min(d, c, 2); break;
-    case 4: holds = Tin >= tables.Lv_InDoorTemp_Set(d, c, 2); break;
-    case 5: holds = Tin > a.IndoorTempStart; break;
-    default: break;
-    }
+    // The coldest class has no class below it to start from: only the start on the outdoor temperature
+    // alone applies there.
+    const bool holds = a.IndoorTempStartSet == 0 || (c > -100 && startConditionHolds(tables, a, d, c, t));
     if (holds && tables.Lv_NightCoolOnFrom > t)
         tables.Lv_NightCoolOnFrom = t;
     return tables.Lv_NightCoolOnFrom <= t;

@@ -12,8 +12,8 @@ struct CalcContext;
 // system (the run then switches it off for the day type), the night-part outdoor temperature of the
 // class must lie strictly inside the settings' outdoor window, and the start condition must have held
 // at this or a colder class of the day type (the run's Lv_NightCoolOnFrom latches it). The start
-// conditions read the class below, so a class of -100 inside the window raises the subscript error.
-// flag has no effect.
+// conditions read the class below; the coldest class (-100) has none, so there only the start on the
+// outdoor temperature alone can hold. flag has no effect.
 bool ActiveNightCoolingOn(CalcContext& ctx, float t, std::int16_t flag = 0);
 
 }  // namespace kr7

@@ -74,10 +74,16 @@ TEST_F(NightCoolingTest, StartConditionsAndTheLatch)
     EXPECT_EQ(tables.Lv_NightCoolOnFrom, 11);
 }
 
-TEST_F(NightCoolingTest, TheLowestClassInsideTheWindowIsASubscriptError)
+TEST_F(NightCoolingTest, TheLowestClassHasNoClassBelowToStartFrom)
 {
     a.MinTempUte = -60;
-    EXPECT_THROW(on(-50), SubscriptError);
+    for (int condition = 1; condition <= 5; ++condition) {
+        a.IndoorTempStartSet = std::int16_t(condition);
+        EXPECT_FALSE(on(-50)) << condition;
+    }
+    a.IndoorTempStartSet = 0;
+    EXPECT_TRUE(on(-50));
+    EXPECT_EQ(tables.Lv_NightCoolOnFrom, -50);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/hvac/hvac_external.h"
 #include "engine/hvac/hvac_run.h"
 #include "engine/hvac/hvac_texts.h"
+#include "engine/hvac/supply_air_calc.h"
 
 #include "model/project/project_model.h"
 #include "model/schedules/shema.h"
@@ -32,13 +33,6 @@ double LossesAt(CalcContext& ctx, double Tin, int c, int d)
     const double Ta = AttachedSpaceMaxTemp(ctx, d, float(Tin), OutTempPeak(ctx, 0));
     J += (Tin - Ta) * UA(ctx, 7);
     return J;
-}
-
-void supplyTempsNotCalculated(CalcContext& ctx)
-{
-    // The supply-air temperatures by class come with the unit's supply-air step; until then the design
-    // figures rest on the temperatures the driver preset.
-    ctx.tables.markIncomplete(ctx.texts.Strings(hvactext::SupplyTempsMissing));
 }
 
 }  // namespace
@@ -82,7 +76,7 @@ float CalcDesignAirFlow(CalcContext& ctx, float SupplyTemp, float /*OutdoorTemp*
         F = SupplyAirFlowMax(ctx);
     } else {
         F = GetFlowForIndoorTemp(ctx, SupplyTemp, c, d, g);
-        supplyTempsNotCalculated(ctx);
+        SupplyAirCalc(ctx, std::int16_t(c));
     }
     if (F < 0)
         F = 1;
@@ -185,7 +179,7 @@ std::optional<float> CalcAirFlowForm(CalcContext& ctx, float SupplyTemp, int c, 
                 const double J = LossesAt(ctx, Tmax, c, d);
                 F = float(1000 * (g - J / ctx.project.building.Kr_Totalyta) / AirHeat / (double(Tmax) - SupplyTemp));
             }
-            supplyTempsNotCalculated(ctx);
+            SupplyAirCalc(ctx, std::int16_t(c));
         }
         if (F < 0)
             F = 1;

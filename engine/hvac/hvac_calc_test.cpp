@@ -218,8 +218,8 @@ TEST_F(HvacTest, DesignModeSetsTheRunsFanScheduleNotTheProjects)
     EXPECT_EQ(own->VagHel, 0.0f);
     // Night fans off: the needed flow is a hundredfold.
     EXPECT_NEAR(t.hvac.Lv_NeededFlow, 100 * GetFlowForIndoorTemp(ctx, t.hvac.Lv_DesignSupplyTemp, 0, 1, 24.312f), 1e-3);
-    // The supply temperatures by class are not calculated yet: the run says so.
-    EXPECT_FALSE(t.complete);
+    // The supply temperatures of the design class are calculated on the way.
+    EXPECT_TRUE(t.complete);
 }
 
 TEST_F(HvacTest, LimitedWaterCoolingAlwaysTellsTheUser)
@@ -231,7 +231,9 @@ TEST_F(HvacTest, LimitedWaterCoolingAlwaysTellsTheUser)
     h.Kr_HygienFlow(1, 1) = 1;
     t.Lv_InDoorTemp_Max(1, 0, 1) = 26;
     t.hvac.Lv_CoilInTemp(1, 1, 0) = 20;
-    t.Lv_SupplyAirTemp(1, 1, 0) = 16;
+    // The design class gets the lowest supply temperature, 16 °C, below the room's 20 °C.
+    h.Kr_SupplyAirTemp_low(1) = 16;
+    t.Lv_InDoorTemp_Min(1, 0, 1) = 20;
     // 4 K over 100 m² at 1 l/s per m²: 486 W, below the limit of 1 kW.
     ASSERT_TRUE(CalcAirFlow(ctx, 0, 16, 25, 0, 1));
     ASSERT_EQ(rig.prompt.messages().size(), 1);

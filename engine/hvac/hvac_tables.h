@@ -47,9 +47,18 @@ struct HvacTables {
     Array<float, 2> Lv_BalansTempLast{{1, 2}, {-100, 100}};            // of the day type handled last (d, c)
     Array<float, 3> Lv_BalanceHeat{{1, 2}, {1, 2}, {-100, 100}};       // heat at the balance temperature, W/m²
 
+    // Free-floating hours of the day part (d, c): the whole day part (10 and 14 h) until the day course
+    // of the class finds where the system takes over.
+    Array<float, 2> Lv_MinFlowHours = [] {
+        Array<float, 2> a{{1, 2}, {-100, 100}};
+        for (int c = -100; c <= 100; ++c) {
+            a(1, c) = 10;
+            a(2, c) = 14;
+        }
+        return a;
+    }();
     // Written by steps that come with the case heat balance and the warm-period analysis of the unit;
     // read here. They stay 0 until those steps exist.
-    Array<float, 2> Lv_MinFlowHours{{1, 2}, {-100, 100}};              // hours of the day part at one flow level (d, c)
     Array<float, 3> Lv_TempAfterHX{{1, 2}, {0, 2}, {-100, 100}};       // supply air after the heat exchanger (U, d, c)
     Array<float, 3> Lv_CoilInTemp{{1, 2}, {1, 2}, {-100, 100}};        // air entering the heating coil (U, d, c)
     float Lv_RoomCoolNeed = 0;        // room cooling need of the current case, W/m²

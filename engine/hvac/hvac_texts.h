@@ -17,7 +17,6 @@ constexpr int UnknownFlowChoice = 9531;
 constexpr int UnknownLowFlowKind = 9532;
 constexpr int FanScheduleMissing = 9533;
 constexpr int DesignFlowTitle = 9534;       // title of the two design-flow questions
-constexpr int SupplyTempsMissing = 9535;    // run incomplete: supply temperatures of the design case
 constexpr int AirFlowStopped = 9536;        // run incomplete: the air-flow control met an error
 constexpr int DesignProposalFailed = 9537;  // run incomplete: the design-flow proposal met an error
 constexpr int Air = 9538;

@@ -1,0 +1,118 @@
+#include "engine/hvac/temp_course.h"
+
+#include "core/base/errors.h"
+
+#include <cmath>
+
+namespace kr7::hvac {
+
+namespace {
+
+void requireRate(double k)
+{
+    if (k == 0)
+        throw DivisionByZeroError();
+}
+
+double checkedValue(double x)
+{
+    if (!std::isfinite(x))
+        throw OverflowError();
+    return x;
+}
+
+}  // namespace
+
+CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, double TL, double TLim,
+                                    double Duration, double k)
+{
+    CoursePeriodResult r;
+    r.ReachTime = Duration;
+    if (TH <= TL) {
+        r.EndTemp = TL;
+        r.Average = TL;
+        r.ReachTime = -1;
+        return r;
+    }
+    requireRate(k);
+    const double D = TH - TL;
+    double t1 = Duration;
+    const bool rising = Direction > 0;
+    if (rising) {
+        bool reached = false;
+        if (TLim < TH) {
+            r.ReachTime = checkedValue(-std::log(1 - (TLim - TL) / D) / k);
+            if (r.ReachTime <= Duration) {
+                r.EndTemp = TLim;
+                t1 = r.ReachTime;
+                reached = true;
+            }
+        }
+        if (!reached) {
+            r.EndTemp = checkedValue(TL + D * (1 - std::exp(-k * Duration)));
+            t1 = Duration;
+        }
+    } else if (TLim > TL) {
+        r.ReachTime = checkedValue(-std::log(1 - (TH - TLim) / D) / k);
+        if (r.ReachTime > Duration && r.ReachTime > 0.001) {
+            r.EndTemp = checkedValue(TH - D * (1 - std::exp(-k * Duration)));
+            t1 = Duration;
+        } else {
+            r.EndTemp = TLim;
+            t1 = r.ReachTime;
+        }
+    } else {
+        r.EndTemp = checkedValue(TH - D * (1 - std::exp(-k * Duration)));
+        t1 = Duration;
+    }
+    if (NoAverage == 0 && t1 > 0.001) {
+        const double part = D * (1 - std::exp(-k * t1)) / k;
+        r.Integral = checkedValue(rising ? TH * t1 - part : TL * t1 + part);
+        r.Average = checkedValue((r.Integral + r.EndTemp * (Duration - t1)) / Duration);
+    } else {
+        r.Average = r.EndTemp;
+    }
+    return r;
+}
+
+CourseFreeResult TempCourseFree(double Direction, double TH, double TL, double TLim, double Duration, double k)
+{
+    CourseFreeResult r;
+    const double D = TH - TL;
+    if (D <= 0) {
+        r.EndTemp = TL;
+        r.FreeTime = 0;
+        r.Average = TL;
+        return r;
+    }
+    requireRate(k);
+    const double E = checkedValue(std::exp(-k * Duration));
+    double t = Duration;
+    double integral = 0;
+    if (Direction > 0) {
+        r.EndTemp = TL + D * (1 - E);
+        if (r.EndTemp > TLim) {
+            r.EndTemp = TLim;
+            t = checkedValue(-std::log((TH - TLim) / D) / k);
+            integral = TH * t - D * (1 - std::exp(-k * t)) / k;
+        } else {
+            integral = TH * t - D * (1 - E) / k;
+        }
+        // A start already at the limit floats for no time at all; its mean is the start temperature.
+        r.Average = t == 0 ? r.EndTemp : checkedValue(integral / t);
+    } else {
+        r.EndTemp = TH - D * (1 - E);
+        if (r.EndTemp < TLim) {
+            r.EndTemp = TLim;
+            t = checkedValue(-std::log((TLim - TL) / D) / k);
+            integral = TL * t + D * (1 - std::exp(-k * t)) / k;
+        } else {
+            integral = TL * t + D * (1 - E) / k;
+        }
+        r.Average = t == 0 ? 0 : checkedValue(integral / t);
+    }
+    r.FreeTime = t;
+    return r;
+}
+
+}  // namespace kr7::hvac
