@@ -71,7 +71,14 @@ void ClassEnd(CaseCall& cc)
         cb.Lv_BalanceByTemp(0, item, c) = static_cast<float>(
             (double(cb.Lv_BalanceByTemp(2, item, c)) * 14 + double(cb.Lv_BalanceByTemp(1, item, c)) * 10) / 24);
 
-    BookSolarCells(cc, SolarCellClassOf(ctx, c));
+    // The solar weights and the building's electricity are read only when a solar-cell unit needs them.
+    bool solarCells = false;
+    for (int i = 1; i <= cc.PrimEnergi.UnitNr && !solarCells; ++i) {
+        const auto unit = cc.PrimEnergi.Unit(i);
+        solarCells = unit && unit->Heater_Nr == SolarCellUnit;
+    }
+    if (solarCells)
+        BookSolarCells(cc, SolarCellClassOf(ctx, c));
 
     for (int kind = 1; kind <= 3; ++kind)
         for (int d = 1; d <= 2; ++d) {
