@@ -56,6 +56,12 @@ struct CaseCall {
     // ---- Recovery, coils, comfort cooling, gains, needs, results and sums ----
 
     // ---- Class end, closing and the small calculations they call ----
+    // Yearly heat of the class's demand (same layout as HeatDemandKW); only the hot-water kind is
+    // non-zero. The stage of the heat demand by class writes it; the class end hands it over.
+    Array<float, 2> HeatDemandEnergy{{1, 2}, {1, 3}};
+    // The class demand as the heat production takes it, W/m² (the production leaves the uncovered part
+    // in it); kept here so that the class loop allocates nothing.
+    Array<float, 2> HandOverPower{{1, 2}, {1, 3}};
 };
 
 // ---- Set-up, class start and flows ----

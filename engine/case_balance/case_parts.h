@@ -11,6 +11,7 @@ namespace kr7 {
 
 struct CalcContext;
 class Primärenergi;
+class ResultatClass;
 
 namespace casebalance {
 
@@ -40,6 +41,18 @@ void EnvelopeTransmission(const CalcContext& ctx, CaseTransmission& t, std::int1
 float UsableSolarCellEnergy(CalcContext& ctx, Primärenergi& PrimEnergi, float production, std::int16_t unit,
                             std::int16_t dayPart, std::int16_t cls, bool limited);
 
+// What the solar-cell share of a class reads besides the heat-production model and the cooling
+// electricity of the result set: the solar weights of the two day parts and the building's own
+// electricity of the case by day part, per m².
+struct SolarCellClass {
+    std::int16_t cls = 0;
+    float W1 = 0, W2 = 0;
+    float userEl1 = 0, userEl2 = 0;
+};
+SolarCellClass SolarCellClassOf(CalcContext& ctx, std::int16_t cls);
+float UsableSolarCellEnergy(const ResultatClass& result, const Primärenergi& PrimEnergi, const SolarCellClass& in,
+                            float production, std::int16_t unit, std::int16_t dayPart, bool limited);
+
 // Adds the class's row to the energy-distribution export (ctx.tables.caseBalance; the export window
 // writes the rows to its workbook after the run).
 void WriteDistributionRow(CalcContext& ctx, std::int16_t cls, const CaseTransmission& t);
@@ -48,6 +61,17 @@ void WriteDistributionRow(CalcContext& ctx, std::int16_t cls, const CaseTransmis
 void MonthMeanTemps(CalcContext& ctx);
 // Person and solar gain parts of the run's year result.
 void SetGainParts(CalcContext& ctx);
+
+// The useful person and solar heat of a day type (day part, night part) and the day part's peaks.
+struct GainItems {
+    float personDay = 0, personNight = 0, personPeak = 0;
+    float solarDay = 0, solarNight = 0, solarPeak = 0;
+};
+// Writes the solar part, and the person part when withPerson is set, into result.
+void SetGainParts(ResultatClass& result, const GainItems& items, bool withPerson);
+// True when an outdoor-temperature limit of the free heat (°C) lies below the temperature of the
+// climate's highest class, so that the limit leaves classes out.
+bool FreeHeatLimitBites(const CalcContext& ctx, float limit);
 
 }  // namespace casebalance
 }  // namespace kr7

@@ -8,6 +8,8 @@
 // over the classes, weighted with the class hours, in slot 101. Powers are W per m² of floor.
 #pragma once
 
+#include "engine/case_balance/case_views.h"
+
 #include "core/base/array.h"
 
 #include <cstdint>
@@ -69,6 +71,17 @@ struct CaseBalanceTables {
     // unit 0..25).
     Array<float, 4> Lv_UnitEnergyCopy{{0, 2}, {0, 3}, {0, 4}, {0, 25}};
     std::int16_t Lv_SolarCellFound = 0;   // a solar-cell unit took part in the day type
+
+    // ---- Class end, closing and the views they fill ----
+    // Yearly heat handed over with the class demand, by kind (U, d 0..2, kind 1..3, c); kinds 1 and 2
+    // stay 0, kind 3 is the hot-water heat.
+    Array<float, 4> Lv_HeatEnergyTable{{1, 2}, {0, 2}, {1, 3}, {-100, 100}};
+    // Solar-cell electricity the building uses in the class, both day parts and all units, per m².
+    Array<float, 1> Lv_SolarCellByClass{{-100, 100}};
+    // The rows of the energy-distribution export (filled only while RunKeep::Kv_ExportCases is set) and
+    // the heat-production diagram of the latest day type.
+    casebalance::DistributionExport distribution;
+    casebalance::HeatProductionDiagramData heatDiagram;
 };
 
 }  // namespace kr7

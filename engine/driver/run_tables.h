@@ -284,6 +284,13 @@ struct RunKeep {
     std::int16_t Pl_DiagIndoor = 0;
     std::int16_t Pl_DiagPower = 0;
 
+    // ---- Case heat balance: views the caller switches on ----
+    // Non-zero: each class's heat-loss breakdown goes to the energy-distribution export rows.
+    std::int16_t Kv_ExportCases = 0;
+    // Heat-production diagram: 0 off, 1 against the accumulated day-part hours, 2 against the outdoor
+    // temperature (the command window's ShowPrimHeatTemp).
+    std::int16_t Pv_ShowPrimHeatTemp = 0;
+
     // ---- Envelope UA factors of the caller ----
     // A parametric study (Pl_ParamStudy 1) and a scenario run (Pl_ScenarioItem of the envelope-UA item 1)
     // scale the building's total wall and roof UA by their factors.

@@ -322,6 +322,10 @@ struct ProjectHvac {
         return a;
     }();
     Array<float, 2> Kr_VVXSettings{{1, 2}, {1, 10}};
+    // The advanced heat-exchanger data (day type, point 1..2, item 1..10): the efficiency line, the
+    // exhaust-temperature limits and the duct-wall coefficients and temperatures. The case calculations
+    // number these values flat 0..19 as (point - 1) + 2 * (item - 1).
+    Array<float, 3> Kr_VVXData{{1, 2}, {1, 2}, {1, 10}};
     bool operator==(const ProjectHvac&) const = default;
 };
 

@@ -1,0 +1,196 @@
+#include "engine/case_balance/class_end.h"
+
+#include "engine/aggregation/free_heat.h"
+#include "engine/driver/calc_context.h"
+#include "engine/hvac/hvac_run.h"
+#include "model/climate/climate_tables.h"
+#include "model/heatproduction/heat_class_tables.h"
+#include "model/heatproduction/price_advanced.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/arithmetic.h"
+#include "core/numbers/num_value.h"
+
+#include <cmath>
+
+namespace kr7::casebalance {
+
+namespace {
+
+constexpr std::int16_t SolarCellUnit = 14;
+
+// The units of the heat production that the closing and the diagram go through: at most 25.
+int UnitCount(const Primärenergi& model) { return static_cast<int>(MinSingle(model.UnitNr, 25)); }
+
+}  // namespace
+
+void BookSolarCells(CaseCall& cc, const SolarCellClass& in)
+{
+    CalcContext& ctx = cc.ctx;
+    RunTables& t = ctx.tables;
+    CaseBalanceTables& cb = t.caseBalance;
+    const std::int16_t c = in.cls;
+    const int n = cc.PrimEnergi.UnitNr;
+    FysikalClass& solCell = *ctx.results.CalcResult.SolCellPart();
+    for (int i = 1; i <= n; ++i) {
+        const auto unit = cc.PrimEnergi.Unit(i);
+        if (!unit || unit->Heater_Nr != SolarCellUnit)
+            continue;
+        cb.Lv_SolarCellFound = 1;
+        // The unit's production of the class over the year, per m² of floor.
+        const float G = (t.climateStep.Kv_FikHours(1, c) + t.climateStep.Kv_FikHours(2, c)) *
+                        unit->SolarProdFast(c, cc.heatTables) / ctx.project.building.Kr_Totalyta;
+        const bool limited = unit->NoLimitSolarCell == 0;
+        const float E1 = UsableSolarCellEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, i, 1, limited);
+        const float E2 = UsableSolarCellEnergy(ctx.results.CalcResult, cc.PrimEnergi, in, G, i, 2, limited);
+        const float E = E1 + E2;
+        solCell.setEne(1, solCell.Ene(1) + E1);
+        solCell.setEne(2, solCell.Ene(2) + E2);
+        cb.Lv_SolarCellByClass(c) += E;
+        unit->SolCellEnergy(0, c) = E;
+        unit->SolCellEnergy(1, c) = E1;
+        unit->SolCellEnergy(2, c) = E2;
+    }
+}
+
+void ClassEnd(CaseCall& cc)
+{
+    CalcContext& ctx = cc.ctx;
+    RunTables& t = ctx.tables;
+    CaseBalanceTables& cb = t.caseBalance;
+    const std::int16_t c = cc.FtempI;
+    const std::int16_t u = ctx.USERDAY_I;
+
+    // Whole-day values of the hot-water items: the night part weighs 14 hours, the day part 10.
+    for (int item = 20; item <= 22; ++item)
+        cb.Lv_BalanceByTemp(0, item, c) = static_cast<float>(
+            (double(cb.Lv_BalanceByTemp(2, item, c)) * 14 + double(cb.Lv_BalanceByTemp(1, item, c)) * 10) / 24);
+
+    // The solar weights and the building's electricity are read only when a solar-cell unit needs them.
+    bool solarCells = false;
+    for (int i = 1; i <= cc.PrimEnergi.UnitNr && !solarCells; ++i) {
+        const auto unit = cc.PrimEnergi.Unit(i);
+        solarCells = unit && unit->Heater_Nr == SolarCellUnit;
+    }
+    if (solarCells)
+        BookSolarCells(cc, SolarCellClassOf(ctx, c));
+
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int d = 1; d <= 2; ++d) {
+            cb.Lv_HeatDemandTable(u, d, kind, c) = cc.HeatDemandKW(d, kind);
+            cb.Lv_HeatEnergyTable(u, d, kind, c) = cc.HeatDemandEnergy(d, kind);
+        }
+
+    // The heat production works per m² of floor; the demand of the case balance is kW for the building.
+    const float area = ctx.project.building.Kr_Totalyta;
+    for (int d = 1; d <= 2; ++d)
+        for (int kind = 1; kind <= 3; ++kind)
+            cc.HandOverPower(d, kind) = static_cast<float>(double(cc.HeatDemandKW(d, kind)) * 1000.0 / area);
+    const double factor = t.Pl_DetailMode != 0
+                              ? NumValue(ctx.results.Multi.Fact, ctx.prompt, ctx.texts, ctx.locale).toDouble()
+                              : 1.0;
+    float rest = 0;
+    cc.PrimEnergi.AddEnergy(cc.HandOverPower, cc.HeatDemandEnergy, c, rest, cb.Lv_SolarFastSum, 0, 0, 0,
+                            static_cast<float>(factor), cc.heatTables);
+    cc.Unmet = static_cast<float>(double(rest) * area / 1000.0);
+    cc.PrimEnergi.Set_MaxElectricalPower();
+    if (std::fabs(cc.Unmet) > 0.00001f)
+        cc.NotCovered = 1;
+}
+
+Array<float, 2> ElectricityTariff(const CalcContext& ctx)
+{
+    // The project keeps the six prices in one row, the day part running fastest.
+    Array<float, 2> tariff{{1, 2}, {1, 3}};
+    for (int season = 1; season <= 3; ++season)
+        for (int d = 1; d <= 2; ++d)
+            tariff(d, season) = ctx.project.kr.ElPriceTable((d - 1) + 2 * (season - 1));
+    return tariff;
+}
+
+void KeepUnitEnergies(CaseCall& cc)
+{
+    RunTables& t = cc.ctx.tables;
+    CaseBalanceTables& cb = t.caseBalance;
+    const int n = UnitCount(cc.PrimEnergi);
+    for (int unit = 1; unit <= n; ++unit)
+        for (int p = 0; p <= 2; ++p)
+            for (int q = 0; q <= 3; ++q)
+                for (int r = 0; r <= 3; ++r)
+                    cb.Lv_UnitEnergyCopy(p, q, r, unit) = cc.PrimEnergi.Energy(p, q, r, unit);
+    // The delivered powers of the day part by use, for every class of the day type: the second day type
+    // starts each class from them.
+    const int low = hvac::OutTempMinClass(cc.ctx, 0), high = hvac::OutTempMaxClass(cc.ctx, 0);
+    for (int unit = 1; unit <= n; ++unit)
+        for (int c = low; c <= high; ++c)
+            for (int use = 1; use <= 3; ++use)
+                t.Lv_UnitCaseStart(unit, c, 2 * (use - 1)) = cc.heatTables.UnitClassBalance(c)(1, use, 0, unit);
+}
+
+void CloseDayType(CaseCall& cc)
+{
+    CalcContext& ctx = cc.ctx;
+    RunTables& t = ctx.tables;
+    CaseBalanceTables& cb = t.caseBalance;
+    const std::int16_t u = ctx.USERDAY_I;
+    ResultatClass& result = ctx.results.CalcResult;
+
+    if (ctx.climate.Kv_MonthDataOk == 1)
+        MonthMeanTemps(ctx);
+    for (int i : {0, 3, 6})
+        cb.Lv_AverageSums(i) = static_cast<float>(cb.Lv_AverageSums(i) / (double(cb.Lv_AverageSums(i + 1)) + 1e-10));
+
+    cc.PrimEnergi.SumEnergy();
+    cc.PrimEnergi.OkCalc = cc.NotCovered != 1;
+    if (cc.NotCovered == 1)
+        ctx.prompt.message(ctx.texts.Strings(7478), Buttons::Ok);
+
+    HeatProductionDiagram(cc);
+    if (ctx.hooks.BBR_Calc)
+        ctx.hooks.BBR_Calc();
+
+    FysikalClass& solCell = *result.SolCellPart();
+    solCell.setEne(0, solCell.Ene(1) + solCell.Ene(2));
+    result.Sum1(ElectricityTariff(ctx));
+
+    // The coil sums of the classes become hours of the year.
+    const auto& scale = t.climateStep.Kv_FikYearFactor;
+    for (int d = 1; d <= 2; ++d) {
+        cb.Lv_HeatCoilPower(d, 101) = cb.Lv_HeatCoilPower(d, 101) * scale(d);
+        cb.Lv_CoolCoilPower(d, 101) = cb.Lv_CoolCoilPower(d, 101) * scale(d);
+    }
+    // The hour corrections of the day parts: against the climate's own hours and against the fictitious
+    // hours of the classes.
+    result.Sum2(ctx.project.hvac.Kr_Systemval(u), t.climateStep.Kv_RealYearFactor, scale);
+
+    for (int month = 1; month <= 12; ++month) {
+        ResultatClass& monthResult = ctx.results.MonthResults(u, month);
+        monthResult.SetSumEne_Transmission();
+        monthResult.SetSumSolar();
+    }
+    result.SetSumEne_Transmission();
+    result.SetSumSolar();
+
+    if (FreeHeatLimitBites(ctx, ctx.project.kr.Kr_FreeSolarHeat) ||
+        FreeHeatLimitBites(ctx, ctx.project.kr.Kr_FreePersonalHeat))
+        ApplyFreeHeatLimits(ctx);
+    SetGainParts(ctx);
+
+    if (u == 1)
+        KeepUnitEnergies(cc);
+
+    // The cost under a unit's own tariff system is not worked out here: the run says so.
+    const int n = UnitCount(cc.PrimEnergi);
+    for (int unit = 1; unit <= n; ++unit) {
+        const auto p = cc.PrimEnergi.Unit(unit);
+        if (p && p->Price().TaxeSystem == 1)
+            t.markIncomplete(ctx.texts.Strings(8100));
+    }
+}
+
+}  // namespace kr7::casebalance

@@ -1,0 +1,255 @@
+#include "engine/case_balance/class_end.h"
+
+#include "engine/driver/calc_rig_test.h"
+#include "model/heatproduction/heat_class_tables.h"
+#include "model/heatproduction/price_advanced.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace kr7::casebalance {
+namespace {
+
+class ClassEndTest : public ::testing::Test {
+protected:
+    CalcRig<NumberTexts> rig;
+    CalcContext& ctx = rig.ctx;
+    RunTables& tables = rig.tables;
+    CaseBalanceTables& cb = rig.tables.caseBalance;
+    Primärenergi model;
+    HeatClassTables heat;
+    CaseCall cc{rig.ctx, model, heat};
+
+    std::shared_ptr<PrimärEnergiUnits> addUnit(std::int16_t heaterNr)
+    {
+        auto u = std::make_shared<PrimärEnergiUnits>();
+        u->Heater_Nr = heaterNr;
+        model.UnitNr = static_cast<std::int16_t>(model.UnitNr + 1);
+        model.setUnit(model.UnitNr, u);
+        return u;
+    }
+    bool shown(int text) const { return rig.prompt.messages().contains(QStringLiteral("T%1").arg(text)); }
+};
+
+// ---- Class end ----
+
+TEST_F(ClassEndTest, UncoveredDemandAboveTheLimitMarksTheCall)
+{
+    // Without production units the whole demand stays uncovered; it comes back as kW for the building.
+    rig.project.building.Kr_Totalyta = 600;
+    const struct {
+        float demandKW;
+        std::int16_t notCovered;
+    } cases[] = {{0.000001f, 0}, {0.0001f, 1}, {2.5f, 1}};
+    for (const auto& k : cases) {
+        cc.NotCovered = 0;
+        cc.FtempI = 4;
+        cc.HeatDemandKW.fill(0);
+        cc.HeatDemandKW(2, 1) = k.demandKW;
+        ClassEnd(cc);
+        EXPECT_EQ(cc.NotCovered, k.notCovered) << k.demandKW;
+        EXPECT_NEAR(cc.Unmet, k.demandKW, k.demandKW * 1e-5) << k.demandKW;
+    }
+}
+
+TEST_F(ClassEndTest, ClassDemandGoesIntoTheHeatTablesOfTheDayType)
+{
+    ctx.USERDAY_I = 2;
+    cc.FtempI = -7;
+    for (int d = 1; d <= 2; ++d)
+        for (int kind = 1; kind <= 3; ++kind)
+            cc.HeatDemandKW(d, kind) = float(10 * d + kind);
+    cc.HeatDemandEnergy(1, 3) = 100;
+    cc.HeatDemandEnergy(2, 3) = 140;
+    ClassEnd(cc);
+    for (int d = 1; d <= 2; ++d)
+        for (int kind = 1; kind <= 3; ++kind) {
+            EXPECT_EQ(cb.Lv_HeatDemandTable(2, d, kind, -7), float(10 * d + kind));
+            EXPECT_EQ(cb.Lv_HeatDemandTable(1, d, kind, -7), 0.0f);
+            // The case's own demand is not consumed by the hand-over.
+            EXPECT_EQ(cc.HeatDemandKW(d, kind), float(10 * d + kind));
+        }
+    EXPECT_EQ(cb.Lv_HeatEnergyTable(2, 1, 3, -7), 100.0f);
+    EXPECT_EQ(cb.Lv_HeatEnergyTable(2, 2, 3, -7), 140.0f);
+    EXPECT_EQ(cb.Lv_HeatEnergyTable(2, 1, 1, -7), 0.0f);
+}
+
+TEST_F(ClassEndTest, HotWaterItemsGetTheirWholeDayValue)
+{
+    cc.FtempI = 0;
+    for (int item = 20; item <= 22; ++item) {
+        cb.Lv_BalanceByTemp(1, item, 0) = 10;
+        cb.Lv_BalanceByTemp(2, item, 0) = 24;
+    }
+    cb.Lv_BalanceByTemp(1, 19, 0) = 10;
+    ClassEnd(cc);
+    for (int item = 20; item <= 22; ++item)
+        EXPECT_FLOAT_EQ(cb.Lv_BalanceByTemp(0, item, 0), (24.0f * 14 + 10.0f * 10) / 24) << item;
+    EXPECT_EQ(cb.Lv_BalanceByTemp(0, 19, 0), 0.0f);
+}
+
+TEST_F(ClassEndTest, SolarCellsAreBookedOnlyForSolarCellUnits)
+{
+    addUnit(5);
+    SolarCellClass in;
+    in.cls = 3;
+    BookSolarCells(cc, in);
+    EXPECT_EQ(cb.Lv_SolarCellFound, 0);
+
+    auto cells = addUnit(14);
+    cells->SolCellEnergy(0, 3) = 9;
+    BookSolarCells(cc, in);
+    EXPECT_EQ(cb.Lv_SolarCellFound, 1);
+    // No production in the class: the unit keeps 0 as its booked electricity.
+    EXPECT_EQ(cells->SolCellEnergy(0, 3), 0.0f);
+}
+
+// ---- Closing of the day type ----
+
+TEST_F(ClassEndTest, CoveredCallIsOkAndSilent)
+{
+    model.OkCalc = false;
+    cc.NotCovered = 0;
+    CloseDayType(cc);
+    EXPECT_TRUE(model.OkCalc);
+    EXPECT_FALSE(shown(7478));
+}
+
+TEST_F(ClassEndTest, UncoveredCallIsReportedOnce)
+{
+    model.OkCalc = true;
+    cc.NotCovered = 1;
+    CloseDayType(cc);
+    EXPECT_FALSE(model.OkCalc);
+    EXPECT_EQ(rig.prompt.messages().count(QStringLiteral("T7478")), 1);
+}
+
+TEST_F(ClassEndTest, ClosingFormsTheAveragesAndTheSolarCellTotal)
+{
+    cb.Lv_AverageSums(3) = 10;
+    cb.Lv_AverageSums(4) = 4;
+    cb.Lv_AverageSums(6) = 3;
+    FysikalClass& cells = *rig.results.CalcResult.SolCellPart();
+    cells.setEne(1, 2);
+    cells.setEne(2, 5);
+    CloseDayType(cc);
+    EXPECT_EQ(cb.Lv_AverageSums(0), 0.0f);  // no case weight: the average is 0
+    EXPECT_FLOAT_EQ(cb.Lv_AverageSums(3), 2.5f);
+    EXPECT_GT(cb.Lv_AverageSums(6), 1e9f);
+    EXPECT_EQ(cells.Ene(0), 7.0f);
+}
+
+TEST_F(ClassEndTest, MonthMeansOnlyWithMonthlyClimateHours)
+{
+    cb.Lv_MonthMeans(1, 0, 5) = 10;
+    cb.Lv_MonthMeans(1, 1, 5) = 200;
+    CloseDayType(cc);
+    EXPECT_EQ(cb.Lv_MonthMeans(1, 1, 5), 200.0f);
+    rig.climate.Kv_MonthDataOk = 1;
+    CloseDayType(cc);
+    EXPECT_EQ(cb.Lv_MonthMeans(1, 1, 5), 20.0f);
+}
+
+TEST_F(ClassEndTest, UnitsWithATariffSystemMarkTheRunIncomplete)
+{
+    addUnit(5);
+    CloseDayType(cc);
+    EXPECT_FALSE(tables.incompleteReasons.contains(QStringLiteral("T8100")));
+    addUnit(5)->Price().TaxeSystem = 1;
+    CloseDayType(cc);
+    EXPECT_TRUE(tables.incompleteReasons.contains(QStringLiteral("T8100")));
+}
+
+TEST_F(ClassEndTest, UnitFiguresAreKeptForEveryClassUpToTheHighest)
+{
+    tables.Kv_MinTempClass(0) = 98;
+    tables.Kv_MaxTempClass(0) = 100;
+    addUnit(5);
+    model.setEnergy(1, 2, 3, 1, 5);
+    for (int c = 98; c <= 100; ++c)
+        for (int use = 1; use <= 3; ++use)
+            heat.UnitClassBalance(c)(1, use, 0, 1) = float(c + use);
+    KeepUnitEnergies(cc);
+    EXPECT_EQ(cb.Lv_UnitEnergyCopy(1, 2, 3, 1), 5.0f);
+    for (int c = 98; c <= 100; ++c)
+        for (int use = 1; use <= 3; ++use)
+            EXPECT_EQ(tables.Lv_UnitCaseStart(1, c, 2 * (use - 1)), float(c + use)) << c << " " << use;
+}
+
+TEST_F(ClassEndTest, TariffTableRunsDayPartFastest)
+{
+    for (int i = 0; i <= 5; ++i)
+        rig.project.kr.ElPriceTable(i) = float(i);
+    const Array<float, 2> tariff = ElectricityTariff(ctx);
+    EXPECT_EQ(tariff(1, 1), 0.0f);
+    EXPECT_EQ(tariff(2, 1), 1.0f);
+    EXPECT_EQ(tariff(1, 2), 2.0f);
+    EXPECT_EQ(tariff(2, 3), 5.0f);
+}
+
+// ---- Heat-production diagram ----
+
+class Diagram : public ClassEndTest {
+protected:
+    void SetUp() override
+    {
+        rig.project.building.Kr_Totalyta = 1000;  // 1 W/m² is 1 kW
+        tables.Kv_MinTempClass(0) = 10;
+        tables.Kv_MaxTempClass(0) = 12;
+        for (int c = 10; c <= 12; ++c)
+            tables.Kv_UseHours(1, c) = 1;
+        addUnit(5);
+    }
+    const HeatProductionDiagramData& D = cb.heatDiagram;
+    static int count(const std::vector<DiagramLine>& lines, std::int32_t colour)
+    {
+        return int(std::count_if(lines.begin(), lines.end(), [&](const DiagramLine& l) { return l.colour == colour; }));
+    }
+};
+
+TEST_F(Diagram, OffDiagramIsHiddenButScaled)
+{
+    heat.UnitClassBalance(10)(1, 1, 0, 1) = 3;
+    heat.UnitClassBalance(10)(1, 2, 0, 1) = 2;
+    heat.UnitClassBalance(11)(1, 1, 0, 1) = 4;
+    heat.UnitClassBalance(11)(1, 3, 3, 1) = 3.5f;
+    HeatProductionDiagram(cc);
+    EXPECT_FALSE(D.visible);
+    EXPECT_FLOAT_EQ(D.Ymax, 5.0f);
+    EXPECT_FLOAT_EQ(D.Smax, 3.5f);
+    EXPECT_TRUE(D.grid.empty());
+    EXPECT_TRUE(D.curves.empty());
+}
+
+TEST_F(Diagram, UnitWithoutPowerInNeighbouringClassesDrawsNoSegment)
+{
+    rig.keep.Pv_ShowPrimHeatTemp = 1;
+    for (int c = 10; c <= 12; ++c)
+        heat.UnitClassBalance(c)(1, 2, 0, 1) = 1;  // the second use only
+    HeatProductionDiagram(cc);
+    EXPECT_TRUE(D.visible);
+    EXPECT_EQ(count(D.curves, 0x0000FF), 0);  // first use: red
+    EXPECT_EQ(count(D.curves, 0xFF0000), 3);  // second use: blue
+    EXPECT_EQ(D.curves.back().x2, 3.0f);      // the accumulated day-part hours
+}
+
+TEST_F(Diagram, NoPowerGivesTheZeroLineOnly)
+{
+    rig.keep.Pv_ShowPrimHeatTemp = 1;
+    HeatProductionDiagram(cc);
+    EXPECT_EQ(D.Ymax, 0.0f);
+    for (const DiagramLine& l : D.grid) {
+        if (l.y1 == l.y2) {
+            EXPECT_EQ(l.y1, 0.0f);
+        }
+    }
+    EXPECT_FALSE(D.grid.empty());
+    EXPECT_TRUE(D.curves.empty());
+}
+
+}  // namespace
+}  // namespace kr7::casebalance
