@@ -1,5 +1,8 @@
 #include "engine/driver/engine_steps.h"
 
+#include "engine/aggregation/aggregation_steps.h"
+#include "engine/aggregation/class_el_use.h"
+#include "engine/aggregation/year_sums.h"
 #include "engine/driver/calc_context.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/envelope_loss.h"
@@ -28,6 +31,11 @@ void UseEngineSteps(DriverHooks& h)
     h.SetDesignFlow = hvac::SetDesignFlowStep;
     h.ActivCool = ActivCool;
     h.CalcAiringIndoorTemp = CalcAiringIndoorTemp;
+    h.ClearStepValues = CalcClassElUse;
+    h.DayTypeWeights = AggregationDayTypeEnd;
+    h.DayTypeCopies = AggregationMonthGrid;
+    h.SumYearResults = SumYearResults;
+    h.YearBalance = AggregationYearBalance;
 }
 
 }  // namespace kr7
