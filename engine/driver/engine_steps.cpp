@@ -1,7 +1,11 @@
 #include "engine/driver/engine_steps.h"
 
+#include "engine/aggregation/aggregation_steps.h"
+#include "engine/aggregation/class_el_use.h"
+#include "engine/aggregation/year_sums.h"
 #include "engine/driver/calc_context.h"
 #include "engine/driver/climate_step.h"
+#include "engine/driver/day_type_results.h"
 #include "engine/driver/day_type_start.h"
 #include "engine/driver/envelope_loss.h"
 #include "engine/driver/finish_run.h"
@@ -34,7 +38,20 @@ void UseEngineSteps(DriverHooks& h)
     h.SetDesignFlow = hvac::SetDesignFlowStep;
     h.ActivCool = ActivCool;
     h.CalcAiringIndoorTemp = CalcAiringIndoorTemp;
-    h.DayTypeWeights = DayTypeWeights;
+    h.ClearStepValues = CalcClassElUse;
+    // End of a day type: the part of the year rescaled and the case powers kept, then the week mean of
+    // the weekday and the holiday; after the day type has joined the week's result, the copies for the
+    // result views and the month grid.
+    h.DayTypeWeights = [](CalcContext& ctx) {
+        AggregationDayTypeEnd(ctx);
+        DayTypeWeights(ctx);
+    };
+    h.DayTypeCopies = [](CalcContext& ctx) {
+        DayTypeCaseCopies(ctx);
+        AggregationMonthGrid(ctx);
+    };
+    h.SumYearResults = SumYearResults;
+    h.YearBalance = AggregationYearBalance;
     h.FinishFullRun = FinishFullRun;
 }
 

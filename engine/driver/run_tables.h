@@ -1,6 +1,8 @@
 // The engine tables of one calculation run, and the little a caller keeps from one run to the next.
 #pragma once
 
+#include "engine/aggregation/aggregation_tables.h"
+#include "engine/aggregation/part_of_year.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/envelope_loss.h"
 #include "engine/driver/hot_water_power.h"
@@ -215,6 +217,9 @@ struct RunTables {
     // ---- Case heat balance ----
     CaseBalanceTables caseBalance;
 
+    // ---- Month and year energy balance ----
+    AggregationTables aggregation;
+
     // ---- Air handling: design flows, fan schedule, case flows and balance temperatures ----
     HvacTables hvac;
     // ---- Air handling: indoor-temperature day courses, supply air and fan values by class ----
@@ -298,6 +303,10 @@ struct RunKeep {
     float Pv_ParamFactorUA = 1;
     Array<std::int16_t, 1> Pl_ScenarioItem{{0, 0}};
     Array<float, 1> Pv_ScenarioFactor{{0, 0}};
+
+    // ---- Part of the year counted ----
+    // The caller's choice of the days counted in each month (off: the whole year).
+    PartOfYearChoice partOfYear;
 };
 
 }  // namespace kr7

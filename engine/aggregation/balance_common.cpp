@@ -1,0 +1,103 @@
+#include "engine/aggregation/balance_common.h"
+
+#include "engine/aggregation/day_parts.h"
+#include "engine/driver/calc_context.h"
+
+#include "model/project/project_model.h"
+#include "model/results/fysikal.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+
+
+namespace kr7 {
+
+namespace {
+
+// The day types whose systems count: both when weekdays and holidays have systems of their own.
+int countedDayTypes(const ProjectModel& project)
+{
+    return project.kr.HVACDAY == 1 ? 2 : 1;
+}
+
+}  // namespace
+
+CoolingPlants CoolingPlantsOf(const ProjectModel& project)
+{
+    const ProjectHvac& h = project.hvac;
+    const int n = countedDayTypes(project);
+    bool allNoCoil = true, allNoCurve = true, allDistrict = true, anyDistrict = false, anyWater = false;
+    for (int d = 1; d <= n; ++d) {
+        const int system = h.Kr_Systemval(d);
+        allNoCoil = allNoCoil && (system == 4 || system == 5);
+        allNoCurve = allNoCurve && h.Kr_SupplyAirTemp_high(d) == -999.0f;
+        allDistrict = allDistrict && h.Kr_CoolFactor(d) == 1.0f;
+        anyDistrict = anyDistrict || h.Kr_CoolFactor(d) == 1.0f;
+        anyWater = anyWater || system == 3;
+    }
+    CoolingPlants p;
+    p.noCoil = allNoCoil;
+    p.noCooling = p.noCoil || allNoCurve;
+    p.noChillers = p.noCooling || allDistrict;
+    p.noDistrict = p.noCooling || !anyDistrict;
+    p.noWater = p.noCooling || !anyWater;
+    return p;
+}
+
+float UpdateCoolFactorUsed(CalcContext& ctx)
+{
+    const ProjectHvac& h = ctx.project.hvac;
+    float& used = ctx.tables.aggregation.Kr_CoolFactorUsed;
+    const float F1 = h.Kr_CoolFactor(1);
+    const float F2 = h.Kr_CoolFactor(2);
+    if (ctx.project.kr.HVACDAY != 1) {
+        used = F1;
+    } else if (F1 == 1.0f || F2 == 1.0f) {
+        if (F1 != 1.0f)
+            used = F1;
+        else if (F2 != 1.0f)
+            used = F2;
+    } else {
+        const float w1 = ctx.tables.Lv_CoolElDayType(1);
+        const float w2 = ctx.tables.Lv_CoolElDayType(2);
+        const float w = w1 + w2;
+        used = w > 0.001f ? (F1 * w1 + F2 * w2) / w : (5 * F1 + 2 * F2) / 7;
+    }
+    return used;
+}
+
+LockedDesignPower LockedDesignPowerOf(const ProjectModel& project)
+{
+    // The project file keeps the locked radiator power (DUTEff) and the heating-coil power (EUTEff) per
+    // m² in column 0. It keeps no heat-recovery power, and no building-heat power apart from the
+    // radiators: with the powers locked there is no secondary heat, so the building heat is the
+    // radiator power.
+    const EffDimRecord& e = project.EffDim;
+    LockedDesignPower lock;
+    lock.locked = e.Fixed != 0;
+    for (int p = 0; p <= 1; ++p) {
+        lock.HeatRad[p] = e.DUTEff(p, 0);
+        lock.BuildingHeat[p] = e.DUTEff(p, 0);
+        lock.HeatBatt[p] = e.EUTEff(p, 0);
+        lock.HeatHX[p] = 0;
+    }
+    return lock;
+}
+
+DayPartValues FourValues(const FysikalClass& q)
+{
+    return {q.Eff(1), q.Eff(2), q.Ene(1), q.Ene(2)};
+}
+
+void SetFourValues(FysikalClass& q, const DayPartValues& v)
+{
+    SetDayParts(q, v[0], v[1], v[2], v[3]);
+}
+
+void ReportBalanceError(CalcContext& ctx, const QString& description)
+{
+    ctx.prompt.message(ctx.texts.Strings(1307) + description, Buttons::Ok, Icon::Information, ctx.texts.Strings(1308));
+    ctx.tables.markIncomplete(ctx.texts.Strings(1308));
+}
+
+}  // namespace kr7

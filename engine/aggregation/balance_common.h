@@ -1,0 +1,68 @@
+// What the month and the year energy balance share: the cooling plants of the project, the cooling factor
+// in force, the locked design powers, the four day-part values of a quantity and the error report.
+#pragma once
+
+#include "core/base/errors.h"
+#include "core/base/fpcheck.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace kr7 {
+
+class FysikalClass;
+class ProjectModel;
+struct CalcContext;
+
+// Which cooling plants the building has, from the climate-control systems of the counted day types
+// (both when weekdays and holidays have systems of their own, else the weekday alone).
+struct CoolingPlants {
+    bool noCoil = false;        // every counted system is an exhaust-air or natural-draught system
+    bool noCooling = false;     // no coil, or no counted day type has supply-air cooling
+    bool noChillers = false;    // no cooling, or every counted day type has district cooling (factor 1)
+    bool noDistrict = false;    // no cooling, or no counted day type has district cooling
+    bool noWater = false;       // no cooling, or no counted day type has water-borne cooling (system 3)
+};
+CoolingPlants CoolingPlantsOf(const ProjectModel& project);
+
+// Forms the cooling factor in force (RunTables aggregation.Kr_CoolFactorUsed) from the day types'
+// factors, weighted by their cooling-machine electricity; with district cooling on one day type the
+// other's factor; with district cooling on both the factor stays as it was.
+float UpdateCoolFactorUsed(CalcContext& ctx);
+
+// The design powers the user locked in the design-power window, W/m² (index 0 day part, 1 night part).
+struct LockedDesignPower {
+    bool locked = false;
+    std::array<float, 2> BuildingHeat{};
+    std::array<float, 2> HeatRad{};
+    std::array<float, 2> HeatBatt{};
+    std::array<float, 2> HeatHX{};
+};
+LockedDesignPower LockedDesignPowerOf(const ProjectModel& project);
+
+// Power of the day part and the night part, energy of the day part and the night part.
+using DayPartValues = std::array<double, 4>;
+DayPartValues FourValues(const FysikalClass& q);
+void SetFourValues(FysikalClass& q, const DayPartValues& v);
+
+// Shows the energy balance's error message and marks the run incomplete; the caller goes on.
+void ReportBalanceError(CalcContext& ctx, const QString& description);
+
+// Runs one energy balance with its error trap: a run-time error or a floating-point fault ends the
+// balance where it happens, is reported, and the caller carries on.
+template <typename Fn>
+void RunBalance(CalcContext& ctx, Fn&& fn)
+{
+    try {
+        FloatingPointStage stage;
+        fn();
+        stage.check();
+    } catch (const RuntimeError& e) {
+        clearFloatingPointFaults();
+        ReportBalanceError(ctx, e.description());
+    }
+}
+
+}  // namespace kr7

@@ -1,0 +1,40 @@
+#include "engine/aggregation/class_el_use.h"
+
+#include "engine/aggregation/extra_el.h"
+#include "engine/driver/calc_context.h"
+
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+
+#include "core/numbers/arithmetic.h"
+
+namespace kr7 {
+
+void CalcClassElUse(CalcContext& ctx)
+{
+    const std::int16_t d = ctx.USERDAY_I;
+    RunTables& t = ctx.tables;
+    auto& use = t.aggregation.Kr_ClassElUse;
+    const int low = t.Kv_MinTempClass(0);
+    const int high = t.Kv_MaxTempClass(0);
+    for (int p = 1; p <= 2; ++p)
+        for (int c = low; c <= high; ++c)
+            use(d, p, c) = 0;
+
+    const ResultatClass& r = ctx.results.CalcResult;
+    // The extra users' year energy, Wh/m², spread evenly over the hours of the day part.
+    const float extraEnergy = ExtraElOf(ctx.project).energy;
+    for (int p = 1; p <= 2; ++p) {
+        const float X = extraEnergy / (p == 1 ? 3650.0f : 5110.0f);
+        const float summer = r.user(3, 1)->Ene(p) + r.user(1, 1)->Ene(p) + X;
+        const float winter = r.user(3, 2)->Ene(p) + r.user(1, 2)->Ene(p) + X;
+        for (int c = low; c <= high; ++c) {
+            // The season by the class's percentage: winter up to 20, summer from 70, a straight line between.
+            const float x = t.climateStep.Kv_FikPartOfYear(p, c);
+            const float v = static_cast<float>(InterpolateClamped(x, 20, 70, winter, summer));
+            use(d, p, c) += v * t.climateStep.Kv_FikHours(p, c);
+        }
+    }
+}
+
+}  // namespace kr7

@@ -1,0 +1,280 @@
+#include "engine/aggregation/month_balance.h"
+
+#include "engine/aggregation/balance_common.h"
+#include "engine/aggregation/day_parts.h"
+#include "engine/aggregation/extra_el.h"
+#include "engine/driver/calc_context.h"
+
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+
+#include "core/numbers/arithmetic.h"
+
+namespace kr7 {
+
+namespace {
+
+void rederive(FysikalClass& q)
+{
+    SetDayParts(q, q.Eff(1), q.Eff(2), q.Ene(1), q.Ene(2));
+}
+
+// The plant-dependent sum of the four values of a cooling machine: its electricity times the cooling
+// factor where chillers run, plus the district cooling where it is bought.
+DayPartValues deliveredCooling(const FysikalClass& el, const FysikalClass& district, const CoolingPlants& plants,
+                               bool skip, float factor)
+{
+    DayPartValues v{};
+    if (skip)
+        return v;
+    const DayPartValues e = FourValues(el);
+    const DayPartValues di = FourValues(district);
+    for (int i = 0; i < 4; ++i) {
+        if (!plants.noChillers)
+            v[i] += static_cast<float>(e[i]) * factor;
+        if (!plants.noDistrict)
+            v[i] += di[i];
+    }
+    return v;
+}
+
+DayPartValues sum(const FysikalClass& a, const FysikalClass& b)
+{
+    const DayPartValues x = FourValues(a);
+    const DayPartValues y = FourValues(b);
+    return {x[0] + y[0], x[1] + y[1], x[2] + y[2], x[3] + y[3]};
+}
+
+void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
+{
+    const ProjectModel& project = ctx.project;
+    ResultatClass& R = ctx.results.MonthResults(k, m);
+    const auto& share = ctx.tables.MonthDistrub_Factors;
+
+    // 1. Shares of the year and of the day.
+    const double fM = m == 0 ? 1.0 : DaysInMonth(m) / 365.0;
+    const double fD = 10.0 / 24.0;
+    const float fN = 14.0f / 24.0f;
+    const bool monthRun = project.kr.MonthDistrub_Control(1) == 1;
+
+    FysikalClass& BuildingHeat = *R.BuildingHeat();
+    FysikalClass& HeatRad = *R.HeatRad();
+    FysikalClass& SecHeat = *R.SecHeat();
+    FysikalClass& HeatBatt = *R.HeatBatt();
+    FysikalClass& HeatHX = *R.HeatHX();
+
+    // 2. Heating powers: the locked design powers, or the radiators carry building and secondary heat.
+    const LockedDesignPower lock = LockedDesignPowerOf(project);
+    if (lock.locked) {
+        for (int p = 1; p <= 2; ++p)
+            BuildingHeat.setEff(p, lock.BuildingHeat[p - 1]);
+        for (int p = 1; p <= 2; ++p)
+            HeatRad.setEff(p, lock.HeatRad[p - 1]);
+        for (int p = 1; p <= 2; ++p)
+            HeatBatt.setEff(p, lock.HeatBatt[p - 1]);
+        for (int p = 1; p <= 2; ++p)
+            HeatHX.setEff(p, lock.HeatHX[p - 1]);
+    } else {
+        for (int p = 1; p <= 2; ++p)
+            HeatRad.setEff(p, BuildingHeat.Eff(p) + SecHeat.Eff(p));
+    }
+    // 3.
+    rederive(BuildingHeat);
+    rederive(HeatBatt);
+    rederive(HeatHX);
+    // 4. Radiator energy.
+    for (int p : {0, 1, 2})
+        HeatRad.setEne(p, BuildingHeat.Ene(p) + SecHeat.Ene(p));
+
+    // 5. Extra electricity: the full connected power in both day parts, the energy by the month's share
+    // of the year and, with the month operating times, by the month's operating shares (applied once:
+    // a month that runs less lowers that month only).
+    const ExtraElSum extra = ExtraElOf(project);
+    double e1 = extra.energy * fD * fM;
+    double e2 = extra.energy * fN * fM;
+    if (monthRun) {
+        const double s = double(share(6, m)) * share(0, m);
+        e1 *= s;
+        e2 *= s;
+    }
+    SetDayParts(*R.ExtraEl(), extra.power, extra.power, e1, e2);
+
+    // 6. Hot water, from the detailed model or from the use profile.
+    const bool monthFactors = project.kr.DistSTAR_Aktiv != 0;
+    const double g = monthFactors ? project.kr.HotWaterMonthFactors(m) : 1.0;
+    const HotWater_Class& detailed = ctx.tables.HotWater;
+    const QVV_Class& QVV = project.QVV;
+    FysikalClass& HotWater = *R.HotWater();
+    if (detailed.Menu != 0) {
+        SetDayParts(HotWater, detailed.Qm(m, 1) * g, detailed.Qm(m, 2) * g, detailed.Qm(m, 3) * g,
+                    detailed.Qm(m, 4) * g);
+    } else {
+        const double ed = double(QVV.ford) * QVV.Ene(0) * 10;
+        const double en = (100.0 - QVV.ford) * QVV.Ene(0) * 10;
+        double f = fM * g;
+        if (monthRun)
+            f *= double(share(5, m)) * share(0, m);
+        SetDayParts(HotWater, QVV.Eff(1), QVV.Eff(2), ed * f, en * f);
+    }
+
+    // 7. Total heat: never below the hot-water power of the day part. The hot water counts as the
+    // model in use gives it, powers and energies alike.
+    double P[3] = {0, 0, 0};
+    double E[3] = {0, 0, 0};
+    for (int p = 1; p <= 2; ++p) {
+        const float water = HotWater.Eff(p);
+        P[p] = double(HeatRad.Eff(p)) + HeatBatt.Eff(p) + water;
+        if (water > P[p])
+            P[p] = water;
+        E[p] = double(HeatRad.Ene(p)) + HeatBatt.Ene(p) + HotWater.Ene(p);
+    }
+    SetDayParts(*R.TotalHeat(), P[1], P[2], E[1], E[2]);
+    rederive(HeatRad);
+
+    // 8. Building cooling: the cooling the cases took away, as a positive figure.
+    FysikalClass& CoolCh = *R.CoolCh();
+    SetDayParts(*R.BuildingCool(), -CoolCh.Eff(1), -CoolCh.Eff(2), -CoolCh.Ene(1), -CoolCh.Ene(2));
+
+    // 9. Plants and cooling factor.
+    const CoolingPlants plants = CoolingPlantsOf(project);
+    const float factor = UpdateCoolFactorUsed(ctx);
+
+    // 10. Heating coil.
+    if (plants.noCoil)
+        ZeroDayParts(HeatBatt);
+    else
+        SumDayParts(HeatBatt);
+
+    // 11, 12. Delivered machine cooling and water-borne cooling.
+    FysikalClass& CoolMach = *R.CoolMach();
+    FysikalClass& CoolMachEl = *R.CoolMachEl();
+    FysikalClass& CoolMachDi = *R.CoolMachDi();
+    FysikalClass& CoolMachWater = *R.CoolMachWater();
+    FysikalClass& CoolMachWaterEl = *R.CoolMachWaterEl();
+    FysikalClass& CoolMachWaterDi = *R.CoolMachWaterDi();
+    SetFourValues(CoolMach, deliveredCooling(CoolMachEl, CoolMachDi, plants, plants.noCooling, factor));
+    SetFourValues(CoolMachWater, deliveredCooling(CoolMachWaterEl, CoolMachWaterDi, plants, plants.noWater, factor));
+
+    // 13. Cooling totals.
+    FysikalClass& CoolBatt = *R.CoolBatt();
+    FysikalClass& CoolTotal = *R.CoolTotal();
+    FysikalClass* cooling[] = {&CoolMach, &CoolBatt, R.CoolNeed().get(), R.CoolHX().get(), &CoolCh};
+    if (plants.noCooling) {
+        for (FysikalClass* q : cooling)
+            ZeroDayParts(*q);
+        ZeroDayParts(CoolTotal);
+    } else {
+        for (FysikalClass* q : cooling)
+            SumDayParts(*q);
+        SetFourValues(CoolTotal, plants.noWater ? FourValues(CoolBatt) : sum(CoolMachWater, CoolBatt));
+    }
+
+    // 14. District cooling.
+    FysikalClass& CoolDistrict = *R.CoolDistrict();
+    if (plants.noDistrict) {
+        ZeroDayParts(CoolMachDi);
+        ZeroDayParts(CoolMachWaterDi);
+        ZeroDayParts(CoolDistrict);
+    } else {
+        SumDayParts(CoolMachDi);
+        if (plants.noWater) {
+            ZeroDayParts(CoolMachWaterDi);
+            SetFourValues(CoolDistrict, FourValues(CoolMachDi));
+        } else {
+            SumDayParts(CoolMachWaterDi);
+            SetFourValues(CoolDistrict, sum(CoolMachWaterDi, CoolMachDi));
+        }
+    }
+
+    // 15. Machine electricity.
+    if (plants.noChillers) {
+        ZeroDayParts(CoolMachEl);
+        ZeroDayParts(CoolMachWaterEl);
+    } else {
+        SumDayParts(CoolMachEl);
+        if (plants.noWater)
+            ZeroDayParts(CoolMachWaterEl);
+        else
+            SumDayParts(CoolMachWaterEl);
+    }
+
+    // 16. Water-borne cooling.
+    FysikalClass& CoolMachWaterFree = *R.CoolMachWaterFree();
+    if (plants.noWater) {
+        ZeroDayParts(CoolMachWater);
+        ZeroDayParts(CoolMachWaterFree);
+    } else {
+        SumDayParts(CoolMachWater);
+        SumDayParts(CoolMachWaterFree);
+    }
+
+    // 17.
+    SumDayParts(HotWater);
+    SumDayParts(*R.ExtraEl());
+    SumDayParts(HeatHX);
+    SumDayParts(HeatBatt);
+
+    // 18 - 20. Internal gains: with the month operating times the utilised energies of the month replace
+    // those of the cases; the powers stay.
+    const auto& gain = ctx.tables.aggregation.Kr_MonthGainEnergy;
+    FysikalClass& LightPart = *R.LightPart();
+    FysikalClass& PersonPart = *R.PersonPart();
+    FysikalClass& AuxPart = *R.AuxPart();
+    if (monthRun)
+        for (int p = 1; p <= 2; ++p)
+            LightPart.setEne(p, gain(p, 1, m) * share(1, m));
+    SumDayParts(LightPart);
+    SumDayParts(*R.FanPart());
+    if (monthRun)
+        for (int p = 1; p <= 2; ++p)
+            PersonPart.setEne(p, gain(p, 2, m) * share(2, m));
+    SumDayParts(PersonPart);
+    if (monthRun)
+        for (int p = 1; p <= 2; ++p)
+            AuxPart.setEne(p, gain(p, 3, m) * share(3, m));
+    SumDayParts(AuxPart);
+    SumDayParts(SecHeat);
+
+    // 21. Electricity total; the powers add the parts' maximum powers.
+    for (int p = 1; p <= 2; ++p) {
+        P[p] = 0;
+        E[p] = 0;
+        for (const FysikalClass* q : {&LightPart, R.FanPart().get(), &AuxPart, R.ExtraEl().get()}) {
+            P[p] += q->Maxeff(p);
+            E[p] += q->Ene(p);
+        }
+        if (!plants.noChillers) {
+            P[p] += CoolMachEl.Maxeff(p);
+            E[p] += CoolMachEl.Ene(p);
+            if (!plants.noWater) {
+                P[p] += CoolMachWaterEl.Maxeff(p);
+                E[p] += CoolMachWaterEl.Ene(p);
+            }
+        }
+    }
+    SetDayParts(*R.ElTotal(), P[1], P[2], E[1], E[2]);
+
+    // 22. Day types with cooling factors of their own: the machine cooling of this day type by its own.
+    const ProjectHvac& h = project.hvac;
+    if (h.Kr_CoolFactor(1) != h.Kr_CoolFactor(2)) {
+        const float own = h.Kr_CoolFactor(k);
+        const DayPartValues el = FourValues(CoolMachEl);
+        const DayPartValues di = FourValues(CoolMachDi);
+        DayPartValues v{};
+        for (int i = 0; i < 4; ++i)
+            v[i] = static_cast<float>(el[i]) * own + di[i];
+        SetFourValues(CoolMach, v);
+    }
+
+    // 23.
+    SetFourValues(CoolTotal, sum(CoolMachWater, CoolBatt));
+}
+
+}  // namespace
+
+void CalcMonthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
+{
+    RunBalance(ctx, [&] { monthBalance(ctx, k, m); });
+}
+
+}  // namespace kr7

@@ -1,0 +1,98 @@
+#include "engine/aggregation/month_weighting.h"
+
+#include "engine/driver/calc_context.h"
+
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+
+#include "core/base/errors.h"
+
+namespace kr7 {
+
+namespace {
+
+// The month operating column that scales the energy of a quantity, or -1 for the quantities that run
+// the whole year.
+int monthColumnOf(const QString& name)
+{
+    static constexpr struct {
+        const char* name;
+        int column;
+    } columns[] = {
+        {"LightPart", 1}, {"PersonPart", 2}, {"AuxPart", 3}, {"SolarPart", 4}, {"HotWater", 5}, {"ExtraEl", 6},
+    };
+    for (const auto& c : columns)
+        if (name == QLatin1String(c.name))
+            return c.column;
+    return -1;
+}
+
+// The share of class c's hours of the year that falls in month m.
+float monthWeight(const CalcContext& ctx, int m, int c)
+{
+    return ctx.tables.climateStep.Kv_MonthShare(0, m, c);
+}
+
+// The quantity of the current day type's month m; a name the result set does not know has been
+// reported by the result set, and using the missing quantity is the error of the caller's step.
+FysikalClass& monthQuantity(CalcContext& ctx, int m, const QString& name, std::int16_t i1, std::int16_t i2)
+{
+    const FysikalPtr q = ctx.results.MonthResults(ctx.USERDAY_I, m).Unit(ctx.prompt, name, i1, i2);
+    if (!q)
+        throw ObjectNotSetError(name);
+    return *q;
+}
+
+bool classOccurs(const CalcContext& ctx, std::int16_t cls)
+{
+    return ctx.climate.Kv_MonthClassHours(0, cls) > 0;
+}
+
+}  // namespace
+
+void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours, std::int16_t cls,
+                 std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
+{
+    const ProjectModel& project = ctx.project;
+    const bool monthRun = project.kr.MonthDistrub_Control(1) > 0;
+    // The run's copy of the month operating shares: it holds the mean of each row in month 0.
+    const auto& share = ctx.tables.MonthDistrub_Factors;
+    const int column = monthRun ? monthColumnOf(name) : -1;
+    // With a building that stands still in some months the case's own hours already carry the mean
+    // operating share; the month's own share replaces it.
+    const bool ownHours = monthRun && share(0, 0) < 0.9999f;
+    const float classHours = ownHours ? ctx.tables.climateStep.Kv_FikHours(dayPart, cls) : 0.0f;
+    for (int m = 1; m <= 12; ++m) {
+        const float w = monthWeight(ctx, m, cls);
+        float h = hours;
+        if (monthRun) {
+            const float f = column >= 0 ? share(column, m) : 1.0f;
+            h = ownHours ? classHours * share(0, m) * f : f * hours;
+        }
+        if (w > 0)
+            monthQuantity(ctx, m, name, i1, i2).AddSimpX(power, h * w, dayPart);
+    }
+}
+
+void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_t cls, std::int16_t dayPart,
+                 std::int16_t i1, std::int16_t i2)
+{
+    if (!classOccurs(ctx, cls))
+        return;
+    for (int m = 1; m <= 12; ++m)
+        if (monthWeight(ctx, m, cls) > 0)
+            monthQuantity(ctx, m, name, i1, i2).SetMax(power, dayPart);
+}
+
+void CalcMonthCost(CalcContext& ctx, const QString& name, float factor, std::int16_t cls, std::int16_t dayPart,
+                   std::int16_t i1, std::int16_t i2)
+{
+    if (!classOccurs(ctx, cls))
+        return;
+    for (int m = 1; m <= 12; ++m)
+        if (monthWeight(ctx, m, cls) > 0)
+            monthQuantity(ctx, m, name, i1, i2).CalcCost(factor, dayPart);
+}
+
+}  // namespace kr7

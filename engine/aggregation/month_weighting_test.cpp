@@ -1,0 +1,112 @@
+#include "engine/aggregation/month_weighting.h"
+
+#include "engine/driver/calc_rig_test.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+// Class 4 falls in January (30 %), July (50 %) and December (20 %); class -6 never occurs.
+struct WeightingTest : ::testing::Test, CalcRig<NumberTexts> {
+    void SetUp() override
+    {
+        auto& w = tables.climateStep.Kv_MonthShare;
+        w(0, 1, 4) = 0.3f;
+        w(0, 7, 4) = 0.5f;
+        w(0, 12, 4) = 0.2f;
+        climate.Kv_MonthClassHours(0, 4) = 100;
+        tables.climateStep.Kv_FikHours(1, 4) = 40;
+        tables.MonthDistrub_Factors.fill(1);
+        ctx.USERDAY_I = 2;
+    }
+    const FysikalClass& month(int m, const char* name = "LightPart", int d = 2)
+    {
+        return *results.MonthResults(d, m).Unit(prompt, QString::fromLatin1(name), 0, 0);
+    }
+    float yearEnergy(const char* name, int dayPart)
+    {
+        float e = 0;
+        for (int m = 1; m <= 12; ++m)
+            e += month(m, name).Ene(dayPart);
+        return e;
+    }
+};
+
+TEST_F(WeightingTest, ACaseSpreadOverItsMonthsSumsToItsYear)
+{
+    AddGainPart(ctx, QStringLiteral("LightPart"), 2.5f, 40, 4, 1, 0, 0);
+    EXPECT_NEAR(yearEnergy("LightPart", 1), 2.5 * 40, 1e-4);
+    EXPECT_FLOAT_EQ(month(7).Ene(1), 2.5f * 40 * 0.5f);
+    EXPECT_FLOAT_EQ(month(7).Eff(1), 2.5f);
+    // Months without the class, the whole day, the night part and the other day type stay empty.
+    EXPECT_FLOAT_EQ(month(3).Ene(1), 0);
+    EXPECT_FLOAT_EQ(month(3).Eff(1), 0);
+    EXPECT_FLOAT_EQ(month(7).Ene(0), 0);
+    EXPECT_FLOAT_EQ(month(7).Ene(2), 0);
+    EXPECT_FLOAT_EQ(month(7, "LightPart", 1).Ene(1), 0);
+    EXPECT_FLOAT_EQ(month(0).Ene(1), 0);
+}
+
+TEST_F(WeightingTest, IndexedQuantitiesAreReachedByTheirIndexes)
+{
+    AddGainPart(ctx, QStringLiteral("Transmission"), 1, 10, 4, 2, 1, 3);
+    EXPECT_FLOAT_EQ(results.MonthResults(2, 1).Transmission(1, 3)->Ene(2), 3);
+    EXPECT_FLOAT_EQ(results.MonthResults(2, 1).Transmission(1, 4)->Ene(2), 0);
+}
+
+TEST_F(WeightingTest, MonthOperatingTimes)
+{
+    project.kr.MonthDistrub_Control(1) = 1;
+    auto& share = tables.MonthDistrub_Factors;
+    share(1, 7) = 0;  // no lighting in July
+
+    AddGainPart(ctx, QStringLiteral("LightPart"), 2, 40, 4, 1, 0, 0);
+    EXPECT_FLOAT_EQ(month(7).Ene(1), 0);
+    EXPECT_FLOAT_EQ(month(7).Eff(1), 2);  // the power still counts
+    EXPECT_FLOAT_EQ(month(1).Ene(1), 2 * 40 * 0.3f);
+    // A quantity without a month column runs the whole year.
+    AddGainPart(ctx, QStringLiteral("FanPart"), 2, 40, 4, 1, 0, 0);
+    EXPECT_FLOAT_EQ(month(7, "FanPart").Ene(1), 2 * 40 * 0.5f);
+
+    // With a building that stands still some months the class's hours and the month's total operating
+    // share replace the case's hours.
+    share(0, 0) = 0.5f;
+    share(0, 12) = 0.25f;
+    AddGainPart(ctx, QStringLiteral("CoolCh"), 1, 999, 4, 1, 0, 0);
+    EXPECT_FLOAT_EQ(month(12, "CoolCh").Ene(1), 40 * 0.25f * 0.2f);
+    EXPECT_FLOAT_EQ(month(1, "CoolCh").Ene(1), 40 * 0.3f);
+}
+
+TEST_F(WeightingTest, MonthMaximumAndCostFollowTheClassesMonths)
+{
+    SetMonthMax(ctx, QStringLiteral("HeatBatt"), 7, 4, 2, 0, 0);
+    SetMonthMax(ctx, QStringLiteral("HeatBatt"), 5, 4, 2, 0, 0);
+    EXPECT_FLOAT_EQ(month(12, "HeatBatt").Eff(2), 7);
+    EXPECT_FLOAT_EQ(month(12, "HeatBatt").Maxeff(2), 0);  // the power, not the maximum power
+    EXPECT_FLOAT_EQ(month(6, "HeatBatt").Eff(2), 0);
+
+    FysikalClass& cost = *results.MonthResults(2, 7).CoolMachEl();
+    cost.setKostEff(1, 4);
+    cost.setKostEne(1, 6);
+    CalcMonthCost(ctx, QStringLiteral("CoolMachEl"), 0.5f, 4, 1, 0, 0);
+    EXPECT_FLOAT_EQ(cost.KostEff(1), 2);
+    EXPECT_FLOAT_EQ(cost.KostEne(1), 3);
+
+    // A class that does not occur in the year changes nothing, even where a month share says otherwise.
+    tables.climateStep.Kv_MonthShare(0, 7, -6) = 1;
+    SetMonthMax(ctx, QStringLiteral("HeatBatt"), 9, -6, 2, 0, 0);
+    CalcMonthCost(ctx, QStringLiteral("CoolMachEl"), 0, -6, 1, 0, 0);
+    EXPECT_FLOAT_EQ(month(7, "HeatBatt").Eff(2), 7);
+    EXPECT_FLOAT_EQ(cost.KostEff(1), 2);
+}
+
+TEST_F(WeightingTest, AnUnknownQuantityIsShownAndIsTheCallersError)
+{
+    EXPECT_THROW(AddGainPart(ctx, QStringLiteral("Nonsense"), 1, 1, 4, 1, 0, 0), RuntimeError);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Cant understand Resultclass get unit call Nonsense")));
+    EXPECT_THROW(AddGainPart(ctx, QStringLiteral("LightPart"), 1, 1, 4, 3, 0, 0), SubscriptError);
+}
+
+}  // namespace
+}  // namespace kr7
