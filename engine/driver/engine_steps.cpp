@@ -1,5 +1,6 @@
 #include "engine/driver/engine_steps.h"
 
+#include "engine/aggregation/free_heat.h"
 #include "engine/driver/calc_context.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/envelope_loss.h"
@@ -22,6 +23,7 @@ void UseEngineSteps(DriverHooks& h)
     h.Sol4 = Sol4;
     h.PresetClassTemps = PresetClassTemps;
     h.Dd_PowerSet = Dd_PowerSet;
+    h.CalcGainUtilisation = CalcFreeHeatGains;
     h.CalcAirFlow = hvac::CalcAirFlowStep;
     h.PreTemp = PreTemp;
     h.DayPartAirFlow = hvac::DayPartAirFlow;

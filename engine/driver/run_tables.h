@@ -5,6 +5,7 @@
 #include "engine/driver/envelope_loss.h"
 #include "engine/driver/hot_water_power.h"
 #include "engine/case_balance/case_tables.h"
+#include "engine/aggregation/free_heat_tables.h"
 #include "engine/hvac/hvac_tables.h"
 #include "engine/driver/solar_tables.h"
 #include "engine/shading/horizon_run.h"
@@ -234,6 +235,11 @@ struct RunTables {
     // leaves for the holiday to start from.
     Array<float, 3> Lv_UnitCaseValues{{1, 25}, {-100, 100}, {0, 23}};
     Array<float, 3> Lv_UnitCaseStart{{1, 25}, {-100, 100}, {0, 23}};
+
+    // ---- Free heat of persons and sun ----
+    FreeHeatTables freeHeat;
+    // Labels of the class-export columns of Pv_ClassValue (column 1..40).
+    Array<QString, 1> Pv_ClassValueText{{1, 40}};
 };
 
 // What outlives a run: the time of the last run, which decides whether the next one makes a backup, and
@@ -251,6 +257,13 @@ struct RunKeep {
     float Pv_ParamFactorUA = 1;
     Array<std::int16_t, 1> Pl_ScenarioItem{{0, 0}};
     Array<float, 1> Pv_ScenarioFactor{{0, 0}};
+
+    // ---- Free heat of the caller ----
+    // 1 while the results window shows the stored heat (its check box, set at program start): the solar
+    // heat of a case is then booked where it falls, else partly moved from the day to the night part.
+    std::int16_t Bl_ViewInput = 1;
+    // The internal-heat multiplier of a parametric study (used while Pl_ParamStudy is 1).
+    float ParamGainFactor = 1;
 };
 
 }  // namespace kr7
