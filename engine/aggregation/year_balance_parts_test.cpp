@@ -14,7 +14,7 @@ namespace {
 TEST(YearBalancePartsTest, ClosesTheYearFitsTheMonthsAndRebuildsTheTransmission)
 {
     CalcRig<NumberTexts> rig;
-    ResultatClass& year = rig.results.CalcResult;
+    const ResultatClass& year = rig.results.CalcResult;
     const ResultatClass& january = rig.results.MonthResults(1, 1);
     for (const ResultatClass* r : {&year, &january}) {
         for (int k = 0; k <= 2; ++k) {
