@@ -3,6 +3,7 @@
 #include "engine/aggregation/month_balance.h"
 #include "engine/aggregation/part_of_year.h"
 #include "engine/aggregation/year_balance.h"
+#include "engine/aggregation/year_balance_parts.h"
 #include "engine/driver/calc_context.h"
 #include "engine/driver/day_type_results.h"
 
@@ -60,10 +61,7 @@ void AggregationMonthGrid(CalcContext& ctx)
 void AggregationYearBalance(CalcContext& ctx)
 {
     CalcEnergyBalance(ctx);
-    // ---- Balance parts, closing and breakdowns ----
-    // In this order: CalcTransmissionParts, CalcBalanceParts, FitClassBalanceParts,
-    // BalanceTransmissionGroups (engine/driver/envelope_results.h), then CalcTransmissionByPart on
-    // CalcResult and on MonthResults(1, 0..12).
+    YearBalanceParts(ctx);
 }
 
 }  // namespace kr7

@@ -1,7 +1,7 @@
 #include "engine/case_balance/case_parts.h"
 
 #include "engine/aggregation/free_heat.h"
-#include "engine/case_balance/aggregation_reads.h"
+#include "engine/aggregation/aggregation_reads.h"
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/hvac_run.h"
 #include "engine/hvac/leakage_loss.h"

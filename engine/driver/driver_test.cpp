@@ -718,8 +718,8 @@ TEST_F(RunRepeatTest, TheEngineStepsTakeTheirSlotsInAYearRun)
     // The steps the engine has are not reported missing; the ones still to come are.
     const QString all = outcome.incomplete.join(QLatin1Char('|'));
     for (const char* step : {"SetEnvelopeAreas", "SetTotalUA", "CalcFikClimate", "Sol4", "PresetClassTemps",
-                             "Dd_PowerSet", "CalcAirFlow", "PreTemp", "SetDesignFlow", "ActivCool",
-                             "CalcAiringIndoorTemp"})
+                             "Dd_PowerSet", "CalcGainUtilisation", "CalcAirFlow", "PreTemp", "SetDesignFlow",
+                             "ActivCool", "CalcAiringIndoorTemp"})
         EXPECT_FALSE(all.contains(QString::fromLatin1(step))) << step;
     EXPECT_TRUE(all.contains(QStringLiteral("Df_MainFlowCalc")));
     EXPECT_FALSE(outcome.complete);

@@ -3,6 +3,7 @@
 #include "engine/aggregation/aggregation_steps.h"
 #include "engine/aggregation/class_el_use.h"
 #include "engine/aggregation/year_sums.h"
+#include "engine/aggregation/free_heat.h"
 #include "engine/driver/calc_context.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/day_type_results.h"
@@ -32,6 +33,7 @@ void UseEngineSteps(DriverHooks& h)
     h.Sol4 = Sol4;
     h.PresetClassTemps = PresetClassTemps;
     h.Dd_PowerSet = Dd_PowerSet;
+    h.CalcGainUtilisation = CalcFreeHeatGains;
     h.CalcAirFlow = hvac::CalcAirFlowStep;
     h.PreTemp = PreTemp;
     h.DayPartAirFlow = hvac::DayPartAirFlow;

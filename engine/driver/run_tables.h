@@ -8,6 +8,7 @@
 #include "engine/driver/hot_water_power.h"
 #include "engine/case_balance/case_tables.h"
 #include "engine/hvac/day_course_tables.h"
+#include "engine/aggregation/free_heat_tables.h"
 #include "engine/hvac/hvac_tables.h"
 #include "engine/driver/solar_tables.h"
 #include "engine/shading/horizon_run.h"
@@ -269,6 +270,9 @@ struct RunTables {
     // leaves for the holiday to start from.
     Array<float, 3> Lv_UnitCaseValues{{1, 25}, {-100, 100}, {0, 23}};
     Array<float, 3> Lv_UnitCaseStart{{1, 25}, {-100, 100}, {0, 23}};
+
+    // ---- Free heat of persons and sun ----
+    FreeHeatTables freeHeat;
 };
 
 // What outlives a run: the time of the last run, which decides whether the next one makes a backup, and
@@ -307,6 +311,13 @@ struct RunKeep {
     // ---- Part of the year counted ----
     // The caller's choice of the days counted in each month (off: the whole year).
     PartOfYearChoice partOfYear;
+
+    // ---- Free heat of the caller ----
+    // 1 while the results window shows the stored heat (its check box, set at program start): the solar
+    // heat of a case is then booked where it falls, else partly moved from the day to the night part.
+    std::int16_t Bl_ViewInput = 1;
+    // The internal-heat multiplier of a parametric study (used while Pl_ParamStudy is 1).
+    float ParamGainFactor = 1;
 };
 
 }  // namespace kr7
