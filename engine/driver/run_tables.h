@@ -251,6 +251,11 @@ struct RunKeep {
     float Pv_ParamFactorUA = 1;
     Array<std::int16_t, 1> Pl_ScenarioItem{{0, 0}};
     Array<float, 1> Pv_ScenarioFactor{{0, 0}};
+
+    // ---- Case heat balance: recovery, coils, gains, needs, results and sums ----
+    // Non-zero while the energy-distribution export runs its calculation: each class then adds its row
+    // to the export after its night part.
+    std::int16_t Kv_ExportCases = 0;
 };
 
 }  // namespace kr7
