@@ -8,6 +8,8 @@
 // stage that cannot do its work calls ctx.tables.markIncomplete.
 #pragma once
 
+#include "engine/case_balance/case_parts.h"
+
 #include "core/base/array.h"
 
 #include <cstdint>
@@ -54,11 +56,34 @@ struct CaseCall {
     // ---- Set-up, flows, fans, air path and cooling coil ----
 
     // ---- Recovery, coils, comfort cooling, gains, needs, results and sums ----
+    // Temperature rises of the day part along the unit's path, K, which the fan stage works out: from
+    // supply point 2 to 3, from point 3 to the supply air, after the exchanger on the exhaust side and
+    // before the exhaust air leaves the unit.
+    Array<float, 1> SupplyRise2{{1, 2}};
+    Array<float, 1> SupplyRise3{{1, 2}};
+    Array<float, 1> ExhaustRise2{{1, 2}};
+    Array<float, 1> ExhaustRise3{{1, 2}};
+    // Classes (-100..101) whose exchanger efficiency the low-exhaust-temperature rule has already lowered
+    // in this call; the set-up clears it.
+    Array<std::int16_t, 1> EfficiencyReduced{{-100, 101}};
+    float ReheatPower = 0;                 // reheat-coil power of the case, W/m²
+    float MachCool = 0;                    // water-borne cooling by the machine, W/m²
+    float FreeCool = 0;                    // water-borne free cooling, W/m²
+    // Free gains of the day parts, W/m².
+    Array<float, 1> FanPower{{1, 2}};
+    Array<float, 1> LightPower{{1, 2}};
+    Array<float, 1> PersonPower{{1, 2}};
+    Array<float, 1> AuxPower{{1, 2}};
+    Array<float, 1> SolarPower{{1, 2}};
+    // Transmission, leakage and exhaust-air heat of both day parts of the class, W/m²; the transmission
+    // rows by building part are also the peaks the class books.
+    CaseTransmission trans;
+    Array<float, 1> BalanceRest{{1, 2}};   // sum of the balance items 1..17 of the day part, W/m²
+    // Yearly heat of the class handed to the heat production beside HeatDemandKW (day part 1..2, kind
+    // 1..3); only the hot water (kind 3) is ever set.
+    Array<float, 2> HeatDemandEnergy{{1, 2}, {1, 3}};
 
     // ---- Class end, closing and the small calculations they call ----
-    // Yearly heat of the class's demand (same layout as HeatDemandKW); only the hot-water kind is
-    // non-zero. The stage of the heat demand by class writes it; the class end hands it over.
-    Array<float, 2> HeatDemandEnergy{{1, 2}, {1, 3}};
     // The class demand as the heat production takes it, W/m² (the production leaves the uncovered part
     // in it); kept here so that the class loop allocates nothing.
     Array<float, 2> HandOverPower{{1, 2}, {1, 3}};

@@ -82,6 +82,23 @@ struct CaseBalanceTables {
     // the heat-production diagram of the latest day type.
     casebalance::DistributionExport distribution;
     casebalance::HeatProductionDiagramData heatDiagram;
+    // ---- Recovery, coils, comfort cooling, gains, needs, results and sums ----
+    // Heating-coil, heat-recovery and reheat power of the case for display (U 0..2, d 0..2, c), W/m²;
+    // the heating coil is never negative, the other two may be.
+    Array<float, 3> Lv_HeatBattCase{{0, 2}, {0, 2}, {-100, 100}};
+    Array<float, 3> Lv_HeatHXCase{{0, 2}, {0, 2}, {-100, 100}};
+    Array<float, 3> Lv_SecHeatCase{{0, 2}, {0, 2}, {-100, 100}};
+    // Heat demand of the class, kW for the whole building (d 1..2, c): hot water, room heat, heating
+    // coil. Classes below the lowest and above the highest class of the climate hold the edge values.
+    Array<float, 2> Lv_HotWaterKW{{1, 2}, {-100, 100}};
+    Array<float, 2> Lv_RoomHeatKW{{1, 2}, {-100, 100}};
+    Array<float, 2> Lv_CoilHeatKW{{1, 2}, {-100, 100}};
+    // Person and solar powers straight from the internal loads (1) instead of from the load levels of the
+    // result set, and the share of the day-night difference of the solar load moved to the day part.
+    // Nothing in the program sets them, so they keep these values.
+    std::int16_t Kv_DirectLoads = 0;
+    float Lv_SolarShift = 0;
+    bool NegativeRadiatorShown = false;   // the negative room-heat message has been shown in this run
 };
 
 }  // namespace kr7

@@ -1,0 +1,216 @@
+// The middle of a case: the free gains, the room's heating or cooling need, the heat that leaves with the
+// exhaust air and through the envelope, the balance table by outdoor temperature and, after the night
+// part, the class's transmission results.
+#include "engine/case_balance/case_call.h"
+
+#include "engine/aggregation/month_weighting.h"
+#include "engine/case_balance/unit_inputs.h"
+#include "engine/driver/calc_context.h"
+#include "engine/hvac/leakage_loss.h"
+
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+
+#include "core/base/conversions.h"
+#include "core/numbers/arithmetic.h"
+
+#include <QStringLiteral>
+
+namespace kr7::casebalance {
+
+namespace {
+
+void addEnergy(const FysikalPtr& q, std::int16_t d, double amount)
+{
+    q->setEne(d, q->Ene(d) + amount);
+}
+
+}  // namespace
+
+void FanAndGainPowers(CaseCall& cc)
+{
+    CalcContext& ctx = cc.ctx;
+    RunTables& T = ctx.tables;
+    const std::int16_t u = ctx.USERDAY_I;
+    const std::int16_t d = cc.Dag_;
+    const std::int16_t t = cc.FtempI;
+    const ResultatClass& R = ctx.results.CalcResult;
+    const auto& load = T.Lv_PowerSet;
+    // The season of the class chooses between the two load levels: the second at or below 20, the
+    // first at or above 70.
+    const double L = T.climateStep.Kv_FikPartOfYear(d, t);
+    auto level = [&](double second, double first) { return InterpolateClamped(L, 20, 70, second, first); };
+
+    cc.FanPower(d) = CSng(double(T.caseBalance.state.FanFlowEq(d)) * ctx.project.hvac.Kr_Fantal(u));
+    cc.LightPower(d) = CSng(level(R.user(1, 2)->Ene(d), R.user(1, 1)->Ene(d)));
+    if (T.caseBalance.Kv_DirectLoads == 1) {
+        cc.PersonPower(d) = load(u, 2, d, t);
+        cc.SolarPower(d) = load(u, 4, d, t);
+    } else {
+        const double Fs = level(R.user(2, 2)->Eff(d), R.user(2, 1)->Eff(d));
+        const double Fx = level(R.Exch(2, 2)->Eff(d), R.Exch(2, 1)->Eff(d));
+        const double scale = Fx > 0 ? load(u, 2, d, t) / Fx : 1.0;
+        cc.PersonPower(d) = CSng(scale * Fs);
+        if (d == 1) {
+            const double G = double(load(u, 4, 1, t)) - load(u, 4, 2, t);
+            const double shift = T.caseBalance.Lv_SolarShift;
+            cc.SolarPower(2) = CSng(load(u, 4, 2, t) - G * shift);
+            cc.SolarPower(1) = CSng(load(u, 4, 1, t) + G * shift);
+        }
+    }
+    cc.AuxPower(d) = CSng(level(R.user(3, 2)->Ene(d), R.user(3, 1)->Ene(d)));
+}
+
+void RoomNeed(CaseCall& cc)
+{
+    CalcContext& ctx = cc.ctx;
+    RunTables& T = ctx.tables;
+    const std::int16_t u = ctx.USERDAY_I;
+    const std::int16_t d = cc.Dag_;
+    const std::int16_t t = cc.FtempI;
+    ResultatClass& R = ctx.results.CalcResult;
+    const auto& base = ctx.project.building.Kr_Base;
+
+    const float Tb = T.Lv_BalansTemp(u, d - 1, t);
+    const double F = T.Lv_LossFactor(d - 1, t);
+    const float room = T.Lv_InDoorTemp_Min(u, t, d);
+    const float w = T.Kv_UseHours(d, t);
+    const float Tout = cc.Tout;
+    float& heat = T.Lv_CoilPower(d, t).BuildingHeat;
+
+    bool booked = false;
+    if (Tout > room) {
+        const double Q1 = (double(Tout) - room) * F;
+        const double Q2 = (double(T.Lv_GroundSideTemp(0, d, t)) - room) * base(2) * base(0);
+        if (Q2 < Q1) {
+            // Warmer outdoors than the room: no room heat; the cooling need goes to the year result only.
+            heat = 0;
+            if (Tb - Tout < 0)
+                addEnergy(R.CoolCh(), d, (double(Tb) - Tout) * F * w);
+            booked = true;
+        }
+    }
+    if (!booked) {
+        if (Tb - Tout >= 0) {
+            heat = CSng((double(Tb) - Tout) * F);
+            AddGainPart(ctx, QStringLiteral("BuildingHeat"), heat, w, t, d, 0, 0);
+            addEnergy(R.BuildingHeat(), d, double(w) * heat);
+        } else {
+            heat = 0;
+            const float Pc = CSng((double(Tb) - Tout) * F);
+            AddGainPart(ctx, QStringLiteral("CoolCh"), Pc, w, t, d, 0, 0);
+            addEnergy(R.CoolCh(), d, double(Pc) * w);
+        }
+    }
+    R.HeatRad()->setEne(d, double(R.BuildingHeat()->Ene(d)) + R.SecHeat()->Ene(d));
+    cc.HeatDemandKW(d, 1) = CSng(double(ctx.project.building.Kr_Totalyta) * heat / 1000 + cc.HeatDemandKW(d, 1));
+}
+
+void ExhaustHeatAndEnvelope(CaseCall& cc)
+{
+    CalcContext& ctx = cc.ctx;
+    RunTables& T = ctx.tables;
+    const std::int16_t u = ctx.USERDAY_I;
+    const std::int16_t d = cc.Dag_;
+    const std::int16_t t = cc.FtempI;
+    const float S = cc.SurroundTemp(d);
+    const double flow = T.Lv_AirFlowCase(u, d, t);
+    auto& vent = cc.trans.VentLoss;
+
+    const double G = double(T.Lv_ExhaustTemp3(u, d, t)) - S;
+    if (G > 0) {
+        vent(1, d) = CSng(G * flow * AirHeatPerLitre);
+        vent(2, d) = 0;
+    } else {
+        vent(1, d) = 0;
+        vent(2, d) = CSng(-G * flow * AirHeatPerLitre);
+    }
+
+    const float extract = T.Lv_InDoorTempCase(u, d, t);
+    const float leak = GetLeakageLoss(ctx, d, extract, S);
+    EnvelopeTransmission(ctx, cc.trans, d, t, extract - S, extract - cc.Tout, leak);
+}
+
+void BalanceTableByTemp(CaseCall& cc)
+{
+    CalcContext& ctx = cc.ctx;
+    RunTables& T = ctx.tables;
+    const std::int16_t d = cc.Dag_;
+    const std::int16_t t = cc.FtempI;
+    auto& B = T.caseBalance.Lv_BalanceByTemp;
+    const CaseCoilPower& coil = T.Lv_CoilPower(d, t);
+    const auto& tt = cc.trans.TransTable;
+    const auto& leak = cc.trans.LeakTable;
+    const auto& vent = cc.trans.VentLoss;
+    auto net = [&](int part) { return tt(2, d, part) - tt(1, d, part); };
+
+    // Gains positive, losses negative; item 18 closes the balance.
+    const float items[18] = {
+        0,
+        coil.BuildingHeat + coil.SecHeat,
+        coil.HeatBatt,
+        cc.SolarPower(d),
+        cc.PersonPower(d),
+        cc.FanPower(d),
+        cc.AuxPower(d),
+        cc.LightPower(d),
+        -T.caseBalance.Lv_CaseCoolPower(d, t)[2],
+        -cc.MachCool,
+        -cc.FreeCool,
+        net(6),
+        net(11),
+        net(16),
+        net(24),
+        net(1),
+        vent(2, d) - vent(1, d),
+        leak(2, d) - leak(1, d),
+    };
+    double sum = 0;
+    for (int i = 1; i <= 17; ++i) {
+        B(d, i, t) = items[i];
+        sum += items[i];
+    }
+    B(d, 18, t) = CSng(-sum);
+    cc.BalanceRest(d) = CSng(sum);
+
+    // The hot-water system's heat: the share that heats the building and the rest.
+    const double HB = T.HotWater.HeatBalance;
+    const double hotWater = T.caseBalance.Lv_HotWaterLossPower(d, 0, t);
+    B(d, 20, t) = CSng((100 - HB) * hotWater / 100);
+    B(d, 21, t) = CSng(HB * hotWater / 100);
+    B(d, 22, t) = -B(d, 20, t);
+
+    if (d == 2) {
+        for (int i = 1; i <= 18; ++i)
+            B(0, i, t) = CSng((double(B(2, i, t)) * 14 + double(B(1, i, t)) * 10) / 24);
+    }
+}
+
+void ClassTransmissionResults(CaseCall& cc)
+{
+    if (cc.Dag_ != 2)
+        return;
+    CalcContext& ctx = cc.ctx;
+    RunTables& T = ctx.tables;
+    const std::int16_t t = cc.FtempI;
+    ResultatClass& R = ctx.results.CalcResult;
+    const auto& tt = cc.trans.TransTable;
+
+    for (std::int16_t dd = 1; dd <= 2; ++dd) {
+        const float w = T.Kv_UseHours(dd, t);
+        for (std::int16_t j = 1; j <= 2; ++j) {
+            for (std::int16_t part = 0; part <= 24; ++part) {
+                AddGainPart(ctx, QStringLiteral("Transmission"), tt(j, dd, part), w, t, dd, j, part);
+                addEnergy(R.Transmission(j, part), dd, double(tt(j, dd, part)) * w);
+            }
+            AddGainPart(ctx, QStringLiteral("OfriVent"), cc.trans.LeakTable(j, dd), w, t, dd, j, 0);
+            addEnergy(R.OfriVent(j), dd, double(w) * cc.trans.LeakTable(j, dd));
+            AddGainPart(ctx, QStringLiteral("Vent"), cc.trans.VentLoss(j, dd), w, t, dd, j, 0);
+            addEnergy(R.Vent(j), dd, double(w) * cc.trans.VentLoss(j, dd));
+        }
+    }
+    if (ctx.keep.Kv_ExportCases != 0)
+        WriteDistributionRow(ctx, t, cc.trans);
+}
+
+}  // namespace kr7::casebalance

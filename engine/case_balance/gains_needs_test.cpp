@@ -1,0 +1,262 @@
+#include "engine/case_balance/case_b_fixture_test.h"
+
+namespace kr7::casebalance {
+namespace {
+
+constexpr double k = 1.2156;
+
+class GainsTest : public CaseStageTest {
+protected:
+    void SetUp() override
+    {
+        CaseStageTest::SetUp();
+        // Load levels: lighting 8 (first) and 4 (second), equipment 6 and 2, persons 10 and 5.
+        R().user(1, 1)->setEne(1, 8);
+        R().user(1, 2)->setEne(1, 4);
+        R().user(3, 1)->setEne(1, 6);
+        R().user(3, 2)->setEne(1, 2);
+        R().user(2, 1)->setEff(1, 10);
+        R().user(2, 2)->setEff(1, 5);
+        T().caseBalance.state.FanFlowEq(1) = 0.5f;
+        hvac().Kr_Fantal(u) = 2;
+        auto& load = T().Lv_PowerSet;
+        load(u, 2, 1, t) = 3;
+        load(u, 4, 1, t) = 9;
+        load(u, 4, 2, t) = 1;
+    }
+    void season(float L) { T().climateStep.Kv_FikPartOfYear(1, t) = L; }
+};
+
+TEST_F(GainsTest, TheSeasonChoosesBetweenTheLoadLevels)
+{
+    struct Case {
+        float L;
+        float light;
+        float aux;
+        float person;
+    };
+    // Without an exchange level the person level is used unscaled.
+    const Case cases[] = {{10, 4, 2, 5}, {20, 4, 2, 5}, {45, 6, 4, 7.5f}, {70, 8, 6, 10}, {90, 8, 6, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.L);
+        season(c.L);
+        FanAndGainPowers(cc);
+        EXPECT_FLOAT_EQ(cc.FanPower(1), 1);
+        EXPECT_FLOAT_EQ(cc.LightPower(1), c.light);
+        EXPECT_FLOAT_EQ(cc.AuxPower(1), c.aux);
+        EXPECT_FLOAT_EQ(cc.PersonPower(1), c.person);
+        EXPECT_FLOAT_EQ(cc.SolarPower(1), 9);
+        EXPECT_FLOAT_EQ(cc.SolarPower(2), 1);
+    }
+}
+
+TEST_F(GainsTest, PersonsScaleWithTheExchangeLevelAndSolarShifts)
+{
+    season(70);
+    R().Exch(2, 1)->setEff(1, 2);
+    T().caseBalance.Lv_SolarShift = 0.25f;
+    FanAndGainPowers(cc);
+    EXPECT_FLOAT_EQ(cc.PersonPower(1), 3.0f / 2 * 10);
+    EXPECT_FLOAT_EQ(cc.SolarPower(1), 9 + 8 * 0.25f);
+    EXPECT_FLOAT_EQ(cc.SolarPower(2), 1 - 8 * 0.25f);
+
+    // The night part keeps the solar powers the day part set.
+    dayPart(2);
+    T().Lv_PowerSet(u, 4, 2, t) = 100;
+    FanAndGainPowers(cc);
+    EXPECT_FLOAT_EQ(cc.SolarPower(2), 1 - 8 * 0.25f);
+}
+
+TEST_F(GainsTest, DirectLoadsTakeTheLoadTable)
+{
+    season(70);
+    T().caseBalance.Kv_DirectLoads = 1;
+    R().Exch(2, 1)->setEff(1, 2);
+    FanAndGainPowers(cc);
+    EXPECT_EQ(cc.PersonPower(1), 3);
+    EXPECT_EQ(cc.SolarPower(1), 9);
+}
+
+class RoomNeedTest : public CaseStageTest {
+protected:
+    void SetUp() override
+    {
+        CaseStageTest::SetUp();
+        T().Lv_LossFactor(0, t) = 2;
+        T().Lv_InDoorTemp_Min(u, t, 1) = 20;
+        cc.HeatDemandKW(1, 1) = 1.5f;  // the reheat part
+        R().SecHeat()->setEne(1, 7);
+    }
+    float heat() { return T().Lv_CoilPower(1, t).BuildingHeat; }
+};
+
+TEST_F(RoomNeedTest, HeatingCase)
+{
+    T().Lv_BalansTemp(u, 0, t) = 10;
+    RoomNeed(cc);
+    EXPECT_FLOAT_EQ(heat(), 20);
+    EXPECT_FLOAT_EQ(R().BuildingHeat()->Ene(1), 2000);
+    EXPECT_FLOAT_EQ(R().HeatRad()->Ene(1), 2007);
+    EXPECT_FLOAT_EQ(cc.HeatDemandKW(1, 1), 21.5f);
+    EXPECT_EQ(R().CoolCh()->Ene(1), 0);
+}
+
+TEST_F(RoomNeedTest, CoolingNeedIsANegativeEnergy)
+{
+    T().Lv_BalansTemp(u, 0, t) = -3;
+    RoomNeed(cc);
+    EXPECT_EQ(heat(), 0);
+    EXPECT_FLOAT_EQ(R().CoolCh()->Ene(1), -600);
+    EXPECT_FLOAT_EQ(R().HeatRad()->Ene(1), 7);
+    EXPECT_FLOAT_EQ(cc.HeatDemandKW(1, 1), 1.5f);
+}
+
+TEST_F(RoomNeedTest, BalanceAtTheOutdoorTemperatureBooksNoHeat)
+{
+    T().Lv_BalansTemp(u, 0, t) = 0;
+    RoomNeed(cc);
+    EXPECT_EQ(heat(), 0);
+    EXPECT_EQ(R().CoolCh()->Ene(1), 0);
+}
+
+TEST_F(RoomNeedTest, OutdoorsWarmerThanTheRoom)
+{
+    // 25 °C outdoors, room 20 °C: Q1 = 10; the adjacent space at 20 °C gives Q2 = 0 < Q1.
+    cc.Tout = 25;
+    T().Lv_GroundSideTemp(0, 1, t) = 20;
+    T().Lv_BalansTemp(u, 0, t) = 22;
+    T().Lv_CoilPower(1, t).BuildingHeat = 5;
+    RoomNeed(cc);
+    EXPECT_EQ(heat(), 0);
+    EXPECT_FLOAT_EQ(R().CoolCh()->Ene(1), -600);
+    EXPECT_EQ(R().BuildingHeat()->Ene(1), 0);
+}
+
+TEST_F(RoomNeedTest, ExhaustHeatRows)
+{
+    struct Case {
+        float exhaust;
+        float loss;
+        float gain;
+    };
+    cc.SurroundTemp(1) = 5;
+    T().Lv_AirFlowCase(u, 1, t) = 2;
+    T().Lv_InDoorTempCase(u, 1, t) = 20;
+    for (const Case c : {Case{5, 0, 0}, Case{15, float(10 * 2 * k), 0}, Case{2, 0, float(3 * 2 * k)}}) {
+        SCOPED_TRACE(c.exhaust);
+        T().Lv_ExhaustTemp3(u, 1, t) = c.exhaust;
+        ExhaustHeatAndEnvelope(cc);
+        EXPECT_FLOAT_EQ(cc.trans.VentLoss(1, 1), c.loss);
+        EXPECT_FLOAT_EQ(cc.trans.VentLoss(2, 1), c.gain);
+    }
+}
+
+class BalanceTableTest : public CaseStageTest {
+protected:
+    void SetUp() override
+    {
+        CaseStageTest::SetUp();
+        for (std::int16_t dd = 1; dd <= 2; ++dd) {
+            auto& coil = T().Lv_CoilPower(dd, t);
+            coil.BuildingHeat = 10 * dd;
+            coil.SecHeat = 1;
+            coil.HeatBatt = 2;
+            cc.SolarPower(dd) = 3;
+            cc.PersonPower(dd) = 4;
+            cc.FanPower(dd) = 0.5f;
+            cc.AuxPower(dd) = 1.5f;
+            cc.LightPower(dd) = 2.5f;
+            T().caseBalance.Lv_CaseCoolPower(dd, t)[2] = 0.25f;
+            cc.trans.TransTable(1, dd, 6) = 12;
+            cc.trans.TransTable(2, dd, 11) = 0.75f;
+            cc.trans.TransTable(1, dd, 1) = 3;
+            cc.trans.VentLoss(1, dd) = 9;
+            cc.trans.LeakTable(1, dd) = 1.25f;
+            T().caseBalance.Lv_HotWaterLossPower(dd, 0, t) = 4;
+        }
+        cc.MachCool = 0.1f;
+        cc.FreeCool = 0.2f;
+    }
+    float item(int part, int i) { return T().caseBalance.Lv_BalanceByTemp(part, i, t); }
+};
+
+TEST_F(BalanceTableTest, ItemsCloseTheBalance)
+{
+    BalanceTableByTemp(cc);
+    EXPECT_FLOAT_EQ(item(1, 1), 11);
+    EXPECT_FLOAT_EQ(item(1, 8), -0.25f);
+    EXPECT_FLOAT_EQ(item(1, 9), -0.1f);
+    EXPECT_FLOAT_EQ(item(1, 11), -12);
+    EXPECT_FLOAT_EQ(item(1, 12), 0.75f);
+    EXPECT_FLOAT_EQ(item(1, 15), -3);
+    EXPECT_FLOAT_EQ(item(1, 16), -9);
+    EXPECT_FLOAT_EQ(item(1, 17), -1.25f);
+    double sum = 0;
+    for (int i = 1; i <= 18; ++i)
+        sum += item(1, i);
+    EXPECT_NEAR(sum, 0, 1e-5);
+    EXPECT_FLOAT_EQ(cc.BalanceRest(1), -item(1, 18));
+    // The whole-day row waits for the night part.
+    EXPECT_EQ(item(0, 1), 0);
+}
+
+TEST_F(BalanceTableTest, HotWaterShares)
+{
+    struct Case {
+        float HB;
+        float i20;
+        float i21;
+    };
+    for (const Case c : {Case{100, 0, 4}, Case{0, 4, 0}, Case{25, 3, 1}}) {
+        SCOPED_TRACE(c.HB);
+        T().HotWater.HeatBalance = c.HB;
+        BalanceTableByTemp(cc);
+        EXPECT_FLOAT_EQ(item(1, 20), c.i20);
+        EXPECT_FLOAT_EQ(item(1, 21), c.i21);
+        EXPECT_FLOAT_EQ(item(1, 22), -c.i20);
+    }
+}
+
+TEST_F(BalanceTableTest, TheNightPartFormsTheWholeDayRow)
+{
+    BalanceTableByTemp(cc);
+    dayPart(2);
+    BalanceTableByTemp(cc);
+    EXPECT_FLOAT_EQ(item(2, 1), 21);
+    EXPECT_FLOAT_EQ(item(0, 1), (21.0f * 14 + 11 * 10) / 24);
+    EXPECT_EQ(item(0, 20), 0);
+}
+
+class TransmissionResultsTest : public CaseStageTest {
+protected:
+    void SetUp() override
+    {
+        CaseStageTest::SetUp();
+        T().Kv_UseHours(2, t) = 200;
+        for (std::int16_t dd = 1; dd <= 2; ++dd) {
+            cc.trans.TransTable(1, dd, 0) = 5;
+            cc.trans.TransTable(2, dd, 24) = 1;
+            cc.trans.LeakTable(1, dd) = 2;
+            cc.trans.VentLoss(2, dd) = 3;
+        }
+    }
+};
+
+TEST_F(TransmissionResultsTest, TheNightPartBooksBothDayPartsWithTheirOwnWeights)
+{
+    ClassTransmissionResults(cc);
+    EXPECT_EQ(R().Transmission(1, 0)->Ene(1), 0);
+
+    dayPart(2);
+    ClassTransmissionResults(cc);
+    EXPECT_FLOAT_EQ(R().Transmission(1, 0)->Ene(1), 500);
+    EXPECT_FLOAT_EQ(R().Transmission(1, 0)->Ene(2), 1000);
+    EXPECT_FLOAT_EQ(R().Transmission(2, 24)->Ene(2), 200);
+    EXPECT_FLOAT_EQ(R().OfriVent(1)->Ene(1), 200);
+    EXPECT_FLOAT_EQ(R().Vent(2)->Ene(2), 600);
+    EXPECT_EQ(R().Vent(1)->Ene(2), 0);
+    EXPECT_TRUE(T().complete);  // no export asked for
+}
+
+}  // namespace
+}  // namespace kr7::casebalance
