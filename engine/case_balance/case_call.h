@@ -8,6 +8,8 @@
 // stage that cannot do its work calls ctx.tables.markIncomplete.
 #pragma once
 
+#include "engine/driver/case_start.h"
+
 #include "core/base/array.h"
 
 #include <cstdint>
@@ -52,6 +54,28 @@ struct CaseCall {
     float StepPower = 0;                   // heat power figure of the class start
 
     // ---- Set-up, flows, fans, air path and cooling coil ----
+    CaseStartValues start;          // what the driver's class start hands back
+    float SfpZeroFlow = 0;          // flow at which the fans' SFP curve reaches zero, l/s per m²
+    // Heater type of the heat production that the fan stage of an exhaust-air unit tests; the set-up
+    // leaves it 0 (no solar-collector summation runs before the classes).
+    std::int16_t HeaterType = 0;
+    // Shares of the fan temperature rise at the points of the supply and exhaust paths, and the fans'
+    // own losses, by day part, K.
+    Array<float, 1> SupplyRise1{{1, 2}};
+    Array<float, 1> SupplyRise2{{1, 2}};
+    Array<float, 1> SupplyRise3{{1, 2}};
+    Array<float, 1> ExhaustRise1{{1, 2}};
+    Array<float, 1> ExhaustRise2{{1, 2}};
+    Array<float, 1> ExhaustRise3{{1, 2}};
+    Array<float, 1> SupplyFanLoss{{1, 2}};
+    Array<float, 1> ExhaustFanLoss{{1, 2}};
+    Array<float, 1> CoolCoilLoad{{1, 2}};  // cooling-coil power of the day part, W/m²
+    Array<float, 1> HeatBattLoad{{1, 2}};  // heating-coil power of the day part kept for the heating results, W/m²
+    // False when the cooling stage settled the case: the heat recovery and the heating coil are passed
+    // over and the room heat stage follows.
+    bool ToHeatingSide = true;
+    Array<std::int16_t, 1> EfficiencyReduced{{-100, 101}};  // classes whose recovery efficiency was lowered
+    Array<float, 3> HourTransmission{{1, 2}, {1, 2}, {0, 24}};  // hourly transmission powers of the class
 
     // ---- Recovery, coils, comfort cooling, gains, needs, results and sums ----
 

@@ -230,6 +230,7 @@ struct RunTables {
     Array<float, 4> Lv_AirPathTemps{{1, 2}, {1, 7}, {1, 2}, {-100, 100}};
     // Values of a class for the air-handling diagram and the class export (class, column 1..40).
     Array<float, 2> Pv_ClassValue{{-100, 100}, {1, 40}};
+    Array<QString, 1> Pv_ClassValueText{{1, 40}};  // titles of the columns of Pv_ClassValue
     // The production units' values of a case (unit 1..25, class, item 0..23), and the copy the weekday
     // leaves for the holiday to start from.
     Array<float, 3> Lv_UnitCaseValues{{1, 25}, {-100, 100}, {0, 23}};
@@ -251,6 +252,11 @@ struct RunKeep {
     float Pv_ParamFactorUA = 1;
     Array<std::int16_t, 1> Pl_ScenarioItem{{0, 0}};
     Array<float, 1> Pv_ScenarioFactor{{0, 0}};
+
+    // ---- Air-flow factor of the caller ----
+    // A parametric study (Pl_FlowScale 1) multiplies the air flows of the cases by Pv_FlowScale.
+    std::int16_t Pl_FlowScale = 0;
+    float Pv_FlowScale = 1;
 };
 
 }  // namespace kr7
