@@ -87,8 +87,9 @@ TEST_F(OfficeRun, FillsTheCaseTablesAndLeavesTheProjectAsItWas)
     EXPECT_TRUE(project.hvac == before.hvac);
     EXPECT_TRUE(project.kr == before.kr);
     EXPECT_TRUE(project.lv == before.lv);
-    if (slot)
+    if (slot) {
         EXPECT_EQ(GS.slotShema(1, slot)->VagHel, fanLevel);
+    }
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ void SetupStores(CaseCall& cc)
     if (U == 1) {
         model.ClearEnergy();
     } else {
-        // The holiday starts from the energies the weekday left (steps 0..3; the CO2 step is not kept).
+        // The holiday starts from the energies the weekday left (steps 0..3; step 4 is not kept).
         const int n = static_cast<int>(MinSingle(model.UnitNr, 25));
         for (int unit = 1; unit <= n; ++unit)
             for (int i = 0; i <= 2; ++i)

@@ -266,7 +266,7 @@ TEST_F(CoolingCoilTest, CoolingRecoveryWithoutUpperLimitSurvivesACoolingFactorOf
     project.hvac.Kr_CoolFactor(1) = 0;
     project.hvac.Kr_CoolRegen(1) = -1;
     tables.Lv_VerkningsgradClass(1, c) = 60;
-    tables.Lv_VerkningsgradClass(1, 2) = 60;  // the class the recovery test looks at (5 °C rounded)
+    tables.Lv_VerkningsgradClass(1, 5) = 60;  // the recovery test looks at the class numbered by the temperature
     tables.Kr_Verkningsgrad(1) = 60;
     tables.Lv_ExhaustTemp1(1, 1, c) = 25;
     CoolingCoil(cc);
@@ -452,7 +452,7 @@ TEST_F(CaseStagesTest, TheHolidayStartsFromTheWeekdaysEnergies)
     project.hvac.Kr_Systemval(2) = 1;
     SetupStores(cc);
     EXPECT_EQ(model.Energy(1, 2, 3, 1), 7);
-    EXPECT_NE(model.Energy(1, 2, 4, 1), 9);  // the CO2 step is not carried over
+    EXPECT_NE(model.Energy(1, 2, 4, 1), 9);  // the last step is not carried over
 }
 
 TEST_F(CaseStagesTest, TheHeatProductionReadsTheRunsClassTables)
