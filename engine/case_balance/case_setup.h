@@ -36,8 +36,8 @@ struct FrameOutcome {
 // The frame of Df_MainFlowCalc without its error trap: set-up, classes and closing. Errors pass.
 FrameOutcome RunCaseFrame(CaseCall& cc);
 
-// The flow stage of a class, and the air path of a day part: the fans' temperature rises at the path
-// points (run by AirPathTemps where the unit's type asks for them).
+// The fans' temperature rises at the path points of the current case and day part; AirPathTemps runs
+// it where the unit's type has fans.
 void FanRises(CaseCall& cc);
 
 }  // namespace casebalance
