@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/case_balance/case_parts.h"
+#include "engine/driver/case_start.h"
 
 #include "core/base/array.h"
 
@@ -54,18 +55,29 @@ struct CaseCall {
     float StepPower = 0;                   // heat power figure of the class start
 
     // ---- Set-up, flows, fans, air path and cooling coil ----
-
-    // ---- Recovery, coils, comfort cooling, gains, needs, results and sums ----
-    // Temperature rises of the day part along the unit's path, K, which the fan stage works out: from
-    // supply point 2 to 3, from point 3 to the supply air, after the exchanger on the exhaust side and
-    // before the exhaust air leaves the unit.
+    CaseStartValues start;          // what the driver's class start hands back
+    float SfpZeroFlow = 0;          // flow at which the fans' SFP curve reaches zero, l/s per m²
+    // Heater type of the heat production that the fan stage of an exhaust-air unit tests; the set-up
+    // leaves it 0 (no solar-collector summation runs before the classes).
+    std::int16_t HeaterType = 0;
+    // Shares of the fan temperature rise at the points of the supply and exhaust paths, and the fans'
+    // own losses, by day part, K.
+    Array<float, 1> SupplyRise1{{1, 2}};
     Array<float, 1> SupplyRise2{{1, 2}};
     Array<float, 1> SupplyRise3{{1, 2}};
+    Array<float, 1> ExhaustRise1{{1, 2}};
     Array<float, 1> ExhaustRise2{{1, 2}};
     Array<float, 1> ExhaustRise3{{1, 2}};
-    // Classes (-100..101) whose exchanger efficiency the low-exhaust-temperature rule has already lowered
-    // in this call; the set-up clears it.
-    Array<std::int16_t, 1> EfficiencyReduced{{-100, 101}};
+    Array<float, 1> SupplyFanLoss{{1, 2}};
+    Array<float, 1> ExhaustFanLoss{{1, 2}};
+    Array<float, 1> CoolCoilLoad{{1, 2}};  // cooling-coil power of the day part, W/m²
+    Array<float, 1> HeatBattLoad{{1, 2}};  // heating-coil power of the day part kept for the heating results, W/m²
+    // False when the cooling stage settled the case: the heat recovery and the heating coil are passed
+    // over and the room heat stage follows.
+    bool ToHeatingSide = true;
+    Array<std::int16_t, 1> EfficiencyReduced{{-100, 101}};  // classes whose recovery efficiency was lowered
+
+    // ---- Recovery, coils, comfort cooling, gains, needs, results and sums ----
     float ReheatPower = 0;                 // reheat-coil power of the case, W/m²
     float MachCool = 0;                    // water-borne cooling by the machine, W/m²
     float FreeCool = 0;                    // water-borne free cooling, W/m²

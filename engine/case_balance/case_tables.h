@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/case_balance/case_views.h"
+#include "model/heatproduction/heat_class_tables.h"
 
 #include "core/base/array.h"
 
@@ -33,8 +34,41 @@ struct CaseState {
     Array<float, 1> BalanceDiff{{1, 2}};  // balance temperature less indoor temperature by day part, K
 };
 
+// The air-handling inputs that the case heat balance changes during a run: a unit without a supply fan
+// or without fans has no heat recovery and no lower supply limit, and a cooling factor near 0 counts as
+// 0.01. The run keeps its own values, taken from the project when a day type first needs them, so a
+// calculated project stays as the user entered it.
+struct CaseRunInputs {
+    Array<std::int16_t, 1> taken{{1, 2}};                 // -1 once the day type's values are here
+    Array<float, 1> Kr_LowLimit{{1, 2}};                  // lowest supply temperature after recovery, °C (U)
+    Array<float, 1> Kr_CoolFactor{{1, 2}};                // cooling factor of the cold production (U)
+    Array<float, 3> Kr_HVACLoss{{1, 2}, {1, 6}, {0, 6}};  // loss table of the air-handling unit (U, row, column)
+};
+
 struct CaseBalanceTables {
     CaseState state;
+
+    // ---- Set-up, flows, fans, air path and cooling coil ----
+    CaseRunInputs inputs;
+    // The tables the heat-production model reads and writes during the run (filled by each day type's
+    // set-up from the run's class tables).
+    HeatClassTables heatTables;
+    Array<float, 2> Lv_FanMotorRoomHeat{{1, 2}, {-100, 100}};  // motor heat of the fans reaching the room, K (d, c)
+    // Cooling recovery of the case: +d the temperature drop of the supply air, K; -d its cooling power
+    // divided by the cooling factor, W/m².
+    Array<float, 2> Lv_HXCoolRise{{-2, 2}, {-100, 100}};
+    Array<float, 2> Lv_CoolBattPower{{1, 2}, {-100, 100}};     // cooling-coil power of the case, W/m² (d, c)
+    // Hours of the day part in which the variable-flow unit runs at the design flow (0) and at the flow
+    // the driver's design found (1) (d, c, 0..1). Until the day-course step sets them, a class runs all
+    // its hours (10 and 14) at the design flow.
+    Array<float, 3> Lv_FlowModeHours = [] {
+        Array<float, 3> a{{1, 2}, {-100, 100}, {0, 1}};
+        for (int c = -100; c <= 100; ++c) {
+            a(1, c, 0) = 10;
+            a(2, c, 0) = 14;
+        }
+        return a;
+    }();
 
     // ---- Fans, recovery and coils ----
     Array<float, 2> Lv_FanTempRise{{1, 2}, {-100, 100}};      // temperature rise by the fans, K (d, c)

@@ -719,9 +719,8 @@ TEST_F(RunRepeatTest, TheEngineStepsTakeTheirSlotsInAYearRun)
     const QString all = outcome.incomplete.join(QLatin1Char('|'));
     for (const char* step : {"SetEnvelopeAreas", "SetTotalUA", "CalcFikClimate", "Sol4", "PresetClassTemps",
                              "Dd_PowerSet", "CalcGainUtilisation", "CalcAirFlow", "PreTemp", "SetDesignFlow",
-                             "ActivCool", "CalcAiringIndoorTemp"})
+                             "ActivCool", "CalcAiringIndoorTemp", "Df_MainFlowCalc"})
         EXPECT_FALSE(all.contains(QString::fromLatin1(step))) << step;
-    EXPECT_TRUE(all.contains(QStringLiteral("Df_MainFlowCalc")));
     EXPECT_FALSE(outcome.complete);
 }
 

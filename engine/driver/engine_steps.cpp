@@ -4,6 +4,8 @@
 #include "engine/aggregation/class_el_use.h"
 #include "engine/aggregation/year_sums.h"
 #include "engine/aggregation/free_heat.h"
+#include "engine/case_balance/case_call.h"
+
 #include "engine/driver/calc_context.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/day_type_results.h"
@@ -18,6 +20,8 @@
 #include "engine/driver/solar_sun_factors.h"
 #include "engine/driver/week_mean.h"
 #include "engine/hvac/air_flow_control.h"
+
+#include "model/heatproduction/primar_energi.h"
 
 namespace kr7 {
 
@@ -39,6 +43,12 @@ void UseEngineSteps(DriverHooks& h)
     h.DayPartAirFlow = hvac::DayPartAirFlow;
     h.SetDesignFlow = hvac::SetDesignFlowStep;
     h.ActivCool = ActivCool;
+    h.Df_MainFlowCalc = [](CalcContext& ctx, HeatModelRef& heat) {
+        // A run without a heat-production model balances its cases against an empty one of its own.
+        if (!heat)
+            heat = std::make_shared<Primärenergi>();
+        Df_MainFlowCalc(ctx, *heat, ctx.tables.caseBalance.heatTables);
+    };
     h.CalcAiringIndoorTemp = CalcAiringIndoorTemp;
     h.ClearStepValues = CalcClassElUse;
     // End of a day type: the part of the year rescaled and the case powers kept, then the week mean of

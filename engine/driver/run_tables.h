@@ -318,6 +318,11 @@ struct RunKeep {
     std::int16_t Bl_ViewInput = 1;
     // The internal-heat multiplier of a parametric study (used while Pl_ParamStudy is 1).
     float ParamGainFactor = 1;
+
+    // ---- Air-flow factor of the caller ----
+    // A parametric study (Pl_FlowScale 1) multiplies the air flows of the cases by Pv_FlowScale.
+    std::int16_t Pl_FlowScale = 0;
+    float Pv_FlowScale = 1;
 };
 
 }  // namespace kr7

@@ -1,0 +1,96 @@
+// A whole run of a type building through the case heat balance.
+#include "engine/case_balance/case_call.h"
+
+#include "engine/driver/calc_rig_test.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
+#include "engine/shading/horizon_run.h"
+
+#include "model/climate/climate_file.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/details_default.h"
+#include "model/schedules/shema.h"
+#include "project/defaults/project_defaults.h"
+
+#include "core/settings/adress.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct OfficeRun : ::testing::Test, CalcRig<NumberTexts> {
+    ClimateClass site;
+    ClimateChoice choice;
+    Adress adress;
+    std::int16_t userDay = 1;
+
+    void SetUp() override
+    {
+        adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
+        adress.Program()->Dir = QCoreApplication::applicationDirPath();
+        ClimateReader reader(site, climate, choice, ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+        const DetailsDefaultTable details = MakeDetailsDefault();
+        defaults::DefaultsContext d{project, GS, site, prompt, texts, userDay, {}, 0.5f, 0.5f, -99.0f, QDir::tempPath(), {}};
+        d.services.ReadClimateFile = [&](std::int32_t& n) {
+            choice.Kr_ClimateSite = project.kv.Kr_ClimateSite;
+            reader.ReadClimateFile(n);
+            project.kv.Kr_ClimateSite = choice.Kr_ClimateSite;
+        };
+        d.services.detailDefaults = [&](int kind, int component, int parameter) {
+            return DetailsDefault(details, kind, component, parameter);
+        };
+        defaults::NewProject(d, defaults::Office);
+        std::int32_t n = project.kv.Kr_ClimateSite;
+        choice.Kr_ClimateSite = n;
+        reader.ReadClimateFile(n);
+        prompt.clear();
+        ctx.climateObject = &site;
+        UseEngineSteps(ctx.hooks);
+        const float latitude = site.Latitude;
+        ctx.hooks.PrepareBeforeLoops = [latitude](CalcContext& c, HeatModelRef&) {
+            shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude,
+                                     c.tables.horizons);
+        };
+    }
+};
+
+TEST_F(OfficeRun, FillsTheCaseTablesAndLeavesTheProjectAsItWas)
+{
+    const ProjectModel before = project;
+    const std::int16_t slot = GS.ExistShema(1, 0, 1, 1);
+    const float fanLevel = slot ? GS.slotShema(1, slot)->VagHel : 0.0f;
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+
+    EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    for (const auto& shown : prompt.shown())
+        EXPECT_NE(shown.title, QStringLiteral("Module:GLOBAL-Df_MainFlowCalc")) << shown.text.toStdString();
+    const int first = tables.Kv_MinTempClass(0);
+    const int last = tables.Kv_MaxTempClass(0);
+    ASSERT_LE(first, last);
+    const int U = ctx.USERDAY_I;
+    for (int c = first; c <= last; ++c) {
+        for (int d = 1; d <= 2; ++d) {
+            // Every case of the day type has its flow and its air path.
+            EXPECT_GE(tables.Lv_AirFlowCase(U, d, c), 0) << c;
+            EXPECT_NE(tables.Lv_SupplyTemp1(U, d, c), 99) << c;
+            EXPECT_NE(tables.Lv_ExhaustTemp3(U, d, c), 99) << c;
+        }
+        EXPECT_FLOAT_EQ(tables.Pv_ClassValue(c, 31), std::floor(tables.Lv_AirFlowCase(U, 1, c) * 1000) / 1000) << c;
+        EXPECT_EQ(tables.caseBalance.heatTables.ClassPartTime(1, c), tables.Kv_UseHours(1, c));
+    }
+    EXPECT_GT(tables.Lv_AirFlowCase(U, 1, last), 0);
+    EXPECT_TRUE(project.hvac == before.hvac);
+    EXPECT_TRUE(project.kr == before.kr);
+    EXPECT_TRUE(project.lv == before.lv);
+    if (slot) {
+        EXPECT_EQ(GS.slotShema(1, slot)->VagHel, fanLevel);
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,476 @@
+#include "engine/case_balance/case_call.h"
+#include "engine/case_balance/case_inputs.h"
+#include "engine/case_balance/case_setup.h"
+
+#include "engine/driver/calc_rig_test.h"
+
+#include "model/heatproduction/heat_class_tables.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/results/fysikal.h"
+#include "model/schedules/shema.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7::casebalance {
+namespace {
+
+constexpr int c = 10;  // 5 °C
+
+struct CaseStagesTest : ::testing::Test, CalcRig<NumberTexts> {
+    Primärenergi model;
+    HeatClassTables heat;
+    CaseCall cc{ctx, model, heat};
+    ClimateClass site;
+
+    CaseStagesTest()
+    {
+        project.hvac.Kr_Systemval(1) = 1;
+        project.hvac.Kr_SupplyAirFlow_Dim(1) = 1;
+        project.hvac.Kr_Fantal(1) = 1;
+        project.building.Kr_Totalyta = 100;
+        cc.FtempI = c;
+        cc.Tout = 5;
+        cc.Dag_ = 1;
+        ctx.climateObject = &site;
+    }
+    void flow(float f, int d = 1) { tables.Lv_AirFlowCase(1, d, c) = f; }
+    void loss(int row, int column, float v) { Kr_HVACLoss(ctx, row, column) = v; }
+    // A fan rise of exactly `rise` K for a flow of 1 l/s per m² with loss-free fans.
+    void fanRise(float rise)
+    {
+        for (int row : {3, 4})
+            for (int column : {1, 2})
+                loss(row, column, 100);
+        flow(1);
+        tables.caseBalance.state.FanFlowEq(1) = static_cast<float>(rise * AirHeat / 1000);
+    }
+};
+
+// ---- Fans ----
+
+struct FanCase {
+    float motorPlacement;   // (3, 4) and (4, 4)
+    float supplyFanLoss;    // share of the rise
+    float roomHeat;         // share of the rise
+};
+
+TEST_F(CaseStagesTest, FanRisesSplitTheFanHeatByMotorPlacement)
+{
+    // Both fans at 90 % motor and 90 % fan efficiency: the mean total efficiency is 0.81.
+    for (const FanCase& k : {FanCase{0, (1 - 0.81f) / 2, 0}, FanCase{1, 0.1f / 2, 0.1f}, FanCase{2, 0.1f / 2, 0}}) {
+        for (int row : {3, 4}) {
+            loss(row, 1, 90);
+            loss(row, 2, 90);
+            loss(row, 4, k.motorPlacement);
+        }
+        flow(2);
+        tables.caseBalance.state.FanFlowEq(1) = 2;
+        FanRises(cc);
+        const float rise = static_cast<float>(1000 / AirHeat * 0.81);
+        EXPECT_FLOAT_EQ(cc.FanRise(1), rise) << k.motorPlacement;
+        EXPECT_FLOAT_EQ(tables.caseBalance.Lv_FanTempRise(1, c), rise);
+        EXPECT_NEAR(cc.SupplyFanLoss(1), k.supplyFanLoss * rise, 1e-6) << k.motorPlacement;
+        EXPECT_NEAR(tables.caseBalance.Lv_FanMotorRoomHeat(1, c), k.roomHeat * rise, 1e-6) << k.motorPlacement;
+        // The supply fan sits before the coils (position 0): its loss warms point 1.
+        EXPECT_FLOAT_EQ(cc.SupplyRise1(1), cc.SupplyFanLoss(1));
+    }
+}
+
+TEST_F(CaseStagesTest, AnExhaustUnitWithoutHeaterTypeStillWarmsTheLeavingAir)
+{
+    project.hvac.Kr_Systemval(1) = 4;
+    project.hvac.Kr_Fantal(1) = 1.5f;
+    flow(0.5f);
+    FanRises(cc);
+    EXPECT_EQ(cc.FanRise(1), 0);
+    EXPECT_EQ(cc.ExhaustRise1(1), 0);
+    EXPECT_EQ(cc.ExhaustRise2(1), 0);
+    EXPECT_FLOAT_EQ(cc.ExhaustRise3(1), static_cast<float>(1.5 / 0.5 / AirHeat * 1000));
+}
+
+// ---- Air path ----
+
+TEST_F(CaseStagesTest, AirPathWithoutFlowTakesTheTemperaturesAfterTheExchangerAndOfTheRoom)
+{
+    tables.Lv_SupplyAirTemp(1, 1, c) = 22;
+    tables.Lv_InDoorTempCase(1, 1, c) = 21;
+    tables.hvac.Lv_TempAfterHX(1, 1, c) = 12;
+    tables.hvac.Lv_CoilInTemp(1, 1, c) = 5;
+    cc.FanRise(1) = 3;
+    flow(0);
+    AirPathTemps(cc);
+    EXPECT_EQ(tables.Lv_SupplyAirTemp(1, 1, c), 21);  // never warmer than the room
+    for (auto* point : {&tables.Lv_SupplyTemp1, &tables.Lv_SupplyTemp2, &tables.Lv_SupplyTemp3})
+        EXPECT_EQ((*point)(1, 1, c), 12);
+    for (auto* point : {&tables.Lv_ExhaustTemp1, &tables.Lv_ExhaustTemp2, &tables.Lv_ExhaustTemp3})
+        EXPECT_EQ((*point)(1, 1, c), 21);
+    EXPECT_EQ(cc.FanRise(1), 0);
+    EXPECT_EQ(tables.caseBalance.Lv_HeatCoilPower(1, c), 0);
+    EXPECT_EQ(tables.caseBalance.Lv_CoolCoilPower(1, c), 0);
+}
+
+TEST_F(CaseStagesTest, AirPathBooksTheCoilPowerOfThePreviousPass)
+{
+    fanRise(0);
+    tables.Lv_SupplyAirTemp(1, 1, c) = 20;
+    tables.Lv_InDoorTempCase(1, 1, c) = 22;
+    tables.hvac.Lv_CoilInTemp(1, 1, c) = 15;
+    tables.Kv_UseHours(1, c) = 100;
+    AirPathTemps(cc);
+    EXPECT_NEAR(tables.caseBalance.Lv_HeatCoilPower(1, c), 6.078, 1e-5);
+    EXPECT_NEAR(tables.caseBalance.Lv_HeatCoilPower(1, 101), 607.8, 1e-3);
+    EXPECT_EQ(tables.caseBalance.Lv_CoolCoilPower(1, c), 0);
+}
+
+struct SetPointCase {
+    float afterHX;
+    float lowLimit;      // the run's lowest temperature after recovery
+    float supplyLow;     // lowest supply temperature
+    float point1;
+    float setPoint;
+};
+
+TEST_F(CaseStagesTest, TheCoilSetPointComparesPoint1WithItsFirstRiseOnce)
+{
+    // Point 1 is 14.5 (14 + a rise of 0.5); counting the rise twice would make it 15 and drop the set
+    // point at a lower supply limit of 14.8.
+    project.hvac.Kr_SupplyAirTemp_high(1) = -99;
+    for (const SetPointCase& k : {SetPointCase{14, -99, 14.8f, 14.5f, 14.8f}, SetPointCase{14, -99, 14.4f, 14.5f, -1000},
+                                  SetPointCase{14, 16, 16.2f, 16.5f, -1000}, SetPointCase{10, 12, 16, 12.5f, 16}}) {
+        fanRise(0.5f);
+        loss(1, 1, 100);  // the whole rise at point 1
+        tables.hvac.Lv_TempAfterHX(1, 1, c) = k.afterHX;
+        Kr_LowLimit(ctx) = k.lowLimit;
+        project.hvac.Kr_SupplyAirTemp_low(1) = k.supplyLow;
+        tables.Lv_InDoorTempCase(1, 1, c) = 22;
+        AirPathTemps(cc);
+        EXPECT_NEAR(tables.Lv_SupplyTemp1(1, 1, c), k.point1, 1e-5) << k.supplyLow;
+        EXPECT_NEAR(tables.Lv_SupplyTemp3(1, 1, c), k.setPoint, 1e-5) << k.supplyLow;
+    }
+}
+
+TEST_F(CaseStagesTest, AUnitWithoutSupplyFanDropsTheLowLimitForTheRunOnly)
+{
+    project.hvac.Kr_Systemval(1) = 4;
+    project.hvac.Kr_LowLimit(1) = 12;
+    tables.climateStep.Kv_MeanOutTemp(1, c) = 4;
+    tables.hvac.Lv_TempAfterHX(1, 1, c) = 6;
+    flow(1);
+    AirPathTemps(cc);
+    EXPECT_EQ(Kr_LowLimit(ctx), -99);
+    EXPECT_EQ(project.hvac.Kr_LowLimit(1), 12);
+    EXPECT_EQ(tables.Lv_SupplyTemp1(1, 1, c), 6);
+    EXPECT_EQ(tables.Lv_SupplyTemp3(1, 1, c), 4);
+    EXPECT_EQ(tables.Lv_SupplyAirTemp(1, 1, c), 4);
+}
+
+TEST_F(CaseStagesTest, ANegativeFlowShareIsToldAndTheCaseGoesOn)
+{
+    fanRise(0);
+    tables.hvac.Lv_CalcFlow(1, c) = -0.5f;
+    AirPathTemps(cc);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("T1321"));
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("-0.5"));
+}
+
+// ---- Cooling coil ----
+
+struct CoolingCoilTest : CaseStagesTest {
+    CoolingCoilTest()
+    {
+        fanRise(0);
+        project.hvac.Kr_SupplyAirTemp_high(1) = 20;
+        project.hvac.Bl_AC(1) = -1;
+        tables.Kv_UseHours(1, c) = 10;
+        tables.Kv_UseHours(2, c) = 10;
+        // Point 1 at 26 °C, supply air wanted at 18 °C.
+        for (int d = 1; d <= 2; ++d) {
+            tables.Lv_SupplyTemp1(1, d, c) = 26;
+            tables.Lv_SupplyTemp3(1, d, c) = 18;
+            tables.Lv_SupplyAirTemp(1, d, c) = 18;
+            tables.Lv_ExhaustTemp1(1, d, c) = 24;
+        }
+        flow(1, 2);
+    }
+    float ene(const FysikalPtr& q, int d = 1) const { return q->Ene(d); }
+};
+
+TEST_F(CoolingCoilTest, TheCoilInletCountsTheMoistureOfTheAir)
+{
+    site.Fuktkompensering = 0.3f;
+    CoolingCoil(cc);
+    EXPECT_FALSE(cc.ToHeatingSide);
+    EXPECT_FLOAT_EQ(tables.hvac.Lv_CoilInTemp(1, 1, c), 28.4f);
+    // The coil cools from the inlet to the set point: 10.4 K at 1 l/s per m².
+    EXPECT_NEAR(cc.CoolCoilLoad(1), 10.4 * AirHeat / 1000, 1e-4);
+    EXPECT_EQ(tables.caseBalance.Lv_CoolBattPower(1, c), cc.CoolCoilLoad(1));
+}
+
+TEST_F(CoolingCoilTest, APointAtTheSetPointLeavesTheCaseToTheHeatingSide)
+{
+    tables.Lv_SupplyTemp3(1, 1, c) = 26;
+    CoolingCoil(cc);
+    EXPECT_TRUE(cc.ToHeatingSide);
+    EXPECT_EQ(cc.CoolCoilLoad(1), 0);
+}
+
+struct CoolFactorCase {
+    float factor;
+    float runFactor;  // what the run keeps
+    float district;   // share of the coil power booked as district cooling
+    float electric;   // share booked as chiller electricity
+};
+
+TEST_F(CoolingCoilTest, TheCoolingFactorDecidesHowTheColdIsBought)
+{
+    for (const CoolFactorCase& k : {CoolFactorCase{0, 0.01f, 0, 0}, CoolFactorCase{1.0005f, 1.0005f, 1, 0},
+                                    CoolFactorCase{3, 3, 0, 1.0f / 3}}) {
+        tables.caseBalance.inputs.taken(1) = 0;
+        project.hvac.Kr_CoolFactor(1) = k.factor;
+        ctx.results.CalcResult.SetNew();
+        CoolingCoil(cc);
+        const float load = cc.CoolCoilLoad(1);
+        ASSERT_GT(load, 0);
+        EXPECT_FLOAT_EQ(Kr_CoolFactor(ctx), k.runFactor);
+        EXPECT_EQ(project.hvac.Kr_CoolFactor(1), k.factor);
+        const ResultatClass& r = ctx.results.CalcResult;
+        EXPECT_NEAR(ene(r.CoolMachDi()), 10 * load * k.district, 1e-3) << k.factor;
+        EXPECT_NEAR(ene(r.CoolMachEl()), 10 * load * k.electric, 1e-3) << k.factor;
+        EXPECT_NEAR(ene(r.CoolBatt()), 10 * load, 1e-3) << k.factor;
+    }
+}
+
+TEST_F(CoolingCoilTest, TheNightPartCoolsOnlyWhenTheCoilMayRunAtNight)
+{
+    cc.Dag_ = 2;
+    CoolingCoil(cc);
+    EXPECT_EQ(cc.CoolCoilLoad(2), 0);
+    project.hvac.Bl_ACnight(1) = -1;
+    CoolingCoil(cc);
+    EXPECT_GT(cc.CoolCoilLoad(2), 0);
+}
+
+TEST_F(CoolingCoilTest, WithoutUpperLimitAWarmerExtractGoesToTheRecoveryWhenItRunsFully)
+{
+    project.hvac.Kr_SupplyAirTemp_high(1) = -99;
+    project.hvac.Kr_InAirProtected(1) = 1;
+    tables.Lv_ExhaustTemp1(1, 1, c) = 27;
+    CoolingCoil(cc);
+    EXPECT_TRUE(cc.ToHeatingSide);
+}
+
+TEST_F(CoolingCoilTest, CoolingRecoveryWithoutUpperLimitSurvivesACoolingFactorOf0)
+{
+    project.hvac.Kr_SupplyAirTemp_high(1) = -99;
+    project.hvac.Kr_CoolFactor(1) = 0;
+    project.hvac.Kr_CoolRegen(1) = -1;
+    tables.Lv_VerkningsgradClass(1, c) = 60;
+    tables.Lv_VerkningsgradClass(1, 5) = 60;  // the recovery test looks at the class numbered by the temperature
+    tables.Kr_Verkningsgrad(1) = 60;
+    tables.Lv_ExhaustTemp1(1, 1, c) = 25;
+    CoolingCoil(cc);
+    const float down = tables.caseBalance.Lv_HXCoolRise(-1, c);
+    EXPECT_TRUE(std::isfinite(down));
+    EXPECT_FLOAT_EQ(Kr_CoolFactor(ctx), 0.01f);
+    EXPECT_EQ(project.hvac.Kr_CoolFactor(1), 0);
+    // 60 % of the (negative) difference to the extract air.
+    EXPECT_NEAR(tables.caseBalance.Lv_HXCoolRise(1, c), 0.6 * (25 - 26), 1e-5);
+    EXPECT_FALSE(cc.ToHeatingSide);
+}
+
+// ---- Flows ----
+
+TEST_F(CaseStagesTest, NoSystemHasNoFlowAndTheOutdoorAirAround)
+{
+    project.hvac.Kr_Systemval(1) = 0;
+    tables.climateStep.Kv_MeanOutTemp(1, c) = 6;
+    tables.climateStep.Kv_MeanOutTemp(2, c) = 3;
+    flow(1, 1);
+    tables.hvac.Lv_CalcFlow(2, c) = 1;
+    CaseAirFlowsCavVav(cc);
+    EXPECT_EQ(tables.Lv_AirFlowCase(1, 1, c), 0);
+    EXPECT_EQ(tables.hvac.Lv_CalcFlow(2, c), 0);
+    EXPECT_EQ(cc.SurroundTemp(1), 6);
+    EXPECT_EQ(cc.SurroundTemp(2), 3);
+}
+
+TEST_F(CaseStagesTest, AnExhaustUnitFollowsItsOutdoorCompensation)
+{
+    auto& h = project.hvac;
+    h.Kr_Systemval(1) = 4;
+    h.Kr_SpecialInairI(1, 1) = 1;
+    h.Kr_SpecialInairV(1, 4) = -10;
+    h.Kr_SpecialInairV(1, 5) = 10;
+    h.Kr_HygienFlow(1, 1) = 1;
+    h.Kr_HygienFlow(1, 2) = 1;
+    h.Kr_MinFlow(1, 0) = 0.4f;
+    h.Kr_Verkningsgrad(1) = 70;
+    tables.Kr_Verkningsgrad(1) = 70;
+    tables.hvac.Lv_FanDayShare(1) = 1;
+    tables.hvac.Lv_FanDayShare(2) = 1;
+    for (const auto& [cls, expected] : {std::pair{0, 0.7f}, std::pair{-40, 0.4f}, std::pair{40, 1.0f}}) {
+        tables.climateStep.Kv_MeanOutTemp(1, cls) = cls / 2.0f;
+        cc.FtempI = static_cast<std::int16_t>(cls);
+        cc.Tout = cls / 2.0f;
+        cc.SurroundTemp(1) = -3;
+        cc.SurroundTemp(2) = -5;
+        CaseAirFlowsOther(cc);
+        EXPECT_NEAR(tables.Lv_AirFlowCase(1, 1, cls), expected, 1e-6) << cls;
+        // Untreated outdoor air, no recovery, no supply fan: in the run, not in the project.
+        EXPECT_EQ(tables.Lv_SupplyAirTemp(1, 1, cls), -3);
+        EXPECT_EQ(tables.Lv_SupplyAirTemp(1, -2, cls), -5);
+        EXPECT_EQ(tables.caseBalance.Lv_ReheatTemp(1, 2, cls), -5);
+        EXPECT_EQ(tables.hvac.Lv_CalcFlow(1, cls), 1);
+    }
+    EXPECT_EQ(Kr_Verkningsgrad(ctx), 0);
+    EXPECT_EQ(h.Kr_Verkningsgrad(1), 70);
+    EXPECT_EQ(Kr_HVACLoss(ctx, 3, 1), 100);
+    EXPECT_EQ(h.Kr_Details(1, 3, 1), 0);
+    EXPECT_EQ(cc.nivo, 14);
+}
+
+TEST_F(CaseStagesTest, NaturalVentilationHasNeitherFan)
+{
+    project.hvac.Kr_Systemval(1) = 5;
+    project.hvac.Kr_HygienFlow(1, 1) = 0.35f;
+    ctx.keep.Pl_FlowScale = 1;
+    ctx.keep.Pv_FlowScale = 2;
+    CaseAirFlowsOther(cc);
+    EXPECT_FLOAT_EQ(tables.Lv_AirFlowCase(1, 1, c), 0.7f);
+    EXPECT_EQ(Kr_HVACLoss(ctx, 4, 2), 100);
+    EXPECT_EQ(Kr_HVACLoss(ctx, 4, 3), 1);
+    EXPECT_EQ(project.hvac.Kr_Details(1, 4, 2), 0);
+    EXPECT_EQ(cc.nivo, 145);
+}
+
+TEST_F(CaseStagesTest, FlowCompletionGivesCasesWithoutFlowTheLowestIndoorTemperature)
+{
+    tables.Lv_InDoorTemp_Min(1, c, 1) = 20;
+    tables.Lv_InDoorTemp_Min(1, c, 2) = 17;
+    tables.caseBalance.Lv_ReheatTemp(1, 1, c) = 30;
+    tables.caseBalance.Lv_ReheatTemp(1, 2, c) = 30;
+    flow(0.0101f, 1);
+    flow(0.01f, 2);
+    tables.Lv_SupplyAirTemp(1, 1, c) = -1.2345f;
+    FlowCompletion(cc);
+    EXPECT_EQ(tables.caseBalance.Lv_ReheatTemp(1, 1, c), 30);
+    EXPECT_EQ(tables.caseBalance.Lv_ReheatTemp(1, 2, c), 17);
+    EXPECT_FLOAT_EQ(tables.Pv_ClassValue(c, 30), -1.235f);
+    EXPECT_FLOAT_EQ(tables.Pv_ClassValue(c, 31), 0.01f);
+    EXPECT_EQ(tables.dayCourse.Pv_ClassValueText(32), QStringLiteral("T1320"));
+}
+
+TEST_F(CaseStagesTest, ExportValuesAreRoundedDown)
+{
+    EXPECT_FLOAT_EQ(RoundDown3(-1.2345f), -1.235f);
+    EXPECT_FLOAT_EQ(RoundDown3(1.2345f), 1.234f);
+}
+
+// ---- Set-up ----
+
+struct DesignFlowCase {
+    std::int16_t system;
+    float dim, hygieneDay, scale;
+    float expected;
+};
+
+TEST_F(CaseStagesTest, TheSetUpMakesTheDesignFlowUsableInTheRunOnly)
+{
+    for (const DesignFlowCase& k : {DesignFlowCase{1, 0.5f, 0.7f, 1, 0.7f}, DesignFlowCase{1, 0, 0, 1, 0.001f},
+                                    DesignFlowCase{5, 0, 0, 1, 0.001f}, DesignFlowCase{2, 2, 0, 0, 1e-12f},
+                                    DesignFlowCase{2, 2, 0.3f, 0, 0.3f}, DesignFlowCase{2, 2, 0, 0.5f, 1}}) {
+        tables.hvac.DimSet(1) = 0;
+        project.hvac.Kr_Systemval(1) = k.system;
+        project.hvac.Kr_SupplyAirFlow_Dim(1) = k.dim;
+        project.hvac.Kr_HygienFlow(1, 1) = k.hygieneDay;
+        ctx.keep.Pl_FlowScale = 1;
+        ctx.keep.Pv_FlowScale = k.scale;
+        SetupDesignFlow(cc);
+        SetupFanSchedule(cc);
+        EXPECT_FLOAT_EQ(tables.hvac.Kr_SupplyAirFlow_Dim(1), k.expected) << k.system << " " << k.dim;
+        EXPECT_EQ(project.hvac.Kr_SupplyAirFlow_Dim(1), k.dim);
+        EXPECT_FALSE(cc.NoVentilation);
+        EXPECT_EQ(cc.nivo, 12);
+    }
+}
+
+TEST_F(CaseStagesTest, AMissingFanScheduleIsToldTwicePerRun)
+{
+    GS.setExistShema(1, 0, 1, 1, 7);  // a slot that holds no schedule
+    for (int i = 0; i < 3; ++i)
+        SetupFanSchedule(cc);
+    EXPECT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("T8020"));
+    EXPECT_EQ(tables.caseBalance.Lv_FanMsgCount, 3);
+    EXPECT_EQ(tables.hvac.Lv_FanDayShare(1), 1);
+    EXPECT_EQ(tables.hvac.Lv_FanDayShare(2), 1);
+}
+
+TEST_F(CaseStagesTest, WithoutFanScheduleTheFansRunAtTheDesignFlow)
+{
+    tables.hvac.Lv_FanDayShare(1) = 0.3f;
+    SetupFanSchedule(cc);
+    EXPECT_EQ(tables.hvac.Lv_FanDayShare(1), 1);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(CaseStagesTest, TheFanScheduleLevelsGoToTheRunsCopy)
+{
+    Shema fans;
+    ASSERT_TRUE(GS.Tilldela_PShema(prompt, texts, 1, 0, 1, 1, fans));
+    const Shema before = *GS.slotShema(1, GS.ExistShema(1, 0, 1, 1));
+    project.hvac.Kr_SupplyAirFlow_Dim(1) = 2;
+    project.hvac.Kr_HygienFlow(1, 2) = 0.5f;
+    SetupDesignFlow(cc);
+    SetupFanSchedule(cc);
+    const Shema& run = tables.hvac.FanSchedule(1);
+    EXPECT_EQ(run.VagHel, 2);
+    EXPECT_EQ(run.VagHygDag, 0.5f);
+    EXPECT_EQ(run.VagHygNatt, 0.5f);
+    const Shema& saved = *GS.slotShema(1, GS.ExistShema(1, 0, 1, 1));
+    EXPECT_EQ(saved.VagHel, before.VagHel);
+    EXPECT_EQ(saved.VagHygDag, before.VagHygDag);
+}
+
+TEST_F(CaseStagesTest, HotWaterPowerSpreadsTheYearOverTheDayParts)
+{
+    const HotWaterPowers even = HotWaterDayNightKW(50, 8760, 1);
+    EXPECT_FLOAT_EQ(even.day, 1.2f);
+    EXPECT_FLOAT_EQ(even.night, 0.857142857f);
+    EXPECT_EQ(HotWaterDayNightKW(100, 8760, 1).night, 0);
+    EXPECT_EQ(HotWaterDayNightKW(0, 8760, 1).day, 0);
+}
+
+TEST_F(CaseStagesTest, TheHolidayStartsFromTheWeekdaysEnergies)
+{
+    model.UnitNr = 1;
+    model.setUnit(1, model.newUnit());
+    tables.caseBalance.Lv_UnitEnergyCopy(1, 2, 3, 1) = 7;
+    tables.caseBalance.Lv_UnitEnergyCopy(1, 2, 4, 1) = 9;
+    ctx.USERDAY_I = 2;
+    project.hvac.Kr_Systemval(2) = 1;
+    SetupStores(cc);
+    EXPECT_EQ(model.Energy(1, 2, 3, 1), 7);
+    EXPECT_NE(model.Energy(1, 2, 4, 1), 9);  // the last step is not carried over
+}
+
+TEST_F(CaseStagesTest, TheHeatProductionReadsTheRunsClassTables)
+{
+    tables.Kv_UseHours(1, c) = 12;
+    tables.climateStep.Kv_FikHours(2, c) = 13;
+    tables.climateStep.Kv_MeanOutTemp(1, c) = 4.5f;
+    tables.climateStep.Kv_MonthShare(0, 3, 101) = 0.25f;
+    tables.MonthDistrub_Factors(2, 5) = 0.5f;
+    project.kr.MonthDistrub_Control(1) = 1;
+    FillHeatClassTables(ctx, heat);
+    EXPECT_EQ(heat.ClassPartTime(1, c), 12);
+    EXPECT_EQ(heat.ClimateClassPartTime(2, c), 13);
+    EXPECT_EQ(heat.ClassPartTemperature(1, c), 4.5f);
+    EXPECT_EQ(heat.ClassMonthShare(0, 3, 101), 0.25f);
+    EXPECT_EQ(heat.MonthOperatingShare(2, 5), 0.5f);
+    EXPECT_EQ(heat.MonthCutOffSwitch, 1);
+}
+
+}  // namespace
+}  // namespace kr7::casebalance
