@@ -315,6 +315,11 @@ TEST_F(CaseStagesTest, AnExhaustUnitFollowsItsOutdoorCompensation)
         cc.Tout = cls / 2.0f;
         cc.SurroundTemp(1) = -3;
         cc.SurroundTemp(2) = -5;
+        // A room warmer by day than by night and above its lowest temperature: no reheat.
+        tables.Lv_InDoorTempCase(1, 1, cls) = 21;
+        tables.Lv_InDoorTempCase(1, 2, cls) = 20;
+        tables.Lv_InDoorTempCase(1, -2, cls) = 21;
+        tables.Lv_InDoorTemp_Min(1, cls, 2) = 20;
         CaseAirFlowsOther(cc);
         EXPECT_NEAR(tables.Lv_AirFlowCase(1, 1, cls), expected, 1e-6) << cls;
         // Untreated outdoor air, no recovery, no supply fan: in the run, not in the project.

@@ -1,11 +1,13 @@
 #include "tools/kr7calc/project_variables.h"
 
+#include "engine/aggregation/balance_parts.h"
 #include "engine/driver/calc_context.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -85,26 +87,81 @@ bool SetProjectVariable(ProjectModel& project, const QString& name, double value
 
 void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
 {
-    // The result sets hold kWh per m² of floor; the JSON gives the whole building.
-    const double area = ctx.project.building.Kr_Totalyta;
-    auto rows = [area](const ResultatClass& r) {
+    // The result sets hold Wh per m² of floor and W per m²; the JSON gives kWh and kW for the whole
+    // building.
+    const double toWhole = double(ctx.project.building.Kr_Totalyta) / 1000.0;
+    using Q = ResultatClass::Quantity;
+    static const std::pair<Q, const char*> quantities[] = {
+        {Q::CoolDistrict, "CoolDistrict"}, {Q::FanPart, "FanPart"}, {Q::AuxPart, "AuxPart"},
+        {Q::LightPart, "LightPart"}, {Q::SolarPart, "SolarPart"}, {Q::PersonPart, "PersonPart"},
+        {Q::TotalHeat, "TotalHeat"}, {Q::SecHeat, "SecHeat"}, {Q::CoolTotal, "CoolTotal"},
+        {Q::BuildingCool, "BuildingCool"}, {Q::CoolCh, "CoolCh"}, {Q::CoolNeed, "CoolNeed"},
+        {Q::CoolMach, "CoolMach"}, {Q::CoolMachEl, "CoolMachEl"}, {Q::CoolMachDi, "CoolMachDi"},
+        {Q::CoolMachWater, "CoolMachWater"}, {Q::CoolMachWaterEl, "CoolMachWaterEl"},
+        {Q::CoolMachWaterDi, "CoolMachWaterDi"}, {Q::CoolMachWaterFree, "CoolMachWaterFree"},
+        {Q::CoolBatt, "CoolBatt"}, {Q::CoolHX, "CoolHX"}, {Q::HeatRad, "HeatRad"},
+        {Q::BuildingHeat, "BuildingHeat"}, {Q::HeatBatt, "HeatBatt"}, {Q::HeatHX, "HeatHX"},
+        {Q::HotWater, "HotWater"}, {Q::ElTotal, "ElTotal"}, {Q::ExtraEl, "ExtraEl"},
+        {Q::SolCellPart, "SolCellPart"}, {Q::HeatWaterWaist, "HeatWaterWaist"},
+    };
+    auto ene = [toWhole](const ResultatClass& r, Q q) {
+        const FysikalPtr& f = r.quantity(q);
+        return f ? f->Ene(0) * toWhole : 0.0;
+    };
+    auto rows = [&](const ResultatClass& r) {
         QJsonObject o;
-        o.insert(QStringLiteral("space_heating"), r.TotalHeat()->Ene(0) * area);
-        o.insert(QStringLiteral("hot_water"), r.HotWater()->Ene(0) * area);
-        o.insert(QStringLiteral("cooling"), r.CoolTotal()->Ene(0) * area);
-        o.insert(QStringLiteral("fan_electricity"), r.FanPart()->Ene(0) * area);
-        o.insert(QStringLiteral("property_electricity"), r.ElTotal()->Ene(0) * area);
+        for (const auto& [q, name] : quantities)
+            o.insert(QLatin1String(name), ene(r, q));
+        // The rows every caller looks for: heat for the rooms and the air (radiators, reheat and heating
+        // coil, without hot water), hot water, cooling, the fans' electricity, the building's own
+        // electricity (the total less the tenants' lighting and equipment), and what is bought: heat,
+        // district cooling and electricity.
+        o.insert(QStringLiteral("space_heating"), ene(r, Q::HeatRad) + ene(r, Q::HeatBatt));
+        o.insert(QStringLiteral("hot_water"), ene(r, Q::HotWater));
+        o.insert(QStringLiteral("cooling"), ene(r, Q::CoolTotal));
+        o.insert(QStringLiteral("fan_electricity"), ene(r, Q::FanPart));
+        o.insert(QStringLiteral("property_electricity"),
+                 ene(r, Q::ElTotal) - ene(r, Q::LightPart) - ene(r, Q::AuxPart));
+        o.insert(QStringLiteral("bought_total"), ene(r, Q::TotalHeat) + ene(r, Q::CoolDistrict) + ene(r, Q::ElTotal));
         return o;
     };
-    out.insert(QStringLiteral("year_kwh"), rows(ctx.results.CalcResult));
+    const ResultatClass& year = ctx.results.CalcResult;
+    out.insert(QStringLiteral("year_kwh"), rows(year));
     QJsonArray months;
     for (int m = 1; m <= 12; ++m)
         months.append(rows(ctx.results.MonthResults(1, m)));
     out.insert(QStringLiteral("months_kwh"), months);
-    double ua = 0;
-    for (int part = 0; part <= 12; ++part)
-        ua += ctx.tables.Lv_PartUA(part);
-    out.insert(QStringLiteral("ua_w_k"), ua);
+
+    // The two sides of the year heat balance by part.
+    static const char* const gainNames[] = {"radiators", "heating_coil", "sun", "persons", "fans", "equipment",
+                                            "lighting"};
+    static const char* const lossNames[] = {"cooling_coil", "room_cooling", "free_cooling", "walls", "windows",
+                                            "doors", "roof", "ground", "ventilation", "leakage"};
+    QJsonObject gains;
+    QJsonObject losses;
+    for (std::int16_t n = 1; n <= 17; ++n) {
+        const FysikalPtr& part = GetBalancePartIndex(year, n);
+        const double e = part ? part->Ene(0) * toWhole : 0.0;
+        if (n <= 7)
+            gains.insert(QLatin1String(gainNames[n - 1]), e);
+        else
+            losses.insert(QLatin1String(lossNames[n - 8]), e);
+    }
+    out.insert(QStringLiteral("gains_kwh"), gains);
+    out.insert(QStringLiteral("losses_kwh"), losses);
+
+    // The design power is the larger of the day part's and the night part's.
+    auto power = [&](Q q) {
+        const FysikalPtr& f = year.quantity(q);
+        return f ? std::max({double(f->Eff(0)), double(f->Eff(1)), double(f->Eff(2))}) * toWhole : 0.0;
+    };
+    QJsonObject design;
+    design.insert(QStringLiteral("heating"), power(Q::HeatRad) + power(Q::HeatBatt));
+    design.insert(QStringLiteral("cooling"), power(Q::CoolTotal));
+    out.insert(QStringLiteral("design_power_kw"), design);
+
+    // Transmission of the envelope with its thermal bridges: the walls and roof, and the windows and doors.
+    out.insert(QStringLiteral("ua_w_k"), double(ctx.tables.Lv_PartUA(6)) + ctx.tables.Lv_PartUA(8));
 }
 
 }  // namespace kr7
