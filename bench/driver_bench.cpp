@@ -11,6 +11,7 @@
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/details_default.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
@@ -112,7 +113,12 @@ struct Runner {
         UseEngineSteps(ctx.hooks);
         ctx.climateObject = &b.climateInfo;
     }
-    void run() { RunCalculation(heat, ctx); }
+    // Each calculation starts from the project's heat production, as the program's does.
+    void run()
+    {
+        heat = std::make_shared<Primärenergi>(project.heatProduction);
+        RunCalculation(heat, ctx);
+    }
 };
 
 void yearRun(benchmark::State& state, std::int16_t type)

@@ -1,5 +1,7 @@
 #include "model/results/resultat.h"
 
+#include <QHash>
+
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -247,20 +249,24 @@ struct UnitTarget {
 
 UnitTarget unitTarget(const QString& typ)
 {
-    for (const UnitName& u : SingleUnitNames)
-        if (typ == QLatin1String(u.name))
-            return {true, 0, u.quantity};
-    if (typ == QLatin1String("User"))
-        return {true, 1};
-    if (typ == QLatin1String("Exch"))
-        return {true, 2};
-    if (typ == QLatin1String("Transmission"))
-        return {true, 3};
-    if (typ == QLatin1String("Vent"))
-        return {true, 4};
-    if (typ == QLatin1String("OfriVent"))
-        return {true, 5};
-    return {};
+    // The calculation asks by name for every case and month: one table, made once and only read.
+    static const QHash<QString, UnitTarget> byName = [] {
+        QHash<QString, UnitTarget> h;
+        // The first of equal names wins, as a search in this order would find it.
+        auto add = [&h](const QString& name, UnitTarget t) {
+            if (!h.contains(name))
+                h.insert(name, t);
+        };
+        for (const UnitName& u : SingleUnitNames)
+            add(QLatin1String(u.name), UnitTarget{true, 0, u.quantity});
+        add(QStringLiteral("User"), UnitTarget{true, 1});
+        add(QStringLiteral("Exch"), UnitTarget{true, 2});
+        add(QStringLiteral("Transmission"), UnitTarget{true, 3});
+        add(QStringLiteral("Vent"), UnitTarget{true, 4});
+        add(QStringLiteral("OfriVent"), UnitTarget{true, 5});
+        return h;
+    }();
+    return byName.value(typ);
 }
 
 }  // namespace
