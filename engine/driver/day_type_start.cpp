@@ -96,3 +96,23 @@ void DesignSupplyAirFlow(CalcContext& ctx)
 }
 
 }  // namespace kr7
+
+namespace kr7 {
+
+void SetTempAfterHX(CalcContext& ctx)
+{
+    RunTables& t = ctx.tables;
+    const std::int16_t U = ctx.USERDAY_I;
+    auto& after = t.hvac.Lv_TempAfterHX;
+    for (int c = -100; c <= 100; ++c) {
+        const double eta = t.Lv_VerkningsgradClass(U, c) / 100.0;
+        for (int d = 1; d <= 2; ++d) {
+            const double intake = t.Lv_IntakeAirTemp(U, d, c);
+            const double extract = t.Lv_InDoorTempCase(U, d, c);
+            after(U, d, c) = CSng(extract > intake ? intake + eta * (extract - intake) : intake);
+        }
+        after(U, 0, c) = CSng((double(after(U, 1, c)) + after(U, 2, c)) / 2);
+    }
+}
+
+}  // namespace kr7

@@ -23,3 +23,13 @@ void CalcLeakageGain(CalcContext& ctx);
 void DesignSupplyAirFlow(CalcContext& ctx);
 
 }  // namespace kr7
+
+namespace kr7 {
+
+// The temperature of the supply air after the heat exchanger for each class of the current day type
+// (RunTables hvac.Lv_TempAfterHX, day part 1..2 and 0 their mean): the intake air warmed by the class's
+// recovery efficiency toward the room's extract air when that is warmer, else the intake air itself.
+// Run once the indoor temperatures of the day type are settled, before the case heat balance.
+void SetTempAfterHX(CalcContext& ctx);
+
+}  // namespace kr7

@@ -105,5 +105,26 @@ TEST_F(DayTypeStartTest, TheLeakageLossOfEveryClassIsTakenAtTheLowestPermittedTe
     EXPECT_GT(leak(0, 0), leak(40, 0));
 }
 
+// The supply air after the exchanger: warmed toward the room by the class's efficiency when the room is
+// warmer than the intake air, else the intake air; the whole day the mean of both parts.
+TEST_F(DayTypeStartTest, TheAirAfterTheExchangerIsWarmedTowardTheRoomOnlyWhenTheRoomIsWarmer)
+{
+    auto& t = rig.tables;
+    t.Lv_VerkningsgradClass(1, -20) = 60;
+    t.Lv_IntakeAirTemp(1, 1, -20) = -10;
+    t.Lv_IntakeAirTemp(1, 2, -20) = -12;
+    t.Lv_InDoorTempCase(1, 1, -20) = 20;
+    t.Lv_InDoorTempCase(1, 2, -20) = 18;
+    t.Lv_VerkningsgradClass(1, 60) = 60;
+    t.Lv_IntakeAirTemp(1, 1, 60) = 30;
+    t.Lv_InDoorTempCase(1, 1, 60) = 24;
+    SetTempAfterHX(rig.ctx);
+    const auto& after = t.hvac.Lv_TempAfterHX;
+    EXPECT_FLOAT_EQ(after(1, 1, -20), 8.0f);
+    EXPECT_FLOAT_EQ(after(1, 2, -20), 6.0f);
+    EXPECT_FLOAT_EQ(after(1, 0, -20), 7.0f);
+    EXPECT_FLOAT_EQ(after(1, 1, 60), 30.0f);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -50,7 +50,12 @@ void UseEngineSteps(DriverHooks& h)
         Df_MainFlowCalc(ctx, *heat, ctx.tables.caseBalance.heatTables);
     };
     h.CalcAiringIndoorTemp = CalcAiringIndoorTemp;
-    h.ClearStepValues = CalcClassElUse;
+    // Before each run of the case heat balance: the building's own electricity by class and the supply
+    // air after the heat exchanger at the indoor temperatures the day type has settled.
+    h.ClearStepValues = [](CalcContext& ctx) {
+        CalcClassElUse(ctx);
+        SetTempAfterHX(ctx);
+    };
     // End of a day type: the part of the year rescaled and the case powers kept, then the week mean of
     // the weekday and the holiday; after the day type has joined the week's result, the copies for the
     // result views and the month grid.
