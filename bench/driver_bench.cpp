@@ -11,6 +11,7 @@
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/details_default.h"
+#include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -18,6 +19,7 @@
 #include "project/defaults/project_defaults.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +66,7 @@ void ensureApplication()
 struct TypeBuilding {
     NumberTexts texts;
     CountingPrompt prompt;
+    PrimEnergyData heatPlants{&prompt, &texts, QString()};
     ProjectModel project{&texts};
     ShemaGrupp GS;
     ClimateClass climateInfo;
@@ -80,6 +83,13 @@ struct TypeBuilding {
         ClimateReader reader(climateInfo, climate, choice,
                              ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
         std::int16_t USERDAY_I = 1;
+        // The heat-plant library gives the production unit its figures, as at the program's start.
+        QFile library(QCoreApplication::applicationDirPath() + QStringLiteral("/data/HeatPlants/Data [English].KR7HPData"));
+        if (!library.open(QIODevice::ReadOnly))
+            return;
+        heatPlants.ReadData(library, library.fileName());
+        project.heatProduction.setLibrary(&heatPlants);
+        project.heatProduction.TypeNr = heatPlants.Heaters().StandardNr;
         const DetailsDefaultTable details = MakeDetailsDefault();
         defaults::DefaultsContext d{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, {}, {}};
         d.services.ReadClimateFile = [&](std::int32_t& n) {

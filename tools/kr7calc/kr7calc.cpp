@@ -15,6 +15,8 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/details_default.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -34,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -188,6 +191,18 @@ int main(int argc, char** argv)
         kv.Kr_ClimateSite = choice.Kr_ClimateSite;
     };
     std::int16_t USERDAY_I = 1;
+
+    // The heat-plant library gives a new project's production unit its figures, as at the program's
+    // start; without it the unit has no efficiency.
+    PrimEnergyData heatPlants(&prompt, &texts, QString());
+    {
+        QFile file(QDir(bin).filePath(QStringLiteral("data/HeatPlants/Data [English].KR7HPData")));
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(1, QStringLiteral("the heat-plant library %1 could not be read").arg(file.fileName()));
+        heatPlants.ReadData(file, file.fileName());
+        project.heatProduction.setLibrary(&heatPlants);
+        project.heatProduction.TypeNr = heatPlants.Heaters().StandardNr;
+    }
 
     if (type >= 0) {
         const DetailsDefaultTable details = MakeDetailsDefault();

@@ -103,6 +103,9 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
         {Q::BuildingHeat, "BuildingHeat"}, {Q::HeatBatt, "HeatBatt"}, {Q::HeatHX, "HeatHX"},
         {Q::HotWater, "HotWater"}, {Q::ElTotal, "ElTotal"}, {Q::ExtraEl, "ExtraEl"},
         {Q::SolCellPart, "SolCellPart"}, {Q::HeatWaterWaist, "HeatWaterWaist"},
+        {Q::PrimEnergy_Radiator, "PrimEnergy_Radiator"}, {Q::PrimEnergy_Ventilation, "PrimEnergy_Ventilation"},
+        {Q::PrimEnergy_Hotwater, "PrimEnergy_Hotwater"}, {Q::PrimEnergy_Total, "PrimEnergy_Total"},
+        {Q::PrimEnergy_SolarCollector, "PrimEnergy_SolarCollector"},
     };
     auto ene = [toWhole](const ResultatClass& r, Q q) {
         const FysikalPtr& f = r.quantity(q);
