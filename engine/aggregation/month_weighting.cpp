@@ -36,9 +36,12 @@ float monthWeight(const CalcContext& ctx, int m, int c)
 
 // The quantity of the current day type's month m; a name the result set does not know has been
 // reported by the result set, and using the missing quantity is the error of the caller's step.
-FysikalClass& monthQuantity(CalcContext& ctx, int m, const QString& name, std::int16_t i1, std::int16_t i2)
+// The name is resolved once per call (key); an unknown name goes the result set's way of saying so.
+FysikalClass& monthQuantity(CalcContext& ctx, int m, const ResultatClass::UnitKey& key, const QString& name,
+                            std::int16_t i1, std::int16_t i2)
 {
-    const FysikalPtr q = ctx.results.MonthResults(ctx.USERDAY_I, m).Unit(ctx.prompt, name, i1, i2);
+    const ResultatClass& month = ctx.results.MonthResults(ctx.USERDAY_I, m);
+    const FysikalPtr q = key.known ? month.Unit(key, i1, i2) : month.Unit(ctx.prompt, name, i1, i2);
     if (!q)
         throw ObjectNotSetError(name);
     return *q;
@@ -63,6 +66,7 @@ void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours
     // operating share; the month's own share replaces it.
     const bool ownHours = monthRun && share(0, 0) < 0.9999f;
     const float classHours = ownHours ? ctx.tables.climateStep.Kv_FikHours(dayPart, cls) : 0.0f;
+    const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(name);
     for (int m = 1; m <= 12; ++m) {
         const float w = monthWeight(ctx, m, cls);
         float h = hours;
@@ -71,7 +75,7 @@ void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours
             h = ownHours ? classHours * share(0, m) * f : f * hours;
         }
         if (w > 0)
-            monthQuantity(ctx, m, name, i1, i2).AddSimpX(power, h * w, dayPart);
+            monthQuantity(ctx, m, key, name, i1, i2).AddSimpX(power, h * w, dayPart);
     }
 }
 
@@ -80,9 +84,10 @@ void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_
 {
     if (!classOccurs(ctx, cls))
         return;
+    const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(name);
     for (int m = 1; m <= 12; ++m)
         if (monthWeight(ctx, m, cls) > 0)
-            monthQuantity(ctx, m, name, i1, i2).SetMax(power, dayPart);
+            monthQuantity(ctx, m, key, name, i1, i2).SetMax(power, dayPart);
 }
 
 void CalcMonthCost(CalcContext& ctx, const QString& name, float factor, std::int16_t cls, std::int16_t dayPart,
@@ -90,9 +95,10 @@ void CalcMonthCost(CalcContext& ctx, const QString& name, float factor, std::int
 {
     if (!classOccurs(ctx, cls))
         return;
+    const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(name);
     for (int m = 1; m <= 12; ++m)
         if (monthWeight(ctx, m, cls) > 0)
-            monthQuantity(ctx, m, name, i1, i2).CalcCost(factor, dayPart);
+            monthQuantity(ctx, m, key, name, i1, i2).CalcCost(factor, dayPart);
 }
 
 }  // namespace kr7

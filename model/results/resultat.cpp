@@ -241,11 +241,7 @@ void ResultatClass::setOfriVent(std::int16_t Index, FysikalPtr Vdata)
 namespace {
 
 // The slot that a Unit name selects, or nothing for an unknown name.
-struct UnitTarget {
-    bool known = false;
-    int kind = 0;  // 0 single, 1 user, 2 exch, 3 transmission, 4 vent, 5 ofrivent
-    Q quantity = Q::CoolDistrict;
-};
+using UnitTarget = ResultatClass::UnitKey;
 
 UnitTarget unitTarget(const QString& typ)
 {
@@ -271,6 +267,8 @@ UnitTarget unitTarget(const QString& typ)
 
 }  // namespace
 
+ResultatClass::UnitKey ResultatClass::ResolveUnit(const QString& typ) { return unitTarget(typ); }
+
 FysikalPtr ResultatClass::Unit(Prompt& prompt, const QString& typ, std::int16_t Index1, std::int16_t Index2) const
 {
     const UnitTarget t = unitTarget(typ);
@@ -278,6 +276,13 @@ FysikalPtr ResultatClass::Unit(Prompt& prompt, const QString& typ, std::int16_t 
         prompt.message(QStringLiteral("Cant understand Resultclass get unit call ") + typ, Buttons::Ok);
         return nullptr;
     }
+    return Unit(t, Index1, Index2);
+}
+
+FysikalPtr ResultatClass::Unit(const UnitKey& t, std::int16_t Index1, std::int16_t Index2) const
+{
+    if (!t.known)
+        return nullptr;
     switch (t.kind) {
     case 0:
         if (t.quantity == Q::HeatWaterWaist)

@@ -49,6 +49,16 @@ public:
     // exactly). An unknown name shows "Cant understand Resultclass get unit call <name>" and gives nullptr.
     // An index outside an array's range raises kr7::SubscriptError.
     FysikalPtr Unit(Prompt& prompt, const QString& typ, std::int16_t Index1 = 0, std::int16_t Index2 = 0) const;
+    // A Unit name resolved once, for callers that ask many result sets for the same quantity; known is
+    // false for a name Unit does not understand.
+    struct UnitKey {
+        bool known = false;
+        int kind = 0;  // 0 single, 1 user, 2 exch, 3 transmission, 4 vent, 5 ofrivent
+        Quantity quantity = Quantity::CoolDistrict;
+    };
+    static UnitKey ResolveUnit(const QString& typ);
+    // The quantity of a resolved name, as Unit gives it; nullptr for an unknown key.
+    FysikalPtr Unit(const UnitKey& key, std::int16_t Index1 = 0, std::int16_t Index2 = 0) const;
     void setUnit(Prompt& prompt, const QString& typ, std::int16_t Index1, std::int16_t Index2, FysikalPtr Vdata);
 
     // Any single quantity by its enumerator.

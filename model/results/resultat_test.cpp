@@ -420,5 +420,21 @@ TEST(MonthResultGrid, CellsAppearEmptyOnFirstUse)
     EXPECT_THROW(grid(0, 13), SubscriptError);
 }
 
+TEST(ResultatClassUnitKey, AResolvedNameReachesWhatTheNameReaches)
+{
+    ResultatClass r;
+    testing::ScriptedPrompt prompt;
+    for (const char* name : {"CoolMachWater", "HeatWaterWaist", "User", "Transmission", "Vent", "OfriVent"}) {
+        SCOPED_TRACE(name);
+        const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(QString::fromLatin1(name));
+        EXPECT_TRUE(key.known);
+        EXPECT_EQ(r.Unit(key, 1, 2), r.Unit(prompt, QString::fromLatin1(name), 1, 2));
+    }
+    const ResultatClass::UnitKey unknown = ResultatClass::ResolveUnit(QStringLiteral("Nothing"));
+    EXPECT_FALSE(unknown.known);
+    EXPECT_EQ(r.Unit(unknown), nullptr);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 }  // namespace
 }  // namespace kr7
