@@ -5,6 +5,7 @@
 
 #include "model/project/project_model.h"
 #include "model/results/fysikal.h"
+#include "model/results/resultat.h"
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -98,6 +99,93 @@ void ReportBalanceError(CalcContext& ctx, const QString& description)
 {
     ctx.prompt.message(ctx.texts.Strings(1307) + description, Buttons::Ok, Icon::Information, ctx.texts.Strings(1308));
     ctx.tables.markIncomplete(ctx.texts.Strings(1308));
+}
+
+void rederive(FysikalClass& q)
+{
+    SetDayParts(q, q.Eff(1), q.Eff(2), q.Ene(1), q.Ene(2));
+}
+
+DayPartValues sum(const FysikalClass& a, const FysikalClass& b)
+{
+    const DayPartValues x = FourValues(a);
+    const DayPartValues y = FourValues(b);
+    return {x[0] + y[0], x[1] + y[1], x[2] + y[2], x[3] + y[3]};
+}
+
+DayPartValues deliveredCooling(const FysikalClass& el, const FysikalClass& district, const CoolingPlants& plants,
+                               bool skip, float factor)
+{
+    DayPartValues v{};
+    if (skip)
+        return v;
+    const DayPartValues e = FourValues(el);
+    const DayPartValues di = FourValues(district);
+    for (int i = 0; i < 4; ++i) {
+        if (!plants.noChillers)
+            v[i] += static_cast<float>(e[i]) * factor;
+        if (!plants.noDistrict)
+            v[i] += di[i];
+    }
+    return v;
+}
+
+void SettleCoolingPlants(ResultatClass& R, const CoolingPlants& plants)
+{
+    FysikalClass& CoolMachEl = *R.CoolMachEl();
+    FysikalClass& CoolMachDi = *R.CoolMachDi();
+    FysikalClass& CoolMachWater = *R.CoolMachWater();
+    FysikalClass& CoolMachWaterEl = *R.CoolMachWaterEl();
+    FysikalClass& CoolMachWaterDi = *R.CoolMachWaterDi();
+    // District cooling.
+    FysikalClass& CoolDistrict = *R.CoolDistrict();
+    if (plants.noDistrict) {
+        ZeroDayParts(CoolMachDi);
+        ZeroDayParts(CoolMachWaterDi);
+        ZeroDayParts(CoolDistrict);
+    } else {
+        SumDayParts(CoolMachDi);
+        if (plants.noWater) {
+            ZeroDayParts(CoolMachWaterDi);
+            SetFourValues(CoolDistrict, FourValues(CoolMachDi));
+        } else {
+            SumDayParts(CoolMachWaterDi);
+            SetFourValues(CoolDistrict, sum(CoolMachWaterDi, CoolMachDi));
+        }
+    }
+
+    // The machines' electricity.
+    if (plants.noChillers) {
+        ZeroDayParts(CoolMachEl);
+        ZeroDayParts(CoolMachWaterEl);
+    } else {
+        SumDayParts(CoolMachEl);
+        if (plants.noWater)
+            ZeroDayParts(CoolMachWaterEl);
+        else
+            SumDayParts(CoolMachWaterEl);
+    }
+
+    // Water-borne cooling.
+    FysikalClass& CoolMachWaterFree = *R.CoolMachWaterFree();
+    if (plants.noWater) {
+        ZeroDayParts(CoolMachWater);
+        ZeroDayParts(CoolMachWaterFree);
+    } else {
+        SumDayParts(CoolMachWater);
+        SumDayParts(CoolMachWaterFree);
+    }
+}
+
+void SettleCoilAndDeliveredCooling(ResultatClass& R, const CoolingPlants& plants, float factor)
+{
+    if (plants.noCoil)
+        ZeroDayParts(*R.HeatBatt());
+    else
+        SumDayParts(*R.HeatBatt());
+    SetFourValues(*R.CoolMach(), deliveredCooling(*R.CoolMachEl(), *R.CoolMachDi(), plants, plants.noCooling, factor));
+    SetFourValues(*R.CoolMachWater(),
+                  deliveredCooling(*R.CoolMachWaterEl(), *R.CoolMachWaterDi(), plants, plants.noWater, factor));
 }
 
 }  // namespace kr7

@@ -13,6 +13,7 @@
 namespace kr7 {
 
 class FysikalClass;
+class ResultatClass;
 class ProjectModel;
 struct CalcContext;
 
@@ -46,6 +47,21 @@ LockedDesignPower LockedDesignPowerOf(const ProjectModel& project);
 using DayPartValues = std::array<double, 4>;
 DayPartValues FourValues(const FysikalClass& q);
 void SetFourValues(FysikalClass& q, const DayPartValues& v);
+
+// A quantity's whole-day values formed again from its day-part and night-part values.
+void rederive(FysikalClass& q);
+// The four values of a and b added.
+DayPartValues sum(const FysikalClass& a, const FysikalClass& b);
+// The plant-dependent sum of the four values of a cooling machine: its electricity times the cooling
+// factor where chillers run, plus the district cooling where it is bought; nothing when skip is set.
+DayPartValues deliveredCooling(const FysikalClass& el, const FysikalClass& district, const CoolingPlants& plants,
+                               bool skip, float factor);
+// The heating coil's whole-day values (zero without a coil), and the cooling the machines and the
+// water-borne system deliver, from their electricity and district cooling.
+void SettleCoilAndDeliveredCooling(ResultatClass& R, const CoolingPlants& plants, float factor);
+// District cooling, the machines' electricity and the water-borne cooling of result set R: whole-day
+// values where the building has the plant, zero where it has not.
+void SettleCoolingPlants(ResultatClass& R, const CoolingPlants& plants);
 
 // Shows the energy balance's error message and marks the run incomplete; the caller goes on.
 void ReportBalanceError(CalcContext& ctx, const QString& description);

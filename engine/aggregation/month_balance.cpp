@@ -14,36 +14,6 @@ namespace kr7 {
 
 namespace {
 
-void rederive(FysikalClass& q)
-{
-    SetDayParts(q, q.Eff(1), q.Eff(2), q.Ene(1), q.Ene(2));
-}
-
-// The plant-dependent sum of the four values of a cooling machine: its electricity times the cooling
-// factor where chillers run, plus the district cooling where it is bought.
-DayPartValues deliveredCooling(const FysikalClass& el, const FysikalClass& district, const CoolingPlants& plants,
-                               bool skip, float factor)
-{
-    DayPartValues v{};
-    if (skip)
-        return v;
-    const DayPartValues e = FourValues(el);
-    const DayPartValues di = FourValues(district);
-    for (int i = 0; i < 4; ++i) {
-        if (!plants.noChillers)
-            v[i] += static_cast<float>(e[i]) * factor;
-        if (!plants.noDistrict)
-            v[i] += di[i];
-    }
-    return v;
-}
-
-DayPartValues sum(const FysikalClass& a, const FysikalClass& b)
-{
-    const DayPartValues x = FourValues(a);
-    const DayPartValues y = FourValues(b);
-    return {x[0] + y[0], x[1] + y[1], x[2] + y[2], x[3] + y[3]};
-}
 
 void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
 {
@@ -139,21 +109,13 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
     const CoolingPlants plants = CoolingPlantsOf(project);
     const float factor = UpdateCoolFactorUsed(ctx);
 
-    // 10. Heating coil.
-    if (plants.noCoil)
-        ZeroDayParts(HeatBatt);
-    else
-        SumDayParts(HeatBatt);
-
-    // 11, 12. Delivered machine cooling and water-borne cooling.
+    // 10 to 12. Heating coil, delivered machine cooling and water-borne cooling.
+    SettleCoilAndDeliveredCooling(R, plants, factor);
     FysikalClass& CoolMach = *R.CoolMach();
     FysikalClass& CoolMachEl = *R.CoolMachEl();
     FysikalClass& CoolMachDi = *R.CoolMachDi();
     FysikalClass& CoolMachWater = *R.CoolMachWater();
     FysikalClass& CoolMachWaterEl = *R.CoolMachWaterEl();
-    FysikalClass& CoolMachWaterDi = *R.CoolMachWaterDi();
-    SetFourValues(CoolMach, deliveredCooling(CoolMachEl, CoolMachDi, plants, plants.noCooling, factor));
-    SetFourValues(CoolMachWater, deliveredCooling(CoolMachWaterEl, CoolMachWaterDi, plants, plants.noWater, factor));
 
     // 13. Cooling totals.
     FysikalClass& CoolBatt = *R.CoolBatt();
@@ -169,44 +131,8 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
         SetFourValues(CoolTotal, plants.noWater ? FourValues(CoolBatt) : sum(CoolMachWater, CoolBatt));
     }
 
-    // 14. District cooling.
-    FysikalClass& CoolDistrict = *R.CoolDistrict();
-    if (plants.noDistrict) {
-        ZeroDayParts(CoolMachDi);
-        ZeroDayParts(CoolMachWaterDi);
-        ZeroDayParts(CoolDistrict);
-    } else {
-        SumDayParts(CoolMachDi);
-        if (plants.noWater) {
-            ZeroDayParts(CoolMachWaterDi);
-            SetFourValues(CoolDistrict, FourValues(CoolMachDi));
-        } else {
-            SumDayParts(CoolMachWaterDi);
-            SetFourValues(CoolDistrict, sum(CoolMachWaterDi, CoolMachDi));
-        }
-    }
-
-    // 15. Machine electricity.
-    if (plants.noChillers) {
-        ZeroDayParts(CoolMachEl);
-        ZeroDayParts(CoolMachWaterEl);
-    } else {
-        SumDayParts(CoolMachEl);
-        if (plants.noWater)
-            ZeroDayParts(CoolMachWaterEl);
-        else
-            SumDayParts(CoolMachWaterEl);
-    }
-
-    // 16. Water-borne cooling.
-    FysikalClass& CoolMachWaterFree = *R.CoolMachWaterFree();
-    if (plants.noWater) {
-        ZeroDayParts(CoolMachWater);
-        ZeroDayParts(CoolMachWaterFree);
-    } else {
-        SumDayParts(CoolMachWater);
-        SumDayParts(CoolMachWaterFree);
-    }
+    // 14 to 16. District cooling, the machines' electricity and water-borne cooling by the plants there are.
+    SettleCoolingPlants(R, plants);
 
     // 17.
     SumDayParts(HotWater);

@@ -30,34 +30,6 @@ float extremePower(const Array<float, 4>& T, int k, int p, int low, int high, bo
     return m;
 }
 
-void rederive(FysikalClass& q)
-{
-    SetDayParts(q, q.Eff(1), q.Eff(2), q.Ene(1), q.Ene(2));
-}
-
-DayPartValues sum(const FysikalClass& a, const FysikalClass& b)
-{
-    const DayPartValues x = FourValues(a);
-    const DayPartValues y = FourValues(b);
-    return {x[0] + y[0], x[1] + y[1], x[2] + y[2], x[3] + y[3]};
-}
-
-DayPartValues deliveredCooling(const FysikalClass& el, const FysikalClass& district, const CoolingPlants& plants,
-                               bool skip, float factor)
-{
-    DayPartValues v{};
-    if (skip)
-        return v;
-    const DayPartValues e = FourValues(el);
-    const DayPartValues di = FourValues(district);
-    for (int i = 0; i < 4; ++i) {
-        if (!plants.noChillers)
-            v[i] += static_cast<float>(e[i]) * factor;
-        if (!plants.noDistrict)
-            v[i] += di[i];
-    }
-    return v;
-}
 
 bool hasSolarCells(const Primärenergi& heat)
 {
@@ -176,18 +148,9 @@ void yearBalance(CalcContext& ctx)
     const CoolingPlants plants = CoolingPlantsOf(project);
     const float factor = UpdateCoolFactorUsed(ctx);
 
-    // 9. Heating coil.
-    if (plants.noCoil)
-        ZeroDayParts(HeatBatt);
-    else
-        SumDayParts(HeatBatt);
-
-    // 10, 11. Delivered cooling of the machines and of the water-borne system.
+    // 9 to 11. Heating coil, delivered cooling of the machines and of the water-borne system.
+    SettleCoilAndDeliveredCooling(R, plants, factor);
     FysikalClass& CoolMach = *R.CoolMach();
-    FysikalClass& CoolMachDi = *R.CoolMachDi();
-    FysikalClass& CoolMachWaterDi = *R.CoolMachWaterDi();
-    SetFourValues(CoolMach, deliveredCooling(CoolMachEl, CoolMachDi, plants, plants.noCooling, factor));
-    SetFourValues(CoolMachWater, deliveredCooling(CoolMachWaterEl, CoolMachWaterDi, plants, plants.noWater, factor));
 
     // 12.
     FysikalClass* cooling[] = {&CoolMach, &CoolBatt, R.CoolNeed().get(), R.CoolHX().get(), &CoolCh};
@@ -200,44 +163,8 @@ void yearBalance(CalcContext& ctx)
             SumDayParts(*q);
     }
 
-    // 13. District cooling.
-    FysikalClass& CoolDistrict = *R.CoolDistrict();
-    if (plants.noDistrict) {
-        ZeroDayParts(CoolMachDi);
-        ZeroDayParts(CoolMachWaterDi);
-        ZeroDayParts(CoolDistrict);
-    } else {
-        SumDayParts(CoolMachDi);
-        if (plants.noWater) {
-            ZeroDayParts(CoolMachWaterDi);
-            SetFourValues(CoolDistrict, FourValues(CoolMachDi));
-        } else {
-            SumDayParts(CoolMachWaterDi);
-            SetFourValues(CoolDistrict, sum(CoolMachWaterDi, CoolMachDi));
-        }
-    }
-
-    // 14. Chiller electricity.
-    if (plants.noChillers) {
-        ZeroDayParts(CoolMachEl);
-        ZeroDayParts(CoolMachWaterEl);
-    } else {
-        SumDayParts(CoolMachEl);
-        if (plants.noWater)
-            ZeroDayParts(CoolMachWaterEl);
-        else
-            SumDayParts(CoolMachWaterEl);
-    }
-
-    // 15.
-    FysikalClass& CoolMachWaterFree = *R.CoolMachWaterFree();
-    if (plants.noWater) {
-        ZeroDayParts(CoolMachWater);
-        ZeroDayParts(CoolMachWaterFree);
-    } else {
-        SumDayParts(CoolMachWater);
-        SumDayParts(CoolMachWaterFree);
-    }
+    // 13 to 15. District cooling, the machines' electricity and water-borne cooling by the plants there are.
+    SettleCoolingPlants(R, plants);
 
     // 16.
     FysikalClass& LightPart = *R.LightPart();

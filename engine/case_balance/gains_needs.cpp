@@ -2,6 +2,7 @@
 // exhaust air and through the envelope, the balance table by outdoor temperature and, after the night
 // part, the class's transmission results.
 #include "engine/case_balance/case_call.h"
+#include "engine/case_balance/result_booking.h"
 
 #include "engine/aggregation/month_weighting.h"
 #include "engine/case_balance/unit_inputs.h"
@@ -17,15 +18,6 @@
 #include <QStringLiteral>
 
 namespace kr7::casebalance {
-
-namespace {
-
-void addEnergy(const FysikalPtr& q, std::int16_t d, double amount)
-{
-    q->setEne(d, q->Ene(d) + amount);
-}
-
-}  // namespace
 
 void FanAndGainPowers(CaseCall& cc)
 {

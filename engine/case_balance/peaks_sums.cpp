@@ -2,6 +2,7 @@
 // purchased cooling and a chiller's electricity, the class's heat demand and month sums, and the flow sums
 // and air-path temperatures the next pass reads.
 #include "engine/case_balance/case_call.h"
+#include "engine/case_balance/result_booking.h"
 
 #include "engine/aggregation/hot_water_heat.h"
 #include "engine/aggregation/month_weighting.h"
@@ -21,11 +22,6 @@
 namespace kr7::casebalance {
 
 namespace {
-
-void addEnergy(const FysikalPtr& q, std::int16_t d, double amount)
-{
-    q->setEne(d, q->Ene(d) + amount);
-}
 
 // Records a peak power of the case in the month results and in the running result; clip 0 stores a
 // negative peak as 0 in the running result.

@@ -1,6 +1,7 @@
 // The supply side of a case after the cooling coil: heat recovery with its frost rules, the heating coil,
 // the room-heat peak with the reheat coil, and water-borne comfort cooling.
 #include "engine/case_balance/case_call.h"
+#include "engine/case_balance/result_booking.h"
 
 #include "engine/aggregation/month_weighting.h"
 #include "engine/case_balance/unit_inputs.h"
@@ -20,11 +21,6 @@ namespace kr7::casebalance {
 namespace {
 
 // Adds power × weight to the running result's energy of quantity q in day part d.
-void addEnergy(const FysikalPtr& q, std::int16_t d, double amount)
-{
-    q->setEne(d, q->Ene(d) + amount);
-}
-
 // The frost rule for a too cold exhaust air: 95 % of the percentage, rounded. Rounding alone stops at
 // 10 % (9.5 rounds back to 10), which would leave the exhaust below its limit for ever; the percentage
 // then falls by one point, so the rule ends at 0 at the latest. False when it cannot fall further.
