@@ -1,0 +1,82 @@
+// The program's spreadsheet files: a workbook of named sheets whose cells hold numbers or texts, read
+// from and written to real .xlsx files (Office Open XML over libzip), so that exports open in any
+// spreadsheet program and the program can read back sheets that a user edited.
+//
+// Only what the program's exports and imports use is kept: cell values (number or text), sheet names
+// and order, and column widths. Formulas are read as their cached values; formatting is not kept.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <optional>
+
+namespace kr7::office {
+
+// One sheet: cells by (row, column), both counted from 1 as a spreadsheet shows them ("A1" is 1,1).
+class Sheet {
+public:
+    explicit Sheet(QString name = {}) : name_(std::move(name)) {}
+
+    const QString& name() const { return name_; }
+    void setName(const QString& name) { name_ = name; }
+
+    void setNumber(int row, int column, double value);
+    void setText(int row, int column, const QString& text);
+    void clear(int row, int column);
+
+    // Empty QVariant for an empty cell, a double for a number, a QString for a text.
+    QVariant value(int row, int column) const;
+    // The number of a cell: a number cell as it is, a text that reads as a number (point or comma)
+    // as that number, otherwise nothing.
+    std::optional<double> number(int row, int column) const;
+    // The text of a cell: a text as it is, a number in its shortest exact form, empty for an empty cell.
+    QString text(int row, int column) const;
+
+    // The highest row and column that hold a value (0 for an empty sheet).
+    int lastRow() const;
+    int lastColumn() const;
+
+    // Column width in characters; 0 leaves the spreadsheet's default.
+    void setColumnWidth(int column, double characters);
+    double columnWidth(int column) const;
+
+    // Cells in row-major order (row, then column); for writers and tests.
+    const std::map<std::pair<int, int>, QVariant>& cells() const { return cells_; }
+
+private:
+    QString name_;
+    std::map<std::pair<int, int>, QVariant> cells_;
+    std::map<int, double> widths_;
+};
+
+class Workbook {
+public:
+    // Adds a sheet at the end; a name already used (case-insensitively, as spreadsheets compare them)
+    // or not allowed in a spreadsheet (empty, longer than 31, one of : \ / ? * [ ]) is made valid by
+    // replacing the bad characters, cutting it and numbering it.
+    Sheet& addSheet(const QString& name);
+    // The sheet of that name (case-insensitive), or nullptr.
+    Sheet* sheet(const QString& name);
+    const Sheet* sheet(const QString& name) const;
+    QList<Sheet>& sheets() { return sheets_; }
+    const QList<Sheet>& sheets() const { return sheets_; }
+    // Removes the sheet of that name; false when there is none.
+    bool removeSheet(const QString& name);
+
+private:
+    QList<Sheet> sheets_;
+};
+
+// Writes the workbook as an .xlsx file in place of the file at path, safely: the old file stays as it
+// was unless the whole new one reached the disk. A workbook without sheets is written with one empty
+// sheet, since a spreadsheet program refuses a workbook with none. False with the reason in *error.
+bool WriteXlsx(const Workbook& book, const QString& path, QString* error = nullptr);
+
+// Reads an .xlsx file: every sheet with its cell values (shared and inline strings, numbers, booleans
+// as 1/0, formulas as their cached values). A file that is missing, not a zip archive or without a
+// readable workbook gives nothing, with the reason in *error.
+std::optional<Workbook> ReadXlsx(const QString& path, QString* error = nullptr);
+
+}  // namespace kr7::office
