@@ -230,6 +230,68 @@ RowTexts NumberTableBuilder::set_2_rad_netto(int column, int row, const FysikalC
     return out;
 }
 
+QList<int> RowHelpTexts(int row)
+{
+    // Texts 2895..2912 explain the rows; 3230 adds that the heat figures are delivered energy.
+    switch (row) {
+    case 0: return {2907, 3230};
+    case 1: return {2901, 3230};
+    case 2: return {2912};
+    case 3: return {2895, 3230};
+    case 4: return {2903, 3230};
+    case 5: return {2908};
+    case 6: return {2899};
+    case 7: return {2897};
+    case 8: return {2898};
+    case 9: return {2900};
+    case 10: return {2911};
+    case 11: return {2896};
+    case 12: return {2909};
+    case 13: return {2902, 3230};
+    case 14: return {2910};
+    case 15: return {2904};
+    case 36: return {7597};
+    case 37: return {7598};
+    default: return {302};
+    }
+}
+
+QList<int> NetNeedHelpTexts(int index)
+{
+    if (index == 0 || index == 2)
+        return {2906, 3230};
+    if (index == 1 || index == 3)
+        return {2905, 3230};
+    return {302};
+}
+
+QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state)
+{
+    const ProgramSettings& s = *source.settings;
+    const QChar tab(u'\t');
+    const QChar end(u'\r');
+    const bool priced = !s.EnergyCostSort.isEmpty();
+    QString out;
+    out += texts.Strings(2913) + project + tab + texts.Strings(2914) + state + end;
+    out += tab + texts.Strings(2875) + QLatin1Char(' ') + s.StaplesPropPSortText + end;
+    out += tab + texts.Strings(481) + tab + texts.Strings(480) + tab + texts.Strings(2876) + end;
+    for (const int row : {5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4}) {
+        CostKind kind = CostKind::None;
+        const FysikalPtr q = GetObject(*source.latest, row, &kind);
+        const float price = priced ? priceOf(kind, s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool) : 1.0f;
+        QString line = texts.Strings(FindNumberTableRow(row)->textNumber);
+        for (const int index : CellIndex) {
+            const float value = checked(PowerSortValue(checked(double(q->Eff(index)) * price), s.StaplesPropPSort,
+                                                       source.totalArea));
+            line += tab + source.numberText(s.ResDecimals, value);
+        }
+        out += line + tab + s.StaplesPropPSortText + end;
+    }
+    out += end;
+    out += tab + texts.Strings(2871) + QLatin1Char(' ') + s.StaplesPropESortText + end;
+    return out;
+}
+
 QString GetSortText(const ProgramSettings& s, int mode1, int mode2)
 {
     if (mode1 == 1) {

@@ -9,6 +9,7 @@
 
 #include "model/results/resultat.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -105,6 +106,18 @@ private:
     bool energyView(bool forNetNeed) const;
     NumberTableSource source_;
 };
+
+// The explanation of a table row's "?" button: the language texts that follow one another, each on a line
+// of its own (one or two texts).
+QList<int> RowHelpTexts(int row);
+// The same for the net-need rows (0 and 2 cooling, 1 and 3 heating).
+QList<int> NetNeedHelpTexts(int index);
+
+// The power rows of the table as text for the results text file: the project and its state, the power
+// heading, the column headings, rows 5..11 then 0..4 with the whole-day, day and night power of the latest
+// result, and the energy heading. Fields are separated by a tab and every line ends with a carriage
+// return alone. With a cost currency chosen (EnergyCostSort) every power is priced by its row's kind.
+QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QString& project, const QString& state);
 
 // The heading of the energy (mode1 1) or power table: language text, " [", unit, "]"; tableHeading
 // chooses the table's own heading (costs only when the cost table is on too). GetSortText gives the unit

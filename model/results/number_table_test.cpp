@@ -240,5 +240,48 @@ TEST_F(NumberTableTest, Headings)
     }
 }
 
+TEST_F(NumberTableTest, PowerRowsAsTextAndRowHelp)
+{
+    testing::MapTexts texts;
+    for (int n : {2913, 2914, 2875, 481, 480, 2876, 2871})
+        texts.set(n, QStringLiteral("t%1").arg(n));
+    for (const NumberTableRow& r : NumberTableRows())
+        texts.set(r.textNumber, QStringLiteral("c%1").arg(r.row));
+    settings.StaplesPropPSortText = QStringLiteral("W/m²");
+    settings.StaplesPropESortText = QStringLiteral("kWh/m²");
+    settings.ResDecimals = 1;
+    latest.HeatRad()->setEff(1, 10);
+    latest.HeatRad()->setEff(0, 6);
+    latest.LightPart()->setEff(2, 4);
+    const QString plain = OUT_Text(source(), texts, QStringLiteral("P"), QStringLiteral("S"));
+    const QStringList lines = plain.split(u'\r');
+    ASSERT_EQ(lines.size(), 18);  // 3 headings, 12 rows, an empty line, the energy heading, and after the last end
+    EXPECT_FALSE(plain.contains(u'\n'));
+    EXPECT_EQ(lines[0], QStringLiteral("t2913P\tt2914S"));
+    EXPECT_EQ(lines[1], QStringLiteral("\tt2875 W/m²"));
+    EXPECT_EQ(lines[2], QStringLiteral("\tt481\tt480\tt2876"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("c5\t")));  // rows 5..11 first
+    EXPECT_EQ(lines[5], QStringLiteral("c7\t0.0\t4.0\t0.0\tW/m²"));
+    EXPECT_EQ(lines[10], QStringLiteral("c0\t10.0\t0.0\t6.0\tW/m²"));
+    EXPECT_EQ(lines[15], QString());
+    EXPECT_EQ(lines[16], QStringLiteral("\tt2871 kWh/m²"));
+
+    // With a currency chosen every power is priced by its row's kind.
+    settings.EnergyCostSort = QStringLiteral("kr");
+    settings.PowerCostHeat = 2;
+    settings.PowerCostElectr = 3;
+    const QStringList priced = OUT_Text(source(), texts, {}, {}).split(u'\r');
+    EXPECT_EQ(priced[5], QStringLiteral("c7\t0.0\t12.0\t0.0\tW/m²"));
+    EXPECT_EQ(priced[10], QStringLiteral("c0\t20.0\t0.0\t12.0\tW/m²"));
+
+    EXPECT_EQ(RowHelpTexts(0), (QList<int>{2907, 3230}));
+    EXPECT_EQ(RowHelpTexts(5), QList<int>{2908});
+    for (int row : {16, 20, 21, 38, 40})
+        EXPECT_EQ(RowHelpTexts(row), QList<int>{302}) << row;
+    EXPECT_EQ(NetNeedHelpTexts(0), (QList<int>{2906, 3230}));
+    EXPECT_EQ(NetNeedHelpTexts(3), (QList<int>{2905, 3230}));
+    EXPECT_EQ(NetNeedHelpTexts(4), QList<int>{302});
+}
+
 }  // namespace
 }  // namespace kr7::figures
