@@ -84,7 +84,8 @@ ChangeResults::ChangeResults(ResultatClass& result, float& totalArea, Prompt& pr
             for (const bool energy : {true, false}) {
                 QLineEdit*& box = energy ? boxes.energy[c] : boxes.power[c];
                 box = Named(new QLineEdit(this), QStringLiteral("%1_%2").arg(energy ? energyNames[c] : powerNames[c]).arg(def.row));
-                box->setMaximumWidth(90);
+                box->setMinimumWidth(80);
+                box->setMaximumWidth(100);
                 box->setAlignment(Qt::AlignRight);
                 grid->addWidget(box, gridRow, energy ? 1 + c : 5 + c);
                 const int index = ColumnIndex[c];
