@@ -230,6 +230,9 @@ void NumberTableView::placeRows(const ResultatClass& latest, bool solarCellsInUs
 
 void NumberTableView::Dataval_Click(const figures::NumberTableSource& source, int column, const QString& heading)
 {
+    // Without the settings, a result and a number format there is nothing to show.
+    if (!source.settings || !source.latest || !source.numberText)
+        return;
     try {
         heading_->setText(heading);
         netHeading_->setText(heading);
