@@ -57,11 +57,11 @@ BarChartMatrix bars(const BarChartSource& src, std::int32_t sortNr, bool energy)
     static constexpr int detailedLabels[] = {7019, 1476, 879, 7274, 7279, 7016, 7018};
     static constexpr int summaryLabels[] = {7017, 7016, 7018};
     if (m.detailed)
-        for (int t : detailedLabels)
-            m.seriesLabels << src.texts.Strings(t);
+        for (std::size_t i = 0; i < std::size(detailedLabels); ++i)
+            m.seriesLabels << src.texts.Strings(detailedLabels[i]);
     else
-        for (int t : summaryLabels)
-            m.seriesLabels << src.texts.Strings(t);
+        for (std::size_t i = 0; i < std::size(summaryLabels); ++i)
+            m.seriesLabels << src.texts.Strings(summaryLabels[i]);
     static constexpr Price detailedPrices[] = {Price::Electricity, Price::Electricity, Price::Electricity,
                                                Price::Electricity, Price::Electricity, Price::Heat, Price::Cool};
     static constexpr Price summaryPrices[] = {Price::Electricity, Price::Heat, Price::Cool};
@@ -115,9 +115,13 @@ FigureTables CopyFigureTables(const BarChartSource& src, const QString& yearWord
     t.rowNames[0] = QStringLiteral("Energy");
     t.rowNames[7] = QStringLiteral("Power");
     static constexpr int detailedNames[] = {7016, 7018, 7019, 7017, 7029, 7030};
+    static constexpr int summaryNames[] = {7016, 7018, 7017};
     for (int i = 0; i < 6; ++i) {
-        const QString name = detailed ? src.texts.Strings(detailedNames[i])
-                                      : (i < 2 ? src.texts.Strings(detailedNames[i]) : i == 2 ? src.texts.Strings(7017) : QString());
+        QString name;
+        if (detailed)
+            name = src.texts.Strings(detailedNames[i]);
+        else if (i < 3)
+            name = src.texts.Strings(summaryNames[i]);
         t.rowNames[1 + i] = name;
         t.rowNames[8 + i] = name;
     }

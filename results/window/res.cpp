@@ -1,5 +1,6 @@
 #include "results/window/res.h"
 
+#include "results/window/heat_production_chart.h"
 #include "results/window/pending_results.h"
 
 #include "core/base/errors.h"
@@ -583,8 +584,9 @@ void Res::Redisplay()
             redraw();
             break;
         case 6:
-            // The heat production per unit is drawn by the energy-supply figures.
             chartHolder_->setCurrentWidget(chartEP_);
+            if (const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr)
+                chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, s, texts()));
             break;
         default:
             chartHolder_->setCurrentWidget(chartEP_);
@@ -792,6 +794,7 @@ void Res::CopyToExcel_Click()
 {
     if (!module_)
         return;
+    ExportResultsWorkbook(*this);
 }
 
 // ---- Name editor and move panel ----

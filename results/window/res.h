@@ -34,6 +34,7 @@ class QTimer;
 namespace kr7 {
 
 class PictureBox;
+class Primärenergi;
 namespace charts {
 class BarChartView;
 }
@@ -55,6 +56,8 @@ struct ResultsSources {
     std::function<std::optional<std::array<float, 3>>()> regulation;
     // Prints a sheet with the title and the chart picture; false with the reason when it could not.
     std::function<bool(const QString& title, const QImage& chart, QString* error)> printChart;
+    // The heat-production model of the latest calculation; null before the first.
+    std::function<const Primärenergi*()> heatModel;
     // The project tells weekday and holiday apart.
     std::function<bool()> dayTypeSplit;
     // The user's hover-box switches (1 tables and panels, 2 bar chart, 3 diagrams); shown when empty.

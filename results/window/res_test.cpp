@@ -8,6 +8,8 @@
 #include "core/ui/picture_box.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "output/charts/bar_chart.h"
 
 #include <QApplication>
@@ -293,6 +295,33 @@ TEST(ResultsWindow, RegulationPanelPassesAValueEqualToItsRequirementAndAnIncompl
     w.calculate(1000);
     EXPECT_TRUE(w.find<QLabel>("IncompleteRun")->isVisible());
     EXPECT_TRUE(w.find<QLabel>("IncompleteRun")->text().contains(QStringLiteral("Värmebalansen saknas")));
+}
+
+TEST(ResultsWindow, TheEnergySupplyViewShowsTheHeatOfEachUnitInUse)
+{
+    const kr7::testing::MapTexts texts{{4346, QStringLiteral("Radiatorer")}, {4340, QStringLiteral("Producerad värme")}};
+    Window w(texts);
+    Primärenergi heat;
+    heat.UnitNr = 3;
+    for (int u = 1; u <= 3; ++u) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->Name = QStringLiteral("Enhet %1").arg(u);
+        unit->Use = u == 2 ? 0 : 1;
+        heat.setUnit(u, unit);
+        heat.setEnergy(0, 1, 2, u, 100.0f * float(u));
+        heat.setEnergy(0, 1, 3, u, 7.0f);
+    }
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.res.ViewSystemSelect_Click();
+    const charts::BarChartSpec& spec = w.res.chartEP().spec();
+    EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("Enhet 1"), QStringLiteral("Enhet 3")}));
+    EXPECT_EQ(spec.series[0].name, QStringLiteral("Radiatorer"));
+    EXPECT_EQ(spec.series[0].values, (std::vector<double>{100, 300}));
+    EXPECT_EQ(spec.valueAxisTitle, QStringLiteral("Producerad värme [kWh]"));
+    w.settings.Precentation_Mode_PE = 2;
+    w.res.Redisplay();
+    EXPECT_EQ(w.res.chartEP().spec().series[0].values, (std::vector<double>{7, 7}));
 }
 
 TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
