@@ -187,6 +187,7 @@ ClimateData::ClimateData(ClimateWindowContext ctx, QWidget* parent)
     info_->hide();
     layout->addWidget(info_);
 
+    layout->addStretch(1);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
     cancel->setProperty("CancelsInput", true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -123,6 +123,7 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateWindowContext ctx, QWidget* parent)
         fields_.addHeld(proc_[std::size_t(i)], 8407, -100, 100);
         onChange(proc_[std::size_t(i)], [this] { ParOfDay_Combo_Click(); });
     }
+    g->setColumnStretch(0, 1);
     g->setColumnStretch(3, 1);
     layout->addWidget(stats);
 
@@ -204,6 +205,7 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateWindowContext ctx, QWidget* parent)
     ready_ = true;
     ParOfDay_Combo_Click();
     GradDag_Calc();
+    resize(std::max(width(), 760), height());
 }
 
 void ClimateData_Sveby::modeChoice()

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace kr7 {
 
 CurvePicture::CurvePicture(QWidget* parent) : QWidget(parent)
@@ -82,8 +84,12 @@ void CurvePicture::paintEvent(QPaintEvent*)
         }
         case Item::Text: {
             painter.setPen(item.color);
-            const QPointF at = toPixels(item.points[0]);
-            painter.drawText(QRectF(at, QSizeF(60, 20)), Qt::AlignLeft | Qt::AlignTop, item.text);
+            QPointF at = toPixels(item.points[0]);
+            // A label at the edge moves inside rather than being cut.
+            const QSizeF size(painter.fontMetrics().horizontalAdvance(item.text) + 2, painter.fontMetrics().height());
+            at.setX(std::clamp(at.x(), 0.0, std::max(0.0, width() - size.width())));
+            at.setY(std::clamp(at.y(), 0.0, std::max(0.0, height() - size.height())));
+            painter.drawText(QRectF(at, size), Qt::AlignLeft | Qt::AlignTop, item.text);
             break;
         }
         }
