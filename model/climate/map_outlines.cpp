@@ -39,6 +39,15 @@ std::vector<MapOutline> ReadMapOutlines(const QString& path)
     return rings;
 }
 
+std::vector<MapOutline> OutlinesOf(const std::vector<MapOutline>& rings, const QString& name)
+{
+    std::vector<MapOutline> found;
+    for (const MapOutline& r : rings)
+        if (r.name == name)
+            found.push_back(r);
+    return found;
+}
+
 QString MapOutlinesPath(const QString& climateFolder)
 {
     return QDir(climateFolder).filePath(QStringLiteral("Maps/Outlines.txt"));

@@ -20,6 +20,9 @@ struct MapOutline {
 // only). A line that is no pair of numbers is skipped.
 std::vector<MapOutline> ReadMapOutlines(const QString& path);
 
+// The rings of one country.
+std::vector<MapOutline> OutlinesOf(const std::vector<MapOutline>& rings, const QString& name);
+
 // The outline file of a data folder (the folder that holds "Climate").
 QString MapOutlinesPath(const QString& climateFolder);
 

@@ -86,6 +86,8 @@ bool ReadSitePlaceHead(const QString& path, SitePlace& place)
         p.PlaceName = file.readString();
         p.PlaceText = file.readString();
         p.PlaceNr = placeNumber(p.PlaceId);
+        if (p.PlaceNr == 0)
+            p.PlaceNr = placeNumber(QFileInfo(path).fileName());
         place = p;
         return true;
     } catch (...) {

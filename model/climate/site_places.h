@@ -28,6 +28,12 @@ struct SitePlace {
     float PlaceTemp = 0.0f;    // yearly mean temperature, °C
     QString PlaceName;
     QString PlaceText;         // the description shown under the place
+
+    // The longitude east positive, for the maps. The climate-file format gives it west positive
+    // (Swedish places negative), but the program's own climate-file generator writes the station's
+    // east longitude; the site maps show only places east of Greenwich, so a positive value is taken
+    // as east.
+    double eastLongitude() const { return PlaceLong <= 0.0f ? -double(PlaceLong) : double(PlaceLong); }
 };
 
 // The result of filling the table.
@@ -69,7 +75,9 @@ private:
     std::vector<SitePlace> places_ = std::vector<SitePlace>(OlderSites);
 };
 
-// The head fields of a climate file, or false when the file cannot be read that far.
+// The head fields of a climate file, or false when the file cannot be read that far. The climate number
+// is the identification's leading number or, when it has none, that of the file name, by which the
+// climate reader finds the file.
 bool ReadSitePlaceHead(const QString& path, SitePlace& place);
 
 }  // namespace kr7

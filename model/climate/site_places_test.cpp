@@ -98,6 +98,9 @@ TEST_F(SitePlacesTest, ClimateFilesAreReadFromTheirHeadsInFolderOrder)
         QStringLiteral("Normal year"));
     clm(QStringLiteral("57403 Copy.clm"), QStringLiteral("57402 again"), 59.0f, -13.0f, 6.0f, QStringLiteral("Copy"),
         QString());
+    // An identification without a number: the file name's number.
+    clm(QStringLiteral("57404 Eskilstuna.clm"), QStringLiteral("Eskilstuna"), 59.4f, 16.5f, 6.4f,
+        QStringLiteral("Eskilstuna"), QString());
     clm(QStringLiteral("Old.clm"), QStringLiteral("1"), 0, 0, 0, QString(), QString(), 4720);  // an old body
     QFile broken(QDir(folder).filePath(QStringLiteral("Broken.clm")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -105,20 +108,23 @@ TEST_F(SitePlacesTest, ClimateFilesAreReadFromTheirHeadsInFolderOrder)
     broken.close();
 
     ASSERT_EQ(fill(), SitePlaceFill::Filled);
-    ASSERT_EQ(table.LastPlace(), 8);
+    ASSERT_EQ(table.LastPlace(), 9);
     EXPECT_EQ(table.place(6).PlaceNr, 57401);
     EXPECT_EQ(table.place(6).PlaceName, QStringLiteral("Malmö"));
     EXPECT_EQ(table.place(6).PlaceLong, -13.0f);
     EXPECT_EQ(table.place(6).PlacePath, QDir(folder).filePath(QStringLiteral("57401 Malmo.clm")));
     EXPECT_EQ(table.place(7).PlaceNr, 57402);
     EXPECT_EQ(table.place(7).PlaceText, QStringLiteral("Normal year"));
+    EXPECT_EQ(table.place(6).eastLongitude(), 13.0);
     EXPECT_EQ(table.place(8).PlaceNr, 57402);
     // Both files of one number are listed; the first is the project's.
     EXPECT_EQ(table.currentPlace(57402), 7);
     EXPECT_EQ(table.currentPlace(99999), -1);
     EXPECT_EQ(table.currentPlace(4), 4);
     EXPECT_EQ(table.chosenName(7), QStringLiteral("Karlstad"));
-    EXPECT_EQ(table.rows(false), (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(table.place(9).PlaceNr, 57404);
+    EXPECT_EQ(table.place(9).eastLongitude(), 16.5);
+    EXPECT_EQ(table.rows(false), (std::vector<int>{6, 7, 8, 9}));
     EXPECT_EQ(table.rows(true), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
@@ -217,6 +223,7 @@ TEST(MapOutlines, RingsAreReadAndBadLinesSkipped)
     }
     EXPECT_TRUE(sweden);
     EXPECT_TRUE(estonia);
+    EXPECT_EQ(OutlinesOf(shipped, QStringLiteral("Estonia")).size(), 3u);
 }
 
 }  // namespace
