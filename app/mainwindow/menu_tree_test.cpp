@@ -292,3 +292,35 @@ TEST_F(MainWindowTree, AnExitWhoseSaveFailsSaysSoAndAsksAgain)
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 70.0f);
 }
+
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QScreen>
+
+TEST_F(MainWindowTree, FitsTheScreenAndItsMenuBarSpeaksTheLanguage)
+{
+    main().showNormal();
+    main().resize(1366, 768);
+    QApplication::processEvents();
+    EXPECT_LE(main().minimumSizeHint().width(), 1366);
+    // The menu bar's own texts come from the language files (the entries keep their design captions
+    // where they have no text number).
+    QStringList bar;
+    for (QAction* a : main().menuBar()->actions())
+        if (a->isVisible() && a->property("Tag").isValid())
+            bar << a->text();
+    for (const QString& caption : bar)
+        EXPECT_FALSE(caption.startsWith(QLatin1Char('<'))) << caption.toStdString();
+    kr7::testing::SaveScreenshot(main(), QStringLiteral("Grunden"));
+    // Each drop-down as it opens.
+    for (QAction* a : main().menuBar()->actions()) {
+        if (!a->menu() || !a->isVisible())
+            continue;
+        a->menu()->popup(main().mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        EXPECT_LE(a->menu()->sizeHint().height(), 768) << a->objectName().toStdString();
+        kr7::testing::SaveScreenshot(*a->menu(), QStringLiteral("Grunden_") + a->objectName());
+        a->menu()->hide();
+    }
+}
