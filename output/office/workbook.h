@@ -41,6 +41,8 @@ public:
     // Column width in characters; 0 leaves the spreadsheet's default.
     void setColumnWidth(int column, double characters);
     double columnWidth(int column) const;
+    // The columns that have a width of their own, with it.
+    const std::map<int, double>& columnWidths() const { return widths_; }
 
     // Cells in row-major order (row, then column); for writers and tests.
     const std::map<std::pair<int, int>, QVariant>& cells() const { return cells_; }

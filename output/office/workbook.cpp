@@ -1,0 +1,944 @@
+#include "output/office/workbook.h"
+
+#include "core/base/errors.h"
+#include "core/files/safe_write.h"
+#include "core/numbers/decimal_text.h"
+#include "output/office/zip_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+#include <limits>
+
+namespace kr7::office {
+
+namespace {
+
+// A spreadsheet's limits: beyond them a program refuses the file (or "repairs" it).
+constexpr int MaxRows = 1048576;
+constexpr int MaxColumns = 16384;
+constexpr int MaxNameLength = 31;
+constexpr int MaxCellText = 32767;
+constexpr double MaxColumnWidth = 255;
+
+const QString MainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+const QString RelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString PackageRelNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+
+void setError(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+}
+
+void checkCell(int row, int column)
+{
+    if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
+        throw SubscriptError(QStringLiteral("cell %1, %2").arg(row).arg(column));
+}
+
+// The shortest text that reads back as exactly the same number; whole numbers without an exponent
+// as long as they are shown exactly that way.
+QString shortestNumberText(double value)
+{
+    if (value == 0)
+        return std::signbit(value) ? QStringLiteral("-0") : QStringLiteral("0");
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(value, 'f', 0);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// --- Cell references ("B7") ---
+
+QString columnLetters(int column)
+{
+    QString letters;
+    while (column > 0) {
+        const int rest = (column - 1) % 26;
+        letters.prepend(QChar(u'A' + rest));
+        column = (column - 1) / 26;
+    }
+    return letters;
+}
+
+QString cellReference(int row, int column)
+{
+    return columnLetters(column) + QString::number(row);
+}
+
+// Reads "B7" (letters in either case); false for anything else or a cell beyond the limits.
+bool parseCellReference(QStringView ref, int& row, int& column)
+{
+    qsizetype i = 0;
+    long long c = 0;
+    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
+        c = c * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
+        if (c > MaxColumns)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    long long r = 0;
+    for (; i < ref.size(); ++i) {
+        if (!ref[i].isDigit() || ref[i].unicode() >= 128)
+            return false;
+        r = r * 10 + (ref[i].unicode() - u'0');
+        if (r > MaxRows)
+            return false;
+    }
+    if (r < 1)
+        return false;
+    row = static_cast<int>(r);
+    column = static_cast<int>(c);
+    return true;
+}
+
+// --- Texts inside the XML ---
+//
+// XML cannot hold most control characters (nor a lone half of a surrogate pair), and a parser turns a
+// carriage return into a line feed. Spreadsheet files write such a character as _xHHHH_, and an
+// underscore that would start such a sequence as _x005F_.
+
+bool isHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+bool isEscapeAt(const QString& text, qsizetype i)
+{
+    if (i + 7 > text.size() || text[i] != u'_' || text[i + 1] != u'x' || text[i + 6] != u'_')
+        return false;
+    for (qsizetype k = i + 2; k < i + 6; ++k) {
+        if (!isHexDigit(text[k]))
+            return false;
+    }
+    return true;
+}
+
+QString hexEscape(char16_t unit)
+{
+    return QStringLiteral("_x") + QString::number(unit, 16).toUpper().rightJustified(4, u'0') + u'_';
+}
+
+QString escapeText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool pairStart = QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pairStart) {
+            out += text[i];
+            out += text[++i];
+        } else if ((u < 0x20 && u != u'\t' && u != u'\n') || QChar::isSurrogate(u) || u == 0xFFFE || u == 0xFFFF
+                   || (u == u'_' && isEscapeAt(text, i))) {
+            out += hexEscape(u);
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+QString unescapeText(const QString& text)
+{
+    if (!text.contains(u"_x"))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isEscapeAt(text, i)) {
+            out += QChar(static_cast<char16_t>(text.mid(i + 2, 4).toUShort(nullptr, 16)));
+            i += 6;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// --- Sheet names ---
+
+bool nameTaken(const QString& name, const QStringList& taken)
+{
+    return taken.contains(name, Qt::CaseInsensitive);
+}
+
+// Cuts a name to at most `length` units without splitting a surrogate pair.
+QString cutName(const QString& name, qsizetype length)
+{
+    if (name.size() <= length)
+        return name;
+    qsizetype n = length;
+    if (n > 0 && name[n - 1].isHighSurrogate())
+        --n;
+    return name.left(n);
+}
+
+// A name a spreadsheet accepts and that no name of `taken` has (compared case-insensitively): bad
+// characters become "_", a long name is cut, a taken one gets " (2)", " (3)", ...
+QString validSheetName(const QString& wanted, const QStringList& taken)
+{
+    QString name = wanted;
+    for (QChar& c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || QChar::isSurrogate(u) || u == 0xFFFE || u == 0xFFFF || u == u':' || u == u'\\' || u == u'/' || u == u'?' || u == u'*' || u == u'[' || u == u']')
+            c = u'_';
+    }
+    // A name may neither start nor end with an apostrophe (formulas quote names with it).
+    if (name.startsWith(u'\''))
+        name[0] = u'_';
+    if (name.endsWith(u'\''))
+        name[name.size() - 1] = u'_';
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Sheet");
+    name = cutName(name, MaxNameLength);
+    if (!nameTaken(name, taken))
+        return name;
+    for (int n = 2;; ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        const QString numbered = cutName(name, MaxNameLength - suffix.size()) + suffix;
+        if (!nameTaken(numbered, taken))
+            return numbered;
+    }
+}
+
+// --- Writing ---
+
+void startDocument(QXmlStreamWriter& xml)
+{
+    xml.setAutoFormatting(false);
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+}
+
+QByteArray contentTypes(qsizetype sheetCount, bool sharedStrings)
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    startDocument(xml);
+    xml.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
+    xml.writeStartElement(QStringLiteral("Types"));
+    auto defaultType = [&](const char* ext, const char* type) {
+        xml.writeEmptyElement(QStringLiteral("Default"));
+        xml.writeAttribute(QStringLiteral("Extension"), QLatin1String(ext));
+        xml.writeAttribute(QStringLiteral("ContentType"), QLatin1String(type));
+    };
+    auto overrideType = [&](const QString& part, const char* type) {
+        xml.writeEmptyElement(QStringLiteral("Override"));
+        xml.writeAttribute(QStringLiteral("PartName"), part);
+        xml.writeAttribute(QStringLiteral("ContentType"), QLatin1String(type));
+    };
+    defaultType("rels", "application/vnd.openxmlformats-package.relationships+xml");
+    defaultType("xml", "application/xml");
+    overrideType(QStringLiteral("/xl/workbook.xml"),
+                 "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+    for (qsizetype i = 1; i <= sheetCount; ++i)
+        overrideType(QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i),
+                     "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+    overrideType(QStringLiteral("/xl/styles.xml"),
+                 "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+    if (sharedStrings)
+        overrideType(QStringLiteral("/xl/sharedStrings.xml"),
+                     "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+struct Relationship {
+    QString id;
+    QString type;
+    QString target;
+};
+
+QByteArray relationships(const QList<Relationship>& list)
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    startDocument(xml);
+    xml.writeDefaultNamespace(PackageRelNs);
+    xml.writeStartElement(QStringLiteral("Relationships"));
+    for (const Relationship& r : list) {
+        xml.writeEmptyElement(QStringLiteral("Relationship"));
+        xml.writeAttribute(QStringLiteral("Id"), r.id);
+        xml.writeAttribute(QStringLiteral("Type"), r.type);
+        xml.writeAttribute(QStringLiteral("Target"), r.target);
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+const QString OfficeDocumentType =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
+const QString WorksheetType =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet");
+const QString StylesType = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles");
+const QString SharedStringsType =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings");
+
+QByteArray workbookPart(const QStringList& names)
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    startDocument(xml);
+    xml.writeDefaultNamespace(MainNs);
+    xml.writeNamespace(RelNs, QStringLiteral("r"));
+    xml.writeStartElement(MainNs, QStringLiteral("workbook"));
+    xml.writeStartElement(MainNs, QStringLiteral("sheets"));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        xml.writeEmptyElement(MainNs, QStringLiteral("sheet"));
+        xml.writeAttribute(QStringLiteral("name"), names[i]);
+        xml.writeAttribute(QStringLiteral("sheetId"), QString::number(i + 1));
+        xml.writeAttribute(RelNs, QStringLiteral("id"), QStringLiteral("rId%1").arg(i + 1));
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+// One font, the two fills every spreadsheet expects, one border and the "Normal" style: the least a
+// spreadsheet program opens without complaint.
+QByteArray stylesPart()
+{
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+        "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+        "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+        "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+        "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+        "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+        "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+        "</styleSheet>");
+}
+
+// The texts of all sheets, each once, in the order they are first met.
+class SharedStrings {
+public:
+    int index(const QString& text)
+    {
+        const auto it = index_.constFind(text);
+        if (it != index_.constEnd())
+            return *it;
+        const int i = static_cast<int>(list_.size());
+        index_.insert(text, i);
+        list_.append(text);
+        return i;
+    }
+    bool isEmpty() const { return list_.isEmpty(); }
+    qsizetype uses() const { return uses_; }
+    void used() { ++uses_; }
+
+    QByteArray part() const
+    {
+        QByteArray out;
+        QXmlStreamWriter xml(&out);
+        startDocument(xml);
+        xml.writeDefaultNamespace(MainNs);
+        xml.writeStartElement(QStringLiteral("sst"));
+        xml.writeAttribute(QStringLiteral("count"), QString::number(uses_));
+        xml.writeAttribute(QStringLiteral("uniqueCount"), QString::number(list_.size()));
+        for (const QString& text : list_) {
+            xml.writeStartElement(QStringLiteral("si"));
+            xml.writeStartElement(QStringLiteral("t"));
+            // Spaces at either end, and line breaks, are the text's own.
+            if (text != text.trimmed() || text.contains(u'\n') || text.contains(u'\t'))
+                xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            xml.writeCharacters(escapeText(text));
+            xml.writeEndElement();
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        return out;
+    }
+
+private:
+    QHash<QString, int> index_;
+    QStringList list_;
+    qsizetype uses_ = 0;
+};
+
+QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings)
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    startDocument(xml);
+    xml.writeDefaultNamespace(MainNs);
+    xml.writeStartElement(QStringLiteral("worksheet"));
+
+    // The area in use, from A1 (as spreadsheet programs write it).
+    xml.writeEmptyElement(QStringLiteral("dimension"));
+    const int lastRow = sheet.lastRow();
+    const int lastColumn = sheet.lastColumn();
+    xml.writeAttribute(QStringLiteral("ref"), lastRow == 0 ? QStringLiteral("A1")
+                                                           : QStringLiteral("A1:") + cellReference(lastRow, lastColumn));
+
+    const std::map<int, double>& widths = sheet.columnWidths();
+    if (!widths.empty()) {
+        xml.writeStartElement(QStringLiteral("cols"));
+        for (const auto& [column, width] : widths) {
+            xml.writeEmptyElement(QStringLiteral("col"));
+            xml.writeAttribute(QStringLiteral("min"), QString::number(column));
+            xml.writeAttribute(QStringLiteral("max"), QString::number(column));
+            xml.writeAttribute(QStringLiteral("width"), shortestNumberText(width));
+            xml.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+        }
+        xml.writeEndElement();
+    }
+
+    xml.writeStartElement(QStringLiteral("sheetData"));
+    int openRow = 0;
+    for (const auto& [where, value] : sheet.cells()) {
+        const auto [row, column] = where;
+        if (row != openRow) {
+            if (openRow != 0)
+                xml.writeEndElement();
+            xml.writeStartElement(QStringLiteral("row"));
+            xml.writeAttribute(QStringLiteral("r"), QString::number(row));
+            openRow = row;
+        }
+        xml.writeStartElement(QStringLiteral("c"));
+        xml.writeAttribute(QStringLiteral("r"), cellReference(row, column));
+        if (value.typeId() == QMetaType::Double) {
+            const double number = value.toDouble();
+            if (std::isfinite(number)) {
+                xml.writeTextElement(QStringLiteral("v"), shortestNumberText(number));
+            } else {
+                // A spreadsheet cell cannot hold an infinite or undefined number; it shows an error.
+                xml.writeAttribute(QStringLiteral("t"), QStringLiteral("e"));
+                xml.writeTextElement(QStringLiteral("v"), QStringLiteral("#NUM!"));
+            }
+        } else {
+            // A spreadsheet cell holds at most 32767 characters; beyond that the file is refused.
+            QString text = value.toString();
+            if (text.size() > MaxCellText)
+                text = cutName(text, MaxCellText);
+            xml.writeAttribute(QStringLiteral("t"), QStringLiteral("s"));
+            xml.writeTextElement(QStringLiteral("v"), QString::number(strings.index(text)));
+            strings.used();
+        }
+        xml.writeEndElement();
+    }
+    if (openRow != 0)
+        xml.writeEndElement();
+    xml.writeEndElement();  // sheetData
+
+    xml.writeEndElement();  // worksheet
+    xml.writeEndDocument();
+    return out;
+}
+
+// --- Reading ---
+
+QString xmlFault(const QString& part, const QXmlStreamReader& xml)
+{
+    return QStringLiteral("the part %1 is damaged (line %2: %3)")
+        .arg(part)
+        .arg(xml.lineNumber())
+        .arg(xml.errorString());
+}
+
+// The folder of a part ("xl/workbook.xml" -> "xl/").
+QString partFolder(const QString& part)
+{
+    const qsizetype slash = part.lastIndexOf(u'/');
+    return slash < 0 ? QString() : part.left(slash + 1);
+}
+
+// The part a relationship's target names, relative to the part that holds the relationship.
+QString resolveTarget(const QString& fromPart, const QString& target)
+{
+    const QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
+    QString path = decoded.startsWith(u'/') ? decoded.mid(1) : partFolder(fromPart) + decoded;
+    path = QDir::cleanPath(path);
+    while (path.startsWith(QStringLiteral("../")))
+        path = path.mid(3);
+    return path;
+}
+
+// The relationships part of a part ("xl/workbook.xml" -> "xl/_rels/workbook.xml.rels").
+QString relationshipsPartOf(const QString& part)
+{
+    const QString folder = partFolder(part);
+    return folder + QStringLiteral("_rels/") + part.mid(folder.size()) + QStringLiteral(".rels");
+}
+
+bool readRelationships(const ZipReader& zip, const QString& part, QList<Relationship>& out, QString* error)
+{
+    const QString relsName = relationshipsPartOf(part);
+    if (!zip.contains(relsName))
+        return true;
+    const std::optional<QByteArray> bytes = zip.read(relsName, error);
+    if (!bytes)
+        return false;
+    QXmlStreamReader xml(*bytes);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"Relationship") {
+            const QXmlStreamAttributes a = xml.attributes();
+            if (a.value(QLatin1String("TargetMode")) != u"External")
+                out.append({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(), a.value(QLatin1String("Target")).toString()});
+        }
+    }
+    if (xml.hasError()) {
+        setError(error, xmlFault(relsName, xml));
+        return false;
+    }
+    return true;
+}
+
+// Whether a relationship type is the given kind ("worksheet"), in the transitional or the strict
+// form of the format.
+bool isType(const QString& type, const QString& kind)
+{
+    return type.endsWith(QStringLiteral("/") + kind);
+}
+
+// The text of a string item (<si> or <is>): its <t>, or the <t> of its runs, without the phonetic
+// guides (<rPh>). The reader stands on the item's start and ends on its end.
+QString readStringItem(QXmlStreamReader& xml)
+{
+    QString text;
+    int phonetic = 0;
+    const QString itemName = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == u"rPh")
+                ++phonetic;
+            else if (xml.name() == u"t" && phonetic == 0)
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement()) {
+            if (xml.name() == u"rPh")
+                --phonetic;
+            else if (xml.name() == itemName)
+                break;
+        }
+    }
+    return unescapeText(text);
+}
+
+bool readSharedStrings(const ZipReader& zip, const QString& part, QStringList& out, QString* error)
+{
+    const std::optional<QByteArray> bytes = zip.read(part, error);
+    if (!bytes)
+        return false;
+    QXmlStreamReader xml(*bytes);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"si")
+            out.append(readStringItem(xml));
+    }
+    if (xml.hasError()) {
+        setError(error, xmlFault(part, xml));
+        return false;
+    }
+    return true;
+}
+
+bool readNumber(const QString& text, double& out)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString t = text.trimmed();
+    if (!plain.match(t).hasMatch())
+        return false;
+    return detail::decimalToDouble(t.toStdString(), out);
+}
+
+bool readWorksheet(const ZipReader& zip, const QString& part, const QStringList& strings, Sheet& sheet,
+                   QString* error)
+{
+    const std::optional<QByteArray> bytes = zip.read(part, error);
+    if (!bytes)
+        return false;
+    QXmlStreamReader xml(*bytes);
+    int row = 0;
+    int column = 0;
+    auto damaged = [&](const QString& what) {
+        setError(error, QStringLiteral("the part %1 is damaged (line %2: %3)").arg(part).arg(xml.lineNumber()).arg(what));
+        return false;
+    };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringView name = xml.name();
+        if (name == u"col") {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QStringView custom = a.value(QLatin1String("customWidth"));
+            double width = 0;
+            if (custom != u"1" && custom != u"true")
+                continue;
+            bool okMin = false;
+            bool okMax = false;
+            const int min = a.value(QLatin1String("min")).toInt(&okMin);
+            const int max = a.value(QLatin1String("max")).toInt(&okMax);
+            if (!okMin || !okMax || min < 1 || max < min || max > MaxColumns
+                || !readNumber(a.value(QLatin1String("width")).toString(), width))
+                return damaged(QStringLiteral("a column width"));
+            for (int c = min; c <= max; ++c)
+                sheet.setColumnWidth(c, width);
+        } else if (name == u"row") {
+            const QStringView r = xml.attributes().value(QLatin1String("r"));
+            if (r.isEmpty()) {
+                ++row;
+            } else {
+                bool ok = false;
+                row = r.toInt(&ok);
+                if (!ok || row < 1 || row > MaxRows)
+                    return damaged(QStringLiteral("a row number"));
+            }
+            column = 0;
+        } else if (name == u"c") {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QStringView ref = a.value(QLatin1String("r"));
+            if (ref.isEmpty()) {
+                if (row == 0)
+                    row = 1;
+                ++column;
+                if (column > MaxColumns)
+                    return damaged(QStringLiteral("too many cells in a row"));
+            } else if (!parseCellReference(ref, row, column)) {
+                return damaged(QStringLiteral("a cell reference"));
+            }
+            const QString type = a.value(QLatin1String("t")).toString();
+            QString v;
+            bool hasV = false;
+            QString inlineText;
+            bool hasInline = false;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == u"c")
+                    break;
+                if (!xml.isStartElement())
+                    continue;
+                if (xml.name() == u"v") {
+                    v = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    hasV = true;
+                } else if (xml.name() == u"is") {
+                    inlineText = readStringItem(xml);
+                    hasInline = true;
+                } else {
+                    xml.skipCurrentElement();  // formula, extensions
+                }
+            }
+            if (xml.hasError())
+                break;
+            if (type == u"inlineStr") {
+                if (hasInline)
+                    sheet.setText(row, column, inlineText);
+            } else if (!hasV) {
+                // A formula without a cached value, or a cell that holds only a style.
+            } else if (type == u"s") {
+                bool ok = false;
+                const int index = v.trimmed().toInt(&ok);
+                if (!ok || index < 0 || index >= strings.size())
+                    return damaged(QStringLiteral("a shared text that does not exist"));
+                sheet.setText(row, column, strings[index]);
+            } else if (type == u"str" || type == u"e" || type == u"d") {
+                sheet.setText(row, column, unescapeText(v));
+            } else if (type == u"b") {
+                const QString b = v.trimmed();
+                sheet.setNumber(row, column, b == u"1" || b == u"true" ? 1.0 : 0.0);
+            } else if (type.isEmpty() || type == u"n") {
+                double number = 0;
+                if (v.trimmed().isEmpty())
+                    continue;
+                if (!readNumber(v, number))
+                    return damaged(QStringLiteral("a number that does not read as one"));
+                sheet.setNumber(row, column, number);
+            } else {
+                return damaged(QStringLiteral("a cell of unknown type"));
+            }
+        }
+    }
+    if (xml.hasError()) {
+        setError(error, xmlFault(part, xml));
+        return false;
+    }
+    return true;
+}
+
+std::optional<Workbook> readWorkbook(const ZipReader& zip, QString* error)
+{
+    // The package names its main document; files that leave that out keep it in the usual place.
+    QList<Relationship> packageRels;
+    if (!readRelationships(zip, QString(), packageRels, error))
+        return std::nullopt;
+    QString workbookName = QStringLiteral("xl/workbook.xml");
+    for (const Relationship& r : packageRels) {
+        if (isType(r.type, QStringLiteral("officeDocument"))) {
+            workbookName = resolveTarget(QString(), r.target);
+            break;
+        }
+    }
+    if (!zip.contains(workbookName)) {
+        setError(error, QStringLiteral("the file holds no workbook"));
+        return std::nullopt;
+    }
+
+    QList<Relationship> rels;
+    if (!readRelationships(zip, workbookName, rels, error))
+        return std::nullopt;
+    QHash<QString, Relationship> relById;
+    QStringList strings;
+    bool haveStrings = false;
+    for (const Relationship& r : rels) {
+        relById.insert(r.id, r);
+        if (isType(r.type, QStringLiteral("sharedStrings")) && !haveStrings) {
+            if (!readSharedStrings(zip, resolveTarget(workbookName, r.target), strings, error))
+                return std::nullopt;
+            haveStrings = true;
+        }
+    }
+    if (!haveStrings && zip.contains(QStringLiteral("xl/sharedStrings.xml"))) {
+        if (!readSharedStrings(zip, QStringLiteral("xl/sharedStrings.xml"), strings, error))
+            return std::nullopt;
+    }
+
+    const std::optional<QByteArray> bytes = zip.read(workbookName, error);
+    if (!bytes)
+        return std::nullopt;
+    struct SheetEntry {
+        QString name;
+        QString relId;
+    };
+    QList<SheetEntry> entries;
+    QXmlStreamReader xml(*bytes);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"sheet") {
+            SheetEntry e;
+            e.name = unescapeText(xml.attributes().value(QLatin1String("name")).toString());
+            for (const QXmlStreamAttribute& a : xml.attributes()) {
+                if (a.name() == u"id" && !a.namespaceUri().isEmpty())
+                    e.relId = a.value().toString();
+            }
+            entries.append(e);
+        }
+    }
+    if (xml.hasError()) {
+        setError(error, xmlFault(workbookName, xml));
+        return std::nullopt;
+    }
+
+    Workbook book;
+    for (const SheetEntry& e : entries) {
+        const auto r = relById.constFind(e.relId);
+        if (r == relById.constEnd()) {
+            setError(error, QStringLiteral("the sheet %1 has no part in the file").arg(e.name));
+            return std::nullopt;
+        }
+        // Chart sheets and dialog sheets hold no cells.
+        if (!isType(r->type, QStringLiteral("worksheet")))
+            continue;
+        Sheet sheet(e.name);
+        if (!readWorksheet(zip, resolveTarget(workbookName, r->target), strings, sheet, error))
+            return std::nullopt;
+        book.sheets().append(std::move(sheet));
+    }
+    return book;
+}
+
+}  // namespace
+
+// --- Sheet ---
+
+void Sheet::setNumber(int row, int column, double value)
+{
+    checkCell(row, column);
+    cells_[{row, column}] = QVariant(value);
+}
+
+// An empty text leaves the cell empty: a spreadsheet shows no difference.
+void Sheet::setText(int row, int column, const QString& text)
+{
+    checkCell(row, column);
+    if (text.isEmpty())
+        cells_.erase({row, column});
+    else
+        cells_[{row, column}] = QVariant(text);
+}
+
+void Sheet::clear(int row, int column)
+{
+    cells_.erase({row, column});
+}
+
+QVariant Sheet::value(int row, int column) const
+{
+    const auto it = cells_.find({row, column});
+    return it == cells_.end() ? QVariant() : it->second;
+}
+
+std::optional<double> Sheet::number(int row, int column) const
+{
+    const auto it = cells_.find({row, column});
+    if (it == cells_.end())
+        return std::nullopt;
+    if (it->second.typeId() == QMetaType::Double)
+        return it->second.toDouble();
+    QString text = it->second.toString();
+    text.replace(u',', u'.');
+    double out = 0;
+    if (!readNumber(text, out))
+        return std::nullopt;
+    return out;
+}
+
+QString Sheet::text(int row, int column) const
+{
+    const auto it = cells_.find({row, column});
+    if (it == cells_.end())
+        return {};
+    if (it->second.typeId() == QMetaType::Double)
+        return shortestNumberText(it->second.toDouble());
+    return it->second.toString();
+}
+
+int Sheet::lastRow() const
+{
+    return cells_.empty() ? 0 : cells_.rbegin()->first.first;
+}
+
+int Sheet::lastColumn() const
+{
+    int last = 0;
+    for (const auto& [where, value] : cells_)
+        last = std::max(last, where.second);
+    return last;
+}
+
+void Sheet::setColumnWidth(int column, double characters)
+{
+    checkCell(1, column);
+    if (characters > 0)  // false for NaN too
+        widths_[column] = std::min(characters, MaxColumnWidth);
+    else
+        widths_.erase(column);
+}
+
+double Sheet::columnWidth(int column) const
+{
+    const auto it = widths_.find(column);
+    return it == widths_.end() ? 0 : it->second;
+}
+
+// --- Workbook ---
+
+Sheet& Workbook::addSheet(const QString& name)
+{
+    QStringList taken;
+    for (const Sheet& s : sheets_)
+        taken.append(s.name());
+    sheets_.append(Sheet(validSheetName(name, taken)));
+    return sheets_.last();
+}
+
+Sheet* Workbook::sheet(const QString& name)
+{
+    for (Sheet& s : sheets_) {
+        if (s.name().compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    }
+    return nullptr;
+}
+
+const Sheet* Workbook::sheet(const QString& name) const
+{
+    return const_cast<Workbook*>(this)->sheet(name);
+}
+
+bool Workbook::removeSheet(const QString& name)
+{
+    for (qsizetype i = 0; i < sheets_.size(); ++i) {
+        if (sheets_[i].name().compare(name, Qt::CaseInsensitive) == 0) {
+            sheets_.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- Files ---
+
+bool WriteXlsx(const Workbook& book, const QString& path, QString* error)
+{
+    QList<Sheet> sheets = book.sheets();
+    if (sheets.isEmpty())
+        sheets.append(Sheet(QStringLiteral("Sheet1")));
+    // A name set on a sheet directly (setName) has not been checked; the file gets valid ones.
+    QStringList names;
+    for (const Sheet& s : sheets)
+        names.append(validSheetName(s.name(), names));
+
+    SharedStrings strings;
+    std::vector<ZipPart> sheetParts;
+    for (qsizetype i = 0; i < sheets.size(); ++i)
+        sheetParts.push_back({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), worksheetPart(sheets[i], strings)});
+
+    QList<Relationship> workbookRels;
+    for (qsizetype i = 0; i < sheets.size(); ++i)
+        workbookRels.append({QStringLiteral("rId%1").arg(i + 1), WorksheetType,
+                             QStringLiteral("worksheets/sheet%1.xml").arg(i + 1)});
+    workbookRels.append({QStringLiteral("rId%1").arg(sheets.size() + 1), StylesType, QStringLiteral("styles.xml")});
+    if (!strings.isEmpty())
+        workbookRels.append(
+            {QStringLiteral("rId%1").arg(sheets.size() + 2), SharedStringsType, QStringLiteral("sharedStrings.xml")});
+
+    std::vector<ZipPart> parts;
+    parts.push_back({QStringLiteral("[Content_Types].xml"), contentTypes(sheets.size(), !strings.isEmpty())});
+    parts.push_back({QStringLiteral("_rels/.rels"),
+                     relationships({{QStringLiteral("rId1"), OfficeDocumentType, QStringLiteral("xl/workbook.xml")}})});
+    parts.push_back({QStringLiteral("xl/workbook.xml"), workbookPart(names)});
+    parts.push_back({QStringLiteral("xl/_rels/workbook.xml.rels"), relationships(workbookRels)});
+    parts.push_back({QStringLiteral("xl/styles.xml"), stylesPart()});
+    if (!strings.isEmpty())
+        parts.push_back({QStringLiteral("xl/sharedStrings.xml"), strings.part()});
+    for (ZipPart& p : sheetParts)
+        parts.push_back(std::move(p));
+
+    const std::optional<QByteArray> zip = MakeZip(parts, error);
+    if (!zip)
+        return false;
+    return WriteFileSafely(path, *zip, error);
+}
+
+std::optional<Workbook> ReadXlsx(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        setError(error, QStringLiteral("the file does not exist"));
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, file.errorString());
+        return std::nullopt;
+    }
+    ZipReader zip;
+    QString reason;
+    if (!zip.open(bytes, &reason)) {
+        setError(error, QStringLiteral("the file is not a workbook (not a zip archive: %1)").arg(reason));
+        return std::nullopt;
+    }
+    return readWorkbook(zip, error);
+}
+
+}  // namespace kr7::office

@@ -1,0 +1,478 @@
+#include "output/office/workbook.h"
+
+#include "core/base/errors.h"
+#include "core/testing/disk_full.h"
+#include "output/office/zip_archive.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace kr7::office {
+namespace {
+
+using testing::fileBytes;
+using testing::filesIn;
+using testing::putFileBytes;
+
+class WorkbookTest : public ::testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("book.xlsx")) const { return dir_.filePath(name); }
+
+    // Writes the workbook and reads it back; fails the test when either step fails.
+    Workbook roundTrip(const Workbook& book)
+    {
+        QString error;
+        EXPECT_TRUE(WriteXlsx(book, path(), &error)) << error.toStdString();
+        std::optional<Workbook> back = ReadXlsx(path(), &error);
+        EXPECT_TRUE(back.has_value()) << error.toStdString();
+        return back.value_or(Workbook());
+    }
+
+    // Zips the parts into a file the way another program might have written it.
+    QString craft(const std::vector<ZipPart>& parts, const QString& name = QStringLiteral("crafted.xlsx"))
+    {
+        const std::optional<QByteArray> zip = MakeZip(parts);
+        EXPECT_TRUE(zip.has_value());
+        EXPECT_TRUE(putFileBytes(path(name), zip.value_or(QByteArray())));
+        return path(name);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(WorkbookTest, NumbersComeBackExactly)
+{
+    const std::vector<double> numbers = {0.1,
+                                         1e-300,
+                                         -0.0,
+                                         0.0,
+                                         std::numeric_limits<double>::max(),
+                                         std::numeric_limits<double>::denorm_min(),
+                                         -123456789012345678.0,
+                                         1e15,
+                                         999999999999999.0,
+                                         1.0 / 3.0,
+                                         -2.5e-7,
+                                         42};
+    Workbook book;
+    Sheet& sheet = book.addSheet(QStringLiteral("Numbers"));
+    for (size_t i = 0; i < numbers.size(); ++i)
+        sheet.setNumber(static_cast<int>(i) + 1, 2, numbers[i]);
+
+    const Workbook back = roundTrip(book);
+    ASSERT_EQ(back.sheets().size(), 1);
+    const Sheet& read = back.sheets()[0];
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const QVariant v = read.value(static_cast<int>(i) + 1, 2);
+        ASSERT_EQ(v.typeId(), QMetaType::Double) << i;
+        EXPECT_EQ(v.toDouble(), numbers[i]) << i;
+        EXPECT_EQ(std::signbit(v.toDouble()), std::signbit(numbers[i])) << i;
+    }
+    EXPECT_FALSE(read.value(1, 1).isValid());
+}
+
+TEST_F(WorkbookTest, TextsComeBackExactly)
+{
+    const QStringList texts = {
+        QStringLiteral("Värmeåtervinning ÅÄÖ åäö"),
+        QStringLiteral("a<b & c>d \"quoted\" 'apostrophe'"),
+        QStringLiteral("   three leading spaces"),
+        QStringLiteral("trailing spaces  "),
+        QStringLiteral("line one\nline two"),
+        QStringLiteral("carriage\r\nreturn"),
+        QStringLiteral("tab\there"),
+        QStringLiteral("_x0041_ looks like an escape"),
+        QStringLiteral("control ") + QChar(1) + QChar(0x1f) + QStringLiteral(" characters"),
+        QString::fromUtf8("emoji \xF0\x9F\x8C\xA1 thermometer"),
+        QStringLiteral("1,5"),
+        QStringLiteral(" "),
+    };
+    Workbook book;
+    Sheet& sheet = book.addSheet(QStringLiteral("Texts"));
+    for (int i = 0; i < texts.size(); ++i)
+        sheet.setText(1, i + 1, texts[i]);
+    sheet.setText(2, 1, texts[0]);  // the same text twice
+
+    const Workbook back = roundTrip(book);
+    ASSERT_EQ(back.sheets().size(), 1);
+    const Sheet& read = back.sheets()[0];
+    for (int i = 0; i < texts.size(); ++i) {
+        const QVariant v = read.value(1, i + 1);
+        ASSERT_EQ(v.typeId(), QMetaType::QString) << i;
+        EXPECT_EQ(v.toString(), texts[i]) << i;
+    }
+    EXPECT_EQ(read.text(2, 1), texts[0]);
+}
+
+TEST_F(WorkbookTest, SheetsKeepTheirOrderNamesEmptyCellsAndWidths)
+{
+    Workbook book;
+    for (int i = 1; i <= 40; ++i) {
+        Sheet& s = book.addSheet(QStringLiteral("Blad %1").arg(i));
+        s.setNumber(i, i, i);
+        s.setText(i + 5, 1, QStringLiteral("rad %1").arg(i));
+    }
+    book.addSheet(QStringLiteral("Tom"));
+    book.sheets()[0].setColumnWidth(1, 12.5);
+    book.sheets()[0].setColumnWidth(3, 40);
+    book.sheets()[0].setColumnWidth(300, 8);
+
+    const Workbook back = roundTrip(book);
+    ASSERT_EQ(back.sheets().size(), 41);
+    for (int i = 1; i <= 40; ++i) {
+        const Sheet& s = back.sheets()[i - 1];
+        EXPECT_EQ(s.name(), QStringLiteral("Blad %1").arg(i));
+        EXPECT_EQ(s.cells().size(), 2u);
+        EXPECT_EQ(s.number(i, i), double(i));
+        EXPECT_EQ(s.text(i + 5, 1), QStringLiteral("rad %1").arg(i));
+        EXPECT_FALSE(s.value(i, i + 1).isValid());
+    }
+    EXPECT_EQ(back.sheets()[40].name(), QStringLiteral("Tom"));
+    EXPECT_EQ(back.sheets()[40].lastRow(), 0);
+    const Sheet& first = back.sheets()[0];
+    EXPECT_EQ(first.columnWidth(1), 12.5);
+    EXPECT_EQ(first.columnWidth(2), 0);
+    EXPECT_EQ(first.columnWidth(3), 40);
+    EXPECT_EQ(first.columnWidth(300), 8);
+}
+
+TEST_F(WorkbookTest, BadSheetNamesAreMadeValid)
+{
+    struct Case {
+        QString wanted;
+        QString made;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Resultat"), QStringLiteral("Resultat")},
+        {QStringLiteral("resultat"), QStringLiteral("resultat (2)")},  // names are compared ignoring case
+        {QStringLiteral("RESULTAT"), QStringLiteral("RESULTAT (3)")},
+        {QString(), QStringLiteral("Sheet")},
+        {QStringLiteral("   "), QStringLiteral("Sheet (2)")},
+        {QStringLiteral("a:b\\c/d?e*f[g]h"), QStringLiteral("a_b_c_d_e_f_g_h")},
+        {QStringLiteral("'quoted'"), QStringLiteral("_quoted_")},
+        {QStringLiteral("Ett mycket långt bladnamn som inte får plats"), QStringLiteral("Ett mycket långt bladnamn som i")},
+        {QStringLiteral("Ett mycket långt bladnamn som inte heller"), QStringLiteral("Ett mycket långt bladnamn s (2)")},
+        {QStringLiteral("Ä"), QStringLiteral("Ä")},
+        {QStringLiteral("ä"), QStringLiteral("ä (2)")},
+    };
+    Workbook book;
+    for (const Case& c : cases)
+        EXPECT_EQ(book.addSheet(c.wanted).name(), c.made) << c.wanted.toStdString();
+    for (const Case& c : cases)
+        EXPECT_LE(c.made.size(), 31);
+
+    // A name set on a sheet directly is made valid in the file.
+    book.sheets()[0].setName(QStringLiteral("bad/name"));
+    book.sheets()[1].setName(QStringLiteral("BAD_NAME"));
+    const Workbook back = roundTrip(book);
+    ASSERT_EQ(back.sheets().size(), static_cast<qsizetype>(cases.size()));
+    EXPECT_EQ(back.sheets()[0].name(), QStringLiteral("bad_name"));
+    EXPECT_EQ(back.sheets()[1].name(), QStringLiteral("BAD_NAME (2)"));
+    for (size_t i = 2; i < cases.size(); ++i)
+        EXPECT_EQ(back.sheets()[static_cast<qsizetype>(i)].name(), cases[i].made);
+}
+
+TEST_F(WorkbookTest, SheetLookUpAndRemovalIgnoreCase)
+{
+    Workbook book;
+    book.addSheet(QStringLiteral("Årsvärden"));
+    book.addSheet(QStringLiteral("Månad"));
+    ASSERT_NE(book.sheet(QStringLiteral("MÅNAD")), nullptr);
+    EXPECT_EQ(book.sheet(QStringLiteral("MÅNAD"))->name(), QStringLiteral("Månad"));
+    EXPECT_EQ(book.sheet(QStringLiteral("Dag")), nullptr);
+    EXPECT_TRUE(book.removeSheet(QStringLiteral("årsvärden")));
+    EXPECT_FALSE(book.removeSheet(QStringLiteral("årsvärden")));
+    ASSERT_EQ(book.sheets().size(), 1);
+    EXPECT_EQ(book.sheets()[0].name(), QStringLiteral("Månad"));
+}
+
+TEST_F(WorkbookTest, CellAccessors)
+{
+    Sheet s(QStringLiteral("s"));
+    s.setNumber(1, 1, 1e6);
+    s.setNumber(1, 2, 0.1);
+    s.setNumber(1, 3, 1e-300);
+    s.setText(2, 1, QStringLiteral("1,5"));
+    s.setText(2, 2, QStringLiteral(" 2.25 "));
+    s.setText(2, 3, QStringLiteral("12 kr"));
+    s.setText(2, 4, QStringLiteral("1e999"));
+    s.setText(3, 7, QStringLiteral("x"));
+    s.setText(3, 7, QString());  // an empty text empties the cell
+
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("1000000"));
+    EXPECT_EQ(s.text(1, 2), QStringLiteral("0.1"));
+    EXPECT_EQ(s.text(1, 3), QStringLiteral("1e-300"));
+    EXPECT_EQ(s.text(9, 9), QString());
+    EXPECT_EQ(s.number(2, 1), 1.5);
+    EXPECT_EQ(s.number(2, 2), 2.25);
+    EXPECT_EQ(s.number(2, 3), std::nullopt);
+    EXPECT_EQ(s.number(2, 4), std::nullopt);
+    EXPECT_EQ(s.number(9, 9), std::nullopt);
+    EXPECT_FALSE(s.value(3, 7).isValid());
+    EXPECT_EQ(s.lastRow(), 2);
+    EXPECT_EQ(s.lastColumn(), 4);
+    s.clear(2, 4);
+    EXPECT_EQ(s.lastColumn(), 3);
+
+    EXPECT_THROW(s.setNumber(0, 1, 1), SubscriptError);
+    EXPECT_THROW(s.setText(1, 16385, QStringLiteral("x")), SubscriptError);
+    EXPECT_THROW(s.setNumber(1048577, 1, 1), SubscriptError);
+    s.setNumber(1048576, 16384, 7);  // the last cell a spreadsheet has
+    EXPECT_EQ(s.lastRow(), 1048576);
+}
+
+TEST_F(WorkbookTest, OddValuesStillGiveAFileThatOpens)
+{
+    Workbook empty;
+    const Workbook back = roundTrip(empty);
+    ASSERT_EQ(back.sheets().size(), 1);  // a workbook without sheets is refused by spreadsheet programs
+    EXPECT_TRUE(back.sheets()[0].cells().empty());
+
+    Workbook book;
+    Sheet& s = book.addSheet(QStringLiteral("Odd"));
+    s.setNumber(1, 1, std::numeric_limits<double>::infinity());
+    s.setNumber(1, 2, std::nan(""));
+    s.setText(1, 3, QString(40000, u'x'));
+    s.setColumnWidth(1, 1000);
+    s.setColumnWidth(2, -3);
+    s.setColumnWidth(3, std::nan(""));
+    const Workbook odd = roundTrip(book);
+    ASSERT_EQ(odd.sheets().size(), 1);
+    EXPECT_EQ(odd.sheets()[0].text(1, 1), QStringLiteral("#NUM!"));
+    EXPECT_EQ(odd.sheets()[0].text(1, 2), QStringLiteral("#NUM!"));
+    EXPECT_EQ(odd.sheets()[0].text(1, 3).size(), 32767);
+    EXPECT_EQ(odd.sheets()[0].columnWidth(1), 255);
+    EXPECT_EQ(odd.sheets()[0].columnWidth(2), 0);
+    EXPECT_EQ(odd.sheets()[0].columnWidth(3), 0);
+}
+
+// A workbook written the way spreadsheet programs write theirs: shared strings with rich text and
+// phonetic guides, inline strings, booleans, formulas with cached values, rows and cells without
+// references, a prefixed namespace, an absolute target, a chart sheet and a sheet with only its size.
+TEST_F(WorkbookTest, ReadsWhatSpreadsheetProgramsWrite)
+{
+    const QByteArray rels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" Target=\"docProps/app.xml\"/>"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+        "</Relationships>";
+    const QByteArray workbook =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<x:workbook xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<x:bookViews><x:workbookView/></x:bookViews>"
+        "<x:sheets>"
+        "<x:sheet name=\"Värden\" sheetId=\"4\" r:id=\"rId7\"/>"
+        "<x:sheet name=\"Diagram\" sheetId=\"2\" r:id=\"rId8\"/>"
+        "<x:sheet name=\"Tomt &amp; klart\" sheetId=\"3\" r:id=\"rId9\"/>"
+        "</x:sheets><x:calcPr calcId=\"191029\"/></x:workbook>";
+    const QByteArray workbookRels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"/xl/worksheets/data.xml\"/>"
+        "<Relationship Id=\"rId8\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet\" Target=\"chartsheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/../worksheets/empty.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink\" Target=\"http://example.org/\" TargetMode=\"External\"/>"
+        "</Relationships>";
+    const QByteArray shared =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"3\" uniqueCount=\"3\">"
+        "<si><t>Uppvärmning</t></si>"
+        "<si><r><rPr><b/></rPr><t xml:space=\"preserve\">Fet </t></r><r><t>och mager</t></r>"
+        "<rPh sb=\"0\" eb=\"1\"><t>phonetic</t></rPh></si>"
+        "<si><t>rad_x000D_\nbrytning</t></si>"
+        "</sst>";
+    const QByteArray data =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<dimension ref=\"A1:D4\"/>"
+        "<cols><col min=\"1\" max=\"2\" width=\"20.7109375\" customWidth=\"1\"/>"
+        "<col min=\"3\" max=\"1024\" width=\"8.43\" customWidth=\"false\"/></cols>"
+        "<sheetData>"
+        "<row r=\"1\" spans=\"1:4\"><c r=\"A1\" t=\"s\" s=\"1\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+        "<c r=\"C1\" t=\"s\"><v>2</v></c><c r=\"D1\" s=\"3\"/></row>"
+        "<row r=\"2\"><c r=\"A2\"><v>1.5E-3</v></c><c r=\"B2\" t=\"n\"><v>-7</v></c>"
+        "<c r=\"C2\"><f>A2*2</f><v>3.0000000000000001E-3</v></c>"
+        "<c r=\"D2\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\" t=\"b\"><v>1</v></c><c r=\"B3\" t=\"b\"><v>0</v></c>"
+        "<c r=\"C3\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c><c r=\"D3\"><f>NOW()</f></c></row>"
+        "<row><c t=\"inlineStr\"><is><t>inline å</t></is></c><c><v>42</v></c>"
+        "<c t=\"inlineStr\"><is><r><t>run</t></r><r><t>s</t></r></is></c></row>"
+        "<row r=\"7\"><c><v>1</v></c><c r=\"F7\"><v>2</v></c><c><v>3</v></c></row>"
+        "</sheetData><mergeCells count=\"1\"><mergeCell ref=\"A1:B1\"/></mergeCells></worksheet>";
+    const QByteArray empty =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<dimension ref=\"A1\"/><sheetData/></worksheet>";
+    const QString file = craft({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+                                {QStringLiteral("_rels/.rels"), rels},
+                                {QStringLiteral("xl/workbook.xml"), workbook},
+                                {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRels},
+                                {QStringLiteral("xl/sharedStrings.xml"), shared},
+                                {QStringLiteral("xl/worksheets/data.xml"), data},
+                                {QStringLiteral("xl/worksheets/empty.xml"), empty},
+                                {QStringLiteral("xl/chartsheets/sheet1.xml"), "<chartsheet/>"}});
+
+    QString error;
+    const std::optional<Workbook> book = ReadXlsx(file, &error);
+    ASSERT_TRUE(book.has_value()) << error.toStdString();
+    ASSERT_EQ(book->sheets().size(), 2);
+    const Sheet& s = book->sheets()[0];
+    EXPECT_EQ(s.name(), QStringLiteral("Värden"));
+    EXPECT_EQ(book->sheets()[1].name(), QStringLiteral("Tomt & klart"));
+    EXPECT_TRUE(book->sheets()[1].cells().empty());
+
+    struct Expect {
+        int row;
+        int column;
+        QVariant value;
+    };
+    const std::vector<Expect> expected = {
+        {1, 1, QStringLiteral("Uppvärmning")},
+        {1, 2, QStringLiteral("Fet och mager")},
+        {1, 3, QStringLiteral("rad\r\nbrytning")},
+        {1, 4, QVariant()},
+        {2, 1, 0.0015},
+        {2, 2, -7.0},
+        {2, 3, 0.003},
+        {2, 4, QStringLiteral("ab")},
+        {3, 1, 1.0},
+        {3, 2, 0.0},
+        {3, 3, QStringLiteral("#DIV/0!")},
+        {3, 4, QVariant()},
+        {4, 1, QStringLiteral("inline å")},
+        {4, 2, 42.0},
+        {4, 3, QStringLiteral("runs")},
+        {7, 1, 1.0},
+        {7, 6, 2.0},
+        {7, 7, 3.0},
+    };
+    for (const Expect& e : expected)
+        EXPECT_EQ(s.value(e.row, e.column), e.value) << e.row << "," << e.column;
+    EXPECT_EQ(s.cells().size(), 16u);
+    EXPECT_EQ(s.columnWidth(1), 20.7109375);
+    EXPECT_EQ(s.columnWidth(2), 20.7109375);
+    EXPECT_EQ(s.columnWidth(3), 0);
+}
+
+TEST_F(WorkbookTest, DamagedFilesGiveNothingWithAReason)
+{
+    // A good file to cut and spoil.
+    Workbook good;
+    Sheet& g = good.addSheet(QStringLiteral("Data"));
+    for (int r = 1; r <= 200; ++r) {
+        g.setNumber(r, 1, r * 0.37);
+        g.setText(r, 2, QStringLiteral("text %1").arg(r * 7919));
+    }
+    ASSERT_TRUE(WriteXlsx(good, path(QStringLiteral("good.xlsx"))));
+    const QByteArray goodBytes = fileBytes(path(QStringLiteral("good.xlsx")));
+    ASSERT_GT(goodBytes.size(), 1000);
+
+    const QByteArray rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+        "</Relationships>";
+    const QByteArray workbook =
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray workbookRels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        "</Relationships>";
+    auto withSheet = [&](const QByteArray& sheetXml) {
+        return std::vector<ZipPart>{{QStringLiteral("_rels/.rels"), rels},
+                                    {QStringLiteral("xl/workbook.xml"), workbook},
+                                    {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRels},
+                                    {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml}};
+    };
+    const QByteArray sheetHead = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    const QByteArray sheetTail = "</sheetData></worksheet>";
+
+    struct Case {
+        const char* what;
+        QString file;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"missing", path(QStringLiteral("missing.xlsx"))});
+    putFileBytes(path(QStringLiteral("text.xlsx")), "Det här är ingen arbetsbok.\n");
+    cases.push_back({"not a zip", path(QStringLiteral("text.xlsx"))});
+    putFileBytes(path(QStringLiteral("zero.xlsx")), QByteArray());
+    cases.push_back({"empty file", path(QStringLiteral("zero.xlsx"))});
+    for (const qsizetype cut : {goodBytes.size() / 3, goodBytes.size() / 2, goodBytes.size() - 30, goodBytes.size() - 1}) {
+        const QString name = QStringLiteral("cut%1.xlsx").arg(cut);
+        putFileBytes(path(name), goodBytes.left(cut));
+        cases.push_back({"truncated", path(name)});
+    }
+    QByteArray flipped = goodBytes;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
+    putFileBytes(path(QStringLiteral("flipped.xlsx")), flipped);
+    cases.push_back({"a changed byte", path(QStringLiteral("flipped.xlsx"))});
+    cases.push_back({"zip without workbook",
+                     craft({{QStringLiteral("readme.txt"), "hello"}}, QStringLiteral("noworkbook.xlsx"))});
+    std::vector<ZipPart> withoutSheet = withSheet({});
+    withoutSheet.pop_back();
+    cases.push_back({"sheet part missing", craft(withoutSheet, QStringLiteral("nosheet.xlsx"))});
+    cases.push_back({"sheet relation missing",
+                     craft({{QStringLiteral("_rels/.rels"), rels}, {QStringLiteral("xl/workbook.xml"), workbook}},
+                           QStringLiteral("norels.xlsx"))});
+    cases.push_back({"not well-formed", craft(withSheet(sheetHead + "<row><c><v>1</v></row>" + sheetTail),
+                                              QStringLiteral("badxml.xlsx"))});
+    cases.push_back({"shared text that is missing",
+                     craft(withSheet(sheetHead + "<row><c t=\"s\"><v>0</v></c></row>" + sheetTail),
+                           QStringLiteral("nostring.xlsx"))});
+    cases.push_back({"number that is none",
+                     craft(withSheet(sheetHead + "<row><c><v>12abc</v></c></row>" + sheetTail),
+                           QStringLiteral("badnumber.xlsx"))});
+    cases.push_back({"cell beyond the last column",
+                     craft(withSheet(sheetHead + "<row><c r=\"XFE1\"><v>1</v></c></row>" + sheetTail),
+                           QStringLiteral("badref.xlsx"))});
+    cases.push_back({"row beyond the last row",
+                     craft(withSheet(sheetHead + "<row r=\"1048577\"><c><v>1</v></c></row>" + sheetTail),
+                           QStringLiteral("badrow.xlsx"))});
+    cases.push_back({"workbook not well-formed",
+                     craft({{QStringLiteral("_rels/.rels"), rels}, {QStringLiteral("xl/workbook.xml"), "<workbook><sheets>"}},
+                           QStringLiteral("badworkbook.xlsx"))});
+
+    for (const Case& c : cases) {
+        QString error;
+        const std::optional<Workbook> book = ReadXlsx(c.file, &error);
+        EXPECT_FALSE(book.has_value()) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(WorkbookTest, AFailedWriteLeavesTheOldFile)
+{
+    Workbook old;
+    old.addSheet(QStringLiteral("Gammal")).setText(1, 1, QStringLiteral("gammalt"));
+    ASSERT_TRUE(WriteXlsx(old, path()));
+    const QByteArray before = fileBytes(path());
+
+    Workbook big;
+    Sheet& s = big.addSheet(QStringLiteral("Ny"));
+    for (int r = 1; r <= 2000; ++r)
+        s.setText(r, 1, QStringLiteral("värde %1 som inte packas ihop så lätt %2").arg(r).arg(r * 104729 % 9973));
+    {
+        testing::DiskFull full(static_cast<rlim_t>(before.size()) + 100);
+        if (!full.active())
+            GTEST_SKIP() << "the file-size limit cannot be set here";
+        QString error;
+        EXPECT_FALSE(WriteXlsx(big, path(), &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(fileBytes(path()), before);
+    EXPECT_EQ(filesIn(dir_.path()), QStringList{QStringLiteral("book.xlsx")});
+
+    QString error;
+    EXPECT_FALSE(WriteXlsx(big, dir_.filePath(QStringLiteral("no/such/folder/book.xlsx")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace kr7::office

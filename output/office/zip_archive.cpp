@@ -1,0 +1,181 @@
+#include "output/office/zip_archive.h"
+
+#include <zip.h>
+
+namespace kr7::office {
+
+namespace {
+
+QString zipErrorText(zip_error_t* error)
+{
+    return QString::fromUtf8(zip_error_strerror(error));
+}
+
+void setError(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+}
+
+}  // namespace
+
+std::optional<QByteArray> MakeZip(const std::vector<ZipPart>& parts, QString* error)
+{
+    zip_error_t zerror;
+    zip_error_init(&zerror);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &zerror);
+    if (!target) {
+        setError(error, zipErrorText(&zerror));
+        zip_error_fini(&zerror);
+        return std::nullopt;
+    }
+    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &zerror);
+    if (!archive) {
+        setError(error, zipErrorText(&zerror));
+        zip_error_fini(&zerror);
+        zip_source_free(target);
+        return std::nullopt;
+    }
+    zip_error_fini(&zerror);
+    // The archive frees its source when closed; the bytes it wrote into it are still needed.
+    zip_source_keep(target);
+
+    auto failArchive = [&]() -> std::optional<QByteArray> {
+        setError(error, QString::fromUtf8(zip_strerror(archive)));
+        zip_discard(archive);
+        zip_source_free(target);
+        return std::nullopt;
+    };
+
+    for (const ZipPart& part : parts) {
+        // libzip reads the part's bytes only at zip_close; `parts` outlives that.
+        zip_source_t* source = zip_source_buffer(archive, part.bytes.constData(),
+                                                 static_cast<zip_uint64_t>(part.bytes.size()), 0);
+        if (!source)
+            return failArchive();
+        const QByteArray name = part.name.toUtf8();
+        if (zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            return failArchive();
+        }
+    }
+    if (zip_close(archive) < 0)
+        return failArchive();
+
+    QByteArray out;
+    zip_stat_t stat;
+    if (zip_source_open(target) < 0) {
+        setError(error, QString::fromUtf8(zip_error_strerror(zip_source_error(target))));
+        zip_source_free(target);
+        return std::nullopt;
+    }
+    zip_stat_init(&stat);
+    bool ok = zip_source_stat(target, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE);
+    if (ok) {
+        out.resize(static_cast<qsizetype>(stat.size));
+        ok = zip_source_read(target, out.data(), stat.size) == static_cast<zip_int64_t>(stat.size);
+    }
+    if (!ok)
+        setError(error, QString::fromUtf8(zip_error_strerror(zip_source_error(target))));
+    zip_source_close(target);
+    zip_source_free(target);
+    if (!ok)
+        return std::nullopt;
+    return out;
+}
+
+struct ZipReader::Impl {
+    QByteArray bytes;  // the archive's bytes, which libzip reads in place
+    zip_t* archive = nullptr;
+};
+
+ZipReader::ZipReader() : impl_(std::make_unique<Impl>()) {}
+
+ZipReader::~ZipReader()
+{
+    if (impl_->archive)
+        zip_discard(impl_->archive);
+}
+
+bool ZipReader::open(const QByteArray& bytes, QString* error)
+{
+    if (impl_->archive) {
+        zip_discard(impl_->archive);
+        impl_->archive = nullptr;
+    }
+    impl_->bytes = bytes;
+    zip_error_t zerror;
+    zip_error_init(&zerror);
+    zip_source_t* source = zip_source_buffer_create(impl_->bytes.constData(),
+                                                    static_cast<zip_uint64_t>(impl_->bytes.size()), 0, &zerror);
+    if (!source) {
+        setError(error, zipErrorText(&zerror));
+        zip_error_fini(&zerror);
+        return false;
+    }
+    impl_->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror);
+    if (!impl_->archive) {
+        setError(error, zipErrorText(&zerror));
+        zip_error_fini(&zerror);
+        zip_source_free(source);
+        return false;
+    }
+    zip_error_fini(&zerror);
+    return true;
+}
+
+bool ZipReader::contains(const QString& name) const
+{
+    return impl_->archive && zip_name_locate(impl_->archive, name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
+}
+
+std::optional<QByteArray> ZipReader::read(const QString& name, QString* error) const
+{
+    if (!impl_->archive) {
+        setError(error, QStringLiteral("no archive is open"));
+        return std::nullopt;
+    }
+    const zip_int64_t index = zip_name_locate(impl_->archive, name.toUtf8().constData(), ZIP_FL_NOCASE);
+    if (index < 0) {
+        setError(error, QStringLiteral("the part %1 is missing").arg(name));
+        return std::nullopt;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(impl_->archive, static_cast<zip_uint64_t>(index), 0, &stat) < 0
+        || !(stat.valid & ZIP_STAT_SIZE)) {
+        setError(error, QStringLiteral("the part %1 cannot be read: %2")
+                            .arg(name, QString::fromUtf8(zip_strerror(impl_->archive))));
+        return std::nullopt;
+    }
+    if (stat.size > static_cast<zip_uint64_t>(MaxPartBytes)) {
+        setError(error, QStringLiteral("the part %1 is too large").arg(name));
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(impl_->archive, static_cast<zip_uint64_t>(index), 0);
+    if (!file) {
+        setError(error, QStringLiteral("the part %1 cannot be unpacked: %2")
+                            .arg(name, QString::fromUtf8(zip_strerror(impl_->archive))));
+        return std::nullopt;
+    }
+    QByteArray out(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+    zip_int64_t got = 0;
+    while (got < static_cast<zip_int64_t>(stat.size)) {
+        const zip_int64_t n = zip_fread(file, out.data() + got, stat.size - static_cast<zip_uint64_t>(got));
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    // A damaged member shows itself here: short data or a wrong checksum at its end.
+    char extra;
+    const bool ok = got == static_cast<zip_int64_t>(stat.size) && zip_fread(file, &extra, 1) == 0;
+    const QString reason = QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)));
+    zip_fclose(file);
+    if (!ok) {
+        setError(error, QStringLiteral("the part %1 is damaged: %2").arg(name, reason));
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace kr7::office
