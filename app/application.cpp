@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include "app/grunden.h"
+#include "app/mainwindow/calc_notice.h"
+#include "app/mainwindow/program_exit.h"
+#include "app/windows/project_header.h"
 #include "app/startup_dialogs.h"
 #include "app/test_function_form.h"
 #include "core/base/data_folder.h"
@@ -60,6 +63,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -364,6 +369,14 @@ void Application::makeProgramObjects()
     mainWindow_->addResultsWindow(res_.get());
     mainWindow_->endProgram = [this] { endProgram(); };
     mainWindow_->closing = [this] { return mainWindowClosing(); };
+    mainWindow_->setLanguage(&settings_->Language());
+    mainWindow_->setExportMenuSettings(&project_->ExportMenuSettings);
+    mainWindow_->reloadLanguage = [this] {
+        if (const AdressSpecPtr entry = settings_->Adress().Language()) {
+            QString file = entry->FileName;
+            settings_->Language().SetLanguage(file);
+        }
+    };
 
     printEngine_ = std::make_unique<PrintEngine>(*settings_, *prompt_, mainWindow_.get());
     printEngine_->printer().setSink([this](const PrintDocument& document) {
@@ -400,25 +413,42 @@ void Application::installMenus()
     installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
     installHorizonMenu(main, [this] { openHorizon(1); }, [this] { deleteBuildingHorizon(); });
     showHorizonDeleteEntry();
-    const std::pair<const char*, std::function<void()>> fileCommands[] = {
-        {"MNUFile_load", [this] { MNUFile_load_Click(); }},
-        {"MNUFile_save", [this] { MNUFile_save_Click(); }},
-        {"MNUFile_save_as", [this] { MNUFile_save_as_Click(); }},
-        {"MNUFile_new1", [this] { MNU_File_new_(1); }},
-        {"MNUFile_new2", [this] { MNU_File_new_(2); }},
-        {"MNUFile_new3", [this] { MNU_File_new_(3); }},
-    };
-    for (const auto& [name, command] : fileCommands)
-        if (QAction* a = menuItem(main, QString::fromLatin1(name)))
-            QObject::connect(a, &QAction::triggered, &main, command);
-    for (std::int16_t i = 1; i <= 15; ++i)
-        QObject::connect(main.MNUFile_last(i), &QAction::triggered, &main, [this, i] { MNUFile_last_Click(i); });
+    main.connectEntry("MNUFile_load", [this] { MNUFile_load_Click(); });
+    main.connectEntry("MNUFile_save", [this] { MNUFile_save_Click(); });
+    main.connectEntry("MNUFile_save_as", [this] { MNUFile_save_as_Click(); });
+    main.connectEntry("MNUFile_new1", [this] { newFromTypeBuilding(1); });
+    main.connectEntry("MNUFile_new2", [this] { newFromTypeBuilding(2); });
+    main.connectEntry("MNUFile_new3", [this] { newFromTypeBuilding(3); });
+    for (std::int16_t i = 1; i <= 15; ++i) {
+        const QByteArray name = QStringLiteral("MNUFile_last_%1").arg(i).toLatin1();
+        main.connectEntry(name.constData(), [this, i] { MNUFile_last_Click(i); });
+    }
     SetIndivid(*settings_, main);
     installResultFigureMenus(main, [this] { openAverageFlow(); }, [this] { openChangeResults(); });
-    if (QAction* a = menuItem(main, QStringLiteral("MNUbename")))
-        QObject::connect(a, &QAction::triggered, &main, [this] { openBenamningar(); });
-    if (QAction* a = menuItem(main, QStringLiteral("MNU_TESTNEW")))
-        QObject::connect(a, &QAction::triggered, &main, [this] { openTestFunctionForm(); });
+    main.connectEntry("MNUbename", [this] { openBenamningar(); });
+    main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
+    main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
+    main.connectEntry("MNU_emerge", [this] {
+        // Unlocks the main menus and calculates twice; the diagrams stay as they are.
+        module_->UnlockMainMenus();
+        mainWindow_->setCursor(Qt::WaitCursor);
+        activeProject_.BackupTag = QStringLiteral("Refresh");
+        calculate();
+        calculate();
+        mainWindow_->unsetCursor();
+    });
+    // A separator line of the results menu that still answers a click: it calculates.
+    main.connectEntry("lo", [this] {
+        activeProject_.BackupTag = QStringLiteral("LO CLICK");
+        calculate();
+    });
+    main.connectEntry("MNUDispPrimHeat", [this] { res_->ViewSystemSelect_Click(); });
+    main.connectEntry("MNUManual", [this] { MNUManual_Click(); });
+    main.connectEntry("MNUFile_id0", [this] {
+        set_id window(project_->bs, *settings_, settings_->Language(), *prompt_,
+                      [this] { module_->StampProjectChange(); }, mainWindow_.get());
+        window.exec();
+    });
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
 }
@@ -427,40 +457,51 @@ bool Application::mainWindowClosing()
 {
     // The exit sequence: a changed project is saved or given up first; Cancel keeps the program running.
     const Texts& texts = settings_->Language();
-    while (activeProject_.hasUnsavedChanges()) {
-        const QString question = texts.Strings(211) + QStringLiteral("\n\n") + texts.Strings(212) +
-                                 QStringLiteral("\n\n") + texts.Strings(213);
-        const Answer answer = prompt_->message(question, Buttons::YesNoCancel, Icon::Question,
-                                               QStringLiteral("- * KR⁷ * -"));
-        if (answer == Answer::Cancel)
-            return false;
-        if (answer != Answer::Yes)
-            break;
-        if (activeProject_.ProjectName == texts.Strings(222)) {
-            FileChoice choice;
-            choice.title = texts.Strings(216);
-            choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
-            choice.fileName = activeProject_.ProjectFileTitle;
-            choice.filter = texts.Strings(214);
-            const std::optional<QString> chosen = prompt_->saveFile(choice);
-            if (!chosen || chosen->isEmpty())
-                continue;
-            activeProject_.ProjectFileTitle = QFileInfo(*chosen).fileName();
-            activeProject_.ProjectName = *chosen;
-            activeProject_.Ps_AktuelProjectFile = *chosen;
-            SetMemory(*settings_, *chosen);
+    try {
+        while (activeProject_.hasUnsavedChanges()) {
+            const QString question = texts.Strings(211) + QStringLiteral("\n\n") + texts.Strings(212) +
+                                     QStringLiteral("\n\n") + texts.Strings(213);
+            const Answer answer = prompt_->message(question, Buttons::YesNoCancel, Icon::Question,
+                                                   QStringLiteral("- * KR⁷ * -"));
+            if (answer == Answer::Cancel)
+                return false;
+            if (answer != Answer::Yes)
+                break;
+            // A project without a file of its own (a new one, or one made from a type building) asks for
+            // a name first.
+            if (activeProject_.Ps_AktuelProjectFile.isEmpty()) {
+                FileChoice choice;
+                choice.title = texts.Strings(216);
+                choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+                choice.fileName = activeProject_.ProjectFileTitle;
+                choice.filter = texts.Strings(214);
+                const std::optional<QString> chosen = prompt_->saveFile(choice);
+                if (!chosen || chosen->isEmpty())
+                    continue;
+                activeProject_.ProjectFileTitle = QFileInfo(*chosen).fileName();
+                activeProject_.ProjectName = *chosen;
+                activeProject_.Ps_AktuelProjectFile = *chosen;
+                SetMemory(*settings_, *chosen);
+            }
+            // A project that cannot be written is reported by the writer; the question comes again.
+            const double savedBefore = activeProject_.SavedStamp;
+            activeProject_.SavedStamp = activeProject_.ChangeStamp;
+            if (saveProjectFile())
+                break;
+            activeProject_.SavedStamp = savedBefore;
         }
-        // A project that cannot be written is reported by the writer; the question comes again.
-        const double savedBefore = activeProject_.SavedStamp;
-        activeProject_.SavedStamp = activeProject_.ChangeStamp;
-        if (saveProjectFile())
-            break;
-        activeProject_.SavedStamp = savedBefore;
+    } catch (const std::exception& e) {
+        // Whatever went wrong is told, and the program goes on with the project as it is: nothing is lost.
+        prompt_->message(texts.Strings(ExitFailedText) + QLatin1Char('\n') + QString::fromLocal8Bit(e.what()),
+                         Buttons::Ok, Icon::Exclamation, QStringLiteral("- * KR⁷ * -"));
+        return false;
     }
-    // The window's place goes into the settings, and the settings into their file.
+    // The window's place goes into the settings, and the settings into their file (a file that cannot
+    // be written is reported there). The run ended as it should: its marker goes, on every way out.
     mainWindow_->storePlacement(*settings_);
     QString folder;
     settings_->saveIniFileOrReport(folder, *prompt_);
+    RemoveRunMarker(fileCtx_->dataFolder);
     endProgram();
     return true;
 }
@@ -563,11 +604,13 @@ ControlledArea& Application::controlledArea()
 TestFunctionForm& Application::testFunctionForm()
 {
     if (!testFunctionForm_) {
-        testFunctionForm_ = std::make_unique<TestFunctionForm>();
-        testFunctionForm_->openControlledArea = [this] { openControlledArea(); };
-        testFunctionForm_->openBenamningar = [this] { openBenamningar(); };
-        testFunctionForm_->openPersol = [this] { openPersol(); };
-        testFunctionForm_->openHotWaterBen = [this] { openHotWaterBen(); };
+        testFunctionForm_ = std::make_unique<TestFunctionForm>(&settings_->Language(), prompt_);
+        auto& actions = testFunctionForm_->actions;
+        actions[QStringLiteral("SideBuilding")] = [this] { openControlledArea(); };
+        actions[QStringLiteral("Benämningar")] = [this] { openBenamningar(); };
+        actions[QStringLiteral("Sol och person värme")] = [this] { openPersol(); };
+        actions[QStringLiteral("Varmvatten version 2017")] = [this] { openHotWaterBen(); };
+        testFunctionForm_->Form_Load();
     }
     return *testFunctionForm_;
 }
@@ -705,6 +748,15 @@ void Application::calculate()
             next(c, heat);
     };
     ctx.climateObject = climate_.get();
+    // The calculation notice lives while the run goes on; it is made at the start and removed at the end.
+    std::unique_ptr<CALCSHOW> notice;
+    ctx.progress = [this, &notice](int percent) {
+        if (!notice)
+            notice = std::make_unique<CALCSHOW>(settings_->Language(), &settings_->Language());
+        notice->setBarWidth(CalcNoticeWidth(percent, 0, 100));
+        if (percent >= 100)
+            notice.reset();
+    };
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
@@ -834,7 +886,7 @@ void Application::deleteBuildingHorizon()
 void Application::showHorizonDeleteEntry()
 {
     if (mainWindow_)
-        if (QAction* a = menuItem(*mainWindow_, QStringLiteral("MNUEdit_sun_del")))
+        if (QAction* a = menuItem(*mainWindow_, QStringLiteral("MNUEdit_sunDelete")))
             a->setVisible(project_->BuildingHorizon.EditData == 1);
 }
 
@@ -954,6 +1006,59 @@ void Application::MNUFile_save_as_Click()
 {
     QString name = QStringLiteral("*.kr7");
     module_->SaveProjectAs(name, 1);
+}
+
+void Application::newFromTypeBuilding(std::int16_t type)
+{
+    const Grunden& m = *mainWindow_;
+    const QString name = type == 1 ? m.File1N : type == 2 ? m.File2N : m.File3N;
+    const QString file = type == 1 ? m.File1F : type == 2 ? m.File2F : m.File3F;
+    if (name.isEmpty()) {
+        MNU_File_new_(type);
+        return;
+    }
+    mainWindow_->setCursor(Qt::WaitCursor);
+    activeToModel();
+    OpenProjectFile(*fileCtx_, file, 1);
+    modelToActive();
+    if (module_->hooks.installationIdentity)
+        activeProject_.lastChangedBy = module_->hooks.installationIdentity();
+    const Texts& texts = settings_->Language();
+    const QString title = texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260);
+    activeProject_.ProjectFileTitle = title;
+    activeProject_.ProjectName = title;
+    // The project is the type building's, not the user's: it has no file until it is saved, so Save asks
+    // for a name instead of writing a bare name into the current folder, and it counts as changed.
+    activeProject_.Ps_AktuelProjectFile.clear();
+    activeProject_.ChangeStamp = ActiveProject::NeverChanged;
+    activeProject_.SavedStamp = 0.0;
+    activeToModel();
+    res_->setWindowTitle(title);
+    activeProject_.BackupTag = type == 1 ? QStringLiteral("Nytt kontor") : type == 2 ? QStringLiteral("Ny bostad")
+                                                                                     : QStringLiteral("Ny skola");
+    calculate();
+    calculate();
+    module_->RedrawResultDiagrams();
+    mainWindow_->unsetCursor();
+}
+
+void Application::MNU_recalc_Click()
+{
+    mainWindow_->setCursor(Qt::WaitCursor);
+    activeProject_.BackupTag = QStringLiteral("Recalc");
+    calculate();
+    module_->RedrawResultDiagrams();
+    mainWindow_->unsetCursor();
+}
+
+void Application::MNUManual_Click()
+{
+    const QString manual = QDir(programFolder_).filePath(QStringLiteral("kr7_manual.PDF"));
+    if (QFileInfo::exists(manual) && QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        return;
+    const Texts& texts = settings_->Language();
+    prompt_->message(texts.Strings(239) + QLatin1Char('\n') + texts.Strings(240) + QLatin1Char('\n') + texts.Strings(241),
+                     Buttons::Ok, Icon::None);
 }
 
 void Application::MNU_File_new_(std::int16_t type)

@@ -148,6 +148,13 @@ public:
     void MNUFile_last_Click(std::int16_t index);
     // A new project from the built-in defaults of the type (1 office, 2 dwelling, 3 school).
     void MNU_File_new_(std::int16_t type);
+    // A new project of the type: from the type building's project file when the main window names one,
+    // else from the built-in defaults. The project has no file of its own until it is saved.
+    void newFromTypeBuilding(std::int16_t type);
+    // Recalculates the open project and redraws the result diagrams; the project stays unchanged.
+    void MNU_recalc_Click();
+    // Opens the manual beside the program; a manual that cannot be opened is reported.
+    void MNUManual_Click();
     ProjectFileContext& projectFile() { return *fileCtx_; }
     // The project's climate: the current climate object, the tables the calculation works from and the
     // reader that fills both (New project and opening a project read through it).

@@ -1,8 +1,14 @@
 #include "app/grunden.h"
 
+#include "app/mainwindow/menu_tree.h"
 #include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/menu_entries.h"
+#include "model/project/project_model.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,8 +18,78 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
+#include <QTimer>
+
+#include <exception>
 
 namespace kr7 {
+
+namespace {
+
+// The menus the welcome window locks while it is the program's face, in the order of the lock record.
+constexpr const char* LockedMenus[13] = {"mnuFile", "MNUEdit", "MNUFile_id", "MNUEKOHead", "MNUEDit_m15",
+                                         "MNULoc", "MNUBuilding", "mnuRes", "MNUData", "MNUHelp1", "MNUHelp",
+                                         "MNU_recalc", "Menu_SetLanguageTexts"};
+
+// The Swedish defaults of menu texts a language file may lack, given at every activation.
+struct DefaultText {
+    int number;
+    const char* text;
+};
+constexpr DefaultText DefaultTexts[] = {
+    {5258, "Ny bostad"}, {5259, "Nytt kontor"}, {5260, "Ny skola"},
+    {5261, "KR⁷ grafik (*.kr7_graph)|*.kr7_graph|Alla filer (*.*)|*.*"},
+    {5222, "Kontor"}, {5223, "Bostad"}, {5224, "Skola"},
+    {5225, "... hämta samkörnings-layout"}, {5226, "... spara samkörnings-layout"}, {5227, "Kommandotolk"},
+    {5228, "Ändra i resultat"}, {5229, "Projekt"}, {5230, "Användare"}, {5231, "Priser"}, {5232, "Senario mode"},
+    {5233, "Detaljer"}, {5234, "Skapa/Ädra  klimat"}, {5235, "Lagring av solinstrålning"},
+    {5236, "Genomsnittlig värmegenomgångskoeff"}, {5237, "Värmeproduktion"}, {5238, "Varaktihetskurvor"},
+    {5239, "Inomhustemperaturer i självdragshus"}, {5240, "Stapeldiagram Energi"}, {5241, "Stapeldiagram Effekt"},
+    {5242, "Värmegenerering"}, {5243, "Visa Snabbvalsknappar"}, {5244, "Specifik energianvändning"},
+    {5245, "Parametriska studier"}, {5246, "Byggnaden"}, {5247, "Uppvärmningsenheter"}, {5248, "Begrepp"},
+    {5249, "Energi"}, {5250, "Värme"}, {5251, "Byggnadens energi-användning"},
+};
+
+// The entries whose caption is a language text set at every activation.
+struct CaptionText {
+    const char* name;
+    int number;
+};
+constexpr CaptionText ActivationCaptions[] = {
+    {"MNUFile_new1", 5222}, {"MNUFile_new2", 5223}, {"MNUFile_new3", 5224}, {"MNUBatchLoad", 5225},
+    {"MNUBatchSave", 5226}, {"MNUchg", 5228}, {"MNUFile_id0", 5229}, {"MNUFile_ide", 5230}, {"MNUCosts", 5231},
+    {"Mnudetal", 5233}, {"MNUClimateChange", 5234}, {"MNUSolFlyttning", 5235}, {"MNUUM", 5236},
+    {"MNU_HeatGeneration", 5237}, {"MNUDispDuration", 5238}, {"MNUDiagramtyp_Indoor_TempSpec", 5239},
+    {"MNUDispEnergy", 5240}, {"MNUDispPower", 5241}, {"MNUDispPrimHeat", 5242}, {"MNUDispFast", 5243},
+    {"MNUSpecEnergy", 5244}, {"MNUDefinitation", 5248}, {"MNUDefinitationEnergy", 5249},
+    {"MNUDefinitationEnergyHeat", 5250}, {"MNUDefinitationEnergyElectrical", 5251},
+};
+
+// The diagram kinds of the results window's pictures, by their commands.
+struct DiagramCommand {
+    const char* name;
+    std::int16_t kind;
+};
+constexpr DiagramCommand DiagramCommands[] = {
+    {"MNUDiagramtyp_Temp", -1},       {"MNUDiagramtyp_Effekt", 1},           {"MNUDiagramtyp_Klimat_Eff", 2},
+    {"MNUDiagramtyp_Klimat_Temp", 0}, {"MNUDiagramtyp_Indoor_Temp", -2},     {"MNUDiagramtyp_Indoor_TempSpec", -3},
+    {"MNUDiagramtyp_Sens", 3},
+};
+
+constexpr int NotImplementedText = 8201;
+constexpr int TemperatureInfoText = 8202;
+constexpr int HumidityInfoText = 8203;
+
+QTimer* oneShot(QObject* parent, const char* name, int interval)
+{
+    auto* t = new QTimer(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(interval);
+    t->setSingleShot(true);
+    return t;
+}
+
+}  // namespace
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
 {
@@ -26,63 +102,58 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     // area itself.
     mdi_->viewport()->installEventFilter(this);
 
-    // File
-    mnuFile_ = addMenu(nullptr, "mnuFile", 30);
-    QMenu* fileNew = addMenu(mnuFile_, "MNUFile_new", 31);
-    addItem(fileNew, "MNUFile_new1", QStringLiteral("Kontor"));
-    addItem(fileNew, "MNUFile_new2", QStringLiteral("Bostad"));
-    addItem(fileNew, "MNUFile_new3", QStringLiteral("Skola"));
-    addItem(mnuFile_, "MNUFile_load", 32);
-    addItem(mnuFile_, "MNU11", 0)->setSeparator(true);
-    addItem(mnuFile_, "MNUFile_save", 36);
-    addItem(mnuFile_, "MNUFile_save_as", 37);
-    QAction* print = addItem(mnuFile_, "MNUPrint", 38);
-    print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    addMenu(mnuFile_, "MNUFileExport", 39);
-    addItem(mnuFile_, "MNUHelp_ShowResInSiff", 100)->setCheckable(true);
-    QMenu* settings = addMenu(mnuFile_, "MNU_Main_Settings", QStringLiteral("Inställningar"));
-    addItem(settings, "MNUbename", QStringLiteral("Benämningar"));
-    QAction* line = addItem(mnuFile_, "LineBeforLast", 0);
-    line->setSeparator(true);
-    line->setVisible(false);
-    addItem(mnuFile_, "LineBeforLastdesc", 3511)->setEnabled(false);
-    for (int n = 1; n <= 15; ++n) {
-        QAction* entry = mnuFile_->addAction(QString());
-        entry->setObjectName(QStringLiteral("MNUFile_last_%1").arg(n));
-        entry->setVisible(n != 1 && n != 2 && n != 10);
-        fileLast_[std::size_t(n - 1)] = entry;
-    }
-    mnuFile_->addSeparator();
-    MNUEdit_exit_ = addItem(mnuFile_, "MNUEdit_exit", 44);
-    connect(MNUEdit_exit_, &QAction::triggered, this, &Grunden::MNUEdit_exit_Click);
+    BuildMainMenuTree(*this);
+    for (int n = 1; n <= 15; ++n)
+        fileLast_[std::size_t(n - 1)] = item(QStringLiteral("MNUFile_last_%1").arg(n).toLatin1().constData());
 
+    // One-shot timers: each fires once per start.
+    grunTimer_ = oneShot(this, "grunTimer", 100);
+    connect(grunTimer_, &QTimer::timeout, this, [this] {
+        if (module_ && module_->hooks.unloadStartForm)
+            module_->hooks.unloadStartForm();
+    });
+    timerShutdown_ = oneShot(this, "TimerShutdown", 20000);
+    connect(timerShutdown_, &QTimer::timeout, this, [this] { Go = 1; });
+    // No command starts these two yet: the site selection and the regulation panel come with their windows.
+    climateTimer_ = oneShot(this, "ClimateTimer", 2000);
+    timerToViewBBR_ = oneShot(this, "TimerToViewBBR", 1000);
+    connect(timerToViewBBR_, &QTimer::timeout, this, [this] { ShowBBR = true; });
+
+    connectEntry("MNUEdit_exit", [this] { MNUEdit_exit_Click(); });
     // Edit: the clipboard commands work on the focused control of the current window.
-    QMenu* edit = addMenu(nullptr, "MNUEdit", 45);
-    struct EditCommand { const char* name; int tag; std::int16_t action; const char* keys; };
-    for (const EditCommand& c : {EditCommand{"MNUEdit_clear", 46, 4, nullptr}, EditCommand{"MNUEdit_cut", 47, 2, "Ctrl+X"},
-                                 EditCommand{"MNUEdit_copy", 48, 1, "Ctrl+C"}, EditCommand{"MNUEdit_paste", 49, 3, "Ctrl+V"}}) {
-        QAction* a = addItem(edit, c.name, c.tag);
-        if (c.keys)
-            a->setShortcut(QKeySequence(QString::fromLatin1(c.keys)));
-        const std::int16_t action = c.action;
-        connect(a, &QAction::triggered, this, [this, action] {
+    for (const auto& [name, action] : {std::pair{"MNUEdit_clear", 4}, std::pair{"MNUEdit_cut", 2},
+                                       std::pair{"MNUEdit_copy", 1}, std::pair{"MNUEdit_paste", 3}}) {
+        const auto a = std::int16_t(action);
+        connectEntry(name, [this, a] {
             if (module_)
-                module_->EditClipboard(action);
+                module_->EditClipboard(a);
         });
     }
-
-    addMenu(nullptr, "MNUFile_id", 52);
-    addMenu(nullptr, "MNUEDit_m15", 55);
-    addMenu(nullptr, "MNULoc", 70);
-    QMenu* building = addMenu(nullptr, "MNUBuilding", 74);
-    addItem(building, "MNUVkv", 78);
-    QMenu* data = addMenu(nullptr, "MNUData", 89);
-    QAction* showEnergy = addItem(data, "MNUHelp_ShowEnergy", 102);
-    showEnergy->setEnabled(false);
-    showEnergy->setVisible(false);
-    QMenu* help = addMenu(nullptr, "MNUHelp", 117);
-    addItem(help, "MNUHelp_aboat", 122)->setVisible(false);
-    addItem(help, "MNU_TESTNEW", QStringLiteral("TEST AV NYA MENYER"));
+    for (const DiagramCommand& c : DiagramCommands) {
+        const std::int16_t kind = c.kind;
+        connectEntry(c.name, [this, kind] { chooseDiagramKind(kind); });
+    }
+    connectEntry("MNUData_sens", [this] { info(NotImplementedText); });
+    connectEntry("Climate_1", [this] { info(TemperatureInfoText); });
+    connectEntry("Climate_2", [this] { info(HumidityInfoText); });
+    connectEntry("MNU_ShowAllMenu", [this] {
+        flags.ShowAllMenus = flags.ShowAllMenus ? 0 : 1;
+        item("MNU_ShowAllMenu")->setChecked(flags.ShowAllMenus != 0);
+        MDIForm_Activate();
+    });
+    connectEntry("MNUShowHelpTable", [this] { toggleHelpBoxes("MNUShowHelpTable", 1, 1); });
+    connectEntry("MNUShowHelpGraph", [this] { toggleHelpBoxes("MNUShowHelpGraph", 2, 3); });
+    connectEntry("Menu_SetLanguageTexts", [this] {
+        flags.ViewTextCodes = 0;
+        showEntry("Menu_SetLanguageTexts", false);
+        if (reloadLanguage)
+            reloadLanguage();
+        if (module_) {
+            SetFormLanguageTexts(*this, module_->texts);
+            module_->RedrawResultDiagrams();
+        }
+    });
+    connectEntry("MNURes_res", [this] { Resize(); });
 
     // Without an application object: the event loop ends as soon as it runs; an end that comes while no
     // loop runs (a window used on its own) does nothing, so that no later loop stops at once.
@@ -98,35 +169,61 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     resize(1024, 720);
 }
 
-QMenu* Grunden::addMenu(QMenu* parent, const char* name, int tag)
+QAction* Grunden::item(const char* name) const
 {
-    QMenu* m = parent ? parent->addMenu(QString::number(tag)) : menuBar()->addMenu(QString::number(tag));
-    m->setObjectName(QString::fromLatin1(name));
-    m->setProperty("Tag", tag);
-    return m;
+    return menuItem(const_cast<Grunden&>(*this), QString::fromLatin1(name));
 }
 
-QMenu* Grunden::addMenu(QMenu* parent, const char* name, const QString& caption)
+void Grunden::showEntry(const char* name, bool visible)
 {
-    QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-    m->setObjectName(QString::fromLatin1(name));
-    return m;
+    if (QAction* a = item(name))
+        a->setVisible(visible);
 }
 
-QAction* Grunden::addItem(QMenu* menu, const char* name, const QString& caption)
+void Grunden::enable(const char* name, bool enabled)
 {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
+    // An entry whose window comes later stays disabled whatever the rules say.
+    if (QAction* a = item(name); a && !menuEntryComesLater(a))
+        a->setEnabled(enabled);
+}
+
+QAction* Grunden::connectEntry(const char* name, std::function<void()> command)
+{
+    QAction* a = item(name);
+    if (!a)
+        return nullptr;
+    markMenuEntryWorking(a);
+    // One command, the latest; the menu's own link to its entry stays.
+    QObject::disconnect(a, &QAction::triggered, a, nullptr);
+    connect(a, &QAction::triggered, a, [command = std::move(command)] {
+        if (command)
+            command();
+    });
     return a;
 }
 
-QAction* Grunden::addItem(QMenu* menu, const char* name, int tag)
+void Grunden::info(int text)
 {
-    QAction* a = menu->addAction(tag ? QString::number(tag) : QString());
-    a->setObjectName(QString::fromLatin1(name));
-    if (tag)
-        a->setProperty("Tag", tag);
-    return a;
+    if (module_)
+        module_->prompt.message(module_->texts.Strings(text), Buttons::Ok, Icon::None);
+}
+
+void Grunden::toggleHelpBoxes(const char* name, int first, int last)
+{
+    QAction* a = item(name);
+    // The entry's check mark has already turned with the click.
+    for (int i = first; i <= last; ++i)
+        flags.HelpBoxShown[std::size_t(i)] = a->isChecked() ? -1 : 0;
+    MDIForm_Activate();
+}
+
+void Grunden::chooseDiagramKind(std::int16_t kind)
+{
+    showEntry("MNUHelp_ShowEnergy", kind == 0);
+    if (!module_)
+        return;
+    module_->state.CurrentDiagramKind = kind;
+    module_->RedrawResultDiagrams();
 }
 
 void Grunden::setMainModule(MainModule* module)
@@ -137,6 +234,7 @@ void Grunden::setMainModule(MainModule* module)
     module_->main = this;
     module_->state.runState.setEndProgram([this] { End_Program_Execute(); });
     SetFormLanguageTexts(*this, module_->texts);
+    markLaterEntries(*this, module_->texts.Strings(MenuComesLaterText));
 }
 
 void Grunden::addResultsWindow(QWidget* results)
@@ -170,10 +268,8 @@ QAction* Grunden::MNUFile_last(int n) const
 
 void Grunden::setSeparatorsVisible(bool visible)
 {
-    for (const char* name : {"LineBeforLast", "LineBeforLastdesc"}) {
-        if (QAction* a = menuItem(*this, QString::fromLatin1(name)))
-            a->setVisible(visible);
-    }
+    showEntry("LineBeforLast", visible);
+    showEntry("LineBeforLastdesc", visible);
 }
 
 void Grunden::setEntryVisible(int entry, bool visible)
@@ -201,17 +297,99 @@ void Grunden::Resize()
     resultsFrame_->setGeometry(0, area.height() - h, area.width(), h);
 }
 
+void Grunden::SetString(int n, const QString& text)
+{
+    if (language_)
+        SetMissingLanguageText(*language_, std::int16_t(n), text);
+}
+
 void Grunden::MDIForm_Activate()
 {
-    // The menus are built again in the chosen language; the project commands become available.
-    if (module_)
-        SetFormLanguageTexts(*this, module_->texts);
-    for (const char* name : {"MNUFile_load", "MNUFile_save"}) {
-        if (QAction* a = menuItem(*this, QString::fromLatin1(name)))
-            a->setEnabled(true);
+    const MainWindowFlags& f = flags;
+    for (const char* name : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
+                             "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
+        showEntry(name, f.ShowAllMenus != 0);
+    showEntry("MNU_TESTNEW", true);
+    try {
+        for (const char* name : {"MNU_IndoorTempAverageShow", "MNUTypeIndata", "MNU_FlowSun", "MNUDiagramtyp_Flow",
+                                 "MNU_Total", "MNUEnergyBalance", "Värmebalans", "MNU_FlowProfil", "MNUchg", "Mnudetal"})
+            showEntry(name, true);
+        showEntry("MNUEdit_tabeller", false);
+        for (const char* name : {"mnuMonthValues", "MNUEnergyBalanceMonth", "MNUMonthLimit"})
+            showEntry(name, f.DetailedClimateLoaded == 1);
+        if (f.HumidityFileFound == 1)
+            showEntry("mnuHumValues", true);
+        if (f.DetaljedTemp)
+            showEntry("MNUEnergyBalanceDay", true);
+        for (const DefaultText& d : DefaultTexts)
+            SetString(d.number, QString::fromUtf8(d.text));
+        if (module_)
+            module_->SetCurrentForm(this);
+        for (const char* name : {"MNUFile_load", "MNUFile_save", "MNUFile_tools"})
+            enable(name, true);
+        for (QAction* entry : fileLast_)
+            if (!menuEntryComesLater(entry))
+                entry->setEnabled(true);
+        // The menus are translated again from their numbers: the language may have changed.
+        if (module_) {
+            const Texts& texts = module_->texts;
+            SetFormLanguageTexts(*this, texts);
+            for (const CaptionText& c : ActivationCaptions)
+                if (QAction* a = item(c.name))
+                    a->setText(texts.Strings(c.number));
+            markLaterEntries(*this, texts.Strings(MenuComesLaterText));
+        }
+        showEntry("MNUData_sun", true);
+        Show16 = true;
+        showEntry("MNUData_sens", true);
+        showEntry("MNUbename", Show16);
+        showEntry("MNU_OldSpecEn", Show16);
+        SetExportMenu();
+        grunTimer_->start();
+    } catch (const std::exception&) {
+        // A failed activation leaves the entries it has set; the next one sets them all again.
     }
-    for (QAction* entry : fileLast_)
-        entry->setEnabled(true);
+}
+
+void Grunden::SetExportMenu()
+{
+    if (!exportMenu_)
+        return;
+    const ExportMenuSettingsRecord& s = *exportMenu_;
+    if (s.OneExportType != 0) {
+        showEntry("MNUFileExport", false);
+        showEntry("MNUFileExport_M", true);
+        showEntry("MNUExportSetting_M", true);
+        return;
+    }
+    showEntry("MNUFileExport", true);
+    showEntry("MNUFileExport_M", false);
+    showEntry("MNUExportSetting_M", false);
+    struct Switch { const char* name; std::int16_t shown; std::int16_t fast; };
+    for (const Switch& sw : {Switch{"MNUFileExportIndata", s.ShowIndata, s.FastIndata},
+                             Switch{"MNUFileExportKurvs", s.ShowCurves, s.FastCurves},
+                             Switch{"MNUExportExcel", s.ShowResult, s.FastResult}}) {
+        showEntry(sw.name, sw.shown == 1);
+        if (QAction* a = item(sw.name))
+            a->setChecked(sw.fast == 1);
+    }
+}
+
+void Grunden::LOCKME()
+{
+    for (std::size_t i = 0; i < lockRecord_.size(); ++i) {
+        QAction* a = item(LockedMenus[i]);
+        lockRecord_[i] = a && a->isEnabled();
+        if (a)
+            a->setEnabled(false);
+    }
+}
+
+void Grunden::UNLOCKME()
+{
+    for (std::size_t i = 0; i < lockRecord_.size(); ++i)
+        if (QAction* a = item(LockedMenus[i]))
+            a->setEnabled(lockRecord_[i]);
 }
 
 void Grunden::End_Program_Execute()
@@ -230,13 +408,13 @@ void Grunden::MNUEdit_exit_Click()
 
 void Grunden::closeEvent(QCloseEvent* event)
 {
+    // A window that waits for an answer stops waiting when the main window is asked to close.
+    if (module_)
+        module_->state.DialogClosed = 1;
     if (closing && !closing()) {
         event->ignore();
         return;
     }
-    // A window that waits for an answer stops waiting when the main window closes.
-    if (module_)
-        module_->state.DialogClosed = 1;
     QMainWindow::closeEvent(event);
 }
 
@@ -256,8 +434,13 @@ void Grunden::storePlacement(ProgramSettings& settings) const
 
 void Grunden::resizeEvent(QResizeEvent* event)
 {
+    // A new size of the window is no change of the project: the change stamp stays as it is.
     QMainWindow::resizeEvent(event);
+    if (inRezise_)
+        return;
+    inRezise_ = true;
     Resize();
+    inRezise_ = false;
 }
 
 bool Grunden::eventFilter(QObject* watched, QEvent* event)

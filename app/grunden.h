@@ -1,5 +1,7 @@
 // The main window: an MDI frame for the input and result windows, with the program's menus. Its menu
 // items carry the names the shared routines use (objectName) and their language-text numbers (Tag).
+// The whole menu tree is built at once (app/mainwindow/menu_tree.*); an entry whose window the program
+// does not have yet stays disabled with a tooltip saying it comes in a later version.
 #pragma once
 
 #include "core/settings/recent_projects.h"
@@ -9,17 +11,32 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QAction;
+class QTimer;
 
 namespace kr7 {
 
+class Language;
 class ProgramSettings;
+struct ExportMenuSettingsRecord;
+
+// Program-wide switches that decide entries of the main window at each activation.
+struct MainWindowFlags {
+    std::int16_t ShowAllMenus = 0;           // shows nine extra entries
+    std::int16_t DetailedClimateLoaded = 0;  // the climate has detailed monthly data
+    std::int16_t HumidityFileFound = 0;      // the climate has a humidity file
+    bool DetaljedTemp = false;               // the climate has detailed temperatures
+    std::int16_t ViewTextCodes = 0;          // language texts shown as their numbers
+    std::int32_t WelcomeState = 1;           // 900 while the welcome window is the program's face
+    // Help boxes: (1) in tables, (2) and (3) in diagrams.
+    std::array<std::int16_t, 4> HelpBoxShown{0, -1, -1, -1};
+};
 
 class Grunden : public QMainWindow, public MainWindowAccess, public RecentFilesMenu {
     Q_OBJECT
@@ -32,6 +49,10 @@ public:
     // window and what ends the program, and is translated.
     void setMainModule(MainModule* module);
     MainModule* mainModule() const { return module_; }
+    // The language whose missing menu texts the window fills with its defaults at each activation.
+    void setLanguage(Language* language) { language_ = language; }
+    // The export menu's switches of the open project, which lay out the export entries.
+    void setExportMenuSettings(const ExportMenuSettingsRecord* settings) { exportMenu_ = settings; }
 
     // Puts the results window into the MDI area.
     void addResultsWindow(QWidget* results);
@@ -43,14 +64,41 @@ public:
     // The recent-project entry n (1..15) of the File menu.
     QAction* MNUFile_last(int n) const;
 
+    // Gives the entry of that name its command: it is enabled and no longer marked as coming later.
+    QAction* connectEntry(const char* name, std::function<void()> command);
+
     // How End_Program_Execute ends the program: by default the event loop ends as soon as it runs
     // (also when the end comes during start-up, before it has started).
     std::function<void()> endProgram;
     // The exit sequence the main window's close runs; false keeps the window open (the user cancelled).
     std::function<bool()> closing;
+    // Reads the language file again (the language switch); may be empty.
+    std::function<void()> reloadLanguage;
 
     // Stores the window's place (twips), size and state into the settings.
     void storePlacement(ProgramSettings& settings) const;
+
+    // Saves the enabled state of the main menus and disables them (while the welcome window is up), and
+    // gives the saved states back.
+    void LOCKME();
+    void UNLOCKME();
+    // Gives language text n the default text when the language file has none.
+    void SetString(int n, const QString& text);
+    // Lays out the export entries by the project's export-menu switches.
+    void SetExportMenu();
+
+    MainWindowFlags flags;
+    // Public members other windows coordinate with.
+    std::int16_t CostTo = 0;
+    bool ShowBBR = false;
+    bool Show16 = false;
+    std::int16_t Go = 0;
+    // The type buildings of the start (office, dwelling, school): a name and the project file it opens.
+    QString File1N, File1F, File2N, File2F, File3N, File3F;
+
+    // The one-shot timers.
+    QTimer* grunTimer() const { return grunTimer_; }
+    QTimer* TimerShutdown() const { return timerShutdown_; }
 
     // MainWindowAccess
     QWidget& widget() override { return *this; }
@@ -66,6 +114,9 @@ public:
     void setEntryToolTip(int entry, const QString& toolTip) override;
     void setFileMemmoryArea(int kind, int entry, const QString& text) override { setFileMemmoryAreas(kind, entry, text); }
 
+    // The diagram kind of the results window's pictures (-3..4): redraws them.
+    void chooseDiagramKind(std::int16_t kind);
+
 public slots:
     void MNUEdit_exit_Click();
 
@@ -76,17 +127,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* addItem(QMenu* menu, const char* name, int tag);
-    QMenu* addMenu(QMenu* parent, const char* name, int tag);
-    // Entries whose caption is a text of their own rather than a language-text number.
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption);
-    QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
+    QAction* item(const char* name) const;
+    void showEntry(const char* name, bool visible);
+    void enable(const char* name, bool enabled);
+    void toggleHelpBoxes(const char* name, int first, int last);
+    void info(int text);
 
     MainModule* module_ = nullptr;
+    Language* language_ = nullptr;
+    const ExportMenuSettingsRecord* exportMenu_ = nullptr;
     QMdiArea* mdi_;
     QMdiSubWindow* resultsFrame_ = nullptr;
-    QMenu* mnuFile_;
-    QAction* MNUEdit_exit_;
+    QTimer* grunTimer_;
+    QTimer* timerShutdown_;
+    QTimer* climateTimer_;
+    QTimer* timerToViewBBR_;
+    bool inRezise_ = false;
+    // The enabled state of the locked menus, saved by LOCKME.
+    std::array<bool, 13> lockRecord_{};
     std::array<QAction*, 15> fileLast_{};
     std::array<std::array<QString, 26>, 4> fileMemoryAreas_;
 };

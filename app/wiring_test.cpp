@@ -328,7 +328,7 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
     app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };
     choose("MNUFile_new1");
-    QAction* remove = menuItem(main(), QStringLiteral("MNUEdit_sun_del"));
+    QAction* remove = menuItem(main(), QStringLiteral("MNUEdit_sunDelete"));
     ASSERT_NE(remove, nullptr);
     EXPECT_FALSE(remove->isVisible());
 
@@ -353,7 +353,7 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     EXPECT_TRUE(remove->isVisible());
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 
-    choose("MNUEdit_sun_del");
+    choose("MNUEdit_sunDelete");
     EXPECT_EQ(app->project().BuildingHorizon.EditData, 0);
     EXPECT_FALSE(remove->isVisible());
 }

@@ -16,7 +16,12 @@ struct MenuStep {
     QString caption;  // caption when no number is given, or until the window is translated
 };
 
-// The entry at the end of the path (top-level menu, submenus, entry), made where missing.
+// The entry at the end of the path (top-level menu, submenus, entry), made where missing. An entry of
+// that name anywhere in the menu bar is taken as it is, and becomes a working entry.
 QAction* ensureMainMenuEntry(QMainWindow& main, const QList<MenuStep>& path);
+
+// An entry that the main window's menu tree holds as coming in a later version (disabled, with a
+// tooltip saying so) gets its command: it is enabled and loses that tooltip.
+void markMenuEntryWorking(QAction* entry);
 
 }  // namespace kr7

@@ -21,7 +21,7 @@ QAction* installHotWaterMenu(QMainWindow& main, const HotWater_Class& projectHot
 {
     QAction* entry = ensureMainMenuEntry(main, {{QStringLiteral("MNUEDit_m15"), 55, QString()},
                                                 {QStringLiteral("MNUQtvv"), 818, QStringLiteral("Tappvarmvatten")}});
-    QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);  // one handler, the latest
+    QObject::disconnect(entry, &QAction::triggered, entry, nullptr);  // one handler, the latest
     QObject::connect(entry, &QAction::triggered, entry,
                      [&projectHotWater, openHotWater = std::move(openHotWater), openDetailed = std::move(openDetailed)] {
                          MNUQtvv_Click(projectHotWater, openHotWater, openDetailed);

@@ -52,9 +52,9 @@ HorizonMenuEntries installHorizonMenu(QMainWindow& main, std::function<void()> o
                                               {QStringLiteral("MNUEdit_sun"), horizon_text::MenuHorizon, QString()}});
     entries.remove = ensureMainMenuEntry(
         main, {{QStringLiteral("MNUBuilding"), 74, QString()},
-               {QStringLiteral("MNUEdit_sun_del"), horizon_text::MenuDeleteHorizon, QString()}});
+               {QStringLiteral("MNUEdit_sunDelete"), horizon_text::MenuDeleteHorizon, QString()}});
     for (auto [entry, command] : {std::pair{entries.open, std::move(open)}, std::pair{entries.remove, std::move(remove)}}) {
-        QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        QObject::disconnect(entry, &QAction::triggered, entry, nullptr);
         QObject::connect(entry, &QAction::triggered, entry, [command] {
             if (command)
                 command();

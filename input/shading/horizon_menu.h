@@ -23,7 +23,7 @@ void OpenHorizonWindows(ShadingFactor& horizon, std::int16_t Mode, const Horizon
                         const Texts& texts, QWidget* parent);
 
 // The main window's entries under the building menu: "MNUEdit_sun" opens the building's horizon,
-// "MNUEdit_sun_del" deletes it (visible while the horizon is in use).
+// "MNUEdit_sunDelete" deletes it (visible while the horizon is in use).
 struct HorizonMenuEntries {
     QAction* open = nullptr;
     QAction* remove = nullptr;

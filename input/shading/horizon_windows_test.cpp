@@ -275,7 +275,7 @@ TEST(HorizonMenu, TheMainWindowsEntriesOpenAndDelete)
     const auto entries = installHorizonMenu(main, [&] { ++opened; }, [&] { ++removed; });
     ASSERT_NE(entries.open, nullptr);
     EXPECT_EQ(entries.open->objectName(), "MNUEdit_sun");
-    EXPECT_EQ(entries.remove->objectName(), "MNUEdit_sun_del");
+    EXPECT_EQ(entries.remove->objectName(), "MNUEdit_sunDelete");
     entries.open->trigger();
     entries.remove->trigger();
     EXPECT_EQ(opened, 1);

@@ -1,0 +1,60 @@
+#include "app/mainwindow/calc_notice.h"
+
+#include "core/base/texts.h"
+#include "core/settings/language.h"
+#include "core/ui/form_translation.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kr7 {
+
+namespace {
+constexpr int NoticeText = 5298;
+}
+
+int CalcNoticeWidth(int c, int lowest, int highest)
+{
+    // A climate with one class only has reached its end at its first class.
+    if (highest <= lowest)
+        return CalcNoticeFullWidth;
+    const int step = std::clamp(c, lowest, highest) - lowest;
+    return int(double(step) / double(highest - lowest) * CalcNoticeFullWidth + 0.5);
+}
+
+CALCSHOW::CALCSHOW(const Texts& texts, Language* language, QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("CALCSHOW"));
+    if (language)
+        SetMissingLanguageText(*language, NoticeText, QStringLiteral("BERÄKNING PÅGÅR"));
+    auto* layout = new QVBoxLayout(this);
+    descr = Named(new QLabel(texts.Strings(NoticeText), this), QStringLiteral("descr"));
+    descr->setAlignment(Qt::AlignCenter);
+    FR = Named(new QFrame(this), QStringLiteral("FR"));
+    FR->setFrameShape(QFrame::Box);
+    auto* inner = new QVBoxLayout(FR);
+    FV = Named(new QProgressBar(FR), QStringLiteral("FV"));
+    FV->setRange(0, CalcNoticeFullWidth);
+    FV->setTextVisible(false);
+    FV->setValue(0);
+    FV->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: red; }"));
+    inner->addWidget(FV);
+    layout->addWidget(descr);
+    layout->addWidget(FR);
+}
+
+void CALCSHOW::setBarWidth(int twips)
+{
+    FV->setValue(std::clamp(twips, 0, CalcNoticeFullWidth));
+}
+
+int CALCSHOW::barWidth() const
+{
+    return FV->value();
+}
+
+}  // namespace kr7

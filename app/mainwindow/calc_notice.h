@@ -1,0 +1,40 @@
+// The calculation notice CALCSHOW: "calculation in progress" (language text 5298) over a bar that grows
+// as the calculation goes on. The calculation makes it when it starts, moves its bar and removes it when
+// it ends; it is never shown on the screen by itself.
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+
+namespace kr7 {
+
+class Language;
+class Texts;
+
+// The bar's full width in twips.
+inline constexpr int CalcNoticeFullWidth = 3735;
+
+// The bar's width in twips at step c of the steps lowest..highest: 0 at the lowest, full at the highest.
+// With one step only (lowest equal to highest) the bar is full; a step outside the range is clamped.
+int CalcNoticeWidth(int c, int lowest, int highest);
+
+class CALCSHOW : public QWidget {
+    Q_OBJECT
+public:
+    // language: the texts; a language that lacks text 5298 gets its default for the rest of the run.
+    CALCSHOW(const Texts& texts, Language* language, QWidget* parent = nullptr);
+
+    // The bar's width in twips.
+    void setBarWidth(int twips);
+    int barWidth() const;
+
+private:
+    QFrame* FR;
+    QProgressBar* FV;
+    QLabel* descr;
+};
+
+}  // namespace kr7

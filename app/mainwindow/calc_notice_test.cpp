@@ -1,0 +1,37 @@
+#include "app/mainwindow/calc_notice.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+TEST(CalcNotice, TheBarGrowsFromTheLowestToTheHighestStep)
+{
+    struct Case { int c, lowest, highest, width; };
+    for (const Case& k : {Case{-40, -40, 60, 0}, Case{10, -40, 60, CalcNoticeFullWidth / 2 + 1},
+                          Case{60, -40, 60, CalcNoticeFullWidth}, Case{0, 0, 100, 0}, Case{100, 0, 100, CalcNoticeFullWidth},
+                          // one class only: no division by zero, the bar is full
+                          Case{7, 7, 7, CalcNoticeFullWidth},
+                          // outside the range: clamped
+                          Case{-50, -40, 60, 0}, Case{99, -40, 60, CalcNoticeFullWidth}}) {
+        EXPECT_EQ(CalcNoticeWidth(k.c, k.lowest, k.highest), k.width) << k.c << " " << k.lowest << " " << k.highest;
+    }
+}
+
+TEST(CalcNotice, ShowsItsTextAndTheBarWidth)
+{
+    kr7::testing::MapTexts texts{{5298, QStringLiteral("CALCULATION IN PROGRESS")}};
+    CALCSHOW notice(texts, nullptr);
+    EXPECT_EQ(notice.findChild<QLabel*>(QStringLiteral("descr"))->text(), QStringLiteral("CALCULATION IN PROGRESS"));
+    EXPECT_EQ(notice.barWidth(), 0);
+    notice.setBarWidth(CalcNoticeWidth(50, 0, 100));
+    EXPECT_EQ(notice.findChild<QProgressBar*>(QStringLiteral("FV"))->value(), 1868);
+    notice.setBarWidth(99999);
+    EXPECT_EQ(notice.barWidth(), CalcNoticeFullWidth);
+    EXPECT_FALSE(notice.isVisible());
+}

@@ -1,0 +1,326 @@
+// The main window's menu tree in the running program: every entry of the tree is there, works or says
+// that it comes later, and the activation rules, the lock and the commands of the frame do what they say.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "app/mainwindow/menu_tree.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/project/project_model.h"
+#include "project/file/project_file_context.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+// How many handlers a signal of an object has (the count Qt keeps for every object).
+struct SignalPeek : QObject {
+    static int handlers(QObject* o, const char* signal) { return static_cast<SignalPeek*>(o)->receivers(signal); }
+};
+
+struct MainWindowTree : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ScriptedPrompt prompt;
+    std::unique_ptr<Application> app;
+
+    // The settings file this test leaves names its folders, which go with it: the next test starts afresh.
+    void TearDown() override
+    {
+        app.reset();
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI")));
+    }
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Each test is a fresh installation: no settings file of an earlier one, whose folders are gone.
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI")));
+        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript")}));
+        app = std::make_unique<Application>(root.path(), &prompt,
+                                            StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+        ASSERT_TRUE(app->start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+        app->mainModule().now = [this] { return clock = clock.addSecs(1); };
+    }
+    Grunden& main() { return app->mainWindow(); }
+    QAction* entry(const char* name) { return menuItem(main(), QString::fromLatin1(name)); }
+    const Texts& texts() { return app->settings().Language(); }
+    QDateTime clock{QDate(2026, 5, 4), QTime(10, 0)};
+};
+
+bool isSubmenu(const QAction* a) { return a->menu() != nullptr; }
+
+}  // namespace
+
+TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
+{
+    std::set<QString> names;
+    for (const MenuTreeEntry& e : MainMenuTree()) {
+        const QString name = QString::fromLatin1(e.name);
+        EXPECT_TRUE(names.insert(name).second) << e.name;
+        EXPECT_NE(entry(e.name), nullptr) << e.name;
+    }
+    const QString later = texts().Strings(MenuComesLaterText);
+    ASSERT_FALSE(later.startsWith(QLatin1Char('<')));
+    // Menus and the menu bar listen to their entries themselves: a command is a handler beyond theirs.
+    QMenuBar bar;
+    QMenu menu;
+    const int barOwn = SignalPeek::handlers(bar.addAction(QStringLiteral("x")), SIGNAL(triggered(bool)));
+    const int menuOwn = SignalPeek::handlers(menu.addAction(QStringLiteral("x")), SIGNAL(triggered(bool)));
+    int working = 0;
+    int comingLater = 0;
+    for (QAction* a : main().menuBar()->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || isSubmenu(a) || (a->isSeparator() && a->objectName() != QLatin1String("lo")))
+            continue;
+        const int own = qobject_cast<QMenuBar*>(a->parent()) ? barOwn : menuOwn;
+        const int handlers = SignalPeek::handlers(a, SIGNAL(triggered(bool))) - own;
+        if (menuEntryComesLater(a)) {
+            ++comingLater;
+            EXPECT_EQ(handlers, 0) << a->objectName().toStdString();
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            EXPECT_EQ(a->toolTip(), later) << a->objectName().toStdString();
+        } else {
+            ++working;
+            EXPECT_GE(handlers, 1) << a->objectName().toStdString() << " has no command";
+        }
+    }
+    EXPECT_GT(working, 30);
+    EXPECT_GT(comingLater, 30);
+    // Entries of later windows stay disabled whatever the activation enables.
+    main().MDIForm_Activate();
+    EXPECT_FALSE(entry("MNUFile_tools")->isEnabled());
+    EXPECT_EQ(entry("MNUFile_tools")->toolTip(), later);
+    EXPECT_TRUE(entry("MNUFile_load")->isEnabled());
+    EXPECT_NE(entry("MNUFile_load")->toolTip(), later);
+}
+
+TEST_F(MainWindowTree, TheEntriesOfTheOtherWindowsAreTheTreesOwn)
+{
+    // The windows that put their entries in take the tree's entries where the tree has them.
+    for (const char* name : {"MNUMonthLimit", "MNUEdit_percalc", "MNUQtvv", "MNUBuilding_user", "MNUEdit_sun",
+                             "MNUEdit_sunDelete"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(main().menuBar()->findChildren<QAction*>(QString::fromLatin1(name)).size(), 1);
+        EXPECT_FALSE(menuEntryComesLater(entry(name)));
+    }
+    EXPECT_EQ(entry("MNUQtvv")->text(), texts().Strings(79));
+    EXPECT_TRUE(main().findChild<QMenu*>(QStringLiteral("MNUBuilding"))->actions().contains(entry("MNUQtvv")));
+    EXPECT_TRUE(main().findChild<QMenu*>(QStringLiteral("MNULoc"))->actions().contains(entry("MNUEdit_sun")));
+}
+
+TEST_F(MainWindowTree, ActivationShowsTheExtraEntriesOnlyWithAllMenus)
+{
+    const char* extra[] = {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
+                           "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"};
+    main().MDIForm_Activate();
+    for (const char* name : extra)
+        EXPECT_FALSE(entry(name)->isVisible()) << name;
+    entry("MNU_ShowAllMenu")->trigger();
+    EXPECT_TRUE(entry("MNU_ShowAllMenu")->isChecked());
+    for (const char* name : extra)
+        EXPECT_TRUE(entry(name)->isVisible()) << name;
+    // Shown by another window, hidden again at the next activation once the switch is off.
+    entry("MNU_ShowAllMenu")->trigger();
+    entry("MNUOptionB")->setVisible(true);
+    main().MDIForm_Activate();
+    EXPECT_FALSE(entry("MNUOptionB")->isVisible());
+
+    // Captions that the activation takes from the language texts; a climate without detailed data
+    // hides its month entries.
+    EXPECT_EQ(entry("MNUFile_new1")->text(), texts().Strings(5222));
+    EXPECT_EQ(entry("MNUDispFast")->text(), texts().Strings(5243));
+    EXPECT_FALSE(entry("mnuMonthValues")->isVisible());
+    main().flags.DetailedClimateLoaded = 1;
+    main().MDIForm_Activate();
+    EXPECT_TRUE(entry("mnuMonthValues")->isVisible());
+    EXPECT_TRUE(entry("MNU_TESTNEW")->isVisible());
+}
+
+TEST_F(MainWindowTree, AMissingMenuTextGetsItsDefaultAndTheLanguageFileWins)
+{
+    Language& language = app->settings().Language();
+    language.setStrings(5222, QStringLiteral("<5222>"));
+    language.setStrings(5223, QStringLiteral("Villa"));
+    main().MDIForm_Activate();
+    EXPECT_EQ(entry("MNUFile_new1")->text(), QStringLiteral("Kontor"));
+    EXPECT_EQ(entry("MNUFile_new2")->text(), QStringLiteral("Villa"));
+}
+
+TEST_F(MainWindowTree, LockGivesBackEveryMenusOwnState)
+{
+    entry("MNULoc")->setEnabled(false);
+    main().LOCKME();
+    for (const char* name : {"mnuFile", "MNUBuilding", "MNUHelp", "MNULoc"})
+        EXPECT_FALSE(entry(name)->isEnabled()) << name;
+    main().UNLOCKME();
+    EXPECT_TRUE(entry("mnuFile")->isEnabled());
+    EXPECT_TRUE(entry("MNUBuilding")->isEnabled());
+    EXPECT_FALSE(entry("MNULoc")->isEnabled());
+}
+
+TEST_F(MainWindowTree, DiagramKindsAndTheEnergyEntry)
+{
+    struct Case { const char* name; std::int16_t kind; bool energy; };
+    for (const Case& c : {Case{"MNUDiagramtyp_Klimat_Temp", 0, true}, Case{"MNUDiagramtyp_Effekt", 1, false},
+                          Case{"MNUDiagramtyp_Indoor_Temp", -2, false}, Case{"MNUDiagramtyp_Sens", 3, false}}) {
+        SCOPED_TRACE(c.name);
+        entry(c.name)->trigger();
+        EXPECT_EQ(app->uiState().CurrentDiagramKind, c.kind);
+        EXPECT_EQ(entry("MNUHelp_ShowEnergy")->isVisible(), c.energy);
+    }
+}
+
+TEST_F(MainWindowTree, SmallEntriesTellTheirMessages)
+{
+    main().flags.ShowAllMenus = 1;
+    main().MDIForm_Activate();
+    struct Case { const char* name; int text; };
+    for (const Case& c : {Case{"Climate_1", 8202}, Case{"Climate_2", 8203}, Case{"MNUData_sens", 8201}}) {
+        prompt.clear();
+        entry(c.name)->trigger();
+        ASSERT_EQ(prompt.messages().size(), 1u) << c.name;
+        EXPECT_EQ(prompt.messages().front(), texts().Strings(c.text));
+    }
+    // The manual that is not beside the program is named as missing.
+    prompt.clear();
+    entry("MNUManual")->trigger();
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_TRUE(prompt.messages().front().startsWith(texts().Strings(239)));
+}
+
+TEST_F(MainWindowTree, AResizeIsNoChangeOfTheProject)
+{
+    entry("MNUFile_new1")->trigger();
+    QString path = QDir(root.path()).filePath(QStringLiteral("a.kr7"));
+    prompt.file(path);
+    entry("MNUFile_save")->trigger();
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    main().showNormal();
+    main().resize(800, 600);
+    main().resize(1200, 700);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+}
+
+TEST_F(MainWindowTree, RecalculationLeavesTheProjectUnchanged)
+{
+    const double stamp = app->activeProject().ChangeStamp;
+    entry("MNU_recalc")->trigger();
+    entry("MNU_emerge")->trigger();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Refresh"));
+}
+
+TEST_F(MainWindowTree, AProjectFromATypeBuildingsFileIsSavedOnlyUnderANameTheUserGives)
+{
+    // The type building's file: an office saved once.
+    const QString typeFile = QDir(root.path()).filePath(QStringLiteral("Typkontor.kr7"));
+    entry("MNUFile_new1")->trigger();
+    prompt.file(typeFile);
+    entry("MNUFile_save_as")->trigger();
+    ASSERT_TRUE(QFile::exists(typeFile));
+
+    main().File1N = QStringLiteral("Kontor");
+    main().File1F = typeFile;
+    entry("MNUFile_new1")->trigger();
+    EXPECT_EQ(app->activeProject().ProjectName, texts().Strings(5259));
+    EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+    // Counts as changed until it is saved.
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+
+    // Save asks for a name instead of writing "Nytt kontor" into the current folder.
+    const QString bare = QDir::current().filePath(texts().Strings(5259));
+    prompt.clear();
+    prompt.file(std::nullopt);
+    entry("MNUFile_save")->trigger();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().kind, ScriptedPrompt::Kind::Save);
+    EXPECT_FALSE(QFile::exists(bare));
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+
+    const QString mine = QDir(root.path()).filePath(QStringLiteral("Mitt.kr7"));
+    prompt.file(mine);
+    entry("MNUFile_save")->trigger();
+    EXPECT_TRUE(QFile::exists(mine));
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+}
+
+TEST_F(MainWindowTree, ExitWithAnUnchangedProjectAsksNothingAndRemovesTheRunMarker)
+{
+    const QString marker = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_RUNNING.tmp"));
+    QFile f(marker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    main().show();
+    prompt.clear();
+    entry("MNUEdit_exit")->trigger();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_TRUE(app->endRequested());
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(MainWindowTree, AnExitWhoseSaveFailsSaysSoAndAsksAgain)
+{
+    entry("MNUFile_new1")->trigger();
+    app->project().kr.Lv_PersonVärmeValue = 70.0f;
+    app->mainModule().StampProjectChange();
+    main().show();
+    prompt.clear();
+    // Yes, a name in a folder that does not exist: the writer says why, the question comes again.
+    const QString nowhere = QDir(root.path()).filePath(QStringLiteral("saknas/ingen.kr7"));
+    prompt.answer(Answer::Yes).file(nowhere).answer(Answer::Cancel);
+    entry("MNUEdit_exit")->trigger();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_GE(prompt.messages().size(), 3u);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(app->endRequested());
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 70.0f);
+}
+
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QScreen>
+
+TEST_F(MainWindowTree, FitsTheScreenAndItsMenuBarSpeaksTheLanguage)
+{
+    main().showNormal();
+    main().resize(1366, 768);
+    QApplication::processEvents();
+    EXPECT_LE(main().minimumSizeHint().width(), 1366);
+    // The menu bar's own texts come from the language files (the entries keep their design captions
+    // where they have no text number).
+    QStringList bar;
+    for (QAction* a : main().menuBar()->actions())
+        if (a->isVisible() && a->property("Tag").isValid())
+            bar << a->text();
+    for (const QString& caption : bar)
+        EXPECT_FALSE(caption.startsWith(QLatin1Char('<'))) << caption.toStdString();
+    kr7::testing::SaveScreenshot(main(), QStringLiteral("Grunden"));
+    // Each drop-down as it opens.
+    for (QAction* a : main().menuBar()->actions()) {
+        if (!a->menu() || !a->isVisible())
+            continue;
+        a->menu()->popup(main().mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        EXPECT_LE(a->menu()->sizeHint().height(), 768) << a->objectName().toStdString();
+        kr7::testing::SaveScreenshot(*a->menu(), QStringLiteral("Grunden_") + a->objectName());
+        a->menu()->hide();
+    }
+}

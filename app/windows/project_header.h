@@ -1,0 +1,66 @@
+// The project header window set_id: the eleven identification texts of the open project that head the
+// printed sheets, their keep marks (texts kept when a new project starts) and, in edit mode, the store
+// and load of the whole header definition as a header file (*.kr7head). It edits copies: OK stores them
+// into the project and stamps the change, Cancel and the window's close leave the project untouched.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kr7 {
+
+class Prompt;
+class ProgramSettings;
+class Texts;
+struct ProjectTexts;
+
+class set_id : public QDialog {
+    Q_OBJECT
+public:
+    // stamp: stamps the project as changed (the change stamp of the shared routines).
+    set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& texts, Prompt& prompt,
+           std::function<void()> stamp, QWidget* parent = nullptr);
+
+    static constexpr int Fields = 11;
+
+    // Fills the fields from the project and the settings (at every opening).
+    void reload();
+
+    void okbutt_Click();
+    // Writes the header file named in MyFilename; load reads it after a question.
+    void StorLoad_Store_Click();
+    void StorLoad_load_Click();
+
+private:
+    void setEditMode(bool on);
+    void showStoreLoad(bool on);
+    void SetKnapps(bool enabled);
+
+    ProjectTexts& project_;
+    ProgramSettings& settings_;
+    const Texts& texts_;
+    Prompt& prompt_;
+    std::function<void()> stamp_;
+    std::array<QLabel*, Fields> Beskr{};
+    std::array<QLineEdit*, Fields> Texter{};
+    std::array<QCheckBox*, Fields> DontChange{};
+    QCheckBox* SetAdvaced;
+    QPushButton* Filer;
+    QPushButton* okbutt;
+    QPushButton* Cancel;
+    QFrame* StorLoadView;
+    QLineEdit* MyFilename;
+    QCheckBox* Complete;
+    QPushButton* StorLoad_load;
+    QPushButton* StorLoad_Store;
+};
+
+}  // namespace kr7
