@@ -108,8 +108,7 @@ StandardClimateFiles::StandardClimateFiles(const QString& infoFolder, const SVEB
     resize(1100, 660);
 
     SetFormLanguageTexts(*this, texts);
-    for (int t = 8388; t <= 8391; ++t)
-        Combo1->addItem(texts.Strings(t));
+    Combo1->addItems({texts.Strings(8388), texts.Strings(8389), texts.Strings(8390), texts.Strings(8391)});
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int) { Combo1_Click(); });
     Combo1->setCurrentIndex(0);
     Combo1_Click();
