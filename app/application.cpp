@@ -427,7 +427,12 @@ void Application::installMenus()
         const QByteArray name = QStringLiteral("MNUFile_last_%1").arg(i).toLatin1();
         main.connectEntry(name.constData(), [this, i] { MNUFile_last_Click(i); });
     }
-    installResultsMenus(main, *res_);
+    // The results window's views, its copy panel and its two result files.
+    main.connectEntry("MNUDispEnergy", [this] { res_->ViewEnergyStapleSelect_Click(); });
+    main.connectEntry("MNUDispPower", [this] { res_->ViewPowerStapleSelect_Click(); });
+    main.connectEntry("MNUFileExport_M", [this] { res_->CopyToExcel_Click(); });
+    main.connectEntry("MNUFileExportResultat", [this] { res_->CopyResToFile_Click(); });
+    installResultsCopyMenu(main, *res_);
     SetIndivid(*settings_, main);
     installResultFigureMenus(main, [this] { openAverageFlow(); }, [this] { openChangeResults(); });
     main.connectEntry("MNUbename", [this] { openBenamningar(); });
