@@ -59,7 +59,10 @@
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
+#include "model/results/result_set_store.h"
+#include "output/reports/sheet_header.h"
 #include "results/window/res.h"
+#include "results/window/results_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,6 +370,7 @@ void Application::makeProgramObjects()
     mainWindow_->setMainModule(module_.get());
     res_->setMainModule(module_.get());
     mainWindow_->addResultsWindow(res_.get());
+    connectResultsWindow();
     mainWindow_->endProgram = [this] { endProgram(); };
     mainWindow_->closing = [this] { return mainWindowClosing(); };
     mainWindow_->setLanguage(&settings_->Language());
@@ -423,6 +427,12 @@ void Application::installMenus()
         const QByteArray name = QStringLiteral("MNUFile_last_%1").arg(i).toLatin1();
         main.connectEntry(name.constData(), [this, i] { MNUFile_last_Click(i); });
     }
+    // The results window's views, its copy panel and its two result files.
+    main.connectEntry("MNUDispEnergy", [this] { res_->ViewEnergyStapleSelect_Click(); });
+    main.connectEntry("MNUDispPower", [this] { res_->ViewPowerStapleSelect_Click(); });
+    main.connectEntry("MNUFileExport_M", [this] { res_->CopyToExcel_Click(); });
+    main.connectEntry("MNUFileExportResultat", [this] { res_->CopyResToFile_Click(); });
+    installResultsCopyMenu(main, *res_);
     SetIndivid(*settings_, main);
     installResultFigureMenus(main, [this] { openAverageFlow(); }, [this] { openChangeResults(); });
     main.connectEntry("MNUbename", [this] { openBenamningar(); });
@@ -760,9 +770,60 @@ void Application::calculate()
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
-    RunCalculation(heatModel_, ctx);
+    // A full run hands its figures to the results window, which keeps them as a result set.
+    ctx.hooks.ResultsWindowNewData = [this] {
+        calculated_ = true;
+        if (res_)
+            res_->Staples_NewData();
+    };
+    const RunOutcome outcome = RunCalculation(heatModel_, ctx);
+    incompleteReasons_ = outcome.incomplete;
+    if (!outcome.complete && incompleteReasons_.isEmpty())
+        incompleteReasons_ << (outcome.error.isEmpty() ? settings_->Language().Strings(8256) : outcome.error);
     // The windows show the weekday after a run.
     state_.USERDAY_I = 1;
+    if (res_)
+        res_->Redisplay();
+}
+
+void Application::connectResultsWindow()
+{
+    resultStore_ = std::make_unique<ResultSetStore>();
+    resultStore_->bindKept({[this](int slot) -> QString& { return project_->keptResults(slot).name; },
+                            [this](int slot) -> QString& { return project_->keptResults(slot).fileName; },
+                            [this](int slot, int key) -> float& { return project_->keptResults(slot).values(key); }});
+    ResultsSources src;
+    src.store = resultStore_.get();
+    src.latest = [this]() -> std::optional<LatestResult> {
+        if (!calculated_)
+            return std::nullopt;
+        return LatestResult{resultSets_->CalcResult, runKeep_.Lv_ResultSummary};
+    };
+    src.totalArea = [this] { return project_->building.Kr_Totalyta; };
+    src.climateName = [this] { return climate_->Name; };
+    src.projectFileName = [this] { return activeProject_.Ps_AktuelProjectFile; };
+    src.changeStamp = [this] { return activeProject_.ChangeStamp; };
+    src.lastStaple = [this]() -> std::int16_t& { return project_->file.Pv_StapleIndex; };
+    src.incompleteReasons = [this] { return incompleteReasons_; };
+    src.regulation = [this]() -> std::optional<std::array<float, 3>> {
+        if (!calculated_)
+            return std::nullopt;
+        const FysikalPtr& bbr = resultSets_->CalcResult.BBR();
+        return std::array<float, 3>{bbr->Ene(0), bbr->Ene(1), bbr->Ene(2)};
+    };
+    src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
+    src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
+    src.printChart = [this](const QString& title, const QImage& chart, QString*) {
+        printEngine_->InitPrint();
+        PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, std::int16_t{1}, QString());
+        // The chart, 16.9 cm by 13.4 cm, at 2 cm from the left and 9 cm from the top of the sheet.
+        double left = 2, top = 9, width = 16.9, height = 13.4;
+        std::int16_t slot = 1;
+        printEngine_->PrintPicture(chart, 16.9, 13.4, left, top, slot, width, height);
+        printEngine_->printer().EndDoc();
+        return true;
+    };
+    res_->setSources(std::move(src));
 }
 
 HotWaterEnvironment Application::hotWaterEnvironment() const

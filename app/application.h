@@ -46,6 +46,7 @@ struct ProjectGeometry;
 struct ProjectSections;
 class ClimateClass;
 class Res;
+class ResultSetStore;
 class ShemaGrupp;
 class StartupWindows;
 class StdLang_Class;
@@ -106,6 +107,10 @@ public:
     MainModule& mainModule() { return *module_; }
     DataFileLocator& dataFileLocator() { return *locator_; }
     CalcResultSets& resultSets() { return *resultSets_; }
+    // The result sets the results window keeps side by side (the project file keeps the first twelve).
+    ResultSetStore& resultStore() { return *resultStore_; }
+    // Why the latest run was not complete; empty after a complete run.
+    const QStringList& incompleteReasons() const { return incompleteReasons_; }
     StdLang_Class& stdLang() { return *stdLang_; }
     // The heat-plant library read at start-up, and the program's heat-production model.
     PrimEnergyData& heatPlantLibrary() { return *heatPlants_; }
@@ -191,6 +196,8 @@ private:
     class LanguageFolder;
 
     void makeProgramObjects();
+    // Hands the results window what it shows and how it prints.
+    void connectResultsWindow();
     void installMenus();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
@@ -229,6 +236,9 @@ private:
     std::unique_ptr<ProjectSections> sections_;
     std::unique_ptr<ProjectFileContext> fileCtx_;
     std::unique_ptr<CalcResultSets> resultSets_;
+    std::unique_ptr<ResultSetStore> resultStore_;
+    bool calculated_ = false;
+    QStringList incompleteReasons_;
     std::unique_ptr<LanguageFolder> languageFolder_;
     std::unique_ptr<StdLang_Class> stdLang_;
     std::unique_ptr<DataFileLocator> locator_;

@@ -10,6 +10,7 @@
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/data_file_locator.h"
+#include "core/ui/test_window_texts.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/internal_gains/user.h"
 #include "input/languagetool/benamningar_window.h"
@@ -21,6 +22,8 @@
 #include "model/project/project_model.h"
 #include "model/schedules/shema_grupp.h"
 #include "output/print/print_preview_window.h"
+#include "model/results/result_set_store.h"
+#include "output/charts/bar_chart.h"
 #include "results/window/res.h"
 
 #include <QAction>
@@ -562,4 +565,38 @@ TEST_F(Wired, TheMonthlyTimesPrintOpensItsPageInThePreviewAndSavesItAsPdf)
     // Printing changed nothing of the window's values, and the window stays usable.
     EXPECT_EQ(w.TextArea(1, 1)->text(), QStringLiteral("50"));
     EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    // The run was stored in column 1, the one column shown.
+    EXPECT_FALSE(app->resultStore().StoredDataLabel(3).isEmpty());
+    const charts::BarChartSpec& spec = res.chartEP().spec();
+    ASSERT_EQ(spec.categories.size(), 1);
+    ASSERT_FALSE(spec.series.empty());
+    main().show();
+    main().resize(1366, 768);
+    kr7::testing::SaveScreenshot(main(), QStringLiteral("office_results"));
+
+    choose("MNUDispPower");
+    EXPECT_EQ(app->settings().Precentation_Mode_G, 2);
+    choose("MNUDispEnergy");
+    EXPECT_EQ(app->settings().Precentation_Mode_G, 1);
+
+    // The copy panel's print opens one sheet in the preview.
+    choose("MNUResCopy");
+    auto* panel = res.findChild<QWidget*>(QStringLiteral("CopyPanel"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);
+    res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    EXPECT_EQ(app->printPreview()->document().pageCount(), 1);
+
+    const QString path = QDir(root.path()).filePath(QStringLiteral("resultat.txt"));
+    prompt.file(path);
+    choose("MNUFileExportResultat");
+    EXPECT_TRUE(QFile::exists(path));
 }

@@ -18,7 +18,8 @@ namespace {
 
 struct StoreFixture : ::testing::Test {
     kr7::testing::MapTexts texts{{2872, QStringLiteral("Totalt")}, {1476, QStringLiteral("Fläktar")},
-                                 {7016, QStringLiteral("Värme")}, {7018, QStringLiteral("Fjärrkyla")}};
+                                 {7016, QStringLiteral("Värme")}, {7018, QStringLiteral("Fjärrkyla")},
+                                 {1497, QStringLiteral("Kylbehov")},       {1500, QStringLiteral("Värmebehov")}};
     ResultatClass result;
     Array<float, 2> keys{{0, 40}, {0, 5}};
     LatestResult latest{result, keys};
@@ -62,6 +63,9 @@ TEST_F(StoreFixture, StoringTakesTheKeysAndDetailRowsOfTheLatestRun)
     EXPECT_EQ(store.GetStoredDataMem(40, 2, 6), 7.0f);
     EXPECT_EQ(store.StoredDataLabel(9), QStringLiteral("Fläktar"));
     EXPECT_EQ(store.StoredDataLabel(14), QStringLiteral("Totalt"));
+    // The net needs carry their own names: row 16 the cooling need, row 17 the heating need.
+    EXPECT_EQ(store.StoredDataLabel(16), QStringLiteral("Kylbehov"));
+    EXPECT_EQ(store.StoredDataLabel(17), QStringLiteral("Värmebehov"));
     // Keys 1..12 of slots 1..12 are the project's kept values; the rest stays in the store.
     EXPECT_EQ(kept(2).values(7), 104.0f);
     EXPECT_EQ(store.StapelValue(2), 100.0f + 104 + 204 + 304 + 404 + 504 + 604);

@@ -1,4 +1,4 @@
-// The main-window entries of the results window: its views, its copy panel and its two result files.
+// The main-window entry that opens the results window's copy panel (Edit menu).
 #pragma once
 
 class QMainWindow;
@@ -7,6 +7,6 @@ namespace kr7 {
 
 class Res;
 
-void installResultsMenus(QMainWindow& main, Res& res);
+void installResultsCopyMenu(QMainWindow& main, Res& res);
 
 }  // namespace kr7
