@@ -46,7 +46,7 @@ struct FiguresWired : ::testing::Test {
                    QStringLiteral("HeatPlants")}));
         app = std::make_unique<Application>(
             root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
-        ASSERT_TRUE(app->start());
+        ASSERT_TRUE(app->start()) << prompt.messages().join(u'|').toStdString();
     }
     void choose(const char* entry)
     {
