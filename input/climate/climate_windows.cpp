@@ -127,9 +127,9 @@ void ClimateWindows::mnusveby16_Click()
     w.activateWindow();
 }
 
-ClimateMenuEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows)
+ClimateWindowEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows)
 {
-    ClimateMenuEntries entries;
+    ClimateWindowEntries entries;
     entries.site = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},
                                               {QStringLiteral("MNULoc_sel"), 2927, QString()}});
     entries.sveby = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},

@@ -56,12 +56,12 @@ private:
     std::unique_ptr<SelOrtAdded> selOrtAdded_;
 };
 
-struct ClimateMenuEntries {
+struct ClimateWindowEntries {
     QAction* site = nullptr;
     QAction* sveby = nullptr;
 };
 
 // Puts the climate entries into the main window's location menu and connects them.
-ClimateMenuEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows);
+ClimateWindowEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows);
 
 }  // namespace kr7
