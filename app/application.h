@@ -26,6 +26,7 @@
 namespace kr7 {
 
 class BenamningarWindow;
+class ClimateWindows;
 class ControlledArea;
 class DataFileLocator;
 class Formhandler;
@@ -122,6 +123,8 @@ public:
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
     TestFunctionForm& testFunctionForm();
+    // The climate windows (site choice, Sveby places).
+    ClimateWindows& climateWindows() { return *climateWindows_; }
 
     // The menu commands that open them.
     void openMonthCutOffs();
@@ -179,6 +182,7 @@ private:
 
     void makeProgramObjects();
     void installMenus();
+    void installClimateWindows();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
     bool mainWindowClosing();
@@ -249,6 +253,7 @@ private:
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
+    std::unique_ptr<ClimateWindows> climateWindows_;
     // What the solar and person heat view shows; the calculation fills it. The view goes first.
     PersolInputs persolInputs_;
     std::unique_ptr<Persol> persol_;

@@ -20,6 +20,8 @@ constexpr LauncherButton Buttons[] = {
     {20, "Sol och person värme", 5640, 240},
     {26, "Varmvatten version 2017", 5640, 5640},
     {32, "Benämningar", 5640, 3240},
+    {40, "StandardClimateFiles", 10800, 1440},
+    {41, "Egen klimatfil", 10800, 1920},
 };
 
 int pixels(int twips) { return twips / 15; }
@@ -56,6 +58,12 @@ void TestFunctionForm::Meny_Click(int index)
     } else if (caption == QStringLiteral("Varmvatten version 2017")) {
         if (openHotWaterBen)
             openHotWaterBen();
+    } else if (caption == QStringLiteral("StandardClimateFiles")) {
+        if (openStandardClimateFiles)
+            openStandardClimateFiles();
+    } else if (caption == QStringLiteral("Egen klimatfil")) {
+        if (openAddedClimate)
+            openAddedClimate();
     } else if (caption == QStringLiteral("Benämningar")) {
         if (openBenamningar)
             openBenamningar();

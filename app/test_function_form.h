@@ -19,6 +19,8 @@ public:
     std::function<void()> openBenamningar;
     std::function<void()> openPersol;
     std::function<void()> openHotWaterBen;
+    std::function<void()> openStandardClimateFiles;
+    std::function<void()> openAddedClimate;
 
     // The click on button Meny(index): the button's design caption decides the action.
     void Meny_Click(int index);
