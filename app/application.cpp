@@ -36,6 +36,7 @@
 #include "input/schedules/month_print.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
+#include "input/climate/climate_windows.h"
 #include "input/shading/horizon_menu.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
@@ -68,8 +69,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QScreen>
 #include <QStandardPaths>
@@ -459,8 +463,35 @@ void Application::installMenus()
                       [this] { module_->StampProjectChange(); }, mainWindow_.get());
         window.exec();
     });
+    installClimateWindows();
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
+}
+
+void Application::installClimateWindows()
+{
+    ClimateWindowHooks hooks;
+    hooks.readClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    hooks.StampProjectChange = [this] { module_->StampProjectChange(); };
+    hooks.setCalcCause = [this](const QString& cause) { activeProject_.BackupTag = cause; };
+    hooks.calculate = [this] {
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+    };
+    hooks.RedrawResultDiagrams = [this] { module_->RedrawResultDiagrams(); };
+    hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
+    hooks.showHelp = [this](const QString& text) { prompt_->message(text, Buttons::Ok, Icon::Information); };
+    hooks.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+    hooks.chooseFolder = [this](const QString& title, const QString& start) -> std::optional<QString> {
+        const QString folder = QFileDialog::getExistingDirectory(mainWindow_.get(), title, start);
+        if (folder.isEmpty())
+            return std::nullopt;
+        return folder;
+    };
+    ClimateWindowContext context{*project_, *climate_, *climateTables_, *settings_, *prompt_, settings_->Language(), hooks};
+    context.estonian = settings_->DefinedLanguage().compare(QLatin1String("EESTI"), Qt::CaseInsensitive) == 0;
+    climateWindows_ = std::make_unique<ClimateWindows>(std::move(context), mainWindow_.get());
+    installClimateMenu(*mainWindow_, *climateWindows_);
 }
 
 bool Application::mainWindowClosing()
@@ -620,6 +651,8 @@ TestFunctionForm& Application::testFunctionForm()
         actions[QStringLiteral("Benämningar")] = [this] { openBenamningar(); };
         actions[QStringLiteral("Sol och person värme")] = [this] { openPersol(); };
         actions[QStringLiteral("Varmvatten version 2017")] = [this] { openHotWaterBen(); };
+        actions[QStringLiteral("StandardClimateFiles")] = [this] { climateWindows_->openStandardClimateFiles(); };
+        actions[QStringLiteral("Egen klimatfil")] = [this] { climateWindows_->openSelOrtAdded(); };
         testFunctionForm_->Form_Load();
     }
     return *testFunctionForm_;

@@ -28,6 +28,7 @@ namespace kr7 {
 
 class BenamningarWindow;
 class ChangeResults;
+class ClimateWindows;
 class ControlledArea;
 class DataFileLocator;
 class Formhandler;
@@ -129,6 +130,8 @@ public:
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
     TestFunctionForm& testFunctionForm();
+    // The climate windows (site choice, Sveby places).
+    ClimateWindows& climateWindows() { return *climateWindows_; }
 
     // The menu commands that open them.
     void openMonthCutOffs();
@@ -199,6 +202,7 @@ private:
     // Hands the results window what it shows and how it prints.
     void connectResultsWindow();
     void installMenus();
+    void installClimateWindows();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
     bool mainWindowClosing();
@@ -276,6 +280,7 @@ private:
     std::unique_ptr<ChangeResults> changeResults_;
     // The average air flows of the latest calculation, as the average-flows window shows them.
     AverageFlowTable averageFlows_;
+    std::unique_ptr<ClimateWindows> climateWindows_;
     // What the solar and person heat view shows; the calculation fills it. The view goes first.
     PersolInputs persolInputs_;
     std::unique_ptr<Persol> persol_;

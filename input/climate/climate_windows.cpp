@@ -23,12 +23,19 @@ ClimateWindows::ClimateWindows(ClimateWindowContext context, QWidget* parent)
 {
 }
 
-ClimateWindows::~ClimateWindows() = default;
+ClimateWindows::~ClimateWindows()
+{
+    delete selOrt_;
+    delete selOrtInt_;
+    delete selOrtSveby_;
+    delete standardClimateFiles_;
+    delete selOrtAdded_;
+}
 
 SelOrt& ClimateWindows::selOrt()
 {
     if (!selOrt_) {
-        selOrt_ = std::make_unique<SelOrt>(context_, parent_);
+        selOrt_ = new SelOrt(context_, parent_);
         selOrt_->switchToOther = [this] {
             openSelOrtInt();
             context_.settings.ClimatInputMode = std::int16_t{1};
@@ -40,7 +47,7 @@ SelOrt& ClimateWindows::selOrt()
 SelOrtInt& ClimateWindows::selOrtInt()
 {
     if (!selOrtInt_) {
-        selOrtInt_ = std::make_unique<SelOrtInt>(context_, parent_);
+        selOrtInt_ = new SelOrtInt(context_, parent_);
         selOrtInt_->switchToOther = [this] {
             openSelOrt();
             context_.settings.ClimatInputMode = std::int16_t{0};
@@ -52,7 +59,7 @@ SelOrtInt& ClimateWindows::selOrtInt()
 SelOrtSveby& ClimateWindows::selOrtSveby()
 {
     if (!selOrtSveby_)
-        selOrtSveby_ = std::make_unique<SelOrtSveby>(context_, parent_);
+        selOrtSveby_ = new SelOrtSveby(context_, parent_);
     return *selOrtSveby_;
 }
 
@@ -60,7 +67,7 @@ StandardClimateFiles& ClimateWindows::standardClimateFiles()
 {
     if (!standardClimateFiles_) {
         PrepareSvebyPlaces(context_.climate, context_.climateFolder());
-        standardClimateFiles_ = std::make_unique<StandardClimateFiles>(
+        standardClimateFiles_ = new StandardClimateFiles(
             QDir(context_.climateFolder()).filePath(QStringLiteral("InfoFiles")), context_.climate.D,
             MapOutlinesPath(context_.climateFolder()), context_.texts, parent_);
     }
@@ -78,7 +85,7 @@ SelOrtAdded& ClimateWindows::selOrtAdded()
 {
     if (!selOrtAdded_) {
         PrepareSvebyPlaces(context_.climate, context_.climateFolder());
-        selOrtAdded_ = std::make_unique<SelOrtAdded>(context_.settings, context_.climate.D, context_.texts, parent_);
+        selOrtAdded_ = new SelOrtAdded(context_.settings, context_.climate.D, context_.texts, parent_);
         selOrtAdded_->chooseFolder = context_.hooks.chooseFolder;
     }
     return *selOrtAdded_;
@@ -127,9 +134,9 @@ void ClimateWindows::mnusveby16_Click()
     w.activateWindow();
 }
 
-ClimateMenuEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows)
+ClimateWindowEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows)
 {
-    ClimateMenuEntries entries;
+    ClimateWindowEntries entries;
     entries.site = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},
                                               {QStringLiteral("MNULoc_sel"), 2927, QString()}});
     entries.sveby = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},

@@ -5,6 +5,8 @@
 
 #include "input/climate/climate_window_context.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QAction;
@@ -49,19 +51,20 @@ public:
 private:
     ClimateWindowContext context_;
     QWidget* parent_;
-    std::unique_ptr<SelOrt> selOrt_;
-    std::unique_ptr<SelOrtInt> selOrtInt_;
-    std::unique_ptr<SelOrtSveby> selOrtSveby_;
-    std::unique_ptr<StandardClimateFiles> standardClimateFiles_;
-    std::unique_ptr<SelOrtAdded> selOrtAdded_;
+    // Owned here, unless the main window that parents them goes first.
+    QPointer<SelOrt> selOrt_;
+    QPointer<SelOrtInt> selOrtInt_;
+    QPointer<SelOrtSveby> selOrtSveby_;
+    QPointer<StandardClimateFiles> standardClimateFiles_;
+    QPointer<SelOrtAdded> selOrtAdded_;
 };
 
-struct ClimateMenuEntries {
+struct ClimateWindowEntries {
     QAction* site = nullptr;
     QAction* sveby = nullptr;
 };
 
 // Puts the climate entries into the main window's location menu and connects them.
-ClimateMenuEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows);
+ClimateWindowEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows);
 
 }  // namespace kr7

@@ -275,7 +275,7 @@ TEST_F(SiteWindows, TheMenuEntryOpensTheWindowOfTheInputModeAndTheButtonsSwitch)
 {
     testing::TestMainWindow main;
     ClimateWindows windows(*ctx, &main);
-    const ClimateMenuEntries entries = installClimateMenu(main, windows);
+    const ClimateWindowEntries entries = installClimateMenu(main, windows);
     ASSERT_NE(entries.site, nullptr);
     EXPECT_EQ(entries.site->objectName(), QStringLiteral("MNULoc_sel"));
     EXPECT_TRUE(entries.site->isEnabled());

@@ -185,7 +185,7 @@ TEST_F(SvebyWindow, TheMenuEntryOpensItAndEveryTextIsALanguageText)
 {
     testing::TestMainWindow main;
     ClimateWindows windows(*ctx, &main);
-    const ClimateMenuEntries entries = installClimateMenu(main, windows);
+    const ClimateWindowEntries entries = installClimateMenu(main, windows);
     ASSERT_NE(entries.sveby, nullptr);
     entries.sveby->trigger();
     EXPECT_TRUE(windows.selOrtSveby().isVisible());
