@@ -205,6 +205,7 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    climateDataWindows_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
     benamningar_.reset();
