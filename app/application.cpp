@@ -23,6 +23,7 @@
 #include "engine/driver/solar_sun_factors.h"
 #include "engine/shading/horizon_run.h"
 #include "input/building_dialogs/controlled_area.h"
+#include "input/climate_data/climate_data_menu.h"
 #include "input/hotwater/hot_water_ben.h"
 #include "input/hotwater/hot_water_form.h"
 #include "input/hotwater/hot_water_ii_form.h"
@@ -42,6 +43,7 @@
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
+#include "model/climate/own_climate.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "model/heatproduction/prim_energy_data.h"
@@ -219,6 +221,7 @@ Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
     changeResults_.reset();
+    climateDataWindows_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
     benamningar_.reset();
@@ -421,6 +424,23 @@ void Application::installMenus()
     installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
     installHorizonMenu(main, [this] { openHorizon(1); }, [this] { deleteBuildingHorizon(); });
     showHorizonDeleteEntry();
+    ownClimate_ = std::make_unique<OwnClimateState>();
+    climateDataWindows_ = std::make_unique<ClimateDataWindows>(
+        [this] {
+            ClimateWindowContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
+                                     dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
+                                     QLocale::system(), {}, {}};
+            // A changed climate follows the road of every input change: stamp, name, one calculation.
+            ctx.applyClimateChange = [this](const QString& changeText) {
+                module_->StampProjectChange();
+                activeProject_.BackupTag = changeText;
+                if (module_->hooks.calculate)
+                    module_->hooks.calculate();
+            };
+            return ctx;
+        },
+        mainWindow_.get());
+    installClimateDataMenus(main, *climateDataWindows_);
     main.connectEntry("MNUFile_load", [this] { MNUFile_load_Click(); });
     main.connectEntry("MNUFile_save", [this] { MNUFile_save_Click(); });
     main.connectEntry("MNUFile_save_as", [this] { MNUFile_save_as_Click(); });

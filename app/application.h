@@ -29,6 +29,8 @@ namespace kr7 {
 class BenamningarWindow;
 class ChangeResults;
 class ClimateWindows;
+class ClimateDataWindows;
+struct OwnClimateState;
 class ControlledArea;
 class DataFileLocator;
 class Formhandler;
@@ -172,6 +174,8 @@ public:
     // Reads the climate of number n for the open project: the reader works on the project's climate
     // choice, which it may correct (a standard-climate place found again by its name).
     void readClimateFile(std::int32_t& n);
+    // The climate data views, the own-climate editor and the user-defined curves.
+    ClimateDataWindows& climateDataWindows() { return *climateDataWindows_; }
 
     // Runs the calculation of the open project (every OK handler's recalculation) with the program's
     // heat-production model, which the run may hand back replaced.
@@ -281,6 +285,9 @@ private:
     // The average air flows of the latest calculation, as the average-flows window shows them.
     AverageFlowTable averageFlows_;
     std::unique_ptr<ClimateWindows> climateWindows_;
+    // The own climate of the run and the windows that show and change the climate.
+    std::unique_ptr<OwnClimateState> ownClimate_;
+    std::unique_ptr<ClimateDataWindows> climateDataWindows_;
     // What the solar and person heat view shows; the calculation fills it. The view goes first.
     PersolInputs persolInputs_;
     std::unique_ptr<Persol> persol_;

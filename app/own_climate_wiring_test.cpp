@@ -1,0 +1,101 @@
+// An own climate made in the climate editor reaches the calculation: the run that the editor starts
+// and every later one work from the changed hours, until a climate file is read again.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/own_climate.h"
+#include "model/project/project_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+struct OwnClimateWired : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ScriptedPrompt prompt;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate")}));
+        app = std::make_unique<Application>(
+            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+        ASSERT_TRUE(app->start());
+        QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+        app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
+    }
+    void choose(const char* entry)
+    {
+        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        a->trigger();
+    }
+    // The mean of the real outdoor temperature the last run worked from.
+    float runMean() { return MeanOfHours(app->runTables().climateStep.Kv_ClimateHours); }
+};
+
+TEST_F(OwnClimateWired, AChangedMeanTemperatureIsWhatTheNextRunsCalculate)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const float asRead = runMean();
+    const double stampBefore = app->activeProject().ChangeStamp;
+
+    // The editor: a change of +3 °C, made with "Skapa ett nytt klimat".
+    QTimer::singleShot(0, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), "ClimateData2");
+        w->findChild<QLineEdit*>(QStringLiteral("AverageTempDiff"))->setText(QStringLiteral("3"));
+        w->findChild<QPushButton*>(QStringLiteral("CreateOK"))->click();
+    });
+    choose("MNUClimateChange");
+    EXPECT_NEAR(runMean(), asRead + 3.0f, 0.1f);
+    EXPECT_EQ(app->climate().SiteNr, -99);
+    EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+
+    // A later calculation keeps the own climate.
+    app->calculate();
+    EXPECT_NEAR(runMean(), asRead + 3.0f, 0.1f);
+
+    // Reading the climate again brings back the climate as read.
+    std::int32_t site = app->project().kv.Kr_ClimateSite;
+    app->readClimateFile(site);
+    app->calculate();
+    EXPECT_NEAR(runMean(), asRead, 1e-4f);
+}
+
+TEST_F(OwnClimateWired, UserLevelsStoredWithVerkstallAreCalculated)
+{
+    choose("MNUFile_new1");
+    choose("MNUKlimatOwn");
+    QWidget* window = app->mainWindow().findChild<QWidget*>(QStringLiteral("UserClimate"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    window->findChild<QPushButton*>(QStringLiteral("DoOneLevel"))->click();
+    window->findChild<QPushButton*>(QStringLiteral("Aktivate"))->click();
+    app->calculate();
+    EXPECT_EQ(app->runTables().climateStep.Kv_ClimateHours(1, 1, 20), 3650);
+    EXPECT_EQ(app->runTables().climateStep.Kv_ClimateHours(2, 1, 20), 5110);
+}
+
+}  // namespace
