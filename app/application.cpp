@@ -52,6 +52,9 @@
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 #include "output/reports/horizon_page.h"
+#include "results/figures/average_flow.h"
+#include "results/figures/change_results.h"
+#include "results/figures/figure_menus.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
 #include "project/file/run_backups.h"
@@ -210,6 +213,7 @@ Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
     versionDateWindow_.reset();
+    changeResults_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
     benamningar_.reset();
@@ -422,6 +426,7 @@ void Application::installMenus()
         main.connectEntry(name.constData(), [this, i] { MNUFile_last_Click(i); });
     }
     SetIndivid(*settings_, main);
+    installResultFigureMenus(main, [this] { openAverageFlow(); }, [this] { openChangeResults(); });
     main.connectEntry("MNUbename", [this] { openBenamningar(); });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
@@ -672,6 +677,49 @@ void Application::openTestFunctionForm()
     TestFunctionForm& w = testFunctionForm();
     w.show();
     w.raise();
+}
+
+void Application::openAverageFlow()
+{
+    AverageFlow w(averageFlows_, settings_->Language(), mainWindow_.get());
+    w.exec();
+}
+
+void Application::openChangeResults()
+{
+    if (!changeResults_) {
+        changeResults_ = std::make_unique<ChangeResults>(resultSets_->CalcResult, project_->building.Kr_Totalyta,
+                                                         *prompt_, settings_->Language());
+        changeResults_->projectChanged = [this] { module_->StampProjectChange(); };
+        changeResults_->saveProjectAs = [this] { saveCorrectedProjectAs(); };
+    }
+    // Opened from the menu the window edits the latest result; its OK is not offered there.
+    changeResults_->ForceT = 0;
+    changeResults_->ForceA = 0;
+    changeResults_->findChild<QWidget*>(QStringLiteral("OK"))->hide();
+    changeResults_->PRI();
+    changeResults_->show();
+    changeResults_->raise();
+}
+
+void Application::saveCorrectedProjectAs()
+{
+    // The project with the corrected figures goes to a file of the user's choice; the open project keeps
+    // its own name and file.
+    FileChoice choice;
+    choice.title = settings_->Language().Strings(216);
+    choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+    choice.filter = settings_->Language().Strings(215);
+    const std::optional<QString> chosen = prompt_->saveFile(choice);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString target = *chosen;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".kr7");
+    mainWindow_->setCursor(Qt::WaitCursor);
+    activeToModel();
+    WriteProjectFile(*fileCtx_, target);
+    mainWindow_->unsetCursor();
 }
 
 void Application::calculate()

@@ -15,6 +15,7 @@
 #include "model/hotwater/hot_water_environment.h"
 #include "model/hotwater/hot_water_project.h"
 #include "model/project/details_default.h"
+#include "model/results/average_flows.h"
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 #include "output/reports/sheet_header.h"
@@ -26,6 +27,7 @@
 namespace kr7 {
 
 class BenamningarWindow;
+class ChangeResults;
 class ControlledArea;
 class DataFileLocator;
 class Formhandler;
@@ -131,6 +133,10 @@ public:
     void openBenamningar();
     void openControlledArea();
     void openTestFunctionForm();
+    // The result-figure windows: the average air flows (modal) and the corrections of the latest result.
+    void openAverageFlow();
+    void openChangeResults();
+    ChangeResults* changeResultsWindow() { return changeResults_.get(); }
     // The check views of the test-function window: the solar and person heat of the last calculation,
     // and the normalised hot-water window.
     void openPersol();
@@ -201,6 +207,7 @@ private:
     void activeToModel();
     void modelToActive();
     bool saveProjectFile();
+    void saveCorrectedProjectAs();
 
     QString programFolder_;
     QString dataFolder_;
@@ -260,6 +267,9 @@ private:
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
+    std::unique_ptr<ChangeResults> changeResults_;
+    // The average air flows of the latest calculation, as the average-flows window shows them.
+    AverageFlowTable averageFlows_;
     // What the solar and person heat view shows; the calculation fills it. The view goes first.
     PersolInputs persolInputs_;
     std::unique_ptr<Persol> persol_;

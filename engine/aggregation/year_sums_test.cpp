@@ -79,5 +79,20 @@ TEST_F(YearSumsTest, TheYearSlotHoldsTheYearAndTheTotalsAreSumsOfTheMonths)
     EXPECT_FLOAT_EQ(results.MonthResults(2, 0).ElTotal()->Ene(1), 0);
 }
 
+// A new project counts every calendar day until its month operating times say otherwise, so the year's
+// hot water reaches the months (with no days at all every month would get none).
+TEST_F(YearSumsTest, ANewProjectSpreadsTheHotWaterOverItsCalendarDays)
+{
+    const QVV_Class use = project.QVV;
+    project = ProjectModel();
+    project.QVV = use;
+    SplitHotWaterByMonth(ctx);
+    float sum = 0;
+    for (int m = 1; m <= 12; ++m)
+        sum += water(m).Ene(0);
+    EXPECT_NEAR(water(2).Ene(0), 20000.0 * 28 / 365, 0.01);
+    EXPECT_NEAR(sum, 20000, 0.05);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -21,6 +21,8 @@
 #include "core/base/texts.h"
 #include "core/numbers/arithmetic.h"
 
+#include <cmath>
+
 namespace kr7::casebalance {
 
 void SetupDesignFlow(CaseCall& cc)
@@ -181,6 +183,14 @@ void SetupStores(CaseCall& cc)
     Primärenergi& model = cc.PrimEnergi;
     if (U == 1) {
         model.ClearEnergy();
+        // A plain unit buys its heat as delivered heat / (efficiency x energy content): with either at 0
+        // it would buy without limit. Say which unit, and let the run report itself incomplete.
+        for (int unit = 1; unit <= MinSingle(model.UnitNr, Primärenergi::MaxUnits); ++unit) {
+            const auto u = model.Unit(unit);
+            if (u && (u->Heater_TypeNr == 0 || u->Heater_TypeNr == 1) && std::fabs(u->Efficiency * u->Energy) < 1e-7f)
+                ctx.tables.markIncomplete(ctx.texts.Strings(8021).replace(
+                    QStringLiteral("%1"), u->UseDispName != 0 && !u->DispName.isEmpty() ? u->DispName : u->Name));
+        }
     } else {
         // The holiday starts from the energies the weekday left (steps 0..3; step 4 is not kept).
         const int n = static_cast<int>(MinSingle(model.UnitNr, 25));

@@ -724,5 +724,23 @@ TEST_F(RunRepeatTest, TheEngineStepsTakeTheirSlotsInAYearRun)
     EXPECT_FALSE(outcome.complete);
 }
 
+// A plain production unit with no efficiency or no energy content would buy its heat without limit:
+// the run names it and reports itself incomplete instead of showing figures 10 million times too large.
+TEST_F(RunRepeatTest, AUnitThatCannotDeliverHeatMakesTheRunIncomplete)
+{
+    UseEngineSteps(ctx.hooks);
+    for (const float efficiency : {0.9f, 0.0f}) {
+        heat = std::make_shared<Primärenergi>();
+        heat->Clear();
+        auto unit = heat->Unit(1);
+        ASSERT_TRUE(unit);
+        unit->Heater_TypeNr = 1;
+        unit->Efficiency = efficiency;
+        unit->Energy = 1;
+        const RunOutcome outcome = RunCalculation(heat, ctx);
+        EXPECT_EQ(outcome.incomplete.contains(QStringLiteral("T8021")), efficiency == 0.0f) << efficiency;
+    }
+}
+
 }  // namespace
 }  // namespace kr7

@@ -42,6 +42,11 @@ struct ClimateTables {
 
     // Hours of the year per outdoor-temperature class (day part 0..2, group 0..12, class -100..100);
     // day part 1 day hours, 2 night hours; groups 1..5 the hour temperature and four smoothed ones.
+    // This is the climate every calculation starts from (it copies the table into its own run tables
+    // and never writes here). The readers fill it; the windows that change the climate (an own
+    // climate, user-defined outdoor-temperature levels) change it in place, together with
+    // Kv_DurationCurves, so that the next calculation uses the changed climate. The copies keep the
+    // climate as it was read, which a change starts from again; the next read replaces both.
     Array<std::int16_t, 3> Kv_ClassHours;
     Array<std::int16_t, 3> Kv_ClassHoursCopy;
     // Four outdoor-temperature curves (curve 0..3, point 0..40), °C.

@@ -20,6 +20,7 @@
 #include "model/hotwater/qvv.h"
 #include "model/project/array5.h"
 #include "model/project/zone_list_data.h"
+#include "model/schedules/month_periods.h"
 #include "model/shading/shading_factor.h"
 
 #include "core/base/array.h"
@@ -195,7 +196,9 @@ struct ProjectBuilding {
     Array<Integer, 1> MonthDistrub_Control{{0, 20}};
     Array<float, 2> MonthDistrub_Factors{{0, 10}, {0, 12}};
     Array<float, 3> MonthDistrub_FactorsInd{{0, 1}, {0, 10}, {0, 12}};
-    Array<float, 2> DaysOnMonth{{0, 10}, {0, 12}};
+    // Every kind of use runs every day of the month until the project says otherwise; the month split of
+    // the hot water and the month balances count these days.
+    Array<float, 2> DaysOnMonth = CalendarMonthDays();
     Array<float, 2> MonthPart_Factors{{0, 12}, {0, 12}};
     Integer Kr_HeavySelect = 0;
     Integer Kr_HeavySelectValue = 0;

@@ -10,14 +10,18 @@ int MonthDaysTable(int m)
     return days[m];
 }
 
-MonthDistrubTables::MonthDistrubTables() { initDays(); }
-
-void MonthDistrubTables::initDays()
+Array<float, 2> CalendarMonthDays()
 {
+    Array<float, 2> days{{0, 10}, {0, 12}};
     for (int r = 0; r <= 10; ++r)
         for (int m = 0; m <= 12; ++m)
-            DaysOnMonth(r, m) = static_cast<float>(MonthDaysTable(m));
+            days(r, m) = static_cast<float>(MonthDaysTable(m));
+    return days;
 }
+
+MonthDistrubTables::MonthDistrubTables() = default;
+
+void MonthDistrubTables::initDays() { DaysOnMonth = CalendarMonthDays(); }
 
 void MonthDistrubTables::newProject()
 {

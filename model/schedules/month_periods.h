@@ -12,6 +12,9 @@
 
 namespace kr7 {
 
+// Operating days of every row at program start: each month's calendar days, 365 for the year (month 0).
+Array<float, 2> CalendarMonthDays();
+
 struct MonthDistrubTables {
     // (1) 1 = monthly times in use; (2) input unit 1 percent, 2 days, other = never set up;
     // (3..11) copy choice of rows 0..8 (0 own values, c > 0 as row c - 1).
@@ -21,7 +24,7 @@ struct MonthDistrubTables {
     // Share 0..1 of month m in which row r is in operation; month 0 the sum of the twelve.
     Array<float, 2> MonthDistrub_Factors{{0, 10}, {0, 12}};
     // Operating days of row r in month m; month 0 the days of the year.
-    Array<float, 2> DaysOnMonth{{0, 10}, {0, 12}};
+    Array<float, 2> DaysOnMonth = CalendarMonthDays();
 
     MonthDistrubTables();
     // Program start: every row runs every day of every month.

@@ -1,30 +1,408 @@
 #include "results/window/res.h"
 
+#include "results/window/heat_production_chart.h"
+#include "results/window/pending_results.h"
+
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/numbers/units.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "model/results/regulation_rule.h"
+#include "output/charts/bar_chart.h"
+#include "results/window/results_export.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace kr7 {
+
+namespace {
+
+constexpr int EnergyButtonText = 8250;
+constexpr int PowerButtonText = 8251;
+constexpr int DurationButtonText = 8252;
+constexpr int SystemButtonText = 8606;
+constexpr int ChooserPromptText = 8253;
+constexpr int AlwaysThisText = 8254;
+constexpr int OkText = 8255;
+constexpr int IncompleteText = 8256;
+constexpr int NoColumnText = 8257;
+constexpr int CopyGraphText = 8258;
+constexpr int CopyFiguresText = 8259;
+constexpr int PrintText = 8260;
+constexpr int CancelText = 8261;
+constexpr int RenameText = 8262;
+constexpr int MoveText = 8263;
+constexpr int ClimateFileText = 8264;
+constexpr int PrintFailedText = 8271;
+constexpr int ErrorText = 1307;
+constexpr int WeekdayText = 7578;
+constexpr int HolidayText = 7579;
+constexpr int EnergyChartTitle = 7083;
+constexpr int PowerChartTitle = 7084;
+constexpr int SeriesLabelText = 4368;
+// Captions of the duration panel's rows and the diagram kind each draws.
+constexpr int DurationTexts[5] = {544, 5370, 3336, 1050, 1010};
+constexpr std::int16_t DurationKinds[5] = {-1, 1, 0, -2, 4};
+
+// The series styles of the bar charts: (solid, pattern, pattern colour, fill colour), in colour and in
+// black and white.
+charts::Fill fillOf(bool detailed, int series, bool blackWhite)
+{
+    const QColor green(128, 255, 128), white(Qt::white), black(Qt::black);
+    if (detailed && series < 5) {
+        static constexpr int patterns[5] = {13, 12, 14, 11, 10};
+        return {false, patterns[series], black, blackWhite ? white : green};
+    }
+    const bool heating = detailed ? series == 5 : series == 1;
+    const bool electricity = !detailed && series == 0;
+    if (electricity)
+        return {false, 13, black, blackWhite ? white : green};
+    if (heating)
+        return blackWhite ? charts::Fill{false, 16, black, white} : charts::Fill{false, 16, QColor(255, 0, 0), QColor(255, 128, 128)};
+    return blackWhite ? charts::Fill{true, 16, black, white} : charts::Fill{false, 7, QColor(0, 0, 255), QColor(128, 128, 255)};
+}
+
+QString format(float value, int decimals) { return QLocale::system().toString(double(value), 'f', decimals); }
+
+}  // namespace
 
 Res::Res(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Res"));
     // The caption is set from the language texts at the first translation, and to the project name after.
     setWindowTitle(QStringLiteral("-----"));
-    for (int i = 0; i < 2; ++i) {
-        varak_[i] = new PictureBox(this);
-        varak_[i]->setObjectName(QStringLiteral("Varak_%1").arg(i + 1));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(3, 3, 3, 3);
+
+    // The row of quick-choice view buttons.
+    auto* buttons = new QHBoxLayout;
+    static const char* names[4] = {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"};
+    static const char* captions[4] = {"ENERGI STAPELDIAGRAM", "EFFEKT STAPELDIAGRAM", "VARAKTIGHETSDIAGRAM", "ENERGITILLFÖRSEL"};
+    static constexpr int tags[4] = {EnergyButtonText, PowerButtonText, DurationButtonText, SystemButtonText};
+    for (int i = 0; i < 4; ++i) {
+        viewButtons_[i] = Named(new QPushButton(QString::fromUtf8(captions[i]), this), QString::fromLatin1(names[i]), tags[i]);
+        buttons->addWidget(viewButtons_[i]);
     }
-    viewSystemSelect_ = new QPushButton(QStringLiteral("ENERGITILLFÖRSEL"), this);
-    Named(viewSystemSelect_, QStringLiteral("ViewSystemSelect"), 8606);
-    onClick(viewSystemSelect_, [this] { ViewSystemSelect_Click(); });
-    resize(800, 400);
-    layoutPictures();
+    outer->addLayout(buttons);
+    onClick(viewButtons_[0], [this] { ViewEnergyStapleSelect_Click(); });
+    onClick(viewButtons_[1], [this] { ViewPowerStapleSelect_Click(); });
+    onClick(viewButtons_[2], [this] { ViewDurationSelect_Click(); });
+    onClick(viewButtons_[3], [this] { ViewSystemSelect_Click(); });
+
+    // The duration-type panel: what the duration view draws, for a weekday or a holiday.
+    typeOfDuration_ = Named(new QFrame(this), QStringLiteral("TypeOfDuration"));
+    typeOfDuration_->setFrameShape(QFrame::Box);
+    typeOfDuration_->setAutoFillBackground(true);
+    auto* durGrid = new QGridLayout(typeOfDuration_);
+    for (int i = 0; i < 5; ++i) {
+        durSelV_[i] = Named(new QPushButton(typeOfDuration_), QStringLiteral("TypeOfDurSelV_%1").arg(i), DurationTexts[i]);
+        durSelH_[i] = Named(new QPushButton(typeOfDuration_), QStringLiteral("TypeOfDurSelH_%1").arg(i));
+        durGrid->addWidget(durSelV_[i], i, 0);
+        durGrid->addWidget(durSelH_[i], i, 1);
+        onClick(durSelV_[i], [this, i] { TypeOfDurSelV_Click(i); });
+        onClick(durSelH_[i], [this, i] { TypeOfDurSelH_Click(i); });
+    }
+    typeOfDuration_->hide();
+
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+
+    // The number panel.
+    numberScroll_ = Named(new QScrollArea(this), QStringLiteral("VScroll"));
+    numberScroll_->setWidgetResizable(true);
+    numberScroll_->setFixedWidth(400);
+    auto* panel = Named(new QWidget, QStringLiteral("ViewResInSiff"));
+    auto* panelLayout = new QVBoxLayout(panel);
+    serieLabel_ = Named(new QLabel(QStringLiteral("Stapelnamn"), panel), QStringLiteral("SERIEL_0"), SeriesLabelText);
+    serie_ = Named(new QListWidget(panel), QStringLiteral("SERIE"));
+    serie_->setMaximumHeight(120);
+    panelLayout->addWidget(serieLabel_);
+    panelLayout->addWidget(serie_);
+    // The number table of the figures part goes here.
+    energiInSiff_ = Named(new QWidget(panel), QStringLiteral("EnergiInSiff"));
+    new QVBoxLayout(energiInSiff_);
+    panelLayout->addWidget(energiInSiff_);
+    incomplete_ = Named(new QLabel(panel), QStringLiteral("IncompleteRun"));
+    incomplete_->setWordWrap(true);
+    incomplete_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
+    incomplete_->hide();
+    panelLayout->addWidget(incomplete_);
+    buildRegulationPanel(panel);
+    panelLayout->addWidget(bbrFrame_);
+    siteShowLabel_ = Named(new QLabel(panel), QStringLiteral("SiteShowLabel"));
+    siteShowLabel_->setWordWrap(true);
+    siteShowLabel_->setProperty("DataText", true);
+    panelLayout->addWidget(siteShowLabel_);
+    panelLayout->addStretch(1);
+    numberScroll_->setWidget(panel);
+    body->addWidget(numberScroll_);
+    connect(serie_, &QListWidget::itemClicked, this, [this] { Redisplay(); });
+    serie_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(serie_, &QListWidget::customContextMenuRequested, this, [this] { openNameEditor(); });
+
+    // The chart holder: the bar chart, or the two duration pictures.
+    chartHolder_ = Named(new QStackedWidget(this), QStringLiteral("ChartHolder"));
+    chartEP_ = Named(new charts::BarChartView(chartHolder_), QStringLiteral("ChartEP"));
+    chartHolder_->addWidget(chartEP_);
+    durationPage_ = new QWidget(chartHolder_);
+    auto* durLayout = new QHBoxLayout(durationPage_);
+    durLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        varak_[i] = new PictureBox(durationPage_);
+        varak_[i]->setObjectName(QStringLiteral("Varak_%1").arg(i + 1));
+        durLayout->addWidget(varak_[i], i == 0 ? 10 : 14);
+    }
+    chartHolder_->addWidget(durationPage_);
+    body->addWidget(chartHolder_, 1);
+
+    // The hover box of the bar chart.
+    descriptionBox_ = Named(new QFrame(this), QStringLiteral("DescriptionBox"));
+    descriptionBox_->setFrameShape(QFrame::Box);
+    descriptionBox_->setAutoFillBackground(true);
+    descriptionBox_->setStyleSheet(QStringLiteral("background: rgb(255, 255, 225);"));
+    auto* descLayout = new QVBoxLayout(descriptionBox_);
+    for (int i = 0; i < 5; ++i) {
+        descriptionText_[i] = Named(new QLabel(descriptionBox_), QStringLiteral("DescriptionBox_text_%1").arg(i));
+        descriptionText_[i]->setProperty("DataText", true);
+        descLayout->addWidget(descriptionText_[i]);
+    }
+    descriptionBox_->hide();
+    connect(chartEP_, &charts::BarChartView::partHovered, this, [this](int series, int category, bool on) {
+        if (!on || series < 0 || !module_) {
+            descriptionBox_->hide();
+            return;
+        }
+        const charts::BarChartSpec& spec = chartEP_->spec();
+        if (std::size_t(series) >= spec.series.size() || category < 0 ||
+            std::size_t(category) >= spec.series[std::size_t(series)].values.size())
+            return;
+        for (QLabel* l : descriptionText_)
+            l->clear();
+        descriptionText_[1]->setText(spec.series[std::size_t(series)].name);
+        descriptionText_[2]->setText(QLocale::system().toString(spec.series[std::size_t(series)].values[std::size_t(category)]) +
+                                     QLatin1Char(' ') + spec.valueAxisTitle);
+        descriptionBox_->adjustSize();
+        QPoint p = mapFromGlobal(QCursor::pos()) + QPoint(16, 16);
+        p.setX(std::min(p.x(), width() - descriptionBox_->width()));
+        p.setY(std::min(p.y(), height() - descriptionBox_->height()));
+        descriptionBox_->move(p);
+        descriptionBox_->setVisible(!sources_.showHelpBox || sources_.showHelpBox(2));
+        descriptionBox_->raise();
+    });
+    connect(chartEP_, &charts::BarChartView::partClicked, this, [this](int, int category) { openMovePanel(category + 1); });
+
+    buildChooser();
+    buildCopyPanel();
+    buildNameEditor();
+    buildMovePanel();
+    resize(1000, 600);
+}
+
+Res::~Res() = default;
+
+void Res::buildRegulationPanel(QWidget* parent)
+{
+    bbrFrame_ = Named(new QFrame(parent), QStringLiteral("BBR_Frame"));
+    bbrFrame_->setFrameShape(QFrame::Box);
+    bbrFrame_->setAutoFillBackground(true);
+    auto* g = new QGridLayout(bbrFrame_);
+    g->addWidget(Named(new QLabel(QStringLiteral("Specifik energianvändning"), bbrFrame_), QStringLiteral("BBR_Head"), 8272), 0, 0, 1, 2);
+    g->addWidget(Named(new QLabel(QStringLiteral("Krav"), bbrFrame_), QStringLiteral("Label4"), 8273), 0, 2);
+    g->addWidget(Named(new QLabel(QStringLiteral("Beräknat"), bbrFrame_), QStringLiteral("Label5"), 8274), 0, 3);
+    bbrVersion_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Version"));
+    g->addWidget(bbrVersion_, 1, 0);
+    static constexpr int rowTexts[3] = {8275, 8276, 8277};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Variable_%1").arg(i), rowTexts[i]), 1 + i, 1);
+        bbrDemand_[i] = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Demand_%1").arg(i));
+        bbrSimulated_[i] = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Simulated_%1").arg(i));
+        for (QLabel* l : {bbrDemand_[i], bbrSimulated_[i]}) {
+            l->setAutoFillBackground(true);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setMinimumWidth(60);
+        }
+        g->addWidget(bbrDemand_[i], 1 + i, 2);
+        g->addWidget(bbrSimulated_[i], 1 + i, 3);
+    }
+    bbrNote_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Note"), 8278);
+    bbrNote_->setWordWrap(true);
+    g->addWidget(bbrNote_, 4, 0, 1, 4);
+    bbrFrame_->hide();
+}
+
+void Res::buildChooser()
+{
+    chooser_ = Named(new QDialog(this), QStringLiteral("witchsaple"), 8279);
+    chooser_->setModal(true);
+    auto* g = new QGridLayout(chooser_);
+    g->addWidget(Named(new QLabel(QStringLiteral("I vilken stapel skall data läggas i?"), chooser_),
+                       QStringLiteral("witchsaple_text"), ChooserPromptText),
+                 0, 0, 1, 6);
+    for (int i = 0; i < 18; ++i) {
+        stapleName_[i] = Named(new QPushButton(chooser_), QStringLiteral("StapleName_%1").arg(i));
+        stapleName_[i]->setProperty("DataText", true);
+        g->addWidget(stapleName_[i], 1 + i / 6, i % 6);
+        onClick(stapleName_[i], [this, i] {
+            // A click while "always this one" is ticked ends the wait with the column chosen before.
+            if (!autoGraphSelect_->isChecked()) {
+                ProgramSettings& s = settings();
+                s.StaplesPropAutoStoreInCol = std::int16_t(i + 1);
+                s.StaplesPropAutoStore = 0;
+                chosenStaple_ = i + 1;
+            }
+            chooser_->accept();
+        });
+    }
+    autoGraphSelect_ = Named(new QCheckBox(QStringLiteral("Använd denna alltid"), chooser_), QStringLiteral("AutoGraphSelect"), AlwaysThisText);
+    g->addWidget(autoGraphSelect_, 4, 0, 1, 4);
+    auto* ok = Named(new QPushButton(QStringLiteral("OK"), chooser_), QStringLiteral("witchsaple_ok"), OkText);
+    g->addWidget(ok, 4, 5);
+    onClick(ok, [this] {
+        if (autoGraphSelect_->isChecked() && chosenStaple_ >= 1) {
+            ProgramSettings& s = settings();
+            s.StaplesPropAutoStoreInCol = std::int16_t(chosenStaple_);
+            s.StaplesPropAutoStore = 1;
+        }
+        chooser_->accept();
+    });
+}
+
+void Res::buildCopyPanel()
+{
+    copyPanel_ = Named(new QDialog(this), QStringLiteral("CopyPanel"), CopyGraphText);
+    auto* g = new QGridLayout(copyPanel_);
+    myCopyChart_ = Named(new charts::BarChartView(copyPanel_), QStringLiteral("MyCopyChart"));
+    myCopyChart_->setFixedSize(480, 240);
+    g->addWidget(myCopyChart_, 0, 0, 1, 4);
+    g->addWidget(Named(new QLabel(QStringLiteral("SELECT"), copyPanel_), QStringLiteral("SelectionLab"), 7053), 1, 0);
+    selection_[0] = Named(new QRadioButton(QStringLiteral("Option1"), copyPanel_), QStringLiteral("Selection_0"), 7051);
+    selection_[1] = Named(new QRadioButton(QStringLiteral("Option2"), copyPanel_), QStringLiteral("Selection_1"), 7052);
+    g->addWidget(selection_[0], 1, 1);
+    g->addWidget(selection_[1], 1, 2);
+    auto* shape = Named(new QFrame(copyPanel_), QStringLiteral("Picture1"));
+    auto* shapeLayout = new QHBoxLayout(shape);
+    wop_[0] = Named(new QRadioButton(QStringLiteral("Wide"), shape), QStringLiteral("Wop_0"), 7054);
+    wop_[1] = Named(new QRadioButton(QStringLiteral("Square"), shape), QStringLiteral("Wop_1"), 7055);
+    shapeLayout->addWidget(wop_[0]);
+    shapeLayout->addWidget(wop_[1]);
+    g->addWidget(shape, 2, 0, 1, 3);
+    const auto chartShown = [this] {
+        if (selection_[0]->isChecked())
+            DrawPower(*myCopyChart_, settings().StaplesPropPAuto, settings().StaplesPropPSort);
+        else if (selection_[1]->isChecked())
+            DrawEnergy(*myCopyChart_, settings().StaplesPropEAuto, settings().StaplesPropESort);
+    };
+    onChange(selection_[0], [chartShown](bool on) { if (on) chartShown(); });
+    onChange(selection_[1], [chartShown](bool on) { if (on) chartShown(); });
+    // The copy chart's proportions: wide is twice as wide as high, square as wide as high.
+    onChange(wop_[0], [this](bool on) { if (on) myCopyChart_->setFixedSize(2 * myCopyChart_->height(), myCopyChart_->height()); });
+    onChange(wop_[1], [this](bool on) { if (on) myCopyChart_->setFixedSize(myCopyChart_->height(), myCopyChart_->height()); });
+
+    auto* copyGraph = Named(new QPushButton(QStringLiteral("Copy graph"), copyPanel_), QStringLiteral("CopyPanelOk"), CopyGraphText);
+    auto* copyFigures = Named(new QPushButton(QStringLiteral("Copy figures"), copyPanel_), QStringLiteral("CopyFigures"), CopyFiguresText);
+    auto* print = Named(new QPushButton(QStringLiteral("Print"), copyPanel_), QStringLiteral("printmu2"), PrintText);
+    auto* cancel = Named(new QPushButton(QStringLiteral("CANCEL"), copyPanel_), QStringLiteral("CopyPanelCancel"), CancelText);
+    g->addWidget(copyGraph, 3, 0);
+    g->addWidget(copyFigures, 3, 1);
+    g->addWidget(print, 3, 2);
+    g->addWidget(cancel, 3, 3);
+    onClick(copyGraph, [this] {
+        // The picture of the copy chart, and its figures as text beside it.
+        auto* data = new QMimeData;
+        data->setImageData(myCopyChart_->grab().toImage());
+        QApplication::clipboard()->setMimeData(data);
+        copyPanel_->hide();
+    });
+    onClick(copyFigures, [this] { SetToString(*this); });
+    onClick(print, [this] { printmu2_Click(); });
+    onClick(cancel, [this] { copyPanel_->hide(); });
+}
+
+void Res::buildNameEditor()
+{
+    editNameBase_ = Named(new QDialog(this), QStringLiteral("EditNameBase"), SeriesLabelText);
+    editNameBase_->setModal(true);
+    auto* g = new QGridLayout(editNameBase_);
+    editNameList_ = Named(new QListWidget(editNameBase_), QStringLiteral("EditName_List"));
+    editNameText_ = Named(new QLineEdit(editNameBase_), QStringLiteral("EditName_Text"));
+    editNameDesc_ = Named(new QLabel(editNameBase_), QStringLiteral("EditName_Desc"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), editNameBase_), QStringLiteral("EditName_Ok"), OkText);
+    auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), editNameBase_), QStringLiteral("EditName_Cancel"), CancelText);
+    g->addWidget(editNameList_, 0, 0, 1, 2);
+    g->addWidget(editNameDesc_, 1, 0, 1, 2);
+    g->addWidget(editNameText_, 2, 0, 1, 2);
+    g->addWidget(ok, 3, 0);
+    g->addWidget(cancel, 3, 1);
+    connect(editNameList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        editNameDesc_->setText(texts().Strings(RenameText) + QString::number(row + 1));
+        const QSignalBlocker block(editNameText_);
+        editNameText_->setText(editNameList_->item(row)->text());
+    });
+    // Typing changes the selected entry at once; only OK stores the names.
+    connect(editNameText_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (QListWidgetItem* item = editNameList_->currentItem())
+            item->setText(text);
+    });
+    onClick(ok, [this] {
+        for (int c = 1; c <= editNameList_->count(); ++c)
+            sources_.store->SetStaplename(c, editNameList_->item(c - 1)->text());
+        editNameBase_->accept();
+        Redisplay();
+    });
+    onClick(cancel, [this] { editNameBase_->reject(); });
+}
+
+void Res::buildMovePanel()
+{
+    flyttaruta_ = Named(new QFrame(this), QStringLiteral("Flyttaruta"));
+    flyttaruta_->setFrameShape(QFrame::Box);
+    flyttaruta_->setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(flyttaruta_);
+    v->addWidget(Named(new QLabel(QStringLiteral("Flytta värden till kolumn"), flyttaruta_), QStringLiteral("Label2"), MoveText));
+    for (int i = 0; i < 12; ++i) {
+        flytta_[i] = Named(new QPushButton(flyttaruta_), QStringLiteral("Flytta_%1").arg(i));
+        flytta_[i]->setProperty("DataText", true);
+        v->addWidget(flytta_[i]);
+        onClick(flytta_[i], [this, i] {
+            flyttaTimer_->stop();
+            flyttaruta_->hide();
+            try {
+                sources_.store->MoveValues(moveSourceColumn_, i + 1);
+            } catch (const std::exception& e) {
+                reportError(QStringLiteral("Res-Flytta"), e);
+            }
+            Redisplay();
+        });
+    }
+    flyttaruta_->hide();
+    flyttaTimer_ = new QTimer(this);
+    flyttaTimer_->setSingleShot(true);
+    flyttaTimer_->setInterval(5000);
+    connect(flyttaTimer_, &QTimer::timeout, flyttaruta_, &QWidget::hide);
 }
 
 void Res::setMainModule(MainModule* module)
@@ -34,7 +412,23 @@ void Res::setMainModule(MainModule* module)
         return;
     module_->res = this;
     SetFormLanguageTexts(*this, module_->texts);
+    for (QWidget* w : {static_cast<QWidget*>(chooser_), static_cast<QWidget*>(copyPanel_), static_cast<QWidget*>(editNameBase_)})
+        SetFormLanguageTexts(*w, module_->texts);
 }
+
+void Res::setSources(ResultsSources sources)
+{
+    sources_ = std::move(sources);
+}
+
+ProgramSettings& Res::settings() const
+{
+    if (!module_ || !module_->settings)
+        throw RuntimeError(91, QStringLiteral("The results window has no settings"));
+    return *module_->settings;
+}
+
+const Texts& Res::texts() const { return module_->texts; }
 
 PictureBox& Res::Varak(int index)
 {
@@ -43,8 +437,89 @@ PictureBox& Res::Varak(int index)
     return *varak_[index - 1];
 }
 
+void Res::reportError(const QString& where, const std::exception& e)
+{
+    if (module_)
+        module_->prompt.message(texts().Strings(ErrorText) + QString::fromUtf8(e.what()), Buttons::Ok, Icon::Information, where);
+}
+
+// ---- Views ----
+
+void Res::SetMeAt(std::int32_t view, std::int32_t figures)
+{
+    ProgramSettings& s = settings();
+    s.Precentation_Mode_G = view;
+    s.Precentation_Mode_D = figures;
+    Redisplay();
+}
+
+void Res::ViewEnergyStapleSelect_Click()
+{
+    ProgramSettings& s = settings();
+    if (s.Precentation_Mode_D == 3)
+        s.Precentation_Mode_D = 1;
+    if (s.Precentation_Mode_D == 4)
+        s.Precentation_Mode_D = 2;
+    typeOfDuration_->hide();
+    s.Precentation_Mode_G = 1;
+    Staples_NewData();
+    SetMeAt(1, s.Precentation_Mode_D);
+}
+
+void Res::ViewPowerStapleSelect_Click()
+{
+    ProgramSettings& s = settings();
+    if (s.Precentation_Mode_D == 3)
+        s.Precentation_Mode_D = 1;
+    if (s.Precentation_Mode_D == 4)
+        s.Precentation_Mode_D = 2;
+    typeOfDuration_->hide();
+    s.Precentation_Mode_G = 2;
+    Staples_NewData();
+    SetMeAt(2, s.Precentation_Mode_D);
+}
+
+void Res::ViewDurationSelect_Click()
+{
+    const bool split = sources_.dayTypeSplit && sources_.dayTypeSplit();
+    for (int i = 0; i < 5; ++i) {
+        const QString text = texts().Strings(DurationTexts[i]);
+        durSelV_[i]->setText(split ? text + QLatin1Char(' ') + texts().Strings(WeekdayText) : text);
+        durSelH_[i]->setText(text + QLatin1Char(' ') + texts().Strings(HolidayText));
+        durSelH_[i]->setVisible(split);
+    }
+    typeOfDuration_->adjustSize();
+    typeOfDuration_->move(viewButtons_[2]->geometry().bottomLeft());
+    typeOfDuration_->show();
+    typeOfDuration_->raise();
+}
+
+void Res::TypeOfDurSelV_Click(int index)
+{
+    ProgramSettings& s = settings();
+    if (s.Precentation_Mode_D == 1)
+        s.Precentation_Mode_D = 3;
+    if (s.Precentation_Mode_D == 2)
+        s.Precentation_Mode_D = 4;
+    module_->state.CurrentDiagramKind = DurationKinds[index];
+    module_->state.DisplayDayType = 1;
+    if (QAction* a = module_->main ? menuItem(module_->main->widget(), QStringLiteral("MNUHelp_ShowEnergy")) : nullptr)
+        a->setEnabled(index == 2);
+    typeOfDuration_->hide();
+    SetMeAt(3, s.Precentation_Mode_D);
+}
+
+void Res::TypeOfDurSelH_Click(int index)
+{
+    TypeOfDurSelV_Click(index);
+    chooseDayType(2);
+}
+
 void Res::ViewSystemSelect_Click()
 {
+    typeOfDuration_->hide();
+    if (module_ && module_->settings)
+        SetMeAt(6, settings().Precentation_Mode_D);
     emit systemViewSelected();
 }
 
@@ -66,22 +541,299 @@ void Res::redraw()
     }
 }
 
-void Res::layoutPictures()
+void Res::refreshSeriesList()
 {
-    const int buttonHeight = viewSystemSelect_->sizeHint().height();
-    viewSystemSelect_->setGeometry(3, 3, viewSystemSelect_->sizeHint().width(), buttonHeight);
-    const int top = buttonHeight + 6;
-    const int w = (width() - 9) / 2;
-    const int h = height() - top - 3;
-    varak_[0]->setGeometry(3, top, w, h);
-    varak_[1]->setGeometry(6 + w, top, w, h);
+    const int n = settings().StaplesPropNrOfCol;
+    const int selected = serie_->currentRow();
+    serie_->clear();
+    for (int c = 1; c <= n; ++c)
+        serie_->addItem(sources_.store->GetStaplename(c));
+    if (selected >= 0 && selected < n)
+        serie_->setCurrentRow(selected);
+    serie_->setVisible(n > 1);
+    serieLabel_->setVisible(n > 1);
+}
+
+void Res::refreshNotices()
+{
+    const QStringList reasons = sources_.incompleteReasons ? sources_.incompleteReasons() : QStringList();
+    incomplete_->setText(texts().Strings(IncompleteText) + QLatin1Char('\n') + reasons.join(QLatin1Char('\n')));
+    incomplete_->setVisible(!reasons.isEmpty());
+    siteShowLabel_->setText(texts().Strings(ClimateFileText) + QLatin1Char('\n') +
+                            (sources_.climateName ? sources_.climateName() : QString()));
+}
+
+void Res::Redisplay()
+{
+    if (!module_ || !module_->settings || !sources_.store)
+        return;
+    try {
+        ProgramSettings& s = settings();
+        // The unit labels of the chosen unit indices, which the axis titles and the exports show.
+        s.StaplesPropESortText = EnergySortText(s.StaplesPropESort, texts().Strings(735));
+        s.StaplesPropPSortText = PowerSortText(s.StaplesPropPSort);
+        refreshSeriesList();
+        refreshNotices();
+        switch (s.Precentation_Mode_G) {
+        case 2:
+            chartHolder_->setCurrentWidget(chartEP_);
+            DrawPower(*chartEP_, s.StaplesPropPAuto, s.StaplesPropPSort);
+            break;
+        case 3:
+            chartHolder_->setCurrentWidget(durationPage_);
+            redraw();
+            break;
+        case 6:
+            chartHolder_->setCurrentWidget(chartEP_);
+            if (const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr)
+                chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, s, texts()));
+            break;
+        default:
+            chartHolder_->setCurrentWidget(chartEP_);
+            DrawEnergy(*chartEP_, s.StaplesPropEAuto, s.StaplesPropESort);
+            break;
+        }
+        BBR_Calc();
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("ResSiff-dataval"), e);
+    }
+}
+
+// ---- The store ----
+
+void Res::Staples_NewData()
+{
+    if (!module_ || !sources_.store || !sources_.latest)
+        return;
+    const std::optional<LatestResult> latest = sources_.latest();
+    if (!latest)
+        return;
+    try {
+        sources_.store->Staples_NewData(settings(), *latest, texts());
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Res-Staples_NewData"), e);
+    }
+}
+
+int Res::askColumn()
+{
+    const int n = settings().StaplesPropNrOfCol;
+    for (int i = 0; i < 18; ++i) {
+        stapleName_[i]->setVisible(i < n);
+        if (i < n)
+            stapleName_[i]->setText(sources_.store->GetStaplename(i + 1));
+    }
+    chosenStaple_ = 0;
+    autoGraphSelect_->setChecked(false);
+    // The chooser is modal: the main menus and this window's buttons wait until a column is picked.
+    chooser_->exec();
+    return chosenStaple_;
+}
+
+void Res::select_staple()
+{
+    if (!module_ || !sources_.store || !sources_.latest)
+        return;
+    const std::optional<LatestResult> latest = sources_.latest();
+    if (!latest)
+        return;
+    try {
+        std::int16_t none = -1;
+        std::int16_t& last = sources_.lastStaple ? sources_.lastStaple() : none;
+        const bool busy = sources_.busy && sources_.busy();
+        ResultSetStore& store = *sources_.store;
+        const ResultSetStore::Pending p = store.select_staple(settings(), last, busy, *latest, texts());
+        if (p == ResultSetStore::Pending::AskColumn) {
+            const int column = askColumn();
+            if (!store.storeChosen(column, last, *latest, texts()))
+                module_->prompt.message(texts().Strings(NoColumnText) + QString::number(column));
+        }
+        if (p != ResultSetStore::Pending::Nothing)
+            Redisplay();
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Res-select_staple"), e);
+    }
+}
+
+// ---- Charts ----
+
+BarChartSource Res::chartSource() const
+{
+    return {*sources_.store, settings(), texts(), sources_.totalArea ? sources_.totalArea() : 0.0f};
+}
+
+void Res::drawBars(charts::BarChartView& chart, bool energy, std::int32_t autoscale, std::int32_t sortNr)
+{
+    const BarChartMatrix m = energy ? EnergyBars(chartSource(), sortNr) : PowerBars(chartSource(), sortNr);
+    const ProgramSettings& s = settings();
+    charts::BarChartSpec spec;
+    for (std::size_t r = 0; r < m.values.size(); ++r)
+        spec.categories << (m.rowNamed[r] ? m.rowLabels[int(r)] : QString());
+    // A single bar carries no name.
+    if (spec.categories.size() == 1)
+        spec.categories[0].clear();
+    const int seriesCount = int(m.seriesLabels.size()) - (m.showCool ? 0 : 1);
+    for (int c = 0; c < seriesCount; ++c) {
+        charts::BarSeries series;
+        series.name = m.seriesLabels[c];
+        for (const auto& row : m.values)
+            series.values.push_back(row[std::size_t(c)]);
+        series.fill = fillOf(m.detailed, c, s.StaplesPropBW);
+        spec.series.push_back(std::move(series));
+    }
+    // Detailed bars are always stacked; summary bars as the settings say.
+    spec.stacked = m.detailed || s.StaplesPropStacking;
+    spec.autoScale = autoscale != 0;
+    if (energy) {
+        spec.axisMin = s.StaplesPropEMin, spec.axisMax = s.StaplesPropEMax;
+        spec.majorDivisions = s.StaplesPropELab, spec.minorDivisions = s.StaplesPropETic;
+    } else {
+        spec.axisMin = s.StaplesPropPMin, spec.axisMax = s.StaplesPropPMax;
+        spec.majorDivisions = s.StaplesPropPLab, spec.minorDivisions = s.StaplesPropPTic;
+    }
+    spec.valueAxisTitle = HeadWithSort(s, texts(), energy ? 1 : 2, 0);
+    chart.setSpec(spec);
+}
+
+void Res::DrawEnergy(charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sortNr)
+{
+    drawBars(chart, true, autoscale, sortNr);
+}
+
+void Res::DrawPower(charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sortNr)
+{
+    drawBars(chart, false, autoscale, sortNr);
+}
+
+QImage Res::chartImage(bool energy, const QSize& size)
+{
+    charts::BarChartView view;
+    const ProgramSettings& s = settings();
+    if (energy)
+        DrawEnergy(view, s.StaplesPropEAuto, s.StaplesPropESort);
+    else
+        DrawPower(view, s.StaplesPropPAuto, s.StaplesPropPSort);
+    return charts::ChartImage(view.spec(), size);
+}
+
+FigureTables Res::DrawEnergyFig()
+{
+    const QString yearWord = texts().Strings(735);
+    return CopyFigureTables(chartSource(), yearWord);
+}
+
+// ---- Building-regulation panel ----
+
+void Res::BBR_Calc()
+{
+    if (!sources_.regulation)
+        return;
+    const std::optional<std::array<float, 3>> bbr = sources_.regulation();
+    bbrFrame_->setVisible(bbr.has_value());
+    if (!bbr)
+        return;
+    const float value = (*bbr)[0], edition = (*bbr)[1], requirement = (*bbr)[2];
+    bbrVersion_->setText(edition > 0 ? QStringLiteral("BBR %1").arg(int(edition)) : QString());
+    bbrVersion_->setProperty("DataText", true);
+    // Only the specific energy is in the result yet; the electric power and Um rows wait for the check.
+    bbrDemand_[0]->setText(format(requirement, 1));
+    bbrSimulated_[0]->setText(format(value, 1));
+    const bool pass = MeetsRequirement(value, requirement);
+    auto colour = [](QWidget* w, QColor background, QColor text = Qt::black) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, background);
+        p.setColor(QPalette::WindowText, text);
+        w->setPalette(p);
+    };
+    colour(bbrSimulated_[0], pass ? QColor(0, 128, 0) : QColor(255, 0, 0), Qt::white);
+    colour(bbrFrame_, pass ? QColor(128, 255, 128) : QColor(255, 176, 176));
+    for (QLabel* l : bbrDemand_)
+        colour(l, pass ? QColor(192, 255, 192) : QColor(255, 192, 192));
+    for (int i = 1; i < 3; ++i) {
+        bbrDemand_[i]->setText(QStringLiteral("-"));
+        bbrSimulated_[i]->setText(QStringLiteral("-"));
+        colour(bbrSimulated_[i], QColor(0, 128, 0), Qt::white);
+    }
+}
+
+// ---- Copy panel, prints ----
+
+void Res::CopyP_Click()
+{
+    copyPanel_->adjustSize();
+    copyPanel_->move(mapToGlobal(QPoint((width() - copyPanel_->width()) / 2, (height() - copyPanel_->height()) / 2)));
+    copyPanel_->show();
+    copyPanel_->raise();
+}
+
+void Res::printmu2_Click()
+{
+    if (!sources_.printChart)
+        return;
+    const bool energy = selection_[1]->isChecked();
+    QString error;
+    try {
+        // The chart is drawn as a picture of its own (16.9 cm by 13.4 cm): the clipboard is not touched.
+        const QImage chart = chartImage(energy, QSize(1690, 1340));
+        if (!sources_.printChart(texts().Strings(energy ? EnergyChartTitle : PowerChartTitle), chart, &error))
+            module_->prompt.message(texts().Strings(PrintFailedText).arg(error), Buttons::Ok, Icon::Exclamation);
+    } catch (const std::exception& e) {
+        module_->prompt.message(texts().Strings(PrintFailedText).arg(QString::fromUtf8(e.what())), Buttons::Ok,
+                                Icon::Exclamation);
+    }
+}
+
+void Res::CopyResToFile_Click()
+{
+    if (!module_)
+        return;
+    WriteResultsTextFile(*this);
+}
+
+void Res::CopyToExcel_Click()
+{
+    if (!module_)
+        return;
+    ExportResultsWorkbook(*this);
+}
+
+// ---- Name editor and move panel ----
+
+void Res::openNameEditor()
+{
+    const int n = settings().StaplesPropNrOfCol;
+    editNameList_->clear();
+    for (int c = 1; c <= n; ++c)
+        editNameList_->addItem(sources_.store->GetStaplename(c));
+    editNameText_->clear();
+    editNameDesc_->clear();
+    editNameList_->setCurrentRow(serie_->currentRow());
+    editNameBase_->open();
+}
+
+void Res::openMovePanel(int sourceColumn)
+{
+    const int n = settings().StaplesPropNrOfCol;
+    if (n <= 1)
+        return;
+    moveSourceColumn_ = sourceColumn;
+    for (int i = 0; i < 12; ++i) {
+        flytta_[i]->setVisible(i < n);
+        flytta_[i]->setEnabled(i != sourceColumn - 1);
+        if (i < n)
+            flytta_[i]->setText(sources_.store->GetStaplename(i + 1));
+    }
+    flyttaruta_->adjustSize();
+    flyttaruta_->move(0, 0);
+    flyttaruta_->show();
+    flyttaruta_->raise();
+    flyttaTimer_->start();
 }
 
 void Res::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layoutPictures();
-    if (module_ && module_->res == this)
+    if (module_ && module_->res == this && module_->settings && module_->settings->Precentation_Mode_G == 3)
         redraw();
 }
 

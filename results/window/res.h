@@ -1,27 +1,80 @@
-// The results window: the two result-diagram pictures side by side and the views of the result sets.
-// It is created once by the application object and lives in the main window's MDI area.
+// The results window: the kept result sets side by side as energy or power bar charts, the duration
+// diagrams, the number panel with the series list and the building-regulation panel, and the copies,
+// prints, results file and Excel workbook made from the shown sets. It is created once by the
+// application object and lives in the main window's MDI area; the result sets themselves live in the
+// store that the application object owns.
 #pragma once
 
 #include "core/ui/main_module.h"
+#include "model/results/bar_chart_data.h"
+#include "model/results/result_set_store.h"
 
+#include <QImage>
+#include <QStringList>
 #include <QWidget>
 
-#include <cstdint>
+#include <array>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
 
 namespace kr7 {
 
 class PictureBox;
+class Primärenergi;
+namespace charts {
+class BarChartView;
+}
+
+// What the window reads of the program besides its shared routines; set by the application object.
+struct ResultsSources {
+    ResultSetStore* store = nullptr;
+    // The latest calculation; nothing before the first run.
+    std::function<std::optional<LatestResult>()> latest;
+    std::function<float()> totalArea;             // Kr_Totalyta, m²
+    std::function<QString()> climateName;
+    std::function<QString()> projectFileName;     // empty while the project has no file
+    std::function<double()> changeStamp;          // yymmddhhnnss; 999999999999 for a new project
+    std::function<std::int16_t&()> lastStaple;    // the column picked last (-1 none)
+    std::function<bool()> busy;                   // a batch or parametric run is going on
+    // Why the latest run is not complete; empty after a complete run.
+    std::function<QStringList()> incompleteReasons;
+    // The building-regulation figures of the latest result: specific energy, edition, requirement.
+    std::function<std::optional<std::array<float, 3>>()> regulation;
+    // Prints a sheet with the title and the chart picture; false with the reason when it could not.
+    std::function<bool(const QString& title, const QImage& chart, QString* error)> printChart;
+    // The heat-production model of the latest calculation; null before the first.
+    std::function<const Primärenergi*()> heatModel;
+    // The project tells weekday and holiday apart.
+    std::function<bool()> dayTypeSplit;
+    // The user's hover-box switches (1 tables and panels, 2 bar chart, 3 diagrams); shown when empty.
+    std::function<bool(int)> showHelpBox;
+};
 
 class Res : public QWidget, public ResultsWindowAccess {
     Q_OBJECT
 public:
     explicit Res(QWidget* parent = nullptr);
+    ~Res() override;
 
-    // The shared routines (diagram redraw, day type) this window calls; the window becomes their results
-    // window and is translated. Set by the application object.
+    // The shared routines (diagram redraw, day type, texts, prompt, settings) this window calls; the
+    // window becomes their results window and is translated. Set by the application object.
     void setMainModule(MainModule* module);
+    void setSources(ResultsSources sources);
+    ResultsSources& sources() { return sources_; }
 
     // ResultsWindowAccess
     QWidget& widget() override { return *this; }
@@ -31,6 +84,51 @@ public:
     // Shows the diagrams of a day type (1 weekday, 2 holiday) and redraws them.
     void chooseDayType(std::int16_t dayType);
 
+    // ---- Views ----
+    void SetMeAt(std::int32_t view, std::int32_t figures);
+    void ViewEnergyStapleSelect_Click();
+    void ViewPowerStapleSelect_Click();
+    void ViewDurationSelect_Click();
+    void TypeOfDurSelV_Click(int index);
+    void TypeOfDurSelH_Click(int index);
+    // Brings the whole window in line with the store and the latest calculation.
+    void Redisplay();
+
+    // ---- The store ----
+    // After each calculation (the driver's results-window hook).
+    void Staples_NewData();
+    // When an input window closes: stores a waiting result, asking for the column where needed.
+    void select_staple();
+
+    // ---- Charts ----
+    void DrawEnergy(charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sortNr);
+    void DrawPower(charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sortNr);
+    // The chart of the energy (true) or power figures as a picture.
+    QImage chartImage(bool energy, const QSize& size);
+    charts::BarChartView& chartEP() { return *chartEP_; }
+    // The figure tables of the copied figures (shown sets 1..N).
+    FigureTables DrawEnergyFig();
+
+    // ---- Building-regulation panel ----
+    void BBR_Calc();
+
+    // ---- Copy panel, results file, prints, Excel ----
+    // Opens the copy panel centred in the window.
+    void CopyP_Click();
+    void CopyResToFile_Click();
+    void CopyToExcel_Click();
+    void printmu2_Click();
+
+    // ---- Name editor and move panel ----
+    void openNameEditor();
+    void openMovePanel(int sourceColumn);
+
+    std::int16_t ViewMode = 1;
+
+    MainModule* mainModule() const { return module_; }
+    ProgramSettings& settings() const;
+    const Texts& texts() const;
+
 signals:
     // The energy-supply view was chosen.
     void systemViewSelected();
@@ -39,12 +137,70 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void layoutPictures();
+    void buildChooser();
+    void buildCopyPanel();
+    void buildNameEditor();
+    void buildMovePanel();
+    void buildRegulationPanel(QWidget* parent);
     void redraw();
+    void refreshSeriesList();
+    void refreshNotices();
+    BarChartSource chartSource() const;
+    void drawBars(charts::BarChartView& chart, bool energy, std::int32_t autoscale, std::int32_t sortNr);
+    void reportError(const QString& where, const std::exception& e);
+    // Asks for the column of a waiting result; the chosen column, or 0 when none was chosen.
+    int askColumn();
 
     MainModule* module_ = nullptr;
+    ResultsSources sources_;
+
+    QPushButton* viewButtons_[4];
+    QFrame* typeOfDuration_;
+    QPushButton* durSelV_[5];
+    QPushButton* durSelH_[5];
+    QScrollArea* numberScroll_;
+    QListWidget* serie_;
+    QLabel* serieLabel_;
+    QWidget* energiInSiff_;
+    QLabel* siteShowLabel_;
+    QLabel* incomplete_;
+    QStackedWidget* chartHolder_;
+    charts::BarChartView* chartEP_;
+    QWidget* durationPage_;
     PictureBox* varak_[2];
-    QPushButton* viewSystemSelect_;
+    QFrame* descriptionBox_;
+    QLabel* descriptionText_[5];
+
+    // Building-regulation panel.
+    QFrame* bbrFrame_;
+    QLabel* bbrVersion_;
+    QLabel* bbrDemand_[3];
+    QLabel* bbrSimulated_[3];
+    QLabel* bbrNote_;
+
+    // Column chooser.
+    QDialog* chooser_;
+    QPushButton* stapleName_[18];
+    QCheckBox* autoGraphSelect_;
+    int chosenStaple_ = 0;
+
+    // Copy panel.
+    QDialog* copyPanel_;
+    charts::BarChartView* myCopyChart_;
+    QRadioButton* selection_[2];
+    QRadioButton* wop_[2];
+
+    // Name editor.
+    QDialog* editNameBase_;
+    QListWidget* editNameList_;
+    QLineEdit* editNameText_;
+    QLabel* editNameDesc_;
+
+    // Move panel.
+    QFrame* flyttaruta_;
+    QPushButton* flytta_[12];
+    QTimer* flyttaTimer_;
+    int moveSourceColumn_ = 0;
 };
 
 }  // namespace kr7

@@ -1,18 +1,105 @@
 #include "results/window/res.h"
 
 #include "core/base/errors.h"
+#include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "output/charts/bar_chart.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 using namespace kr7;
+
+namespace {
+
+// A results window with its shared routines, settings, store and a latest calculation whose heating
+// energy (key 7) the test sets.
+struct Window {
+    explicit Window(const Texts& texts) : module(state, project, texts, prompt)
+    {
+        module.settings = &settings;
+        module.res = &res;
+        res.setMainModule(&module);
+        for (int r = 0; r <= 40; ++r)
+            for (int c = 0; c <= 5; ++c)
+                keys(r, c) = 0;
+        ResultsSources src;
+        src.store = &store;
+        src.latest = [this]() -> std::optional<LatestResult> { return LatestResult{result, keys}; };
+        src.totalArea = [] { return 600.0f; };
+        src.climateName = [] { return QStringLiteral("Stockholm"); };
+        src.lastStaple = [this]() -> std::int16_t& { return lastStaple; };
+        src.incompleteReasons = [this] { return incomplete; };
+        src.regulation = [this] { return regulation; };
+        src.printChart = [this](const QString& title, const QImage& chart, QString*) {
+            printedTitle = title;
+            printedChart = chart;
+            return true;
+        };
+        res.setSources(std::move(src));
+    }
+    // One calculation whose heating energy is heat Wh/m² (and its power heat / 100 W/m²).
+    void calculate(float heat)
+    {
+        keys(1, 4) = heat;
+        keys(1, 2) = heat / 100;
+        keys(3, 4) = 2 * heat;
+        res.Staples_NewData();
+        res.Redisplay();
+    }
+    template <class T>
+    T* find(const char* name) { return res.findChild<T*>(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    ProgramSettings settings{kr7::testing::environmentIn(dir.path())};
+    UiState state;
+    ActiveProject project;
+    kr7::testing::ScriptedPrompt prompt;
+    MainModule module;
+    Res res;
+    ResultSetStore store;
+    ResultatClass result;
+    Array<float, 2> keys{{0, 40}, {0, 5}};
+    std::int16_t lastStaple = -1;
+    QStringList incomplete;
+    std::optional<std::array<float, 3>> regulation;
+    QString printedTitle;
+    QImage printedChart;
+};
+
+kr7::testing::MapTexts plainTexts()
+{
+    return {{7016, QStringLiteral("Värme")}, {7083, QStringLiteral("Energi")}, {7084, QStringLiteral("Effekt")},
+            {8257, QStringLiteral("Kan inte nå stapel nr:")}, {8256, QStringLiteral("Inte fullständig:")}};
+}
+
+const charts::BarSeries* seriesNamed(const charts::BarChartSpec& spec, const QString& name)
+{
+    for (const charts::BarSeries& s : spec.series)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+}  // namespace
 
 TEST(ResultsWindow, PicturesCaptionAndDayType)
 {
@@ -20,6 +107,7 @@ TEST(ResultsWindow, PicturesCaptionAndDayType)
     EXPECT_EQ(res.windowTitle(), QStringLiteral("-----"));
     EXPECT_EQ(res.findChild<PictureBox*>(QStringLiteral("Varak_1")), &res.Varak(1));
     EXPECT_EQ(res.findChild<PictureBox*>(QStringLiteral("Varak_2")), &res.Varak(2));
+    EXPECT_THROW(res.Varak(3), SubscriptError);
 
     kr7::testing::MapTexts texts{{31, QStringLiteral("&Nytt")}};
     SetFormLanguageTexts(res, texts);
@@ -38,46 +126,239 @@ TEST(ResultsWindow, PicturesCaptionAndDayType)
     EXPECT_EQ(state.DisplayDayType, 2);
     EXPECT_EQ(state.USERDAY_I, 2);
     EXPECT_EQ(drawn, 2);
-
-    int systemViews = 0;
-    QObject::connect(&res, &Res::systemViewSelected, [&] { ++systemViews; });
-    res.findChild<QPushButton*>(QStringLiteral("ViewSystemSelect"))->click();
-    EXPECT_EQ(systemViews, 1);
 }
 
-TEST(ResultsWindow, AFailingDiagramRoutineIsReportedOnResize)
+TEST(ResultsWindow, EachCalculationBecomesTheBarOfColumnOneAndTheViewsSwitch)
 {
-    Res res;
-    UiState state;
-    ActiveProject project;
-    kr7::testing::MapTexts texts;
-    kr7::testing::ScriptedPrompt prompt;
-    MainModule module(state, project, texts, prompt);
-    module.res = &res;
-    res.setMainModule(&module);
-    state.CurrentDiagramKind = 1;
-    module.diagrams.DrawBuilding = [](std::int16_t, bool) { throw DivisionByZeroError(); };
-    res.show();
-    res.resize(900, 500);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(prompt.messages().isEmpty());
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.calculate(50000);
+    const charts::BarChartSpec& spec = w.res.chartEP().spec();
+    ASSERT_EQ(spec.categories.size(), 1);
+    const charts::BarSeries* heat = seriesNamed(spec, QStringLiteral("Värme"));
+    ASSERT_NE(heat, nullptr);
+    EXPECT_DOUBLE_EQ(heat->values[0], 50.0);  // kWh/m²
+    w.calculate(40000);
+    EXPECT_DOUBLE_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values[0], 40.0);
+
+    // The power view shows the maximum powers; the energy-supply view keeps the figures mode.
+    w.find<QPushButton>("ViewPowerStapleSelect")->click();
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 2);
+    EXPECT_DOUBLE_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values[0], 400.0);  // W/m²
+    w.settings.Precentation_Mode_D = 4;
+    w.find<QPushButton>("ViewEnergyStapleSelect")->click();
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 1);
+    EXPECT_EQ(w.settings.Precentation_Mode_D, 2);
+    w.find<QPushButton>("ViewSystemSelect")->click();
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 6);
+    EXPECT_EQ(w.settings.Precentation_Mode_D, 2);
 }
 
-TEST(ResultsWindow, TheButtonSpeaksTheChosenLanguage)
+TEST(ResultsWindow, ThreeCalculationsKeptSideBySideThroughTheColumnChooser)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 3;
+    w.settings.StaplesPropAutoStore = 0;
+    for (int c = 1; c <= 3; ++c)
+        w.store.SetStaplename(c, QStringLiteral("Simulering %1").arg(c));
+    // Each calculation waits for its column; the input window's closing asks for it.
+    auto pick = [&](int button) {
+        QTimer::singleShot(0, [&w, button] {
+            auto* b = w.res.findChild<QPushButton*>(QStringLiteral("StapleName_%1").arg(button));
+            ASSERT_TRUE(b && b->isVisible());
+            EXPECT_EQ(b->text(), QStringLiteral("Simulering %1").arg(button + 1));
+            EXPECT_FALSE(w.res.findChild<QPushButton*>(QStringLiteral("StapleName_3"))->isVisible());
+            b->click();
+        });
+        w.res.select_staple();
+    };
+    for (int c = 1; c <= 3; ++c) {
+        w.calculate(10000.0f * float(c));
+        EXPECT_EQ(w.store.Witch_do, 1);
+        pick(c - 1);
+        EXPECT_EQ(w.store.Witch_do, 0);
+        EXPECT_EQ(w.lastStaple, c);
+    }
+    const charts::BarChartSpec& spec = w.res.chartEP().spec();
+    EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("Simulering 1"), QStringLiteral("Simulering 2"),
+                                            QStringLiteral("Simulering 3")}));
+    EXPECT_EQ(seriesNamed(spec, QStringLiteral("Värme"))->values, (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(w.res.findChild<QListWidget*>(QStringLiteral("SERIE"))->count(), 3);
+
+    // A chooser closed without a column stores nothing and says so.
+    w.calculate(99000);
+    QTimer::singleShot(0, [&w] { w.res.findChild<QPushButton*>(QStringLiteral("witchsaple_ok"))->click(); });
+    w.res.select_staple();
+    EXPECT_EQ(w.prompt.messages().last(), QStringLiteral("Kan inte nå stapel nr:0"));
+    EXPECT_EQ(seriesNamed(w.res.chartEP().spec(), QStringLiteral("Värme"))->values, (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(w.store.Witch_do, 0);
+}
+
+TEST(ResultsWindow, RenamingAndMovingColumns)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 3;
+    w.settings.StaplesPropAutoStore = 1;
+    w.settings.StaplesPropAutoStoreInCol = 2;
+    w.store.SetStaplename(2, QStringLiteral("Två"));
+    w.store.SetStaplename(3, QStringLiteral("Tre"));
+    w.calculate(20000);
+
+    // Cancel leaves the names as they were, OK stores the typed name.
+    w.res.openNameEditor();
+    auto* list = w.res.findChild<QListWidget*>(QStringLiteral("EditName_List"));
+    auto* text = w.res.findChild<QLineEdit*>(QStringLiteral("EditName_Text"));
+    list->setCurrentRow(1);
+    EXPECT_EQ(text->text(), QStringLiteral("Två"));
+    text->setText(QStringLiteral("Variant B"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Variant B"));
+    w.res.findChild<QPushButton*>(QStringLiteral("EditName_Cancel"))->click();
+    EXPECT_EQ(w.store.GetStaplename(2), QStringLiteral("Två"));
+    w.res.openNameEditor();
+    list->setCurrentRow(1);
+    text->setText(QStringLiteral("Variant B"));
+    w.res.findChild<QPushButton*>(QStringLiteral("EditName_Ok"))->click();
+    EXPECT_EQ(w.store.GetStaplename(2), QStringLiteral("Variant B"));
+
+    // Moving column 2 onto column 3: column 3 takes the values and keeps its name.
+    w.res.show();
+    w.res.openMovePanel(2);
+    EXPECT_FALSE(w.find<QPushButton>("Flytta_1")->isEnabled());
+    EXPECT_FALSE(w.find<QPushButton>("Flytta_3")->isVisible());
+    w.find<QPushButton>("Flytta_2")->click();
+    EXPECT_EQ(w.store.GetStoredData(3, 7), 20000.0f);
+    EXPECT_EQ(w.store.GetStaplename(3), QStringLiteral("Tre"));
+    EXPECT_FALSE(w.find<QWidget>("Flyttaruta")->isVisible());
+}
+
+TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheClipboard)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.calculate(30000);
+    const QString path = w.dir.filePath(QStringLiteral("resultat.txt"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
+    old.close();
+
+    w.prompt.file(std::nullopt);
+    w.res.CopyResToFile_Click();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier"));
+    f.close();
+
+    w.prompt.file(path);
+    w.res.CopyResToFile_Click();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    EXPECT_TRUE(written.endsWith("\r\n"));
+    EXPECT_TRUE(written.contains("Energy"));
+    f.close();
+
+    // Printing the power chart: its own picture goes to the sheet, the clipboard keeps its text.
+    QApplication::clipboard()->setText(QStringLiteral("keep me"));
+    w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_0"))->setChecked(true);
+    w.res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
+    EXPECT_EQ(w.printedTitle, QStringLiteral("Effekt"));
+    EXPECT_EQ(w.printedChart.size(), QSize(1690, 1340));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep me"));
+    w.res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);
+    w.res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
+    EXPECT_EQ(w.printedTitle, QStringLiteral("Energi"));
+
+    // Copying the figures shows no message and puts them on the clipboard.
+    const std::size_t shown = w.prompt.shown().size();
+    w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
+    EXPECT_EQ(w.prompt.shown().size(), shown);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Energy")));
+}
+
+TEST(ResultsWindow, RegulationPanelPassesAValueEqualToItsRequirementAndAnIncompleteRunIsShown)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.res.show();
+    struct Case { float value; float requirement; QColor background; };
+    for (const Case& c : {Case{90, 90, QColor(0, 128, 0)}, Case{90.01f, 90, QColor(255, 0, 0)}, Case{50, 90, QColor(0, 128, 0)}}) {
+        w.regulation = std::array<float, 3>{c.value, 24, c.requirement};
+        w.calculate(1000);
+        auto* value = w.find<QLabel>("BBR_Simulated_0");
+        EXPECT_TRUE(w.find<QWidget>("BBR_Frame")->isVisible());
+        EXPECT_EQ(value->palette().color(QPalette::Window), c.background) << c.value;
+    }
+    EXPECT_FALSE(w.find<QLabel>("IncompleteRun")->isVisible());
+    w.incomplete = {QStringLiteral("Värmebalansen saknas")};
+    w.calculate(1000);
+    EXPECT_TRUE(w.find<QLabel>("IncompleteRun")->isVisible());
+    EXPECT_TRUE(w.find<QLabel>("IncompleteRun")->text().contains(QStringLiteral("Värmebalansen saknas")));
+}
+
+TEST(ResultsWindow, TheEnergySupplyViewShowsTheHeatOfEachUnitInUse)
+{
+    const kr7::testing::MapTexts texts{{4346, QStringLiteral("Radiatorer")}, {4340, QStringLiteral("Producerad värme")}};
+    Window w(texts);
+    Primärenergi heat;
+    heat.UnitNr = 3;
+    for (int u = 1; u <= 3; ++u) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->Name = QStringLiteral("Enhet %1").arg(u);
+        unit->Use = u == 2 ? 0 : 1;
+        heat.setUnit(u, unit);
+        heat.setEnergy(0, 1, 2, u, 100.0f * float(u));
+        heat.setEnergy(0, 1, 3, u, 7.0f);
+    }
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.res.ViewSystemSelect_Click();
+    const charts::BarChartSpec& spec = w.res.chartEP().spec();
+    EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("Enhet 1"), QStringLiteral("Enhet 3")}));
+    EXPECT_EQ(spec.series[0].name, QStringLiteral("Radiatorer"));
+    EXPECT_EQ(spec.series[0].values, (std::vector<double>{100, 300}));
+    EXPECT_EQ(spec.valueAxisTitle, QStringLiteral("Producerad värme [kWh]"));
+    w.settings.Precentation_Mode_PE = 2;
+    w.res.Redisplay();
+    EXPECT_EQ(w.res.chartEP().spec().series[0].values, (std::vector<double>{7, 7}));
+}
+
+TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.module.diagrams.DrawBuilding = [](std::int16_t, bool) { throw DivisionByZeroError(); };
+    w.res.show();
+    w.res.TypeOfDurSelV_Click(1);
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 3);
+    EXPECT_EQ(w.state.CurrentDiagramKind, 1);
+    EXPECT_FALSE(w.prompt.messages().isEmpty());
+}
+
+TEST(ResultsWindow, EveryTextSpeaksTheChosenLanguage)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
         ASSERT_TRUE(language.loaded()) << file;
-        Res res;
-        UiState state;
-        ActiveProject project;
-        kr7::testing::ScriptedPrompt prompt;
-        MainModule module(state, project, language.texts(), prompt);
-        module.res = &res;
-        res.setMainModule(&module);
-        res.show();
-        EXPECT_EQ(res.findChild<QPushButton*>(QStringLiteral("ViewSystemSelect"))->text(), language.texts().Strings(8606));
-        const QStringList unbound = kr7::testing::UnboundTexts(res, language.texts());
+        Window w(language.texts());
+        w.settings.StaplesPropNrOfCol = 3;
+        w.regulation = std::array<float, 3>{80, 24, 90};
+        w.res.resize(1300, 700);
+        w.calculate(50000);
+        w.res.show();
+        EXPECT_EQ(w.find<QPushButton>("ViewSystemSelect")->text(), language.texts().Strings(8606));
+        QStringList unbound = kr7::testing::UnboundTexts(w.res, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w.res, QStringLiteral("res_%1").arg(QString::fromLatin1(file)));
+        w.res.ViewDurationSelect_Click();
+        unbound = kr7::testing::UnboundTexts(w.res, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        w.res.CopyP_Click();
+        auto* panel = w.res.findChild<QDialog*>(QStringLiteral("CopyPanel"));
+        unbound = kr7::testing::UnboundTexts(*panel, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*panel, QStringLiteral("copy_%1").arg(QString::fromLatin1(file)));
+        panel->hide();
     }
 }

@@ -1,0 +1,118 @@
+// The result-figure windows from the main window's menus, and the number table of a calculated office.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/main_module.h"
+#include "core/ui/test_window_texts.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "project/file/number_text.h"
+#include "results/figures/change_results.h"
+#include "results/figures/number_table_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+struct FiguresWired : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ScriptedPrompt prompt;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(kr7::testing::copyShippedData(
+            data, {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate"),
+                   QStringLiteral("HeatPlants")}));
+        app = std::make_unique<Application>(
+            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+        ASSERT_TRUE(app->start());
+    }
+    void choose(const char* entry)
+    {
+        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        a->trigger();
+    }
+};
+
+TEST_F(FiguresWired, AverageFlowsOpenModallyFromTheDataMenu)
+{
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = d->objectName();
+            d->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        }
+    });
+    choose("MNUAverageflow");
+    EXPECT_EQ(opened, QStringLiteral("AverageFlow"));
+}
+
+TEST_F(FiguresWired, ChangeResultsEditsTheLatestResultAndSavesACopyOfTheProject)
+{
+    choose("MNUFile_new1");
+    choose("MNUchg");
+    ChangeResults* w = app->changeResultsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("OK"))->isVisible());
+    const QString ownFile = app->project().file.Ps_AktuelProjectFile;
+    const QString copy = QDir(root.path()).filePath(QStringLiteral("corrected.kr7"));
+    w->findChild<QLineEdit*>(QStringLiteral("EnergyTotal_8"))->setText(QStringLiteral("12,5"));
+    prompt.file(copy);
+    w->findChild<QPushButton*>(QStringLiteral("SaveAs"))->click();
+    EXPECT_EQ(app->resultSets().CalcResult.LightPart()->Ene(0), 12500.0f);
+    EXPECT_TRUE(QFile::exists(copy)) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().file.Ps_AktuelProjectFile, ownFile);
+    w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FiguresWired, TheNumberTableShowsTheCalculatedOffice)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ProgramSettings& settings = app->settings();
+    settings.ShowBuildingNetNeed = 1;
+    settings.StaplesPropESortText = QStringLiteral("kWh/m²");
+    figures::NumberTableSource source;
+    source.settings = &settings;
+    source.latest = &app->resultSets().CalcResult;
+    source.totalArea = app->project().building.Kr_Totalyta;
+    const HeatModelRef model = app->heatModel();
+    source.maxPowerTot = [model](int dayPart, int kind) { return model ? model->MaxPower_Tot(dayPart, kind) : 0.0f; };
+    source.numberText = [](int decimals, double v) { return NumberToText(decimals, v, 0, 40); };
+    prompt.clear();  // what the start-up and the calculation said is not the table's
+    NumberTableView view(prompt, settings.Language());
+    view.Dataval_Click(source, -1, figures::HeadWithSort(settings, settings.Language(), 1, 1));
+    view.placeRows(app->resultSets().CalcResult, false);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), 0);
+    EXPECT_NE(view.cell("Restot_E", 3)->text(), NumberToText(settings.ResDecimals, 0, 0, 40));
+    const QStringList unbound = kr7::testing::UnboundTexts(view, settings.Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(view, QStringLiteral("number_table_office"));
+}
+
+}  // namespace

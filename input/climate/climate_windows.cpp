@@ -1,0 +1,146 @@
+#include "input/climate/climate_windows.h"
+
+#include "input/climate/site_window.h"
+#include "input/climate/sel_ort_added.h"
+#include "input/climate/standard_climate_files.h"
+#include "input/climate/sveby_site_window.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/map_outlines.h"
+
+#include <QDir>
+
+#include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/menu_entries.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+namespace kr7 {
+
+ClimateWindows::ClimateWindows(ClimateWindowContext context, QWidget* parent)
+    : context_(std::move(context)), parent_(parent)
+{
+}
+
+ClimateWindows::~ClimateWindows() = default;
+
+SelOrt& ClimateWindows::selOrt()
+{
+    if (!selOrt_) {
+        selOrt_ = std::make_unique<SelOrt>(context_, parent_);
+        selOrt_->switchToOther = [this] {
+            openSelOrtInt();
+            context_.settings.ClimatInputMode = std::int16_t{1};
+        };
+    }
+    return *selOrt_;
+}
+
+SelOrtInt& ClimateWindows::selOrtInt()
+{
+    if (!selOrtInt_) {
+        selOrtInt_ = std::make_unique<SelOrtInt>(context_, parent_);
+        selOrtInt_->switchToOther = [this] {
+            openSelOrt();
+            context_.settings.ClimatInputMode = std::int16_t{0};
+        };
+    }
+    return *selOrtInt_;
+}
+
+SelOrtSveby& ClimateWindows::selOrtSveby()
+{
+    if (!selOrtSveby_)
+        selOrtSveby_ = std::make_unique<SelOrtSveby>(context_, parent_);
+    return *selOrtSveby_;
+}
+
+StandardClimateFiles& ClimateWindows::standardClimateFiles()
+{
+    if (!standardClimateFiles_) {
+        PrepareSvebyPlaces(context_.climate, context_.climateFolder());
+        standardClimateFiles_ = std::make_unique<StandardClimateFiles>(
+            QDir(context_.climateFolder()).filePath(QStringLiteral("InfoFiles")), context_.climate.D,
+            MapOutlinesPath(context_.climateFolder()), context_.texts, parent_);
+    }
+    return *standardClimateFiles_;
+}
+
+void ClimateWindows::openStandardClimateFiles()
+{
+    StandardClimateFiles& w = standardClimateFiles();
+    w.show();
+    w.raise();
+}
+
+SelOrtAdded& ClimateWindows::selOrtAdded()
+{
+    if (!selOrtAdded_) {
+        PrepareSvebyPlaces(context_.climate, context_.climateFolder());
+        selOrtAdded_ = std::make_unique<SelOrtAdded>(context_.settings, context_.climate.D, context_.texts, parent_);
+        selOrtAdded_->chooseFolder = context_.hooks.chooseFolder;
+    }
+    return *selOrtAdded_;
+}
+
+void ClimateWindows::openSelOrtAdded()
+{
+    SelOrtAdded& w = selOrtAdded();
+    if (!w.isVisible())
+        w.Form_Load();
+    w.show();
+    w.raise();
+}
+
+void ClimateWindows::openSelOrt()
+{
+    selOrt().openModal();
+}
+
+void ClimateWindows::openSelOrtInt()
+{
+    selOrtInt().openModal();
+}
+
+void ClimateWindows::MNULoc_sel_Click()
+{
+    int mode = -1;
+    try {
+        mode = context_.settings.ClimatInputMode.toInteger();
+    } catch (...) {
+        return;  // a mode that is no number opens nothing
+    }
+    if (mode == 0)
+        openSelOrt();
+    else if (mode == 1)
+        openSelOrtInt();
+}
+
+void ClimateWindows::mnusveby16_Click()
+{
+    SelOrtSveby& w = selOrtSveby();
+    if (!w.isVisible())
+        w.Form_Load();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+ClimateMenuEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows)
+{
+    ClimateMenuEntries entries;
+    entries.site = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},
+                                              {QStringLiteral("MNULoc_sel"), 2927, QString()}});
+    entries.sveby = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},
+                                               {QStringLiteral("mnusveby16"), 8372, QString()}});
+    QObject::disconnect(entries.site, &QAction::triggered, nullptr, nullptr);
+    QObject::disconnect(entries.sveby, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(entries.site, &QAction::triggered, entries.site, [&windows] { windows.MNULoc_sel_Click(); });
+    QObject::connect(entries.sveby, &QAction::triggered, entries.sveby, [&windows] { windows.mnusveby16_Click(); });
+    entries.site->setEnabled(true);
+    entries.sveby->setEnabled(true);
+    return entries;
+}
+
+}  // namespace kr7

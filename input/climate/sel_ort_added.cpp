@@ -1,0 +1,176 @@
+#include "input/climate/sel_ort_added.h"
+
+#include "model/climate/sveby16_places.h"
+
+#include "core/base/texts.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+SelOrtAdded::SelOrtAdded(ProgramSettings& settings, const SVEBY16_DataClass& places, const Texts& texts,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(settings), places_(places), texts_(texts)
+{
+    setObjectName(QStringLiteral("Sel_ort_Added"));
+    setProperty("Tag", 8393);
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("Pages"));
+
+    // The main page.
+    auto* main = new QWidget(pages);
+    auto* g = new QGridLayout(main);
+    Source_Option[0] = Named(new QRadioButton(main), QStringLiteral("Source_Option_0"), 8394);
+    Source_Option[1] = Named(new QRadioButton(main), QStringLiteral("Source_Option_1"), 8395);
+    g->addWidget(Source_Option[0], 0, 0);
+    g->addWidget(Source_Option[1], 0, 1);
+    g->addWidget(Named(new QLabel(main), QStringLiteral("Dir_Label"), 8396), 1, 0);
+    auto* dirRow = new QHBoxLayout;
+    Dir_TextBox = Named(new QLineEdit(main), QStringLiteral("Dir_TextBox"));
+    auto* select = Named(new QPushButton(QStringLiteral("..."), main), QStringLiteral("SelectDirectory"));
+    dirRow->addWidget(Dir_TextBox, 1);
+    dirRow->addWidget(select);
+    g->addLayout(dirRow, 2, 0, 1, 2);
+    Filer_Label = Named(new QLabel(main), QStringLiteral("Filer_Label"));
+    g->addWidget(Filer_Label, 3, 0);
+    Filer_ListBox = Named(new QListWidget(main), QStringLiteral("Filer_ListBox"));
+    Filer_ListBox->setProperty("DataText", true);
+    g->addWidget(Filer_ListBox, 4, 0, 5, 1);
+
+    auto* type = Named(new QGroupBox(main), QStringLiteral("TypeOfFile_Frame"), 8358);
+    auto* t = new QVBoxLayout(type);
+    t->addWidget(Named(new QRadioButton(type), QStringLiteral("DataType_Option_0"), 8372));
+    t->addWidget(Named(new QRadioButton(type), QStringLiteral("DataType_Option_1"), 8399));
+    g->addWidget(type, 4, 1);
+    auto* position = new QGridLayout;
+    position->addWidget(Named(new QLabel(main), QStringLiteral("Label3"), 2930), 0, 0);
+    position->addWidget(Named(new QLabel(main), QStringLiteral("Label4"), 496), 0, 1);
+    Lat_TextBox = Named(new QLineEdit(main), QStringLiteral("Lat_TextBox"));
+    Long_TextBox = Named(new QLineEdit(main), QStringLiteral("Long_TextBox"));
+    RefSite_TextBox = Named(new QLineEdit(main), QStringLiteral("RefSite_TextBox"));
+    position->addWidget(Lat_TextBox, 1, 0);
+    position->addWidget(Long_TextBox, 1, 1);
+    position->addWidget(RefSite_TextBox, 2, 0, 1, 2);
+    g->addLayout(position, 5, 1);
+    FetchRef = Named(new QPushButton(main), QStringLiteral("FetchRef"), 8387);
+    g->addWidget(FetchRef, 6, 1);
+    g->setRowStretch(7, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* okButton = Named(new QPushButton(main), QStringLiteral("Ok"), 286);
+    auto* cancelButton = Named(new QPushButton(main), QStringLiteral("Cancel"), 287);
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    g->addLayout(buttons, 9, 0, 1, 2);
+    pages->addWidget(main);
+
+    // The page of the standard-climate places, over the whole window while it is shown.
+    auto* placePage = Named(new QWidget(pages), QStringLiteral("FetchStandardRef"));
+    auto* p = new QVBoxLayout(placePage);
+    FetchStandardRef_List = Named(new QListWidget(placePage), QStringLiteral("FetchStandardRef_List"));
+    FetchStandardRef_List->setProperty("DataText", true);
+    p->addWidget(FetchStandardRef_List, 1);
+    auto* placeButtons = new QHBoxLayout;
+    FetchStandardRef_Ok = Named(new QPushButton(placePage), QStringLiteral("FetchStandardRef_Ok"), 286);
+    auto* placeCancel = Named(new QPushButton(placePage), QStringLiteral("FetchStandardRef_Cancel"), 287);
+    placeButtons->addStretch(1);
+    placeButtons->addWidget(FetchStandardRef_Ok);
+    placeButtons->addWidget(placeCancel);
+    p->addLayout(placeButtons);
+    pages->addWidget(placePage);
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(pages);
+    resize(640, 480);
+    SetFormLanguageTexts(*this, texts);
+
+    for (QRadioButton* option : Source_Option)
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                listFolder();
+        });
+    connect(Dir_TextBox, &QLineEdit::textChanged, this, [this](const QString&) { listFolder(); });
+    connect(select, &QPushButton::clicked, this, [this] {
+        if (!chooseFolder)
+            return;
+        if (const std::optional<QString> folder = chooseFolder(texts_.Strings(8396), Dir_TextBox->text()))
+            Dir_TextBox->setText(QDir::toNativeSeparators(*folder));
+    });
+    connect(FetchRef, &QPushButton::clicked, this, [this] {
+        FetchStandardRef_List->clear();
+        for (std::int16_t i = 1; i <= places_.NrOfSite; ++i)
+            FetchStandardRef_List->addItem(places_.SiteName(i, 0));
+        FetchStandardRef_Ok->setVisible(false);
+        pages->setCurrentIndex(1);
+    });
+    connect(FetchStandardRef_List, &QListWidget::currentRowChanged, this,
+            [this](int row) { FetchStandardRef_Ok->setVisible(row >= 0); });
+    connect(FetchStandardRef_Ok, &QPushButton::clicked, this, [this] {
+        pages->setCurrentIndex(0);
+        const int row = FetchStandardRef_List->currentRow();
+        if (row < 0)
+            return;
+        const auto place = std::int16_t(row + 1);
+        const QLocale locale = QLocale::system();
+        Lat_TextBox->setText(locale.toString(double(places_.Latitude(place)), 'g', 6));
+        Long_TextBox->setText(locale.toString(double(places_.Longitud(place)), 'g', 6));
+        RefSite_TextBox->setText(FetchStandardRef_List->item(row)->text());
+    });
+    connect(placeCancel, &QPushButton::clicked, this, [this] { pages->setCurrentIndex(0); });
+    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void SelOrtAdded::Form_Load()
+{
+    pages->setCurrentIndex(0);
+    const QSignalBlocker block(Dir_TextBox);
+    Dir_TextBox->setText(settings_.CustomCimate_Dir);
+    if (settings_.CustomCimate_Source == 1)
+        Source_Option[1]->setChecked(true);
+    else
+        Source_Option[0]->setChecked(true);
+    listFolder();
+}
+
+void SelOrtAdded::listFolder()
+{
+    const bool workbooks = Source_Option[1]->isChecked();
+    Filer_Label->setText(texts_.Strings(workbooks ? 8398 : 8397));
+    Filer_ListBox->clear();
+    const QFileInfo folder(Dir_TextBox->text().trimmed());
+    if (Dir_TextBox->text().trimmed().isEmpty() || !folder.isDir())
+        return;
+    const QDir dir(folder.absoluteFilePath());
+    const QStringList names = workbooks ? dir.entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name | QDir::IgnoreCase)
+                                        : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(name, Filer_ListBox);
+        // The whole name shows when the pointer rests on the entry.
+        item->setToolTip(dir.filePath(name));
+        if (name == settings_.CustomCimate_fileName)
+            Filer_ListBox->setCurrentItem(item);
+    }
+}
+
+void SelOrtAdded::ok()
+{
+    settings_.CustomCimate_Source = Source_Option[1]->isChecked() ? 1 : 0;
+    settings_.CustomCimate_Dir = Dir_TextBox->text();
+    close();
+}
+
+}  // namespace kr7

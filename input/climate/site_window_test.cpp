@@ -1,0 +1,329 @@
+// The two site windows on a copy of the shipped climate folder, with a stand-in for the climate reader
+// and the calculation.
+#include "input/climate/site_window.h"
+
+#include "input/climate/climate_map.h"
+#include "input/climate/climate_windows.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+
+#include "core/settings/adress.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/test_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+
+struct SiteWindows : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    QString climateFolder = QDir(data).filePath(QStringLiteral("Climate"));
+    SettingsEnvironment env = testing::environmentIn(root.path());
+    ProgramSettings settings{env};
+    ProjectModel project;
+    ClimateClass climate;
+    ClimateTables tables;
+    ScriptedPrompt prompt;
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    std::vector<std::int32_t> reads;
+    int calculations = 0;
+    int stamps = 0;
+    QStringList causes;
+    bool readerFails = false;
+    std::unique_ptr<ClimateWindowContext> ctx;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(english.loaded());
+        ASSERT_TRUE(testing::copyShippedData(
+            data, {QStringLiteral("Climate"), QStringLiteral("Climate/klm"), QStringLiteral("Climate/Maps")}));
+        settings.Adress().Climate()->Dir = climateFolder;
+        ctx = std::make_unique<ClimateWindowContext>(
+            ClimateWindowContext{project, climate, tables, settings, prompt, english.texts(), hooks()});
+        // The project's climate is the Göteborg file.
+        project.kv.Kr_ClimateSite = 37405;
+        climate.SiteNr = 37405;
+        climate.Name = QStringLiteral("Göteborg");
+    }
+    ClimateWindowHooks hooks()
+    {
+        ClimateWindowHooks h;
+        // The reader takes the project's choice, as the program's does.
+        h.readClimateFile = [this](std::int32_t& n) {
+            reads.push_back(n);
+            if (readerFails)
+                return;
+            climate.SiteNr = project.kv.Kr_ClimateSite;
+            climate.Name = QStringLiteral("read %1").arg(n);
+        };
+        h.StampProjectChange = [this] { ++stamps; };
+        h.setCalcCause = [this](const QString& c) { causes << c; };
+        h.calculate = [this] { ++calculations; };
+        return h;
+    }
+    template <typename W>
+    int rowNamed(W& w, const QString& name)
+    {
+        auto* list = w.template findChild<QListWidget*>(QStringLiteral("Ortlista"));
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text() == name)
+                return r;
+        return -1;
+    }
+    template <typename W>
+    void choose(W& w, const QString& name)
+    {
+        const int row = rowNamed(w, name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        w.template findChild<QListWidget*>(QStringLiteral("Ortlista"))->setCurrentRow(row);
+    }
+    template <typename W>
+    void click(W& w, const char* name)
+    {
+        auto* b = w.template findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+};
+
+TEST_F(SiteWindows, OpensOnTheProjectsPlaceAndOkReadsAnotherOneAndRecalculates)
+{
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("Läge"))->isChecked());
+    const auto* list = w.findChild<QListWidget*>(QStringLiteral("Ortlista"));
+    EXPECT_EQ(list->count(), 13);
+    ASSERT_GE(list->currentRow(), 0);
+    EXPECT_EQ(w.table().place(w.ChosenPlace).PlaceNr, 37405);
+
+    choose(w, QStringLiteral("Stockholm"));
+    const std::int32_t chosen = w.table().place(w.ChosenPlace).PlaceNr;
+    ASSERT_NE(chosen, 37405);
+    click(w, "Command1");
+    EXPECT_EQ(reads, std::vector<std::int32_t>{chosen});
+    EXPECT_EQ(project.kv.Kr_ClimateSite, chosen);
+    EXPECT_EQ(project.kv.SVEBY16, 0);
+    EXPECT_EQ(climate.Name, QStringLiteral("Stockholm"));
+    EXPECT_EQ(stamps, 1);
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(causes, QStringList{QStringLiteral("Val av ort")});
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+}
+
+TEST_F(SiteWindows, CancelAndAnUnchangedPlaceLeaveTheProjectAlone)
+{
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    choose(w, QStringLiteral("Stockholm"));
+    click(w, "Command2");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(project.kv.Kr_ClimateSite, 37405);
+
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    click(w, "Command1");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(reads.empty());
+    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(stamps, 0);
+}
+
+TEST_F(SiteWindows, AClimateThatCannotBeReadKeepsTheProjectsSiteAndTheWindowOpen)
+{
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    choose(w, QStringLiteral("Stockholm"));
+    readerFails = true;
+    click(w, "Command1");
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(project.kv.Kr_ClimateSite, 37405);
+    EXPECT_EQ(calculations, 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(SiteWindows, TheOlderSitesAndAMapClick)
+{
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    // Far from every place: a message, and the shown place stays the chosen one.
+    const int before = w.ChosenPlace;
+    w.mapPressed(-40.0, 20.0);
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(2945)));
+    EXPECT_EQ(w.ChosenPlace, before);
+
+    w.findChild<QCheckBox*>(QStringLiteral("Läge"))->setChecked(true);
+    EXPECT_EQ(w.findChild<QListWidget*>(QStringLiteral("Ortlista"))->count(), 6);
+    // Near Östersund; only the older sites are candidates now.
+    w.mapPressed(14.6, 63.1);
+    EXPECT_EQ(w.ChosenPlace, 5);
+    EXPECT_EQ(w.ChosenName, QStringLiteral("ÖSTERSUND"));
+    choose(w, QStringLiteral("Stockholm version 2000"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("beslrivb"))->text(), english.texts().Strings(8351));
+    click(w, "Command1");
+    EXPECT_EQ(reads, std::vector<std::int32_t>{3});
+    EXPECT_EQ(project.kv.Kr_ClimateSite, 3);
+    EXPECT_EQ(calculations, 1);
+}
+
+TEST_F(SiteWindows, TheProjectsFileMissingFromTheFolderGivesNoChoiceUntilTheUserMakesOne)
+{
+    climate.SiteNr = 12345;
+    project.kv.Kr_ClimateSite = 12345;
+    SelOrt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(2944) + QStringLiteral("12345)")));
+    EXPECT_EQ(w.findChild<QListWidget*>(QStringLiteral("Ortlista"))->currentRow(), -1);
+    click(w, "Command1");
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(8355)));
+    EXPECT_TRUE(reads.empty());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(SiteWindows, AMissingClimateFolderIsToldAndNoWindowOpens)
+{
+    settings.Adress().Climate()->Dir = QDir(root.path()).filePath(QStringLiteral("nothing"));
+    SelOrt w(*ctx);
+    EXPECT_FALSE(w.openModal());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(5061)));
+}
+
+TEST_F(SiteWindows, TheCorrectionIsStoredForBothDayTypesOnOkOnly)
+{
+    project.hvac.Kr_SpecialInairI(1, 4) = 0;
+    project.hvac.Kr_SpecialInairV(1, 12) = 0;
+    SelOrtInt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    auto* on = w.findChild<QCheckBox*>(QStringLiteral("Specialeclimate"));
+    auto* value = w.findChild<QLineEdit*>(QStringLiteral("SpecialeclimateVal"));
+    EXPECT_FALSE(on->isChecked());
+    on->setChecked(true);
+
+    // A value that is no number is refused, and nothing is stored.
+    value->setText(QStringLiteral("abc"));
+    click(w, "Command1");
+    EXPECT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(project.hvac.Kr_SpecialInairI(1, 4), 0);
+
+    value->setText(QStringLiteral("-2,0"));
+    click(w, "Command1");
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(project.hvac.Kr_SpecialInairI(d, 4), 1);
+        EXPECT_EQ(project.hvac.Kr_SpecialInairV(d, 12), -2.0f);
+    }
+    // The site is the same: the climate need not be read again, only recalculated.
+    EXPECT_TRUE(reads.empty());
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(causes, QStringList{QStringLiteral("Ortval")});
+
+    // Switched off, whatever the box holds: 0 for both day types.
+    w.show();
+    on->setChecked(false);
+    value->setText(QStringLiteral("5"));
+    click(w, "Command1");
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(project.hvac.Kr_SpecialInairI(d, 4), 0);
+        EXPECT_EQ(project.hvac.Kr_SpecialInairV(d, 12), 0.0f);
+    }
+    EXPECT_EQ(calculations, 2);
+}
+
+TEST_F(SiteWindows, OpeningAndCancellingTheCorrectedWindowChangesNothing)
+{
+    project.hvac.Kr_SpecialInairI(1, 4) = 1;
+    project.hvac.Kr_SpecialInairV(1, 12) = 1.5f;
+    project.hvac.Kr_SpecialInairI(2, 4) = 0;
+    const ProjectHvac before = project.hvac;
+    SelOrtInt w(*ctx);
+    ASSERT_TRUE(w.FillPlaceList());
+    w.show();
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("Specialeclimate"))->isChecked());
+    choose(w, QStringLiteral("Stockholm"));
+    click(w, "Command2");
+    EXPECT_TRUE(project.hvac == before);
+    EXPECT_EQ(calculations, 0);
+}
+
+TEST_F(SiteWindows, TheMenuEntryOpensTheWindowOfTheInputModeAndTheButtonsSwitch)
+{
+    testing::TestMainWindow main;
+    ClimateWindows windows(*ctx, &main);
+    const ClimateMenuEntries entries = installClimateMenu(main, windows);
+    ASSERT_NE(entries.site, nullptr);
+    EXPECT_EQ(entries.site->objectName(), QStringLiteral("MNULoc_sel"));
+    EXPECT_TRUE(entries.site->isEnabled());
+
+    // Mode 0: the map window; its "without map" button hands over to the other, which is then the mode.
+    settings.ClimatInputMode = std::int16_t{0};
+    QStringList opened;
+    QTimer::singleShot(0, [&] {
+        opened << QApplication::activeModalWidget()->objectName();
+        QTimer::singleShot(0, [&] {
+            opened << QApplication::activeModalWidget()->objectName();
+            click(*QApplication::activeModalWidget(), "Command2");
+        });
+        click(*QApplication::activeModalWidget(), "nompa");
+    });
+    entries.site->trigger();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("sel_ort"), QStringLiteral("sel_ort_int")}));
+    EXPECT_EQ(settings.ClimatInputMode.toInteger(), 1);
+
+    opened.clear();
+    QTimer::singleShot(0, [&] {
+        opened << QApplication::activeModalWidget()->objectName();
+        click(*QApplication::activeModalWidget(), "Command2");
+    });
+    entries.site->trigger();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("sel_ort_int")});
+}
+
+TEST_F(SiteWindows, EveryTextIsALanguageText)
+{
+    for (testing::ShippedLanguage* language : {&english, &swedish}) {
+        ClimateWindowContext c{project, climate, tables, settings, prompt, language->texts(), hooks()};
+        SelOrt w(c);
+        SetFormLanguageTexts(w, language->texts());
+        ASSERT_TRUE(w.FillPlaceList());
+        w.show();
+        const QStringList unbound = testing::UnboundTexts(w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("sel_ort_") + (language == &english ? "en" : "sv"));
+        SelOrtInt wi(c);
+        SetFormLanguageTexts(wi, language->texts());
+        ASSERT_TRUE(wi.FillPlaceList());
+        wi.show();
+        const QStringList unboundInt = testing::UnboundTexts(wi, language->texts());
+        EXPECT_TRUE(unboundInt.isEmpty()) << unboundInt.join(u'\n').toStdString();
+        testing::SaveScreenshot(wi, QStringLiteral("sel_ort_int_") + (language == &english ? "en" : "sv"));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

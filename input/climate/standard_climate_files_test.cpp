@@ -1,0 +1,81 @@
+#include "input/climate/standard_climate_files.h"
+
+#include "input/climate/climate_map.h"
+#include "model/climate/map_outlines.h"
+#include "model/climate/sveby16_places.h"
+
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct LocalityWindow : ::testing::Test {
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    testing::ScriptedPrompt prompt;
+    SVEBY16_DataClass places;
+    QString info = testing::sourcePath(QStringLiteral("data/Climate/InfoFiles"));
+    QString outlines = MapOutlinesPath(testing::sourcePath(QStringLiteral("data/Climate")));
+
+    void SetUp() override { places.Build(prompt); }
+};
+
+TEST_F(LocalityWindow, FindsALocalityInEachWayAndByTheMap)
+{
+    StandardClimateFiles w(info, places, outlines, english.texts());
+    w.show();
+    ASSERT_GT(w.LocalityTable().Antal, 0);
+    // The map starts without a mark.
+    EXPECT_TRUE(w.Picture1->dots().empty());
+
+    // The complete list shows its first row at once; typing moves the selection and leaves the text
+    // as it was.
+    w.Combo1->setCurrentIndex(1);
+    const QString shown = w.Label1->text();
+    EXPECT_FALSE(shown.isEmpty());
+    w.Text3[0]->setText(QStringLiteral("Sto"));
+    EXPECT_TRUE(w.List1[0]->currentItem()->text().startsWith(QStringLiteral("Sto"), Qt::CaseInsensitive))
+        << w.List1[0]->currentItem()->text().toStdString();
+    EXPECT_EQ(w.Label1->text(), shown);
+    // Text after every row keeps a real row selected.
+    w.Text3[0]->setText(QStringLiteral("ÖÖÖÖÖ"));
+    EXPECT_GE(w.List1[0]->currentRow(), 0);
+
+    // By county, then place: the county fills the second list and shows nothing yet.
+    w.Combo1->setCurrentIndex(2);
+    EXPECT_TRUE(w.List1[1]->isVisible());
+    ASSERT_GT(w.List1[1]->count(), 0);
+    w.List1[1]->setCurrentRow(0);
+    EXPECT_TRUE(w.Label1->text().contains(w.List1[1]->item(0)->text())) << w.Label1->text().toStdString();
+    EXPECT_EQ(w.Picture1->dots().size(), 2u);
+
+    // A click on the map near Kiruna: the nearest locality, and the mark where the user clicked.
+    w.Combo1->setCurrentIndex(1);
+    w.Picture1_MouseDown(20.2, 67.85);
+    EXPECT_TRUE(w.Label1->text().contains(QStringLiteral("Norrbotten"))) << w.Label1->text().toStdString();
+    ASSERT_EQ(w.Picture1->dots().size(), 2u);
+    EXPECT_EQ(w.Picture1->dots()[0].longitude, 20.2);
+}
+
+TEST_F(LocalityWindow, EveryTextIsALanguageText)
+{
+    for (testing::ShippedLanguage* language : {&english, &swedish}) {
+        StandardClimateFiles w(info, places, outlines, language->texts());
+        w.show();
+        const QStringList unbound = testing::UnboundTexts(w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("StandardClimateFiles_") + (language == &english ? "en" : "sv"));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

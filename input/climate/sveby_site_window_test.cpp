@@ -1,0 +1,208 @@
+// The Sveby site window with a stand-in for the climate reader and the calculation.
+#include "input/climate/sveby_site_window.h"
+
+#include "input/climate/climate_map.h"
+#include "input/climate/climate_windows.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+
+#include "core/settings/adress.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/test_windows.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct SvebyWindow : ::testing::Test {
+    QTemporaryDir root;
+    QString climateFolder = QDir(root.path()).filePath(QStringLiteral("Climate"));
+    SettingsEnvironment env = testing::environmentIn(root.path());
+    ProgramSettings settings{env};
+    ProjectModel project;
+    ClimateClass climate;
+    ClimateTables tables;
+    testing::ScriptedPrompt prompt;
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    int reads = 0;
+    int calculations = 0;
+    bool readerFails = false;
+    std::unique_ptr<ClimateWindowContext> ctx;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(climateFolder));
+        ASSERT_TRUE(testing::copyShippedData(root.path(), {QStringLiteral("Climate/Maps")}));
+        settings.Adress().Climate()->Dir = climateFolder;
+        ctx = std::make_unique<ClimateWindowContext>(
+            ClimateWindowContext{project, climate, tables, settings, prompt, english.texts(), hooks()});
+        project.kv.Kr_ClimateSite = 37405;
+        project.kr.Pl_ClimateZone = 3;
+    }
+    ClimateWindowHooks hooks()
+    {
+        ClimateWindowHooks h;
+        // The reader names the climate after the place, as the program's does.
+        h.readClimateFile = [this](std::int32_t&) {
+            ++reads;
+            if (!readerFails)
+                climate.Name = project.kv.Ps_Sveby16SiteName + QStringLiteral("(Sveby 2016)");
+        };
+        h.calculate = [this] { ++calculations; };
+        return h;
+    }
+    int placeNamed(const QString& name)
+    {
+        for (std::int16_t p = 1; p <= climate.D.NrOfSite; ++p)
+            if (climate.D.SiteName(p, 0) == name)
+                return p;
+        return 0;
+    }
+    void testYearPackage()
+    {
+        ASSERT_TRUE(QDir(climateFolder).mkpath(QStringLiteral("Sveby15")));
+        QFile f(QDir(climateFolder).filePath(QStringLiteral("Sveby15/Bjuv.csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST_F(SvebyWindow, ListsThePlacesInBothOrdersAndPreselectsTheProjectsPlace)
+{
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.show();
+    ASSERT_EQ(climate.D.NrOfSite, 310);
+    EXPECT_EQ(w.Ortlista->count(), 310);
+    EXPECT_EQ(w.Ortlista->currentRow(), -1);
+    EXPECT_FALSE(w.findChild<QGroupBox*>(QStringLiteral("VOrtF"))->isVisible());
+
+    w.findChild<QRadioButton*>(QStringLiteral("List_1"))->setChecked(true);
+    float last = -90;
+    for (int r = 0; r < w.Ortlista->count(); ++r) {
+        const float lat = climate.D.Latitude(std::int16_t(w.rowPlace()[std::size_t(r)]));
+        ASSERT_GE(lat, last) << r;
+        last = lat;
+    }
+
+    project.kv.SVEBY16 = std::int16_t(placeNamed(QStringLiteral("Boden")));
+    w.Form_Load();
+    EXPECT_EQ(w.selectedPlace(), project.kv.SVEBY16);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("BBR"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lan"))->text(), QStringLiteral("Norrbottens län"));
+}
+
+TEST_F(SvebyWindow, OkWithoutAPlaceReadsNothing)
+{
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.show();
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(8355)));
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(project.kv.SVEBY16, 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(SvebyWindow, OkTakesThePlaceItsZoneAndSwitchesTheCorrectionOff)
+{
+    project.hvac.Kr_SpecialInairI(1, 4) = 1;
+    project.hvac.Kr_SpecialInairV(2, 12) = 2.0f;
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.show();
+    const int bjuv = placeNamed(QStringLiteral("Bjuv"));
+    ASSERT_GT(bjuv, 0);
+    // A click on the map picks the nearest place.
+    w.mapPressed(climate.D.Longitud(std::int16_t(bjuv)) + 0.01, climate.D.Latitude(std::int16_t(bjuv)));
+    EXPECT_EQ(w.selectedPlace(), bjuv);
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(project.kv.SVEBY16, bjuv);
+    EXPECT_EQ(project.kv.SVEBY16_Generation, 0);
+    EXPECT_EQ(project.kv.Ps_Sveby16SiteName, QStringLiteral("Bjuv"));
+    // The zone is the place's (4), not that of the station number the project still holds.
+    EXPECT_EQ(project.kr.Pl_ClimateZone, 4);
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(project.hvac.Kr_SpecialInairI(d, 4), 0);
+        EXPECT_EQ(project.hvac.Kr_SpecialInairV(d, 12), 0.0f);
+    }
+    EXPECT_EQ(calculations, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(SvebyWindow, AFailedReadKeepsTheProjectsChoice)
+{
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.show();
+    w.Ortlista->setCurrentRow(3);
+    readerFails = true;
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(project.kv.SVEBY16, 0);
+    EXPECT_EQ(project.kr.Pl_ClimateZone, 3);
+    EXPECT_EQ(calculations, 0);
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(8373)));
+}
+
+TEST_F(SvebyWindow, WithoutTheTestYearPackageTheProjectKeepsItsChoiceUntilOk)
+{
+    project.kv.SVEBY16 = std::int16_t(3);
+    project.kv.SVEBY16_Generation = 1;
+    SelOrtSveby w(*ctx);
+    w.Form_Load();
+    w.show();
+    EXPECT_FALSE(w.testYearAvailable());
+    EXPECT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("ClimateTypeOption_0"))->isChecked());
+    EXPECT_FALSE(w.findChild<QRadioButton*>(QStringLiteral("ClimateTypeOption_1"))->isEnabled());
+    w.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    EXPECT_EQ(project.kv.SVEBY16_Generation, 1);
+
+    testYearPackage();
+    w.Form_Load();
+    EXPECT_TRUE(w.testYearAvailable());
+    EXPECT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("ClimateTypeOption_1"))->isChecked());
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(project.kv.SVEBY16_Generation, 1);
+    EXPECT_TRUE(project.kv.Ps_Sveby16SiteName.endsWith(QStringLiteral(" SVEBY TESTÅR 2015")));
+}
+
+TEST_F(SvebyWindow, TheMenuEntryOpensItAndEveryTextIsALanguageText)
+{
+    testing::TestMainWindow main;
+    ClimateWindows windows(*ctx, &main);
+    const ClimateMenuEntries entries = installClimateMenu(main, windows);
+    ASSERT_NE(entries.sveby, nullptr);
+    entries.sveby->trigger();
+    EXPECT_TRUE(windows.selOrtSveby().isVisible());
+    windows.selOrtSveby().close();
+
+    for (testing::ShippedLanguage* language : {&english, &swedish}) {
+        ClimateWindowContext c{project, climate, tables, settings, prompt, language->texts(), hooks()};
+        SelOrtSveby w(c);
+        w.Form_Load();
+        w.Ortlista->setCurrentRow(5);
+        w.findChild<QPushButton*>(QStringLiteral("SVEBY2015_PicturShow"))->click();
+        w.show();
+        const QStringList unbound = testing::UnboundTexts(w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("sel_ort_sveby_") + (language == &english ? "en" : "sv"));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,47 @@
+// The main window's climate entries that open the climate data views, the own-climate editor and the
+// user-defined curves, and the one instance of the curve window, which stays open beside the main window.
+#pragma once
+
+#include "input/climate_data/climate_window_context.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMainWindow;
+class QWidget;
+
+namespace kr7 {
+
+class UserClimate;
+
+class ClimateDataWindows {
+public:
+    // `context` gives what the windows work on at the moment one opens.
+    ClimateDataWindows(std::function<ClimateWindowContext()> context, QWidget* parent);
+    ~ClimateDataWindows();
+
+    // The climate data: the Sveby view for a Sveby place, else the general view; modal.
+    void MNULoc_selinfo_Click();
+    // The own-climate editor; modal.
+    void MNUClimateChange_Click();
+    // The user-defined curves: made afresh when not open, brought to the front when open.
+    void MNUKlimatOwn_Click();
+    UserClimate* userClimate() const { return userClimate_.get(); }
+
+private:
+    std::function<ClimateWindowContext()> context_;
+    QPointer<QWidget> parent_;
+    std::unique_ptr<UserClimate> userClimate_;
+};
+
+struct ClimateDataMenuEntries {
+    QAction* data = nullptr;
+    QAction* change = nullptr;
+    QAction* own = nullptr;
+};
+ClimateDataMenuEntries installClimateDataMenus(QMainWindow& main, ClimateDataWindows& windows);
+
+}  // namespace kr7

@@ -1,0 +1,90 @@
+// The own-climate editor "Klimatfil <name>": makes an own climate for the project out of the current
+// one, either by a changed mean outdoor temperature or generated from monthly (or yearly) day and night
+// temperatures, and shows the generated climate's duration curves. It works on a copy of the climate
+// tables; "Skapa" stores the new climate into the tables the calculation reads, all at once, and runs the
+// calculation. Closing the window otherwise changes nothing.
+#pragma once
+
+#include "core/ui/binding.h"
+#include "core/ui/number_fields.h"
+#include "input/climate_data/climate_window_context.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/own_climate.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kr7 {
+
+class CurvePicture;
+
+class ClimateData2 : public QDialog {
+public:
+    ClimateData2(ClimateWindowContext ctx, QWidget* parent = nullptr);
+
+    // The views of the menu: the mean-temperature change, the monthly input, the simple description.
+    void MNUCreate_Click();
+    void MNUMonth_Click();
+    void MNUSimmple_Click();
+
+    // Generates the climate from the monthly boxes and shows month `month` (0 none). False when a box
+    // holds no accepted number (nothing is generated then).
+    bool DOO(int month);
+    // Generates the climate from the simple description.
+    bool DOOSimple();
+    // The frame of the duration-curve diagram, temperatures from MinSc to MaxSc.
+    void Kurva_Axlar(float MinSc, float MaxSc);
+
+    // "Skapa ett nytt klimat": the changed mean temperature.
+    void CreateOK_Click();
+    // "Skapa": the climate of the monthly boxes (or of the simple description).
+    void MontInputGenerate_Click(bool simple = false);
+
+    const ClimateTables& workingTables() const { return work_; }
+
+private:
+    void hideAll();
+    void fillMonths();
+    void methodLayout(int k);
+    int method() const;
+    void drawCurves(const GeneratedExtremes& e);
+    void drawMonth(int month, const GeneratedExtremes& e);
+    void apply(const QString& changeText);
+    float baseMean() const;
+
+    ClimateWindowContext ctx_;
+    NumberFields fields_;
+    ClimateTables work_;
+    ClimateGenerator gen_;
+    EditMark inputMark_;   // set while the window fills boxes itself: no generation then
+    EditMark simpleMark_;
+    EditMark meanMark_;
+    int lastGenIndex_ = 0;
+
+    QGroupBox* create_;
+    QGroupBox* montInput_;
+    QGroupBox* simpleData_;
+    QLineEdit* averageTempDiff_;
+    QLineEdit* averageTemp_;
+    std::array<std::array<QLineEdit*, 4>, 13> month_{};  // [m][column], m = 1..12
+    std::array<QLabel*, 13> monthLabel_{};
+    std::array<QLabel*, 4> head1_{};
+    std::array<QLabel*, 2> head2_{};
+    std::array<QFrame*, 4> shape2_{};
+    std::array<QPushButton*, 4> asDay_{};
+    std::array<QRadioButton*, 4> mode1_{};
+    std::array<QLineEdit*, 10> sData_{};
+    std::array<QRadioButton*, 2> modeOption_{};
+    CurvePicture* kurva_;
+    CurvePicture* varakKurvs_;
+};
+
+}  // namespace kr7

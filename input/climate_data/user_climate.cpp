@@ -1,0 +1,326 @@
+#include "input/climate_data/user_climate.h"
+
+#include "core/base/texts.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
+#include "core/ui/form_translation.h"
+#include "input/climate_data/curve_picture.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, int tag)
+{
+    return Named(new QLabel(parent), name, tag);
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, int tag, const std::vector<std::pair<QString, int>>& options,
+                 QRadioButton** buttons)
+{
+    auto* box = Named(new QGroupBox(parent), name, tag);
+    auto* v = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        buttons[i] = Named(new QRadioButton(box), options[i].first, options[i].second);
+        group->addButton(buttons[i]);
+        v->addWidget(buttons[i]);
+    }
+    buttons[0]->setChecked(true);
+    return box;
+}
+
+const QColor LightGrey(224, 224, 224);
+const QColor Grey(192, 192, 192);
+
+}  // namespace
+
+UserClimate::UserClimate(ClimateWindowContext ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables)
+{
+    setObjectName(QStringLiteral("UserClimate"));
+    setProperty("Tag", 3079);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left);
+
+    left->addWidget(frame(this, QStringLiteral("PeriodF"), 3096,
+                          {{QStringLiteral("Period_0"), 3099}, {QStringLiteral("Period_1"), 3098}, {QStringLiteral("Period_2"), 3097}},
+                          period_.data()));
+    left->addWidget(frame(this, QStringLiteral("seldiagram"), 3085,
+                          {{QStringLiteral("Diagram_0"), 3086}, {QStringLiteral("Diagram_1"), 811}, {QStringLiteral("Diagram_2"), 1004}},
+                          diagram_.data()));
+    left->addWidget(frame(this, QStringLiteral("LockTemp"), 3100,
+                          {{QStringLiteral("Mode_0"), 3104}, {QStringLiteral("Mode_1"), 3103},
+                           {QStringLiteral("Mode_2"), 3102}, {QStringLiteral("Mode_3"), 3101}},
+                          mode_.data()));
+
+    // The four panels of the modes.
+    for (int m = 0; m < 4; ++m) {
+        modescreen_[std::size_t(m)] = Named(new QGroupBox(this), QStringLiteral("Modescreen_%1").arg(m));
+        left->addWidget(modescreen_[std::size_t(m)]);
+    }
+    {
+        auto* g = new QGridLayout(modescreen_[0]);
+        g->addWidget(label(modescreen_[0], QStringLiteral("Label_One"), 3087), 0, 0);
+        oneLevelTemp_ = Named(new QLineEdit(QStringLiteral("10"), modescreen_[0]), QStringLiteral("OneLevelTemp"));
+        g->addWidget(oneLevelTemp_, 0, 1);
+        g->addWidget(label(modescreen_[0], QStringLiteral("Label_OneUnit"), 3089), 0, 2);
+        auto* note = label(modescreen_[0], QStringLiteral("Label_OneNote"), 3088);
+        note->setWordWrap(true);
+        g->addWidget(note, 1, 0, 1, 3);
+        auto* doOne = Named(new QPushButton(modescreen_[0]), QStringLiteral("DoOneLevel"), 3082);
+        connect(doOne, &QPushButton::clicked, this, &UserClimate::DoOneLevel_Click);
+        g->addWidget(doOne, 2, 1, 1, 2);
+        fields_.addHeld(oneLevelTemp_, 3087, -50, 50);
+    }
+    {
+        auto* g = new QGridLayout(modescreen_[1]);
+        g->addWidget(label(modescreen_[1], QStringLiteral("Label_Count"), 3094), 0, 0);
+        text3_ = Named(new QLineEdit(QStringLiteral("2"), modescreen_[1]), QStringLiteral("Text3"));
+        g->addWidget(text3_, 0, 1);
+        nivanr_ = Named(new QComboBox(modescreen_[1]), QStringLiteral("nivånr"));
+        g->addWidget(nivanr_, 1, 0, 1, 2);
+        dontshowSelect2_ = label(modescreen_[1], QStringLiteral("DontshowSelect2"), 3093);
+        g->addWidget(dontshowSelect2_, 2, 0, 1, 2);
+        onChange(text3_, [this] { levelList(); });
+    }
+    {
+        auto* g = new QGridLayout(modescreen_[2]);
+        g->addWidget(label(modescreen_[2], QStringLiteral("Label_Cold"), 3087), 0, 0);
+        oneLevelColdTemp_ = Named(new QLineEdit(QStringLiteral("12"), modescreen_[2]), QStringLiteral("OneLevelColdTemp"));
+        g->addWidget(oneLevelColdTemp_, 0, 1);
+        g->addWidget(label(modescreen_[2], QStringLiteral("Label_ColdUnit"), 3089), 0, 2);
+        auto* doCold = Named(new QPushButton(modescreen_[2]), QStringLiteral("DoOneLevelCold"), 3090);
+        connect(doCold, &QPushButton::clicked, this, &UserClimate::DoOneLevelCold_Click);
+        g->addWidget(doCold, 1, 1, 1, 2);
+        fields_.addHeld(oneLevelColdTemp_, 3087, -50, 50);
+    }
+    {
+        // An upper limit has no operation of its own yet.
+        auto* g = new QGridLayout(modescreen_[3]);
+        g->addWidget(label(modescreen_[3], QStringLiteral("Label_Warm"), 3087), 0, 0);
+        auto* text6 = Named(new QLineEdit(modescreen_[3]), QStringLiteral("Text6"));
+        text6->setEnabled(false);
+        g->addWidget(text6, 0, 1);
+        g->addWidget(label(modescreen_[3], QStringLiteral("Label_WarmUnit"), 3089), 0, 2);
+    }
+    for (int m = 0; m < 4; ++m)
+        onChange(mode_[std::size_t(m)], [this, m](bool on) {
+            if (!on)
+                return;
+            for (int k = 0; k < 4; ++k)
+                modescreen_[std::size_t(k)]->setVisible(k == m);
+            if (m == 1)
+                levelList();
+        });
+    for (int k = 1; k < 4; ++k)
+        modescreen_[std::size_t(k)]->hide();
+
+    auto* tips = label(this, QStringLiteral("tips"), 3108);
+    tips->setWordWrap(true);
+    left->addWidget(tips);
+    auto* buttons = new QHBoxLayout;
+    auto* aktivate = Named(new QPushButton(this), QStringLiteral("Aktivate"), 3082);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 3095);
+    cancel->setProperty("CancelsInput", true);
+    connect(aktivate, &QPushButton::clicked, this, &UserClimate::Aktivate_Click);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(aktivate);
+    buttons->addWidget(cancel);
+    left->addLayout(buttons);
+    left->addStretch(1);
+
+    // The diagram and its scale.
+    auto* right = new QVBoxLayout;
+    kurva_ = Named(new CurvePicture(this), QStringLiteral("Kurva"));
+    right->addWidget(kurva_, 1);
+    auto* scale = new QHBoxLayout;
+    autoscale_[0] = Named(new QRadioButton(this), QStringLiteral("Autoscale_0"), 3080);
+    autoscale_[1] = Named(new QRadioButton(this), QStringLiteral("Autoscale_1"), 3105);
+    auto* scaleGroup = new QButtonGroup(this);
+    scaleGroup->addButton(autoscale_[0]);
+    scaleGroup->addButton(autoscale_[1]);
+    autoscale_[1]->setChecked(true);
+    maxv_ = Named(new QLineEdit(QStringLiteral("20"), this), QStringLiteral("maxv"));
+    minv_ = Named(new QLineEdit(QStringLiteral("-30"), this), QStringLiteral("minv"));
+    maxv_->setMaximumWidth(60);
+    minv_->setMaximumWidth(60);
+    scale->addWidget(autoscale_[0]);
+    scale->addWidget(autoscale_[1]);
+    scale->addWidget(label(this, QStringLiteral("Label_max"), 3106));
+    scale->addWidget(maxv_);
+    scale->addWidget(label(this, QStringLiteral("Label_min"), 3107));
+    scale->addWidget(minv_);
+    scale->addStretch(1);
+    right->addLayout(scale);
+    layout->addLayout(right, 1);
+    fields_.addHeld(maxv_, 3106, -50, 50);
+    fields_.addHeld(minv_, 3107, -50, 50);
+
+    SetFormLanguageTexts(*this, ctx_.texts);
+    levelList();
+
+    for (auto* b : {period_[0], period_[1], period_[2], diagram_[0], diagram_[1], diagram_[2], autoscale_[0], autoscale_[1]})
+        onChange(b, [this](bool on) {
+            if (on)
+                Rita_kurva();
+        });
+    onChange(maxv_, [this] { Rita_kurva(); });
+    onChange(minv_, [this] { Rita_kurva(); });
+    resize(980, 640);
+    Rita_kurva();
+}
+
+std::vector<std::pair<int, int>> UserClimate::chosenPairs() const
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (int part = 1; part <= 2; ++part)
+        for (int kind = 1; kind <= 2; ++kind)
+            if ((period_[0]->isChecked() || period_[std::size_t(part)]->isChecked()) &&
+                (diagram_[0]->isChecked() || diagram_[std::size_t(kind)]->isChecked()))
+                pairs.emplace_back(part, kind);
+    return pairs;
+}
+
+void UserClimate::levelList()
+{
+    // The leading number of the text, rounded halves to even; no number or a count outside 2..999 shows
+    // the hint and leaves the list as it is.
+    const double v = std::nearbyint(Val(text3_->text()));
+    if (v >= 2 && v <= 999) {
+        nivanr_->clear();
+        for (int k = 1; k <= int(v); ++k)
+            nivanr_->addItem(ctx_.texts.Strings(3109) + QString::number(k));
+        nivanr_->setCurrentIndex(0);
+        dontshowSelect2_->hide();
+    } else {
+        dontshowSelect2_->show();
+    }
+}
+
+void UserClimate::DoOneLevel_Click()
+{
+    if (!fields_.check(oneLevelTemp_))
+        return;
+    const float T = float(*fields_.value(oneLevelTemp_));
+    for (const auto& [part, kind] : chosenPairs())
+        SetOneLevel(work_, part, CurveKind(kind), T);
+    Rita_kurva();
+}
+
+void UserClimate::DoOneLevelCold_Click()
+{
+    if (!fields_.check(oneLevelColdTemp_))
+        return;
+    const float T = float(*fields_.value(oneLevelColdTemp_));
+    for (const auto& [part, kind] : chosenPairs())
+        SetLowerLimit(work_, part, CurveKind(kind), T);
+    Rita_kurva();
+}
+
+void UserClimate::Aktivate_Click()
+{
+    ctx_.tables.Kv_ClassHours = work_.Kv_ClassHours;
+    ctx_.tables.Kv_DurationCurves = work_.Kv_DurationCurves;
+    work_ = ctx_.tables;
+    close();
+}
+
+void UserClimate::closeEvent(QCloseEvent* event)
+{
+    // What was not stored is dropped: the next opening starts from the climate in force.
+    work_ = ctx_.tables;
+    QWidget::closeEvent(event);
+}
+
+void UserClimate::Rita_kurva()
+{
+    const auto pairs = chosenPairs();
+    if (autoscale_[1]->isChecked()) {
+        // A box being typed into that holds no number yet keeps the diagram as it is.
+        const auto top = fields_.value(maxv_);
+        const auto bottom = fields_.value(minv_);
+        if (!top || !bottom)
+            return;
+        ymax_ = 2 * *top;
+        ymin_ = 2 * *bottom;
+    } else {
+        ymax_ = -100;
+        ymin_ = 100;
+        for (const auto& [part, kind] : pairs) {
+            const DurationCurve c = DurationCurveOf(work_, part, CurveKind(kind));
+            if (c.lowest > c.highest)
+                continue;
+            ymax_ = std::max(ymax_, double(c.highest));
+            ymin_ = std::min(ymin_, double(c.lowest));
+        }
+    }
+    // A scale without height gets one degree above and below.
+    if (ymax_ <= ymin_) {
+        const double mid = (ymax_ + ymin_) / 2;
+        ymax_ = mid + 2;
+        ymin_ = mid - 2;
+    }
+    CurvePicture& k = *kurva_;
+    k.Cls();
+    const double top = ymax_ >= 0 ? 1.1 * ymax_ : 0.9 * ymax_;
+    const double bottom = ymin_ <= 0 ? 1.15 * ymin_ : 0.85 * ymin_;
+    k.Scale(-5, top, 107, bottom);
+    k.FilledBox(-5, top, 107, bottom, Qt::white);
+    auto series = [&](int step, auto draw) {
+        for (int y = 0; y <= ymax_; y += step)
+            draw(y);
+        for (int y = 0; y >= ymin_; y -= step)
+            draw(y);
+    };
+    series(2, [&](int y) { k.Line(0, y, 100, y, LightGrey); });
+    series(10, [&](int y) { k.Line(0, y, 100, y, Grey); });
+    for (int x = 0; x <= 100; x += 10)
+        k.Line(x, ymin_, x, ymax_, Grey);
+    k.Line(0, ymin_, 0, ymax_, Qt::black);
+    k.Line(0, 0, 100, 0, Qt::black);
+    series(10, [&](int y) { k.Line(99, y, 101, y, Qt::black); });
+    for (int x = 0; x <= 100; x += 10)
+        k.Line(x, 1.02 * ymin_, x, 0.98 * ymin_, Qt::black);
+    series(20, [&](int y) { k.Text(102, y + (ymax_ - ymin_) / 40, Format(y / 2.0, QStringLiteral("0"), ctx_.locale)); });
+    for (int x = 0; x <= 100; x += 10)
+        k.Text(x - 2, 1.02 * ymin_, QString::number(x));
+    for (const auto& [part, kind] : pairs)
+        DrawCurv(part, kind);
+}
+
+void UserClimate::DrawCurv(int part, int kind)
+{
+    if (kind != 1 && kind != 2)
+        return;
+    const DurationCurve c = DurationCurveOf(work_, part, CurveKind(kind));
+    const QColor red(255, 0, 0);
+    if (c.lowest > c.highest)
+        return;
+    if (c.lowest == c.highest) {
+        kurva_->Polyline({QPointF(0, c.highest), QPointF(100, c.highest)}, red);
+        return;
+    }
+    std::vector<QPointF> points;
+    for (int t = c.lowest; t <= c.highest; ++t)
+        points.emplace_back(double(c.share(t)), double(t));
+    kurva_->Polyline(std::move(points), red);
+}
+
+}  // namespace kr7

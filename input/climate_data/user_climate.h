@@ -1,0 +1,72 @@
+// The window "Användarbaserat klimat": sets the outdoor temperature of the day part, the night part or
+// both to one level, or raises every temperature below a level to it, for the real outdoor temperature,
+// the smoothed (fictitious) ones or both, and shows the duration curves. It works on a copy of the
+// climate tables; "Verkställ" stores the copy into the tables the calculation reads, so the next
+// calculation uses it; "Lämna menyn" and closing the window leave the climate as it was. Reading the
+// climate data again restores the climate as read.
+#pragma once
+
+#include "core/ui/binding.h"
+#include "core/ui/number_fields.h"
+#include "input/climate_data/climate_window_context.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/own_climate.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace kr7 {
+
+class CurvePicture;
+
+class UserClimate : public QWidget {
+public:
+    UserClimate(ClimateWindowContext ctx, QWidget* parent = nullptr);
+
+    // Draws the diagram of the chosen day parts and kinds.
+    void Rita_kurva();
+    // One curve: day part 1 or 2, kind 1 fictitious or 2 real.
+    void DrawCurv(int part, int kind);
+    // The level buttons, on every chosen pair.
+    void DoOneLevel_Click();
+    void DoOneLevelCold_Click();
+    // Stores the levels into the climate and closes the window.
+    void Aktivate_Click();
+
+    const ClimateTables& workingTables() const { return work_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The chosen (day part, kind) pairs in the order day fictitious, day real, night fictitious, night real.
+    std::vector<std::pair<int, int>> chosenPairs() const;
+    void levelList();
+
+    ClimateWindowContext ctx_;
+    NumberFields fields_;
+    ClimateTables work_;
+    double ymax_ = 0, ymin_ = 0;
+    std::array<QRadioButton*, 3> period_{};
+    std::array<QRadioButton*, 3> diagram_{};
+    std::array<QRadioButton*, 4> mode_{};
+    std::array<QWidget*, 4> modescreen_{};
+    std::array<QRadioButton*, 2> autoscale_{};
+    QLineEdit* oneLevelTemp_;
+    QLineEdit* oneLevelColdTemp_;
+    QLineEdit* text3_;
+    QComboBox* nivanr_;
+    QWidget* dontshowSelect2_;
+    QLineEdit* maxv_;
+    QLineEdit* minv_;
+    CurvePicture* kurva_;
+};
+
+}  // namespace kr7

@@ -1,0 +1,25 @@
+// The building-regulation climate zone of a climate: from the station number of a numbered climate
+// file, or from the place table for a standard-climate (Sveby) place.
+#pragma once
+
+#include <cstdint>
+
+namespace kr7 {
+
+class SVEBY16_DataClass;
+
+// The zone (0..3) of a station number 37403..37449 of the fixed list; -1 when the number leaves the
+// zone as it is (the other stations, every number outside the list and the older sites 0..5).
+std::int16_t ClimateZoneOfStation(std::int32_t siteNr);
+
+// The zone factor the design data keep for a zone: 2 for zone 1, 1 for zone 2, 0 for zone 3; -1 for
+// a zone without one.
+float ClimateZoneFactor(std::int16_t zone);
+
+// The project's zone and zone factor after a new climate. A standard-climate place (place > 0) takes
+// the zone the place table gives it; otherwise the station number decides. Nothing changes when neither
+// gives a zone.
+void SetClimateZone(std::int32_t siteNr, std::int16_t place, const SVEBY16_DataClass& places, std::int16_t& zone,
+                    float& zoneFactor);
+
+}  // namespace kr7

@@ -1,0 +1,165 @@
+#include "model/results/bar_chart_data.h"
+
+#include "model/results/result_set_store.h"
+
+#include "core/base/texts.h"
+#include "core/numbers/units.h"
+#include "core/settings/program_settings.h"
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+enum class Price { Electricity, Heat, Cool };
+
+// The keys of one set that a chart reads (energy or power).
+struct SetKeys {
+    double heat, cool, elTotal, aux, light, extra, solarCells, factor;
+};
+
+SetKeys keysOf(const ResultSetStore& store, int slot, bool energy)
+{
+    auto k = [&](int key) { return double(store.GetStoredData(slot, key)); };
+    if (energy)
+        return {k(7), k(8), k(9), k(10), k(11), k(14), k(15), k(6)};
+    return {k(1), k(2), k(3), k(4), k(5), k(13), 0.0, k(6)};
+}
+
+// Cooling made by electric machines of the factor, and cooling bought as district cooling.
+double coolingElectricity(const SetKeys& s) { return (s.factor != 0.0 && s.factor != 1.0) ? s.cool / s.factor : 0.0; }
+double districtCooling(const SetKeys& s) { return s.factor == 1.0 ? s.cool : 0.0; }
+
+float price(const ProgramSettings& p, bool energy, Price kind)
+{
+    switch (kind) {
+    case Price::Electricity: return energy ? p.EnergyCostElectr : p.PowerCostElectr;
+    case Price::Heat: return energy ? p.EnergyCostHeat : p.PowerCostHeat;
+    case Price::Cool: return energy ? p.EnergyCostCool : p.PowerCostCool;
+    }
+    return 0.0f;
+}
+
+double convert(double value, bool energy, std::int32_t index, float area)
+{
+    return energy ? EnergySortValue(value, index, area) : PowerSortValue(value, index, area);
+}
+
+BarChartMatrix bars(const BarChartSource& src, std::int32_t sortNr, bool energy)
+{
+    const ProgramSettings& p = src.settings;
+    BarChartMatrix m;
+    m.energy = energy;
+    m.detailed = p.StaplesPropShowInternalElec == 1;
+    m.costs = (energy ? p.UseEnergyCost : p.UsePowerCost) == 1;
+    m.unitIndex = m.costs ? (energy ? 5 : 3) : sortNr;
+    static constexpr int detailedLabels[] = {7019, 1476, 879, 7274, 7279, 7016, 7018};
+    static constexpr int summaryLabels[] = {7017, 7016, 7018};
+    if (m.detailed)
+        for (std::size_t i = 0; i < std::size(detailedLabels); ++i)
+            m.seriesLabels << src.texts.Strings(detailedLabels[i]);
+    else
+        for (std::size_t i = 0; i < std::size(summaryLabels); ++i)
+            m.seriesLabels << src.texts.Strings(summaryLabels[i]);
+    static constexpr Price detailedPrices[] = {Price::Electricity, Price::Electricity, Price::Electricity,
+                                               Price::Electricity, Price::Electricity, Price::Heat, Price::Cool};
+    static constexpr Price summaryPrices[] = {Price::Electricity, Price::Heat, Price::Cool};
+
+    double districtSum = 0.0;
+    for (int r = 1; r <= p.StaplesPropNrOfCol; ++r) {
+        const SetKeys s = keysOf(src.store, r, energy);
+        const double coolEl = coolingElectricity(s);
+        std::vector<double> raw;
+        if (m.detailed) {
+            // The solar cells' electricity is added back in the energy chart, so that the electric parts
+            // stack up to the building's gross electricity.
+            const double remaining = s.elTotal - coolEl - s.aux - s.extra - s.light + s.solarCells;
+            raw = {coolEl, remaining, s.light, s.aux, s.extra, s.heat, districtCooling(s)};
+        } else {
+            // The electricity bar stacks the same way as the detailed bars do.
+            raw = {s.elTotal + s.solarCells, s.heat, districtCooling(s)};
+        }
+        std::vector<double> row;
+        for (std::size_t c = 0; c < raw.size(); ++c) {
+            double v = convert(raw[c], energy, m.unitIndex, src.totalArea);
+            if (c + 1 == raw.size())
+                districtSum += v;
+            if (m.costs)
+                v *= price(p, energy, m.detailed ? detailedPrices[c] : summaryPrices[c]);
+            row.push_back(FloorSixDecimals(v));
+        }
+        m.values.push_back(std::move(row));
+        const QString name = src.store.GetStaplename(r);
+        m.rowLabels << (name.isEmpty() ? QStringLiteral("x") : name);
+        m.rowNamed.push_back(!name.isEmpty());
+    }
+    m.showCool = districtSum > 0.0 || p.StaplesPropCool;
+    return m;
+}
+
+}  // namespace
+
+double FloorSixDecimals(double value) { return std::floor(value * 1000000.0) / 1000000.0; }
+
+BarChartMatrix EnergyBars(const BarChartSource& source, std::int32_t sortNr) { return bars(source, sortNr, true); }
+
+BarChartMatrix PowerBars(const BarChartSource& source, std::int32_t sortNr) { return bars(source, sortNr, false); }
+
+FigureTables CopyFigureTables(const BarChartSource& src, const QString& yearWord)
+{
+    const ProgramSettings& p = src.settings;
+    const bool detailed = p.StaplesPropShowInternalElec == 1;
+    FigureTables t;
+    t.rowNames = QStringList(14, QString());
+    t.rowNames[0] = QStringLiteral("Energy");
+    t.rowNames[7] = QStringLiteral("Power");
+    static constexpr int detailedNames[] = {7016, 7018, 7019, 7017, 7029, 7030};
+    static constexpr int summaryNames[] = {7016, 7018, 7017};
+    for (int i = 0; i < 6; ++i) {
+        QString name;
+        if (detailed)
+            name = src.texts.Strings(detailedNames[i]);
+        else if (i < 3)
+            name = src.texts.Strings(summaryNames[i]);
+        t.rowNames[1 + i] = name;
+        t.rowNames[8 + i] = name;
+    }
+    // With prices the figures are costs per kWh (kW), per m² or for the whole building as the chosen
+    // unit is, so that they agree with the unit text written beside them.
+    const bool energyCosts = p.UseEnergyCost == 1;
+    const bool powerCosts = p.UsePowerCost == 1;
+    const std::int32_t energyIndex = energyCosts ? (p.StaplesPropESort >= 0 && p.StaplesPropESort <= 3 ? 1 : 5) : p.StaplesPropESort;
+    const std::int32_t powerIndex = powerCosts ? (p.StaplesPropPSort >= 0 && p.StaplesPropPSort <= 1 ? 1 : 3) : p.StaplesPropPSort;
+    t.energyUnit = energyCosts ? EnergySortAreaText(p.EnergyCostSort, p.StaplesPropESort) : EnergySortText(p.StaplesPropESort, yearWord);
+    t.powerUnit = powerCosts ? PowerSortAreaText(p.PowerCostSort, p.StaplesPropPSort) : PowerSortText(p.StaplesPropPSort);
+
+    for (int r = 1; r <= p.StaplesPropNrOfCol; ++r) {
+        t.setNames << src.store.GetStaplename(r);
+        std::vector<double> row(14, 0.0);
+        for (bool energy : {true, false}) {
+            const SetKeys s = keysOf(src.store, r, energy);
+            const double coolEl = coolingElectricity(s);
+            double v[6];
+            Price kinds[6] = {Price::Heat, Price::Cool, Price::Electricity, Price::Electricity, Price::Electricity,
+                              Price::Electricity};
+            if (detailed) {
+                v[0] = s.heat, v[1] = districtCooling(s), v[2] = coolEl, v[3] = s.elTotal - coolEl - s.aux - s.light;
+                v[4] = s.aux, v[5] = s.light;
+            } else {
+                v[0] = s.heat, v[1] = districtCooling(s), v[2] = s.elTotal, v[3] = v[4] = v[5] = 0.0;
+            }
+            const bool costs = energy ? energyCosts : powerCosts;
+            for (int i = 0; i < 6; ++i) {
+                double x = convert(v[i], energy, energy ? energyIndex : powerIndex, src.totalArea);
+                if (costs)
+                    x *= price(p, energy, kinds[i]);
+                row[std::size_t((energy ? 1 : 8) + i)] = detailed ? FloorSixDecimals(x) : x;
+            }
+        }
+        t.values.push_back(std::move(row));
+    }
+    return t;
+}
+
+}  // namespace kr7

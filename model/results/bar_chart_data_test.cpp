@@ -1,0 +1,111 @@
+#include "model/results/bar_chart_data.h"
+
+#include "model/results/result_set_store.h"
+
+#include "core/settings/program_settings.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/test_texts.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+struct Bars : ::testing::Test {
+    QTemporaryDir dir;
+    ProgramSettings settings{kr7::testing::environmentIn(dir.path())};
+    kr7::testing::MapTexts texts;
+    ResultSetStore store;
+
+    // Keys of one set: powers 1..5, factor 6, energies 7..11, extra 13/14, solar cells 15.
+    void set(int slot, float factor, float cool)
+    {
+        const float k[] = {0, 10, cool, 30, 4, 5, factor, 1000, cool * 100, 3000, 400, 500, 0, 2, 200, 50};
+        for (int key = 1; key <= 15; ++key)
+            store.SetStoredData(slot, key, k[key]);
+    }
+    BarChartSource source() { return {store, settings, texts, 600.0f}; }
+};
+
+}  // namespace
+
+TEST_F(Bars, CoolingFactorSplitsCoolingIntoElectricityOrDistrictCooling)
+{
+    settings.StaplesPropNrOfCol = 3;
+    settings.StaplesPropCool = false;
+    set(1, 1.0f, 20.0f);   // district cooling
+    set(2, 2.5f, 20.0f);   // cooling machines
+    set(3, 0.0f, 20.0f);   // no cooling electricity
+    store.SetStaplename(1, QStringLiteral("A"));
+    const BarChartMatrix e = EnergyBars(source(), 0);  // Wh/m²
+    ASSERT_EQ(e.values.size(), 3u);
+    ASSERT_EQ(e.seriesLabels.size(), 7);
+    EXPECT_EQ(e.values[0][0], 0.0);
+    EXPECT_EQ(e.values[0][6], 2000.0);
+    EXPECT_EQ(e.values[1][0], 800.0);
+    EXPECT_EQ(e.values[1][6], 0.0);
+    EXPECT_EQ(e.values[2][0], 0.0);
+    EXPECT_EQ(e.values[2][6], 0.0);
+    // Remaining electricity: total - cooling el. - auxiliary - extra - lighting + solar cells.
+    EXPECT_EQ(e.values[1][1], 3000.0 - 800 - 400 - 200 - 500 + 50);
+    EXPECT_TRUE(e.showCool);  // set 1 buys cooling, whatever the settings say
+    EXPECT_EQ(e.rowLabels, (QStringList{QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("x")}));
+    EXPECT_EQ(e.rowNamed, (std::vector<bool>{true, false, false}));
+
+    // The power chart has no solar-cell term; no set buys cooling there after set 1 is machines too.
+    set(1, 0.0f, 20.0f);
+    const BarChartMatrix p = PowerBars(source(), 0);
+    EXPECT_EQ(p.values[0][1], 30.0 - 0 - 4 - 2 - 5);
+    EXPECT_FALSE(p.showCool);
+}
+
+TEST_F(Bars, SummaryBarsCostsUnitsAndRounding)
+{
+    settings.StaplesPropNrOfCol = 1;
+    settings.StaplesPropShowInternalElec = 2;
+    set(1, 1.0f, 20.0f);
+    BarChartMatrix e = EnergyBars(source(), 1);  // kWh/m²
+    ASSERT_EQ(e.values[0].size(), 3u);
+    // Electricity with the solar cells added back; the unit conversion works in single precision.
+    EXPECT_NEAR(e.values[0][0], 3.05, 1e-5);
+    EXPECT_DOUBLE_EQ(e.values[0][1], 1.0);
+    EXPECT_DOUBLE_EQ(e.values[0][2], 2.0);
+
+    // Costs: whole-building kWh times the prices, whatever unit was asked.
+    settings.UseEnergyCost = 1;
+    settings.EnergyCostHeat = 2.0f;
+    settings.EnergyCostCool = 0.5f;
+    e = EnergyBars(source(), 1);
+    EXPECT_TRUE(e.costs);
+    EXPECT_EQ(e.unitIndex, 5);
+    EXPECT_DOUBLE_EQ(e.values[0][1], 600.0 * 2);
+    EXPECT_DOUBLE_EQ(e.values[0][2], 1200.0 * 0.5);
+
+    EXPECT_DOUBLE_EQ(FloorSixDecimals(1.23456789), 1.234567);
+    EXPECT_DOUBLE_EQ(FloorSixDecimals(-0.0000001), -0.000001);
+
+    settings.StaplesPropNrOfCol = 0;
+    EXPECT_TRUE(EnergyBars(source(), 1).values.empty());
+}
+
+TEST_F(Bars, CopiedFigureTablesCarryTheirUnits)
+{
+    settings.StaplesPropNrOfCol = 2;
+    set(1, 2.0f, 20.0f);
+    set(2, 1.0f, 20.0f);
+    store.SetStaplename(2, QStringLiteral("B"));
+    const FigureTables t = CopyFigureTables(source(), QStringLiteral("år"));
+    EXPECT_EQ(t.setNames, (QStringList{QString(), QStringLiteral("B")}));
+    EXPECT_EQ(t.rowNames[0], QStringLiteral("Energy"));
+    EXPECT_EQ(t.rowNames[7], QStringLiteral("Power"));
+    EXPECT_EQ(t.energyUnit, QStringLiteral("kWh/m²,år"));
+    EXPECT_EQ(t.powerUnit, QStringLiteral("W/m²"));
+    EXPECT_DOUBLE_EQ(t.values[0][1], 1.0);                       // heating, kWh/m²
+    EXPECT_DOUBLE_EQ(t.values[0][3], 1.0);                       // cooling electricity 2000 / 2 Wh
+    EXPECT_DOUBLE_EQ(t.values[0][4], 3.0 - 1.0 - 0.4 - 0.5);     // remaining electricity
+    EXPECT_DOUBLE_EQ(t.values[1][2], 2.0);                       // district cooling of set 2
+    EXPECT_DOUBLE_EQ(t.values[1][9], 20.0);                      // district cooling power, W/m²
+}

@@ -1,0 +1,149 @@
+#include "model/results/result_figures.h"
+
+#include "core/numbers/number_format.h"
+
+#include <cmath>
+
+namespace kr7::figures {
+
+namespace {
+
+QString pattern(float value, const char* p, const QLocale& locale)
+{
+    return Format(DynamicValue(value), QString::fromLatin1(p), locale);
+}
+
+QString heatText(float produced, float demand, const QString& unit, const QLocale& locale)
+{
+    if (produced == 0)
+        return NoFigure;
+    if (demand == produced)
+        return Fstr(produced, locale) + QLatin1Char(' ') + unit;
+    return Fstr(produced, locale) + QStringLiteral(" (") + Fstr(demand, locale) + QStringLiteral(") ") + unit;
+}
+
+QString deficitText(float produced, float demand, const QString& unit, const QLocale& locale)
+{
+    if (produced == 0 && demand == 0)
+        return NoFigure;
+    if (produced != 0 && demand == produced)
+        return Fstr(produced, locale) + QLatin1Char(' ') + unit;
+    const QString head = produced == 0 ? NoFigure : Fstr(produced, locale);
+    return head + QStringLiteral(" (") + Fstr(-demand, locale) + QStringLiteral(") ") + unit;
+}
+
+QString co2Text(float kilograms, const QString& perArea, const QLocale& locale)
+{
+    if (kilograms == 0)
+        return NoFigure;
+    if (kilograms > 1000)
+        return Fstr(kilograms / 1000, locale) + QStringLiteral(" ton co²") + perArea;
+    return Fstr(kilograms, locale) + QStringLiteral(" kg co²") + perArea;
+}
+
+}  // namespace
+
+QString Fstr(float value, const QLocale& locale)
+{
+    const float a = std::fabs(value);
+    if (a < 0.001f)
+        return pattern(value, "0", locale);
+    if (a < 0.1f)
+        return pattern(value, "0.000", locale);
+    if (a < 1)
+        return pattern(value, "0.00", locale);
+    if (a < 10)
+        return pattern(value, "0.0", locale);
+    if (a > 1000000)
+        return pattern(value, "0.0E+00", locale);
+    return pattern(value, "0", locale);
+}
+
+QString FstrKr(float value, const QLocale& locale)
+{
+    const double a = std::fabs(static_cast<double>(value));
+    if (a < 1000)
+        return pattern(value, "0", locale);
+    if (a >= 1e12)
+        return pattern(value, "0.0E+00", locale);
+    // Groups of three from the right; the size before rounding chooses how many groups.
+    const QString s = pattern(value, "0", locale);
+    const int groups = a < 1e6 ? 1 : a < 1e9 ? 2 : 3;
+    QString out = s.left(s.size() - 3 * groups);
+    for (int g = groups; g >= 1; --g)
+        out += QLatin1Char(' ') + s.mid(s.size() - 3 * g, 3);
+    return out;
+}
+
+QString Format1(float value, const QLocale& locale)
+{
+    return pattern(value, value < 10 ? "0.0" : "0", locale);
+}
+
+QString AFstr(float produced, float demand, const QLocale& locale)
+{
+    return heatText(produced, demand, QStringLiteral("kWh"), locale);
+}
+
+QString AFstrM2(float produced, float demand, const QLocale& locale)
+{
+    return heatText(produced, demand, QStringLiteral("kWh/m²"), locale);
+}
+
+QString BFstr(float bought, const QString& measure, const QString& fuelShortName, const QLocale& locale)
+{
+    if (bought == 0)
+        return NoFigure;
+    return Fstr(bought, locale) + QLatin1Char(' ') + measure + QLatin1Char(' ') + fuelShortName;
+}
+
+QString BFstrM2(float bought, const QString& measure, const QString& fuelShortName, const QLocale& locale)
+{
+    if (bought == 0)
+        return NoFigure;
+    return BFstr(bought, measure, fuelShortName, locale) + QStringLiteral("/m²");
+}
+
+QString CO2Fstr(float kilograms, const QLocale& locale)
+{
+    return co2Text(kilograms, QString(), locale);
+}
+
+QString CO2FstrM2(float kilograms, const QLocale& locale)
+{
+    return co2Text(kilograms, QStringLiteral("/m²"), locale);
+}
+
+QString CFstr(float bought, float price, const QLocale& locale)
+{
+    if (bought == 0)
+        return NoFigure;
+    const float cost = price * bought;
+    return FstrKr(cost, locale) + QStringLiteral(" kr");
+}
+
+QString CFstrM2(float bought, float price, const QLocale& locale)
+{
+    if (bought == 0)
+        return NoFigure;
+    return CFstr(bought, price, locale) + QStringLiteral("/m²");
+}
+
+QString MoneyFstr(float amount, bool perM2, const QLocale& locale)
+{
+    if (amount == 0)
+        return NoFigure;
+    return FstrKr(amount, locale) + (perM2 ? QStringLiteral(" kr/m²") : QStringLiteral(" kr"));
+}
+
+QString DFstr(float produced, float demand, const QLocale& locale)
+{
+    return deficitText(produced, demand, QStringLiteral("kWh"), locale);
+}
+
+QString DFstrM2(float produced, float demand, const QLocale& locale)
+{
+    return deficitText(produced, demand, QStringLiteral("kWh/m²"), locale);
+}
+
+}  // namespace kr7::figures

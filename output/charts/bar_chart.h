@@ -1,0 +1,81 @@
+// The program's bar charts, one small layer over Qt Charts: a chart is described by a BarChartSpec
+// (categories, series with their fill patterns, stacking, value axis) and drawn either as a widget on
+// screen (BarChartView) or into any paint device, for a PDF page, a printed sheet or a picture on the
+// clipboard (PaintBarChart, ChartImage). The results window, the graph windows and the print pages use
+// it, so that a chart looks the same wherever it is drawn.
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QChart;
+class QPainter;
+class QRectF;
+
+namespace kr7::charts {
+
+// How a series' bar parts are filled: a solid fill, or a hatch pattern in one colour over a fill in
+// another. Pattern numbers are the program's own (7, 10..14, 16), each drawn as a distinct hatch.
+struct Fill {
+    bool solid = true;
+    int pattern = 16;
+    QColor patternColor = Qt::black;
+    QColor fillColor = Qt::white;
+};
+
+struct BarSeries {
+    QString name;
+    std::vector<double> values;  // one per category
+    Fill fill;
+};
+
+struct BarChartSpec {
+    QStringList categories;      // one bar (group) each; an empty text draws the bar without a label
+    std::vector<BarSeries> series;
+    bool stacked = true;
+    // The value axis: automatic, or fixed from min to max with major and minor divisions.
+    bool autoScale = true;
+    double axisMin = 0.0;
+    double axisMax = 100.0;
+    int majorDivisions = 10;
+    int minorDivisions = 0;
+    QString valueAxisTitle;
+    bool legend = true;
+};
+
+// The brush of a fill (a texture of the pattern over the fill colour for hatched fills).
+QBrush FillBrush(const Fill& fill);
+
+// A new chart of the spec; the caller owns it.
+QChart* MakeChart(const BarChartSpec& spec);
+
+// Paints the chart of the spec into the rectangle of the painter's device.
+void PaintBarChart(const BarChartSpec& spec, QPainter& painter, const QRectF& target);
+// The chart as a picture of that size in pixels, on a white background.
+QImage ChartImage(const BarChartSpec& spec, const QSize& size);
+
+// A bar chart on screen. It reports the bar part under the pointer and a click on one.
+class BarChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit BarChartView(QWidget* parent = nullptr);
+
+    void setSpec(const BarChartSpec& spec);
+    const BarChartSpec& spec() const { return spec_; }
+
+signals:
+    // The pointer entered (on) or left a part: series and category index (0-based).
+    void partHovered(int series, int category, bool on);
+    // A part was clicked.
+    void partClicked(int series, int category);
+
+private:
+    BarChartSpec spec_;
+};
+
+}  // namespace kr7::charts

@@ -1,0 +1,245 @@
+#include "project/backup/program_backup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <optional>
+
+namespace kr7 {
+
+namespace {
+
+const QString kDays = QStringLiteral("<NumberOfDaysToStore>");
+const QString kStart = QStringLiteral("<DeleteWhenStart>");
+const QString kEnd = QStringLiteral("<DeleteWhenEnd>");
+const QString kStorage = QStringLiteral("<MinimumFreeStorage>");
+const QString kClose = QStringLiteral("</>");
+
+// The text between the tag and the next closing mark on the line; nothing when the line lacks either.
+std::optional<QString> tagValue(const QString& line, const QString& tag)
+{
+    const qsizetype at = line.indexOf(tag);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype from = at + tag.size();
+    const qsizetype end = line.indexOf(kClose, from);
+    if (end < 0)
+        return std::nullopt;
+    return line.mid(from, end - from);
+}
+
+// A whole number of at least 0, or nothing: a value that is no number must not read as 0, which would
+// delete every run backup.
+std::optional<std::int32_t> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> flag(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+QString quoted(const QString& tag, const QString& value)
+{
+    return QLatin1Char('"') + tag + value + kClose + QLatin1Char('"');
+}
+
+QString boolWord(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool isRunBackup(const QString& name)
+{
+    return name.endsWith(QLatin1String(".krb"));
+}
+
+// The date and time parts of a run backup's name, from its time stamp (characters 5 to 19).
+struct StampParts {
+    QString date;  // "12/4 2016"
+    QString time;  // "09:30:15"
+};
+
+StampParts stampParts(const QString& fileName)
+{
+    const QString s = fileName.mid(4, 15);
+    auto noLeadingZero = [](const QString& t) {
+        return t.startsWith(QLatin1Char('0')) ? t.mid(1) : t;
+    };
+    StampParts p;
+    p.date = noLeadingZero(s.mid(6, 2)) + QLatin1Char('/') + noLeadingZero(s.mid(4, 2)) + QLatin1Char(' ') + s.mid(0, 4);
+    p.time = s.mid(9, 2) + QLatin1Char(':') + s.mid(11, 2) + QLatin1Char(':') + s.mid(13, 2);
+    return p;
+}
+
+}  // namespace
+
+bool ReadBackupSettings(const QString& path, BackupSettings& settings)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (const auto v = tagValue(line, kDays))
+            if (const auto n = wholeNumber(*v))
+                settings.NumberOfDaysToStore = *n;
+        if (const auto v = tagValue(line, kStart))
+            if (const auto b = flag(*v))
+                settings.DeleteWhenStart = *b;
+        if (const auto v = tagValue(line, kEnd))
+            if (const auto b = flag(*v))
+                settings.DeleteWhenEnd = *b;
+        if (const auto v = tagValue(line, kStorage))
+            if (const auto n = wholeNumber(*v))
+                settings.MinimumFreeStorage = *n;
+    }
+    return true;
+}
+
+bool WriteBackupSettings(const QString& path, const BackupSettings& settings, bool withStorage)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString body = quoted(kDays, QString::number(settings.NumberOfDaysToStore)) + QStringLiteral("\r\n") +
+                   quoted(kStart, boolWord(settings.DeleteWhenStart)) + QStringLiteral("\r\n") +
+                   quoted(kEnd, boolWord(settings.DeleteWhenEnd)) + QStringLiteral("\r\n");
+    if (withStorage)
+        body += quoted(kStorage, QString::number(settings.MinimumFreeStorage)) + QStringLiteral("\r\n");
+    file.write(body.toLatin1());
+    return file.commit();
+}
+
+QString RunBackupListText(const QString& fileName)
+{
+    const StampParts p = stampParts(fileName);
+    QString rest = fileName.mid(19);
+    rest.chop(4);
+    return p.date + QStringLiteral(" - ") + p.time + QLatin1Char(' ') + rest;
+}
+
+QString RunBackupRowText(const QString& fileName, const QString& fileWord, const QString& actionWord)
+{
+    const StampParts p = stampParts(fileName);
+    QString suffix = QStringLiteral(" ");
+    const qsizetype first = fileName.indexOf(QLatin1Char('&'));
+    if (first >= 0) {
+        QString after = fileName.mid(first + 1);
+        if (after.endsWith(QLatin1String(".krb")))
+            after.chop(4);
+        const qsizetype second = after.indexOf(QLatin1Char('&'));
+        if (second >= 0)
+            suffix = QStringLiteral(" - ") + fileWord + QStringLiteral(" : ") + after.left(second) + QStringLiteral(" - ") +
+                     actionWord + QStringLiteral(" : ") + after.mid(second + 1);
+        else
+            suffix = QStringLiteral(" - ") + after;
+    }
+    return p.date + QStringLiteral(" - ") + p.time + suffix;
+}
+
+ProgramBackup_Class::ProgramBackup_Class(QString area) : BackupFileArea(std::move(area)) {}
+
+QString ProgramBackup_Class::path(const QString& name) const
+{
+    return QDir(BackupFileArea).filePath(name);
+}
+
+bool ProgramBackup_Class::StartProgram(const QDateTime& now)
+{
+    QDir().mkpath(BackupFileArea);
+    // First whether the previous run ended normally; nothing is pruned before this is known.
+    CrashDetect = QFileInfo::exists(markerPath());
+    if (!CrashDetect) {
+        QFile marker(markerPath());
+        if (marker.open(QIODevice::WriteOnly))
+            marker.close();
+    }
+
+    BackupSettings settings;
+    if (QFileInfo::exists(settingsPath())) {
+        ReadBackupSettings(settingsPath(), settings);
+    } else {
+        WriteBackupSettings(settingsPath(), settings);
+    }
+    DeleteWhenStart = settings.DeleteWhenStart;
+    DeleteWhenEnd = settings.DeleteWhenEnd;
+    MinimumFreeStorage = settings.MinimumFreeStorage;
+
+    // After an interrupted run every run backup stays available for the resume.
+    if (!CrashDetect)
+        prune(settings.NumberOfDaysToStore, now.date());
+
+    backUpList = runBackups();
+    BackUpList_NrOf = std::int16_t(backUpList.size());
+    NewestFileDate = backUpList.isEmpty() ? QDateTime() : QFileInfo(path(backUpList.first())).lastModified();
+    BackUpList_ActIndex = std::int16_t(BackUpList_NrOf - 1);
+    return BackUpList_NrOf > 0 && CrashDetect;
+}
+
+void ProgramBackup_Class::prune(std::int32_t days, const QDate& today)
+{
+    for (const QString& name : runBackups()) {
+        const QString file = path(name);
+        const qint64 age = QFileInfo(file).lastModified().date().daysTo(today);
+        if (age > days || days == 0)
+            QFile::remove(file);
+    }
+}
+
+void ProgramBackup_Class::QuitSafe()
+{
+    if (QFileInfo::exists(markerPath()))
+        QFile::remove(markerPath());
+}
+
+bool ProgramBackup_Class::WriteIni()
+{
+    BackupSettings s{NumberOfDays, DeleteWhenStart, DeleteWhenEnd, MinimumFreeStorage};
+    return WriteBackupSettings(settingsPath(), s, true);
+}
+
+bool ProgramBackup_Class::Option_Set(std::int32_t days, bool deleteWhenStart, bool deleteWhenEnd)
+{
+    NumberOfDays = days;
+    DeleteWhenStart = deleteWhenStart;
+    DeleteWhenEnd = deleteWhenEnd;
+    BackupSettings s{NumberOfDays, DeleteWhenStart, DeleteWhenEnd, MinimumFreeStorage};
+    return WriteBackupSettings(settingsPath(), s, false);
+}
+
+QStringList ProgramBackup_Class::runBackups() const
+{
+    QStringList names;
+    const QStringList found =
+        QDir(BackupFileArea).entryList({QStringLiteral("*.krb")}, QDir::Files, QDir::Name);
+    for (const QString& name : found)
+        if (isRunBackup(name))
+            names << name;
+    return names;
+}
+
+int ProgramBackup_Class::RemoveAll()
+{
+    int left = 0;
+    for (const QString& name : runBackups())
+        if (!QFile::remove(path(name)))
+            ++left;
+    return left;
+}
+
+}  // namespace kr7

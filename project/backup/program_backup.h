@@ -1,0 +1,86 @@
+// Guards the user's work against a crash. The per-user data folder (the backup area) holds a run marker
+// that exists while the program runs, the backup settings file "BackUp.ini" and the dated run backups
+// ("KR7_<yyyymmdd-hhnnss>&<project>[&<action>].krb") that the calculation writes before each run.
+//
+// At start the class tells whether the previous run was interrupted (its marker is still there), and
+// only then prunes old run backups: after an interrupted run nothing is deleted, so every run backup
+// stays available for the resume. Ending the program normally removes the marker (QuitSafe).
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace kr7 {
+
+// The settings of "BackUp.ini": tagged lines, each a quoted text "<Tag>value</>".
+struct BackupSettings {
+    std::int32_t NumberOfDaysToStore = 1;   // run backups older than this are pruned; 0 prunes all
+    bool DeleteWhenStart = true;
+    bool DeleteWhenEnd = true;
+    std::int32_t MinimumFreeStorage = 1000;  // megabytes
+};
+
+// Reads the settings file over the given values: a line's tag sets its value; a tag that is missing, not
+// closed by "</>" or whose value is not a whole number (days, storage) or True/False (flags) keeps the
+// value given. Returns false when the file cannot be read.
+bool ReadBackupSettings(const QString& path, BackupSettings& settings);
+// Writes the settings file anew: the days line, the two flag lines and, with withStorage, the storage
+// line. Written to a temporary name and renamed when complete; false when it could not be written.
+bool WriteBackupSettings(const QString& path, const BackupSettings& settings, bool withStorage = true);
+
+// The list text of a run backup's file name: "12/4 2016 - 09:30:15 &Kontor&Recalc" for
+// "KR7_20160412-093015&Kontor&Recalc.krb" (day and month without a leading zero).
+QString RunBackupListText(const QString& fileName);
+// The row text of the restore window: "12/4 2016 - 09:30:15 - Fil : Kontor - Åtgärd : Recalc"; with
+// one "&" the row ends " - " and the project name; without any "&" it ends in a blank. fileWord and
+// actionWord are the two labels ("Fil", "Åtgärd").
+QString RunBackupRowText(const QString& fileName, const QString& fileWord, const QString& actionWord);
+
+class ProgramBackup_Class {
+public:
+    // area: the per-user data folder.
+    explicit ProgramBackup_Class(QString area);
+
+    static QString markerName() { return QStringLiteral("KR7_RUNNING.tmp"); }
+    static QString settingsName() { return QStringLiteral("BackUp.ini"); }
+
+    // Start of a run: notes whether the previous run left its marker (CrashDetect) and makes the marker
+    // for this run; reads the settings (writing the defaults when the file is missing); prunes run
+    // backups older than the days to keep, but only after a normal end; lists the run backups.
+    // True when the previous run was interrupted and at least one run backup exists.
+    bool StartProgram(const QDateTime& now = QDateTime::currentDateTime());
+    // End of a normal run: removes the run marker.
+    void QuitSafe();
+    // Writes all four settings.
+    bool WriteIni();
+    // Stores days and the two flags and writes the file with those three lines.
+    bool Option_Set(std::int32_t days, bool deleteWhenStart, bool deleteWhenEnd);
+
+    // The run backups of the area, oldest first (their names sort by time stamp).
+    QStringList runBackups() const;
+    // Deletes every run backup; the number that could not be deleted.
+    int RemoveAll();
+
+    QString path(const QString& name) const;
+    QString markerPath() const { return path(markerName()); }
+    QString settingsPath() const { return path(settingsName()); }
+
+    std::int16_t BackUpList_NrOf = 0;
+    std::int16_t BackUpList_ActIndex = -1;
+    QStringList backUpList;
+    QDateTime NewestFileDate;
+    std::int32_t MinimumFreeStorage = 1000;
+    bool CrashDetect = false;
+    std::int32_t NumberOfDays = 1;
+    bool DeleteWhenStart = true;
+    bool DeleteWhenEnd = true;
+    QString BackupFileArea;
+
+private:
+    void prune(std::int32_t days, const QDate& today);
+};
+
+}  // namespace kr7

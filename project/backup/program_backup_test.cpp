@@ -1,0 +1,184 @@
+#include "project/backup/program_backup.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kr7 {
+namespace {
+
+class ProgramBackupTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString area = QDir(dir.path()).filePath(QStringLiteral("KR7"));
+    ProgramBackup_Class backup{area};
+    const QDateTime now{QDate(2016, 4, 12), QTime(12, 0)};
+
+    // A run backup whose file date lies the given number of days before now.
+    QString runBackup(const QString& name, int daysOld)
+    {
+        QDir().mkpath(area);
+        const QString path = QDir(area).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush();
+        EXPECT_TRUE(f.setFileTime(now.addDays(-daysOld), QFileDevice::FileModificationTime));
+        f.close();
+        return path;
+    }
+    void writeIni(const QByteArray& body)
+    {
+        QDir().mkpath(area);
+        QFile f(QDir(area).filePath(QStringLiteral("BackUp.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(body);
+    }
+    void leaveMarker()
+    {
+        QDir().mkpath(area);
+        QFile f(backup.markerPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QByteArray iniText()
+    {
+        QFile f(backup.settingsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ProgramBackupTest, FirstStartMakesAreaSettingsAndMarker)
+{
+    EXPECT_FALSE(backup.StartProgram(now));
+    EXPECT_TRUE(QFile::exists(backup.markerPath()));
+    EXPECT_EQ(iniText(), QByteArray("\"<NumberOfDaysToStore>1</>\"\r\n\"<DeleteWhenStart>True</>\"\r\n"
+                                    "\"<DeleteWhenEnd>True</>\"\r\n\"<MinimumFreeStorage>1000</>\"\r\n"));
+    EXPECT_FALSE(backup.CrashDetect);
+    EXPECT_EQ(backup.BackUpList_NrOf, 0);
+    backup.QuitSafe();
+    EXPECT_FALSE(QFile::exists(backup.markerPath()));
+}
+
+TEST_F(ProgramBackupTest, NormalStartPrunesBackupsOlderThanTheDaysToKeep)
+{
+    runBackup(QStringLiteral("KR7_20160412-093015&Kontor&Recalc.krb"), 0);
+    runBackup(QStringLiteral("KR7_20160411-093015&Kontor.krb"), 1);
+    const QString old = runBackup(QStringLiteral("KR7_20160410-093015&Kontor.krb"), 2);
+    // An extension in capitals is no run backup of the program's and is left alone.
+    const QString upper = runBackup(QStringLiteral("KR7_20160401-093015&Kontor.KRB"), 10);
+    EXPECT_FALSE(backup.StartProgram(now));
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_TRUE(QFile::exists(upper));
+    EXPECT_EQ(backup.BackUpList_NrOf, 2);
+    EXPECT_EQ(backup.BackUpList_ActIndex, 1);
+    EXPECT_EQ(backup.backUpList.last(), QStringLiteral("KR7_20160412-093015&Kontor&Recalc.krb"));
+}
+
+// The marker of an interrupted run is looked at before anything is pruned, so the interrupted run's
+// backups all stay, whatever their age and the days setting.
+TEST_F(ProgramBackupTest, InterruptedRunKeepsEveryBackupAndAsksForResume)
+{
+    leaveMarker();
+    writeIni("\"<NumberOfDaysToStore>0</>\"\r\n");
+    const QString a = runBackup(QStringLiteral("KR7_20160402-093015&Kontor.krb"), 10);
+    const QString b = runBackup(QStringLiteral("KR7_20160412-093015&Kontor.krb"), 0);
+    EXPECT_TRUE(backup.StartProgram(now));
+    EXPECT_TRUE(backup.CrashDetect);
+    EXPECT_TRUE(QFile::exists(a));
+    EXPECT_TRUE(QFile::exists(b));
+    EXPECT_TRUE(QFile::exists(backup.markerPath()));
+}
+
+TEST_F(ProgramBackupTest, InterruptedRunWithoutBackupsOffersNothing)
+{
+    leaveMarker();
+    EXPECT_FALSE(backup.StartProgram(now));
+    EXPECT_TRUE(backup.CrashDetect);
+}
+
+// Settings files whose days value cannot be read keep the default of one day instead of reading as 0,
+// which would delete every run backup.
+TEST_F(ProgramBackupTest, UnreadableDaysKeepTheDefault)
+{
+    const QByteArray bodies[] = {
+        "\"<NumberOfDaysToStore>abc</>\"\r\n",
+        "\"<NumberOfDaysToStore></>\"\r\n",
+        "\"<NumberOfDaysToStore>5\"\r\n",  // no closing mark
+        "\"<DeleteWhenStart>False</>\"\r\n",  // no days line at all
+        "\"<NumberOfDaysToStore>-3</>\"\r\n",
+    };
+    for (const QByteArray& body : bodies) {
+        writeIni(body);
+        const QString fresh = runBackup(QStringLiteral("KR7_20160412-093015&Kontor.krb"), 0);
+        const QString dayOld = runBackup(QStringLiteral("KR7_20160411-093015&Kontor.krb"), 1);
+        const QString old = runBackup(QStringLiteral("KR7_20160405-093015&Kontor.krb"), 7);
+        backup.StartProgram(now);
+        EXPECT_TRUE(QFile::exists(fresh)) << body.constData();
+        EXPECT_TRUE(QFile::exists(dayOld)) << body.constData();
+        EXPECT_FALSE(QFile::exists(old)) << body.constData();
+        backup.QuitSafe();
+    }
+}
+
+TEST_F(ProgramBackupTest, SettingsLinesInAnyOrderAndZeroDaysPrunesAll)
+{
+    writeIni("\"<MinimumFreeStorage>250</>\"\r\n\"<DeleteWhenEnd>False</>\"\r\n\"<NumberOfDaysToStore>0</>\"\r\n");
+    const QString fresh = runBackup(QStringLiteral("KR7_20160412-093015&Kontor.krb"), 0);
+    EXPECT_FALSE(backup.StartProgram(now));
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_EQ(backup.MinimumFreeStorage, 250);
+    EXPECT_FALSE(backup.DeleteWhenEnd);
+    EXPECT_TRUE(backup.DeleteWhenStart);
+}
+
+TEST_F(ProgramBackupTest, OptionSetWritesThreeLinesAndWriteIniFour)
+{
+    QDir().mkpath(area);
+    ASSERT_TRUE(backup.Option_Set(7, false, true));
+    EXPECT_EQ(iniText(), QByteArray("\"<NumberOfDaysToStore>7</>\"\r\n\"<DeleteWhenStart>False</>\"\r\n"
+                                    "\"<DeleteWhenEnd>True</>\"\r\n"));
+    backup.MinimumFreeStorage = 42;
+    ASSERT_TRUE(backup.WriteIni());
+    BackupSettings read;
+    ASSERT_TRUE(ReadBackupSettings(backup.settingsPath(), read));
+    EXPECT_EQ(read.NumberOfDaysToStore, 7);
+    EXPECT_FALSE(read.DeleteWhenStart);
+    EXPECT_EQ(read.MinimumFreeStorage, 42);
+}
+
+TEST_F(ProgramBackupTest, RemoveAllDeletesEveryRunBackup)
+{
+    for (int i = 0; i < 5; ++i)
+        runBackup(QStringLiteral("KR7_2016041%1-093015&P.krb").arg(i), 0);
+    const QString kept = runBackup(QStringLiteral("KR7_BackUp.kr7"), 0);
+    EXPECT_EQ(backup.RemoveAll(), 0);
+    EXPECT_TRUE(backup.runBackups().isEmpty());
+    EXPECT_TRUE(QFile::exists(kept));
+}
+
+TEST(RunBackupText, ListAndRowTexts)
+{
+    struct Case {
+        const char* name;
+        const char* list;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"KR7_20160412-093015&Kontor&Recalc.krb", "12/4 2016 - 09:30:15 &Kontor&Recalc",
+         "12/4 2016 - 09:30:15 - Fil : Kontor - Åtgärd : Recalc"},
+        {"KR7_20160412-093015&Kontor.krb", "12/4 2016 - 09:30:15 &Kontor", "12/4 2016 - 09:30:15 - Kontor"},
+        {"KR7_20161105-230001&EjLagrad.krb", "5/11 2016 - 23:00:01 &EjLagrad", "5/11 2016 - 23:00:01 - EjLagrad"},
+        {"KR7_20161105-230001.krb", "5/11 2016 - 23:00:01 ", "5/11 2016 - 23:00:01 "},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(RunBackupListText(name), QString::fromUtf8(c.list)) << c.name;
+        EXPECT_EQ(RunBackupRowText(name, QStringLiteral("Fil"), QStringLiteral("Åtgärd")), QString::fromUtf8(c.row))
+            << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace kr7

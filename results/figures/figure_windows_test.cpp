@@ -1,0 +1,243 @@
+#include "results/figures/average_flow.h"
+#include "results/figures/change_results.h"
+#include "results/figures/number_table_view.h"
+
+#include "core/numbers/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+const char* const LanguageFiles[] = {"Svenska.cod", "English.cod"};
+
+void fill(FysikalClass& q, float day, float night, float total, float pday, float pnight, float ptotal)
+{
+    q.setEne(1, day);
+    q.setEne(2, night);
+    q.setEne(0, total);
+    q.setMaxeff(1, pday);
+    q.setMaxeff(2, pnight);
+    q.setMaxeff(0, ptotal);
+}
+
+// A result with figures in every row the table shows.
+void fillResult(ResultatClass& r)
+{
+    float f = 1;
+    for (const auto& row : figures::NumberTableRows()) {
+        if (row.row != 21)
+            fill(*r.quantity(row.quantity), 1000 * f, 500 * f, 1500 * f, f, f / 2, f);
+        f += 1.5f;
+    }
+    fill(*r.BuildingHeat(), 40000, 20000, 60000, 20, 10, 20);
+    fill(*r.BuildingCool(), 3000, 1000, 4000, 8, 4, 8);
+    r.BBR()->setEne(1, 24);
+    r.BBR()->setEne(2, 80);
+    r.BBR()->setEne(0, 80);
+}
+
+class FigureWindowsTest : public ::testing::Test {
+protected:
+    FigureWindowsTest() : settings(env) {}
+    SettingsEnvironment env;
+    ProgramSettings settings;
+    ResultatClass result;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(FigureWindowsTest, NumberTableShowsTheRowsAndTheVerdict)
+{
+    fillResult(result);
+    settings.Precentation_Mode_G = 1;
+    settings.StaplesPropESort = 1;
+    settings.ResDecimals = 1;
+    settings.ShowBuildingNetNeed = 1;
+    for (const char* file : LanguageFiles) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        NumberTableView view(prompt, language.texts());
+        figures::NumberTableSource source;
+        source.settings = &settings;
+        source.latest = &result;
+        source.totalArea = 600;
+        source.numberText = [](int decimals, double v) {
+            return Format(v, decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0'));
+        };
+        view.Dataval_Click(source, -1, QStringLiteral("Energi [kWh/m²]"));
+        view.placeRows(result, true);
+        view.resize(view.sizeHint());
+        view.show();
+
+        EXPECT_EQ(view.cell("Restot_E", 0)->text(), Format(1.5, QStringLiteral("0.0")));
+        EXPECT_EQ(view.cell("Resdag_E", 21)->text(), QStringLiteral("24"));
+        // A building value equal to its requirement meets it: green, as on the regulation panel.
+        EXPECT_TRUE(view.cell("Restot_E", 21)->styleSheet().contains(QColor(0, 128, 0).name()));
+        EXPECT_EQ(view.cell("Restot_N", 0)->text(), QStringLiteral("4"));   // cooling need
+        EXPECT_EQ(view.cell("Restot_N", 1)->text(), QStringLiteral("60"));  // heating need
+        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("Desc_N_0"))->text(), language.texts().Strings(1497));
+        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("Desc_E_5"))->text(), language.texts().Strings(7419));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+
+        const QStringList unbound = testing::UnboundTexts(view, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(view.sizeHint().height(), 740);
+        testing::SaveScreenshot(view, QStringLiteral("number_table_%1").arg(QString::fromLatin1(file).left(2)));
+
+        // The "?" of a row explains it; the help panel's Cancel hides it again.
+        view.findChild<QPushButton*>(QStringLiteral("HelpE_0"))->click();
+        auto* helpMenu = view.findChild<QWidget*>(QStringLiteral("HelpMenu"));
+        ASSERT_TRUE(helpMenu->isVisible());
+        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("HelpText_0"))->text(),
+                  language.texts().Strings(2907) + u'\n' + language.texts().Strings(3230));
+        EXPECT_TRUE(testing::UnboundTexts(view, language.texts()).isEmpty());
+        view.findChild<QPushButton*>(QStringLiteral("Help_N_0"))->click();
+        EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("HelpText_0"))->text(),
+                  language.texts().Strings(2906) + u'\n' + language.texts().Strings(3230));
+        view.findChild<QPushButton*>(QStringLiteral("HelpCancel"))->click();
+        EXPECT_FALSE(helpMenu->isVisible());
+
+        // A stored set without a store is a fault the table reports with its own title.
+        view.Dataval_Click(source, 3, QStringLiteral("x"));
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("ResSiff-dataval"));
+        prompt.clear();
+    }
+}
+
+TEST_F(FigureWindowsTest, AverageFlowShowsTheChosenKind)
+{
+    AverageFlowTable table;
+    for (int t = 0; t <= 3; ++t)
+        for (int part = 0; part <= 2; ++part)
+            for (int kind = 0; kind <= 2; ++kind)
+                table.values(t, part, kind) = float(t) + 0.1f * float(part) + 0.01f * float(kind);
+    for (const char* file : LanguageFiles) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        AverageFlow w(table, language.texts());
+        w.show();
+        auto value = [&](int i) { return w.findChild<QLabel*>(QStringLiteral("Value_%1").arg(i))->text(); };
+        // Row weekdays (day kind 1): daytime, night-time, whole day.
+        EXPECT_EQ(value(0), Format(0.11, QStringLiteral("0.00")));
+        EXPECT_EQ(value(2), Format(0.01, QStringLiteral("0.00")));
+        EXPECT_EQ(value(8), Format(0.0, QStringLiteral("0.00")));
+        w.findChild<QListWidget*>(QStringLiteral("TypeOfFlowS"))->setCurrentRow(3);
+        EXPECT_EQ(value(4), Format(3.22, QStringLiteral("0.00")));
+        const QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("average_flow_%1").arg(QString::fromLatin1(file).left(2)));
+        w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+}
+
+class ChangeResultsTest : public FigureWindowsTest {
+protected:
+    QLineEdit* box(QWidget& w, const QString& name) { return w.findChild<QLineEdit*>(name); }
+    float area = 600;
+};
+
+TEST_F(ChangeResultsTest, OkWithoutEditsKeepsEveryFigureExactly)
+{
+    fill(*result.HeatRad(), 1234.5678f, 98.7654f, 1333.3332f, 12.34567f, 1.23456f, 12.34567f);
+    fill(*result.BuildingHeat(), 55555.55f, 1, 2, 3, 4, 5.55555f);
+    ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ChangeResults w(result, area, prompt, language.texts());
+    w.show();
+    EXPECT_EQ(box(w, QStringLiteral("EnergyDay_0"))->text(), Format(1.235, QStringLiteral("0.000")));
+    w.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(result.HeatRad()->Ene(1), 1234.5678f);
+    EXPECT_EQ(result.HeatRad()->Maxeff(0), 12.34567f);
+    EXPECT_EQ(result.BuildingHeat()->Ene(1), 55555.55f);
+    EXPECT_EQ(area, 600.0f);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(ChangeResultsTest, AnEditAndOkChangeTheResultAndTheArea)
+{
+    ShippedLanguage language{QStringLiteral("English.cod")};
+    int changed = 0;
+    ChangeResults w(result, area, prompt, language.texts());
+    w.projectChanged = [&] { ++changed; };
+    w.show();
+    box(w, QStringLiteral("EnergyTotal_19"))->setText(QStringLiteral("42,5"));
+    box(w, QStringLiteral("PowerSet_20"))->setText(QStringLiteral("7.25"));
+    box(w, QStringLiteral("totyta"))->setText(QStringLiteral("750"));
+    w.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(result.BuildingHeat()->Ene(0), 42500.0f);  // row 19 is the heating need
+    EXPECT_EQ(result.BuildingCool()->Maxeff(0), 7.25f);  // row 20 the cooling need
+    EXPECT_EQ(area, 750.0f);
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(ChangeResultsTest, CancelAndBadValuesChangeNothing)
+{
+    fill(*result.FanPart(), 100, 50, 150, 2, 1, 2);
+    ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    {
+        ChangeResults w(result, area, prompt, language.texts());
+        w.show();
+        box(w, QStringLiteral("EnergyDay_10"))->setText(QStringLiteral("9"));
+        w.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(result.FanPart()->Ene(1), 100.0f);
+    for (const char* bad : {"abc", "", "1e40"}) {
+        ChangeResults w(result, area, prompt, language.texts());
+        w.show();
+        box(w, QStringLiteral("EnergyDay_10"))->setText(QStringLiteral("9"));
+        box(w, QStringLiteral("PowerNight_10"))->setText(QString::fromLatin1(bad));
+        w.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        EXPECT_NE(w.result(), QDialog::Accepted) << bad;
+        ASSERT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(prompt.messages()[0].contains(language.texts().Strings(8335))) << bad;
+        prompt.clear();
+    }
+    EXPECT_EQ(result.FanPart()->Ene(1), 100.0f);
+    EXPECT_EQ(result.FanPart()->Maxeff(2), 1.0f);
+}
+
+TEST_F(ChangeResultsTest, WholeBuildingViewShowsTotalsAndRefusesToWriteBack)
+{
+    fill(*result.HeatRad(), 50000, 0, 50000, 20, 0, 20);
+    for (const char* file : LanguageFiles) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        ChangeResults w(result, area, prompt, language.texts());
+        w.show();
+        w.findChild<QCheckBox*>(QStringLiteral("Showalls"))->setChecked(true);
+        EXPECT_EQ(w.showMode(), 2);
+        EXPECT_EQ(box(w, QStringLiteral("EnergyTotal_0"))->text(), Format(30.0, QStringLiteral("0.000")));
+        EXPECT_EQ(box(w, QStringLiteral("PowerSet_0"))->text(), Format(12.0, QStringLiteral("0.000")));
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("EnergySort_0"))->text(), language.texts().Strings(8825));
+        box(w, QStringLiteral("EnergyTotal_0"))->setText(QStringLiteral("1"));
+        w.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        EXPECT_EQ(prompt.messages(), QStringList{language.texts().Strings(8347)});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(result.HeatRad()->Ene(0), 50000.0f);
+        prompt.clear();
+        w.findChild<QCheckBox*>(QStringLiteral("Showalls"))->setChecked(false);
+        const QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().height(), 740);
+        testing::SaveScreenshot(w, QStringLiteral("change_results_%1").arg(QString::fromLatin1(file).left(2)));
+    }
+    EXPECT_EQ(ChangeResults::Stra(5, 1), QStringLiteral("XXX"));
+}
+
+}  // namespace
+}  // namespace kr7

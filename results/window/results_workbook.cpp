@@ -1,0 +1,110 @@
+#include "results/window/results_export.h"
+
+#include "results/window/res.h"
+
+#include "core/base/prompt.h"
+#include "core/numbers/units.h"
+#include "core/settings/program_settings.h"
+#include "output/office/workbook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+constexpr int WriteFailedText = 8268;
+constexpr int WorkbookTitle = 8269;
+constexpr int WorkbookFilter = 8270;
+
+}  // namespace
+
+void FillResultsSheet(Res& res, office::Sheet& sheet)
+{
+    const ProgramSettings& s = res.settings();
+    const Texts& texts = res.texts();
+    ResultSetStore& store = *res.sources().store;
+    const float area = res.sources().totalArea ? res.sources().totalArea() : 0.0f;
+    const int n = s.StaplesPropNrOfCol;
+    const QString file = res.sources().projectFileName ? res.sources().projectFileName() : QString();
+    const double stamp = res.sources().changeStamp ? res.sources().changeStamp() : 0.0;
+
+    sheet.setText(1, 1, texts.Strings(2913) + (file.isEmpty() ? texts.Strings(2893) : file));
+    sheet.setText(1, 2, texts.Strings(2914) + QString::number(stamp, 'f', 0));
+    auto column = [](int set) { return 4 * (set - 1) + 2; };
+    // A block: its title row, the set names above the middle column, the headings and the rows.
+    auto block = [&](int titleRow, const QString& title, int firstRow, int rows, int firstStoreRow, bool power,
+                     bool captions) {
+        sheet.setText(titleRow, 1, title);
+        for (int i = 1; i <= n; ++i) {
+            if (n > 1)
+                sheet.setText(titleRow, column(i) + 1, store.GetStaplename(i));
+            sheet.setText(titleRow + 1, column(i), texts.Strings(481));
+            sheet.setText(titleRow + 1, column(i) + 1, texts.Strings(480));
+            sheet.setText(titleRow + 1, column(i) + 2, texts.Strings(2876));
+        }
+        for (int r = 0; r < rows; ++r) {
+            const int storeRow = firstStoreRow + r;
+            if (captions)
+                sheet.setText(firstRow + r, 1, store.StoredDataLabel(storeRow));
+            for (int i = 1; i <= n; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    const float v = store.GetStoredDataMem(storeRow, i, (power ? 1 : 4) + k);
+                    // Written with the cell format "0.00".
+                    const float shown = power ? PowerSortValue(v, s.StaplesPropPSort, area)
+                                              : EnergySortValue(v, s.StaplesPropESort, area);
+                    sheet.setNumber(firstRow + r, column(i) + k, std::round(double(shown) * 100.0) / 100.0);
+                }
+        }
+    };
+    const QString powerUnit = QStringLiteral(" [") + s.StaplesPropPSortText + QStringLiteral("]");
+    const QString energyUnit = QStringLiteral(" [") + s.StaplesPropESortText + QStringLiteral("]");
+    block(2, texts.Strings(2875) + powerUnit, 4, 16, 0, true, true);
+    block(21, texts.Strings(2871) + energyUnit, 23, 16, 0, false, true);
+    if (s.ShowBuildingNetNeed != 0) {
+        block(39, texts.Strings(2917) + powerUnit, 41, 2, 16, true, false);
+        block(44, texts.Strings(2918) + energyUnit, 46, 2, 16, false, false);
+    }
+    sheet.setColumnWidth(1, 15);
+}
+
+void ExportResultsWorkbook(Res& res)
+{
+    MainModule& m = *res.mainModule();
+    const Texts& texts = m.texts;
+    office::Workbook book;
+    office::Sheet& sheet = book.addSheet(QStringLiteral("Sheet1"));
+    try {
+        FillResultsSheet(res, sheet);
+    } catch (const std::exception& e) {
+        m.prompt.message(texts.Strings(1307) + QString::fromUtf8(e.what()), Buttons::Ok, Icon::Information);
+        return;
+    }
+    if (res.settings().ExcelExportToClipboard == 1) {
+        // The first set's block, as a spreadsheet pastes it.
+        QString text;
+        for (int r = 1; r <= 38; ++r) {
+            QStringList cells;
+            for (int c = 1; c <= 4; ++c) {
+                const QVariant v = sheet.value(r, c);
+                cells << (v.typeId() == QMetaType::Double ? QLocale::system().toString(v.toDouble(), 'f', 2) : v.toString());
+            }
+            text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        }
+        QApplication::clipboard()->setText(text);
+        return;
+    }
+    const std::optional<QString> path =
+        m.prompt.saveFile({texts.Strings(WorkbookTitle), QString(), QString(), texts.Strings(WorkbookFilter)});
+    if (!path)
+        return;
+    QString error;
+    if (!office::WriteXlsx(book, *path, &error))
+        m.prompt.message(texts.Strings(WriteFailedText).arg(*path, error), Buttons::Ok, Icon::Exclamation);
+}
+
+}  // namespace kr7
