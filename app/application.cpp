@@ -4,6 +4,7 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/project_header.h"
+#include "app/windows/version_date_window.h"
 #include "app/startup_dialogs.h"
 #include "app/test_function_form.h"
 #include "core/base/data_folder.h"
@@ -220,6 +221,7 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    versionDateWindow_.reset();
     changeResults_.reset();
     climateDataWindows_.reset();
     testFunctionForm_.reset();
@@ -1154,6 +1156,36 @@ void Application::newFromTypeBuilding(std::int16_t type)
     calculate();
     module_->RedrawResultDiagrams();
     mainWindow_->unsetCursor();
+}
+
+void Application::openVersionDateWindow()
+{
+    if (!versionDateWindow_) {
+        ReadFileWhithDate::Hooks hooks;
+        hooks.chooseFile = [this]() -> std::optional<QString> {
+            FileChoice choice;
+            choice.title = settings_->Language().Strings(4366);
+            choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
+            choice.fileName = QStringLiteral("*.kr7");
+            choice.filter = settings_->Language().Strings(215);
+            return prompt_->openFile(choice);
+        };
+        hooks.open = [this](const QString& path, std::int32_t version) {
+            // The reader takes the forced date for this one read and forgets it.
+            project_->file.Pl_ForcedFileVersion = version;
+            project_->file.Pl_NewResultPending = 1;
+            module_->RefreshSystemView();
+            activeToModel();
+            OpenProjectOrTemplate(*fileCtx_, path, -1, 1);
+            modelToActive();
+            project_->file.Pl_ForcedFileVersion = 0;
+            mainWindow_->unsetCursor();
+        };
+        versionDateWindow_ = std::make_unique<ReadFileWhithDate>(settings_->Language(), *prompt_, std::move(hooks),
+                                                                 mainWindow_.get());
+    }
+    versionDateWindow_->show();
+    versionDateWindow_->raise();
 }
 
 void Application::MNU_recalc_Click()

@@ -54,6 +54,7 @@ class ShemaGrupp;
 class StartupWindows;
 class StdLang_Class;
 class TestFunctionForm;
+class ReadFileWhithDate;
 class User;
 struct CalcResultSets;
 
@@ -165,6 +166,8 @@ public:
     void MNU_recalc_Click();
     // Opens the manual beside the program; a manual that cannot be opened is reported.
     void MNUManual_Click();
+    // The window that opens a project file as a file of a chosen version date (the restore window's).
+    void openVersionDateWindow();
     ProjectFileContext& projectFile() { return *fileCtx_; }
     // The project's climate: the current climate object, the tables the calculation works from and the
     // reader that fills both (New project and opening a project read through it).
@@ -281,6 +284,7 @@ private:
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
+    std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ChangeResults> changeResults_;
     // The average air flows of the latest calculation, as the average-flows window shows them.
     AverageFlowTable averageFlows_;
