@@ -41,7 +41,13 @@ FysikalClass& monthQuantity(CalcContext& ctx, int m, const ResultatClass::UnitKe
                             std::int16_t i1, std::int16_t i2)
 {
     const ResultatClass& month = ctx.results.MonthResults(ctx.USERDAY_I, m);
-    const FysikalPtr q = key.known ? month.Unit(key, i1, i2) : month.Unit(ctx.prompt, name, i1, i2);
+    if (key.known) {
+        const FysikalPtr& q = month.Unit(key, i1, i2);
+        if (!q)
+            throw ObjectNotSetError(name);
+        return *q;
+    }
+    const FysikalPtr q = month.Unit(ctx.prompt, name, i1, i2);
     if (!q)
         throw ObjectNotSetError(name);
     return *q;
