@@ -34,17 +34,24 @@ float monthWeight(const CalcContext& ctx, int m, int c)
     return ctx.tables.climateStep.Kv_MonthShare(0, m, c);
 }
 
-// The quantity of the current day type's month m; a name the result set does not know has been
-// reported by the result set, and using the missing quantity is the error of the caller's step.
-// The name is resolved once per call (key); an unknown name goes the result set's way of saying so.
+// A quantity the month set does not give: a name it does not know is reported by the result set (and
+// using the missing quantity is the error of the caller's step), a known one that is empty is that error.
+FysikalClass& unknownQuantity(CalcContext& ctx, const ResultatClass& month, const ResultatClass::UnitKey& key,
+                              const QString& name, std::int16_t i1, std::int16_t i2)
+{
+    const FysikalPtr q = key.known ? FysikalPtr() : month.Unit(ctx.prompt, name, i1, i2);
+    if (!q)
+        throw ObjectNotSetError(name);
+    return *q;
+}
+
+// The quantity of the current day type's month m; the name is resolved once per call (key).
 FysikalClass& monthQuantity(CalcContext& ctx, int m, const ResultatClass::UnitKey& key, const QString& name,
                             std::int16_t i1, std::int16_t i2)
 {
     const ResultatClass& month = ctx.results.MonthResults(ctx.USERDAY_I, m);
-    const FysikalPtr q = key.known ? month.Unit(key, i1, i2) : month.Unit(ctx.prompt, name, i1, i2);
-    if (!q)
-        throw ObjectNotSetError(name);
-    return *q;
+    const FysikalPtr& q = month.Unit(key, i1, i2);
+    return q ? *q : unknownQuantity(ctx, month, key, name, i1, i2);
 }
 
 bool classOccurs(const CalcContext& ctx, std::int16_t cls)
@@ -54,8 +61,7 @@ bool classOccurs(const CalcContext& ctx, std::int16_t cls)
 
 }  // namespace
 
-void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours, std::int16_t cls,
-                 std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
+MonthSpread GainSpread(CalcContext& ctx, const QString& name, float hours, std::int16_t cls, std::int16_t dayPart)
 {
     const ProjectModel& project = ctx.project;
     const bool monthRun = project.kr.MonthDistrub_Control(1) > 0;
@@ -66,7 +72,7 @@ void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours
     // operating share; the month's own share replaces it.
     const bool ownHours = monthRun && share(0, 0) < 0.9999f;
     const float classHours = ownHours ? ctx.tables.climateStep.Kv_FikHours(dayPart, cls) : 0.0f;
-    const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(name);
+    MonthSpread spread;
     for (int m = 1; m <= 12; ++m) {
         const float w = monthWeight(ctx, m, cls);
         float h = hours;
@@ -74,9 +80,30 @@ void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours
             const float f = column >= 0 ? share(column, m) : 1.0f;
             h = ownHours ? classHours * share(0, m) * f : f * hours;
         }
-        if (w > 0)
-            monthQuantity(ctx, m, key, name, i1, i2).AddSimpX(power, h * w, dayPart);
+        if (w > 0) {
+            spread.set[spread.count] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
+            spread.hours[spread.count] = h * w;
+            ++spread.count;
+        }
     }
+    return spread;
+}
+
+void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const ResultatClass::UnitKey& key, const QString& name,
+                 float power, std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
+{
+    for (int k = 0; k < spread.count; ++k) {
+        const FysikalPtr& q = spread.set[k]->Unit(key, i1, i2);
+        FysikalClass& target = q ? *q : unknownQuantity(ctx, *spread.set[k], key, name, i1, i2);
+        target.AddSimpX(power, spread.hours[k], dayPart);
+    }
+}
+
+void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours, std::int16_t cls,
+                 std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
+{
+    AddGainPart(ctx, GainSpread(ctx, name, hours, cls, dayPart), ResultatClass::ResolveUnit(name), name, power,
+                dayPart, i1, i2);
 }
 
 void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_t cls, std::int16_t dayPart,

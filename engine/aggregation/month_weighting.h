@@ -3,8 +3,11 @@
 // sets of the day type (ctx.results.MonthResults(USERDAY_I, month)) by the class's share of each month.
 #pragma once
 
+#include "model/results/resultat.h"
+
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace kr7 {
@@ -16,6 +19,18 @@ struct CalcContext;
 // in use).
 void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours, std::int16_t cls,
                  std::int16_t dayPart, std::int16_t i1, std::int16_t i2);
+// The months one case (outdoor class, day part) falls in, with each month's result set of the current day
+// type and the hours AddGainPart books there; worked out once for a row of quantities booked alike.
+struct MonthSpread {
+    int count = 0;
+    std::array<ResultatClass*, 12> set{};
+    std::array<float, 12> hours{};
+};
+// The spread AddGainPart uses for quantity name (its month operating column decides the hours).
+MonthSpread GainSpread(CalcContext& ctx, const QString& name, float hours, std::int16_t cls, std::int16_t dayPart);
+// AddGainPart over a spread made for name; key is ResultatClass::ResolveUnit(name).
+void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const ResultatClass::UnitKey& key, const QString& name,
+                 float power, std::int16_t dayPart, std::int16_t i1, std::int16_t i2);
 // Raises the month power of quantity Unit(name, i1, i2) to power in each month the class occurs in.
 void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_t cls, std::int16_t dayPart,
                  std::int16_t i1, std::int16_t i2);

@@ -101,6 +101,35 @@ TEST_F(WeightingTest, MonthMaximumAndCostFollowTheClassesMonths)
     EXPECT_FLOAT_EQ(cost.KostEff(1), 2);
 }
 
+// A spread worked out once books each quantity exactly as the call by name does, month operating
+// columns included; day type 1 takes the calls by name, day type 2 the spread.
+TEST_F(WeightingTest, ASpreadBooksAsTheCallByName)
+{
+    project.kr.MonthDistrub_Control(1) = 1;
+    tables.MonthDistrub_Factors(1, 7) = 0.25f;
+    tables.MonthDistrub_Factors(0, 12) = 0.5f;
+    const struct {
+        const char* name;
+        std::int16_t i1, i2;
+    } rows[] = {{"LightPart", 0, 0}, {"FanPart", 0, 0}, {"Transmission", 2, 24}, {"Vent", 1, 0}};
+    for (const auto& r : rows) {
+        const QString name = QString::fromLatin1(r.name);
+        ctx.USERDAY_I = 1;
+        AddGainPart(ctx, name, 1.7f, 13.3f, 4, 2, r.i1, r.i2);
+        ctx.USERDAY_I = 2;
+        const MonthSpread spread = GainSpread(ctx, name, 13.3f, 4, 2);
+        EXPECT_EQ(spread.count, 3);
+        AddGainPart(ctx, spread, ResultatClass::ResolveUnit(name), name, 1.7f, 2, r.i1, r.i2);
+        for (int m = 1; m <= 12; ++m) {
+            const auto& byName = *results.MonthResults(1, m).Unit(prompt, name, r.i1, r.i2);
+            const auto& bySpread = *results.MonthResults(2, m).Unit(prompt, name, r.i1, r.i2);
+            EXPECT_EQ(byName.Ene(2), bySpread.Ene(2)) << r.name << " month " << m;
+            EXPECT_EQ(byName.Eff(2), bySpread.Eff(2)) << r.name << " month " << m;
+        }
+    }
+    EXPECT_FLOAT_EQ(month(7, "LightPart").Ene(2), 1.7f * 13.3f * 0.25f * 0.5f);
+}
+
 TEST_F(WeightingTest, AnUnknownQuantityIsShownAndIsTheCallersError)
 {
     EXPECT_THROW(AddGainPart(ctx, QStringLiteral("Nonsense"), 1, 1, 4, 1, 0, 0), RuntimeError);

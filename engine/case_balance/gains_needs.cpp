@@ -188,16 +188,27 @@ void ClassTransmissionResults(CaseCall& cc)
     ResultatClass& R = ctx.results.CalcResult;
     const auto& tt = cc.trans.TransTable;
 
+    // Over a hundred quantities per class: the months and their hours are worked out once per day part
+    // and name, not once per quantity.
+    const QString transmission = QStringLiteral("Transmission");
+    const QString leakage = QStringLiteral("OfriVent");
+    const QString vent = QStringLiteral("Vent");
+    const ResultatClass::UnitKey transmissionKey = ResultatClass::ResolveUnit(transmission);
+    const ResultatClass::UnitKey leakageKey = ResultatClass::ResolveUnit(leakage);
+    const ResultatClass::UnitKey ventKey = ResultatClass::ResolveUnit(vent);
     for (std::int16_t dd = 1; dd <= 2; ++dd) {
         const float w = T.Kv_UseHours(dd, t);
+        const MonthSpread transmissionMonths = GainSpread(ctx, transmission, w, t, dd);
+        const MonthSpread leakageMonths = GainSpread(ctx, leakage, w, t, dd);
+        const MonthSpread ventMonths = GainSpread(ctx, vent, w, t, dd);
         for (std::int16_t j = 1; j <= 2; ++j) {
             for (std::int16_t part = 0; part <= 24; ++part) {
-                AddGainPart(ctx, QStringLiteral("Transmission"), tt(j, dd, part), w, t, dd, j, part);
+                AddGainPart(ctx, transmissionMonths, transmissionKey, transmission, tt(j, dd, part), dd, j, part);
                 addEnergy(R.Transmission(j, part), dd, double(tt(j, dd, part)) * w);
             }
-            AddGainPart(ctx, QStringLiteral("OfriVent"), cc.trans.LeakTable(j, dd), w, t, dd, j, 0);
+            AddGainPart(ctx, leakageMonths, leakageKey, leakage, cc.trans.LeakTable(j, dd), dd, j, 0);
             addEnergy(R.OfriVent(j), dd, double(w) * cc.trans.LeakTable(j, dd));
-            AddGainPart(ctx, QStringLiteral("Vent"), cc.trans.VentLoss(j, dd), w, t, dd, j, 0);
+            AddGainPart(ctx, ventMonths, ventKey, vent, cc.trans.VentLoss(j, dd), dd, j, 0);
             addEnergy(R.Vent(j), dd, double(w) * cc.trans.VentLoss(j, dd));
         }
     }

@@ -31,7 +31,9 @@ int FysikalClass::propertyIndex(double index)
 {
     if (!(index >= 0.0 && index <= 2.0))
         return -1;
-    return CInt(index);
+    // A whole index, as nearly every caller gives, needs no rounding.
+    const int whole = static_cast<int>(index);
+    return whole == index ? whole : CInt(index);
 }
 
 float FysikalClass::read(const Parts& a, double index)

@@ -6,15 +6,17 @@ MonthResultGrid::MonthResultGrid(const Texts* texts) : texts_(texts), cells_({0,
 
 std::shared_ptr<ResultatClass> MonthResultGrid::cell(int group, int month) const
 {
-    std::shared_ptr<ResultatClass>& c = cells_(group, month);
-    if (!c)
-        c = std::make_shared<ResultatClass>(texts_);
-    return c;
+    (*this)(group, month);
+    return cells_(group, month);
 }
 
 ResultatClass& MonthResultGrid::operator()(int group, int month) const
 {
-    return *cell(group, month);
+    // No shared-pointer copy: the calculation reaches a cell for every case and month.
+    std::shared_ptr<ResultatClass>& c = cells_(group, month);
+    if (!c)
+        c = std::make_shared<ResultatClass>(texts_);
+    return *c;
 }
 
 void MonthResultGrid::setCell(int group, int month, std::shared_ptr<ResultatClass> set)

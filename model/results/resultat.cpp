@@ -279,10 +279,11 @@ FysikalPtr ResultatClass::Unit(Prompt& prompt, const QString& typ, std::int16_t 
     return Unit(t, Index1, Index2);
 }
 
-FysikalPtr ResultatClass::Unit(const UnitKey& t, std::int16_t Index1, std::int16_t Index2) const
+const FysikalPtr& ResultatClass::Unit(const UnitKey& t, std::int16_t Index1, std::int16_t Index2) const
 {
+    static const FysikalPtr none;
     if (!t.known)
-        return nullptr;
+        return none;
     switch (t.kind) {
     case 0:
         if (t.quantity == Q::HeatWaterWaist)

@@ -57,8 +57,9 @@ public:
         Quantity quantity = Quantity::CoolDistrict;
     };
     static UnitKey ResolveUnit(const QString& typ);
-    // The quantity of a resolved name, as Unit gives it; nullptr for an unknown key.
-    FysikalPtr Unit(const UnitKey& key, std::int16_t Index1 = 0, std::int16_t Index2 = 0) const;
+    // The quantity of a resolved name, as Unit gives it; an empty pointer for an unknown key. The reference
+    // is to the set's own slot, so asking costs no shared-pointer copy.
+    const FysikalPtr& Unit(const UnitKey& key, std::int16_t Index1 = 0, std::int16_t Index2 = 0) const;
     void setUnit(Prompt& prompt, const QString& typ, std::int16_t Index1, std::int16_t Index2, FysikalPtr Vdata);
 
     // Any single quantity by its enumerator.
