@@ -39,6 +39,7 @@
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
+#include "input/climate/design_temperature_panel.h"
 #include "input/shading/horizon_menu.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
@@ -429,7 +430,7 @@ void Application::installMenus()
     ownClimate_ = std::make_unique<OwnClimateState>();
     climateDataWindows_ = std::make_unique<ClimateDataWindows>(
         [this] {
-            ClimateWindowContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
+            ClimateDataContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
                                      dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
                                      QLocale::system(), {}, {}};
             // A changed climate follows the road of every input change: stamp, name, one calculation.
@@ -438,6 +439,12 @@ void Application::installMenus()
                 activeProject_.BackupTag = changeText;
                 if (module_->hooks.calculate)
                     module_->hooks.calculate();
+            };
+            // The climate data view shows the design temperatures of the climate in use.
+            ctx.makeDesignPanel = [this](QWidget* parent) -> QWidget* {
+                auto* panel = new DesignTemperaturePanel(settings_->Language(), parent);
+                panel->ShowClimateFileData(*climate_, climateTables_->Kv_ClassHours, climateTables_->Kv_DurationCurves);
+                return panel;
             };
             return ctx;
         },

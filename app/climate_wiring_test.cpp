@@ -136,13 +136,15 @@ TEST_F(ClimateWired, ACalculatedProjectSavesTheSameBytesAsTheProjectUncalculated
         // The first save of a new dwelling or school settles one of its values; the second is the
         // project as it stays.
         ASSERT_TRUE(WriteProjectFile(app->projectFile(), path)) << prompt.messages().join(QLatin1Char('|')).toStdString();
-        const QByteArray first0 = bytes();
         ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
-        { const QByteArray b = bytes(); for (int i = 0; i < std::min(b.size(), first0.size()); ++i) if (b[i] != first0[i]) { fprintf(stderr, "DIFF %s at %d: %02x -> %02x size %d %d\n", type, i, (unsigned char)first0[i], (unsigned char)b[i], int(first0.size()), int(b.size())); } }
         const QByteArray uncalculated = bytes();
         ASSERT_FALSE(uncalculated.isEmpty());
+        // The results window keeps each run as a result set, whose name and key figures the project
+        // file carries on purpose; everything else of the project must be as it was.
+        const auto kept = app->project().keptResults;
         app->calculate();
         app->calculate();
+        app->project().keptResults = kept;
         ASSERT_TRUE(WriteProjectFile(app->projectFile(), path));
         EXPECT_TRUE(bytes() == uncalculated);
     }

@@ -6,6 +6,15 @@
 
 namespace kr7 {
 
+FloatingPointPause::FloatingPointPause() : saved_(std::fetestexcept(FE_ALL_EXCEPT)) {}
+
+FloatingPointPause::~FloatingPointPause()
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (saved_ != 0)
+        std::feraiseexcept(saved_);
+}
+
 void clearFloatingPointFaults()
 {
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -25,4 +25,18 @@ private:
     QString name_;
 };
 
+// Keeps the calculation's status apart from work done for a window in the middle of a run (a chart
+// that scales an empty axis divides by zero): what the window meets is dropped when the pause ends,
+// and the status is again what the calculation left.
+class FloatingPointPause {
+public:
+    FloatingPointPause();
+    ~FloatingPointPause();
+    FloatingPointPause(const FloatingPointPause&) = delete;
+    FloatingPointPause& operator=(const FloatingPointPause&) = delete;
+
+private:
+    int saved_;
+};
+
 }  // namespace kr7

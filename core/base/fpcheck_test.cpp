@@ -67,3 +67,24 @@ TEST(FloatingPointStage, StatusIsClearedAfterRaisingAndAtTheNextStage)
     FloatingPointStage stage;  // a new stage starts clean
     EXPECT_NO_THROW(stage.check());
 }
+
+// A window's work in the middle of a run neither adds a fault to the calculation nor hides one.
+TEST(FloatingPointPause, WhatAWindowMeetsIsDroppedAndTheCalculationsOwnStays)
+{
+    clearFloatingPointFaults();
+    {
+        const FloatingPointPause window;
+        volatile double x = one / zero;
+        (void)x;
+    }
+    EXPECT_NO_THROW(raiseFloatingPointFaults());
+
+    volatile double y = huge * huge;
+    (void)y;
+    {
+        const FloatingPointPause window;
+        volatile double x = one / zero;
+        (void)x;
+    }
+    EXPECT_THROW(raiseFloatingPointFaults(), OverflowError);
+}

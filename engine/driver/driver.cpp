@@ -178,6 +178,8 @@ public:
     RunOutcome execute()
     {
         RunOutcome outcome;
+        // Whatever ran before on this thread (a chart scaling an empty axis) is no fault of this run.
+        clearFloatingPointFaults();
         try {
             entry();
             // From here on a floating-point fault of a step is a run-time error of that step.
@@ -220,13 +222,17 @@ private:
 
     void pointer(std::int16_t value)
     {
-        if (h_.MousePointer)
+        if (h_.MousePointer) {
+            const FloatingPointPause windowWork;
             h_.MousePointer(value);
+        }
     }
     void progress(int percent)
     {
-        if (ctx_.progress)
+        if (ctx_.progress) {
+            const FloatingPointPause windowWork;
             ctx_.progress(percent);
+        }
     }
     void checkCancel() const
     {

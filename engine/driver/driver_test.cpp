@@ -742,5 +742,17 @@ TEST_F(RunRepeatTest, AUnitThatCannotDeliverHeatMakesTheRunIncomplete)
     }
 }
 
+// A division by zero met by a window before the run (a chart scaling an empty axis) is no fault of the
+// run: the run starts from a clean status.
+TEST_F(RunRepeatTest, AFaultLeftByEarlierWorkOnTheThreadIsNoErrorOfTheRun)
+{
+    UseEngineSteps(ctx.hooks);
+    volatile double zero = 0.0;
+    volatile double x = 1.0 / zero;
+    (void)x;
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+}
+
 }  // namespace
 }  // namespace kr7

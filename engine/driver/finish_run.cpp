@@ -1,5 +1,7 @@
 #include "engine/driver/finish_run.h"
 
+#include "core/base/fpcheck.h"
+
 #include "engine/driver/envelope_results.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
@@ -67,8 +69,10 @@ void FinishFullRun(CalcContext& ctx, HeatModelRef& heat)
     if (S(0, 1) == 0)
         keepPrevious(S, 9);
 
-    if (ctx.hooks.ResultsWindowNewData)
+    if (ctx.hooks.ResultsWindowNewData) {
+        const FloatingPointPause windowWork;
         ctx.hooks.ResultsWindowNewData();
+    }
 }
 
 }  // namespace kr7

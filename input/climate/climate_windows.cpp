@@ -141,8 +141,8 @@ ClimateWindowEntries installClimateMenu(QMainWindow& main, ClimateWindows& windo
                                               {QStringLiteral("MNULoc_sel"), 2927, QString()}});
     entries.sveby = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},
                                                {QStringLiteral("mnusveby16"), 8372, QString()}});
-    QObject::disconnect(entries.site, &QAction::triggered, nullptr, nullptr);
-    QObject::disconnect(entries.sveby, &QAction::triggered, nullptr, nullptr);
+    QObject::disconnect(entries.site, &QAction::triggered, entries.site, nullptr);  // our command only: the menu keeps its own link
+    QObject::disconnect(entries.sveby, &QAction::triggered, entries.sveby, nullptr);
     QObject::connect(entries.site, &QAction::triggered, entries.site, [&windows] { windows.MNULoc_sel_Click(); });
     QObject::connect(entries.sveby, &QAction::triggered, entries.sveby, [&windows] { windows.mnusveby16_Click(); });
     entries.site->setEnabled(true);

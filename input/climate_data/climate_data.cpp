@@ -30,7 +30,7 @@ QLabel* label(QWidget* parent, const QString& name, int tag)
 
 }  // namespace
 
-ClimateData::ClimateData(ClimateWindowContext ctx, QWidget* parent)
+ClimateData::ClimateData(ClimateDataContext ctx, QWidget* parent)
     : QDialog(parent), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this)
 {
     setObjectName(QStringLiteral("ClimateData"));

@@ -25,7 +25,7 @@ namespace kr7 {
 
 class ClimateData : public QDialog {
 public:
-    ClimateData(ClimateWindowContext ctx, QWidget* parent = nullptr);
+    ClimateData(ClimateDataContext ctx, QWidget* parent = nullptr);
 
     // The three views: 0 and 5 power sizing, 1 and 4 the current climate file, 2 and 3 energy calculation.
     void Mode_Click(int index);
@@ -40,7 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ClimateWindowContext ctx_;
+    ClimateDataContext ctx_;
     NumberFields fields_;
     QGroupBox* mydataBox_;
     QGroupBox* relbox2_;

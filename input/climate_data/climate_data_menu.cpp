@@ -12,7 +12,7 @@
 
 namespace kr7 {
 
-ClimateDataWindows::ClimateDataWindows(std::function<ClimateWindowContext()> context, QWidget* parent)
+ClimateDataWindows::ClimateDataWindows(std::function<ClimateDataContext()> context, QWidget* parent)
     : context_(std::move(context)), parent_(parent)
 {
 }
@@ -21,7 +21,7 @@ ClimateDataWindows::~ClimateDataWindows() = default;
 
 void ClimateDataWindows::MNULoc_selinfo_Click()
 {
-    ClimateWindowContext ctx = context_();
+    ClimateDataContext ctx = context_();
     if (ctx.project.kv.SVEBY16 != 0) {
         ClimateData_Sveby window(ctx, parent_);
         window.exec();
@@ -59,7 +59,7 @@ ClimateDataMenuEntries installClimateDataMenus(QMainWindow& main, ClimateDataWin
         {e.own, &ClimateDataWindows::MNUKlimatOwn_Click},
     };
     for (const auto& [action, command] : commands) {
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);  // one handler, the latest
+        QObject::disconnect(action, &QAction::triggered, action, nullptr);  // one command, the latest; the menu keeps its own link
         action->setEnabled(true);
         QObject::connect(action, &QAction::triggered, action, [&windows, command = command] { (windows.*command)(); });
     }

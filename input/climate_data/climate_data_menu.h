@@ -20,7 +20,7 @@ class UserClimate;
 class ClimateDataWindows {
 public:
     // `context` gives what the windows work on at the moment one opens.
-    ClimateDataWindows(std::function<ClimateWindowContext()> context, QWidget* parent);
+    ClimateDataWindows(std::function<ClimateDataContext()> context, QWidget* parent);
     ~ClimateDataWindows();
 
     // The climate data: the Sveby view for a Sveby place, else the general view; modal.
@@ -32,7 +32,7 @@ public:
     UserClimate* userClimate() const { return userClimate_.get(); }
 
 private:
-    std::function<ClimateWindowContext()> context_;
+    std::function<ClimateDataContext()> context_;
     QPointer<QWidget> parent_;
     std::unique_ptr<UserClimate> userClimate_;
 };

@@ -36,7 +36,7 @@ QLabel* dataLabel(QWidget* parent, const QString& name)
 
 }  // namespace
 
-ClimateData_Sveby::ClimateData_Sveby(ClimateWindowContext ctx, QWidget* parent)
+ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
     : QDialog(parent), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), set_(ctx_.project.kv.Kv_SvebyViewSet)
 {
     setObjectName(QStringLiteral("ClimateData_Sveby"));

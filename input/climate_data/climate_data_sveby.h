@@ -22,7 +22,7 @@ namespace kr7 {
 
 class ClimateData_Sveby : public QDialog {
 public:
-    ClimateData_Sveby(ClimateWindowContext ctx, QWidget* parent = nullptr);
+    ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent = nullptr);
 
     // The upper table (the part of the day, the mode and the six inputs).
     void ParOfDay_Combo_Click();
@@ -34,7 +34,7 @@ public:
 private:
     void modeChoice();
 
-    ClimateWindowContext ctx_;
+    ClimateDataContext ctx_;
     NumberFields fields_;
     // The window's copy of the view settings; the project model takes it when the window closes.
     Array<float, 1> set_;

@@ -20,7 +20,7 @@ class Texts;
 struct ClimateTables;
 struct OwnClimateState;
 
-struct ClimateWindowContext {
+struct ClimateDataContext {
     ClimateClass& climate;
     ClimateTables& tables;
     ProjectModel& project;

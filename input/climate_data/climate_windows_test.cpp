@@ -81,9 +81,9 @@ struct Rig {
         climate.MinTempDygn = -20;
         climate.AverageTempDygn = 6;
     }
-    ClimateWindowContext context(const Texts& texts)
+    ClimateDataContext context(const Texts& texts)
     {
-        ClimateWindowContext c{climate, tables, project, own, prompt, texts, nullptr, QLocale::c(), {}, {}};
+        ClimateDataContext c{climate, tables, project, own, prompt, texts, nullptr, QLocale::c(), {}, {}};
         c.applyClimateChange = [this](const QString& text) { changes << text; };
         return c;
     }

@@ -35,7 +35,7 @@ const QColor Grey(192, 192, 192);
 
 }  // namespace
 
-ClimateData2::ClimateData2(ClimateWindowContext ctx, QWidget* parent)
+ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
     : QDialog(parent), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables)
 {
     setObjectName(QStringLiteral("ClimateData2"));

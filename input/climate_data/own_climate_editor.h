@@ -28,7 +28,7 @@ class CurvePicture;
 
 class ClimateData2 : public QDialog {
 public:
-    ClimateData2(ClimateWindowContext ctx, QWidget* parent = nullptr);
+    ClimateData2(ClimateDataContext ctx, QWidget* parent = nullptr);
 
     // The views of the menu: the mean-temperature change, the monthly input, the simple description.
     void MNUCreate_Click();
@@ -60,7 +60,7 @@ private:
     void apply(const QString& changeText);
     float baseMean() const;
 
-    ClimateWindowContext ctx_;
+    ClimateDataContext ctx_;
     NumberFields fields_;
     ClimateTables work_;
     ClimateGenerator gen_;

@@ -49,7 +49,7 @@ const QColor Grey(192, 192, 192);
 
 }  // namespace
 
-UserClimate::UserClimate(ClimateWindowContext ctx, QWidget* parent)
+UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables)
 {
     setObjectName(QStringLiteral("UserClimate"));

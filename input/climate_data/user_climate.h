@@ -28,7 +28,7 @@ class CurvePicture;
 
 class UserClimate : public QWidget {
 public:
-    UserClimate(ClimateWindowContext ctx, QWidget* parent = nullptr);
+    UserClimate(ClimateDataContext ctx, QWidget* parent = nullptr);
 
     // Draws the diagram of the chosen day parts and kinds.
     void Rita_kurva();
@@ -50,7 +50,7 @@ private:
     std::vector<std::pair<int, int>> chosenPairs() const;
     void levelList();
 
-    ClimateWindowContext ctx_;
+    ClimateDataContext ctx_;
     NumberFields fields_;
     ClimateTables work_;
     double ymax_ = 0, ymin_ = 0;

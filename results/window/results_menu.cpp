@@ -12,7 +12,7 @@ void installResultsCopyMenu(QMainWindow& main, Res& res)
 {
     QAction* a = ensureMainMenuEntry(main, {{QStringLiteral("MNUEdit"), 45, QString()},
                                             {QStringLiteral("MNUResCopy"), 8258, QString()}});
-    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);  // one handler, the latest
+    QObject::disconnect(a, &QAction::triggered, a, nullptr);  // one command, the latest; the menu keeps its own link
     QObject::connect(a, &QAction::triggered, a, [&res] { res.CopyP_Click(); });
 }
 
