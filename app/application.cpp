@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
+#include "app/startup/present.h"
+#include "app/windows/info_windows.h"
 #include "app/startup_dialogs.h"
 #include "app/test_function_form.h"
 #include "core/base/data_folder.h"
@@ -10,9 +13,11 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/settings/registry.h"
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/menu_entries.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/engine_steps.h"
@@ -41,6 +46,7 @@
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "model/heatproduction/prim_energy_data.h"
+#include "model/library/description_libraries.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -50,12 +56,14 @@
 #include "output/reports/horizon_page.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
+#include "project/backup/program_backup.h"
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
 #include "results/window/res.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -177,6 +185,8 @@ StartSetup StartSetup::desktop(const QString& command)
     StartSetup s;
     s.command = command;
     s.registerFileType = true;
+    s.startSequence = true;
+    s.updateCheck = true;
     return s;
 }
 
@@ -203,6 +213,11 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    present_.reset();
+    restoreForm_.reset();
+    about_.reset();
+    updateLog_.reset();
+    welcome_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
     benamningar_.reset();
@@ -234,6 +249,24 @@ bool Application::start()
         SettingsEnvironment::forProgram(dataFolder_, QCoreApplication::applicationFilePath()), qtTranslation_);
     environment_->registryFolder = setup_.registryFolder;
     QDir().mkpath(environment_->tempFolder);
+
+    // The command line: "reset" (any case) resets the settings once the user agrees; anything else
+    // names a project file to open once the main window is up.
+    QString settingsCommand;
+    QString startFile;
+    const QString command = setup_.command.trimmed();
+    if (command.compare(QLatin1String("reset"), Qt::CaseInsensitive) == 0) {
+        // Asked before any language file is read: in Swedish for a Swedish user, else in English.
+        const bool swedish = QLocale::system().language() == QLocale::Swedish;
+        const QString question = swedish
+            ? QStringLiteral("Vill du ta bort inställningarna för programmet och sätta dem till standard?")
+            : QStringLiteral("Do you want to delete the settings of the program and return to the defaults?");
+        if (prompt_->message(question, Buttons::YesNo, Icon::Question, QStringLiteral("KR7")) == Answer::Yes)
+            settingsCommand = QStringLiteral("RESET");
+    } else if (!command.isEmpty()) {
+        startFile = QString(command).remove(QLatin1Char('"')).trimmed();
+        settingsCommand = startFile;
+    }
     try {
         settings_ = std::make_unique<ProgramSettings>(*environment_);
         // The questions of the settings start-up come in the user's own language, the rest of the run
@@ -243,7 +276,7 @@ bool Application::start()
         StartupDialogs dialogs;
         StartupWindows& windows =
             setup_.windows ? *setup_.windows : setup_.interactive ? static_cast<StartupWindows&>(dialogs) : quiet;
-        if (settings_->Initialize(setup_.command, windows, *prompt_) != ProgramSettings::StartupResult::Continue)
+        if (settings_->Initialize(settingsCommand, windows, *prompt_) != ProgramSettings::StartupResult::Continue)
             return false;
         qtTranslation_.follow(settings_->DefinedLanguage());
         // The main part of the program starts: the registry copy is refreshed when the settings ask so.
@@ -257,6 +290,8 @@ bool Application::start()
     makeProgramObjects();
     if (setup_.registerFileType)
         registerFileType();
+    if (setup_.startSequence)
+        return runStartSequence(startFile);
     mainWindow_->show();
     return true;
 }
@@ -414,6 +449,27 @@ void Application::installMenus()
         QObject::connect(a, &QAction::triggered, &main, [this] { openBenamningar(); });
     if (QAction* a = menuItem(main, QStringLiteral("MNU_TESTNEW")))
         QObject::connect(a, &QAction::triggered, &main, [this] { openTestFunctionForm(); });
+    // The run backups: the restore window of earlier runs in the File menu, the undo entry on the menu
+    // bar (shown while an older backup generation exists).
+    QObject::connect(ensureMainMenuEntry(main, {{QStringLiteral("mnuFile"), 30, {}}, {QStringLiteral("MNUBackUp_Free"), 8165, {}}}),
+                     &QAction::triggered, &main, [this] { openRestoreOldRuns(); });
+    QAction* undo = menuItem(main, QStringLiteral("MnuBackUp_1"));
+    if (!undo) {
+        undo = main.menuBar()->addAction(QString::number(8166));
+        undo->setObjectName(QStringLiteral("MnuBackUp_1"));
+        undo->setProperty("Tag", 8166);
+    }
+    QObject::connect(undo, &QAction::triggered, &main, [this] { RestoreBackUp(1); });
+    ShowRestorePos();
+    // Help: the about window and the update log; Data: the welcome window.
+    if (QAction* a = menuItem(main, QStringLiteral("MNUHelp_aboat")))
+        QObject::connect(a, &QAction::triggered, &main, [this] { openAbout(); });
+    QObject::connect(ensureMainMenuEntry(main, {{QStringLiteral("MNUHelp"), 117, {}}, {QStringLiteral("mnusc21"), 8189, {}},
+                                                {QStringLiteral("mnu_Showupdate"), 8187, {}}}),
+                     &QAction::triggered, &main, [this] { openUpdateLog(); });
+    QAction* view = ensureMainMenuEntry(main, {{QStringLiteral("MNUData"), 89, {}}, {QStringLiteral("MNUView"), 772, {}}});
+    view->setVisible(true);
+    QObject::connect(view, &QAction::triggered, &main, [this] { openWelcome(); });
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
 }
@@ -456,6 +512,7 @@ bool Application::mainWindowClosing()
     mainWindow_->storePlacement(*settings_);
     QString folder;
     settings_->saveIniFileOrReport(folder, *prompt_);
+    removeRunMarker();
     endProgram();
     return true;
 }
@@ -470,6 +527,11 @@ void Application::registerFileType()
         return;
     QString error;
     association.install(program, association.icon(), &error);
+}
+
+std::unique_ptr<Registry> Application::openRegistry() const
+{
+    return environment_ ? environment_->openRegistry() : nullptr;
 }
 
 int Application::exec()
@@ -663,6 +725,7 @@ void Application::calculate()
     RunCalculation(heatModel_, ctx);
     // The windows show the weekday after a run.
     state_.USERDAY_I = 1;
+    ShowRestorePos();
 }
 
 HotWaterEnvironment Application::hotWaterEnvironment() const
@@ -929,6 +992,14 @@ void Application::MNU_File_new_(std::int16_t type)
         }
     }
     mainWindow_->setCursor(Qt::WaitCursor);
+    applyProjectDefaults(type);
+    module_->AktivateProj(0, true);
+    mainWindow_->unsetCursor();
+    module_->RefreshSystemView();
+}
+
+void Application::applyProjectDefaults(std::int16_t type)
+{
     activeProject_.Ps_AktuelProjectFile.clear();
     activeProject_.ProjectName = settings_->Language().Strings(222);
     activeToModel();
@@ -943,9 +1014,6 @@ void Application::MNU_File_new_(std::int16_t type)
     defaults::NewProject(ctx, type);
     NewProjectGeometry(*project_, *geometry_, *prompt_);
     modelToActive();
-    module_->AktivateProj(0, true);
-    mainWindow_->unsetCursor();
-    module_->RefreshSystemView();
 }
 
 }  // namespace kr7
