@@ -128,6 +128,8 @@ void Present::showMenu()
         b->setVisible(true);
     DERST_0->setVisible(true);
     DERSTCheck->setVisible(true);
+    // The splash was sized for its picture and progress text: the window grows to hold the menu.
+    adjustSize();
 }
 
 void Present::runMenu()
