@@ -51,10 +51,10 @@ struct BarChartSpec {
 // The brush of a fill (a texture of the pattern over the fill colour for hatched fills).
 QBrush FillBrush(const Fill& fill);
 
-// A new chart of the spec; the caller owns it.
+// A new chart drawn as the description asks; the caller owns it.
 QChart* MakeChart(const BarChartSpec& spec);
 
-// Paints the chart of the spec into the rectangle of the painter's device.
+// Paints the chart the description asks for into the rectangle of the painter's device.
 void PaintBarChart(const BarChartSpec& spec, QPainter& painter, const QRectF& target);
 // The chart as a picture of that size in pixels, on a white background.
 QImage ChartImage(const BarChartSpec& spec, const QSize& size);
