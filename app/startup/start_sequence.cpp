@@ -90,10 +90,15 @@ bool Application::runStartSequence(const QString& startFile)
             entry = Present::Restore;
         } else if (setup_.interactive && settings_->WorkingMode == 0) {
             for (;;) {
-                present_->SelType = 0;
-                present_->runMenu();
-                present_->TextIn[Present::Restore]->setVisible(startBackupExists);
-                present_->waitForChoice();
+                // The end button works during the splash too: an end chosen there stands, or the hidden
+                // form would wait for a choice that nobody can make.
+                const bool endedDuringSplash = present_->SelType != 0 && present_->SetMode == Present::EndChosen;
+                if (!endedDuringSplash) {
+                    present_->SelType = 0;
+                    present_->runMenu();
+                    present_->TextIn[Present::Restore]->setVisible(startBackupExists);
+                    present_->waitForChoice();
+                }
                 entry = present_->SetMode;
                 // Resetting the settings is asked first; No brings the menu back.
                 if (entry == Present::Reset

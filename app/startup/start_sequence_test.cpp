@@ -211,6 +211,27 @@ TEST_F(StartSequence, TheStartMenuChoosesTheStartProject)
     EXPECT_TRUE(app.endRequested());
 }
 
+TEST_F(StartSequence, TheEndButtonPressedDuringTheSplashEndsTheProgram)
+{
+    {
+        Application app(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(app.start());
+        app.removeRunMarker();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    // Pressed at the first chance, while the splash still shows and before the menu is offered.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(QStringLiteral("ShutDown")))
+                    b->click();
+    });
+    Application app(program, &prompt, s);
+    EXPECT_FALSE(app.start());
+    EXPECT_TRUE(app.endRequested());
+}
+
 TEST_F(StartSequence, ResettingFromTheMenuIsAskedFirst)
 {
     {
