@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -256,7 +257,10 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray written = f.readAll();
     EXPECT_TRUE(written.endsWith("\r\n"));
-    EXPECT_TRUE(written.contains("Energy"));
+    // The number table's power rows: the project line, the power heading, the radiator row.
+    EXPECT_TRUE(written.startsWith("<2913>")) << written.left(40).toStdString();
+    EXPECT_TRUE(written.contains("\t<2875>"));
+    EXPECT_TRUE(written.contains("\r<2889>\t"));
     f.close();
 
     // Printing the power chart: its own picture goes to the sheet, the clipboard keeps its text.
@@ -274,7 +278,11 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     const std::size_t shown = w.prompt.shown().size();
     w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
     EXPECT_EQ(w.prompt.shown().size(), shown);
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Energy")));
+    // Eight headed sections of the shown set's figures; the heating energy row of the one set.
+    const QStringList copied = QApplication::clipboard()->text().split(u'\r');
+    EXPECT_EQ(copied.value(0), QStringLiteral("<2786>"));
+    EXPECT_EQ(copied.value(2).split(u'\t').value(0), QStringLiteral("Värme"));
+    EXPECT_EQ(copied.filter(QRegularExpression(QStringLiteral("^<70(23|7[5-9]|80)>$"))).size(), 7);
 }
 
 TEST(ResultsWindow, RegulationPanelPassesAValueEqualToItsRequirementAndAnIncompleteRunIsShown)
