@@ -1,6 +1,7 @@
 // An own climate made in the climate editor reaches the calculation: the run that the editor starts
 // and every later one work from the changed hours, until a climate file is read again.
 #include "app/application.h"
+#include "app/started_program_test_fixture.h"
 #include "app/grunden.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
@@ -27,27 +28,14 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-struct OwnClimateWired : ::testing::Test {
-    QTemporaryDir root;
-    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
-    ScriptedPrompt prompt;
-    std::unique_ptr<Application> app;
-
+struct OwnClimateWired : kr7::testing::StartedProgram {
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate")}));
-        app = std::make_unique<Application>(
-            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
-        ASSERT_TRUE(app->start());
+        start({QStringLiteral("Climate")});
+        if (HasFatalFailure())
+            return;
         QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
         app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
-    }
-    void choose(const char* entry)
-    {
-        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
-        ASSERT_NE(a, nullptr) << entry;
-        a->trigger();
     }
     // The mean of the real outdoor temperature the last run worked from.
     float runMean() { return MeanOfHours(app->runTables().climateStep.Kv_ClimateHours); }
