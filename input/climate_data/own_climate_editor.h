@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -25,12 +26,26 @@ class QRadioButton;
 namespace kr7 {
 
 class CurvePicture;
+struct DataViewHeads;
+class DegreeHourPanel;
+class DesignTemperaturePanel;
+class EnergyReferencePanel;
 
 class ClimateData2 : public QDialog {
 public:
     ClimateData2(ClimateDataContext ctx, QWidget* parent = nullptr);
+    ~ClimateData2() override;
 
-    // The views of the menu: the mean-temperature change, the monthly input, the simple description.
+    // The views of the climate in force: 0 and 5 power sizing, 1 and 4 the current climate file, 2 and 3
+    // energy calculation.
+    void Mode_Click(int index);
+    // The design temperatures of the chosen power reference site (list index).
+    void SelectOrt_Click(int index);
+
+    // The views of the menu: the energy reference data, the degree hours, the mean-temperature change,
+    // the monthly input, the simple description.
+    void MNUInfo_Click();
+    void MNUDegreeHour_Click();
     void MNUCreate_Click();
     void MNUMonth_Click();
     void MNUSimmple_Click();
@@ -52,6 +67,7 @@ public:
 
 private:
     void hideAll();
+    void showDataViewWhenFree();
     void fillMonths();
     void methodLayout(int k);
     int method() const;
@@ -69,6 +85,12 @@ private:
     EditMark meanMark_;
     int lastGenIndex_ = 0;
 
+    std::unique_ptr<DataViewHeads> heads_;
+    QWidget* dataView_;
+    DesignTemperaturePanel* designPanel_;
+    EnergyReferencePanel* info_;
+    DegreeHourPanel* degreeHeat_;
+    DegreeHourPanel* degreeCool_;
     QGroupBox* create_;
     QGroupBox* montInput_;
     QGroupBox* simpleData_;
