@@ -144,12 +144,9 @@ void ClimateData::Mode_Click(int index)
     const bool power = index == 0 || index == 5;
     const bool current = index == 1 || index == 4;
     const bool energy = index == 2 || index == 3;
-    heads_->showView(index);
-    energidata_->setVisible(energy);
-    gradDag_->setVisible(current);
-    label26_->setVisible(current);
     // The energy panel stands over the design temperatures.
-    measd_->setVisible(!energy);
+    ShowOnly({{heads_->RefBox, power}, {heads_->MydataBox, current}, {heads_->Relbox2, energy}, {energidata_, energy},
+              {gradDag_, current}, {label26_, current}, {measd_, !energy}});
     measd_->setFrameShape(power ? QFrame::Box : QFrame::NoFrame);
     if (power) {
         setWindowTitle(ctx_.texts.Strings(535));

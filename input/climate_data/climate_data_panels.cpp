@@ -24,6 +24,16 @@ QLabel* label(QWidget* parent, const QString& name, int tag)
 
 }  // namespace
 
+void ShowOnly(std::initializer_list<std::pair<QWidget*, bool>> parts)
+{
+    for (const auto& [w, on] : parts)
+        if (!on)
+            w->hide();
+    for (const auto& [w, on] : parts)
+        if (on)
+            w->show();
+}
+
 QString SattVarde(float value, const Texts& texts, const QLocale& locale)
 {
     if (value == -999.0f)
@@ -97,9 +107,7 @@ void DataViewHeads::showView(int index)
 {
     if (index < 0 || index > 5)
         return;
-    RefBox->setVisible(index == 0 || index == 5);
-    MydataBox->setVisible(index == 1 || index == 4);
-    Relbox2->setVisible(index == 2 || index == 3);
+    ShowOnly({{RefBox, index == 0 || index == 5}, {MydataBox, index == 1 || index == 4}, {Relbox2, index == 2 || index == 3}});
 }
 
 EnergyReferencePanel::EnergyReferencePanel(const QString& name, const Texts& texts, QLocale locale, QWidget* parent)

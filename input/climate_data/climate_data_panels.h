@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,10 @@ class ClimateLibClass;
 class ClimateRefEnergyClass;
 class NumberFields;
 class Texts;
+
+// Hides the parts given false, then shows those given true: the window never holds both at once, so it
+// does not grow to their sum.
+void ShowOnly(std::initializer_list<std::pair<QWidget*, bool>> parts);
 
 // The text of a reference value; -999 marks a value the library lacks.
 QString SattVarde(float value, const Texts& texts, const QLocale& locale);

@@ -81,10 +81,7 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
     info_ = new EnergyReferencePanel(QStringLiteral("Info"), t, ctx_.locale, this);
     connect(info_->cancel2, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* h : heads_->hlp)
-        connect(h, &QPushButton::clicked, this, [this] {
-            info_->setVisible(true);
-            showDataViewWhenFree();
-        });
+        connect(h, &QPushButton::clicked, this, [this] { showPanels({info_}); });
     outer->addWidget(info_, 1);
     // Heating and cooling degree hours of the climate in force.
     degreeHeat_ = new DegreeHourPanel(QStringLiteral("DregreeHourHeat"), QStringLiteral("_0"), DegreeKind::Heating,
@@ -304,12 +301,14 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
     if (heads_->EnergyList->count() > 0)
         heads_->EnergyList->setCurrentRow(0);
     heads_->OrtNamn->setText(ctx_.climate.Name);
-    hideAll();
+    resize(860, 640);
     const std::int16_t kind = ctx_.own.Kv_OwnClimateMode;
-    if (kind >= 10 && kind <= 13)
+    if (kind >= 10 && kind <= 13) {
         MNUMonth_Click();
-    else
+    } else {
+        showPanels({});
         Mode_Click(1);
+    }
 }
 
 ClimateData2::~ClimateData2() = default;
@@ -322,21 +321,20 @@ float ClimateData2::baseMean() const
 
 void ClimateData2::hideAll()
 {
-    // The energy reference panel goes too: a work panel takes the whole window.
-    for (QWidget* w : std::initializer_list<QWidget*>{info_, degreeHeat_, degreeCool_, create_, montInput_,
+    for (QWidget* w : std::initializer_list<QWidget*>{dataView_, info_, degreeHeat_, degreeCool_, create_, montInput_,
                                                       simpleData_, kurva_, varakKurvs_})
         w->hide();
-    showDataViewWhenFree();
 }
 
-void ClimateData2::showDataViewWhenFree()
+void ClimateData2::showPanels(std::initializer_list<QWidget*> panels)
 {
-    // The data views fill the window while no work panel stands over them.
-    bool free = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{info_, degreeHeat_, degreeCool_, create_, montInput_,
-                                                      simpleData_, kurva_})
-        free = free && w->isHidden();
-    dataView_->setVisible(free);
+    // One view at a time, the old one gone before the new one shows; with no work panel the data views
+    // fill the window.
+    hideAll();
+    for (QWidget* w : panels)
+        w->show();
+    if (panels.size() == 0)
+        dataView_->show();
 }
 
 void ClimateData2::Mode_Click(int index)
@@ -359,24 +357,18 @@ void ClimateData2::SelectOrt_Click(int index)
 
 void ClimateData2::MNUInfo_Click()
 {
-    hideAll();
-    info_->show();
-    showDataViewWhenFree();
+    showPanels({info_});
 }
 
 void ClimateData2::MNUDegreeHour_Click()
 {
-    hideAll();
-    degreeHeat_->show();
-    degreeCool_->show();
-    showDataViewWhenFree();
+    showPanels({degreeHeat_, degreeCool_});
     degreeHeat_->calculate(ctx_.tables.Kv_ClassHours);
     degreeCool_->calculate(ctx_.tables.Kv_ClassHours);
 }
 
 void ClimateData2::MNUCreate_Click()
 {
-    hideAll();
     // The change in force and the mean it gives.
     const float dT = ctx_.tables.Kv_ClimateAdjust(0);
     {
@@ -384,8 +376,7 @@ void ClimateData2::MNUCreate_Click()
         averageTempDiff_->setText(Format(double(dT), QStringLiteral("0.0"), ctx_.locale));
         averageTemp_->setText(Format(double(baseMean() + dT), QStringLiteral("0.0"), ctx_.locale));
     }
-    create_->show();
-    showDataViewWhenFree();
+    showPanels({create_});
 }
 
 void ClimateData2::fillMonths()
@@ -402,22 +393,15 @@ void ClimateData2::fillMonths()
 
 void ClimateData2::MNUMonth_Click()
 {
-    hideAll();
     fillMonths();
-    montInput_->show();
-    kurva_->show();
-    varakKurvs_->show();
-    showDataViewWhenFree();
+    showPanels({montInput_, kurva_, varakKurvs_});
     Kurva_Axlar(-60, 40);
 }
 
 void ClimateData2::MNUSimmple_Click()
 {
-    hideAll();
     fillMonths();
-    simpleData_->show();
-    kurva_->show();
-    showDataViewWhenFree();
+    showPanels({simpleData_, kurva_});
     Kurva_Axlar(-60, 40);
 }
 

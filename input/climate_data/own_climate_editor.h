@@ -2,7 +2,10 @@
 // one, either by a changed mean outdoor temperature or generated from monthly (or yearly) day and night
 // temperatures, and shows the generated climate's duration curves. It works on a copy of the climate
 // tables; "Skapa" stores the new climate into the tables the calculation reads, all at once, and runs the
-// calculation. Closing the window otherwise changes nothing.
+// calculation. Closing the window otherwise changes nothing. Until a work panel is chosen from its menu
+// the window shows the climate in force as the climate data view does (the current climate file with its
+// design temperatures, the power and the energy reference data); its menu also offers the energy
+// reference panel and the heating and cooling degree hours.
 #pragma once
 
 #include "core/ui/binding.h"
@@ -14,6 +17,7 @@
 #include <QDialog>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class QFrame;
@@ -67,7 +71,7 @@ public:
 
 private:
     void hideAll();
-    void showDataViewWhenFree();
+    void showPanels(std::initializer_list<QWidget*> panels);
     void fillMonths();
     void methodLayout(int k);
     int method() const;
