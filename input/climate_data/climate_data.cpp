@@ -148,6 +148,8 @@ void ClimateData::Mode_Click(int index)
     ShowOnly({{heads_->RefBox, power}, {heads_->MydataBox, current}, {heads_->Relbox2, energy}, {energidata_, energy},
               {gradDag_, current}, {label26_, current}, {measd_, !energy}});
     measd_->setFrameShape(power ? QFrame::Box : QFrame::NoFrame);
+    if (power || current)
+        designPanel_->setYearsVisible(power);
     if (power) {
         setWindowTitle(ctx_.texts.Strings(535));
         SelectOrt_Click(heads_->SelectOrt->currentRow());

@@ -145,6 +145,40 @@ void EnergyReferencePanel::showSite(const ClimateRefEnergyClass& site)
         EData_[std::size_t(labelIndex)]->setText(SattVarde(site.Data(dataIndex), texts_, locale_));
 }
 
+void DegreeResults::place(QGridLayout& g, QWidget* parent, int row)
+{
+    g.addWidget(label(parent, QStringLiteral("Label27"), 481), row, 1);
+    g.addWidget(label(parent, QStringLiteral("Label28"), 480), row, 2);
+    g.addWidget(label(parent, QStringLiteral("Label29"), 479), row, 3);
+    for (int r = 0; r < 2; ++r) {
+        g.addWidget(label(parent, QStringLiteral("Label34_%1").arg(r), r == 0 ? 476 : 475), row + 1 + r, 0);
+        GrTd_[std::size_t(r)] = label(parent, QStringLiteral("GrTd_%1").arg(r), 0);
+        GrTn_[std::size_t(r)] = label(parent, QStringLiteral("GrTn_%1").arg(r), 0);
+        GrTs_[std::size_t(r)] = label(parent, QStringLiteral("GrTs_%1").arg(r), 0);
+        g.addWidget(GrTd_[std::size_t(r)], row + 1 + r, 1);
+        g.addWidget(GrTn_[std::size_t(r)], row + 1 + r, 2);
+        g.addWidget(GrTs_[std::size_t(r)], row + 1 + r, 3);
+    }
+}
+
+void DegreeResults::show(const DegreeHours& d, const QLocale& locale)
+{
+    const QString pattern = QStringLiteral("0");
+    GrTd_[0]->setText(Format(double(d.day), pattern, locale));
+    GrTn_[0]->setText(Format(double(d.night), pattern, locale));
+    GrTs_[0]->setText(Format(double(d.sum()), pattern, locale));
+    GrTd_[1]->setText(Format(double(d.day / 24), pattern, locale));
+    GrTn_[1]->setText(Format(double(d.night / 24), pattern, locale));
+    GrTs_[1]->setText(Format(double(d.sum() / 24), pattern, locale));
+}
+
+void DegreeResults::showMissing()
+{
+    for (std::size_t r = 0; r < 2; ++r)
+        for (QLabel* l : {GrTd_[r], GrTn_[r], GrTs_[r]})
+            l->setText(QStringLiteral("-"));
+}
+
 DegreeHourPanel::DegreeHourPanel(const QString& name, const QString& suffix, std::optional<DegreeKind> kind,
                                  NumberFields& fields, const Texts& texts, QLocale locale, QWidget* parent)
     : QGroupBox(parent), fields_(fields), texts_(texts), locale_(std::move(locale)), fixed_(kind)
@@ -180,18 +214,7 @@ DegreeHourPanel::DegreeHourPanel(const QString& name, const QString& suffix, std
     } else {
         setProperty("Tag", cooling ? 470 : 471);
     }
-    g->addWidget(label(this, QStringLiteral("Label27"), 481), 2, 1);
-    g->addWidget(label(this, QStringLiteral("Label28"), 480), 2, 2);
-    g->addWidget(label(this, QStringLiteral("Label29"), 479), 2, 3);
-    for (int r = 0; r < 2; ++r) {
-        g->addWidget(label(this, QStringLiteral("Label34_%1").arg(r), r == 0 ? 476 : 475), 3 + r, 0);
-        GrTd_[std::size_t(r)] = label(this, QStringLiteral("GrTd_%1").arg(r), 0);
-        GrTn_[std::size_t(r)] = label(this, QStringLiteral("GrTn_%1").arg(r), 0);
-        GrTs_[std::size_t(r)] = label(this, QStringLiteral("GrTs_%1").arg(r), 0);
-        g->addWidget(GrTd_[std::size_t(r)], 3 + r, 1);
-        g->addWidget(GrTn_[std::size_t(r)], 3 + r, 2);
-        g->addWidget(GrTs_[std::size_t(r)], 3 + r, 3);
-    }
+    results_.place(*g, this, 2);
     fields_.addHeld(UppT, cooling ? 541 : 478, -50, 50);
     fields_.addHeld(UppTs, cooling ? 542 : 477, -50, 50);
 }
@@ -212,13 +235,7 @@ void DegreeHourPanel::calculate(const Array<std::int16_t, 3>& hours)
     const auto d = YearDegreeHours(hours, float(*base), float(*limit), kind());
     if (!d)
         return;
-    const QString pattern = QStringLiteral("0");
-    GrTd_[0]->setText(Format(double(d->day), pattern, locale_));
-    GrTn_[0]->setText(Format(double(d->night), pattern, locale_));
-    GrTs_[0]->setText(Format(double(d->sum()), pattern, locale_));
-    GrTd_[1]->setText(Format(double(d->day / 24), pattern, locale_));
-    GrTn_[1]->setText(Format(double(d->night / 24), pattern, locale_));
-    GrTs_[1]->setText(Format(double(d->sum() / 24), pattern, locale_));
+    results_.show(*d, locale_);
 }
 
 }  // namespace kr7

@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -70,6 +71,21 @@ private:
     std::array<QLabel*, 7> EData_{};
 };
 
+// The result rows of a degree-hour panel: the column heads day, night and sum, then the degree hours and
+// the degree days (hours / 24), each of the day part, the night part and both.
+class DegreeResults {
+public:
+    // Places the heads in row `row` and the two result rows under them, in columns 0..3 of the grid.
+    void place(QGridLayout& grid, QWidget* parent, int row);
+    // The figures, each formatted with "0".
+    void show(const DegreeHours& d, const QLocale& locale);
+    // "-" in every figure.
+    void showMissing();
+
+private:
+    std::array<QLabel*, 2> GrTd_{}, GrTn_{}, GrTs_{};
+};
+
 // Degree hours and degree days of the year for heating or cooling down to (up from) a base temperature,
 // counting only hours below (above) a limit. With a kind given the panel computes that kind; without,
 // the panel offers the choice with the options Typ(0) heating and Typ(1) cooling.
@@ -94,7 +110,7 @@ private:
     std::optional<DegreeKind> fixed_;
     QLabel* Label30_ = nullptr;
     QLabel* Label32_ = nullptr;
-    std::array<QLabel*, 2> GrTd_{}, GrTn_{}, GrTs_{};
+    DegreeResults results_;
 };
 
 }  // namespace kr7

@@ -402,6 +402,7 @@ TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
         auto* mydataBox = find<QWidget>(window, QStringLiteral("MydataBox"));
         auto* meanLabel = find<QLabel>(window, QStringLiteral("TemperaturTimma_3"));
         auto* cold = find<QLabel>(window, QStringLiteral("TemperaturTimma_1"));
+        auto* years = find<QLabel>(window, QStringLiteral("Dates"));
         EXPECT_TRUE(mydataBox->isVisible());
         EXPECT_EQ(find<QLabel>(window, QStringLiteral("OrtNamn"))->text(), "Stockholm");
         EXPECT_EQ(meanLabel->text(), mean);
@@ -410,12 +411,14 @@ TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
             EXPECT_TRUE(refBox->isVisible() && !relbox2->isVisible() && !mydataBox->isVisible()) << k;
             EXPECT_EQ(cold->text(), "-19.6") << k;  // the 99.6 % temperature of the chosen station
             EXPECT_FALSE(meanLabel->isVisible()) << k;
+            EXPECT_TRUE(years->isVisible()) << k;
         }
         for (int k : {1, 4}) {
             mode(k);
             EXPECT_TRUE(!refBox->isVisible() && !relbox2->isVisible() && mydataBox->isVisible()) << k;
             EXPECT_EQ(meanLabel->text(), mean) << k;
             EXPECT_TRUE(meanLabel->isVisible()) << k;
+            EXPECT_FALSE(years->isVisible()) << k;
         }
         for (int k : {2, 3}) {
             mode(k);

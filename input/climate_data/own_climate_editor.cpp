@@ -342,7 +342,10 @@ void ClimateData2::Mode_Click(int index)
     if (index < 0 || index > 5)
         return;
     heads_->showView(index);
-    if (index == 0 || index == 5)
+    const bool power = index == 0 || index == 5;
+    if (power || index == 1 || index == 4)
+        designPanel_->setYearsVisible(power);
+    if (power)
         SelectOrt_Click(heads_->SelectOrt->currentRow());
     else
         designPanel_->ShowClimateFileData(ctx_.climate, ctx_.tables.Kv_ClassHours, ctx_.tables.Kv_DurationCurves);
