@@ -136,6 +136,7 @@ EnergyReferencePanel::EnergyReferencePanel(const QString& name, const Texts& tex
     cancel2 = Named(new QPushButton(this), QStringLiteral("cancel2"), 15);
     cancel2->setProperty("CancelsInput", true);
     g->addWidget(cancel2, 8, 2);
+    g->setColumnStretch(3, 1);  // a wide window leaves the figures beside their rows
 }
 
 void EnergyReferencePanel::showSite(const ClimateRefEnergyClass& site)
@@ -215,6 +216,8 @@ DegreeHourPanel::DegreeHourPanel(const QString& name, const QString& suffix, std
         setProperty("Tag", cooling ? 470 : 471);
     }
     results_.place(*g, this, 2);
+    g->setColumnStretch(4, 1);
+    g->setHorizontalSpacing(18);
     fields_.addHeld(UppT, cooling ? 541 : 478, -50, 50);
     fields_.addHeld(UppTs, cooling ? 542 : 477, -50, 50);
 }
