@@ -54,6 +54,7 @@
 #include "model/envelope/material.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/library/description_libraries.h"
+#include "model/heatproduction/heat_pump_report.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -884,6 +885,9 @@ void Application::calculate()
     incompleteReasons_ = outcome.incomplete;
     if (!outcome.complete && incompleteReasons_.isEmpty())
         incompleteReasons_ << (outcome.error.isEmpty() ? settings_->Language().Strings(8256) : outcome.error);
+    // What the heat pumps' split met during the run is told once, now that the run is over.
+    if (const QString split = HeatPumpSplitReport(*heatModel_, settings_->Language()); !split.isEmpty())
+        prompt_->message(split, Buttons::Ok, Icon::Information);
     // The windows show the weekday after a run.
     state_.USERDAY_I = 1;
     if (res_)
