@@ -44,7 +44,6 @@
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
-#include "input/climate/design_temperature_panel.h"
 #include "input/shading/horizon_menu.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
@@ -468,19 +467,13 @@ void Application::installMenus()
         [this] {
             ClimateDataContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
                                      dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
-                                     QLocale::system(), {}, {}};
+                                     QLocale::system(), {}};
             // A changed climate follows the road of every input change: stamp, name, one calculation.
             ctx.applyClimateChange = [this](const QString& changeText) {
                 module_->StampProjectChange();
                 activeProject_.BackupTag = changeText;
                 if (module_->hooks.calculate)
                     module_->hooks.calculate();
-            };
-            // The climate data view shows the design temperatures of the climate in use.
-            ctx.makeDesignPanel = [this](QWidget* parent) -> QWidget* {
-                auto* panel = new DesignTemperaturePanel(settings_->Language(), parent);
-                panel->ShowClimateFileData(*climate_, climateTables_->Kv_ClassHours, climateTables_->Kv_DurationCurves);
-                return panel;
             };
             return ctx;
         },
