@@ -4,6 +4,7 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/project_header.h"
+#include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
 #include "app/startup_dialogs.h"
 #include "app/test_function_form.h"
@@ -61,6 +62,7 @@
 #include "results/figures/figure_menus.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
+#include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
@@ -223,6 +225,7 @@ Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
     versionDateWindow_.reset();
+    projectSearch_.reset();
     changeResults_.reset();
     climateDataWindows_.reset();
     testFunctionForm_.reset();
@@ -677,6 +680,7 @@ TestFunctionForm& Application::testFunctionForm()
         testFunctionForm_ = std::make_unique<TestFunctionForm>(&settings_->Language(), prompt_);
         auto& actions = testFunctionForm_->actions;
         actions[QStringLiteral("SideBuilding")] = [this] { openControlledArea(); };
+        actions[QStringLiteral("33")] = [this] { openProjectSearch(); };
         actions[QStringLiteral("Benämningar")] = [this] { openBenamningar(); };
         actions[QStringLiteral("Sol och person värme")] = [this] { openPersol(); };
         actions[QStringLiteral("Varmvatten version 2017")] = [this] { openHotWaterBen(); };
@@ -747,6 +751,18 @@ void Application::openTestFunctionForm()
     TestFunctionForm& w = testFunctionForm();
     w.show();
     w.raise();
+}
+
+void Application::openProjectSearch()
+{
+    if (!projectSearch_) {
+        projectPreview_ = std::make_unique<ProjectFilePreview>(*environment_, settings_->SDECIMAL, settings_->Language());
+        projectSearch_ = std::make_unique<SökProjekt>(settings_->Language(), *prompt_, *projectPreview_,
+                                                      settings_->Adress().DirName(QStringLiteral("Project"), *prompt_));
+        projectSearch_->Form_Load();
+    }
+    projectSearch_->show();
+    projectSearch_->raise();
 }
 
 void Application::openAverageFlow()

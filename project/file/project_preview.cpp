@@ -41,11 +41,13 @@ constexpr float OldestWalkedVersion = 199801.0f;
 }  // namespace
 
 struct ProjectFilePreview::Scratch {
-    Scratch(const SettingsEnvironment& env, const QString& decimalSign, const Texts& t)
-        : settings(env), texts(t), model(&t)
+    Scratch(const SettingsEnvironment& e, const QString& decimalSign, const Texts& t)
+        : env(e), settings(env), texts(t), model(&t)
     {
         settings.SDECIMAL = decimalSign;
     }
+    // The settings keep a reference to their environment: the preview keeps its own copy.
+    SettingsEnvironment env;
     ProgramSettings settings;
     const Texts& texts;
     ProjectModel model;
@@ -74,7 +76,9 @@ std::optional<ProjectFileHead> ProjectFilePreview::read(const QString& path)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (!std::isfinite(head.version))
+    // A version number is a year and two more digits; anything else is no project file.
+    if (!std::isfinite(head.version) || head.version < 199001.0f || head.version > 999999.0f
+        || head.version != std::floor(head.version))
         return std::nullopt;
     if (head.version < OldestWalkedVersion)
         return head;

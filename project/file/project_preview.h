@@ -25,7 +25,8 @@ public:
     ProjectFilePreview(const ProjectFilePreview&) = delete;
     ProjectFilePreview& operator=(const ProjectFilePreview&) = delete;
 
-    // Nothing when the file cannot be opened or holds no version number. A file older than 199801 or
+    // Nothing when the file cannot be opened or does not begin with a version number (a year and two
+    // more digits). A file older than 199801 or
     // one that ends early gives its version with complete false.
     std::optional<ProjectFileHead> read(const QString& path);
 

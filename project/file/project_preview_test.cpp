@@ -121,7 +121,7 @@ TEST_F(Preview, DamagedShortAndOldFilesGiveWhatTheyHoldAndAskNothing)
         {"two bytes.kr7", QByteArray("ab"), false, false},
         {"cut.kr7", bytes.left(200), true, false},
         {"old.kr7", QByteArray(reinterpret_cast<const char*>(&old), 4) + QByteArray(50, '\0'), true, false},
-        {"text.kr7", QByteArray("this is no project file at all, only some words"), true, false},
+        {"text.kr7", QByteArray("this is no project file at all, only some words"), false, false},
     };
     ProjectFilePreview preview(p.env, QStringLiteral(","), p.texts);
     for (const Case& c : cases) {
