@@ -5,6 +5,7 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/project_header.h"
+#include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
 #include "app/startup/present.h"
 #include "app/windows/info_windows.h"
@@ -68,6 +69,7 @@
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
 #include "project/backup/program_backup.h"
+#include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
@@ -233,6 +235,7 @@ Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
     versionDateWindow_.reset();
+    projectSearch_.reset();
     changeResults_.reset();
     climateDataWindows_.reset();
     present_.reset();
@@ -720,6 +723,7 @@ TestFunctionForm& Application::testFunctionForm()
         testFunctionForm_ = std::make_unique<TestFunctionForm>(&settings_->Language(), prompt_);
         auto& actions = testFunctionForm_->actions;
         actions[QStringLiteral("SideBuilding")] = [this] { openControlledArea(); };
+        actions[QStringLiteral("33")] = [this] { openProjectSearch(); };
         actions[QStringLiteral("Benämningar")] = [this] { openBenamningar(); };
         actions[QStringLiteral("Sol och person värme")] = [this] { openPersol(); };
         actions[QStringLiteral("Varmvatten version 2017")] = [this] { openHotWaterBen(); };
@@ -790,6 +794,18 @@ void Application::openTestFunctionForm()
     TestFunctionForm& w = testFunctionForm();
     w.show();
     w.raise();
+}
+
+void Application::openProjectSearch()
+{
+    if (!projectSearch_) {
+        projectPreview_ = std::make_unique<ProjectFilePreview>(*environment_, settings_->SDECIMAL, settings_->Language());
+        projectSearch_ = std::make_unique<SökProjekt>(settings_->Language(), *prompt_, *projectPreview_,
+                                                      settings_->Adress().DirName(QStringLiteral("Project"), *prompt_));
+        projectSearch_->Form_Load();
+    }
+    projectSearch_->show();
+    projectSearch_->raise();
 }
 
 void Application::openAverageFlow()
