@@ -224,7 +224,7 @@ void GraphMenu::rebuild()
 void GraphMenu::Show()
 {
     bodies_.clear();
-    geometry::KR7ArchFile& arch = *ctx_.arch;
+    geometry::KR7ArchFile& arch = this->arch();
     for (int i = 1; i <= arch.CubeNr; ++i)
         bodies_.push_back(std::make_unique<geometry::CubeClass>(arch.Cube(i)));
     model_.Udx = model_.Udy = 0.1f;
@@ -284,7 +284,7 @@ void GraphMenu::Turnx_Click(int index)
 
 void GraphMenu::Calculate_Click()
 {
-    geometry::KR7ArchFile& arch = *ctx_.arch;
+    geometry::KR7ArchFile& arch = this->arch();
     clearSelection();
     if (!model_.Calc(bodies(), arch.lists(), *ctx_.prompt))
         return;
@@ -509,8 +509,8 @@ void GraphMenu::Lot_MouseUp(float, float)
 
 // ------------------------------------------------------------------ drawing
 
-float GraphMenu::plotWidth() const { return ctx_.arch->Lot_Width > 0 ? ctx_.arch->Lot_Width : 100.0f; }
-float GraphMenu::plotLength() const { return ctx_.arch->Lot_Length > 0 ? ctx_.arch->Lot_Length : 62.0f; }
+float GraphMenu::plotWidth() const { return arch().Lot_Width > 0 ? arch().Lot_Width : 100.0f; }
+float GraphMenu::plotLength() const { return arch().Lot_Length > 0 ? arch().Lot_Length : 62.0f; }
 
 PlotFrame GraphMenu::plotFrame() const
 {
@@ -523,7 +523,7 @@ PlotFrame GraphMenu::plotFrame() const
 
 void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
 {
-    const geometry::KR7ArchFile& arch = *ctx_.arch;
+    const geometry::KR7ArchFile& arch = this->arch();
     const float W = plotWidth(), L = plotLength();
     const PlotFrame f = plotFrame();
     auto px = [&](double x, double y) { return QPointF(f.left + x * f.scale, f.bottom - y * f.scale); };

@@ -37,6 +37,7 @@ class KR7ArchFile;
 
 struct GraphMenuContext {
     geometry::KR7ArchFile* arch = nullptr;             // the project's geometry section
+    std::function<geometry::KR7ArchFile&()> archOf;    // or where to find it (when it can be replaced)
     geometry::GeometryModel* projectModel = nullptr;   // the project's drawing model (its revised values are filed)
     envelope::BuildingValues* building = nullptr;
     envelope::Omgivning* omgivning = nullptr;
@@ -126,6 +127,7 @@ private:
     int exec(QDialog& d);
     QString text(int n) const;
     float plotWidth() const;
+    geometry::KR7ArchFile& arch() const { return ctx_.archOf ? ctx_.archOf() : *ctx_.arch; }
     float plotLength() const;
 
     GraphMenuContext ctx_;
