@@ -29,6 +29,7 @@
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
 #include "engine/shading/horizon_run.h"
+#include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "input/hotwater/hot_water_ben.h"
@@ -464,6 +465,16 @@ void Application::installMenus()
     installInternalGainsMenu(main, [this] { openInternalGains(); });
     installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
     installHorizonMenu(main, [this] { openHorizon(1); }, [this] { deleteBuildingHorizon(); });
+    // Graphic input of the building: the entry chooses the geometry editor and opens it.
+    if (QAction* graphic = main.connectEntry("MNUBuilding_kon_sel_graf", [this] {
+            state_.GraphicInputMode = 1;
+            if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+                a->setChecked(true);
+            openGeometryEditor();
+        })) {
+        graphic->setVisible(true);
+        graphic->setChecked(state_.GraphicInputMode != 0);
+    }
     showHorizonDeleteEntry();
     ownClimate_ = std::make_unique<OwnClimateState>();
     climateDataWindows_ = std::make_unique<ClimateDataWindows>(
@@ -787,6 +798,43 @@ void Application::openControlledArea()
     ControlledArea& w = controlledArea();
     w.show();
     w.raise();
+}
+
+GraphMenu& Application::geometryEditor()
+{
+    if (!graphMenu_) {
+        GraphMenuContext ctx;
+        // An open or a new project may replace the section: the editor asks for it each time.
+        ctx.archOf = [this]() -> geometry::KR7ArchFile& { return *geometry_->arch; };
+        ctx.projectModel = &geometry_->editor;
+        ctx.building = &project_->building;
+        ctx.omgivning = &project_->envelope.omgivning;
+        ctx.prompt = prompt_;
+        ctx.texts = &settings_->Language();
+        ctx.stampChange = [this] { module_->StampProjectChange(); };
+        ctx.calculate = [this] {
+            project_->kr.BL_ArchFileUsed = 1;
+            project_->file.Pl_NewResultPending = 1;
+            activeProject_.BackupTag = QStringLiteral("Grafisk meny 1");
+            if (module_->hooks.calculate)
+                module_->hooks.calculate();
+        };
+        ctx.showResults = [this] {
+            res_->show();
+            res_->raise();
+        };
+        graphMenu_ = std::make_unique<GraphMenu>(std::move(ctx));
+    }
+    return *graphMenu_;
+}
+
+void Application::openGeometryEditor()
+{
+    if (project_->kr.BL_ArchFileUsed == 0 || geometry_->arch->CubeNr == 0) {
+        geometry_->arch->NewSet(project_->building, project_->kr.BL_GraphmenuStarted, geometry_->editor, *prompt_);
+        project_->kr.BL_ArchFileUsed = 1;
+    }
+    geometryEditor().Show();
 }
 
 void Application::openTestFunctionForm()

@@ -35,6 +35,7 @@ class ControlledArea;
 class DataFileLocator;
 class Formhandler;
 class Grunden;
+class GraphMenu;
 class MonthCutOffs;
 class MonthPrint;
 class PrintEngine;
@@ -199,6 +200,12 @@ public:
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
+
+    // The geometry editor (graphic input of the building), made on first use.
+    GraphMenu& geometryEditor();
+    // Graphic input: the editor opens on the project's geometry, a new default geometry made from the
+    // building values when the project has none in use.
+    void openGeometryEditor();
 
     // The menu commands that open them.
     void openMonthCutOffs();
@@ -396,6 +403,8 @@ private:
     // What the solar and person heat view shows; the calculation fills it. The view goes first.
     PersolInputs persolInputs_;
     std::unique_ptr<Persol> persol_;
+    // The geometry editor; it works on the geometry section, so it goes first.
+    std::unique_ptr<GraphMenu> graphMenu_;
 };
 
 }  // namespace kr7
