@@ -1,10 +1,13 @@
 #include "app/application.h"
 
+#include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/project_header.h"
 #include "app/windows/version_date_window.h"
+#include "app/startup/present.h"
+#include "app/windows/info_windows.h"
 #include "app/startup_dialogs.h"
 #include "app/test_function_form.h"
 #include "core/base/data_folder.h"
@@ -14,9 +17,11 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/settings/registry.h"
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/menu_entries.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/engine_steps.h"
@@ -49,6 +54,8 @@
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "model/heatproduction/prim_energy_data.h"
+#include "model/library/description_libraries.h"
+#include "model/heatproduction/heat_pump_report.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -61,6 +68,7 @@
 #include "results/figures/figure_menus.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
+#include "project/backup/program_backup.h"
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
@@ -70,6 +78,7 @@
 #include "results/window/results_menu.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
@@ -196,6 +205,8 @@ StartSetup StartSetup::desktop(const QString& command)
     StartSetup s;
     s.command = command;
     s.registerFileType = true;
+    s.startSequence = true;
+    s.updateCheck = true;
     return s;
 }
 
@@ -225,6 +236,11 @@ Application::~Application()
     versionDateWindow_.reset();
     changeResults_.reset();
     climateDataWindows_.reset();
+    present_.reset();
+    restoreForm_.reset();
+    about_.reset();
+    updateLog_.reset();
+    welcome_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
     benamningar_.reset();
@@ -256,6 +272,24 @@ bool Application::start()
         SettingsEnvironment::forProgram(dataFolder_, QCoreApplication::applicationFilePath()), qtTranslation_);
     environment_->registryFolder = setup_.registryFolder;
     QDir().mkpath(environment_->tempFolder);
+
+    // The command line: "reset" (any case) resets the settings once the user agrees; anything else
+    // names a project file to open once the main window is up.
+    QString settingsCommand;
+    QString startFile;
+    const QString command = setup_.command.trimmed();
+    if (command.compare(QLatin1String("reset"), Qt::CaseInsensitive) == 0) {
+        // Asked before any language file is read: in Swedish for a Swedish user, else in English.
+        const bool swedish = QLocale::system().language() == QLocale::Swedish;
+        const QString question = swedish
+            ? QStringLiteral("Vill du ta bort inställningarna för programmet och sätta dem till standard?")
+            : QStringLiteral("Do you want to delete the settings of the program and return to the defaults?");
+        if (prompt_->message(question, Buttons::YesNo, Icon::Question, QStringLiteral("KR7")) == Answer::Yes)
+            settingsCommand = QStringLiteral("RESET");
+    } else if (!command.isEmpty()) {
+        startFile = QString(command).remove(QLatin1Char('"')).trimmed();
+        settingsCommand = startFile;
+    }
     try {
         settings_ = std::make_unique<ProgramSettings>(*environment_);
         // The questions of the settings start-up come in the user's own language, the rest of the run
@@ -265,7 +299,7 @@ bool Application::start()
         StartupDialogs dialogs;
         StartupWindows& windows =
             setup_.windows ? *setup_.windows : setup_.interactive ? static_cast<StartupWindows&>(dialogs) : quiet;
-        if (settings_->Initialize(setup_.command, windows, *prompt_) != ProgramSettings::StartupResult::Continue)
+        if (settings_->Initialize(settingsCommand, windows, *prompt_) != ProgramSettings::StartupResult::Continue)
             return false;
         qtTranslation_.follow(settings_->DefinedLanguage());
         // The main part of the program starts: the registry copy is refreshed when the settings ask so.
@@ -279,6 +313,8 @@ bool Application::start()
     makeProgramObjects();
     if (setup_.registerFileType)
         registerFileType();
+    if (setup_.startSequence)
+        return runStartSequence(startFile);
     mainWindow_->show();
     return true;
 }
@@ -493,6 +529,15 @@ void Application::installMenus()
         window.exec();
     });
     installClimateWindows();
+    // The run backups: the restore window of earlier runs and the undo entry (shown while an older
+    // backup generation exists); Help: the about window and the update log; Data: the welcome window.
+    main.connectEntry("MNUBackUp_Free", [this] { openRestoreOldRuns(); });
+    main.connectEntry("MnuBackUp_1", [this] { RestoreBackUp(1); });
+    ShowRestorePos();
+    main.connectEntry("MNUHelp_aboat", [this] { openAbout(); });
+    main.connectEntry("mnu_Showupdate", [this] { openUpdateLog(); });
+    if (QAction* view = main.connectEntry("MNUView", [this] { openWelcome(); }))
+        view->setVisible(true);
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
 }
@@ -571,7 +616,7 @@ bool Application::mainWindowClosing()
     mainWindow_->storePlacement(*settings_);
     QString folder;
     settings_->saveIniFileOrReport(folder, *prompt_);
-    RemoveRunMarker(fileCtx_->dataFolder);
+    removeRunMarker();
     endProgram();
     return true;
 }
@@ -586,6 +631,11 @@ void Application::registerFileType()
         return;
     QString error;
     association.install(program, association.icon(), &error);
+}
+
+std::unique_ptr<Registry> Application::openRegistry() const
+{
+    return environment_ ? environment_->openRegistry() : nullptr;
 }
 
 int Application::exec()
@@ -842,10 +892,14 @@ void Application::calculate()
     incompleteReasons_ = outcome.incomplete;
     if (!outcome.complete && incompleteReasons_.isEmpty())
         incompleteReasons_ << (outcome.error.isEmpty() ? settings_->Language().Strings(8256) : outcome.error);
+    // What the heat pumps' split met during the run is told once, now that the run is over.
+    if (const QString split = HeatPumpSplitReport(*heatModel_, settings_->Language()); !split.isEmpty())
+        prompt_->message(split, Buttons::Ok, Icon::Information);
     // The windows show the weekday after a run.
     state_.USERDAY_I = 1;
     if (res_)
         res_->Redisplay();
+    ShowRestorePos();
 }
 
 void Application::connectResultsWindow()
@@ -1235,6 +1289,14 @@ void Application::MNU_File_new_(std::int16_t type)
         }
     }
     mainWindow_->setCursor(Qt::WaitCursor);
+    applyProjectDefaults(type);
+    module_->AktivateProj(0, true);
+    mainWindow_->unsetCursor();
+    module_->RefreshSystemView();
+}
+
+void Application::applyProjectDefaults(std::int16_t type)
+{
     activeProject_.Ps_AktuelProjectFile.clear();
     activeProject_.ProjectName = settings_->Language().Strings(222);
     activeToModel();
@@ -1249,9 +1311,6 @@ void Application::MNU_File_new_(std::int16_t type)
     defaults::NewProject(ctx, type);
     NewProjectGeometry(*project_, *geometry_, *prompt_);
     modelToActive();
-    module_->AktivateProj(0, true);
-    mainWindow_->unsetCursor();
-    module_->RefreshSystemView();
 }
 
 }  // namespace kr7
