@@ -1,11 +1,7 @@
 // The climate of the open project: New project and opening a project read the climate file of the
 // project's climate number into the application's climate tables and current climate.
-#include "app/application.h"
-#include "app/started_program_test_fixture.h"
-#include "app/grunden.h"
+#include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
-#include "core/testing/paths.h"
-#include "core/testing/scripted_prompt.h"
 #include "engine/driver/driver.h"
 #include "input/schedules/month_cut_offs.h"
 #include "model/climate/climate_class.h"
@@ -16,12 +12,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,15 +24,7 @@ using kr7::testing::ScriptedPrompt;
 namespace {
 
 // A started program whose installation holds the shipped language and climate files.
-struct ClimateWired : kr7::testing::StartedProgram {
-    void SetUp() override
-    {
-        start({QStringLiteral("Climate")});
-        if (HasFatalFailure())
-            return;
-        QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
-        app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
-    }
+struct ClimateWired : kr7::testing::WiredProgram {
     // The year's hours of a temperature group, day and night hours of every class together.
     int yearHours(int group)
     {

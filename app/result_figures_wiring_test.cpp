@@ -1,6 +1,6 @@
 // The result-figure windows from the main window's menus, and the number table of a calculated office.
 #include "app/application.h"
-#include "app/started_program_test_fixture.h"
+#include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
@@ -35,11 +35,8 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-struct FiguresWired : kr7::testing::StartedProgram {
-    void SetUp() override
-    {
-        start({QStringLiteral("Climate"), QStringLiteral("HeatPlants")});
-    }
+struct FiguresWired : kr7::testing::WiredProgram {
+    FiguresWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 };
 
 TEST_F(FiguresWired, AverageFlowsOpenModallyFromTheDataMenu)
