@@ -198,6 +198,7 @@ Res::Res(QWidget* parent) : QWidget(parent)
     }
     descriptionBox_->hide();
     connect(chartEP_, &charts::BarChartView::partHovered, this, [this](int series, int category, bool on) {
+        typeOfDuration_->hide();
         if (!on || series < 0 || !module_) {
             descriptionBox_->hide();
             return;
@@ -216,7 +217,9 @@ Res::Res(QWidget* parent) : QWidget(parent)
         p.setX(std::min(p.x(), width() - descriptionBox_->width()));
         p.setY(std::min(p.y(), height() - descriptionBox_->height()));
         descriptionBox_->move(p);
-        descriptionBox_->setVisible(!sources_.showHelpBox || sources_.showHelpBox(2));
+        // Only over a chart holder of some size (5000 twips, about 333 pixels, each way) and with the switch on.
+        const bool roomy = chartHolder_->width() > 333 && chartHolder_->height() > 333;
+        descriptionBox_->setVisible(roomy && (!sources_.showHelpBox || sources_.showHelpBox(2)));
         descriptionBox_->raise();
     });
     connect(chartEP_, &charts::BarChartView::partClicked, this, [this](int, int category) { openMovePanel(category + 1); });

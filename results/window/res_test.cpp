@@ -497,6 +497,34 @@ TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuratio
     EXPECT_EQ(w.res.informationWindow()->findChild<QLabel*>(QStringLiteral("Ftemp_5"))->text(), QStringLiteral("5110"));
 }
 
+TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.calculate(30000);
+    w.res.resize(1200, 700);
+    w.res.show();
+    QApplication::processEvents();
+    auto* box = w.find<QWidget>("DescriptionBox");
+    const charts::BarChartSpec& spec = w.res.chartEP().spec();
+    ASSERT_FALSE(spec.series.empty());
+    emit w.res.chartEP().partHovered(0, 0, true);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(w.find<QLabel>("DescriptionBox_text_1")->text(), spec.series[0].name);
+    EXPECT_TRUE(box->geometry().right() < w.res.width() && box->geometry().bottom() < w.res.height());
+    // Off a bar the box goes; with the diagram switch off or a small chart it never shows.
+    emit w.res.chartEP().partHovered(-1, -1, false);
+    EXPECT_FALSE(box->isVisible());
+    w.res.sources().showHelpBox = [](int which) { return which != 2; };
+    emit w.res.chartEP().partHovered(0, 0, true);
+    EXPECT_FALSE(box->isVisible());
+    w.res.sources().showHelpBox = nullptr;
+    w.res.resize(500, 300);
+    QApplication::processEvents();
+    emit w.res.chartEP().partHovered(0, 0, true);
+    EXPECT_FALSE(box->isVisible());
+}
+
 TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
 {
     const kr7::testing::MapTexts texts = plainTexts();
