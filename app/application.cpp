@@ -986,6 +986,7 @@ void Application::connectResultsWindow()
     };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
+    src.curveRegister = [this] { return &curveRegister_; };
     src.printChart = [this](const QString& title, const QImage& chart, QString*) {
         printEngine_->InitPrint();
         PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, std::int16_t{1}, QString());

@@ -16,6 +16,7 @@
 #include "model/hotwater/hot_water_project.h"
 #include "model/project/details_default.h"
 #include "model/results/average_flows.h"
+#include "model/results/curve_identification.h"
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 #include "output/reports/sheet_header.h"
@@ -360,6 +361,8 @@ private:
     // The heat-plant library; the model keeps a pointer to it, so it is declared first and ends last.
     std::unique_ptr<PrimEnergyData> heatPlants_;
     HeatModelRef heatModel_;
+    // What the diagram routines drew last into the results window's duration pictures.
+    CurveRegister curveRegister_;
     bool peopleRead_ = false;
     std::unique_ptr<WindowTypeTable> windowLibrary_;
     std::unique_ptr<AuthorityTexts> authorityTexts_;

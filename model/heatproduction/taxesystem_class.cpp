@@ -1,5 +1,7 @@
 #include "model/heatproduction/taxesystem_class.h"
 
+#include "core/base/texts.h"
+
 #include "core/files/binary_file.h"
 
 namespace kr7 {
@@ -94,6 +96,25 @@ bool Taxesystem_Class::sameData(const Taxesystem_Class& o) const
     return EnergiAvgiftKlass == o.EnergiAvgiftKlass && EffektAvgiftKlass == o.EffektAvgiftKlass &&
            FastAvgiftKlass == o.FastAvgiftKlass && EffektNivåer == o.EffektNivåer &&
            EffektberäkningsTyp == o.EffektberäkningsTyp;
+}
+
+QString Taxesystem_Class::CopyDataText(const Texts& texts, const QLocale& locale) const
+{
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&l](float v, int decimals) { return l.toString(double(v), 'f', decimals); };
+    const QString tab(QStringLiteral("\t")), end(QStringLiteral("\r\n"));
+    QString out;
+    out += texts.Strings(8073) + tab + number(MaxEffekt_Resultat, 1) + end;
+    out += texts.Strings(8074) + tab + QString::number(EffektKlass_Resultat) + end;
+    out += texts.Strings(8075) + tab + number(FastAvgift_Resultat, 0) + end;
+    out += texts.Strings(8076) + tab + number(Effektavgift_Resultat, 0) + end;
+    out += texts.Strings(8077) + tab + number(Energiavgift_Resultat, 0) + end;
+    out += texts.Strings(8078) + tab + number(Totalkostnad_Resultat, 0) + end;
+    for (int month = 1; month <= 12; ++month)
+        out += texts.Strings(8079) + QLatin1Char(' ') + QString::number(month) + tab + number(Månadsavgift_Resultat(month, 0), 0) +
+               tab + number(Månadsavgift_Resultat(month, 1), 3) + tab + number(Månadsavgift_Resultat(month, 2), 0) + end;
+    return out;
 }
 
 }  // namespace kr7

@@ -7,6 +7,7 @@
 
 #include "core/base/array.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +16,7 @@ namespace kr7 {
 
 class BinaryFile;
 class PriceAdvanced;
+class Texts;
 
 class Taxesystem_Class {
 public:
@@ -50,6 +52,21 @@ public:
     void LoadBin(BinaryFile& file);
 
     bool sameData(const Taxesystem_Class& other) const;
+
+    // ---- The bill of the latest calculation (never filed; 0 until a calculation bills the tariff) ----
+    float MaxEffekt_Resultat = 0;      // billed power, kW
+    std::int16_t EffektKlass_Resultat = 0;  // the power class of that power
+    float FastAvgift_Resultat = 0;     // fixed fee, kr
+    float Effektavgift_Resultat = 0;   // power fee, kr
+    float Energiavgift_Resultat = 0;   // energy fee, kr
+    float Totalkostnad_Resultat = 0;   // the three fees together, kr
+    // By month 1..12: the billed energy (kWh, index 0), its price per kWh (1) and its cost (kr, 2).
+    Array<float, 2> Månadsavgift_Resultat{{1, 12}, {0, 2}};
+
+    // The bill as text for a spreadsheet (CopyData): one item per line, its label and values separated
+    // by tabs: power, power class, fixed fee, power fee, energy fee, total cost, then each month's
+    // energy, price and cost. Lines end with CR LF.
+    QString CopyDataText(const Texts& texts, const QLocale& locale = QLocale::system()) const;
 
 private:
     Array<float, 2> EnergiAvgiftKlass{{1, 3}, {0, 4}};  // kr/kWh by season and class

@@ -1,5 +1,6 @@
 #include "results/window/res.h"
 
+#include "results/window/energy_supply_panel.h"
 #include "results/window/heat_production_chart.h"
 
 #include "core/base/errors.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -176,6 +178,8 @@ Res::Res(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         varak_[i] = new PictureBox(durationPage_);
         varak_[i]->setObjectName(QStringLiteral("Varak_%1").arg(i + 1));
+        varak_[i]->setMouseTracking(true);
+        varak_[i]->installEventFilter(this);
         durLayout->addWidget(varak_[i], i == 0 ? 10 : 14);
     }
     chartHolder_->addWidget(durationPage_);
@@ -194,6 +198,7 @@ Res::Res(QWidget* parent) : QWidget(parent)
     }
     descriptionBox_->hide();
     connect(chartEP_, &charts::BarChartView::partHovered, this, [this](int series, int category, bool on) {
+        typeOfDuration_->hide();
         if (!on || series < 0 || !module_) {
             descriptionBox_->hide();
             return;
@@ -212,7 +217,9 @@ Res::Res(QWidget* parent) : QWidget(parent)
         p.setX(std::min(p.x(), width() - descriptionBox_->width()));
         p.setY(std::min(p.y(), height() - descriptionBox_->height()));
         descriptionBox_->move(p);
-        descriptionBox_->setVisible(!sources_.showHelpBox || sources_.showHelpBox(2));
+        // Only over a chart holder of some size (5000 twips, about 333 pixels, each way) and with the switch on.
+        const bool roomy = chartHolder_->width() > 333 && chartHolder_->height() > 333;
+        descriptionBox_->setVisible(roomy && (!sources_.showHelpBox || sources_.showHelpBox(2)));
         descriptionBox_->raise();
     });
     connect(chartEP_, &charts::BarChartView::partClicked, this, [this](int, int category) { openMovePanel(category + 1); });
@@ -221,6 +228,7 @@ Res::Res(QWidget* parent) : QWidget(parent)
     buildCopyPanel();
     buildNameEditor();
     buildMovePanel();
+    buildInformationWindow();
     resize(1000, 600);
 }
 
@@ -409,6 +417,29 @@ void Res::buildMovePanel()
     connect(flyttaTimer_, &QTimer::timeout, flyttaruta_, &QWidget::hide);
 }
 
+void Res::buildInformationWindow()
+{
+    inoomdiagram_ = Named(new QDialog(this), QStringLiteral("Inoomdiagram"), 8080);
+    inoomdiagram_->setModal(false);
+    auto* g = new QGridLayout(inoomdiagram_);
+    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("DayHead"), 8084), 0, 1);
+    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("NightHead"), 8085), 0, 2);
+    static constexpr int rowTexts[3] = {8081, 8082, 8083};
+    for (int r = 0; r < 3; ++r) {
+        g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("RowHead_%1").arg(r), rowTexts[r]), 1 + r, 0);
+        for (int c = 0; c < 2; ++c) {
+            ftemp_[2 * r + c] = Named(new QLabel(QStringLiteral("-.-"), inoomdiagram_), QStringLiteral("Ftemp_%1").arg(2 * r + c));
+            ftemp_[2 * r + c]->setProperty("DataText", true);
+            ftemp_[2 * r + c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(ftemp_[2 * r + c], 1 + r, 1 + c);
+        }
+    }
+    auto* celsius = Named(new QLabel(QStringLiteral("°C"), inoomdiagram_), QStringLiteral("UnitTemp"));
+    celsius->setProperty("DataText", true);  // a unit sign, the same in every language
+    g->addWidget(celsius, 2, 3);
+    g->addWidget(Named(new QLabel(inoomdiagram_), QStringLiteral("UnitHours"), 8086), 3, 3);
+}
+
 void Res::setMainModule(MainModule* module)
 {
     module_ = module;
@@ -422,9 +453,19 @@ void Res::setMainModule(MainModule* module)
         connect(numberTable_, &NumberTableView::pointerOverHelp, typeOfDuration_, &QWidget::hide);
         tableHolder_->layout()->addWidget(numberTable_);
         numberTable_->hide();
+        supply_ = new EnergySupplyPanel(module_->texts, tableHolder_);
+        supply_->heatModel = [this]() -> const Primärenergi* { return sources_.heatModel ? sources_.heatModel() : nullptr; };
+        tableHolder_->layout()->addWidget(supply_);
+        supply_->hide();
+        connect(supply_, &EnergySupplyPanel::chartKindChosen, this, [this](int kind) {
+            settings().Precentation_Mode_PE = kind;
+            drawHeatProduction();
+        });
+        connect(supply_, &EnergySupplyPanel::co2Toggled, this, [this] { SetMeAt(6, settings().Precentation_Mode_D); });
     }
     SetFormLanguageTexts(*this, module_->texts);
-    for (QWidget* w : {static_cast<QWidget*>(chooser_), static_cast<QWidget*>(copyPanel_), static_cast<QWidget*>(editNameBase_)})
+    for (QWidget* w : {static_cast<QWidget*>(chooser_), static_cast<QWidget*>(copyPanel_), static_cast<QWidget*>(editNameBase_),
+                       static_cast<QWidget*>(inoomdiagram_)})
         SetFormLanguageTexts(*w, module_->texts);
 }
 
@@ -608,6 +649,8 @@ void Res::Redisplay()
         refreshSeriesList();
         refreshNotices();
         fillNumberTable();
+        if (supply_)
+            supply_->setVisible(s.Precentation_Mode_G == 6);
         switch (s.Precentation_Mode_G) {
         case 2:
             chartHolder_->setCurrentWidget(chartEP_);
@@ -619,8 +662,7 @@ void Res::Redisplay()
             break;
         case 6:
             chartHolder_->setCurrentWidget(chartEP_);
-            if (const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr)
-                chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, s, texts()));
+            fillEnergySupply();
             break;
         default:
             chartHolder_->setCurrentWidget(chartEP_);
@@ -754,6 +796,28 @@ FigureTables Res::DrawEnergyFig()
 {
     const QString yearWord = texts().Strings(735);
     return CopyFigureTables(chartSource(), yearWord);
+}
+
+void Res::fillEnergySupply()
+{
+    const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr;
+    if (!supply_ || !heat)
+        return;
+    supply_->setChartKind(settings().Precentation_Mode_PE);
+    // The per-m² layout is the energy supply editor's choice; until that editor sets it the figures are
+    // the whole building's.
+    const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
+    supply_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, false, area, supply_->co2Shown()), texts()));
+    drawHeatProduction();
+}
+
+void Res::drawHeatProduction()
+{
+    const Primärenergi* heat = sources_.heatModel ? sources_.heatModel() : nullptr;
+    if (!heat)
+        return;
+    const ProgramSettings& s = settings();
+    chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, s, texts()));
 }
 
 void Res::SetToString()
@@ -900,6 +964,74 @@ void Res::openMovePanel(int sourceColumn)
     flyttaruta_->show();
     flyttaruta_->raise();
     flyttaTimer_->start();
+}
+
+// ---- Duration diagrams ----
+
+bool Res::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (watched != varak_[i] || (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease))
+            continue;
+        // The pointer in the picture's own scale.
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        const PictureBox& p = *varak_[i];
+        const float x = float(p.ScaleLeft() + at.x() / std::max(1, p.width()) * p.ScaleWidth());
+        const float y = float(p.ScaleTop() + at.y() / std::max(1, p.height()) * p.ScaleHeight());
+        if (event->type() == QEvent::MouseMove)
+            Varak_MouseMove(i + 1, x, y);
+        else
+            Varak_MouseUp(i + 1, x, y);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Res::Varak_MouseMove(int index, float x, float y)
+{
+    LastPointer = QPointF(x, y);
+    const std::int16_t kind = module_ ? module_->state.CurrentDiagramKind : std::int16_t(4);
+    if (kind == -1 || kind == 0 || kind == -2 || kind == 1)
+        ShowCurvID(index, x, y);
+}
+
+void Res::ShowCurvID(int VarakIndex, float XPos, float YPos)
+{
+    const CurveRegister* curves = sources_.curveRegister ? sources_.curveRegister() : nullptr;
+    if (!curves || !module_ || VarakIndex < 1 || VarakIndex > 2)
+        return;
+    const std::optional<CurveDescription> d =
+        kr7::ShowCurvID(*curves, module_->state.CurrentDiagramKind, VarakIndex, XPos, YPos, texts());
+    if (!d)
+        return;  // the box keeps what it showed
+    for (int i = 0; i < 5; ++i)
+        descriptionText_[i]->setText(d->text[std::size_t(i)]);
+    descriptionText_[4]->setAutoFillBackground(true);
+    descriptionText_[4]->setStyleSheet(QStringLiteral("color: %1; background: %2;")
+                                           .arg(colorFromNumber(d->foreground).name(), colorFromNumber(d->background).name()));
+    descriptionBox_->adjustSize();
+    // Bottom level with the picture's bottom, right edge at the window's right edge.
+    const QWidget& picture = *varak_[VarakIndex - 1];
+    const int bottom = picture.mapTo(this, QPoint(0, picture.height())).y();
+    descriptionBox_->move(std::max(0, width() - descriptionBox_->width()), std::max(0, bottom - descriptionBox_->height()));
+    // Only over a chart holder of some size (5000 twips, about 333 pixels, each way) and with the switch on.
+    const bool roomy = chartHolder_->width() > 333 && chartHolder_->height() > 333;
+    descriptionBox_->setVisible(roomy && (!sources_.showHelpBox || sources_.showHelpBox(3)));
+    descriptionBox_->raise();
+}
+
+void Res::Varak_MouseUp(int index, float x, float y)
+{
+    if (!sources_.showInfoOnClick || !sources_.showInfoOnClick() || !sources_.classTables || !module_)
+        return;
+    // The pointed duration marked on both pictures.
+    for (PictureBox* p : varak_)
+        p->Line(LastPointer.x(), -200, LastPointer.x(), 1000, 0);
+    const DurationInfo info = DurationInfoAt(sources_.classTables(), module_->state.CurrentDiagramKind, index, x, y, texts());
+    for (int i = 0; i < 6; ++i)
+        ftemp_[i]->setText(info.Ftemp[std::size_t(i)]);
+    inoomdiagram_->setWindowTitle(info.caption.isEmpty() ? texts().Strings(8080) : info.caption);
+    inoomdiagram_->show();
+    inoomdiagram_->raise();
 }
 
 void Res::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 
 #include "core/ui/main_module.h"
 #include "model/results/bar_chart_data.h"
+#include "model/results/curve_identification.h"
 #include "model/results/figures_refresh.h"
 #include "model/results/number_table.h"
 #include "model/results/result_set_store.h"
@@ -35,6 +36,7 @@ class QTimer;
 
 namespace kr7 {
 
+class EnergySupplyPanel;
 class NumberTableView;
 class PictureBox;
 class Primärenergi;
@@ -65,6 +67,12 @@ struct ResultsSources {
     std::function<bool()> dayTypeSplit;
     // The user's hover-box switches (1 tables and panels, 2 bar chart, 3 diagrams); shown when empty.
     std::function<bool(int)> showHelpBox;
+    // What the diagram routines drew last, for the curve under the pointer; null: nothing drawn.
+    std::function<const CurveRegister*()> curveRegister;
+    // The climate's class tables, for the outdoor temperatures of a pointed duration.
+    std::function<ClassTables()> classTables;
+    // The program option "show information on a click in a graph"; off when empty.
+    std::function<bool()> showInfoOnClick;
     // How the project came to be and its change stamps, for the state line of the results file.
     std::function<figures::StartState()> startState;
 };
@@ -99,6 +107,17 @@ public:
     // Brings the whole window in line with the store and the latest calculation.
     void Redisplay();
 
+    // ---- Duration diagrams ----
+    // The pointer over picture index (1 or 2) at (x, y) in the picture's scale.
+    void Varak_MouseMove(int index, float x, float y);
+    // The button released over a picture: the information window of the pointed duration.
+    void Varak_MouseUp(int index, float x, float y);
+    // Describes the curve nearest the pointer in the description box.
+    void ShowCurvID(int VarakIndex, float XPos, float YPos);
+    // The last pointer position over a diagram picture, in the picture's scale.
+    QPointF LastPointer;
+    QWidget* informationWindow() const { return inoomdiagram_; }
+
     // ---- The store ----
     // After each calculation (the driver's results-window hook).
     void Staples_NewData();
@@ -124,6 +143,8 @@ public:
     QString OUT_Text();
     // The table; null until the window has its shared routines.
     NumberTableView* numberTable() const { return numberTable_; }
+    // The energy-supply view's panel; null until the window has its shared routines.
+    EnergySupplyPanel* energySupply() const { return supply_; }
 
     // ---- Building-regulation panel ----
     void BBR_Calc();
@@ -151,6 +172,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildChooser();
@@ -163,6 +185,8 @@ private:
     void showBars(std::int32_t view);
     void refreshSeriesList();
     void fillNumberTable();
+    void fillEnergySupply();
+    void drawHeatProduction();
     void refreshNotices();
     BarChartSource chartSource() const;
     void drawBars(charts::BarChartView& chart, bool energy, std::int32_t autoscale, std::int32_t sortNr);
@@ -182,6 +206,7 @@ private:
     QLabel* serieLabel_;
     QWidget* tableHolder_;
     NumberTableView* numberTable_ = nullptr;
+    EnergySupplyPanel* supply_ = nullptr;
     ResultatClass noResult_;  // what the results file's table shows before the first calculation
     QLabel* siteShowLabel_;
     QLabel* incomplete_;
@@ -191,6 +216,9 @@ private:
     PictureBox* varak_[2];
     QFrame* descriptionBox_;
     QLabel* descriptionText_[5];
+    QDialog* inoomdiagram_ = nullptr;
+    QLabel* ftemp_[6] = {};
+    void buildInformationWindow();
 
     // Building-regulation panel.
     QFrame* bbrFrame_;

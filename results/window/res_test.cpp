@@ -10,9 +10,12 @@
 #include "core/ui/test_window_texts.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/taxesystem_class.h"
 #include "output/charts/bar_chart.h"
 #include "core/numbers/units.h"
 #include "results/figures/number_table_view.h"
+#include "results/window/energy_supply_panel.h"
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -376,6 +379,150 @@ TEST(ResultsWindow, TheEnergySupplyViewShowsTheHeatOfEachUnitInUse)
     w.settings.Precentation_Mode_PE = 2;
     w.res.Redisplay();
     EXPECT_EQ(w.res.chartEP().spec().series[0].values, (std::vector<double>{7, 7}));
+}
+
+TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryUnitItShows)
+{
+    const kr7::testing::MapTexts texts{{8067, QStringLiteral("Installerad effekt = ")}, {8073, QStringLiteral("Maxeffekt")},
+                                       {8349, QStringLiteral("CO2")}, {4341, QStringLiteral("Köpt")}};
+    Window w(texts);
+    Primärenergi heat;
+    heat.UnitNr = 9;
+    heat.OkCalc = true;
+    for (int u = 1; u <= 9; ++u) {
+        auto unit = std::make_shared<PrimärEnergiUnits>();
+        unit->Name = QStringLiteral("Enhet %1").arg(u);
+        unit->Use = 1;
+        unit->Sort = QStringLiteral("kWh");
+        heat.setUnit(u, unit);
+        heat.setEnergy(0, 0, 2, u, 100.0f * float(u));
+        heat.setEnergy(0, 0, 3, u, 50.0f);
+    }
+    Taxesystem_Class& tariff = heat.Unit(9)->Price().Taxa();
+    heat.Unit(9)->Price().TaxeSystem = 1;
+    tariff.MaxEffekt_Resultat = 12.345f;
+    tariff.FastAvgift_Resultat = 1500;
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.res.resize(1200, 700);
+    w.res.show();
+    w.res.ViewSystemSelect_Click();
+    QApplication::processEvents();
+    EnergySupplyPanel* panel = w.res.energySupply();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisibleTo(&w.res));
+    EXPECT_FALSE(w.res.numberTable()->isVisibleTo(&w.res));
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("DescriptLab1_8"))->text(), QStringLiteral("Enhet 9"));
+    EXPECT_EQ(panel->chartKind(), 1);
+
+    // The ninth unit's total shows the ninth unit's tariff, placed by its own row.
+    auto* box = panel->findChild<QWidget*>(QStringLiteral("DescribeTaxa"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_8")), &enter);
+    EXPECT_EQ(panel->TaxaUnitNr, 9);
+    EXPECT_TRUE(box->isVisibleTo(panel));
+    const QString text = panel->findChild<QLabel*>(QStringLiteral("DescribeTaxa_Label"))->text();
+    EXPECT_EQ(text.split(u'\n').value(0), QStringLiteral("Installerad effekt = ") + QLocale::system().toString(12.3, 'f', 1) + QStringLiteral(" kW"));
+    EXPECT_EQ(text.split(u'\n').value(1), QStringLiteral("<8068>1500 kr "));
+    EXPECT_EQ(box->y(), panel->findChild<QWidget*>(QStringLiteral("ValueSum3_8"))->geometry().bottom() + 1);
+    panel->findChild<QPushButton*>(QStringLiteral("COPY"))->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Maxeffekt\t")));
+    EXPECT_FALSE(panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"))->isEnabled());
+    // A unit without a tariff shows no box of its own, but the buttons now act on it.
+    box->hide();
+    QApplication::sendEvent(panel->findChild<QWidget*>(QStringLiteral("ValueSum3_2")), &enter);
+    EXPECT_EQ(panel->TaxaUnitNr, 3);
+    EXPECT_FALSE(box->isVisibleTo(panel));
+
+    // The chart kind is the option chosen; the CO2 switch rebuilds the view with CO2 figures.
+    panel->findChild<QRadioButton*>(QStringLiteral("Graf_3"))->click();
+    EXPECT_EQ(w.settings.Precentation_Mode_PE, 3);
+    EXPECT_TRUE(w.res.chartEP().spec().valueAxisTitle.endsWith(QStringLiteral("[kr]")));
+    panel->findChild<QCheckBox*>(QStringLiteral("CO2show"))->click();
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("HeadLable_1"))->text(), QStringLiteral("CO2"));
+    // Units of different measures make no bought-fuel chart: its option is disabled and left.
+    panel->findChild<QRadioButton*>(QStringLiteral("Graf_2"))->click();
+    EXPECT_EQ(w.settings.Precentation_Mode_PE, 2);
+    heat.Unit(2)->Sort = QStringLiteral("m³");
+    w.res.Redisplay();
+    EXPECT_FALSE(panel->findChild<QRadioButton*>(QStringLiteral("Graf_2"))->isEnabled());
+    EXPECT_EQ(panel->chartKind(), 3);
+    EXPECT_EQ(w.settings.Precentation_Mode_PE, 3);
+}
+
+TEST(ResultsWindow, TheCurveUnderThePointerIsDescribedAndAReleaseTellsItsDuration)
+{
+    const kr7::testing::MapTexts texts{{1213, QStringLiteral("Kurva")}};
+    Window w(texts);
+    CurveRegister curves;
+    curves.CurveCount = 1;
+    curves.CurveName[1] = QStringLiteral("Ute");
+    for (int part = 1; part <= 2; ++part)
+        for (int c = -100; c <= 100; ++c) {
+            curves.CurvePlotValue(part, 0, c) = float(c + 100) / 2;
+            curves.CurvePlotValue(part, 1, c) = 10;
+        }
+    w.res.sources().curveRegister = [&curves] { return &curves; };
+    w.res.resize(1200, 700);
+    w.res.show();
+    w.res.TypeOfDurSelV_Click(2);  // the climate-control system's diagram
+    QApplication::processEvents();
+    auto* box = w.find<QWidget>("DescriptionBox");
+    w.res.Varak_MouseMove(1, 400, 215);
+    EXPECT_EQ(w.res.LastPointer, QPointF(400, 215));
+    EXPECT_EQ(w.find<QLabel>("DescriptionBox_text_1")->text(), QStringLiteral("Ute"));
+    EXPECT_TRUE(w.find<QLabel>("DescriptionBox_text_4")->text().startsWith(QStringLiteral("X=")));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->geometry().right(), w.res.width() - 1);
+    // The diagram switch off: the texts follow, the box stays hidden.
+    w.res.sources().showHelpBox = [](int which) { return which != 3; };
+    curves.CurveName[1] = QStringLiteral("Inne");
+    w.res.Varak_MouseMove(2, 400, 215);
+    EXPECT_EQ(w.find<QLabel>("DescriptionBox_text_1")->text(), QStringLiteral("Inne"));
+    EXPECT_FALSE(box->isVisible());
+
+    // A release opens the information window only with the program option on.
+    ClassTables tables;
+    tables.duration = [](int, int c) { return c >= 1 && c <= 10 ? 1.0f : 0.0f; };
+    tables.outdoorTemp = [](int, int c) { return float(c); };
+    tables.lowest = [](int) { return 1; };
+    tables.highest = [](int) { return 10; };
+    w.res.sources().classTables = [tables] { return tables; };
+    w.res.Varak_MouseUp(1, 700, 215);
+    EXPECT_FALSE(w.res.informationWindow()->isVisible());
+    w.res.sources().showInfoOnClick = [] { return true; };
+    w.res.Varak_MouseUp(1, 700, 215);
+    EXPECT_TRUE(w.res.informationWindow()->isVisible());
+    EXPECT_EQ(w.res.informationWindow()->findChild<QLabel*>(QStringLiteral("Ftemp_4"))->text(), QStringLiteral("3650"));
+    EXPECT_EQ(w.res.informationWindow()->findChild<QLabel*>(QStringLiteral("Ftemp_5"))->text(), QStringLiteral("5110"));
+}
+
+TEST(ResultsWindow, TheBarUnderThePointerIsNamedInTheHoverBoxOfARoomyChart)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.calculate(30000);
+    w.res.resize(1200, 700);
+    w.res.show();
+    QApplication::processEvents();
+    auto* box = w.find<QWidget>("DescriptionBox");
+    const charts::BarChartSpec& spec = w.res.chartEP().spec();
+    ASSERT_FALSE(spec.series.empty());
+    emit w.res.chartEP().partHovered(0, 0, true);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(w.find<QLabel>("DescriptionBox_text_1")->text(), spec.series[0].name);
+    EXPECT_TRUE(box->geometry().right() < w.res.width() && box->geometry().bottom() < w.res.height());
+    // Off a bar the box goes; with the diagram switch off or a small chart it never shows.
+    emit w.res.chartEP().partHovered(-1, -1, false);
+    EXPECT_FALSE(box->isVisible());
+    w.res.sources().showHelpBox = [](int which) { return which != 2; };
+    emit w.res.chartEP().partHovered(0, 0, true);
+    EXPECT_FALSE(box->isVisible());
+    w.res.sources().showHelpBox = nullptr;
+    w.res.resize(500, 300);
+    QApplication::processEvents();
+    emit w.res.chartEP().partHovered(0, 0, true);
+    EXPECT_FALSE(box->isVisible());
 }
 
 TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
