@@ -1,11 +1,14 @@
 #include "app/application.h"
 
+#include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/project_header.h"
 #include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
+#include "app/startup/present.h"
+#include "app/windows/info_windows.h"
 #include "app/startup_dialogs.h"
 #include "app/test_function_form.h"
 #include "core/base/data_folder.h"
@@ -15,15 +18,18 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/settings/registry.h"
 #include "core/settings/std_lang.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/menu_entries.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/engine_steps.h"
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
 #include "engine/shading/horizon_run.h"
+#include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "input/hotwater/hot_water_ben.h"
@@ -40,7 +46,6 @@
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
-#include "input/climate/design_temperature_panel.h"
 #include "input/shading/horizon_menu.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
@@ -50,6 +55,8 @@
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "model/heatproduction/prim_energy_data.h"
+#include "model/library/description_libraries.h"
+#include "model/heatproduction/heat_pump_report.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -62,6 +69,7 @@
 #include "results/figures/figure_menus.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
+#include "project/backup/program_backup.h"
 #include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
@@ -72,6 +80,7 @@
 #include "results/window/results_menu.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
@@ -198,6 +207,8 @@ StartSetup StartSetup::desktop(const QString& command)
     StartSetup s;
     s.command = command;
     s.registerFileType = true;
+    s.startSequence = true;
+    s.updateCheck = true;
     return s;
 }
 
@@ -228,6 +239,11 @@ Application::~Application()
     projectSearch_.reset();
     changeResults_.reset();
     climateDataWindows_.reset();
+    present_.reset();
+    restoreForm_.reset();
+    about_.reset();
+    updateLog_.reset();
+    welcome_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
     benamningar_.reset();
@@ -259,6 +275,24 @@ bool Application::start()
         SettingsEnvironment::forProgram(dataFolder_, QCoreApplication::applicationFilePath()), qtTranslation_);
     environment_->registryFolder = setup_.registryFolder;
     QDir().mkpath(environment_->tempFolder);
+
+    // The command line: "reset" (any case) resets the settings once the user agrees; anything else
+    // names a project file to open once the main window is up.
+    QString settingsCommand;
+    QString startFile;
+    const QString command = setup_.command.trimmed();
+    if (command.compare(QLatin1String("reset"), Qt::CaseInsensitive) == 0) {
+        // Asked before any language file is read: in Swedish for a Swedish user, else in English.
+        const bool swedish = QLocale::system().language() == QLocale::Swedish;
+        const QString question = swedish
+            ? QStringLiteral("Vill du ta bort inställningarna för programmet och sätta dem till standard?")
+            : QStringLiteral("Do you want to delete the settings of the program and return to the defaults?");
+        if (prompt_->message(question, Buttons::YesNo, Icon::Question, QStringLiteral("KR7")) == Answer::Yes)
+            settingsCommand = QStringLiteral("RESET");
+    } else if (!command.isEmpty()) {
+        startFile = QString(command).remove(QLatin1Char('"')).trimmed();
+        settingsCommand = startFile;
+    }
     try {
         settings_ = std::make_unique<ProgramSettings>(*environment_);
         // The questions of the settings start-up come in the user's own language, the rest of the run
@@ -268,7 +302,7 @@ bool Application::start()
         StartupDialogs dialogs;
         StartupWindows& windows =
             setup_.windows ? *setup_.windows : setup_.interactive ? static_cast<StartupWindows&>(dialogs) : quiet;
-        if (settings_->Initialize(setup_.command, windows, *prompt_) != ProgramSettings::StartupResult::Continue)
+        if (settings_->Initialize(settingsCommand, windows, *prompt_) != ProgramSettings::StartupResult::Continue)
             return false;
         qtTranslation_.follow(settings_->DefinedLanguage());
         // The main part of the program starts: the registry copy is refreshed when the settings ask so.
@@ -282,6 +316,8 @@ bool Application::start()
     makeProgramObjects();
     if (setup_.registerFileType)
         registerFileType();
+    if (setup_.startSequence)
+        return runStartSequence(startFile);
     mainWindow_->show();
     return true;
 }
@@ -429,25 +465,29 @@ void Application::installMenus()
     installInternalGainsMenu(main, [this] { openInternalGains(); });
     installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
     installHorizonMenu(main, [this] { openHorizon(1); }, [this] { deleteBuildingHorizon(); });
+    // Graphic input of the building: the entry chooses the geometry editor and opens it.
+    if (QAction* graphic = main.connectEntry("MNUBuilding_kon_sel_graf", [this] {
+            state_.GraphicInputMode = 1;
+            if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+                a->setChecked(true);
+            openGeometryEditor();
+        })) {
+        graphic->setVisible(true);
+        graphic->setChecked(state_.GraphicInputMode != 0);
+    }
     showHorizonDeleteEntry();
     ownClimate_ = std::make_unique<OwnClimateState>();
     climateDataWindows_ = std::make_unique<ClimateDataWindows>(
         [this] {
             ClimateDataContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
                                      dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
-                                     QLocale::system(), {}, {}};
+                                     QLocale::system(), {}};
             // A changed climate follows the road of every input change: stamp, name, one calculation.
             ctx.applyClimateChange = [this](const QString& changeText) {
                 module_->StampProjectChange();
                 activeProject_.BackupTag = changeText;
                 if (module_->hooks.calculate)
                     module_->hooks.calculate();
-            };
-            // The climate data view shows the design temperatures of the climate in use.
-            ctx.makeDesignPanel = [this](QWidget* parent) -> QWidget* {
-                auto* panel = new DesignTemperaturePanel(settings_->Language(), parent);
-                panel->ShowClimateFileData(*climate_, climateTables_->Kv_ClassHours, climateTables_->Kv_DurationCurves);
-                return panel;
             };
             return ctx;
         },
@@ -496,6 +536,15 @@ void Application::installMenus()
         window.exec();
     });
     installClimateWindows();
+    // The run backups: the restore window of earlier runs and the undo entry (shown while an older
+    // backup generation exists); Help: the about window and the update log; Data: the welcome window.
+    main.connectEntry("MNUBackUp_Free", [this] { openRestoreOldRuns(); });
+    main.connectEntry("MnuBackUp_1", [this] { RestoreBackUp(1); });
+    ShowRestorePos();
+    main.connectEntry("MNUHelp_aboat", [this] { openAbout(); });
+    main.connectEntry("mnu_Showupdate", [this] { openUpdateLog(); });
+    if (QAction* view = main.connectEntry("MNUView", [this] { openWelcome(); }))
+        view->setVisible(true);
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
 }
@@ -574,7 +623,7 @@ bool Application::mainWindowClosing()
     mainWindow_->storePlacement(*settings_);
     QString folder;
     settings_->saveIniFileOrReport(folder, *prompt_);
-    RemoveRunMarker(fileCtx_->dataFolder);
+    removeRunMarker();
     endProgram();
     return true;
 }
@@ -589,6 +638,11 @@ void Application::registerFileType()
         return;
     QString error;
     association.install(program, association.icon(), &error);
+}
+
+std::unique_ptr<Registry> Application::openRegistry() const
+{
+    return environment_ ? environment_->openRegistry() : nullptr;
 }
 
 int Application::exec()
@@ -746,6 +800,43 @@ void Application::openControlledArea()
     w.raise();
 }
 
+GraphMenu& Application::geometryEditor()
+{
+    if (!graphMenu_) {
+        GraphMenuContext ctx;
+        // An open or a new project may replace the section: the editor asks for it each time.
+        ctx.archOf = [this]() -> geometry::KR7ArchFile& { return *geometry_->arch; };
+        ctx.projectModel = &geometry_->editor;
+        ctx.building = &project_->building;
+        ctx.omgivning = &project_->envelope.omgivning;
+        ctx.prompt = prompt_;
+        ctx.texts = &settings_->Language();
+        ctx.stampChange = [this] { module_->StampProjectChange(); };
+        ctx.calculate = [this] {
+            project_->kr.BL_ArchFileUsed = 1;
+            project_->file.Pl_NewResultPending = 1;
+            activeProject_.BackupTag = QStringLiteral("Grafisk meny 1");
+            if (module_->hooks.calculate)
+                module_->hooks.calculate();
+        };
+        ctx.showResults = [this] {
+            res_->show();
+            res_->raise();
+        };
+        graphMenu_ = std::make_unique<GraphMenu>(std::move(ctx));
+    }
+    return *graphMenu_;
+}
+
+void Application::openGeometryEditor()
+{
+    if (project_->kr.BL_ArchFileUsed == 0 || geometry_->arch->CubeNr == 0) {
+        geometry_->arch->NewSet(project_->building, project_->kr.BL_GraphmenuStarted, geometry_->editor, *prompt_);
+        project_->kr.BL_ArchFileUsed = 1;
+    }
+    geometryEditor().Show();
+}
+
 void Application::openTestFunctionForm()
 {
     TestFunctionForm& w = testFunctionForm();
@@ -858,10 +949,14 @@ void Application::calculate()
     incompleteReasons_ = outcome.incomplete;
     if (!outcome.complete && incompleteReasons_.isEmpty())
         incompleteReasons_ << (outcome.error.isEmpty() ? settings_->Language().Strings(8256) : outcome.error);
+    // What the heat pumps' split met during the run is told once, now that the run is over.
+    if (const QString split = HeatPumpSplitReport(*heatModel_, settings_->Language()); !split.isEmpty())
+        prompt_->message(split, Buttons::Ok, Icon::Information);
     // The windows show the weekday after a run.
     state_.USERDAY_I = 1;
     if (res_)
         res_->Redisplay();
+    ShowRestorePos();
 }
 
 void Application::connectResultsWindow()
@@ -1251,6 +1346,14 @@ void Application::MNU_File_new_(std::int16_t type)
         }
     }
     mainWindow_->setCursor(Qt::WaitCursor);
+    applyProjectDefaults(type);
+    module_->AktivateProj(0, true);
+    mainWindow_->unsetCursor();
+    module_->RefreshSystemView();
+}
+
+void Application::applyProjectDefaults(std::int16_t type)
+{
     activeProject_.Ps_AktuelProjectFile.clear();
     activeProject_.ProjectName = settings_->Language().Strings(222);
     activeToModel();
@@ -1265,9 +1368,6 @@ void Application::MNU_File_new_(std::int16_t type)
     defaults::NewProject(ctx, type);
     NewProjectGeometry(*project_, *geometry_, *prompt_);
     modelToActive();
-    module_->AktivateProj(0, true);
-    mainWindow_->unsetCursor();
-    module_->RefreshSystemView();
 }
 
 }  // namespace kr7

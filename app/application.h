@@ -35,12 +35,26 @@ class ControlledArea;
 class DataFileLocator;
 class Formhandler;
 class Grunden;
+class GraphMenu;
 class MonthCutOffs;
 class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
 class PerList;
 class PowerSche;
+class Present;
+class ProgramBackup_Class;
+class Restore_OldRuns_Form;
+class Registry;
+class Present1;
+class ShowUpdateLog;
+class Welcome;
+struct UpdateSettings;
+class WindowTypeTable;
+class AuthorityTexts;
+namespace envelope {
+class Material;
+}
 class PrimEnergyData;
 class ProgramSettings;
 class ProjectModel;
@@ -75,6 +89,12 @@ struct StartSetup {
     // (associationDataHome; empty for the standard one) when no entry there opens them with it.
     bool registerFileType = false;
     QString associationDataHome;
+    // True: the start-up runs the start sequence: run marker and restore of an interrupted run, the
+    // description libraries, the start menu (interactive runs), the start project and its first
+    // calculation, and the project file named on the command line.
+    bool startSequence = false;
+    // True: the start-up asks the update server for a newer edition when the settings ask for it.
+    bool updateCheck = false;
 
     // The desktop program: its dialogs, the user's registry and the file association.
     static StartSetup desktop(const QString& command);
@@ -97,6 +117,49 @@ public:
     // objects and the main window with its menus. False when the program cannot or is not to start; the
     // reason has been shown.
     bool start();
+    // How the start project was obtained: 1/3/5 office, dwelling or school read from its file, 2/4/6
+    // built in; 0 for the other start choices. Stamp: the project's change stamp after a type-building
+    // file was read, NeverChanged for a built-in one; name: the type building's name.
+    struct StartData {
+        int kind = 0;
+        double stamp = 0;
+        QString name;
+    };
+    const StartData& startData() const { return startData_; }
+    // The start form while the start-up runs (null afterwards).
+    Present* startForm() { return present_.get(); }
+    // The run marker, backup settings and run backups of the per-user data folder.
+    ProgramBackup_Class& programBackup();
+    // The end of a normal run: removes the run marker, so the next start does not offer a restore. The
+    // main window's exit calls it.
+    void removeRunMarker();
+    // The restore window of earlier runs (shown modeless, made anew at each opening).
+    void openRestoreOldRuns();
+    Restore_OldRuns_Form* restoreOldRunsForm() { return restoreForm_.get(); }
+    // The undo entry: reads the backup generation (1 the newest, 2, 3) of the per-user data folder and
+    // recalculates; the next run makes a new backup.
+    void RestoreBackUp(std::int16_t generation);
+    // Shows the undo entry exactly when an older backup generation exists.
+    void ShowRestorePos();
+
+    // The about window, the update log and the welcome window.
+    void openAbout();
+    void openUpdateLog();
+    void openWelcome();
+    Present1* aboutWindow() { return about_.get(); }
+    Welcome* welcomeWindow() { return welcome_.get(); }
+    // 1 after start-up, 899 while the welcome window is opened from the menu, 1001 once a presentation
+    // was chosen, 1002 while the stored one is applied.
+    std::int32_t WelcomeState = 1;
+    // The update server's addresses and the program's version.
+    UpdateSettings updateSettings() const;
+
+    // The description libraries read at start-up.
+    const WindowTypeTable& windowLibrary() const { return *windowLibrary_; }
+    const AuthorityTexts& authorityTexts() const { return *authorityTexts_; }
+    envelope::Material& materialLibrary() { return *materialLibrary_; }
+    const PeopleTable& peopleLibrary() const { return people_; }
+
     // Runs the event loop until the program ends; returns at once when the end came during start-up.
     int exec();
     // Ends the program: the event loop stops (or, before it runs, will not start).
@@ -137,6 +200,12 @@ public:
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
+
+    // The geometry editor (graphic input of the building), made on first use.
+    GraphMenu& geometryEditor();
+    // Graphic input: the editor opens on the project's geometry, a new default geometry made from the
+    // building values when the project has none in use.
+    void openGeometryEditor();
 
     // The menu commands that open them.
     void openMonthCutOffs();
@@ -206,6 +275,24 @@ public:
     SheetHeaderSource sheetHeaderSource() const;
 
 private:
+    // The start sequence (setup_.startSequence); false when the program is to end.
+    bool runStartSequence(const QString& startFile);
+    // The module defaults, the description libraries and a new project with the general defaults.
+    void initProgram();
+    void readDescriptionLibraries();
+    void readStartIni();
+    // Loads the start project of the start menu's entry; false when the program is to end.
+    bool loadStartProject(int entry, int restoreMode);
+    // Makes the project a new one with the built-in defaults of the type (0 general, 1 office, 2
+    // dwelling, 3 school), without activating it.
+    void applyProjectDefaults(std::int16_t type);
+    void openStartFile(const QString& path);
+    // Reads a run backup as the open project (unsaved work of its own) and recalculates it without a new
+    // backup.
+    void restoreRun(const QString& path);
+    // Runs the calculation count times with the action label.
+    void calculateTimes(int count, const QString& action);
+
     class ProgramEnvironment;
     class ScheduleHost;
     class LanguageFolder;
@@ -274,6 +361,20 @@ private:
     std::unique_ptr<PrimEnergyData> heatPlants_;
     HeatModelRef heatModel_;
     bool peopleRead_ = false;
+    std::unique_ptr<WindowTypeTable> windowLibrary_;
+    std::unique_ptr<AuthorityTexts> authorityTexts_;
+    std::unique_ptr<envelope::Material> materialLibrary_;
+    std::unique_ptr<ProgramBackup_Class> backup_;
+    std::unique_ptr<Present> present_;
+    std::unique_ptr<Restore_OldRuns_Form> restoreForm_;
+    std::unique_ptr<Present1> about_;
+    std::unique_ptr<ShowUpdateLog> updateLog_;
+    std::unique_ptr<Welcome> welcome_;
+    // The start-time update check.
+    void checkForUpdate();
+    // The program's registry (or its copy), as the settings use it.
+    std::unique_ptr<Registry> openRegistry() const;
+    StartData startData_;
     std::unique_ptr<Grunden> mainWindow_;
     std::unique_ptr<Res> res_;
     // Printing: made after the main window that parents its dialogs, so it goes first.
@@ -302,6 +403,8 @@ private:
     // What the solar and person heat view shows; the calculation fills it. The view goes first.
     PersolInputs persolInputs_;
     std::unique_ptr<Persol> persol_;
+    // The geometry editor; it works on the geometry section, so it goes first.
+    std::unique_ptr<GraphMenu> graphMenu_;
 };
 
 }  // namespace kr7

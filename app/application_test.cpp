@@ -203,7 +203,7 @@ TEST(QtTranslation, KnowsTheProgramsLanguageNames)
         EXPECT_EQ(QtTranslation::languageCode(QString::fromLatin1(c.name)), QString::fromLatin1(c.code)) << c.name;
 }
 
-TEST_F(Installation, ResetOnTheCommandLineStartsAfresh)
+TEST_F(Installation, ResetOnTheCommandLineIsAskedAndThenStartsAfresh)
 {
     {
         Application first(program, &prompt, StartSetup::quiet(registry));
@@ -213,8 +213,17 @@ TEST_F(Installation, ResetOnTheCommandLineStartsAfresh)
     }
     StartSetup setup = StartSetup::quiet(registry);
     setup.command = QStringLiteral("Reset");
+    {
+        // Declined: the settings stay.
+        prompt.answer(Answer::No);
+        Application app(program, &prompt, setup);
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(app.settings().Grunden_Width, 15000);
+    }
+    prompt.answer(Answer::Yes);
     Application app(program, &prompt, setup);
     ASSERT_TRUE(app.start());
+    EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_EQ(app.settings().Grunden_Width, 10000);
 }
 

@@ -139,9 +139,25 @@ void yearRun(benchmark::State& state, std::int16_t type)
         return;
     }
     Runner r(building);
+    // The case heat balance runs once per day type over every class and both day parts: its time and
+    // count give the cost of one day type beside the whole year run.
+    std::chrono::steady_clock::duration balance{};
+    std::int64_t dayTypes = 0;
+    r.ctx.hooks.Df_MainFlowCalc = [&balance, &dayTypes, step = r.ctx.hooks.Df_MainFlowCalc](CalcContext& c,
+                                                                                             HeatModelRef& heat) {
+        const auto start = std::chrono::steady_clock::now();
+        step(c, heat);
+        balance += std::chrono::steady_clock::now() - start;
+        ++dayTypes;
+    };
     for (auto _ : state) {
         r.run();
         benchmark::DoNotOptimize(r.tables.Kv_UseHours(0, 0));
+    }
+    if (dayTypes > 0) {
+        state.counters["day types per run"] = static_cast<double>(dayTypes) / static_cast<double>(state.iterations());
+        state.counters["ms per day type"] =
+            std::chrono::duration<double, std::milli>(balance).count() / static_cast<double>(dayTypes);
     }
     if (r.prompt.shown != 0)
         state.SkipWithError(("the run showed a message: " + r.prompt.last).toStdString().c_str());
@@ -154,9 +170,10 @@ BENCHMARK(BM_YearRunDwelling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunSchool)->Unit(benchmark::kMillisecond);
 
 // Variant i of the office: floor area, facade and roof U-values and the day's lowest indoor temperature.
+// p is a copy of base made once; a run never writes into its project, so setting the varied values
+// anew makes the variant without copying the whole project for each run.
 void makeVariant(ProjectModel& p, const ProjectModel& base, int i)
 {
-    p = base;
     p.building.Kr_Totalyta = base.building.Kr_Totalyta * (0.5f + float(i % 10) / 10.0f);
     const float u = 0.6f + float((i / 10) % 10) / 10.0f;
     for (int f = 0; f <= 3; ++f)

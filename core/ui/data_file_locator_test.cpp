@@ -3,6 +3,7 @@
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
 #include "core/ui/start_select_file.h"
@@ -268,4 +269,46 @@ TEST_F(Locator, OldClimateFileByItsPath)
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->isWritable());
     EXPECT_EQ(file->readAll(), QByteArray("klm"));
+}
+
+// Both wipes of the settings are asked first: No changes nothing; Reset then ends the program, Reset
+// all leaves the window open.
+TEST_F(Locator, ResetAndResetAllAskBeforeTheyWipeTheSettings)
+{
+    const QString ini = dir.filePath(QStringLiteral("KR7.INI"));
+    auto prepare = [&] {
+        touch(ini);
+        Registry reg(env.registryFolder);
+        reg.SetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate"), QStringLiteral("2016/01/01"));
+    };
+    auto registryKept = [&] {
+        Registry reg(env.registryFolder);
+        return reg.GetRegString(RegRoot::CurrentUser, Registry::programKey(), QStringLiteral("FirstDate")).has_value();
+    };
+    int ended = 0;
+    StartSelectFile w(*settings, state, prompt);
+    w.endProgram = [&ended] { ++ended; };
+    struct Case {
+        QPushButton* button;
+        Answer answer;
+        bool wiped;
+        int endedAfter;
+    };
+    const Case cases[] = {
+        {w.Reset, Answer::No, false, 0},
+        {w.Reset_All, Answer::No, false, 0},
+        {w.Reset_All, Answer::Yes, true, 0},
+        {w.Reset, Answer::Yes, true, 1},
+    };
+    for (const Case& c : cases) {
+        prepare();
+        prompt.clear();
+        prompt.answer(c.answer);
+        c.button->click();
+        EXPECT_EQ(prompt.unused(), 0u) << c.button->objectName().toStdString();
+        EXPECT_TRUE(prompt.showed(QStringLiteral("Vill du ta bort")));
+        EXPECT_EQ(QFile::exists(ini), !c.wiped) << c.button->objectName().toStdString();
+        EXPECT_EQ(registryKept(), !c.wiped) << c.button->objectName().toStdString();
+        EXPECT_EQ(ended, c.endedAfter);
+    }
 }

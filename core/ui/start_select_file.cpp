@@ -1,7 +1,9 @@
 #include "core/ui/start_select_file.h"
 
 #include "core/base/prompt.h"
+#include "core/settings/kr7_enviroment.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
 #include "core/ui/binding.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFile>
 
 namespace kr7 {
 
@@ -49,6 +52,8 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
     Ok = Named(new QPushButton(this), "Ok");
     Skip_this_search_Run_KR7_without_the_file = Named(new QPushButton(this), "Skip_this_search_Run_KR7_without_the_file");
     end_program = Named(new QPushButton(this), "end_program");
+    Reset = Named(new QPushButton(QStringLiteral("Reset"), this), "Reset");
+    Reset_All = Named(new QPushButton(QStringLiteral("Reset all"), this), "Reset_All");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Heading, 0, 0, 1, 3);
@@ -63,6 +68,8 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
     grid->addWidget(Ok, 7, 0);
     grid->addWidget(Skip_this_search_Run_KR7_without_the_file, 7, 1);
     grid->addWidget(end_program, 7, 2);
+    grid->addWidget(Reset, 8, 1);
+    grid->addWidget(Reset_All, 8, 2);
 
     onChange(DirPath, [this] { fillList(); });
     QObject::connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -73,6 +80,8 @@ StartSelectFile::StartSelectFile(ProgramSettings& settings, UiState& state, Prom
     onClick(Skip_this_search_Run_KR7_without_the_file, [this] { Skip_Click(); });
     onClick(Change, [this] { Change_Click(); });
     onClick(end_program, [this] { end_program_Click(); });
+    onClick(Reset, [this] { Reset_Click(); });
+    onClick(Reset_All, [this] { Reset_All_Click(); });
 }
 
 void StartSelectFile::fillList()
@@ -134,6 +143,58 @@ void StartSelectFile::end_program_Click()
     reject();
     if (endProgram)
         endProgram();
+}
+
+bool StartSelectFile::askToWipe(const QString& swedish, const QString& english)
+{
+    // The window can come before any language file is read: the question follows the start texts'
+    // language.
+    const QString language = settings_.DefinedLanguage().toUpper();
+    const bool sv = language == QLatin1String("SVENSKA") || language == QLatin1String("SWEDISH");
+    return prompt_.message(sv ? swedish : english, Buttons::YesNo, Icon::Question,
+                           sv ? QStringLiteral("TA BORT!") : QStringLiteral("DELETE!")) == Answer::Yes;
+}
+
+void StartSelectFile::removeSettingsFiles()
+{
+    for (const QString& folder : {settings_.CurrentFolder, settings_.userSettingsFolder()}) {
+        if (folder.isEmpty())
+            continue;
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("kr7.ini")}, QDir::Files))
+            if (name.compare(QLatin1String("kr7.ini"), Qt::CaseInsensitive) == 0)
+                QFile::remove(dir.filePath(name));
+    }
+}
+
+void StartSelectFile::Reset_Click()
+{
+    if (!askToWipe(QStringLiteral("Vill du ta bort all information om kr7 ?"),
+                   QStringLiteral("Do you want to delete all information about KR7 ?")))
+        return;
+    if (const std::unique_ptr<Registry> reg = settings_.environment().openRegistry()) {
+        KR7_Enviroment environment(*reg, prompt_);
+        for (int version = 1; version <= 5; ++version)
+            environment.ProgramVersionDelete(version, 3);
+        reg->DeleteRegKey(RegRoot::CurrentUser, Registry::programKey());
+    }
+    removeSettingsFiles();
+    settings_.AnserString = QStringLiteral("¤Terminated");
+    reject();
+    if (endProgram)
+        endProgram();
+}
+
+void StartSelectFile::Reset_All_Click()
+{
+    if (!askToWipe(QStringLiteral("Vill du ta bort alla inställningar för kr7 ?"),
+                   QStringLiteral("Do you want to delete all settings of KR7 ?")))
+        return;
+    if (const std::unique_ptr<Registry> reg = settings_.environment().openRegistry()) {
+        KR7_Enviroment environment(*reg, prompt_);
+        environment.Tallbacken_Delete();
+    }
+    removeSettingsFiles();
 }
 
 void StartSelectFile::showEvent(QShowEvent* event)

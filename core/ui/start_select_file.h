@@ -37,6 +37,10 @@ public:
     QLabel* FileNameT;
     QLabel* Heading;
     QLabel* FileListLabel;
+    // Wipe the program's settings: Reset also ends the program, Reset_All keeps the window open. Both
+    // ask first.
+    QPushButton* Reset;
+    QPushButton* Reset_All;
 
     // The file list's pattern ("*.KRI") and the open dialog's title and filter.
     QString pattern;
@@ -53,12 +57,17 @@ public:
     void Skip_Click();
     void Change_Click();
     void end_program_Click();
+    void Reset_Click();
+    void Reset_All_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
 private:
+    bool askToWipe(const QString& swedish, const QString& english);
+    void removeSettingsFiles();
+
     ProgramSettings& settings_;
     UiState& state_;
     Prompt& prompt_;

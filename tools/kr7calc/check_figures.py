@@ -11,7 +11,7 @@ moves any of them shows up here, to be explained (and recorded anew) or mended. 
 every run is checked for sense: complete, the year heat balance closes (losses = gains, which include the
 bought heat), no negative energy but the cooling-change quantity (negative by its sign convention), and
 the months add up to the year (within the few per cent by which a month's own climate differs from
-its share of the year's).
+its share of the year's), and the balance by outdoor-temperature class adds up to the year's parts.
 """
 import json
 import math
@@ -59,6 +59,14 @@ def sense(figures, label):
         months = sum(m.get(name, 0.0) for m in figures["months_kwh"])
         if abs(months - value) > MONTHS_REL * abs(value) + 1.0:
             faults.append(f"{label}: the months of {name} add up to {months:.1f}, the year is {value:.1f}")
+    # The balance by outdoor-temperature class (W/m2, losses negative) adds up, hour by hour, to the
+    # year's parts.
+    classes = figures.get("classes_w_m2", [])
+    for side, sign in (("gains_kwh", 1.0), ("losses_kwh", -1.0)):
+        for name, value in figures[side].items():
+            summed = sign * sum(c[name] * c["hours"] for c in classes) * area / 1000.0
+            if abs(summed - value) > 1e-3 * abs(value) + 1.0:
+                faults.append(f"{label}: the classes' {name} add up to {summed:.1f} kWh, the year's is {value:.1f}")
     for name in ("space_heating", "hot_water", "fan_electricity", "property_electricity", "bought_total"):
         per_m2 = figures["year_kwh"][name] / area
         if not (0.0 <= per_m2 < 500.0):

@@ -153,6 +153,24 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
     out.insert(QStringLiteral("gains_kwh"), gains);
     out.insert(QStringLiteral("losses_kwh"), losses);
 
+    // The case heat balance by outdoor-temperature class, the whole day, W per m² of floor, for the
+    // classes that have hours: the same parts as above, losses negative; a part's hour-weighted sum over
+    // the classes gives its year figure.
+    QJsonArray classes;
+    for (int c = -100; c <= 100; ++c) {
+        const float hours = ctx.tables.Kv_UseHours(0, c);
+        if (!(hours > 0))
+            continue;
+        QJsonObject o;
+        o.insert(QStringLiteral("outdoor_c"), c / 2.0);
+        o.insert(QStringLiteral("hours"), double(hours));
+        for (int n = 1; n <= 17; ++n)
+            o.insert(QLatin1String(n <= 7 ? gainNames[n - 1] : lossNames[n - 8]),
+                     double(ctx.tables.caseBalance.Lv_BalanceByTemp(0, n, c)));
+        classes.append(o);
+    }
+    out.insert(QStringLiteral("classes_w_m2"), classes);
+
     // The design power is the larger of the day part's and the night part's.
     auto power = [&](Q q) {
         const FysikalPtr& f = year.quantity(q);

@@ -1,0 +1,86 @@
+// The start form: first the splash window that shows the progress of the start-up, then the start menu
+// (three type buildings, the last saved project, open a project, reset the settings, restore the last
+// start-up backup), which hands the user's choice to the start-up through SelType and SetMode.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace kr7 {
+
+class Texts;
+
+class Present : public QDialog {
+    Q_OBJECT
+public:
+    // The start-menu entries (SetMode values).
+    enum Entry { Office = 0, Dwelling = 1, School = 2, LastSaved = 3, OpenProject = 4, Reset = 5, Restore = 6 };
+    // SetMode when the user ended the program from the start form instead of choosing.
+    static constexpr int EndChosen = -1;
+
+    explicit Present(const Texts& texts, QWidget* parent = nullptr);
+
+    int SelType = 0;   // 2 once a choice is made
+    int SetMode = 0;   // the entry chosen
+    int TimerBaseV = 0;
+    int WxT = -1;      // the entry under the mouse, -1 none
+    QString File1N, File2N, File3N;
+    QString File1F, File2F, File3F;
+    QString FileLaten;
+
+    QWidget* Panel3D1;
+    QLabel* VadSker;
+    QLabel* MyFront;
+    std::array<QPushButton*, 7> TextIn{};
+    QLabel* DERST_0;
+    QCheckBox* DERSTCheck;
+    QLabel* NewVersionX_0;
+    QLabel* Released;
+    QPushButton* ShutDown;
+    QTimer* TimerBase;
+    // The offer of a newer edition: its panel, the availability line and the update button.
+    QWidget* NewVersionSquar;
+    QLabel* Label4_0;
+    QLabel* Label4_1;
+    QPushButton* UppdateDO;
+    // Shows the offer with its availability line.
+    void offerUpdate(const QString& availability);
+    // What the update button does.
+    std::function<void()> update;
+
+    // Writes a progress text into the status label and lets the window repaint.
+    void showProgress(const QString& text);
+    // The start menu: the progress panel makes room for the entries.
+    void showMenu();
+    // Shows the menu once the splash has been up for the TimerBase interval (at once when the timer
+    // does not run).
+    void runMenu();
+    // Waits, with the window system running, until the user has chosen (or closed the form, which
+    // chooses EndChosen); the splash stays up for at least the TimerBase interval.
+    void waitForChoice();
+    // Marks the entry under the mouse (0..6; anything else: none).
+    void visaAllDara(int index);
+    void TextIn_Click(int index);
+    void ShutDown_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void highlight(int index);
+    const Texts& texts_;
+    bool waiting_ = false;
+};
+
+}  // namespace kr7

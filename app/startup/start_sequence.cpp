@@ -1,0 +1,415 @@
+// The start-up sequence of the application object: the start form, the run marker and the restore of an
+// interrupted run, the description libraries, the start menu, the start project with its first
+// calculation, and the project file named on the command line.
+#include "app/application.h"
+#include "app/mainwindow/program_exit.h"
+
+#include "app/backup/restore_old_runs_form.h"
+#include "app/grunden.h"
+#include "app/startup/present.h"
+#include "app/windows/info_windows.h"
+#include "core/base/conversions.h"
+#include "core/settings/adress.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
+#include "core/settings/registry.h"
+#include "core/ui/data_file_locator.h"
+#include "model/envelope/material.h"
+#include "model/library/description_libraries.h"
+#include "model/project/project_model.h"
+#include "project/backup/program_backup.h"
+#include "project/file/project_file.h"
+#include "core/ui/main_module.h"
+#include "engine/driver/run_tables.h"
+#include "results/window/res.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace kr7 {
+
+ProgramBackup_Class& Application::programBackup()
+{
+    if (!backup_)
+        backup_ = std::make_unique<ProgramBackup_Class>(fileCtx_ ? fileCtx_->dataFolder
+                                                                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return *backup_;
+}
+
+void Application::removeRunMarker()
+{
+    // Without the start sequence (a quiet start) the marker sits in the data folder all the same.
+    if (backup_)
+        backup_->QuitSafe();
+    else if (fileCtx_)
+        RemoveRunMarker(fileCtx_->dataFolder);
+}
+
+bool Application::runStartSequence(const QString& startFile)
+{
+    const Texts& texts = settings_->Language();
+    present_ = std::make_unique<Present>(texts);
+    if (setup_.interactive) {
+        present_->show();
+        present_->TimerBase->start();
+    }
+    present_->NewVersionX_0->setText(texts.Strings(2431) + QLatin1Char(' ') + AboutVersionLine(kVersionMinor, kVersionRevision));
+    checkForUpdate();
+    present_->showProgress(texts.Strings(2384));
+    readStartIni();
+
+    // Whether the previous run was interrupted is known before any old run backup is pruned.
+    ProgramBackup_Class& backup = programBackup();
+    const bool interrupted = backup.StartProgram();
+    int restoreMode = 1;
+    if (interrupted) {
+        present_->TextIn[Present::Restore]->setText(texts.Strings(8153));
+        restoreMode = 2;
+    }
+    const QDir area(backup.BackupFileArea);
+    const bool startBackupExists =
+        !area.entryList({QStringLiteral("*.kr7")}, QDir::Files).filter(QRegularExpression(QStringLiteral("\\.kr7$"))).isEmpty();
+    present_->FileLaten = settings_->ProjectFileMemoryNrAct != 0 ? ProjectFileMemory(*settings_, 1) : QString();
+
+    initProgram();
+
+    int entry = Present::Office;
+    if (startFile.isEmpty()) {
+        if (interrupted
+            && prompt_->message(texts.Strings(8154), Buttons::YesNo, Icon::Question) == Answer::Yes) {
+            entry = Present::Restore;
+        } else if (setup_.interactive && settings_->WorkingMode == 0) {
+            for (;;) {
+                // The end button works during the splash too: an end chosen there stands, or the hidden
+                // form would wait for a choice that nobody can make.
+                const bool endedDuringSplash = present_->SelType != 0 && present_->SetMode == Present::EndChosen;
+                if (!endedDuringSplash) {
+                    present_->SelType = 0;
+                    present_->runMenu();
+                    present_->TextIn[Present::Restore]->setVisible(startBackupExists);
+                    present_->waitForChoice();
+                }
+                entry = present_->SetMode;
+                // Resetting the settings is asked first; No brings the menu back.
+                if (entry == Present::Reset
+                    && prompt_->message(texts.Strings(8156), Buttons::YesNo, Icon::Question) != Answer::Yes)
+                    continue;
+                break;
+            }
+        }
+    }
+    if (entry == Present::EndChosen) {
+        endProgram();
+        return false;
+    }
+    switch (settings_->WorkingMode) {
+    case 1: settings_->Precentation_Mode_G = 3; break;
+    case 2: settings_->Precentation_Mode_G = 1; break;
+    case 3: settings_->Precentation_Mode_G = 6; break;
+    default: break;
+    }
+    settings_->Indata_Mode = 0;
+    if (!loadStartProject(entry, restoreMode))
+        return false;
+
+    // The first calculation of the start project.
+    if (module_->hooks.CalcSunFactors)
+        module_->hooks.CalcSunFactors();
+    calculateTimes(2, QStringLiteral("Starting KR7"));
+    module_->RefreshSystemView();
+    settings_->NewStart = 0;
+    mainWindow_->show();
+    QCoreApplication::processEvents();
+
+    if (!startFile.isEmpty())
+        openStartFile(startFile);
+    const bool failed = project_->file.Pl_OpenFailed != 0;
+    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : 1, !failed);
+
+    // The start form stays behind the main window until the main window has taken over.
+    // An offer of a newer edition keeps it up until the user has answered it.
+    QTimer::singleShot(100, mainWindow_.get(), [this] {
+        if (present_ && present_->Label4_1->text().isEmpty())
+            present_.reset();
+    });
+    return true;
+}
+
+void Application::initProgram()
+{
+    const Texts& texts = settings_->Language();
+    present_->showProgress(texts.Strings(1422));
+    present_->showProgress(texts.Strings(1423));
+    readDescriptionLibraries();
+    present_->showProgress(texts.Strings(1440));
+    applyProjectDefaults(0);
+}
+
+void Application::readDescriptionLibraries()
+{
+    const Texts& texts = settings_->Language();
+    const QString endMarker = texts.Strings(1427);
+    Adress& table = settings_->Adress();
+    // Opens a library through the data-file locator (which asks the user to find a missing one) and
+    // hands the file found to its reader; a library not found stays empty.
+    auto read = [&](const QString& kind, int description, int progress, const std::function<void(QFile&)>& reader) {
+        std::unique_ptr<QFile> file;
+        QString what = texts.Strings(description);
+        if (locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), what) != 1 || !file)
+            return;
+        present_->showProgress(texts.Strings(progress));
+        reader(*file);
+    };
+    if (const AdressSpecPtr e = table.Window(); e && e->FileName.isEmpty())
+        e->FileName = QStringLiteral("Window [Selected language].KRI");
+    windowLibrary_ = std::make_unique<WindowTypeTable>();
+    read(QStringLiteral("Window"), 1425, 1426, [&](QFile& f) {
+        f.close();
+        windowLibrary_->read(locator_->locatedPath(), endMarker);
+    });
+    if (const AdressSpecPtr e = table.People(); e && e->FileName.isEmpty())
+        e->FileName = QStringLiteral("People [Selected language].KRI");
+    read(QStringLiteral("People"), 1429, 1430, [&](QFile& f) {
+        f.close();
+        peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
+    });
+    if (const AdressSpecPtr e = table.Authority())
+        e->FileName = QStringLiteral("Authority [Selected language].KRI");
+    authorityTexts_ = std::make_unique<AuthorityTexts>();
+    read(QStringLiteral("Authority"), 1432, 1433, [&](QFile& f) {
+        f.close();
+        authorityTexts_->read(locator_->locatedPath());
+    });
+    materialLibrary_ = std::make_unique<envelope::Material>();
+    materialLibrary_->Initialize(texts);
+    if (const AdressSpecPtr e = table.Material(); e && !e->FileName.isEmpty()) {
+        e->FileName = QStringLiteral("Material II [Selected language].KRI");
+        read(QStringLiteral("Material"), 1435, 1436, [&](QFile& f) { materialLibrary_->load2012(f); });
+    }
+}
+
+void Application::readStartIni()
+{
+    const Texts& texts = settings_->Language();
+    // The type buildings of the start menu: KR7start.ini in the settings' data folder wins over the one
+    // in the program folder; its file names are relative to its own folder.
+    QString folder;
+    if (const AdressSpecPtr program = settings_->Adress().Program();
+        program && QFileInfo(QDir(program->Dir).filePath(QStringLiteral("KR7start.ini"))).isFile())
+        folder = program->Dir;
+    if (!settings_->Wsx.isEmpty() && QFileInfo(QDir(settings_->Wsx).filePath(QStringLiteral("KR7start.ini"))).isFile())
+        folder = settings_->Wsx;
+    QStringList fields;
+    if (!folder.isEmpty()) {
+        QFile file(QDir(folder).filePath(QStringLiteral("KR7start.ini")));
+        if (file.open(QIODevice::ReadOnly))
+            fields = SplitCommaItems(QString::fromLatin1(file.readAll()));
+    }
+    QString* names[3] = {&present_->File1N, &present_->File2N, &present_->File3N};
+    QString* files[3] = {&present_->File1F, &present_->File2F, &present_->File3F};
+    for (int i = 0; i < 3; ++i) {
+        const QString name = fields.value(2 * i).trimmed();
+        const QString file = fields.value(2 * i + 1).trimmed();
+        *names[i] = name;
+        // A type building without a file starts from the built-in one.
+        *files[i] = file.isEmpty() ? QString() : QDir(folder).filePath(file);
+        present_->TextIn[i]->setText(name.isEmpty() ? texts.Strings(4361 + i) : name);
+    }
+}
+
+bool Application::loadStartProject(int entry, int restoreMode)
+{
+    const Texts& texts = settings_->Language();
+    switch (entry) {
+    case Present::Office:
+    case Present::Dwelling:
+    case Present::School: {
+        const QString file = entry == 0 ? present_->File1F : entry == 1 ? present_->File2F : present_->File3F;
+        const QString name = entry == 0 ? present_->File1N : entry == 1 ? present_->File2N : present_->File3N;
+        applyProjectDefaults(std::int16_t(entry + 1));
+        if (!file.isEmpty() && QFileInfo(file).isFile()) {
+            activeToModel();
+            OpenProjectFile(*fileCtx_, file, 0);
+            modelToActive();
+            // The type building is a new project: it has no file of its own yet.
+            activeProject_.Ps_AktuelProjectFile.clear();
+            activeProject_.ProjectName = texts.Strings(222);
+            activeToModel();
+            startData_ = {2 * entry + 1, activeProject_.ChangeStamp, name};
+        } else {
+            if (!file.isEmpty())
+                prompt_->message(texts.Strings(4358) + QDir::toNativeSeparators(file) + texts.Strings(4359));
+            startData_.kind = 2 * entry + 2;
+            startData_.stamp = ActiveProject::NeverChanged;
+        }
+        return true;
+    }
+    case Present::LastSaved:
+        MNUFile_last_Click(1);
+        return true;
+    case Present::Reset: {
+        // Agreed to in the menu: the program's registry entries and its settings file go, and the
+        // program ends; the next start begins afresh.
+        if (const std::unique_ptr<Registry> reg = openRegistry())
+            reg->DeleteRegKey(RegRoot::CurrentUser, Registry::programKey());
+        for (const QString& folder : {settings_->userSettingsFolder(), settings_->CurrentFolder}) {
+            if (folder.isEmpty())
+                continue;
+            const QString ini = QDir(folder).filePath(QStringLiteral("KR7.INI"));
+            if (QFileInfo(ini).isFile())
+                QFile::remove(ini);
+        }
+        endProgram();
+        return false;
+    }
+    case Present::Restore: {
+        settings_->NewStart = 0;
+        const QDir area(programBackup().BackupFileArea);
+        QDir().mkpath(area.path());
+        const QString file =
+            area.filePath(restoreMode == 2 ? QStringLiteral("KR7_BackUp_2.kr7") : QStringLiteral("KR7_BackUp.kr7"));
+        if (!QFileInfo(file).isFile()) {
+            prompt_->message(texts.Strings(8155) + QDir::toNativeSeparators(file));
+            return true;
+        }
+        activeToModel();
+        OpenProjectFile(*fileCtx_, file, 0);
+        modelToActive();
+        // The restored project is the user's unsaved work: it keeps no backup file as its own, and
+        // the change stamp makes the program ask to save it.
+        activeProject_.Ps_AktuelProjectFile.clear();
+        activeProject_.ProjectName = texts.Strings(222);
+        activeToModel();
+        if (project_->file.Pl_OpenFailed == 0)
+            module_->StampProjectChange();
+        return true;
+    }
+    default:
+        MNUFile_load_Click();
+        return true;
+    }
+}
+
+void Application::openStartFile(const QString& path)
+{
+    const Texts& texts = settings_->Language();
+    if (!QFileInfo(path).isFile()) {
+        prompt_->message(texts.Strings(3600) + QLatin1Char('[') + path + QLatin1Char(']'), Buttons::Ok,
+                         Icon::Exclamation, texts.Strings(3601));
+        return;
+    }
+    const ActiveProject kept = activeProject_;
+    activeProject_.Ps_AktuelProjectFile = path;
+    activeProject_.ProjectName = path;
+    activeProject_.ProjectFileTitle = QFileInfo(path).fileName();
+    activeToModel();
+    project_->file.Pl_OpenFailed = 0;
+    LoadProject(*fileCtx_, 1);
+    modelToActive();
+    if (project_->file.Pl_OpenFailed == 0) {
+        calculateTimes(2, QStringLiteral("Start 2"));
+        SetMemory(*settings_, path, [this] { activeProject_.SavedStamp = activeProject_.ChangeStamp; });
+        return;
+    }
+    // A file that could not be read leaves a new project of the general defaults.
+    activeProject_.Ps_AktuelProjectFile = kept.Ps_AktuelProjectFile;
+    activeProject_.ProjectName = kept.ProjectName.isEmpty() ? texts.Strings(222) : kept.ProjectName;
+    activeProject_.ProjectFileTitle = kept.ProjectFileTitle;
+    res_->setWindowTitle(activeProject_.ProjectName);
+    applyProjectDefaults(0);
+    mainWindow_->unsetCursor();
+}
+
+void Application::calculateTimes(int count, const QString& action)
+{
+    for (int i = 0; i < count; ++i) {
+        activeProject_.BackupTag = action;
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+    }
+}
+
+
+void Application::openRestoreOldRuns()
+{
+    RestoreOldRunsHooks hooks;
+    hooks.restoreRun = [this](const QString& path) { restoreRun(path); };
+    hooks.openVersion201602 = [this] {
+        // The next project file read gets the field that version 2016-02 added.
+        project_->file.Pl_ReadAs201602 = 1;
+        MNUFile_load_Click();
+    };
+    restoreForm_ = std::make_unique<Restore_OldRuns_Form>(programBackup(), *prompt_, settings_->Language(),
+                                                          std::move(hooks), mainWindow_.get());
+    restoreForm_->setWindowFlag(Qt::Window);
+    restoreForm_->show();
+    restoreForm_->raise();
+}
+
+void Application::restoreRun(const QString& path)
+{
+    const Texts& texts = settings_->Language();
+    activeToModel();
+    project_->file.Pl_OpenFailed = 0;
+    OpenProjectFile(*fileCtx_, path, 0);
+    modelToActive();
+    if (project_->file.Pl_OpenFailed == 0 && project_->file.Pl_FileError == 0) {
+        // A run backup may be of another project: it becomes unsaved work of its own, so saving never
+        // writes it over the file that was open.
+        activeProject_.Ps_AktuelProjectFile.clear();
+        activeProject_.ProjectName = texts.Strings(222);
+        activeToModel();
+        module_->StampProjectChange();
+    }
+    mainWindow_->setCursor(Qt::WaitCursor);
+    // The recalculation of a restored run makes no backup of its own.
+    project_->file.Pl_ReadVersionField = -1;
+    calculateTimes(2, QStringLiteral("Restore oldrun"));
+    project_->file.Pl_ReadVersionField = 0;
+    mainWindow_->unsetCursor();
+    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : 1, true);
+}
+
+void Application::RestoreBackUp(std::int16_t generation)
+{
+    const QDir area(programBackup().BackupFileArea);
+    QDir().mkpath(area.path());
+    static const char* const names[] = {"KR7_BackUp.kr7", "KR7_BackUp_2.kr7", "KR7_BackUp_3.kr7"};
+    if (generation >= 1 && generation <= 3) {
+        const QString file = area.filePath(QString::fromLatin1(names[generation - 1]));
+        if (QFileInfo(file).isFile()) {
+            activeToModel();
+            OpenProjectFile(*fileCtx_, file, 0);
+            modelToActive();
+        } else {
+            prompt_->message(settings_->Language().Strings(8155) + QDir::toNativeSeparators(file));
+        }
+    }
+    mainWindow_->setCursor(Qt::WaitCursor);
+    // The next run is to make a new backup and rotate the generations.
+    runKeep_.Pv_LastCalcTime = toDateSerial(QDateTime::currentDateTime().addSecs(-3));
+    calculateTimes(2, QStringLiteral("Återställning"));
+    mainWindow_->unsetCursor();
+    project_->file.Pl_ReadVersionField = 0;
+    module_->RedrawResultDiagrams();
+}
+
+void Application::ShowRestorePos()
+{
+    if (!mainWindow_ || !fileCtx_)
+        return;
+    if (QAction* undo = menuItem(*mainWindow_, QStringLiteral("MnuBackUp_1")))
+        undo->setVisible(QFileInfo(QDir(fileCtx_->dataFolder).filePath(QStringLiteral("KR7_BackUp_2.kr7"))).isFile());
+}
+
+}  // namespace kr7

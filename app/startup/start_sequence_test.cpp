@@ -1,0 +1,278 @@
+// The start sequence of the application object, on an installation of its own with the shipped data.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "app/startup/present.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "model/envelope/material.h"
+#include "model/library/description_libraries.h"
+#include "model/project/project_model.h"
+#include "project/backup/program_backup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+struct StartSequence : ::testing::Test {
+    QTemporaryDir root;
+    QString program = root.path();
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+    ScriptedPrompt prompt;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(kr7::testing::copyShippedData(
+            data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
+                   QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"),
+                   QStringLiteral("Window_Descript"), QStringLiteral("Authority_Descript"),
+                   QStringLiteral("Material_Descript")}));
+        // Every test starts as a first run: an empty per-user data folder (no marker, no backups) and
+        // no settings file of an earlier test in the shared test home.
+        clearUserFolders();
+    }
+    void TearDown() override { clearUserFolders(); }
+    static void clearUserFolders()
+    {
+        QDir(area()).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    }
+    static QString area() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+    static QString marker() { return QDir(area()).filePath(QStringLiteral("KR7_RUNNING.tmp")); }
+
+    StartSetup setup(const QString& command = {}) const
+    {
+        StartSetup s = StartSetup::quiet(registry);
+        s.startSequence = true;
+        s.command = command;
+        return s;
+    }
+    QString messages() const { return prompt.messages().join(QLatin1Char('|')); }
+};
+
+TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
+{
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+    EXPECT_TRUE(app.mainWindow().isVisible());
+    EXPECT_EQ(app.startData().kind, 2);
+    EXPECT_EQ(app.activeProject().ProjectName, app.settings().Language().Strings(222));
+    EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+    // The first calculation made the start-up backup.
+    EXPECT_TRUE(QFile::exists(QDir(area()).filePath(QStringLiteral("KR7_BackUp.kr7"))));
+    // The description libraries are read.
+    const QString end = app.settings().Language().Strings(1427);
+    EXPECT_GE(app.windowLibrary().rowsInUse(end), 10);
+    EXPECT_FALSE(app.authorityTexts().column(1).isEmpty());
+    EXPECT_GT(app.peopleLibrary().rowsInUse(end), 0);
+    EXPECT_GT(app.materialLibrary().NrOfMaterial, 0);
+    EXPECT_TRUE(QFile::exists(marker()));
+    app.removeRunMarker();
+    EXPECT_FALSE(QFile::exists(marker()));
+}
+
+// A run that was killed leaves its marker and its backups; the next start asks whether to resume and
+// reads the generation before the last calculation as unsaved work.
+TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
+{
+    {
+        Application killed(program, &prompt, setup());
+        ASSERT_TRUE(killed.start()) << messages().toStdString();
+        // No exit: the marker stays, as after a crash.
+    }
+    ASSERT_TRUE(QFile::exists(marker()));
+    QDir dir(area());
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("KR7_BackUp.kr7")), dir.filePath(QStringLiteral("KR7_BackUp_2.kr7"))));
+    // A settings file that would prune every run backup after a normal end.
+    {
+        ProgramBackup_Class settings(area());
+        ASSERT_TRUE(settings.Option_Set(0, true, true));
+    }
+    const QStringList runBackups = ProgramBackup_Class(area()).runBackups();
+    ASSERT_FALSE(runBackups.isEmpty());
+
+    prompt.answer(Answer::Yes);
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_TRUE(prompt.showed(app.settings().Language().Strings(8154))) << messages().toStdString();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(app.startData().kind, 0);
+    // The restored project is unsaved work of its own, not the backup file.
+    EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+    EXPECT_TRUE(app.activeProject().hasUnsavedChanges());
+    for (const QString& name : runBackups)
+        EXPECT_TRUE(dir.exists(name)) << name.toStdString();
+    EXPECT_NE(ProjectFileMemory(app.settings(), 1), dir.filePath(QStringLiteral("KR7_BackUp.kr7")));
+}
+
+TEST_F(StartSequence, ARestoreDeclinedStartsTheOfficeAndANormalEndPrunesAgain)
+{
+    {
+        Application killed(program, &prompt, setup());
+        ASSERT_TRUE(killed.start());
+    }
+    prompt.answer(Answer::No);
+    {
+        Application app(program, &prompt, setup());
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(prompt.unused(), 0u);
+        EXPECT_EQ(app.startData().kind, 2);
+        app.removeRunMarker();
+    }
+    prompt.clear();
+    Application next(program, &prompt, setup());
+    ASSERT_TRUE(next.start());
+    EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
+}
+
+TEST_F(StartSequence, TheProjectNamedOnTheCommandLineIsOpened)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Mitt projekt.kr7"));
+    {
+        Application first(program, &prompt, setup());
+        ASSERT_TRUE(first.start());
+        first.activeProject().Ps_AktuelProjectFile = path;
+        first.MNUFile_save_Click();
+        ASSERT_TRUE(QFile::exists(path)) << messages().toStdString();
+        first.removeRunMarker();
+    }
+    prompt.clear();
+    Application app(program, &prompt, setup(QLatin1Char('"') + path + QLatin1Char('"')));
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_EQ(app.activeProject().Ps_AktuelProjectFile, path) << messages().toStdString();
+    EXPECT_EQ(ProjectFileMemory(app.settings(), 1), path);
+    EXPECT_FALSE(app.activeProject().hasUnsavedChanges());
+}
+
+TEST_F(StartSequence, AMissingCommandLineProjectIsNamedAndTheOfficeStays)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("saknas.kr7"));
+    Application app(program, &prompt, setup(path));
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(prompt.shown()[0].text.contains(path));
+    EXPECT_EQ(prompt.shown()[0].title, app.settings().Language().Strings(3601));
+    EXPECT_EQ(app.startData().kind, 2);
+    EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+}
+
+// The start menu of an interactive start: a choice starts its type building; ending from the menu
+// ends the program.
+TEST_F(StartSequence, TheStartMenuChoosesTheStartProject)
+{
+    auto clickWhenShown = [](const QString& button) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [button, poll] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                    if (auto* b = w->findChild<QPushButton*>(button); b && b->isVisible()) {
+                        kr7::testing::SaveScreenshot(*w, QStringLiteral("start_menu"));
+                        b->click();
+                        return;
+                    }
+            QTimer::singleShot(20, *poll);
+        };
+        QTimer::singleShot(20, *poll);
+    };
+    StartSetup s = setup();
+    s.interactive = true;
+    {
+        // The first start's window is confirmed by the quiet windows of the test.
+        Application app(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(app.start());
+    }
+    {
+        clickWhenShown(QStringLiteral("TextIn_2"));
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        EXPECT_EQ(app.startData().kind, 6);
+        app.mainWindow().resize(1366, 740);
+        kr7::testing::SaveScreenshot(app.mainWindow(), QStringLiteral("main_window"));
+        app.removeRunMarker();
+    }
+    clickWhenShown(QStringLiteral("ShutDown"));
+    Application app(program, &prompt, s);
+    EXPECT_FALSE(app.start());
+    EXPECT_TRUE(app.endRequested());
+}
+
+TEST_F(StartSequence, TheEndButtonPressedDuringTheSplashEndsTheProgram)
+{
+    {
+        Application app(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(app.start());
+        app.removeRunMarker();
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    // Pressed at the first chance, while the splash still shows and before the menu is offered.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(QStringLiteral("ShutDown")))
+                    b->click();
+    });
+    Application app(program, &prompt, s);
+    EXPECT_FALSE(app.start());
+    EXPECT_TRUE(app.endRequested());
+}
+
+TEST_F(StartSequence, ResettingFromTheMenuIsAskedFirst)
+{
+    {
+        Application app(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(app.start());
+    }
+    StartSetup s = setup();
+    s.interactive = true;
+    // First Reset is declined and the office chosen; then Reset is agreed to and the program ends.
+    auto clicks = std::make_shared<QStringList>(QStringList{QStringLiteral("TextIn_5"), QStringLiteral("TextIn_0")});
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [clicks, poll] {
+        if (clicks->isEmpty())
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Present") && w->isVisible())
+                if (auto* b = w->findChild<QPushButton*>(clicks->first()); b && b->isVisible()) {
+                    clicks->removeFirst();
+                    QTimer::singleShot(50, *poll);
+                    b->click();
+                    return;
+                }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(20, *poll);
+    prompt.answer(Answer::No);
+    {
+        Application app(program, &prompt, s);
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        EXPECT_TRUE(prompt.showed(app.settings().Language().Strings(8156)));
+        EXPECT_EQ(app.startData().kind, 2);
+        app.removeRunMarker();
+    }
+    const QString ini = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI"));
+    ASSERT_TRUE(QFile::exists(ini));
+    clicks->append(QStringLiteral("TextIn_5"));
+    QTimer::singleShot(20, *poll);
+    prompt.answer(Answer::Yes);
+    Application app(program, &prompt, s);
+    EXPECT_FALSE(app.start());
+    EXPECT_FALSE(QFile::exists(ini));
+}
+
+}  // namespace

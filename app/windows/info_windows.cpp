@@ -1,0 +1,233 @@
+#include "app/windows/info_windows.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextStream>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kr7 {
+
+QString AboutVersionLine(std::int16_t minor, std::int16_t revision)
+{
+    if (minor == 0)
+        return QStringLiteral("2016 Beta:%1").arg(revision);
+    if (minor == 999)
+        return QStringLiteral("2016 Alfa:%1").arg(revision);
+    return QStringLiteral("2016:%1:%2").arg(minor).arg(revision);
+}
+
+Present1::Present1(ProgramSettings& settings, const Texts& texts, std::int16_t minor, std::int16_t revision,
+                   const QString& comment, QString homePage, QWidget* parent)
+    : QDialog(parent), settings_(settings), homePage_(std::move(homePage))
+{
+    setObjectName(QStringLiteral("Present1"));
+    setProperty("Tag", 122);
+    openAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
+    auto* layout = new QVBoxLayout(this);
+    Label4 = Named(new QLabel(this), QStringLiteral("Label4"));
+    QFont big = Label4->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    Label4->setFont(big);
+    layout->addWidget(Label4);
+    auto* version = new QHBoxLayout;
+    Label1_0 = Named(new QLabel(this), QStringLiteral("Label1_0"), 2431);
+    version->addWidget(Label1_0);
+    for (int i = 0; i < 2; ++i) {
+        Versionstext[i] = Named(new QLabel(this), QStringLiteral("Versionstext_%1").arg(i));
+        Versionstext[i]->setProperty("DataText", true);
+        version->addWidget(Versionstext[i]);
+    }
+    version->addStretch();
+    layout->addLayout(version);
+    CheckVersionStatus = Named(new QCheckBox(this), QStringLiteral("CheckVersionStatus"), 8179);
+    layout->addWidget(CheckVersionStatus);
+    auto* buttons = new QHBoxLayout;
+    HomePage = Named(new QPushButton(this), QStringLiteral("HomePage"), 2377);
+    HomePage->setFlat(true);
+    HomePage->setCursor(Qt::PointingHandCursor);
+    Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 287);
+    buttons->addWidget(HomePage);
+    buttons->addStretch();
+    buttons->addWidget(Cancel);
+    layout->addLayout(buttons);
+
+    SetFormLanguageTexts(*this, texts);
+    Label4->setText(texts.Strings(2431) + QStringLiteral(" 2016"));
+    Versionstext[0]->setText(AboutVersionLine(minor, revision));
+    Versionstext[1]->setText(minor == 0 || minor == 999 ? comment : QString());
+    Versionstext[1]->setVisible(minor == 0 || minor == 999);
+    CheckVersionStatus->setChecked(settings_.CheckVersionStatus >= 1);
+
+    connect(CheckVersionStatus, &QCheckBox::toggled, this,
+            [this](bool on) { settings_.CheckVersionStatus = on ? 1 : 0; });
+    connect(HomePage, &QPushButton::clicked, this, [this] {
+        QApplication::beep();
+        if (openAddress)
+            openAddress(homePage_);
+    });
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Present1::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the window's background closes it.
+    reject();
+    event->accept();
+}
+
+void Present1::keyPressEvent(QKeyEvent* event)
+{
+    reject();
+    event->accept();
+}
+
+ShowUpdateLog::ShowUpdateLog(const UpdateSettings& settings, Prompt& prompt, const Texts& texts, bool fetch,
+                             QWidget* parent)
+    : QDialog(parent), prompt_(prompt), texts_(texts)
+{
+    setObjectName(QStringLiteral("ShowUpdateLog"));
+    setProperty("Tag", 8181);
+    auto* layout = new QVBoxLayout(this);
+    Label1 = Named(new QLabel(this), QStringLiteral("Label1"), 8182);
+    ListOfUpdate = Named(new QListWidget(this), QStringLiteral("ListOfUpdate"));
+    ListOfUpdate->setMinimumSize(520, 240);
+    SelectedUnit = Named(new QLabel(this), QStringLiteral("SelectedUnit"));
+    SelectedUnit->setWordWrap(true);
+    SelectedUnit->setProperty("DataText", true);
+    Reset = Named(new QPushButton(this), QStringLiteral("Reset"), 8183);
+    layout->addWidget(Label1);
+    layout->addWidget(ListOfUpdate, 1);
+    layout->addWidget(SelectedUnit);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(Reset);
+    layout->addLayout(row);
+    SetFormLanguageTexts(*this, texts_);
+    connect(ListOfUpdate, &QListWidget::currentRowChanged, this, &ShowUpdateLog::ListOfUpdate_Click);
+    connect(Reset, &QPushButton::clicked, this, [this] { prompt_.message(texts_.Strings(8184)); });
+
+    if (!fetch)
+        return;
+    QDir().mkpath(settings.workFolder);
+    const QString local = QDir(settings.workFolder).filePath(QStringLiteral("ViewLogdata.php"));
+    QFile::remove(local);
+    // A log that cannot be fetched leaves the list empty, without a message.
+    if (!DownloadFile(settings.url(kUpdateLogPath), local, settings.timeoutMs))
+        return;
+    QFile file(local);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        load(QTextStream(&file).readLine());
+}
+
+void ShowUpdateLog::load(const QString& line)
+{
+    ListOfUpdate->clear();
+    entries_ = ParseUpdateLog(line);
+    for (const UpdateLogEntry& e : entries_)
+        ListOfUpdate->addItem(e.version + QLatin1Char(' ') + texts_.Strings(8186) + QLatin1Char(':') + e.date
+                              + QLatin1Char(' ') + e.description.left(50));
+    SelectedUnit->setText(QString::number(entries_.size()) + texts_.Strings(8185));
+}
+
+void ShowUpdateLog::ListOfUpdate_Click(int row)
+{
+    if (row < 0 || row >= int(entries_.size()))
+        return;
+    const UpdateLogEntry& e = entries_[std::size_t(row)];
+    SelectedUnit->setText(texts_.Strings(2431) + QLatin1Char(' ') + e.version + QLatin1Char('\n') + texts_.Strings(8186)
+                          + QLatin1Char(' ') + e.date + QLatin1Char('\n') + texts_.Strings(8188) + QLatin1Char('\n')
+                          + e.description);
+}
+
+Welcome::Welcome(ProgramSettings& settings, const Texts& texts, QWidget* parent)
+    : QWidget(parent), settings_(settings)
+{
+    setObjectName(QStringLiteral("Welcome"));
+    setProperty("Tag", 772);
+    auto* outer = new QGridLayout(this);
+    FR = Named(new QFrame(this), QStringLiteral("FR"));
+    outer->addWidget(FR, 0, 0, Qt::AlignCenter);
+    auto* grid = new QGridLayout(FR);
+    Label1 = Named(new QLabel(FR), QStringLiteral("Label1"), 1278);
+    QFont big = Label1->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    Label1->setFont(big);
+    grid->addWidget(Label1, 0, 0, 1, 2, Qt::AlignCenter);
+    const int tags[4] = {5209, 5210, 7035, 7036};
+    for (int i = 0; i < 4; ++i) {
+        SelectFrame2[i] = Named(new QFrame(FR), QStringLiteral("SelectFrame2_%1").arg(i));
+        SelectFrame2[i]->setFrameShape(QFrame::Box);
+        SelectFrame2[i]->setLineWidth(3);
+        auto* inside = new QVBoxLayout(SelectFrame2[i]);
+        PrecentationMode[i] = Named(new QPushButton(SelectFrame2[i]), QStringLiteral("PrecentationMode_%1").arg(i), tags[i]);
+        PrecentationMode[i]->setMinimumSize(260, 110);
+        inside->addWidget(PrecentationMode[i]);
+        grid->addWidget(SelectFrame2[i], 1 + i / 2, i % 2);
+    }
+    Precentation_Mode_Select = Named(new QCheckBox(FR), QStringLiteral("Precentation_Mode_Select"), 7034);
+    grid->addWidget(Precentation_Mode_Select, 3, 0, 1, 2);
+    SetFormLanguageTexts(*this, texts);
+}
+
+bool Welcome::Form_Load(std::int32_t& welcomeState)
+{
+    GoOn = 0;
+    if (welcomeState < 899)
+        welcomeState = 900;
+    if (settings_.Precentation_Mode_Select == 1) {
+        // The stored presentation is used without asking; the option stays as it is.
+        welcomeState = 1002;
+        Precentation_Mode_Select->setChecked(true);
+        inputMode_ = settings_.Indata_Mode;
+        PrecentationMode_Click(std::clamp(settings_.Precentation_Mode_G, 0, 3), welcomeState);
+        return false;
+    }
+    select(std::clamp(settings_.Precentation_Mode_G, 0, 3));
+    Precentation_Mode_Select->setChecked(settings_.Precentation_Mode_Select == 1);
+    inputMode_ = settings_.Indata_Mode;
+    return true;
+}
+
+void Welcome::select(int index)
+{
+    choice_ = index;
+    for (int i = 0; i < 4; ++i)
+        SelectFrame2[i]->setStyleSheet(i == index ? QStringLiteral("QFrame#%1 { border: 3px solid #1e6fd0; }").arg(SelectFrame2[i]->objectName())
+                                                  : QStringLiteral("QFrame#%1 { border: 3px solid transparent; }").arg(SelectFrame2[i]->objectName()));
+}
+
+void Welcome::PrecentationMode_Click(int index, std::int32_t& welcomeState)
+{
+    select(index);
+    welcomeState = 1001;
+    settings_.Precentation_Mode_G = index;
+    settings_.Precentation_Mode_Select = Precentation_Mode_Select->isChecked() ? 1 : 0;
+    settings_.Indata_Mode = inputMode_;
+    GoOn = 1;
+    if (done)
+        done();
+    close();
+}
+
+}  // namespace kr7

@@ -1,0 +1,112 @@
+// The about window, the update-log window and the welcome window.
+#pragma once
+
+#include "app/windows/update_check.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kr7 {
+
+class ProgramSettings;
+class Prompt;
+class Texts;
+
+// The program's version record: the year 2016, then minor number and revision.
+inline constexpr std::int16_t kVersionMinor = 1;
+inline constexpr std::int16_t kVersionRevision = 0;
+
+// The about window: the program's version, the home page and the start option of the update check.
+class Present1 : public QDialog {
+    Q_OBJECT
+public:
+    // minor, revision and comment: the program's version record (its year is 2016).
+    Present1(ProgramSettings& settings, const Texts& texts, std::int16_t minor, std::int16_t revision,
+             const QString& comment, QString homePage, QWidget* parent = nullptr);
+
+    QLabel* Label4;
+    QLabel* Label1_0;
+    std::array<QLabel*, 2> Versionstext{};
+    QCheckBox* CheckVersionStatus;
+    QPushButton* HomePage;
+    QPushButton* Cancel;
+
+    // What opens the home page (the desktop's browser by default).
+    std::function<void(const QString&)> openAddress;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ProgramSettings& settings_;
+    QString homePage_;
+};
+
+// The version line of the about window: "2016 Beta:7" (minor 0), "2016 Alfa:7" (minor 999), else
+// "2016:10:3".
+QString AboutVersionLine(std::int16_t minor, std::int16_t revision);
+
+// The update log of the server: one line per change; a click shows the change whole.
+class ShowUpdateLog : public QDialog {
+    Q_OBJECT
+public:
+    // Downloads the log (unless fetch is false) and lists it.
+    ShowUpdateLog(const UpdateSettings& settings, Prompt& prompt, const Texts& texts, bool fetch = true,
+                  QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QListWidget* ListOfUpdate;
+    QLabel* SelectedUnit;
+    QPushButton* Reset;
+
+    // Lists the log's first line.
+    void load(const QString& line);
+    void ListOfUpdate_Click(int row);
+
+private:
+    Prompt& prompt_;
+    const Texts& texts_;
+    std::vector<UpdateLogEntry> entries_;
+};
+
+// The welcome window: four large buttons choose how results are presented; the choice and the option
+// "use this at the next start-up" go into the settings.
+class Welcome : public QWidget {
+    Q_OBJECT
+public:
+    Welcome(ProgramSettings& settings, const Texts& texts, QWidget* parent = nullptr);
+
+    std::int32_t GoOn = 0;
+    std::array<QPushButton*, 4> PrecentationMode{};
+    std::array<QFrame*, 4> SelectFrame2{};
+    QCheckBox* Precentation_Mode_Select;
+    QLabel* Label1;
+    QFrame* FR;
+
+    // The load: with the stored presentation to be used without asking it is applied at once and the
+    // window is not shown (false); else the window is prepared for the choice (true).
+    bool Form_Load(std::int32_t& welcomeState);
+    void PrecentationMode_Click(int index, std::int32_t& welcomeState);
+
+    // What the choice does to the main window: unlock it and activate the results window.
+    std::function<void()> done;
+
+private:
+    void select(int index);
+    ProgramSettings& settings_;
+    int choice_ = 0;
+    std::int32_t inputMode_ = 0;
+};
+
+}  // namespace kr7

@@ -1,0 +1,92 @@
+// The check for a newer edition of the program on the update server, the download and verification of
+// its installer, and the update log. The server's base address, the home page and the digest file of the
+// installer are settings (registry values under the program's key, with the defaults below).
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kr7 {
+
+class Prompt;
+class Registry;
+class Texts;
+
+struct UpdateSettings {
+    // Scheme and host; HTTPS certificates are validated.
+    QString UpdateServerAddress = QStringLiteral("https://update.kr7.invalid");
+    QString HomePageAddress = QStringLiteral("https://update.kr7.invalid/");
+    // The SHA-256 digest of the installer, as hexadecimal text, published beside it.
+    QString DigestPath = QStringLiteral("/Program/2016/Kr7_Update_2016.exe.sha256");
+    // Where downloads go.
+    QString workFolder;
+    // The running program's minor number and revision (its year is 2016).
+    std::int16_t minor = 0;
+    std::int16_t revision = 0;
+    // How long one download may take.
+    int timeoutMs = 15000;
+
+    // The addresses stored under the program's key ("UpdateServerAddress", "HomePageAddress",
+    // "UpdateDigestPath") replace the defaults.
+    void readFrom(const Registry& registry);
+    QUrl url(const QString& path) const;
+};
+
+// Paths on the update server.
+inline const QString kInfoFilePath = QStringLiteral("/Program/2016/Infofile.txt");
+inline const QString kInstallerPath = QStringLiteral("/Program/2016/Kr7_Update_2016.exe");
+inline const QString kUpdateLogPath = QStringLiteral("/Program/2016/ViewLogdata.php");
+
+// A version as one number: year x 1,000,000 + minor x 1,000 + revision.
+std::int32_t CombinedVersion(std::int32_t year, std::int32_t minor, std::int32_t revision);
+// Month x 10000 + day x 100 + hour.
+std::int32_t HourRes(const QDateTime& time);
+
+struct UpdateInfo {
+    std::int16_t year = 0;
+    std::int16_t minor = 0;
+    std::int16_t revision = 0;
+    QString release;
+};
+// The information file's lines 2 to 5 ("key=value"; a line without "=" is its own value); nothing when
+// a line is missing or a number is no 16-bit whole number.
+std::optional<UpdateInfo> ParseInfoFile(const QStringList& lines);
+
+struct UpdateLogEntry {
+    QString version, date, description;
+};
+// The first line of the update log: entries separated by "|" (the last element is no entry), fields
+// "label#value#" separated by "@". A malformed entry is left out. At most 201 entries.
+std::vector<UpdateLogEntry> ParseUpdateLog(const QString& line);
+
+// Downloads url into target (replacing it only when the download is complete). False on any failure;
+// networkFailure then tells whether the server could not be reached at all.
+bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* networkFailure = nullptr);
+
+class UpdateCheck {
+public:
+    UpdateCheck(UpdateSettings settings, Prompt& prompt, const Texts& texts);
+
+    enum class Outcome { Silent, Reported, UpToDate, Newer };
+    // The start-time check: fetches the information file and compares the versions. Newer: the
+    // availability line is in availability.
+    Outcome CheckAndUpdate(QString& availability);
+    // Fetches the installer and verifies its SHA-256 digest against the one the server publishes. The
+    // verified installer's path, or nothing (a failure is reported; a file that fails is deleted).
+    std::optional<QString> fetchVerifiedInstaller();
+
+    const UpdateSettings& settings() const { return settings_; }
+
+private:
+    UpdateSettings settings_;
+    Prompt& prompt_;
+    const Texts& texts_;
+};
+
+}  // namespace kr7

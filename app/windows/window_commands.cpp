@@ -1,0 +1,103 @@
+// The application object's commands of the about, update-log and welcome windows, and the start-time
+// update check.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "app/startup/present.h"
+#include "app/windows/info_windows.h"
+#include "app/windows/update_check.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/registry.h"
+#include "results/window/res.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QProcess>
+#include <QTimer>
+
+namespace kr7 {
+
+UpdateSettings Application::updateSettings() const
+{
+    UpdateSettings s;
+    if (const std::unique_ptr<Registry> reg = openRegistry())
+        s.readFrom(*reg);
+    s.workFolder = QDir(QDir::tempPath()).filePath(QStringLiteral("KR7 2016"));
+    s.minor = kVersionMinor;
+    s.revision = kVersionRevision;
+    return s;
+}
+
+void Application::checkForUpdate()
+{
+    if (!setup_.updateCheck || settings_->CheckVersionStatus != 1 || !present_)
+        return;
+    const Texts& texts = settings_->Language();
+    UpdateCheck check(updateSettings(), *prompt_, texts);
+    QString availability;
+    if (check.CheckAndUpdate(availability) != UpdateCheck::Outcome::Newer)
+        return;
+    present_->offerUpdate(availability);
+    present_->update = [this] {
+        UpdateCheck fetch(updateSettings(), *prompt_, settings_->Language());
+        const std::optional<QString> installer = fetch.fetchVerifiedInstaller();
+        if (!installer)
+            return;
+        QFile::setPermissions(*installer, QFile::permissions(*installer) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        // The installer takes over: the program ends at once, without its closing steps.
+        if (QProcess::startDetached(*installer, {}, QDir::tempPath()))
+            QTimer::singleShot(300, [this] {
+                endProgram();
+                QCoreApplication::exit(0);
+            });
+    };
+}
+
+void Application::openAbout()
+{
+    if (!about_) {
+        about_ = std::make_unique<Present1>(*settings_, settings_->Language(), kVersionMinor, kVersionRevision,
+                                            QString(), updateSettings().HomePageAddress, mainWindow_.get());
+        about_->setWindowFlag(Qt::Window);
+    }
+    about_->Cancel->setVisible(true);
+    about_->show();
+    about_->raise();
+}
+
+void Application::openUpdateLog()
+{
+    updateLog_ = std::make_unique<ShowUpdateLog>(updateSettings(), *prompt_, settings_->Language(), true, mainWindow_.get());
+    updateLog_->setWindowFlag(Qt::Window);
+    updateLog_->show();
+    updateLog_->raise();
+}
+
+void Application::openWelcome()
+{
+    WelcomeState = 899;
+    if (!welcome_) {
+        welcome_ = std::make_unique<Welcome>(*settings_, settings_->Language());
+        welcome_->done = [this] {
+            module_->UnlockMainMenus();
+            res_->show();
+            res_->raise();
+            res_->setFocus();
+        };
+    }
+    module_->LockMainMenus();
+    if (!welcome_->Form_Load(WelcomeState))
+        return;
+    // The window covers the main window's work area until a presentation is chosen.
+    QWidget* area = mainWindow_->mdiArea();
+    welcome_->setParent(area);
+    welcome_->setAutoFillBackground(true);
+    welcome_->setGeometry(area->rect());
+    welcome_->show();
+    welcome_->raise();
+}
+
+}  // namespace kr7
