@@ -2,6 +2,7 @@
 // each menu entry is found by its name, the window it opens appears, and its OK reaches the model.
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/mainwindow/menu_tree.h"
 #include "app/test_function_form.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/kr7_enviroment.h"
@@ -209,6 +210,26 @@ TEST_F(Wired, AProjectThatCannotBeSavedAtExitIsToldAndKept)
     EXPECT_FALSE(app->endRequested());
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
     EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 71.0f);
+}
+
+TEST_F(Wired, TheTraceDumpIsWrittenIntoTheTemporaryFolderAndTheToolEntriesWork)
+{
+    const QString dump = QDir(app->settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT"));
+    QFile::remove(dump);
+    prompt.clear();
+    choose("MNU_ex");
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // Two rulers and at least the three lines around one class; the command says nothing.
+    EXPECT_GE(lines.size(), 2 + 3 + 1);
+    EXPECT_TRUE(lines[0].endsWith("\r"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    for (const char* entry : {"MNU_ex", "MNUCalc", "MNUExportExcel", "MNUDiagramtyp_Flow"}) {
+        QAction* a = menuItem(main(), QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        EXPECT_FALSE(menuEntryComesLater(a)) << entry;
+    }
 }
 
 TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)
