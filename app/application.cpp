@@ -3,6 +3,7 @@
 #include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
 #include "app/mainwindow/calc_notice.h"
+#include "app/mainwindow/main_commands.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/project_header.h"
 #include "app/windows/project_search.h"
@@ -83,6 +84,7 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -530,6 +532,17 @@ void Application::installMenus()
     });
     main.connectEntry("MNUDispPrimHeat", [this] { res_->ViewSystemSelect_Click(); });
     main.connectEntry("MNUManual", [this] { MNUManual_Click(); });
+    main.connectEntry("MNU_ex", [this] { MNU_ex_Click(); });
+    // The diagram kinds show the results window's diagrams; the air-flow duration curve is its own.
+    main.showDiagramView = [this] { res_->ViewDurationSelect_Click(); };
+    main.connectEntry("MNUDiagramtyp_Flow", [this] { res_->TypeOfDurSelH_Click(4); });
+    main.connectEntry("MNUCalc", [this] {
+        if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
+            prompt_->message(settings_->Language().Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
+    });
+    // The Excel export: the results workbook (the window that adds a run to an open workbook comes
+    // with the Excel transfer).
+    main.connectEntry("MNUExportExcel", [this] { res_->CopyToExcel_Click(); });
     main.connectEntry("MNUFile_id0", [this] {
         set_id window(project_->bs, *settings_, settings_->Language(), *prompt_,
                       [this] { module_->StampProjectChange(); }, mainWindow_.get());
@@ -1314,6 +1327,16 @@ void Application::MNU_recalc_Click()
     calculate();
     module_->RedrawResultDiagrams();
     mainWindow_->unsetCursor();
+}
+
+void Application::MNU_ex_Click()
+{
+    // The classes of the latest calculation; no air-handling trace is kept by the calculation yet, so
+    // every code reads 0.
+    const int lowest = runTables_->Kv_MinTempClass(0);
+    const int highest = runTables_->Kv_MaxTempClass(0);
+    const QString text = DebugDumpText(settings_->Language(), lowest, highest, {}, QLocale::system());
+    WriteDebugDump(QDir(environment_->tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text);
 }
 
 void Application::MNUManual_Click()

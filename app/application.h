@@ -241,6 +241,8 @@ public:
     void MNU_recalc_Click();
     // Opens the manual beside the program; a manual that cannot be opened is reported.
     void MNUManual_Click();
+    // Writes the air-handling trace dump "KR7_deb.TXT" into the program's temporary folder.
+    void MNU_ex_Click();
     // The window that opens a project file as a file of a chosen version date (the restore window's).
     void openVersionDateWindow();
     ProjectFileContext& projectFile() { return *fileCtx_; }

@@ -219,6 +219,8 @@ void Grunden::toggleHelpBoxes(const char* name, int first, int last)
 
 void Grunden::chooseDiagramKind(std::int16_t kind)
 {
+    if (showDiagramView)
+        showDiagramView();
     showEntry("MNUHelp_ShowEnergy", kind == 0);
     if (!module_)
         return;

@@ -72,6 +72,8 @@ public:
     std::function<void()> endProgram;
     // The exit sequence the main window's close runs; false keeps the window open (the user cancelled).
     std::function<bool()> closing;
+    // The results window switches to its diagram view before a diagram kind is chosen; may be empty.
+    std::function<void()> showDiagramView;
     // Reads the language file again (the language switch); may be empty.
     std::function<void()> reloadLanguage;
 

@@ -137,3 +137,43 @@ TEST_F(TypeBuildingFiles, SavingTheTypeBuildingAsksForANameAndNeverWritesIntoThe
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), shipped);
 }
+
+TEST(TypeBuildingStart, TheStartAndTheFileMenuOpenTheShippedTypeBuildings)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ASSERT_TRUE(kr7::testing::copyShippedData(
+        data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
+               QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"), QStringLiteral("Window_Descript"),
+               QStringLiteral("Authority_Descript"), QStringLiteral("Material_Descript"),
+               QStringLiteral("TypeBuildings")}));
+    ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
+                            QDir(data).filePath(QStringLiteral("KR7start.ini"))));
+    const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(area).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    ScriptedPrompt prompt;
+    {
+        StartSetup setup = StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry")));
+        setup.startSequence = true;
+        Application app(root.path(), &prompt, setup);
+        ASSERT_TRUE(app.start()) << prompt.messages().join(u'|').toStdString();
+        // The office of the start came from its file.
+        EXPECT_EQ(app.startData().kind, 1);
+        EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+        Grunden& main = app.mainWindow();
+        EXPECT_EQ(main.File2N, QStringLiteral("Bostad"));
+        EXPECT_TRUE(main.File2F.endsWith(QStringLiteral("TypeBuildings/Bostad.kr7")));
+        // File > New > dwelling opens the dwelling's file, unnamed and counted as changed.
+        prompt.clear();
+        prompt.answer(Answer::No);
+        menuItem(main, QStringLiteral("MNUFile_new2"))->trigger();
+        EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
+        EXPECT_TRUE(app.activeProject().hasUnsavedChanges());
+        EXPECT_EQ(app.activeProject().ProjectFileTitle, app.settings().Language().Strings(5258));
+        app.removeRunMarker();
+    }
+    QDir(area).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+}

@@ -2,6 +2,7 @@
 // each menu entry is found by its name, the window it opens appears, and its OK reaches the model.
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/mainwindow/menu_tree.h"
 #include "app/test_function_form.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/kr7_enviroment.h"
@@ -21,6 +22,7 @@
 #include "model/envelope/material.h"
 #include "model/project/project_model.h"
 #include "model/schedules/shema_grupp.h"
+#include "project/file/project_file_context.h"
 #include "output/print/print_preview_window.h"
 #include "model/results/result_set_store.h"
 #include "output/charts/bar_chart.h"
@@ -145,6 +147,89 @@ TEST_F(Wired, ClosingTheMainWindowStoresItsPlaceInTheSettingsFileAndEndsTheProgr
     ASSERT_TRUE(again);
     EXPECT_EQ(again->settings().Grunden_Width, width);
     EXPECT_EQ(again->settings().Grunden_Height, height);
+}
+
+TEST_F(Wired, ANewSizeOfTheMainWindowIsNoChangeOfTheProject)
+{
+    choose("MNUFile_new1");
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("Storlek.kr7")));
+    choose("MNUFile_save");
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    const double stamp = app->activeProject().ChangeStamp;
+    main().showNormal();
+    for (const QSize size : {QSize(700, 500), QSize(1300, 740), QSize(640, 480)}) {
+        main().resize(size);
+        QApplication::processEvents();
+    }
+    main().showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+}
+
+TEST_F(Wired, ExitWithAnUnchangedProjectRemovesTheRunMarker)
+{
+    choose("MNUFile_new1");
+    prompt.file(QDir(root.path()).filePath(QStringLiteral("Markör.kr7")));
+    choose("MNUFile_save");
+    ASSERT_FALSE(app->activeProject().hasUnsavedChanges());
+    const QString marker = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("KR7_RUNNING.tmp"));
+    QFile f(marker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    prompt.clear();
+    choose("MNUEdit_exit");
+    // Nothing to ask about: the program ends and the next start finds no interrupted run.
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(app->endRequested());
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(Wired, AProjectThatCannotBeSavedAtExitIsToldAndKept)
+{
+    QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+    app->mainModule().now = [&clock] { return clock = clock.addSecs(1); };
+    choose("MNUFile_new1");
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Borta.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path));
+    app->project().kr.Lv_PersonVärmeValue = 71.0f;
+    app->mainModule().StampProjectChange();
+    // The project's folder is gone (a removed stick, a folder deleted meanwhile).
+    const QString gone = QDir(root.path()).filePath(QStringLiteral("borta/Borta.kr7"));
+    app->activeProject().Ps_AktuelProjectFile = gone;
+    main().show();
+    prompt.clear();
+    // Yes: the save fails and says so; the question comes again; Cancel keeps the program running.
+    prompt.answer(Answer::Yes).answer(Answer::Cancel);
+    main().close();
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_GE(prompt.messages().size(), 3) << prompt.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(app->endRequested());
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 71.0f);
+}
+
+TEST_F(Wired, TheTraceDumpIsWrittenIntoTheTemporaryFolderAndTheToolEntriesWork)
+{
+    const QString dump = QDir(app->settings().environment().tempFolder).filePath(QStringLiteral("KR7_deb.TXT"));
+    QFile::remove(dump);
+    prompt.clear();
+    choose("MNU_ex");
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // Two rulers and at least the three lines around one class; the command says nothing.
+    EXPECT_GE(lines.size(), 2 + 3 + 1);
+    EXPECT_TRUE(lines[0].endsWith("\r"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    for (const char* entry : {"MNU_ex", "MNUCalc", "MNUExportExcel", "MNUDiagramtyp_Flow"}) {
+        QAction* a = menuItem(main(), QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        EXPECT_FALSE(menuEntryComesLater(a)) << entry;
+    }
 }
 
 TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)

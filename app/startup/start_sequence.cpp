@@ -225,6 +225,16 @@ void Application::readStartIni()
         *files[i] = file.isEmpty() ? QString() : QDir(folder).filePath(file);
         present_->TextIn[i]->setText(name.isEmpty() ? texts.Strings(4361 + i) : name);
     }
+    // The File menu's new-project entries open the same type buildings as the start menu.
+    if (mainWindow_) {
+        Grunden& m = *mainWindow_;
+        m.File1N = present_->File1N;
+        m.File1F = present_->File1F;
+        m.File2N = present_->File2N;
+        m.File2F = present_->File2F;
+        m.File3N = present_->File3N;
+        m.File3F = present_->File3F;
+    }
 }
 
 bool Application::loadStartProject(int entry, int restoreMode)

@@ -1,0 +1,35 @@
+// Main-window commands that decide something themselves: the developer's trace dump of the air
+// handling by outdoor-temperature class, and starting the desktop's calculator.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace kr7 {
+
+class Texts;
+
+// The text of the calculator message when no calculator could be started.
+inline constexpr int NoCalculatorText = 8023;
+
+// The trace dump "KR7_deb.TXT": two ruler lines, then one line per outdoor-temperature class from one
+// below the lowest to one above the highest class: the class's temperature (class / 2), a tab and the
+// last digit of the trace code of each of the columns 1..124, with a blank after every tenth column.
+// Lines end with CR LF. trace(class, column) gives a code; classes outside the trace table give 0.
+QString DebugDumpText(const Texts& texts, int lowestClass, int highestClass,
+                      const std::function<int(int outdoorClass, int column)>& trace, const QLocale& locale);
+// The temperature of a class as the dump writes it: a blank before a number that is not negative,
+// the shortest decimal form with the locale's sign and no zero before it (" 1.5", " .5", "-.5", "-10").
+QString DumpClassTemperature(int outdoorClass, const QLocale& locale);
+// Writes the dump in place of an existing file; false when it cannot be written.
+bool WriteDebugDump(const QString& path, const QString& text);
+
+// The calculators of the desktops, tried in this order.
+QStringList CalculatorPrograms();
+// Starts the first calculator that starts (start: true when the program started); false when none did.
+bool StartCalculator(const std::function<bool(const QString& program)>& start);
+
+}  // namespace kr7

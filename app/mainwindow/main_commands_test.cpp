@@ -1,0 +1,72 @@
+#include "app/mainwindow/main_commands.h"
+
+#include "core/ui/test_texts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+TEST(DebugDump, ClassTemperaturesAreWrittenShortWithTheLocalesSign)
+{
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case { int c; const char* sv; const char* en; };
+    for (const Case& k : {Case{1, " ,5", " .5"}, Case{-1, "-,5", "-.5"}, Case{0, " 0", " 0"}, Case{3, " 1,5", " 1.5"},
+                          Case{-20, "-10", "-10"}, Case{101, " 50,5", " 50.5"}}) {
+        EXPECT_EQ(DumpClassTemperature(k.c, swedish), QString::fromLatin1(k.sv)) << k.c;
+        EXPECT_EQ(DumpClassTemperature(k.c, english), QString::fromLatin1(k.en)) << k.c;
+    }
+}
+
+TEST(DebugDump, OneLinePerClassAroundTheClimatesRangeWithTheLastDigitOfEachCode)
+{
+    kr7::testing::MapTexts texts{{184, QStringLiteral("Kolumn")}, {185, QStringLiteral("Temp")}};
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // Equal lowest and highest class: two rulers and three class lines.
+    const QString one = DebugDumpText(texts, 4, 4, [](int, int column) { return column; }, english);
+    QStringList lines = one.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines.last().isEmpty());
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Kolumn\t    00         10")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Temp\t1234567890 1234567890")));
+    const QString codes = lines[2].section(QLatin1Char('\t'), 1);
+    EXPECT_EQ(lines[2].section(QLatin1Char('\t'), 0, 0), QStringLiteral(" 1.5 "));
+    EXPECT_EQ(codes.size(), 136);
+    EXPECT_TRUE(codes.startsWith(QStringLiteral("1234567890 1234567890 ")));
+    // Columns 121..124 end the line, after the blank behind column 120.
+    EXPECT_TRUE(codes.endsWith(QStringLiteral("1234567890 1234")));
+
+    // Classes outside the trace table give 0 and are not asked for.
+    int asked = 0;
+    const QString edge = DebugDumpText(texts, -100, -99, [&](int c, int) { ++asked; EXPECT_GE(c, -100); return 7; }, english);
+    lines = edge.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2 + 4 + 1);
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("-50.5 \t0000000000 ")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("-50 \t7777777777 ")));
+    EXPECT_EQ(asked, 3 * 124);
+}
+
+TEST(DebugDump, IsWrittenInPlaceOfAnEarlierOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KR7_deb.TXT"));
+    ASSERT_TRUE(WriteDebugDump(path, QStringLiteral("first")));
+    ASSERT_TRUE(WriteDebugDump(path, QStringLiteral("second\r\n")));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("second\r\n"));
+    EXPECT_FALSE(WriteDebugDump(dir.filePath(QStringLiteral("no/such/folder/KR7_deb.TXT")), QStringLiteral("x")));
+}
+
+TEST(Calculator, TheFirstCalculatorThatStartsIsTheOne)
+{
+    QStringList tried;
+    EXPECT_TRUE(StartCalculator([&](const QString& p) { tried << p; return tried.size() == 2; }));
+    EXPECT_EQ(tried, CalculatorPrograms().mid(0, 2));
+    tried.clear();
+    EXPECT_FALSE(StartCalculator([&](const QString& p) { tried << p; return false; }));
+    EXPECT_EQ(tried, CalculatorPrograms());
+}
