@@ -7,10 +7,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kr7 {
 
@@ -121,8 +125,46 @@ bool BuildPart::ok()
     return true;
 }
 
+namespace {
+
+// The oblique sketch of the building, scaled to fill the picture.
+class SketchView : public QWidget {
+public:
+    SketchView(std::vector<std::array<float, 4>> segments, QWidget* parent)
+        : QWidget(parent), segments_(std::move(segments))
+    {
+        setObjectName(QStringLiteral("Sketch"));
+        setMinimumSize(260, 260);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (segments_.empty())
+            return;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const auto& s : segments_) {
+            x0 = std::min({x0, s[0], s[2]}), x1 = std::max({x1, s[0], s[2]});
+            y0 = std::min({y0, s[1], s[3]}), y1 = std::max({y1, s[1], s[3]});
+        }
+        const double k = std::min((width() - 20) / std::max(1e-3f, x1 - x0), (height() - 20) / std::max(1e-3f, y1 - y0));
+        auto at = [&](float x, float y) { return QPointF(10 + (x - x0) * k, height() - 10 - (y - y0) * k); };
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        for (const auto& s : segments_)
+            p.drawLine(at(s[0], s[1]), at(s[2], s[3]));
+    }
+
+private:
+    std::vector<std::array<float, 4>> segments_;
+};
+
+}  // namespace
+
 Accknow::Accknow(const envelope::GraphResultClass& calc, envelope::GraphResultClass& reviderat, Prompt& prompt,
-                 const Texts& texts, QWidget* parent)
+                 const Texts& texts, std::vector<std::array<float, 4>> sketch, QWidget* parent)
     : QDialog(parent), rev_(reviderat), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("Accknow"));
@@ -148,7 +190,10 @@ Accknow::Accknow(const envelope::GraphResultClass& calc, envelope::GraphResultCl
     auto* title = label(this, QStringLiteral("Heading"), TextAccknowTitle);
     title->setWordWrap(true);
     layout->addWidget(title);
-    layout->addLayout(form);
+    auto* row = new QHBoxLayout;
+    row->addLayout(form);
+    row->addWidget(new SketchView(std::move(sketch), this), 1);
+    layout->addLayout(row);
     layout->addWidget(okCancel(*this, [this] { return ok(); }));
     SetFormLanguageTexts(*this, texts);
 }

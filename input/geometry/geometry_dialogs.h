@@ -10,6 +10,9 @@
 
 #include <QDialog>
 
+#include <array>
+#include <vector>
+
 class QComboBox;
 class QLineEdit;
 
@@ -37,9 +40,10 @@ private:
 
 class Accknow : public QDialog {
 public:
-    // Shows calc; on OK the shown (and corrected) values go into reviderat.
+    // Shows calc beside the sketch of the building (segments x1, y1, x2, y2 in the oblique view); on
+    // OK the shown (and corrected) values go into reviderat.
     Accknow(const envelope::GraphResultClass& calc, envelope::GraphResultClass& reviderat, Prompt& prompt,
-            const Texts& texts, QWidget* parent = nullptr);
+            const Texts& texts, std::vector<std::array<float, 4>> sketch = {}, QWidget* parent = nullptr);
     bool ok();
 
 private:
