@@ -373,7 +373,7 @@ void GraphMenu::PropL_Click(int index)
     const int nr = ValdFigur_;
     if (nr >= 1 && nr <= CubeNr()) {
         if (index == 0) {
-            BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, this);
+            BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, &arch().lists(), ctx_.execDialog, this);
             exec(dialog);
         } else if (index == 2) {
             auto copy = std::make_unique<geometry::CubeClass>();
