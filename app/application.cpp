@@ -5,6 +5,7 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/project_header.h"
+#include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
 #include "app/startup/present.h"
 #include "app/windows/info_windows.h"
@@ -45,7 +46,6 @@
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
-#include "input/climate/design_temperature_panel.h"
 #include "input/shading/horizon_menu.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
@@ -70,6 +70,7 @@
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
 #include "project/backup/program_backup.h"
+#include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
@@ -235,6 +236,7 @@ Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
     versionDateWindow_.reset();
+    projectSearch_.reset();
     changeResults_.reset();
     climateDataWindows_.reset();
     present_.reset();
@@ -479,19 +481,13 @@ void Application::installMenus()
         [this] {
             ClimateDataContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
                                      dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
-                                     QLocale::system(), {}, {}};
+                                     QLocale::system(), {}};
             // A changed climate follows the road of every input change: stamp, name, one calculation.
             ctx.applyClimateChange = [this](const QString& changeText) {
                 module_->StampProjectChange();
                 activeProject_.BackupTag = changeText;
                 if (module_->hooks.calculate)
                     module_->hooks.calculate();
-            };
-            // The climate data view shows the design temperatures of the climate in use.
-            ctx.makeDesignPanel = [this](QWidget* parent) -> QWidget* {
-                auto* panel = new DesignTemperaturePanel(settings_->Language(), parent);
-                panel->ShowClimateFileData(*climate_, climateTables_->Kv_ClassHours, climateTables_->Kv_DurationCurves);
-                return panel;
             };
             return ctx;
         },
@@ -738,6 +734,7 @@ TestFunctionForm& Application::testFunctionForm()
         testFunctionForm_ = std::make_unique<TestFunctionForm>(&settings_->Language(), prompt_);
         auto& actions = testFunctionForm_->actions;
         actions[QStringLiteral("SideBuilding")] = [this] { openControlledArea(); };
+        actions[QStringLiteral("33")] = [this] { openProjectSearch(); };
         actions[QStringLiteral("Benämningar")] = [this] { openBenamningar(); };
         actions[QStringLiteral("Sol och person värme")] = [this] { openPersol(); };
         actions[QStringLiteral("Varmvatten version 2017")] = [this] { openHotWaterBen(); };
@@ -845,6 +842,18 @@ void Application::openTestFunctionForm()
     TestFunctionForm& w = testFunctionForm();
     w.show();
     w.raise();
+}
+
+void Application::openProjectSearch()
+{
+    if (!projectSearch_) {
+        projectPreview_ = std::make_unique<ProjectFilePreview>(*environment_, settings_->SDECIMAL, settings_->Language());
+        projectSearch_ = std::make_unique<SökProjekt>(settings_->Language(), *prompt_, *projectPreview_,
+                                                      settings_->Adress().DirName(QStringLiteral("Project"), *prompt_));
+        projectSearch_->Form_Load();
+    }
+    projectSearch_->show();
+    projectSearch_->raise();
 }
 
 void Application::openAverageFlow()

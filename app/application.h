@@ -69,6 +69,8 @@ class StartupWindows;
 class StdLang_Class;
 class TestFunctionForm;
 class ReadFileWhithDate;
+class SökProjekt;
+class ProjectFilePreview;
 class User;
 struct CalcResultSets;
 
@@ -212,6 +214,9 @@ public:
     void openBenamningar();
     void openControlledArea();
     void openTestFunctionForm();
+    // The project search: a file browser that shows what identifies a project file without opening it.
+    void openProjectSearch();
+    SökProjekt* projectSearchWindow() { return projectSearch_.get(); }
     // The result-figure windows: the average air flows (modal) and the corrections of the latest result.
     void openAverageFlow();
     void openChangeResults();
@@ -386,6 +391,8 @@ private:
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
+    std::unique_ptr<ProjectFilePreview> projectPreview_;
+    std::unique_ptr<SökProjekt> projectSearch_;
     std::unique_ptr<ChangeResults> changeResults_;
     // The average air flows of the latest calculation, as the average-flows window shows them.
     AverageFlowTable averageFlows_;

@@ -1,0 +1,909 @@
+#include "input/construction/bygg_kon.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/ui/form_translation.h"
+#include "input/construction/construction_pictures.h"
+#include "input/uvalue/wall_simple_form.h"
+#include "model/envelope/simple_facades.h"
+#include "model/envelope/um_class.h"
+#include "model/project/project_model.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <type_traits>
+
+namespace kr7 {
+
+namespace {
+
+// Language texts of the window.
+enum : int {
+    TextOk = 286,
+    TextCancel = 287,
+    TextPrint = 38,
+    TextFacades = 440,
+    TextWindows = 444,
+    TextRoof = 442,
+    TextGroundSlab = 441,
+    TextDoors = 439,
+    TextBridges = 3604,
+    TextSummary = 3628,
+    TextInternalMass = 368,
+    TextOrientation = 373,
+    TextLeakage = 365,
+    TextLeakageL0 = 3629,
+    TextLeakageL20 = 3630,
+    TextNaturalDraught = 3627,
+    TextStoreys = 355,
+    TextAreaPerStorey = 350,
+    TextRoomHeight = 374,
+    TextChangeDivision = 375,
+    TextVolume = 372,
+    TextUALine = 386,
+    TextHeavinessLine = 385,
+    TextReflection = 448,
+    TextUAPrefix = 395,
+    TextHeavinessPrefix = 397,
+    TextDrawingUsed = 3980,
+    TextUseNumbers = 3981,
+    TextOpeningsTooLarge = 7542,
+    TextEnvelopeOnly = 408,
+    TextCannotCalculate = 409,
+    TextNegativeReflection = 411,
+    TextChangeAndRetry = 412,
+    TextNoTotalArea = 413,
+    TextFloorArea = 414,
+    TextAngleLimit = 422,
+    TextLeakageOrder = 388,
+    TextKeepLeakage = 7543,
+    TextLeakageTitle = 7544,
+    TextAxisUnit = 7541,
+    TextComesLater = 8200,
+    TextHeavy = 8541,
+    TextOwnValue = 8544,
+    TextWindowTitle = 8545,
+    TextAreasPage = 8546,
+    TextTotalArea = 8547,
+    TextAreaPerPlane = 8548,
+    TextAreaWhole = 8549,
+    TextWalls = 8550,
+    TextHours = 8551,
+    TextPartsTooLarge = 8552,
+    TextCapacity = 8553,
+    TextFlowUnit = 8554,
+    TextKiloUA = 8555,
+    TextUA = 8556,
+    TextAngleField = 8557,
+    TextBack = 8558,
+};
+
+// Help texts of the "?" buttons by the places they sit.
+enum : int {
+    HelpLeakage = 387,
+    HelpOrientation = 3631,
+    HelpTotalArea = 389,
+    HelpVolume = 390,
+    HelpInternalMass = 391,
+    HelpAreas = 393,
+    HelpBridges = 3632,
+};
+
+// The capacity the natural-draught system takes the leakage from.
+constexpr int NaturalDraught = 5;
+
+const char* const SummaryRowNames[envelope::SummaryRowCount] = {
+    "SVaArea", "SVaUval", "SVaWin", "SVUvalWin", "SVaPort", "SVUvalPort", "SVAvgUval", "SVaUAval",
+    "SVaPK",   "SVaLK",   "SVa_YK", "SVaYK",     "SVa",     "SV",         "SVaAreaT"};
+const int SummaryRowTexts[envelope::SummaryRowCount] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
+                                                        4373, 4374, 4375, 4376, 4377, 4378, 4379};
+// Column headings: roof, south, east, west, north, ground slab, sum.
+const int SummaryColumnTexts[envelope::SummaryColumnCount] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
+const int SummaryColumnLabels[envelope::SummaryColumnCount] = {17, 16, 14, 13, 12, 15, 18};
+
+template <typename W>
+W* named(W* w, const QString& name, int tag = 0)
+{
+    return Named(w, name, tag);
+}
+
+QPushButton* helpButton(QWidget* parent, int index)
+{
+    auto* b = named(new QPushButton(QStringLiteral("?"), parent), QStringLiteral("ask_%1").arg(index));
+    b->setFixedWidth(28);
+    return b;
+}
+
+// A part button whose window comes with a later version.
+QPushButton* laterButton(QWidget* parent, const QString& name, int tag, const Texts& texts)
+{
+    auto* b = named(new QPushButton(parent), name, tag);
+    b->setEnabled(false);
+    b->setProperty("ComesLater", true);
+    b->setToolTip(texts.Strings(TextComesLater));
+    return b;
+}
+
+}  // namespace
+
+Bygg_kon::Bygg_kon(ProjectModel& project, Prompt& prompt, const Texts& texts, ByggKonHooks hooks, QWidget* parent)
+    : QDialog(parent), project_(project), prompt_(prompt), texts_(texts), hooks_(std::move(hooks)),
+      copy_(std::make_unique<ConstructionWorkingCopy>(&texts)), fields_(prompt, texts, this)
+{
+    setObjectName(QStringLiteral("Bygg_kon"));
+    setProperty("Tag", TextWindowTitle);
+    setModal(false);
+    build();
+    declareFields();
+    watchForChanges();
+    SetFormLanguageTexts(*this, texts_);
+    // The translation puts the tooltips of buttons from their captions; the later ones keep theirs.
+    for (auto* b : findChildren<QPushButton*>())
+        if (b->property("ComesLater").toBool())
+            b->setToolTip(texts_.Strings(TextComesLater));
+}
+
+Bygg_kon::~Bygg_kon() = default;
+
+void Bygg_kon::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = named(new QTabWidget(this), QStringLiteral("BuildingTabs"));
+    tabs_->addTab(buildMainPage(), QString());
+    tabs_->addTab(buildAreasPage(), QString());
+    tabs_->addTab(buildSummaryPage(), QString());
+    const int tabTexts[] = {TextWindowTitle, TextAreasPage, TextSummary};
+    for (int i = 0; i < 3; ++i)
+        tabs_->tabBar()->setTabData(i, tabTexts[i]);
+    layout->addWidget(tabs_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* okButton = named(new QPushButton(this), QStringLiteral("Ok"), TextOk);
+    auto* cancelButton = named(new QPushButton(this), QStringLiteral("cancel"), TextCancel);
+    cancelButton->setProperty("CancelsInput", true);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+}
+
+QWidget* Bygg_kon::buildMainPage()
+{
+    auto* page = named(new QWidget, QStringLiteral("MainPage"));
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    pageLayout->addLayout(row, 1);
+
+    // The part buttons and the UA lines.
+    auto* left = new QVBoxLayout;
+    auto* facades = named(new QPushButton(page), QStringLiteral("FASADER"), TextFacades);
+    auto* facadeMenu = new QMenu(facades);
+    facadeMenu->setObjectName(QStringLiteral("FacadeChoice"));
+    for (int wall = 1; wall <= 4; ++wall) {
+        // The facade records south, east, west, north, named as the summary's columns 1..4.
+        QAction* a = facadeMenu->addAction(texts_.Strings(SummaryColumnTexts[wall]));
+        a->setObjectName(QStringLiteral("FacadeChoice_%1").arg(wall));
+        connect(a, &QAction::triggered, this, [this, wall] { editFacade(wall); });
+    }
+    facades->setMenu(facadeMenu);
+    left->addWidget(facades);
+    left->addWidget(laterButton(page, QStringLiteral("WINDOWS"), TextWindows, texts_));
+    left->addWidget(laterButton(page, QStringLiteral("ROOF"), TextRoof, texts_));
+    left->addWidget(laterButton(page, QStringLiteral("BFLOOR"), TextGroundSlab, texts_));
+    left->addWidget(laterButton(page, QStringLiteral("DOORS"), TextDoors, texts_));
+    left->addWidget(laterButton(page, QStringLiteral("BRIGES"), TextBridges, texts_));
+    auto* floor = named(new QPushButton(page), QStringLiteral("FLOOR"), TextAreasPage);
+    connect(floor, &QPushButton::clicked, this, [this] {
+        tabs_->setCurrentIndex(1);
+        areaChanged();
+    });
+    left->addWidget(floor);
+    auto* refView = named(new QPushButton(page), QStringLiteral("RefView"), TextSummary);
+    connect(refView, &QPushButton::clicked, this, [this] {
+        ShowEnvelopeSummary();
+        GraphicdataActiveL_->hide();
+        GraphicdataActiveCom_->hide();
+        tabs_->setCurrentIndex(2);
+    });
+    left->addWidget(refView);
+    left->addWidget(laterButton(page, QStringLiteral("new"), TextWalls, texts_));
+    left->addStretch();
+    // The UA lines under the whole page.
+    auto* lines = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        ua_text_[i] = named(new QLabel(page), QStringLiteral("ua_text_%1").arg(i));
+        lines->addWidget(ua_text_[i]);
+        lines->addSpacing(24);
+    }
+    lines->addWidget(helpButton(page, 10));
+    lines->addStretch();
+    pageLayout->addLayout(lines);
+    connect(page->findChild<QPushButton*>(QStringLiteral("ask_10")), &QPushButton::clicked, this,
+            [this] { help(HelpBridges); });
+    row->addLayout(left, 1);
+
+    // Internal mass and leakage.
+    auto* middle = new QVBoxLayout;
+    auto* mass = named(new QGroupBox(page), QStringLiteral("Frame3D3"), TextInternalMass);
+    auto* massGrid = new QGridLayout(mass);
+    for (int i = 0; i < 4; ++i) {
+        Tyngd_[i] = named(new QRadioButton(mass), QStringLiteral("Tyngd_%1").arg(i), TextHeavy + i);
+        massGrid->addWidget(Tyngd_[i], i / 2, i % 2);
+        connect(Tyngd_[i], &QRadioButton::toggled, this, [this, i](bool on) { massChosen(i, on); });
+        // A click, also on the option already chosen, applies the class's preset.
+        connect(Tyngd_[i], &QRadioButton::clicked, this, [this, i] { massClicked(i); });
+    }
+    massGrid->addWidget(named(new QLabel(mass), QStringLiteral("fleffektLabel"), TextCapacity), 2, 0);
+    fleffekt_ = named(new QLineEdit(mass), QStringLiteral("fleffekt"));
+    massGrid->addWidget(fleffekt_, 2, 1);
+    EValIM_ = named(new QLineEdit(mass), QStringLiteral("EValIM"));
+    EValIMSort_ = named(new QLabel(mass), QStringLiteral("EValIMSort"), TextHours);
+    auto* own = new QHBoxLayout;
+    own->addWidget(EValIM_);
+    own->addWidget(EValIMSort_);
+    massGrid->addLayout(own, 3, 1);
+    auto* massHelp = helpButton(mass, 4);
+    massGrid->addWidget(massHelp, 3, 0, Qt::AlignLeft);
+    connect(massHelp, &QPushButton::clicked, this, [this] { help(HelpInternalMass); });
+    connect(fleffekt_, &QLineEdit::textChanged, this, [this] { capacityChanged(); });
+    middle->addWidget(mass);
+
+    // The leakage frame, with the notice that covers it when natural draught is chosen.
+    auto* leakHolder = new QWidget(page);
+    auto* stack = new QVBoxLayout(leakHolder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* leak = named(new QGroupBox(leakHolder), QStringLiteral("Frame1"), TextLeakage);
+    leakFrame_ = leak;
+    auto* leakGrid = new QGridLayout(leak);
+    auto* l0 = named(new QLabel(leak), QStringLiteral("leakingtext"), TextLeakageL0);
+    auto* l20 = named(new QLabel(leak), QStringLiteral("leakfakttext"), TextLeakageL20);
+    leaking_ = named(new QLineEdit(leak), QStringLiteral("leaking"));
+    leakfakt_ = named(new QLineEdit(leak), QStringLiteral("leakfakt"));
+    leakingexpl_ = named(new QLabel(QStringLiteral("-"), leak), QStringLiteral("leakingexpl"));
+    leakfaktexpl_ = named(new QLabel(QStringLiteral("-"), leak), QStringLiteral("leakfaktexpl"));
+    leakGrid->addWidget(l0, 0, 0, 1, 2);
+    leakGrid->setColumnStretch(0, 1);
+    leakGrid->addWidget(leaking_, 1, 0);
+    leakGrid->addWidget(leakingexpl_, 1, 1);
+    leakGrid->addWidget(l20, 2, 0, 1, 2);
+    leakGrid->addWidget(leakfakt_, 3, 0);
+    leakGrid->addWidget(leakfaktexpl_, 3, 1);
+    LeakingPicture_ = named(new LeakagePicture(leak), QStringLiteral("LeakingPicture"));
+    leakGrid->addWidget(LeakingPicture_, 4, 0, 1, 3);
+    auto* leakHelp = helpButton(leak, 0);
+    leakGrid->addWidget(leakHelp, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    connect(leakHelp, &QPushButton::clicked, this, [this] { help(HelpLeakage); });
+    HideLeakage_ = named(new QLabel(leakHolder), QStringLiteral("HideLeakageLabel"), TextNaturalDraught);
+    HideLeakage_->setWordWrap(true);
+    HideLeakage_->setAlignment(Qt::AlignCenter);
+    HideLeakage_->setFrameShape(QFrame::Box);
+    stack->addWidget(leak);
+    stack->addWidget(HideLeakage_);
+    for (QLineEdit* box : {leaking_, leakfakt_})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            showLeakageFlows();
+            DrawLeaking();
+        });
+    middle->addWidget(leakHolder, 1);
+    row->addLayout(middle, 2);
+
+    // The house sketch and the orientation.
+    auto* right = new QVBoxLayout;
+    Husbild_ = named(new HouseSketch(page), QStringLiteral("Husbild"));
+    right->addWidget(Husbild_, 1);
+    auto* orientation = named(new QGroupBox(page), QStringLiteral("Frame2"), TextOrientation);
+    auto* og = new QGridLayout(orientation);
+    og->addWidget(named(new QLabel(orientation), QStringLiteral("vinkLabel"), TextAngleField), 0, 0);
+    vink_ = named(new QLineEdit(orientation), QStringLiteral("vink"));
+    vink_->setMinimumWidth(60);
+    og->addWidget(vink_, 0, 1);
+    og->addWidget(laterButton(orientation, QStringLiteral("Command3D3"), TextOrientation, texts_), 1, 0);
+    auto* orientationHelp = helpButton(orientation, 1);
+    og->addWidget(orientationHelp, 1, 1, Qt::AlignLeft);
+    connect(orientationHelp, &QPushButton::clicked, this, [this] { help(HelpOrientation); });
+    connect(vink_, &QLineEdit::editingFinished, this, [this] { angleLeft(); });
+    right->addWidget(orientation);
+
+    // Values the window keeps without showing them: the ground reflection, the roof shape of the
+    // sketch and the standard-values flags of facades, windows, floor structure, roof and ground slab.
+    refl_ = named(new QLineEdit(page), QStringLiteral("refl"));
+    refl_->hide();
+    vind_ = named(new QCheckBox(page), QStringLiteral("vind"));
+    vind_->hide();
+    const char* const defaults[5] = {"Defval_fas", "Defval_fon", "Defval_bjl", "Defval_tak", "Defval_bop"};
+    for (int i = 0; i < 5; ++i) {
+        Defval_[i] = named(new QCheckBox(page), QString::fromLatin1(defaults[i]));
+        Defval_[i]->hide();
+    }
+    row->addLayout(right, 1);
+    return page;
+}
+
+QWidget* Bygg_kon::buildAreasPage()
+{
+    auto* page = named(new QWidget, QStringLiteral("AREAS"));
+    auto* grid = new QGridLayout(page);
+    AreaPerPlane_[0] = named(new QCheckBox(page), QStringLiteral("AreaPerPlane_0"), TextAreaPerPlane);
+    AreaPerPlane_[1] = named(new QCheckBox(page), QStringLiteral("AreaPerPlane_1"), TextAreaWhole);
+    grid->addWidget(AreaPerPlane_[0], 0, 0, 1, 2);
+    grid->addWidget(AreaPerPlane_[1], 1, 0, 1, 2);
+    for (int i = 0; i < 2; ++i)
+        connect(AreaPerPlane_[i], &QCheckBox::toggled, this, [this, i](bool on) { areaModeChanged(i, on); });
+
+    auto frame = [page](const QString& name, int tag, QLineEdit*& box, const QString& boxName) {
+        auto* g = named(new QGroupBox(page), name, tag);
+        auto* l = new QHBoxLayout(g);
+        box = named(new QLineEdit(g), boxName);
+        l->addWidget(box, 1);
+        return g;
+    };
+    kant_[1] = frame(QStringLiteral("kant_4"), TextStoreys, fvarde3_, QStringLiteral("fvarde_3"));
+    kant_[0] = frame(QStringLiteral("kant_1"), TextAreaPerStorey, fvarde0_, QStringLiteral("fvarde_0"));
+    auto* heights = frame(QStringLiteral("hppframe"), TextRoomHeight, hpp_, QStringLiteral("hpp"));
+    heights->layout()->addWidget(laterButton(heights, QStringLiteral("chdiv"), TextChangeDivision, texts_));
+    auto* total = frame(QStringLiteral("totytframe"), TextTotalArea, totyta_, QStringLiteral("totyta"));
+    auto* volume = frame(QStringLiteral("Frame3D4"), TextVolume, voltext_, QStringLiteral("voltext"));
+    auto* areasHelp = helpButton(page, 9);
+    auto* totalHelp = helpButton(total, 2);
+    auto* volumeHelp = helpButton(volume, 3);
+    total->layout()->addWidget(totalHelp);
+    volume->layout()->addWidget(volumeHelp);
+    connect(areasHelp, &QPushButton::clicked, this, [this] { help(HelpAreas); });
+    connect(totalHelp, &QPushButton::clicked, this, [this] { help(HelpTotalArea); });
+    connect(volumeHelp, &QPushButton::clicked, this, [this] { help(HelpVolume); });
+    grid->addWidget(kant_[1], 2, 0);
+    grid->addWidget(kant_[0], 2, 1);
+    grid->addWidget(total, 3, 0);
+    grid->addWidget(heights, 3, 1);
+    grid->addWidget(volume, 4, 0);
+    grid->addWidget(areasHelp, 5, 0, Qt::AlignLeft);
+    auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
+    connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
+    grid->addWidget(back, 5, 1, Qt::AlignRight);
+    grid->setRowStretch(6, 1);
+
+    connect(fvarde0_, &QLineEdit::textChanged, this, [this] { storeysOrAreaChanged(); });
+    connect(fvarde3_, &QLineEdit::textChanged, this, [this] { storeysOrAreaChanged(); });
+    // Typing a storey count or an area per storey switches to that way of giving the area.
+    for (QLineEdit* box : {fvarde0_, fvarde3_})
+        connect(box, &QLineEdit::textEdited, this, [this] { AreaPerPlane_[0]->setChecked(true); });
+    connect(totyta_, &QLineEdit::textEdited, this, [this] { AreaPerPlane_[1]->setChecked(true); });
+    connect(totyta_, &QLineEdit::textChanged, this, [this] { areaChanged(); });
+    connect(hpp_, &QLineEdit::textChanged, this, [this] { heightChanged(); });
+    connect(voltext_, &QLineEdit::textChanged, this, [this] { volumeChanged(); });
+    voltext_->installEventFilter(this);
+    return page;
+}
+
+QWidget* Bygg_kon::buildSummaryPage()
+{
+    auto* page = named(new QWidget, QStringLiteral("GraphicdataActive"));
+    auto* layout = new QVBoxLayout(page);
+    GraphicdataActiveL_ = named(new QLabel(page), QStringLiteral("GraphicdataActiveL"), TextDrawingUsed);
+    GraphicdataActiveL_->setWordWrap(true);
+    layout->addWidget(GraphicdataActiveL_);
+    auto* useNumbers = named(new QPushButton(page), QStringLiteral("GraphicdataActiveCom"), TextUseNumbers);
+    GraphicdataActiveCom_ = useNumbers;
+    connect(useNumbers, &QPushButton::clicked, this, [this] {
+        // From now on the building is described by the numeric input.
+        copy_->GraphicInputModeEdit = 0;
+        GraphicdataActiveL_->hide();
+        GraphicdataActiveCom_->hide();
+        markChanged();
+        tabs_->setCurrentIndex(0);
+    });
+    layout->addWidget(useNumbers, 0, Qt::AlignLeft);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
+        auto* head = named(new QLabel(page), QStringLiteral("LK_FasadspecLabel_%1").arg(SummaryColumnLabels[c]),
+                           SummaryColumnTexts[c]);
+        head->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        // Room above the line for the dots of a capital Ö.
+        head->setContentsMargins(0, 4, 0, 0);
+        grid->addWidget(head, 0, c + 1);
+    }
+    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
+        grid->addWidget(named(new QLabel(page), QStringLiteral("ID_%1").arg(r), SummaryRowTexts[r]), r + 1, 0);
+        for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
+            auto* cell = named(new QLabel(page), QStringLiteral("%1_%2").arg(QLatin1String(SummaryRowNames[r])).arg(c));
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            summaryCell_[r][c] = cell;
+            grid->addWidget(cell, r + 1, c + 1);
+        }
+    }
+    layout->addLayout(grid);
+    layout->addStretch();
+    auto* buttons = new QHBoxLayout;
+    auto* print = laterButton(page, QStringLiteral("UMPrint"), TextPrint, texts_);
+    auto* back = named(new QPushButton(page), QStringLiteral("Return"), TextBack);
+    connect(back, &QPushButton::clicked, this, [this] {
+        // With the geometry from the drawing the summary is all the window shows: leaving it leaves
+        // the window.
+        if (copy_->GraphicInputModeEdit != 0)
+            reject();
+        else
+            tabs_->setCurrentIndex(0);
+    });
+    buttons->addWidget(print);
+    buttons->addStretch();
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void Bygg_kon::declareFields()
+{
+    ConstructionWorkingCopy& c = *copy_;
+    auto text = [](double v) { return NumberFieldText(v); };
+    fields_.add(fleffekt_, TextCapacity, 0, 1e9, [&c] { return double(c.StoreCapacityEdit); },
+                [&c](double v) { c.StoreCapacityEdit = float(v); }, text);
+    fields_.addHeld(EValIM_, TextHours, 0, 30000);
+    fields_.add(leaking_, TextLeakageL0, 0, 100, [&c] { return double(c.Kr_LeakingEdit); },
+                [&c](double v) { c.Kr_LeakingEdit = float(v); }, text);
+    fields_.add(leakfakt_, TextLeakageL20, 0, 100, [&c] { return double(c.Kr_Leaking2Edit); },
+                [&c](double v) { c.Kr_Leaking2Edit = float(v); }, text);
+    fields_.add(vink_, TextAngleField, -1e5, 1e5, [&c] { return double(c.ByggnadsVinkelEdit); },
+                [&c](double v) { c.ByggnadsVinkelEdit = float(v); }, text);
+    fields_.add(refl_, TextReflection, 0, 1, [&c] { return double(c.Kv_MarkReflektionEdit); },
+                [&c](double v) { c.Kv_MarkReflektionEdit = float(v); }, text);
+    fields_.add(fvarde0_, TextAreaPerStorey, 0, 1e7, [&c] { return double(c.Kr_FloorEdit(0)); },
+                [&c](double v) { c.Kr_FloorEdit(0) = float(v); }, text);
+    fields_.add(fvarde3_, TextStoreys, 0, 1000, [&c] { return double(c.Kr_FloorEdit(3)); },
+                [&c](double v) { c.Kr_FloorEdit(3) = float(v); }, text);
+    fields_.addHeld(hpp_, TextRoomHeight, 0, 1000);
+    fields_.add(totyta_, TextTotalArea, 0, 1e8, [&c] { return double(c.Kr_TotalytaEdit); },
+                [&c](double v) { c.Kr_TotalytaEdit = float(v); }, text);
+    fields_.add(voltext_, TextVolume, 0, 1e10, [&c] { return double(c.Kr_VOLYMEdit); },
+                [&c](double v) { c.Kr_VOLYMEdit = float(v); }, text);
+}
+
+void Bygg_kon::watchForChanges()
+{
+    for (auto* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, [this] { markChanged(); });
+    for (auto* box : findChildren<QAbstractButton*>())
+        if (box->isCheckable())
+            connect(box, &QAbstractButton::toggled, this, [this] { markChanged(); });
+}
+
+void Bygg_kon::markChanged()
+{
+    if (!loading_.isSet())
+        changed_ = true;
+}
+
+void Bygg_kon::Show()
+{
+    copy_->load(project_);
+    changed_ = false;
+    storeEffectBefore_ = 0;
+    RecalcDone = 0;
+    showCopy();
+    if (hooks_.opened)
+        hooks_.opened();
+    if (!shownOnce_) {
+        // Wrapped texts ask for their height only once they are laid out: the first opening makes
+        // room for all of them.
+        shownOnce_ = true;
+        adjustSize();
+        resize(std::max(width(), 1000), std::max(height(), 620));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Bygg_kon::showCopy()
+{
+    const EditMark::Scope scope(loading_);
+    ConstructionWorkingCopy& c = *copy_;
+    fields_.showAll();
+    lastAngleText_ = vink_->text();
+    // The room height follows from the volume and the area.
+    if (c.Kr_TotalytaEdit != 0)
+        hpp_->setText(NumberFieldText(std::floor(double(c.Kr_VOLYMEdit) / c.Kr_TotalytaEdit * 1000 + 0.5) / 1000));
+    else
+        hpp_->clear();
+    vind_->setChecked(c.Bl_VindEdit != 0);
+    for (int i = 0; i < 5; ++i)
+        Defval_[i]->setChecked(c.Pl_stdkompEdit(i) != 0);
+
+    // The internal mass: the own time constant, or the class of the stored capacity.
+    const int mode = c.Lv_InternalMassModeEdit == envelope::OwnInternalMass
+                         ? envelope::OwnInternalMass
+                         : envelope::InternalMassClassOf(c.StoreCapacityEdit);
+    Tyngd_[mode]->setChecked(true);
+    const bool own = mode == envelope::OwnInternalMass;
+    EValIM_->setText(own ? NumberFieldText(c.Lv_InternalMassHoursEdit) : QString());
+    EValIM_->setVisible(own);
+    EValIMSort_->setVisible(own);
+
+    const bool perStorey = c.AreaPerPlaneModeEdit != 0;
+    AreaPerPlane_[0]->setChecked(perStorey);
+    AreaPerPlane_[1]->setChecked(!perStorey);
+    for (QWidget* k : kant_)
+        k->setVisible(perStorey);
+    totyta_->setEnabled(!perStorey);
+
+    const bool naturalDraught = hooks_.systemOfDay && hooks_.systemOfDay() == NaturalDraught;
+    HideLeakage_->setVisible(naturalDraught);
+    leakFrame_->setVisible(!naturalDraught);
+
+    showUALines();
+    showLeakageFlows();
+    DrawLeaking();
+    drawHouse();
+    if (c.GraphicInputModeEdit != 0) {
+        ShowEnvelopeSummary();
+        GraphicdataActiveL_->show();
+        GraphicdataActiveCom_->show();
+        tabs_->setCurrentIndex(2);
+    } else {
+        GraphicdataActiveL_->hide();
+        GraphicdataActiveCom_->hide();
+        tabs_->setCurrentIndex(0);
+    }
+}
+
+QString Bygg_kon::areaText(double v) const { return NumberFieldText(v); }
+
+void Bygg_kon::areaChanged()
+{
+    if (loading_.isSet())
+        return;
+    const std::optional<double> area = fields_.value(totyta_);
+    if (!area)
+        return;
+    // An area of 0 would leave the results per m² without meaning: it becomes 1.
+    if (*area == 0) {
+        totyta_->setText(QStringLiteral("1"));
+        return;
+    }
+    if (copy_->Bl_VolChangeEdit != -1) {
+        if (const auto height = fields_.value(hpp_))
+            voltext_->setText(areaText(std::floor(*height * *area)));
+    } else if (const auto volume = fields_.value(voltext_)) {
+        hpp_->setText(areaText(std::floor(*volume / *area * 1000 + 0.5) / 1000));
+    }
+    showLeakageFlows();
+}
+
+void Bygg_kon::heightChanged()
+{
+    if (loading_.isSet() || copy_->Bl_VolChangeEdit == -1)
+        return;
+    const auto height = fields_.value(hpp_);
+    const auto area = fields_.value(totyta_);
+    if (height && area)
+        voltext_->setText(areaText(std::floor(*height * *area)));
+}
+
+void Bygg_kon::volumeChanged()
+{
+    if (loading_.isSet())
+        return;
+    showLeakageFlows();
+    if (copy_->Bl_VolChangeEdit != -1)
+        return;
+    const auto volume = fields_.value(voltext_);
+    const auto area = fields_.value(totyta_);
+    if (volume && area && *area != 0)
+        hpp_->setText(areaText(std::floor(*volume / *area * 1000 + 0.5) / 1000));
+}
+
+void Bygg_kon::volumeClicked(bool twice)
+{
+    if (twice) {
+        // The volume goes back to the program: the default room height times the area.
+        copy_->Bl_VolChangeEdit = 0;
+        if (const auto area = fields_.value(totyta_))
+            voltext_->setText(areaText(*area * 2.7));
+    } else {
+        copy_->Bl_VolChangeEdit = -1;
+        volumeChanged();
+    }
+    changed_ = true;
+}
+
+bool Bygg_kon::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == voltext_ && voltext_->isEnabled()) {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            volumeClicked(true);
+        else if (event->type() == QEvent::MouseButtonPress)
+            volumeClicked(false);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Bygg_kon::storeysOrAreaChanged()
+{
+    drawHouse();
+    if (loading_.isSet() || !AreaPerPlane_[0]->isChecked())
+        return;
+    const auto storeys = fields_.value(fvarde3_);
+    const auto perStorey = fields_.value(fvarde0_);
+    if (storeys && perStorey)
+        totyta_->setText(areaText(*storeys * *perStorey));
+}
+
+void Bygg_kon::areaModeChanged(int box, bool checked)
+{
+    if (loading_.isSet())
+        return;
+    {
+        // The two boxes work as a pair.
+        const QSignalBlocker block(AreaPerPlane_[1 - box]);
+        AreaPerPlane_[1 - box]->setChecked(!checked);
+    }
+    const bool perStorey = AreaPerPlane_[0]->isChecked();
+    copy_->AreaPerPlaneModeEdit = perStorey ? 1 : 0;
+    for (QWidget* k : kant_)
+        k->setVisible(perStorey);
+    totyta_->setEnabled(!perStorey);
+    if (perStorey)
+        storeysOrAreaChanged();
+}
+
+void Bygg_kon::massChosen(int index, bool checked)
+{
+    if (!checked)
+        return;
+    const bool own = index == envelope::OwnInternalMass;
+    EValIM_->setVisible(own);
+    EValIMSort_->setVisible(own);
+    copy_->Lv_InternalMassModeEdit = static_cast<std::int16_t>(index);
+}
+
+void Bygg_kon::massClicked(int index)
+{
+    ConstructionWorkingCopy& c = *copy_;
+    if (index < envelope::OwnInternalMass) {
+        storeEffectBefore_ = envelope::InternalMassPreset(index);
+        const QSignalBlocker block(fleffekt_);
+        fleffekt_->setText(NumberFieldText(storeEffectBefore_));
+        changed_ = true;
+    } else {
+        const int hours = c.Lv_InternalMassHoursEdit != 0 ? c.Lv_InternalMassHoursEdit
+                                                           : envelope::ProposedInternalMassHours(storeEffectBefore_);
+        EValIM_->setText(NumberFieldText(hours));
+    }
+}
+
+void Bygg_kon::capacityChanged()
+{
+    if (loading_.isSet() || copy_->Lv_InternalMassModeEdit == envelope::OwnInternalMass)
+        return;
+    const auto capacity = fields_.value(fleffekt_);
+    if (!capacity)
+        return;
+    // A typed capacity picks its class; the class's preset does not overwrite what was typed.
+    const int massClass = envelope::InternalMassClassOf(*capacity);
+    const QSignalBlocker block(Tyngd_[massClass]);
+    Tyngd_[massClass]->setChecked(true);
+    copy_->Lv_InternalMassModeEdit = static_cast<std::int16_t>(massClass);
+}
+
+void Bygg_kon::angleLeft()
+{
+    const auto typed = fields_.value(vink_);
+    if (!typed)
+        return;  // the number field has refused it already
+    if (const auto accepted = envelope::AcceptedBuildingAngle(*typed)) {
+        const QString text = NumberFieldText(*accepted);
+        if (vink_->text() != text)
+            vink_->setText(text);
+        lastAngleText_ = text;
+        return;
+    }
+    // Every angle beyond the limit is refused with the message, not only the first one.
+    prompt_.inform(texts_.Strings(TextAngleLimit), Icon::Exclamation);
+    vink_->setText(lastAngleText_);
+    vink_->setFocus();
+}
+
+void Bygg_kon::showUALines()
+{
+    const envelope::EnvelopeUALines l = envelope::EnvelopeUAOf(copy_->edit);
+    const envelope::UATotal total = envelope::UATotalOf(l.opaqueUA + l.openingsUA);
+    const QLocale locale;
+    ua_text_[0]->setText(texts_.Strings(TextUAPrefix) + QLatin1Char(' ') + locale.toString(total.value, 'g', 12) +
+                         QLatin1Char(' ') + texts_.Strings(total.kilo ? TextKiloUA : TextUA));
+    ua_text_[1]->setText(texts_.Strings(TextHeavinessPrefix) + QLatin1Char(' ') +
+                         locale.toString(std::trunc(l.meanHeaviness * 1000) / 1000, 'g', 12));
+}
+
+void Bygg_kon::showLeakageFlows()
+{
+    const auto area = fields_.value(totyta_);
+    const auto volume = fields_.value(voltext_);
+    if (!area || !volume)
+        return;
+    const QLocale locale;
+    for (auto [box, label] : {std::pair{leaking_, leakingexpl_}, std::pair{leakfakt_, leakfaktexpl_}}) {
+        const auto changes = fields_.value(box);
+        if (!changes)
+            continue;
+        if (const auto flow = envelope::LeakagePerFloorArea(*changes, *volume, *area))
+            label->setText(QStringLiteral("(= ") + locale.toString(*flow, 'f', 2) + QLatin1Char(' ') +
+                           texts_.Strings(TextFlowUnit) + QLatin1Char(')'));
+    }
+}
+
+void Bygg_kon::DrawLeaking()
+{
+    const double L0 = fields_.value(leaking_).value_or(0);
+    const double L20 = fields_.value(leakfakt_).value_or(0);
+    LeakingPicture_->setLeakage(L0, L20, texts_.Strings(TextAxisUnit));
+}
+
+void Bygg_kon::drawHouse()
+{
+    const double above = fields_.value(fvarde3_).value_or(copy_->Kr_FloorEdit(3));
+    Husbild_->setHouse(static_cast<int>(std::min(above, 1000.0)), static_cast<int>(copy_->Kr_FloorEdit(2)),
+                       vind_->isChecked());
+}
+
+void Bygg_kon::editFacade(int wallNr)
+{
+    // The facade window works on building values: it gets the working copy's and gives them back.
+    ConstructionWorkingCopy& c = *copy_;
+    envelope::BuildingValues values = project_.building;
+    auto exchange = [&c, &values](bool toValues) {
+        auto move = [toValues](auto& value, auto& copy) {
+            if (toValues)
+                value = static_cast<std::remove_reference_t<decltype(value)>>(copy);
+            else
+                copy = static_cast<std::remove_reference_t<decltype(copy)>>(value);
+        };
+        for (int f = 0; f <= 3; ++f) {
+            for (int j = 0; j <= 3; ++j) {
+                move(values.Kr_Wall(f, j), c.edit.Kr_WallEdit(f, j));
+                move(values.Kr_Window(f, j), c.edit.Kr_WindowEdit(f, j));
+            }
+            move(values.Kr_PortArea(f), c.edit.Kr_PortAreaEdit(f));
+            move(values.Kr_PortUVal(f), c.edit.Kr_PortUValEdit(f));
+            move(values.Bl_Avskuggning(f), c.Bl_AvskuggningEdit(f));
+        }
+        move(values.Lv_InternalShade, c.Lv_InternalShadeEdit);
+    };
+    exchange(true);
+    envelope::Walls_Class facades(values);
+    Wall_Simple window(facades, wallNr, this);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    facades.Wall(wallNr).PutThisToOldData(facades, wallNr, values);
+    exchange(false);
+    changed_ = true;
+    showUALines();
+}
+
+void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }
+
+void Bygg_kon::ShowEnvelopeSummary()
+{
+    ConstructionWorkingCopy& c = *copy_;
+    envelope::EnvelopeSummary s;
+    try {
+        c.LocalCooldbrige.IntegratedCalc(1, envelope::UmSources{project_.building, c.edit, prompt_});
+        s = envelope::SummarizeEnvelope(c.edit, envelope::BridgeTotals::Of(c.LocalCooldbrige));
+    } catch (const std::exception&) {
+        // Thermal bridges too large to sum: the summary is shown without them.
+        s = envelope::SummarizeEnvelope(c.edit, {});
+    }
+    const QLocale locale;
+    for (int r = 0; r < envelope::SummaryRowCount; ++r)
+        for (int col = 0; col < envelope::SummaryColumnCount; ++col) {
+            summaryCell_[r][col]->setText(envelope::FormatByMagnitude(s.value[r][col], locale));
+            summaryCell_[r][col]->setVisible(s.visible[r][col]);
+        }
+    if (s.netAreaNegative)
+        prompt_.inform(texts_.Strings(TextPartsTooLarge), Icon::Exclamation);
+}
+
+void Bygg_kon::ok()
+{
+    using Refusal = ConstructionWorkingCopy::Refusal;
+    ConstructionWorkingCopy& c = *copy_;
+    // Every field is checked before anything is taken; a refused one keeps the window open.
+    if (!fields_.checkAll())
+        return;
+    if (const auto typed = fields_.value(vink_); !envelope::AcceptedBuildingAngle(*typed)) {
+        prompt_.inform(texts_.Strings(TextAngleLimit), Icon::Exclamation);
+        vink_->setFocus();
+        return;
+    }
+    fields_.acceptAll();
+    if (EValIM_->isVisible() || c.Lv_InternalMassModeEdit == envelope::OwnInternalMass)
+        if (const auto hours = fields_.value(EValIM_))
+            c.Lv_InternalMassHoursEdit = static_cast<std::int16_t>(std::nearbyint(*hours));
+    c.Bl_VindEdit = vind_->isChecked() ? 1 : 0;
+    for (int i = 0; i < 5; ++i)
+        c.Pl_stdkompEdit(i) = Defval_[i]->isChecked() ? 1 : 0;
+    c.AreaPerPlaneModeEdit = AreaPerPlane_[0]->isChecked() ? 1 : 0;
+
+    if (c.openingsExceedParts())
+        prompt_.inform(texts_.Strings(TextOpeningsTooLarge), Icon::Exclamation);
+    switch (c.check()) {
+    case Refusal::None:
+        break;
+    case Refusal::NoEnvelope:
+        prompt_.inform(texts_.Strings(TextEnvelopeOnly) + QLocale().toString(c.envelopeArea()) +
+                           QStringLiteral(" m²\n") + texts_.Strings(TextCannotCalculate),
+                       Icon::Information);
+        return;
+    case Refusal::NegativeReflection:
+        prompt_.inform(texts_.Strings(TextNegativeReflection) + QLatin1Char('\n') + texts_.Strings(TextChangeAndRetry),
+                       Icon::Information);
+        return;
+    case Refusal::NoTotalArea:
+        prompt_.inform(texts_.Strings(TextNoTotalArea), Icon::None, texts_.Strings(TextFloorArea));
+        totyta_->setFocus();
+        return;
+    case Refusal::BadAngle:
+        prompt_.inform(texts_.Strings(TextAngleLimit), Icon::Exclamation);
+        vink_->setFocus();
+        return;
+    }
+    // Nothing typed here and nothing pending elsewhere: there is nothing to store or recalculate.
+    const bool pending = hooks_.pendingChange && hooks_.pendingChange();
+    if (!changed_ && !pending) {
+        RecalcDone = 1;
+        hide();
+        if (hooks_.closed)
+            hooks_.closed();
+        accept();
+        return;
+    }
+    if (c.Kr_LeakingEdit > c.Kr_Leaking2Edit) {
+        const Answer keep = prompt_.message(texts_.Strings(TextLeakageOrder) + QStringLiteral("\r\n") +
+                                                texts_.Strings(TextKeepLeakage),
+                                            Buttons::YesNo, Icon::Question, texts_.Strings(TextLeakageTitle));
+        if (keep == Answer::No) {
+            c.Kr_Leaking2Edit = c.Kr_LeakingEdit;
+            const EditMark::Scope scope(loading_);
+            leakfakt_->setText(leaking_->text());
+        }
+    }
+    c.store(project_);
+    RecalcDone = 1;
+    hide();
+    if (hooks_.closed)
+        hooks_.closed();
+    if (hooks_.stored)
+        hooks_.stored(QStringLiteral("Byggnadskonstruktion"));
+    accept();
+}
+
+void Bygg_kon::reject()
+{
+    RecalcDone = 0;
+    const bool wasOpen = isVisible();
+    QDialog::reject();
+    if (wasOpen && hooks_.closed)
+        hooks_.closed();
+}
+
+}  // namespace kr7

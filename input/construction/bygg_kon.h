@@ -1,0 +1,148 @@
+// The building-construction window: the numeric description of the building envelope. It edits a
+// working copy of the envelope (facades, windows, doors, roof, floor structure, ground slab, thermal
+// bridges, internal mass, leakage, orientation, areas and volume) that the construction windows of the
+// single parts share, shows the envelope's UA and the U-value summary by part, and on OK checks the whole
+// copy, stores it into the project in one step and has the project recalculated. Cancel, Escape and the
+// title bar's close drop the copy.
+//
+// Three pages: the building (part buttons, UA lines, internal mass, leakage with its curve, orientation
+// and the house sketch), the areas and volumes, and the U-value summary, which comes to the front when
+// the geometry comes from the drawing.
+#pragma once
+
+#include "core/ui/binding.h"
+#include "core/ui/number_fields.h"
+#include "model/envelope/construction_rules.h"
+#include "model/project/construction_working_copy.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace kr7 {
+
+class ProjectModel;
+class Prompt;
+class Texts;
+class HouseSketch;
+class LeakagePicture;
+
+struct ByggKonHooks {
+    // After OK stored the copy: stamp the change, name the calculation by origin, calculate once and
+    // let the results window select the new result.
+    std::function<void(const QString& origin)> stored;
+    // True when other windows left input changes that are not stamped yet.
+    std::function<bool()> pendingChange;
+    // The climate-control system of the day type shown (5 natural draught).
+    std::function<int()> systemOfDay;
+    // The window opens and closes: the main menus are locked meanwhile.
+    std::function<void()> opened;
+    std::function<void()> closed;
+};
+
+class Bygg_kon : public QDialog {
+public:
+    Bygg_kon(ProjectModel& project, Prompt& prompt, const Texts& texts, ByggKonHooks hooks, QWidget* parent = nullptr);
+    ~Bygg_kon() override;
+
+    // Takes a new working copy from the project and shows the window (first opening and every later one).
+    void Show();
+    // The working copy the construction windows of the single parts edit while this window is open.
+    ConstructionWorkingCopy& workingCopy() { return *copy_; }
+
+    // OK: checks, stores and recalculates; the window stays open when something is refused.
+    void ok();
+    // Cancel: the project stays as it was.
+    void reject() override;
+
+    // Edits facade 1..4 (south, east, west, north) of the working copy in the facade window of the
+    // simple input; the FASADER button offers the four.
+    void editFacade(int wallNr);
+
+    // Works out and shows the U-value summary of the working copy.
+    void ShowEnvelopeSummary();
+    // Draws the leakage curve of the two leakage fields.
+    void DrawLeaking();
+
+    // 1 after OK ran the calculation, 0 after Cancel.
+    int RecalcDone = 0;
+
+private:
+    void build();
+    QWidget* buildMainPage();
+    QWidget* buildAreasPage();
+    QWidget* buildSummaryPage();
+    void declareFields();
+    void showCopy();
+    void watchForChanges();
+    void markChanged();
+    // Derived values while the user types.
+    void areaChanged();
+    void heightChanged();
+    void volumeChanged();
+    void volumeClicked(bool twice);
+    void storeysOrAreaChanged();
+    void areaModeChanged(int box, bool checked);
+    void massChosen(int index, bool checked);
+    void massClicked(int index);
+    void capacityChanged();
+    void angleLeft();
+    void showUALines();
+    void showLeakageFlows();
+    void drawHouse();
+    void help(int textNumber);
+    QString areaText(double v) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ProjectModel& project_;
+    Prompt& prompt_;
+    const Texts& texts_;
+    ByggKonHooks hooks_;
+    std::unique_ptr<ConstructionWorkingCopy> copy_;
+    NumberFields fields_;
+    EditMark loading_;
+    bool changed_ = false;
+    bool shownOnce_ = false;
+    // The capacity of the last preset class chosen, for the own time constant proposed after it.
+    double storeEffectBefore_ = 0;
+    QString lastAngleText_;
+
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* fleffekt_ = nullptr;
+    QLineEdit* EValIM_ = nullptr;
+    QLabel* EValIMSort_ = nullptr;
+    QRadioButton* Tyngd_[4] = {};
+    QLineEdit* leaking_ = nullptr;
+    QLineEdit* leakfakt_ = nullptr;
+    QLabel* leakingexpl_ = nullptr;
+    QLabel* leakfaktexpl_ = nullptr;
+    QLabel* HideLeakage_ = nullptr;
+    QWidget* leakFrame_ = nullptr;
+    LeakagePicture* LeakingPicture_ = nullptr;
+    QLineEdit* vink_ = nullptr;
+    QLineEdit* refl_ = nullptr;
+    HouseSketch* Husbild_ = nullptr;
+    QLabel* ua_text_[2] = {};
+    QCheckBox* AreaPerPlane_[2] = {};
+    QWidget* kant_[2] = {};  // frames of the storey count and of the area per storey
+    QLineEdit* fvarde0_ = nullptr;
+    QLineEdit* fvarde3_ = nullptr;
+    QLineEdit* hpp_ = nullptr;
+    QLineEdit* totyta_ = nullptr;
+    QLineEdit* voltext_ = nullptr;
+    QCheckBox* Defval_[5] = {};
+    QCheckBox* vind_ = nullptr;
+    QLabel* GraphicdataActiveL_ = nullptr;
+    QWidget* GraphicdataActiveCom_ = nullptr;
+    QLabel* summaryCell_[envelope::SummaryRowCount][envelope::SummaryColumnCount] = {};
+};
+
+}  // namespace kr7

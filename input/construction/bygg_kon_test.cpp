@@ -1,0 +1,372 @@
+#include "input/construction/bygg_kon.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
+#include "input/construction/construction_pictures.h"
+#include "model/project/project_model.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+// A building of 4 facades of 100 m², a roof of 200 m², 800 m² of floor and 2160 m³, and the window on it.
+struct ConstructionWindow : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ProjectModel project;
+    ScriptedPrompt prompt;
+    int stored = 0;
+    QString origin;
+    int system = 1;
+    bool pending = false;
+    std::unique_ptr<Bygg_kon> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        auto& b = project.building;
+        for (int f = 0; f <= 3; ++f) {
+            b.Kr_Wall(f, 0) = 100;
+            b.Kr_Wall(f, 1) = 0.02f;
+            b.Kr_Wall(f, 2) = 0.2f;
+            b.Kr_Window(f, 0) = 10;
+            b.Kr_Window(f, 2) = 1.2f;
+        }
+        b.Kr_Roof(0) = 200, b.Kr_Roof(2) = 0.15f;
+        b.Kr_Base(0) = 200, b.Kr_Base(2) = 0.2f;
+        b.Kr_Floor(0) = 200, b.Kr_Floor(3) = 4;
+        b.Kr_Totalyta = 800, b.Kr_VOLYM = 2160;
+        b.Kr_Leaking = 0.1f, b.Kr_Leaking2 = 0.3f;
+        b.Lv_MaxStoreEffekt = 500000;
+        project.kr.Kv_MarkReflektion = 0.2f;
+        ByggKonHooks hooks;
+        hooks.stored = [this](const QString& o) {
+            ++stored;
+            origin = o;
+        };
+        hooks.pendingChange = [this] { return pending; };
+        hooks.systemOfDay = [this] { return system; };
+        window = std::make_unique<Bygg_kon>(project, prompt, swedish.texts(), hooks);
+    }
+    template <typename W = QLineEdit>
+    W* find(const char* name)
+    {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* box = find(name);
+        box->setText(text);
+        emit box->textEdited(text);
+    }
+    void leave(const char* name) { emit find(name)->editingFinished(); }
+    void clickOk() { find<QPushButton>("Ok")->click(); }
+    QString text(int n) const { return swedish.texts().Strings(n); }
+};
+
+TEST_F(ConstructionWindow, ShowsTheProjectAndStoresAnEditOnOkWithOneCalculation)
+{
+    project.envelope.omgivning.ByggnadsVinkel = 350;
+    window->Show();
+    EXPECT_EQ(find("vink")->text(), "-10");
+    EXPECT_EQ(find("totyta")->text(), "800");
+    EXPECT_EQ(find("hpp")->text(), "2.7");
+    EXPECT_TRUE(find<QRadioButton>("Tyngd_1")->isChecked());
+    EXPECT_FALSE(find("EValIM")->isVisible());
+    EXPECT_TRUE(find<QLabel>("ua_text_0")->text().startsWith(text(395)));
+
+    type("leaking", QStringLiteral("0.5"));
+    type("leakfakt", QStringLiteral("1"));
+    find<QRadioButton>("Tyngd_0")->click();
+    EXPECT_EQ(find("fleffekt")->text(), "2000000");
+    clickOk();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(origin, "Byggnadskonstruktion");
+    EXPECT_EQ(window->RecalcDone, 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(project.building.Kr_Leaking, 0.5f);
+    EXPECT_EQ(project.building.Kr_Leaking2, 1.0f);
+    EXPECT_NEAR(project.building.Kr_Leakfakt, 22.36f, 0.005f);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 2000000.0f);
+    EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, -10.0f);
+    EXPECT_EQ(project.building.Kr_Wall(2, 0), 100.0f);
+}
+
+TEST_F(ConstructionWindow, OnlyTheAreaOrOnlyTheVolumeTypedIsStoredToo)
+{
+    window->Show();
+    type("totyta", QStringLiteral("900"));
+    // The volume follows the room height.
+    EXPECT_EQ(find("voltext")->text(), "2430");
+    clickOk();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(project.building.Kr_Totalyta, 900.0f);
+    EXPECT_EQ(project.building.Kr_VOLYM, 2430.0f);
+
+    window->Show();
+    QLineEdit* volume = find("voltext");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(volume, &press);
+    type("voltext", QStringLiteral("2250"));
+    EXPECT_EQ(find("hpp")->text(), "2.5");
+    clickOk();
+    EXPECT_EQ(stored, 2);
+    EXPECT_EQ(project.building.Kr_VOLYM, 2250.0f);
+    EXPECT_EQ(project.kr.Bl_VolChange, -1);
+}
+
+TEST_F(ConstructionWindow, OkWithoutAnyChangeStoresAndCalculatesNothing)
+{
+    window->Show();
+    clickOk();
+    EXPECT_EQ(stored, 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(project.building.Kr_Leakfakt, 0.0f);
+}
+
+TEST_F(ConstructionWindow, CancelAndTheTitleBarLeaveTheProject)
+{
+    for (int road = 0; road < 2; ++road) {
+        window->Show();
+        type("totyta", QStringLiteral("1234"));
+        type("leaking", QStringLiteral("3"));
+        window->workingCopy().edit.Kr_WallEdit(0, 0) = 5;
+        if (road == 0)
+            find<QPushButton>("cancel")->click();
+        else
+            window->close();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->RecalcDone, 0);
+        EXPECT_EQ(project.building.Kr_Totalyta, 800.0f);
+        EXPECT_EQ(project.building.Kr_Leaking, 0.1f);
+        EXPECT_EQ(project.building.Kr_Wall(0, 0), 100.0f);
+    }
+    EXPECT_EQ(stored, 0);
+}
+
+TEST_F(ConstructionWindow, BadNumbersAreRefusedNamingTheFieldAndNothingIsStored)
+{
+    for (const char* bad : {"abc", "", "1e40", "-3"}) {
+        window->Show();
+        prompt.clear();
+        type("voltext", QStringLiteral("3000"));
+        type("leaking", QString::fromLatin1(bad));
+        clickOk();
+        ASSERT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(prompt.messages().front().contains(text(3629))) << bad;
+        EXPECT_EQ(stored, 0) << bad;
+        EXPECT_EQ(project.building.Kr_VOLYM, 2160.0f) << bad;
+        EXPECT_TRUE(window->isVisible());
+        window->reject();
+    }
+}
+
+TEST_F(ConstructionWindow, EveryAngleBeyond45DegreesIsRefused)
+{
+    window->Show();
+    type("vink", QStringLiteral("315"));
+    leave("vink");
+    EXPECT_EQ(find("vink")->text(), "-45");
+    // The first and the second bad angle both get the message and bring the last accepted angle back.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        type("vink", QStringLiteral("90"));
+        leave("vink");
+        ASSERT_EQ(prompt.messages().size(), attempt);
+        EXPECT_EQ(prompt.messages().back(), text(422));
+        EXPECT_EQ(find("vink")->text(), "-45");
+    }
+    type("vink", QStringLiteral("120"));
+    clickOk();
+    EXPECT_EQ(prompt.messages().back(), text(422));
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, 0.0f);
+}
+
+TEST_F(ConstructionWindow, ARefusalStoresNothingAtAll)
+{
+    window->Show();
+    type("leaking", QStringLiteral("2"));
+    type("totyta", QStringLiteral("950"));
+    auto& e = window->workingCopy().edit;
+    e.Kr_RoofEdit(0) = 0;
+    for (int f = 0; f <= 3; ++f)
+        e.Kr_WallEdit(f, 0) = 0;
+    clickOk();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().back().startsWith(text(408)));
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(project.building.Kr_Leaking, 0.1f);
+    EXPECT_EQ(project.building.Kr_Totalyta, 800.0f);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ConstructionWindow, LeakageAskedWhenTheSecondIsSmallerAndNoMakesThemEqual)
+{
+    window->Show();
+    type("leaking", QStringLiteral("2"));
+    type("leakfakt", QStringLiteral("1"));
+    prompt.answer(Answer::No);
+    clickOk();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(project.building.Kr_Leaking2, 2.0f);
+    EXPECT_EQ(project.building.Kr_Leakfakt, 0.0f);
+}
+
+TEST_F(ConstructionWindow, LeakageFlowPerAreaAndNaturalDraughtNotice)
+{
+    project.building.Kr_Totalyta = 500, project.building.Kr_VOLYM = 1500;
+    window->Show();
+    EXPECT_EQ(find<QLabel>("leakingexpl")->text(),
+              QStringLiteral("(= ") + QLocale().toString(0.08, 'f', 2) + QLatin1Char(' ') + text(8554) + ")");
+    EXPECT_FALSE(find<QLabel>("HideLeakageLabel")->isVisible());
+    window->reject();
+    system = 5;
+    window->Show();
+    EXPECT_TRUE(find<QLabel>("HideLeakageLabel")->isVisible());
+}
+
+TEST_F(ConstructionWindow, StoreysTimesAreaGiveTheTotalArea)
+{
+    window->Show();
+    find<QPushButton>("FLOOR")->click();
+    find<QCheckBox>("AreaPerPlane_0")->click();
+    EXPECT_FALSE(find<QCheckBox>("AreaPerPlane_1")->isChecked());
+    EXPECT_FALSE(find("totyta")->isEnabled());
+    type("fvarde_3", QStringLiteral("3"));
+    EXPECT_EQ(find("totyta")->text(), "600");
+    clickOk();
+    EXPECT_EQ(project.building.Kr_Totalyta, 600.0f);
+    EXPECT_EQ(project.building.Kr_Floor(3), 3.0f);
+    EXPECT_EQ(project.kr.AreaPerPlaneMode, 1);
+}
+
+TEST_F(ConstructionWindow, OwnTimeConstantOfTheInternalMass)
+{
+    window->Show();
+    find<QRadioButton>("Tyngd_1")->click();
+    find<QRadioButton>("Tyngd_3")->click();
+    EXPECT_TRUE(find("EValIM")->isVisible());
+    EXPECT_EQ(find("EValIM")->text(), "14");
+    type("EValIM", QStringLiteral("0"));
+    clickOk();
+    EXPECT_EQ(project.kr.Lv_InternalMassMode, 3);
+    EXPECT_EQ(project.building.Lv_MaxStoreEffekt, 1.0f);
+}
+
+TEST_F(ConstructionWindow, SummaryOfTheWorkingCopy)
+{
+    window->Show();
+    window->workingCopy().edit.Kr_PortAreaEdit(0) = 10;
+    window->workingCopy().edit.Kr_PortUValEdit(0) = 1;
+    find<QPushButton>("RefView")->click();
+    EXPECT_EQ(find<QTabWidget>("BuildingTabs")->currentIndex(), 2);
+    // South: 100 m² with 10 m² windows and 10 m² doors.
+    EXPECT_EQ(find<QLabel>("SVaArea_1")->text(), "80");
+    EXPECT_TRUE(find<QLabel>("SVaPort_1")->isVisible());
+    EXPECT_FALSE(find<QLabel>("SVaPort_2")->isVisible());
+    EXPECT_FALSE(find<QLabel>("GraphicdataActiveL")->isVisible());
+    find<QPushButton>("Return")->click();
+    EXPECT_EQ(find<QTabWidget>("BuildingTabs")->currentIndex(), 0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(ConstructionWindow, GeometryFromTheDrawingShowsTheSummaryAndCanBeSwitchedOff)
+{
+    project.kr.GraphicInputMode = 1;
+    window->Show();
+    EXPECT_EQ(find<QTabWidget>("BuildingTabs")->currentIndex(), 2);
+    EXPECT_TRUE(find<QLabel>("GraphicdataActiveL")->isVisible());
+    find<QPushButton>("GraphicdataActiveCom")->click();
+    clickOk();
+    EXPECT_EQ(project.kr.GraphicInputMode, 0);
+    EXPECT_EQ(stored, 1);
+}
+
+TEST_F(ConstructionWindow, PartWindowsOfALaterVersionAreDisabledWithANote)
+{
+    window->Show();
+    for (const char* name : {"WINDOWS", "ROOF", "BFLOOR", "DOORS", "BRIGES", "new", "Command3D3", "chdiv"}) {
+        auto* b = find<QPushButton>(name);
+        EXPECT_FALSE(b->isEnabled()) << name;
+        EXPECT_EQ(b->toolTip(), text(8200)) << name;
+    }
+}
+
+TEST_F(ConstructionWindow, AFacadeEditedInTheFacadeWindowGoesIntoTheCopyOnly)
+{
+    window->Show();
+    EXPECT_TRUE(find<QPushButton>("FASADER")->isEnabled());
+    for (const bool accept : {false, true}) {
+        QTimer::singleShot(0, [accept] {
+            QWidget* facade = QApplication::activeModalWidget();
+            ASSERT_NE(facade, nullptr);
+            ASSERT_EQ(facade->objectName(), "Wall_Simple");
+            facade->findChild<QLineEdit*>(QStringLiteral("Area_Text"))->setText(QStringLiteral("150"));
+            facade->findChild<QPushButton*>(QString::fromLatin1(accept ? "OK" : "Cancel"))->click();
+        });
+        window->editFacade(2);
+        EXPECT_EQ(window->workingCopy().edit.Kr_WallEdit(1, 0), accept ? 150.0f : 100.0f);
+        EXPECT_EQ(project.building.Kr_Wall(1, 0), 100.0f);
+    }
+    clickOk();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(project.building.Kr_Wall(1, 0), 150.0f);
+    EXPECT_EQ(project.building.Kr_Wall(0, 0), 100.0f);
+}
+
+TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
+{
+    window->Show();
+    auto* house = find<HouseSketch>("Husbild");
+    EXPECT_EQ(house->shownAbove(), 4);
+    type("fvarde_3", QStringLiteral("30"));
+    EXPECT_EQ(house->shownAbove(), 25);
+    auto* leakage = find<LeakagePicture>("LeakingPicture");
+    type("leaking", QStringLiteral("0.5"));
+    type("leakfakt", QStringLiteral("0.5"));
+    EXPECT_NEAR(leakage->curve().max, 0.6, 1e-6);
+}
+
+TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        Bygg_kon w(project, prompt, language.texts(), {});
+        w.Show();
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("BuildingTabs"));
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            if (page == 2)
+                w.ShowEnvelopeSummary();
+            QApplication::processEvents();
+            const QStringList unbound = testing::UnboundTexts(w, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " page " << page << ": " << unbound.join(u'\n').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("bygg_kon_%1_%2").arg(QString::fromLatin1(file).left(2)).arg(page));
+        }
+        EXPECT_EQ(w.windowTitle(), language.texts().Strings(8545));
+        EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
+        EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
+    }
+}
+
+}  // namespace
+}  // namespace kr7

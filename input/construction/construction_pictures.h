@@ -1,0 +1,45 @@
+// The two drawings of the building-construction window: the house sketch with its storeys above and
+// below ground and its roof, and the leakage curve over the outdoor temperature.
+#pragma once
+
+#include "model/envelope/construction_rules.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace kr7 {
+
+class HouseSketch : public QWidget {
+public:
+    explicit HouseSketch(QWidget* parent = nullptr);
+    // Storeys above ground are drawn up to 25 (at least 1), below ground up to 5; a roof with an attic
+    // when `attic` is set.
+    void setHouse(int above, int below, bool attic);
+    int shownAbove() const { return above_; }
+    int shownBelow() const { return below_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int above_ = 1;
+    int below_ = 0;
+    bool attic_ = false;
+};
+
+class LeakagePicture : public QWidget {
+public:
+    explicit LeakagePicture(QWidget* parent = nullptr);
+    // The leakage without and at a 20 K temperature difference; unit follows the axis values.
+    void setLeakage(double L0, double L20, const QString& unit);
+    const envelope::LeakageCurve& curve() const { return curve_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    envelope::LeakageCurve curve_;
+    QString unit_;
+};
+
+}  // namespace kr7
