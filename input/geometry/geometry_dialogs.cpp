@@ -1,5 +1,7 @@
 #include "input/geometry/geometry_dialogs.h"
 
+#include "input/geometry/fasade_spec.h"
+
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "model/geometry/geometry_model.h"
@@ -7,10 +9,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kr7 {
 
@@ -37,6 +45,11 @@ enum Text {
     TextHeaviness = 8236,
     TextHeavy = 8237,  // 8237..8239: heavy, medium, light
     TextBuildPartTitle = 8240,
+    TextSurfaces = 8245,
+    TextChange = 4015,
+    TextRoof = 4037,
+    TextWall = 4038,
+    TextBase = 4039,
 };
 
 QDialogButtonBox* okCancel(QDialog& d, std::function<bool()> ok)
@@ -59,8 +72,10 @@ QLabel* label(QWidget* parent, const QString& name, int text)
 
 }  // namespace
 
-BuildPart::BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& texts, QWidget* parent)
-    : QDialog(parent), body_(body), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
+BuildPart::BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& texts, envelope::KR7ArchLists* lists,
+                     std::function<int(QDialog&)> execDialog, QWidget* parent)
+    : QDialog(parent), body_(body), prompt_(prompt), texts_(texts), fields_(prompt, texts, this), lists_(lists),
+      exec_(std::move(execDialog))
 {
     setObjectName(QStringLiteral("BuildPart"));
     setProperty("Tag", TextBuildPartTitle);
@@ -69,6 +84,8 @@ BuildPart::BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& tex
     work_.Xo = body.Xo, work_.Yo = body.Yo, work_.XL = body.XL, work_.YL = body.YL, work_.Angle = body.Angle;
     work_.Height = body.Height, work_.Baselevel = body.Baselevel, work_.NrFloor = body.NrFloor;
     work_.heavyness = body.heavyness;
+    for (int i = 0; i <= 5; ++i)
+        work_.FasadDataRef(i) = body.FasadDataRef(i);
 
     auto* form = new QFormLayout;
     name_ = Named(new QLineEdit(this), QStringLiteral("MyName"));
@@ -106,6 +123,25 @@ BuildPart::BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& tex
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    if (lists_) {
+        auto* surfaces = Named(new QGroupBox(this), QStringLiteral("Surfaces"), TextSurfaces);
+        auto* grid = new QGridLayout(surfaces);
+        for (int i = 0; i <= 5; ++i) {
+            auto* name = Named(new QLabel(surfaces), QStringLiteral("SurfaceLabel_%1").arg(i));
+            name->setText(i == 0   ? texts.Strings(TextRoof)
+                          : i == 5 ? texts.Strings(TextBase)
+                                   : texts.Strings(TextWall) + QLatin1Char(' ') + QString::number(i));
+            surfaceNames_[static_cast<std::size_t>(i)] = Named(new QLabel(surfaces), QStringLiteral("SurfaceName_%1").arg(i));
+            surfaceNames_[static_cast<std::size_t>(i)]->setProperty("DataText", true);
+            auto* change = Named(new QPushButton(surfaces), QStringLiteral("Change_%1").arg(i), TextChange);
+            connect(change, &QPushButton::clicked, this, [this, i] { Change_Click(i); });
+            grid->addWidget(name, i, 0);
+            grid->addWidget(surfaceNames_[static_cast<std::size_t>(i)], i, 1);
+            grid->addWidget(change, i, 2);
+        }
+        layout->addWidget(surfaces);
+        showSurfaces();
+    }
     layout->addWidget(okCancel(*this, [this] { return ok(); }));
     SetFormLanguageTexts(*this, texts);
 }
@@ -118,11 +154,72 @@ bool BuildPart::ok()
     body_.Xo = work_.Xo, body_.Yo = work_.Yo, body_.XL = work_.XL, body_.YL = work_.YL, body_.Angle = work_.Angle;
     body_.Height = work_.Height, body_.Baselevel = work_.Baselevel, body_.NrFloor = work_.NrFloor;
     body_.heavyness = static_cast<std::int16_t>(heavy_->currentIndex());
+    for (int i = 0; i <= 5; ++i)
+        body_.FasadDataRef(i) = work_.FasadDataRef(i);
     return true;
 }
 
+void BuildPart::showSurfaces()
+{
+    for (int i = 0; i <= 5; ++i) {
+        const int nr = work_.WallFasadNr(i);
+        surfaceNames_[static_cast<std::size_t>(i)]->setText(
+            nr >= 1 && nr <= lists_->FasadeDataNr() ? lists_->FasadeDataAt(nr).Name : QString());
+    }
+}
+
+void BuildPart::Change_Click(int index)
+{
+    if (!lists_ || index < 0 || index > 5)
+        return;
+    const int types = index == 0 ? 0 : index == 5 ? 2 : 1;
+    FasadeSpec spec(*lists_, types, std::max(1, work_.WallFasadNr(index)), prompt_, texts_, this);
+    const int answer = exec_ ? exec_(spec) : spec.exec();
+    if (answer == QDialog::Accepted && spec.IndexToEdit() > 0)
+        work_.FasadDataRef(index) = static_cast<std::int16_t>(spec.IndexToEdit() + 4);
+    showSurfaces();
+}
+
+namespace {
+
+// The oblique sketch of the building, scaled to fill the picture.
+class SketchView : public QWidget {
+public:
+    SketchView(std::vector<std::array<float, 4>> segments, QWidget* parent)
+        : QWidget(parent), segments_(std::move(segments))
+    {
+        setObjectName(QStringLiteral("Sketch"));
+        setMinimumSize(260, 260);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (segments_.empty())
+            return;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const auto& s : segments_) {
+            x0 = std::min({x0, s[0], s[2]}), x1 = std::max({x1, s[0], s[2]});
+            y0 = std::min({y0, s[1], s[3]}), y1 = std::max({y1, s[1], s[3]});
+        }
+        const double k = std::min((width() - 20) / std::max(1e-3f, x1 - x0), (height() - 20) / std::max(1e-3f, y1 - y0));
+        auto at = [&](float x, float y) { return QPointF(10 + (x - x0) * k, height() - 10 - (y - y0) * k); };
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        for (const auto& s : segments_)
+            p.drawLine(at(s[0], s[1]), at(s[2], s[3]));
+    }
+
+private:
+    std::vector<std::array<float, 4>> segments_;
+};
+
+}  // namespace
+
 Accknow::Accknow(const envelope::GraphResultClass& calc, envelope::GraphResultClass& reviderat, Prompt& prompt,
-                 const Texts& texts, QWidget* parent)
+                 const Texts& texts, std::vector<std::array<float, 4>> sketch, QWidget* parent)
     : QDialog(parent), rev_(reviderat), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("Accknow"));
@@ -148,7 +245,10 @@ Accknow::Accknow(const envelope::GraphResultClass& calc, envelope::GraphResultCl
     auto* title = label(this, QStringLiteral("Heading"), TextAccknowTitle);
     title->setWordWrap(true);
     layout->addWidget(title);
-    layout->addLayout(form);
+    auto* row = new QHBoxLayout;
+    row->addLayout(form);
+    row->addWidget(new SketchView(std::move(sketch), this), 1);
+    layout->addLayout(row);
     layout->addWidget(okCancel(*this, [this] { return ok(); }));
     SetFormLanguageTexts(*this, texts);
 }

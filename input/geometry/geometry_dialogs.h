@@ -10,20 +10,34 @@
 
 #include <QDialog>
 
+#include <functional>
+
+#include <array>
+#include <vector>
+
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace kr7 {
+
+namespace envelope {
+class KR7ArchLists;
+}
 
 class Prompt;
 class Texts;
 
 class BuildPart : public QDialog {
 public:
-    // Edits a copy of body; body takes the values on OK.
-    BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+    // Edits a copy of body; body takes the values on OK. With the description lists, each surface
+    // (roof, the four sides, base) shows its description and opens the facade specification window.
+    BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& texts, envelope::KR7ArchLists* lists = nullptr,
+              std::function<int(QDialog&)> execDialog = {}, QWidget* parent = nullptr);
     // The OK handler: true when every value was accepted and stored.
     bool ok();
+    // Opens the facade specification window for surface index (0..5).
+    void Change_Click(int index);
 
 private:
     geometry::CubeClass& body_;
@@ -33,13 +47,18 @@ private:
     NumberFields fields_;
     QLineEdit* name_ = nullptr;
     QComboBox* heavy_ = nullptr;
+    envelope::KR7ArchLists* lists_ = nullptr;
+    std::function<int(QDialog&)> exec_;
+    std::array<QLabel*, 6> surfaceNames_{};
+    void showSurfaces();
 };
 
 class Accknow : public QDialog {
 public:
-    // Shows calc; on OK the shown (and corrected) values go into reviderat.
+    // Shows calc beside the sketch of the building (segments x1, y1, x2, y2 in the oblique view); on
+    // OK the shown (and corrected) values go into reviderat.
     Accknow(const envelope::GraphResultClass& calc, envelope::GraphResultClass& reviderat, Prompt& prompt,
-            const Texts& texts, QWidget* parent = nullptr);
+            const Texts& texts, std::vector<std::array<float, 4>> sketch = {}, QWidget* parent = nullptr);
     bool ok();
 
 private:

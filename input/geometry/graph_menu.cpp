@@ -223,6 +223,12 @@ void GraphMenu::rebuild()
 
 void GraphMenu::Show()
 {
+    if (isVisible()) {
+        // Open already: the drawing in hand stays.
+        raise();
+        activateWindow();
+        return;
+    }
     bodies_.clear();
     geometry::KR7ArchFile& arch = this->arch();
     for (int i = 1; i <= arch.CubeNr; ++i)
@@ -289,7 +295,7 @@ void GraphMenu::Calculate_Click()
     if (!model_.Calc(bodies(), arch.lists(), *ctx_.prompt))
         return;
     model_.PrepareHandOver(bodies());
-    Accknow dialog(model_.Results(), model_.Rev(), *ctx_.prompt, *ctx_.texts, this);
+    Accknow dialog(model_.Results(), model_.Rev(), *ctx_.prompt, *ctx_.texts, model_.SketchSegments(), this);
     const int answer = exec(dialog);
     rebuild();
     if (answer != QDialog::Accepted)
@@ -367,7 +373,7 @@ void GraphMenu::PropL_Click(int index)
     const int nr = ValdFigur_;
     if (nr >= 1 && nr <= CubeNr()) {
         if (index == 0) {
-            BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, this);
+            BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, &arch().lists(), ctx_.execDialog, this);
             exec(dialog);
         } else if (index == 2) {
             auto copy = std::make_unique<geometry::CubeClass>();

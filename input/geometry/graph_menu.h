@@ -84,7 +84,7 @@ public:
     explicit GraphMenu(GraphMenuContext context, QWidget* parent = nullptr);
     ~GraphMenu() override;
 
-    // Opens the editor on a fresh copy of the project's bodies.
+    // Opens the editor on a fresh copy of the project's bodies; an open editor keeps its drawing.
     void Show();
 
     // The bodies being edited (1-based numbers: entry 0 is body 1).

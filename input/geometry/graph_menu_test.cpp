@@ -148,6 +148,17 @@ TEST_F(GraphMenuTest, CancelAndRefusedValuesLeaveTheProjectAsItWas)
     EXPECT_EQ(prompt.messages().size(), 1);
 }
 
+TEST_F(GraphMenuTest, OpeningAgainKeepsTheDrawingInHand)
+{
+    click("NewSquar");
+    window->Show();
+    EXPECT_EQ(window->CubeNr(), 1);
+    window->close();
+    EXPECT_EQ(window->CubeNr(), 0);
+    window->Show();
+    EXPECT_EQ(window->CubeNr(), 0);
+}
+
 TEST_F(GraphMenuTest, TurningRefusesABadStep)
 {
     click("NewSquar");
@@ -226,7 +237,7 @@ TEST_F(GraphMenuTest, EveryVisibleTextIsALanguageTextInSwedish)
     EXPECT_TRUE(testing::UnboundTexts(part, lang.texts()).isEmpty());
     testing::SaveScreenshot(part, QStringLiteral("build_part_sv"));
     envelope::GraphResultClass calc, rev;
-    Accknow values(calc, rev, prompt, lang.texts());
+    Accknow values(calc, rev, prompt, lang.texts(), {{0, 0, 10, 0}, {10, 0, 12, 2}, {12, 2, 12, 12}, {0, 0, 0, 10}});
     values.show();
     EXPECT_TRUE(testing::UnboundTexts(values, lang.texts()).isEmpty());
     testing::SaveScreenshot(values, QStringLiteral("accknow_sv"));
