@@ -27,6 +27,7 @@
 namespace kr7 {
 
 class BenamningarWindow;
+class Bygg_kon;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
@@ -194,6 +195,7 @@ public:
     Formhandler& languageTool();
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
+    Bygg_kon& buildingConstruction();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
@@ -204,6 +206,8 @@ public:
     void openInternalGains();
     void openBenamningar();
     void openControlledArea();
+    // The building command of the Building menu: the construction window of the numeric input.
+    void openBuildingConstruction();
     void openTestFunctionForm();
     // The result-figure windows: the average air flows (modal) and the corrections of the latest result.
     void openAverageFlow();
@@ -377,6 +381,7 @@ private:
     std::unique_ptr<Formhandler> languageTool_;
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
+    std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ChangeResults> changeResults_;
