@@ -5,6 +5,7 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/project_header.h"
+#include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
 #include "app/startup/present.h"
 #include "app/windows/info_windows.h"
@@ -28,6 +29,7 @@
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
 #include "engine/shading/horizon_run.h"
+#include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/construction/bygg_kon.h"
 #include "input/climate_data/climate_data_menu.h"
@@ -45,7 +47,6 @@
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
-#include "input/climate/design_temperature_panel.h"
 #include "input/shading/horizon_menu.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
@@ -70,6 +71,7 @@
 #include "project/defaults/project_defaults.h"
 #include "project/file/project_file.h"
 #include "project/backup/program_backup.h"
+#include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
@@ -235,6 +237,7 @@ Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
     versionDateWindow_.reset();
+    projectSearch_.reset();
     changeResults_.reset();
     climateDataWindows_.reset();
     present_.reset();
@@ -464,25 +467,29 @@ void Application::installMenus()
     installInternalGainsMenu(main, [this] { openInternalGains(); });
     installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
     installHorizonMenu(main, [this] { openHorizon(1); }, [this] { deleteBuildingHorizon(); });
+    // Graphic input of the building: the entry chooses the geometry editor and opens it.
+    if (QAction* graphic = main.connectEntry("MNUBuilding_kon_sel_graf", [this] {
+            state_.GraphicInputMode = 1;
+            if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+                a->setChecked(true);
+            openGeometryEditor();
+        })) {
+        graphic->setVisible(true);
+        graphic->setChecked(state_.GraphicInputMode != 0);
+    }
     showHorizonDeleteEntry();
     ownClimate_ = std::make_unique<OwnClimateState>();
     climateDataWindows_ = std::make_unique<ClimateDataWindows>(
         [this] {
             ClimateDataContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
                                      dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
-                                     QLocale::system(), {}, {}};
+                                     QLocale::system(), {}};
             // A changed climate follows the road of every input change: stamp, name, one calculation.
             ctx.applyClimateChange = [this](const QString& changeText) {
                 module_->StampProjectChange();
                 activeProject_.BackupTag = changeText;
                 if (module_->hooks.calculate)
                     module_->hooks.calculate();
-            };
-            // The climate data view shows the design temperatures of the climate in use.
-            ctx.makeDesignPanel = [this](QWidget* parent) -> QWidget* {
-                auto* panel = new DesignTemperaturePanel(settings_->Language(), parent);
-                panel->ShowClimateFileData(*climate_, climateTables_->Kv_ClassHours, climateTables_->Kv_DurationCurves);
-                return panel;
             };
             return ctx;
         },
@@ -507,9 +514,14 @@ void Application::installMenus()
     SetIndivid(*settings_, main);
     installResultFigureMenus(main, [this] { openAverageFlow(); }, [this] { openChangeResults(); });
     main.connectEntry("MNUbename", [this] { openBenamningar(); });
-    // The numeric building input; the geometry editor takes this command over while the geometry
-    // comes from the drawing.
-    main.connectEntry("MNUBuilding_kon", [this] { openBuildingConstruction(); });
+    // The building command: the geometry editor while the geometry comes from the drawing, else the
+    // construction window of the numeric input.
+    main.connectEntry("MNUBuilding_kon", [this] {
+        if (state_.GraphicInputMode != 0)
+            openGeometryEditor();
+        else
+            openBuildingConstruction();
+    });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
     main.connectEntry("MNU_emerge", [this] {
@@ -744,6 +756,12 @@ Bygg_kon& Application::buildingConstruction()
         };
         hooks.pendingChange = [this] { return activeProject_.PendingChange; };
         hooks.systemOfDay = [this] { return int(project_->hvac.Kr_Systemval(state_.USERDAY_I == 2 ? 2 : 1)); };
+        hooks.geometryFromDrawing = [this] { return state_.GraphicInputMode != 0; };
+        hooks.useNumericInput = [this] {
+            state_.GraphicInputMode = 0;
+            if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+                a->setChecked(false);
+        };
         hooks.opened = [this] {
             module_->LockMainMenus();
             mainWindow_->unsetCursor();
@@ -762,6 +780,7 @@ TestFunctionForm& Application::testFunctionForm()
         testFunctionForm_ = std::make_unique<TestFunctionForm>(&settings_->Language(), prompt_);
         auto& actions = testFunctionForm_->actions;
         actions[QStringLiteral("SideBuilding")] = [this] { openControlledArea(); };
+        actions[QStringLiteral("33")] = [this] { openProjectSearch(); };
         actions[QStringLiteral("Benämningar")] = [this] { openBenamningar(); };
         actions[QStringLiteral("Sol och person värme")] = [this] { openPersol(); };
         actions[QStringLiteral("Varmvatten version 2017")] = [this] { openHotWaterBen(); };
@@ -832,11 +851,60 @@ void Application::openBuildingConstruction()
     buildingConstruction().Show();
 }
 
+GraphMenu& Application::geometryEditor()
+{
+    if (!graphMenu_) {
+        GraphMenuContext ctx;
+        // An open or a new project may replace the section: the editor asks for it each time.
+        ctx.archOf = [this]() -> geometry::KR7ArchFile& { return *geometry_->arch; };
+        ctx.projectModel = &geometry_->editor;
+        ctx.building = &project_->building;
+        ctx.omgivning = &project_->envelope.omgivning;
+        ctx.prompt = prompt_;
+        ctx.texts = &settings_->Language();
+        ctx.stampChange = [this] { module_->StampProjectChange(); };
+        ctx.calculate = [this] {
+            project_->kr.BL_ArchFileUsed = 1;
+            project_->file.Pl_NewResultPending = 1;
+            activeProject_.BackupTag = QStringLiteral("Grafisk meny 1");
+            if (module_->hooks.calculate)
+                module_->hooks.calculate();
+        };
+        ctx.showResults = [this] {
+            res_->show();
+            res_->raise();
+        };
+        graphMenu_ = std::make_unique<GraphMenu>(std::move(ctx));
+    }
+    return *graphMenu_;
+}
+
+void Application::openGeometryEditor()
+{
+    if (project_->kr.BL_ArchFileUsed == 0 || geometry_->arch->CubeNr == 0) {
+        geometry_->arch->NewSet(project_->building, project_->kr.BL_GraphmenuStarted, geometry_->editor, *prompt_);
+        project_->kr.BL_ArchFileUsed = 1;
+    }
+    geometryEditor().Show();
+}
+
 void Application::openTestFunctionForm()
 {
     TestFunctionForm& w = testFunctionForm();
     w.show();
     w.raise();
+}
+
+void Application::openProjectSearch()
+{
+    if (!projectSearch_) {
+        projectPreview_ = std::make_unique<ProjectFilePreview>(*environment_, settings_->SDECIMAL, settings_->Language());
+        projectSearch_ = std::make_unique<SökProjekt>(settings_->Language(), *prompt_, *projectPreview_,
+                                                      settings_->Adress().DirName(QStringLiteral("Project"), *prompt_));
+        projectSearch_->Form_Load();
+    }
+    projectSearch_->show();
+    projectSearch_->raise();
 }
 
 void Application::openAverageFlow()

@@ -36,6 +36,7 @@ class ControlledArea;
 class DataFileLocator;
 class Formhandler;
 class Grunden;
+class GraphMenu;
 class MonthCutOffs;
 class MonthPrint;
 class PrintEngine;
@@ -69,6 +70,8 @@ class StartupWindows;
 class StdLang_Class;
 class TestFunctionForm;
 class ReadFileWhithDate;
+class SökProjekt;
+class ProjectFilePreview;
 class User;
 struct CalcResultSets;
 
@@ -200,6 +203,12 @@ public:
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
 
+    // The geometry editor (graphic input of the building), made on first use.
+    GraphMenu& geometryEditor();
+    // Graphic input: the editor opens on the project's geometry, a new default geometry made from the
+    // building values when the project has none in use.
+    void openGeometryEditor();
+
     // The menu commands that open them.
     void openMonthCutOffs();
     void openPerList();
@@ -209,6 +218,9 @@ public:
     // The building command of the Building menu: the construction window of the numeric input.
     void openBuildingConstruction();
     void openTestFunctionForm();
+    // The project search: a file browser that shows what identifies a project file without opening it.
+    void openProjectSearch();
+    SökProjekt* projectSearchWindow() { return projectSearch_.get(); }
     // The result-figure windows: the average air flows (modal) and the corrections of the latest result.
     void openAverageFlow();
     void openChangeResults();
@@ -384,6 +396,8 @@ private:
     std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
+    std::unique_ptr<ProjectFilePreview> projectPreview_;
+    std::unique_ptr<SökProjekt> projectSearch_;
     std::unique_ptr<ChangeResults> changeResults_;
     // The average air flows of the latest calculation, as the average-flows window shows them.
     AverageFlowTable averageFlows_;
@@ -394,6 +408,8 @@ private:
     // What the solar and person heat view shows; the calculation fills it. The view goes first.
     PersolInputs persolInputs_;
     std::unique_ptr<Persol> persol_;
+    // The geometry editor; it works on the geometry section, so it goes first.
+    std::unique_ptr<GraphMenu> graphMenu_;
 };
 
 }  // namespace kr7

@@ -1,11 +1,8 @@
 // The climate windows in the running program: a site chosen in the site window is the climate of the
 // next calculation.
-#include "app/application.h"
-#include "app/grunden.h"
+#include "app/wiring_fixture.h"
 #include "app/test_function_form.h"
 #include "core/settings/program_settings.h"
-#include "core/testing/paths.h"
-#include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
@@ -13,12 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -27,30 +21,13 @@ using namespace kr7;
 
 namespace {
 
-struct ClimateWindowsInProgram : ::testing::Test {
-    QTemporaryDir root;
-    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
-    kr7::testing::ScriptedPrompt prompt;
-    std::unique_ptr<Application> app;
+struct ClimateWindowsInProgram : kr7::testing::WiredProgram {
+    ClimateWindowsInProgram()
+        : WiredProgram(basicData() << QStringLiteral("Climate/klm") << QStringLiteral("Climate/Maps")
+                                   << QStringLiteral("HeatPlants"))
+    {
+    }
 
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(kr7::testing::copyShippedData(
-            data, {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate"),
-                   QStringLiteral("Climate/klm"), QStringLiteral("Climate/Maps"), QStringLiteral("HeatPlants")}));
-        app = std::make_unique<Application>(
-            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
-        ASSERT_TRUE(app->start());
-        QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
-        app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
-    }
-    void choose(const char* entry)
-    {
-        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
-        ASSERT_NE(a, nullptr) << entry;
-        a->trigger();
-    }
     double yearHeat() { return app->resultSets().CalcResult.TotalHeat()->Ene(1); }
 };
 

@@ -1,10 +1,7 @@
 // The climate of the open project: New project and opening a project read the climate file of the
 // project's climate number into the application's climate tables and current climate.
-#include "app/application.h"
-#include "app/grunden.h"
+#include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
-#include "core/testing/paths.h"
-#include "core/testing/scripted_prompt.h"
 #include "engine/driver/driver.h"
 #include "input/schedules/month_cut_offs.h"
 #include "model/climate/climate_class.h"
@@ -15,12 +12,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,28 +24,7 @@ using kr7::testing::ScriptedPrompt;
 namespace {
 
 // A started program whose installation holds the shipped language and climate files.
-struct ClimateWired : ::testing::Test {
-    QTemporaryDir root;
-    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
-    ScriptedPrompt prompt;
-    std::unique_ptr<Application> app;
-
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate")}));
-        app = std::make_unique<Application>(
-            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
-        ASSERT_TRUE(app->start());
-        QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
-        app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
-    }
-    void choose(const char* entry)
-    {
-        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
-        ASSERT_NE(a, nullptr) << entry;
-        a->trigger();
-    }
+struct ClimateWired : kr7::testing::WiredProgram {
     // The year's hours of a temperature group, day and night hours of every class together.
     int yearHours(int group)
     {

@@ -52,4 +52,9 @@ TEST(ConstructionWiring, TheBuildingCommandOpensTheWindowAndItsOkReachesTheProje
     EXPECT_EQ(app.activeProject().BackupTag, "Byggnadskonstruktion");
     // The main menus are open again.
     EXPECT_TRUE(entry->isEnabled());
+
+    // While the geometry comes from the drawing, the same command opens the geometry editor instead.
+    app.uiState().GraphicInputMode = 1;
+    entry->trigger();
+    EXPECT_FALSE(window.isVisible());
 }

@@ -1,9 +1,6 @@
 // An own climate made in the climate editor reaches the calculation: the run that the editor starts
 // and every later one work from the changed hours, until a climate file is read again.
-#include "app/application.h"
-#include "app/grunden.h"
-#include "core/testing/paths.h"
-#include "core/testing/scripted_prompt.h"
+#include "app/wiring_fixture.h"
 #include "engine/driver/run_tables.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
@@ -12,12 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -27,28 +21,7 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-struct OwnClimateWired : ::testing::Test {
-    QTemporaryDir root;
-    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
-    ScriptedPrompt prompt;
-    std::unique_ptr<Application> app;
-
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate")}));
-        app = std::make_unique<Application>(
-            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
-        ASSERT_TRUE(app->start());
-        QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
-        app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
-    }
-    void choose(const char* entry)
-    {
-        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
-        ASSERT_NE(a, nullptr) << entry;
-        a->trigger();
-    }
+struct OwnClimateWired : kr7::testing::WiredProgram {
     // The mean of the real outdoor temperature the last run worked from.
     float runMean() { return MeanOfHours(app->runTables().climateStep.Kv_ClimateHours); }
 };
@@ -65,6 +38,7 @@ TEST_F(OwnClimateWired, AChangedMeanTemperatureIsWhatTheNextRunsCalculate)
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(w->objectName(), "ClimateData2");
+        w->findChild<QAction*>(QStringLiteral("MNUCreate"))->trigger();
         w->findChild<QLineEdit*>(QStringLiteral("AverageTempDiff"))->setText(QStringLiteral("3"));
         w->findChild<QPushButton*>(QStringLiteral("CreateOK"))->click();
     });

@@ -1,5 +1,6 @@
 // The result-figure windows from the main window's menus, and the number table of a calculated office.
 #include "app/application.h"
+#include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
@@ -12,6 +13,8 @@
 #include "project/file/number_text.h"
 #include "results/figures/change_results.h"
 #include "results/figures/number_table_view.h"
+#include "results/window/res.h"
+#include "output/charts/bar_chart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,28 +35,8 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-struct FiguresWired : ::testing::Test {
-    QTemporaryDir root;
-    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
-    ScriptedPrompt prompt;
-    std::unique_ptr<Application> app;
-
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        ASSERT_TRUE(kr7::testing::copyShippedData(
-            data, {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate"),
-                   QStringLiteral("HeatPlants")}));
-        app = std::make_unique<Application>(
-            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
-        ASSERT_TRUE(app->start()) << prompt.messages().join(u'|').toStdString();
-    }
-    void choose(const char* entry)
-    {
-        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
-        ASSERT_NE(a, nullptr) << entry;
-        a->trigger();
-    }
+struct FiguresWired : kr7::testing::WiredProgram {
+    FiguresWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
 };
 
 TEST_F(FiguresWired, AverageFlowsOpenModallyFromTheDataMenu)
@@ -113,6 +96,30 @@ TEST_F(FiguresWired, TheNumberTableShowsTheCalculatedOffice)
     const QStringList unbound = kr7::testing::UnboundTexts(view, settings.Language());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(view, QStringLiteral("number_table_office"));
+}
+
+TEST_F(FiguresWired, TheResultsWindowShowsTheOfficesBarsAndNumberTable)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.resize(1300, 700);
+    res.ViewEnergyStapleSelect_Click();
+    ASSERT_NE(res.numberTable(), nullptr);
+    EXPECT_TRUE(res.numberTable()->isVisibleTo(&res));
+    const QString total = res.numberTable()->cell("Restot_E", 3)->text();
+    EXPECT_FALSE(total.isEmpty());
+    EXPECT_NE(total, NumberToText(app->settings().ResDecimals, 0, 0, 40));
+    const charts::BarChartSpec& bars = res.chartEP().spec();
+    ASSERT_FALSE(bars.series.empty());
+    double sum = 0;
+    for (const auto& series : bars.series)
+        for (double v : series.values)
+            sum += v;
+    EXPECT_GT(sum, 0);
+    const QStringList unbound = kr7::testing::UnboundTexts(res, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(res, QStringLiteral("results_window_office"));
 }
 
 }  // namespace

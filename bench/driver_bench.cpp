@@ -170,9 +170,10 @@ BENCHMARK(BM_YearRunDwelling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunSchool)->Unit(benchmark::kMillisecond);
 
 // Variant i of the office: floor area, facade and roof U-values and the day's lowest indoor temperature.
+// p is a copy of base made once; a run never writes into its project, so setting the varied values
+// anew makes the variant without copying the whole project for each run.
 void makeVariant(ProjectModel& p, const ProjectModel& base, int i)
 {
-    p = base;
     p.building.Kr_Totalyta = base.building.Kr_Totalyta * (0.5f + float(i % 10) / 10.0f);
     const float u = 0.6f + float((i / 10) % 10) / 10.0f;
     for (int f = 0; f <= 3; ++f)

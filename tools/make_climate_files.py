@@ -2,11 +2,19 @@
 # Makes the program's climate data from approximate climate normals: same input, same bytes.
 #
 #   make_climate_files.py files OUT   the numbered climate files (*.CLM with .sta and .hum side files) of
-#                                     the reference stations and the six old site files (klm/*.klm), into
+#                                     the reference stations and the six old site bodies (klm/*.klm), into
 #                                     the climate folder OUT (data/Climate, kept in the repository)
-#   make_climate_files.py hours OUT   the hour files of the standard reference climates with their .sta
-#                                     side files and the station climate files, into OUT/Sveby16 (made by
-#                                     the build into its data folder; too large to keep in the repository)
+#   make_climate_files.py hours OUT   the hour files (*.csv) of the standard reference climates with their
+#                                     .sta side files, and the numbered climate files of the stations, into
+#                                     OUT/Sveby16 (made by the build into its data folder; too large to keep
+#                                     in the repository)
+#
+# What the climate-file head holds. The identification field is the station's name alone: it carries no
+# climate number, so the program takes a file's climate number from the leading number of its file name
+# ("57401 Malmo.clm"); the number also stands in the station field and in the description. Latitude is
+# degrees north; longitude is written EAST positive (the station's longitude as the register gives it),
+# although the format's own convention is west positive: the program's site maps read a positive
+# longitude as east. The hour files give the position in their second line, longitude also east positive.
 #
 # Sources and method. Monthly mean temperatures and monthly global radiation: approximate long-term values
 # (about 1981-2010) of the SMHI normals, rounded (representative to about 1 K and 10 %); station positions:

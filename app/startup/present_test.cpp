@@ -18,6 +18,8 @@ TEST(Present, EveryEntryHandsItsChoiceToTheStartUp)
     for (int i = 0; i < 7; ++i) {
         Present form(english.texts());
         form.showMenu();
+        if (i == 0)
+            kr7::testing::SaveScreenshot(form, QStringLiteral("start_menu_english"));
         form.findChild<QPushButton*>(QStringLiteral("TextIn_%1").arg(i))->click();
         EXPECT_EQ(form.SelType, 2);
         EXPECT_EQ(form.SetMode, i);

@@ -12,44 +12,28 @@ namespace {
 const QDate serialEpoch(1899, 12, 30);
 constexpr double msPerDay = 86400000.0;
 
-// Round half to even, independent of the current rounding mode.
-double roundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    if (diff > 0.5)
-        return lower + 1.0;
-    if (diff < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-}
-
 }  // namespace
 
-std::int16_t CInt(double value)
+namespace detail {
+
+void throwIntegerOverflow(double value)
 {
-    const double r = roundHalfEven(value);
-    if (!(r >= -32768.0 && r <= 32767.0))
-        throw OverflowError(QStringLiteral("Integer %1").arg(value));
-    return static_cast<std::int16_t>(r);
+    throw OverflowError(QStringLiteral("Integer %1").arg(value));
 }
 
-std::int32_t CLng(double value)
+void throwLongOverflow(double value)
 {
-    const double r = roundHalfEven(value);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        throw OverflowError(QStringLiteral("Long %1").arg(value));
-    return static_cast<std::int32_t>(r);
+    throw OverflowError(QStringLiteral("Long %1").arg(value));
 }
 
-float CSng(double value)
+void throwSingleOverflow(double value)
 {
     if (std::isnan(value))
         throw OverflowError(QStringLiteral("Single NaN"));
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw OverflowError(QStringLiteral("Single %1").arg(value));
-    return static_cast<float>(value);
+    throw OverflowError(QStringLiteral("Single %1").arg(value));
 }
+
+}  // namespace detail
 
 double Int(double value)
 {

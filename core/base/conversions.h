@@ -15,12 +15,49 @@
 
 namespace kr7 {
 
+// The conversions below sit in the calculation's innermost loops, so they are inline; the errors they
+// raise are made out of line, where the rare path costs the callers nothing.
+namespace detail {
+[[noreturn, gnu::cold]] void throwIntegerOverflow(double value);
+[[noreturn, gnu::cold]] void throwLongOverflow(double value);
+[[noreturn, gnu::cold]] void throwSingleOverflow(double value);
+
+// Round half to even, independent of the current rounding mode.
+inline double roundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    if (diff > 0.5)
+        return lower + 1.0;
+    if (diff < 0.5)
+        return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+}  // namespace detail
+
 // Rounds to the nearest Integer, halves to the even neighbour; OverflowError outside -32768..32767 or for NaN.
-std::int16_t CInt(double value);
+inline std::int16_t CInt(double value)
+{
+    const double r = detail::roundHalfEven(value);
+    if (!(r >= -32768.0 && r <= 32767.0)) [[unlikely]]
+        detail::throwIntegerOverflow(value);
+    return static_cast<std::int16_t>(r);
+}
 // Rounds to the nearest Long, halves to the even neighbour; OverflowError outside the 32-bit range or for NaN.
-std::int32_t CLng(double value);
+inline std::int32_t CLng(double value)
+{
+    const double r = detail::roundHalfEven(value);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) [[unlikely]]
+        detail::throwLongOverflow(value);
+    return static_cast<std::int32_t>(r);
+}
 // Converts to Single; OverflowError when the magnitude is beyond the largest float.
-float CSng(double value);
+inline float CSng(double value)
+{
+    if (std::isnan(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) [[unlikely]]
+        detail::throwSingleOverflow(value);
+    return static_cast<float>(value);
+}
 // The largest whole number not above the value (Int(-2.5) = -3).
 double Int(double value);
 // The whole-number part, cut towards zero (Fix(-2.5) = -2).

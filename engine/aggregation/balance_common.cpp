@@ -106,6 +106,23 @@ void rederive(FysikalClass& q)
     SetDayParts(q, q.Eff(1), q.Eff(2), q.Ene(1), q.Ene(2));
 }
 
+void SetTotalHeat(ResultatClass& R)
+{
+    const FysikalClass& HeatRad = *R.HeatRad();
+    const FysikalClass& HeatBatt = *R.HeatBatt();
+    const FysikalClass& HotWater = *R.HotWater();
+    double P[3] = {0, 0, 0};
+    double E[3] = {0, 0, 0};
+    for (int p = 1; p <= 2; ++p) {
+        const float water = HotWater.Eff(p);
+        P[p] = double(HeatRad.Eff(p)) + HeatBatt.Eff(p) + water;
+        if (water > P[p])
+            P[p] = water;
+        E[p] = double(HeatRad.Ene(p)) + HeatBatt.Ene(p) + HotWater.Ene(p);
+    }
+    SetDayParts(*R.TotalHeat(), P[1], P[2], E[1], E[2]);
+}
+
 DayPartValues sum(const FysikalClass& a, const FysikalClass& b)
 {
     const DayPartValues x = FourValues(a);

@@ -50,6 +50,9 @@ void SetFourValues(FysikalClass& q, const DayPartValues& v);
 
 // A quantity's whole-day values formed again from its day-part and night-part values.
 void rederive(FysikalClass& q);
+// Total heat of result set R: radiators, heating coil and hot water, powers and energies alike, the
+// power never below the hot-water power of the day part.
+void SetTotalHeat(ResultatClass& R);
 // The four values of a and b added.
 DayPartValues sum(const FysikalClass& a, const FysikalClass& b);
 // The plant-dependent sum of the four values of a cooling machine: its electricity times the cooling

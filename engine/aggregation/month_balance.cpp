@@ -87,18 +87,8 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
         SetDayParts(HotWater, QVV.Eff(1), QVV.Eff(2), ed * f, en * f);
     }
 
-    // 7. Total heat: never below the hot-water power of the day part. The hot water counts as the
-    // model in use gives it, powers and energies alike.
-    double P[3] = {0, 0, 0};
-    double E[3] = {0, 0, 0};
-    for (int p = 1; p <= 2; ++p) {
-        const float water = HotWater.Eff(p);
-        P[p] = double(HeatRad.Eff(p)) + HeatBatt.Eff(p) + water;
-        if (water > P[p])
-            P[p] = water;
-        E[p] = double(HeatRad.Ene(p)) + HeatBatt.Ene(p) + HotWater.Ene(p);
-    }
-    SetDayParts(*R.TotalHeat(), P[1], P[2], E[1], E[2]);
+    // 7. Total heat, with the hot water as the model in use gives it.
+    SetTotalHeat(R);
     rederive(HeatRad);
 
     // 8. Building cooling: the cooling the cases took away, as a positive figure.
@@ -162,6 +152,8 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
     SumDayParts(SecHeat);
 
     // 21. Electricity total; the powers add the parts' maximum powers.
+    double P[3] = {0, 0, 0};
+    double E[3] = {0, 0, 0};
     for (int p = 1; p <= 2; ++p) {
         P[p] = 0;
         E[p] = 0;

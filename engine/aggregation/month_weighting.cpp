@@ -45,13 +45,16 @@ FysikalClass& unknownQuantity(CalcContext& ctx, const ResultatClass& month, cons
     return *q;
 }
 
-// The quantity of the current day type's month m; the name is resolved once per call (key).
-FysikalClass& monthQuantity(CalcContext& ctx, int m, const ResultatClass::UnitKey& key, const QString& name,
-                            std::int16_t i1, std::int16_t i2)
+// Calls fn with quantity Unit(key, i1, i2) of each month set of the spread, in its order.
+template <typename Fn>
+void forEachMonthQuantity(CalcContext& ctx, const MonthSpread& months, const ResultatClass::UnitKey& key,
+                          const QString& name, std::int16_t i1, std::int16_t i2, Fn&& fn)
 {
-    const ResultatClass& month = ctx.results.MonthResults(ctx.USERDAY_I, m);
-    const FysikalPtr& q = month.Unit(key, i1, i2);
-    return q ? *q : unknownQuantity(ctx, month, key, name, i1, i2);
+    for (int k = 0; k < months.count; ++k) {
+        const ResultatClass& month = *months.set[k];
+        const FysikalPtr& q = month.Unit(key, i1, i2);
+        fn(q ? *q : unknownQuantity(ctx, month, key, name, i1, i2));
+    }
 }
 
 bool classOccurs(const CalcContext& ctx, std::int16_t cls)
@@ -92,11 +95,9 @@ MonthSpread GainSpread(CalcContext& ctx, const QString& name, float hours, std::
 void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const ResultatClass::UnitKey& key, const QString& name,
                  float power, std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
 {
-    for (int k = 0; k < spread.count; ++k) {
-        const FysikalPtr& q = spread.set[k]->Unit(key, i1, i2);
-        FysikalClass& target = q ? *q : unknownQuantity(ctx, *spread.set[k], key, name, i1, i2);
-        target.AddSimpX(power, spread.hours[k], dayPart);
-    }
+    int k = 0;
+    forEachMonthQuantity(ctx, spread, key, name, i1, i2,
+                         [&](FysikalClass& q) { q.AddSimpX(power, spread.hours[k++], dayPart); });
 }
 
 void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours, std::int16_t cls,
@@ -106,26 +107,34 @@ void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours
                 dayPart, i1, i2);
 }
 
+MonthSpread ClassMonths(CalcContext& ctx, std::int16_t cls)
+{
+    MonthSpread months;
+    if (!classOccurs(ctx, cls))
+        return months;
+    for (int m = 1; m <= 12; ++m)
+        if (monthWeight(ctx, m, cls) > 0)
+            months.set[months.count++] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
+    return months;
+}
+
+void SetMonthMax(CalcContext& ctx, const MonthSpread& months, const ResultatClass::UnitKey& key, const QString& name,
+                 float power, std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
+{
+    forEachMonthQuantity(ctx, months, key, name, i1, i2, [&](FysikalClass& q) { q.SetMax(power, dayPart); });
+}
+
 void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_t cls, std::int16_t dayPart,
                  std::int16_t i1, std::int16_t i2)
 {
-    if (!classOccurs(ctx, cls))
-        return;
-    const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(name);
-    for (int m = 1; m <= 12; ++m)
-        if (monthWeight(ctx, m, cls) > 0)
-            monthQuantity(ctx, m, key, name, i1, i2).SetMax(power, dayPart);
+    SetMonthMax(ctx, ClassMonths(ctx, cls), ResultatClass::ResolveUnit(name), name, power, dayPart, i1, i2);
 }
 
 void CalcMonthCost(CalcContext& ctx, const QString& name, float factor, std::int16_t cls, std::int16_t dayPart,
                    std::int16_t i1, std::int16_t i2)
 {
-    if (!classOccurs(ctx, cls))
-        return;
-    const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(name);
-    for (int m = 1; m <= 12; ++m)
-        if (monthWeight(ctx, m, cls) > 0)
-            monthQuantity(ctx, m, key, name, i1, i2).CalcCost(factor, dayPart);
+    forEachMonthQuantity(ctx, ClassMonths(ctx, cls), ResultatClass::ResolveUnit(name), name, i1, i2,
+                         [&](FysikalClass& q) { q.CalcCost(factor, dayPart); });
 }
 
 }  // namespace kr7

@@ -34,6 +34,12 @@ void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const ResultatClas
 // Raises the month power of quantity Unit(name, i1, i2) to power in each month the class occurs in.
 void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_t cls, std::int16_t dayPart,
                  std::int16_t i1, std::int16_t i2);
+// The months class cls occurs in, with each month's result set of the current day type (the hours are
+// not used): worked out once for a row of peaks of one case.
+MonthSpread ClassMonths(CalcContext& ctx, std::int16_t cls);
+// SetMonthMax over the months of ClassMonths; key is ResultatClass::ResolveUnit(name).
+void SetMonthMax(CalcContext& ctx, const MonthSpread& months, const ResultatClass::UnitKey& key, const QString& name,
+                 float power, std::int16_t dayPart, std::int16_t i1, std::int16_t i2);
 // Scales the month costs of quantity Unit(name, i1, i2) by factor in each month the class occurs in.
 void CalcMonthCost(CalcContext& ctx, const QString& name, float factor, std::int16_t cls, std::int16_t dayPart,
                    std::int16_t i1, std::int16_t i2);

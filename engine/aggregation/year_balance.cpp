@@ -129,17 +129,8 @@ void yearBalance(CalcContext& ctx)
         SetDayParts(HotWater, QVV.Eff(1), QVV.Eff(2), double(QVV.Ene(0)) * 10 * QVV.ford,
                     (100.0 - QVV.ford) * QVV.Ene(0) * 10);
 
-    // 6. Total heat, never below the hot-water power; the hot water as the model in use gives it.
-    double P[3] = {0, 0, 0};
-    double E[3] = {0, 0, 0};
-    for (int p = 1; p <= 2; ++p) {
-        const float water = HotWater.Eff(p);
-        P[p] = double(HeatRad.Eff(p)) + HeatBatt.Eff(p) + water;
-        if (water > P[p])
-            P[p] = water;
-        E[p] = double(HeatRad.Ene(p)) + HeatBatt.Ene(p) + HotWater.Ene(p);
-    }
-    SetDayParts(*R.TotalHeat(), P[1], P[2], E[1], E[2]);
+    // 6. Total heat, with the hot water as the model in use gives it.
+    SetTotalHeat(R);
 
     // 7. Building cooling, from the cases' cooling as the run found it.
     SetDayParts(*R.BuildingCool(), -a.keptCoolCh[0], -a.keptCoolCh[1], -a.keptCoolCh[2], -a.keptCoolCh[3]);
@@ -179,6 +170,8 @@ void yearBalance(CalcContext& ctx)
     SumDayParts(SolCellPart);
     const bool solarCells = hasSolarCells(project.heatProduction);
     FysikalClass& ExtraEl = *R.ExtraEl();
+    double P[3] = {0, 0, 0};
+    double E[3] = {0, 0, 0};
     for (int p = 1; p <= 2; ++p) {
         P[p] = 0;
         E[p] = 0;

@@ -85,13 +85,10 @@ void RoomNeed(CaseCall& cc)
     if (!booked) {
         if (Tb - Tout >= 0) {
             heat = CSng((double(Tb) - Tout) * F);
-            AddGainPart(ctx, QStringLiteral("BuildingHeat"), heat, w, t, d, 0, 0);
-            addEnergy(R.BuildingHeat(), d, double(w) * heat);
+            bookCase(ctx, R.BuildingHeat(), QStringLiteral("BuildingHeat"), heat, w, t, d);
         } else {
             heat = 0;
-            const float Pc = CSng((double(Tb) - Tout) * F);
-            AddGainPart(ctx, QStringLiteral("CoolCh"), Pc, w, t, d, 0, 0);
-            addEnergy(R.CoolCh(), d, double(Pc) * w);
+            bookCase(ctx, R.CoolCh(), QStringLiteral("CoolCh"), CSng((double(Tb) - Tout) * F), w, t, d);
         }
     }
     R.HeatRad()->setEne(d, double(R.BuildingHeat()->Ene(d)) + R.SecHeat()->Ene(d));

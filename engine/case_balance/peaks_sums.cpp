@@ -21,19 +21,6 @@
 
 namespace kr7::casebalance {
 
-namespace {
-
-// Records a peak power of the case in the month results and in the running result; clip 0 stores a
-// negative peak as 0 in the running result.
-void recordPeak(CalcContext& ctx, const FysikalPtr& q, const QString& name, float power, std::int16_t t,
-                std::int16_t d, double clip = 1)
-{
-    SetMonthMax(ctx, name, power, t, d, 0, 0);
-    q->InitMax(d, t, power, clip);
-}
-
-}  // namespace
-
 void GainPartsAndCoilPeaks(CaseCall& cc)
 {
     CalcContext& ctx = cc.ctx;
@@ -101,9 +88,12 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
     CaseState& st = cb.state;
 
     // Hourly transmission peaks: the heat-loss row of the case's transmission by building part.
+    const QString transmission = QStringLiteral("Transmission");
+    const ResultatClass::UnitKey transmissionKey = ResultatClass::ResolveUnit(transmission);
+    const MonthSpread months = ClassMonths(ctx, t);
     for (std::int16_t hour = 0; hour <= 24; ++hour) {
         const float loss = cc.trans.TransTable(1, d, hour);
-        SetMonthMax(ctx, QStringLiteral("Transmission"), loss, t, d, 2, hour);
+        SetMonthMax(ctx, months, transmissionKey, transmission, loss, d, 2, hour);
         R.Transmission(2, hour)->InitMax(d, t, loss);
     }
 

@@ -161,9 +161,7 @@ void SupplyHeatRecovery(CaseCall& cc)
         break;
     }
 
-    const float w = T.Kv_UseHours(d, t);
-    AddGainPart(ctx, QStringLiteral("HeatHX"), coil.HeatHX, w, t, d, 0, 0);
-    addEnergy(ctx.results.CalcResult.HeatHX(), d, double(w) * coil.HeatHX);
+    bookCase(ctx, ctx.results.CalcResult.HeatHX(), QStringLiteral("HeatHX"), coil.HeatHX, T.Kv_UseHours(d, t), t, d);
 }
 
 void HeatingCoil(CaseCall& cc)
@@ -201,10 +199,8 @@ void HeatingCoil(CaseCall& cc)
             heat = CSng(heat + (double(lowLimit) - afterHX) * flow * AirHeatPerLitre);
     }
 
-    const float w = T.Kv_UseHours(d, t);
-    AddGainPart(ctx, QStringLiteral("HeatBatt"), heat, w, t, d, 0, 0);
+    bookCase(ctx, ctx.results.CalcResult.HeatBatt(), QStringLiteral("HeatBatt"), heat, T.Kv_UseHours(d, t), t, d);
     cc.HeatDemandKW(d, 2) = CSng(double(ctx.project.building.Kr_Totalyta) * heat / 1000);
-    addEnergy(ctx.results.CalcResult.HeatBatt(), d, double(w) * heat);
 }
 
 void RoomPeakAndReheat(CaseCall& cc)
@@ -220,8 +216,7 @@ void RoomPeakAndReheat(CaseCall& cc)
     st.BalanceDiff(d) = T.Lv_BalansTemp(u, d - 1, t) - cc.Tout;
     if (st.BalanceDiff(d) > 0) {
         const float P = CSng(double(st.BalanceDiff(d)) * T.Lv_LossFactor(d - 1, t));
-        SetMonthMax(ctx, QStringLiteral("BuildingHeat"), P, t, d, 0, 0);
-        R.BuildingHeat()->InitMax(d, t, P, 0);
+        recordPeak(ctx, R.BuildingHeat(), QStringLiteral("BuildingHeat"), P, t, d, 0);
     }
 
     const float reheatTemp = T.caseBalance.Lv_ReheatTemp(u, d, t);
@@ -279,23 +274,20 @@ void ComfortCooling(CaseCall& cc)
     if (h.Bl_FreeCool(u) == 1 && cc.SurroundTemp(d) <= h.Kr_FreeCoolTemp(u)) {
         cc.FreeCool = coolNeed - ventCool;
         const float booked = district ? cc.FreeCool : CSng(double(cc.FreeCool) / factor);
-        AddGainPart(ctx, QStringLiteral("CoolMachWaterFree"), booked, w, t, d, 0, 0);
-        addEnergy(R.CoolMachWaterFree(), d, double(booked) * w);
+        bookCase(ctx, R.CoolMachWaterFree(), QStringLiteral("CoolMachWaterFree"), booked, w, t, d);
         return;
     }
 
     cc.MachCool = coolNeed - ventCool;
     if (district) {
-        AddGainPart(ctx, QStringLiteral("CoolMachWaterDi"), cc.MachCool, w, t, d, 0, 0);
-        addEnergy(R.CoolMachWaterDi(), d, double(cc.MachCool) * w);
+        bookCase(ctx, R.CoolMachWaterDi(), QStringLiteral("CoolMachWaterDi"), cc.MachCool, w, t, d);
     } else {
         // An electric chiller: the machine's electricity takes the place of purchased cooling.
         AddGainPart(ctx, QStringLiteral("CoolMachWaterEl"), CSng(double(cc.MachCool) / factor), w, t, d, 0, 0);
         R.CoolMachWaterDi()->setEne(d, 0);
         addEnergy(R.CoolMachWaterEl(), d, double(cc.MachCool) * w / factor);
     }
-    AddGainPart(ctx, QStringLiteral("CoolMachWater"), cc.MachCool, w, t, d, 0, 0);
-    addEnergy(R.CoolMachWater(), d, double(cc.MachCool) * w);
+    bookCase(ctx, R.CoolMachWater(), QStringLiteral("CoolMachWater"), cc.MachCool, w, t, d);
     T.caseBalance.Lv_CaseCoolPower(d, t)[3] = coolNeed - ventCool;
 }
 

@@ -147,6 +147,9 @@ float storageEfficiency(const CalcContext& ctx, float S, float p, float q, float
             return q;
         return r;
     }
+    // No storage keeps the whole gain, also where the lowest level is 0.
+    if (S <= 0)
+        return 1.0f;
     const RunTables& s = ctx.tables;
     const float L1 = s.Pv_StoreLevel1, L2 = s.Pv_StoreLevel2, L3 = s.Pv_StoreLevel3;
     double x;

@@ -282,12 +282,15 @@ TEST_F(GroundTest, OwnStorageValueFollowsTheStorageLevels)
         float expected;
     };
     const std::vector<Case> cases = {
-        // The program's levels 50000, 0 and 250.
-        {50000, 0, 250, 125, 0.685f},
-        {50000, 0, 250, 1, 0.7f - 0.03f * (1.0f / 250)},
-        {50000, 0, 250, 250, 0.67f},
-        {50000, 0, 250, 251, 0.5f},
-        {50000, 0, 250, 4e6f, 0.5f},
+        // The program's levels 0, 250 and 50000: each band runs from its upper efficiency to its lower.
+        {0, 250, 50000, 0, 1.0f},
+        {0, 250, 50000, 1, 0.72f - 0.02f * (1.0f / 250)},
+        {0, 250, 50000, 125, 0.71f},
+        {0, 250, 50000, 250, 0.7f},
+        {0, 250, 50000, 25125, 0.685f},
+        {0, 250, 50000, 50000, 0.67f},
+        {0, 250, 50000, 62500, 0.5f},
+        {0, 250, 50000, 4e6f, 0.5f},
         // Rising levels: each band runs from its upper efficiency to its lower one.
         {100, 200, 300, 50, 1 - 0.28f * 0.5f},
         {100, 200, 300, 100, 0.72f},
@@ -304,6 +307,10 @@ TEST_F(GroundTest, OwnStorageValueFollowsTheStorageLevels)
         EXPECT_NEAR(GetStorageEfficiency(ctx, p, q, r), c.expected, 2e-6f)
             << c.L1 << " " << c.L2 << " " << c.L3 << " S " << c.S;
     }
+    // The levels a run starts with are the program's.
+    const RunTables fresh;
+    EXPECT_LT(fresh.Pv_StoreLevel1, fresh.Pv_StoreLevel2);
+    EXPECT_LT(fresh.Pv_StoreLevel2, fresh.Pv_StoreLevel3);
     // A zero level on the branch taken divides by zero.
     tables.Pv_StoreLevel3 = 0;
     project.building.Lv_MaxStoreEffekt = 5;

@@ -79,11 +79,14 @@ struct RunTables {
     Array<float, 1> Lv_CoolElDayType{{1, 2}};  // cooling-machine electricity of the weekday and holiday shares
 
     // ---- Heat storage ----
-    // Storage levels of the user's own storage value (program data, set once at start: the levels
-    // (100000 + 0) / 2, (0 + 0) / 2 and (500 + 0) / 2).
-    float Pv_StoreLevel1 = 50000;
-    float Pv_StoreLevel2 = 0;
-    float Pv_StoreLevel3 = 250;
+    // Storage levels of the user's own storage value, rising: the efficiency runs from its first value
+    // down to its second between the first two levels, to its third up to the highest level, and
+    // towards 0.5 above it, so the levels must rise (0, 250, 50000). Taken in the order they were
+    // once computed (50000, 0, 250), the middle band would run backwards and every value above 250
+    // would fall to 0.5 at once.
+    float Pv_StoreLevel1 = 0;
+    float Pv_StoreLevel2 = 250;
+    float Pv_StoreLevel3 = 50000;
     // Share of a day part's surplus internal gain that stays in its own day part, and the share carried
     // to the other day part (1 - Pv_StoreEfficiency); set before the day types of every run.
     float Pv_StoreEfficiency = 0;

@@ -57,7 +57,7 @@ DesignTemperaturePanel::DesignTemperaturePanel(const Texts& texts, QWidget* pare
     station(QStringLiteral("Label3_0"), 8382, Longitud, "Longitud");
     station(QStringLiteral("Label3_1"), 8383, Latitud, "Latitud");
     Label18 = station(QStringLiteral("Label18"), 8384, Altitud, "Altitud");
-    station(QStringLiteral("Label19"), 8385, Dates, "Dates");
+    Label19 = station(QStringLiteral("Label19"), 8385, Dates, "Dates");
     WMOL = station(QStringLiteral("WMOL"), 500, WMO, "WMO");
     Beskriv = Named(new QLabel(this), QStringLiteral("Beskriv"));
     Beskriv->setProperty("DataText", true);
@@ -85,6 +85,12 @@ DesignTemperaturePanel::DesignTemperaturePanel(const Texts& texts, QWidget* pare
     }
     g->setColumnStretch(0, 1);
     SetFormLanguageTexts(*this, texts);
+}
+
+void DesignTemperaturePanel::setYearsVisible(bool visible)
+{
+    Label19->setVisible(visible);
+    Dates->setVisible(visible);
 }
 
 QLabel* DesignTemperaturePanel::TemperaturTimma(int n) const

@@ -34,6 +34,9 @@ public:
     // and the description are not shown.
     void ShowAshrae(const ClimateRefAshraeClass& site);
 
+    // The years of record with their caption: the data views show them with the reference data only.
+    void setYearsVisible(bool visible);
+
     // The value label of row n (0 lowest, 1 99.6 %, 2 99 %, 3 mean, 5 2 %, 7 1 %, 9 0.4 %, 10 highest).
     QLabel* TemperaturTimma(int n) const;
 
@@ -46,6 +49,7 @@ private:
     QLabel* Altitud = nullptr;
     QLabel* Label18 = nullptr;
     QLabel* Dates = nullptr;
+    QLabel* Label19 = nullptr;
     QLabel* WMOL = nullptr;
     QLabel* WMO = nullptr;
     QLabel* Beskriv = nullptr;

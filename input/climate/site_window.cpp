@@ -88,6 +88,43 @@ QPushButton* SiteWindowBase::button(const QString& name, int textNumber)
     return b;
 }
 
+QPushButton* SiteWindowBase::helpButton(const QString& name, int helpText)
+{
+    QPushButton* b = button(name, 0);
+    b->setText(QStringLiteral("?"));
+    connect(b, &QPushButton::clicked, this, [this, helpText] {
+        if (ctx_.hooks.showHelp)
+            ctx_.hooks.showHelp(ctx_.texts.Strings(helpText));
+    });
+    return b;
+}
+
+void SiteWindowBase::placeButtons(QLayout* top, const QString& switchName, int switchTag)
+{
+    auto* buttons = new QHBoxLayout;
+    QPushButton* other = button(switchName, switchTag);
+    QPushButton* okButton = button(QStringLiteral("Command1"), 286);
+    QPushButton* cancelButton = button(QStringLiteral("Command2"), 287);
+    cancelButton->setProperty("CancelsInput", true);
+    okButton->setDefault(true);
+    buttons->addWidget(helpButton(QStringLiteral("ask_0"), 2934));
+    buttons->addWidget(other);
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    connect(other, &QPushButton::clicked, this, [this] {
+        reject();
+        if (switchToOther)
+            switchToOther();
+    });
+    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(top, 1);
+    v->addLayout(buttons);
+}
+
 QWidget* SiteWindowBase::makeListColumn()
 {
     auto* column = new QWidget(this);
@@ -331,34 +368,7 @@ SelOrt::SelOrt(ClimateWindowContext& context, QWidget* parent) : SiteWindowBase(
     Karta->moved = [this](double x, double y) { mapMoved(x, y, true); };
     Estonia->moved = [this](double x, double y) { mapMoved(x, y, false); };
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* ask = button(QStringLiteral("ask_0"), 0);
-    ask->setText(QStringLiteral("?"));
-    QPushButton* nompa = button(QStringLiteral("nompa"), 4995);
-    QPushButton* okButton = button(QStringLiteral("Command1"), 286);
-    QPushButton* cancelButton = button(QStringLiteral("Command2"), 287);
-    cancelButton->setProperty("CancelsInput", true);
-    okButton->setDefault(true);
-    buttons->addWidget(ask);
-    buttons->addWidget(nompa);
-    buttons->addStretch(1);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    connect(ask, &QPushButton::clicked, this, [this] {
-        if (ctx_.hooks.showHelp)
-            ctx_.hooks.showHelp(ctx_.texts.Strings(2934));
-    });
-    connect(nompa, &QPushButton::clicked, this, [this] {
-        reject();
-        if (switchToOther)
-            switchToOther();
-    });
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(top, 1);
-    v->addLayout(buttons);
+    placeButtons(top, QStringLiteral("nompa"), 4995);
     resize(1000, 680);
 }
 
@@ -438,8 +448,7 @@ SelOrtInt::SelOrtInt(ClimateWindowContext& context, QWidget* parent) : SiteWindo
     Specialeclimate = Named(new QCheckBox(this), QStringLiteral("Specialeclimate"), 8352);
     SpecialeclimateVal = Named(new QLineEdit(this), QStringLiteral("SpecialeclimateVal"));
     SpecialeclimateVal->setMaximumWidth(90);
-    QPushButton* ask1 = button(QStringLiteral("ask_1"), 0);
-    ask1->setText(QStringLiteral("?"));
+    QPushButton* ask1 = helpButton(QStringLiteral("ask_1"), 8353);
     correction->addWidget(Specialeclimate);
     correction->addWidget(Named(new QLabel(this), QStringLiteral("SpecialeclimateUnit"), 8354));
     correction->addWidget(SpecialeclimateVal);
@@ -451,38 +460,7 @@ SelOrtInt::SelOrtInt(ClimateWindowContext& context, QWidget* parent) : SiteWindo
                  [this](double v) { correction_ = v; });
     connect(Specialeclimate, &QCheckBox::toggled, SpecialeclimateVal, &QLineEdit::setEnabled);
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* ask0 = button(QStringLiteral("ask_0"), 0);
-    ask0->setText(QStringLiteral("?"));
-    QPushButton* wievmap = button(QStringLiteral("Wievmap"), 4994);
-    QPushButton* okButton = button(QStringLiteral("Command1"), 286);
-    QPushButton* cancelButton = button(QStringLiteral("Command2"), 287);
-    cancelButton->setProperty("CancelsInput", true);
-    okButton->setDefault(true);
-    buttons->addWidget(ask0);
-    buttons->addWidget(wievmap);
-    buttons->addStretch(1);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    connect(ask0, &QPushButton::clicked, this, [this] {
-        if (ctx_.hooks.showHelp)
-            ctx_.hooks.showHelp(ctx_.texts.Strings(2934));
-    });
-    connect(ask1, &QPushButton::clicked, this, [this] {
-        if (ctx_.hooks.showHelp)
-            ctx_.hooks.showHelp(ctx_.texts.Strings(8353));
-    });
-    connect(wievmap, &QPushButton::clicked, this, [this] {
-        reject();
-        if (switchToOther)
-            switchToOther();
-    });
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(top, 1);
-    v->addLayout(buttons);
+    placeButtons(top, QStringLiteral("Wievmap"), 4994);
     resize(760, 520);
 }
 

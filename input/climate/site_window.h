@@ -18,6 +18,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -50,6 +51,9 @@ public:
     bool FillPlaceList();
     void RefillPlaceList();
 
+    // Opens the other site window instead (the buttons "nompa" and "Wievmap").
+    std::function<void()> switchToOther;
+
 protected:
     SiteWindowBase(ClimateWindowContext& context, const char* name, QWidget* parent);
 
@@ -57,6 +61,10 @@ protected:
     QWidget* makeListColumn();
     QWidget* makePanel();
     QPushButton* button(const QString& name, int textNumber);
+    // A "?" button that shows the help text given.
+    QPushButton* helpButton(const QString& name, int helpText);
+    // The help, switch, OK and Cancel row under the window's own part `top`, with their handlers.
+    void placeButtons(QLayout* top, const QString& switchName, int switchTag);
 
     // The shown place changed (list click or preselection).
     virtual void placeShown() {}
@@ -96,8 +104,6 @@ public:
     // A press on a map at a point in degrees (east positive): the nearest listed place within 10 degrees.
     void mapPressed(double longitude, double latitude);
     void mapMoved(double longitude, double latitude, bool sweden);
-    // Opens the window without maps instead (the button "nompa").
-    std::function<void()> switchToOther;
 
     ClimateMap* Karta = nullptr;
     ClimateMap* Estonia = nullptr;
@@ -117,8 +123,6 @@ private:
 class SelOrtInt : public SiteWindowBase {
 public:
     explicit SelOrtInt(ClimateWindowContext& context, QWidget* parent = nullptr);
-    // Opens the window with maps instead (the button "Wievmap").
-    std::function<void()> switchToOther;
 
 protected:
     void showEvent(QShowEvent* event) override;

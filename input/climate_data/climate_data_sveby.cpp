@@ -151,18 +151,7 @@ ClimateData_Sveby::ClimateData_Sveby(ClimateDataContext ctx, QWidget* parent)
         typGroup->addButton(typ_[std::size_t(i)]);
         d->addWidget(typ_[std::size_t(i)], i, 3);
     }
-    d->addWidget(label(deg, QStringLiteral("Label27"), 481), 3, 1);
-    d->addWidget(label(deg, QStringLiteral("Label28"), 480), 3, 2);
-    d->addWidget(label(deg, QStringLiteral("Label29"), 479), 3, 3);
-    for (int r = 0; r < 2; ++r) {
-        d->addWidget(label(deg, QStringLiteral("Label34_%1").arg(r), r == 0 ? 476 : 475), 4 + r, 0);
-        grTd_[std::size_t(r)] = label(deg, QStringLiteral("GrTd_%1").arg(r), 0);
-        grTn_[std::size_t(r)] = label(deg, QStringLiteral("GrTn_%1").arg(r), 0);
-        grTs_[std::size_t(r)] = label(deg, QStringLiteral("GrTs_%1").arg(r), 0);
-        d->addWidget(grTd_[std::size_t(r)], 4 + r, 1);
-        d->addWidget(grTn_[std::size_t(r)], 4 + r, 2);
-        d->addWidget(grTs_[std::size_t(r)], 4 + r, 3);
-    }
+    results_.place(*d, deg, 3);
     layout->addWidget(deg);
     // The base temperature and the limits; limits beyond the table count only its classes.
     fields_.addHeld(uppT_, 478, -50, 50);
@@ -289,14 +278,10 @@ void ClimateData_Sveby::GradDag_Calc()
     set_(8) = float(*upper);
     set_(9) = float(*lower);
     const auto d = BandDegreeHours(ctx_.tables.Kv_ClassHours, float(*base), float(*upper), float(*lower), DegreeKind(kind));
-    const QString pattern = QStringLiteral("0");
-    const auto show = [&](QLabel* l, float v) { l->setText(d ? Format(double(v), pattern, ctx_.locale) : QStringLiteral("-")); };
-    show(grTd_[0], d ? d->day : 0);
-    show(grTn_[0], d ? d->night : 0);
-    show(grTs_[0], d ? d->sum() : 0);
-    show(grTd_[1], d ? d->day / 24 : 0);
-    show(grTn_[1], d ? d->night / 24 : 0);
-    show(grTs_[1], d ? d->sum() / 24 : 0);
+    if (d)
+        results_.show(*d, ctx_.locale);
+    else
+        results_.showMissing();
 }
 
 void ClimateData_Sveby::done(int result)

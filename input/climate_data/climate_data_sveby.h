@@ -7,6 +7,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
 #include "core/base/array.h"
+#include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/climate_window_context.h"
 
 #include <QDialog>
@@ -51,7 +52,7 @@ private:
     QLineEdit* uppTs2_;
     QLabel* label30_;
     std::array<QRadioButton*, 3> typ_{};
-    std::array<QLabel*, 2> grTd_{}, grTn_{}, grTs_{};
+    DegreeResults results_;
 };
 
 }  // namespace kr7

@@ -8,8 +8,6 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace kr7 {
 
 class ClimateClass;
@@ -33,9 +31,6 @@ struct ClimateDataContext {
     // The road of a changed climate: stamp the project, name the change (the text goes into the name of
     // the run backup), run the calculation once. Empty: nothing is run.
     std::function<void(const QString& changeText)> applyClimateChange;
-    // The design-temperature panel of the current climate and the reference sites, placed in the climate
-    // data view when given.
-    std::function<QWidget*(QWidget* parent)> makeDesignPanel;
 };
 
 }  // namespace kr7

@@ -1,4 +1,5 @@
 #include "input/climate_data/climate_data.h"
+#include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "input/climate_data/climate_data_sveby.h"
 #include "input/climate_data/curve_picture.h"
@@ -8,7 +9,10 @@
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "core/settings/adress.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_lib.h"
+#include "model/climate/climate_pattern_file.h"
 #include "model/climate/climate_statistics.h"
 #include "model/climate/climate_tables.h"
 #include "model/climate/own_climate.h"
@@ -17,11 +21,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -81,9 +89,30 @@ struct Rig {
         climate.MinTempDygn = -20;
         climate.AverageTempDygn = 6;
     }
+    // A power library of one station (entry 0 is the country line) and an energy library of two sites,
+    // the second without its lowest temperature of the period.
+    void loadLibrary()
+    {
+        auto write = [&](const char* name, const QByteArray& text) {
+            QFile f(libraryFolder.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write("Ashrae_SW.KRI", "1\tSverige\t\r\n2\tArlanda\t2460\t17.95\t59.65\t61\t-1\t8110\t-19.6\t-16.7\r\n");
+        write("Energy_SW.KRI", "Lund\t8.1\t9.5\t6.2\t0\t0\t33.1\t-25.4\r\nKiruna\t-1.2\t0.4\t-3.5\t0\t0\t28.4\t\t0\r\n");
+        for (bool power : {true, false}) {
+            AdressSpec file;
+            file.Dir = libraryFolder.path();
+            file.FileName = QString::fromLatin1(power ? "Ashrae_SW.KRI" : "Energy_SW.KRI");
+            ASSERT_EQ(power ? library.LoadAshraeFromFile(file) : library.LoadEnergyFromFile(file), 1);
+        }
+    }
+    QTemporaryDir libraryFolder;
+    ClimateLibClass library;
+
     ClimateDataContext context(const Texts& texts)
     {
-        ClimateDataContext c{climate, tables, project, own, prompt, texts, nullptr, QLocale::c(), {}, {}};
+        ClimateDataContext c{climate, tables, project, own, prompt, texts, &library, QLocale::c(), {}};
         c.applyClimateChange = [this](const QString& text) { changes << text; };
         return c;
     }
@@ -158,8 +187,8 @@ TEST(ClimateData, DegreeHoursFollowTheBoxesAndABadValueIsRefused)
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Energidata"))->isVisible());
     window.Mode_Click(0);
     EXPECT_TRUE(find<QWidget>(window, QStringLiteral("RefBox"))->isVisible());
-    EXPECT_EQ(window.SattVarde(-999.0f), rig.swedish.texts().Strings(512));
-    EXPECT_EQ(window.SattVarde(6.25f), "6.3");
+    EXPECT_EQ(SattVarde(-999.0f, rig.swedish.texts(), QLocale::c()), rig.swedish.texts().Strings(512));
+    EXPECT_EQ(SattVarde(6.25f, rig.swedish.texts(), QLocale::c()), "6.3");
     EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
 }
 
@@ -233,6 +262,7 @@ TEST(ClimateData2, ChangedMeanIsStoredAndCalculatedOnce)
     const float mean = MeanOfHours(rig.tables.Kv_ClassHoursCopy);
     ClimateData2 window(rig.context(rig.swedish.texts()));
     window.show();
+    window.findChild<QAction*>(QStringLiteral("MNUCreate"))->trigger();
     auto* diff = find<QLineEdit>(window, QStringLiteral("AverageTempDiff"));
     auto* newMean = find<QLineEdit>(window, QStringLiteral("AverageTemp"));
     EXPECT_EQ(diff->text(), "0.0");
@@ -250,6 +280,7 @@ TEST(ClimateData2, ChangedMeanIsStoredAndCalculatedOnce)
 
     // The next opening shows the change in force, not a half of it turned round.
     ClimateData2 again(rig.context(rig.swedish.texts()));
+    again.MNUCreate_Click();
     EXPECT_EQ(find<QLineEdit>(again, QStringLiteral("AverageTempDiff"))->text(), "2.0");
 }
 
@@ -260,6 +291,7 @@ TEST(ClimateData2, RefusedAndCancelledChangesLeaveTheClimate)
     {
         ClimateData2 window(rig.context(rig.swedish.texts()));
         window.show();
+        window.MNUCreate_Click();
         auto* diff = find<QLineEdit>(window, QStringLiteral("AverageTempDiff"));
         diff->setText(QStringLiteral("40"));
         find<QPushButton>(window, QStringLiteral("CreateOK"))->click();
@@ -355,6 +387,168 @@ TEST(ClimateData2, SimpleDescriptionDerivesTheOtherPairAndStores)
         if (rig.tables.Kv_ClassHours(1, 1, c) > 0) {
             EXPECT_TRUE(c >= 10 && c <= 30) << c;
         }
+}
+
+// The view buttons of both windows that show the climate data: the current climate file, the power and
+// the energy reference data, each filled from what it names.
+TEST(ClimateDataViews, EveryViewButtonShowsItsViewAndItsData)
+{
+    Rig rig;
+    rig.loadLibrary();
+    const QString mean = Format(double(MeanOfHours(rig.tables.Kv_ClassHours)), QStringLiteral("0.0"), QLocale::c());
+    auto check = [&](QDialog& window, const std::function<void(int)>& mode) {
+        auto* refBox = find<QWidget>(window, QStringLiteral("RefBox"));
+        auto* relbox2 = find<QWidget>(window, QStringLiteral("Relbox2"));
+        auto* mydataBox = find<QWidget>(window, QStringLiteral("MydataBox"));
+        auto* meanLabel = find<QLabel>(window, QStringLiteral("TemperaturTimma_3"));
+        auto* cold = find<QLabel>(window, QStringLiteral("TemperaturTimma_1"));
+        auto* years = find<QLabel>(window, QStringLiteral("Dates"));
+        EXPECT_TRUE(mydataBox->isVisible());
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("OrtNamn"))->text(), "Stockholm");
+        EXPECT_EQ(meanLabel->text(), mean);
+        for (int k : {0, 5}) {
+            mode(k);
+            EXPECT_TRUE(refBox->isVisible() && !relbox2->isVisible() && !mydataBox->isVisible()) << k;
+            EXPECT_EQ(cold->text(), "-19.6") << k;  // the 99.6 % temperature of the chosen station
+            EXPECT_FALSE(meanLabel->isVisible()) << k;
+            EXPECT_TRUE(years->isVisible()) << k;
+        }
+        for (int k : {1, 4}) {
+            mode(k);
+            EXPECT_TRUE(!refBox->isVisible() && !relbox2->isVisible() && mydataBox->isVisible()) << k;
+            EXPECT_EQ(meanLabel->text(), mean) << k;
+            EXPECT_TRUE(meanLabel->isVisible()) << k;
+            EXPECT_FALSE(years->isVisible()) << k;
+        }
+        for (int k : {2, 3}) {
+            mode(k);
+            EXPECT_TRUE(!refBox->isVisible() && relbox2->isVisible() && !mydataBox->isVisible()) << k;
+        }
+        const QString title = window.windowTitle();
+        mode(6);  // no such view: nothing changes
+        EXPECT_TRUE(relbox2->isVisible());
+        EXPECT_EQ(window.windowTitle(), title);
+    };
+    {
+        ClimateData window(rig.context(rig.swedish.texts()));
+        window.show();
+        check(window, [&](int k) {
+            if (k <= 5)
+                find<QPushButton>(window, QStringLiteral("Mode_%1").arg(k))->click();
+            else
+                window.Mode_Click(k);
+        });
+        // The energy panel of the chosen site; a value the library lacks shows as missing.
+        auto* list = find<QListWidget>(window, QStringLiteral("EnergyList"));
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("EData_0"))->text(), "8.1");
+        list->setCurrentRow(1);
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("EData_0"))->text(), "-1.2");
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("EData_5"))->text(), "28.4");
+        EXPECT_EQ(find<QLabel>(window, QStringLiteral("EData_6"))->text(), rig.swedish.texts().Strings(512));
+        testing::SaveScreenshot(window, QStringLiteral("ClimateData_energy"));
+        window.Mode_Click(0);
+        testing::SaveScreenshot(window, QStringLiteral("ClimateData_power"));
+    }
+    {
+        ClimateData2 window(rig.context(rig.swedish.texts()));
+        window.show();
+        EXPECT_EQ(window.windowTitle(), rig.swedish.texts().Strings(8105).arg(QStringLiteral("Stockholm")));
+        check(window, [&](int k) {
+            if (k <= 5)
+                find<QPushButton>(window, QStringLiteral("Mode_%1").arg(k))->click();
+            else
+                window.Mode_Click(k);
+        });
+        EXPECT_EQ(window.windowTitle(), rig.swedish.texts().Strings(8105).arg(QStringLiteral("Stockholm")));
+        EXPECT_TRUE(testing::UnboundTexts(window, rig.swedish.texts()).isEmpty())
+            << testing::UnboundTexts(window, rig.swedish.texts()).join(u'\n').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("ClimateData2_views"));
+    }
+}
+
+TEST(ClimateData2, InfoAndDegreeHoursShowTheClimateInForce)
+{
+    Rig rig;
+    rig.loadLibrary();
+    const ClimateTables before = rig.tables;
+    ClimateData2 window(rig.context(rig.english.texts()));
+    window.show();
+    auto* dataView = find<QWidget>(window, QStringLiteral("DataView"));
+    auto* info = find<QWidget>(window, QStringLiteral("Info"));
+    EXPECT_TRUE(dataView->isVisible());
+    EXPECT_FALSE(info->isVisible());
+    // "?" shows the energy reference panel of the first site.
+    find<QPushButton>(window, QStringLiteral("hlp_1"))->click();
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(find<QLabel>(*info, QStringLiteral("EData_2"))->text(), "6.2");
+    window.findChild<QAction*>(QStringLiteral("MNUDegreeHour"))->trigger();
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_FALSE(dataView->isVisible());
+    auto* heat = find<QWidget>(window, QStringLiteral("DregreeHourHeat"));
+    auto* cool = find<QWidget>(window, QStringLiteral("DregreeHourCool"));
+    ASSERT_TRUE(heat->isVisible() && cool->isVisible());
+    const auto heating = YearDegreeHours(rig.tables.Kv_ClassHours, 20, 11, DegreeKind::Heating);
+    EXPECT_EQ(find<QLabel>(*heat, QStringLiteral("GrTs_0"))->text(), QString::number(std::lround(heating->sum())));
+    find<QLineEdit>(window, QStringLiteral("UppTs_1"))->setText(QStringLiteral("22"));
+    const auto cooling = YearDegreeHours(rig.tables.Kv_ClassHours, 20, 22, DegreeKind::Cooling);
+    EXPECT_EQ(find<QLabel>(*cool, QStringLiteral("GrTd_1"))->text(), QString::number(std::lround(cooling->day / 24)));
+    EXPECT_TRUE(testing::UnboundTexts(window, rig.english.texts()).isEmpty())
+        << testing::UnboundTexts(window, rig.english.texts()).join(u'\n').toStdString();
+    testing::SaveScreenshot(window, QStringLiteral("ClimateData2_degreehours"));
+    // A bad limit is refused with a message naming it.
+    auto* limit = find<QLineEdit>(window, QStringLiteral("UppT_0"));
+    QApplication::setActiveWindow(&window);
+    limit->setFocus();
+    limit->setText(QStringLiteral("1e40"));
+    find<QLineEdit>(window, QStringLiteral("UppTs_0"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(rig.prompt.showed(rig.english.texts().Strings(478)));
+    window.findChild<QAction*>(QStringLiteral("MNUInfo"))->trigger();
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_FALSE(heat->isVisible());
+    testing::SaveScreenshot(window, QStringLiteral("ClimateData2_info"));
+    // Its "Avbryt" closes the window; nothing changed.
+    find<QPushButton>(*info, QStringLiteral("cancel2"))->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
+    EXPECT_TRUE(rig.changes.isEmpty());
+}
+
+TEST(UserClimate, CurvesGoToAPatternFileAndComeBackIntoTheWindow)
+{
+    Rig rig;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("levels.kmf"));
+    const ClimateTables before = rig.tables;
+    {
+        UserClimate window(rig.context(rig.swedish.texts()));
+        window.show();
+        find<QPushButton>(window, QStringLiteral("DoOneLevel"))->click();
+        rig.prompt.file(path);
+        find<QPushButton>(window, QStringLiteral("store"))->click();
+        find<QPushButton>(window, QStringLiteral("Cancel"))->click();
+    }
+    EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    // A damaged file: a message, the curves as they were.
+    QFile damaged(QDir(dir.path()).filePath(QStringLiteral("damaged.kmf")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<ClimatePattern>1</>\r\n<Hours_1_1>1;2</>\r\n");
+    damaged.close();
+    rig.prompt.file(damaged.fileName());
+    find<QPushButton>(window, QStringLiteral("load"))->click();
+    EXPECT_TRUE(rig.prompt.showed(rig.swedish.texts().Strings(8102).arg(damaged.fileName())));
+    EXPECT_EQ(window.workingTables().Kv_ClassHours, before.Kv_ClassHours);
+    // The stored levels: in the window at once, in the climate with "Verkställ".
+    rig.prompt.file(path);
+    find<QPushButton>(window, QStringLiteral("load"))->click();
+    EXPECT_EQ(window.workingTables().Kv_ClassHours(1, 1, 20), 3650);
+    EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
+    find<QPushButton>(window, QStringLiteral("Aktivate"))->click();
+    EXPECT_EQ(rig.tables.Kv_ClassHours(1, 1, 20), 3650);
+    EXPECT_EQ(rig.tables.Kv_ClassHours(2, 5, 20), 5110);
+    EXPECT_EQ(rig.tables.Kv_DurationCurves(0, 0), 10.0f);  // the level in °C, not its class
 }
 
 TEST(UserClimate, LevelsAreStoredOnlyByVerkstall)

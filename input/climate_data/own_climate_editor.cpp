@@ -4,7 +4,10 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/climate/design_temperature_panel.h"
+#include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/curve_picture.h"
+#include "model/climate/climate_lib.h"
 #include "model/climate/climate_class.h"
 
 #include <QButtonGroup>
@@ -36,7 +39,8 @@ const QColor Grey(192, 192, 192);
 }  // namespace
 
 ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
-    : QDialog(parent), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables)
+    : QDialog(parent), ctx_(std::move(ctx)), fields_(ctx_.prompt, ctx_.texts, this), work_(ctx_.tables),
+      heads_(std::make_unique<DataViewHeads>(this))
 {
     setObjectName(QStringLiteral("ClimateData2"));
     setModal(true);
@@ -45,7 +49,9 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
     auto* menu = new QMenuBar(this);
     outer->setMenuBar(menu);
     struct Entry { const char* name; int tag; void (ClimateData2::*slot)(); };
-    for (const Entry& e : {Entry{"MNUCreate", 8437, &ClimateData2::MNUCreate_Click},
+    for (const Entry& e : {Entry{"MNUInfo", 8365, &ClimateData2::MNUInfo_Click},
+                           Entry{"MNUDegreeHour", 476, &ClimateData2::MNUDegreeHour_Click},
+                           Entry{"MNUCreate", 8437, &ClimateData2::MNUCreate_Click},
                            Entry{"MNUMonth", 8438, &ClimateData2::MNUMonth_Click},
                            Entry{"MNUSimmple", 8439, &ClimateData2::MNUSimmple_Click}}) {
         QAction* a = menu->addAction(t.Strings(e.tag));
@@ -53,13 +59,41 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
         a->setProperty("Tag", e.tag);
         connect(a, &QAction::triggered, this, e.slot);
     }
-    // The climate the editor starts from.
-    auto* name = Named(new QLabel(ctx_.climate.Name, this), QStringLiteral("OrtNamn"));
-    name->setProperty("DataText", true);
-    QFont bold = name->font();
-    bold.setBold(true);
-    name->setFont(bold);
-    outer->addWidget(name);
+
+    // The data views of the climate in force: the current climate file, the energy and the power
+    // reference data.
+    dataView_ = Named(new QWidget(this), QStringLiteral("DataView"));
+    {
+        auto* v = new QVBoxLayout(dataView_);
+        v->setContentsMargins(0, 0, 0, 0);
+        for (QGroupBox* box : {heads_->MydataBox, heads_->Relbox2, heads_->RefBox}) {
+            box->setParent(dataView_);
+            v->addWidget(box);
+        }
+        designPanel_ = new DesignTemperaturePanel(t, dataView_);
+        v->addWidget(designPanel_);
+        v->addStretch(1);
+    }
+    outer->addWidget(dataView_, 1);
+    for (int i = 0; i < 6; ++i)
+        connect(heads_->Mode[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Mode_Click(i); });
+    // The energy reference panel, shown by "Info" and by the "?" buttons.
+    info_ = new EnergyReferencePanel(QStringLiteral("Info"), t, ctx_.locale, this);
+    connect(info_->cancel2, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* h : heads_->hlp)
+        connect(h, &QPushButton::clicked, this, [this] { showPanels({info_}); });
+    outer->addWidget(info_, 1);
+    // Heating and cooling degree hours of the climate in force.
+    degreeHeat_ = new DegreeHourPanel(QStringLiteral("DregreeHourHeat"), QStringLiteral("_0"), DegreeKind::Heating,
+                                      fields_, t, ctx_.locale, this);
+    degreeCool_ = new DegreeHourPanel(QStringLiteral("DregreeHourCool"), QStringLiteral("_1"), DegreeKind::Cooling,
+                                      fields_, t, ctx_.locale, this);
+    for (DegreeHourPanel* panel : {degreeHeat_, degreeCool_}) {
+        outer->addWidget(panel);
+        onChange(panel->UppT, [this, panel] { panel->calculate(ctx_.tables.Kv_ClassHours); });
+        onChange(panel->UppTs, [this, panel] { panel->calculate(ctx_.tables.Kv_ClassHours); });
+    }
+
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
     auto* left = new QVBoxLayout;
@@ -249,18 +283,35 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     outer->addWidget(cancel, 0, Qt::AlignRight);
     SetFormLanguageTexts(*this, t);
-    setWindowTitle(t.Strings(8436));
+    setWindowTitle(t.Strings(8105).arg(ctx_.climate.Name));
 
     // The monthly values of the last generated climate.
     for (int m = 1; m <= 12; ++m)
         for (int i = 1; i <= 4; ++i)
             gen_.MonthValues(i, m) = ctx_.own.Kv_OwnMonthValues(i, m);
+    // The reference lists with their first sites, and the name of the climate.
+    heads_->fillLists(ctx_.library);
+    onChange(heads_->SelectOrt, [this](int row) { SelectOrt_Click(row); });
+    onChange(heads_->EnergyList, [this](int row) {
+        if (ctx_.library && row >= 0 && row < ctx_.library->EnergyNr())
+            info_->showSite(ctx_.library->Energy(std::int16_t(row + 1)));
+    });
+    if (heads_->SelectOrt->count() > 0)
+        heads_->SelectOrt->setCurrentRow(0);
+    if (heads_->EnergyList->count() > 0)
+        heads_->EnergyList->setCurrentRow(0);
+    heads_->OrtNamn->setText(ctx_.climate.Name);
+    resize(860, 640);
     const std::int16_t kind = ctx_.own.Kv_OwnClimateMode;
-    if (kind >= 10 && kind <= 13)
+    if (kind >= 10 && kind <= 13) {
         MNUMonth_Click();
-    else
-        MNUCreate_Click();
+    } else {
+        showPanels({});
+        Mode_Click(1);
+    }
 }
+
+ClimateData2::~ClimateData2() = default;
 
 float ClimateData2::baseMean() const
 {
@@ -270,13 +321,57 @@ float ClimateData2::baseMean() const
 
 void ClimateData2::hideAll()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{create_, montInput_, simpleData_, kurva_, varakKurvs_})
+    for (QWidget* w : std::initializer_list<QWidget*>{dataView_, info_, degreeHeat_, degreeCool_, create_, montInput_,
+                                                      simpleData_, kurva_, varakKurvs_})
         w->hide();
+}
+
+void ClimateData2::showPanels(std::initializer_list<QWidget*> panels)
+{
+    // One view at a time, the old one gone before the new one shows; with no work panel the data views
+    // fill the window.
+    hideAll();
+    for (QWidget* w : panels)
+        w->show();
+    if (panels.size() == 0)
+        dataView_->show();
+}
+
+void ClimateData2::Mode_Click(int index)
+{
+    if (index < 0 || index > 5)
+        return;
+    heads_->showView(index);
+    const bool power = index == 0 || index == 5;
+    if (power || index == 1 || index == 4)
+        designPanel_->setYearsVisible(power);
+    if (power)
+        SelectOrt_Click(heads_->SelectOrt->currentRow());
+    else
+        designPanel_->ShowClimateFileData(ctx_.climate, ctx_.tables.Kv_ClassHours, ctx_.tables.Kv_DurationCurves);
+}
+
+void ClimateData2::SelectOrt_Click(int index)
+{
+    if (!ctx_.library || index < 0 || index >= ctx_.library->AshraeNr())
+        return;
+    designPanel_->ShowAshrae(ctx_.library->Ashrae(std::int16_t(index + 1)));
+}
+
+void ClimateData2::MNUInfo_Click()
+{
+    showPanels({info_});
+}
+
+void ClimateData2::MNUDegreeHour_Click()
+{
+    showPanels({degreeHeat_, degreeCool_});
+    degreeHeat_->calculate(ctx_.tables.Kv_ClassHours);
+    degreeCool_->calculate(ctx_.tables.Kv_ClassHours);
 }
 
 void ClimateData2::MNUCreate_Click()
 {
-    hideAll();
     // The change in force and the mean it gives.
     const float dT = ctx_.tables.Kv_ClimateAdjust(0);
     {
@@ -284,7 +379,7 @@ void ClimateData2::MNUCreate_Click()
         averageTempDiff_->setText(Format(double(dT), QStringLiteral("0.0"), ctx_.locale));
         averageTemp_->setText(Format(double(baseMean() + dT), QStringLiteral("0.0"), ctx_.locale));
     }
-    create_->show();
+    showPanels({create_});
 }
 
 void ClimateData2::fillMonths()
@@ -301,20 +396,15 @@ void ClimateData2::fillMonths()
 
 void ClimateData2::MNUMonth_Click()
 {
-    hideAll();
     fillMonths();
-    montInput_->show();
-    kurva_->show();
-    varakKurvs_->show();
+    showPanels({montInput_, kurva_, varakKurvs_});
     Kurva_Axlar(-60, 40);
 }
 
 void ClimateData2::MNUSimmple_Click()
 {
-    hideAll();
     fillMonths();
-    simpleData_->show();
-    kurva_->show();
+    showPanels({simpleData_, kurva_});
     Kurva_Axlar(-60, 40);
 }
 
@@ -557,8 +647,17 @@ void ClimateData2::CreateOK_Click()
 
 void ClimateData2::MontInputGenerate_Click(bool simple)
 {
-    if (!fields_.checkAll())
-        return;
+    // The boxes the climate is made from; the other panels' boxes are no part of it.
+    if (simple) {
+        for (QLineEdit* box : sData_)
+            if (!fields_.check(box))
+                return;
+    } else {
+        for (int m = 1; m <= 12; ++m)
+            for (QLineEdit* box : month_[std::size_t(m)])
+                if (!fields_.check(box))
+                    return;
+    }
     const bool generated = simple ? DOOSimple() : DOO(0);
     if (!generated)
         return;

@@ -2,7 +2,10 @@
 // one, either by a changed mean outdoor temperature or generated from monthly (or yearly) day and night
 // temperatures, and shows the generated climate's duration curves. It works on a copy of the climate
 // tables; "Skapa" stores the new climate into the tables the calculation reads, all at once, and runs the
-// calculation. Closing the window otherwise changes nothing.
+// calculation. Closing the window otherwise changes nothing. Until a work panel is chosen from its menu
+// the window shows the climate in force as the climate data view does (the current climate file with its
+// design temperatures, the power and the energy reference data); its menu also offers the energy
+// reference panel and the heating and cooling degree hours.
 #pragma once
 
 #include "core/ui/binding.h"
@@ -14,6 +17,8 @@
 #include <QDialog>
 
 #include <array>
+#include <initializer_list>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -25,12 +30,26 @@ class QRadioButton;
 namespace kr7 {
 
 class CurvePicture;
+struct DataViewHeads;
+class DegreeHourPanel;
+class DesignTemperaturePanel;
+class EnergyReferencePanel;
 
 class ClimateData2 : public QDialog {
 public:
     ClimateData2(ClimateDataContext ctx, QWidget* parent = nullptr);
+    ~ClimateData2() override;
 
-    // The views of the menu: the mean-temperature change, the monthly input, the simple description.
+    // The views of the climate in force: 0 and 5 power sizing, 1 and 4 the current climate file, 2 and 3
+    // energy calculation.
+    void Mode_Click(int index);
+    // The design temperatures of the chosen power reference site (list index).
+    void SelectOrt_Click(int index);
+
+    // The views of the menu: the energy reference data, the degree hours, the mean-temperature change,
+    // the monthly input, the simple description.
+    void MNUInfo_Click();
+    void MNUDegreeHour_Click();
     void MNUCreate_Click();
     void MNUMonth_Click();
     void MNUSimmple_Click();
@@ -52,6 +71,7 @@ public:
 
 private:
     void hideAll();
+    void showPanels(std::initializer_list<QWidget*> panels);
     void fillMonths();
     void methodLayout(int k);
     int method() const;
@@ -69,6 +89,12 @@ private:
     EditMark meanMark_;
     int lastGenIndex_ = 0;
 
+    std::unique_ptr<DataViewHeads> heads_;
+    QWidget* dataView_;
+    DesignTemperaturePanel* designPanel_;
+    EnergyReferencePanel* info_;
+    DegreeHourPanel* degreeHeat_;
+    DegreeHourPanel* degreeCool_;
     QGroupBox* create_;
     QGroupBox* montInput_;
     QGroupBox* simpleData_;

@@ -1,10 +1,12 @@
 #include "input/climate_data/user_climate.h"
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "input/climate_data/curve_picture.h"
+#include "model/climate/climate_pattern_file.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -135,6 +137,15 @@ UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
     auto* tips = label(this, QStringLiteral("tips"), 3108);
     tips->setWordWrap(true);
     left->addWidget(tips);
+    // The curves to and from a climate pattern file.
+    auto* files = new QHBoxLayout;
+    auto* load = Named(new QPushButton(this), QStringLiteral("load"), 3091);
+    auto* store = Named(new QPushButton(this), QStringLiteral("store"), 3092);
+    connect(load, &QPushButton::clicked, this, &UserClimate::load_Click);
+    connect(store, &QPushButton::clicked, this, &UserClimate::store_Click);
+    files->addWidget(load);
+    files->addWidget(store);
+    left->addLayout(files);
     auto* buttons = new QHBoxLayout;
     auto* aktivate = Named(new QPushButton(this), QStringLiteral("Aktivate"), 3082);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 3095);
@@ -232,6 +243,33 @@ void UserClimate::DoOneLevelCold_Click()
     for (const auto& [part, kind] : chosenPairs())
         SetLowerLimit(work_, part, CurveKind(kind), T);
     Rita_kurva();
+}
+
+void UserClimate::load_Click()
+{
+    const Texts& t = ctx_.texts;
+    const auto path = ctx_.prompt.openFile({t.Strings(3091), QString(), QString(), t.Strings(8101)});
+    if (!path)
+        return;
+    // The pattern replaces the curves of the window; the climate takes them with "Verkställ".
+    const ClimatePatternRead read = ReadClimatePattern(work_, *path);
+    if (!read.ok) {
+        ctx_.prompt.inform(read.error.isEmpty() ? t.Strings(8102).arg(*path) : t.Strings(8103).arg(*path, read.error),
+                           Icon::Exclamation);
+        return;
+    }
+    Rita_kurva();
+}
+
+void UserClimate::store_Click()
+{
+    const Texts& t = ctx_.texts;
+    const auto path = ctx_.prompt.saveFile({t.Strings(3092), QString(), QString(), t.Strings(8101)});
+    if (!path)
+        return;
+    QString error;
+    if (!WriteClimatePattern(work_, *path, &error))
+        ctx_.prompt.inform(t.Strings(8104).arg(*path, error), Icon::Exclamation);
 }
 
 void UserClimate::Aktivate_Click()

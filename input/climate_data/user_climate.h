@@ -3,7 +3,8 @@
 // the smoothed (fictitious) ones or both, and shows the duration curves. It works on a copy of the
 // climate tables; "Verkställ" stores the copy into the tables the calculation reads, so the next
 // calculation uses it; "Lämna menyn" and closing the window leave the climate as it was. Reading the
-// climate data again restores the climate as read.
+// climate data again restores the climate as read. The curves can be kept in a climate pattern file and
+// loaded from one into the window again.
 #pragma once
 
 #include "core/ui/binding.h"
@@ -37,6 +38,9 @@ public:
     // The level buttons, on every chosen pair.
     void DoOneLevel_Click();
     void DoOneLevelCold_Click();
+    // The curves of the window from a climate pattern file, and into one.
+    void load_Click();
+    void store_Click();
     // Stores the levels into the climate and closes the window.
     void Aktivate_Click();
 

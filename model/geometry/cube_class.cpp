@@ -1,5 +1,9 @@
 #include "model/geometry/cube_class.h"
 
+#include "core/numbers/arithmetic.h"
+#include "core/numbers/plan_geometry.h"
+#include "model/geometry/geometry_model.h"
+
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/file_damage_texts.h"
@@ -16,26 +20,6 @@
 
 namespace kr7::geometry {
 
-int GraphMenuModel::addPoint(float x, float y, std::int16_t owner)
-{
-    points_.push_back(PointClass{x, y, owner});
-    return static_cast<int>(points_.size());
-}
-
-PointClass& GraphMenuModel::Punkt(int index)
-{
-    if (index < 1 || index > static_cast<int>(points_.size()))
-        throw SubscriptError(QStringLiteral("Punkt(%1)").arg(index));
-    return points_[static_cast<std::size_t>(index - 1)];
-}
-
-envelope::GraphResultClass& GraphMenuModel::Rev()
-{
-    if (!rev_)
-        rev_ = std::make_unique<envelope::GraphResultClass>();
-    return *rev_;
-}
-
 CubeClass::CubeClass()
 {
     // Roof and side 3 as side 1 (facade description 3), side 4 and the base as side 2 (description 4).
@@ -44,30 +28,148 @@ CubeClass::CubeClass()
         fasadDataRef_(i) = refs[i];
 }
 
-void CubeClass::SetPunktsAndLines(GraphMenuModel& editor)
+std::int16_t CubeClass::HeightRef(int i) const
 {
-    const double a = -static_cast<double>(Angle) * std::numbers::pi / 180.0;  // positive turns clockwise
-    const double c = std::cos(a), s = std::sin(a);
-    auto place = [&](double dx, double dy) {
-        return std::pair<float, float>(static_cast<float>(Xo + dx * c - dy * s), static_cast<float>(Yo + dx * s + dy * c));
-    };
-    const double hx = XL / 2.0, hy = YL / 2.0;
-    // Corners in ring order from top left, then the mid points of sides 1, 4, 3 and 2.
-    const double offsets[9][2] = {{0, 0},   {-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy},
-                                  {0, hy},  {-hx, 0},  {0, -hy}, {hx, 0}};
+    if (i < 1)
+        throw SubscriptError(QStringLiteral("HeightRef(%1)").arg(i));
+    const auto k = static_cast<std::size_t>(i - 1);
+    return k < heightRef_.size() ? heightRef_[k] : 0;
+}
+
+void CubeClass::CalcCorners(float cx[4], float cy[4], float xo, float yo, float xl, float yl, float angle,
+                            float udx, float udy)
+{
+    const double a = angle * std::numbers::pi / 180.0;
+    const double r = std::sqrt(double(xl) * xl + double(yl) * yl) / 2.0;
+    Radie = static_cast<float>(r);
+    const double beta = yl == 0.0f ? 0.0 : std::atan(double(xl) / yl);
+    const double s1 = r * std::sin(a + beta), c1 = r * std::cos(a + beta);
+    const double s2 = r * std::sin(a - beta), c2 = r * std::cos(a - beta);
+    const double px[4] = {xo + s2, xo + s1, xo - s2, xo - s1};
+    const double py[4] = {yo + c2, yo + c1, yo - c2, yo - c1};
+    for (int i = 0; i < 4; ++i) {
+        cx[i] = RoundToStep(static_cast<float>(px[i]), udx);
+        cy[i] = RoundToStep(static_cast<float>(py[i]), udy);
+    }
+}
+
+void CubeClass::CalcMittPoints(float cx[4], float cy[4], float xo, float yo, float xl, float yl, float angle,
+                               float udx, float udy)
+{
+    const double b = angle * std::numbers::pi / 180.0;
+    const double c = (angle - 90.0) * std::numbers::pi / 180.0;
+    const double u = std::cos(c) * xl / 2, v = std::sin(c) * xl / 2;
+    const double w = std::cos(b) * yl / 2, z = std::sin(b) * yl / 2;
+    const double px[4] = {xo + z, xo + v, xo - z, xo - v};
+    const double py[4] = {yo + w, yo + u, yo - w, yo - u};
+    for (int i = 0; i < 4; ++i) {
+        cx[i] = RoundToStep(static_cast<float>(px[i]), udx);
+        cy[i] = RoundToStep(static_cast<float>(py[i]), udy);
+    }
+}
+
+void CubeClass::SetPunktsAndLines(GeometryModel& m)
+{
+    float cx[4], cy[4];
+    CalcMittPoints(cx, cy, Xo, Yo, XL, YL, Angle, m.Udx, m.Udy);
+    for (int i = 1; i <= 4; ++i) {
+        mittX_(i) = cx[i - 1];
+        mittY_(i) = cy[i - 1];
+        mitt_(i) = static_cast<std::int16_t>(m.AddNewCubePunkt(MyNr, cx[i - 1], cy[i - 1]));
+    }
+    CalcCorners(cx, cy, Xo, Yo, XL, YL, Angle, m.Udx, m.Udy);
+    centreX_ = Xo;
+    centreY_ = Yo;
+    CenterPunkt = static_cast<std::int16_t>(m.AddNewCubePunkt(MyNr, Xo, Yo));
+    for (int i = 1; i <= 4; ++i) {
+        cornerX_(i) = cx[i - 1];
+        cornerY_(i) = cy[i - 1];
+        corner_(i) = static_cast<std::int16_t>(m.AddNewCubePunkt(MyNr, cx[i - 1], cy[i - 1]));
+    }
     MaxX = MaxY = -1e30f;
     MinX = MinY = 1e30f;
-    for (int i = 0; i < 9; ++i) {
-        const auto [x, y] = place(offsets[i][0], offsets[i][1]);
-        editor.addPoint(x, y, MyNr);
-        if (i >= 1 && i <= 4) {
-            MaxX = std::max(MaxX, x);
-            MaxY = std::max(MaxY, y);
-            MinX = std::min(MinX, x);
-            MinY = std::min(MinY, y);
-        }
+    for (int i = 1; i <= 4; ++i) {
+        const PointClass& p = m.Punkt(corner_(i));
+        MaxX = std::max(MaxX, p.x);
+        MaxY = std::max(MaxY, p.Y);
+        MinX = std::min(MinX, p.x);
+        MinY = std::min(MinY, p.Y);
+    }
+    for (int s = 1; s <= 4; ++s) {
+        lineRef_(s) = static_cast<std::int16_t>(m.FasadeAdd(MyNr, corner_(s), corner_(s % 4 + 1)));
+        m.FasadeAt(lineRef_(s)).FasadDataPointer = static_cast<std::int16_t>(s);
     }
     LineRefNr = 4;
+}
+
+bool CubeClass::InSideMe(double x, double y) const
+{
+    if (!(MinX < x && x < MaxX && MinY < y && y < MaxY))
+        return false;
+    // The corners run clockwise: a point inside lies right of every side, by more than a hair.
+    constexpr double eps = 1e-4;
+    for (int s = 1; s <= 4; ++s) {
+        const int t = s % 4 + 1;
+        const double ex = cornerX_(t) - cornerX_(s), ey = cornerY_(t) - cornerY_(s);
+        const double len = std::hypot(ex, ey);
+        if (len < 1e-9)
+            return false;
+        const double cross = (ex * (y - cornerY_(s)) - ey * (x - cornerX_(s))) / len;
+        if (cross > -eps)
+            return false;
+    }
+    return true;
+}
+
+std::int16_t CubeClass::InFigControl(int mode, float x, float y)
+{
+    const float r = HandleRadius;
+    if (mode == 0)
+        return (MinX - r <= x && x <= MaxX + r && MinY - r <= y && y <= MaxY + r) ? MyNr : std::int16_t(0);
+    if (mode != 1)
+        return 0;
+    auto dist = [&](float px, float py) { return std::hypot(double(x) - px, double(y) - py); };
+    if (dist(centreX_, centreY_) < r)
+        return HitCentre;
+    // Mid point 1 lies on side 1, 4 on side 2, 3 on side 3 and 2 on side 4.
+    const int sideOfMitt[4] = {1, 4, 3, 2};
+    for (int k : {1, 4, 3, 2})
+        if (dist(mittX_(k), mittY_(k)) < r)
+            return static_cast<std::int16_t>(10 + sideOfMitt[k - 1]);
+    if (MinX + r < x && x < MaxX - r && MinY + r < y && y < MaxY - r)
+        return HitInner;
+    RotateFrom = static_cast<float>(LineAngle(x, Xo, y, Yo));
+    RotateFromAct = 1;
+    return dist(centreX_, centreY_) < Radie + r ? HitRing : HitNothing;
+}
+
+int CubeClass::WallFasadNr(int i) const
+{
+    int j = fasadDataRef_(i);
+    for (int step = 0; step < 4 && j >= 1 && j <= 4; ++step)
+        j = fasadDataRef_(j);
+    return j > 4 ? j - 4 : 0;
+}
+
+void CubeClass::CopyTo(CubeClass& t, const QString& copyPrefix) const
+{
+    t.Name = copyPrefix + Name;
+    t.Angle = Angle;
+    t.Baselevel = Baselevel;
+    t.GroundLevel = GroundLevel;
+    t.heavyness = heavyness;
+    t.HeavynessValue = HeavynessValue;
+    t.free = free;
+    t.Height = Height;
+    t.NrFloor = NrFloor;
+    t.TypeOfFigure = TypeOfFigure;
+    t.UndergroundLevel = UndergroundLevel;
+    t.XL = XL;
+    t.YL = YL;
+    t.Xo = Xo + 1.0f;
+    t.Yo = Yo + 1.0f;
+    for (int i = 0; i <= 5; ++i)
+        t.fasadDataRef_(i) = fasadDataRef_(i);
 }
 
 void CubeClass::Checkcube(float resolution)

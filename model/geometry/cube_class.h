@@ -1,16 +1,15 @@
-// The data side of the geometry editor: building bodies (CubeClass), the floor levels of the drawn
-// model (LevelClass) and the editor's drawing model (points and the revised geometry result) that the
-// geometry section rebuilds from its bodies. The editor window itself lives with the input windows;
-// this is the part the project files and the calculation need without a window.
+// The building bodies of the geometry editor (CubeClass) and the storey levels of the drawn building
+// (LevelClass). A body is a rectangle in plan turned by Angle about its centre (Xo, Yo), with a base
+// level, a height, a number of floors, a heaviness class and the facade-description references of its
+// six surfaces (0 roof, 1..4 the sides, 5 the base). The drawing model (geometry_model.h) derives its
+// points, lines and facades from the bodies.
 #pragma once
 
 #include "core/base/array.h"
-#include "model/envelope/graph_result.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace kr7 {
@@ -21,39 +20,18 @@ class Texts;
 
 namespace kr7::geometry {
 
-// One point of the drawing model, with the number of the body that owns it.
-struct PointClass {
-    float x = 0.0f;
-    float Y = 0.0f;
-    std::int16_t Owner = 0;
+class GeometryModel;
+
+// Hit codes of the handle test of a selected body.
+enum HitCode : std::int16_t {
+    HitNothing = 0,
+    HitInner = -1,
+    HitCentre = 5,
+    HitSide1 = 11,  // 10 + s: the mid handle of side s
+    HitSide4 = 14,
+    HitRing = 25
 };
 
-// The editor's drawing model: the points its bodies register and the revised geometry result that the
-// geometry section files. Reset clears the points; the result object stays.
-class GraphMenuModel {
-public:
-    float Udx = 0.1f;
-    float Udy = 0.1f;
-
-    void Reset() { points_.clear(); }
-    // Adds a point and gives its number (1, 2, ...).
-    int addPoint(float x, float y, std::int16_t owner);
-    int PunktNr() const { return static_cast<int>(points_.size()); }
-    // Point 1..PunktNr; another number raises SubscriptError.
-    PointClass& Punkt(int index);
-
-    // The revised geometry result; created on first use.
-    envelope::GraphResultClass& Rev();
-    bool hasRev() const { return rev_ != nullptr; }
-
-private:
-    std::vector<PointClass> points_;
-    std::unique_ptr<envelope::GraphResultClass> rev_;
-};
-
-// One building body: a rectangle in plan turned by Angle about its centre (Xo, Yo), with a height, a
-// number of floors, a heaviness class and the facade-data references of its six surfaces (0 roof,
-// 1..4 the sides, 5 the base).
 class CubeClass {
 public:
     CubeClass();
@@ -63,8 +41,13 @@ public:
     QString Name = QStringLiteral("Byggnadskropp 1");
     float Xo = 10.0f, Yo = 10.0f;
     float XL = 10.0f, YL = 10.0f;
+    // Half the diagonal: the radius of the rotation ring; set by CalcCorners.
+    float Radie = 0.0f;
+    float RotateFrom = 0.0f;
     std::int16_t RotateFromAct = 0;
     std::int16_t LineRefNr = 0;
+    std::int16_t free = 0;
+    std::int16_t CenterPunkt = 0;
     float Angle = 0.0f;
     float GroundLevel = 0.0f;
     float Height = 10.0f;
@@ -74,14 +57,52 @@ public:
     float HeavynessValue = 0.0f;
     float UndergroundLevel = 0.0f;
     float MaxX = 0.0f, MaxY = 0.0f, MinX = 0.0f, MinY = 0.0f;
+    // The handle tolerance in plan metres; the editor sets it when it draws the body as selected.
+    float HandleRadius = 0.0f;
 
     // 0 roof, 1..4 sides, 5 base; 1..4 means "as side n", n >= 5 facade description n - 4.
     std::int16_t& FasadDataRef(int i) { return fasadDataRef_(i); }
     std::int16_t FasadDataRef(int i) const { return fasadDataRef_(i); }
+    // Point numbers of the corners and the side mid points (1..4) and the facade of side s (1..4).
+    std::int16_t Corner(int i) const { return corner_(i); }
+    std::int16_t MittPunkt(int i) const { return mitt_(i); }
+    std::int16_t LineRef(int i) const { return lineRef_(i); }
+    // Corner i (1..4) and mid point i of the last registration, in plan metres.
+    float CornerXAt(int i) const { return cornerX_(i); }
+    float CornerYAt(int i) const { return cornerY_(i); }
+    float MittX(int i) const { return mittX_(i); }
+    float MittY(int i) const { return mittY_(i); }
 
-    // Registers the centre, the four corners and the four side mid points in the drawing model and
-    // updates the plan extent.
-    void SetPunktsAndLines(GraphMenuModel& editor);
+    // The base and the top of the body.
+    float BottomLevel() const { return Baselevel; }
+    float TopLevel() const { return Baselevel + Height; }
+
+    // 1 when the body occupies height interval i of the last geometry calculation (1-based).
+    std::int16_t HeightRef(int i) const;
+    void setHeightRefs(std::vector<std::int16_t> refs) { heightRef_ = std::move(refs); }
+
+    // The corners of the rectangle given by the arguments, in ring order from corner 1 (top left when
+    // not turned), each rounded to the steps udx, udy; sets Radie.
+    void CalcCorners(float cx[4], float cy[4], float xo, float yo, float xl, float yl, float angle, float udx,
+                     float udy);
+    // The side mid points MittPunkt 1..4 (on sides 1, 4, 3, 2) the same way.
+    static void CalcMittPoints(float cx[4], float cy[4], float xo, float yo, float xl, float yl, float angle,
+                               float udx, float udy);
+
+    // Registers the centre, the corners and the mid points in the drawing model (merging with points
+    // already there) and the four sides as facades of one line each; updates the plan extent.
+    void SetPunktsAndLines(GeometryModel& model);
+    // The point lies strictly inside the turned rectangle.
+    bool InSideMe(double x, double y) const;
+    // Mode 0: MyNr when the point lies in the extent widened by the handle radius, else 0. Mode 1: the
+    // hit code of the handles (HitCode); any other mode 0.
+    std::int16_t InFigControl(int mode, float x, float y);
+    // The facade description number of surface i (0..5), following "as side n" references; 0 when the
+    // references go round in a circle.
+    int WallFasadNr(int i) const;
+    // Copies this body into target (the name prefixed, the centre moved 1 m east and north).
+    void CopyTo(CubeClass& target, const QString& copyPrefix) const;
+
     // With a resolution above 0 moves the stored position and sizes down to whole multiples of it;
     // with 0 rounds them to thousandths (the height and angle to tenths).
     void Checkcube(float resolution);
@@ -91,6 +112,12 @@ public:
 
 private:
     Array<std::int16_t, 1> fasadDataRef_{{0, 5}};
+    Array<std::int16_t, 1> corner_{{1, 4}};
+    Array<std::int16_t, 1> mitt_{{1, 4}};
+    Array<std::int16_t, 1> lineRef_{{1, 4}};
+    Array<float, 1> cornerX_{{1, 4}}, cornerY_{{1, 4}}, mittX_{{1, 4}}, mittY_{{1, 4}};
+    float centreX_ = 0.0f, centreY_ = 0.0f;
+    std::vector<std::int16_t> heightRef_;
 };
 
 // The floor levels of the drawn model: the distinct base and top levels of the bodies, lowest first.

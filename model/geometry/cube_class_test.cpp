@@ -1,10 +1,13 @@
 #include "model/geometry/cube_class.h"
+#include "model/geometry/geometry_model.h"
 
 #include "core/files/binary_file.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
 #include <QBuffer>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -94,18 +97,90 @@ TEST(CubeClass, CheckcubeSnapsOrRounds)
     EXPECT_FLOAT_EQ(d.Height, 3.5f);
 }
 
-TEST(CubeClass, PointsOfAnUnturnedBody)
+TEST(CubeClass, ANewBodyHasItsCornersMidPointsAndRadius)
 {
     CubeClass c;
-    GraphMenuModel editor;
-    c.SetPunktsAndLines(editor);
-    ASSERT_EQ(editor.PunktNr(), 9);
-    EXPECT_FLOAT_EQ(editor.Punkt(2).x, 5.0f);  // corner 1, top left
-    EXPECT_FLOAT_EQ(editor.Punkt(2).Y, 15.0f);
-    EXPECT_FLOAT_EQ(editor.Punkt(4).x, 15.0f);  // corner 3, bottom right
-    EXPECT_FLOAT_EQ(editor.Punkt(4).Y, 5.0f);
+    c.MyNr = 1;
+    GeometryModel m;
+    c.SetPunktsAndLines(m);
+    ASSERT_EQ(m.PunktNr(), 9);
+    const float corners[4][2] = {{5, 15}, {15, 15}, {15, 5}, {5, 5}};
+    const float mids[4][2] = {{10, 15}, {5, 10}, {10, 5}, {15, 10}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(m.Punkt(c.Corner(i)).x, corners[i - 1][0]) << i;
+        EXPECT_FLOAT_EQ(m.Punkt(c.Corner(i)).Y, corners[i - 1][1]) << i;
+        EXPECT_FLOAT_EQ(m.Punkt(c.MittPunkt(i)).x, mids[i - 1][0]) << i;
+        EXPECT_FLOAT_EQ(m.Punkt(c.MittPunkt(i)).Y, mids[i - 1][1]) << i;
+    }
+    EXPECT_NEAR(c.Radie, 7.071, 0.001);
     EXPECT_FLOAT_EQ(c.MaxX, 15.0f);
     EXPECT_FLOAT_EQ(c.MinY, 5.0f);
+    // Four facades of one line each, side s from corner s to corner s + 1.
+    ASSERT_EQ(m.FasadeNr(), 4);
+    ASSERT_EQ(m.StreckNr(), 4);
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(m.FasadeAt(c.LineRef(s)).FasadDataPointer, s);
+        EXPECT_EQ(m.Streck(s).P1, c.Corner(s));
+        EXPECT_EQ(m.Streck(s).P2, c.Corner(s % 4 + 1));
+    }
+}
+
+TEST(CubeClass, InsideTestAndHandlesOfATurnedBody)
+{
+    CubeClass c;
+    c.MyNr = 1;
+    c.Angle = 45;
+    GeometryModel m;
+    c.SetPunktsAndLines(m);
+    EXPECT_TRUE(c.InSideMe(10, 10));
+    EXPECT_TRUE(c.InSideMe(10, 16.5));
+    EXPECT_FALSE(c.InSideMe(6, 6));  // inside the extent box, outside the turned body
+    c.HandleRadius = 0.5f;
+    EXPECT_EQ(c.InFigControl(1, 10.2f, 10.2f), HitCentre);
+    EXPECT_EQ(c.InFigControl(0, 4.0f, 4.0f), 1);
+    EXPECT_EQ(c.InFigControl(1, 30, 30), HitNothing);
+}
+
+TEST(CubeClass, WallReferencesFollowSidesAndStopAtACircle)
+{
+    CubeClass c;
+    EXPECT_EQ(c.WallFasadNr(0), 3);  // the roof as side 1, which is description 3
+    EXPECT_EQ(c.WallFasadNr(5), 4);  // the base as side 2
+    for (int i = 0; i <= 5; ++i)
+        c.FasadDataRef(i) = static_cast<std::int16_t>(std::array<int, 6>{2, 3, 4, 1, 2, 3}[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(c.WallFasadNr(1), 0);
+}
+
+TEST(CubeClass, UnknownKeyIsPassedOverWithItsValue)
+{
+    CubeClass a;
+    a.MyNr = 2;
+    a.Height = 7.5f;
+    kr7::testing::ScriptedPrompt prompt;
+    QByteArray bytes = savedCube(a, prompt);
+    // A key of a later version with a Single value, put in before "Height".
+    QByteArray extra;
+    {
+        QBuffer buffer(&extra);
+        buffer.open(QIODevice::WriteOnly);
+        BinaryFile f(&buffer);
+        f.writeCodedString(QStringLiteral("Roofpitch"));
+        f.writeSingle(22.5f);
+    }
+    QByteArray heightKey;
+    {
+        QBuffer buffer(&heightKey);
+        buffer.open(QIODevice::WriteOnly);
+        BinaryFile f(&buffer);
+        f.writeCodedString(QStringLiteral("Height"));
+    }
+    const auto at = bytes.indexOf(heightKey);
+    ASSERT_GT(at, 0);
+    bytes.insert(at, extra);
+    const CubeClass b = loadedCube(bytes, prompt);
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Okänd post.")});
+    EXPECT_EQ(b.Height, 7.5f);
+    EXPECT_EQ(b.MyNr, 2);
 }
 
 }  // namespace

@@ -162,4 +162,53 @@ FigureTables CopyFigureTables(const BarChartSource& src, const QString& yearWord
     return t;
 }
 
+QString FiguresCopyText(const BarChartSource& src, const QString& yearWord, const QLocale& locale)
+{
+    const FigureTables t = CopyFigureTables(src, yearWord);
+    const ProgramSettings& p = src.settings;
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&l](double value) { return l.toString(double(float(value)), 'g', 7); };
+    const QChar tab(u'\t');
+    const QChar end(u'\r');
+    const int sets = int(t.values.size());
+    QString names;
+    for (const QString& name : t.setNames)
+        names += tab + name;
+    QString out;
+    // The energy rows 1..6 and the power rows 8..13 of the figure tables.
+    for (const bool energy : {true, false}) {
+        out += src.texts.Strings(energy ? 2786 : 7023) + end + names + end;
+        for (int row = energy ? 1 : 8; row <= (energy ? 6 : 13); ++row) {
+            QString line = t.rowNames[row];
+            for (int set = 0; set < sets; ++set)
+                line += tab + number(t.values[std::size_t(set)][std::size_t(row)]);
+            out += line + tab + (energy ? t.energyUnit : t.powerUnit) + end;
+        }
+    }
+    // The stored rows: whole day, day part and night part, energy then power.
+    struct Section {
+        int heading, kind;
+        bool energy;
+    };
+    static constexpr Section sections[6] = {{7075, 6, true}, {7078, 3, false}, {7076, 4, true},
+                                            {7079, 1, false}, {7077, 5, true}, {7080, 2, false}};
+    for (const Section& section : sections) {
+        const QString unit = section.energy ? EnergySortText(p.StaplesPropESort, yearWord) : PowerSortText(p.StaplesPropPSort);
+        out += src.texts.Strings(section.heading) + end + names + end;
+        for (int row = 1; row <= 17; ++row) {
+            if (row == 16)
+                out += src.texts.Strings(7081) + end;
+            QString line = src.store.StoredDataLabel(row);
+            for (int set = 1; set <= sets; ++set) {
+                const float raw = src.store.GetStoredDataMem(row, set, section.kind);
+                line += tab + number(section.energy ? EnergySortValue(raw, p.StaplesPropESort, src.totalArea)
+                                                    : PowerSortValue(raw, p.StaplesPropPSort, src.totalArea));
+            }
+            out += line + tab + unit + end;
+        }
+    }
+    return out;
+}
+
 }  // namespace kr7

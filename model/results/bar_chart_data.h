@@ -9,6 +9,7 @@
 // that factor (their electricity is cooling / factor), 0 no cooling electricity.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -61,5 +62,14 @@ struct FigureTables {
     QString powerUnit;
 };
 FigureTables CopyFigureTables(const BarChartSource& source, const QString& yearWord);
+
+// The text of all figures of the shown result sets that "Copy figures" puts on the clipboard: eight
+// sections, each a heading line, a line of the sets' names (each after a tab) and one line per row (the
+// caption, a tab and the value of each set, a tab and the unit). Sections 1 and 2 are the energy and
+// power rows of the figure tables; sections 3 to 8 the stored rows 1 to 17 of the detail table (whole
+// day, day part and night part of the energy and the power, in the chosen units), with a line of text
+// 7081 before row 16. Values are written with up to seven significant digits in the locale, without
+// grouping. Fields are separated by a tab and every line ends with a carriage return alone.
+QString FiguresCopyText(const BarChartSource& source, const QString& yearWord, const QLocale& locale);
 
 }  // namespace kr7

@@ -109,3 +109,35 @@ TEST_F(Bars, CopiedFigureTablesCarryTheirUnits)
     EXPECT_DOUBLE_EQ(t.values[1][2], 2.0);                       // district cooling of set 2
     EXPECT_DOUBLE_EQ(t.values[1][9], 20.0);                      // district cooling power, W/m²
 }
+
+TEST_F(Bars, TheCopiedFiguresTextHasEightHeadedSectionsOfTheShownSets)
+{
+    settings.StaplesPropNrOfCol = 2;
+    settings.StaplesPropESort = 1;
+    settings.StaplesPropPSort = 0;
+    set(1, 2.0f, 20.0f);
+    set(2, 1.0f, 20.0f);
+    store.SetStaplename(1, QStringLiteral("A"));
+    store.SetStaplename(2, QStringLiteral("B"));
+    store.SetStoredDataMem(3, 2, 6, 12345.5f);  // whole-day energy of stored row 3 in set 2, Wh/m²
+    store.SetStoredDataMem(3, 2, 1, 2.25f);     // day-part power, W/m²
+    const QStringList lines = FiguresCopyText(source(), QStringLiteral("år"), QLocale(QLocale::Swedish)).split(u'\r');
+    EXPECT_FALSE(lines.join(QString()).contains(u'\n'));
+    // Heading, names, rows: 6 + 6 figure rows, 6 sections of 17 stored rows with one line before row 16.
+    EXPECT_EQ(lines.size(), 2 * (2 + 6) + 6 * (2 + 17 + 1) + 1);
+    EXPECT_EQ(lines.last(), QString());
+    const int headings[8] = {2786, 7023, 7075, 7078, 7076, 7079, 7077, 7080};
+    int at = 0;
+    for (int section = 0; section < 8; ++section) {
+        EXPECT_EQ(lines[at], QStringLiteral("<%1>").arg(headings[section])) << section;
+        EXPECT_EQ(lines[at + 1], QStringLiteral("\tA\tB"));
+        at += section < 2 ? 8 : 20;
+    }
+    // Each row: the caption, two values and the unit; heating energy of set 1 is 1 kWh/m².
+    EXPECT_EQ(lines[2], QStringLiteral("<7016>\t1\t1\tkWh/m²,år"));
+    const int wholeDay = 16;  // section 3 starts after the two figure sections
+    EXPECT_EQ(lines[wholeDay + 2 + 2].split(u'\t'), (QStringList{QString(), QStringLiteral("0"), QStringLiteral("12,3455"), QStringLiteral("kWh/m²,år")}));
+    EXPECT_EQ(lines[wholeDay + 2 + 15], QStringLiteral("<7081>"));
+    const int dayPower = 16 + 3 * 20;
+    EXPECT_EQ(lines[dayPower + 2 + 2].split(u'\t')[2], QStringLiteral("2,25"));
+}

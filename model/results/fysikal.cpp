@@ -27,37 +27,14 @@ int daysInMonth(int month)
 
 FysikalClass::FysikalClass() : energy_({0, 2}, {-100, 100}) {}
 
-int FysikalClass::propertyIndex(double index)
-{
-    if (!(index >= 0.0 && index <= 2.0))
-        return -1;
-    // A whole index, as nearly every caller gives, needs no rounding.
-    const int whole = static_cast<int>(index);
-    return whole == index ? whole : CInt(index);
-}
-
-float FysikalClass::read(const Parts& a, double index)
-{
-    const int i = propertyIndex(index);
-    return i < 0 ? 0.0f : a[static_cast<std::size_t>(i)];
-}
-
-void FysikalClass::write(Parts& a, double index, double value)
-{
-    const int i = propertyIndex(index);
-    if (i >= 0)
-        a[static_cast<std::size_t>(i)] = CSng(value);
-}
-
 void FysikalClass::setEne(double Index, double Vdata)
 {
     write(ene_, Index, Vdata > EnergyCeiling ? EnergyCeiling : Vdata);
 }
 
-void FysikalClass::checkDayPart(int dayPart)
+void FysikalClass::throwDayPart(int dayPart)
 {
-    if (dayPart < 0 || dayPart > 2)
-        throw SubscriptError(QStringLiteral("day part %1").arg(dayPart));
+    throw SubscriptError(QStringLiteral("day part %1").arg(dayPart));
 }
 
 void FysikalClass::CopyOf(const FysikalClass& in)
@@ -221,25 +198,6 @@ void FysikalClass::CalcCost(float Value, std::int16_t Period)
     checkDayPart(Period);
     kostEff_[Period] *= Value;
     kostEne_[Period] *= Value;
-}
-
-void FysikalClass::AddSimp(float Value, std::int16_t DayPart)
-{
-    checkDayPart(DayPart);
-    ene_[DayPart] += Value;
-}
-
-void FysikalClass::AddSimpX(float Value, float Time, std::int16_t DayPart)
-{
-    checkDayPart(DayPart);
-    ene_[DayPart] += Value * Time;
-    eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
-}
-
-void FysikalClass::SetMax(float Value, std::int16_t DayPart)
-{
-    checkDayPart(DayPart);
-    eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
 }
 
 void FysikalClass::AddSimpMonth(FysikalClass& in, float Factor, std::int16_t Month)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/base/conversions.h"
 
 #include <QString>
 
@@ -23,6 +24,9 @@
 namespace kr7 {
 
 class Texts;
+
+// The larger of two values as a Single: the first when it is greater, else the second.
+inline float MaxSingle(float a, float b) { return a > b ? a : b; }
 
 class FysikalClass {
 public:
@@ -79,9 +83,24 @@ public:
     // Combines a and b into this quantity (a or b may be this quantity itself).
     void Add(const FysikalClass& InData_2, const FysikalClass& InData_3, double TimeMulti = 1, double AreaMulti = 1);
     void CalcCost(float Value, std::int16_t Period);
-    void AddSimp(float Value, std::int16_t DayPart);
-    void AddSimpX(float Value, float Time, std::int16_t DayPart);
-    void SetMax(float Value, std::int16_t DayPart);
+    void AddSimp(float Value, std::int16_t DayPart)
+    {
+        checkDayPart(DayPart);
+        ene_[static_cast<std::size_t>(DayPart)] += Value;
+    }
+    void AddSimpX(float Value, float Time, std::int16_t DayPart)
+    {
+        checkDayPart(DayPart);
+        const auto i = static_cast<std::size_t>(DayPart);
+        ene_[i] += Value * Time;
+        eff_[i] = MaxSingle(eff_[i], Value);
+    }
+    void SetMax(float Value, std::int16_t DayPart)
+    {
+        checkDayPart(DayPart);
+        const auto i = static_cast<std::size_t>(DayPart);
+        eff_[i] = MaxSingle(eff_[i], Value);
+    }
     // Adds one month of Indata into this year quantity (see the source for the exact rule).
     void AddSimpMonth(FysikalClass& Indata, float Factor, std::int16_t Month);
     // Powers and energies whose magnitude is below floor become floor.
@@ -102,10 +121,33 @@ public:
 
 private:
     using Parts = std::array<float, 3>;
-    static int propertyIndex(double index);
-    static float read(const Parts& a, double index);
-    static void write(Parts& a, double index, double value);
-    static void checkDayPart(int dayPart);
+    // The accessors below run in the calculation's class loops, so they are inline; their errors are
+    // raised out of line.
+    static int propertyIndex(double index)
+    {
+        if (!(index >= 0.0 && index <= 2.0))
+            return -1;
+        // A whole index, as nearly every caller gives, needs no rounding.
+        const int whole = static_cast<int>(index);
+        return whole == index ? whole : CInt(index);
+    }
+    static float read(const Parts& a, double index)
+    {
+        const int i = propertyIndex(index);
+        return i < 0 ? 0.0f : a[static_cast<std::size_t>(i)];
+    }
+    static void write(Parts& a, double index, double value)
+    {
+        const int i = propertyIndex(index);
+        if (i >= 0)
+            a[static_cast<std::size_t>(i)] = CSng(value);
+    }
+    static void checkDayPart(int dayPart)
+    {
+        if (dayPart < 0 || dayPart > 2) [[unlikely]]
+            throwDayPart(dayPart);
+    }
+    [[noreturn, gnu::cold]] static void throwDayPart(int dayPart);
     void nameAfter(const FysikalClass& other);  // names become other's followed by "*"
     template <class PowerOf, class EnergyOf>
     void combine(const FysikalClass& a, const FysikalClass& b, bool keepA, PowerOf power, EnergyOf energy);
@@ -121,8 +163,5 @@ private:
 };
 
 using FysikalPtr = std::shared_ptr<FysikalClass>;
-
-// The larger of two values as a Single: the first when it is greater, else the second.
-inline float MaxSingle(float a, float b) { return a > b ? a : b; }
 
 }  // namespace kr7

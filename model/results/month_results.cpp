@@ -10,13 +10,9 @@ std::shared_ptr<ResultatClass> MonthResultGrid::cell(int group, int month) const
     return cells_(group, month);
 }
 
-ResultatClass& MonthResultGrid::operator()(int group, int month) const
+void MonthResultGrid::create(std::shared_ptr<ResultatClass>& c) const
 {
-    // No shared-pointer copy: the calculation reaches a cell for every case and month.
-    std::shared_ptr<ResultatClass>& c = cells_(group, month);
-    if (!c)
-        c = std::make_shared<ResultatClass>(texts_);
-    return *c;
+    c = std::make_shared<ResultatClass>(texts_);
 }
 
 void MonthResultGrid::setCell(int group, int month, std::shared_ptr<ResultatClass> set)

@@ -21,11 +21,20 @@ public:
     MonthResultGrid& operator=(const MonthResultGrid&) = delete;
 
     // The cell (group 0..2, month 0..12); kr7::SubscriptError outside.
-    ResultatClass& operator()(int group, int month) const;
+    ResultatClass& operator()(int group, int month) const
+    {
+        // No shared-pointer copy: the calculation reaches a cell for every case and month.
+        std::shared_ptr<ResultatClass>& c = cells_(group, month);
+        if (!c) [[unlikely]]
+            create(c);
+        return *c;
+    }
     std::shared_ptr<ResultatClass> cell(int group, int month) const;
     void setCell(int group, int month, std::shared_ptr<ResultatClass> set);
 
 private:
+    void create(std::shared_ptr<ResultatClass>& c) const;
+
     const Texts* texts_;
     mutable Array<std::shared_ptr<ResultatClass>, 2> cells_;
 };

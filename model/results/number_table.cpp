@@ -6,7 +6,7 @@
 #include "core/numbers/number_format.h"
 #include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
-#include "model/results/bbr_verdict.h"
+#include "model/results/regulation_rule.h"
 #include "model/results/result_figures.h"
 
 #include <cmath>
@@ -168,7 +168,7 @@ RowTexts NumberTableBuilder::set_2_rad(int column, int row, const FysikalClass* 
         out.day = PlainText(DynamicValue(bbr.Ene(1)), source_.locale);
         out.night = Format(DynamicValue(bbr.Ene(2)), QStringLiteral("0.0"), source_.locale);
         out.total = Format(DynamicValue(bbr.Ene(0)), QStringLiteral("0.0"), source_.locale);
-        out.requirementMet = BbrRequirementMet(bbr.Ene(0), bbr.Ene(2));
+        out.requirementMet = MeetsRequirement(bbr.Ene(0), bbr.Ene(2));
         return out;
     }
 
@@ -290,6 +290,40 @@ QString OUT_Text(const NumberTableSource& source, const Texts& texts, const QStr
     out += end;
     out += tab + texts.Strings(2871) + QLatin1Char(' ') + s.StaplesPropESortText + end;
     return out;
+}
+
+std::optional<QString> FullText(const NumberTableSource& source, const NumberTableBuilder& state, int column, int row,
+                                std::optional<int> slot, const QString& unitText)
+{
+    if (column < 0 || column > 2)
+        return std::nullopt;
+    const ProgramSettings& s = *source.settings;
+    const bool power = s.Precentation_Mode_D == 4 || s.Precentation_Mode_G == 2;
+    float raw = 0;
+    if (slot) {
+        if (!source.storedValue)
+            return std::nullopt;
+        // Kinds 3, 1, 2 (powers) and 6, 4, 5 (energies) for the whole day, the day part, the night part.
+        static constexpr int powerKind[3] = {3, 1, 2};
+        static constexpr int energyKind[3] = {6, 4, 5};
+        raw = source.storedValue(row, *slot, power ? powerKind[column] : energyKind[column]);
+    } else {
+        FysikalPtr q;
+        if (row == 46)
+            q = source.latest->BuildingCool();
+        else if (row == 47)
+            q = source.latest->BuildingHeat();
+        else if ((row >= 0 && row <= 15) || row == 36 || row == 37 || row == 40)
+            q = GetObject(*source.latest, row);
+        if (!q)
+            return std::nullopt;
+        raw = power ? q->Maxeff(column) : q->Ene(column);
+    }
+    // Powers stay per m² as the result holds them, whatever power unit the table shows.
+    const float shown = power ? checked(double(raw) * state.RowPowerFactor)
+                              : checked(double(EnergySortValue(raw, state.RowEnergySort, source.totalArea)) *
+                                        state.RowEnergyFactor);
+    return source.numberText(3, shown) + QLatin1Char(' ') + unitText;
 }
 
 QString GetSortText(const ProgramSettings& s, int mode1, int mode2)

@@ -107,6 +107,16 @@ private:
     NumberTableSource source_;
 };
 
+// The explanation text of one figure of the table under the pointer (column 0 whole day, 1 day part, 2
+// night part): the figure with three decimals and the unit of the shown values. It uses the price and
+// the energy unit of the row the builder built last (state), whatever row the pointer rests on. slot:
+// the stored result set shown when several sets are shown, its raw values taken in W/m² as stored;
+// nothing for the latest result, whose rows 0..15, 36, 37, 40 and the net-need rows 46 (cooling) and 47
+// (heating) have a figure. Nothing for a row without one (the box then shows no text on white) or a
+// column outside 0..2. Raises OverflowError for a figure beyond a 32-bit float.
+std::optional<QString> FullText(const NumberTableSource& source, const NumberTableBuilder& state, int column, int row,
+                                std::optional<int> slot, const QString& unitText);
+
 // The explanation of a table row's "?" button: the language texts that follow one another, each on a line
 // of its own (one or two texts).
 QList<int> RowHelpTexts(int row);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace kr7::figures {
@@ -170,6 +171,50 @@ TEST_F(NumberTableTest, AStoredSetShowsWhatTheLatestResultShowed)
     settings.Precentation_Mode_G = 1;
     stored[{17, 3, 6}] = 5499;
     EXPECT_EQ(b.set_2_rad_netto(3, 1, nullptr).total, QStringLiteral("5"));
+}
+
+TEST_F(NumberTableTest, TheExplanationOfAFigureFollowsTheRowBuiltLast)
+{
+    fill(*latest.LightPart(), 6000, 4000, 10000, 8, 3, 8);
+    fill(*latest.BuildingHeat(), 1000, 500, 1500, 2, 1, 2);
+    stored[{7, 2, 6}] = 20000;
+    stored[{7, 2, 3}] = 12.5f;
+    NumberTableBuilder b(source());
+    b.set_2_rad(-1, 7, latest.LightPart().get());
+    struct Case {
+        int G, D, column, row;
+        std::optional<int> slot;
+        std::optional<QString> text;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 7, {}, QStringLiteral("10.000 u")},   // whole day, kWh/m²
+        {1, 1, 1, 7, {}, QStringLiteral("6.000 u")},    // day part
+        {1, 1, 2, 7, {}, QStringLiteral("4.000 u")},    // night part
+        {1, 1, 0, 47, {}, QStringLiteral("1.500 u")},   // the net heating need
+        {1, 1, 0, 7, 2, QStringLiteral("20.000 u")},    // a stored set
+        {2, 1, 0, 7, {}, QStringLiteral("8.000 u")},    // power view: W/m²
+        {3, 4, 1, 7, {}, QStringLiteral("8.000 u")},    // power figures of the duration view
+        {2, 1, 0, 7, 2, QStringLiteral("12.500 u")},
+        {1, 1, 0, 17, {}, std::nullopt},                // no quantity of the latest result
+        {1, 1, 0, 38, {}, std::nullopt},
+        {1, 1, 3, 7, {}, std::nullopt},                 // no such column
+    };
+    for (const Case& c : cases) {
+        settings.Precentation_Mode_G = c.G;
+        settings.Precentation_Mode_D = c.D;
+        EXPECT_EQ(FullText(source(), b, c.column, c.row, c.slot, QStringLiteral("u")), c.text)
+            << c.G << " " << c.D << " " << c.column << " " << c.row;
+    }
+    // The price of the row built last holds for every row under the pointer; powers stay per m².
+    settings.Precentation_Mode_G = 1;
+    settings.UseEnergyCost = 1;
+    settings.EnergyCostElectr = 1.5f;
+    settings.UsePowerCost = 1;
+    settings.PowerCostElectr = 2;
+    b.set_2_rad(-1, 7, latest.LightPart().get());
+    EXPECT_EQ(FullText(source(), b, 0, 47, {}, QStringLiteral("kr")), QStringLiteral("1350.000 kr"));
+    settings.Precentation_Mode_G = 2;
+    EXPECT_EQ(FullText(source(), b, 0, 7, {}, QStringLiteral("kr")), QStringLiteral("16.000 kr"));
 }
 
 TEST_F(NumberTableTest, RegulationRowUsesTheOneVerdict)

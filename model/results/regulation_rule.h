@@ -1,11 +1,12 @@
 // The one rule by which a building's figure meets a building-regulation requirement: a value equal to
-// its requirement meets it, only a value above it fails. The comparison is made on the unrounded
-// single-precision figures, so a value that rounds to its requirement on screen may still fail.
-// The regulation panel and the regulation row of the number table both judge by it.
+// its requirement meets it, only a value above it fails, and a value that is not a number never meets
+// it. The comparison is made on the unrounded single-precision figures, so a value that rounds to its
+// requirement on screen may still fail. The regulation panel and the regulation row of the number table
+// both judge by it.
 #pragma once
 
 namespace kr7 {
 
-inline bool MeetsRequirement(float value, float requirement) { return !(value > requirement); }
+inline bool MeetsRequirement(float value, float requirement) { return value <= requirement; }
 
 }  // namespace kr7

@@ -1,6 +1,5 @@
 #include "model/results/result_figures.h"
 
-#include "model/results/bbr_verdict.h"
 
 #include <gtest/gtest.h>
 
@@ -74,14 +73,6 @@ TEST(ResultFigures, TheLocaleGivesTheDecimalSign)
     EXPECT_EQ(Fstr(0.05f, swedish), QStringLiteral("0,050"));
     EXPECT_EQ(CO2Fstr(1500, swedish), QStringLiteral("1,5 ton co²"));
     EXPECT_EQ(FstrKr(1234567, swedish), QStringLiteral("1 234 567"));
-}
-
-TEST(BbrVerdict, AValueEqualToItsRequirementMeetsIt)
-{
-    EXPECT_TRUE(BbrRequirementMet(80, 90));
-    EXPECT_TRUE(BbrRequirementMet(90, 90));
-    EXPECT_FALSE(BbrRequirementMet(90.01f, 90));
-    EXPECT_FALSE(BbrRequirementMet(std::nanf(""), 90));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -164,10 +166,12 @@ TEST_F(StoreFixture, NewDataAndWaitingResultsGoToTheShownColumns)
     EXPECT_EQ(store.GetStoredData(2, 7), 666.0f);
 }
 
-TEST(RegulationRule, AValueEqualToItsRequirementMeetsIt)
+TEST(RegulationRule, AValueEqualToItsRequirementMeetsItAndNoNumberNeverDoes)
 {
-    EXPECT_TRUE(MeetsRequirement(90.0f, 90.0f));
-    EXPECT_TRUE(MeetsRequirement(0.0f, 0.0f));
-    EXPECT_FALSE(MeetsRequirement(0.4004f, 0.4f));
-    EXPECT_TRUE(MeetsRequirement(-1.0f, 0.0f));
+    struct Case { float value, requirement; bool meets; };
+    const Case cases[] = {{90.0f, 90.0f, true}, {0.0f, 0.0f, true},      {80.0f, 90.0f, true},
+                          {-1.0f, 0.0f, true},  {0.4004f, 0.4f, false}, {90.01f, 90.0f, false},
+                          {std::nanf(""), 90.0f, false}, {90.0f, std::nanf(""), false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MeetsRequirement(c.value, c.requirement), c.meets) << c.value << " against " << c.requirement;
 }

@@ -144,10 +144,18 @@ FysikalPtr& ResultatClass::slot(const Slot& s) const
 
 const FysikalPtr& ResultatClass::at(const Slot& s) const
 {
-    FysikalPtr& p = slot(s);
-    if (!p)
-        p = std::make_shared<FysikalClass>();
-    return p;
+    return filled(slot(s));
+}
+
+void ResultatClass::fill(FysikalPtr& p)
+{
+    p = std::make_shared<FysikalClass>();
+}
+
+const FysikalPtr& ResultatClass::noQuantity()
+{
+    static const FysikalPtr none;
+    return none;
 }
 
 void ResultatClass::forEachSlotImpl(unsigned groups, void (*fn)(const Slot&, void*), void* context)
@@ -187,51 +195,27 @@ void ResultatClass::forEachSlotImpl(unsigned groups, void (*fn)(const Slot&, voi
 // ---------------------------------------------------------------------------------------------------
 // Properties
 
-const FysikalPtr& ResultatClass::quantity(Quantity q) const
-{
-    return at(Slot{Kind::Single, static_cast<int>(q), 0});
-}
 
 void ResultatClass::setQuantity(Quantity q, FysikalPtr Vdata)
 {
     singles_[idx(q)] = std::move(Vdata);
 }
 
-const FysikalPtr& ResultatClass::user(std::int16_t Index1, std::int16_t Index2) const
-{
-    return at(Slot{Kind::User, Index1, Index2});
-}
 void ResultatClass::setUser(std::int16_t Index1, std::int16_t Index2, FysikalPtr Vdata)
 {
     user_(Index1, Index2) = std::move(Vdata);
-}
-const FysikalPtr& ResultatClass::Exch(std::int16_t Index1, std::int16_t Index2) const
-{
-    return at(Slot{Kind::Exch, Index1, Index2});
 }
 void ResultatClass::setExch(std::int16_t Index1, std::int16_t Index2, FysikalPtr Vdata)
 {
     exch_(Index1, Index2) = std::move(Vdata);
 }
-const FysikalPtr& ResultatClass::Transmission(std::int16_t Tindex, std::int16_t Index) const
-{
-    return at(Slot{Kind::Transmission, Tindex, Index});
-}
 void ResultatClass::setTransmission(std::int16_t Tindex, std::int16_t Index, FysikalPtr Vdata)
 {
     transmission_(Tindex, Index) = std::move(Vdata);
 }
-const FysikalPtr& ResultatClass::Vent(std::int16_t Index) const
-{
-    return at(Slot{Kind::Vent, Index, 0});
-}
 void ResultatClass::setVent(std::int16_t Index, FysikalPtr Vdata)
 {
     vent_(Index) = std::move(Vdata);
-}
-const FysikalPtr& ResultatClass::OfriVent(std::int16_t Index) const
-{
-    return at(Slot{Kind::OfriVent, Index, 0});
 }
 void ResultatClass::setOfriVent(std::int16_t Index, FysikalPtr Vdata)
 {
@@ -277,29 +261,6 @@ FysikalPtr ResultatClass::Unit(Prompt& prompt, const QString& typ, std::int16_t 
         return nullptr;
     }
     return Unit(t, Index1, Index2);
-}
-
-const FysikalPtr& ResultatClass::Unit(const UnitKey& t, std::int16_t Index1, std::int16_t Index2) const
-{
-    static const FysikalPtr none;
-    if (!t.known)
-        return none;
-    switch (t.kind) {
-    case 0:
-        if (t.quantity == Q::HeatWaterWaist)
-            return quantity(Q::HeatWaterWaist);
-        return singles_[idx(t.quantity)];
-    case 1:
-        return user_(Index1, Index2);
-    case 2:
-        return exch_(Index1, Index2);
-    case 3:
-        return transmission_(Index1, Index2);
-    case 4:
-        return vent_(Index1);
-    default:
-        return ofriVent_(Index1);
-    }
 }
 
 void ResultatClass::setUnit(Prompt& prompt, const QString& typ, std::int16_t Index1, std::int16_t Index2,

@@ -59,11 +59,31 @@ public:
     static UnitKey ResolveUnit(const QString& typ);
     // The quantity of a resolved name, as Unit gives it; an empty pointer for an unknown key. The reference
     // is to the set's own slot, so asking costs no shared-pointer copy.
-    const FysikalPtr& Unit(const UnitKey& key, std::int16_t Index1 = 0, std::int16_t Index2 = 0) const;
+    const FysikalPtr& Unit(const UnitKey& key, std::int16_t Index1 = 0, std::int16_t Index2 = 0) const
+    {
+        if (!key.known) [[unlikely]]
+            return noQuantity();
+        switch (key.kind) {
+        case 0:
+            if (key.quantity == Quantity::HeatWaterWaist)
+                return quantity(Quantity::HeatWaterWaist);
+            return singles_[static_cast<std::size_t>(key.quantity)];
+        case 1:
+            return user_(Index1, Index2);
+        case 2:
+            return exch_(Index1, Index2);
+        case 3:
+            return transmission_(Index1, Index2);
+        case 4:
+            return vent_(Index1);
+        default:
+            return ofriVent_(Index1);
+        }
+    }
     void setUnit(Prompt& prompt, const QString& typ, std::int16_t Index1, std::int16_t Index2, FysikalPtr Vdata);
 
     // Any single quantity by its enumerator.
-    const FysikalPtr& quantity(Quantity q) const;
+    const FysikalPtr& quantity(Quantity q) const { return filled(singles_[static_cast<std::size_t>(q)]); }
     void setQuantity(Quantity q, FysikalPtr Vdata);
 
 #define KR7_RESULT_QUANTITY(name)                                                                   \
@@ -107,15 +127,18 @@ public:
     KR7_RESULT_QUANTITY(BBR)
 #undef KR7_RESULT_QUANTITY
 
-    const FysikalPtr& user(std::int16_t Index1, std::int16_t Index2) const;
+    const FysikalPtr& user(std::int16_t Index1, std::int16_t Index2) const { return filled(user_(Index1, Index2)); }
     void setUser(std::int16_t Index1, std::int16_t Index2, FysikalPtr Vdata);
-    const FysikalPtr& Exch(std::int16_t Index1, std::int16_t Index2) const;
+    const FysikalPtr& Exch(std::int16_t Index1, std::int16_t Index2) const { return filled(exch_(Index1, Index2)); }
     void setExch(std::int16_t Index1, std::int16_t Index2, FysikalPtr Vdata);
-    const FysikalPtr& Transmission(std::int16_t Tindex, std::int16_t Index) const;
+    const FysikalPtr& Transmission(std::int16_t Tindex, std::int16_t Index) const
+    {
+        return filled(transmission_(Tindex, Index));
+    }
     void setTransmission(std::int16_t Tindex, std::int16_t Index, FysikalPtr Vdata);
-    const FysikalPtr& Vent(std::int16_t Index) const;
+    const FysikalPtr& Vent(std::int16_t Index) const { return filled(vent_(Index)); }
     void setVent(std::int16_t Index, FysikalPtr Vdata);
-    const FysikalPtr& OfriVent(std::int16_t Index) const;
+    const FysikalPtr& OfriVent(std::int16_t Index) const { return filled(ofriVent_(Index)); }
     void setOfriVent(std::int16_t Index, FysikalPtr Vdata);
 
     // No effect.
@@ -192,6 +215,16 @@ private:
     // The part of SetNew and SetNewX that both clear for day part i (SolarPart only withSolarPart).
     void clearPowerEnergyAndCost(int i, bool withSolarPart);
     FysikalPtr& slot(const Slot& s) const;
+    // The quantity of a slot, a new one in an empty slot; the properties read every case, so the
+    // common path is inline and the filling out of line.
+    static const FysikalPtr& filled(FysikalPtr& p)
+    {
+        if (!p) [[unlikely]]
+            fill(p);
+        return p;
+    }
+    static void fill(FysikalPtr& p);
+    static const FysikalPtr& noQuantity();
     const FysikalPtr& at(const Slot& s) const;
     static void forEachSlotImpl(unsigned groups, void (*fn)(const Slot&, void*), void* context);
     template <typename Fn>

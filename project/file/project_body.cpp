@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -72,6 +73,10 @@ public:
     bool oldFile = false;
     float separator = 0.0f;
     QString installationUser;
+    // The built-in site number as read (files before 200201 name their site by it alone).
+    std::int16_t siteNumber = 0;
+    // The ten identification texts in file order, before an older file's are moved to their places.
+    std::array<QString, 10> descriptionTexts;
 
     // The section mark: the version number; reading puts it into the separator variable.
     void sectionMark() { separator = markS(v); }
@@ -89,6 +94,8 @@ public:
     void firstSection();
     void roomTable();
     void secondSection();
+    // The leading part of the second section: the identification texts and the climate.
+    void identityAndClimate();
     void airFlowSection();
     void endOfFirstPart();
     void fourthSection();
@@ -187,7 +194,7 @@ void Body::roomTable()
         throw StopRead{1};
 }
 
-void Body::secondSection()
+void Body::identityAndClimate()
 {
     auto& h = m.hvac;
     auto& k = m.kr;
@@ -200,6 +207,7 @@ void Body::secondSection()
         QString t[10];
         for (auto& s : t)
             s = f.readString();
+        std::copy(std::begin(t), std::end(t), descriptionTexts.begin());
         if (v > 200399.0f) {
             for (int i = 0; i <= 9; ++i)
                 m.bs.Bs_beskriv(i) = t[i];
@@ -239,6 +247,7 @@ void Body::secondSection()
             for (int i = 0; i <= 3; ++i)
                 m.kv.Ps_ClimateText(i) = f.readString();
         const std::int16_t capped = f.readInteger();
+        siteNumber = capped;
         if (m.file.Pl_ScenarioQuality <= 1) {
             if (v >= 200201.0f && capped > 5)
                 m.kv.Kr_ClimateSite = WholeFromFileOrOverflow<std::int32_t>(NumValueSimple(m.kv.Ps_ClimateText(0)),
@@ -252,6 +261,13 @@ void Body::secondSection()
     } else {
         writeClimate(10.0f);
     }
+}
+
+void Body::secondSection()
+{
+    identityAndClimate();
+    auto& h = m.hvac;
+    auto& k = m.kr;
     D(m.bs.ChangeStamp);
     if (rd) {
         m.bs.SavedStamp = m.bs.ChangeStamp;
@@ -1415,6 +1431,31 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
     } catch (const std::exception&) {
         return 1;
     }
+}
+
+bool ReadProjectFileHead(BinaryFile& file, ProjectFileContext& scratch, float v, ProjectFileHead& head)
+{
+    head.version = v;
+    try {
+        Body b(file, scratch, true, v);
+        b.header({});
+        b.firstSection();
+        head.savedBy = b.installationUser;
+        b.roomTable();
+        b.identityAndClimate();
+        head.descriptions = b.descriptionTexts;
+        head.climateTexts = v >= 200201.0f;
+        if (head.climateTexts) {
+            head.climateFile = scratch.model.kv.Ps_ClimateText(0);
+            head.climateSite = scratch.model.kv.Ps_ClimateText(1);
+        }
+        head.siteNumber = b.siteNumber;
+        head.complete = true;
+    } catch (const StopRead&) {
+    } catch (const std::exception&) {
+        // A file that ends early or is no project file keeps what was read before the fault.
+    }
+    return head.complete;
 }
 
 }  // namespace kr7

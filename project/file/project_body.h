@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
+
 namespace kr7 {
 
 class BinaryFile;
@@ -33,5 +36,28 @@ void CopyDayTypeBlock(ProjectFileContext& ctx, int d);
 // Reads a project file of 1996 or 1997 (version 199601 up to 199801) into the current day type.
 // Returns 0 after a complete read, 2 when the trailer differs from the version, 1 after a read error.
 int ReadOldProjectBody(BinaryFile& file, ProjectFileContext& ctx, float version);
+
+// What identifies a project without opening it: the fields of the body's leading part that a file
+// browser shows.
+struct ProjectFileHead {
+    float version = 0.0f;
+    // The user identity recorded when the project was saved.
+    QString savedBy;
+    // The ten identification texts, in file order.
+    std::array<QString, 10> descriptions;
+    // Files from 200201 carry climate texts: the climate file's and the site's name.
+    bool climateTexts = false;
+    QString climateFile;
+    QString climateSite;
+    // Older files name the built-in site by its number alone.
+    std::int16_t siteNumber = 0;
+    // Every field up to the climate was read.
+    bool complete = false;
+};
+
+// Reads the leading part of a body of version v (199801 or later) that follows the version number:
+// the fields are walked as the reader walks them, into the scratch context's model, whose project is
+// no open one. False when the file ends early or is out of step; head keeps what was read before.
+bool ReadProjectFileHead(BinaryFile& file, ProjectFileContext& scratch, float v, ProjectFileHead& head);
 
 }  // namespace kr7

@@ -413,30 +413,21 @@ KR7ArchFile::Integer KR7ArchFile::CalcMyBuilding(GraphMenuModel& editor)
     for (int i = 1; i <= CubeNr; ++i)
         cubes.push_back(&Cube(i));
     level_.SetAll(cubes);
-    for (int i = 1; i <= CubeNr; ++i)
-        Cube(i).SetPunktsAndLines(editor);
+    editor.Set_all_point_and_lines(bodies());
     return 0;
+}
+
+Bodies KR7ArchFile::bodies()
+{
+    Bodies list;
+    for (int i = 1; i <= CubeNr; ++i)
+        list.push_back(&Cube(i));
+    return list;
 }
 
 void KR7ArchFile::SetForKR7_Hor(envelope::GraphResultClass& Re, int cubeNr, float baseArea, float heightValue)
 {
-    CubeClass& b = Cube(cubeNr);
-    envelope::FasadeData& base = FasadeData(b.FasadDataRef(5));
-    Re.BaseArea = base.FormFactor * baseArea;
-    Re.BaseUval = base.AverageUValue(baseArea);
-    Re.BaseTemp = FasadeData(Cube(1).FasadDataRef(5)).Temp;
-    Re.FloorArea = baseArea;
-    if (b.Height == 0.0f)
-        throw DivisionByZeroError(QStringLiteral("height of building body %1").arg(cubeNr));
-    Re.NrFloor = static_cast<float>(b.NrFloor) * heightValue / b.Height;
-    Re.UserArea = Re.NrFloor * baseArea;
-    Re.Volume = baseArea * heightValue;
-    switch (b.heavyness) {
-    case 0: Re.IndoorHeavy = 2000000.0f; break;
-    case 1: Re.IndoorHeavy = 500000.0f; break;
-    case 2: Re.IndoorHeavy = 100000.0f; break;
-    default: break;
-    }
+    geometry::SetForKR7_Hor(Re, Cube(cubeNr), *lists_, baseArea, heightValue);
 }
 
 void KR7ArchFile::SetForKR7_Ver(envelope::GraphResultClass& Re, int, float wallArea, float wallUval, float wallHeavy)

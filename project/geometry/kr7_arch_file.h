@@ -10,7 +10,7 @@
 #include "core/base/array.h"
 #include "model/envelope/descriptions.h"
 #include "model/envelope/um_bridge_kinds.h"
-#include "model/geometry/cube_class.h"
+#include "model/geometry/geometry_model.h"
 
 #include <QString>
 #include <QStringList>
@@ -86,6 +86,8 @@ public:
     // Slot 0..999; an empty slot first receives a new body numbered by its index.
     CubeClass& Cube(int i);
     void setCube(int i, std::unique_ptr<CubeClass> cube);
+    // Bodies 1..CubeNr, for the drawing model.
+    Bodies bodies();
     // The description lists (constructions, facade and leakage descriptions) with their counts.
     envelope::KR7ArchLists& lists() { return *lists_; }
     envelope::ConstructData& Construct(int i) { return lists_->Construct(i); }

@@ -186,8 +186,10 @@ TEST(KR7ArchFile, SavedSectionLoadsBackEveryFiledField)
     EXPECT_EQ(b.LeakageNr(), 2);
     EXPECT_EQ(b.Leakage(1).Data1, 0.4f);
     EXPECT_EQ(b.Leakage(2).Data2, 0.9f);
-    // The drawing model was rebuilt: nine points per body.
-    EXPECT_EQ(editor2.PunktNr(), 18);
+    // The drawing model was rebuilt: nine points per body, the centre and the mid points of the
+    // long sides shared by the two bodies on the same centre.
+    EXPECT_EQ(editor2.PunktNr(), 15);
+    EXPECT_EQ(editor2.StreckNr(), 8);
 
     // Saving the loaded section again gives the same bytes (the lock now stored as 1).
     KR7ArchFile c;

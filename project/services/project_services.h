@@ -7,7 +7,7 @@
 // itself.
 #pragma once
 
-#include "model/geometry/cube_class.h"
+#include "model/geometry/geometry_model.h"
 #include "project/file/project_file_context.h"
 #include "project/geometry/kr7_arch_file.h"
 

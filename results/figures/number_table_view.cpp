@@ -7,11 +7,16 @@
 #include "core/ui/form_translation.h"
 #include "model/results/resultat.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kr7 {
 
@@ -56,6 +61,7 @@ NumberTableView::NumberTableView(Prompt& prompt, const Texts& texts, QWidget* pa
     outer->setContentsMargins(4, 4, 4, 4);
 
     auto* table = Named(new QWidget(this), QStringLiteral("EnergiInSiff"));
+    table_ = table;
     auto* grid = new QGridLayout(table);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(1);
@@ -89,6 +95,27 @@ NumberTableView::NumberTableView(Prompt& prompt, const Texts& texts, QWidget* pa
     grid->addWidget(bbrShape_, gridRow++, 0, 1, 6);
     grid->setColumnStretch(1, 1);
     outer->addWidget(table);
+
+    // The explanation box floats over the table beside the figure under the pointer.
+    fullTextBox_ = Named(new QFrame(table), QStringLiteral("Full_text_box"));
+    fullTextBox_->setFrameShape(QFrame::Box);
+    fullTextBox_->setAutoFillBackground(true);
+    auto* boxLayout = new QHBoxLayout(fullTextBox_);
+    boxLayout->setContentsMargins(3, 1, 3, 1);
+    fullText_ = Named(new QLabel(fullTextBox_), QStringLiteral("Full_text"));
+    fullText_->setProperty("DataText", true);
+    boxLayout->addWidget(fullText_);
+    fullTextBox_->hide();
+    table->setMouseTracking(true);
+    table->installEventFilter(this);
+    for (auto& [number, row] : rows_) {
+        for (QLabel* v : row.values)
+            v->installEventFilter(this);
+        row.desc->installEventFilter(this);
+        row.help->installEventFilter(this);
+    }
+    for (QLabel* f : table->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^fork_"))))
+        f->installEventFilter(this);
 
     // The building's net need: row 0 the cooling need, row 1 the heating need, each under its own caption.
     netNeedLabel_ = Named(new QLabel(this), QStringLiteral("BuildingNetNeedLabel"), 8309);
@@ -228,15 +255,20 @@ void NumberTableView::placeRows(const ResultatClass& latest, bool solarCellsInUs
     rows_.at(38).band->setVisible(rows_.at(38).desc->isVisibleTo(this));
 }
 
-void NumberTableView::Dataval_Click(const figures::NumberTableSource& source, int column, const QString& heading)
+void NumberTableView::Dataval_Click(const figures::NumberTableSource& source, int column, const QString& heading,
+                                    const QString& unitText)
 {
     // Without the settings, a result and a number format there is nothing to show.
     if (!source.settings || !source.latest || !source.numberText)
         return;
+    shownSource_ = source;
+    shownColumn_ = column;
+    unitText_ = unitText;
+    shownState_.emplace(source);
+    figures::NumberTableBuilder& builder = *shownState_;
     try {
         heading_->setText(heading);
         netHeading_->setText(heading);
-        figures::NumberTableBuilder builder(source);
         for (const std::int16_t number : figures::NumberTableFillOrder()) {
             const FysikalPtr quantity = figures::GetObject(*source.latest, number);
             const figures::RowTexts t = builder.set_2_rad(column, number, quantity.get(), &prompt_);
@@ -267,6 +299,59 @@ void NumberTableView::Dataval_Click(const figures::NumberTableSource& source, in
         prompt_.message(texts_.Strings(1307) + e.description(), Buttons::Ok, Icon::Information,
                         QStringLiteral("ResSiff-dataval"));
     }
+}
+
+void NumberTableView::hideFulltext() { fullTextBox_->hide(); }
+
+void NumberTableView::ShowFulltext(int column, int number)
+{
+    if (column < 0 || column > 2 || !shownSource_ || !rows_.count(number))
+        return;
+    const Row& row = rows_.at(number);
+    // Several sets shown: the table's set; one set: the latest result.
+    const std::optional<int> slot = shownColumn_ >= 0 ? std::optional<int>(shownColumn_) : std::nullopt;
+    std::optional<QString> text;
+    try {
+        text = figures::FullText(*shownSource_, *shownState_, column, number, slot, unitText_);
+    } catch (const RuntimeError&) {
+        text.reset();  // a figure beyond a float has no explanation to give
+    }
+    // The box takes the row's colours, or white when the row has no figure to explain.
+    const QString sheet = text ? row.values[2]->styleSheet() : colourSheet(Qt::white, Qt::black);
+    fullTextBox_->setStyleSheet(sheet);
+    fullText_->setText(text.value_or(QString()));
+    fullText_->setAlignment((column == 1 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    fullTextBox_->adjustSize();
+    // Whole day: to the left of its figure; day part: to the right of its figure; night part: to the left
+    // of its figure; always level with the row.
+    const QRect cell = row.values[column == 0 ? 2 : column - 1]->geometry();
+    const int left = column == 1 ? cell.right() + 1 : cell.left() - fullTextBox_->width();
+    fullTextBox_->move(std::max(0, left), cell.top());
+    fullTextBox_->setVisible(!showHelpBox || showHelpBox());
+    fullTextBox_->raise();
+}
+
+bool NumberTableView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove)
+        return QWidget::eventFilter(watched, event);
+    for (const auto& [number, row] : rows_) {
+        for (int c = 0; c < 3; ++c) {
+            if (watched == row.values[c]) {
+                // Value labels run day, night, whole day; the box's columns whole day, day, night.
+                static constexpr int boxColumn[3] = {1, 2, 0};
+                ShowFulltext(boxColumn[c], number);
+                return false;
+            }
+        }
+        if (watched == row.help) {
+            hideFulltext();
+            emit pointerOverHelp();
+            return false;
+        }
+    }
+    hideFulltext();
+    return false;
 }
 
 }  // namespace kr7

@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 class QFrame;
 class QGridLayout;
@@ -29,12 +31,21 @@ public:
     // Fills every row and the net-need panel for the result-set column (-1 the latest result, 0..25 a
     // stored set) and sets the heading. A fault shows text 1307 and its description; rows already filled
     // keep their texts.
-    void Dataval_Click(const figures::NumberTableSource& source, int column, const QString& heading);
+    // unitText is the unit part of the heading, which the explanation box writes after a figure.
+    void Dataval_Click(const figures::NumberTableSource& source, int column, const QString& heading,
+                       const QString& unitText = QString());
     // Shows or hides the rows whose content may be absent: the solar-collector row, the solar-cell row
     // and the district-cooling row.
     void placeRows(const ResultatClass& latest, bool solarCellsInUse);
 
     QLabel* cell(const char* array, int row) const;
+
+    // The explanation box beside a figure under the pointer (column 0 whole day, 1 day part, 2 night
+    // part): the figure with three decimals and its unit, of the set the table shows. Shown only while
+    // the user's switch for the tables' hover boxes is on; its text and place follow either way.
+    void ShowFulltext(int column, int row);
+    void hideFulltext();
+    std::function<bool()> showHelpBox;
 
     // The help panel: the explanation of a table row or of a net-need row; HelpCancel hides it.
     void HelpE_Click(int row);
@@ -44,6 +55,11 @@ signals:
     // The "?" of a table row (HelpE) or of a net-need row (Help_N) was pressed.
     void rowHelpRequested(int row);
     void netNeedHelpRequested(int row);
+    // The pointer rests on a help button or on the panel's background.
+    void pointerOverHelp();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Row {
@@ -70,6 +86,15 @@ private:
     QLabel* helpHeading_ = nullptr;
     QLabel* helpText_ = nullptr;
     void showHelp(const QList<int>& texts);
+
+    // What the explanation box reads: the source, the column and the row state of the last fill.
+    std::optional<figures::NumberTableSource> shownSource_;
+    std::optional<figures::NumberTableBuilder> shownState_;
+    int shownColumn_ = -1;
+    QString unitText_;
+    QFrame* fullTextBox_ = nullptr;
+    QLabel* fullText_ = nullptr;
+    QWidget* table_ = nullptr;
 };
 
 }  // namespace kr7

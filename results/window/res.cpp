@@ -1,7 +1,6 @@
 #include "results/window/res.h"
 
 #include "results/window/heat_production_chart.h"
-#include "results/window/pending_results.h"
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
@@ -10,8 +9,11 @@
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/results/regulation_rule.h"
 #include "output/charts/bar_chart.h"
+#include "project/file/number_text.h"
+#include "results/figures/number_table_view.h"
 #include "results/window/results_export.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -140,10 +143,11 @@ Res::Res(QWidget* parent) : QWidget(parent)
     serie_->setMaximumHeight(120);
     panelLayout->addWidget(serieLabel_);
     panelLayout->addWidget(serie_);
-    // The number table of the figures part goes here.
-    energiInSiff_ = Named(new QWidget(panel), QStringLiteral("EnergiInSiff"));
-    new QVBoxLayout(energiInSiff_);
-    panelLayout->addWidget(energiInSiff_);
+    // The number table comes with the shared routines (its messages and texts).
+    tableHolder_ = new QWidget(panel);
+    new QVBoxLayout(tableHolder_);
+    tableHolder_->layout()->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(tableHolder_);
     incomplete_ = Named(new QLabel(panel), QStringLiteral("IncompleteRun"));
     incomplete_->setWordWrap(true);
     incomplete_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
@@ -335,7 +339,7 @@ void Res::buildCopyPanel()
         QApplication::clipboard()->setMimeData(data);
         copyPanel_->hide();
     });
-    onClick(copyFigures, [this] { SetToString(*this); });
+    onClick(copyFigures, [this] { SetToString(); });
     onClick(print, [this] { printmu2_Click(); });
     onClick(cancel, [this] { copyPanel_->hide(); });
 }
@@ -411,6 +415,14 @@ void Res::setMainModule(MainModule* module)
     if (!module_)
         return;
     module_->res = this;
+    if (!numberTable_) {
+        numberTable_ = new NumberTableView(module_->prompt, module_->texts, tableHolder_);
+        numberTable_->setObjectName(QStringLiteral("NumberTable"));
+        numberTable_->showHelpBox = [this] { return !sources_.showHelpBox || sources_.showHelpBox(1); };
+        connect(numberTable_, &NumberTableView::pointerOverHelp, typeOfDuration_, &QWidget::hide);
+        tableHolder_->layout()->addWidget(numberTable_);
+        numberTable_->hide();
+    }
     SetFormLanguageTexts(*this, module_->texts);
     for (QWidget* w : {static_cast<QWidget*>(chooser_), static_cast<QWidget*>(copyPanel_), static_cast<QWidget*>(editNameBase_)})
         SetFormLanguageTexts(*w, module_->texts);
@@ -453,31 +465,23 @@ void Res::SetMeAt(std::int32_t view, std::int32_t figures)
     Redisplay();
 }
 
-void Res::ViewEnergyStapleSelect_Click()
+void Res::showBars(std::int32_t view)
 {
     ProgramSettings& s = settings();
+    // The duration view's table choices (3 energy, 4 power figures) become the bar views' own.
     if (s.Precentation_Mode_D == 3)
         s.Precentation_Mode_D = 1;
     if (s.Precentation_Mode_D == 4)
         s.Precentation_Mode_D = 2;
     typeOfDuration_->hide();
-    s.Precentation_Mode_G = 1;
+    s.Precentation_Mode_G = view;
     Staples_NewData();
-    SetMeAt(1, s.Precentation_Mode_D);
+    SetMeAt(view, s.Precentation_Mode_D);
 }
 
-void Res::ViewPowerStapleSelect_Click()
-{
-    ProgramSettings& s = settings();
-    if (s.Precentation_Mode_D == 3)
-        s.Precentation_Mode_D = 1;
-    if (s.Precentation_Mode_D == 4)
-        s.Precentation_Mode_D = 2;
-    typeOfDuration_->hide();
-    s.Precentation_Mode_G = 2;
-    Staples_NewData();
-    SetMeAt(2, s.Precentation_Mode_D);
-}
+void Res::ViewEnergyStapleSelect_Click() { showBars(1); }
+
+void Res::ViewPowerStapleSelect_Click() { showBars(2); }
 
 void Res::ViewDurationSelect_Click()
 {
@@ -543,15 +547,44 @@ void Res::redraw()
 
 void Res::refreshSeriesList()
 {
-    const int n = settings().StaplesPropNrOfCol;
+    const ProgramSettings& s = settings();
+    const int n = s.StaplesPropNrOfCol;
+    // The list offers the kept sets of the bar views when more than one is shown; a new list selects
+    // the entry selected before, or the first.
+    const bool several = (s.Precentation_Mode_G == 1 || s.Precentation_Mode_G == 2) && n > 1;
     const int selected = serie_->currentRow();
+    const QSignalBlocker block(serie_);
     serie_->clear();
     for (int c = 1; c <= n; ++c)
         serie_->addItem(sources_.store->GetStaplename(c));
-    if (selected >= 0 && selected < n)
-        serie_->setCurrentRow(selected);
-    serie_->setVisible(n > 1);
-    serieLabel_->setVisible(n > 1);
+    if (n > 0)
+        serie_->setCurrentRow(selected > 0 && selected < n ? selected : 0);
+    serie_->setVisible(several);
+    serieLabel_->setVisible(several);
+}
+
+void Res::fillNumberTable()
+{
+    if (!numberTable_)
+        return;
+    const ProgramSettings& s = settings();
+    const std::int32_t G = s.Precentation_Mode_G;
+    const std::optional<LatestResult> latest = sources_.latest ? sources_.latest() : std::nullopt;
+    const bool shown = latest && (G == 1 || G == 2 || G == 3) &&
+                       figures::TableKind(G, s.Precentation_Mode_D, s.Precentation_Mode_PE, 0) != 0;
+    numberTable_->setVisible(shown);
+    if (!shown)
+        return;
+    // Several sets shown: the set selected in the list; else the latest calculation.
+    const int column = serie_->isVisibleTo(this) ? std::max(serie_->currentRow(), 0) + 1 : -1;
+    const auto [mode1, mode2] = figures::HeadingArguments(G, s.Precentation_Mode_D);
+    numberTable_->Dataval_Click(numberTableSource(latest->result), column, figures::HeadWithSort(s, texts(), mode1, mode2),
+                                figures::GetSortText(s, mode1, mode2));
+    numberTable_->placeRows(latest->result, false);
+    // The number panel is as wide as the filled table with its three columns and the scroll bar.
+    numberTable_->adjustSize();
+    numberScroll_->setFixedWidth(std::max(400, numberTable_->sizeHint().width() +
+                                                   numberScroll_->verticalScrollBar()->sizeHint().width() + 24));
 }
 
 void Res::refreshNotices()
@@ -574,6 +607,7 @@ void Res::Redisplay()
         s.StaplesPropPSortText = PowerSortText(s.StaplesPropPSort);
         refreshSeriesList();
         refreshNotices();
+        fillNumberTable();
         switch (s.Precentation_Mode_G) {
         case 2:
             chartHolder_->setCurrentWidget(chartEP_);
@@ -691,7 +725,7 @@ void Res::drawBars(charts::BarChartView& chart, bool energy, std::int32_t autosc
         spec.axisMin = s.StaplesPropPMin, spec.axisMax = s.StaplesPropPMax;
         spec.majorDivisions = s.StaplesPropPLab, spec.minorDivisions = s.StaplesPropPTic;
     }
-    spec.valueAxisTitle = HeadWithSort(s, texts(), energy ? 1 : 2, 0);
+    spec.valueAxisTitle = figures::HeadWithSort(s, texts(), energy ? 1 : 2, 0);
     chart.setSpec(spec);
 }
 
@@ -720,6 +754,44 @@ FigureTables Res::DrawEnergyFig()
 {
     const QString yearWord = texts().Strings(735);
     return CopyFigureTables(chartSource(), yearWord);
+}
+
+void Res::SetToString()
+{
+    try {
+        // Made whole before the clipboard is touched: a fault leaves the clipboard as it was.
+        const QString text = FiguresCopyText(chartSource(), texts().Strings(735), QLocale::system());
+        QApplication::clipboard()->setText(text);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Res-SetToString"), e);
+    }
+}
+
+// ---- Number table ----
+
+figures::NumberTableSource Res::numberTableSource(const ResultatClass& latest) const
+{
+    figures::NumberTableSource src;
+    src.settings = &settings();
+    src.latest = &latest;
+    src.totalArea = sources_.totalArea ? sources_.totalArea() : 0.0f;
+    // The heat-production model of the latest calculation is asked when a power row needs it, never kept.
+    src.maxPowerTot = [model = sources_.heatModel](int dayPart, int kind) {
+        const Primärenergi* heat = model ? model() : nullptr;
+        return heat ? heat->MaxPower_Tot(dayPart, kind) : 0.0f;
+    };
+    src.storedValue = [store = sources_.store](int row, int set, int kind) { return store->GetStoredDataMem(row, set, kind); };
+    src.numberText = [](int decimals, double value) { return NumberToText(decimals, value, 0, 40); };
+    return src;
+}
+
+QString Res::OUT_Text()
+{
+    const std::optional<LatestResult> latest = sources_.latest ? sources_.latest() : std::nullopt;
+    const QString project = figures::ProjectFileText(sources_.projectFileName ? sources_.projectFileName() : QString(), texts());
+    const QString state = sources_.startState ? figures::ProjectStateText(sources_.startState(), texts()).value_or(QString())
+                                              : QString();
+    return figures::OUT_Text(numberTableSource(latest ? latest->result : noResult_), texts(), project, state);
 }
 
 // ---- Building-regulation panel ----

@@ -7,6 +7,8 @@
 
 #include "core/ui/main_module.h"
 #include "model/results/bar_chart_data.h"
+#include "model/results/figures_refresh.h"
+#include "model/results/number_table.h"
 #include "model/results/result_set_store.h"
 
 #include <QImage>
@@ -33,6 +35,7 @@ class QTimer;
 
 namespace kr7 {
 
+class NumberTableView;
 class PictureBox;
 class Primärenergi;
 namespace charts {
@@ -62,6 +65,8 @@ struct ResultsSources {
     std::function<bool()> dayTypeSplit;
     // The user's hover-box switches (1 tables and panels, 2 bar chart, 3 diagrams); shown when empty.
     std::function<bool(int)> showHelpBox;
+    // How the project came to be and its change stamps, for the state line of the results file.
+    std::function<figures::StartState()> startState;
 };
 
 class Res : public QWidget, public ResultsWindowAccess {
@@ -108,6 +113,17 @@ public:
     charts::BarChartView& chartEP() { return *chartEP_; }
     // The figure tables of the copied figures (shown sets 1..N).
     FigureTables DrawEnergyFig();
+    // Puts the figures of the shown result sets on the clipboard as tab-separated text.
+    void SetToString();
+
+    // ---- Number table ----
+    // What the number table's rows are made from, for that latest result.
+    figures::NumberTableSource numberTableSource(const ResultatClass& latest) const;
+    // The number table as one text for the results file: tab-separated fields, lines ended by a
+    // carriage return.
+    QString OUT_Text();
+    // The table; null until the window has its shared routines.
+    NumberTableView* numberTable() const { return numberTable_; }
 
     // ---- Building-regulation panel ----
     void BBR_Calc();
@@ -143,7 +159,10 @@ private:
     void buildMovePanel();
     void buildRegulationPanel(QWidget* parent);
     void redraw();
+    // Shows the energy (1) or power (2) bars, leaving the duration figures of the table.
+    void showBars(std::int32_t view);
     void refreshSeriesList();
+    void fillNumberTable();
     void refreshNotices();
     BarChartSource chartSource() const;
     void drawBars(charts::BarChartView& chart, bool energy, std::int32_t autoscale, std::int32_t sortNr);
@@ -161,7 +180,9 @@ private:
     QScrollArea* numberScroll_;
     QListWidget* serie_;
     QLabel* serieLabel_;
-    QWidget* energiInSiff_;
+    QWidget* tableHolder_;
+    NumberTableView* numberTable_ = nullptr;
+    ResultatClass noResult_;  // what the results file's table shows before the first calculation
     QLabel* siteShowLabel_;
     QLabel* incomplete_;
     QStackedWidget* chartHolder_;

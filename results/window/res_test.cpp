@@ -11,6 +11,8 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "output/charts/bar_chart.h"
+#include "core/numbers/units.h"
+#include "results/figures/number_table_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -256,7 +259,10 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray written = f.readAll();
     EXPECT_TRUE(written.endsWith("\r\n"));
-    EXPECT_TRUE(written.contains("Energy"));
+    // The number table's power rows: the project line, the power heading, the radiator row.
+    EXPECT_TRUE(written.startsWith("<2913>")) << written.left(40).toStdString();
+    EXPECT_TRUE(written.contains("\t<2875>"));
+    EXPECT_TRUE(written.contains("\r<2889>\t"));
     f.close();
 
     // Printing the power chart: its own picture goes to the sheet, the clipboard keeps its text.
@@ -274,7 +280,55 @@ TEST(ResultsWindow, ResultsFileIsWrittenOnlyToAChosenFileAndPrintingLeavesTheCli
     const std::size_t shown = w.prompt.shown().size();
     w.res.findChild<QPushButton*>(QStringLiteral("CopyFigures"))->click();
     EXPECT_EQ(w.prompt.shown().size(), shown);
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Energy")));
+    // Eight headed sections of the shown set's figures; the heating energy row of the one set.
+    const QStringList copied = QApplication::clipboard()->text().split(u'\r');
+    EXPECT_EQ(copied.value(0), QStringLiteral("<2786>"));
+    EXPECT_EQ(copied.value(2).split(u'\t').value(0), QStringLiteral("Värme"));
+    EXPECT_EQ(copied.filter(QRegularExpression(QStringLiteral("^<70(23|7[5-9]|80)>$"))).size(), 7);
+}
+
+TEST(ResultsWindow, AFigureOfTheNumberTableIsExplainedBesideItWhileTheSwitchIsOn)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropESort = 1;  // kWh/m²
+    w.settings.UseEnergyCost = 0;
+    w.settings.StaplesPropNrOfCol = 1;
+    w.result.LightPart()->setEne(0, 12345.6f);
+    w.result.LightPart()->setEne(1, 2000.0f);
+    w.calculate(30000);
+    w.res.SetMeAt(1, 1);
+    w.res.resize(1200, 700);
+    w.res.show();
+    QApplication::processEvents();
+    NumberTableView* table = w.res.numberTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isVisibleTo(&w.res));
+    auto* box = table->findChild<QWidget*>(QStringLiteral("Full_text_box"));
+    auto* text = table->findChild<QLabel*>(QStringLiteral("Full_text"));
+    const auto point = [&](const QString& name) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(table->findChild<QWidget*>(name), &enter);
+    };
+    const QString unit = EnergySortText(1, texts.Strings(735));
+    point(QStringLiteral("Restot_E_7"));
+    EXPECT_TRUE(box->isVisibleTo(table));
+    EXPECT_EQ(text->text(), QLocale::system().toString(12.346, 'f', 3) + QLatin1Char(' ') + unit);
+    // The whole-day box stands to the left of its figure, the day-part box to the right of its own.
+    EXPECT_EQ(box->geometry().right() + 1, table->cell("Restot_E", 7)->geometry().left());
+    point(QStringLiteral("Resdag_E_7"));
+    EXPECT_EQ(text->text(), QLocale::system().toString(2.0, 'f', 3) + QLatin1Char(' ') + unit);
+    EXPECT_EQ(box->geometry().left(), table->cell("Resdag_E", 7)->geometry().right() + 1);
+    // A row without a figure of its own gives an empty box; a caption hides it.
+    point(QStringLiteral("Restot_E_17"));
+    EXPECT_TRUE(text->text().isEmpty());
+    point(QStringLiteral("Desc_E_7"));
+    EXPECT_FALSE(box->isVisibleTo(table));
+    // With the switch off the box stays hidden, but its text follows the pointer.
+    w.res.sources().showHelpBox = [](int) { return false; };
+    point(QStringLiteral("Restot_E_7"));
+    EXPECT_FALSE(box->isVisibleTo(table));
+    EXPECT_FALSE(text->text().isEmpty());
 }
 
 TEST(ResultsWindow, RegulationPanelPassesAValueEqualToItsRequirementAndAnIncompleteRunIsShown)

@@ -1,6 +1,5 @@
 #include "results/window/results_export.h"
 
-#include "results/window/pending_results.h"
 #include "results/window/res.h"
 
 #include "core/base/prompt.h"
@@ -29,7 +28,7 @@ void WriteResultsTextFile(Res& res)
 {
     MainModule& m = *res.mainModule();
     const Texts& texts = m.texts;
-    const QString text = OUT_Text(res);
+    const QString text = res.OUT_Text();
     const std::optional<QString> path =
         m.prompt.saveFile({texts.Strings(TextFileTitle), QString(), QString(), texts.Strings(TextFileFilter)});
     if (!path)

@@ -1,0 +1,73 @@
+// The road from the main window's graphic-input entry to the geometry editor and from its accepted
+// calculation to the building values and the next energy calculation.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/main_module.h"
+#include "input/geometry/geometry_dialogs.h"
+#include "input/geometry/graph_menu.h"
+#include "model/project/project_model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+TEST(GeometryWiring, GraphicInputOpensTheEditorAndAcceptedValuesReachTheBuilding)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir root;
+    const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript")}));
+    kr7::testing::ScriptedPrompt prompt;
+    Application app(root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+    ASSERT_TRUE(app.start());
+    app.MNU_File_new_(1);
+
+    QAction* entry = app.mainWindow().findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(app.uiState().GraphicInputMode, 1);
+    EXPECT_TRUE(entry->isChecked());
+    GraphMenu& editor = app.geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+    // The new geometry is one body made from the building values.
+    ASSERT_GE(editor.CubeNr(), 1);
+
+    // Only one 20 x 10 m body, 6 m high with two floors.
+    while (editor.CubeNr() > 1) {
+        editor.Lot_MouseDown(Qt::RightButton, false, editor.Cube(2).Xo, editor.Cube(2).Yo);
+        prompt.answer(Answer::Yes);
+        editor.PropL_Click(3);
+    }
+    geometry::CubeClass& body = editor.Cube(1);
+    body.Xo = 30, body.Yo = 30, body.XL = 20, body.YL = 10, body.Height = 6, body.NrFloor = 2, body.Baselevel = 0;
+    body.Angle = 0;
+    const auto stampBefore = app.activeProject().ChangeStamp;
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<Accknow*>(w); d && d->isVisible())
+                d->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
+    EXPECT_FLOAT_EQ(app.project().building.Kr_Floor(0), 200);
+    EXPECT_FLOAT_EQ(app.project().building.Kr_VOLYM, 1200);
+    EXPECT_FLOAT_EQ(app.project().building.Kr_Totalyta, 400);
+    EXPECT_EQ(app.project().kr.BL_ArchFileUsed, 1);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_NE(app.activeProject().ChangeStamp, stampBefore);
+}
+
+}  // namespace

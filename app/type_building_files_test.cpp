@@ -1,0 +1,139 @@
+// The type buildings that ship as project files (data/TypeBuildings, named in data/KR7start.ini) are
+// the built-in type buildings: read through the project file reader they give the project the
+// built-in defaults give, and the project they start has no file of its own until it is saved.
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/project/project_model.h"
+#include "project/file/variable_dump.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+using kr7::testing::ScriptedPrompt;
+
+namespace {
+
+struct TypeBuildingFiles : ::testing::Test {
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ScriptedPrompt prompt;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("TypeBuildings")}));
+        const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini"));
+        ASSERT_TRUE(QFile::copy(shipped, QDir(data).filePath(QStringLiteral("KR7start.ini"))));
+        app = std::make_unique<Application>(root.path(), &prompt,
+                                            StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+        ASSERT_TRUE(app->start());
+    }
+    // Every project variable but the texts of the language the files were made in (the shipped
+    // files are Swedish; the test runs in the user's language).
+    QStringList variables()
+    {
+        QStringList lines = ProjectVariableLines(app->projectFile());
+        lines.removeIf([](const QString& line) {
+            return line.startsWith(QLatin1String("Ps_Typename")) || line.startsWith(QLatin1String("Bs_beskriv"));
+        });
+        return lines;
+    }
+    // The name and file of a type building as KR7start.ini gives them (six quoted fields).
+    static std::pair<QString, QString> slot(const QString& ini, int type)
+    {
+        QFile f(ini);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList fields;
+        for (const QString& part : QString::fromLatin1(f.readAll()).split(QLatin1Char('"')))
+            if (!part.trimmed().isEmpty() && part.trimmed() != QLatin1String(","))
+                fields << part;
+        EXPECT_EQ(fields.size(), 6);
+        return {fields.value(2 * (type - 1)), QDir(QFileInfo(ini).path()).filePath(fields.value(2 * (type - 1) + 1))};
+    }
+};
+
+}  // namespace
+
+TEST_F(TypeBuildingFiles, EachFileGivesTheBuiltInTypeBuildingAndStartsUnnamed)
+{
+    const QString ini = QDir(data).filePath(QStringLiteral("KR7start.ini"));
+    Grunden& main = app->mainWindow();
+    for (std::int16_t type : {1, 2, 3}) {
+        SCOPED_TRACE(type);
+        // The built-in type building.
+        main.File1N.clear();
+        main.File2N.clear();
+        main.File3N.clear();
+        app->MNU_File_new_(type);
+        const ProjectModel builtIn = app->project();
+        const QStringList builtInVariables = variables();
+
+        // The same type building from its file, as the start menu and the File menu open it.
+        const auto [name, file] = slot(ini, type);
+        ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+        (type == 1 ? main.File1N : type == 2 ? main.File2N : main.File3N) = name;
+        (type == 1 ? main.File1F : type == 2 ? main.File2F : main.File3F) = file;
+        prompt.clear();
+        prompt.answer(Answer::No);  // the built-in project counts as changed: it is not saved
+        app->newFromTypeBuilding(type);
+        const ProjectModel& read = app->project();
+        EXPECT_EQ(variables(), builtInVariables);
+        EXPECT_FALSE(prompt.showed(QStringLiteral("KR7"))) << prompt.messages().join(u'\n').toStdString();
+        EXPECT_TRUE(read.hvac == builtIn.hvac);
+        EXPECT_EQ(read.building.Kr_Totalyta, builtIn.building.Kr_Totalyta);
+        EXPECT_EQ(read.building.Kr_VOLYM, builtIn.building.Kr_VOLYM);
+        EXPECT_EQ(read.kv.Kr_ClimateSite, builtIn.kv.Kr_ClimateSite);
+        EXPECT_EQ(read.HotWater.Menu, builtIn.HotWater.Menu);
+        // A project of no file of its own, which counts as changed.
+        EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+        EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    }
+}
+
+TEST_F(TypeBuildingFiles, SavingTheTypeBuildingAsksForANameAndNeverWritesIntoTheCurrentFolder)
+{
+    const auto [name, file] = slot(QDir(data).filePath(QStringLiteral("KR7start.ini")), 1);
+    Grunden& main = app->mainWindow();
+    main.File1N = name;
+    main.File1F = file;
+    QTemporaryDir current;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    prompt.answer(Answer::No);
+    menuItem(main, QStringLiteral("MNUFile_new1"))->trigger();
+    const QByteArray shipped = [&] {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    // Cancelled name dialog: nothing is written, the project stays changed.
+    prompt.clear();
+    prompt.file(std::nullopt);
+    menuItem(main, QStringLiteral("MNUFile_save"))->trigger();
+    EXPECT_TRUE(QDir(current.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+
+    const QString chosen = QDir(root.path()).filePath(QStringLiteral("Mitt kontor.kr7"));
+    prompt.file(chosen);
+    menuItem(main, QStringLiteral("MNUFile_save"))->trigger();
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_TRUE(QDir(current.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, chosen);
+    EXPECT_FALSE(app->activeProject().hasUnsavedChanges());
+    // The shipped file is read, never written.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), shipped);
+}

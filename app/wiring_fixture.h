@@ -1,0 +1,64 @@
+// The started program of the wiring tests: a temporary installation that holds the shipped data
+// folders a test names, the application started quietly on it with a scripted prompt and a clock that
+// moves one second a call (so change stamps differ), and the main window's menu entries by name.
+#pragma once
+
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/testing/paths.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/main_module.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kr7::testing {
+
+class WiredProgram : public ::testing::Test {
+protected:
+    // The data folders every wired test needs: the language texts, the people descriptions and the
+    // climate files of the type buildings.
+    static QStringList basicData()
+    {
+        return {QStringLiteral("Language"), QStringLiteral("People_Descript"), QStringLiteral("Climate")};
+    }
+
+    explicit WiredProgram(QStringList folders = basicData()) : folders_(std::move(folders)) {}
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(copyShippedData(data, folders_));
+        app = std::make_unique<Application>(
+            root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
+        ASSERT_TRUE(app->start()) << prompt.messages().join(u'|').toStdString();
+        QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
+        app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
+    }
+
+    // Triggers the main window's menu entry of that name.
+    void choose(const char* entry)
+    {
+        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        a->trigger();
+    }
+
+    QTemporaryDir root;
+    QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+    ScriptedPrompt prompt;
+    std::unique_ptr<Application> app;
+
+private:
+    QStringList folders_;
+};
+
+}  // namespace kr7::testing

@@ -1,0 +1,587 @@
+#include "input/geometry/graph_menu.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/ui/form_translation.h"
+#include "input/geometry/geometry_dialogs.h"
+#include "model/envelope/building_values.h"
+#include "model/envelope/omgivning.h"
+#include "model/geometry/plot_drawing.h"
+#include "project/geometry/kr7_arch_file.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+enum Text {
+    TextCancel = 287,
+    TextSelPart = 2298,
+    TextCalculate = 2378,
+    TextTurnStep = 3562,
+    TextRotate = 3563,
+    TextNewPart = 4012,
+    TextDelete = 4014,
+    TextDeleteQuestion = 4048,
+    TextDeleteQuestionEnd = 4049,
+    TextDeleteTitle = 4050,
+    TextBodyName = 4070,
+    TextFillScreen = 4095,
+    TextChooseObject = 4098,
+    TextProperties = 4100,
+    TextConstructionDetails = 4101,
+    TextCopy = 4102,
+    TextSettings = 7031,
+    TextComesLater = 8200,
+    TextPrint = 8227,
+    TextEditorTitle = 8241,
+    TextCopyOf = 8243,
+};
+
+// The handles stay the same size on the screen whatever the plot's scale.
+constexpr double kHandlePixels = 6.0;
+
+}  // namespace
+
+// ------------------------------------------------------------------ the plot
+
+PlotView::PlotView(GraphMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu)
+{
+    setObjectName(QStringLiteral("Lot"));
+    setMouseTracking(true);
+    setMinimumSize(400, 300);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+
+double PlotView::scale() const { return menu_.plotFrame().scale; }
+
+QPointF PlotView::toPlot(QPointF pixel) const
+{
+    const PlotFrame f = menu_.plotFrame();
+    return {(pixel.x() - f.left) / f.scale, (f.bottom - pixel.y()) / f.scale};
+}
+
+QPointF PlotView::toPixel(QPointF plot) const
+{
+    const PlotFrame f = menu_.plotFrame();
+    return {f.left + plot.x() * f.scale, f.bottom - plot.y() * f.scale};
+}
+
+void PlotView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    menu_.paintPlot(p, *this);
+}
+
+void PlotView::mousePressEvent(QMouseEvent* e)
+{
+    const QPointF at = toPlot(e->position());
+    menu_.Lot_MouseDown(e->button(), e->modifiers() != Qt::NoModifier, static_cast<float>(at.x()),
+                        static_cast<float>(at.y()));
+}
+
+void PlotView::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPointF at = toPlot(e->position());
+    menu_.Lot_MouseMove(e->buttons(), static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void PlotView::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPointF at = toPlot(e->position());
+    menu_.Lot_MouseUp(static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+// ------------------------------------------------------------------ the window
+
+GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(std::move(context)), fields_(*ctx_.prompt, *ctx_.texts, this)
+{
+    setObjectName(QStringLiteral("Graph_Menu"));
+    setProperty("Tag", TextEditorTitle);
+    model_.texts = ctx_.texts;
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, int tag) {
+        auto* b = Named(new QPushButton(this), QString::fromLatin1(name), tag);
+        buttons->addWidget(b);
+        return b;
+    };
+    options_ = button("options", TextSettings);
+    newSquar_ = button("NewSquar", TextNewPart);
+    elPart_ = button("elPart", TextSelPart);
+    calculate_ = button("Calculate", TextCalculate);
+    cancel_ = button("Cancel", TextCancel);
+    buttons->addSpacing(12);
+    buttons->addWidget(Named(new QLabel(this), QStringLiteral("Rotera"), TextRotate));
+    auto* left = Named(new QPushButton(QStringLiteral("<"), this), QStringLiteral("Turnx_0"));
+    degrq_ = Named(new QLineEdit(QStringLiteral("5"), this), QStringLiteral("Degrq"));
+    degrq_->setMaximumWidth(50);
+    auto* right = Named(new QPushButton(QStringLiteral(">"), this), QStringLiteral("Turnx_1"));
+    for (QPushButton* b : {left, right})
+        b->setMaximumWidth(30);
+    buttons->addWidget(left);
+    buttons->addWidget(degrq_);
+    buttons->addWidget(right);
+    buttons->addSpacing(12);
+    auto* print = button("PrintGraph", TextPrint);
+    auto* side = Named(new QCheckBox(this), QStringLiteral("Side"), TextFillScreen);
+    buttons->addWidget(side);
+    buttons->addStretch(1);
+    // The options window, the printout and the fill mode come in a later version.
+    for (QWidget* w : std::initializer_list<QWidget*>{options_, print, side}) {
+        w->setEnabled(false);
+        w->setProperty("kr7LaterTip", true);
+    }
+    fields_.addHeld(degrq_, TextTurnStep, -360, 360);
+
+    lot_ = new PlotView(*this, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(lot_, 1);
+
+    partSelection_ = Named(new QComboBox(lot_), QStringLiteral("PartSelection"));
+    partSelection_->hide();
+    partProperty_ = Named(new QFrame(lot_), QStringLiteral("PartProperty"));
+    partProperty_->setFrameShape(QFrame::Box);
+    partProperty_->setAutoFillBackground(true);
+    QPalette pal = partProperty_->palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    partProperty_->setPalette(pal);
+    auto* panel = new QVBoxLayout(partProperty_);
+    const int propTexts[4] = {TextProperties, TextConstructionDetails, TextCopy, TextDelete};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = Named(new QPushButton(partProperty_), QStringLiteral("PropL_%1").arg(i), propTexts[i]);
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 8px;"));
+        panel->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { PropL_Click(i); });
+    }
+    // The construction specification window comes in a later version.
+    partProperty_->findChild<QPushButton*>(QStringLiteral("PropL_1"))->setEnabled(false);
+    partProperty_->findChild<QPushButton*>(QStringLiteral("PropL_1"))->setProperty("kr7LaterTip", true);
+    partProperty_->hide();
+
+    connect(newSquar_, &QPushButton::clicked, this, [this] { NewSquar_Click(); });
+    connect(elPart_, &QPushButton::clicked, this, [this] { elPart_Click(); });
+    connect(calculate_, &QPushButton::clicked, this, [this] { Calculate_Click(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(left, &QPushButton::clicked, this, [this] { Turnx_Click(0); });
+    connect(right, &QPushButton::clicked, this, [this] { Turnx_Click(1); });
+    connect(partSelection_, &QComboBox::activated, this, [this](int index) { PartSelection_Click(index); });
+
+    SetFormLanguageTexts(*this, *ctx_.texts);
+    degrq_->setToolTip(text(TextTurnStep));
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property("kr7LaterTip").toBool())
+            w->setToolTip(text(TextComesLater));
+    resize(1100, 700);
+}
+
+GraphMenu::~GraphMenu() = default;
+
+QString GraphMenu::text(int n) const { return ctx_.texts->Strings(n); }
+
+int GraphMenu::exec(QDialog& d) { return ctx_.execDialog ? ctx_.execDialog(d) : d.exec(); }
+
+geometry::Bodies GraphMenu::bodies() const
+{
+    geometry::Bodies list;
+    for (const auto& b : bodies_)
+        list.push_back(b.get());
+    return list;
+}
+
+void GraphMenu::rebuild()
+{
+    for (int i = 1; i <= CubeNr(); ++i)
+        Cube(i).MyNr = static_cast<std::int16_t>(i);
+    model_.Set_all_point_and_lines(bodies());
+    lot_->update();
+}
+
+void GraphMenu::Show()
+{
+    bodies_.clear();
+    geometry::KR7ArchFile& arch = this->arch();
+    for (int i = 1; i <= arch.CubeNr; ++i)
+        bodies_.push_back(std::make_unique<geometry::CubeClass>(arch.Cube(i)));
+    model_.Udx = model_.Udy = 0.1f;
+    clearSelection();
+    rebuild();
+    show();
+    raise();
+    activateWindow();
+}
+
+void GraphMenu::clearSelection()
+{
+    ValdFigur_ = 0;
+    GraphicMode_ = 0;
+    Moved_ = 0;
+    preview_ = false;
+    partProperty_->hide();
+    partSelection_->hide();
+}
+
+void GraphMenu::closeEvent(QCloseEvent* e)
+{
+    // The title bar's close ends as Cancel does.
+    e->accept();
+    if (ctx_.showResults)
+        ctx_.showResults();
+    bodies_.clear();
+}
+
+// ------------------------------------------------------------------ commands
+
+void GraphMenu::NewSquar_Click()
+{
+    auto body = std::make_unique<geometry::CubeClass>();
+    const int n = CubeNr() + 1;
+    body->MyNr = static_cast<std::int16_t>(n);
+    body->Name = text(TextBodyName) + QLatin1Char(' ') + QString::number(n);
+    bodies_.push_back(std::move(body));
+    rebuild();
+}
+
+void GraphMenu::Cancel_Click()
+{
+    close();
+}
+
+void GraphMenu::Turnx_Click(int index)
+{
+    if (!fields_.check(degrq_))
+        return;
+    float degrees = static_cast<float>(fields_.value(degrq_).value_or(0.0));
+    if (index == 1)
+        degrees = -degrees;
+    model_.TurnBuilding(bodies(), degrees);
+    lot_->update();
+}
+
+void GraphMenu::Calculate_Click()
+{
+    geometry::KR7ArchFile& arch = this->arch();
+    clearSelection();
+    if (!model_.Calc(bodies(), arch.lists(), *ctx_.prompt))
+        return;
+    model_.PrepareHandOver(bodies());
+    Accknow dialog(model_.Results(), model_.Rev(), *ctx_.prompt, *ctx_.texts, this);
+    const int answer = exec(dialog);
+    rebuild();
+    if (answer != QDialog::Accepted)
+        return;
+    // Accepted: the drawn bodies become the project's, the values go into the building.
+    const int old = arch.CubeNr;
+    for (int i = 1; i <= CubeNr(); ++i) {
+        auto copy = std::make_unique<geometry::CubeClass>(Cube(i));
+        copy->MyNr = static_cast<std::int16_t>(i);
+        arch.setCube(i, std::move(copy));
+    }
+    for (int i = CubeNr() + 1; i <= old; ++i)
+        arch.setCube(i, nullptr);
+    arch.CubeNr = static_cast<std::int16_t>(CubeNr());
+    if (ctx_.projectModel) {
+        ctx_.projectModel->Rev().CopyFrom(model_.Rev());
+        arch.CalcMyBuilding(*ctx_.projectModel);
+    }
+    model_.HandOver(*ctx_.building, *ctx_.omgivning);
+    if (ctx_.stampChange)
+        ctx_.stampChange();
+    if (ctx_.calculate)
+        ctx_.calculate();
+    hide();
+    if (ctx_.showResults)
+        ctx_.showResults();
+}
+
+void GraphMenu::elPart_Click()
+{
+    ShowPartSelection();
+}
+
+void GraphMenu::ShowPartSelection()
+{
+    partProperty_->hide();
+    partSelection_->clear();
+    partSelection_->setPlaceholderText(text(TextChooseObject));
+    for (int i = 1; i <= CubeNr(); ++i)
+        partSelection_->addItem(QString::number(i) + QLatin1Char(' ') + Cube(i).Name);
+    partSelection_->setCurrentIndex(-1);
+    partSelection_->adjustSize();
+    partSelection_->move(std::max(0, lot_->width() / 2 - partSelection_->width() / 2), 0);
+    partSelection_->show();
+    partSelection_->raise();
+}
+
+void GraphMenu::PartSelection_Click(int index)
+{
+    partSelection_->hide();
+    if (index < 0 || index >= CubeNr())
+        return;
+    ValdFigur_ = index + 1;
+    lot_->update();
+    const QPointF at = lot_->toPlot(QPointF(partSelection_->x(), partSelection_->y() + partSelection_->height()));
+    ShowPart(static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void GraphMenu::ShowPart(float x, float y)
+{
+    if (ValdFigur_ < 1 || ValdFigur_ > CubeNr())
+        return;  // the panel's commands need a body
+    partProperty_->adjustSize();
+    const QPointF px = lot_->toPixel(QPointF(x, y));
+    const int left = std::clamp(static_cast<int>(px.x()), 0, std::max(0, lot_->width() - partProperty_->width()));
+    const int top = std::clamp(static_cast<int>(px.y()), 0, std::max(0, lot_->height() - partProperty_->height()));
+    partProperty_->move(left, top);
+    partProperty_->show();
+    partProperty_->raise();
+}
+
+void GraphMenu::PropL_Click(int index)
+{
+    partProperty_->hide();
+    const int nr = ValdFigur_;
+    if (nr >= 1 && nr <= CubeNr()) {
+        if (index == 0) {
+            BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, this);
+            exec(dialog);
+        } else if (index == 2) {
+            auto copy = std::make_unique<geometry::CubeClass>();
+            Cube(nr).CopyTo(*copy, text(TextCopyOf));
+            bodies_.push_back(std::move(copy));
+        } else if (index == 3) {
+            const QString question = text(TextDeleteQuestion) + QLatin1Char(' ') + QString::number(nr) + QStringLiteral(" (")
+                                     + Cube(nr).Name + text(TextDeleteQuestionEnd);
+            if (ctx_.prompt->message(question, Buttons::YesNo, Icon::Question, text(TextDeleteTitle)) == Answer::Yes)
+                bodies_.erase(bodies_.begin() + (nr - 1));
+        }
+    }
+    clearSelection();
+    rebuild();
+}
+
+// ------------------------------------------------------------------ the mouse
+
+int GraphMenu::GetPointedObject(float x, float y)
+{
+    for (int i = 1; i <= CubeNr(); ++i)
+        if (Cube(i).InFigControl(0, x, y) >= 1)
+            return i;
+    return 0;
+}
+
+void GraphMenu::SelectCube(float x, float y)
+{
+    if (ValdFigur_ < 1)
+        return;
+    GraphicMode_ = 5;
+    edit_.PickUpCube(Cube(ValdFigur_), x, y);
+}
+
+void GraphMenu::Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, float y)
+{
+    partSelection_->hide();
+    partProperty_->hide();
+    const float r = static_cast<float>(kHandlePixels / std::max(1e-6, lot_->scale()));
+    for (auto& b : bodies_)
+        b->HandleRadius = r;
+    edit_.DownX = x, edit_.DownY = y;
+    edit_.DrawX(-1) = x, edit_.DrawY(-1) = y;
+    edit_.RotateStarted = false;
+    preview_ = false;
+    if (modifier) {
+        int best = 0;
+        double bestDistance = 0;
+        for (int i = 1; i <= CubeNr(); ++i) {
+            const double d = std::hypot(double(x) - Cube(i).Xo, double(y) - Cube(i).Yo);
+            if (best == 0 || d < bestDistance)
+                best = i, bestDistance = d;
+        }
+        if (best == 0) {
+            ShowPartSelection();
+        } else {
+            ValdFigur_ = best;
+            SelectCube(x, y);
+            ShowPart(x, y);
+        }
+    } else if (GraphicMode_ == 0) {
+        ValdFigur_ = GetPointedObject(x, y);
+        if (button == Qt::LeftButton) {
+            SelectCube(x, y);
+        } else if (button == Qt::RightButton) {
+            if (ValdFigur_ == 0) {
+                ShowPartSelection();
+            } else {
+                SelectCube(x, y);
+                ShowPart(x, y);
+            }
+        }
+        Moved_ = 0;
+    } else if (button == Qt::LeftButton) {
+        dragCode_ = ValdFigur_ > 0 ? Cube(ValdFigur_).InFigControl(1, x, y) : 0;
+        if (dragCode_ == 0) {
+            ValdFigur_ = 0;
+            GraphicMode_ = 0;
+        }
+    } else if (button == Qt::RightButton) {
+        ValdFigur_ = GetPointedObject(x, y);
+        if (ValdFigur_ > 0) {
+            SelectCube(x, y);
+            ShowPart(x, y);
+        } else {
+            // Nothing under the pointer: no panel that would act on no body.
+            GraphicMode_ = 0;
+            ShowPartSelection();
+        }
+    }
+    lot_->update();
+}
+
+void GraphMenu::Lot_MouseMove(Qt::MouseButtons buttons, float x, float y)
+{
+    if (buttons & Qt::LeftButton) {
+        if (ValdFigur_ > 0 && GraphicMode_ == 5 && dragCode_ != 0) {
+            edit_.ModCube(Cube(ValdFigur_), dragCode_, x, y, model_.Udx, model_.Udy);
+            preview_ = true;
+            Moved_ = 1;
+            lot_->update();
+        }
+        return;
+    }
+    if (buttons != Qt::NoButton)
+        return;
+    int code = 0;
+    if (ValdFigur_ > 0)
+        code = Cube(ValdFigur_).InFigControl(1, x, y);
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    const bool northSouthFirst = edit_.AngleSector == 1 || edit_.AngleSector == 3;
+    if (code == geometry::HitCentre)
+        shape = Qt::SizeAllCursor;
+    else if (code == 11 || code == 13)
+        shape = northSouthFirst ? Qt::SizeVerCursor : Qt::SizeHorCursor;
+    else if (code == 12 || code == 14)
+        shape = northSouthFirst ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+    else if (code == geometry::HitRing)
+        shape = Qt::ForbiddenCursor;
+    lot_->setCursor(shape);
+}
+
+void GraphMenu::Lot_MouseUp(float, float)
+{
+    if (GraphicMode_ == 5) {
+        if (Moved_ == 1 && ValdFigur_ > 0) {
+            edit_.Commit(Cube(ValdFigur_), model_.Udx, model_.Udy);
+            ValdFigur_ = 0;
+            GraphicMode_ = 0;
+            rebuild();
+        }
+        preview_ = false;
+        Moved_ = 0;
+        lot_->update();
+    } else {
+        Moved_ = 0;
+    }
+}
+
+// ------------------------------------------------------------------ drawing
+
+float GraphMenu::plotWidth() const { return arch().Lot_Width > 0 ? arch().Lot_Width : 100.0f; }
+float GraphMenu::plotLength() const { return arch().Lot_Length > 0 ? arch().Lot_Length : 62.0f; }
+
+PlotFrame GraphMenu::plotFrame() const
+{
+    // The whole plot with a margin of 2 % of its extent on each side, centred in the picture.
+    const double w = std::max(1, lot_->width()), h = std::max(1, lot_->height());
+    const double width = plotWidth() * 1.04, length = plotLength() * 1.04;
+    const double s = std::min(w / width, h / length);
+    return {s, (w - width * s) / 2 + 0.02 * plotWidth() * s, h - (h - length * s) / 2 - 0.02 * plotLength() * s};
+}
+
+void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
+{
+    const geometry::KR7ArchFile& arch = this->arch();
+    const float W = plotWidth(), L = plotLength();
+    const PlotFrame f = plotFrame();
+    auto px = [&](double x, double y) { return QPointF(f.left + x * f.scale, f.bottom - y * f.scale); };
+    auto line = [&](const geometry::PlotLine& l) { p.drawLine(px(l.x1, l.y1), px(l.x2, l.y2)); };
+
+    p.fillRect(view.rect(), Qt::white);
+    for (const geometry::PlotLine& l : geometry::GridLines(0, W, 0, L, arch.Lot_GridDraw, arch.Lot_GridDrawThick)) {
+        p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), l.thick ? 3 : 1));
+        line(l);
+    }
+    p.setPen(QPen(Qt::black, 1));
+    for (const geometry::PlotLine& l : geometry::NorthArrow(0.1f * W, 0.9f * L, 0.1f * W))
+        line(l);
+    QFont font = p.font();
+    font.setPixelSize(std::max(8, static_cast<int>(0.04 * W * f.scale)));
+    p.setFont(font);
+    const QPointF nAt = px(0.1 * W, 0.9 * L + 0.1 * W / 4);
+    p.drawText(QRectF(nAt.x() - 20, nAt.y() - font.pixelSize() * 1.5, 40, font.pixelSize() * 1.4), Qt::AlignCenter,
+               QStringLiteral("N"));
+
+    const QColor sideColours[4] = {QColor(0xFF, 0, 0), QColor(0, 0, 0xFF), QColor(0xC0, 0xC0, 0xC0), QColor(0, 0xC0, 0)};
+    const float r = static_cast<float>(kHandlePixels / f.scale);
+    for (int i = 1; i <= CubeNr(); ++i) {
+        geometry::CubeClass& b = Cube(i);
+        b.HandleRadius = r;
+        const bool selected = i == ValdFigur_;
+        if (selected && preview_)
+            p.setOpacity(0.35);
+        if (selected) {
+            p.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(px(b.Xo, b.Yo), b.Radie * f.scale, b.Radie * f.scale);
+        }
+        for (int s = 1; s <= 4; ++s) {
+            const int t = s % 4 + 1;
+            p.setPen(QPen(sideColours[s - 1], 3));
+            p.drawLine(px(b.CornerXAt(s), b.CornerYAt(s)), px(b.CornerXAt(t), b.CornerYAt(t)));
+        }
+        if (selected) {
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(0, 0xFF, 0));
+            p.drawEllipse(px(b.Xo, b.Yo), kHandlePixels, kHandlePixels);
+            p.setBrush(QColor(0, 0, 0xFF));
+            for (int k = 1; k <= 4; ++k)
+                p.drawEllipse(px(b.MittX(k), b.MittY(k)), kHandlePixels, kHandlePixels);
+            p.setBrush(Qt::NoBrush);
+        }
+        p.setOpacity(1.0);
+    }
+    if (preview_ && ValdFigur_ > 0) {
+        p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(px(edit_.DrawX(0), edit_.DrawY(0)), 0.3 * f.scale, 0.3 * f.scale);
+        for (int k = 1; k <= 4; ++k) {
+            const int t = k % 4 + 1;
+            p.drawLine(px(edit_.DrawX(k), edit_.DrawY(k)), px(edit_.DrawX(t), edit_.DrawY(t)));
+        }
+    }
+}
+
+}  // namespace kr7

@@ -1,0 +1,155 @@
+// The geometry editor Graph_Menu: the plot with its grid, north arrow and building bodies in plan, the
+// buttons of the editor (new body, body list, calculate, cancel, turning), the mouse editing of the
+// selected body and its properties panel. It edits a copy of the project's bodies; Cancel (or the
+// title bar's close) drops the copy, and Calculate, once the user accepts the values worked out from
+// the drawing, stores the bodies, hands the values to the building and runs the energy calculation.
+#pragma once
+
+#include "core/ui/number_fields.h"
+#include "model/geometry/body_edit.h"
+#include "model/geometry/geometry_model.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+namespace envelope {
+struct BuildingValues;
+struct Omgivning;
+}  // namespace envelope
+namespace geometry {
+class KR7ArchFile;
+}
+
+struct GraphMenuContext {
+    geometry::KR7ArchFile* arch = nullptr;             // the project's geometry section
+    std::function<geometry::KR7ArchFile&()> archOf;    // or where to find it (when it can be replaced)
+    geometry::GeometryModel* projectModel = nullptr;   // the project's drawing model (its revised values are filed)
+    envelope::BuildingValues* building = nullptr;
+    envelope::Omgivning* omgivning = nullptr;
+    Prompt* prompt = nullptr;
+    const Texts* texts = nullptr;
+    // Marks the project as changed.
+    std::function<void()> stampChange;
+    // Runs the energy calculation of the project once, named as started from the drawing.
+    std::function<void()> calculate;
+    // Shows the results window.
+    std::function<void()> showResults;
+    // Runs a modal dialog (tests answer it); QDialog::exec when empty.
+    std::function<int(QDialog&)> execDialog;
+};
+
+class GraphMenu;
+
+struct PlotFrame {
+    double scale;   // pixels per metre
+    double left;    // pixel x of plot x = 0
+    double bottom;  // pixel y of plot y = 0
+};
+
+// The plot: plan metres, x to the east and y to the north, with a margin of 2 % around the plot.
+class PlotView : public QWidget {
+public:
+    explicit PlotView(GraphMenu& menu, QWidget* parent);
+    QPointF toPlot(QPointF pixel) const;
+    QPointF toPixel(QPointF plot) const;
+    double scale() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    GraphMenu& menu_;
+};
+
+class GraphMenu : public QWidget {
+public:
+    explicit GraphMenu(GraphMenuContext context, QWidget* parent = nullptr);
+    ~GraphMenu() override;
+
+    // Opens the editor on a fresh copy of the project's bodies.
+    void Show();
+
+    // The bodies being edited (1-based numbers: entry 0 is body 1).
+    int CubeNr() const { return static_cast<int>(bodies_.size()); }
+    geometry::CubeClass& Cube(int i) { return *bodies_.at(static_cast<std::size_t>(i - 1)); }
+    geometry::GeometryModel& model() { return model_; }
+    int ValdFigur() const { return ValdFigur_; }
+    int GraphicMode() const { return GraphicMode_; }
+    PlotView& lot() { return *lot_; }
+
+    // The commands.
+    void NewSquar_Click();
+    void Calculate_Click();
+    void Cancel_Click();
+    void Turnx_Click(int index);
+    void elPart_Click();
+    void PartSelection_Click(int index);
+    void PropL_Click(int index);
+
+    // The plot's mouse events, in plan metres.
+    void Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, float y);
+    void Lot_MouseMove(Qt::MouseButtons buttons, float x, float y);
+    void Lot_MouseUp(float x, float y);
+
+    void DrawAll() { update(); }
+    void paintPlot(QPainter& p, const QWidget& view);
+    PlotFrame plotFrame() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    geometry::Bodies bodies() const;
+    void rebuild();
+    int GetPointedObject(float x, float y);
+    void SelectCube(float x, float y);
+    void ShowPart(float x, float y);
+    void ShowPartSelection();
+    void clearSelection();
+    int exec(QDialog& d);
+    QString text(int n) const;
+    float plotWidth() const;
+    geometry::KR7ArchFile& arch() const { return ctx_.archOf ? ctx_.archOf() : *ctx_.arch; }
+    float plotLength() const;
+
+    GraphMenuContext ctx_;
+    std::vector<std::unique_ptr<geometry::CubeClass>> bodies_;
+    geometry::GeometryModel model_;
+    geometry::BodyEdit edit_;
+    NumberFields fields_;
+    int ValdFigur_ = 0;
+    int GraphicMode_ = 0;
+    int Moved_ = 0;
+    int dragCode_ = 0;
+    bool preview_ = false;
+
+    PlotView* lot_ = nullptr;
+    QPushButton* options_ = nullptr;
+    QPushButton* newSquar_ = nullptr;
+    QPushButton* elPart_ = nullptr;
+    QPushButton* calculate_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLineEdit* degrq_ = nullptr;
+    QComboBox* partSelection_ = nullptr;
+    QFrame* partProperty_ = nullptr;
+};
+
+}  // namespace kr7

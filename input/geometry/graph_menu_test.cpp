@@ -1,0 +1,245 @@
+#include "input/geometry/graph_menu.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "input/geometry/geometry_dialogs.h"
+#include "model/envelope/building_values.h"
+#include "model/envelope/omgivning.h"
+#include "project/geometry/kr7_arch_file.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class GraphMenuTest : public ::testing::Test {
+protected:
+    explicit GraphMenuTest(const char* language = "Svenska.cod") : lang(QString::fromLatin1(language))
+    {
+        building.Kr_Floor(0) = 55;
+        building.Kr_VOLYM = 777;
+        omgivning.ByggnadsVinkel = 20;
+        GraphMenuContext ctx;
+        ctx.arch = &arch;
+        ctx.projectModel = &projectModel;
+        ctx.building = &building;
+        ctx.omgivning = &omgivning;
+        ctx.prompt = &prompt;
+        ctx.texts = &lang.texts();
+        ctx.stampChange = [this] { ++stamped; };
+        ctx.calculate = [this] { ++calculated; };
+        ctx.showResults = [this] { ++resultsShown; };
+        ctx.execDialog = [this](QDialog& d) { return answerDialog ? answerDialog(d) : int(QDialog::Rejected); };
+        window = std::make_unique<GraphMenu>(ctx);
+        window->Show();
+    }
+
+    template <typename W>
+    W* find(QObject& parent, const char* name)
+    {
+        W* w = parent.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char* name) { find<QPushButton>(*window, name)->click(); }
+    // A press, a move and a release of the left button on the plot, in plan metres.
+    void mouse(QEvent::Type type, QPointF plot, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        PlotView& lot = window->lot();
+        const QPointF at = lot.toPixel(plot);
+        QMouseEvent e(type, at, lot.mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&lot, &e);
+    }
+    void click(QPointF at)
+    {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void drag(QPointF from, QPointF to)
+    {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    // Accepts the geometry-values dialog as it stands.
+    void acceptValues()
+    {
+        answerDialog = [](QDialog& d) {
+            if (auto* a = dynamic_cast<Accknow*>(&d))
+                return a->ok() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            return int(QDialog::Rejected);
+        };
+    }
+
+    testing::ShippedLanguage lang;
+    kr7::testing::ScriptedPrompt prompt;
+    geometry::KR7ArchFile arch;
+    geometry::GeometryModel projectModel;
+    envelope::BuildingValues building;
+    envelope::Omgivning omgivning;
+    std::function<int(QDialog&)> answerDialog;
+    int stamped = 0, calculated = 0, resultsShown = 0;
+    std::unique_ptr<GraphMenu> window;
+};
+
+TEST_F(GraphMenuTest, DrawingABodyAndAcceptingChangesTheBuilding)
+{
+    click("NewSquar");
+    ASSERT_EQ(window->CubeNr(), 1);
+    EXPECT_EQ(window->Cube(1).Name, lang.texts().Strings(4070) + QStringLiteral(" 1"));
+    acceptValues();
+    click("Calculate");
+    EXPECT_FLOAT_EQ(building.Kr_Floor(0), 100);
+    EXPECT_FLOAT_EQ(building.Kr_VOLYM, 1000);
+    EXPECT_FLOAT_EQ(building.Kr_Totalyta, 300);
+    EXPECT_FLOAT_EQ(omgivning.ByggnadsVinkel, 20);
+    EXPECT_EQ(calculated, 1);
+    EXPECT_EQ(stamped, 1);
+    EXPECT_EQ(arch.CubeNr, 1);
+    EXPECT_FLOAT_EQ(projectModel.Rev().FloorArea, 100);
+    EXPECT_FALSE(window->isVisible());
+
+    // Moving the body's east side 5 m out and accepting again gives a larger building.
+    window->Show();
+    window->lot().resize(800, 500);
+    click(QPointF(10, 10));
+    ASSERT_EQ(window->ValdFigur(), 1);
+    drag(QPointF(15, 10), QPointF(20, 10));
+    EXPECT_NEAR(window->Cube(1).XL, 15, 0.15);
+    click("Calculate");
+    EXPECT_NEAR(building.Kr_Floor(0), 150, 2);
+    EXPECT_EQ(calculated, 2);
+}
+
+TEST_F(GraphMenuTest, CancelAndRefusedValuesLeaveTheProjectAsItWas)
+{
+    click("NewSquar");
+    click("Cancel");
+    EXPECT_EQ(arch.CubeNr, 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(resultsShown, 1);
+
+    window->Show();
+    EXPECT_EQ(window->CubeNr(), 0);
+    click("NewSquar");
+    answerDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    click("Calculate");
+    EXPECT_FLOAT_EQ(building.Kr_Floor(0), 55);
+    EXPECT_EQ(calculated, 0);
+    EXPECT_EQ(arch.CubeNr, 0);
+    EXPECT_TRUE(window->isVisible());
+
+    // A value the geometry-values dialog refuses stores nothing.
+    answerDialog = [this](QDialog& d) {
+        auto* a = dynamic_cast<Accknow*>(&d);
+        a->findChild<QLineEdit*>(QStringLiteral("Volume"))->setText(QStringLiteral("1e40"));
+        EXPECT_FALSE(a->ok());
+        return int(QDialog::Rejected);
+    };
+    click("Calculate");
+    EXPECT_FLOAT_EQ(building.Kr_VOLYM, 777);
+    EXPECT_EQ(prompt.messages().size(), 1);
+}
+
+TEST_F(GraphMenuTest, TurningRefusesABadStep)
+{
+    click("NewSquar");
+    find<QLineEdit>(*window, "Degrq")->setText(QStringLiteral("abc"));
+    click("Turnx_0");
+    EXPECT_FLOAT_EQ(window->Cube(1).Angle, 0);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(lang.texts().Strings(3562)));
+    find<QLineEdit>(*window, "Degrq")->setText(QStringLiteral("90"));
+    click("Turnx_0");
+    EXPECT_FLOAT_EQ(window->Cube(1).Angle, -90);
+    click("Turnx_1");
+    EXPECT_FLOAT_EQ(window->Cube(1).Angle, 0);
+}
+
+TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    // A right press beside every body opens the body list, not a panel without a body.
+    window->Lot_MouseDown(Qt::RightButton, false, 80, 50);
+    EXPECT_TRUE(find<QComboBox>(*window, "PartSelection")->isVisible());
+    EXPECT_FALSE(find<QWidget>(*window, "PartProperty")->isVisible());
+
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    ASSERT_TRUE(find<QWidget>(*window, "PartProperty")->isVisible());
+    // The body dialog: a bad height is refused, a good one stored.
+    answerDialog = [this](QDialog& d) {
+        auto* b = dynamic_cast<BuildPart*>(&d);
+        QLineEdit* height = b->findChild<QLineEdit*>(QStringLiteral("Height"));
+        height->setText(QStringLiteral("abc"));
+        EXPECT_FALSE(b->ok());
+        height->setText(QStringLiteral("6"));
+        EXPECT_TRUE(b->ok());
+        return int(QDialog::Accepted);
+    };
+    click("PropL_0");
+    EXPECT_FLOAT_EQ(window->Cube(1).Height, 6);
+    EXPECT_EQ(prompt.messages().size(), 1);
+
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    click("PropL_2");
+    ASSERT_EQ(window->CubeNr(), 2);
+    EXPECT_FLOAT_EQ(window->Cube(2).Xo, 11);
+    EXPECT_TRUE(window->Cube(2).Name.endsWith(window->Cube(1).Name));
+
+    window->Lot_MouseDown(Qt::RightButton, false, 9, 9);
+    ASSERT_EQ(window->ValdFigur(), 1);
+    prompt.answer(Answer::No);
+    click("PropL_3");
+    EXPECT_EQ(window->CubeNr(), 2);
+    window->Lot_MouseDown(Qt::RightButton, false, 9, 9);
+    prompt.answer(Answer::Yes);
+    click("PropL_3");
+    ASSERT_EQ(window->CubeNr(), 1);
+    EXPECT_EQ(window->Cube(1).MyNr, 1);
+    EXPECT_FLOAT_EQ(window->Cube(1).Xo, 11);
+    EXPECT_EQ(arch.CubeNr, 0);  // all of it on the copy
+}
+
+class GraphMenuEnglishTest : public GraphMenuTest {
+protected:
+    GraphMenuEnglishTest() : GraphMenuTest("English.cod") {}
+};
+
+TEST_F(GraphMenuTest, EveryVisibleTextIsALanguageTextInSwedish)
+{
+    click("NewSquar");
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    const QStringList unbound = testing::UnboundTexts(*window, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_sv"));
+    geometry::CubeClass body;
+    BuildPart part(body, prompt, lang.texts());
+    part.show();
+    EXPECT_TRUE(testing::UnboundTexts(part, lang.texts()).isEmpty());
+    testing::SaveScreenshot(part, QStringLiteral("build_part_sv"));
+    envelope::GraphResultClass calc, rev;
+    Accknow values(calc, rev, prompt, lang.texts());
+    values.show();
+    EXPECT_TRUE(testing::UnboundTexts(values, lang.texts()).isEmpty());
+    testing::SaveScreenshot(values, QStringLiteral("accknow_sv"));
+}
+
+TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
+{
+    click("NewSquar");
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    const QStringList unbound = testing::UnboundTexts(*window, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,124 @@
+#include "model/geometry/body_edit.h"
+
+#include "core/numbers/arithmetic.h"
+#include "model/geometry/cube_class.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kr7::geometry {
+
+float Trunc(float value, float grid)
+{
+    if (grid != 0.0f)
+        return static_cast<float>(std::floor(double(value) / grid + 0.4999) * grid);
+    return static_cast<float>(std::floor(double(value) + 0.4999));
+}
+
+void BodyEdit::PickUpCube(const CubeClass& b, float x, float y)
+{
+    PickedXL = b.XL;
+    PickedYL = b.YL;
+    PickedAngle = b.Angle;
+    RotateStarted = false;
+    CalcAngleMode();
+    DrawX(-1) = x;
+    DrawY(-1) = y;
+    DrawX(0) = b.Xo;
+    DrawY(0) = b.Yo;
+    for (int i = 1; i <= 4; ++i) {
+        DrawX(i) = b.CornerXAt(i);
+        DrawY(i) = b.CornerYAt(i);
+    }
+}
+
+void BodyEdit::CalcAngleMode()
+{
+    float a = PickedAngle;
+    while (a < -45)
+        a += 360;
+    while (a >= 315)
+        a -= 360;
+    AngleSector = static_cast<int>(std::floor((a + 45) / 90)) + 1;
+}
+
+void BodyEdit::ModCube(CubeClass& body, int code, float x, float y, float udx, float udy)
+{
+    const float dx = x - DrawX(-1), dy = y - DrawY(-1);
+    if (code == HitCentre || code == HitInner) {
+        // The inner area moves the body as the centre handle does.
+        for (int i = 0; i <= 4; ++i) {
+            DrawX(i) += dx;
+            DrawY(i) += dy;
+        }
+    } else if (code >= HitSide1 && code <= HitSide4) {
+        ChangeSizePickedFigure(code, body, x, y);
+    } else if (code == HitRing) {
+        PointerAngle = static_cast<float>(-std::atan2(double(y) - DrawY(0), double(x) - DrawX(0)) * 180.0 / std::numbers::pi);
+        if (!RotateStarted) {
+            RotateStartAngle = PickedAngle;
+            RotateStartPointerAngle = PointerAngle;
+            RotateStarted = true;
+        } else {
+            PickedAngle = static_cast<float>(std::floor(PointerAngle - RotateStartPointerAngle)) + RotateStartAngle;
+            CalcAngleMode();
+            CubeClass scratch;
+            CalcMyCube(scratch, udx, udy);
+        }
+    }
+    DrawX(-1) = x;
+    DrawY(-1) = y;
+}
+
+void BodyEdit::ChangeSizePickedFigure(int mode, const CubeClass& body, float x, float y)
+{
+    if (mode < HitSide1 || mode > HitSide4)
+        return;
+    float& angle = PickedAngle;
+    while (angle > 315)
+        angle -= 360;
+    while (angle < -45)
+        angle += 360;
+    const int k = angle <= 45 ? 0 : angle <= 135 ? 1 : angle <= 225 ? 2 : 3;
+    const float dx = x - DownX, dy = y - DownY;
+    // Per side and sector: the pointer axis (0 x, 1 y) and the sign that makes an outward drag longer.
+    static const int axis[4][4] = {{1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0, 1, 0, 1}};
+    static const int sign[4][4] = {{1, 1, -1, -1}, {1, -1, -1, 1}, {-1, -1, 1, 1}, {-1, 1, 1, -1}};
+    const int s = mode - 10;
+    const float d = axis[s - 1][k] == 0 ? dx : dy;
+    const float c = static_cast<float>(sign[s - 1][k]) * d;
+    const bool acrossY = s == 1 || s == 3;
+    const float length = acrossY ? body.YL : body.XL;
+    (acrossY ? PickedYL : PickedXL) = std::max(length + c, 0.2f);
+    const float xd = axis[s - 1][k] == 0 ? dx : 0.0f;
+    const float yd = axis[s - 1][k] == 0 ? 0.0f : dy;
+    static const int ends[4][2] = {{1, 2}, {2, 3}, {4, 3}, {4, 1}};
+    for (int p : ends[s - 1]) {
+        DrawX(p) = body.CornerXAt(p) + xd;
+        DrawY(p) = body.CornerYAt(p) + yd;
+    }
+    DrawX(0) = body.Xo + xd / 2;
+    DrawY(0) = body.Yo + yd / 2;
+}
+
+void BodyEdit::CalcMyCube(CubeClass& scratch, float udx, float udy)
+{
+    float cx[4], cy[4];
+    scratch.CalcCorners(cx, cy, DrawX(0), DrawY(0), PickedXL, PickedYL, PickedAngle, udx, udy);
+    for (int i = 1; i <= 4; ++i) {
+        DrawX(i) = cx[i - 1];
+        DrawY(i) = cy[i - 1];
+    }
+}
+
+void BodyEdit::Commit(CubeClass& b, float udx, float udy) const
+{
+    b.Xo = RoundToStep(DrawX(0), udx);
+    b.Yo = RoundToStep(DrawY(0), udy);
+    b.XL = RoundToStep(PickedXL, udx);
+    b.YL = RoundToStep(PickedYL, udy);
+    b.Angle = RoundToStep(PickedAngle, 1.0f);
+}
+
+}  // namespace kr7::geometry

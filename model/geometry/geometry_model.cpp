@@ -1,0 +1,1109 @@
+#include "model/geometry/geometry_model.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/arithmetic.h"
+#include "model/envelope/building_values.h"
+#include "model/envelope/descriptions.h"
+#include "model/envelope/omgivning.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kr7::geometry {
+
+namespace {
+
+// The message of a wall whose description references go round in a circle.
+constexpr int TextCircularWallReference = 4097;
+
+// Two levels closer than this are one level.
+constexpr double kLevelTolerance = 1e-4;
+// A point closer than this to a line lies on it.
+constexpr double kOnLine = 0.03;
+
+template <typename T>
+T& at1(std::vector<T>& v, int i, const char* what)
+{
+    if (i < 1 || i > static_cast<int>(v.size()))
+        throw SubscriptError(QStringLiteral("%1(%2)").arg(QLatin1String(what)).arg(i));
+    return v[static_cast<std::size_t>(i - 1)];
+}
+
+template <typename T>
+const T& at1(const std::vector<T>& v, int i, const char* what)
+{
+    if (i < 1 || i > static_cast<int>(v.size()))
+        throw SubscriptError(QStringLiteral("%1(%2)").arg(QLatin1String(what)).arg(i));
+    return v[static_cast<std::size_t>(i - 1)];
+}
+
+float matchTolerance(float step)
+{
+    // A step of 0 would match nothing and so never merge two points: merge on the 0.1 m grid then.
+    return (step > 0.0f ? step : 0.1f) / 1.1f;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ directions
+
+int KR7ToNorm(int direction)
+{
+    switch (direction) {
+    case 4: return 1;
+    case 2: return 2;
+    case 1: return 3;
+    case 3: return 4;
+    case 0: return 0;
+    case 5: return 5;
+    default: return 0;
+    }
+}
+
+// ------------------------------------------------------------------ points
+
+void PointClass::AddCubeOwner(std::int16_t owner)
+{
+    if (std::find(Owner.begin(), Owner.end(), owner) == Owner.end())
+        Owner.push_back(owner);
+    free = false;
+}
+
+void PointClass::AddLineOwner(std::int16_t owner)
+{
+    if (std::find(LineOwner.begin(), LineOwner.end(), owner) == LineOwner.end())
+        LineOwner.push_back(owner);
+    free = false;
+}
+
+bool PointClass::CubeRemove(std::int16_t owner)
+{
+    const auto before = Owner.size();
+    Owner.erase(std::remove(Owner.begin(), Owner.end(), owner), Owner.end());
+    if (Owner.empty() && LineOwner.empty())
+        free = true;
+    return Owner.size() != before;
+}
+
+bool PointClass::RemoveLineOwner(std::int16_t owner)
+{
+    const auto before = LineOwner.size();
+    LineOwner.erase(std::remove(LineOwner.begin(), LineOwner.end(), owner), LineOwner.end());
+    if (Owner.empty() && LineOwner.empty())
+        free = true;
+    return LineOwner.size() != before;
+}
+
+// ------------------------------------------------------------------ lines
+
+float LineClass::ExposedArea(int direction, int h) const
+{
+    if (direction < 1 || direction > 4 || h < 1)
+        throw SubscriptError(QStringLiteral("ExposedArea(%1, %2)").arg(direction).arg(h));
+    const auto k = static_cast<std::size_t>(h - 1);
+    return k < exposed_.size() ? exposed_[k][static_cast<std::size_t>(direction - 1)] : 0.0f;
+}
+
+void LineClass::setExposedArea(int direction, int h, float value)
+{
+    if (direction < 1 || direction > 4 || h < 1)
+        throw SubscriptError(QStringLiteral("ExposedArea(%1, %2)").arg(direction).arg(h));
+    const auto k = static_cast<std::size_t>(h - 1);
+    if (k >= exposed_.size())
+        exposed_.resize(k + 1, {0, 0, 0, 0});
+    exposed_[k][static_cast<std::size_t>(direction - 1)] = value;
+}
+
+float LineClass::Yv(double x, const GeometryModel& m) const
+{
+    if (std::fabs(Xmax - Xmin) < 0.01f)
+        return Ymax;
+    if (x >= Xmax)
+        return m.Punkt(XmaxP).Y;
+    if (x <= Xmin)
+        return m.Punkt(XminP).Y;
+    const double y1 = m.Punkt(XminP).Y, y2 = m.Punkt(XmaxP).Y;
+    return static_cast<float>(y1 + (y2 - y1) * (x - Xmin) / (Xmax - Xmin));
+}
+
+float LineClass::Xv(double y, const GeometryModel& m) const
+{
+    if (std::fabs(Ymax - Ymin) < 0.01f)
+        return Xmax;
+    if (y >= Ymax)
+        return m.Punkt(YmaxP).x;
+    if (y <= Ymin)
+        return m.Punkt(YminP).x;
+    const double x1 = m.Punkt(YminP).x, x2 = m.Punkt(YmaxP).x;
+    return static_cast<float>(x1 + (x2 - x1) * (y - Ymin) / (Ymax - Ymin));
+}
+
+float LineClass::Vinkelfak(int direction) const
+{
+    const double d = (direction == 1 || direction == 3) ? std::fabs(Xp1 - Xp2) : std::fabs(Yp1 - Yp2);
+    return d == 0.0 ? 1.0f : static_cast<float>(Length / d);
+}
+
+int LineClass::LineStyle() const
+{
+    const double dx = std::fabs(Xp1 - Xp2), dy = std::fabs(Yp1 - Yp2);
+    if (dx < 0.00001 && dy < 0.00001)
+        return -99;
+    if (dx < 0.00001)
+        return 1;
+    if (dy < 0.00001)
+        return 2;
+    return 0;
+}
+
+// ------------------------------------------------------------------ polygons
+
+double Polynomclass::CalcAreaForPolygon() const
+{
+    double s = 0;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = points[i];
+        const auto& b = points[(i + 1) % n];
+        s += double(a[0]) * b[1] - double(b[0]) * a[1];
+    }
+    return std::fabs(s) / 2.0;
+}
+
+double Polynomclass::Surrounding() const
+{
+    double s = 0;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i + 1 < n || (n > 2 && i + 1 == n); ++i) {
+        const auto& a = points[i];
+        const auto& b = points[(i + 1) % n];
+        s += std::hypot(double(a[0]) - b[0], double(a[1]) - b[1]);
+    }
+    return s;
+}
+
+// ------------------------------------------------------------------ the model
+
+GeometryModel::GeometryModel() : results_(std::make_unique<envelope::GraphResultClass>()) {}
+
+GeometryModel::~GeometryModel() = default;
+GeometryModel::GeometryModel(GeometryModel&&) noexcept = default;
+GeometryModel& GeometryModel::operator=(GeometryModel&&) noexcept = default;
+
+void GeometryModel::Reset()
+{
+    points_.clear();
+    lines_.clear();
+    facades_.clear();
+    heigth_.assign(1, 0.0f);
+    houseCorner_ = {};
+    HouseSizeX = HouseSizeY = 0;
+    polygons_.clear();
+    heigthArea_.clear();
+    cubeOrder_.clear();
+    outline_.clear();
+    sketch_.clear();
+}
+
+PointClass& GeometryModel::Punkt(int i) { return at1(points_, i, "Punkt"); }
+const PointClass& GeometryModel::Punkt(int i) const { return at1(points_, i, "Punkt"); }
+LineClass& GeometryModel::Streck(int i) { return at1(lines_, i, "Streck"); }
+const LineClass& GeometryModel::Streck(int i) const { return at1(lines_, i, "Streck"); }
+Fasade& GeometryModel::FasadeAt(int i) { return at1(facades_, i, "Fasade"); }
+const Fasade& GeometryModel::FasadeAt(int i) const { return at1(facades_, i, "Fasade"); }
+
+int GeometryModel::AddNewPunktI(float x, float y)
+{
+    if (points_.empty()) {
+        PointClass p;
+        p.MyNr = 1;
+        p.x = x;
+        p.Y = y;
+        points_.push_back(p);
+        return 1;
+    }
+    const float tx = matchTolerance(Udx), ty = matchTolerance(Udy);
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        const PointClass& p = points_[i];
+        if (!p.free && std::fabs(p.x - x) < tx && std::fabs(p.Y - y) < ty)
+            return static_cast<int>(i + 1);
+    }
+    std::size_t slot = points_.size();
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        if (points_[i].free) {
+            slot = i;
+            break;
+        }
+    if (slot == points_.size()) {
+        if (points_.size() >= 32000)
+            throw OverflowError(QStringLiteral("too many plan points"));
+        points_.emplace_back();
+        points_.back().MyNr = static_cast<float>(points_.size());
+    }
+    PointClass& p = points_[slot];
+    p.free = false;
+    p.x = RoundToStep(x, Udx);
+    p.Y = RoundToStep(y, Udy);
+    return static_cast<int>(slot + 1);
+}
+
+int GeometryModel::AddNewCubePunkt(std::int16_t owner, float x, float y)
+{
+    const int n = AddNewPunktI(x, y);
+    Punkt(n).AddCubeOwner(owner);
+    return n;
+}
+
+int GeometryModel::AddNewLinePunkt(std::int16_t owner, float x, float y)
+{
+    const int n = AddNewPunktI(x, y);
+    Punkt(n).AddLineOwner(owner);
+    return n;
+}
+
+int GeometryModel::ExsistPunkt(float x, float y) const
+{
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        if (std::fabs(y - points_[i].Y) < 0.1f && std::fabs(x - points_[i].x) < 0.1f)
+            return static_cast<int>(i + 1);
+    return 0;
+}
+
+int GeometryModel::FasadeAdd(std::int16_t owner, std::int16_t p1, std::int16_t p2)
+{
+    Fasade f;
+    f.MyNr = static_cast<std::int16_t>(facades_.size() + 1);
+    f.Owner = owner;
+    facades_.push_back(f);
+    const int n = f.MyNr;
+    const int line = AddStreck(static_cast<std::int16_t>(n), p1, p2);
+    if (line > 0)
+        FasadeAt(n).Streck.push_back(static_cast<std::int16_t>(line));
+    return n;
+}
+
+int GeometryModel::AddStreck(std::int16_t owner, std::int16_t p1, std::int16_t p2)
+{
+    if (p1 == p2)
+        return 0;
+    if (lines_.size() >= 32000)
+        throw OverflowError(QStringLiteral("too many plan lines"));
+    LineClass l;
+    l.MyNr = static_cast<std::int16_t>(lines_.size() + 1);
+    l.Owner = owner;
+    l.P1 = p1;
+    l.P2 = p2;
+    lines_.push_back(l);
+    const int n = l.MyNr;
+    Punkt(p1).AddLineOwner(static_cast<std::int16_t>(n));
+    Punkt(p2).AddLineOwner(static_cast<std::int16_t>(n));
+    SetPrimValues(n);
+    return n;
+}
+
+void GeometryModel::SetPrimValues(int l)
+{
+    LineClass& s = Streck(l);
+    const PointClass& a = Punkt(s.P1);
+    const PointClass& b = Punkt(s.P2);
+    s.Xp1 = a.x, s.Yp1 = a.Y, s.Xp2 = b.x, s.Yp2 = b.Y;
+    if (s.Xp1 >= s.Xp2)
+        s.Xmax = a.x, s.XmaxP = s.P1, s.Xmin = b.x, s.XminP = s.P2;
+    else
+        s.Xmax = b.x, s.XmaxP = s.P2, s.Xmin = a.x, s.XminP = s.P1;
+    if (s.Yp1 >= s.Yp2)
+        s.Ymax = a.Y, s.YmaxP = s.P1, s.Ymin = b.Y, s.YminP = s.P2;
+    else
+        s.Ymax = b.Y, s.YmaxP = s.P2, s.Ymin = a.Y, s.YminP = s.P1;
+    s.Xcenter = static_cast<float>((s.Xp1 + s.Xp2) / 2);
+    s.Ycenter = static_cast<float>((s.Yp1 + s.Yp2) / 2);
+    s.Length = static_cast<float>(std::hypot(s.Xp2 - s.Xp1, s.Yp2 - s.Yp1));
+}
+
+void GeometryModel::SplitLineAt(int l, std::int16_t p)
+{
+    const LineClass old = Streck(l);
+    if (p == old.P1 || p == old.P2)
+        return;
+    const int n = AddStreck(old.Owner, p, old.P2);
+    Punkt(old.P2).RemoveLineOwner(static_cast<std::int16_t>(l));
+    Punkt(p).AddLineOwner(static_cast<std::int16_t>(l));
+    Streck(l).P2 = p;
+    SetPrimValues(l);
+    if (old.Owner >= 1 && old.Owner <= FasadeNr()) {
+        auto& list = FasadeAt(old.Owner).Streck;
+        auto it = std::find(list.begin(), list.end(), static_cast<std::int16_t>(l));
+        list.insert(it == list.end() ? list.end() : it + 1, static_cast<std::int16_t>(n));
+    }
+}
+
+int GeometryModel::LineBody(int l) const
+{
+    const int f = Streck(l).Owner;
+    return f >= 1 && f <= FasadeNr() ? FasadeAt(f).Owner : 0;
+}
+
+void GeometryModel::Set_all_point_and_lines(const Bodies& bodies)
+{
+    points_.clear();
+    lines_.clear();
+    facades_.clear();
+    for (CubeClass* b : bodies)
+        b->SetPunktsAndLines(*this);
+}
+
+void GeometryModel::SplitAllLines(const Bodies&)
+{
+    // The parameter of point (px, py) along line l, and its distance from the line.
+    auto along = [this](int l, double px, double py, double& t, double& d) {
+        const LineClass& s = Streck(l);
+        const double ex = s.Xp2 - s.Xp1, ey = s.Yp2 - s.Yp1;
+        const double len2 = ex * ex + ey * ey;
+        if (len2 < 1e-12) {
+            t = 0, d = 1e30;
+            return;
+        }
+        t = ((px - s.Xp1) * ex + (py - s.Yp1) * ey) / len2;
+        d = std::fabs((px - s.Xp1) * ey - (py - s.Yp1) * ex) / std::sqrt(len2);
+    };
+    // Splits line a at the end points of line b that lie inside it.
+    auto splitAtEnds = [&](int a, int b) {
+        bool split = false;
+        for (int end = 0; end < 2; ++end) {
+            const std::int16_t p = end == 0 ? Streck(b).P1 : Streck(b).P2;
+            const LineClass& s = Streck(a);
+            if (p == s.P1 || p == s.P2)
+                continue;
+            double t = 0, d = 0;
+            along(a, Punkt(p).x, Punkt(p).Y, t, d);
+            const double len = s.Length;
+            if (d < kOnLine && t * len > kOnLine && (1 - t) * len > kOnLine) {
+                SplitLineAt(a, p);
+                split = true;
+            }
+        }
+        return split;
+    };
+    auto splitPair = [&](int a, int b) {
+        const LineClass la = Streck(a), lb = Streck(b);
+        if (la.SameAsP(lb.P1, lb.P2))
+            return false;
+        if (splitAtEnds(a, b) | splitAtEnds(b, a))
+            return true;
+        if (la.P1 == lb.P1 || la.P1 == lb.P2 || la.P2 == lb.P1 || la.P2 == lb.P2)
+            return false;
+        // A crossing inside both lines.
+        const double rx = la.Xp2 - la.Xp1, ry = la.Yp2 - la.Yp1;
+        const double sx = lb.Xp2 - lb.Xp1, sy = lb.Yp2 - lb.Yp1;
+        const double den = rx * sy - ry * sx;
+        if (std::fabs(den) < 1e-9)
+            return false;
+        const double qx = lb.Xp1 - la.Xp1, qy = lb.Yp1 - la.Yp1;
+        const double t = (qx * sy - qy * sx) / den;
+        const double u = (qx * ry - qy * rx) / den;
+        if (t * la.Length <= kOnLine || (1 - t) * la.Length <= kOnLine || u * lb.Length <= kOnLine
+            || (1 - u) * lb.Length <= kOnLine)
+            return false;
+        const auto p = static_cast<std::int16_t>(
+            AddNewPunktI(static_cast<float>(la.Xp1 + t * rx), static_cast<float>(la.Yp1 + t * ry)));
+        const bool onA = p != la.P1 && p != la.P2;
+        const bool onB = p != lb.P1 && p != lb.P2;
+        if (onA)
+            SplitLineAt(a, p);
+        if (onB)
+            SplitLineAt(b, p);
+        return onA || onB;
+    };
+    // Each split makes the lines shorter, so the passes end; the bound only guards against a
+    // tolerance case that would keep splitting.
+    for (int pass = 0; pass < 200; ++pass) {
+        bool changed = false;
+        for (int i = 1; i <= StreckNr(); ++i)
+            for (int k = i + 1; k <= StreckNr(); ++k)
+                if (LineBody(i) != LineBody(k) && splitPair(i, k))
+                    changed = true;
+        if (!changed)
+            break;
+    }
+}
+
+// ------------------------------------------------------------------ levels
+
+float GeometryModel::Heigth(int i) const
+{
+    if (i < 0)
+        throw SubscriptError(QStringLiteral("Heigth(%1)").arg(i));
+    const auto k = static_cast<std::size_t>(i);
+    return k < heigth_.size() ? heigth_[k] : 0.0f;
+}
+
+void GeometryModel::CalcHeights(const Bodies& bodies)
+{
+    std::vector<float> levels;
+    for (const CubeClass* b : bodies) {
+        levels.push_back(b->BottomLevel());
+        levels.push_back(b->TopLevel());
+    }
+    std::sort(levels.begin(), levels.end());
+    heigth_.clear();
+    for (float v : levels)
+        if (heigth_.empty() || v - heigth_.back() > kLevelTolerance)
+            heigth_.push_back(v);
+    if (heigth_.empty())
+        heigth_.push_back(0.0f);
+    const int n = HeigthNr();
+    for (CubeClass* b : bodies) {
+        std::vector<std::int16_t> refs(static_cast<std::size_t>(std::max(n, 0)), 0);
+        for (int o = 1; o <= n; ++o)
+            if (b->TopLevel() >= Heigth(o) - kLevelTolerance && b->BottomLevel() <= Heigth(o - 1) + kLevelTolerance)
+                refs[static_cast<std::size_t>(o - 1)] = 1;
+        b->setHeightRefs(std::move(refs));
+    }
+}
+
+bool GeometryModel::inInterval(const Bodies& bodies, int body, int h) const
+{
+    if (body < 1 || body > static_cast<int>(bodies.size()))
+        return false;
+    return h == 0 || bodies[static_cast<std::size_t>(body - 1)]->HeightRef(h) == 1;
+}
+
+// ------------------------------------------------------------------ union and polygons
+
+void GeometryModel::MarkOutline(const Bodies& bodies, const std::vector<int>& members, int h)
+{
+    auto member = [&](int b) { return std::find(members.begin(), members.end(), b) != members.end() && inInterval(bodies, b, h); };
+    for (LineClass& l : lines_) {
+        l.Used = 0;
+        l.UsedSec = 0;
+    }
+    for (int i = 1; i <= StreckNr(); ++i) {
+        LineClass& l = Streck(i);
+        const int o = LineBody(i);
+        if (!member(o) || l.Length <= 0.0f)
+            continue;
+        l.Used = 1;
+        for (int c : members)
+            if (c != o && member(c) && bodies[static_cast<std::size_t>(c - 1)]->InSideMe(l.Xcenter, l.Ycenter)) {
+                l.Used = 0;
+                break;
+            }
+    }
+    // Walls of two bodies on the same stretch: with the bodies on either side it is an inner wall and
+    // neither is outline; with both on the same side one of them is enough.
+    for (int i = 1; i <= StreckNr(); ++i) {
+        for (int j = i + 1; j <= StreckNr() && Streck(i).Used == 1; ++j) {
+            LineClass& a = Streck(i);
+            LineClass& b = Streck(j);
+            if (b.Used != 1 || LineBody(i) == LineBody(j) || !a.SameAsP(b.P1, b.P2))
+                continue;
+            if (a.P1 == b.P1) {
+                b.Used = 0;
+            } else {
+                a.Used = 0;
+                b.Used = 0;
+            }
+        }
+    }
+}
+
+double GeometryModel::UnionArea(const Bodies& bodies, const std::vector<int>& members)
+{
+    MarkOutline(bodies, members, 0);
+    // The bodies' sides run clockwise, so the outline's signed area is negative.
+    double s = 0;
+    for (const LineClass& l : lines_)
+        if (l.Used == 1)
+            s += l.Xp1 * l.Yp2 - l.Xp2 * l.Yp1;
+    return std::max(0.0, -s / 2.0);
+}
+
+void GeometryModel::CreatePolygons()
+{
+    polygons_.clear();
+    for (int start = 1; start <= StreckNr(); ++start) {
+        if (Streck(start).Used <= 0 || Streck(start).UsedSec != 0)
+            continue;
+        Polynomclass poly;
+        const std::int16_t first = Streck(start).P1;
+        int cur = start;
+        while (cur > 0) {
+            LineClass& l = Streck(cur);
+            l.UsedSec = 1;
+            l.Used = static_cast<std::int16_t>(l.Used - 1);
+            poly.lines.push_back(static_cast<std::int16_t>(cur));
+            poly.points.push_back({Punkt(l.P1).x, Punkt(l.P1).Y});
+            const std::int16_t end = l.P2;
+            if (end == first)
+                break;
+            int next = 0;
+            for (int k = 1; k <= StreckNr() && next == 0; ++k) {
+                const LineClass& c = Streck(k);
+                if (c.Used > 0 && c.UsedSec == 0 && c.P1 == end)
+                    next = k;
+            }
+            if (next == 0)
+                poly.points.push_back({Punkt(end).x, Punkt(end).Y});
+            cur = next;
+        }
+        polygons_.push_back(std::move(poly));
+    }
+}
+
+const Polynomclass& GeometryModel::Polynom(int i) const { return at1(polygons_, i, "Polynom"); }
+
+// ------------------------------------------------------------------ hidden walls
+
+void GeometryModel::CalcProjcting(const Bodies& bodies, int direction, int h)
+{
+    const float hx = HouseCorner(2, 1), hy = HouseCorner(2, 2);
+    const bool alongX = direction == 1 || direction == 3;
+    auto extent = [&](const LineClass& l, float& lo, float& hi) {
+        lo = alongX ? l.Xmin : l.Ymin;
+        hi = alongX ? l.Xmax : l.Ymax;
+    };
+    auto depthOf = [&](double x, double y) -> double {
+        switch (direction) {
+        case 1: return y;
+        case 2: return x;
+        case 3: return hy - y;
+        default: return hx - x;
+        }
+    };
+    auto depthMax = [&](const LineClass& l) {
+        switch (direction) {
+        case 1: return double(l.Ymax);
+        case 2: return double(l.Xmax);
+        case 3: return double(hy) - l.Ymin;
+        default: return double(hx) - l.Xmin;
+        }
+    };
+    auto depthMin = [&](const LineClass& l) {
+        switch (direction) {
+        case 1: return double(l.Ymin);
+        case 2: return double(l.Xmin);
+        case 3: return double(hy) - l.Ymax;
+        default: return double(hx) - l.Xmax;
+        }
+    };
+    auto depthAt = [&](const LineClass& l, double p) {
+        return alongX ? depthOf(p, l.Yv(p, *this)) : depthOf(l.Xv(p, *this), p);
+    };
+    // The stretch of m that t hides: -1 all of it, 1 a part, 0 nothing.
+    auto getShading = [&](const LineClass& m, const LineClass& t, float& s1, float& s2) {
+        s1 = s2 = 0;
+        float mmin, mmax, tmin, tmax;
+        extent(m, mmin, mmax);
+        extent(t, tmin, tmax);
+        if (depthMax(t) < depthMin(m))
+            return 0;
+        if (tmin >= mmax || tmax <= mmin)
+            return 0;
+        if (!(depthAt(t, mmax) > depthMax(m)) && !(depthAt(t, mmin) > depthMin(m)))
+            return 0;
+        s2 = tmax >= mmax ? mmax : tmax;
+        s1 = tmin <= mmin ? mmin : tmin;
+        return (tmax >= mmax && tmin <= mmin) ? -1 : 1;
+    };
+
+    for (LineClass& l : lines_)
+        l.Used = 0;
+    std::vector<std::pair<float, float>> visible;
+    for (int j = 1; j <= StreckNr(); ++j) {
+        LineClass& m = Streck(j);
+        visible.clear();
+        if (inInterval(bodies, LineBody(j), h)) {
+            float lo, hi;
+            extent(m, lo, hi);
+            visible.emplace_back(lo, hi);
+            if (std::fabs(hi - lo) >= 0.001f) {
+                for (int f = 1; f <= StreckNr() && !visible.empty(); ++f) {
+                    if (f == j || !inInterval(bodies, LineBody(f), h))
+                        continue;
+                    LineClass& t = Streck(f);
+                    if (m.Used == 1) {
+                        visible.clear();
+                        break;
+                    }
+                    // Of two lines on the same stretch the one taken first keeps its length.
+                    if (m.SameAsP(t.P1, t.P2))
+                        t.Used = 1;
+                    float s1, s2;
+                    const int code = getShading(m, t, s1, s2);
+                    if (code == -1) {
+                        visible.clear();
+                    } else if (code == 1 && s2 - s1 > 0.001f) {
+                        std::vector<std::pair<float, float>> left;
+                        for (const auto& [a, b] : visible) {
+                            if (s2 <= a || s1 >= b) {
+                                left.emplace_back(a, b);
+                                continue;
+                            }
+                            if (a < s1)
+                                left.emplace_back(a, s1);
+                            if (s2 < b)
+                                left.emplace_back(s2, b);
+                        }
+                        visible.swap(left);
+                    }
+                }
+            }
+        }
+        double sum = 0;
+        for (const auto& [a, b] : visible)
+            sum += b - a;
+        m.setExposedArea(direction, h, static_cast<float>(sum));
+    }
+}
+
+// ------------------------------------------------------------------ the calculation
+
+float IndoorHeavyOfClass(int heavyness)
+{
+    switch (heavyness) {
+    case 0: return 2000000.0f;
+    case 1: return 500000.0f;
+    case 2: return 100000.0f;
+    default: return 0.0f;
+    }
+}
+
+void SetForKR7_Hor(envelope::GraphResultClass& re, const CubeClass& body, envelope::KR7ArchLists& lists,
+                   float baseArea, float heightValue)
+{
+    const int baseNr = std::max(1, body.WallFasadNr(5));
+    envelope::FasadeData& base = lists.FasadeDataAt(baseNr);
+    re.BaseArea = base.FormFactor * baseArea;
+    re.BaseUval = base.AverageUValue(baseArea);
+    re.BaseTemp = base.Temp;
+    re.FloorArea = baseArea;
+    re.NrFloor = body.Height > 0.0f ? static_cast<float>(body.NrFloor) * heightValue / body.Height : 0.0f;
+    re.UserArea = re.NrFloor * baseArea;
+    re.Volume = baseArea * heightValue;
+    if (body.heavyness >= 0 && body.heavyness <= 2)
+        re.IndoorHeavy = IndoorHeavyOfClass(body.heavyness);
+}
+
+envelope::GraphResultClass& GeometryModel::HeigthResult(int h)
+{
+    if (h < 1)
+        throw SubscriptError(QStringLiteral("HeigthResult(%1)").arg(h));
+    while (static_cast<int>(heigthResult_.size()) < h)
+        heigthResult_.push_back(std::make_unique<envelope::GraphResultClass>());
+    return *heigthResult_[static_cast<std::size_t>(h - 1)];
+}
+
+const std::vector<double>& GeometryModel::HeigthArea(int h) const { return at1(heigthArea_, h, "HeigthArea"); }
+const std::vector<int>& GeometryModel::CubeOrder(int h) const { return at1(cubeOrder_, h, "CubeOrder"); }
+const std::vector<std::array<float, 4>>& GeometryModel::OutlineSegments(int h) const
+{
+    return at1(outline_, h, "OutlineSegments");
+}
+
+envelope::FasadeData* GeometryModel::wallDescription(const Bodies& bodies, envelope::KR7ArchLists& lists, int line,
+                                                     Prompt& prompt)
+{
+    const int f = Streck(line).Owner;
+    if (f < 1 || f > FasadeNr())
+        return nullptr;
+    const Fasade& fa = FasadeAt(f);
+    if (fa.Owner < 1 || fa.Owner > static_cast<int>(bodies.size()))
+        return nullptr;
+    const int nr = bodies[static_cast<std::size_t>(fa.Owner - 1)]->WallFasadNr(fa.FasadDataPointer);
+    if (nr == 0) {
+        if (std::find(circularReported_.begin(), circularReported_.end(), fa.Owner) == circularReported_.end()) {
+            circularReported_.push_back(fa.Owner);
+            prompt.message((texts ? texts->Strings(TextCircularWallReference) : QString()) + QLatin1Char(' ')
+                           + QString::number(fa.Owner));
+        }
+        return nullptr;
+    }
+    return &lists.FasadeDataAt(nr);
+}
+
+void GeometryModel::calcArea(const Bodies& bodies, envelope::KR7ArchLists& lists, int h)
+{
+    std::vector<int> order;
+    for (int b = 1; b <= static_cast<int>(bodies.size()); ++b)
+        if (inInterval(bodies, b, h))
+            order.push_back(b);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return bodies[static_cast<std::size_t>(a - 1)]->TopLevel() > bodies[static_cast<std::size_t>(b - 1)]->TopLevel();
+    });
+    cubeOrder_[static_cast<std::size_t>(h - 1)] = order;
+    std::vector<double>& area = heigthArea_[static_cast<std::size_t>(h - 1)];
+    area.assign(order.size() + 1, 0.0);
+    envelope::GraphResultClass& result = HeigthResult(h);
+    result.Clear();
+    const float dz = Heigth_interval(h);
+    double before = 0;
+    std::vector<int> united;
+    envelope::GraphResultClass part;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const CubeClass& body = *bodies[static_cast<std::size_t>(order[k] - 1)];
+        united.push_back(order[k]);
+        const double now = k == 0 ? double(body.XL) * body.YL : UnionArea(bodies, united);
+        area[k + 1] = std::max(0.0, now - before);
+        before = std::max(before, now);
+        part.Clear();
+        SetForKR7_Hor(part, body, lists, static_cast<float>(area[k + 1]), dz);
+        heavySum_ += double(part.IndoorHeavy) * part.Volume;
+        volumeSum_ += part.Volume;
+        if (order.size() == 1)
+            result.CopyFrom(part);
+        else
+            result.AddResult(part);
+    }
+    area[0] = before;
+    if (order.size() > 1)
+        result.CalcAverageMe_Hor();
+}
+
+void GeometryModel::calcSurrounding(const Bodies& bodies, envelope::KR7ArchLists& lists, int h, Prompt& prompt)
+{
+    std::vector<int> members;
+    for (int b = 1; b <= static_cast<int>(bodies.size()); ++b)
+        members.push_back(b);
+    MarkOutline(bodies, members, h);
+    CreatePolygons();
+    auto& segments = outline_[static_cast<std::size_t>(h - 1)];
+    segments.clear();
+    const float dz = Heigth_interval(h);
+    WallSums sums;
+    for (const Polynomclass& poly : polygons_) {
+        for (std::int16_t ln : poly.lines) {
+            const LineClass& l = Streck(ln);
+            segments.push_back({static_cast<float>(l.Xp1), static_cast<float>(l.Yp1), static_cast<float>(l.Xp2),
+                                static_cast<float>(l.Yp2)});
+            envelope::FasadeData* d = wallDescription(bodies, lists, ln, prompt);
+            if (!d)
+                continue;
+            const float a = l.Length * dz;
+            if (a <= 0)
+                continue;
+            sums.area += a;
+            sums.uval += double(a) * d->AverageUValue(a);
+            sums.heavy += double(a) * d->AverageHeavyness(a);
+            sums.leak1 += double(a) * d->AverageLeakage(a, 0);
+            sums.leak2 += double(a) * d->AverageLeakage(a, 1);
+        }
+    }
+    envelope::GraphResultClass& r = HeigthResult(h);
+    r.WallArea = static_cast<float>(sums.area);
+    if (sums.area > 0.05) {
+        r.WallLeakage1 = static_cast<float>(sums.leak1 / sums.area);
+        r.WallLeakage2 = static_cast<float>(sums.leak2 / sums.area);
+        r.WallHeavy = static_cast<float>(sums.heavy / sums.area);
+        r.WallUval = static_cast<float>(sums.uval / sums.area);
+        r.WallUvalF = r.WallUval;
+        r.WallUvalW = 0;
+    }
+}
+
+bool GeometryModel::calcFasadeFace(const Bodies& bodies, envelope::KR7ArchLists& lists, int direction, int h,
+                                   Prompt& prompt)
+{
+    double glass = 0, windows = 0, uval = 0, solar = 0, shade = 0, indCur = 0, glassPart = 0;
+    double prop[6] = {0, 0, 0, 0, 0, 0};
+    const float dz = Heigth_interval(h);
+    for (int i = 1; i <= StreckNr(); ++i) {
+        const LineClass& l = Streck(i);
+        if (!inInterval(bodies, LineBody(i), h))
+            continue;
+        const float a = dz * l.ExposedArea(direction, h);
+        if (a <= 0)
+            continue;
+        envelope::FasadeData* d = wallDescription(bodies, lists, i, prompt);
+        if (!d)
+            continue;
+        glass += d->GlasAreaEffective(a);
+        const double w = d->GW_Area / l.Vinkelfak(direction);
+        windows += w;
+        uval += w * d->G_WUval;
+        solar += w * d->G_SolarFactor;
+        shade += w * d->G_Shades;
+        indCur += w * d->G_IndCur;
+        glassPart += w * d->G_GlasPart;
+        for (int k = 0; k <= 5; ++k)
+            prop[k] += w * d->G_ShadesProp(k);
+    }
+    if (windows > 0) {
+        uval /= windows, solar /= windows, shade /= windows, indCur /= windows, glassPart /= windows;
+        for (double& p : prop)
+            p /= windows;
+    } else {
+        uval = solar = shade = glassPart = 0;
+    }
+    envelope::WallSimple_Class& f = HeigthResult(h).Fasade(NormToKR7(direction));
+    f.SolarArea = static_cast<float>(glass);
+    f.WindowArea = static_cast<float>(windows);
+    f.WindowUval = static_cast<float>(uval);
+    f.WindowShade = static_cast<float>(shade);
+    f.WindowIndCur = static_cast<float>(indCur);
+    for (int k = 0; k <= 5; ++k)
+        f.WindowShadeProp(k) = static_cast<float>(prop[k]);
+    f.WindowProp = static_cast<float>(glassPart);
+    f.WindowSolarfactor = static_cast<float>(solar);
+    return true;
+}
+
+void GeometryModel::calcAreaBase(const Bodies& bodies, envelope::KR7ArchLists& lists)
+{
+    // The ground slab: the bodies standing on the lowest level, each with the area it adds.
+    results_->ZeroBase();
+    std::vector<int> united;
+    double before = 0;
+    for (int b = 1; b <= static_cast<int>(bodies.size()); ++b) {
+        if (!inInterval(bodies, b, 1))
+            continue;
+        const CubeClass& body = *bodies[static_cast<std::size_t>(b - 1)];
+        united.push_back(b);
+        const double now = united.size() == 1 ? double(body.XL) * body.YL : UnionArea(bodies, united);
+        const double part = std::max(0.0, now - before);
+        before = std::max(before, now);
+        lists.FasadeDataAt(std::max(1, body.WallFasadNr(5))).AddBaseData(*results_, static_cast<float>(part));
+    }
+}
+
+void GeometryModel::calcAreaRoof(const Bodies& bodies, envelope::KR7ArchLists& lists)
+{
+    // The roofs seen from above: the tallest bodies first, each with the area it adds.
+    std::vector<int> order;
+    for (int b = 1; b <= static_cast<int>(bodies.size()); ++b)
+        order.push_back(b);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return bodies[static_cast<std::size_t>(a - 1)]->TopLevel() > bodies[static_cast<std::size_t>(b - 1)]->TopLevel();
+    });
+    results_->ZeroRoof();
+    std::vector<int> united;
+    double before = 0;
+    for (int b : order) {
+        const CubeClass& body = *bodies[static_cast<std::size_t>(b - 1)];
+        united.push_back(b);
+        const double now = united.size() == 1 ? double(body.XL) * body.YL : UnionArea(bodies, united);
+        const double part = std::max(0.0, now - before);
+        before = std::max(before, now);
+        lists.FasadeDataAt(std::max(1, body.WallFasadNr(0))).AddRoofData(*results_, static_cast<float>(part));
+    }
+}
+
+bool GeometryModel::Calc(const Bodies& bodies, envelope::KR7ArchLists& lists, Prompt& prompt)
+{
+    circularReported_.clear();
+    if (bodies.empty())
+        return false;
+    CalcHeights(bodies);
+    Set_all_point_and_lines(bodies);
+    SplitAllLines(bodies);
+    houseCorner_ = {10000, 10000, -10000, -10000};
+    for (const LineClass& l : lines_) {
+        houseCorner_[0] = std::min(houseCorner_[0], l.Xmin);
+        houseCorner_[1] = std::min(houseCorner_[1], l.Ymin);
+        houseCorner_[2] = std::max(houseCorner_[2], l.Xmax);
+        houseCorner_[3] = std::max(houseCorner_[3], l.Ymax);
+    }
+    if (lines_.empty())
+        houseCorner_ = {};
+    HouseSizeX = HouseCorner(2, 1) - HouseCorner(1, 1);
+    HouseSizeY = HouseCorner(2, 2) - HouseCorner(1, 2);
+
+    results_->Clear();
+    const int n = HeigthNr();
+    heigthArea_.assign(static_cast<std::size_t>(n), {});
+    cubeOrder_.assign(static_cast<std::size_t>(n), {});
+    outline_.assign(static_cast<std::size_t>(n), {});
+    heavySum_ = volumeSum_ = 0;
+    for (int t = 1; t <= n; ++t) {
+        calcArea(bodies, lists, t);
+        calcSurrounding(bodies, lists, t, prompt);
+        for (int k = 1; k <= 4; ++k) {
+            CalcProjcting(bodies, k, t);
+            calcFasadeFace(bodies, lists, k, t, prompt);
+        }
+        results_->AddResult(HeigthResult(t));
+    }
+    calcAreaBase(bodies, lists);
+    calcAreaRoof(bodies, lists);
+    results_->CalcAverageMe();
+
+    envelope::GraphResultClass& r = *results_;
+    if (n == 1) {
+        envelope::GraphResultClass& one = HeigthResult(1);
+        r.NrFloor = one.NrFloor;
+        r.FloorArea = one.FloorArea;
+        r.CalcArea *= one.FloorArea;
+        r.Volume = one.Volume;
+        r.UserArea = one.UserArea;
+    } else {
+        double user = 0, volume = 0;
+        for (int t = 1; t <= n; ++t) {
+            user += HeigthResult(t).UserArea;
+            volume += HeigthResult(t).Volume;
+        }
+        r.UserArea = static_cast<float>(user);
+        r.Volume = static_cast<float>(volume);
+        r.FloorArea = n >= 1 ? HeigthResult(1).FloorArea : 0.0f;
+        r.NrFloor = r.FloorArea > 0 ? r.UserArea / r.FloorArea : 0.0f;
+    }
+    // The indoor heat capacity of the building: the bodies' classes weighted by their volumes.
+    r.IndoorHeavy = volumeSum_ > 0 ? static_cast<float>(heavySum_ / volumeSum_) : 0.0f;
+    return true;
+}
+
+// ------------------------------------------------------------------ hand-over
+
+void GeometryModel::FacadeShares(float& sx, float& sy) const
+{
+    if (HouseSizeX + HouseSizeY != 0) {
+        sx = HouseSizeX / (HouseSizeX + HouseSizeY);
+        sy = HouseSizeY / (HouseSizeY + HouseSizeX);
+    } else {
+        sx = sy = 0.5f;
+    }
+}
+
+void GeometryModel::PrepareHandOver(const Bodies& bodies)
+{
+    float sx = 0, sy = 0;
+    FacadeShares(sx, sy);
+    const envelope::GraphResultClass source = *results_;
+    results_->SplitFasade(sx, sy, source);
+    Rev().CopyFrom(*results_);
+    setPointForDrawing(bodies);
+}
+
+envelope::GraphResultClass& GeometryModel::Rev()
+{
+    if (!rev_)
+        rev_ = std::make_unique<envelope::GraphResultClass>();
+    return *rev_;
+}
+
+void GeometryModel::HandOver(envelope::BuildingValues& building, envelope::Omgivning& omgivning) const
+{
+    if (rev_)
+        rev_->SetKR7_Data(building, omgivning);
+}
+
+QStringList GeometryModel::ResultsLogLines(const envelope::BuildingValues& b, const envelope::Omgivning& o)
+{
+    const QLocale locale = QLocale::system();
+    auto num = [&](double v) {
+        QString t = QString::number(v, 'g', 7);
+        return t.replace(QLatin1Char('.'), locale.decimalPoint());
+    };
+    QStringList lines;
+    for (int i = 0; i <= 2; ++i) {
+        lines << QStringLiteral("Bl_Wall(%1) = ").arg(i) + num(b.Bl_Wall(i));
+        for (int j = 0; j <= 3; ++j)
+            lines << QStringLiteral("Kr_Wall(%1,%2)  = ").arg(j).arg(i) + num(b.Kr_Wall(j, i));
+    }
+    for (int j = 0; j <= 3; ++j) {
+        lines << QStringLiteral("Bl_Window(%1) = ").arg(j) + num(b.Bl_Window(j));
+        lines << QStringLiteral("Bl_Avskuggning(%1) = ").arg(j) + num(b.Bl_Avskuggning(j));
+        for (int k = 0; k <= 3; ++k)
+            lines << QStringLiteral("Kr_Window(%1,%2)  = ").arg(k).arg(j) + num(b.Kr_Window(k, j));
+    }
+    for (int k = 0; k <= 3; ++k)
+        lines << QStringLiteral("Kr_Roof(%1) = ").arg(k) + num(b.Kr_Roof(k));
+    for (int l = 0; l <= 3; ++l)
+        lines << QStringLiteral("Kr_Floor(%1) = ").arg(l) + num(b.Kr_Floor(l));
+    for (int m = 0; m <= 3; ++m)
+        lines << QStringLiteral("Kr_base(%1) = ").arg(m) + num(b.Kr_Base(m));
+    lines << QStringLiteral("Kr_Totalyta = ") + num(b.Kr_Totalyta);
+    lines << QStringLiteral("Kr_VOLYM  = ") + num(b.Kr_VOLYM);
+    lines << QStringLiteral("Omgivning.ByggnadsVinkel  = ") + num(o.ByggnadsVinkel);
+    lines << QStringLiteral("Kr_Leaking  = ") + num(b.Kr_Leaking);
+    lines << QStringLiteral("Kr_Leakfakt = ") + num(b.Kr_Leakfakt);
+    lines << QStringLiteral("Lv_MaxStoreEffekt = ") + num(b.Lv_MaxStoreEffekt);
+    lines << QStringLiteral("Lv_InternalShade = ") + num(b.Lv_InternalShade);
+    for (int a = 0; a <= 3; ++a) {
+        lines << QStringLiteral("Kr_PortArea(%1) = ").arg(a) + num(b.Kr_PortArea(a));
+        lines << QStringLiteral("Kr_PortUVal(%1) = ").arg(a) + num(b.Kr_PortUVal(a));
+        lines << QStringLiteral("Kr_PortFlag(%1) = ").arg(a) + num(b.Kr_PortFlag(a));
+    }
+    return lines;
+}
+
+bool GeometryModel::PrintResults(const QString& folder, const QString& order, const envelope::BuildingValues& b,
+                                 const envelope::Omgivning& o, QString* error)
+{
+    QDir().mkpath(folder);
+    QSaveFile file(QDir(folder).filePath(QStringLiteral("KR7ARCH_LOG_RES_") + order + QStringLiteral(".TXT")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    for (const QString& line : ResultsLogLines(b, o))
+        file.write((line + QLatin1Char('\n')).toLocal8Bit());
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------ sketch and turning
+
+void GeometryModel::setPointForDrawing(const Bodies& bodies)
+{
+    sketch_.clear();
+    auto add = [&](double x1, double y1, double x2, double y2) {
+        sketch_.push_back({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2)});
+    };
+    for (int a = HeigthNr(); a >= 1; --a)
+        for (int i = 1; i <= StreckNr(); ++i) {
+            if (!inInterval(bodies, LineBody(i), a))
+                continue;
+            const LineClass& l = Streck(i);
+            add(l.Xp1 + l.Yp1 / 5, Heigth(a) + l.Yp1 / 5, l.Xp2 + l.Yp2 / 5, Heigth(a) + l.Yp2 / 5);
+            add(l.Xp1 + l.Yp1 / 5, Heigth(a) + l.Yp1 / 5, l.Xp1 + l.Yp1 / 5, Heigth(a - 1) + l.Yp1 / 5);
+        }
+    for (const LineClass& l : lines_)
+        add(l.Xp1 + l.Yp1 / 5, l.Yp1 / 5, l.Xp2 + l.Yp2 / 5, l.Yp2 / 5);
+}
+
+void GeometryModel::Turn_MyCube(CubeClass& body, float xmitt, float ymitt, float degrees)
+{
+    const double xo = body.Xo, yo = body.Yo;
+    const double r = std::hypot(xo - xmitt, yo - ymitt);
+    body.Angle -= degrees;
+    if (r <= 0)
+        return;
+    double a = std::acos(std::clamp((xo - xmitt) / r, -1.0, 1.0));
+    if (yo < ymitt)
+        a = -a;
+    double g = a + degrees * std::numbers::pi / 180.0;
+    while (g > std::numbers::pi)
+        g -= 2 * std::numbers::pi;
+    while (g < -std::numbers::pi)
+        g += 2 * std::numbers::pi;
+    body.Xo = static_cast<float>(r * std::cos(g) + xmitt);
+    body.Yo = static_cast<float>(r * std::sin(g) + ymitt);
+}
+
+void GeometryModel::TurnBuilding(const Bodies& bodies, float degrees)
+{
+    float maxX = -10000, maxY = -10000, minX = 10000, minY = 10000;
+    for (const PointClass& p : points_) {
+        maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.Y);
+        minX = std::min(minX, p.x), minY = std::min(minY, p.Y);
+    }
+    const float xm = points_.empty() ? 0.0f : (maxX + minX) / 2;
+    const float ym = points_.empty() ? 0.0f : (maxY + minY) / 2;
+    for (CubeClass* b : bodies)
+        Turn_MyCube(*b, xm, ym, degrees);
+    Set_all_point_and_lines(bodies);
+}
+
+}  // namespace kr7::geometry

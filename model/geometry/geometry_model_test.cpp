@@ -1,0 +1,333 @@
+#include "model/geometry/geometry_model.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+#include "model/envelope/building_values.h"
+#include "model/envelope/descriptions.h"
+#include "model/envelope/omgivning.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kr7::geometry {
+namespace {
+
+// Bodies numbered 1.. with the given plan rectangles (centre, sizes) and levels.
+struct Building {
+    struct Box {
+        float xo, yo, xl, yl;
+        float base = 0, height = 10;
+        float angle = 0;
+        std::int16_t floors = 3;
+        std::int16_t heavy = 1;
+    };
+    explicit Building(std::initializer_list<Box> boxes)
+    {
+        for (const Box& b : boxes) {
+            auto c = std::make_unique<CubeClass>();
+            c->MyNr = static_cast<std::int16_t>(owned.size() + 1);
+            c->Xo = b.xo, c->Yo = b.yo, c->XL = b.xl, c->YL = b.yl;
+            c->Baselevel = b.base, c->Height = b.height, c->Angle = b.angle;
+            c->NrFloor = b.floors, c->heavyness = b.heavy;
+            owned.push_back(std::move(c));
+        }
+        for (auto& c : owned)
+            bodies.push_back(c.get());
+    }
+    bool calc()
+    {
+        model.texts = &texts;
+        return model.Calc(bodies, lists, prompt);
+    }
+    std::vector<std::unique_ptr<CubeClass>> owned;
+    Bodies bodies;
+    GeometryModel model;
+    envelope::KR7ArchLists lists;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{4097, QStringLiteral("Cirkelreferens i byggnadskropp")}};
+};
+
+TEST(GeometryPoints, NewCoordinatesMergeOnTheGrid)
+{
+    GeometryModel m;
+    EXPECT_EQ(m.AddNewPunktI(12.34f, 8.0f), 1);
+    EXPECT_FLOAT_EQ(m.Punkt(1).x, 12.34f);  // the first point keeps its coordinates
+    EXPECT_EQ(m.AddNewPunktI(12.37f, 5.01f), 2);
+    EXPECT_FLOAT_EQ(m.Punkt(2).x, 12.4f);
+    EXPECT_FLOAT_EQ(m.Punkt(2).Y, 5.0f);
+    EXPECT_EQ(m.AddNewPunktI(12.4f + 0.09f, 5.0f - 0.09f), 2);
+    EXPECT_EQ(m.AddNewPunktI(12.4f + 0.0915f, 5.0f), 3);
+    // A freed point's slot is taken again.
+    m.Punkt(2).AddCubeOwner(4);
+    EXPECT_TRUE(m.Punkt(2).CubeRemove(4));
+    EXPECT_TRUE(m.Punkt(2).free);
+    EXPECT_EQ(m.AddNewPunktI(40, 40), 2);
+    EXPECT_EQ(m.PunktNr(), 3);
+}
+
+TEST(GeometryPoints, ResetKeepsTheDrawingSteps)
+{
+    // A geometry read into an open editor resets the model; its points must still merge.
+    GeometryModel m;
+    m.AddNewPunktI(1, 1);
+    m.Reset();
+    EXPECT_EQ(m.PunktNr(), 0);
+    EXPECT_FLOAT_EQ(m.Udx, 0.1f);
+    EXPECT_FLOAT_EQ(m.Udy, 0.1f);
+    m.AddNewPunktI(1, 1);
+    EXPECT_EQ(m.AddNewPunktI(1.05f, 1.0f), 1);
+}
+
+TEST(GeometryLines, SplittingAndDerivedValues)
+{
+    GeometryModel m;
+    const auto a = static_cast<std::int16_t>(m.AddNewPunktI(0, 0));
+    const auto b = static_cast<std::int16_t>(m.AddNewPunktI(10, 5));
+    const auto c = static_cast<std::int16_t>(m.AddNewPunktI(4, 2));
+    const int f = m.FasadeAdd(1, a, b);
+    const int l = m.FasadeAt(f).Streck.front();
+    EXPECT_FLOAT_EQ(m.Streck(l).Yv(4, m), 2.0f);
+    EXPECT_FLOAT_EQ(m.Streck(l).Yv(12, m), 5.0f);
+    EXPECT_FLOAT_EQ(m.Streck(l).Yv(-1, m), 0.0f);
+    EXPECT_NEAR(m.Streck(l).Vinkelfak(1), std::hypot(10.0, 5.0) / 10, 1e-5);
+    m.SplitLineAt(l, c);
+    ASSERT_EQ(m.StreckNr(), 2);
+    EXPECT_EQ(m.Streck(l).P2, c);
+    EXPECT_EQ(m.Streck(2).P1, c);
+    EXPECT_EQ(m.Streck(2).P2, b);
+    EXPECT_EQ(m.FasadeAt(f).StreckNr(), 2);
+    EXPECT_EQ(m.Punkt(b).LineOwner, std::vector<std::int16_t>{2});
+    m.SplitLineAt(l, a);  // at its own end: nothing
+    EXPECT_EQ(m.StreckNr(), 2);
+    EXPECT_EQ(m.AddStreck(1, a, a), 0);
+}
+
+TEST(GeometryPolygons, AreasOfConcavePolygons)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::array<float, 2>> corners;
+        double area;
+    };
+    const Case cases[] = {
+        {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3},
+        {"U", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 7},
+        {"two points", {{0, 0}, {4, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        Polynomclass p;
+        p.points = c.corners;
+        EXPECT_DOUBLE_EQ(p.CalcAreaForPolygon(), c.area) << c.name;
+    }
+}
+
+TEST(GeometryUnion, AreasOfOverlappingTouchingAndTurnedBodies)
+{
+    struct Case {
+        const char* name;
+        Building::Box a, b;
+        double union2;
+    };
+    const Case cases[] = {
+        {"overlapping", {5, 5, 10, 10}, {10, 10, 10, 10}, 175},
+        {"touching", {5, 5, 10, 10}, {15, 5, 10, 10}, 200},
+        {"apart", {5, 5, 10, 10}, {40, 5, 10, 10}, 200},
+        {"inside", {10, 10, 20, 20}, {10, 10, 4, 4}, 400},
+        {"sharing part of a side", {5, 5, 10, 10}, {15, 7, 10, 6}, 160},
+        {"crossing", {10, 10, 20, 4}, {10, 10, 4, 20}, 144},
+    };
+    for (const Case& c : cases) {
+        Building bl{c.a, c.b};
+        bl.model.Set_all_point_and_lines(bl.bodies);
+        bl.model.SplitAllLines(bl.bodies);
+        EXPECT_NEAR(bl.model.UnionArea(bl.bodies, {1, 2}), c.union2, 1e-3) << c.name;
+        EXPECT_NEAR(bl.model.UnionArea(bl.bodies, {1}), c.a.xl * c.a.yl, 1e-3) << c.name;
+    }
+}
+
+TEST(GeometryCalc, OneBoxGivesFloorVolumeAndWalls)
+{
+    Building b{{10, 10, 10, 10}};
+    ASSERT_TRUE(b.calc());
+    GeometryModel& m = b.model;
+    EXPECT_EQ(m.HeigthNr(), 1);
+    EXPECT_FLOAT_EQ(m.Heigth(0), 0);
+    EXPECT_FLOAT_EQ(m.Heigth(1), 10);
+    EXPECT_DOUBLE_EQ(m.HeigthArea(1)[0], 100);
+    EXPECT_FLOAT_EQ(m.Results().FloorArea, 100);
+    EXPECT_FLOAT_EQ(m.Results().Volume, 1000);
+    EXPECT_FLOAT_EQ(m.Results().NrFloor, 3);
+    EXPECT_FLOAT_EQ(m.Results().UserArea, 300);
+    EXPECT_NEAR(m.Results().WallArea, 400, 1e-3);
+    EXPECT_NEAR(m.Results().RoofArea, 100, 1e-3);
+    EXPECT_NEAR(m.Results().BaseArea, 100, 1e-3);
+    EXPECT_FLOAT_EQ(m.Results().IndoorHeavy, 500000);
+    ASSERT_EQ(m.OutlineSegments(1).size(), 4u);
+    // Seen from the north only the north wall shows, at full length.
+    for (int l = 1; l <= m.StreckNr(); ++l) {
+        const LineClass& s = m.Streck(l);
+        const bool north = s.Ymin > 14.9f;
+        EXPECT_FLOAT_EQ(s.ExposedArea(1, 1), north ? 10.0f : 0.0f) << l;
+    }
+}
+
+TEST(GeometryCalc, HeightIntervalsUseBaseAndHeight)
+{
+    // A body on level 3 that is 4 m high spans 3..7, also when no body starts at 0.
+    Building b{{10, 10, 10, 10, 3, 4}};
+    ASSERT_TRUE(b.calc());
+    EXPECT_EQ(b.model.HeigthNr(), 1);
+    EXPECT_FLOAT_EQ(b.model.Heigth(0), 3);
+    EXPECT_FLOAT_EQ(b.model.Heigth(1), 7);
+    EXPECT_FLOAT_EQ(b.model.Results().Volume, 400);
+    EXPECT_FLOAT_EQ(b.model.Results().NrFloor, 3);
+    EXPECT_NEAR(b.model.Results().WallArea, 160, 1e-3);
+}
+
+TEST(GeometryCalc, TwoBodiesOfDifferentHeights)
+{
+    Building b{{5, 5, 10, 10, 0, 3, 0, 1, 2}, {15, 5, 10, 10, 0, 6, 0, 2, 0}};
+    ASSERT_TRUE(b.calc());
+    GeometryModel& m = b.model;
+    ASSERT_EQ(m.HeigthNr(), 2);
+    EXPECT_FLOAT_EQ(m.Heigth(1), 3);
+    EXPECT_EQ(m.CubeOrder(1), (std::vector<int>{2, 1}));  // the taller first
+    EXPECT_EQ(m.CubeOrder(2), (std::vector<int>{2}));
+    EXPECT_NEAR(m.HeigthArea(1)[0], 200, 1e-3);
+    EXPECT_NEAR(m.Results().Volume, 200 * 3 + 100 * 3, 1e-2);
+    EXPECT_NEAR(m.Results().FloorArea, 200, 1e-3);
+    // The outline of the lower interval: the shared wall is inside, 60 m of walls, 3 m high.
+    EXPECT_NEAR(m.HeigthResult(1).WallArea, 180, 1e-2);
+    EXPECT_NEAR(m.HeigthResult(2).WallArea, 120, 1e-2);
+    EXPECT_NEAR(m.Results().RoofArea, 200, 1e-2);
+    // The indoor heat capacity follows the bodies' classes by volume: 300 m3 light, 600 m3 heavy.
+    EXPECT_NEAR(m.Results().IndoorHeavy, (300 * 100000.0 + 600 * 2000000.0) / 900, 1);
+}
+
+TEST(GeometryCalc, CircularWallReferenceIsReportedOnce)
+{
+    Building b{{10, 10, 10, 10}};
+    for (int i = 1; i <= 4; ++i)
+        b.owned[0]->FasadDataRef(i) = static_cast<std::int16_t>(i % 4 + 1);
+    ASSERT_TRUE(b.calc());
+    EXPECT_EQ(b.prompt.messages(), QStringList{QStringLiteral("Cirkelreferens i byggnadskropp 1")});
+    EXPECT_FLOAT_EQ(b.model.Results().Fasade(1).WindowArea, 0);
+    EXPECT_FLOAT_EQ(b.model.Results().WallArea, 0);
+}
+
+TEST(GeometryCalc, NoBodyComputesNothing)
+{
+    Building b{};
+    EXPECT_FALSE(b.calc());
+}
+
+TEST(GeometryProjection, WallBehindIsHiddenOnlyWhereCovered)
+{
+    // An L: a wide body in the south and a narrow one to the north-west of it.
+    Building b{{10, 5, 20, 10}, {5, 15, 10, 10}};
+    ASSERT_TRUE(b.calc());
+    GeometryModel& m = b.model;
+    double seenFromNorth = 0;
+    for (int l = 1; l <= m.StreckNr(); ++l)
+        seenFromNorth += m.Streck(l).ExposedArea(1, 1);
+    EXPECT_NEAR(seenFromNorth, 20, 1e-3);  // the narrow body's top and the uncovered half of the wide one
+    double seenFromEast = 0;
+    for (int l = 1; l <= m.StreckNr(); ++l)
+        seenFromEast += m.Streck(l).ExposedArea(2, 1);
+    EXPECT_NEAR(seenFromEast, 20, 1e-3);
+}
+
+TEST(GeometryHandOver, SharesAndTheBuildingValues)
+{
+    Building b{{10, 5, 20, 10}};
+    ASSERT_TRUE(b.calc());
+    float sx = 0, sy = 0;
+    b.model.FacadeShares(sx, sy);
+    EXPECT_NEAR(sx, 2.0f / 3, 1e-6);
+    EXPECT_NEAR(sy, 1.0f / 3, 1e-6);
+    GeometryModel empty;
+    empty.FacadeShares(sx, sy);
+    EXPECT_FLOAT_EQ(sx, 0.5f);
+    EXPECT_FLOAT_EQ(sy, 0.5f);
+
+    b.model.PrepareHandOver(b.bodies);
+    EXPECT_FALSE(b.model.SketchSegments().empty());
+    envelope::BuildingValues values;
+    envelope::Omgivning omg;
+    omg.ByggnadsVinkel = 30;
+    values.Kr_PortArea(1) = 2.5f;
+    values.Lv_InternalShade = 0.3f;
+    b.model.HandOver(values, omg);
+    EXPECT_FLOAT_EQ(values.Kr_Floor(0), 200);
+    EXPECT_FLOAT_EQ(values.Kr_VOLYM, 2000);
+    EXPECT_FLOAT_EQ(values.Kr_Totalyta, 600);
+    EXPECT_NEAR(values.Kr_Wall(3, 0), 600 / 2.0 * 2 / 3, 0.5);  // north
+    EXPECT_NEAR(values.Kr_Wall(1, 0), 600 / 2.0 / 3, 0.5);      // east
+    EXPECT_EQ(values.Bl_Wall(0), 4);
+    EXPECT_FLOAT_EQ(omg.ByggnadsVinkel, 30);
+    EXPECT_FLOAT_EQ(values.Kr_PortArea(1), 2.5f);
+    EXPECT_FLOAT_EQ(values.Lv_InternalShade, 0.3f);
+}
+
+TEST(GeometryHandOver, ResultsLogHasItsSeventyLines)
+{
+    envelope::BuildingValues values;
+    for (int i = 0; i <= 2; ++i)
+        values.Bl_Wall(i) = 4;
+    values.Kr_PortFlag(2) = 1;
+    envelope::Omgivning omg;
+    const QStringList lines = GeometryModel::ResultsLogLines(values, omg);
+    ASSERT_EQ(lines.size(), 70);
+    EXPECT_EQ(lines[0], QStringLiteral("Bl_Wall(0) = 4"));
+    EXPECT_EQ(lines[1], QStringLiteral("Kr_Wall(0,0)  = 0"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Kr_PortFlag(2) = 1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Omgivning.ByggnadsVinkel  = 0")));
+    QTemporaryDir dir;
+    ASSERT_TRUE(GeometryModel::PrintResults(dir.path(), QStringLiteral("7"), values, omg));
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("KR7ARCH_LOG_RES_7.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 70);
+    QString error;
+    EXPECT_FALSE(GeometryModel::PrintResults(QStringLiteral("/proc/no/such"), QStringLiteral("7"), values, omg, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(GeometryTurning, BodiesTurnAboutTheCentre)
+{
+    CubeClass c;
+    c.Xo = 20, c.Yo = 10, c.Angle = 0;
+    GeometryModel::Turn_MyCube(c, 10, 10, 90);
+    EXPECT_NEAR(c.Xo, 10, 1e-4);
+    EXPECT_NEAR(c.Yo, 20, 1e-4);
+    EXPECT_FLOAT_EQ(c.Angle, -90);
+    CubeClass centre;
+    centre.Xo = 10, centre.Yo = 10;
+    GeometryModel::Turn_MyCube(centre, 10, 10, 5);
+    EXPECT_FLOAT_EQ(centre.Xo, 10);
+    EXPECT_FLOAT_EQ(centre.Angle, -5);
+
+    Building b{{10, 10, 10, 10}};
+    b.model.Set_all_point_and_lines(b.bodies);
+    b.model.TurnBuilding(b.bodies, 5);
+    b.model.TurnBuilding(b.bodies, -5);
+    EXPECT_NEAR(b.owned[0]->Xo, 10, 1e-3);
+    EXPECT_NEAR(b.owned[0]->Angle, 0, 1e-4);
+}
+
+TEST(GeometryDirections, NumberingsConvert)
+{
+    EXPECT_EQ(NormToKR7(1), 4);
+    EXPECT_EQ(NormToKR7(3), 1);
+    EXPECT_EQ(NormToKR7(2), 2);
+    EXPECT_EQ(NormToKR7(9), 0);
+    for (int d = 0; d <= 5; ++d)
+        EXPECT_EQ(KR7ToNorm(NormToKR7(d)), d);
+}
+
+}  // namespace
+}  // namespace kr7::geometry

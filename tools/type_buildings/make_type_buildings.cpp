@@ -1,0 +1,187 @@
+// make_type_buildings: writes the three type buildings of the start menu (office, dwelling, school)
+// as project files, from the program's built-in defaults and Swedish language texts, together with
+// the KR7start.ini that names them. The files in data/TypeBuildings are made with it:
+//
+//     make_type_buildings OUTPUT_FOLDER
+//
+// It runs from the build's bin folder, beside the program's data folder. Exit code 0 when all four
+// files were written, 1 otherwise (the reason on stderr).
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_file.h"
+#include "model/climate/climate_tables.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/project/details_default.h"
+#include "model/project/project_model.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/defaults/project_defaults.h"
+#include "project/file/project_file.h"
+#include "project/file/project_file_context.h"
+#include "project/services/project_sections.h"
+#include "project/services/project_services.h"
+
+#include "core/base/prompt.h"
+#include "core/settings/adress.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace kr7;
+
+namespace {
+
+// Every message is a failure of the tool; a question gets the answer that changes nothing.
+class ToolPrompt : public Prompt {
+public:
+    QStringList shown;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon, const QString&) override
+    {
+        shown.append(text);
+        return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> chooseFile(bool, const FileChoice&) override { return {}; }
+};
+
+class ToolLanguageParent : public LanguageParent {
+public:
+    explicit ToolLanguageParent(QString folder) : folder_(std::move(folder)) {}
+    std::int16_t NumericalPresentation() const override { return 0; }
+    QString SCURRENCY() const override { return {}; }
+    QString LanguageFolder() const override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+struct TypeBuilding {
+    std::int16_t type;
+    const char* name;  // the start menu's name of it
+    const char* file;
+};
+constexpr TypeBuilding TypeBuildings[] = {
+    {defaults::Office, "Kontor", "Kontor.kr7"},
+    {defaults::Dwelling, "Bostad", "Bostad.kr7"},
+    {defaults::School, "Skola", "Skola.kr7"},
+};
+// The folder of the type buildings, as KR7start.ini names it (relative to its own folder).
+constexpr const char* Folder = "TypeBuildings";
+
+int fail(const QString& text)
+{
+    std::fprintf(stderr, "make_type_buildings: %s\n", qPrintable(text));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 1)
+        return fail(QStringLiteral("usage: make_type_buildings OUTPUT_FOLDER"));
+    const QDir out(args[0]);
+    if (!QDir().mkpath(out.filePath(QString::fromLatin1(Folder))))
+        return fail(QStringLiteral("cannot make %1").arg(out.filePath(QString::fromLatin1(Folder))));
+
+    const QString bin = QCoreApplication::applicationDirPath();
+    QTemporaryDir scratch;
+    ToolLanguageParent languageParent(QDir(bin).filePath(QStringLiteral("data/Language")));
+    LanguageEnvironment languageEnvironment;
+    Language texts(languageEnvironment);
+    texts.setParent(&languageParent);
+    QString languageFile = QStringLiteral("Svenska.cod");
+    texts.SetLanguage(languageFile);
+
+    SettingsEnvironment env;
+    env.programFolder = bin;
+    env.tempFolder = scratch.path();
+    env.settingsFolder = scratch.path();
+    env.registryFolder = QDir(scratch.path()).filePath(QStringLiteral("registry"));
+    ProgramSettings settings(env);
+    settings.SDECIMAL = QStringLiteral(",");
+
+    for (const TypeBuilding& t : TypeBuildings) {
+        ToolPrompt prompt;
+        ProjectModel project(&texts);
+        // The program's own start values come first, as at its start.
+        project.HotWater.SetStartupValues();
+        ShemaGrupp GS;
+        ClimateClass climateInfo;
+        ClimateTables climate;
+        ClimateChoice choice;
+        Adress adress;
+        adress.Climate()->Dir = QDir(bin).filePath(QStringLiteral("data/Climate"));
+        adress.Program()->Dir = bin;
+        ClimateReader reader(climateInfo, climate, choice,
+                             ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+        auto readClimate = [&](std::int32_t& n) {
+            ProjectClimate& kv = project.kv;
+            choice.Kr_ClimateSite = kv.Kr_ClimateSite;
+            choice.SVEBY16 = kv.SVEBY16;
+            choice.SVEBY16_Generation = kv.SVEBY16_Generation;
+            choice.Ps_Sveby16SiteName = kv.Ps_Sveby16SiteName;
+            reader.ReadClimateFile(n);
+            kv.Kr_ClimateSite = choice.Kr_ClimateSite;
+        };
+        std::int16_t USERDAY_I = 1;
+        // The heat-plant library gives the production unit its figures, as at the program's start.
+        PrimEnergyData heatPlants(&prompt, &texts, QString());
+        QFile library(QDir(bin).filePath(QStringLiteral("data/HeatPlants/Data [Svenska].KR7HPData")));
+        if (!library.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("the heat-plant library %1 could not be read").arg(library.fileName()));
+        heatPlants.ReadData(library, library.fileName());
+        project.heatProduction.setLibrary(&heatPlants);
+        project.heatProduction.TypeNr = heatPlants.Heaters().StandardNr;
+
+        const DetailsDefaultTable details = MakeDetailsDefault();
+        defaults::DefaultsContext d{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
+                                    scratch.path(), {}};
+        d.services.ReadClimateFile = readClimate;
+        d.services.detailDefaults = [&](int kind, int component, int parameter) {
+            return DetailsDefault(details, kind, component, parameter);
+        };
+        defaults::NewProject(d, t.type);
+
+        BenämningarClass names;
+        ProjectGeometry geometry(&texts);
+        ProjectSections sections;
+        ProjectFileContext f{project, settings, GS, names, climateInfo, prompt, texts, USERDAY_I, scratch.path(),
+                             scratch.path(), {}};
+        f.services = MakeProjectFileServices(geometry, prompt, texts);
+        ConnectSectionServices(f.services, sections, project, prompt, texts);
+        NewProjectGeometry(project, geometry, prompt);
+        // The file names no one: no installation user, and its own name as the stored path.
+        project.bs.Ps_InstallationUser.clear();
+        project.file.Ps_AktuelProjectFile.clear();
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(out.filePath(QString::fromLatin1(Folder)));
+        const bool written = WriteProjectFile(f, QString::fromLatin1(t.file));
+        QDir::setCurrent(previous);
+        if (!written || !prompt.shown.isEmpty())
+            return fail(QStringLiteral("%1: %2").arg(QString::fromLatin1(t.file), prompt.shown.join(QLatin1Char(' '))));
+    }
+
+    // Six quoted fields: name and file of the office, the dwelling and the school.
+    QSaveFile ini(out.filePath(QStringLiteral("KR7start.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return fail(ini.errorString());
+    for (const TypeBuilding& t : TypeBuildings)
+        ini.write(QStringLiteral("\"%1\",\"%2/%3\"\r\n")
+                      .arg(QString::fromLatin1(t.name), QString::fromLatin1(Folder), QString::fromLatin1(t.file))
+                      .toLatin1());
+    if (!ini.commit())
+        return fail(ini.errorString());
+    return 0;
+}
