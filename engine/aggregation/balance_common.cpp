@@ -123,6 +123,31 @@ void SetTotalHeat(ResultatClass& R)
     SetDayParts(*R.TotalHeat(), P[1], P[2], E[1], E[2]);
 }
 
+void SetElectricityTotal(ResultatClass& R, bool chillers, bool water, const FysikalClass* solarCells)
+{
+    const FysikalClass& CoolMachEl = *R.CoolMachEl();
+    const FysikalClass& CoolMachWaterEl = *R.CoolMachWaterEl();
+    double P[3] = {0, 0, 0};
+    double E[3] = {0, 0, 0};
+    for (int p = 1; p <= 2; ++p) {
+        for (const FysikalClass* q : {R.LightPart().get(), R.FanPart().get(), R.AuxPart().get(), R.ExtraEl().get()}) {
+            P[p] += q->Maxeff(p);
+            E[p] += q->Ene(p);
+        }
+        if (chillers) {
+            P[p] += CoolMachEl.Maxeff(p);
+            E[p] += CoolMachEl.Ene(p);
+        }
+        if (water) {
+            P[p] += CoolMachWaterEl.Maxeff(p);
+            E[p] += CoolMachWaterEl.Ene(p);
+        }
+        if (solarCells)
+            E[p] -= solarCells->Ene(p);
+    }
+    SetDayParts(*R.ElTotal(), P[1], P[2], E[1], E[2]);
+}
+
 DayPartValues sum(const FysikalClass& a, const FysikalClass& b)
 {
     const DayPartValues x = FourValues(a);

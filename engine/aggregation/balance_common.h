@@ -53,6 +53,10 @@ void rederive(FysikalClass& q);
 // Total heat of result set R: radiators, heating coil and hot water, powers and energies alike, the
 // power never below the hot-water power of the day part.
 void SetTotalHeat(ResultatClass& R);
+// Electricity total of result set R: the maximum powers and the energies of lighting, fans, equipment
+// and extra electricity, with chillers those of the chillers' electricity, with water those of the
+// water-borne cooling's electricity; the energy of solarCells, when given, is taken off.
+void SetElectricityTotal(ResultatClass& R, bool chillers, bool water, const FysikalClass* solarCells);
 // The four values of a and b added.
 DayPartValues sum(const FysikalClass& a, const FysikalClass& b);
 // The plant-dependent sum of the four values of a cooling machine: its electricity times the cooling

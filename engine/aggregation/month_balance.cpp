@@ -105,7 +105,6 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
     FysikalClass& CoolMachEl = *R.CoolMachEl();
     FysikalClass& CoolMachDi = *R.CoolMachDi();
     FysikalClass& CoolMachWater = *R.CoolMachWater();
-    FysikalClass& CoolMachWaterEl = *R.CoolMachWaterEl();
 
     // 13. Cooling totals.
     FysikalClass& CoolBatt = *R.CoolBatt();
@@ -151,26 +150,8 @@ void monthBalance(CalcContext& ctx, std::int16_t k, std::int16_t m)
     SumDayParts(AuxPart);
     SumDayParts(SecHeat);
 
-    // 21. Electricity total; the powers add the parts' maximum powers.
-    double P[3] = {0, 0, 0};
-    double E[3] = {0, 0, 0};
-    for (int p = 1; p <= 2; ++p) {
-        P[p] = 0;
-        E[p] = 0;
-        for (const FysikalClass* q : {&LightPart, R.FanPart().get(), &AuxPart, R.ExtraEl().get()}) {
-            P[p] += q->Maxeff(p);
-            E[p] += q->Ene(p);
-        }
-        if (!plants.noChillers) {
-            P[p] += CoolMachEl.Maxeff(p);
-            E[p] += CoolMachEl.Ene(p);
-            if (!plants.noWater) {
-                P[p] += CoolMachWaterEl.Maxeff(p);
-                E[p] += CoolMachWaterEl.Ene(p);
-            }
-        }
-    }
-    SetDayParts(*R.ElTotal(), P[1], P[2], E[1], E[2]);
+    // 21. Electricity total; the water-borne cooling's electricity counts only beside the chillers'.
+    SetElectricityTotal(R, !plants.noChillers, !plants.noChillers && !plants.noWater, nullptr);
 
     // 22. Day types with cooling factors of their own: the machine cooling of this day type by its own.
     const ProjectHvac& h = project.hvac;

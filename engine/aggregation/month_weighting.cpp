@@ -100,6 +100,22 @@ void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const ResultatClas
                          [&](FysikalClass& q) { q.AddSimpX(power, spread.hours[k++], dayPart); });
 }
 
+void AddGainParts(CalcContext& ctx, const MonthSpread& spread, const ResultatClass::UnitKey& key, const QString& name,
+                  const float* powers, int count, std::int16_t dayPart, std::int16_t i1, std::int16_t firstI2)
+{
+    // Each quantity of each month receives one addition, so the order of the loops leaves every sum as
+    // it is; month by month the month's result set stays at hand.
+    for (int k = 0; k < spread.count; ++k) {
+        const ResultatClass& month = *spread.set[k];
+        const float hours = spread.hours[k];
+        for (int n = 0; n < count; ++n) {
+            const auto i2 = static_cast<std::int16_t>(firstI2 + n);
+            const FysikalPtr& q = month.Unit(key, i1, i2);
+            (q ? *q : unknownQuantity(ctx, month, key, name, i1, i2)).AddSimpX(powers[n], hours, dayPart);
+        }
+    }
+}
+
 void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours, std::int16_t cls,
                  std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
 {

@@ -31,6 +31,10 @@ MonthSpread GainSpread(CalcContext& ctx, const QString& name, float hours, std::
 // AddGainPart over a spread made for name; key is ResultatClass::ResolveUnit(name).
 void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const ResultatClass::UnitKey& key, const QString& name,
                  float power, std::int16_t dayPart, std::int16_t i1, std::int16_t i2);
+// AddGainPart of a row of quantities booked alike: powers[n] to Unit(name, i1, firstI2 + n) for n in
+// 0..count-1, month by month.
+void AddGainParts(CalcContext& ctx, const MonthSpread& spread, const ResultatClass::UnitKey& key, const QString& name,
+                  const float* powers, int count, std::int16_t dayPart, std::int16_t i1, std::int16_t firstI2);
 // Raises the month power of quantity Unit(name, i1, i2) to power in each month the class occurs in.
 void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_t cls, std::int16_t dayPart,
                  std::int16_t i1, std::int16_t i2);

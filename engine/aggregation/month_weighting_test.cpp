@@ -130,6 +130,38 @@ TEST_F(WeightingTest, ASpreadBooksAsTheCallByName)
     EXPECT_FLOAT_EQ(month(7, "LightPart").Ene(2), 1.7f * 13.3f * 0.25f * 0.5f);
 }
 
+// A row of quantities booked at once, and peaks over the class's months worked out once, land exactly
+// where one call per quantity puts them; day type 1 takes the single calls, day type 2 the row.
+TEST_F(WeightingTest, ARowAndTheClassMonthsBookAsOneCallPerQuantity)
+{
+    const QString name = QStringLiteral("Transmission");
+    const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(name);
+    const float losses[] = {1.5f, -0.25f, 3.0f};
+    ctx.USERDAY_I = 1;
+    for (std::int16_t n = 0; n < 3; ++n) {
+        AddGainPart(ctx, name, losses[n], 13.3f, 4, 2, 1, std::int16_t(22 + n));
+        SetMonthMax(ctx, name, losses[n] * 2, 4, 2, 2, std::int16_t(22 + n));
+    }
+    ctx.USERDAY_I = 2;
+    AddGainParts(ctx, GainSpread(ctx, name, 13.3f, 4, 2), key, name, losses, 3, 2, 1, 22);
+    const MonthSpread months = ClassMonths(ctx, 4);
+    EXPECT_EQ(months.count, 3);
+    for (std::int16_t n = 0; n < 3; ++n)
+        SetMonthMax(ctx, months, key, name, losses[n] * 2, 2, 2, std::int16_t(22 + n));
+    for (int m = 1; m <= 12; ++m)
+        for (int i1 = 1; i1 <= 2; ++i1)
+            for (int i2 = 22; i2 <= 24; ++i2) {
+                const FysikalClass& one = *results.MonthResults(1, m).Transmission(i1, i2);
+                const FysikalClass& row = *results.MonthResults(2, m).Transmission(i1, i2);
+                EXPECT_EQ(one.Ene(2), row.Ene(2)) << m << " " << i1 << " " << i2;
+                EXPECT_EQ(one.Eff(2), row.Eff(2)) << m << " " << i1 << " " << i2;
+            }
+    EXPECT_FLOAT_EQ(results.MonthResults(2, 7).Transmission(1, 24)->Ene(2), 3.0f * 13.3f * 0.5f);
+    EXPECT_FLOAT_EQ(results.MonthResults(2, 7).Transmission(2, 24)->Eff(2), 6.0f);
+    // A class that does not occur in the year has no months.
+    EXPECT_EQ(ClassMonths(ctx, -6).count, 0);
+}
+
 TEST_F(WeightingTest, AnUnknownQuantityIsShownAndIsTheCallersError)
 {
     EXPECT_THROW(AddGainPart(ctx, QStringLiteral("Nonsense"), 1, 1, 4, 1, 0, 0), RuntimeError);

@@ -169,28 +169,7 @@ void yearBalance(CalcContext& ctx)
     FysikalClass& SolCellPart = *R.SolCellPart();
     SumDayParts(SolCellPart);
     const bool solarCells = hasSolarCells(project.heatProduction);
-    FysikalClass& ExtraEl = *R.ExtraEl();
-    double P[3] = {0, 0, 0};
-    double E[3] = {0, 0, 0};
-    for (int p = 1; p <= 2; ++p) {
-        P[p] = 0;
-        E[p] = 0;
-        for (const FysikalClass* q : {&LightPart, &FanPart, &AuxPart, &ExtraEl}) {
-            P[p] += q->Maxeff(p);
-            E[p] += q->Ene(p);
-        }
-        if (!plants.noChillers) {
-            P[p] += CoolMachEl.Maxeff(p);
-            E[p] += CoolMachEl.Ene(p);
-        }
-        if (!plants.noWater) {
-            P[p] += CoolMachWaterEl.Maxeff(p);
-            E[p] += CoolMachWaterEl.Ene(p);
-        }
-        if (solarCells)
-            E[p] -= SolCellPart.Ene(p);
-    }
-    SetDayParts(*R.ElTotal(), P[1], P[2], E[1], E[2]);
+    SetElectricityTotal(R, !plants.noChillers, !plants.noWater, solarCells ? &SolCellPart : nullptr);
 
     // 18. Cooling total.
     SetFourValues(*R.CoolTotal(), sum(CoolMachWater, CoolBatt));

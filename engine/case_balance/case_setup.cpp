@@ -164,10 +164,12 @@ void SetupStores(CaseCall& cc)
             cb.Lv_CoolCoilPower(d, c) = 0;
         }
         cc.EfficiencyReduced(c) = 0;
-        for (int p = 0; p <= 2; ++p)
-            for (int i = 1; i <= 25; ++i)
-                cb.Lv_BalanceByTemp(p, i, c) = 0;
     }
+    // The class runs fastest in the balance table: cleared row by row.
+    for (int p = 0; p <= 2; ++p)
+        for (int i = 1; i <= 25; ++i)
+            for (int c = -100; c <= 101; ++c)
+                cb.Lv_BalanceByTemp(p, i, c) = 0;
     for (int a = 1; a <= 2; ++a)
         for (int b = 1; b <= 2; ++b)
             for (int hour = 1; hour <= 24; ++hour)

@@ -199,10 +199,12 @@ void ClassTransmissionResults(CaseCall& cc)
         const MonthSpread leakageMonths = GainSpread(ctx, leakage, w, t, dd);
         const MonthSpread ventMonths = GainSpread(ctx, vent, w, t, dd);
         for (std::int16_t j = 1; j <= 2; ++j) {
-            for (std::int16_t part = 0; part <= 24; ++part) {
-                AddGainPart(ctx, transmissionMonths, transmissionKey, transmission, tt(j, dd, part), dd, j, part);
-                addEnergy(R.Transmission(j, part), dd, double(tt(j, dd, part)) * w);
-            }
+            float losses[25];
+            for (std::int16_t part = 0; part <= 24; ++part)
+                losses[part] = tt(j, dd, part);
+            AddGainParts(ctx, transmissionMonths, transmissionKey, transmission, losses, 25, dd, j, 0);
+            for (std::int16_t part = 0; part <= 24; ++part)
+                addEnergy(R.Transmission(j, part), dd, double(losses[part]) * w);
             AddGainPart(ctx, leakageMonths, leakageKey, leakage, cc.trans.LeakTable(j, dd), dd, j, 0);
             addEnergy(R.OfriVent(j), dd, double(w) * cc.trans.LeakTable(j, dd));
             AddGainPart(ctx, ventMonths, ventKey, vent, cc.trans.VentLoss(j, dd), dd, j, 0);

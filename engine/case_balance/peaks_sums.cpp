@@ -31,6 +31,7 @@ void GainPartsAndCoilPeaks(CaseCall& cc)
     ResultatClass& R = ctx.results.CalcResult;
     auto& cb = T.caseBalance;
     const float w = T.Kv_UseHours(d, t);
+    const MonthSpread months = ClassMonths(ctx, t);
 
     struct Gain {
         const FysikalPtr& quantity;
@@ -58,17 +59,17 @@ void GainPartsAndCoilPeaks(CaseCall& cc)
 
     float& battCase = cb.Lv_HeatBattCase(u, d, t);
     battCase = CSng((double(supply) - point2) * flow * AirHeatPerLitre);
-    recordPeak(ctx, R.HeatBatt(), QStringLiteral("HeatBatt"), battCase, t, d, 0);
+    recordPeak(ctx, months, R.HeatBatt(), QStringLiteral("HeatBatt"), battCase, t, d, 0);
     if (battCase < 0)
         battCase = 0;
 
     float& hxCase = cb.Lv_HeatHXCase(u, d, t);
     hxCase = CSng((double(point2) - T.Lv_SupplyTemp1(u, d, t)) * flow * AirHeatPerLitre);
-    recordPeak(ctx, R.HeatHX(), QStringLiteral("HeatHX"), hxCase, t, d, 0);
+    recordPeak(ctx, months, R.HeatHX(), QStringLiteral("HeatHX"), hxCase, t, d, 0);
 
     float& secCase = cb.Lv_SecHeatCase(u, d, t);
     secCase = CSng((double(cb.Lv_ReheatTemp(u, d, t)) - supply) * flow * AirHeatPerLitre);
-    recordPeak(ctx, R.SecHeat(), QStringLiteral("SecHeat"), secCase, t, d, 0);
+    recordPeak(ctx, months, R.SecHeat(), QStringLiteral("SecHeat"), secCase, t, d, 0);
 
     cb.Lv_CoolHXPower(u, d, t) = 0;
     cb.Lv_CoolBattCase(u, d, t) = 0;
@@ -98,7 +99,8 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
     }
 
     const float Pfan = CSng(double(st.FanFlowEq(d)) * h.Kr_Fantal(u));
-    SetMonthMax(ctx, QStringLiteral("FanPart"), Pfan, t, d, 0, 0);
+    const QString fanPart = QStringLiteral("FanPart");
+    SetMonthMax(ctx, months, ResultatClass::ResolveUnit(fanPart), fanPart, Pfan, d, 0, 0);
 
     const float B = CSng((double(T.Lv_BalansTemp(u, d - 1, t)) - cc.Tout) * T.Lv_LossFactor(d - 1, t));
     if (R.CoolCh()->Eff(d) > B)
@@ -122,7 +124,7 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
         if (S > extract && h.Kr_CoolRegen(u) != 0) {
             float& hx = cb.Lv_CoolHXPower(u, d, t);
             hx = CSng((double(S) - extract) * T.Lv_VerkningsgradClass(u, t) / 100 * flow * AirHeatPerLitre);
-            recordPeak(ctx, R.CoolHX(), QStringLiteral("CoolHX"), hx, t, d);
+            recordPeak(ctx, months, R.CoolHX(), QStringLiteral("CoolHX"), hx, t, d);
             st.DeltaT = CSng(st.DeltaT - (double(S) - extract) * T.Kr_Verkningsgrad(u) / 100);
             if (hx < 0)
                 hx = 0;
@@ -131,13 +133,13 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
         if (ac) {
             if (factor > 0.01f) {
                 if (district) {
-                    recordPeak(ctx, R.CoolMachDi(), QStringLiteral("CoolMachDi"), Pc, t, d);
+                    recordPeak(ctx, months, R.CoolMachDi(), QStringLiteral("CoolMachDi"), Pc, t, d);
                 } else {
                     const float E = CSng(double(Pc) / factor);
-                    recordPeak(ctx, R.CoolMachEl(), QStringLiteral("CoolMachEl"), E, t, d, 0);
+                    recordPeak(ctx, months, R.CoolMachEl(), QStringLiteral("CoolMachEl"), E, t, d, 0);
                     R.CoolMachEl()->AddEnergy(d, t, E);
                 }
-                recordPeak(ctx, R.CoolMach(), QStringLiteral("CoolMach"), Pc, t, d);
+                recordPeak(ctx, months, R.CoolMach(), QStringLiteral("CoolMach"), Pc, t, d);
             }
             // The cost of the cooling power is priced at the day part's second tariff column.
             const float price = ElTaxa(ctx.project, d, 2);
@@ -146,7 +148,7 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
                           0, 0);
             priced->setKostEff(d, double(priced->Eff(d)) * price);
             cb.Lv_CoolBattCase(u, d, t) = Pc < 0 ? 0.0f : Pc;
-            recordPeak(ctx, R.CoolBatt(), QStringLiteral("CoolBatt"), Pc, t, d);
+            recordPeak(ctx, months, R.CoolBatt(), QStringLiteral("CoolBatt"), Pc, t, d);
         }
     }
 
@@ -157,14 +159,14 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
         const double V = (double(extract) - supply) * h.Kr_HygienFlow(u, d) * AirHeatPerLitre;
         const float W = CSng(-double(R.CoolCh()->Eff(d)) - V);
         if (district) {
-            recordPeak(ctx, R.CoolMachWaterDi(), QStringLiteral("CoolMachWaterDi"), W, t, d, 0);
+            recordPeak(ctx, months, R.CoolMachWaterDi(), QStringLiteral("CoolMachWaterDi"), W, t, d, 0);
         } else {
             const float E = CSng(double(W) / factor);
-            recordPeak(ctx, R.CoolMachWaterEl(), QStringLiteral("CoolMachWaterEl"), E, t, d, 0);
+            recordPeak(ctx, months, R.CoolMachWaterEl(), QStringLiteral("CoolMachWaterEl"), E, t, d, 0);
             R.CoolMachWaterEl()->AddEnergy(d, t, E);
         }
         cb.Lv_WaterCoolCase(u, d, t) = W < 0 ? 0.0f : W;
-        recordPeak(ctx, R.CoolMachWater(), QStringLiteral("CoolMachWater"), W, t, d, 0);
+        recordPeak(ctx, months, R.CoolMachWater(), QStringLiteral("CoolMachWater"), W, t, d, 0);
     }
 
     if (h.Bl_ACnight(u) == 0 && system3 && d == 2) {

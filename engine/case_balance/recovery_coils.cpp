@@ -216,7 +216,7 @@ void RoomPeakAndReheat(CaseCall& cc)
     st.BalanceDiff(d) = T.Lv_BalansTemp(u, d - 1, t) - cc.Tout;
     if (st.BalanceDiff(d) > 0) {
         const float P = CSng(double(st.BalanceDiff(d)) * T.Lv_LossFactor(d - 1, t));
-        recordPeak(ctx, R.BuildingHeat(), QStringLiteral("BuildingHeat"), P, t, d, 0);
+        recordPeak(ctx, ClassMonths(ctx, t), R.BuildingHeat(), QStringLiteral("BuildingHeat"), P, t, d, 0);
     }
 
     const float reheatTemp = T.caseBalance.Lv_ReheatTemp(u, d, t);

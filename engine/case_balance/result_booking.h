@@ -26,12 +26,12 @@ inline void bookCase(CalcContext& ctx, const FysikalPtr& q, const QString& name,
     addEnergy(q, d, double(w) * power);
 }
 
-// Records a peak power of the case in the month results and in the running result; clip 0 stores a
-// negative peak as 0 in the running result.
-inline void recordPeak(CalcContext& ctx, const FysikalPtr& q, const QString& name, float power, std::int16_t t,
-                       std::int16_t d, double clip = 1)
+// Records a peak power of the case in the month results (months: ClassMonths of class t) and in the
+// running result; clip 0 stores a negative peak as 0 in the running result.
+inline void recordPeak(CalcContext& ctx, const MonthSpread& months, const FysikalPtr& q, const QString& name,
+                       float power, std::int16_t t, std::int16_t d, double clip = 1)
 {
-    SetMonthMax(ctx, name, power, t, d, 0, 0);
+    SetMonthMax(ctx, months, ResultatClass::ResolveUnit(name), name, power, d, 0, 0);
     q->InitMax(d, t, power, clip);
 }
 

@@ -21,6 +21,34 @@ struct DayTypeStartTest : ::testing::Test {
     }
 };
 
+// A reset leaves nothing of the last run: the large tables that are zeroed in place keep their bounds
+// and lose every value, and the tables with start values of their own get them back.
+TEST(RunTablesReset, EveryTableIsBackToItsStart)
+{
+    const RunTables fresh;
+    RunTables t;
+    t.Lv_UnitCaseValues(25, 100, 23) = 1;
+    t.Lv_UnitCaseStart(1, -100, 0) = 2;
+    t.caseBalance.heatTables.UnitClassBalance(7)(2, 3, 3, 25) = 3;
+    t.caseBalance.heatTables.UnitClassProduction(-100)(1, 1, 1, 1) = 4;
+    t.Lv_MovingFactor(3, 5) = 9;
+    t.Lv_DiagramMarks(7) = 0;
+    t.Kv_UseHours(1, 0) = 5;
+    for (int run = 1; run <= 2; ++run) {
+        t.reset();
+        EXPECT_TRUE(t.Lv_UnitCaseValues == fresh.Lv_UnitCaseValues);
+        EXPECT_TRUE(t.Lv_UnitCaseStart == fresh.Lv_UnitCaseStart);
+        EXPECT_TRUE(t.caseBalance.heatTables.UnitClassBalance == fresh.caseBalance.heatTables.UnitClassBalance);
+        EXPECT_TRUE(t.caseBalance.heatTables.UnitClassProduction ==
+                    fresh.caseBalance.heatTables.UnitClassProduction);
+        EXPECT_FLOAT_EQ(t.Lv_MovingFactor(3, 5), 0.5f);
+        EXPECT_FLOAT_EQ(t.Lv_DiagramMarks(7), 101.0f);
+        EXPECT_FLOAT_EQ(t.Kv_UseHours(1, 0), 0.0f);
+        EXPECT_EQ(t.Lv_UnitCaseValues.lbound(2), -100);
+        EXPECT_EQ(t.caseBalance.heatTables.UnitClassBalance(7).ubound(4), 25);
+    }
+}
+
 // The design flow by system type and the user's choice. Without a climate the design case asks for no
 // flow, so "the flow needed" is 0 here and the choices show what they take.
 TEST_F(DayTypeStartTest, TheDesignFlowFollowsTheSystemTypeAndTheUsersChoiceInTheRunsCopy)

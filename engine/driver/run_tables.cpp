@@ -1,5 +1,8 @@
 #include "engine/driver/run_tables.h"
 
+#include <array>
+#include <type_traits>
+
 namespace kr7 {
 
 RunTables::RunTables()
@@ -35,13 +38,52 @@ RunTables::RunTables()
     Lv_FlowFactor.fill(1.0f);
 }
 
+namespace {
+
+// The largest tables of a run, which start all zero: the unit values of the cases and the heat-production
+// tables by class, well over a megabyte together.
+template <typename Fn>
+void forEachLargeZeroTable(RunTables& t, const RunTables& shape, Fn&& fn)
+{
+    fn(t.Lv_UnitCaseValues, shape.Lv_UnitCaseValues);
+    fn(t.Lv_UnitCaseStart, shape.Lv_UnitCaseStart);
+    HeatClassTables& heat = t.caseBalance.heatTables;
+    const HeatClassTables& heatShape = shape.caseBalance.heatTables;
+    for (int c = heat.UnitClassBalance.lbound(); c <= heat.UnitClassBalance.ubound(); ++c) {
+        fn(heat.UnitClassBalance(c), heatShape.UnitClassBalance(c));
+        fn(heat.UnitClassProduction(c), heatShape.UnitClassProduction(c));
+    }
+}
+
+template <typename T, int N>
+std::array<Bounds, N> boundsOf(const Array<T, N>& a)
+{
+    std::array<Bounds, N> b;
+    for (int d = 0; d < N; ++d)
+        b[static_cast<std::size_t>(d)] = a.bounds(d + 1);
+    return b;
+}
+
+// A fresh set of tables whose large zero tables hold no element.
+RunTables withoutLargeZeroTables(const RunTables& fresh)
+{
+    RunTables lean = fresh;
+    forEachLargeZeroTable(lean, fresh, [](auto& table, const auto&) { table = std::decay_t<decltype(table)>(); });
+    return lean;
+}
+
+}  // namespace
+
 void RunTables::reset()
 {
     // Copied from one untouched set of tables made once: the copy reuses the storage this object
     // already has, so a run allocates nothing here and parallel runs don't queue for the system's
-    // memory map.
+    // memory map. The large zero tables are not copied but zeroed where they lie, which moves half the
+    // memory a copy of them would.
     static const RunTables fresh;
-    *this = fresh;
+    static const RunTables lean = withoutLargeZeroTables(fresh);
+    *this = lean;
+    forEachLargeZeroTable(*this, fresh, [](auto& table, const auto& shape) { table.redimBounds(boundsOf(shape)); });
 }
 
 }  // namespace kr7

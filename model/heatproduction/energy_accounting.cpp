@@ -4,6 +4,8 @@
 
 #include "core/base/errors.h"
 
+#include <cstddef>
+
 namespace kr7 {
 
 PrimärEnergiUnits& Primärenergi::unitOf(int i) const
@@ -68,36 +70,69 @@ void Primärenergi::MaxPower_Zero()
     maxPowerTot_.fill(0.0f);
 }
 
+namespace {
+
+// The cells (day part 0..2, use 0..3) of one step and unit of an energy store: the case loops add into
+// them a dozen times per class and unit, so the indexes are checked once here and the cells reached
+// through their strides.
+class StoreCells {
+public:
+    StoreCells(Array<float, 4>& e, int Index, int Unit)
+        : base_(&e(0, 0, Index, Unit)),
+          part_(&e(1, 0, Index, Unit) - base_),
+          use_(&e(0, 1, Index, Unit) - base_)
+    {
+        (void)e(2, 3, Index, Unit);  // the far corner: every cell between lies in the store
+    }
+    float& operator()(int p, int u) const { return base_[p * part_ + u * use_]; }
+
+    // Sums: day part 0 the sum of 1 and 2, use 0 the sum of 1..3.
+    void sum() const
+    {
+        const StoreCells& e = *this;
+        for (int u = 1; u <= 3; ++u)
+            e(0, u) = e(2, u) + e(1, u);
+        for (int p = 1; p <= 2; ++p)
+            e(p, 0) = e(p, 1) + e(p, 2) + e(p, 3);
+        e(0, 0) = e(2, 0) + e(1, 0);
+    }
+
+private:
+    float* base_;
+    std::ptrdiff_t part_;
+    std::ptrdiff_t use_;
+};
+
+}  // namespace
+
 void Primärenergi::AddEnergyPerIndex(int Unit, int Index, const Array<float, 2>& POwer,
                                      const std::array<float, 3>& Time, std::int16_t ITemp,
                                      const HeatClassTables& tables)
 {
-    // Sums: day part 0 the sum of 1 and 2, use 0 the sum of 1..3.
-    const auto sum = [&](Array<float, 4>& e) {
-        for (int u = 1; u <= 3; ++u)
-            e(0, u, Index, Unit) = e(2, u, Index, Unit) + e(1, u, Index, Unit);
-        for (int p = 1; p <= 2; ++p)
-            e(p, 0, Index, Unit) = e(p, 1, Index, Unit) + e(p, 2, Index, Unit) + e(p, 3, Index, Unit);
-        e(0, 0, Index, Unit) = e(2, 0, Index, Unit) + e(1, 0, Index, Unit);
-    };
+    float power[3][4] = {};
     for (int p = 1; p <= 2; ++p)
         for (int u = 1; u <= 3; ++u)
-            energy_(p, u, Index, Unit) += POwer(p, u) * Time[p];
-    sum(energy_);
+            power[p][u] = POwer(p, u);
+
+    const StoreCells year(energy_, Index, Unit);
+    for (int p = 1; p <= 2; ++p)
+        for (int u = 1; u <= 3; ++u)
+            year(p, u) += power[p][u] * Time[p];
+    year.sum();
 
     // With monthly operating times the months take the climate's class times times the month's
     // operating share; the year store keeps the class times it was given.
     const bool byMonthShare = tables.MonthCutOffSwitch > 0 && tables.MonthOperatingShare(0, 0) < 0.9999f;
     for (int m = 1; m <= 12; ++m) {
-        Array<float, 4>& e = energyMonth_(m);
+        const StoreCells e(energyMonth_(m), Index, Unit);
         const float share = tables.ClassMonthShare(0, m, ITemp);
         for (int p = 1; p <= 2; ++p) {
             const float w = byMonthShare ? tables.ClimateClassPartTime(p, ITemp) * tables.MonthOperatingShare(0, m)
                                          : Time[p];
             for (int u = 1; u <= 3; ++u)
-                e(p, u, Index, Unit) += POwer(p, u) * w * share;
+                e(p, u) += power[p][u] * w * share;
         }
-        sum(e);
+        e.sum();
     }
 }
 
