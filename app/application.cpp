@@ -32,6 +32,7 @@
 #include "engine/shading/horizon_run.h"
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
+#include "input/construction/bygg_kon.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "input/hotwater/hot_water_ben.h"
 #include "input/hotwater/hot_water_form.h"
@@ -248,6 +249,7 @@ Application::~Application()
     welcome_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
+    buildingConstruction_.reset();
     benamningar_.reset();
     languageTool_.reset();
     internalGains_.reset();
@@ -514,6 +516,14 @@ void Application::installMenus()
     SetIndivid(*settings_, main);
     installResultFigureMenus(main, [this] { openAverageFlow(); }, [this] { openChangeResults(); });
     main.connectEntry("MNUbename", [this] { openBenamningar(); });
+    // The building command: the geometry editor while the geometry comes from the drawing, else the
+    // construction window of the numeric input.
+    main.connectEntry("MNUBuilding_kon", [this] {
+        if (state_.GraphicInputMode != 0)
+            openGeometryEditor();
+        else
+            openBuildingConstruction();
+    });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
     main.connectEntry("MNU_emerge", [this] {
@@ -741,6 +751,42 @@ ControlledArea& Application::controlledArea()
     return *controlledArea_;
 }
 
+Bygg_kon& Application::buildingConstruction()
+{
+    if (!buildingConstruction_) {
+        ByggKonHooks hooks;
+        hooks.stored = [this](const QString& origin) {
+            // The road of a change: stamp, name the run, one calculation, and the new result selected.
+            mainWindow_->setCursor(Qt::WaitCursor);
+            module_->StampProjectChange();
+            activeProject_.BackupTag = origin;
+            project_->file.Pl_NewResultPending = 1;
+            if (module_->hooks.calculate)
+                module_->hooks.calculate();
+            if (res_)
+                res_->select_staple();
+            mainWindow_->unsetCursor();
+        };
+        hooks.pendingChange = [this] { return activeProject_.PendingChange; };
+        hooks.systemOfDay = [this] { return int(project_->hvac.Kr_Systemval(state_.USERDAY_I == 2 ? 2 : 1)); };
+        hooks.geometryFromDrawing = [this] { return state_.GraphicInputMode != 0; };
+        hooks.useNumericInput = [this] {
+            state_.GraphicInputMode = 0;
+            if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+                a->setChecked(false);
+        };
+        hooks.opened = [this] {
+            module_->LockMainMenus();
+            mainWindow_->unsetCursor();
+        };
+        hooks.closed = [this] { module_->UnlockMainMenus(); };
+        buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
+                                                           mainWindow_.get());
+        buildingConstruction_->setWindowFlag(Qt::Window);
+    }
+    return *buildingConstruction_;
+}
+
 TestFunctionForm& Application::testFunctionForm()
 {
     if (!testFunctionForm_) {
@@ -811,6 +857,11 @@ void Application::openControlledArea()
     ControlledArea& w = controlledArea();
     w.show();
     w.raise();
+}
+
+void Application::openBuildingConstruction()
+{
+    buildingConstruction().Show();
 }
 
 GraphMenu& Application::geometryEditor()

@@ -28,6 +28,7 @@
 namespace kr7 {
 
 class BenamningarWindow;
+class Bygg_kon;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
@@ -198,6 +199,7 @@ public:
     Formhandler& languageTool();
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
+    Bygg_kon& buildingConstruction();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
@@ -214,6 +216,8 @@ public:
     void openInternalGains();
     void openBenamningar();
     void openControlledArea();
+    // The building command of the Building menu: the construction window of the numeric input.
+    void openBuildingConstruction();
     void openTestFunctionForm();
     // The project search: a file browser that shows what identifies a project file without opening it.
     void openProjectSearch();
@@ -394,6 +398,7 @@ private:
     std::unique_ptr<Formhandler> languageTool_;
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
+    std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;

@@ -406,10 +406,10 @@ QWidget* Bygg_kon::buildSummaryPage()
     GraphicdataActiveCom_ = useNumbers;
     connect(useNumbers, &QPushButton::clicked, this, [this] {
         // From now on the building is described by the numeric input.
-        copy_->GraphicInputModeEdit = 0;
+        if (hooks_.useNumericInput)
+            hooks_.useNumericInput();
         GraphicdataActiveL_->hide();
         GraphicdataActiveCom_->hide();
-        markChanged();
         tabs_->setCurrentIndex(0);
     });
     layout->addWidget(useNumbers, 0, Qt::AlignLeft);
@@ -441,7 +441,7 @@ QWidget* Bygg_kon::buildSummaryPage()
     connect(back, &QPushButton::clicked, this, [this] {
         // With the geometry from the drawing the summary is all the window shows: leaving it leaves
         // the window.
-        if (copy_->GraphicInputModeEdit != 0)
+        if (fromDrawing())
             reject();
         else
             tabs_->setCurrentIndex(0);
@@ -555,7 +555,7 @@ void Bygg_kon::showCopy()
     showLeakageFlows();
     DrawLeaking();
     drawHouse();
-    if (c.GraphicInputModeEdit != 0) {
+    if (fromDrawing()) {
         ShowEnvelopeSummary();
         GraphicdataActiveL_->show();
         GraphicdataActiveCom_->show();
@@ -566,6 +566,8 @@ void Bygg_kon::showCopy()
         tabs_->setCurrentIndex(0);
     }
 }
+
+bool Bygg_kon::fromDrawing() const { return hooks_.geometryFromDrawing && hooks_.geometryFromDrawing(); }
 
 QString Bygg_kon::areaText(double v) const { return NumberFieldText(v); }
 

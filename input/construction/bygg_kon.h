@@ -43,6 +43,10 @@ struct ByggKonHooks {
     std::function<bool()> pendingChange;
     // The climate-control system of the day type shown (5 natural draught).
     std::function<int()> systemOfDay;
+    // True while the building's geometry comes from the drawing; the window then shows the U-value
+    // summary with a switch back to the numeric input, which calls useNumericInput.
+    std::function<bool()> geometryFromDrawing;
+    std::function<void()> useNumericInput;
     // The window opens and closes: the main menus are locked meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
@@ -100,6 +104,7 @@ private:
     void drawHouse();
     void help(int textNumber);
     QString areaText(double v) const;
+    bool fromDrawing() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     ProjectModel& project_;

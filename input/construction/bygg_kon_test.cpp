@@ -33,6 +33,7 @@ struct ConstructionWindow : ::testing::Test {
     QString origin;
     int system = 1;
     bool pending = false;
+    bool drawing = false;
     std::unique_ptr<Bygg_kon> window;
 
     void SetUp() override
@@ -60,6 +61,8 @@ struct ConstructionWindow : ::testing::Test {
         };
         hooks.pendingChange = [this] { return pending; };
         hooks.systemOfDay = [this] { return system; };
+        hooks.geometryFromDrawing = [this] { return drawing; };
+        hooks.useNumericInput = [this] { drawing = false; };
         window = std::make_unique<Bygg_kon>(project, prompt, swedish.texts(), hooks);
     }
     template <typename W = QLineEdit>
@@ -290,14 +293,18 @@ TEST_F(ConstructionWindow, SummaryOfTheWorkingCopy)
 
 TEST_F(ConstructionWindow, GeometryFromTheDrawingShowsTheSummaryAndCanBeSwitchedOff)
 {
-    project.kr.GraphicInputMode = 1;
+    drawing = true;
     window->Show();
     EXPECT_EQ(find<QTabWidget>("BuildingTabs")->currentIndex(), 2);
     EXPECT_TRUE(find<QLabel>("GraphicdataActiveL")->isVisible());
+    // Leaving the summary leaves the window.
+    find<QPushButton>("Return")->click();
+    EXPECT_FALSE(window->isVisible());
+    window->Show();
     find<QPushButton>("GraphicdataActiveCom")->click();
-    clickOk();
-    EXPECT_EQ(project.kr.GraphicInputMode, 0);
-    EXPECT_EQ(stored, 1);
+    EXPECT_FALSE(drawing);
+    EXPECT_EQ(find<QTabWidget>("BuildingTabs")->currentIndex(), 0);
+    EXPECT_FALSE(find<QLabel>("GraphicdataActiveL")->isVisible());
 }
 
 TEST_F(ConstructionWindow, PartWindowsOfALaterVersionAreDisabledWithANote)

@@ -78,7 +78,6 @@ void pairs(Project& p, Copy& c, bool toCopy)
     move(k.Kv_MarkReflektion, c.Kv_MarkReflektionEdit);
     move(k.Bl_Vind, c.Bl_VindEdit);
     move(k.AreaPerPlaneMode, c.AreaPerPlaneModeEdit);
-    move(k.GraphicInputMode, c.GraphicInputModeEdit);
     for (int i = 0; i <= 4; ++i)
         move(k.Pl_stdkomp(i), c.Pl_stdkompEdit(i));
 }

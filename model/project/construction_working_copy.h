@@ -62,8 +62,6 @@ struct ConstructionWorkingCopy {
     Integer Bl_VindEdit = 0;
     Integer AreaPerPlaneModeEdit = 0;
     Array<Integer, 1> Pl_stdkompEdit{{0, 4}};
-    // Nonzero while the geometry comes from the drawing; the window's switch to numeric input clears it.
-    std::int32_t GraphicInputModeEdit = 0;
 
     // Takes every value from the project (the project's records are read, not changed).
     void load(ProjectModel& project);

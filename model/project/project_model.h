@@ -250,15 +250,13 @@ struct ProjectBuilding {
     // Values of the building-construction window that the project file holds nowhere yet: the basement
     // wall table (0, 1 areas, 2, 3 U-values), the window group the shading window shows, the internal-mass
     // choice (0 heavy, 1 medium, 2 light, 3 own time constant) with its hours, the roof shape of the house
-    // sketch, whether the floor area is typed per storey (-1/1) or as a whole (0), and whether the
-    // geometry comes from the drawing (nonzero) or from the numeric input.
+    // sketch, and whether the floor area is typed per storey (1) or as a whole (0).
     Array<float, 1> Kr_CellarWall{{0, 3}};
     Integer Kr_ShadeFacadeSel = 0;
     Integer Lv_InternalMassMode = 0;
     Integer Lv_InternalMassHours = 0;
     Integer Bl_Vind = 0;
     Integer AreaPerPlaneMode = 0;
-    Long GraphicInputMode = 0;
     // Door (port) data of facades 0..3 live in BuildingValues.
     bool operator==(const ProjectBuilding&) const = default;
 };
