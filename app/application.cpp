@@ -568,8 +568,31 @@ void Application::installMenus()
     main.connectEntry("mnu_Showupdate", [this] { openUpdateLog(); });
     if (QAction* view = main.connectEntry("MNUView", [this] { openWelcome(); }))
         view->setVisible(true);
+    // The start form stays up while it offers a newer edition; this entry takes it away.
+    main.connectEntry("MNUHelp_user", [this] { present_.reset(); });
+    // Figures on or off: the results window's number table follows the chart view it shows, or none.
+    if (QAction* figures = main.connectEntry("MNUHelp_ShowResInSiff", [this] { toggleFigures(); })) {
+        figures->setCheckable(true);
+        figures->setChecked(settings_->Precentation_Mode_D != 0);
+    }
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
+}
+
+void Application::toggleFigures()
+{
+    ProgramSettings& s = *settings_;
+    const std::int32_t G = s.Precentation_Mode_G;
+    const bool wasOn = s.Precentation_Mode_D != 0;
+    if (wasOn)
+        s.Precentation_Mode_D = 0;
+    else if (G == 1 || G == 2 || G == 3 || G == 6)
+        s.Precentation_Mode_D = G;
+    // Asking for the figures checks the entry even in a view that has none to show.
+    if (QAction* figures = mainWindow_ ? menuItem(*mainWindow_, QStringLiteral("MNUHelp_ShowResInSiff")) : nullptr)
+        figures->setChecked(!wasOn);
+    if (res_)
+        res_->Redisplay();
 }
 
 void Application::installClimateWindows()

@@ -309,6 +309,7 @@ private:
     void connectResultsWindow();
     void installMenus();
     void installClimateWindows();
+    void toggleFigures();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
     bool mainWindowClosing();

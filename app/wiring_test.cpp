@@ -232,6 +232,46 @@ TEST_F(Wired, TheTraceDumpIsWrittenIntoTheTemporaryFolderAndTheToolEntriesWork)
     }
 }
 
+TEST_F(Wired, FiguresOnAndOffFollowTheChartViewAndTheEntryShowsTheState)
+{
+    ProgramSettings& s = app->settings();
+    QAction* figures = menuItem(main(), QStringLiteral("MNUHelp_ShowResInSiff"));
+    ASSERT_NE(figures, nullptr);
+    EXPECT_FALSE(menuEntryComesLater(figures));
+    // view: the chart view; before: the figures setting; then the setting and check mark after a choice.
+    const struct {
+        std::int32_t view, before, after;
+        bool checked;
+    } cases[] = {
+        {1, 1, 0, false},  // on: off
+        {2, 0, 2, true},   // off in the power view: the power figures
+        {3, 0, 3, true},
+        {6, 0, 6, true},
+        {4, 0, 0, true},   // a view without figures keeps none, but the entry says they were asked for
+    };
+    for (const auto& c : cases) {
+        s.Precentation_Mode_G = c.view;
+        s.Precentation_Mode_D = c.before;
+        choose("MNUHelp_ShowResInSiff");
+        EXPECT_EQ(s.Precentation_Mode_D, c.after) << c.view << " " << c.before;
+        EXPECT_EQ(figures->isChecked(), c.checked) << c.view << " " << c.before;
+    }
+}
+
+TEST_F(Wired, TheStartFormEntryTakesTheStartFormAway)
+{
+    auto startForms = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == QStringLiteral("Present") ? 1 : 0;
+        return n;
+    };
+    choose("MNUHelp_user");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(startForms(), 0);
+    EXPECT_FALSE(menuEntryComesLater(menuItem(main(), QStringLiteral("MNUHelp_user"))));
+}
+
 TEST_F(Wired, ClosingWithAChangedProjectAsksFirst)
 {
     QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
