@@ -7,6 +7,7 @@
 // Exit codes: 0 after a run (complete or not, as the JSON says), 1 when the project or its climate
 // cannot be read, 2 on bad arguments.
 #include "tools/kr7calc/project_variables.h"
+#include "tools/tool_support.h"
 
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
@@ -53,37 +54,7 @@ namespace {
 const char* const Usage =
     "usage: kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--set NAME=VALUE]...\n";
 
-// Messages are kept for the JSON; a question gets the answer that changes nothing.
-class ToolPrompt : public Prompt {
-public:
-    QStringList shown;
-
-protected:
-    Answer showMessage(const QString& text, Buttons buttons, Icon, const QString&) override
-    {
-        shown.append(text);
-        switch (buttons) {
-        case Buttons::Ok: return Answer::Ok;
-        case Buttons::YesNo: return Answer::No;
-        case Buttons::AbortRetryIgnore: return Answer::Ignore;
-        default: return Answer::Cancel;
-        }
-    }
-    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFile(bool, const FileChoice&) override { return {}; }
-};
-
-// The language folder of the program beside the tool.
-class ToolLanguageParent : public LanguageParent {
-public:
-    explicit ToolLanguageParent(QString folder) : folder_(std::move(folder)) {}
-    std::int16_t NumericalPresentation() const override { return 0; }
-    QString SCURRENCY() const override { return {}; }
-    QString LanguageFolder() const override { return folder_; }
-
-private:
-    QString folder_;
-};
+using tools::ToolPrompt;  // its messages are kept for the JSON
 
 struct Options {
     QString target;                    // office, dwelling, school or a path
@@ -161,48 +132,27 @@ int main(int argc, char** argv)
 
     const QString bin = QCoreApplication::applicationDirPath();
     QTemporaryDir scratch;
-    ToolLanguageParent languageParent(QDir(bin).filePath(QStringLiteral("data/Language")));
-    LanguageEnvironment languageEnvironment;
-    Language texts(languageEnvironment);
-    texts.setParent(&languageParent);
-    QString languageFile = QStringLiteral("english.cod");
-    texts.SetLanguage(languageFile);
+    tools::ToolTexts language(bin, QStringLiteral("english.cod"));
+    Language& texts = language.texts;
 
     ToolPrompt prompt;
     ProjectModel project(&texts);
     ShemaGrupp GS;
-    ClimateClass climateInfo;
-    ClimateTables climate;
-    ClimateChoice choice;
-    Adress adress;
-    adress.Climate()->Dir = QDir(bin).filePath(QStringLiteral("data/Climate"));
-    adress.Program()->Dir = bin;
-    ClimateReader reader(climateInfo, climate, choice, ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+    tools::ToolClimate climate(bin, texts, prompt);
+    ClimateClass& climateInfo = climate.info;
     bool climateRead = false;
     auto readClimate = [&](std::int32_t& n) {
-        ProjectClimate& kv = project.kv;
-        choice.Kr_ClimateSite = kv.Kr_ClimateSite;
-        choice.SVEBY16 = kv.SVEBY16;
-        choice.SVEBY16_Generation = kv.SVEBY16_Generation;
-        choice.Ps_Sveby16SiteName = kv.Ps_Sveby16SiteName;
         const int before = int(prompt.shown.size());
-        reader.ReadClimateFile(n);
+        climate.read(project, n);
         climateRead = int(prompt.shown.size()) == before;
-        kv.Kr_ClimateSite = choice.Kr_ClimateSite;
     };
     std::int16_t USERDAY_I = 1;
 
     // The heat-plant library gives a new project's production unit its figures, as at the program's
     // start; without it the unit has no efficiency.
     PrimEnergyData heatPlants(&prompt, &texts, QString());
-    {
-        QFile file(QDir(bin).filePath(QStringLiteral("data/HeatPlants/Data [English].KR7HPData")));
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(1, QStringLiteral("the heat-plant library %1 could not be read").arg(file.fileName()));
-        heatPlants.ReadData(file, file.fileName());
-        project.heatProduction.setLibrary(&heatPlants);
-        project.heatProduction.TypeNr = heatPlants.Heaters().StandardNr;
-    }
+    if (!tools::UseHeatPlantLibrary(heatPlants, project, bin, QStringLiteral("English")))
+        return fail(1, QStringLiteral("the heat-plant library of %1 could not be read").arg(bin));
 
     if (type >= 0) {
         const DetailsDefaultTable details = MakeDetailsDefault();
@@ -254,7 +204,7 @@ int main(int argc, char** argv)
     CalcResultSets results(&texts);
     RunTables tables;
     RunKeep keep;
-    CalcContext ctx(project, climate, results, GS, tables, keep, prompt, texts);
+    CalcContext ctx(project, climate.tables, results, GS, tables, keep, prompt, texts);
     UseEngineSteps(ctx.hooks);
     ctx.climateObject = &climateInfo;
     const float latitude = climateInfo.Latitude;

@@ -18,6 +18,7 @@
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
+#include "tools/tool_support.h"
 
 #include "core/base/prompt.h"
 #include "core/settings/adress.h"
@@ -38,31 +39,7 @@ using namespace kr7;
 
 namespace {
 
-// Every message is a failure of the tool; a question gets the answer that changes nothing.
-class ToolPrompt : public Prompt {
-public:
-    QStringList shown;
-
-protected:
-    Answer showMessage(const QString& text, Buttons buttons, Icon, const QString&) override
-    {
-        shown.append(text);
-        return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-    }
-    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFile(bool, const FileChoice&) override { return {}; }
-};
-
-class ToolLanguageParent : public LanguageParent {
-public:
-    explicit ToolLanguageParent(QString folder) : folder_(std::move(folder)) {}
-    std::int16_t NumericalPresentation() const override { return 0; }
-    QString SCURRENCY() const override { return {}; }
-    QString LanguageFolder() const override { return folder_; }
-
-private:
-    QString folder_;
-};
+using tools::ToolPrompt;  // every message is a failure of this tool
 
 struct TypeBuilding {
     std::int16_t type;
@@ -97,12 +74,8 @@ int main(int argc, char** argv)
 
     const QString bin = QCoreApplication::applicationDirPath();
     QTemporaryDir scratch;
-    ToolLanguageParent languageParent(QDir(bin).filePath(QStringLiteral("data/Language")));
-    LanguageEnvironment languageEnvironment;
-    Language texts(languageEnvironment);
-    texts.setParent(&languageParent);
-    QString languageFile = QStringLiteral("Svenska.cod");
-    texts.SetLanguage(languageFile);
+    tools::ToolTexts language(bin, QStringLiteral("Svenska.cod"));
+    Language& texts = language.texts;
 
     SettingsEnvironment env;
     env.programFolder = bin;
@@ -118,32 +91,14 @@ int main(int argc, char** argv)
         // The program's own start values come first, as at its start.
         project.HotWater.SetStartupValues();
         ShemaGrupp GS;
-        ClimateClass climateInfo;
-        ClimateTables climate;
-        ClimateChoice choice;
-        Adress adress;
-        adress.Climate()->Dir = QDir(bin).filePath(QStringLiteral("data/Climate"));
-        adress.Program()->Dir = bin;
-        ClimateReader reader(climateInfo, climate, choice,
-                             ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
-        auto readClimate = [&](std::int32_t& n) {
-            ProjectClimate& kv = project.kv;
-            choice.Kr_ClimateSite = kv.Kr_ClimateSite;
-            choice.SVEBY16 = kv.SVEBY16;
-            choice.SVEBY16_Generation = kv.SVEBY16_Generation;
-            choice.Ps_Sveby16SiteName = kv.Ps_Sveby16SiteName;
-            reader.ReadClimateFile(n);
-            kv.Kr_ClimateSite = choice.Kr_ClimateSite;
-        };
+        tools::ToolClimate climate(bin, texts, prompt);
+        ClimateClass& climateInfo = climate.info;
+        auto readClimate = [&](std::int32_t& n) { climate.read(project, n); };
         std::int16_t USERDAY_I = 1;
         // The heat-plant library gives the production unit its figures, as at the program's start.
         PrimEnergyData heatPlants(&prompt, &texts, QString());
-        QFile library(QDir(bin).filePath(QStringLiteral("data/HeatPlants/Data [Svenska].KR7HPData")));
-        if (!library.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("the heat-plant library %1 could not be read").arg(library.fileName()));
-        heatPlants.ReadData(library, library.fileName());
-        project.heatProduction.setLibrary(&heatPlants);
-        project.heatProduction.TypeNr = heatPlants.Heaters().StandardNr;
+        if (!tools::UseHeatPlantLibrary(heatPlants, project, bin, QStringLiteral("Svenska")))
+            return fail(QStringLiteral("the heat-plant library of %1 could not be read").arg(bin));
 
         const DetailsDefaultTable details = MakeDetailsDefault();
         defaults::DefaultsContext d{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f,
