@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,12 +37,26 @@ protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
+        // Each test is a fresh installation: no settings file of an earlier one, whose folders are gone.
+        removeSettingsFile();
         ASSERT_TRUE(copyShippedData(data, folders_));
         app = std::make_unique<Application>(
             root.path(), &prompt, StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
         ASSERT_TRUE(app->start()) << prompt.messages().join(u'|').toStdString();
         QDateTime clock(QDate(2026, 5, 4), QTime(10, 0));
         app->mainModule().now = [clock]() mutable { return clock = clock.addSecs(1); };
+    }
+
+    // The settings file a test leaves names its folders, which go with it: the next test starts afresh.
+    void TearDown() override
+    {
+        app.reset();
+        removeSettingsFile();
+    }
+    static void removeSettingsFile()
+    {
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                          .filePath(QStringLiteral("KR7.INI")));
     }
 
     // Triggers the main window's menu entry of that name.

@@ -1,6 +1,7 @@
 #include "app/windows/project_header.h"
 
 #include "app/application.h"
+#include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
@@ -29,29 +30,14 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-struct ProjectHeader : ::testing::Test {
-    QTemporaryDir root;
-    ScriptedPrompt prompt;
-    std::unique_ptr<Application> app;
-
-    // The settings file this test leaves names its folders, which go with it: the next test starts afresh.
-    void TearDown() override
-    {
-        app.reset();
-        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI")));
-    }
+struct ProjectHeader : kr7::testing::WiredProgram {
+    ProjectHeader() : WiredProgram({QStringLiteral("Language")}) {}
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        // Each test is a fresh installation: no settings file of an earlier one, whose folders are gone.
-        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI")));
-        ASSERT_TRUE(kr7::testing::copyShippedData(QDir(root.path()).filePath(QStringLiteral("data")),
-                                                  {QStringLiteral("Language")}));
-        app = std::make_unique<Application>(root.path(), &prompt,
-                                            StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
-        ASSERT_TRUE(app->start());
-        app->mainModule().now = [this] { return clock = clock.addSecs(1); };
-        menuItem(app->mainWindow(), QStringLiteral("MNUFile_new1"))->trigger();
+        WiredProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        choose("MNUFile_new1");
     }
     // Opens the window from its menu entry and acts on it while it is up.
     void openAnd(std::function<void(QWidget&)> act)
@@ -74,7 +60,6 @@ struct ProjectHeader : ::testing::Test {
         EXPECT_NE(c, nullptr) << name.toStdString();
         return c;
     }
-    QDateTime clock{QDate(2026, 5, 4), QTime(10, 0)};
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/windows/project_search.h"
 
 #include "app/application.h"
+#include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "app/test_function_form.h"
 #include "core/settings/program_settings.h"
@@ -30,27 +31,16 @@ using kr7::testing::ScriptedPrompt;
 
 namespace {
 
-struct ProjectSearch : ::testing::Test {
-    QTemporaryDir root;
+struct ProjectSearch : kr7::testing::WiredProgram {
     QTemporaryDir projects;
-    ScriptedPrompt prompt;
-    std::unique_ptr<Application> app;
 
-    void TearDown() override
-    {
-        app.reset();
-        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI")));
-    }
+    ProjectSearch() : WiredProgram({QStringLiteral("Language")}) {}
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI")));
-        ASSERT_TRUE(kr7::testing::copyShippedData(QDir(root.path()).filePath(QStringLiteral("data")),
-                                                  {QStringLiteral("Language")}));
-        app = std::make_unique<Application>(root.path(), &prompt,
-                                            StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
-        ASSERT_TRUE(app->start());
-        menuItem(app->mainWindow(), QStringLiteral("MNUFile_new1"))->trigger();
+        WiredProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        choose("MNUFile_new1");
         // What the start and its calculation had to say is not the window's.
         prompt.clear();
     }
