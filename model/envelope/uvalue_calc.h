@@ -1,0 +1,116 @@
+// The sums of the U-value calculators, without any window: the layer construction's U-value, the
+// construction file (*.krm) of the layer calculator, the slab-on-ground U-value by the simplified
+// relations of SS-EN ISO 13370, the reading of a window-library value text, and how a layer U-value
+// goes into the facades, roof and slab of a building or of the construction window's working copy.
+#pragma once
+
+#include "core/base/array.h"
+#include "core/settings/settings_parts.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace kr7 {
+class BinaryFile;
+}
+
+namespace kr7::envelope {
+
+class Material;
+
+// The layer construction: slot -1 the outer surface (Tjocklek = its resistance, m²K/W), slots 0..11 the
+// layer rows from the outdoor side (Tjocklek in mm), slot 12 the inner surface.
+inline constexpr int OuterSurfaceSlot = -1;
+inline constexpr int InnerSurfaceSlot = 12;
+inline constexpr int LayerRows = 12;
+using LayerSlots = Array<LayerPart, 1>;
+LayerSlots MakeLayerSlots();
+
+// The resistance of an air gap of the summed thickness d (mm), m²K/W.
+float AirGapResistance(float gapMm);
+
+// The sum of thermal resistances of the construction (single precision, m²K/W). Air-gap rows next to
+// each other count as one gap; a gap that is not closed by a material on both sides counts nothing; a
+// material whose conductivity or resistance is at most 1e-25 makes the sum 1e20.
+float LayerResistanceSum(const LayerSlots& layers, Material& library);
+
+// 1 / R cut downwards to 3 decimals below 1, 2 below 10 and 1 from 10 upwards; 0 for R = 0.
+float TruncatedUValue(float resistance);
+// The calculator's result text: "-*-" for a sum of 0, else the cut U-value as its shortest text with
+// the locale's decimal sign ("5.88", "0.374").
+QString UValueCaption(float resistance, const QLocale& locale = QLocale::system());
+inline const QString NoUValueCaption = QStringLiteral("-*-");
+
+// ---- Construction file (*.krm) ----
+//
+// Little-endian: the outer surface switch (Integer 0/1) and resistance (Single), the inner switch and
+// resistance, the record count (Integer, always 12 when written), then one record per layer row i:
+// the row's name as a coded string, the shown thickness (Single), and the fields of layer slot i: nr
+// (Integer), Exist and Editerad (Boolean -1/0) and Tjocklek (Single).
+struct ConstructionFileContent {
+    bool outerOn = true;
+    float outerResistance = 0.04f;
+    bool innerOn = true;
+    float innerResistance = 0.13f;
+    std::array<QString, LayerRows> rowName;
+    std::array<float, LayerRows> rowThickness{};   // the number of the thickness list's row text
+    std::array<LayerPart, LayerRows> rows;          // layer slots 0..11
+    std::int16_t recordCount = LayerRows;           // as read; rows beyond it were not in the file
+};
+// Writes the header and 12 records at the file's position. Raises FileError when a write fails.
+void WriteConstructionFile(BinaryFile& file, const ConstructionFileContent& content);
+// Reads a whole file. False, leaving `content` as it was, when the file ends early or its record
+// count lies outside 0..12.
+bool ReadConstructionFile(BinaryFile& file, ConstructionFileContent& content);
+
+// ---- Slab on ground (SS-EN ISO 13370, simplified) ----
+
+struct SlabOnGroundInput {
+    float area = 234;        // A, m²
+    float perimeter = 100;   // P, m
+    int inputMode = 0;       // 0 resistances, 1 a given U-value of the floor construction
+    float ri = 0.13f;        // m²K/W
+    float rf = 1.0f;         // floor construction without the ground, m²K/W
+    float ry = 0;            // m²K/W
+    float lambda = 2.3f;     // ground conductivity, W/mK
+    float uf = 1;            // floor construction's U-value in input mode 1, W/m²K
+};
+struct SlabOnGroundResult {
+    double B = 0;            // characteristic width, m
+    double d = 0;            // characteristic thickness, m
+    bool ufFromResistances = false;   // input mode 0 with a resistance sum that is not 0
+    double uf = 0;           // 1 / (Ri + Rf + Ry) then
+    double U = 0;            // W/m²K
+};
+SlabOnGroundResult SlabUValue(const SlabOnGroundInput& in);
+// The resistance of the floor-construction options 0..2 and the conductivity of the ground options 0..2.
+float SlabRfOption(int option);
+float SlabLambdaOption(int option);
+
+// ---- Window library values ----
+
+// A value text of the window library as a number: a decimal comma or point, or a range "a-b" of two
+// such numbers read as their mean ("1,1-1,3" gives 1.2); a minus sign in the first place is a sign.
+double WindowTypeValue(const QString& text, const QLocale& locale = QLocale::system());
+
+// ---- Writing a layer U-value into a building ----
+
+// The number stores of facades, roof and slab: the building values or the construction window's
+// working copy. Facade f is 0 south, 1 east, 2 west, 3 north; element 2 of each table is the U-value.
+struct UValueStore {
+    Array<float, 1>& roof;
+    Array<float, 1>& slab;
+    Array<float, 2>& wall;
+    std::int16_t& grouping;   // 1 one value for all facades, 2 one per pair of opposite facades, 4 each its own
+};
+// The building parts ticked: 0 roof, 1..4 south, east, west, north facade, 5 slab on ground.
+using UValueParts = std::array<bool, 6>;
+// Writes v into the ticked parts of the store and sets the grouping the written facades leave; returns
+// whether anything was written. With all four facades ticked the grouping stays; with one pair of
+// opposite facades the other pair decides between 2 and 4; with any other choice it becomes 4.
+bool ApplyLayerUValue(float v, const UValueParts& parts, UValueStore store, bool roof = true, bool slab = true);
+
+}  // namespace kr7::envelope
