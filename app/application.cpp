@@ -49,6 +49,7 @@
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
 #include "input/shading/horizon_menu.h"
+#include "input/uvalue/uvalue_windows.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
 #include "model/climate/climate_lib.h"
@@ -242,6 +243,7 @@ Application::~Application()
     projectSearch_.reset();
     changeResults_.reset();
     climateDataWindows_.reset();
+    uvalueWindows_.reset();
     present_.reset();
     restoreForm_.reset();
     about_.reset();
@@ -497,6 +499,7 @@ void Application::installMenus()
         },
         mainWindow_.get());
     installClimateDataMenus(main, *climateDataWindows_);
+    installUValueWindows();
     main.connectEntry("MNUFile_load", [this] { MNUFile_load_Click(); });
     main.connectEntry("MNUFile_save", [this] { MNUFile_save_Click(); });
     main.connectEntry("MNUFile_save_as", [this] { MNUFile_save_as_Click(); });
@@ -577,6 +580,46 @@ void Application::installMenus()
     }
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
+}
+
+void Application::installUValueWindows()
+{
+    UvalCalcHooks hooks;
+    // While the construction window is open the calculators write into its working copy.
+    auto constructionOpen = [this] { return buildingConstruction_ && buildingConstruction_->isVisible(); };
+    hooks.activeConstruction = [constructionOpen] {
+        return constructionOpen() ? ActiveConstruction::Building : ActiveConstruction::None;
+    };
+    hooks.workingCopy = [this, constructionOpen] {
+        return constructionOpen() ? &buildingConstruction_->workingCopy() : nullptr;
+    };
+    hooks.recalculate = [this](const QString& reason) {
+        mainWindow_->setCursor(Qt::WaitCursor);
+        module_->StampProjectChange();
+        activeProject_.BackupTag = reason;
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+        if (res_)
+            res_->select_staple();
+        mainWindow_->unsetCursor();
+    };
+    hooks.materialFolder = [this] {
+        const AdressSpecPtr entry = settings_->Adress().Material();
+        return entry ? entry->Dir : QString();
+    };
+    auto library = [this]() -> envelope::Material& {
+        // The start sequence reads the library; a program started without it offers the built-in list.
+        if (!materialLibrary_) {
+            materialLibrary_ = std::make_unique<envelope::Material>();
+            materialLibrary_->Initialize(settings_->Language());
+        }
+        return *materialLibrary_;
+    };
+    UvalplattaHooks slabHooks;
+    slabHooks.workingCopy = hooks.workingCopy;
+    uvalueWindows_ = std::make_unique<UValueWindows>(UValueWindowsContext{
+        *settings_, project_->building, library, *prompt_, settings_->Language(), mainWindow_.get(), hooks, slabHooks});
+    installUValueMenus(*mainWindow_, *uvalueWindows_);
 }
 
 void Application::toggleFigures()

@@ -32,6 +32,7 @@ class Bygg_kon;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
+class UValueWindows;
 struct OwnClimateState;
 class ControlledArea;
 class DataFileLocator;
@@ -260,6 +261,8 @@ public:
     void readClimateFile(std::int32_t& n);
     // The climate data views, the own-climate editor and the user-defined curves.
     ClimateDataWindows& climateDataWindows() { return *climateDataWindows_; }
+    // The U-value calculators of the Edit menu.
+    UValueWindows& uvalueWindows() { return *uvalueWindows_; }
 
     // Runs the calculation of the open project (every OK handler's recalculation) with the program's
     // heat-production model, which the run may hand back replaced.
@@ -309,6 +312,7 @@ private:
     void connectResultsWindow();
     void installMenus();
     void installClimateWindows();
+    void installUValueWindows();
     void toggleFigures();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
@@ -411,6 +415,7 @@ private:
     // The own climate of the run and the windows that show and change the climate.
     std::unique_ptr<OwnClimateState> ownClimate_;
     std::unique_ptr<ClimateDataWindows> climateDataWindows_;
+    std::unique_ptr<UValueWindows> uvalueWindows_;
     // What the solar and person heat view shows; the calculation fills it. The view goes first.
     PersolInputs persolInputs_;
     std::unique_ptr<Persol> persol_;

@@ -1,0 +1,84 @@
+// The U-value calculators from the main window's Edit menu: a layer construction applied to the walls
+// reaches the building and the calculation that follows.
+#include "app/application.h"
+#include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
+#include "input/uvalue/uvalue_windows.h"
+#include "model/envelope/material.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+struct UValueWired : kr7::testing::WiredProgram {
+    UValueWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Material_Descript")) {}
+};
+
+TEST_F(UValueWired, ALayerConstructionOnTheWallsChangesTheNextCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const float heatBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    ASSERT_GT(heatBefore, 0);
+
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUEdit_Ucalc"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    // A thin layer of the first conducting material of the library: a poor wall.
+    envelope::Material& library = app->materialLibrary();
+    int conducting = -1;
+    for (int n = 0; n < library.NrOfMaterial && conducting < 0; ++n)
+        if (library.Lists(n)->Types == 0 && library.Lists(n)->Lambda > 0.5f)
+            conducting = n;
+    ASSERT_GE(conducting, 0);
+    w->findChild<QListWidget*>(QStringLiteral("Vägg_Lista_Namn"))->setCurrentRow(0);
+    w->findChild<QComboBox*>(QStringLiteral("MaterialLista"))->setCurrentIndex(conducting + 1);
+    const QString shown = w->resultText();
+    for (int f = 1; f <= 4; ++f)
+        w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(f))->setChecked(true);
+    w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(f, 2), shown.toFloat()) << f;
+    EXPECT_EQ(app->activeProject().BackupTag, "Uvärdes beräkning");
+    EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+    // The layers are kept for the next opening.
+    EXPECT_EQ(app->settings().LagerMaterial(0)->nr, conducting);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UValueWired, TheSlabCalculatorFromTheMenuWritesTheBuildingsSlab)
+{
+    choose("MNUFile_new1");
+    choose("MNUEdit_UcalcBase");
+    Uvalplatta* w = app->uvalueWindows().slabCalculator();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    const QString shown = w->findChild<QLineEdit*>(QStringLiteral("Uval"))->text();
+    w->findChild<QPushButton*>(QStringLiteral("store"))->click();
+    EXPECT_NEAR(app->project().building.Kr_Base(2), QLocale::system().toDouble(shown), 1e-6);
+    // The next opening starts from the kept input and has no sender.
+    choose("MNUEdit_UcalcBase");
+    ASSERT_NE(app->uvalueWindows().slabCalculator(), nullptr);
+    app->uvalueWindows().slabCalculator()->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "input/uvalue/uvalue_windows.h"
+
+#include "core/ui/menu_entries.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+namespace kr7 {
+
+UValueWindows::UValueWindows(UValueWindowsContext context) : ctx_(std::move(context)) {}
+
+UValueWindows::~UValueWindows()
+{
+    delete layerCalculator_.data();
+    delete slabCalculator_.data();
+}
+
+namespace {
+
+// A calculator window lives for one showing: OK, Cancel and the title bar's close end it.
+template <typename Window>
+void showOnce(Window* w)
+{
+    if (!w->property("kr7ShownOnce").toBool()) {
+        w->setProperty("kr7ShownOnce", true);
+        w->setWindowFlag(Qt::Window);
+        QObject::connect(w, &QDialog::finished, w, [w] { w->deleteLater(); });
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace
+
+Uval_calc& UValueWindows::openLayerCalculator()
+{
+    // Every opening loads anew from the kept construction; an open calculator comes to the front.
+    if (!layerCalculator_) {
+        layerCalculator_ = new Uval_calc(ctx_.settings, ctx_.building, ctx_.library(), ctx_.prompt, ctx_.texts,
+                                         ctx_.layerHooks, ctx_.parent);
+    }
+    showOnce(layerCalculator_.data());
+    return *layerCalculator_;
+}
+
+Uvalplatta& UValueWindows::openSlabCalculator()
+{
+    if (!slabCalculator_)
+        slabCalculator_ = new Uvalplatta(ctx_.settings, ctx_.building, ctx_.prompt, ctx_.texts, ctx_.slabHooks, ctx_.parent);
+    // An opening from the menu has no sender, whatever window opened the calculator before.
+    slabCalculator_->setSender(nullptr);
+    slabCalculator_->Mode = 0;
+    showOnce(slabCalculator_.data());
+    return *slabCalculator_;
+}
+
+namespace {
+
+const MenuStep EditMenu{QStringLiteral("MNUEDit_m15"), 55, QStringLiteral("Verktyg")};
+
+}  // namespace
+
+void installUValueMenus(QMainWindow& main, UValueWindows& windows)
+{
+    QAction* layers = ensureMainMenuEntry(main, {EditMenu, {QStringLiteral("MNUEdit_Ucalc"), 62, {}}});
+    QObject::connect(layers, &QAction::triggered, layers, [&windows] { windows.openLayerCalculator(); });
+    QAction* slab = ensureMainMenuEntry(main, {EditMenu, {QStringLiteral("MNUEdit_UcalcBase"), 63, {}}});
+    QObject::connect(slab, &QAction::triggered, slab, [&windows] { windows.openSlabCalculator(); });
+}
+
+}  // namespace kr7

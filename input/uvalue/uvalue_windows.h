@@ -1,0 +1,64 @@
+// The U-value calculators as the main window reaches them: the entries of its Edit menu open the layer
+// calculator, the slab-on-ground calculator and the window type list. This object makes each window
+// when it is opened (a new opening starts from what was kept) and owns it while it is shown.
+#pragma once
+
+#include "input/uvalue/uval_calc.h"
+#include "input/uvalue/uvalplatta.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QMainWindow;
+class QWidget;
+
+namespace kr7 {
+
+class ProgramSettings;
+class Prompt;
+class Texts;
+class WindowTypeTable;
+namespace envelope {
+struct BuildingValues;
+class Material;
+}  // namespace envelope
+
+struct UValueWindowsContext {
+    ProgramSettings& settings;
+    envelope::BuildingValues& building;
+    // The material library (made during start-up, after the menus).
+    std::function<envelope::Material&()> library;
+    Prompt& prompt;
+    const Texts& texts;
+    QWidget* parent = nullptr;
+    // Which construction window is active and its working copy, the calculation after a change of the
+    // building's values, the material editor and the material folder (see UvalCalcHooks).
+    UvalCalcHooks layerHooks;
+    // Where the slab calculator's result goes without a sender (see UvalplattaHooks).
+    UvalplattaHooks slabHooks;
+};
+
+class UValueWindows {
+public:
+    explicit UValueWindows(UValueWindowsContext context);
+    ~UValueWindows();
+
+    // The layer calculator, shown modeless without a sender.
+    Uval_calc& openLayerCalculator();
+    Uval_calc* layerCalculator() const { return layerCalculator_.data(); }
+    // The slab-on-ground calculator, shown modeless without a sender.
+    Uvalplatta& openSlabCalculator();
+    Uvalplatta* slabCalculator() const { return slabCalculator_.data(); }
+
+private:
+    UValueWindowsContext ctx_;
+    QPointer<Uval_calc> layerCalculator_;
+    QPointer<Uvalplatta> slabCalculator_;
+};
+
+// Connects the Edit menu's entries of the calculators.
+void installUValueMenus(QMainWindow& main, UValueWindows& windows);
+
+}  // namespace kr7
