@@ -617,8 +617,30 @@ void Application::installUValueWindows()
     };
     UvalplattaHooks slabHooks;
     slabHooks.workingCopy = hooks.workingCopy;
-    uvalueWindows_ = std::make_unique<UValueWindows>(UValueWindowsContext{
-        *settings_, project_->building, library, *prompt_, settings_->Language(), mainWindow_.get(), hooks, slabHooks});
+    WinListHooks listHooks;
+    listHooks.workingCopy = hooks.workingCopy;
+    listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
+        recalculate(reason);
+        module_->RedrawResultDiagrams();
+    };
+    auto windowTypes = [this]() -> const WindowTypeTable& {
+        // The start sequence reads the window library; a program started without it reads it now.
+        if (!windowLibrary_) {
+            windowLibrary_ = std::make_unique<WindowTypeTable>();
+            if (const AdressSpecPtr e = settings_->Adress().Window(); e && e->FileName.isEmpty())
+                e->FileName = QStringLiteral("Window [Selected language].KRI");
+            std::unique_ptr<QFile> file;
+            QString description = settings_->Language().Strings(1425);
+            if (locator_->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description) == 1 && file) {
+                file.reset();
+                windowLibrary_->read(locator_->locatedPath(), settings_->Language().Strings(1427));
+            }
+        }
+        return *windowLibrary_;
+    };
+    uvalueWindows_ = std::make_unique<UValueWindows>(UValueWindowsContext{*settings_, project_->building, library, *prompt_,
+                                                                          settings_->Language(), mainWindow_.get(), hooks,
+                                                                          slabHooks, windowTypes, listHooks});
     installUValueMenus(*mainWindow_, *uvalueWindows_);
 }
 

@@ -5,6 +5,7 @@
 #include "core/settings/program_settings.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/envelope/material.h"
+#include "model/envelope/uvalue_calc.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
@@ -23,7 +24,7 @@ using namespace kr7;
 namespace {
 
 struct UValueWired : kr7::testing::WiredProgram {
-    UValueWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Material_Descript")) {}
+    UValueWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Material_Descript") << QStringLiteral("Window_Descript")) {}
 };
 
 TEST_F(UValueWired, ALayerConstructionOnTheWallsChangesTheNextCalculation)
@@ -79,6 +80,35 @@ TEST_F(UValueWired, TheSlabCalculatorFromTheMenuWritesTheBuildingsSlab)
     choose("MNUEdit_UcalcBase");
     ASSERT_NE(app->uvalueWindows().slabCalculator(), nullptr);
     app->uvalueWindows().slabCalculator()->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UValueWired, TheWindowTypeListWritesTheBuildingsWindowsAndCalculates)
+{
+    choose("MNUFile_new1");
+    choose("MNUEdit_wincalc");
+    WinList* w = app->uvalueWindows().windowList();
+    ASSERT_NE(w, nullptr) << "the shipped window library lists window types";
+    EXPECT_TRUE(w->isVisible());
+    // The first row with a U-value.
+    auto* names = w->findChild<QListWidget*>(QStringLiteral("List_0"));
+    auto* values = w->findChild<QListWidget*>(QStringLiteral("List_1"));
+    int row = -1;
+    for (int r = 0; r < values->count() && row < 0; ++r)
+        if (!values->item(r)->text().trimmed().isEmpty())
+            row = r;
+    ASSERT_GE(row, 0);
+    names->setCurrentRow(row);
+    w->findChild<QCheckBox*>(QStringLiteral("Var_1"))->setChecked(true);
+    const double stamp = app->activeProject().ChangeStamp;
+    w->findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_NEAR(app->project().building.Kr_Window(0, 2), envelope::WindowTypeValue(values->item(row)->text()), 1e-6);
+    EXPECT_EQ(app->project().building.Bl_Window(2), 4);
+    EXPECT_EQ(app->activeProject().BackupTag, "Fönsterlista");
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ UValueWindows::~UValueWindows()
 {
     delete layerCalculator_.data();
     delete slabCalculator_.data();
+    delete windowList_.data();
 }
 
 namespace {
@@ -55,9 +56,27 @@ Uvalplatta& UValueWindows::openSlabCalculator()
     return *slabCalculator_;
 }
 
+WinList* UValueWindows::openWindowList()
+{
+    if (!windowList_) {
+        auto* list = new WinList(ctx_.windowLibrary(), ctx_.building, ctx_.texts, ctx_.windowListHooks, ctx_.parent);
+        if (!list->hasRows()) {
+            // An empty library: the list closes itself before it is shown.
+            delete list;
+            return nullptr;
+        }
+        windowList_ = list;
+        // The main window waits while the list is up, as the list writes into the building.
+        windowList_->setWindowModality(Qt::ApplicationModal);
+    }
+    windowList_->setSupervisor(nullptr);
+    showOnce(windowList_.data());
+    return windowList_.data();
+}
+
 namespace {
 
-const MenuStep EditMenu{QStringLiteral("MNUEDit_m15"), 55, QStringLiteral("Verktyg")};
+const MenuStep EditMenu{QStringLiteral("MNUEDit_m15"), 55, QStringLiteral("&Indata")};
 
 }  // namespace
 
@@ -67,6 +86,9 @@ void installUValueMenus(QMainWindow& main, UValueWindows& windows)
     QObject::connect(layers, &QAction::triggered, layers, [&windows] { windows.openLayerCalculator(); });
     QAction* slab = ensureMainMenuEntry(main, {EditMenu, {QStringLiteral("MNUEdit_UcalcBase"), 63, {}}});
     QObject::connect(slab, &QAction::triggered, slab, [&windows] { windows.openSlabCalculator(); });
+    QAction* types = ensureMainMenuEntry(main, {EditMenu, {QStringLiteral("MNUEdit_tabeller"), 64, {}},
+                                                {QStringLiteral("MNUEdit_wincalc"), 65, {}}});
+    QObject::connect(types, &QAction::triggered, types, [&windows] { windows.openWindowList(); });
 }
 
 }  // namespace kr7

@@ -5,6 +5,7 @@
 
 #include "input/uvalue/uval_calc.h"
 #include "input/uvalue/uvalplatta.h"
+#include "input/uvalue/win_list.h"
 
 #include <QPointer>
 
@@ -38,6 +39,9 @@ struct UValueWindowsContext {
     UvalCalcHooks layerHooks;
     // Where the slab calculator's result goes without a sender (see UvalplattaHooks).
     UvalplattaHooks slabHooks;
+    // The window library and where the window type list's values go (see WinListHooks).
+    std::function<const WindowTypeTable&()> windowLibrary;
+    WinListHooks windowListHooks;
 };
 
 class UValueWindows {
@@ -51,11 +55,15 @@ public:
     // The slab-on-ground calculator, shown modeless without a sender.
     Uvalplatta& openSlabCalculator();
     Uvalplatta* slabCalculator() const { return slabCalculator_.data(); }
+    // The window type list, shown without a supervisor; none when the library holds no window type.
+    WinList* openWindowList();
+    WinList* windowList() const { return windowList_.data(); }
 
 private:
     UValueWindowsContext ctx_;
     QPointer<Uval_calc> layerCalculator_;
     QPointer<Uvalplatta> slabCalculator_;
+    QPointer<WinList> windowList_;
 };
 
 // Connects the Edit menu's entries of the calculators.
