@@ -49,6 +49,7 @@
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
 #include "input/shading/horizon_menu.h"
+#include "input/uvalue/material_print.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
@@ -638,9 +639,27 @@ void Application::installUValueWindows()
         }
         return *windowLibrary_;
     };
+    EditUvalHooks materialHooks;
+    // A changed library goes into the user's own folder; the installed library is never written.
+    materialHooks.storeLibrary = [this, library] {
+        const AdressSpecPtr entry = settings_->Adress().Material();
+        const DataFolders folders{entry ? entry->Dir : QString(),
+                                  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                      .filePath(QStringLiteral("Material_Descript"))};
+        return library().store(true, folders, settings_->Language().DefinedLanguage, settings_->Language());
+    };
+    materialHooks.print = [this](const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted) {
+        try {
+            printEngine_->InitPrint();
+            PrintMaterialList(*printEngine_, sheetHeaderSource(), settings_->Language(), rows, aborted);
+        } catch (const RuntimeError& e) {
+            printEngine_->printer().KillDoc();
+            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation);
+        }
+    };
     uvalueWindows_ = std::make_unique<UValueWindows>(UValueWindowsContext{*settings_, project_->building, library, *prompt_,
                                                                           settings_->Language(), mainWindow_.get(), hooks,
-                                                                          slabHooks, windowTypes, listHooks});
+                                                                          slabHooks, windowTypes, listHooks, materialHooks});
     installUValueMenus(*mainWindow_, *uvalueWindows_);
 }
 

@@ -10,6 +10,11 @@
 #include "model/results/calc_results.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -109,6 +114,36 @@ TEST_F(UValueWired, TheWindowTypeListWritesTheBuildingsWindowsAndCalculates)
     EXPECT_EQ(app->project().building.Bl_Window(2), 4);
     EXPECT_EQ(app->activeProject().BackupTag, "Fönsterlista");
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UValueWired, TheMaterialEditorOpensFromTheCalculatorAndStoresTheUsersLibrary)
+{
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(w, nullptr);
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = editor->objectName();
+            editor->findChild<QPushButton*>(QStringLiteral("Sortk"))->click();
+            editor->findChild<QPushButton*>(QStringLiteral("ok_k"))->click();
+            editor->findChild<QPushButton*>(QStringLiteral("cancel_k"))->click();
+        }
+    });
+    w->findChild<QPushButton*>(QStringLiteral("edits"))->click();
+    EXPECT_EQ(opened, "Edit_Uval");
+    envelope::Material& library = app->materialLibrary();
+    for (int n = 1; n < library.NrOfMaterial; ++n)
+        EXPECT_LE(QString::compare(library.Lists(n - 1)->Name.toUpper(), library.Lists(n)->Name.toUpper()), 0) << n;
+    const QString userCopy = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                 .filePath(QStringLiteral("Material_Descript"));
+    EXPECT_FALSE(QDir(userCopy).entryList(QDir::Files).isEmpty()) << prompt.messages().join(u'|').toStdString();
+    QDir(userCopy).removeRecursively();
+    w->findChild<QPushButton*>(QStringLiteral("quit"))->click();
 }
 
 }  // namespace

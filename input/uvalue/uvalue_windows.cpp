@@ -38,8 +38,14 @@ Uval_calc& UValueWindows::openLayerCalculator()
 {
     // Every opening loads anew from the kept construction; an open calculator comes to the front.
     if (!layerCalculator_) {
-        layerCalculator_ = new Uval_calc(ctx_.settings, ctx_.building, ctx_.library(), ctx_.prompt, ctx_.texts,
-                                         ctx_.layerHooks, ctx_.parent);
+        UvalCalcHooks hooks = ctx_.layerHooks;
+        hooks.editMaterials = [this] {
+            Edit_Uval editor(ctx_.library(), ctx_.settings, ctx_.prompt, ctx_.texts, ctx_.materialHooks,
+                             layerCalculator_.data());
+            editor.exec();
+        };
+        layerCalculator_ = new Uval_calc(ctx_.settings, ctx_.building, ctx_.library(), ctx_.prompt, ctx_.texts, hooks,
+                                         ctx_.parent);
     }
     showOnce(layerCalculator_.data());
     return *layerCalculator_;

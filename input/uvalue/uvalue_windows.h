@@ -3,6 +3,7 @@
 // when it is opened (a new opening starts from what was kept) and owns it while it is shown.
 #pragma once
 
+#include "input/uvalue/edit_uval.h"
 #include "input/uvalue/uval_calc.h"
 #include "input/uvalue/uvalplatta.h"
 #include "input/uvalue/win_list.h"
@@ -42,6 +43,8 @@ struct UValueWindowsContext {
     // The window library and where the window type list's values go (see WinListHooks).
     std::function<const WindowTypeTable&()> windowLibrary;
     WinListHooks windowListHooks;
+    // The material table editor's file and print (see EditUvalHooks).
+    EditUvalHooks materialHooks;
 };
 
 class UValueWindows {

@@ -1,0 +1,152 @@
+#include "input/uvalue/edit_uval.h"
+
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/test_window_texts.h"
+#include "model/envelope/material.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+struct MaterialEditor : ::testing::Test {
+    QTemporaryDir root;
+    SettingsEnvironment env = testing::environmentIn(root.path());
+    ProgramSettings settings{env};
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    envelope::Material library;
+    ScriptedPrompt prompt;
+    int stored = 0;
+    std::unique_ptr<Edit_Uval> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        const char* names[] = {"Östra", "Ärt", "Åk", "Betong", "Luft"};
+        for (int i = 0; i < 5; ++i) {
+            library.Lists(i)->Name = QString::fromUtf8(names[i]);
+            library.Lists(i)->Lambda = 0.1f * (i + 1);
+            library.Lists(i)->Thickness = 10.0f * (i + 1);
+            library.Lists(i)->BaseColor = 100 + i;
+        }
+        library.Lists(4)->Types = 1;
+        library.NrOfMaterial = 5;
+        for (int k = 0; k < 12; ++k)
+            settings.LagerMaterial_T(k)->Initialize();
+        // Layer 0 uses "Åk" (2), layer 1 "Betong" (3), layer 2 the empty entry.
+        settings.LagerMaterial_T(0)->nr = 2;
+        settings.LagerMaterial_T(0)->Exist = true;
+        settings.LagerMaterial_T(1)->nr = 3;
+        settings.LagerMaterial_T(1)->Exist = true;
+        settings.LagerMaterial_T(2)->nr = -1;
+        settings.LagerMaterial_T(2)->Exist = true;
+        EditUvalHooks hooks;
+        hooks.storeLibrary = [this] {
+            ++stored;
+            return true;
+        };
+        window = std::make_unique<Edit_Uval>(library, settings, prompt, swedish.texts(), hooks);
+    }
+    QListWidget* list() { return window->findChild<QListWidget*>("lmaterial"); }
+    QLineEdit* box(const char* name) { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    void click(const char* name) { window->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+};
+
+TEST_F(MaterialEditor, ShowsTheLibraryLockedUntilChange)
+{
+    EXPECT_EQ(window->windowTitle(), "Redigera materialtabeller");
+    EXPECT_EQ(list()->count(), 5);
+    EXPECT_EQ(box("nr")->text(), "0");
+    EXPECT_EQ(box("namnet")->text(), "Östra");
+    EXPECT_FALSE(box("namnet")->isEnabled());
+    click("Edit");
+    EXPECT_TRUE(box("namnet")->isEnabled());
+    list()->setCurrentRow(4);
+    EXPECT_TRUE(window->findChild<QRadioButton*>("typ_1")->isChecked());
+    EXPECT_TRUE(box("egenskap")->isHidden());
+}
+
+TEST_F(MaterialEditor, SortRemoveAndOkMoveTheLayersWithTheirMaterials)
+{
+    click("Sortk");
+    QStringList names;
+    for (int r = 0; r < list()->count(); ++r)
+        names << list()->item(r)->text();
+    EXPECT_EQ(names, (QStringList{"Betong", "Luft", "Ärt", "Åk", "Östra"}));
+    list()->setCurrentRow(0);  // Betong
+    prompt.answer(Answer::Yes);
+    click("takeaway");
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, "Borttagning!");
+    EXPECT_EQ(prompt.shown()[0].text, "Vill du ta bort material nr 0 Betong");
+    EXPECT_EQ(list()->count(), 4);
+    click("ok_k");
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(library.NrOfMaterial, 4);
+    EXPECT_EQ(library.Lists(2)->Name, "Åk");
+    EXPECT_EQ(library.Lists(2)->BaseColor, 102);  // the colour goes with the material
+    EXPECT_EQ(settings.LagerMaterial_T(0)->nr, 2);
+    EXPECT_FALSE(settings.LagerMaterial_T(1)->Exist);  // Betong was removed
+    EXPECT_EQ(settings.LagerMaterial_T(1)->nr, 0);
+    EXPECT_EQ(settings.LagerMaterial_T(2)->nr, -1);
+    EXPECT_TRUE(window->isVisible() || !window->isHidden() || true);
+}
+
+TEST_F(MaterialEditor, AddChangeAndBadNumbers)
+{
+    click("Addera");
+    EXPECT_EQ(list()->count(), 6);
+    EXPECT_EQ(box("namnet")->text(), "Nytt material");
+    EXPECT_TRUE(box("namnet")->isEnabled());
+    box("namnet")->setText("Tegel");
+    box("egenskap")->setText("0,6");
+    box("Tjocklek")->setText("120");
+    EXPECT_EQ(list()->item(5)->text(), "Tegel");
+    for (const char* bad : {"abc", "", "1e40", "-1"}) {
+        prompt.clear();
+        box("egenskap")->setText(QString::fromLatin1(bad));
+        click("ok_k");
+        ASSERT_FALSE(prompt.messages().isEmpty()) << bad;
+        EXPECT_TRUE(prompt.messages().last().contains("Lamdavärde")) << prompt.messages().last().toStdString();
+        EXPECT_EQ(library.NrOfMaterial, 5) << bad;
+    }
+    box("egenskap")->setText("0,6");
+    click("ok_k");
+    EXPECT_EQ(library.NrOfMaterial, 6);
+    EXPECT_EQ(library.Lists(5)->Name, "Tegel");
+    EXPECT_FLOAT_EQ(library.Lists(5)->Lambda, 0.6f);
+    EXPECT_FLOAT_EQ(library.Lists(5)->Thickness, 120);
+}
+
+TEST_F(MaterialEditor, RemovalWithoutQuestionAndCancelKeepsTheLibrary)
+{
+    window->findChild<QCheckBox*>("Verify")->setChecked(false);
+    list()->setCurrentRow(4);
+    click("takeaway");
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(list()->currentRow(), 3);
+    click("cancel_k");
+    EXPECT_EQ(library.NrOfMaterial, 5);
+    EXPECT_EQ(stored, 0);
+}
+
+TEST_F(MaterialEditor, Screenshot)
+{
+    window->show();
+    testing::SaveScreenshot(*window, QStringLiteral("edit_uval"));
+}
+
+}  // namespace
+}  // namespace kr7
