@@ -147,3 +147,26 @@ TEST_F(UValueWired, TheMaterialEditorOpensFromTheCalculatorAndStoresTheUsersLibr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UValueWired, TheWallEditorReplacesTheCalculatorUntilItCloses)
+{
+    choose("MNUEdit_Ucalc");
+    Uval_calc* calculator = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(calculator, nullptr);
+    calculator->findChild<QPushButton*>(QStringLiteral("Altmenu"))->click();
+    Uval_calc_II* editor = app->uvalueWindows().wallEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(calculator->isVisible());
+    editor->hit(50, 50);
+    editor->findChild<QLineEdit*>(QStringLiteral("DataIn_0"))->setText(QStringLiteral("70"));
+    editor->findChild<QPushButton*>(QStringLiteral("SkiktOk_0"))->click();
+    editor->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FLOAT_EQ(app->uvalueWindows().StoredUValue.LayerThickness(0, 0), 70);
+    EXPECT_TRUE(calculator->isVisible());
+    calculator->findChild<QPushButton*>(QStringLiteral("quit"))->click();
+}
+
+}  // namespace

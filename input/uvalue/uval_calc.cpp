@@ -171,6 +171,13 @@ void Uval_calc::build()
     side->addWidget(resultFrame);
     QPushButton* edits = button("edits", "&Redigera materiallista", 3216);
     side->addWidget(edits);
+    QPushButton* alternative = button("Altmenu", "Alternativ meny", 9608);
+    alternative->setVisible(bool(hooks_.alternative));
+    side->addWidget(alternative);
+    connect(alternative, &QPushButton::clicked, this, [this] {
+        hide();
+        hooks_.alternative();
+    });
     auto* choice = Named(new QGroupBox(QStringLiteral("Ändra Uvärde i byggnad"), this), QStringLiteral("Chois_frame"), 3217);
     auto* choiceGrid = new QGridLayout(choice);
     const char* partCaptions[6] = {"&Tak", "&Söder fasad", "&Öster fasad", "&Väster fasad", "&Norr fasad", "&Bottenplatta"};

@@ -64,6 +64,8 @@ struct UvalCalcHooks {
     std::function<void()> inputChanged;
     // Shows the material table editor (modal).
     std::function<void()> editMaterials;
+    // Shows the graphic wall layer editor (the calculator hides meanwhile).
+    std::function<void()> alternative;
     // The folder of the material library, where construction files are offered.
     std::function<QString()> materialFolder;
 };

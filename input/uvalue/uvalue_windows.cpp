@@ -3,6 +3,7 @@
 #include "core/ui/menu_entries.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QMainWindow>
 
 namespace kr7 {
@@ -14,6 +15,7 @@ UValueWindows::~UValueWindows()
     delete layerCalculator_.data();
     delete slabCalculator_.data();
     delete windowList_.data();
+    delete wallEditor_.data();
 }
 
 namespace {
@@ -44,6 +46,7 @@ Uval_calc& UValueWindows::openLayerCalculator()
                              layerCalculator_.data());
             editor.exec();
         };
+        hooks.alternative = [this] { openWallEditor(); };
         layerCalculator_ = new Uval_calc(ctx_.settings, ctx_.building, ctx_.library(), ctx_.prompt, ctx_.texts, hooks,
                                          ctx_.parent);
     }
@@ -78,6 +81,32 @@ WinList* UValueWindows::openWindowList()
     windowList_->setSupervisor(nullptr);
     showOnce(windowList_.data());
     return windowList_.data();
+}
+
+Uval_calc_II& UValueWindows::openWallEditor()
+{
+    if (!wallEditor_) {
+        UvalCalcIIHooks hooks;
+        hooks.chooseColour = [this](std::int32_t rgb) -> std::optional<std::int32_t> {
+            const QColor chosen = QColorDialog::getColor(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF),
+                                                         wallEditor_.data());
+            if (!chosen.isValid())
+                return std::nullopt;
+            return chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
+        };
+        wallEditor_ = new Uval_calc_II(StoredUValue, ctx_.library(), ctx_.prompt, ctx_.texts, hooks, ctx_.parent);
+        wallEditor_->setWindowFlag(Qt::Window);
+        // The calculator was hidden while the editor is up; it comes back however the editor closes.
+        QObject::connect(wallEditor_.data(), &QDialog::finished, wallEditor_.data(), [this] {
+            if (layerCalculator_)
+                layerCalculator_->show();
+        });
+    } else {
+        wallEditor_->Form_Load();
+    }
+    wallEditor_->show();
+    wallEditor_->raise();
+    return *wallEditor_;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "input/uvalue/edit_uval.h"
 #include "input/uvalue/uval_calc.h"
+#include "input/uvalue/uval_calc_ii.h"
 #include "input/uvalue/uvalplatta.h"
 #include "input/uvalue/win_list.h"
 
@@ -61,12 +62,19 @@ public:
     // The window type list, shown without a supervisor; none when the library holds no window type.
     WinList* openWindowList();
     WinList* windowList() const { return windowList_.data(); }
+    // The graphic wall layer editor, opened from the layer calculator; the calculator comes back when it
+    // closes.
+    Uval_calc_II& openWallEditor();
+    Uval_calc_II* wallEditor() const { return wallEditor_.data(); }
+    // The construction the wall editor keeps between openings (for the run only).
+    envelope::UValue_Class StoredUValue;
 
 private:
     UValueWindowsContext ctx_;
     QPointer<Uval_calc> layerCalculator_;
     QPointer<Uvalplatta> slabCalculator_;
     QPointer<WinList> windowList_;
+    QPointer<Uval_calc_II> wallEditor_;
 };
 
 // Connects the Edit menu's entries of the calculators.

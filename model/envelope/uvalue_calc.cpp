@@ -120,6 +120,11 @@ QString UValueCaption(float resistance, const QLocale& locale)
     return PlainText(DynamicValue(TruncatedUValue(resistance)), locale);
 }
 
+double LayerConductance(float thicknessMm, float lambda)
+{
+    return double(lambda) / ((double(thicknessMm) + 1e-25) / 1000);
+}
+
 // ---------------------------------------------------------------- construction file
 
 void WriteConstructionFile(BinaryFile& file, const ConstructionFileContent& c)

@@ -44,6 +44,10 @@ float TruncatedUValue(float resistance);
 QString UValueCaption(float resistance, const QLocale& locale = QLocale::system());
 inline const QString NoUValueCaption = QStringLiteral("-*-");
 
+// The conductance of one layer, W/m²K: lambda / (d / 1000) with d in mm; a zero thickness gives a very
+// large number rather than a division by zero.
+double LayerConductance(float thicknessMm, float lambda);
+
 // ---- Construction file (*.krm) ----
 //
 // Little-endian: the outer surface switch (Integer 0/1) and resistance (Single), the inner switch and

@@ -262,3 +262,9 @@ TEST(ApplyLayerUValue, FacadesAndTheirGrouping)
     BuildingValues b;
     EXPECT_FALSE(ApplyLayerUValue(v, {}, {b.Kr_Roof, b.Kr_Base, b.Kr_Wall, b.Bl_Wall(2)}));
 }
+
+TEST(LayerUValue, ConductanceOfOneLayer)
+{
+    EXPECT_EQ(kr7::Format(LayerConductance(100, 1), "0.000", C), "10.000");
+    EXPECT_GT(LayerConductance(0, 1), 1e20);
+}

@@ -1,0 +1,95 @@
+// The graphic wall layer editor: the layers of one facade area drawn to scale side by side, each filled
+// with its pattern and colours and numbered below the drawing. A click on a layer opens the layer panel
+// (colours, pattern, thickness, conductivity and the layer's conductance); from there the material panel
+// copies a library material into the layer. OK keeps the construction for the next opening; the window
+// computes no U-value of the whole wall and sends nothing elsewhere.
+#pragma once
+
+#include "core/ui/binding.h"
+#include "core/ui/number_fields.h"
+#include "model/envelope/layered_construction.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+class WallPicture;
+namespace envelope {
+class Material;
+}
+
+struct UvalCalcIIHooks {
+    // The colour dialog: the colour chosen from the one given (RGB, red in the lowest byte), or nothing
+    // when the user cancels.
+    std::function<std::optional<std::int32_t>(std::int32_t colour)> chooseColour;
+};
+
+class Uval_calc_II : public QDialog {
+public:
+    // `stored` is the construction kept between openings; OK copies the working construction into it.
+    Uval_calc_II(envelope::UValue_Class& stored, envelope::Material& library, Prompt& prompt, const Texts& texts,
+                 UvalCalcIIHooks hooks, QWidget* parent = nullptr);
+
+    // Starts from the kept construction: one area of eight layers, the layer panel on the first layer.
+    void Form_Load();
+    void DrawWall();
+    void ShowSegment(int part, int layer);
+    // A press on the drawing at (x, y) in the drawing's scale: mm of wall across, 0..100 upwards.
+    void hit(double x, double y);
+    void Ok_Click();
+
+    envelope::UValue_Class& work() { return work_; }
+    int CurrentPart = 0;
+    int CurrentLayer = 0;
+
+private:
+    void build();
+    void areaCountChanged();
+    void layerCountChanged();
+    void showConductance();
+    void storeLayer();
+    void showMaterial(int item);
+    void storeMaterial();
+    void chooseSwatch(QPushButton* swatch);
+    QString text(int n) const;
+
+    envelope::UValue_Class& stored_;
+    envelope::Material& library_;
+    Prompt& prompt_;
+    const Texts& texts_;
+    UvalCalcIIHooks hooks_;
+    NumberFields fields_;
+    EditMark loading_;
+    envelope::UValue_Class work_;
+
+    WallPicture* picture_ = nullptr;
+    QLineEdit* areas_ = nullptr;
+    QComboBox* areaChoice_ = nullptr;
+    QLineEdit* layers_ = nullptr;
+    QVBoxLayout* captions_ = nullptr;
+    QGroupBox* layerPanel_ = nullptr;
+    QLabel* layerTitle_ = nullptr;
+    QPushButton* swatches_[2] = {};
+    QComboBox* pattern_ = nullptr;
+    QLineEdit* dataIn_[2] = {};
+    QLabel* result_ = nullptr;
+    QGroupBox* materialPanel_ = nullptr;
+    QComboBox* materials_ = nullptr;
+    QLineEdit* matData_[4] = {};
+    QPushButton* matColours_[2] = {};
+    QComboBox* matPattern_ = nullptr;
+};
+
+}  // namespace kr7
