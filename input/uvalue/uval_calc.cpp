@@ -50,6 +50,15 @@ constexpr double MaxResistance = 100;    // m²K/W
 
 const QString EmptyRow = QStringLiteral("-");
 
+// The four fields of a layer slot, in the order the layer record files them.
+void copyLayer(const LayerPart& from, LayerPart& to)
+{
+    to.nr = from.nr;
+    to.Tjocklek = from.Tjocklek;
+    to.Editerad = from.Editerad;
+    to.Exist = from.Exist;
+}
+
 }  // namespace
 
 Uval_calc::Uval_calc(ProgramSettings& settings, envelope::BuildingValues& building, envelope::Material& library,
@@ -78,11 +87,7 @@ envelope::LayerSlots Uval_calc::workingSlots()
 {
     envelope::LayerSlots s = envelope::MakeLayerSlots();
     for (int i = envelope::OuterSurfaceSlot; i <= envelope::InnerSurfaceSlot; ++i) {
-        const LayerPart& w = work(i);
-        s(i).nr = w.nr;
-        s(i).Tjocklek = w.Tjocklek;
-        s(i).Editerad = w.Editerad;
-        s(i).Exist = w.Exist;
+        copyLayer(work(i), s(i));
     }
     return s;
 }
@@ -233,12 +238,7 @@ void Uval_calc::load()
     auto mark = loading_.set();
     // The working copy starts from the kept construction.
     for (int i = envelope::OuterSurfaceSlot; i <= envelope::InnerSurfaceSlot; ++i) {
-        const LayerPart& kept = *settings_.LagerMaterial(i);
-        LayerPart& w = work(i);
-        w.nr = kept.nr;
-        w.Tjocklek = kept.Tjocklek;
-        w.Editerad = kept.Editerad;
-        w.Exist = kept.Exist;
+        copyLayer(*settings_.LagerMaterial(i), work(i));
     }
     // The surface boxes show what the kept construction counts, so the U-value shown is the one that
     // OK keeps; a surface that is off offers its usual resistance when it is switched on.
@@ -416,12 +416,7 @@ void Uval_calc::moveRow(int from, int to)
 {
     names_->item(to)->setText(names_->item(from)->text());
     thicknesses_->item(to)->setText(thicknesses_->item(from)->text());
-    const LayerPart& a = work(from);
-    LayerPart& b = work(to);
-    b.nr = a.nr;
-    b.Exist = a.Exist;
-    b.Editerad = a.Editerad;
-    b.Tjocklek = a.Tjocklek;
+    copyLayer(work(from), work(to));
 }
 
 void Uval_calc::emptyRow(int row)
@@ -532,12 +527,7 @@ void Uval_calc::ok()
     }
     // The edited layers become the kept construction.
     for (int i = envelope::OuterSurfaceSlot; i <= envelope::InnerSurfaceSlot; ++i) {
-        const LayerPart& w = work(i);
-        LayerPart& kept = *settings_.LagerMaterial(i);
-        kept.nr = w.nr;
-        kept.Tjocklek = w.Tjocklek;
-        kept.Editerad = w.Editerad;
-        kept.Exist = w.Exist;
+        copyLayer(work(i), *settings_.LagerMaterial(i));
     }
     sender_ = nullptr;
     if (recalc && hooks_.recalculate)
@@ -563,11 +553,7 @@ void Uval_calc::SaveToFile(BinaryFile& file)
     for (int r = 0; r < envelope::LayerRows; ++r) {
         c.rowName[r] = names_->item(r)->text();
         c.rowThickness[r] = float(NumValueSimple(thicknesses_->item(r)->text()));
-        const LayerPart& w = work(r);
-        c.rows[r].nr = w.nr;
-        c.rows[r].Exist = w.Exist;
-        c.rows[r].Editerad = w.Editerad;
-        c.rows[r].Tjocklek = w.Tjocklek;
+        copyLayer(work(r), c.rows[r]);
     }
     envelope::WriteConstructionFile(file, c);
 }
@@ -584,11 +570,7 @@ bool Uval_calc::LoadFromFile(BinaryFile& file)
         for (int r = 0; r < c.recordCount; ++r) {
             names_->item(r)->setText(c.rowName[r]);
             thicknesses_->item(r)->setText(PlainText(DynamicValue(c.rowThickness[r])));
-            LayerPart& w = work(r);
-            w.nr = c.rows[r].nr;
-            w.Exist = c.rows[r].Exist;
-            w.Editerad = c.rows[r].Editerad;
-            w.Tjocklek = c.rows[r].Tjocklek;
+            copyLayer(c.rows[r], work(r));
         }
     }
     // The switches take their resistances from the loaded values, and the U-value follows the file.

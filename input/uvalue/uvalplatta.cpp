@@ -124,38 +124,30 @@ void Uvalplatta::build()
     field(resistanceLabels_[0], ri_, "m²K/W");
     field(resistanceLabels_[1], ry_, "m²K/W");
     grid->addWidget(resistanceLabels_[2], row++, 0, 1, 4);
-    auto* rfGroup = new QButtonGroup(this);
-    const int rfTexts[3] = {9635, 9636, 9637};
-    for (int i = 0; i < 4; ++i) {
-        Rfval_[i] = Named(new QRadioButton(this), QStringLiteral("Rfval_%1").arg(i), i < 3 ? rfTexts[i] : 0);
-        rfGroup->addButton(Rfval_[i], i);
-        if (i < 3) {
-            grid->addWidget(Rfval_[i], row++, 0, 1, 2);
-        } else {
-            grid->addWidget(Rfval_[i], row, 0, 1, 2, Qt::AlignRight);
-            grid->addWidget(rf_, row, 2);
-            grid->addWidget(new QLabel(QStringLiteral("m²K/W"), this), row++, 3);
+    // Three fixed choices and a fourth beside the box of the user's own value.
+    auto options = [&](QRadioButton* (&buttons)[4], const char* name, int firstText, QLineEdit* own, const char* unit) {
+        auto* group = new QButtonGroup(this);
+        for (int i = 0; i < 4; ++i) {
+            buttons[i] = Named(new QRadioButton(this), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i), i < 3 ? firstText + i : 0);
+            group->addButton(buttons[i], i);
+            if (i < 3) {
+                grid->addWidget(buttons[i], row++, 0, 1, 2);
+            } else {
+                grid->addWidget(buttons[i], row, 0, 1, 2, Qt::AlignRight);
+                grid->addWidget(own, row, 2);
+                grid->addWidget(new QLabel(QString::fromUtf8(unit), this), row++, 3);
+            }
         }
-    }
+    };
+    options(Rfval_, "Rfval", 9635, rf_, "m²K/W");
     u_ = box("u");
     ufLabel_ = label("ufLabel", UfGivenText, "Uf = Grundkonstruktionens U-värde exklusive markens värmemotstånd");
     field(ufLabel_, u_, "W/m²K");
 
     grid->addWidget(label("lamdaLabel", LambdaText, "lamda = underliggande marks värmekonduktivitet"), row++, 0, 1, 4);
-    auto* lambdaGroup = new QButtonGroup(this);
     lamdaval_ = box("lamdaval");
     lamdaval_->setMaximumWidth(100);
-    for (int i = 0; i < 4; ++i) {
-        lamda_[i] = Named(new QRadioButton(this), QStringLiteral("lamda_%1").arg(i), i < 3 ? 9638 + i : 0);
-        lambdaGroup->addButton(lamda_[i], i);
-        if (i < 3) {
-            grid->addWidget(lamda_[i], row++, 0, 1, 2);
-        } else {
-            grid->addWidget(lamda_[i], row, 0, 1, 2, Qt::AlignRight);
-            grid->addWidget(lamdaval_, row, 2);
-            grid->addWidget(new QLabel(QStringLiteral("W/mK"), this), row++, 3);
-        }
-    }
+    options(lamda_, "lamda", 9638, lamdaval_, "W/mK");
     d_ = Named(new QLabel(this), QStringLiteral("d_value"));
     grid->addWidget(new QLabel(QStringLiteral("d ="), this), row, 0);
     grid->addWidget(d_, row++, 2);
