@@ -793,7 +793,7 @@ void Bygg_kon::editFacade(int wallNr)
     };
     exchange(true);
     envelope::Walls_Class facades(values);
-    Wall_Simple window(facades, wallNr, this);
+    Wall_Simple window(facades, wallNr, texts_, prompt_, this);
     if (window.exec() != QDialog::Accepted)
         return;
     facades.Wall(wallNr).PutThisToOldData(facades, wallNr, values);

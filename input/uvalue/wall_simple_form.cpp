@@ -1,12 +1,15 @@
 #include "input/uvalue/wall_simple_form.h"
 
+#include "core/ui/form_translation.h"
 #include "input/building_dialogs/widget_form_controls.h"
 #include "model/envelope/simple_facades.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,89 +17,162 @@
 
 namespace kr7 {
 
-Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, QWidget* parent)
-    : QDialog(parent), facades_(facades), wallNr_(wallNr)
+namespace {
+
+constexpr int CaptionText = 9665;
+constexpr int OwnValuesText = 9666;
+constexpr int SameAsText = 9667;
+
+// The sections of a facade and their link lists: 1 the wall, 2 the windows, 3 the doors.
+const char* const SectionLists[4] = {"AllData_Combo", "FasadData_Combo", "WindowData_Combo", "PortData_Combo"};
+
+}  // namespace
+
+Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts& texts, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), facades_(facades), wallNr_(wallNr), texts_(texts), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("Wall_Simple"));
-    setWindowTitle(facades_.Wall(wallNr_).Name);
+    setProperty("Tag", CaptionText);
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    auto addBox = [&](const char* name, const char* label) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QLatin1String(name));
-        form->addRow(QString::fromUtf8(label), box);
-    };
-    auto addList = [&](const char* name, const char* label) {
-        auto* list = new QComboBox(this);
-        list->setObjectName(QLatin1String(name));
-        list->addItem(QStringLiteral("Unikt värde"));
+    auto list = [&](const char* name) {
+        auto* combo = Named(new QComboBox(this), QString::fromLatin1(name));
+        combo->addItem(texts_.Strings(OwnValuesText));
         for (int i = 1; i <= facades_.NrOfWall(); ++i)
-            list->addItem(facades_.Wall(i).Name);
-        form->addRow(QString::fromUtf8(label), list);
+            combo->addItem(texts_.Strings(SameAsText) + QString::number(i) + QStringLiteral(": ") + facades_.Wall(i).Name);
+        return combo;
     };
-    addBox("Namn_Text", "Namn");
-    addList("AllData_Combo", "Alla värden som");
-    addList("FasadData_Combo", "Fasad som");
-    addBox("Area_Text", "Fasadarea");
-    addBox("Intertia_Text", "Tyngd");
-    addBox("UVal_Text", "U-värde");
-    addList("WindowData_Combo", "Fönster som");
-    addBox("WindowArea_Text", "Fönsterarea");
-    addBox("WindowGlasPart_Text", "Glasandel");
-    addBox("WindowSolarFactor_Text", "Solfaktor");
-    addBox("WindowUVal_Text", "Fönstrets U-värde");
-    addBox("WindowCurtain_Text", "Gardiner");
-    auto* shield = new QCheckBox(QStringLiteral("Solskydd"), this);
-    shield->setObjectName(QStringLiteral("WindowSheild_Check"));
-    form->addRow(shield);
-    for (int i = 0; i <= 2; ++i) {
-        auto* option = new QRadioButton(this);
-        option->setObjectName(QStringLiteral("WindowRefFak_Option_%1").arg(i));
-        form->addRow(option);
-    }
-    addList("PortData_Combo", "Portar som");
-    addBox("PortArea_Text", "Portarea");
-    addBox("PortUVal_Text", "Portens U-värde");
+    layout->addWidget(list("AllData_Combo"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { ok(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    // A section: its frame, its value rows (label, box, unit) and its link list.
+    auto section = [&](const char* frameName, int frameText, int sectionNr) {
+        auto* frame = Named(new QGroupBox(this), QString::fromLatin1(frameName), frameText);
+        auto* grid = new QGridLayout(frame);
+        layout->addWidget(frame);
+        sections_[sectionNr] = frame;
+        return grid;
+    };
+    auto row = [&](QGridLayout* grid, int sectionNr, const char* name, int labelText, const QString& unit, double min,
+                   double max) {
+        const int r = grid->rowCount();
+        auto* label = Named(new QLabel(this), QString::fromLatin1(name) + QStringLiteral("_Label"), labelText);
+        auto* box = Named(new QLineEdit(this), QString::fromLatin1(name));
+        box->setMaximumWidth(110);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(box, r, 1);
+        grid->addWidget(new QLabel(unit, this), r, 2);
+        sectionControls_[sectionNr] << label << box;
+        if (max > min)
+            fields_.addHeld(box, labelText, min, max);
+        return box;
+    };
+    const QString m2 = QStringLiteral("[m²]"), uUnit = QStringLiteral("[W/m²·°C]");
+    QGridLayout* wall = section("Fasad", 9668, 1);
+    auto* name = row(wall, 1, "Namn_Text", 9671, {}, 0, 0);
+    name->setMaximumWidth(QWIDGETSIZE_MAX);
+    sectionControls_[1].removeAll(name);  // the name stays the facade's own
+    row(wall, 1, "Area_Text", 9672, m2, 0, 1e6);
+    row(wall, 1, "Intertia_Text", 9673, texts_.Strings(9674), 1, 3)->setToolTip(texts_.Strings(9687));
+    row(wall, 1, "UVal_Text", 9675, uUnit, 0, 100);
+    wall->addWidget(list("FasadData_Combo"), wall->rowCount(), 0, 1, 3);
+
+    QGridLayout* windows = section("Fönster", 9669, 2);
+    row(windows, 2, "WindowArea_Text", 9676, m2, 0, 1e6);
+    row(windows, 2, "WindowGlasPart_Text", 9677, QStringLiteral("[%]"), 0, 100);
+    row(windows, 2, "WindowSolarFactor_Text", 9678, texts_.Strings(9679), 0, 1);
+    row(windows, 2, "WindowUVal_Text", 9680, uUnit, 0, 100);
+    row(windows, 2, "WindowCurtain_Text", 9681, texts_.Strings(9679), 0, 1);
+    auto* shield = Named(new QCheckBox(this), QStringLiteral("WindowSheild_Check"), 9682);
+    windows->addWidget(shield, windows->rowCount(), 0, 1, 3);
+    sectionControls_[2] << shield;
+    auto* reflections = new QHBoxLayout;
+    for (int i = 0; i <= 2; ++i) {
+        auto* option = Named(new QRadioButton(this), QStringLiteral("WindowRefFak_Option_%1").arg(i), 9683 + i);
+        reflections->addWidget(option);
+        sectionControls_[2] << option;
+    }
+    windows->addLayout(reflections, windows->rowCount(), 0, 1, 3);
+    windows->addWidget(list("WindowData_Combo"), windows->rowCount(), 0, 1, 3);
+
+    QGridLayout* doors = section("Portar", 9670, 3);
+    row(doors, 3, "PortArea_Text", 9686, m2, 0, 1e6);
+    row(doors, 3, "PortUVal_Text", 9675, uUnit, 0, 100);
+    doors->addWidget(list("PortData_Combo"), doors->rowCount(), 0, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), 16);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { this->ok(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetFormLanguageTexts(*this, texts_);
 
     {
         auto scope = loading_.set();
         WidgetFormControls controls(*this);
         facades_.SetDataToForm(controls, wallNr_);
     }
-    onChange(findChild<QComboBox*>(QStringLiteral("AllData_Combo")), [this] { showGroup("AllData_Combo", 0); },
-             &loading_);
-    onChange(findChild<QComboBox*>(QStringLiteral("FasadData_Combo")), [this] { showGroup("FasadData_Combo", 1); },
-             &loading_);
-    onChange(findChild<QComboBox*>(QStringLiteral("WindowData_Combo")), [this] { showGroup("WindowData_Combo", 2); },
-             &loading_);
-    onChange(findChild<QComboBox*>(QStringLiteral("PortData_Combo")), [this] { showGroup("PortData_Combo", 3); },
-             &loading_);
+    // Each section shows what its link says, the all-data link last so that it rules.
+    for (int s = 1; s <= 3; ++s)
+        linkChosen(s);
+    linkChosen(0);
+    for (int s = 0; s <= 3; ++s)
+        onChange(findChild<QComboBox*>(QLatin1String(SectionLists[s])), [this, s] { linkChosen(s); }, &loading_);
 }
 
-// Shows the values of the facade picked in a same-as list (its own values for "Unikt värde").
-void Wall_Simple::showGroup(const char* list, int group)
+QComboBox* Wall_Simple::linkList(int section) const
 {
+    return findChild<QComboBox*>(QLatin1String(SectionLists[section]));
+}
+
+void Wall_Simple::linkChosen(int section)
+{
+    QComboBox* list = linkList(section);
+    auto scope = loading_.set();
+    // A facade cannot take its values from itself.
+    if (list->currentIndex() < 0 || list->currentIndex() == wallNr_)
+        list->setCurrentIndex(0);
+    const int n = list->currentIndex();
     WidgetFormControls controls(*this);
-    const int position = controls.listIndex(QLatin1String(list));
-    envelope::Wall_Class& source = facades_.Wall(position >= 1 && position <= facades_.NrOfWall() ? position : wallNr_);
-    if (group == 0 || group == 1)
-        source.SetDataToForm_SimpleF(controls, false);
-    if (group == 0 || group == 2)
-        source.SetDataToForm_SimpleW(controls, false);
-    if (group == 0 || group == 3)
-        source.SetDataToForm_SimpleP(controls, false);
+    if (section == 0) {
+        for (int s = 1; s <= 3; ++s) {
+            if (n != 0) {
+                linkList(s)->setCurrentIndex(n);
+                linkChosen(s);
+            } else if (s == 1) {
+                setSectionEnabled(1, true);
+            }
+            linkList(s)->setEnabled(n == 0);
+        }
+        return;
+    }
+    if (n != 0) {
+        envelope::Wall_Class& source = facades_.Wall(n);
+        if (section == 1)
+            source.SetDataToForm_SimpleF(controls, false);
+        else if (section == 2)
+            source.SetDataToForm_SimpleW(controls, false);
+        else
+            source.SetDataToForm_SimpleP(controls, false);
+    }
+    // A linked section shows the other facade's values; released, they stay to be edited.
+    setSectionEnabled(section, n == 0);
+}
+
+void Wall_Simple::setSectionEnabled(int section, bool enabled)
+{
+    for (QWidget* w : sectionControls_[section])
+        w->setEnabled(enabled);
 }
 
 void Wall_Simple::ok()
 {
+    // Only a whole, good input is stored: a bad number is named and nothing changes.
+    if (!fields_.checkAll())
+        return;
     WidgetFormControls controls(*this);
     facades_.Wall(wallNr_).GetDataFromForm_Simple(controls, true);
     accept();

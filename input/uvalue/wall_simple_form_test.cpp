@@ -1,5 +1,7 @@
 #include "input/uvalue/wall_simple_form.h"
 
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/simple_facades.h"
 
@@ -12,26 +14,96 @@
 
 using namespace kr7::envelope;
 
-TEST(WallSimpleWindow, ShowsTheFacadeAndTakesAnotherFacadesGroup)
-{
+namespace {
+
+struct SimpleFacade : ::testing::Test {
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ScriptedPrompt prompt;
     BuildingValues b;
-    b.Kr_Wall(0, 0) = 100;
-    b.Kr_Wall(2, 0) = 60;
-    b.Kr_Window(2, 0) = 9;
-    Walls_Class facades(b);
-    kr7::Wall_Simple window(facades, 1);
-    EXPECT_EQ(window.findChild<QLineEdit*>("Namn_Text")->text(), "Söderfasad");
-    EXPECT_EQ(window.findChild<QLineEdit*>("Area_Text")->text(), "100");
-    auto* windows = window.findChild<QComboBox*>("WindowData_Combo");
+    std::unique_ptr<Walls_Class> facades;
+    std::unique_ptr<kr7::Wall_Simple> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        for (int f = 0; f <= 3; ++f) {
+            b.Kr_Wall(f, 0) = 100 + 10 * f;
+            b.Kr_Wall(f, 2) = 0.2f + 0.1f * f;
+            b.Kr_Window(f, 0) = 5 + f;
+        }
+        facades = std::make_unique<Walls_Class>(b);
+    }
+    void open(int wall) { window = std::make_unique<kr7::Wall_Simple>(*facades, wall, swedish.texts(), prompt); }
+    QLineEdit* box(const char* name) { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QComboBox* list(const char* name) { return window->findChild<QComboBox*>(QString::fromLatin1(name)); }
+    void ok() { window->findChild<QPushButton*>("OK")->click(); }
+};
+
+TEST_F(SimpleFacade, ShowsTheFacadeWithEastAndWestInTheirPlaces)
+{
+    open(1);
+    EXPECT_EQ(window->windowTitle(), "Vägg");
+    EXPECT_EQ(box("Namn_Text")->text(), "Söderfasad");
+    EXPECT_EQ(box("Area_Text")->text(), "100");
+    QComboBox* windows = list("WindowData_Combo");
     ASSERT_EQ(windows->count(), 5);
     EXPECT_EQ(windows->itemText(0), "Unikt värde");
-    EXPECT_EQ(windows->itemText(3), "Västerfasad");
-    EXPECT_TRUE(window.findChild<QRadioButton*>("WindowRefFak_Option_0")->isChecked());
-
-    windows->setCurrentIndex(3);
-    EXPECT_EQ(window.findChild<QLineEdit*>("WindowArea_Text")->text(), "9");
-    EXPECT_EQ(window.findChild<QLineEdit*>("Area_Text")->text(), "100");  // the wall group stays
-    window.findChild<QPushButton*>("OK")->click();
-    EXPECT_EQ(facades.Wall(1).Wall_Simple().SameAs_W, 3);
-    EXPECT_FLOAT_EQ(facades.Wall(1).Wall_Simple().WindowArea, 9);
+    EXPECT_EQ(windows->itemText(2), "Samma som fasad 2: Österfasad");
+    EXPECT_EQ(windows->itemText(3), "Samma som fasad 3: Västerfasad");
+    EXPECT_TRUE(window->findChild<QRadioButton*>("WindowRefFak_Option_0")->isChecked());
 }
+
+TEST_F(SimpleFacade, ASectionLinkShowsTheOtherFacadeAndLocksTheSection)
+{
+    open(2);
+    list("WindowData_Combo")->setCurrentIndex(2);  // itself
+    EXPECT_EQ(list("WindowData_Combo")->currentIndex(), 0);
+    list("WindowData_Combo")->setCurrentIndex(4);
+    EXPECT_EQ(box("WindowArea_Text")->text(), "8");
+    EXPECT_FALSE(box("WindowArea_Text")->isEnabled());
+    EXPECT_EQ(box("Area_Text")->text(), "110");  // the wall section stays
+    list("WindowData_Combo")->setCurrentIndex(0);
+    EXPECT_TRUE(box("WindowArea_Text")->isEnabled());
+    EXPECT_EQ(box("WindowArea_Text")->text(), "8");  // released, the values stay to be edited
+}
+
+TEST_F(SimpleFacade, AllDataLinkSetsTheSectionsAndOkStoresIntoTheOpenedFacade)
+{
+    open(2);
+    list("AllData_Combo")->setCurrentIndex(3);
+    for (const char* l : {"FasadData_Combo", "WindowData_Combo", "PortData_Combo"}) {
+        EXPECT_EQ(list(l)->currentIndex(), 3) << l;
+        EXPECT_FALSE(list(l)->isEnabled()) << l;
+    }
+    EXPECT_EQ(box("Area_Text")->text(), "120");
+    EXPECT_FALSE(box("UVal_Text")->isEnabled());
+    ok();
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    const WallSimple_Class& east = facades->Wall(2).Wall_Simple();
+    EXPECT_FLOAT_EQ(east.WallArea, 120);
+    EXPECT_EQ(east.SameAs_A, 3);
+    EXPECT_EQ(east.SameAs_W, 3);
+    EXPECT_FLOAT_EQ(facades->Wall(3).Wall_Simple().WallArea, 120);
+}
+
+TEST_F(SimpleFacade, BadNumbersAreNamedAndNothingIsStored)
+{
+    open(1);
+    for (const char* bad : {"abc", "", "1e40", "-5"}) {
+        prompt.clear();
+        box("Area_Text")->setText(QString::fromLatin1(bad));
+        ok();
+        ASSERT_FALSE(prompt.messages().isEmpty()) << bad;
+        EXPECT_TRUE(prompt.messages().last().contains("Hela fasdens area")) << prompt.messages().last().toStdString();
+        EXPECT_FLOAT_EQ(facades->Wall(1).Wall_Simple().WallArea, 100) << bad;
+    }
+}
+
+TEST_F(SimpleFacade, Screenshot)
+{
+    open(1);
+    window->show();
+    kr7::testing::SaveScreenshot(*window, QStringLiteral("wall_simple"));
+}
+
+}  // namespace
