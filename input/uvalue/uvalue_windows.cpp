@@ -22,21 +22,42 @@ namespace {
 
 // A calculator window lives for one showing: OK, Cancel and the title bar's close end it.
 template <typename Window>
-void showOnce(Window* w)
+void prepare(Window* w)
 {
-    if (!w->property("kr7ShownOnce").toBool()) {
-        w->setProperty("kr7ShownOnce", true);
+    if (!w->property("kr7Prepared").toBool()) {
+        w->setProperty("kr7Prepared", true);
         w->setWindowFlag(Qt::Window);
         QObject::connect(w, &QDialog::finished, w, [w] { w->deleteLater(); });
     }
+}
+
+template <typename Window>
+void showOnce(Window* w)
+{
+    prepare(w);
     w->show();
     w->raise();
     w->activateWindow();
 }
 
+// A window opened by another window waits modal; one that is up modeless becomes modal.
+template <typename Window>
+void showModal(Window* w)
+{
+    prepare(w);
+    w->hide();
+    w->exec();
+}
+
 }  // namespace
 
 Uval_calc& UValueWindows::openLayerCalculator()
+{
+    showOnce(&makeLayerCalculator());
+    return *layerCalculator_;
+}
+
+Uval_calc& UValueWindows::makeLayerCalculator()
 {
     // Every opening loads anew from the kept construction; an open calculator comes to the front.
     if (!layerCalculator_) {
@@ -50,22 +71,37 @@ Uval_calc& UValueWindows::openLayerCalculator()
         layerCalculator_ = new Uval_calc(ctx_.settings, ctx_.building, ctx_.library(), ctx_.prompt, ctx_.texts, hooks,
                                          ctx_.parent);
     }
-    showOnce(layerCalculator_.data());
     return *layerCalculator_;
 }
 
 Uvalplatta& UValueWindows::openSlabCalculator()
 {
+    Uvalplatta& w = makeSlabCalculator();
+    // An opening from the menu has no sender, whatever window opened the calculator before.
+    w.setSender(nullptr);
+    w.Mode = 0;
+    showOnce(&w);
+    return w;
+}
+
+Uvalplatta& UValueWindows::makeSlabCalculator()
+{
     if (!slabCalculator_)
         slabCalculator_ = new Uvalplatta(ctx_.settings, ctx_.building, ctx_.prompt, ctx_.texts, ctx_.slabHooks, ctx_.parent);
-    // An opening from the menu has no sender, whatever window opened the calculator before.
-    slabCalculator_->setSender(nullptr);
-    slabCalculator_->Mode = 0;
-    showOnce(slabCalculator_.data());
     return *slabCalculator_;
 }
 
 WinList* UValueWindows::openWindowList()
+{
+    WinList* w = makeWindowList();
+    if (!w)
+        return nullptr;
+    w->setSupervisor(nullptr);
+    showOnce(w);
+    return w;
+}
+
+WinList* UValueWindows::makeWindowList()
 {
     if (!windowList_) {
         auto* list = new WinList(ctx_.windowLibrary(), ctx_.building, ctx_.texts, ctx_.windowListHooks, ctx_.parent);
@@ -78,9 +114,33 @@ WinList* UValueWindows::openWindowList()
         // The main window waits while the list is up, as the list writes into the building.
         windowList_->setWindowModality(Qt::ApplicationModal);
     }
-    windowList_->setSupervisor(nullptr);
-    showOnce(windowList_.data());
     return windowList_.data();
+}
+
+void UValueWindows::openLayerCalculatorFor(std::function<void(const QString&)> sender, int senderIndex)
+{
+    Uval_calc& w = makeLayerCalculator();
+    w.setSender(std::move(sender), senderIndex);
+    showModal(&w);
+}
+
+void UValueWindows::openSlabCalculatorFor(std::function<void(const QString&)> sender, bool modal)
+{
+    Uvalplatta& w = makeSlabCalculator();
+    w.setSender(std::move(sender));
+    if (modal)
+        showModal(&w);
+    else
+        showOnce(&w);
+}
+
+void UValueWindows::openWindowListFor(std::function<void(const QString&, const QString&)> supervisor)
+{
+    WinList* w = makeWindowList();
+    if (!w)
+        return;
+    w->setSupervisor(std::move(supervisor));
+    showModal(w);
 }
 
 Uval_calc_II& UValueWindows::openWallEditor()

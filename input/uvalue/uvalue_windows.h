@@ -66,10 +66,22 @@ public:
     // closes.
     Uval_calc_II& openWallEditor();
     Uval_calc_II* wallEditor() const { return wallEditor_.data(); }
+    // Openings by another window, which receives the result for this showing only: the construction
+    // specification window opens the layer calculator, the slab calculator and the window type list
+    // modal; the ground-construction windows open the slab calculator modeless.
+    void openLayerCalculatorFor(std::function<void(const QString& uValue)> sender, int senderIndex);
+    void openSlabCalculatorFor(std::function<void(const QString& uValue)> sender, bool modal);
+    void openWindowListFor(std::function<void(const QString& uValue, const QString& solarFactor)> supervisor);
+
     // The construction the wall editor keeps between openings (for the run only).
     envelope::UValue_Class StoredUValue;
 
 private:
+    // The windows, made when missing and not shown.
+    Uval_calc& makeLayerCalculator();
+    Uvalplatta& makeSlabCalculator();
+    WinList* makeWindowList();
+
     UValueWindowsContext ctx_;
     QPointer<Uval_calc> layerCalculator_;
     QPointer<Uvalplatta> slabCalculator_;

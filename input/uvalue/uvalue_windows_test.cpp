@@ -1,0 +1,126 @@
+#include "input/uvalue/uvalue_windows.h"
+
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/test_window_texts.h"
+#include "model/envelope/building_values.h"
+#include "model/envelope/layered_construction.h"
+#include "model/envelope/material.h"
+#include "model/library/description_libraries.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+struct CalculatorOpenings : ::testing::Test {
+    QTemporaryDir root;
+    SettingsEnvironment env = testing::environmentIn(root.path());
+    ProgramSettings settings{env};
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    envelope::BuildingValues building;
+    envelope::Material library;
+    WindowTypeTable types;
+    ScriptedPrompt prompt;
+    QMainWindow main;
+    std::unique_ptr<UValueWindows> windows;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        settings.setUvalBase(std::make_shared<envelope::UvalBaseType>());
+        for (int i = -1; i <= 12; ++i) {
+            settings.LagerMaterial(i)->Initialize();
+            settings.LagerMaterial_T(i)->Initialize();
+        }
+        settings.LagerMaterial(-1)->Exist = true;
+        settings.LagerMaterial(-1)->Tjocklek = 0.04f;
+        settings.LagerMaterial(12)->Exist = true;
+        settings.LagerMaterial(12)->Tjocklek = 0.13f;
+        types.rows(0).Name = "Tvåglas";
+        types.rows(0).UValueText = "2,8";
+        types.rows(0).SolarFactorText = "0,75";
+        types.rows(1).Name = swedish.texts().Strings(1427);
+        UValueWindowsContext ctx{settings, building, [this]() -> envelope::Material& { return library; }, prompt,
+                                 swedish.texts(), &main, {}, {}, [this]() -> const WindowTypeTable& { return types; },
+                                 {}, {}};
+        windows = std::make_unique<UValueWindows>(ctx);
+        installUValueMenus(main, *windows);
+    }
+    // Acts on the modal window once it is up.
+    static void whenModal(std::function<void(QWidget*)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                act(w);
+        });
+    }
+};
+
+TEST_F(CalculatorOpenings, TheEditMenuOpensTheCalculators)
+{
+    for (const char* entry : {"MNUEdit_Ucalc", "MNUEdit_UcalcBase", "MNUEdit_wincalc"}) {
+        QAction* a = main.findChild<QAction*>(QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        EXPECT_TRUE(a->isEnabled()) << entry;
+    }
+    main.findChild<QAction*>("MNUEdit_Ucalc")->trigger();
+    ASSERT_NE(windows->layerCalculator(), nullptr);
+    EXPECT_TRUE(windows->layerCalculator()->isVisible());
+    main.findChild<QAction*>("MNUEdit_UcalcBase")->trigger();
+    ASSERT_NE(windows->slabCalculator(), nullptr);
+    EXPECT_TRUE(windows->slabCalculator()->isVisible());
+    windows->slabCalculator()->findChild<QPushButton*>("Cancel")->click();
+    main.findChild<QAction*>("MNUEdit_wincalc")->trigger();
+    ASSERT_NE(windows->windowList(), nullptr);
+    windows->windowList()->findChild<QPushButton*>("Chancel_knapp")->click();
+}
+
+TEST_F(CalculatorOpenings, ASenderReceivesTheResultOfItsOwnShowingOnly)
+{
+    QString layer, slab, u, g;
+    whenModal([](QWidget* w) { w->findChild<QPushButton*>("buidquit")->click(); });
+    windows->openLayerCalculatorFor([&](const QString& t) { layer = t; }, 3);
+    EXPECT_EQ(layer, "5.88");
+
+    whenModal([](QWidget* w) { w->findChild<QPushButton*>("store")->click(); });
+    windows->openSlabCalculatorFor([&](const QString& t) { slab = t; }, true);
+    EXPECT_FALSE(slab.isEmpty());
+    const float before = building.Kr_Base(2);
+    EXPECT_FLOAT_EQ(before, 0);
+
+    whenModal([](QWidget* w) {
+        w->findChild<QListWidget*>("List_0")->setCurrentRow(0);
+        w->findChild<QPushButton*>("OK_knapp")->click();
+    });
+    windows->openWindowListFor([&](const QString& a, const QString& b) {
+        u = a;
+        g = b;
+    });
+    EXPECT_EQ(u, "2.8");
+    EXPECT_EQ(g, "0.75");
+    EXPECT_FLOAT_EQ(building.Kr_Window(0, 2), 0);
+
+    // From the menu afterwards: no sender, the building's slab takes the value.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.findChild<QAction*>("MNUEdit_UcalcBase")->trigger();
+    windows->slabCalculator()->findChild<QPushButton*>("store")->click();
+    EXPECT_GT(building.Kr_Base(2), 0);
+}
+
+}  // namespace
+}  // namespace kr7
