@@ -16,6 +16,7 @@ UValueWindows::~UValueWindows()
     delete slabCalculator_.data();
     delete windowList_.data();
     delete wallEditor_.data();
+    delete transForm_.data();
 }
 
 namespace {
@@ -141,6 +142,19 @@ void UValueWindows::openWindowListFor(std::function<void(const QString&, const Q
         return;
     w->setSupervisor(std::move(supervisor));
     showModal(w);
+}
+
+TransForm& UValueWindows::openTransmissionCalculator(TransFormSource source)
+{
+    if (!transForm_) {
+        transForm_ = new TransForm(std::move(source), ctx_.prompt, ctx_.texts, ctx_.parent);
+        transForm_->setWindowFlag(Qt::Window);
+    } else {
+        transForm_->Form_Load(std::move(source));
+    }
+    transForm_->show();
+    transForm_->raise();
+    return *transForm_;
 }
 
 Uval_calc_II& UValueWindows::openWallEditor()

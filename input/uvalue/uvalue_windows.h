@@ -4,6 +4,7 @@
 #pragma once
 
 #include "input/uvalue/edit_uval.h"
+#include "input/uvalue/trans_form.h"
 #include "input/uvalue/uval_calc.h"
 #include "input/uvalue/uval_calc_ii.h"
 #include "input/uvalue/uvalplatta.h"
@@ -73,6 +74,11 @@ public:
     void openSlabCalculatorFor(std::function<void(const QString& uValue)> sender, bool modal);
     void openWindowListFor(std::function<void(const QString& uValue, const QString& solarFactor)> supervisor);
 
+    // The transmission calculator, modeless, filled anew from the building and the run at each opening
+    // (the energy distribution window's button).
+    TransForm& openTransmissionCalculator(TransFormSource source);
+    TransForm* transmissionCalculator() const { return transForm_.data(); }
+
     // The construction the wall editor keeps between openings (for the run only).
     envelope::UValue_Class StoredUValue;
 
@@ -87,6 +93,7 @@ private:
     QPointer<Uvalplatta> slabCalculator_;
     QPointer<WinList> windowList_;
     QPointer<Uval_calc_II> wallEditor_;
+    QPointer<TransForm> transForm_;
 };
 
 // Connects the Edit menu's entries of the calculators.

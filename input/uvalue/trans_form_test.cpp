@@ -1,0 +1,86 @@
+#include "input/uvalue/trans_form.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+struct TransmissionWindow : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ScriptedPrompt prompt;
+    std::unique_ptr<TransForm> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        QLocale::setDefault(QLocale::c());
+        TransFormSource source;
+        source.tables.indoorTemp = [](int, int, int) { return 21.0f; };
+        source.tables.dayPartTemp = [](int, int c) { return c / 2.0f; };
+        source.tables.dayPartHours = [](int p, int c) { return c == 0 ? (p == 1 ? 1000.0f : 2000.0f) : 0.0f; };
+        source.tables.slabUnderTemp = [](int, int) { return 8.0f; };
+        source.tables.leakageLoss = [](int, double, double) { return 50.0f; };
+        source.buildingUA = {0.1f, 0.2f, 0.05f};
+        source.totalArea = 100;
+        window = std::make_unique<TransForm>(source, prompt, swedish.texts());
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    QLineEdit* box(const QString& name) { return window->findChild<QLineEdit*>(name); }
+    QString result(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+};
+
+TEST_F(TransmissionWindow, OpensWithTheBuildingsConductancesAndCalculates)
+{
+    EXPECT_EQ(window->windowTitle(), "Beräkna transmission");
+    EXPECT_EQ(box("UA_1")->text(), "0.20");
+    EXPECT_EQ(box("UA_0")->text(), "0.10");
+    EXPECT_EQ(box("UA_3")->text(), "8.0");
+    EXPECT_EQ(box("UA_4")->text(), "0.50");
+    // Damped: 0.2 × 20 K × 1000 h by day = 4 kWh/m².
+    EXPECT_EQ(result("Trans_1_1"), QString("4.0 kWh/m².år"));
+    EXPECT_EQ(result("Trans_1_2"), QString("8.0 kWh/m².år"));
+    EXPECT_EQ(result("Trans_1_0"), QString("12.0 kWh/m².år"));
+}
+
+TEST_F(TransmissionWindow, ZeroConductancesGiveZeroAndTheBuildingModeHidesTheInputs)
+{
+    for (int i : {0, 1, 2, 4})
+        box(QStringLiteral("UA_%1").arg(i))->setText("0");
+    for (const char* r : {"Trans_1_0", "Trans_2_1", "Trans_3_2", "Trans_4_0"})
+        EXPECT_EQ(result(r), QString("0.0 kWh/m².år")) << r;
+    EXPECT_EQ(result("Trans_s_0"), QString("0.0 kWh/m2"));
+    window->show();
+    window->findChild<QCheckBox*>("ADV")->setChecked(true);
+    EXPECT_FALSE(box("Temp")->isVisible());
+    EXPECT_NE(result("Trans_1_0"), QString("0.0 kWh/m².år"));
+}
+
+TEST_F(TransmissionWindow, ABadNumberIsNamed)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    box("Temp")->setFocus();
+    box("Temp")->setText("abc");
+    box("UA_0")->setFocus();  // leaves the field
+    EXPECT_TRUE(prompt.showed("Inumhustemperatur")) << prompt.messages().join('|').toStdString();
+}
+
+TEST_F(TransmissionWindow, Screenshot)
+{
+    window->show();
+    testing::SaveScreenshot(*window, QStringLiteral("trans_form"));
+}
+
+}  // namespace
+}  // namespace kr7
