@@ -4,6 +4,10 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construction_pictures.h"
+#include "input/construction/kon_floor.h"
+#include "input/construction/kon_port.h"
+#include "input/construction/kon_roof.h"
+#include "input/construction/val_ori.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
@@ -93,6 +97,7 @@ enum : int {
     TextUA = 8556,
     TextAngleField = 8557,
     TextBack = 8558,
+    TextStoreysWindow = 1917,
 };
 
 // Help texts of the "?" buttons by the places they sit.
@@ -208,9 +213,15 @@ QWidget* Bygg_kon::buildMainPage()
     facades->setMenu(facadeMenu);
     left->addWidget(facades);
     left->addWidget(laterButton(page, QStringLiteral("WINDOWS"), TextWindows, texts_));
-    left->addWidget(laterButton(page, QStringLiteral("ROOF"), TextRoof, texts_));
+    auto* roof = named(new QPushButton(page), QStringLiteral("ROOF"), TextRoof);
+    connect(roof, &QPushButton::clicked, this,
+            [this] { openPart(std::make_unique<Kon_roof>(*this, prompt_, texts_)); });
+    left->addWidget(roof);
     left->addWidget(laterButton(page, QStringLiteral("BFLOOR"), TextGroundSlab, texts_));
-    left->addWidget(laterButton(page, QStringLiteral("DOORS"), TextDoors, texts_));
+    auto* doors = named(new QPushButton(page), QStringLiteral("DOORS"), TextDoors);
+    connect(doors, &QPushButton::clicked, this,
+            [this] { openPart(std::make_unique<Kon_Port>(*this, prompt_, texts_)); });
+    left->addWidget(doors);
     left->addWidget(laterButton(page, QStringLiteral("BRIGES"), TextBridges, texts_));
     auto* floor = named(new QPushButton(page), QStringLiteral("FLOOR"), TextAreasPage);
     connect(floor, &QPushButton::clicked, this, [this] {
@@ -317,7 +328,12 @@ QWidget* Bygg_kon::buildMainPage()
     vink_ = named(new QLineEdit(orientation), QStringLiteral("vink"));
     vink_->setMinimumWidth(60);
     og->addWidget(vink_, 0, 1);
-    og->addWidget(laterButton(orientation, QStringLiteral("Command3D3"), TextOrientation, texts_), 1, 0);
+    auto* turn = named(new QPushButton(orientation), QStringLiteral("Command3D3"), TextOrientation);
+    connect(turn, &QPushButton::clicked, this, [this] {
+        Val_ori window(*this, prompt_, texts_);
+        window.exec();
+    });
+    og->addWidget(turn, 1, 0);
     auto* orientationHelp = helpButton(orientation, 1);
     og->addWidget(orientationHelp, 1, 1, Qt::AlignLeft);
     connect(orientationHelp, &QPushButton::clicked, this, [this] { help(HelpOrientation); });
@@ -377,6 +393,11 @@ QWidget* Bygg_kon::buildAreasPage()
     grid->addWidget(heights, 3, 1);
     grid->addWidget(volume, 4, 0);
     grid->addWidget(areasHelp, 5, 0, Qt::AlignLeft);
+    // The storeys window: floor area per storey, storeys above and below ground, internal heaviness.
+    auto* storeys = named(new QPushButton(page), QStringLiteral("StoreysWindow"), TextStoreysWindow);
+    connect(storeys, &QPushButton::clicked, this,
+            [this] { openPart(std::make_unique<Kon_floor>(*this, prompt_, texts_)); });
+    grid->addWidget(storeys, 4, 1, Qt::AlignLeft);
     auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
     connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
     grid->addWidget(back, 5, 1, Qt::AlignRight);
@@ -494,9 +515,23 @@ void Bygg_kon::markChanged()
         changed_ = true;
 }
 
+void Bygg_kon::openPart(std::unique_ptr<QDialog> window)
+{
+    partWindow_ = std::move(window);
+    partWindow_->open();
+}
+
+void Bygg_kon::partConfirmed(const QString& fullName, const QString& shortForm, bool inputChanged)
+{
+    changedConstructParts_ += changedConstructParts_.isEmpty() ? fullName : shortForm;
+    if (inputChanged)
+        changed_ = true;
+}
+
 void Bygg_kon::Show()
 {
     copy_->load(project_);
+    changedConstructParts_.clear();
     changed_ = false;
     storeEffectBefore_ = 0;
     RecalcDone = 0;
@@ -895,7 +930,9 @@ void Bygg_kon::ok()
     if (hooks_.closed)
         hooks_.closed();
     if (hooks_.stored)
-        hooks_.stored(QStringLiteral("Byggnadskonstruktion"));
+        hooks_.stored(changedConstructParts_.isEmpty()
+                          ? QStringLiteral("Byggnadskonstruktion")
+                          : QStringLiteral("Byggnadskonstruktion ") + changedConstructParts_);
     accept();
 }
 

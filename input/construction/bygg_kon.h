@@ -79,6 +79,14 @@ public:
     // 1 after OK ran the calculation, 0 after Cancel.
     int RecalcDone = 0;
 
+    // The window of a single part confirmed its edit: the list of confirmed parts gets its full name
+    // when empty, else its short form; inputChanged marks the construction input changed.
+    void partConfirmed(const QString& fullName, const QString& shortForm, bool inputChanged);
+    // The confirmed parts since the window opened ("Tak - Port").
+    const QString& changedConstructParts() const { return changedConstructParts_; }
+    // The window of a single part now open, if any.
+    QDialog* partWindow() const { return partWindow_.get(); }
+
 private:
     void build();
     QWidget* buildMainPage();
@@ -119,6 +127,9 @@ private:
     // The capacity of the last preset class chosen, for the own time constant proposed after it.
     double storeEffectBefore_ = 0;
     QString lastAngleText_;
+    QString changedConstructParts_;
+    std::unique_ptr<QDialog> partWindow_;
+    void openPart(std::unique_ptr<QDialog> window);
 
     QTabWidget* tabs_ = nullptr;
     QLineEdit* fleffekt_ = nullptr;

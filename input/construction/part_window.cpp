@@ -1,0 +1,63 @@
+#include "input/construction/part_window.h"
+
+#include "core/ui/form_translation.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace kr7 {
+
+ConstructionPartWindow::ConstructionPartWindow(Bygg_kon& owner, Prompt& prompt, const Texts& texts,
+                                               const QString& name, int titleText)
+    // A window of its own beside the construction window, not its child: disabling the construction
+    // window must not disable this one.
+    : QDialog(owner.parentWidget()), owner_(owner), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
+{
+    setObjectName(name);
+    setProperty("Tag", titleText);
+    setModal(false);
+}
+
+void ConstructionPartWindow::open()
+{
+    owner_.setEnabled(false);
+    SetFormLanguageTexts(*this, texts_);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ConstructionPartWindow::done(int result)
+{
+    QDialog::done(result);
+    owner_.setEnabled(true);
+}
+
+void ConstructionPartWindow::confirm(const QString& fullName, const QString& shortForm, bool inputChanged)
+{
+    owner_.partConfirmed(fullName, shortForm, inputChanged);
+    accept();
+}
+
+ConstructionWorkingCopy& ConstructionPartWindow::copy() const { return owner_.workingCopy(); }
+
+QPushButton* ConstructionPartWindow::addOkCancel(QGridLayout* grid, int row, int column, const char* okName,
+                                                 int okText, const char* cancelName, int cancelText)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = Named(new QPushButton(this), QString::fromLatin1(okName), okText);
+    auto* cancel = Named(new QPushButton(this), QString::fromLatin1(cancelName), cancelText);
+    // Going to Cancel checks no number field.
+    cancel->setProperty("CancelsInput", true);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, row, 0, 1, column);
+    return ok;
+}
+
+}  // namespace kr7
