@@ -1,5 +1,6 @@
 #include "model/envelope/construction_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7::envelope {
@@ -88,6 +89,52 @@ double LayersUValue(std::span<const WallLayer> layers)
 QString LayersUValueText(std::span<const WallLayer> layers)
 {
     return QString::number(LayersUValue(layers), 'f', 2);
+}
+
+std::int32_t GB(int row)
+{
+    auto rgb = [](int r, int g, int b) { return std::int32_t(b * 65536 + g * 256 + r); };
+    switch (row) {
+    case 2: return rgb(0, 0, 255);
+    case 3: return rgb(255, 0, 0);
+    case 4: return rgb(0, 255, 0);
+    case 6: return rgb(255, 255, 0);
+    case 7: return rgb(255, 0, 255);
+    case 8: return rgb(128, 64, 64);
+    case 9: return rgb(192, 192, 192);
+    default: return 0;
+    }
+}
+
+std::vector<std::vector<MSkikt>> WallStrips(int n)
+{
+    n = std::clamp(n, 0, 100);
+    std::vector<std::vector<MSkikt>> strips(n);
+    for (int i = 1; i <= n; ++i) {
+        const int rows = i == 2 ? 3 : 1;
+        for (int j = 1; j <= rows; ++j) {
+            MSkikt r;
+            r.Xmin = float(100.0 * (i - 1) / n);
+            r.Xmax = float(100.0 * i / n);
+            r.Ymin = float(100.0 * (j - 1) / rows);
+            r.Ymax = float(100.0 * j / rows);
+            r.Style = std::int16_t(i % 7 + 1);
+            r.color = GB(j);
+            strips[i - 1].push_back(r);
+        }
+    }
+    return strips;
+}
+
+std::optional<std::pair<int, int>> WallStripAt(const std::vector<std::vector<MSkikt>>& strips, double x, double y)
+{
+    for (std::size_t i = 0; i < strips.size(); ++i)
+        for (std::size_t j = 0; j < strips[i].size(); ++j) {
+            const MSkikt& r = strips[i][j];
+            if (r.Xmin <= x && x <= r.Xmax && r.Ymin <= y && y <= r.Ymax)
+                return std::pair{int(i + 1), int(j + 1)};
+        }
+    return std::nullopt;
 }
 
 }  // namespace kr7::envelope

@@ -5,7 +5,11 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace kr7::envelope {
 
@@ -55,5 +59,30 @@ struct WallLayer {
 double LayersUValue(std::span<const WallLayer> layers);
 // The same as the window shows it, with two decimals ("0.35").
 QString LayersUValueText(std::span<const WallLayer> layers);
+
+// One rectangle of the drawn wall section: a row of a layer strip, in drawing units (x 0..100 from the
+// left, y 0..100 from the top), with its fill pattern (1 transparent, 2 horizontal lines, 3 vertical
+// lines, 4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross) and its colour (blue x 65536
+// + green x 256 + red).
+struct MSkikt {
+    QString Name;
+    float Xmin = 0, Xmax = 0, Ymin = 0, Ymax = 0;
+    float Area = 0, Uvalue = 0, Thickness = 0;
+    std::int16_t Style = 0;
+    std::int32_t color = 0;
+};
+
+// The fill colour of row j (1 black, 2 blue, 3 red, 4 green, 6 yellow, 7 magenta, 8 brown, 9 light
+// grey, any other black).
+std::int32_t GB(int row);
+
+// The strips of a section of n strips (at most 100): each strip one row, the second three rows. Strip
+// i (1-based) has the pattern i + 1 up to strip 6 and i - 6 from strip 7; the patterns repeat in the
+// same order after strip 13.
+std::vector<std::vector<MSkikt>> WallStrips(int n);
+
+// The strip and row (1-based) of the first rectangle that holds the point, an edge belonging to the
+// earlier strip or row; nothing when none does.
+std::optional<std::pair<int, int>> WallStripAt(const std::vector<std::vector<MSkikt>>& strips, double x, double y);
 
 }  // namespace kr7::envelope

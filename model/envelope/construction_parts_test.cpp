@@ -81,5 +81,40 @@ TEST(WallLayers, AreaWeightedMean)
         EXPECT_EQ(LayersUValueText(c.layers), c.text);
 }
 
+TEST(WallStrips, LayoutPatternsColoursAndHits)
+{
+    auto one = WallStrips(1);
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(one[0].size(), 1u);
+    EXPECT_EQ(one[0][0].Xmin, 0);
+    EXPECT_EQ(one[0][0].Xmax, 100);
+    EXPECT_EQ(one[0][0].Style, 2);
+    EXPECT_EQ(one[0][0].color, 0);
+
+    auto three = WallStrips(3);
+    ASSERT_EQ(three[1].size(), 3u);
+    EXPECT_NEAR(three[0][0].Xmax, 33.33, 0.01);
+    EXPECT_NEAR(three[2][0].Xmin, 66.67, 0.01);
+    EXPECT_EQ(three[1][0].color, GB(1));
+    EXPECT_EQ(three[1][1].color, 255 * 65536);  // blue
+    EXPECT_EQ(three[1][2].color, 255);          // red
+    EXPECT_EQ(three[0][0].Style, 2);
+    EXPECT_EQ(three[1][0].Style, 3);
+    EXPECT_EQ(three[2][0].Style, 4);
+
+    auto many = WallStrips(14);
+    EXPECT_EQ(many[6][0].Style, 1);   // strip 7 transparent
+    EXPECT_EQ(many[12][0].Style, 7);  // strip 13 the last pattern
+    EXPECT_EQ(many[13][0].Style, 1);  // and on from the first again
+    EXPECT_EQ(WallStrips(0).size(), 0u);
+    EXPECT_EQ(WallStrips(1000).size(), 100u);
+
+    EXPECT_EQ(WallStripAt(three, -1, 50), std::nullopt);
+    EXPECT_EQ(WallStripAt(three, float(100.0 / 3), 10), (std::pair{1, 1}));
+    EXPECT_EQ(WallStripAt(three, 50, 50), (std::pair{2, 2}));
+    EXPECT_EQ(GB(5), 0);
+    EXPECT_EQ(GB(8), 64 * 65536 + 64 * 256 + 128);
+}
+
 }  // namespace
 }  // namespace kr7::envelope
