@@ -7,6 +7,7 @@
 #include "input/construction/kon_floor.h"
 #include "input/construction/kon_port.h"
 #include "input/construction/kon_roof.h"
+#include "input/construction/part_window.h"
 #include "input/construction/val_ori.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
@@ -139,11 +140,7 @@ QPushButton* helpButton(QWidget* parent, int index)
 // A part button whose window comes with a later version.
 QPushButton* laterButton(QWidget* parent, const QString& name, int tag, const Texts& texts)
 {
-    auto* b = named(new QPushButton(parent), name, tag);
-    b->setEnabled(false);
-    b->setProperty("ComesLater", true);
-    b->setToolTip(texts.Strings(TextComesLater));
-    return b;
+    return ComesLaterButton(parent, name, tag, texts);
 }
 
 }  // namespace
@@ -160,9 +157,7 @@ Bygg_kon::Bygg_kon(ProjectModel& project, Prompt& prompt, const Texts& texts, By
     watchForChanges();
     SetFormLanguageTexts(*this, texts_);
     // The translation puts the tooltips of buttons from their captions; the later ones keep theirs.
-    for (auto* b : findChildren<QPushButton*>())
-        if (b->property("ComesLater").toBool())
-            b->setToolTip(texts_.Strings(TextComesLater));
+    RestoreComesLaterTips(*this, texts_);
 }
 
 Bygg_kon::~Bygg_kon() = default;

@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "input/construction/part_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +54,6 @@ enum : int {
     TextDeleteTitle = 4050,
     TextGlassTip = 8131,
     TextSolarTip = 8132,
-    TextComesLater = 8200,
 };
 // Roof, wall, ground slab, window, doors, advanced.
 const int TypeTexts[6] = {4037, 4038, 4039, 4017, 4063, 4040};
@@ -251,9 +251,7 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
     });
 
     SetFormLanguageTexts(*this, texts_);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        if (b->property("ComesLater").toBool())
-            b->setToolTip(text(TextComesLater));
+    RestoreComesLaterTips(*this, texts_);
     GlasPart_->setToolTip(text(TextGlassTip));
     SolarFactor_->setToolTip(text(TextSolarTip));
 }

@@ -38,7 +38,6 @@ enum : int {
     TextBridgesNote = 3626,
     TextBridgesIncluded = 8128,
     TextBridgesAdded = 8129,
-    TextComesLater = 8200,
     TextOk = 596,
     TextCancel = 287,
 };
@@ -48,15 +47,6 @@ const int HeavinessTexts[3] = {346, 345, 344};
 const int HelpTexts[5] = {1071, 432, 433, 1070, 1069};
 // Above a difference of this much a roof value counts as changed.
 constexpr double ChangeLimit = 0.001;
-
-QPushButton* laterButton(QWidget* parent, const QString& name, int tag, const Texts& texts)
-{
-    auto* b = Named(new QPushButton(parent), name, tag);
-    b->setEnabled(false);
-    b->setProperty("ComesLater", true);
-    b->setToolTip(texts.Strings(TextComesLater));
-    return b;
-}
 
 }  // namespace
 
@@ -126,7 +116,7 @@ Kon_roof::Kon_roof(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     solarGrid->addWidget(Named(new QLabel(solar), QStringLiteral("Label1"), TextCurtains), 2, 0, 1, 2);
     intshade_ = Named(new QLineEdit(solar), QStringLiteral("intshade"));
     solarGrid->addWidget(intshade_, 3, 0);
-    solarGrid->addWidget(laterButton(solar, QStringLiteral("SetParasol"), TextChange, texts), 3, 1);
+    solarGrid->addWidget(ComesLaterButton(solar, QStringLiteral("SetParasol"), TextChange, texts), 3, 1);
     auto* windowU = frame("Frame", 6, TextWindowUValues);
     field(windowU, 6);
     help(windowU, 0);
@@ -139,7 +129,7 @@ Kon_roof::Kon_roof(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     CooldBrigesWarning_ = Named(new QLabel(this), QStringLiteral("CooldBrigesWarning"), TextBridgesNote);
     CooldBrigesWarning_->setWordWrap(true);
     grid->addWidget(CooldBrigesWarning_, 4, 0);
-    auto* bridges = laterButton(this, QStringLiteral("CooldbrigeChange"), TextChange, texts);
+    auto* bridges = ComesLaterButton(this, QStringLiteral("CooldbrigeChange"), TextChange, texts);
     grid->addWidget(bridges, 5, 0, Qt::AlignLeft);
     QPushButton* okButton = addOkCancel(grid, 6, 2, "ok", TextOk, "Command3D2", TextCancel);
     connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
@@ -160,6 +150,7 @@ Kon_roof::Kon_roof(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     heavyness_[envelope::RoofHeavinessOption(c.edit.Kr_RoofEdit(1))]->setChecked(true);
     skugg_af_->setChecked(std::lround(c.edit.Kr_RoofEdit(7)) != 0);
     SetFormLanguageTexts(*this, texts);
+    RestoreComesLaterTips(*this, texts);
     // Thermal bridges already counted in the values need no change here.
     const bool included = c.LocalCooldbrige.Exist == 1;
     bridges->setVisible(!included);

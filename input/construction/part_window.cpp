@@ -1,5 +1,6 @@
 #include "input/construction/part_window.h"
 
+#include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 
 #include <QGridLayout>
@@ -7,6 +8,26 @@
 #include <QPushButton>
 
 namespace kr7 {
+
+namespace {
+constexpr int TextComesLater = 8200;
+}
+
+QPushButton* ComesLaterButton(QWidget* parent, const QString& name, int textNumber, const Texts& texts)
+{
+    auto* b = Named(new QPushButton(parent), name, textNumber);
+    b->setEnabled(false);
+    b->setProperty("ComesLater", true);
+    b->setToolTip(texts.Strings(TextComesLater));
+    return b;
+}
+
+void RestoreComesLaterTips(QWidget& window, const Texts& texts)
+{
+    for (auto* b : window.findChildren<QPushButton*>())
+        if (b->property("ComesLater").toBool())
+            b->setToolTip(texts.Strings(TextComesLater));
+}
 
 ConstructionPartWindow::ConstructionPartWindow(Bygg_kon& owner, Prompt& prompt, const Texts& texts,
                                                const QString& name, int titleText)

@@ -18,6 +18,12 @@ class Prompt;
 class Texts;
 struct ConstructionWorkingCopy;
 
+// A button whose window comes in a later version: disabled, with the note as its tooltip (set again
+// after each translation of the window).
+QPushButton* ComesLaterButton(QWidget* parent, const QString& name, int textNumber, const Texts& texts);
+// Puts the note back on the window's later buttons after a translation gave them their captions.
+void RestoreComesLaterTips(QWidget& window, const Texts& texts);
+
 class ConstructionPartWindow : public QDialog {
 public:
     ConstructionPartWindow(Bygg_kon& owner, Prompt& prompt, const Texts& texts, const QString& name, int titleText);

@@ -30,7 +30,6 @@ enum : int {
     TextCancel = 287,
     TextNorthSide = 1870,
     TextSouthSide = 1872,
-    TextComesLater = 8200,
 };
 // The step buttons stop at 45 degrees either way.
 constexpr double StepLimit = 45;
@@ -125,9 +124,7 @@ Val_ori::Val_ori(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     connect(west, &QPushButton::clicked, this, [this] { step(-1); });
     connect(east, &QPushButton::clicked, this, [this] { step(1); });
     // The facade swap rearranges the facades by quarter turns; its dialog comes later.
-    auto* swap = Named(new QPushButton(this), QStringLiteral("byt"), TextSwap);
-    swap->setEnabled(false);
-    swap->setProperty("ComesLater", true);
+    auto* swap = ComesLaterButton(this, QStringLiteral("byt"), TextSwap, texts);
     grid->addWidget(swap, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     QPushButton* okButton = addOkCancel(grid, 3, 1, "ok", TextOk, "Cancel", TextCancel);
     connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
@@ -138,7 +135,7 @@ Val_ori::Val_ori(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
             Pic_->DrawOrientation(*angle);
     });
     SetFormLanguageTexts(*this, texts);
-    swap->setToolTip(texts.Strings(TextComesLater));
+    RestoreComesLaterTips(*this, texts);
     Pic_->setSideNames(texts.Strings(TextNorthSide), texts.Strings(TextSouthSide));
     // Load: the angle of the construction window.
     if (auto* vink = ownerControl<QLineEdit>("vink"))
