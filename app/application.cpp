@@ -555,10 +555,7 @@ void Application::installMenus()
     // The diagram kinds show the results window's diagrams; the air-flow duration curve is its own.
     main.showDiagramView = [this] { res_->ViewDurationSelect_Click(); };
     main.connectEntry("MNUDiagramtyp_Flow", [this] { res_->TypeOfDurSelH_Click(4); });
-    main.connectEntry("MNUCalc", [this] {
-        if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
-            prompt_->message(settings_->Language().Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
-    });
+    main.connectEntry("MNUCalc", [this] { startCalculator(); });
     // The Excel export: the results workbook (the window that adds a run to an open workbook comes
     // with the Excel transfer).
     main.connectEntry("MNUExportExcel", [this] { res_->CopyToExcel_Click(); });
@@ -812,6 +809,7 @@ Bygg_kon& Application::buildingConstruction()
             mainWindow_->unsetCursor();
         };
         hooks.closed = [this] { module_->UnlockMainMenus(); };
+        hooks.startCalculator = [this] { startCalculator(); };
         buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
                                                            mainWindow_.get());
         buildingConstruction_->setWindowFlag(Qt::Window);
@@ -894,6 +892,12 @@ void Application::openControlledArea()
 void Application::openBuildingConstruction()
 {
     buildingConstruction().Show();
+}
+
+void Application::startCalculator()
+{
+    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
+        prompt_->message(settings_->Language().Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
 }
 
 void Application::openLeakageFactors()

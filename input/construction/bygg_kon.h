@@ -50,6 +50,8 @@ struct ByggKonHooks {
     // The window opens and closes: the main menus are locked meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
+    // Starts the system calculator (the part windows' calculator buttons); none: they have no such button.
+    std::function<void()> startCalculator;
 };
 
 class Bygg_kon : public QDialog {
@@ -86,6 +88,7 @@ public:
     const QString& changedConstructParts() const { return changedConstructParts_; }
     // The window of a single part now open, if any.
     QDialog* partWindow() const { return partWindow_.get(); }
+    const std::function<void()>& calculator() const { return hooks_.startCalculator; }
 
 private:
     void build();

@@ -67,6 +67,8 @@ TEST_F(DoorsWindow, TheTitleBarCloseEnablesTheConstructionWindowAndStoresNothing
     EXPECT_EQ(construction->workingCopy().edit.Kr_PortAreaEdit(0), 2.0f);
     EXPECT_TRUE(construction->changedConstructParts().isEmpty());
     doors = openPart("DOORS");
+    click(doors, "Calc");
+    EXPECT_EQ(calculators, 1);
     click(doors, "cancel");
     EXPECT_TRUE(construction->isEnabled());
 }

@@ -52,6 +52,8 @@ TEST_F(RoofWindow, OpensFromTheRoofButtonAndItsOkReachesTheProjectThroughTheCons
 TEST_F(RoofWindow, ShadingAloneIsAChangeThatReachesTheProject)
 {
     QDialog* roof = openPart("ROOF");
+    click(roof, "Calc");
+    EXPECT_EQ(calculators, 1);
     click(roof, "skugg_af");
     click(roof, "ok");
     okConstruction();

@@ -11,6 +11,7 @@ namespace kr7 {
 
 namespace {
 constexpr int TextComesLater = 8200;
+constexpr int TextCalculator = 7599;
 }
 
 QPushButton* ComesLaterButton(QWidget* parent, const QString& name, int textNumber, const Texts& texts)
@@ -63,10 +64,24 @@ void ConstructionPartWindow::confirm(const QString& fullName, const QString& sho
 
 ConstructionWorkingCopy& ConstructionPartWindow::copy() const { return owner_.workingCopy(); }
 
+QPushButton* ConstructionPartWindow::calculatorButton()
+{
+    if (!owner_.calculator())
+        return nullptr;
+    auto* calc = Named(new QPushButton(QStringLiteral("\u2211"), this), QStringLiteral("Calc"));
+    calc->setToolTip(texts_.Strings(TextCalculator));
+    calc->setFixedWidth(32);
+    connect(calc, &QPushButton::clicked, this, [this] { owner_.calculator()(); });
+    return calc;
+}
+
 QPushButton* ConstructionPartWindow::addOkCancel(QGridLayout* grid, int row, int column, const char* okName,
-                                                 int okText, const char* cancelName, int cancelText)
+                                                 int okText, const char* cancelName, int cancelText,
+                                                 bool withCalculator)
 {
     auto* buttons = new QHBoxLayout;
+    if (QPushButton* calc = withCalculator ? calculatorButton() : nullptr)
+        buttons->addWidget(calc);
     buttons->addStretch();
     auto* ok = Named(new QPushButton(this), QString::fromLatin1(okName), okText);
     auto* cancel = Named(new QPushButton(this), QString::fromLatin1(cancelName), cancelText);

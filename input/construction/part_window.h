@@ -40,9 +40,11 @@ protected:
     template <typename W>
     W* ownerControl(const char* name) const;
     ConstructionWorkingCopy& copy() const;
+    // The calculator button "Calc", when the construction window can start the calculator.
+    QPushButton* calculatorButton();
     // An OK and a Cancel button side by side, OK being the default.
     QPushButton* addOkCancel(QGridLayout* grid, int row, int column, const char* okName, int okText,
-                             const char* cancelName, int cancelText);
+                             const char* cancelName, int cancelText, bool withCalculator = true);
 
     Bygg_kon& owner_;
     Prompt& prompt_;

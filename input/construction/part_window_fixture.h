@@ -22,6 +22,7 @@ struct PartWindowTest : ::testing::Test {
     ProjectModel project;
     ScriptedPrompt prompt;
     int stored = 0;
+    int calculators = 0;
     QString origin;
     std::unique_ptr<Bygg_kon> construction;
 
@@ -41,6 +42,7 @@ struct PartWindowTest : ::testing::Test {
         b.Lv_MaxStoreEffekt = 500000;
         project.kr.Kr_Roofdeep = 0.2f;
         ByggKonHooks hooks;
+        hooks.startCalculator = [this] { ++calculators; };
         hooks.stored = [this](const QString& o) {
             ++stored;
             origin = o;

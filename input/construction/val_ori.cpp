@@ -126,7 +126,7 @@ Val_ori::Val_ori(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     // The facade swap rearranges the facades by quarter turns; its dialog comes later.
     auto* swap = ComesLaterButton(this, QStringLiteral("byt"), TextSwap, texts);
     grid->addWidget(swap, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    QPushButton* okButton = addOkCancel(grid, 3, 1, "ok", TextOk, "Cancel", TextCancel);
+    QPushButton* okButton = addOkCancel(grid, 3, 1, "ok", TextOk, "Cancel", TextCancel, false);
     connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
 
     fields_.addHeld(Vadestr_, TextOrientation, -1e5, 1e5);
