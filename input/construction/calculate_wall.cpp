@@ -123,8 +123,9 @@ CalculateWall::CalculateWall(Prompt& prompt, const Texts& texts, QWidget* parent
     grid->addWidget(Named(new QLabel(this), QStringLiteral("AntalSkikt"), TextStrips), 0, 0);
     NrOfPane_ = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("NrOfPane"));
     grid->addWidget(NrOfPane_, 0, 1);
-    skt_ = Named(new QLabel(QStringLiteral("skt"), this), QStringLiteral("skt"));
-    vps_ = Named(new QLabel(QStringLiteral("vps"), this), QStringLiteral("vps"));
+    // The strip and row under the pointer; empty until the pointer is over one.
+    skt_ = Named(new QLabel(this), QStringLiteral("skt"));
+    vps_ = Named(new QLabel(this), QStringLiteral("vps"));
     vpp_ = Named(new QLabel(this), QStringLiteral("vpp"));
     vpp_->setFixedSize(40, 24);
     auto* hover = new QHBoxLayout;

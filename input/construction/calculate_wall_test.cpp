@@ -65,7 +65,7 @@ TEST_F(WallUValueWindow, StripsAreDrawnAndThePointerMarksOne)
     ASSERT_EQ(pane->strips().size(), 3u);
     EXPECT_EQ(pane->strips()[1].size(), 3u);
     EXPECT_FALSE(pane->markAt(-5, 50));
-    EXPECT_EQ(find<QLabel>("skt")->text(), "skt");
+    EXPECT_EQ(find<QLabel>("skt")->text(), "");
     EXPECT_TRUE(pane->markAt(50, 90));
     EXPECT_EQ(find<QLabel>("skt")->text(), "2");
     EXPECT_EQ(find<QLabel>("vps")->text(), "3");

@@ -37,7 +37,8 @@ ConstructionPartWindow::ConstructionPartWindow(Bygg_kon& owner, Prompt& prompt, 
     : QDialog(owner.parentWidget()), owner_(owner), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
 {
     setObjectName(name);
-    setProperty("Tag", titleText);
+    if (titleText != 0)
+        setProperty("Tag", titleText);
     setModal(false);
 }
 
