@@ -74,6 +74,7 @@
 #include "project/backup/program_backup.h"
 #include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
+#include "project/file/variable_dump.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
@@ -525,6 +526,8 @@ void Application::installMenus()
             openBuildingConstruction();
     });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
+    // The diagnostic dump of every project variable into prfil.txt of the data folder.
+    main.connectEntry("MNUPrinta", [this] { DumpProjectVariables(*fileCtx_); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
     main.connectEntry("MNU_emerge", [this] {
         // Unlocks the main menus and calculates twice; the diagrams stay as they are.

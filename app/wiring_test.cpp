@@ -232,6 +232,19 @@ TEST_F(Wired, TheTraceDumpIsWrittenIntoTheTemporaryFolderAndTheToolEntriesWork)
     }
 }
 
+TEST_F(Wired, TheVariableDumpEntryWritesTheProjectsVariablesIntoTheDataFolder)
+{
+    const QString dump = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("prfil.txt"));
+    QFile::remove(dump);
+    prompt.clear();
+    choose("MNUPrinta");
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_GT(text.count('='), 100);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 TEST_F(Wired, FiguresOnAndOffFollowTheChartViewAndTheEntryShowsTheState)
 {
     ProgramSettings& s = app->settings();
