@@ -75,6 +75,7 @@
 #include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
 #include "project/file/variable_dump.h"
+#include "project/zonelist/zone_list.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
@@ -526,6 +527,11 @@ void Application::installMenus()
             openBuildingConstruction();
     });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
+    // The combined run's zone list to a file of its own.
+    main.connectEntry("MNUBatchSave", [this] {
+        zonelist::SaveBatchList(project_->zones, *prompt_, settings_->Language(), settings_->Language().startupTexts(),
+                                settings_->Adress().DirName(QStringLiteral("Project"), *prompt_));
+    });
     // The diagnostic dump of every project variable into prfil.txt of the data folder.
     main.connectEntry("MNUPrinta", [this] { DumpProjectVariables(*fileCtx_); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });

@@ -245,6 +245,19 @@ TEST_F(Wired, TheVariableDumpEntryWritesTheProjectsVariablesIntoTheDataFolder)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+TEST_F(Wired, TheZoneListIsSavedToTheFileChosen)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("zones.krs"));
+    app->project().zones.Kr_ZonAntalArea = 1;
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUBatchSave");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("KRS0701"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(Wired, FiguresOnAndOffFollowTheChartViewAndTheEntryShowsTheState)
 {
     ProgramSettings& s = app->settings();
