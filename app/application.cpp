@@ -513,6 +513,13 @@ void Application::installMenus()
     main.connectEntry("MNUDispEnergy", [this] { res_->ViewEnergyStapleSelect_Click(); });
     main.connectEntry("MNUDispPower", [this] { res_->ViewPowerStapleSelect_Click(); });
     main.connectEntry("MNUFileExport_M", [this] { res_->CopyToExcel_Click(); });
+    // The quick-choice view buttons of the results window; the entry's check mark follows the switch.
+    main.connectEntry("MNUDispFast", [this] {
+        res_->setShowButton(!res_->ShowButton());
+        if (QAction* entry = menuItem(*mainWindow_, QStringLiteral("MNUDispFast")))
+            entry->setChecked(res_->ShowButton());
+        res_->Form_Resize();
+    });
     main.connectEntry("MNUFileExportResultat", [this] { res_->CopyResToFile_Click(); });
     installResultsCopyMenu(main, *res_);
     SetIndivid(*settings_, main);

@@ -258,6 +258,27 @@ TEST_F(Wired, TheZoneListIsSavedToTheFileChosen)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+TEST_F(Wired, TheQuickChoiceEntryHidesAndShowsTheResultsWindowsViewButtons)
+{
+    Res& res = app->resultsWindow();
+    res.show();
+    QAction* fast = menuItem(main(), QStringLiteral("MNUDispFast"));
+    ASSERT_NE(fast, nullptr);
+    EXPECT_FALSE(menuEntryComesLater(fast));
+    auto* button = res.findChild<QPushButton*>(QStringLiteral("ViewEnergyStapleSelect"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_TRUE(button->isVisible());
+    choose("MNUDispFast");
+    EXPECT_FALSE(res.ShowButton());
+    EXPECT_FALSE(fast->isChecked());
+    EXPECT_FALSE(button->isVisible());
+    choose("MNUDispFast");
+    EXPECT_TRUE(res.ShowButton());
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_TRUE(button->isVisible());
+}
+
 TEST_F(Wired, FiguresOnAndOffFollowTheChartViewAndTheEntryShowsTheState)
 {
     ProgramSettings& s = app->settings();
