@@ -81,18 +81,25 @@ MonthSpread GainSpread(CalcContext& ctx, const NamedUnit& unit, float hours, std
     const bool ownHours = monthRun && share(0, 0) < 0.9999f;
     const float classHours = ownHours ? ctx.tables.climateStep.Kv_FikHours(dayPart, cls) : 0.0f;
     MonthSpread spread;
-    for (int m = 1; m <= 12; ++m) {
-        const float w = monthWeight(ctx, m, cls);
+    auto add = [&](int m, float w) {
         float h = hours;
         if (monthRun) {
             const float f = column >= 0 ? share(column, m) : 1.0f;
             h = ownHours ? classHours * share(0, m) * f : f * hours;
         }
-        if (w > 0) {
-            spread.set[spread.count] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
-            spread.hours[spread.count] = h * w;
-            ++spread.count;
-        }
+        spread.set[spread.count] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
+        spread.hours[spread.count] = h * w;
+        ++spread.count;
+    };
+    if (const auto* months = ctx.tables.climateStep.MonthsOfClass(cls)) {
+        for (int k = 0; k < months->count; ++k)
+            add(months->month[static_cast<std::size_t>(k)], months->share[static_cast<std::size_t>(k)]);
+        return spread;
+    }
+    for (int m = 1; m <= 12; ++m) {
+        const float w = monthWeight(ctx, m, cls);
+        if (w > 0)
+            add(m, w);
     }
     return spread;
 }
@@ -131,6 +138,11 @@ MonthSpread ClassMonths(CalcContext& ctx, std::int16_t cls)
     MonthSpread months;
     if (!classOccurs(ctx, cls))
         return months;
+    if (const auto* list = ctx.tables.climateStep.MonthsOfClass(cls)) {
+        for (int k = 0; k < list->count; ++k)
+            months.set[months.count++] = &ctx.results.MonthResults(ctx.USERDAY_I, list->month[static_cast<std::size_t>(k)]);
+        return months;
+    }
     for (int m = 1; m <= 12; ++m)
         if (monthWeight(ctx, m, cls) > 0)
             months.set[months.count++] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
