@@ -1,0 +1,87 @@
+// The construction window of a small building, for the tests of the windows of its parts: four facades
+// of 100 m² with 10 m² of windows each, a roof of 200 m², 800 m² of floor; the project's stores and the
+// change texts are counted.
+#pragma once
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "input/construction/bygg_kon.h"
+#include "model/project/project_model.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kr7::testing {
+
+struct PartWindow : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ProjectModel project;
+    ScriptedPrompt prompt;
+    int stored = 0;
+    QString origin;
+    bool verify = true;
+    int reflections = 111;
+    std::unique_ptr<Bygg_kon> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        auto& b = project.building;
+        for (int f = 0; f <= 3; ++f) {
+            b.Kr_Wall(f, 0) = 100, b.Kr_Wall(f, 1) = 0.02f, b.Kr_Wall(f, 2) = 0.2f;
+            b.Kr_Window(f, 0) = 10, b.Kr_Window(f, 1) = 0.6f, b.Kr_Window(f, 2) = 1.2f, b.Kr_Window(f, 3) = 80;
+        }
+        for (int i = 0; i <= 2; ++i)
+            b.Bl_Wall(i) = 1, b.Bl_Window(i) = 1;
+        b.Kr_Roof(0) = 200, b.Kr_Roof(2) = 0.15f;
+        b.Kr_Totalyta = 800, b.Kr_VOLYM = 2160;
+        project.kr.Pl_NoSimp = 1;
+        project.kr.Pl_stdkomp(0) = 1, project.kr.Pl_stdkomp(1) = 1;
+        ByggKonHooks hooks;
+        hooks.stored = [this](const QString& o) {
+            ++stored;
+            origin = o;
+        };
+        hooks.verifyChanges = [this] { return verify; };
+        hooks.reflectionVariants = [this] { return reflections; };
+        window = std::make_unique<Bygg_kon>(project, prompt, swedish.texts(), hooks);
+        window->Show();
+    }
+    QString text(int n) const { return swedish.texts().Strings(n); }
+    ConstructionWorkingCopy& copy() { return window->workingCopy(); }
+
+    // Opens the part's window with the construction window's button.
+    QDialog* open(const char* button, const char* name)
+    {
+        window->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        auto* part = window->findChild<QDialog*>(QString::fromLatin1(name));
+        EXPECT_NE(part, nullptr) << name;
+        if (part) {
+            EXPECT_TRUE(part->isVisible()) << name;
+        }
+        return part;
+    }
+    template <typename W = QLineEdit>
+    static W* in(QWidget* part, const QString& name)
+    {
+        W* w = part->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    // Types into a box of the part's window and leaves it.
+    static void type(QWidget* part, const QString& name, const QString& t)
+    {
+        QLineEdit* box = in(part, name);
+        box->setText(t);
+        emit box->editingFinished();
+    }
+    static void click(QWidget* part, const QString& name) { in<QAbstractButton>(part, name)->click(); }
+    void okConstruction() { window->findChild<QPushButton*>(QStringLiteral("Ok"))->click(); }
+};
+
+}  // namespace kr7::testing
