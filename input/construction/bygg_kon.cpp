@@ -813,10 +813,11 @@ void Bygg_kon::editFacade(int wallNr)
 void Bygg_kon::openWalls()
 {
     // One window of the walls at a time; this window waits while it is open.
-    if (auto* open = findChild<Kon_wall*>(); open && open->isVisible()) {
-        open->raise();
-        return;
-    }
+    for (auto* open : findChildren<Kon_wall*>())
+        if (open->isVisible()) {
+            open->raise();
+            return;
+        }
     KonWallHooks hooks;
     hooks.verifyChanges = hooks_.verifyChanges;
     hooks.confirmed = [this](bool changed) {
@@ -830,10 +831,11 @@ void Bygg_kon::openWalls()
 
 void Bygg_kon::openWindows()
 {
-    if (auto* open = findChild<Kon_win*>(); open && open->isVisible()) {
-        open->raise();
-        return;
-    }
+    for (auto* open : findChildren<Kon_win*>())
+        if (open->isVisible()) {
+            open->raise();
+            return;
+        }
     KonWinHooks hooks;
     hooks.verifyChanges = hooks_.verifyChanges;
     hooks.reflectionVariants = hooks_.reflectionVariants;

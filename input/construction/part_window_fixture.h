@@ -59,12 +59,12 @@ struct PartWindow : ::testing::Test {
     QDialog* open(const char* button, const char* name)
     {
         window->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-        auto* part = window->findChild<QDialog*>(QString::fromLatin1(name));
-        EXPECT_NE(part, nullptr) << name;
-        if (part) {
-            EXPECT_TRUE(part->isVisible()) << name;
-        }
-        return part;
+        // A window closed before is gone once the events have run.
+        for (auto* part : window->findChildren<QDialog*>(QString::fromLatin1(name)))
+            if (part->isVisible())
+                return part;
+        ADD_FAILURE() << name << " is not open";
+        return nullptr;
     }
     template <typename W = QLineEdit>
     static W* in(QWidget* part, const QString& name)
