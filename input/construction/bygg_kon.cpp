@@ -133,6 +133,22 @@ QPushButton* helpButton(QWidget* parent, int index)
     return b;
 }
 
+// Shows the window of one part of the building on the working copy, one at a time; this window waits
+// while it is open, whichever way it closes.
+template <typename Part, typename Hooks>
+void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, Hooks hooks)
+{
+    for (auto* open : owner->findChildren<Part*>())
+        if (open->isVisible()) {
+            open->raise();
+            return;
+        }
+    auto* window = new Part(copy, prompt, texts, std::move(hooks), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+}
+
 // A part button whose window comes with a later version.
 QPushButton* laterButton(QWidget* parent, const QString& name, int tag, const Texts& texts)
 {
@@ -812,40 +828,23 @@ void Bygg_kon::editFacade(int wallNr)
 
 void Bygg_kon::openWalls()
 {
-    // One window of the walls at a time; this window waits while it is open.
-    for (auto* open : findChildren<Kon_wall*>())
-        if (open->isVisible()) {
-            open->raise();
-            return;
-        }
     KonWallHooks hooks;
     hooks.verifyChanges = hooks_.verifyChanges;
     hooks.confirmed = [this](bool changed) {
         partConfirmed(QStringLiteral("Fasader"), QStringLiteral(" - Fasad"), 0, changed, true);
     };
-    auto* window = new Kon_wall(*copy_, prompt_, texts_, std::move(hooks), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::WindowModal);
-    window->show();
+    ShowPartWindow<Kon_wall>(this, *copy_, prompt_, texts_, std::move(hooks));
 }
 
 void Bygg_kon::openWindows()
 {
-    for (auto* open : findChildren<Kon_win*>())
-        if (open->isVisible()) {
-            open->raise();
-            return;
-        }
     KonWinHooks hooks;
     hooks.verifyChanges = hooks_.verifyChanges;
     hooks.reflectionVariants = hooks_.reflectionVariants;
     hooks.confirmed = [this](bool changed) {
         partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed);
     };
-    auto* window = new Kon_win(*copy_, prompt_, texts_, std::move(hooks), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::WindowModal);
-    window->show();
+    ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks));
 }
 
 void Bygg_kon::partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,

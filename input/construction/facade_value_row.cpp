@@ -62,7 +62,12 @@ FacadeValueRow::FacadeValueRow(int row, Kind kind, const Captions& captions, Num
         auto* edit = Named(new QLineEdit(panels_[k]), QString::fromLatin1(BoxNames[b]) + index);
         edit->setMinimumWidth(70);
         boxes_[b] = edit;
-        const int caption = b == V0 ? 0 : b <= Vov0 ? captions.pairs[b - Vns0] : captions.facades[b - Vs0];
+        // The all-facades box has no caption of its own.
+        int caption = 0;
+        if (b >= Vs0)
+            caption = captions.facades[b - Vs0];
+        else if (b >= Vns0)
+            caption = captions.pairs[b - Vns0];
         const int gridRow = b == V0 ? 0 : b <= Vov0 ? b - Vns0 : b - Vs0;
         if (caption != 0)
             grids_[k]->addWidget(Named(new QLabel(panels_[k]), QString::fromLatin1(BoxNames[b]) + QStringLiteral("Label") + index,

@@ -135,19 +135,13 @@ TEST_F(Walls, TheSpecialValueButtonStepsThroughTheThreeValues)
 
 TEST_F(Walls, ShowsOneLanguageAndFitsASmallScreen)
 {
-    for (const char* file : {"Svenska.cod", "English.cod"}) {
-        testing::ShippedLanguage language(QString::fromLatin1(file));
-        ASSERT_TRUE(language.loaded()) << file;
-        Kon_wall w(copy(), prompt, language.texts(), {});
-        w.show();
-        QApplication::processEvents();
-        const QStringList unbound = testing::UnboundTexts(w, language.texts());
-        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
-        EXPECT_EQ(w.windowTitle(), language.texts().Strings(1927));
-        EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
-        EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
-        testing::SaveScreenshot(w, QStringLiteral("kon_wall_%1").arg(QString::fromLatin1(file).left(2)));
-    }
+    showsOneLanguage(
+        QStringLiteral("kon_wall"), 1927,
+        [this](const Texts& texts) { return std::make_unique<Kon_wall>(copy(), prompt, texts, KonWallHooks{}); },
+        [](QWidget& w) {
+            for (const char* name : {"a_val_4_0", "a_val_4_1", "a_val_4_2"})
+                w.findChild<QRadioButton*>(QString::fromLatin1(name))->click();
+        });
 }
 
 }  // namespace

@@ -175,23 +175,15 @@ TEST_F(Windows, ABadCurtainFactorIsRefused)
 
 TEST_F(Windows, ShowsOneLanguageAndFitsASmallScreen)
 {
-    for (const char* file : {"Svenska.cod", "English.cod"}) {
-        testing::ShippedLanguage language(QString::fromLatin1(file));
-        ASSERT_TRUE(language.loaded()) << file;
-        Kon_win w(copy(), prompt, language.texts(), {[] { return true; }, [] { return 111; }, {}});
-        w.show();
-        QApplication::processEvents();
-        const QStringList unbound = testing::UnboundTexts(w, language.texts());
-        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
-        EXPECT_EQ(w.windowTitle(), language.texts().Strings(2008));
-        EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
-        EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
-        testing::SaveScreenshot(w, QStringLiteral("kon_win_%1").arg(QString::fromLatin1(file).left(2)));
-        w.findChild<QRadioButton*>(QStringLiteral("a_val_4_0"))->click();
-        w.findChild<QRadioButton*>(QStringLiteral("a_val_4_1"))->click();
-        w.findChild<QRadioButton*>(QStringLiteral("a_val_2_2"))->click();
-        testing::SaveScreenshot(w, QStringLiteral("kon_win_%1_each").arg(QString::fromLatin1(file).left(2)));
-    }
+    showsOneLanguage(
+        QStringLiteral("kon_win"), 2008,
+        [this](const Texts& texts) {
+            return std::make_unique<Kon_win>(copy(), prompt, texts, KonWinHooks{[] { return true; }, [] { return 111; }, {}});
+        },
+        [](QWidget& w) {
+            for (const char* name : {"a_val_4_0", "a_val_4_1", "a_val_2_2"})
+                w.findChild<QRadioButton*>(QString::fromLatin1(name))->click();
+        });
 }
 
 }  // namespace

@@ -82,6 +82,29 @@ struct PartWindow : ::testing::Test {
     }
     static void click(QWidget* part, const QString& name) { in<QAbstractButton>(part, name)->click(); }
     void okConstruction() { window->findChild<QPushButton*>(QStringLiteral("Ok"))->click(); }
+
+    // The part's window in each language: every text from the language, the caption, a small screen;
+    // make(texts) makes the window, look(window) changes what it shows for a second picture.
+    template <typename Make, typename Look>
+    void showsOneLanguage(const QString& name, int caption, Make make, Look look)
+    {
+        for (const char* file : {"Svenska.cod", "English.cod"}) {
+            ShippedLanguage language(QString::fromLatin1(file));
+            ASSERT_TRUE(language.loaded()) << file;
+            auto w = make(language.texts());
+            w->show();
+            QApplication::processEvents();
+            const QStringList unbound = UnboundTexts(*w, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+            EXPECT_EQ(w->windowTitle(), language.texts().Strings(caption));
+            EXPECT_LE(w->minimumSizeHint().width(), 1366) << file;
+            EXPECT_LE(w->minimumSizeHint().height(), 700) << file;
+            const QString shot = name + QLatin1Char('_') + QString::fromLatin1(file).left(2);
+            SaveScreenshot(*w, shot);
+            look(*w);
+            SaveScreenshot(*w, shot + QStringLiteral("_each"));
+        }
+    }
 };
 
 }  // namespace kr7::testing
