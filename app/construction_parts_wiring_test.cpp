@@ -1,6 +1,7 @@
 // The windows of the building's parts from the construction window: a wall U-value changed in the wall
 // window reaches the next calculation's transmission once the construction window's OK stores it.
 #include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
 #include "input/construction/bygg_kon.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -54,6 +55,25 @@ TEST_F(PartsWired, AWallUValueChangedInItsWindowChangesTheNextCalculation)
     EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), 2 * before0 + 0.5f);
     EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Byggnadskonstruktion Fasader"));
     EXPECT_GT(Transmission(*app), before);
+}
+
+TEST_F(PartsWired, TheWindowWindowLeavesTheVerificationOptionAsTheUserSetIt)
+{
+    choose("MNUFile_new1");
+    for (const std::int16_t option : {0, -1}) {
+        app->settings().CheckChange = option;
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+        QDialog* windows = nullptr;
+        for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+            if (d->isVisible())
+                windows = d;
+        ASSERT_NE(windows, nullptr);
+        windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_EQ(app->settings().CheckChange, option);
+        construction.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ Kon_wall::Kon_wall(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
     setProperty("Tag", TextCaption);
     build();
     SetFormLanguageTexts(*this, texts_);
+    // The translation gives buttons their captions as tooltips; a later one keeps its note.
+    for (auto* b : findChildren<QPushButton*>())
+        if (b->property("ComesLater").toBool())
+            b->setToolTip(texts_.Strings(TextComesLater));
     load();
 }
 
