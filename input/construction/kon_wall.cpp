@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/facade_value_row.h"
+#include "input/construction/part_window.h"
 #include "model/project/construction_working_copy.h"
 #include "model/project/wall_storing.h"
 
@@ -30,16 +31,12 @@ enum : int {
     TextHeavinessFactor = 1952,
     TextSpecial = 1971,
     TextSpecialFirst = 1165,  // 1165 alfa, 1166 depth, 1167 solar heat
-    TextOk = 286,
-    TextCancel = 287,
     TextHelpFirst = 1975,     // 1975 area, 1976 heaviness, 1977 U-value
     TextNegativeArea = 1978,
     TextChangeAndRetry = 1979,
-    TextInputError = 1980,
     TextNegativeFactor = 1981,
     TextChangeFactor = 1982,
     TextSmallerThanWindows = 1983,
-    TextComesLater = 8200,
     TextChange = 8024,
     TextBridgesIncluded = 8025,
     TextBridgesAdded = 8026,
@@ -64,11 +61,7 @@ Kon_wall::Kon_wall(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
     setObjectName(QStringLiteral("Kon_wall"));
     setProperty("Tag", TextCaption);
     build();
-    SetFormLanguageTexts(*this, texts_);
-    // The translation gives buttons their captions as tooltips; a later one keeps its note.
-    for (auto* b : findChildren<QPushButton*>())
-        if (b->property("ComesLater").toBool())
-            b->setToolTip(texts_.Strings(TextComesLater));
+    TranslatePartWindow(*this, texts_);
     load();
 }
 
@@ -86,18 +79,7 @@ void Kon_wall::build()
     captions[2].title = TextURow;
     captions[2].panels = {1935, 1935, 1935};
     for (int i = 0; i < 3; ++i) {
-        auto* head = new QHBoxLayout;
-        auto* title = Named(new QLabel(this), QStringLiteral("RowTitle_%1").arg(i), titles[i]);
-        QFont bold = title->font();
-        bold.setBold(true);
-        title->setFont(bold);
-        head->addWidget(title);
-        auto* ask = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("ask_%1").arg(i));
-        ask->setFixedWidth(28);
-        connect(ask, &QPushButton::clicked, this, [this, i] { help(i); });
-        head->addWidget(ask);
-        head->addStretch();
-        layout->addLayout(head);
+        layout->addWidget(PartRowTitle(this, i, titles[i], i, [this, i] { help(i); }));
 
         rows_[i] = new FacadeValueRow(i, FacadeValueRow::Kind::Walls, captions[i], fields_, prompt_, texts_, this);
         rows_[i]->verifyChanges = [this] { return hooks_.verifyChanges && hooks_.verifyChanges(); };
@@ -141,8 +123,7 @@ void Kon_wall::build()
             showBridges();
         });
     } else {
-        change->setEnabled(false);
-        change->setProperty("ComesLater", true);
+        MarkComesLater(change);
     }
     bridges->addWidget(change);
     layout->addLayout(bridges);
@@ -159,14 +140,7 @@ void Kon_wall::build()
     connect(spv_v_, &QLineEdit::textChanged, this, [this] { specialEdited(); });
     bottom->addWidget(spv_v_);
     bottom->addStretch();
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("Ok"), TextOk);
-    okButton->setDefault(true);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("Command3D1"), TextCancel);
-    cancel->setProperty("CancelsInput", true);
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    bottom->addWidget(okButton);
-    bottom->addWidget(cancel);
+    AddOkCancel(bottom, this, QStringLiteral("Command3D1"), [this] { ok(); }, [this] { reject(); });
     layout->addLayout(bottom);
 }
 
@@ -260,12 +234,10 @@ void Kon_wall::ok()
     case WallRefusal::None:
         break;
     case WallRefusal::NegativeArea:
-        prompt_.message(texts_.Strings(TextNegativeArea) + QLatin1Char('\n') + texts_.Strings(TextChangeAndRetry),
-                        Buttons::Ok, Icon::Critical, texts_.Strings(TextInputError));
+        RefusePartInput(prompt_, texts_, TextNegativeArea, TextChangeAndRetry);
         return;
     case WallRefusal::NegativeHeaviness:
-        prompt_.message(texts_.Strings(TextNegativeFactor) + QLatin1Char('\n') + texts_.Strings(TextChangeFactor),
-                        Buttons::Ok, Icon::Critical, texts_.Strings(TextInputError));
+        RefusePartInput(prompt_, texts_, TextNegativeFactor, TextChangeFactor);
         return;
     }
     if (WallsSmallerThanWindows(copy_, in) &&

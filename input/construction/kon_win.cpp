@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/facade_value_row.h"
+#include "input/construction/part_window.h"
 #include "model/project/construction_working_copy.h"
 
 #include <QCheckBox>
@@ -34,13 +35,10 @@ enum : int {
     TextParameters = 2015,
     TextReflection = 7531,
     TextKeyFigures = 2030,
-    TextOk = 286,
-    TextCancel = 287,
     TextToAll = 2036,
     TextToPairs = 2037,
     TextNegativeArea = 1978,
     TextChangeAndRetry = 1979,
-    TextInputError = 1980,
     TextNegativeSolar = 1981,
     TextChangeSolar = 1982,
     TextSolarAboveOne = 2048,
@@ -49,7 +47,6 @@ enum : int {
     TextChangeU = 2051,
     TextLowGlassShare = 8028,
     TextQuestion = 8029,
-    TextComesLater = 8200,
 };
 
 constexpr int ReflectionTexts[3] = {7530, 7532, 7533};
@@ -63,30 +60,13 @@ Kon_win::Kon_win(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
     setObjectName(QStringLiteral("Kon_win"));
     setProperty("Tag", TextCaption);
     build();
-    SetFormLanguageTexts(*this, texts_);
-    // The translation gives buttons their captions as tooltips; the later ones keep their note.
-    for (auto* b : findChildren<QPushButton*>())
-        if (b->property("ComesLater").toBool())
-            b->setToolTip(texts_.Strings(TextComesLater));
+    TranslatePartWindow(*this, texts_);
     load();
 }
 
 QWidget* Kon_win::rowSection(int row, int title, int help)
 {
-    auto* head = new QWidget(this);
-    auto* l = new QHBoxLayout(head);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* label = Named(new QLabel(head), QStringLiteral("RowTitle_%1").arg(row), title);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    l->addWidget(label);
-    auto* ask = Named(new QPushButton(QStringLiteral("?"), head), QStringLiteral("ask_%1").arg(help));
-    ask->setFixedWidth(28);
-    connect(ask, &QPushButton::clicked, this, [this, help] { this->help(help); });
-    l->addWidget(ask);
-    l->addStretch();
-    return head;
+    return PartRowTitle(this, row, title, help, [this, help] { this->help(help); });
 }
 
 void Kon_win::build()
@@ -156,8 +136,7 @@ void Kon_win::build()
     shading->addStretch();
     // The detailed sun-protection parameters come with a later version.
     skf_ = Named(new QPushButton(this), QStringLiteral("skf"), TextParameters);
-    skf_->setEnabled(false);
-    skf_->setProperty("ComesLater", true);
+    MarkComesLater(skf_);
     shading->addWidget(skf_);
     layout->addLayout(shading);
 
@@ -174,17 +153,9 @@ void Kon_win::build()
     bottom->addWidget(GlasReflectionFrame_);
     bottom->addStretch();
     auto* keyFigures = Named(new QPushButton(this), QStringLiteral("VisaSnabbRes"), TextKeyFigures);
-    keyFigures->setEnabled(false);
-    keyFigures->setProperty("ComesLater", true);
+    MarkComesLater(keyFigures);
     bottom->addWidget(keyFigures, 0, Qt::AlignBottom);
-    auto* okButton = Named(new QPushButton(this), QStringLiteral("Ok"), TextOk);
-    okButton->setDefault(true);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), TextCancel);
-    cancel->setProperty("CancelsInput", true);
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    bottom->addWidget(okButton, 0, Qt::AlignBottom);
-    bottom->addWidget(cancel, 0, Qt::AlignBottom);
+    AddOkCancel(bottom, this, QStringLiteral("Cancel"), [this] { ok(); }, [this] { reject(); });
     layout->addLayout(bottom);
 }
 
@@ -293,8 +264,7 @@ void Kon_win::help(int k)
 bool Kon_win::issueAccepted(WindowIssue issue)
 {
     const auto refuse = [this](int first, int second) {
-        prompt_.message(texts_.Strings(first) + QLatin1Char('\n') + texts_.Strings(second), Buttons::Ok,
-                        Icon::Critical, texts_.Strings(TextInputError));
+        RefusePartInput(prompt_, texts_, first, second);
         return false;
     };
     const auto ask = [this](int question, const QString& title = {}) {
