@@ -819,6 +819,8 @@ Bygg_kon& Application::buildingConstruction()
             mainWindow_->unsetCursor();
         };
         hooks.closed = [this] { module_->UnlockMainMenus(); };
+        hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
+        hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
         buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
                                                            mainWindow_.get());
         buildingConstruction_->setWindowFlag(Qt::Window);
