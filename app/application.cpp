@@ -76,6 +76,8 @@
 #include "project/backup/program_backup.h"
 #include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
+#include "project/file/variable_dump.h"
+#include "project/zonelist/zone_list.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
@@ -515,6 +517,13 @@ void Application::installMenus()
     main.connectEntry("MNUDispEnergy", [this] { res_->ViewEnergyStapleSelect_Click(); });
     main.connectEntry("MNUDispPower", [this] { res_->ViewPowerStapleSelect_Click(); });
     main.connectEntry("MNUFileExport_M", [this] { res_->CopyToExcel_Click(); });
+    // The quick-choice view buttons of the results window; the entry's check mark follows the switch.
+    main.connectEntry("MNUDispFast", [this] {
+        res_->setShowButton(!res_->ShowButton());
+        if (QAction* entry = menuItem(*mainWindow_, QStringLiteral("MNUDispFast")))
+            entry->setChecked(res_->ShowButton());
+        res_->Form_Resize();
+    });
     main.connectEntry("MNUFileExportResultat", [this] { res_->CopyResToFile_Click(); });
     installResultsCopyMenu(main, *res_);
     SetIndivid(*settings_, main);
@@ -534,6 +543,13 @@ void Application::installMenus()
     // The wall U-value entry is made visible: otherwise nothing would reach its window.
     if (QAction* wallUValue = menuItem(main, QStringLiteral("MNUUVALWALL")))
         wallUValue->setVisible(true);
+    // The combined run's zone list to a file of its own.
+    main.connectEntry("MNUBatchSave", [this] {
+        zonelist::SaveBatchList(project_->zones, *prompt_, settings_->Language(), settings_->Language().startupTexts(),
+                                settings_->Adress().DirName(QStringLiteral("Project"), *prompt_));
+    });
+    // The diagnostic dump of every project variable into prfil.txt of the data folder.
+    main.connectEntry("MNUPrinta", [this] { DumpProjectVariables(*fileCtx_); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
     main.connectEntry("MNU_emerge", [this] {
         // Unlocks the main menus and calculates twice; the diagrams stay as they are.
@@ -810,6 +826,8 @@ Bygg_kon& Application::buildingConstruction()
         };
         hooks.closed = [this] { module_->UnlockMainMenus(); };
         hooks.startCalculator = [this] { startCalculator(); };
+        hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
+        hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
         buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
                                                            mainWindow_.get());
         buildingConstruction_->setWindowFlag(Qt::Window);

@@ -293,7 +293,8 @@ private:
     // The start sequence (setup_.startSequence); false when the program is to end.
     bool runStartSequence(const QString& startFile);
     // The module defaults, the description libraries and a new project with the general defaults.
-    void initProgram();
+    // False when the user chose to end the program.
+    bool initProgram();
     void readDescriptionLibraries();
     void readStartIni();
     // Loads the start project of the start menu's entry; false when the program is to end.

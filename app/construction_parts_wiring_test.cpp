@@ -1,59 +1,79 @@
-// The leakage factor and wall U-value windows open from the main window's menu; the leakage factors
-// reach the project through the construction window's OK.
+// The windows of the building's parts from the construction window: a wall U-value changed in the wall
+// window reaches the next calculation's transmission once the construction window's OK stores it.
 #include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
 #include "input/construction/bygg_kon.h"
-#include "input/construction/calc_leak_form.h"
-#include "input/construction/calculate_wall.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 
-#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace kr7;
 
 namespace {
 
-class ConstructionPartsWiring : public kr7::testing::WiredProgram {};
+using PartsWired = kr7::testing::WiredProgram;
 
-template <typename W>
-W* shownWindow()
+double Transmission(Application& app)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = dynamic_cast<W*>(w); window && window->isVisible())
-            return window;
-    return nullptr;
+    double sum = 0;
+    for (int i = 0; i <= 24; ++i)
+        sum += app.resultSets().CalcResult.Transmission(0, std::int16_t(i))->Ene(0);
+    return sum;
 }
 
-TEST_F(ConstructionPartsWiring, LeakageFactorsGoThroughTheConstructionWindowIntoTheProject)
+TEST_F(PartsWired, AWallUValueChangedInItsWindowChangesTheNextCalculation)
 {
     choose("MNUFile_new1");
-    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_CalcWind"));
-    ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->isEnabled());
-    entry->trigger();
-    auto* leakage = shownWindow<CalcLeakForm>();
-    ASSERT_NE(leakage, nullptr);
-    leakage->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
-    EXPECT_FALSE(leakage->isVisible());
+    app->calculate();
+    const double before = Transmission(*app);
+    ASSERT_GT(before, 0);
+
+    choose("MNUBuilding_kon");
     Bygg_kon& construction = app->buildingConstruction();
     ASSERT_TRUE(construction.isVisible());
-    EXPECT_EQ(construction.findChild<QLineEdit*>(QStringLiteral("leaking"))->text(), "0.277");
-    EXPECT_EQ(construction.findChild<QLineEdit*>(QStringLiteral("leakfakt"))->text(), "0.358");
+    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+    auto* walls = construction.findChild<QDialog*>(QStringLiteral("Kon_wall"));
+    ASSERT_NE(walls, nullptr);
+    ASSERT_TRUE(walls->isVisible());
+    // Each facade its own value: no question, then twice the U-value on every facade.
+    walls->findChild<QRadioButton*>(QStringLiteral("a_val_4_2"))->click();
+    const float before0 = app->project().building.Kr_Wall(0, 2);
+    for (const char* name : {"vs0_2", "vo0_2", "vv0_2", "vn0_2"}) {
+        auto* box = walls->findChild<QLineEdit*>(QString::fromLatin1(name));
+        box->setText(QString::number(2 * app->project().building.Kr_Wall(0, 2) + 0.5));
+        emit box->editingFinished();
+    }
+    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(walls->isVisible());
+    EXPECT_EQ(app->project().building.Kr_Wall(0, 2), before0);  // not before the construction window's OK
     construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
-    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, 0.277f);
-    EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking2, 0.358f);
+    EXPECT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), 2 * before0 + 0.5f);
+    EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Byggnadskonstruktion Fasader"));
+    EXPECT_GT(Transmission(*app), before);
 }
 
-TEST_F(ConstructionPartsWiring, TheWallUValueEntryIsShownAndOpensItsWindow)
+TEST_F(PartsWired, TheWindowWindowLeavesTheVerificationOptionAsTheUserSetIt)
 {
-    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUUVALWALL"));
-    ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->isVisible());
-    EXPECT_TRUE(entry->isEnabled());
-    entry->trigger();
-    EXPECT_NE(shownWindow<CalculateWall>(), nullptr);
+    choose("MNUFile_new1");
+    for (const std::int16_t option : {0, -1}) {
+        app->settings().CheckChange = option;
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+        QDialog* windows = nullptr;
+        for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+            if (d->isVisible())
+                windows = d;
+        ASSERT_NE(windows, nullptr);
+        windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_EQ(app->settings().CheckChange, option);
+        construction.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
 }
 
 }  // namespace

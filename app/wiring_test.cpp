@@ -232,6 +232,53 @@ TEST_F(Wired, TheTraceDumpIsWrittenIntoTheTemporaryFolderAndTheToolEntriesWork)
     }
 }
 
+TEST_F(Wired, TheVariableDumpEntryWritesTheProjectsVariablesIntoTheDataFolder)
+{
+    const QString dump = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("prfil.txt"));
+    QFile::remove(dump);
+    prompt.clear();
+    choose("MNUPrinta");
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_GT(text.count('='), 100);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Wired, TheZoneListIsSavedToTheFileChosen)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("zones.krs"));
+    app->project().zones.Kr_ZonAntalArea = 1;
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUBatchSave");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("KRS0701"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(Wired, TheQuickChoiceEntryHidesAndShowsTheResultsWindowsViewButtons)
+{
+    Res& res = app->resultsWindow();
+    res.show();
+    QAction* fast = menuItem(main(), QStringLiteral("MNUDispFast"));
+    ASSERT_NE(fast, nullptr);
+    EXPECT_FALSE(menuEntryComesLater(fast));
+    auto* button = res.findChild<QPushButton*>(QStringLiteral("ViewEnergyStapleSelect"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_TRUE(button->isVisible());
+    choose("MNUDispFast");
+    EXPECT_FALSE(res.ShowButton());
+    EXPECT_FALSE(fast->isChecked());
+    EXPECT_FALSE(button->isVisible());
+    choose("MNUDispFast");
+    EXPECT_TRUE(res.ShowButton());
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_TRUE(button->isVisible());
+}
+
 TEST_F(Wired, FiguresOnAndOffFollowTheChartViewAndTheEntryShowsTheState)
 {
     ProgramSettings& s = app->settings();

@@ -7,7 +7,8 @@
 #include "input/construction/kon_floor.h"
 #include "input/construction/kon_port.h"
 #include "input/construction/kon_roof.h"
-#include "input/construction/part_window.h"
+#include "input/construction/kon_wall.h"
+#include "input/construction/kon_win.h"
 #include "input/construction/val_ori.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
@@ -137,10 +138,30 @@ QPushButton* helpButton(QWidget* parent, int index)
     return b;
 }
 
+// Shows the window of one part of the building on the working copy, one at a time; this window waits
+// while it is open, whichever way it closes.
+template <typename Part, typename Hooks>
+void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, Hooks hooks)
+{
+    for (auto* open : owner->findChildren<Part*>())
+        if (open->isVisible()) {
+            open->raise();
+            return;
+        }
+    auto* window = new Part(copy, prompt, texts, std::move(hooks), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+}
+
 // A part button whose window comes with a later version.
 QPushButton* laterButton(QWidget* parent, const QString& name, int tag, const Texts& texts)
 {
-    return ComesLaterButton(parent, name, tag, texts);
+    auto* b = named(new QPushButton(parent), name, tag);
+    b->setEnabled(false);
+    b->setProperty("ComesLater", true);
+    b->setToolTip(texts.Strings(TextComesLater));
+    return b;
 }
 
 }  // namespace
@@ -157,7 +178,9 @@ Bygg_kon::Bygg_kon(ProjectModel& project, Prompt& prompt, const Texts& texts, By
     watchForChanges();
     SetFormLanguageTexts(*this, texts_);
     // The translation puts the tooltips of buttons from their captions; the later ones keep theirs.
-    RestoreComesLaterTips(*this, texts_);
+    for (auto* b : findChildren<QPushButton*>())
+        if (b->property("ComesLater").toBool())
+            b->setToolTip(texts_.Strings(TextComesLater));
 }
 
 Bygg_kon::~Bygg_kon() = default;
@@ -197,25 +220,17 @@ QWidget* Bygg_kon::buildMainPage()
     // The part buttons and the UA lines.
     auto* left = new QVBoxLayout;
     auto* facades = named(new QPushButton(page), QStringLiteral("FASADER"), TextFacades);
-    auto* facadeMenu = new QMenu(facades);
-    facadeMenu->setObjectName(QStringLiteral("FacadeChoice"));
-    for (int wall = 1; wall <= 4; ++wall) {
-        // The facade records south, east, west, north, named as the summary's columns 1..4.
-        QAction* a = facadeMenu->addAction(texts_.Strings(SummaryColumnTexts[wall]));
-        a->setObjectName(QStringLiteral("FacadeChoice_%1").arg(wall));
-        connect(a, &QAction::triggered, this, [this, wall] { editFacade(wall); });
-    }
-    facades->setMenu(facadeMenu);
+    connect(facades, &QPushButton::clicked, this, [this] { openWalls(); });
     left->addWidget(facades);
-    left->addWidget(laterButton(page, QStringLiteral("WINDOWS"), TextWindows, texts_));
+    auto* windows = named(new QPushButton(page), QStringLiteral("WINDOWS"), TextWindows);
+    connect(windows, &QPushButton::clicked, this, [this] { openWindows(); });
+    left->addWidget(windows);
     auto* roof = named(new QPushButton(page), QStringLiteral("ROOF"), TextRoof);
-    connect(roof, &QPushButton::clicked, this,
-            [this] { openPart(std::make_unique<Kon_roof>(*this, prompt_, texts_)); });
+    connect(roof, &QPushButton::clicked, this, [this] { openRoof(); });
     left->addWidget(roof);
     left->addWidget(laterButton(page, QStringLiteral("BFLOOR"), TextGroundSlab, texts_));
     auto* doors = named(new QPushButton(page), QStringLiteral("DOORS"), TextDoors);
-    connect(doors, &QPushButton::clicked, this,
-            [this] { openPart(std::make_unique<Kon_Port>(*this, prompt_, texts_)); });
+    connect(doors, &QPushButton::clicked, this, [this] { openDoors(); });
     left->addWidget(doors);
     left->addWidget(laterButton(page, QStringLiteral("BRIGES"), TextBridges, texts_));
     auto* floor = named(new QPushButton(page), QStringLiteral("FLOOR"), TextAreasPage);
@@ -232,7 +247,18 @@ QWidget* Bygg_kon::buildMainPage()
         tabs_->setCurrentIndex(2);
     });
     left->addWidget(refView);
-    left->addWidget(laterButton(page, QStringLiteral("new"), TextWalls, texts_));
+    // The facade list: the simple input of one facade at a time.
+    auto* facadeList = named(new QPushButton(page), QStringLiteral("new"), TextWalls);
+    auto* facadeMenu = new QMenu(facadeList);
+    facadeMenu->setObjectName(QStringLiteral("FacadeChoice"));
+    for (int wall = 1; wall <= 4; ++wall) {
+        // The facade records south, east, west, north, named as the summary's columns 1..4.
+        QAction* a = facadeMenu->addAction(texts_.Strings(SummaryColumnTexts[wall]));
+        a->setObjectName(QStringLiteral("FacadeChoice_%1").arg(wall));
+        connect(a, &QAction::triggered, this, [this, wall] { editFacade(wall); });
+    }
+    facadeList->setMenu(facadeMenu);
+    left->addWidget(facadeList);
     left->addStretch();
     // The UA lines under the whole page.
     auto* lines = new QHBoxLayout;
@@ -324,10 +350,7 @@ QWidget* Bygg_kon::buildMainPage()
     vink_->setMinimumWidth(60);
     og->addWidget(vink_, 0, 1);
     auto* turn = named(new QPushButton(orientation), QStringLiteral("Command3D3"), TextOrientation);
-    connect(turn, &QPushButton::clicked, this, [this] {
-        Val_ori window(*this, prompt_, texts_);
-        window.exec();
-    });
+    connect(turn, &QPushButton::clicked, this, [this] { openOrientation(); });
     og->addWidget(turn, 1, 0);
     auto* orientationHelp = helpButton(orientation, 1);
     og->addWidget(orientationHelp, 1, 1, Qt::AlignLeft);
@@ -388,10 +411,9 @@ QWidget* Bygg_kon::buildAreasPage()
     grid->addWidget(heights, 3, 1);
     grid->addWidget(volume, 4, 0);
     grid->addWidget(areasHelp, 5, 0, Qt::AlignLeft);
-    // The storeys window: floor area per storey, storeys above and below ground, internal heaviness.
+    // The storeys window: floor area per storey and storeys above ground.
     auto* storeys = named(new QPushButton(page), QStringLiteral("StoreysWindow"), TextStoreysWindow);
-    connect(storeys, &QPushButton::clicked, this,
-            [this] { openPart(std::make_unique<Kon_floor>(*this, prompt_, texts_)); });
+    connect(storeys, &QPushButton::clicked, this, [this] { openStoreys(); });
     grid->addWidget(storeys, 4, 1, Qt::AlignLeft);
     auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
     connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
@@ -510,24 +532,11 @@ void Bygg_kon::markChanged()
         changed_ = true;
 }
 
-void Bygg_kon::openPart(std::unique_ptr<QDialog> window)
-{
-    partWindow_ = std::move(window);
-    partWindow_->open();
-}
-
-void Bygg_kon::partConfirmed(const QString& fullName, const QString& shortForm, bool inputChanged)
-{
-    changedConstructParts_ += changedConstructParts_.isEmpty() ? fullName : shortForm;
-    if (inputChanged)
-        changed_ = true;
-}
-
 void Bygg_kon::Show()
 {
     copy_->load(project_);
-    changedConstructParts_.clear();
     changed_ = false;
+    changedParts_.clear();
     storeEffectBefore_ = 0;
     RecalcDone = 0;
     showCopy();
@@ -832,6 +841,73 @@ void Bygg_kon::editFacade(int wallNr)
     showUALines();
 }
 
+void Bygg_kon::openWalls()
+{
+    KonWallHooks hooks;
+    hooks.verifyChanges = hooks_.verifyChanges;
+    hooks.confirmed = [this](bool changed) {
+        partConfirmed(QStringLiteral("Fasader"), QStringLiteral(" - Fasad"), 0, changed, true);
+    };
+    ShowPartWindow<Kon_wall>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openWindows()
+{
+    KonWinHooks hooks;
+    hooks.verifyChanges = hooks_.verifyChanges;
+    hooks.reflectionVariants = hooks_.reflectionVariants;
+    hooks.confirmed = [this](bool changed) {
+        partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed);
+    };
+    ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openRoof()
+{
+    PartDialogHooks hooks;
+    hooks.startCalculator = hooks_.startCalculator;
+    hooks.confirmed = [this](bool changed) {
+        partConfirmed(QStringLiteral("Tak"), QStringLiteral(" - Tak"), 3, changed, changed);
+    };
+    ShowPartWindow<Kon_roof>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openStoreys()
+{
+    PartDialogHooks hooks;
+    hooks.startCalculator = hooks_.startCalculator;
+    hooks.confirmed = [this](bool changed) {
+        partConfirmed(QStringLiteral("Plan"), QStringLiteral(" - Pl"), 2, changed, changed);
+    };
+    ShowPartWindow<Kon_floor>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openDoors()
+{
+    PartDialogHooks hooks;
+    hooks.startCalculator = hooks_.startCalculator;
+    // The doors always count as changed input.
+    hooks.confirmed = [this](bool) { partConfirmed(QStringLiteral("Portar"), QStringLiteral(" - Port"), -1, true, true); };
+    ShowPartWindow<Kon_Port>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openOrientation()
+{
+    Val_ori window(*copy_, prompt_, texts_, this);
+    window.exec();
+}
+
+void Bygg_kon::partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,
+                             bool inputChanged)
+{
+    if (partChanged && defaultsBox >= 0 && defaultsBox < 5)
+        Defval_[defaultsBox]->setChecked(false);
+    if (inputChanged)
+        changed_ = true;
+    changedParts_ += changedParts_.isEmpty() ? name : shortName;
+    showUALines();
+}
+
 void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }
 
 void Bygg_kon::ShowEnvelopeSummary()
@@ -925,9 +1001,8 @@ void Bygg_kon::ok()
     if (hooks_.closed)
         hooks_.closed();
     if (hooks_.stored)
-        hooks_.stored(changedConstructParts_.isEmpty()
-                          ? QStringLiteral("Byggnadskonstruktion")
-                          : QStringLiteral("Byggnadskonstruktion ") + changedConstructParts_);
+        hooks_.stored(changedParts_.isEmpty() ? QStringLiteral("Byggnadskonstruktion")
+                                              : QStringLiteral("Byggnadskonstruktion ") + changedParts_);
     accept();
 }
 

@@ -50,7 +50,12 @@ struct ByggKonHooks {
     // The window opens and closes: the main menus are locked meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
-    // Starts the system calculator (the part windows' calculator buttons); none: they have no such button.
+    // The option "Verifiering vid ändringar": a change of input mode that overwrites entered values in
+    // the windows of the parts is confirmed first.
+    std::function<bool()> verifyChanges;
+    // The glass-reflection variants the climate's solar curves offer (digits 1, 10, 100).
+    std::function<int()> reflectionVariants;
+    // Starts the system calculator (the calculator buttons of the roof, storeys and doors windows).
     std::function<void()> startCalculator;
 };
 
@@ -73,6 +78,13 @@ public:
     // simple input; the FASADER button offers the four.
     void editFacade(int wallNr);
 
+    // A window of one part (walls, windows, ...) stored its input into the working copy: the part is
+    // named in the change text (name, or shortName after another part), its standard-values box
+    // (defaultsBox: 0 facades, 1 windows, 2 floor structure, 3 roof, 4 ground slab) is cleared when the
+    // part changed, and OK stores the copy when inputChanged.
+    void partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,
+                       bool inputChanged);
+
     // Works out and shows the U-value summary of the working copy.
     void ShowEnvelopeSummary();
     // Draws the leakage curve of the two leakage fields.
@@ -80,15 +92,6 @@ public:
 
     // 1 after OK ran the calculation, 0 after Cancel.
     int RecalcDone = 0;
-
-    // The window of a single part confirmed its edit: the list of confirmed parts gets its full name
-    // when empty, else its short form; inputChanged marks the construction input changed.
-    void partConfirmed(const QString& fullName, const QString& shortForm, bool inputChanged);
-    // The confirmed parts since the window opened ("Tak - Port").
-    const QString& changedConstructParts() const { return changedConstructParts_; }
-    // The window of a single part now open, if any.
-    QDialog* partWindow() const { return partWindow_.get(); }
-    const std::function<void()>& calculator() const { return hooks_.startCalculator; }
 
 private:
     void build();
@@ -114,6 +117,12 @@ private:
     void showLeakageFlows();
     void drawHouse();
     void help(int textNumber);
+    void openWalls();
+    void openWindows();
+    void openRoof();
+    void openStoreys();
+    void openDoors();
+    void openOrientation();
     QString areaText(double v) const;
     bool fromDrawing() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,12 +136,11 @@ private:
     EditMark loading_;
     bool changed_ = false;
     bool shownOnce_ = false;
+    // The parts whose windows were confirmed since the window opened.
+    QString changedParts_;
     // The capacity of the last preset class chosen, for the own time constant proposed after it.
     double storeEffectBefore_ = 0;
     QString lastAngleText_;
-    QString changedConstructParts_;
-    std::unique_ptr<QDialog> partWindow_;
-    void openPart(std::unique_ptr<QDialog> window);
 
     QTabWidget* tabs_ = nullptr;
     QLineEdit* fleffekt_ = nullptr;

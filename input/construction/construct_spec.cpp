@@ -191,10 +191,8 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
     layout->addWidget(editing_, 1);
     // The calculators, the window list, the sun-protection parameters and the leakage descriptions
     // have windows of their own that come later.
-    for (QPushButton* later : {changeLeakage, skf, calcU, calcSlab, windowList}) {
-        later->setEnabled(false);
-        later->setProperty("ComesLater", true);
-    }
+    for (QPushButton* later : {changeLeakage, skf, calcU, calcSlab, windowList})
+        MarkComesLater(later);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -250,8 +248,7 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
         mark(LeakageLista_);
     });
 
-    SetFormLanguageTexts(*this, texts_);
-    RestoreComesLaterTips(*this, texts_);
+    TranslatePartWindow(*this, texts_);
     GlasPart_->setToolTip(text(TextGlassTip));
     SolarFactor_->setToolTip(text(TextSolarTip));
 }

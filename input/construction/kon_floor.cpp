@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "input/construction/part_window.h"
 #include "input/construction/key_info.h"
 #include "model/envelope/construction_parts.h"
 #include "model/project/construction_working_copy.h"
@@ -35,7 +36,6 @@ enum : int {
     TextHelp = 1069,
     TextKeyInfo = 431,
     TextOk = 286,
-    TextCancel = 287,
 };
 // Above a difference of this much a storey value counts as changed.
 constexpr double ChangeLimit = 0.01;
@@ -44,10 +44,11 @@ constexpr int KeyInfoRight = 33, KeyInfoBelow = 100;
 
 }  // namespace
 
-Kon_floor::Kon_floor(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
-    : ConstructionPartWindow(owner, prompt, texts, QStringLiteral("Kon_floor"), TextTitle)
+Kon_floor::Kon_floor(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
+                     QWidget* parent)
+    : ConstructionPartDialog(copy, prompt, texts, std::move(hooks), parent, QStringLiteral("Kon_floor"), TextTitle)
 {
-    ConstructionWorkingCopy& c = copy();
+    ConstructionWorkingCopy& c = copy_;
     setMouseTracking(true);
     auto* grid = new QGridLayout(this);
     auto frame = [this](int index, int tag, int box, int label = 0, int labelIndex = 0) {
@@ -88,8 +89,7 @@ Kon_floor::Kon_floor(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     grid->addWidget(help, 4, 1, Qt::AlignRight);
     connect(help, &QPushButton::clicked, this,
             [this, &texts] { prompt_.inform(texts.Strings(TextHelp), Icon::Information); });
-    QPushButton* okButton = addOkCancel(grid, 5, 2, "Command3D1", TextOk, "Command3D2", TextCancel);
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    addButtons(grid, 5, 2, "Command3D1", TextOk, "Command3D2", [this] { ok(); });
     grid->setRowStretch(6, 1);
 
     // The specialist fields and the floor structures below ground are hidden; the storeys count.
@@ -130,6 +130,7 @@ Kon_floor::Kon_floor(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
         fvarde_[4], TextFloorStructures, 0, 100, [&c] { return double(c.Kr_FloorEdit(2)); },
         [&c](double v) { c.Kr_FloorEdit(2) = float(v); });
     fields_.showAll();
+    TranslatePartWindow(*this, texts);
 }
 
 Kon_floor::~Kon_floor() { closeKeyInfo(); }
@@ -151,7 +152,7 @@ void Kon_floor::closeKeyInfo()
 void Kon_floor::mouseMoveEvent(QMouseEvent* event)
 {
     closeKeyInfo();
-    ConstructionPartWindow::mouseMoveEvent(event);
+    ConstructionPartDialog::mouseMoveEvent(event);
 }
 
 bool Kon_floor::eventFilter(QObject* watched, QEvent* event)
@@ -164,7 +165,7 @@ bool Kon_floor::eventFilter(QObject* watched, QEvent* event)
         for (QLineEdit* box : fvarde_)
             if (box && watched == box)
                 Bl_FloorChanged_ = true;
-    return ConstructionPartWindow::eventFilter(watched, event);
+    return ConstructionPartDialog::eventFilter(watched, event);
 }
 
 void Kon_floor::ok()
@@ -172,7 +173,7 @@ void Kon_floor::ok()
     // Every field is checked first: a refused one changes neither the copy nor the construction window.
     if (!fields_.checkAll())
         return;
-    const ConstructionWorkingCopy& c = copy();
+    const ConstructionWorkingCopy& c = copy_;
     const double was[5] = {c.Kr_FloorEdit(0), c.Kr_FloorEdit(1), 0, ownerValue("fvarde_3", c.Kr_FloorEdit(3)),
                            c.Kr_FloorEdit(2)};
     double now[5] = {};
@@ -186,11 +187,8 @@ void Kon_floor::ok()
     // construction window has taken the area per storey and the storeys.
     if (auto* total = ownerControl<QLineEdit>("totyta"))
         total->setText(NumberFieldText(envelope::StoreysTotalArea(now[0], now[3], now[4])));
-    if (Bl_FloorChanged_)
-        if (auto* defaults = ownerControl<QCheckBox>("Defval_bjl"))
-            defaults->setChecked(false);
     closeKeyInfo();
-    confirm(QStringLiteral("Plan"), QStringLiteral(" - Pl"), Bl_FloorChanged_);
+    confirm(Bl_FloorChanged_);
 }
 
 }  // namespace kr7

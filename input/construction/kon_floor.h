@@ -4,7 +4,7 @@
 #pragma once
 
 #include "input/construction/key_info.h"
-#include "input/construction/part_window.h"
+#include "input/construction/part_dialog.h"
 
 #include <QPointer>
 
@@ -14,9 +14,10 @@ class QLineEdit;
 namespace kr7 {
 
 
-class Kon_floor : public ConstructionPartWindow {
+class Kon_floor : public ConstructionPartDialog {
 public:
-    Kon_floor(Bygg_kon& owner, Prompt& prompt, const Texts& texts);
+    Kon_floor(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
+              QWidget* parent = nullptr);
     ~Kon_floor() override;
 
     bool floorChanged() const { return Bl_FloorChanged_; }

@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "input/construction/part_window.h"
 #include "model/project/construction_working_copy.h"
 
 #include <QFrame>
@@ -25,7 +26,6 @@ enum : int {
     TextYes = 1843,
     TextNo = 1842,
     TextOk = 1809,
-    TextCancel = 287,
     // Switch buttons: make equal, make different.
     TextMakeEqual = 1855,
     TextMakeDifferent = 1896,
@@ -42,10 +42,11 @@ const int HelpTexts[3] = {1899, 1900, 1901};
 
 }  // namespace
 
-Kon_Port::Kon_Port(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
-    : ConstructionPartWindow(owner, prompt, texts, QStringLiteral("Kon_Port"), TextTitle)
+Kon_Port::Kon_Port(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
+                   QWidget* parent)
+    : ConstructionPartDialog(copy, prompt, texts, std::move(hooks), parent, QStringLiteral("Kon_Port"), TextTitle)
 {
-    ConstructionWorkingCopy& c = copy();
+    ConstructionWorkingCopy& c = copy_;
     auto* grid = new QGridLayout(this);
     Ytlab_ = Named(new QLabel(this), QStringLiteral("Ytlab"), TextAreaHeading);
     Uvlab_ = Named(new QLabel(this), QStringLiteral("Uvlab"), TextUHeading);
@@ -129,11 +130,10 @@ Kon_Port::Kon_Port(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     hl->addWidget(Helptext_);
     Helpruta_ = helpPanel;
     grid->addWidget(helpPanel, 7, 0, 1, 4);
-    QPushButton* okButton = addOkCancel(grid, 8, 4, "ok", TextOk, "cancel", TextCancel);
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    addButtons(grid, 8, 4, "ok", TextOk, "cancel", [this] { ok(); });
 
     // Load: the translated texts, then the working copy's values and switches.
-    SetFormLanguageTexts(*this, texts);
+    TranslatePartWindow(*this, texts);
     for (QWidget* w : {static_cast<QWidget*>(EqYta_), static_cast<QWidget*>(EqUval_), static_cast<QWidget*>(Ytlab_),
                        static_cast<QWidget*>(Uvlab_)})
         w->setProperty("Tag", QVariant());
@@ -195,10 +195,10 @@ void Kon_Port::ok()
     }
     if (!fields_.acceptAll())
         return;
-    ConstructionWorkingCopy& c = copy();
+    ConstructionWorkingCopy& c = copy_;
     c.Kr_PortFlagEdit(0) = static_cast<std::int16_t>(switch_[0]);
     c.Kr_PortFlagEdit(1) = static_cast<std::int16_t>(switch_[1]);
-    confirm(QStringLiteral("Portar"), QStringLiteral(" - Port"), true);
+    confirm(true);
 }
 
 }  // namespace kr7

@@ -3,7 +3,7 @@
 // window's working copy.
 #pragma once
 
-#include "input/construction/part_window.h"
+#include "input/construction/part_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,9 +12,10 @@ class QWidget;
 
 namespace kr7 {
 
-class Kon_Port : public ConstructionPartWindow {
+class Kon_Port : public ConstructionPartDialog {
 public:
-    Kon_Port(Bygg_kon& owner, Prompt& prompt, const Texts& texts);
+    Kon_Port(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
+             QWidget* parent = nullptr);
 
     // The switches: areas equal, U-values equal (0 or 1).
     int areaSwitch() const { return switch_[0]; }

@@ -7,16 +7,23 @@
 namespace kr7 {
 namespace {
 
-using DoorsWindow = testing::PartWindowTest;
+struct DoorsWindow : testing::PartWindow {
+    void SetUp() override
+    {
+        PartWindow::SetUp();
+        for (int f = 0; f <= 3; ++f)
+            project.building.Kr_PortArea(f) = 2, project.building.Kr_PortUVal(f) = 1;
+        window->Show();
+    }
+    QDialog* openDoors() { return open("DOORS", "Kon_Port"); }
+};
 
 TEST_F(DoorsWindow, OpensFromTheDoorsButtonAndEqualAreasGoToAllFacades)
 {
-    QDialog* doors = openPart("DOORS");
+    QDialog* doors = openDoors();
     ASSERT_NE(dynamic_cast<Kon_Port*>(doors), nullptr);
-    EXPECT_FALSE(construction->isEnabled());
     EXPECT_EQ(in(doors, "Area_0")->text(), "2");
     EXPECT_TRUE(in(doors, "Area_1")->isVisible());
-    testing::SaveScreenshot(*doors, QStringLiteral("kon_port"));
 
     type(doors, "Area_0", QStringLiteral("12"));
     type(doors, "Area_1", QStringLiteral("5"));
@@ -30,10 +37,10 @@ TEST_F(DoorsWindow, OpensFromTheDoorsButtonAndEqualAreasGoToAllFacades)
     type(doors, "Uval_2", QStringLiteral("0,8"));
     click(doors, "ok");
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
-    EXPECT_TRUE(construction->isEnabled());
-    EXPECT_EQ(construction->changedConstructParts(), "Portar");
+    EXPECT_FALSE(doors->isVisible());
     okConstruction();
     EXPECT_EQ(stored, 1);
+    EXPECT_EQ(origin, "Byggnadskonstruktion Portar");
     for (int f = 0; f < 4; ++f)
         EXPECT_EQ(project.building.Kr_PortArea(f), 20.0f) << f;
     EXPECT_EQ(project.building.Kr_PortUVal(2), 0.8f);
@@ -43,8 +50,8 @@ TEST_F(DoorsWindow, OpensFromTheDoorsButtonAndEqualAreasGoToAllFacades)
 
 TEST_F(DoorsWindow, NoKeepsTheSwitchAndSwitchingOffShowsTheOldValues)
 {
-    construction->workingCopy().Kr_PortFlagEdit(1) = 1;
-    QDialog* doors = openPart("DOORS");
+    copy().Kr_PortFlagEdit(1) = 1;
+    QDialog* doors = openDoors();
     EXPECT_FALSE(in(doors, "Uval_3")->isVisible());
     EXPECT_EQ(in<QLabel>(doors, "Uvlab")->text(), text(1898));
     click(doors, "EqYta");
@@ -58,31 +65,41 @@ TEST_F(DoorsWindow, NoKeepsTheSwitchAndSwitchingOffShowsTheOldValues)
     EXPECT_EQ(in<QLabel>(doors, "Helptext")->text(), text(1900));
 }
 
-TEST_F(DoorsWindow, TheTitleBarCloseEnablesTheConstructionWindowAndStoresNothing)
+TEST_F(DoorsWindow, TheTitleBarCloseLeavesTheConstructionWindowFreeAndStoresNothing)
 {
-    QDialog* doors = openPart("DOORS");
+    QDialog* doors = openDoors();
     type(doors, "Area_0", QStringLiteral("7"));
     doors->close();
-    EXPECT_TRUE(construction->isEnabled());
-    EXPECT_EQ(construction->workingCopy().edit.Kr_PortAreaEdit(0), 2.0f);
-    EXPECT_TRUE(construction->changedConstructParts().isEmpty());
-    doors = openPart("DOORS");
+    EXPECT_FALSE(doors->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(copy().edit.Kr_PortAreaEdit(0), 2.0f);
+    doors = openDoors();
     click(doors, "Calc");
     EXPECT_EQ(calculators, 1);
     click(doors, "cancel");
-    EXPECT_TRUE(construction->isEnabled());
+    EXPECT_FALSE(doors->isVisible());
+    okConstruction();
+    EXPECT_EQ(stored, 0);
 }
 
 TEST_F(DoorsWindow, ABadNumberIsRefused)
 {
-    QDialog* doors = openPart("DOORS");
-    type(doors, "Area_0", QStringLiteral("7"));
-    type(doors, "Uval_3", QStringLiteral("x"));
+    QDialog* doors = openDoors();
+    in(doors, "Area_0")->setText(QStringLiteral("7"));
+    in(doors, "Uval_3")->setText(QStringLiteral("x"));
     click(doors, "ok");
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().front().contains(text(1892)));
     EXPECT_TRUE(doors->isVisible());
-    EXPECT_EQ(construction->workingCopy().edit.Kr_PortAreaEdit(0), 2.0f);
+    EXPECT_EQ(copy().edit.Kr_PortAreaEdit(0), 2.0f);
+}
+
+TEST_F(DoorsWindow, ShowsOneLanguage)
+{
+    showsOneLanguage(
+        QStringLiteral("kon_port"), 1885,
+        [this](const Texts& texts) { return std::make_unique<Kon_Port>(copy(), prompt, texts, PartDialogHooks{}); },
+        [](QWidget& w) { w.findChild<QPushButton*>(QStringLiteral("EqYta"))->click(); });
 }
 
 }  // namespace

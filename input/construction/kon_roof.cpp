@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "input/construction/part_window.h"
 #include "model/envelope/construction_parts.h"
 #include "model/project/construction_working_copy.h"
 
@@ -39,7 +40,6 @@ enum : int {
     TextBridgesIncluded = 8128,
     TextBridgesAdded = 8129,
     TextOk = 596,
-    TextCancel = 287,
 };
 // The options light, medium and heavy.
 const int HeavinessTexts[3] = {346, 345, 344};
@@ -50,10 +50,11 @@ constexpr double ChangeLimit = 0.001;
 
 }  // namespace
 
-Kon_roof::Kon_roof(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
-    : ConstructionPartWindow(owner, prompt, texts, QStringLiteral("Kon_roof"), TextTitle)
+Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
+                   QWidget* parent)
+    : ConstructionPartDialog(copy, prompt, texts, std::move(hooks), parent, QStringLiteral("Kon_roof"), TextTitle)
 {
-    ConstructionWorkingCopy& c = copy();
+    ConstructionWorkingCopy& c = copy_;
     auto* grid = new QGridLayout(this);
     auto frame = [this](const char* name, int index, int tag) {
         auto* g = Named(new QGroupBox(this), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index), tag);
@@ -116,7 +117,10 @@ Kon_roof::Kon_roof(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     solarGrid->addWidget(Named(new QLabel(solar), QStringLiteral("Label1"), TextCurtains), 2, 0, 1, 2);
     intshade_ = Named(new QLineEdit(solar), QStringLiteral("intshade"));
     solarGrid->addWidget(intshade_, 3, 0);
-    solarGrid->addWidget(ComesLaterButton(solar, QStringLiteral("SetParasol"), TextChange, texts), 3, 1);
+    // The sun-protection parameters and the thermal-bridge window come later.
+    auto* parasol = Named(new QPushButton(solar), QStringLiteral("SetParasol"), TextChange);
+    MarkComesLater(parasol);
+    solarGrid->addWidget(parasol, 3, 1);
     auto* windowU = frame("Frame", 6, TextWindowUValues);
     field(windowU, 6);
     help(windowU, 0);
@@ -129,10 +133,10 @@ Kon_roof::Kon_roof(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     CooldBrigesWarning_ = Named(new QLabel(this), QStringLiteral("CooldBrigesWarning"), TextBridgesNote);
     CooldBrigesWarning_->setWordWrap(true);
     grid->addWidget(CooldBrigesWarning_, 4, 0);
-    auto* bridges = ComesLaterButton(this, QStringLiteral("CooldbrigeChange"), TextChange, texts);
+    auto* bridges = Named(new QPushButton(this), QStringLiteral("CooldbrigeChange"), TextChange);
+    MarkComesLater(bridges);
     grid->addWidget(bridges, 5, 0, Qt::AlignLeft);
-    QPushButton* okButton = addOkCancel(grid, 6, 2, "ok", TextOk, "Command3D2", TextCancel);
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    addButtons(grid, 6, 2, "ok", TextOk, "Command3D2", [this] { ok(); });
 
     const int names[7] = {TextRoofArea, TextHeaviness, TextUValue, TextWindowArea, TextGlassShare, TextSolarFactor,
                           TextWindowUValues};
@@ -149,8 +153,7 @@ Kon_roof::Kon_roof(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     fields_.showAll();
     heavyness_[envelope::RoofHeavinessOption(c.edit.Kr_RoofEdit(1))]->setChecked(true);
     skugg_af_->setChecked(std::lround(c.edit.Kr_RoofEdit(7)) != 0);
-    SetFormLanguageTexts(*this, texts);
-    RestoreComesLaterTips(*this, texts);
+    TranslatePartWindow(*this, texts);
     // Thermal bridges already counted in the values need no change here.
     const bool included = c.LocalCooldbrige.Exist == 1;
     bridges->setVisible(!included);
@@ -167,12 +170,12 @@ bool Kon_roof::eventFilter(QObject* watched, QEvent* event)
         for (QLineEdit* box : rvarde_)
             if (watched == box)
                 Bl_RoofChanged_ = true;
-    return ConstructionPartWindow::eventFilter(watched, event);
+    return ConstructionPartDialog::eventFilter(watched, event);
 }
 
 void Kon_roof::ok()
 {
-    ConstructionWorkingCopy& c = copy();
+    ConstructionWorkingCopy& c = copy_;
     // Every field is checked before anything is stored: a refused one leaves the copy as it was.
     if (!fields_.checkAll())
         return;
@@ -186,10 +189,7 @@ void Kon_roof::ok()
         Bl_RoofChanged_ = true;
     fields_.acceptAll();
     c.edit.Kr_RoofEdit(7) = shading;
-    if (Bl_RoofChanged_)
-        if (auto* defaults = ownerControl<QCheckBox>("Defval_tak"))
-            defaults->setChecked(false);
-    confirm(QStringLiteral("Tak"), QStringLiteral(" - Tak"), Bl_RoofChanged_);
+    confirm(Bl_RoofChanged_);
 }
 
 }  // namespace kr7

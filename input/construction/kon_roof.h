@@ -3,7 +3,7 @@
 // construction window's working copy; the construction window's own OK takes them into the project.
 #pragma once
 
-#include "input/construction/part_window.h"
+#include "input/construction/part_dialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,9 +12,10 @@ class QRadioButton;
 
 namespace kr7 {
 
-class Kon_roof : public ConstructionPartWindow {
+class Kon_roof : public ConstructionPartDialog {
 public:
-    Kon_roof(Bygg_kon& owner, Prompt& prompt, const Texts& texts);
+    Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
+             QWidget* parent = nullptr);
 
     // True once a value field was left or a roof value changed since the window opened.
     bool roofChanged() const { return Bl_RoofChanged_; }

@@ -1,100 +1,76 @@
 #include "input/construction/part_window.h"
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace kr7 {
 
 namespace {
-constexpr int TextComesLater = 8200;
-constexpr int TextCalculator = 7599;
-}
 
-QPushButton* ComesLaterButton(QWidget* parent, const QString& name, int textNumber, const Texts& texts)
-{
-    auto* b = Named(new QPushButton(parent), name, textNumber);
-    b->setEnabled(false);
-    b->setProperty("ComesLater", true);
-    b->setToolTip(texts.Strings(TextComesLater));
-    return b;
-}
+enum : int {
+    TextOk = 286,
+    TextCancel = 287,
+    TextInputError = 1980,
+    TextComesLater = 8200,
+};
 
-void RestoreComesLaterTips(QWidget& window, const Texts& texts)
+}  // namespace
+
+void TranslatePartWindow(QWidget& window, const Texts& texts)
 {
+    SetFormLanguageTexts(window, texts);
+    // The translation gives buttons their captions as tooltips.
     for (auto* b : window.findChildren<QPushButton*>())
         if (b->property("ComesLater").toBool())
             b->setToolTip(texts.Strings(TextComesLater));
 }
 
-ConstructionPartWindow::ConstructionPartWindow(Bygg_kon& owner, Prompt& prompt, const Texts& texts,
-                                               const QString& name, int titleText)
-    // A window of its own beside the construction window, not its child: disabling the construction
-    // window must not disable this one.
-    : QDialog(owner.parentWidget()), owner_(owner), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
+void MarkComesLater(QPushButton* button)
 {
-    setObjectName(name);
-    if (titleText != 0)
-        setProperty("Tag", titleText);
-    setModal(false);
+    button->setEnabled(false);
+    button->setProperty("ComesLater", true);
 }
 
-void ConstructionPartWindow::open()
+QWidget* PartRowTitle(QWidget* parent, int row, int title, int help, std::function<void()> onHelp)
 {
-    owner_.setEnabled(false);
-    SetFormLanguageTexts(*this, texts_);
-    show();
-    raise();
-    activateWindow();
+    auto* head = new QWidget(parent);
+    auto* l = new QHBoxLayout(head);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* label = Named(new QLabel(head), QStringLiteral("RowTitle_%1").arg(row), title);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    l->addWidget(label);
+    auto* ask = Named(new QPushButton(QStringLiteral("?"), head), QStringLiteral("ask_%1").arg(help));
+    ask->setFixedWidth(28);
+    QObject::connect(ask, &QPushButton::clicked, head, std::move(onHelp));
+    l->addWidget(ask);
+    l->addStretch();
+    return head;
 }
 
-void ConstructionPartWindow::done(int result)
+void AddOkCancel(QBoxLayout* layout, QWidget* window, const QString& cancelName, std::function<void()> ok,
+                 std::function<void()> cancel)
 {
-    QDialog::done(result);
-    owner_.setEnabled(true);
+    auto* okButton = Named(new QPushButton(window), QStringLiteral("Ok"), TextOk);
+    okButton->setDefault(true);
+    auto* cancelButton = Named(new QPushButton(window), cancelName, TextCancel);
+    cancelButton->setProperty("CancelsInput", true);
+    QObject::connect(okButton, &QPushButton::clicked, window, std::move(ok));
+    QObject::connect(cancelButton, &QPushButton::clicked, window, std::move(cancel));
+    layout->addWidget(okButton, 0, Qt::AlignBottom);
+    layout->addWidget(cancelButton, 0, Qt::AlignBottom);
 }
 
-void ConstructionPartWindow::confirm(const QString& fullName, const QString& shortForm, bool inputChanged)
+void RefusePartInput(Prompt& prompt, const Texts& texts, int first, int second)
 {
-    owner_.partConfirmed(fullName, shortForm, inputChanged);
-    accept();
-}
-
-ConstructionWorkingCopy& ConstructionPartWindow::copy() const { return owner_.workingCopy(); }
-
-QPushButton* ConstructionPartWindow::calculatorButton()
-{
-    if (!owner_.calculator())
-        return nullptr;
-    auto* calc = Named(new QPushButton(QStringLiteral("\u2211"), this), QStringLiteral("Calc"));
-    calc->setToolTip(texts_.Strings(TextCalculator));
-    calc->setFixedWidth(32);
-    connect(calc, &QPushButton::clicked, this, [this] { owner_.calculator()(); });
-    return calc;
-}
-
-QPushButton* ConstructionPartWindow::addOkCancel(QGridLayout* grid, int row, int column, const char* okName,
-                                                 int okText, const char* cancelName, int cancelText,
-                                                 bool withCalculator)
-{
-    auto* buttons = new QHBoxLayout;
-    if (QPushButton* calc = withCalculator ? calculatorButton() : nullptr)
-        buttons->addWidget(calc);
-    buttons->addStretch();
-    auto* ok = Named(new QPushButton(this), QString::fromLatin1(okName), okText);
-    auto* cancel = Named(new QPushButton(this), QString::fromLatin1(cancelName), cancelText);
-    // Going to Cancel checks no number field.
-    cancel->setProperty("CancelsInput", true);
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, row, 0, 1, column);
-    return ok;
+    prompt.message(texts.Strings(first) + QLatin1Char('\n') + texts.Strings(second), Buttons::Ok, Icon::Critical,
+                   texts.Strings(TextInputError));
 }
 
 }  // namespace kr7

@@ -2,6 +2,7 @@
 
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "input/construction/part_window.h"
 #include "model/project/construction_working_copy.h"
 
 #include <QGridLayout>
@@ -27,7 +28,6 @@ enum : int {
     TextOrientation = 845,
     TextSwap = 2145,
     TextOk = 286,
-    TextCancel = 287,
     TextNorthSide = 1870,
     TextSouthSide = 1872,
 };
@@ -92,11 +92,11 @@ void OrientationPicture::paintEvent(QPaintEvent*)
         p.drawText(box, Qt::AlignCenter, text);
     };
     label(north_, 550, 1.5708);
-    label(south_, 550, -1.5708);
+    label(south_, 500, -1.5708);
 }
 
-Val_ori::Val_ori(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
-    : ConstructionPartWindow(owner, prompt, texts, QStringLiteral("Val_ori"), 0)
+Val_ori::Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, QWidget* parent)
+    : ConstructionPartDialog(copy, prompt, texts, {}, parent, QStringLiteral("Val_ori"), 0)
 {
     setModal(true);
     auto* grid = new QGridLayout(this);
@@ -124,18 +124,17 @@ Val_ori::Val_ori(Bygg_kon& owner, Prompt& prompt, const Texts& texts)
     connect(west, &QPushButton::clicked, this, [this] { step(-1); });
     connect(east, &QPushButton::clicked, this, [this] { step(1); });
     // The facade swap rearranges the facades by quarter turns; its dialog comes later.
-    auto* swap = ComesLaterButton(this, QStringLiteral("byt"), TextSwap, texts);
+    auto* swap = Named(new QPushButton(this), QStringLiteral("byt"), TextSwap);
+    MarkComesLater(swap);
     grid->addWidget(swap, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    QPushButton* okButton = addOkCancel(grid, 3, 1, "ok", TextOk, "Cancel", TextCancel, false);
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    addButtons(grid, 3, 2, "ok", TextOk, "Cancel", [this] { ok(); }, false);
 
     fields_.addHeld(Vadestr_, TextOrientation, -1e5, 1e5);
     connect(Vadestr_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const auto angle = ReadNumberField(text, -1e5, 1e5))
             Pic_->DrawOrientation(*angle);
     });
-    SetFormLanguageTexts(*this, texts);
-    RestoreComesLaterTips(*this, texts);
+    TranslatePartWindow(*this, texts);
     Pic_->setSideNames(texts.Strings(TextNorthSide), texts.Strings(TextSouthSide));
     // Load: the angle of the construction window.
     if (auto* vink = ownerControl<QLineEdit>("vink"))
@@ -155,7 +154,7 @@ void Val_ori::ok()
         return;
     const double angle = *fields_.value(Vadestr_);
     // The construction window keeps the angle in its field; it checks the angle on its own OK.
-    if (angle != copy().ByggnadsVinkelEdit)
+    if (angle != copy_.ByggnadsVinkelEdit)
         if (auto* vink = ownerControl<QLineEdit>("vink"))
             vink->setText(NumberFieldText(angle));
     accept();

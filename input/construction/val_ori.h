@@ -3,7 +3,7 @@
 // writes the angle into the construction window's angle field.
 #pragma once
 
-#include "input/construction/part_window.h"
+#include "input/construction/part_dialog.h"
 
 class QLineEdit;
 
@@ -31,9 +31,10 @@ private:
     QString north_, south_;
 };
 
-class Val_ori : public ConstructionPartWindow {
+class Val_ori : public ConstructionPartDialog {
 public:
-    Val_ori(Bygg_kon& owner, Prompt& prompt, const Texts& texts);
+    // parent is the construction window, whose angle field the window reads and writes.
+    Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, QWidget* parent);
 
 private:
     void step(int degrees);

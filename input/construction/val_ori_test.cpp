@@ -7,7 +7,7 @@
 namespace kr7 {
 namespace {
 
-using OrientationWindow = testing::PartWindowTest;
+using OrientationWindow = testing::PartWindow;
 
 // Runs the modal orientation window from its button and lets `act` work in it.
 template <typename Act>
@@ -15,8 +15,8 @@ void withOrientation(Bygg_kon& construction, Act act)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<Val_ori*>(w); window && window->isVisible()) {
+        for (auto* window : construction.findChildren<Val_ori*>())
+            if (window->isVisible()) {
                 ran = true;
                 act(window);
                 if (window->isVisible())
@@ -29,26 +29,26 @@ void withOrientation(Bygg_kon& construction, Act act)
 
 TEST_F(OrientationWindow, StepsStopAt45AndOkWritesTheAngle)
 {
-    withOrientation(*construction, [this](Val_ori* w) {
+    withOrientation(*window, [this](Val_ori* w) {
         EXPECT_EQ(in(w, "Vadestr")->text(), "0");
-        type(w, "Vadestr", QStringLiteral("44,5"));
+        in(w, "Vadestr")->setText(QStringLiteral("44,5"));
         click(w, "ÖSTER");
         EXPECT_EQ(in(w, "Vadestr")->text(), "45");
         click(w, "ÖSTER");
         EXPECT_EQ(in(w, "Vadestr")->text(), "45");
         EXPECT_EQ(in<OrientationPicture>(w, "Pic")->shownAngle(), 45.0);
-        type(w, "Vadestr", QStringLiteral("-44"));
+        in(w, "Vadestr")->setText(QStringLiteral("-44"));
         click(w, "VÄSTER");
         click(w, "VÄSTER");
         EXPECT_EQ(in(w, "Vadestr")->text(), "-45");
         // A typed angle beyond 45 stays as typed; the plan keeps the last one within.
-        type(w, "Vadestr", QStringLiteral("60"));
+        in(w, "Vadestr")->setText(QStringLiteral("60"));
         EXPECT_EQ(in<OrientationPicture>(w, "Pic")->shownAngle(), -45.0);
-        type(w, "Vadestr", QStringLiteral("-10"));
+        in(w, "Vadestr")->setText(QStringLiteral("-10"));
         testing::SaveScreenshot(*w, QStringLiteral("val_ori"));
         click(w, "ok");
     });
-    EXPECT_EQ(in(construction.get(), "vink")->text(), "-10");
+    EXPECT_EQ(in(window.get(), "vink")->text(), "-10");
     okConstruction();
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, -10.0f);
@@ -56,18 +56,26 @@ TEST_F(OrientationWindow, StepsStopAt45AndOkWritesTheAngle)
 
 TEST_F(OrientationWindow, CancelKeepsTheAngleAndABadAngleIsRefused)
 {
-    withOrientation(*construction, [this](Val_ori* w) {
-        type(w, "Vadestr", QStringLiteral("20"));
+    withOrientation(*window, [this](Val_ori* w) {
+        in(w, "Vadestr")->setText(QStringLiteral("20"));
         click(w, "Cancel");
     });
-    EXPECT_EQ(in(construction.get(), "vink")->text(), "0");
-    withOrientation(*construction, [this](Val_ori* w) {
-        type(w, "Vadestr", QStringLiteral("öst"));
+    EXPECT_EQ(in(window.get(), "vink")->text(), "0");
+    withOrientation(*window, [this](Val_ori* w) {
+        in(w, "Vadestr")->setText(QStringLiteral("öst"));
         click(w, "ok");
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(prompt.messages().size(), 1);
     });
-    EXPECT_EQ(in(construction.get(), "vink")->text(), "0");
+    EXPECT_EQ(in(window.get(), "vink")->text(), "0");
+}
+
+TEST_F(OrientationWindow, ShowsOneLanguage)
+{
+    showsOneLanguage(
+        QStringLiteral("val_ori"), 0,
+        [this](const Texts& texts) { return std::make_unique<Val_ori>(copy(), prompt, texts, window.get()); },
+        [](QWidget&) {});
 }
 
 }  // namespace

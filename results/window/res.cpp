@@ -534,7 +534,7 @@ void Res::ViewDurationSelect_Click()
         durSelH_[i]->setVisible(split);
     }
     typeOfDuration_->adjustSize();
-    typeOfDuration_->move(viewButtons_[2]->geometry().bottomLeft());
+    typeOfDuration_->move(showButton_ ? viewButtons_[2]->geometry().bottomLeft() : QPoint(3, 3));
     typeOfDuration_->show();
     typeOfDuration_->raise();
 }
@@ -1032,6 +1032,14 @@ void Res::Varak_MouseUp(int index, float x, float y)
     inoomdiagram_->setWindowTitle(info.caption.isEmpty() ? texts().Strings(8080) : info.caption);
     inoomdiagram_->show();
     inoomdiagram_->raise();
+}
+
+void Res::Form_Resize()
+{
+    for (QPushButton* b : viewButtons_)
+        b->setVisible(showButton_);
+    if (layout())
+        layout()->activate();
 }
 
 void Res::resizeEvent(QResizeEvent* event)

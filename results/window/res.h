@@ -100,6 +100,11 @@ public:
     // ---- Views ----
     void SetMeAt(std::int32_t view, std::int32_t figures);
     void ViewEnergyStapleSelect_Click();
+    // The row of quick-choice view buttons is shown while the switch is on (the main window's menu
+    // toggles it); Form_Resize lays the window out again after a change.
+    bool ShowButton() const { return showButton_; }
+    void setShowButton(bool on) { showButton_ = on; }
+    void Form_Resize();
     void ViewPowerStapleSelect_Click();
     void ViewDurationSelect_Click();
     void TypeOfDurSelV_Click(int index);
@@ -198,6 +203,7 @@ private:
     ResultsSources sources_;
 
     QPushButton* viewButtons_[4];
+    bool showButton_ = true;
     QFrame* typeOfDuration_;
     QPushButton* durSelV_[5];
     QPushButton* durSelH_[5];
