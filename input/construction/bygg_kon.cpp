@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construction_pictures.h"
+#include "input/ground/ground_window.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
@@ -93,6 +94,7 @@ enum : int {
     TextUA = 8556,
     TextAngleField = 8557,
     TextBack = 8558,
+    TextGroundConstruction = 8559,
 };
 
 // Help texts of the "?" buttons by the places they sit.
@@ -209,7 +211,9 @@ QWidget* Bygg_kon::buildMainPage()
     left->addWidget(facades);
     left->addWidget(laterButton(page, QStringLiteral("WINDOWS"), TextWindows, texts_));
     left->addWidget(laterButton(page, QStringLiteral("ROOF"), TextRoof, texts_));
-    left->addWidget(laterButton(page, QStringLiteral("BFLOOR"), TextGroundSlab, texts_));
+    auto* ground = named(new QPushButton(page), QStringLiteral("BFLOOR"), TextGroundSlab);
+    connect(ground, &QPushButton::clicked, this, [this] { BFLOOR_Click(); });
+    left->addWidget(ground);
     left->addWidget(laterButton(page, QStringLiteral("DOORS"), TextDoors, texts_));
     left->addWidget(laterButton(page, QStringLiteral("BRIGES"), TextBridges, texts_));
     auto* floor = named(new QPushButton(page), QStringLiteral("FLOOR"), TextAreasPage);
@@ -501,6 +505,14 @@ void Bygg_kon::Show()
     storeEffectBefore_ = 0;
     RecalcDone = 0;
     showCopy();
+    // The ground button names the ground window the marker file chooses.
+    if (auto* ground = findChild<QPushButton*>(QStringLiteral("BFLOOR"))) {
+        const int caption = hooks_.groundConstructionChosen && hooks_.groundConstructionChosen()
+                                ? TextGroundConstruction
+                                : TextGroundSlab;
+        ground->setProperty("Tag", caption);
+        ground->setText(texts_.Strings(caption));
+    }
     if (hooks_.opened)
         hooks_.opened();
     if (!shownOnce_) {
@@ -800,6 +812,31 @@ void Bygg_kon::editFacade(int wallNr)
     exchange(false);
     changed_ = true;
     showUALines();
+}
+
+void Bygg_kon::BFLOOR_Click()
+{
+    const bool second = hooks_.groundConstructionChosen && hooks_.groundConstructionChosen();
+    if (ground_ && (dynamic_cast<Kon_base_2*>(ground_.get()) != nullptr) != second)
+        ground_.reset();
+    if (!ground_) {
+        GroundHooks hooks;
+        hooks.classRange = hooks_.climateClassRange;
+        hooks.exploring = hooks_.groundConstructionChosen;
+        hooks.confirmed = [this](bool changed) {
+            // A changed ground has no longer the default values and is stored with the window's OK.
+            if (changed) {
+                changed_ = true;
+                Defval_[4]->setChecked(false);
+            }
+            showUALines();
+        };
+        if (second)
+            ground_ = std::make_unique<Kon_base_2>(*copy_, prompt_, texts_, std::move(hooks), this);
+        else
+            ground_ = std::make_unique<Kon_base>(*copy_, prompt_, texts_, std::move(hooks), this);
+    }
+    ground_->Show();
 }
 
 void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }

@@ -34,6 +34,7 @@ class Prompt;
 class Texts;
 class HouseSketch;
 class LeakagePicture;
+class GroundWindow;
 
 struct ByggKonHooks {
     // After OK stored the copy: stamp the change, name the calculation by origin, calculate once and
@@ -50,6 +51,10 @@ struct ByggKonHooks {
     // The window opens and closes: the main menus are locked meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
+    // The ground windows: the climate's lowest and highest outdoor-temperature class of a day part, and
+    // whether the marker file chooses the ground construction window over the slab-on-ground window.
+    std::function<std::pair<int, int>(int dayPart)> climateClassRange;
+    std::function<bool()> groundConstructionChosen;
 };
 
 class Bygg_kon : public QDialog {
@@ -70,6 +75,10 @@ public:
     // Edits facade 1..4 (south, east, west, north) of the working copy in the facade window of the
     // simple input; the FASADER button offers the four.
     void editFacade(int wallNr);
+
+    // The ground button: opens the ground window the marker file chooses on the working copy.
+    void BFLOOR_Click();
+    GroundWindow* groundWindow() const { return ground_.get(); }
 
     // Works out and shows the U-value summary of the working copy.
     void ShowEnvelopeSummary();
@@ -112,6 +121,7 @@ private:
     const Texts& texts_;
     ByggKonHooks hooks_;
     std::unique_ptr<ConstructionWorkingCopy> copy_;
+    std::unique_ptr<GroundWindow> ground_;
     NumberFields fields_;
     EditMark loading_;
     bool changed_ = false;
