@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -234,7 +235,7 @@ QWidget* GroundWindow::buildFloorHeatFrame()
     auto* frame = named(new QGroupBox, QStringLiteral("FloorHeatFrame"), TextFloorHeatFrame);
     auto* grid = new QGridLayout(frame);
     auto period = [this]() -> envelope::Floorheat_Value_Class& {
-        return Sheild.Base.FloorHeat.Value(Week_Old ? Week_Old : 1, Day_Old ? Day_Old : 1);
+        return Sheild.Base.FloorHeat.Value(shownPeriod().week, shownPeriod().day);
     };
     auto& fh = Sheild.Base.FloorHeat;
     Info_ = named(new QLabel(frame), QStringLiteral("Info"));
@@ -312,23 +313,7 @@ QWidget* GroundWindow::buildFloorHeatFrame()
     values->setColumnStretch(0, 1);
     grid->addLayout(values, 3, 0, 1, 2);
 
-    auto* bottom = new QHBoxLayout;
-    Different_Day_[0] = named(new QCheckBox(frame), QStringLiteral("Different_Day_0"), TextDifferentDay);
-    Different_Week_[0] = named(new QCheckBox(frame), QStringLiteral("Different_Week_0"), TextDifferentWeek);
-    TimeSelector_[0] = named(new QComboBox(frame), QStringLiteral("TimeSelector_0"));
-    bottom->addWidget(Different_Day_[0]);
-    bottom->addWidget(Different_Week_[0]);
-    bottom->addWidget(TimeSelector_[0]);
-    bottom->addStretch();
-    bottom->addWidget(helpButton(frame, 8, 4425));
-    auto* okButton = named(new QPushButton(frame), QStringLiteral("ok_1"), TextOk);
-    auto* cancelButton = named(new QPushButton(frame), QStringLiteral("cancel_1"), TextCancel);
-    cancelButton->hide();
-    bottom->addWidget(okButton);
-    bottom->addWidget(cancelButton);
-    grid->addLayout(bottom, 4, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-
+    QPushButton* okButton = periodRow(*grid, 4, frame, 0, helpButton(frame, 8, 4425));
     connect(okButton, &QPushButton::clicked, this, [this] { showPanel(0); });
     for (QLineEdit* box : {FloorTemp_High_, FloorTemp_Low_, OutDoorTemp_High_[0], OutDoorTemp_Low_[0], FloorVal_[0],
                            FloorVal_[1], FloorVal_[2], FloorVal_[3]})
@@ -343,7 +328,7 @@ QWidget* GroundWindow::buildBasementFrame()
     auto* frame = named(new QGroupBox, QStringLiteral("BasementFrame"), TextBasementZone);
     auto* grid = new QGridLayout(frame);
     auto period = [this]() -> envelope::Basement_Value_Class& {
-        return Sheild.Base.Basement.Value(Week_Old ? Week_Old : 1, Day_Old ? Day_Old : 1);
+        return Sheild.Base.Basement.Value(shownPeriod().week, shownPeriod().day);
     };
     auto& b = Sheild.Base.Basement;
     WHEN_[1] = named(new QLabel(frame), QStringLiteral("WHEN_1"));
@@ -408,22 +393,7 @@ QWidget* GroundWindow::buildBasementFrame()
     values->setColumnStretch(0, 1);
     grid->addLayout(values, 2, 0, 1, 2);
 
-    auto* bottom = new QHBoxLayout;
-    Different_Day_[1] = named(new QCheckBox(frame), QStringLiteral("Different_Day_1"), TextDifferentDay);
-    Different_Week_[1] = named(new QCheckBox(frame), QStringLiteral("Different_Week_1"), TextDifferentWeek);
-    TimeSelector_[1] = named(new QComboBox(frame), QStringLiteral("TimeSelector_1"));
-    bottom->addWidget(Different_Day_[1]);
-    bottom->addWidget(Different_Week_[1]);
-    bottom->addWidget(TimeSelector_[1]);
-    bottom->addStretch();
-    auto* okButton = named(new QPushButton(frame), QStringLiteral("ok_2"), TextOk);
-    auto* cancelButton = named(new QPushButton(frame), QStringLiteral("cancel_2"), TextCancel);
-    cancelButton->hide();
-    bottom->addWidget(okButton);
-    bottom->addWidget(cancelButton);
-    grid->addLayout(bottom, 3, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-
+    QPushButton* okButton = periodRow(*grid, 3, frame, 1, nullptr);
     connect(okButton, &QPushButton::clicked, this, [this] {
         basementFrameClosing();
         showPanel(0);
@@ -433,13 +403,38 @@ QWidget* GroundWindow::buildBasementFrame()
     for (int i = 0; i < count; ++i)
         connect(BaseVal_[i], &QLineEdit::textChanged, this, [this] { StoreData(1); });
 
-    for (int i = 0; i < 2; ++i) {
-        connect(Different_Day_[i], &QCheckBox::toggled, this, [this, i] { differentClicked(i, true); });
-        connect(Different_Week_[i], &QCheckBox::toggled, this, [this, i] { differentClicked(i, false); });
-        connect(TimeSelector_[i], &QComboBox::currentIndexChanged, this, [this, i] { TimeSelector_Click(i); });
-    }
     return frame;
 }
+
+QPushButton* GroundWindow::periodRow(QGridLayout& grid, int row, QWidget* frame, int index, QWidget* help)
+{
+    auto* bottom = new QHBoxLayout;
+    Different_Day_[index] =
+        named(new QCheckBox(frame), QStringLiteral("Different_Day_%1").arg(index), TextDifferentDay);
+    Different_Week_[index] =
+        named(new QCheckBox(frame), QStringLiteral("Different_Week_%1").arg(index), TextDifferentWeek);
+    TimeSelector_[index] = named(new QComboBox(frame), QStringLiteral("TimeSelector_%1").arg(index));
+    bottom->addWidget(Different_Day_[index]);
+    bottom->addWidget(Different_Week_[index]);
+    bottom->addWidget(TimeSelector_[index]);
+    bottom->addStretch();
+    if (help)
+        bottom->addWidget(help);
+    auto* okButton = named(new QPushButton(frame), QStringLiteral("ok_%1").arg(index + 1), TextOk);
+    // Every edit of a frame is stored at once: there is nothing for a Cancel of the frame to undo.
+    auto* cancelButton = named(new QPushButton(frame), QStringLiteral("cancel_%1").arg(index + 1), TextCancel);
+    cancelButton->hide();
+    bottom->addWidget(okButton);
+    bottom->addWidget(cancelButton);
+    grid.addLayout(bottom, row, 0, 1, 2);
+    grid.setColumnStretch(0, 1);
+    connect(Different_Day_[index], &QCheckBox::toggled, this, [this, index] { differentClicked(index, true); });
+    connect(Different_Week_[index], &QCheckBox::toggled, this, [this, index] { differentClicked(index, false); });
+    connect(TimeSelector_[index], &QComboBox::currentIndexChanged, this, [this, index] { TimeSelector_Click(index); });
+    return okButton;
+}
+
+envelope::Period GroundWindow::shownPeriod() const { return {Week_Old ? Week_Old : 1, Day_Old ? Day_Old : 1}; }
 
 // ------------------------------------------------------------------ load and close
 
@@ -489,6 +484,16 @@ void GroundWindow::Show()
 }
 
 void GroundWindow::showPanel(int panel) { stack_->setCurrentIndex(panel); }
+
+bool GroundWindow::event(QEvent* e)
+{
+    // Each activation translates the window again and looks for the marker file again.
+    if (e->type() == QEvent::WindowActivate && FloorHeatEnabled_) {
+        translate();
+        applyMarker(exploring());
+    }
+    return QDialog::event(e);
+}
 
 void GroundWindow::ok()
 {
@@ -792,9 +797,9 @@ void drawLines(PictureBox& picture, const std::vector<envelope::GraphLine>& line
 
 void GroundWindow::Draw_BasementTemp()
 {
-    const int day = Day_Old ? Day_Old : 1;
-    const auto [cmin, cmax] = hooks_.classRange ? hooks_.classRange(day) : std::pair<int, int>{0, 0};
-    auto& values = Sheild.Base.Basement.Value(Week_Old ? Week_Old : 1, day);
+    const envelope::Period period = shownPeriod();
+    const auto [cmin, cmax] = hooks_.classRange ? hooks_.classRange(period.day) : std::pair<int, int>{0, 0};
+    auto& values = Sheild.Base.Basement.Value(period.week, period.day);
     drawLines(*BasementTemp_Picture_, envelope::BasementTempGraph(values, cmin, cmax));
 }
 
@@ -815,7 +820,7 @@ void GroundWindow::Draw_FloorHeat()
     }
     const bool autoHigh = FloorTemp_HighAuto_->isChecked();
     FloorTemp_High_->setEnabled(!autoHigh);
-    const envelope::Period period{Week_Old ? Week_Old : 1, Day_Old ? Day_Old : 1};
+    const envelope::Period period = shownPeriod();
     const auto [cmin, cmax] = hooks_.classRange ? hooks_.classRange(period.day) : std::pair<int, int>{0, 0};
     // The ground temperature as the slab's field holds it now, or as stored while it holds no number.
     const auto typed = mainFields_.value(bvarde_[3]);

@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -130,11 +131,16 @@ private:
     QWidget* buildBasementFrame();
     QLineEdit* frameBox(QWidget* parent, const QString& name, int nameText, double min, double max,
                         std::function<float&()> value);
+    // The period boxes, the list and the OK of frame `index` in its last row; gives the OK.
+    QPushButton* periodRow(QGridLayout& grid, int row, QWidget* frame, int index, QWidget* help);
+    // The period the frames show (1, 1 before the first filling).
+    envelope::Period shownPeriod() const;
     void differentClicked(int index, bool day);
     void fillFrameBox(QLineEdit* box, double value);
     std::optional<float> frameValue(const QLineEdit* box) const;
     void close(bool confirmed);
     void translate();
+    bool event(QEvent* e) override;
 
     QStackedWidget* stack_ = nullptr;
     bool closing_ = false;

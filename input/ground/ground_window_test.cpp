@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +205,32 @@ TEST_F(GroundWindows, FloorHeatingFrameStoresIntoTheCopyAtOnce)
     EXPECT_EQ(stored().FloorHeat.Enabled, 1);
     EXPECT_EQ(stored().FloorHeat.Different_Week, 1);
     EXPECT_FLOAT_EQ(stored().FloorHeat.Value(2, 1).FloorTemp_Low, 18);
+}
+
+TEST_F(GroundWindows, LeavingABadFrameFieldNamesItAndShowsTheStoredValue)
+{
+    exploring = true;
+    copy->LocalBuildingSheild.Base.FloorHeat.Enabled = 1;
+    open<Kon_base>();
+    click("FloorheatSettings");
+    QLineEdit* low = box("FloorTemp_Low");
+    low->setText(QStringLiteral("1e40"));
+    emit low->editingFinished();
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(4415)));
+    EXPECT_EQ(low->text(), QStringLiteral("22"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.FloorHeat.Value(1, 1).FloorTemp_Low, 22);
+}
+
+TEST_F(GroundWindows, TheMarkerIsLookedForAtEveryActivation)
+{
+    exploring = true;
+    open<Kon_base_2>();
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("FloorHeatEnabled"))->isVisibleTo(window.get()));
+    exploring = false;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("FloorHeatEnabled"))->isVisibleTo(window.get()));
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("BasementZon"))->isVisibleTo(window.get()));
 }
 
 TEST_F(GroundWindows, AutomaticFloorHeatingDrawsItsCurves)
