@@ -93,6 +93,7 @@ enum : int {
     TextAboveUvalName = 8595,
     TextBelowAreaName = 8596,
     TextBelowUvalName = 8597,
+    TextChangeBridges = 8598,
 };
 
 // Ranges of the fields.
@@ -169,6 +170,15 @@ QPushButton* GroundWindow::uvalueButton(QWidget* parent, int index)
     b->setEnabled(false);
     b->setProperty("ComesLater", true);
     return b;
+}
+
+QPushButton* GroundWindow::bridgesButton(QWidget* parent)
+{
+    // The thermal-bridge window that changes the local thermal bridges comes with a later version.
+    CooldbrigeChange_ = named(new QPushButton(parent), QStringLiteral("CooldbrigeChange"), TextChangeBridges);
+    CooldbrigeChange_->setEnabled(false);
+    CooldbrigeChange_->setProperty("ComesLater", true);
+    return CooldbrigeChange_;
 }
 
 void GroundWindow::help(int text) { help(texts_.Strings(text)); }
@@ -471,6 +481,8 @@ void GroundWindow::Show()
     bvarde_[3]->setText(fieldText(slab.GroundTemp));
     bvarde_[4]->setText(fieldText(slab.AirInfluence));
     loadMainArea();
+    // Thermal bridges counted in the other input leave nothing to change here.
+    CooldbrigeChange_->setVisible(copy_.LocalCooldbrige.Exist != 1);
     // Filling may have worked out the floor-heating curve again; the change test of OK starts here.
     loaded_.CopyOf(Sheild.Base);
     translate();
@@ -540,6 +552,7 @@ void GroundWindow::floorHeatSwitch()
     const bool on = FloorHeatEnabled_->isChecked();
     Sheild.Base.FloorHeat.Enabled = on ? 1 : 0;
     FloorheatSettings_->setVisible(on);
+    floorHeatShown(on);
     TimeSelector_Click(0);
 }
 
@@ -860,6 +873,7 @@ Kon_base::Kon_base(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
     row(0, label(ground, QStringLiteral("AreaLabel_0"), TextArea), 0, 0, 1914);
     row(1, label(ground, QStringLiteral("UvalueLabel_0"), TextUvalue), 2, 1, 1915);
     g->addWidget(uvalueButton(ground, 0), 1, 3);
+    g->addWidget(bridgesButton(ground), 1, 4);
     row(2, label(ground, QStringLiteral("Label3_0"), TextAirInfluence), 4, 3, TextAirInfluenceHelp);
     row(3, label(ground, QStringLiteral("TempLabel"), TextTemperature), 3, 2, 1916);
     g->addWidget(note(ground, QStringLiteral("Label2")), 0, 3, 1, 2);
@@ -889,6 +903,7 @@ Kon_base::Kon_base(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
     c->addWidget(BasementSettings_, 4, 2, 1, 2);
     c->addWidget(helpButton(CellarWallFrame_, 5, 4422), 4, 4);
     layout->addWidget(CellarWallFrame_);
+    layout->addWidget(buildSection(main), 0, Qt::AlignHCenter);
 
     auto* bottom = new QHBoxLayout;
     FloorHeatEnabled_ = named(new QCheckBox(main), QStringLiteral("FloorHeatEnabled"), TextFloorHeat);
@@ -916,11 +931,38 @@ Kon_base::Kon_base(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
     connect(FloorheatSettings_, &QPushButton::clicked, this, [this] { floorHeatFrameOpening(); });
 }
 
+void Kon_base::floorHeatShown(bool on) { FloorHeatLine_->setVisible(on); }
+
+QWidget* Kon_base::buildSection(QWidget* parent)
+{
+    section_ = named(new QWidget(parent), QStringLiteral("Section"));
+    section_->setFixedSize(300, 120);
+    struct Shape {
+        const char* name;
+        int x, y, w, h;
+        const char* color;
+    };
+    const Shape shapes[] = {
+        {"Shape1", 0, 72, 300, 48, "rgb(128, 64, 0)"},      {"Shape2", 20, 60, 260, 12, "rgb(128, 128, 128)"},
+        {"Shape3_0", 20, 10, 12, 50, "rgb(192, 192, 192)"}, {"Shape3_1", 268, 10, 12, 50, "rgb(192, 192, 192)"},
+        {"Shape4", 20, 0, 260, 10, "palette(button)"},      {"FloorHeatLine", 26, 64, 248, 3, "rgb(255, 0, 0)"},
+    };
+    for (const Shape& shape : shapes) {
+        auto* w = named(new QFrame(section_), QString::fromLatin1(shape.name));
+        w->setGeometry(shape.x, shape.y, shape.w, shape.h);
+        w->setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(shape.color)));
+    }
+    FloorHeatLine_ = section_->findChild<QFrame*>(QStringLiteral("FloorHeatLine"));
+    return section_;
+}
+
 void Kon_base::basementSwitch()
 {
     const bool on = BasementEnabled_->isChecked();
     Sheild.Base.Basement.Enabled = on ? 1 : 0;
     CellarWallFrame_->setVisible(on);
+    // The section of the building on its slab stands where the basement walls are not shown.
+    section_->setVisible(!on);
     BasementZon_->setVisible(on && exploring());
 }
 
@@ -1026,6 +1068,7 @@ Kon_base_2::Kon_base_2(ConstructionWorkingCopy& copy, Prompt& prompt, const Text
     g->addWidget(FloorHeatEnabled_, r, 0);
     g->addWidget(FloorheatSettings_, r, 1);
     g->addWidget(helpButton(main, 13, 4424), r++, 2);
+    g->addWidget(bridgesButton(main), r++, 0);
     g->setColumnStretch(0, 1);
     g->setColumnStretch(3, 1);
     layout->addLayout(g);

@@ -99,6 +99,9 @@ protected:
     QLineEdit* numberBox(QWidget* parent, int index);
     QPushButton* helpButton(QWidget* parent, int index, int text);
     QPushButton* uvalueButton(QWidget* parent, int index);
+    QPushButton* bridgesButton(QWidget* parent);
+    // The floor-heating switch moved.
+    virtual void floorHeatShown(bool) {}
     void help(int text);
     void help(const QString& text);
     float mainValue(int index) const;
@@ -125,6 +128,7 @@ protected:
     QCheckBox* BasementZon_ = nullptr;
     QPushButton* BasementSettings_ = nullptr;
     QPushButton* ask_[14] = {};
+    QPushButton* CooldbrigeChange_ = nullptr;
 
 private:
     QWidget* buildFloorHeatFrame();
@@ -186,9 +190,14 @@ private:
     envelope::GroundEntries entries() const override;
     void applyMarker(bool exploring) override;
     void basementSwitch();
+    void floorHeatShown(bool on) override;
+    // A section of the building on its slab, with the floor heating as a red line in the slab.
+    QWidget* buildSection(QWidget* parent);
 
     QCheckBox* BasementEnabled_ = nullptr;
     QGroupBox* CellarWallFrame_ = nullptr;
+    QWidget* section_ = nullptr;
+    QFrame* FloorHeatLine_ = nullptr;
 };
 
 // The ground construction window "Grundkonstruktion": the basement walls above and below ground are two

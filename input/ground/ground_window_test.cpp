@@ -306,6 +306,10 @@ TEST_F(GroundWindows, WithoutTheMarkerTheZoneAndFloorHeatingSwitchesAreHidden)
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("FloorHeatEnabled"))->isVisibleTo(window.get()));
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("ask_7"))->isVisibleTo(window.get()));
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("FloorheatSettings"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("FloorHeatLine"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("Section"))->isVisibleTo(window.get()));
+    // Thermal bridges counted in the other input: nothing to change here.
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("CooldbrigeChange"))->isVisibleTo(window.get()));
 }
 
 TEST_F(GroundWindows, GroundConstructionWindowSwitchesItsWallRows)
@@ -381,6 +385,10 @@ TEST_F(GroundWindows, Screenshots)
     b.Basement.Value(1, 1).BasementTemp_Low = 12;
     b.Basement.Value(1, 1).OutDoorTemp_High = 10;
     b.Basement.Value(1, 1).OutDoorTemp_Low = -10;
+    b.Basement.Enabled = 0;
+    open<Kon_base>();
+    testing::SaveScreenshot(*window, QStringLiteral("kon_base_section"));
+    b.Basement.Enabled = 1;
     open<Kon_base>();
     testing::SaveScreenshot(*window, QStringLiteral("kon_base"));
     click("BasementSettings");
