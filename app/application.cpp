@@ -35,6 +35,7 @@
 #include "input/construction/bygg_kon.h"
 #include "input/construction/calc_leak_form.h"
 #include "input/construction/calculate_wall.h"
+#include "input/ground/ground_window.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "input/hotwater/hot_water_ben.h"
 #include "input/hotwater/hot_water_form.h"
@@ -828,6 +829,10 @@ Bygg_kon& Application::buildingConstruction()
         hooks.startCalculator = [this] { startCalculator(); };
         hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
         hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
+        hooks.climateClassRange = [this](int dayPart) {
+            return std::pair<int, int>{runTables_->Kv_MinTempClass(dayPart), runTables_->Kv_MaxTempClass(dayPart)};
+        };
+        hooks.groundConstructionChosen = [this] { return ExploringMarkerExists(programFolder_); };
         buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
                                                            mainWindow_.get());
         buildingConstruction_->setWindowFlag(Qt::Window);

@@ -10,6 +10,7 @@
 #include "input/construction/kon_wall.h"
 #include "input/construction/kon_win.h"
 #include "input/construction/val_ori.h"
+#include "input/ground/ground_window.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
@@ -100,6 +101,7 @@ enum : int {
     TextAngleField = 8557,
     TextBack = 8558,
     TextStoreysWindow = 1917,
+    TextGroundConstruction = 8559,
 };
 
 // Help texts of the "?" buttons by the places they sit.
@@ -228,7 +230,9 @@ QWidget* Bygg_kon::buildMainPage()
     auto* roof = named(new QPushButton(page), QStringLiteral("ROOF"), TextRoof);
     connect(roof, &QPushButton::clicked, this, [this] { openRoof(); });
     left->addWidget(roof);
-    left->addWidget(laterButton(page, QStringLiteral("BFLOOR"), TextGroundSlab, texts_));
+    auto* ground = named(new QPushButton(page), QStringLiteral("BFLOOR"), TextGroundSlab);
+    connect(ground, &QPushButton::clicked, this, [this] { BFLOOR_Click(); });
+    left->addWidget(ground);
     auto* doors = named(new QPushButton(page), QStringLiteral("DOORS"), TextDoors);
     connect(doors, &QPushButton::clicked, this, [this] { openDoors(); });
     left->addWidget(doors);
@@ -540,6 +544,14 @@ void Bygg_kon::Show()
     storeEffectBefore_ = 0;
     RecalcDone = 0;
     showCopy();
+    // The ground button names the ground window the marker file chooses.
+    if (auto* ground = findChild<QPushButton*>(QStringLiteral("BFLOOR"))) {
+        const int caption = hooks_.groundConstructionChosen && hooks_.groundConstructionChosen()
+                                ? TextGroundConstruction
+                                : TextGroundSlab;
+        ground->setProperty("Tag", caption);
+        ground->setText(texts_.Strings(caption));
+    }
     if (hooks_.opened)
         hooks_.opened();
     if (!shownOnce_) {
@@ -906,6 +918,31 @@ void Bygg_kon::partConfirmed(const QString& name, const QString& shortName, int 
         changed_ = true;
     changedParts_ += changedParts_.isEmpty() ? name : shortName;
     showUALines();
+}
+
+void Bygg_kon::BFLOOR_Click()
+{
+    const bool second = hooks_.groundConstructionChosen && hooks_.groundConstructionChosen();
+    if (ground_ && (dynamic_cast<Kon_base_2*>(ground_.get()) != nullptr) != second)
+        ground_.reset();
+    if (!ground_) {
+        GroundHooks hooks;
+        hooks.classRange = hooks_.climateClassRange;
+        hooks.exploring = hooks_.groundConstructionChosen;
+        hooks.confirmed = [this](bool changed) {
+            // A changed ground has no longer the default values and is stored with the window's OK.
+            if (changed) {
+                changed_ = true;
+                Defval_[4]->setChecked(false);
+            }
+            showUALines();
+        };
+        if (second)
+            ground_ = std::make_unique<Kon_base_2>(*copy_, prompt_, texts_, std::move(hooks), this);
+        else
+            ground_ = std::make_unique<Kon_base>(*copy_, prompt_, texts_, std::move(hooks), this);
+    }
+    ground_->Show();
 }
 
 void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }

@@ -34,6 +34,7 @@ class Prompt;
 class Texts;
 class HouseSketch;
 class LeakagePicture;
+class GroundWindow;
 
 struct ByggKonHooks {
     // After OK stored the copy: stamp the change, name the calculation by origin, calculate once and
@@ -57,6 +58,10 @@ struct ByggKonHooks {
     std::function<int()> reflectionVariants;
     // Starts the system calculator (the calculator buttons of the roof, storeys and doors windows).
     std::function<void()> startCalculator;
+    // The ground windows: the climate's lowest and highest outdoor-temperature class of a day part, and
+    // whether the marker file chooses the ground construction window over the slab-on-ground window.
+    std::function<std::pair<int, int>(int dayPart)> climateClassRange;
+    std::function<bool()> groundConstructionChosen;
 };
 
 class Bygg_kon : public QDialog {
@@ -84,6 +89,9 @@ public:
     // part changed, and OK stores the copy when inputChanged.
     void partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,
                        bool inputChanged);
+    // The ground button: opens the ground window the marker file chooses on the working copy.
+    void BFLOOR_Click();
+    GroundWindow* groundWindow() const { return ground_.get(); }
 
     // Works out and shows the U-value summary of the working copy.
     void ShowEnvelopeSummary();
@@ -132,6 +140,7 @@ private:
     const Texts& texts_;
     ByggKonHooks hooks_;
     std::unique_ptr<ConstructionWorkingCopy> copy_;
+    std::unique_ptr<GroundWindow> ground_;
     NumberFields fields_;
     EditMark loading_;
     bool changed_ = false;

@@ -310,7 +310,7 @@ TEST_F(ConstructionWindow, GeometryFromTheDrawingShowsTheSummaryAndCanBeSwitched
 TEST_F(ConstructionWindow, PartWindowsOfALaterVersionAreDisabledWithANote)
 {
     window->Show();
-    for (const char* name : {"BFLOOR", "BRIGES", "chdiv"}) {
+    for (const char* name : {"BRIGES", "chdiv"}) {
         auto* b = find<QPushButton>(name);
         EXPECT_FALSE(b->isEnabled()) << name;
         EXPECT_EQ(b->toolTip(), text(8200)) << name;
