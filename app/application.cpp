@@ -80,6 +80,7 @@
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/u_value_summary_print.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -146,6 +147,13 @@ QString execProgram(const QString& desktopFile)
         return path;
     }
     return {};
+}
+
+// Starts the desktop's calculator, or tells that none could be started.
+void StartCalculatorOrTell(Prompt& prompt, const Texts& texts)
+{
+    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
+        prompt.message(texts.Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
 }
 
 // Pixels to twips with the screen's logical resolution.
@@ -562,10 +570,7 @@ void Application::installMenus()
     // The diagram kinds show the results window's diagrams; the air-flow duration curve is its own.
     main.showDiagramView = [this] { res_->ViewDurationSelect_Click(); };
     main.connectEntry("MNUDiagramtyp_Flow", [this] { res_->TypeOfDurSelH_Click(4); });
-    main.connectEntry("MNUCalc", [this] {
-        if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
-            prompt_->message(settings_->Language().Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
-    });
+    main.connectEntry("MNUCalc", [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); });
     // The Excel export: the results workbook (the window that adds a run to an open workbook comes
     // with the Excel transfer).
     main.connectEntry("MNUExportExcel", [this] { res_->CopyToExcel_Click(); });
@@ -819,6 +824,12 @@ Bygg_kon& Application::buildingConstruction()
             mainWindow_->unsetCursor();
         };
         hooks.closed = [this] { module_->UnlockMainMenus(); };
+        hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
+        hooks.printSummary = [this](const UValueSummaryTable& table) {
+            printEngine_->InitPrint();
+            PrintUValueSummary(*printEngine_, sheetHeaderSource(), table);
+            printEngine_->printer().EndDoc();
+        };
         buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
                                                            mainWindow_.get());
         buildingConstruction_->setWindowFlag(Qt::Window);

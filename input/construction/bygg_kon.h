@@ -23,6 +23,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QWidget;
@@ -34,6 +35,7 @@ class Prompt;
 class Texts;
 class HouseSketch;
 class LeakagePicture;
+struct UValueSummaryTable;
 
 struct ByggKonHooks {
     // After OK stored the copy: stamp the change, name the calculation by origin, calculate once and
@@ -50,6 +52,10 @@ struct ByggKonHooks {
     // The window opens and closes: the main menus are locked meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
+    // Prints the U-value summary as the window shows it.
+    std::function<void(const UValueSummaryTable&)> printSummary;
+    // Starts the desktop's calculator.
+    std::function<void()> startCalculator;
 };
 
 class Bygg_kon : public QDialog {
@@ -73,6 +79,8 @@ public:
 
     // Works out and shows the U-value summary of the working copy.
     void ShowEnvelopeSummary();
+    // Prints the summary, worked out afresh, on a sheet of its own.
+    void UMPrint_Click();
     // Draws the leakage curve of the two leakage fields.
     void DrawLeaking();
 
@@ -103,6 +111,7 @@ private:
     void showLeakageFlows();
     void drawHouse();
     void help(int textNumber);
+    QPushButton* calculatorButton(QWidget* parent, int index);
     QString areaText(double v) const;
     bool fromDrawing() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
