@@ -79,6 +79,7 @@
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
+#include "output/reports/geometry_description_print.h"
 #include "output/reports/sheet_header.h"
 #include "output/reports/u_value_summary_print.h"
 #include "results/window/res.h"
@@ -936,6 +937,11 @@ GraphMenu& Application::geometryEditor()
         ctx.showResults = [this] {
             res_->show();
             res_->raise();
+        };
+        ctx.print = [this](const std::vector<geometry::DescriptionPage>& pages) {
+            printEngine_->InitPrint();
+            PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);
+            printEngine_->printer().EndDoc();
         };
         graphMenu_ = std::make_unique<GraphMenu>(std::move(ctx));
     }

@@ -16,6 +16,8 @@ struct UValueSummaryPrint : reports_test::PrintFixture {
         t.columnHeads = {QStringLiteral("Tak"), QStringLiteral("Söder"), QStringLiteral("Summa")};
         t.rows.push_back({QStringLiteral("A Area"), QStringLiteral("200.0"), QStringLiteral("90.00"), QStringLiteral("290.0")});
         t.rows.push_back({QStringLiteral("B U-värde"), QStringLiteral("0.1500"), QString(), QString()});
+        t.rows.push_back({QStringLiteral("Del som består av köldbryggor med yta [m²]"), QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("0")});
         return t;
     }
 };
@@ -46,8 +48,10 @@ TEST_F(UValueSummaryPrint, ThePictureFitsTheSheetAndShowsTheCells)
     const QImage image = UValueSummaryPicture(table(), w, h);
     EXPECT_GT(w, 5);
     EXPECT_LT(1.6 + w, 19.7);
-    EXPECT_NEAR(h, 0.55 * 3 + 0.2, 1e-9);
+    EXPECT_NEAR(h, 0.55 * 4 + 0.2, 1e-9);
     ASSERT_FALSE(image.isNull());
+    if (qEnvironmentVariableIsSet("KR7_SCREENSHOTS"))
+        image.save(qEnvironmentVariable("KR7_SCREENSHOTS") + QStringLiteral("/u_value_summary_picture.png"));
     // Something dark was drawn (text and the lines).
     int dark = 0;
     for (int y = 0; y < image.height(); y += 2)
