@@ -646,11 +646,14 @@ float GraphMenu::plotLength() const { return arch().Lot_Length > 0 ? arch().Lot_
 PlotFrame GraphMenu::plotFrame() const
 {
     if (fillMode() && fillValid_) {
-        // One extent of the plot fills the picture, the other scrolls; the scale is the same both ways.
+        // The shown part fills the picture with the same scale both ways: the scrolled axis shows its
+        // whole range from its start, the other axis is centred.
         const double w = std::max(1, lot_->width()), h = std::max(1, lot_->height());
         const geometry::PlotRange r = visibleRange();
-        const double s = fill_.ScrollDirectionX == 1 ? h / (r.top - r.bottom) : w / (r.right - r.left);
-        return {s, -r.left * s, fill_.ScrollDirectionX == 1 ? h + r.bottom * s : r.top * s};
+        const double s = std::min(w / (r.right - r.left), h / (r.top - r.bottom));
+        if (fill_.ScrollDirectionX == 1)
+            return {s, -r.left * s, h - (h - (r.top - r.bottom) * s) / 2 + r.bottom * s};
+        return {s, (w - (r.right - r.left) * s) / 2 - r.left * s, h + r.bottom * s};
     }
     // The whole plot with a margin of 2 % of its extent on each side, centred in the picture.
     const double w = std::max(1, lot_->width()), h = std::max(1, lot_->height());

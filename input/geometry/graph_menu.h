@@ -1,6 +1,8 @@
 // The geometry editor Graph_Menu: the plot with its grid, north arrow and building bodies in plan, the
 // buttons of the editor (new body, body list, calculate, cancel, turning), the mouse editing of the
-// selected body and its properties panel. It edits a copy of the project's bodies; Cancel (or the
+// selected body and its properties panel, the options of the plot, the printed description of the
+// geometry, and the fill mode, in which one extent of the plot fills the window and a scroll bar with a
+// mini-map moves the view along the other. It edits a copy of the project's bodies; Cancel (or the
 // title bar's close) drops the copy, and Calculate, once the user accepts the values worked out from
 // the drawing, stores the bodies, hands the values to the building and runs the energy calculation.
 #pragma once

@@ -323,9 +323,12 @@ TEST_F(GraphMenuTest, FillModeScrollsThePlotWithAMiniMap)
     EXPECT_EQ(bar->maximum(), window->fillLayout().Max);
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_LT(mini->width(), mini->height());
-    // The full width fills the picture.
-    EXPECT_NEAR(window->lot().toPixel(QPointF(-1, 0)).x(), 0, 1);
-    EXPECT_NEAR(window->lot().toPixel(QPointF(51, 0)).x(), window->lot().width(), 1);
+    // The full width shows, the length from its south edge.
+    EXPECT_GE(window->lot().toPixel(QPointF(-1, 0)).x(), 0);
+    EXPECT_LE(window->lot().toPixel(QPointF(51, 0)).x(), window->lot().width());
+    EXPECT_GT(window->lot().toPixel(QPointF(51, 0)).x() - window->lot().toPixel(QPointF(-1, 0)).x(),
+              0.7 * window->lot().width());
+    EXPECT_LE(window->lot().toPixel(QPointF(0, 0)).y(), window->lot().height());
     const QRectF atBottom = window->miniMapBox();
     EXPECT_EQ(atBottom.top(), 0);
     bar->setValue(bar->maximum());
@@ -334,7 +337,10 @@ TEST_F(GraphMenuTest, FillModeScrollsThePlotWithAMiniMap)
     // The top of the plot now shows in the picture, and a point maps back to itself.
     const QPointF top = window->lot().toPixel(QPointF(25, 100));
     EXPECT_GT(top.y(), 0);
+    // The grid's border at the bottom of the shown part is in the picture too.
+    EXPECT_LT(window->lot().toPixel(QPointF(25, bar->maximum())).y(), window->lot().height());
     EXPECT_NEAR(window->lot().toPlot(top).y(), 100, 1e-6);
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_fill_north"));
 
     side->setChecked(false);
     EXPECT_FALSE(window->fillValid());
