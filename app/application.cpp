@@ -825,6 +825,8 @@ Bygg_kon& Application::buildingConstruction()
             mainWindow_->unsetCursor();
         };
         hooks.closed = [this] { module_->UnlockMainMenus(); };
+        hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
+        hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
         hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
         hooks.printSummary = [this](const UValueSummaryTable& table) {
             printEngine_->InitPrint();

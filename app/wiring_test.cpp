@@ -4,6 +4,7 @@
 #include "app/grunden.h"
 #include "app/mainwindow/menu_tree.h"
 #include "app/test_function_form.h"
+#include "app/wiring_fixture.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
@@ -64,9 +65,16 @@ struct Wired : ::testing::Test {
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
+        // Each test is a fresh installation: no settings file of an earlier one, whose folders are gone.
+        kr7::testing::RemoveSettingsFile();
         ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript")}));
         app = start();
         ASSERT_TRUE(app);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        kr7::testing::RemoveSettingsFile();
     }
     std::unique_ptr<Application> start(StartSetup setup = {})
     {

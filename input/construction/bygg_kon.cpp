@@ -4,6 +4,8 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construction_pictures.h"
+#include "input/construction/kon_wall.h"
+#include "input/construction/kon_win.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
@@ -134,6 +136,22 @@ QPushButton* helpButton(QWidget* parent, int index)
     return b;
 }
 
+// Shows the window of one part of the building on the working copy, one at a time; this window waits
+// while it is open, whichever way it closes.
+template <typename Part, typename Hooks>
+void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, Hooks hooks)
+{
+    for (auto* open : owner->findChildren<Part*>())
+        if (open->isVisible()) {
+            open->raise();
+            return;
+        }
+    auto* window = new Part(copy, prompt, texts, std::move(hooks), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+}
+
 // A part button whose window comes with a later version.
 QPushButton* laterButton(QWidget* parent, const QString& name, int tag, const Texts& texts)
 {
@@ -200,17 +218,11 @@ QWidget* Bygg_kon::buildMainPage()
     // The part buttons and the UA lines.
     auto* left = new QVBoxLayout;
     auto* facades = named(new QPushButton(page), QStringLiteral("FASADER"), TextFacades);
-    auto* facadeMenu = new QMenu(facades);
-    facadeMenu->setObjectName(QStringLiteral("FacadeChoice"));
-    for (int wall = 1; wall <= 4; ++wall) {
-        // The facade records south, east, west, north, named as the summary's columns 1..4.
-        QAction* a = facadeMenu->addAction(texts_.Strings(SummaryColumnTexts[wall]));
-        a->setObjectName(QStringLiteral("FacadeChoice_%1").arg(wall));
-        connect(a, &QAction::triggered, this, [this, wall] { editFacade(wall); });
-    }
-    facades->setMenu(facadeMenu);
+    connect(facades, &QPushButton::clicked, this, [this] { openWalls(); });
     left->addWidget(facades);
-    left->addWidget(laterButton(page, QStringLiteral("WINDOWS"), TextWindows, texts_));
+    auto* windows = named(new QPushButton(page), QStringLiteral("WINDOWS"), TextWindows);
+    connect(windows, &QPushButton::clicked, this, [this] { openWindows(); });
+    left->addWidget(windows);
     left->addWidget(laterButton(page, QStringLiteral("ROOF"), TextRoof, texts_));
     left->addWidget(laterButton(page, QStringLiteral("BFLOOR"), TextGroundSlab, texts_));
     left->addWidget(laterButton(page, QStringLiteral("DOORS"), TextDoors, texts_));
@@ -229,7 +241,18 @@ QWidget* Bygg_kon::buildMainPage()
         tabs_->setCurrentIndex(2);
     });
     left->addWidget(refView);
-    left->addWidget(laterButton(page, QStringLiteral("new"), TextWalls, texts_));
+    // The facade list: the simple input of one facade at a time.
+    auto* facadeList = named(new QPushButton(page), QStringLiteral("new"), TextWalls);
+    auto* facadeMenu = new QMenu(facadeList);
+    facadeMenu->setObjectName(QStringLiteral("FacadeChoice"));
+    for (int wall = 1; wall <= 4; ++wall) {
+        // The facade records south, east, west, north, named as the summary's columns 1..4.
+        QAction* a = facadeMenu->addAction(texts_.Strings(SummaryColumnTexts[wall]));
+        a->setObjectName(QStringLiteral("FacadeChoice_%1").arg(wall));
+        connect(a, &QAction::triggered, this, [this, wall] { editFacade(wall); });
+    }
+    facadeList->setMenu(facadeMenu);
+    left->addWidget(facadeList);
     left->addStretch();
     // The UA lines under the whole page.
     auto* lines = new QHBoxLayout;
@@ -507,6 +530,7 @@ void Bygg_kon::Show()
 {
     copy_->load(project_);
     changed_ = false;
+    changedParts_.clear();
     storeEffectBefore_ = 0;
     RecalcDone = 0;
     showCopy();
@@ -811,6 +835,38 @@ void Bygg_kon::editFacade(int wallNr)
     showUALines();
 }
 
+void Bygg_kon::openWalls()
+{
+    KonWallHooks hooks;
+    hooks.verifyChanges = hooks_.verifyChanges;
+    hooks.confirmed = [this](bool changed) {
+        partConfirmed(QStringLiteral("Fasader"), QStringLiteral(" - Fasad"), 0, changed, true);
+    };
+    ShowPartWindow<Kon_wall>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openWindows()
+{
+    KonWinHooks hooks;
+    hooks.verifyChanges = hooks_.verifyChanges;
+    hooks.reflectionVariants = hooks_.reflectionVariants;
+    hooks.confirmed = [this](bool changed) {
+        partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed);
+    };
+    ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,
+                             bool inputChanged)
+{
+    if (partChanged && defaultsBox >= 0 && defaultsBox < 5)
+        Defval_[defaultsBox]->setChecked(false);
+    if (inputChanged)
+        changed_ = true;
+    changedParts_ += changedParts_.isEmpty() ? name : shortName;
+    showUALines();
+}
+
 void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }
 
 void Bygg_kon::ShowEnvelopeSummary()
@@ -931,7 +987,8 @@ void Bygg_kon::ok()
     if (hooks_.closed)
         hooks_.closed();
     if (hooks_.stored)
-        hooks_.stored(QStringLiteral("Byggnadskonstruktion"));
+        hooks_.stored(changedParts_.isEmpty() ? QStringLiteral("Byggnadskonstruktion")
+                                              : QStringLiteral("Byggnadskonstruktion ") + changedParts_);
     accept();
 }
 

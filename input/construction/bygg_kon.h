@@ -52,6 +52,11 @@ struct ByggKonHooks {
     // The window opens and closes: the main menus are locked meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
+    // The option "Verifiering vid ändringar": a change of input mode that overwrites entered values in
+    // the windows of the parts is confirmed first.
+    std::function<bool()> verifyChanges;
+    // The glass-reflection variants the climate's solar curves offer (digits 1, 10, 100).
+    std::function<int()> reflectionVariants;
     // Prints the U-value summary as the window shows it.
     std::function<void(const UValueSummaryTable&)> printSummary;
     // Starts the desktop's calculator.
@@ -76,6 +81,13 @@ public:
     // Edits facade 1..4 (south, east, west, north) of the working copy in the facade window of the
     // simple input; the FASADER button offers the four.
     void editFacade(int wallNr);
+
+    // A window of one part (walls, windows, ...) stored its input into the working copy: the part is
+    // named in the change text (name, or shortName after another part), its standard-values box
+    // (defaultsBox: 0 facades, 1 windows, 2 floor structure, 3 roof, 4 ground slab) is cleared when the
+    // part changed, and OK stores the copy when inputChanged.
+    void partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,
+                       bool inputChanged);
 
     // Works out and shows the U-value summary of the working copy.
     void ShowEnvelopeSummary();
@@ -111,6 +123,8 @@ private:
     void showLeakageFlows();
     void drawHouse();
     void help(int textNumber);
+    void openWalls();
+    void openWindows();
     QPushButton* calculatorButton(QWidget* parent, int index);
     QString areaText(double v) const;
     bool fromDrawing() const;
@@ -125,6 +139,8 @@ private:
     EditMark loading_;
     bool changed_ = false;
     bool shownOnce_ = false;
+    // The parts whose windows were confirmed since the window opened.
+    QString changedParts_;
     // The capacity of the last preset class chosen, for the own time constant proposed after it.
     double storeEffectBefore_ = 0;
     QString lastAngleText_;
