@@ -51,6 +51,7 @@ enum Text {
     TextCopy = 4102,
     TextSettings = 7031,
     TextGraphicInput = 7102,
+    TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
     TextEditorTitle = 8241,
@@ -272,8 +273,9 @@ void GraphMenu::PrintGraph_Click()
     QStringList lines;
     try {
         arch().Printme(count, lines, bodies());
-    } catch (const std::exception& e) {
-        ctx_.prompt->message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
+    } catch (const std::exception&) {
+        // More lines than the listing holds: nothing is printed rather than a cut description.
+        ctx_.prompt->message(text(TextDescriptionTooLong), Buttons::Ok, Icon::Exclamation);
         return;
     }
     if (ctx_.print)

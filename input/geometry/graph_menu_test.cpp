@@ -390,6 +390,12 @@ TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
     const QStringList unbound = testing::UnboundTexts(*window, lang.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
+    click("options");
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(testing::UnboundTexts(*options, lang.texts()).isEmpty());
+    EXPECT_EQ(options->windowTitle(), lang.texts().Strings(8143));
+    testing::SaveScreenshot(*options, QStringLiteral("options_graf_en"));
 }
 
 }  // namespace
