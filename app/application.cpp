@@ -82,7 +82,9 @@
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
+#include "output/reports/geometry_description_print.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/u_value_summary_print.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -149,6 +151,13 @@ QString execProgram(const QString& desktopFile)
         return path;
     }
     return {};
+}
+
+// Starts the desktop's calculator, or tells that none could be started.
+void StartCalculatorOrTell(Prompt& prompt, const Texts& texts)
+{
+    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
+        prompt.message(texts.Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
 }
 
 // Pixels to twips with the screen's logical resolution.
@@ -572,7 +581,7 @@ void Application::installMenus()
     // The diagram kinds show the results window's diagrams; the air-flow duration curve is its own.
     main.showDiagramView = [this] { res_->ViewDurationSelect_Click(); };
     main.connectEntry("MNUDiagramtyp_Flow", [this] { res_->TypeOfDurSelH_Click(4); });
-    main.connectEntry("MNUCalc", [this] { startCalculator(); });
+    main.connectEntry("MNUCalc", [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); });
     // The Excel export: the results workbook (the window that adds a run to an open workbook comes
     // with the Excel transfer).
     main.connectEntry("MNUExportExcel", [this] { res_->CopyToExcel_Click(); });
@@ -826,13 +835,18 @@ Bygg_kon& Application::buildingConstruction()
             mainWindow_->unsetCursor();
         };
         hooks.closed = [this] { module_->UnlockMainMenus(); };
-        hooks.startCalculator = [this] { startCalculator(); };
         hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
         hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
         hooks.climateClassRange = [this](int dayPart) {
             return std::pair<int, int>{runTables_->Kv_MinTempClass(dayPart), runTables_->Kv_MaxTempClass(dayPart)};
         };
         hooks.groundConstructionChosen = [this] { return ExploringMarkerExists(programFolder_); };
+        hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
+        hooks.printSummary = [this](const UValueSummaryTable& table) {
+            printEngine_->InitPrint();
+            PrintUValueSummary(*printEngine_, sheetHeaderSource(), table);
+            printEngine_->printer().EndDoc();
+        };
         buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
                                                            mainWindow_.get());
         buildingConstruction_->setWindowFlag(Qt::Window);
@@ -917,12 +931,6 @@ void Application::openBuildingConstruction()
     buildingConstruction().Show();
 }
 
-void Application::startCalculator()
-{
-    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
-        prompt_->message(settings_->Language().Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
-}
-
 void Application::openLeakageFactors()
 {
     if (!leakageFactors_) {
@@ -973,6 +981,11 @@ GraphMenu& Application::geometryEditor()
         ctx.showResults = [this] {
             res_->show();
             res_->raise();
+        };
+        ctx.print = [this](const std::vector<geometry::DescriptionPage>& pages) {
+            printEngine_->InitPrint();
+            PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);
+            printEngine_->printer().EndDoc();
         };
         graphMenu_ = std::make_unique<GraphMenu>(std::move(ctx));
     }

@@ -222,8 +222,6 @@ public:
     void openBuildingConstruction();
     // The leakage factors from two measurements; OK hands them to the construction window.
     void openLeakageFactors();
-    // The system calculator of the Edit menu and of the construction part windows.
-    void startCalculator();
     // The U-value of a wall from its layers.
     void openWallUValue();
     void openTestFunctionForm();

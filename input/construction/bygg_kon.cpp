@@ -15,11 +15,13 @@
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
 #include "model/project/project_model.h"
+#include "output/reports/u_value_summary_print.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +86,7 @@ enum : int {
     TextLeakageTitle = 7544,
     TextAxisUnit = 7541,
     TextComesLater = 8200,
+    TextCalculator = 8142,
     TextHeavy = 8541,
     TextOwnValue = 8544,
     TextWindowTitle = 8545,
@@ -273,6 +276,7 @@ QWidget* Bygg_kon::buildMainPage()
     }
     lines->addWidget(helpButton(page, 10));
     lines->addStretch();
+    lines->addWidget(calculatorButton(page, 0));
     pageLayout->addLayout(lines);
     connect(page->findChild<QPushButton*>(QStringLiteral("ask_10")), &QPushButton::clicked, this,
             [this] { help(HelpBridges); });
@@ -414,7 +418,11 @@ QWidget* Bygg_kon::buildAreasPage()
     grid->addWidget(total, 3, 0);
     grid->addWidget(heights, 3, 1);
     grid->addWidget(volume, 4, 0);
-    grid->addWidget(areasHelp, 5, 0, Qt::AlignLeft);
+    auto* helpAndCalculator = new QHBoxLayout;
+    helpAndCalculator->addWidget(areasHelp);
+    helpAndCalculator->addWidget(calculatorButton(page, 1));
+    helpAndCalculator->addStretch();
+    grid->addLayout(helpAndCalculator, 5, 0);
     // The storeys window: floor area per storey and storeys above ground.
     auto* storeys = named(new QPushButton(page), QStringLiteral("StoreysWindow"), TextStoreysWindow);
     connect(storeys, &QPushButton::clicked, this, [this] { openStoreys(); });
@@ -478,7 +486,8 @@ QWidget* Bygg_kon::buildSummaryPage()
     layout->addLayout(grid);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
-    auto* print = laterButton(page, QStringLiteral("UMPrint"), TextPrint, texts_);
+    auto* print = named(new QPushButton(page), QStringLiteral("UMPrint"), TextPrint);
+    connect(print, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
     auto* back = named(new QPushButton(page), QStringLiteral("Return"), TextBack);
     connect(back, &QPushButton::clicked, this, [this] {
         // With the geometry from the drawing the summary is all the window shows: leaving it leaves
@@ -966,6 +975,33 @@ void Bygg_kon::ShowEnvelopeSummary()
         }
     if (s.netAreaNegative)
         prompt_.inform(texts_.Strings(TextPartsTooLarge), Icon::Exclamation);
+}
+
+void Bygg_kon::UMPrint_Click()
+{
+    ShowEnvelopeSummary();
+    UValueSummaryTable table;
+    for (int c = 0; c < envelope::SummaryColumnCount; ++c)
+        table.columnHeads << texts_.Strings(SummaryColumnTexts[c]);
+    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
+        QStringList row{texts_.Strings(SummaryRowTexts[r])};
+        for (int c = 0; c < envelope::SummaryColumnCount; ++c)
+            row << (summaryCell_[r][c]->isHidden() ? QString() : summaryCell_[r][c]->text());
+        table.rows.push_back(row);
+    }
+    if (hooks_.printSummary)
+        hooks_.printSummary(table);
+}
+
+QPushButton* Bygg_kon::calculatorButton(QWidget* parent, int index)
+{
+    auto* b = named(new QPushButton(parent), QStringLiteral("Calc_%1").arg(index), TextCalculator);
+    b->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
+    connect(b, &QPushButton::clicked, this, [this] {
+        if (hooks_.startCalculator)
+            hooks_.startCalculator();
+    });
+    return b;
 }
 
 void Bygg_kon::ok()

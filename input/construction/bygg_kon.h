@@ -23,6 +23,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QWidget;
@@ -35,6 +36,7 @@ class Texts;
 class HouseSketch;
 class LeakagePicture;
 class GroundWindow;
+struct UValueSummaryTable;
 
 struct ByggKonHooks {
     // After OK stored the copy: stamp the change, name the calculation by origin, calculate once and
@@ -56,12 +58,14 @@ struct ByggKonHooks {
     std::function<bool()> verifyChanges;
     // The glass-reflection variants the climate's solar curves offer (digits 1, 10, 100).
     std::function<int()> reflectionVariants;
-    // Starts the system calculator (the calculator buttons of the roof, storeys and doors windows).
-    std::function<void()> startCalculator;
     // The ground windows: the climate's lowest and highest outdoor-temperature class of a day part, and
     // whether the marker file chooses the ground construction window over the slab-on-ground window.
     std::function<std::pair<int, int>(int dayPart)> climateClassRange;
     std::function<bool()> groundConstructionChosen;
+    // Prints the U-value summary as the window shows it.
+    std::function<void(const UValueSummaryTable&)> printSummary;
+    // Starts the desktop's calculator.
+    std::function<void()> startCalculator;
 };
 
 class Bygg_kon : public QDialog {
@@ -95,6 +99,8 @@ public:
 
     // Works out and shows the U-value summary of the working copy.
     void ShowEnvelopeSummary();
+    // Prints the summary, worked out afresh, on a sheet of its own.
+    void UMPrint_Click();
     // Draws the leakage curve of the two leakage fields.
     void DrawLeaking();
 
@@ -131,6 +137,7 @@ private:
     void openStoreys();
     void openDoors();
     void openOrientation();
+    QPushButton* calculatorButton(QWidget* parent, int index);
     QString areaText(double v) const;
     bool fromDrawing() const;
     bool eventFilter(QObject* watched, QEvent* event) override;

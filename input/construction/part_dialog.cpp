@@ -6,12 +6,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
 
 namespace kr7 {
 
 namespace {
-constexpr int TextCalculator = 7599;
+constexpr int TextCalculator = 8142;
 }
 
 ConstructionPartDialog::ConstructionPartDialog(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts,
@@ -37,9 +38,8 @@ void ConstructionPartDialog::addButtons(QGridLayout* grid, int row, int columns,
 {
     auto* buttons = new QHBoxLayout;
     if (withCalculator && hooks_.startCalculator) {
-        auto* calc = Named(new QPushButton(QStringLiteral("\u2211"), this), QStringLiteral("Calc"));
-        calc->setFixedWidth(32);
-        calc->setToolTip(texts_.Strings(TextCalculator));
+        auto* calc = Named(new QPushButton(this), QStringLiteral("Calc"), TextCalculator);
+        calc->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
         connect(calc, &QPushButton::clicked, this, [this] { hooks_.startCalculator(); });
         buttons->addWidget(calc);
     }
