@@ -231,13 +231,15 @@ QWidget* Bygg_kon::buildMainPage()
     connect(windows, &QPushButton::clicked, this, [this] { openWindows(); });
     left->addWidget(windows);
     auto* roof = named(new QPushButton(page), QStringLiteral("ROOF"), TextRoof);
-    connect(roof, &QPushButton::clicked, this, [this] { openRoof(); });
+    connect(roof, &QPushButton::clicked, this,
+            [this] { openPart<Kon_roof>(QStringLiteral("Tak"), QStringLiteral(" - Tak"), 3, false); });
     left->addWidget(roof);
     auto* ground = named(new QPushButton(page), QStringLiteral("BFLOOR"), TextGroundSlab);
     connect(ground, &QPushButton::clicked, this, [this] { BFLOOR_Click(); });
     left->addWidget(ground);
     auto* doors = named(new QPushButton(page), QStringLiteral("DOORS"), TextDoors);
-    connect(doors, &QPushButton::clicked, this, [this] { openDoors(); });
+    connect(doors, &QPushButton::clicked, this,
+            [this] { openPart<Kon_Port>(QStringLiteral("Portar"), QStringLiteral(" - Port"), -1, true); });
     left->addWidget(doors);
     left->addWidget(laterButton(page, QStringLiteral("BRIGES"), TextBridges, texts_));
     auto* floor = named(new QPushButton(page), QStringLiteral("FLOOR"), TextAreasPage);
@@ -425,7 +427,8 @@ QWidget* Bygg_kon::buildAreasPage()
     grid->addLayout(helpAndCalculator, 5, 0);
     // The storeys window: floor area per storey and storeys above ground.
     auto* storeys = named(new QPushButton(page), QStringLiteral("StoreysWindow"), TextStoreysWindow);
-    connect(storeys, &QPushButton::clicked, this, [this] { openStoreys(); });
+    connect(storeys, &QPushButton::clicked, this,
+            [this] { openPart<Kon_floor>(QStringLiteral("Plan"), QStringLiteral(" - Pl"), 2, false); });
     grid->addWidget(storeys, 4, 1, Qt::AlignLeft);
     auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
     connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
@@ -883,33 +886,16 @@ void Bygg_kon::openWindows()
     ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks));
 }
 
-void Bygg_kon::openRoof()
+template <typename Part>
+void Bygg_kon::openPart(const QString& name, const QString& shortName, int defaultsBox, bool alwaysChanged)
 {
     PartDialogHooks hooks;
     hooks.startCalculator = hooks_.startCalculator;
-    hooks.confirmed = [this](bool changed) {
-        partConfirmed(QStringLiteral("Tak"), QStringLiteral(" - Tak"), 3, changed, changed);
+    hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed) {
+        const bool counts = changed || alwaysChanged;
+        partConfirmed(name, shortName, defaultsBox, counts, counts);
     };
-    ShowPartWindow<Kon_roof>(this, *copy_, prompt_, texts_, std::move(hooks));
-}
-
-void Bygg_kon::openStoreys()
-{
-    PartDialogHooks hooks;
-    hooks.startCalculator = hooks_.startCalculator;
-    hooks.confirmed = [this](bool changed) {
-        partConfirmed(QStringLiteral("Plan"), QStringLiteral(" - Pl"), 2, changed, changed);
-    };
-    ShowPartWindow<Kon_floor>(this, *copy_, prompt_, texts_, std::move(hooks));
-}
-
-void Bygg_kon::openDoors()
-{
-    PartDialogHooks hooks;
-    hooks.startCalculator = hooks_.startCalculator;
-    // The doors always count as changed input.
-    hooks.confirmed = [this](bool) { partConfirmed(QStringLiteral("Portar"), QStringLiteral(" - Port"), -1, true, true); };
-    ShowPartWindow<Kon_Port>(this, *copy_, prompt_, texts_, std::move(hooks));
+    ShowPartWindow<Part>(this, *copy_, prompt_, texts_, std::move(hooks));
 }
 
 void Bygg_kon::openOrientation()
