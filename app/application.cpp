@@ -75,6 +75,7 @@
 #include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
 #include "project/services/project_sections.h"
+#include "app/windows/building_dialogs.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
 #include "output/reports/sheet_header.h"
@@ -249,6 +250,7 @@ Application::~Application()
     welcome_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
+    buildingDialogs_.reset();
     buildingConstruction_.reset();
     benamningar_.reset();
     languageTool_.reset();
@@ -575,6 +577,7 @@ void Application::installMenus()
         figures->setCheckable(true);
         figures->setChecked(settings_->Precentation_Mode_D != 0);
     }
+    installBuildingDialogs();
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
 }

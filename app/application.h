@@ -34,6 +34,7 @@ class ClimateWindows;
 class ClimateDataWindows;
 struct OwnClimateState;
 class ControlledArea;
+struct BuildingDialogs;
 class DataFileLocator;
 class Formhandler;
 class Grunden;
@@ -174,6 +175,7 @@ public:
     Prompt& prompt() { return *prompt_; }
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
+    ProjectSections& projectSections() { return *sections_; }
     ProjectModel& project() { return *project_; }
     MainModule& mainModule() { return *module_; }
     DataFileLocator& dataFileLocator() { return *locator_; }
@@ -199,6 +201,8 @@ public:
     Formhandler& languageTool();
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
+    // The building input dialogs (regulation settings, building category, leakage, schedule viewer, ...).
+    BuildingDialogs& buildingDialogs() { return *buildingDialogs_; }
     Bygg_kon& buildingConstruction();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
@@ -308,6 +312,8 @@ private:
     // Hands the results window what it shows and how it prints.
     void connectResultsWindow();
     void installMenus();
+    // Makes the building input dialogs and connects their menu entries and buttons.
+    void installBuildingDialogs();
     void installClimateWindows();
     void toggleFigures();
     // Reads the heat-plant library of the selected language into the library object.
@@ -399,6 +405,7 @@ private:
     std::unique_ptr<Formhandler> languageTool_;
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
+    std::unique_ptr<BuildingDialogs> buildingDialogs_;
     std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;

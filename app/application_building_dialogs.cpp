@@ -1,0 +1,69 @@
+// The application object's part that makes the building input dialogs and connects them to the
+// project, the results window and the main window's menu.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "app/windows/building_dialogs.h"
+#include "core/settings/program_settings.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "model/climate/climate_class.h"
+#include "model/results/calc_results.h"
+#include "model/project/project_model.h"
+#include "project/services/project_sections.h"
+#include "results/window/res.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cmath>
+
+namespace kr7 {
+
+void Application::installBuildingDialogs()
+{
+    buildingDialogs_ = std::make_unique<BuildingDialogs>();
+    BuildingDialogs& d = *buildingDialogs_;
+
+    d.makeBBROptions = [this] {
+        BBROptionsSources s;
+        s.totalArea = [this] { return project_->building.Kr_Totalyta; };
+        s.svebyPlace = [this] { return int(project_->kv.SVEBY16); };
+        s.placeZone = [this](int place) {
+            if (place < SVEBY16_DataClass::FirstNumber || place > SVEBY16_DataClass::LastNumber)
+                return 0;
+            return int(std::lround(climate_->D.BBR(std::int16_t(place))));
+        };
+        s.maxElectricPower = [this] { return project_->heatProduction.MaxPower_Electric(0); };
+        // The mean flows of the check come with the check's calculation; until then the stored actual value.
+        s.airFlow = [this](int) { return sections_->CurrentBBR.Luftflöde_ÄrVärde; };
+        s.dvutAirFlow = [this] { return sections_->CurrentBBR.Luftflöde_DVUT_ÄrVärde; };
+        s.electricity = [this](int row) -> float {
+            if (!calculated_)
+                return 0;
+            const ResultatClass& r = resultSets_->CalcResult;
+            const FysikalPtr& q = row == 0 ? r.LightPart() : row == 1 ? r.AuxPart() : r.ExtraEl();
+            return q ? q->Ene(0) : 0.0f;
+        };
+        s.standardValuesFile = [] {
+            return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                .filePath(QStringLiteral("BBRStandard.txt"));
+        };
+        s.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+        s.committed = [this] {
+            if (res_)
+                res_->BBR_Calc();
+        };
+        s.changed = [this] { module_->StampProjectChange(); };
+        s.closed = [this] { buildingDialogs_->BBROptionsClosed = true; };
+        auto w = std::make_unique<BBR_Options>(sections_->CurrentBBR, std::move(s), *prompt_, settings_->Language(),
+                                               mainWindow_.get());
+        w->setWindowFlag(Qt::Window);
+        return w;
+    };
+    if (res_)
+        res_->sources().openRegulationSettings = [this] { buildingDialogs_->openBBROptions(); };
+}
+
+}  // namespace kr7

@@ -1,0 +1,48 @@
+// The building input dialogs opened from the main window's menu and from the buttons that open them.
+#include "app/wiring_fixture.h"
+#include "app/windows/building_dialogs.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "project/services/project_sections.h"
+#include "results/window/res.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+template <typename T>
+T* child(QWidget& w, const char* name)
+{
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+using BuildingDialogsWiring = kr7::testing::WiredProgram;
+
+TEST_F(BuildingDialogsWiring, RegulationSettingsFromTheResultsWindow)
+{
+    auto* properties = child<QPushButton>(app->resultsWindow(), "BBR_Properties");
+    ASSERT_NE(properties, nullptr);
+    const double stamp = app->activeProject().ChangeStamp;
+    properties->click();
+    BBR_Options& w = app->buildingDialogs().bbrOptions();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(app->buildingDialogs().BBROptionsClosed);
+    const std::int16_t electric = app->projectSections().CurrentBBR.ElUppvärmt;
+    child<QCheckBox>(w, "ElCheckAuto")->setChecked(false);
+    child<QCheckBox>(w, "ElCheck")->setChecked(electric == 0);
+    child<QPushButton>(w, "Ok_Button")->click();
+    EXPECT_TRUE(app->buildingDialogs().BBROptionsClosed);
+    EXPECT_EQ(app->projectSections().CurrentBBR.ElUppvärmt, electric == 0 ? 1 : 0);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+
+    properties->click();
+    child<QCheckBox>(w, "ElCheck")->setChecked(electric != 0);
+    w.close();
+    EXPECT_TRUE(app->buildingDialogs().BBROptionsClosed);
+    EXPECT_EQ(app->projectSections().CurrentBBR.ElUppvärmt, electric == 0 ? 1 : 0);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,23 @@
+#include "app/windows/building_dialogs.h"
+
+#include "input/building_dialogs/bbr_options.h"
+
+namespace kr7 {
+
+BuildingDialogs::BuildingDialogs() = default;
+BuildingDialogs::~BuildingDialogs() = default;
+
+BBR_Options& BuildingDialogs::bbrOptions()
+{
+    if (!bbrOptions_)
+        bbrOptions_ = makeBBROptions();
+    return *bbrOptions_;
+}
+
+void BuildingDialogs::openBBROptions()
+{
+    BBROptionsClosed = false;
+    bbrOptions().Show();
+}
+
+}  // namespace kr7

@@ -1,0 +1,29 @@
+// The building input dialogs of the application: the regulation-check settings, the building category
+// and input-mode windows, the leakage descriptions, the schedule viewer, the thermal bridges of a wall
+// part and the two small tools. Each window is made on first use by the factory the application
+// object installs, and lives as long as the application object.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace kr7 {
+
+class BBR_Options;
+
+struct BuildingDialogs {
+    BuildingDialogs();
+    ~BuildingDialogs();
+
+    std::function<std::unique_ptr<BBR_Options>()> makeBBROptions;
+    BBR_Options& bbrOptions();
+    // Opens the regulation-check settings, loaded afresh from the committed record.
+    void openBBROptions();
+    // The flag a window that waits for the settings window watches: true once it has closed.
+    bool BBROptionsClosed = true;
+
+private:
+    std::unique_ptr<BBR_Options> bbrOptions_;
+};
+
+}  // namespace kr7
