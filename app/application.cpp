@@ -772,8 +772,15 @@ BenamningarWindow& Application::benamningar()
 ControlledArea& Application::controlledArea()
 {
     if (!controlledArea_)
-        controlledArea_ =
-            std::make_unique<ControlledArea>(project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language());
+        controlledArea_ = std::make_unique<ControlledArea>(
+            project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language(), nullptr, [this] {
+                // OK recalculates as the main window's recalculation does; the change stamp stays.
+                mainWindow_->setCursor(Qt::WaitCursor);
+                activeProject_.BackupTag = QStringLiteral("Byggnadsyta");
+                calculate();
+                module_->RedrawResultDiagrams();
+                mainWindow_->unsetCursor();
+            });
     return *controlledArea_;
 }
 
@@ -880,9 +887,7 @@ void Application::openBenamningar()
 
 void Application::openControlledArea()
 {
-    ControlledArea& w = controlledArea();
-    w.show();
-    w.raise();
+    controlledArea().Show();
 }
 
 void Application::openBuildingConstruction()
