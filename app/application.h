@@ -176,6 +176,7 @@ public:
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
     ProjectSections& projectSections() { return *sections_; }
+    ProjectGeometry& geometry() { return *geometry_; }
     ProjectModel& project() { return *project_; }
     MainModule& mainModule() { return *module_; }
     DataFileLocator& dataFileLocator() { return *locator_; }

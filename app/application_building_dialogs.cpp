@@ -6,6 +6,9 @@
 #include "app/windows/building_dialogs.h"
 #include "core/settings/program_settings.h"
 #include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/set_leakage.h"
+#include "project/services/project_services.h"
+#include "project/geometry/kr7_arch_file.h"
 #include "model/climate/climate_class.h"
 #include "model/results/calc_results.h"
 #include "model/project/project_model.h"
@@ -61,6 +64,13 @@ void Application::installBuildingDialogs()
                                                mainWindow_.get());
         w->setWindowFlag(Qt::Window);
         return w;
+    };
+    d.makeSetLeakage = [this] {
+        SetLeakageHooks hooks;
+        hooks.newInput = [this] { project_->file.Pl_NewResultPending = 1; };
+        hooks.changed = [this] { module_->StampProjectChange(); };
+        return std::make_unique<SetLeakage>(geometry_->arch->lists(), *prompt_, settings_->Language(), std::move(hooks),
+                                            mainWindow_.get());
     };
     if (res_)
         res_->sources().openRegulationSettings = [this] { buildingDialogs_->openBBROptions(); };

@@ -2,12 +2,18 @@
 #include "app/wiring_fixture.h"
 #include "app/windows/building_dialogs.h"
 #include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/set_leakage.h"
+#include "project/geometry/kr7_arch_file.h"
+#include "project/services/project_services.h"
 #include "project/services/project_sections.h"
 #include "results/window/res.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace kr7 {
 namespace {
@@ -42,6 +48,24 @@ TEST_F(BuildingDialogsWiring, RegulationSettingsFromTheResultsWindow)
     w.close();
     EXPECT_TRUE(app->buildingDialogs().BBROptionsClosed);
     EXPECT_EQ(app->projectSections().CurrentBBR.ElUppvärmt, electric == 0 ? 1 : 0);
+}
+
+TEST_F(BuildingDialogsWiring, LeakageDescriptionsStoreIntoTheProject)
+{
+    geometry::KR7ArchFile& arch = *app->geometry().arch;
+    arch.setLeakageNr(2);
+    const double stamp = app->activeProject().ChangeStamp;
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("SetLeakage"));
+        w->findChild<QLineEdit*>(QStringLiteral("leakfakt"))->setText(QStringLiteral("0.4"));
+        w->findChild<QPushButton*>(QStringLiteral("Store"))->click();
+    });
+    app->buildingDialogs().openLeakage(2);
+    EXPECT_FLOAT_EQ(arch.Leakage(2).Data2, 0.4f);
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/windows/building_dialogs.h"
 
 #include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/set_leakage.h"
 
 namespace kr7 {
 
@@ -18,6 +19,12 @@ void BuildingDialogs::openBBROptions()
 {
     BBROptionsClosed = false;
     bbrOptions().Show();
+}
+
+int BuildingDialogs::openLeakage(int actLeakage)
+{
+    leakage_ = makeSetLeakage();
+    return leakage_->Open(actLeakage);
 }
 
 }  // namespace kr7

@@ -10,6 +10,7 @@
 namespace kr7 {
 
 class BBR_Options;
+class SetLeakage;
 
 struct BuildingDialogs {
     BuildingDialogs();
@@ -22,8 +23,15 @@ struct BuildingDialogs {
     // The flag a window that waits for the settings window watches: true once it has closed.
     bool BBROptionsClosed = true;
 
+    // The leakage descriptions window, made afresh for each opening on the open project's lists and
+    // shown modally with description actLeakage (1-based) shown.
+    std::function<std::unique_ptr<SetLeakage>()> makeSetLeakage;
+    int openLeakage(int actLeakage);
+    SetLeakage* leakageWindow() const { return leakage_.get(); }
+
 private:
     std::unique_ptr<BBR_Options> bbrOptions_;
+    std::unique_ptr<SetLeakage> leakage_;
 };
 
 }  // namespace kr7
