@@ -6,6 +6,8 @@
 #include "app/windows/building_dialogs.h"
 #include "core/settings/program_settings.h"
 #include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/select_num_or_graph.h"
 #include "input/building_dialogs/set_leakage.h"
 #include "project/services/project_services.h"
 #include "project/geometry/kr7_arch_file.h"
@@ -72,6 +74,26 @@ void Application::installBuildingDialogs()
         return std::make_unique<SetLeakage>(geometry_->arch->lists(), *prompt_, settings_->Language(), std::move(hooks),
                                             mainWindow_.get());
     };
+    d.makeByggnad = [this] {
+        auto values = [this] {
+            ProjectBuilding& kr = project_->kr;
+            // The zone factor is the sixth regulation value, element 6 of the 1-based array.
+            return ByggnadValues{&kr.Kr_Byggnad_Typ(0), &kr.Kr_Byggnad_Typ(1), &kr.Pl_ClimateZone, &kr.BBRMinne(6)};
+        };
+        auto w = std::make_unique<Byggnad>(values, *prompt_, settings_->Language(),
+                                           [this] { module_->StampProjectChange(); }, mainWindow_.get());
+        w->setWindowFlag(Qt::Window);
+        return w;
+    };
+    d.makeSelectNumOrGraph = [this] {
+        auto w = std::make_unique<SelectNumOrGraph>(settings_->Language(), [this] { return state_.GraphicInputMode == 1; },
+                                                    mainWindow_.get());
+        w->setWindowFlag(Qt::Window);
+        return w;
+    };
+    Grunden& main = *mainWindow_;
+    main.connectEntry("MNU_buildingadministation", [this] { buildingDialogs_->byggnad().Show(); });
+    main.connectEntry("MNUOptionB", [this] { buildingDialogs_->selectNumOrGraph().Show(); });
     if (res_)
         res_->sources().openRegulationSettings = [this] { buildingDialogs_->openBBROptions(); };
 }

@@ -2,6 +2,8 @@
 #include "app/wiring_fixture.h"
 #include "app/windows/building_dialogs.h"
 #include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/select_num_or_graph.h"
 #include "input/building_dialogs/set_leakage.h"
 #include "project/geometry/kr7_arch_file.h"
 #include "project/services/project_services.h"
@@ -66,6 +68,24 @@ TEST_F(BuildingDialogsWiring, LeakageDescriptionsStoreIntoTheProject)
     EXPECT_FLOAT_EQ(arch.Leakage(2).Data2, 0.4f);
     EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(BuildingDialogsWiring, BuildingCategoryAndInputModeFromTheBuildingMenu)
+{
+    app->project().kr.Kr_Byggnad_Typ(0) = 2;
+    choose("MNU_buildingadministation");
+    Byggnad& w = app->buildingDialogs().byggnad();
+    ASSERT_TRUE(w.isVisible());
+    child<QComboBox>(w, "BBRKlimatZon")->setCurrentIndex(1);
+    child<QLineEdit>(w, "AntLgt")->setText(QStringLiteral("8"));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(app->project().kr.Kr_Byggnad_Typ(1), 8);
+    EXPECT_EQ(app->project().kr.Pl_ClimateZone, 1);
+    EXPECT_FLOAT_EQ(app->project().kr.BBRMinne(6), 2);
+
+    choose("MNUOptionB");
+    SelectNumOrGraph& s = app->buildingDialogs().selectNumOrGraph();
+    EXPECT_TRUE(s.isVisible());
 }
 
 }  // namespace

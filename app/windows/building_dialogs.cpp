@@ -1,6 +1,8 @@
 #include "app/windows/building_dialogs.h"
 
 #include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/select_num_or_graph.h"
 #include "input/building_dialogs/set_leakage.h"
 
 namespace kr7 {
@@ -19,6 +21,20 @@ void BuildingDialogs::openBBROptions()
 {
     BBROptionsClosed = false;
     bbrOptions().Show();
+}
+
+Byggnad& BuildingDialogs::byggnad()
+{
+    if (!byggnad_)
+        byggnad_ = makeByggnad();
+    return *byggnad_;
+}
+
+SelectNumOrGraph& BuildingDialogs::selectNumOrGraph()
+{
+    if (!selectNumOrGraph_)
+        selectNumOrGraph_ = makeSelectNumOrGraph();
+    return *selectNumOrGraph_;
 }
 
 int BuildingDialogs::openLeakage(int actLeakage)

@@ -10,6 +10,8 @@
 namespace kr7 {
 
 class BBR_Options;
+class Byggnad;
+class SelectNumOrGraph;
 class SetLeakage;
 
 struct BuildingDialogs {
@@ -29,8 +31,15 @@ struct BuildingDialogs {
     int openLeakage(int actLeakage);
     SetLeakage* leakageWindow() const { return leakage_.get(); }
 
+    std::function<std::unique_ptr<Byggnad>()> makeByggnad;
+    Byggnad& byggnad();
+    std::function<std::unique_ptr<SelectNumOrGraph>()> makeSelectNumOrGraph;
+    SelectNumOrGraph& selectNumOrGraph();
+
 private:
     std::unique_ptr<BBR_Options> bbrOptions_;
+    std::unique_ptr<Byggnad> byggnad_;
+    std::unique_ptr<SelectNumOrGraph> selectNumOrGraph_;
     std::unique_ptr<SetLeakage> leakage_;
 };
 
