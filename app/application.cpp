@@ -716,6 +716,11 @@ ShemaGrupp& Application::scheduleSet()
     return dynamic_cast<ShemaGrupp&>(settings_->GS());
 }
 
+ScheduleWindowsHost& Application::scheduleWindowsHost()
+{
+    return *scheduleHost_;
+}
+
 // The input windows are windows of their own, not children of the main window: some of them disable the
 // main window while they are open, which would disable its children too.
 PowerSche& Application::scheduleEditor()

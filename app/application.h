@@ -45,6 +45,7 @@ class PrintEngine;
 class PrintPreviewWindow;
 class PerList;
 class PowerSche;
+class ScheduleWindowsHost;
 class Present;
 class ProgramBackup_Class;
 class Restore_OldRuns_Form;
@@ -196,6 +197,8 @@ public:
 
     // The input windows, made on first use.
     PowerSche& scheduleEditor();
+    // What the schedule windows ask of the program (the main module's schedule host).
+    ScheduleWindowsHost& scheduleWindowsHost();
     MonthCutOffs& monthCutOffs();
     PerList& perList();
     User& internalGains();

@@ -7,7 +7,9 @@
 #include "core/settings/program_settings.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
+#include "input/schedules/power_sche.h"
 #include "input/building_dialogs/set_leakage.h"
 #include "project/services/project_services.h"
 #include "project/geometry/kr7_arch_file.h"
@@ -26,6 +28,7 @@
 
 namespace kr7 {
 
+// The windows are windows of their own, not children of the main window, which some windows disable.
 void Application::installBuildingDialogs()
 {
     buildingDialogs_ = std::make_unique<BuildingDialogs>();
@@ -62,17 +65,14 @@ void Application::installBuildingDialogs()
         };
         s.changed = [this] { module_->StampProjectChange(); };
         s.closed = [this] { buildingDialogs_->BBROptionsClosed = true; };
-        auto w = std::make_unique<BBR_Options>(sections_->CurrentBBR, std::move(s), *prompt_, settings_->Language(),
-                                               mainWindow_.get());
-        w->setWindowFlag(Qt::Window);
+        auto w = std::make_unique<BBR_Options>(sections_->CurrentBBR, std::move(s), *prompt_, settings_->Language());
         return w;
     };
     d.makeSetLeakage = [this] {
         SetLeakageHooks hooks;
         hooks.newInput = [this] { project_->file.Pl_NewResultPending = 1; };
         hooks.changed = [this] { module_->StampProjectChange(); };
-        return std::make_unique<SetLeakage>(geometry_->arch->lists(), *prompt_, settings_->Language(), std::move(hooks),
-                                            mainWindow_.get());
+        return std::make_unique<SetLeakage>(geometry_->arch->lists(), *prompt_, settings_->Language(), std::move(hooks));
     };
     d.makeByggnad = [this] {
         auto values = [this] {
@@ -81,17 +81,34 @@ void Application::installBuildingDialogs()
             return ByggnadValues{&kr.Kr_Byggnad_Typ(0), &kr.Kr_Byggnad_Typ(1), &kr.Pl_ClimateZone, &kr.BBRMinne(6)};
         };
         auto w = std::make_unique<Byggnad>(values, *prompt_, settings_->Language(),
-                                           [this] { module_->StampProjectChange(); }, mainWindow_.get());
-        w->setWindowFlag(Qt::Window);
+                                           [this] { module_->StampProjectChange(); });
         return w;
     };
     d.makeSelectNumOrGraph = [this] {
-        auto w = std::make_unique<SelectNumOrGraph>(settings_->Language(), [this] { return state_.GraphicInputMode == 1; },
-                                                    mainWindow_.get());
-        w->setWindowFlag(Qt::Window);
+        auto w = std::make_unique<SelectNumOrGraph>(settings_->Language(), [this] { return state_.GraphicInputMode == 1; });
+        return w;
+    };
+    d.makeViewerEditor = [this] { return std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost()); };
+    d.makeSchemaViewer = [this] {
+        SchemaViewerSources s;
+        s.roomTypes = [this] { return int(project_->lv.Ll_Max_rumstyper); };
+        s.differentInYear = [this](int D, int typ, int Rum) { return int(project_->lv.LI_Different_in_Year(D, typ, Rum)); };
+        // The fans follow the climate-control system's day split, the loads the internal use's.
+        s.fanHolidaySchedules = [this] { return int(project_->kr.HVACDAY); };
+        s.loadHolidaySchedules = [this] { return int(project_->kr.USERDAY); };
+        s.view = [this](ScheduleEditorCaller& caller, const QString& code, std::int16_t nr) {
+            PowerSche& editor = buildingDialogs_->viewerEditor();
+            editor.setCaller(&caller);
+            editor.ID()->setText(code);
+            editor.ScheNr = nr;
+            editor.settings.USERDAY_I = caller.TimeZone();
+            editor.Show();
+        };
+        auto w = std::make_unique<Schema_Viewer>(scheduleSet(), std::move(s), *prompt_, settings_->Language());
         return w;
     };
     Grunden& main = *mainWindow_;
+    main.connectEntry("MnuSchema", [this] { buildingDialogs_->schemaViewer().Show(); });
     main.connectEntry("MNU_buildingadministation", [this] { buildingDialogs_->byggnad().Show(); });
     main.connectEntry("MNUOptionB", [this] { buildingDialogs_->selectNumOrGraph().Show(); });
     if (res_)

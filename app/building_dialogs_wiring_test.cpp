@@ -3,7 +3,11 @@
 #include "app/windows/building_dialogs.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
+#include "input/schedules/power_sche.h"
+#include "core/settings/program_settings.h"
+#include "model/schedules/shema.h"
 #include "input/building_dialogs/set_leakage.h"
 #include "project/geometry/kr7_arch_file.h"
 #include "project/services/project_services.h"
@@ -14,6 +18,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -86,6 +91,35 @@ TEST_F(BuildingDialogsWiring, BuildingCategoryAndInputModeFromTheBuildingMenu)
     choose("MNUOptionB");
     SelectNumOrGraph& s = app->buildingDialogs().selectNumOrGraph();
     EXPECT_TRUE(s.isVisible());
+}
+
+TEST_F(BuildingDialogsWiring, ScheduleViewerFromTheMenuCommitsOnOk)
+{
+    ShemaGrupp& set = app->scheduleSet();
+    ASSERT_TRUE(set.Tilldela_PShema(prompt, app->settings().Language(), 1, 3, 2, 1, Shema()));
+    choose("MnuSchema");
+    Schema_Viewer& w = app->buildingDialogs().schemaViewer();
+    ASSERT_TRUE(w.isVisible());
+    auto* list = child<QListWidget>(w, "SchemaLista");
+    ASSERT_GE(list->count(), 1);
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (w.rowKey(i).typ == 3 && w.rowKey(i).År == 2 && w.rowKey(i).Rum == 1 && w.rowKey(i).D == 1)
+            row = i;
+    ASSERT_GE(row, 0);
+    list->setCurrentRow(row);
+    child<QPushButton>(w, "View_")->click();
+    PowerSche& editor = app->buildingDialogs().viewerEditor();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.ID()->text(), "5");
+    EXPECT_FALSE(child<QPushButton>(editor, "Ok") && child<QPushButton>(editor, "Ok")->isVisible());
+    EXPECT_EQ(list->currentRow(), row);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(w, "Delete_")->click();
+    EXPECT_EQ(w.EditShemaGrupp().ExistShema(1, 3, 2, 1), 0) << prompt.messages().join(u'|').toStdString();
+    EXPECT_NE(set.ExistShema(1, 3, 2, 1), 0);
+    child<QPushButton>(w, "Ok")->click();
+    EXPECT_EQ(set.ExistShema(1, 3, 2, 1), 0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
+#include "input/schedules/power_sche.h"
 #include "input/building_dialogs/set_leakage.h"
 
 namespace kr7 {
@@ -35,6 +37,22 @@ SelectNumOrGraph& BuildingDialogs::selectNumOrGraph()
     if (!selectNumOrGraph_)
         selectNumOrGraph_ = makeSelectNumOrGraph();
     return *selectNumOrGraph_;
+}
+
+Schema_Viewer& BuildingDialogs::schemaViewer()
+{
+    if (!schemaViewer_)
+        schemaViewer_ = makeSchemaViewer();
+    return *schemaViewer_;
+}
+
+PowerSche& BuildingDialogs::viewerEditor()
+{
+    if (!viewerEditor_) {
+        viewerEditor_ = makeViewerEditor();
+        viewerEditor_->setViewOnly(true);
+    }
+    return *viewerEditor_;
 }
 
 int BuildingDialogs::openLeakage(int actLeakage)

@@ -11,6 +11,8 @@ namespace kr7 {
 
 class BBR_Options;
 class Byggnad;
+class PowerSche;
+class Schema_Viewer;
 class SelectNumOrGraph;
 class SetLeakage;
 
@@ -36,7 +38,15 @@ struct BuildingDialogs {
     std::function<std::unique_ptr<SelectNumOrGraph>()> makeSelectNumOrGraph;
     SelectNumOrGraph& selectNumOrGraph();
 
+    std::function<std::unique_ptr<Schema_Viewer>()> makeSchemaViewer;
+    Schema_Viewer& schemaViewer();
+    // The schedule viewer's own schedule editor, which only shows a schedule.
+    std::function<std::unique_ptr<PowerSche>()> makeViewerEditor;
+    PowerSche& viewerEditor();
+
 private:
+    std::unique_ptr<PowerSche> viewerEditor_;
+    std::unique_ptr<Schema_Viewer> schemaViewer_;
     std::unique_ptr<BBR_Options> bbrOptions_;
     std::unique_ptr<Byggnad> byggnad_;
     std::unique_ptr<SelectNumOrGraph> selectNumOrGraph_;
