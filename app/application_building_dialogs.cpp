@@ -9,6 +9,7 @@
 #include "input/building_dialogs/byggnad.h"
 #include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
+#include "input/building_dialogs/small_tools.h"
 #include "input/schedules/power_sche.h"
 #include "input/building_dialogs/set_leakage.h"
 #include "project/services/project_services.h"
@@ -19,6 +20,7 @@
 #include "project/services/project_sections.h"
 #include "results/window/res.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
@@ -109,6 +111,16 @@ void Application::installBuildingDialogs()
     };
     Grunden& main = *mainWindow_;
     main.connectEntry("MnuSchema", [this] { buildingDialogs_->schemaViewer().Show(); });
+    d.makeBerInreTyngd = [this] { return std::make_unique<BerInreTyngd>(settings_->Language()); };
+    d.makeSpcialesign = [this] { return std::make_unique<Spcialesign>(settings_->Language()); };
+    auto showTool = [](QWidget& w) {
+        w.show();
+        w.raise();
+        w.activateWindow();
+    };
+    if (QAction* mass = main.connectEntry("MNU_tyngd", [this, showTool] { showTool(buildingDialogs_->berInreTyngd()); }))
+        mass->setVisible(true);
+    main.connectEntry("MNUSpecialeSign", [this, showTool] { showTool(buildingDialogs_->spcialesign()); });
     main.connectEntry("MNU_buildingadministation", [this] { buildingDialogs_->byggnad().Show(); });
     main.connectEntry("MNUOptionB", [this] { buildingDialogs_->selectNumOrGraph().Show(); });
     if (res_)

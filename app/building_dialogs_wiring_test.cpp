@@ -5,6 +5,7 @@
 #include "input/building_dialogs/byggnad.h"
 #include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
+#include "input/building_dialogs/small_tools.h"
 #include "input/schedules/power_sche.h"
 #include "core/settings/program_settings.h"
 #include "model/schedules/shema.h"
@@ -120,6 +121,14 @@ TEST_F(BuildingDialogsWiring, ScheduleViewerFromTheMenuCommitsOnOk)
     EXPECT_NE(set.ExistShema(1, 3, 2, 1), 0);
     child<QPushButton>(w, "Ok")->click();
     EXPECT_EQ(set.ExistShema(1, 3, 2, 1), 0);
+}
+
+TEST_F(BuildingDialogsWiring, SmallToolsFromTheEditMenu)
+{
+    choose("MNU_tyngd");
+    EXPECT_TRUE(app->buildingDialogs().berInreTyngd().isVisible());
+    choose("MNUSpecialeSign");
+    EXPECT_TRUE(app->buildingDialogs().spcialesign().isVisible());
 }
 
 }  // namespace

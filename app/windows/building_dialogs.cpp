@@ -4,6 +4,7 @@
 #include "input/building_dialogs/byggnad.h"
 #include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
+#include "input/building_dialogs/small_tools.h"
 #include "input/schedules/power_sche.h"
 #include "input/building_dialogs/set_leakage.h"
 
@@ -53,6 +54,20 @@ PowerSche& BuildingDialogs::viewerEditor()
         viewerEditor_->setViewOnly(true);
     }
     return *viewerEditor_;
+}
+
+BerInreTyngd& BuildingDialogs::berInreTyngd()
+{
+    if (!berInreTyngd_)
+        berInreTyngd_ = makeBerInreTyngd();
+    return *berInreTyngd_;
+}
+
+Spcialesign& BuildingDialogs::spcialesign()
+{
+    if (!spcialesign_)
+        spcialesign_ = makeSpcialesign();
+    return *spcialesign_;
 }
 
 int BuildingDialogs::openLeakage(int actLeakage)

@@ -10,6 +10,8 @@
 namespace kr7 {
 
 class BBR_Options;
+class BerInreTyngd;
+class Spcialesign;
 class Byggnad;
 class PowerSche;
 class Schema_Viewer;
@@ -44,7 +46,14 @@ struct BuildingDialogs {
     std::function<std::unique_ptr<PowerSche>()> makeViewerEditor;
     PowerSche& viewerEditor();
 
+    std::function<std::unique_ptr<BerInreTyngd>()> makeBerInreTyngd;
+    BerInreTyngd& berInreTyngd();
+    std::function<std::unique_ptr<Spcialesign>()> makeSpcialesign;
+    Spcialesign& spcialesign();
+
 private:
+    std::unique_ptr<BerInreTyngd> berInreTyngd_;
+    std::unique_ptr<Spcialesign> spcialesign_;
     std::unique_ptr<PowerSche> viewerEditor_;
     std::unique_ptr<Schema_Viewer> schemaViewer_;
     std::unique_ptr<BBR_Options> bbrOptions_;
