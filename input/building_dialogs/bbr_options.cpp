@@ -333,8 +333,8 @@ void BBR_Options::SetData()
     StorCheckAuto_->setChecked(working_.NormalStorlek_Auto != 0);
     applyElectricityMode(working_.Fastighetsel_Sort == 1 ? 1 : 0, false);
     QStringList flows;
-    for (int t : AirFlowTexts)
-        flows << texts_.Strings(t);
+    for (int flowText : AirFlowTexts)
+        flows << texts_.Strings(flowText);
     fillList(AirFlowSel_, flows);
     AirFlowSel_->setCurrentIndex(std::clamp<int>(working_.Luftflöde_Typ, 0, 3));
     {
@@ -381,14 +381,14 @@ void BBR_Options::edition(int index)
 
     // The building types in the window's language.
     QStringList types;
+    static const std::pair<const char*, int> typeTexts[] = {
+        {"Bostad", 9919}, {"Lokal", 9920}, {"Småhus", 9921}, {"Flerbostadshus", 9922}};
     for (int t = 1; t <= BuildNr(e); ++t) {
-        const QString name = BuildNamn(e, t);
-        const int n = name == QStringLiteral("Bostad")           ? 9919
-                      : name == QStringLiteral("Lokal")          ? 9920
-                      : name == QStringLiteral("Småhus")         ? 9921
-                      : name == QStringLiteral("Flerbostadshus") ? 9922
-                                                                 : 0;
-        types << (n ? texts_.Strings(n) : name);
+        QString name = BuildNamn(e, t);
+        for (const auto& [swedish, typeText] : typeTexts)
+            if (name == QString::fromUtf8(swedish))
+                name = texts_.Strings(typeText);
+        types << name;
     }
     fillList(BuiCom_, types);
     // A type beyond the edition's list (a premises building in an edition with two types) takes the last.
@@ -480,8 +480,9 @@ void BBR_Options::applyElectricityMode(int mode, bool store)
         filled_ = false;
         for (int r = 0; r < 3; ++r) {
             elEntry_[r]->setText(plain(working_.*(mode == 1 ? ElShare : ElAbsolute)[r]));
-            elCaption_[r]->setProperty("Tag", mode == 1 ? ElCaptionShare[r] : ElCaptionAbsolute[r]);
-            elCaption_[r]->setText(texts_.Strings(mode == 1 ? ElCaptionShare[r] : ElCaptionAbsolute[r]));
+            const int captionText = (mode == 1 ? ElCaptionShare : ElCaptionAbsolute)[r];
+            elCaption_[r]->setProperty("Tag", captionText);
+            elCaption_[r]->setText(texts_.Strings(captionText));
         }
         filled_ = wasFilled;
     }
