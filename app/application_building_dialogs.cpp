@@ -12,6 +12,7 @@
 #include "input/building_dialogs/small_tools.h"
 #include "input/schedules/power_sche.h"
 #include "input/building_dialogs/set_leakage.h"
+#include "input/building_dialogs/show_window.h"
 #include "project/services/project_services.h"
 #include "project/geometry/kr7_arch_file.h"
 #include "model/climate/climate_class.h"
@@ -113,14 +114,9 @@ void Application::installBuildingDialogs()
     main.connectEntry("MnuSchema", [this] { buildingDialogs_->schemaViewer().Show(); });
     d.makeBerInreTyngd = [this] { return std::make_unique<BerInreTyngd>(settings_->Language()); };
     d.makeSpcialesign = [this] { return std::make_unique<Spcialesign>(settings_->Language()); };
-    auto showTool = [](QWidget& w) {
-        w.show();
-        w.raise();
-        w.activateWindow();
-    };
-    if (QAction* mass = main.connectEntry("MNU_tyngd", [this, showTool] { showTool(buildingDialogs_->berInreTyngd()); }))
+    if (QAction* mass = main.connectEntry("MNU_tyngd", [this] { ShowInFront(buildingDialogs_->berInreTyngd()); }))
         mass->setVisible(true);
-    main.connectEntry("MNUSpecialeSign", [this, showTool] { showTool(buildingDialogs_->spcialesign()); });
+    main.connectEntry("MNUSpecialeSign", [this] { ShowInFront(buildingDialogs_->spcialesign()); });
     main.connectEntry("MNU_buildingadministation", [this] { buildingDialogs_->byggnad().Show(); });
     main.connectEntry("MNUOptionB", [this] { buildingDialogs_->selectNumOrGraph().Show(); });
     if (res_)

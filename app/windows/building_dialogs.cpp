@@ -10,14 +10,22 @@
 
 namespace kr7 {
 
+namespace {
+template <typename Window>
+Window& madeOnFirstUse(std::unique_ptr<Window>& window, const std::function<std::unique_ptr<Window>()>& make)
+{
+    if (!window)
+        window = make();
+    return *window;
+}
+}  // namespace
+
 BuildingDialogs::BuildingDialogs() = default;
 BuildingDialogs::~BuildingDialogs() = default;
 
 BBR_Options& BuildingDialogs::bbrOptions()
 {
-    if (!bbrOptions_)
-        bbrOptions_ = makeBBROptions();
-    return *bbrOptions_;
+    return madeOnFirstUse(bbrOptions_, makeBBROptions);
 }
 
 void BuildingDialogs::openBBROptions()
@@ -28,23 +36,17 @@ void BuildingDialogs::openBBROptions()
 
 Byggnad& BuildingDialogs::byggnad()
 {
-    if (!byggnad_)
-        byggnad_ = makeByggnad();
-    return *byggnad_;
+    return madeOnFirstUse(byggnad_, makeByggnad);
 }
 
 SelectNumOrGraph& BuildingDialogs::selectNumOrGraph()
 {
-    if (!selectNumOrGraph_)
-        selectNumOrGraph_ = makeSelectNumOrGraph();
-    return *selectNumOrGraph_;
+    return madeOnFirstUse(selectNumOrGraph_, makeSelectNumOrGraph);
 }
 
 Schema_Viewer& BuildingDialogs::schemaViewer()
 {
-    if (!schemaViewer_)
-        schemaViewer_ = makeSchemaViewer();
-    return *schemaViewer_;
+    return madeOnFirstUse(schemaViewer_, makeSchemaViewer);
 }
 
 PowerSche& BuildingDialogs::viewerEditor()
@@ -58,16 +60,12 @@ PowerSche& BuildingDialogs::viewerEditor()
 
 BerInreTyngd& BuildingDialogs::berInreTyngd()
 {
-    if (!berInreTyngd_)
-        berInreTyngd_ = makeBerInreTyngd();
-    return *berInreTyngd_;
+    return madeOnFirstUse(berInreTyngd_, makeBerInreTyngd);
 }
 
 Spcialesign& BuildingDialogs::spcialesign()
 {
-    if (!spcialesign_)
-        spcialesign_ = makeSpcialesign();
-    return *spcialesign_;
+    return madeOnFirstUse(spcialesign_, makeSpcialesign);
 }
 
 int BuildingDialogs::openLeakage(int actLeakage)

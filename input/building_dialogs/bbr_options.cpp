@@ -7,6 +7,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 #include "model/regulation/bbr_editions.h"
 
 #include <QCheckBox>
@@ -306,9 +307,7 @@ float BBR_Options::area() const
 void BBR_Options::Show()
 {
     Load();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 void BBR_Options::Load()

@@ -3,6 +3,7 @@
 #include "core/base/texts.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,9 +69,7 @@ Byggnad::Byggnad(std::function<ByggnadValues()> values, Prompt& prompt, const Te
 void Byggnad::Show()
 {
     Load();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 void Byggnad::Load()

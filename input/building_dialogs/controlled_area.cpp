@@ -5,6 +5,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 #include "model/envelope/external_building_part.h"
 
 #include <QCheckBox>
@@ -144,9 +145,7 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
 void ControlledArea::Show()
 {
     Load();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 void ControlledArea::Load()

@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -49,9 +50,7 @@ Schema_Viewer::Schema_Viewer(ShemaGrupp& programSet, SchemaViewerSources sources
 void Schema_Viewer::Show()
 {
     Load();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 void Schema_Viewer::Load()

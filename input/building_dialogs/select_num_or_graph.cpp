@@ -2,6 +2,7 @@
 
 #include "core/settings/language.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,9 +40,7 @@ SelectNumOrGraph::SelectNumOrGraph(Language& language, std::function<bool()> gra
 void SelectNumOrGraph::Show()
 {
     Load();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 void SelectNumOrGraph::Load()

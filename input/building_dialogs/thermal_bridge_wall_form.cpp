@@ -5,6 +5,7 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -44,11 +45,20 @@ QHBoxLayout* okCancel(QDialog* w, QPushButton*& ok, QPushButton*& cancel)
     return row;
 }
 
-void showWindow(QWidget* w)
+// The list and one-bridge windows: add, change and delete in a row, OK and Avbryt below; then the
+// window is translated.
+struct Buttons {
+    std::array<QPushButton*, 3> commands{};
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+Buttons addButtons(QDialog& w, QVBoxLayout& layout, const Texts& texts)
 {
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Buttons b;
+    layout.addLayout(commandRow(&w, b.commands));
+    layout.addLayout(okCancel(&w, b.ok, b.cancel));
+    SetFormLanguageTexts(w, texts);
+    return b;
 }
 
 }  // namespace
@@ -93,7 +103,7 @@ ThermalBridge_Types_Form::ThermalBridge_Types_Form(const Texts& texts, QWidget* 
 void ThermalBridge_Types_Form::Show()
 {
     Load();
-    showWindow(this);
+    ShowInFront(*this);
 }
 
 void ThermalBridge_Types_Form::Load()
@@ -162,11 +172,8 @@ ThermalBridge_One_Form::ThermalBridge_One_Form(ThermalBridge_Wall_Form& list, co
     grid->addWidget(Named(new QLabel(this), QStringLiteral("NrOfLabel"), 9976), 3, 0);
     grid->addWidget(Named(new QLineEdit(this), QStringLiteral("NrOf")), 3, 1);
     layout->addLayout(grid);
-    std::array<QPushButton*, 3> commands{};
-    layout->addLayout(commandRow(this, commands));
-    QPushButton *ok = nullptr, *cancel = nullptr;
-    layout->addLayout(okCancel(this, ok, cancel));
-    SetFormLanguageTexts(*this, texts);
+    const Buttons buttons = addButtons(*this, *layout, texts);
+    auto [commands, ok, cancel] = buttons;
 
     // A new type of the list, edited in the type window.
     onClick(commands[0], [this] {
@@ -197,7 +204,7 @@ ThermalBridge_One_Form::ThermalBridge_One_Form(ThermalBridge_Wall_Form& list, co
 void ThermalBridge_One_Form::Show()
 {
     Load();
-    showWindow(this);
+    ShowInFront(*this);
 }
 
 void ThermalBridge_One_Form::Load()
@@ -224,11 +231,8 @@ ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(const Texts& texts, QWidget* pa
     TB_List_ = Named(new QListWidget(this), QStringLiteral("TB_List"));
     grid->addWidget(TB_List_, 1, 1);
     layout->addLayout(grid);
-    std::array<QPushButton*, 3> commands{};
-    layout->addLayout(commandRow(this, commands));
-    QPushButton *ok = nullptr, *cancel = nullptr;
-    layout->addLayout(okCancel(this, ok, cancel));
-    SetFormLanguageTexts(*this, texts);
+    const Buttons buttons = addButtons(*this, *layout, texts);
+    auto [commands, ok, cancel] = buttons;
     one_ = std::make_unique<ThermalBridge_One_Form>(*this, texts);
     types_ = std::make_unique<ThermalBridge_Types_Form>(texts);
     onClick(commands[0], [this] { add(); });
@@ -241,7 +245,7 @@ ThermalBridge_Wall_Form::~ThermalBridge_Wall_Form() = default;
 void ThermalBridge_Wall_Form::Show()
 {
     Load();
-    showWindow(this);
+    ShowInFront(*this);
 }
 
 void ThermalBridge_Wall_Form::Load()
