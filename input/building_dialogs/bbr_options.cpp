@@ -314,6 +314,8 @@ void BBR_Options::Load()
 {
     working_ = global_;
     SetData();
+    // Filling the window settles a few fields (the edition's list position); only the user's changes count.
+    shown_ = working_;
 }
 
 void BBR_Options::SetData()
@@ -525,7 +527,7 @@ void BBR_Options::ok()
     // A refused box keeps the window open and the record as it was.
     if (!fields_.acceptAll())
         return;
-    const bool change = !(global_ == working_);
+    const bool change = !(shown_ == working_);
     global_ = working_;
     if (change && sources_.changed)
         sources_.changed();

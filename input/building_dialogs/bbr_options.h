@@ -81,6 +81,7 @@ private:
 
     BBR_Class& global_;
     BBR_Class working_;
+    BBR_Class shown_;  // the working copy as the window was filled
     BBROptionsSources sources_;
     Prompt& prompt_;
     const Texts& texts_;

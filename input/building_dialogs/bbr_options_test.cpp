@@ -170,15 +170,19 @@ TEST_F(BBROptionsTest, OkStoresCancelAndCloseDoNot)
     EXPECT_EQ(closed, 2);
 
     w->Show();
+    find<QPushButton>(*w, "Ok_Button")->click();
+    EXPECT_EQ(changed, 0);  // nothing changed: the project stays unchanged
+    EXPECT_EQ(committed, 1);
+    w->Show();
     EXPECT_EQ(find<QCheckBox>(*w, "ElCheck")->isChecked(), false);
     find<QCheckBox>(*w, "ElCheck")->setChecked(true);
     find<QLineEdit>(*w, "InstalledPower")->setText("12,5");
     find<QPushButton>(*w, "Ok_Button")->click();
     EXPECT_EQ(global.ElUppvärmt, 1);
     EXPECT_FLOAT_EQ(global.Effekt_MaxInstallerad_Eget, 12.5f);
-    EXPECT_EQ(committed, 1);
+    EXPECT_EQ(committed, 2);
     EXPECT_EQ(changed, 1);
-    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(closed, 4);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
