@@ -80,6 +80,7 @@
 #include "project/file/variable_dump.h"
 #include "project/zonelist/zone_list.h"
 #include "project/services/project_sections.h"
+#include "app/windows/building_dialogs.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
 #include "output/reports/geometry_description_print.h"
@@ -265,6 +266,7 @@ Application::~Application()
     controlledArea_.reset();
     leakageFactors_.reset();
     wallUValue_.reset();
+    buildingDialogs_.reset();
     buildingConstruction_.reset();
     benamningar_.reset();
     languageTool_.reset();
@@ -607,6 +609,7 @@ void Application::installMenus()
         figures->setCheckable(true);
         figures->setChecked(settings_->Precentation_Mode_D != 0);
     }
+    installBuildingDialogs();
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
 }
@@ -745,6 +748,11 @@ ShemaGrupp& Application::scheduleSet()
     return dynamic_cast<ShemaGrupp&>(settings_->GS());
 }
 
+ScheduleWindowsHost& Application::scheduleWindowsHost()
+{
+    return *scheduleHost_;
+}
+
 // The input windows are windows of their own, not children of the main window: some of them disable the
 // main window while they are open, which would disable its children too.
 PowerSche& Application::scheduleEditor()
@@ -801,8 +809,15 @@ BenamningarWindow& Application::benamningar()
 ControlledArea& Application::controlledArea()
 {
     if (!controlledArea_)
-        controlledArea_ =
-            std::make_unique<ControlledArea>(project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language());
+        controlledArea_ = std::make_unique<ControlledArea>(
+            project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language(), nullptr, [this] {
+                // OK recalculates as the main window's recalculation does; the change stamp stays.
+                mainWindow_->setCursor(Qt::WaitCursor);
+                activeProject_.BackupTag = QStringLiteral("Byggnadsyta");
+                calculate();
+                module_->RedrawResultDiagrams();
+                mainWindow_->unsetCursor();
+            });
     return *controlledArea_;
 }
 
@@ -921,9 +936,7 @@ void Application::openBenamningar()
 
 void Application::openControlledArea()
 {
-    ControlledArea& w = controlledArea();
-    w.show();
-    w.raise();
+    controlledArea().Show();
 }
 
 void Application::openBuildingConstruction()

@@ -36,6 +36,7 @@ class ClimateWindows;
 class ClimateDataWindows;
 struct OwnClimateState;
 class ControlledArea;
+struct BuildingDialogs;
 class DataFileLocator;
 class Formhandler;
 class Grunden;
@@ -46,6 +47,7 @@ class PrintEngine;
 class PrintPreviewWindow;
 class PerList;
 class PowerSche;
+class ScheduleWindowsHost;
 class Present;
 class ProgramBackup_Class;
 class Restore_OldRuns_Form;
@@ -176,6 +178,8 @@ public:
     Prompt& prompt() { return *prompt_; }
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
+    ProjectSections& projectSections() { return *sections_; }
+    ProjectGeometry& geometry() { return *geometry_; }
     ProjectModel& project() { return *project_; }
     MainModule& mainModule() { return *module_; }
     DataFileLocator& dataFileLocator() { return *locator_; }
@@ -195,12 +199,16 @@ public:
 
     // The input windows, made on first use.
     PowerSche& scheduleEditor();
+    // What the schedule windows ask of the program (the main module's schedule host).
+    ScheduleWindowsHost& scheduleWindowsHost();
     MonthCutOffs& monthCutOffs();
     PerList& perList();
     User& internalGains();
     Formhandler& languageTool();
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
+    // The building input dialogs (regulation settings, building category, leakage, schedule viewer, ...).
+    BuildingDialogs& buildingDialogs() { return *buildingDialogs_; }
     Bygg_kon& buildingConstruction();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
@@ -315,6 +323,8 @@ private:
     // Hands the results window what it shows and how it prints.
     void connectResultsWindow();
     void installMenus();
+    // Makes the building input dialogs and connects their menu entries and buttons.
+    void installBuildingDialogs();
     void installClimateWindows();
     void toggleFigures();
     // Reads the heat-plant library of the selected language into the library object.
@@ -406,6 +416,7 @@ private:
     std::unique_ptr<Formhandler> languageTool_;
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
+    std::unique_ptr<BuildingDialogs> buildingDialogs_;
     std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<CalcLeakForm> leakageFactors_;
     std::unique_ptr<CalculateWall> wallUValue_;

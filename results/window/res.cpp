@@ -261,6 +261,13 @@ void Res::buildRegulationPanel(QWidget* parent)
     bbrNote_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Note"), 8278);
     bbrNote_->setWordWrap(true);
     g->addWidget(bbrNote_, 4, 0, 1, 4);
+    // The settings of the check.
+    auto* properties = Named(new QPushButton(QStringLiteral("Egenskaper"), bbrFrame_), QStringLiteral("BBR_Properties"), 4100);
+    connect(properties, &QPushButton::clicked, this, [this] {
+        if (sources_.openRegulationSettings)
+            sources_.openRegulationSettings();
+    });
+    g->addWidget(properties, 5, 3);
     bbrFrame_->hide();
 }
 

@@ -59,6 +59,8 @@ struct ResultsSources {
     std::function<QStringList()> incompleteReasons;
     // The building-regulation figures of the latest result: specific energy, edition, requirement.
     std::function<std::optional<std::array<float, 3>>()> regulation;
+    // Opens the settings window of the regulation check; may be empty.
+    std::function<void()> openRegulationSettings;
     // Prints a sheet with the title and the chart picture; false with the reason when it could not.
     std::function<bool(const QString& title, const QImage& chart, QString* error)> printChart;
     // The heat-production model of the latest calculation; null before the first.
