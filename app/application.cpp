@@ -984,6 +984,7 @@ GraphMenu& Application::geometryEditor()
         ctx.prompt = prompt_;
         ctx.texts = &settings_->Language();
         ctx.stampChange = [this] { module_->StampProjectChange(); };
+        ctx.editLeakage = [this](int actLeakage) { buildingDialogs().openLeakage(actLeakage); };
         ctx.calculate = [this] {
             project_->kr.BL_ArchFileUsed = 1;
             project_->file.Pl_NewResultPending = 1;

@@ -11,6 +11,7 @@
 #include "input/construction/kon_win.h"
 #include "input/construction/val_ori.h"
 #include "input/ground/ground_window.h"
+#include "input/building_dialogs/thermal_bridge_wall_form.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
@@ -857,6 +858,15 @@ void Bygg_kon::editFacade(int wallNr)
     exchange(true);
     envelope::Walls_Class facades(values);
     Wall_Simple window(facades, wallNr, this);
+    // The wall part's thermal bridges: a window of its own over the facade window, which goes with it.
+    ThermalBridge_Wall_Form* bridges = nullptr;
+    window.openThermalBridges = [this, &window, &bridges] {
+        if (!bridges) {
+            bridges = new ThermalBridge_Wall_Form(texts_, &window);
+            bridges->setWindowFlag(Qt::Window);
+        }
+        bridges->Show();
+    };
     if (window.exec() != QDialog::Accepted)
         return;
     facades.Wall(wallNr).PutThisToOldData(facades, wallNr, values);

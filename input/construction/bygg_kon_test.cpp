@@ -377,6 +377,22 @@ TEST_F(ConstructionWindow, AFacadeEditedInTheFacadeWindowGoesIntoTheCopyOnly)
     EXPECT_EQ(project.building.Kr_Wall(0, 0), 100.0f);
 }
 
+TEST_F(ConstructionWindow, TheFacadeWindowOpensTheWallsThermalBridges)
+{
+    window->Show();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* facade = QApplication::activeModalWidget();
+        ASSERT_NE(facade, nullptr);
+        facade->findChild<QPushButton*>(QStringLiteral("Köldbryggor"))->click();
+        auto* bridges = facade->findChild<QDialog*>(QStringLiteral("ThermalBridge_Wall_Form"));
+        shown = bridges != nullptr && bridges->isVisible();
+        facade->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    window->editFacade(1);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(ConstructionWindow, DrawingsFollowTheInputs)
 {
     window->Show();

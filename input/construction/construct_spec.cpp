@@ -160,6 +160,13 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
     LeakageLista_->setProperty("DataText", true);
     LeakageLista_->setMinimumWidth(220);
     auto* changeLeakage = Named(new QPushButton(Frame3_), QStringLiteral("Change_Leakage"), TextChangeList);
+    changeLeakage_ = changeLeakage;
+    connect(changeLeakage, &QPushButton::clicked, this, [this] {
+        if (!editLeakage_)
+            return;
+        editLeakage_(LeakageLista_->currentIndex() + 1);
+        SetLeakageList();
+    });
     fl->addWidget(LeakageLista_, 1);
     fl->addWidget(changeLeakage);
     row(RowLeakage, 0, nullptr, Frame3_);
@@ -294,6 +301,15 @@ void ConstructSpec::SetUVal(const QString& value)
 {
     UVal_->setText(value);
     mark(UVal_);
+}
+
+void ConstructSpec::setLeakageEditor(std::function<void(int actLeakage)> edit)
+{
+    editLeakage_ = std::move(edit);
+    changeLeakage_->setEnabled(static_cast<bool>(editLeakage_));
+    changeLeakage_->setProperty("ComesLater", !editLeakage_);
+    if (editLeakage_)
+        changeLeakage_->setToolTip(QString());
 }
 
 void ConstructSpec::SetLeakageList()

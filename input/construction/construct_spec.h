@@ -44,6 +44,9 @@ public:
     // Refills the leakage lists with the leakage descriptions, keeping the shown construction's
     // leakage reference selected when the list holds it.
     void SetLeakageList();
+    // The window of the leakage descriptions, opened on the chosen description (1-based; 0 none) by
+    // "Ändra i lista"; without it the button waits for that window.
+    void setLeakageEditor(std::function<void(int actLeakage)> edit);
     void ClearColor();
 
     const envelope::ConstructValues& working() const { return work_; }
@@ -69,6 +72,8 @@ private:
     Prompt& prompt_;
     const Texts& texts_;
     std::function<void()> stampChange_;
+    std::function<void(int)> editLeakage_;
+    QPushButton* changeLeakage_ = nullptr;
     NumberFields fields_;
     envelope::ConstructValues work_;
     bool filling_ = false;

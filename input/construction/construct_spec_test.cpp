@@ -129,6 +129,23 @@ TEST_F(ConstructionSpecWindow, RefillingTheLeakageListKeepsTheReference)
     EXPECT_EQ(lists->Construct(2).Uval, 0.33f);
 }
 
+TEST_F(ConstructionSpecWindow, TheLeakageListButtonOpensTheDescriptionsOnTheChosenOneAndRefillsTheList)
+{
+    open(2);
+    auto* change = find<QPushButton>("Change_Leakage");
+    EXPECT_FALSE(change->isEnabled());
+    int opened = -1;
+    window->setLeakageEditor([this, &opened](int actLeakage) {
+        opened = actLeakage;
+        lists->setLeakageNr(3);
+        lists->Leakage(3).Name = QStringLiteral("Otät");
+    });
+    ASSERT_TRUE(change->isEnabled());
+    change->click();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(find<QComboBox>("LeakageLista")->count(), 3);
+}
+
 TEST_F(ConstructionSpecWindow, AddAndDelete)
 {
     open(-1);

@@ -505,6 +505,8 @@ void GraphMenu::PropL_Click(int index)
             // The construction descriptions of the geometry; no facade specification waits on it.
             ConstructSpec spec(arch().lists(), *ctx_.prompt, *ctx_.texts, ctx_.stampChange, this);
             spec.IndexToEdit = -1;
+            if (ctx_.editLeakage)
+                spec.setLeakageEditor(ctx_.editLeakage);
             spec.load();
             exec(spec);
         } else if (index == 2) {

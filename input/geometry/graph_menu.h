@@ -50,6 +50,8 @@ struct GraphMenuContext {
     const Texts* texts = nullptr;
     // Marks the project as changed.
     std::function<void()> stampChange;
+    // Opens the window of the leakage descriptions on description actLeakage (1-based) and waits for it.
+    std::function<void(int actLeakage)> editLeakage;
     // Runs the energy calculation of the project once, named as started from the drawing.
     std::function<void()> calculate;
     // Shows the results window.
