@@ -33,6 +33,8 @@
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/construction/bygg_kon.h"
+#include "input/construction/calc_leak_form.h"
+#include "input/construction/calculate_wall.h"
 #include "input/ground/ground_window.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "input/hotwater/hot_water_ben.h"
@@ -261,6 +263,8 @@ Application::~Application()
     welcome_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
+    leakageFactors_.reset();
+    wallUValue_.reset();
     buildingConstruction_.reset();
     benamningar_.reset();
     languageTool_.reset();
@@ -544,6 +548,11 @@ void Application::installMenus()
             openBuildingConstruction();
     });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
+    main.connectEntry("MNU_CalcWind", [this] { openLeakageFactors(); });
+    main.connectEntry("MNUUVALWALL", [this] { openWallUValue(); });
+    // The wall U-value entry is made visible: otherwise nothing would reach its window.
+    if (QAction* wallUValue = menuItem(main, QStringLiteral("MNUUVALWALL")))
+        wallUValue->setVisible(true);
     // The combined run's zone list to a file of its own.
     main.connectEntry("MNUBatchSave", [this] {
         zonelist::SaveBatchList(project_->zones, *prompt_, settings_->Language(), settings_->Language().startupTexts(),
@@ -920,6 +929,34 @@ void Application::openControlledArea()
 void Application::openBuildingConstruction()
 {
     buildingConstruction().Show();
+}
+
+void Application::openLeakageFactors()
+{
+    if (!leakageFactors_) {
+        auto handOver = [this](float L0, float L20) {
+            // The construction window takes the two figures into its leakage fields; its own OK stores
+            // them into the project.
+            Bygg_kon& construction = buildingConstruction();
+            if (!construction.isVisible())
+                openBuildingConstruction();
+            if (auto* box = construction.findChild<QLineEdit*>(QStringLiteral("leaking")))
+                box->setText(NumberFieldText(L0));
+            if (auto* box = construction.findChild<QLineEdit*>(QStringLiteral("leakfakt")))
+                box->setText(NumberFieldText(L20));
+        };
+        leakageFactors_ = std::make_unique<CalcLeakForm>(*prompt_, settings_->Language(), handOver, mainWindow_.get());
+        leakageFactors_->setWindowFlag(Qt::Window);
+    }
+    leakageFactors_->start();
+}
+
+void Application::openWallUValue()
+{
+    // Nothing it computes goes into the project: each opening starts afresh.
+    wallUValue_ = std::make_unique<CalculateWall>(*prompt_, settings_->Language(), mainWindow_.get());
+    wallUValue_->setWindowFlag(Qt::Window);
+    wallUValue_->show();
 }
 
 GraphMenu& Application::geometryEditor()

@@ -29,6 +29,8 @@ namespace kr7 {
 
 class BenamningarWindow;
 class Bygg_kon;
+class CalcLeakForm;
+class CalculateWall;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
@@ -218,6 +220,10 @@ public:
     void openControlledArea();
     // The building command of the Building menu: the construction window of the numeric input.
     void openBuildingConstruction();
+    // The leakage factors from two measurements; OK hands them to the construction window.
+    void openLeakageFactors();
+    // The U-value of a wall from its layers.
+    void openWallUValue();
     void openTestFunctionForm();
     // The project search: a file browser that shows what identifies a project file without opening it.
     void openProjectSearch();
@@ -401,6 +407,8 @@ private:
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<Bygg_kon> buildingConstruction_;
+    std::unique_ptr<CalcLeakForm> leakageFactors_;
+    std::unique_ptr<CalculateWall> wallUValue_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;

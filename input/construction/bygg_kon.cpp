@@ -4,8 +4,12 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construction_pictures.h"
+#include "input/construction/kon_floor.h"
+#include "input/construction/kon_port.h"
+#include "input/construction/kon_roof.h"
 #include "input/construction/kon_wall.h"
 #include "input/construction/kon_win.h"
+#include "input/construction/val_ori.h"
 #include "input/ground/ground_window.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
@@ -99,6 +103,7 @@ enum : int {
     TextUA = 8556,
     TextAngleField = 8557,
     TextBack = 8558,
+    TextStoreysWindow = 1917,
     TextGroundConstruction = 8559,
 };
 
@@ -225,11 +230,17 @@ QWidget* Bygg_kon::buildMainPage()
     auto* windows = named(new QPushButton(page), QStringLiteral("WINDOWS"), TextWindows);
     connect(windows, &QPushButton::clicked, this, [this] { openWindows(); });
     left->addWidget(windows);
-    left->addWidget(laterButton(page, QStringLiteral("ROOF"), TextRoof, texts_));
+    auto* roof = named(new QPushButton(page), QStringLiteral("ROOF"), TextRoof);
+    connect(roof, &QPushButton::clicked, this,
+            [this] { openPart<Kon_roof>(QStringLiteral("Tak"), QStringLiteral(" - Tak"), 3, false); });
+    left->addWidget(roof);
     auto* ground = named(new QPushButton(page), QStringLiteral("BFLOOR"), TextGroundSlab);
     connect(ground, &QPushButton::clicked, this, [this] { BFLOOR_Click(); });
     left->addWidget(ground);
-    left->addWidget(laterButton(page, QStringLiteral("DOORS"), TextDoors, texts_));
+    auto* doors = named(new QPushButton(page), QStringLiteral("DOORS"), TextDoors);
+    connect(doors, &QPushButton::clicked, this,
+            [this] { openPart<Kon_Port>(QStringLiteral("Portar"), QStringLiteral(" - Port"), -1, true); });
+    left->addWidget(doors);
     left->addWidget(laterButton(page, QStringLiteral("BRIGES"), TextBridges, texts_));
     auto* floor = named(new QPushButton(page), QStringLiteral("FLOOR"), TextAreasPage);
     connect(floor, &QPushButton::clicked, this, [this] {
@@ -348,7 +359,9 @@ QWidget* Bygg_kon::buildMainPage()
     vink_ = named(new QLineEdit(orientation), QStringLiteral("vink"));
     vink_->setMinimumWidth(60);
     og->addWidget(vink_, 0, 1);
-    og->addWidget(laterButton(orientation, QStringLiteral("Command3D3"), TextOrientation, texts_), 1, 0);
+    auto* turn = named(new QPushButton(orientation), QStringLiteral("Command3D3"), TextOrientation);
+    connect(turn, &QPushButton::clicked, this, [this] { openOrientation(); });
+    og->addWidget(turn, 1, 0);
     auto* orientationHelp = helpButton(orientation, 1);
     og->addWidget(orientationHelp, 1, 1, Qt::AlignLeft);
     connect(orientationHelp, &QPushButton::clicked, this, [this] { help(HelpOrientation); });
@@ -412,6 +425,11 @@ QWidget* Bygg_kon::buildAreasPage()
     helpAndCalculator->addWidget(calculatorButton(page, 1));
     helpAndCalculator->addStretch();
     grid->addLayout(helpAndCalculator, 5, 0);
+    // The storeys window: floor area per storey and storeys above ground.
+    auto* storeys = named(new QPushButton(page), QStringLiteral("StoreysWindow"), TextStoreysWindow);
+    connect(storeys, &QPushButton::clicked, this,
+            [this] { openPart<Kon_floor>(QStringLiteral("Plan"), QStringLiteral(" - Pl"), 2, false); });
+    grid->addWidget(storeys, 4, 1, Qt::AlignLeft);
     auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
     connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
     grid->addWidget(back, 5, 1, Qt::AlignRight);
@@ -866,6 +884,24 @@ void Bygg_kon::openWindows()
         partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed);
     };
     ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+template <typename Part>
+void Bygg_kon::openPart(const QString& name, const QString& shortName, int defaultsBox, bool alwaysChanged)
+{
+    PartDialogHooks hooks;
+    hooks.startCalculator = hooks_.startCalculator;
+    hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed) {
+        const bool counts = changed || alwaysChanged;
+        partConfirmed(name, shortName, defaultsBox, counts, counts);
+    };
+    ShowPartWindow<Part>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openOrientation()
+{
+    Val_ori window(*copy_, prompt_, texts_, this);
+    window.exec();
 }
 
 void Bygg_kon::partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,

@@ -133,6 +133,11 @@ private:
     void help(int textNumber);
     void openWalls();
     void openWindows();
+    // The roof, storeys and doors windows: their OK names the part (name, or shortName after another
+    // part) and clears its standard-values box when it changed; doors count as changed always.
+    template <typename Part>
+    void openPart(const QString& name, const QString& shortName, int defaultsBox, bool alwaysChanged);
+    void openOrientation();
     QPushButton* calculatorButton(QWidget* parent, int index);
     QString areaText(double v) const;
     bool fromDrawing() const;

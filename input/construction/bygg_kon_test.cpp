@@ -348,7 +348,7 @@ TEST_F(ConstructionWindow, BothCalculatorButtonsStartTheCalculator)
 TEST_F(ConstructionWindow, PartWindowsOfALaterVersionAreDisabledWithANote)
 {
     window->Show();
-    for (const char* name : {"ROOF", "DOORS", "BRIGES", "Command3D3", "chdiv"}) {
+    for (const char* name : {"BRIGES", "chdiv"}) {
         auto* b = find<QPushButton>(name);
         EXPECT_FALSE(b->isEnabled()) << name;
         EXPECT_EQ(b->toolTip(), text(8200)) << name;

@@ -26,6 +26,7 @@ struct PartWindow : ::testing::Test {
     QString origin;
     bool verify = true;
     int reflections = 111;
+    int calculators = 0;
     std::unique_ptr<Bygg_kon> window;
 
     void SetUp() override
@@ -49,6 +50,7 @@ struct PartWindow : ::testing::Test {
         };
         hooks.verifyChanges = [this] { return verify; };
         hooks.reflectionVariants = [this] { return reflections; };
+        hooks.startCalculator = [this] { ++calculators; };
         window = std::make_unique<Bygg_kon>(project, prompt, swedish.texts(), hooks);
         window->Show();
     }
@@ -96,7 +98,9 @@ struct PartWindow : ::testing::Test {
             QApplication::processEvents();
             const QStringList unbound = UnboundTexts(*w, language.texts());
             EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
-            EXPECT_EQ(w->windowTitle(), language.texts().Strings(caption));
+            if (caption != 0) {  // 0: a window without caption
+                EXPECT_EQ(w->windowTitle(), language.texts().Strings(caption));
+            }
             EXPECT_LE(w->minimumSizeHint().width(), 1366) << file;
             EXPECT_LE(w->minimumSizeHint().height(), 700) << file;
             const QString shot = name + QLatin1Char('_') + QString::fromLatin1(file).left(2);

@@ -1,5 +1,7 @@
 #include "input/geometry/graph_menu.h"
 
+#include "input/construction/construct_spec.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -216,9 +218,6 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
         panel->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { PropL_Click(i); });
     }
-    // The construction specification window comes in a later version.
-    partProperty_->findChild<QPushButton*>(QStringLiteral("PropL_1"))->setEnabled(false);
-    partProperty_->findChild<QPushButton*>(QStringLiteral("PropL_1"))->setProperty("kr7LaterTip", true);
     partProperty_->hide();
 
     connect(options_, &QPushButton::clicked, this, [this] { Options_Click(); });
@@ -502,6 +501,12 @@ void GraphMenu::PropL_Click(int index)
         if (index == 0) {
             BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, &arch().lists(), ctx_.execDialog, this);
             exec(dialog);
+        } else if (index == 1) {
+            // The construction descriptions of the geometry; no facade specification waits on it.
+            ConstructSpec spec(arch().lists(), *ctx_.prompt, *ctx_.texts, ctx_.stampChange, this);
+            spec.IndexToEdit = -1;
+            spec.load();
+            exec(spec);
         } else if (index == 2) {
             auto copy = std::make_unique<geometry::CubeClass>();
             Cube(nr).CopyTo(*copy, text(TextCopyOf));

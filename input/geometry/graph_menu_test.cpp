@@ -1,5 +1,7 @@
 #include "input/geometry/graph_menu.h"
 
+#include "input/construction/construct_spec.h"
+
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "input/geometry/geometry_dialogs.h"
@@ -221,6 +223,32 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     EXPECT_EQ(window->Cube(1).MyNr, 1);
     EXPECT_FLOAT_EQ(window->Cube(1).Xo, 11);
     EXPECT_EQ(arch.CubeNr, 0);  // all of it on the copy
+}
+
+TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecification)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    ASSERT_TRUE(find<QPushButton>(*window, "PropL_1")->isEnabled());
+    const int before = arch.ConstructNr();
+    bool opened = false;
+    answerDialog = [&](QDialog& d) {
+        auto* spec = dynamic_cast<ConstructSpec*>(&d);
+        EXPECT_NE(spec, nullptr);
+        if (spec) {
+            opened = true;
+            spec->findChild<QPushButton*>(QStringLiteral("AddFasade"))->click();
+            spec->findChild<QLineEdit*>(QStringLiteral("UVal"))->setText(QStringLiteral("0.31"));
+            EXPECT_TRUE(spec->StorIt_Click());
+        }
+        return int(QDialog::Rejected);
+    };
+    click("PropL_1");
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(arch.ConstructNr(), before + 1);
+    EXPECT_FLOAT_EQ(arch.Construct(before + 1).Uval, 0.31f);
+    EXPECT_EQ(stamped, 1);
 }
 
 TEST_F(GraphMenuTest, PrintingListsTheDrawnBodiesFortyLinesAPage)
