@@ -29,12 +29,15 @@ namespace kr7 {
 
 class BenamningarWindow;
 class Bygg_kon;
+class CalcLeakForm;
+class CalculateWall;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
 class UValueWindows;
 struct OwnClimateState;
 class ControlledArea;
+struct BuildingDialogs;
 class DataFileLocator;
 class Formhandler;
 class Grunden;
@@ -45,6 +48,7 @@ class PrintEngine;
 class PrintPreviewWindow;
 class PerList;
 class PowerSche;
+class ScheduleWindowsHost;
 class Present;
 class ProgramBackup_Class;
 class Restore_OldRuns_Form;
@@ -175,6 +179,8 @@ public:
     Prompt& prompt() { return *prompt_; }
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
+    ProjectSections& projectSections() { return *sections_; }
+    ProjectGeometry& geometry() { return *geometry_; }
     ProjectModel& project() { return *project_; }
     MainModule& mainModule() { return *module_; }
     DataFileLocator& dataFileLocator() { return *locator_; }
@@ -194,12 +200,16 @@ public:
 
     // The input windows, made on first use.
     PowerSche& scheduleEditor();
+    // What the schedule windows ask of the program (the main module's schedule host).
+    ScheduleWindowsHost& scheduleWindowsHost();
     MonthCutOffs& monthCutOffs();
     PerList& perList();
     User& internalGains();
     Formhandler& languageTool();
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
+    // The building input dialogs (regulation settings, building category, leakage, schedule viewer, ...).
+    BuildingDialogs& buildingDialogs() { return *buildingDialogs_; }
     Bygg_kon& buildingConstruction();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
@@ -219,6 +229,10 @@ public:
     void openControlledArea();
     // The building command of the Building menu: the construction window of the numeric input.
     void openBuildingConstruction();
+    // The leakage factors from two measurements; OK hands them to the construction window.
+    void openLeakageFactors();
+    // The U-value of a wall from its layers.
+    void openWallUValue();
     void openTestFunctionForm();
     // The project search: a file browser that shows what identifies a project file without opening it.
     void openProjectSearch();
@@ -288,7 +302,8 @@ private:
     // The start sequence (setup_.startSequence); false when the program is to end.
     bool runStartSequence(const QString& startFile);
     // The module defaults, the description libraries and a new project with the general defaults.
-    void initProgram();
+    // False when the user chose to end the program.
+    bool initProgram();
     void readDescriptionLibraries();
     void readStartIni();
     // Loads the start project of the start menu's entry; false when the program is to end.
@@ -311,6 +326,8 @@ private:
     // Hands the results window what it shows and how it prints.
     void connectResultsWindow();
     void installMenus();
+    // Makes the building input dialogs and connects their menu entries and buttons.
+    void installBuildingDialogs();
     void installClimateWindows();
     void installUValueWindows();
     void toggleFigures();
@@ -403,7 +420,10 @@ private:
     std::unique_ptr<Formhandler> languageTool_;
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
+    std::unique_ptr<BuildingDialogs> buildingDialogs_;
     std::unique_ptr<Bygg_kon> buildingConstruction_;
+    std::unique_ptr<CalcLeakForm> leakageFactors_;
+    std::unique_ptr<CalculateWall> wallUValue_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;

@@ -99,6 +99,13 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     doors->addWidget(list("PortData_Combo"), doors->rowCount(), 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;
+    // The thermal bridges of the wall part, in their own window.
+    auto* bridges = Named(new QPushButton(this), QStringLiteral("ThermalBridge"), 9691);
+    connect(bridges, &QPushButton::clicked, this, [this] {
+        if (openThermalBridges)
+            openThermalBridges();
+    });
+    buttons->addWidget(bridges);
     auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), 16);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
     cancel->setProperty("CancelsInput", true);

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 
@@ -26,6 +28,8 @@ class Wall_Simple : public QDialog {
 public:
     Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts& texts, Prompt& prompt, QWidget* parent = nullptr);
     void ok();
+    // The "Köldbryggor" button: shows the wall part's thermal-bridge list window (not modal).
+    std::function<void()> openThermalBridges;
 
 private:
     // Section 0 is the all-data link, 1 the wall, 2 the windows, 3 the doors.

@@ -99,6 +99,15 @@ TEST_F(SimpleFacade, BadNumbersAreNamedAndNothingIsStored)
     }
 }
 
+TEST_F(SimpleFacade, TheThermalBridgeButtonOpensTheBridgeList)
+{
+    open(1);
+    int opened = 0;
+    window->openThermalBridges = [&opened] { ++opened; };
+    window->findChild<QPushButton*>("ThermalBridge")->click();
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(SimpleFacade, Screenshot)
 {
     open(1);
