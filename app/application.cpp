@@ -33,6 +33,7 @@
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/construction/bygg_kon.h"
+#include "input/construction/construct_spec.h"
 #include "input/construction/calc_leak_form.h"
 #include "input/construction/calculate_wall.h"
 #include "input/ground/ground_window.h"
@@ -1069,6 +1070,17 @@ GraphMenu& Application::geometryEditor()
         ctx.texts = &settings_->Language();
         ctx.stampChange = [this] { module_->StampProjectChange(); };
         ctx.editLeakage = [this](int actLeakage) { buildingDialogs().openLeakage(actLeakage); };
+        // The construction descriptions' calculators return their values into that window.
+        ctx.specCalculators.layers = [this](ConstructSpec& spec, int index) {
+            uvalueWindows_->openLayerCalculatorFor([&spec](const QString& u) { spec.SetUVal(u); }, index);
+        };
+        ctx.specCalculators.slab = [this](ConstructSpec& spec) {
+            uvalueWindows_->openSlabCalculatorFor([&spec](const QString& u) { spec.SetUVal(u); }, true);
+        };
+        ctx.specCalculators.windowList = [this](ConstructSpec& spec) {
+            uvalueWindows_->openWindowListFor(
+                [&spec](const QString& u, const QString& g) { spec.SetWindowValues(u, g); });
+        };
         ctx.calculate = [this] {
             project_->kr.BL_ArchFileUsed = 1;
             project_->file.Pl_NewResultPending = 1;

@@ -200,6 +200,18 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
     // have windows of their own that come later.
     for (QPushButton* later : {changeLeakage, skf, calcU, calcSlab, windowList})
         MarkComesLater(later);
+    connect(calcU, &QPushButton::clicked, this, [this] {
+        if (calculators_.layers)
+            calculators_.layers(*this, 0);
+    });
+    connect(calcSlab, &QPushButton::clicked, this, [this] {
+        if (calculators_.slab)
+            calculators_.slab(*this);
+    });
+    connect(windowList, &QPushButton::clicked, this, [this] {
+        if (calculators_.windowList)
+            calculators_.windowList(*this);
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -301,6 +313,28 @@ void ConstructSpec::SetUVal(const QString& value)
 {
     UVal_->setText(value);
     mark(UVal_);
+}
+
+void ConstructSpec::setCalculators(Calculators calculators)
+{
+    calculators_ = std::move(calculators);
+    const std::pair<const char*, bool> buttons[] = {{"UvalCalc", bool(calculators_.layers)},
+                                                    {"UvalBaseCalc", bool(calculators_.slab)},
+                                                    {"WindowList", bool(calculators_.windowList)}};
+    for (const auto& [name, working] : buttons) {
+        QPushButton* b = findChild<QPushButton*>(QLatin1String(name));
+        b->setEnabled(working);
+        b->setProperty("ComesLater", !working);
+        if (working)
+            b->setToolTip(QString());
+    }
+}
+
+void ConstructSpec::SetWindowValues(const QString& uValue, const QString& solarFactor)
+{
+    SetUVal(uValue);
+    SolarFactor_->setText(solarFactor);
+    mark(SolarFactor_);
 }
 
 void ConstructSpec::setLeakageEditor(std::function<void(int actLeakage)> edit)

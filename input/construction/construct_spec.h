@@ -47,6 +47,16 @@ public:
     // The window of the leakage descriptions, opened on the chosen description (1-based; 0 none) by
     // "Ändra i lista"; without it the button waits for that window.
     void setLeakageEditor(std::function<void(int actLeakage)> edit);
+    // The U-value calculators of the buttons "Beräkna Uvärde", "Beräkna Uvärde för bottenplatta" and
+    // "Lista med fönsterdata"; each hands its result back to this window (SetUVal, SetWindowValues).
+    struct Calculators {
+        std::function<void(ConstructSpec& sender, int senderIndex)> layers;
+        std::function<void(ConstructSpec& sender)> slab;
+        std::function<void(ConstructSpec& supervisor)> windowList;
+    };
+    void setCalculators(Calculators calculators);
+    // The window type list's U-value and solar factor.
+    void SetWindowValues(const QString& uValue, const QString& solarFactor);
     void ClearColor();
 
     const envelope::ConstructValues& working() const { return work_; }
@@ -73,6 +83,7 @@ private:
     const Texts& texts_;
     std::function<void()> stampChange_;
     std::function<void(int)> editLeakage_;
+    Calculators calculators_;
     QPushButton* changeLeakage_ = nullptr;
     NumberFields fields_;
     envelope::ConstructValues work_;

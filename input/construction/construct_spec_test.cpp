@@ -168,3 +168,32 @@ TEST_F(ConstructionSpecWindow, AddAndDelete)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(ConstructionSpecWindow, TheCalculatorButtonsReturnTheirValuesHere)
+{
+    open(3);
+    EXPECT_FALSE(find<QPushButton>("WindowList")->isEnabled());
+    int layersIndex = -1;
+    ConstructSpec::Calculators calculators;
+    calculators.layers = [&](ConstructSpec& spec, int index) {
+        layersIndex = index;
+        spec.SetUVal(QStringLiteral("0.374"));
+    };
+    calculators.windowList = [](ConstructSpec& spec) { spec.SetWindowValues(QStringLiteral("1.2"), QStringLiteral("0.6")); };
+    window->setCalculators(calculators);
+    EXPECT_TRUE(find<QPushButton>("WindowList")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("UvalBaseCalc")->isEnabled());
+    find<QPushButton>("WindowList")->click();
+    EXPECT_EQ(find("UVal")->text(), "1.2");
+    EXPECT_EQ(find("SolarFactor")->text(), "0.6");
+    open(2);
+    find<QPushButton>("UvalCalc")->click();
+    EXPECT_EQ(layersIndex, 0);
+    EXPECT_EQ(find("UVal")->text(), "0.374");
+}
+
+}  // namespace
+}  // namespace kr7

@@ -507,6 +507,7 @@ void GraphMenu::PropL_Click(int index)
             spec.IndexToEdit = -1;
             if (ctx_.editLeakage)
                 spec.setLeakageEditor(ctx_.editLeakage);
+            spec.setCalculators(ctx_.specCalculators);
             spec.load();
             exec(spec);
         } else if (index == 2) {

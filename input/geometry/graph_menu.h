@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/ui/number_fields.h"
+#include "input/construction/construct_spec.h"
 #include "model/geometry/body_edit.h"
 #include "model/geometry/description_pages.h"
 #include "model/geometry/geometry_model.h"
@@ -52,6 +53,8 @@ struct GraphMenuContext {
     std::function<void()> stampChange;
     // Opens the window of the leakage descriptions on description actLeakage (1-based) and waits for it.
     std::function<void(int actLeakage)> editLeakage;
+    // The U-value calculators of the construction descriptions window.
+    ConstructSpec::Calculators specCalculators;
     // Runs the energy calculation of the project once, named as started from the drawing.
     std::function<void()> calculate;
     // Shows the results window.
