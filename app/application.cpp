@@ -942,6 +942,9 @@ Bygg_kon& Application::buildingConstruction()
         };
         hooks.groundConstructionChosen = [this] { return ExploringMarkerExists(programFolder_); };
         hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
+        hooks.slabCalculator = [this](std::function<void(const QString&)> receiver) {
+            uvalueWindows_->openSlabCalculatorFor(std::move(receiver), true);
+        };
         hooks.printSummary = [this](const UValueSummaryTable& table) {
             printEngine_->InitPrint();
             PrintUValueSummary(*printEngine_, sheetHeaderSource(), table);

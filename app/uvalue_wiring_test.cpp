@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
+#include "input/construction/bygg_kon.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/envelope/material.h"
 #include "model/envelope/uvalue_calc.h"
@@ -167,6 +168,33 @@ TEST_F(UValueWired, TheWallEditorReplacesTheCalculatorUntilItCloses)
     EXPECT_FLOAT_EQ(app->uvalueWindows().StoredUValue.LayerThickness(0, 0), 70);
     EXPECT_TRUE(calculator->isVisible());
     calculator->findChild<QPushButton*>(QStringLiteral("quit"))->click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UValueWired, TheGroundWindowsButtonOpensTheSlabCalculatorForItsField)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
+    QDialog* slab = construction.findChild<QDialog*>(QStringLiteral("Kon_base"));
+    ASSERT_NE(slab, nullptr);
+    QString result;
+    QTimer::singleShot(0, [&result] {
+        if (auto* calculator = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            calculator && calculator->objectName() == QLatin1String("Uvalplatta")) {
+            result = calculator->findChild<QLineEdit*>(QStringLiteral("Uval"))->text();
+            calculator->findChild<QPushButton*>(QStringLiteral("store"))->click();
+        }
+    });
+    slab->findChild<QPushButton*>(QStringLiteral("uvalbestam_0"))->click();
+    ASSERT_FALSE(result.isEmpty());
+    EXPECT_EQ(slab->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->text(), result);
+    slab->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
+    construction.reject();
 }
 
 }  // namespace

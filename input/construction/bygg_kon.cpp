@@ -934,6 +934,7 @@ void Bygg_kon::BFLOOR_Click()
         GroundHooks hooks;
         hooks.classRange = hooks_.climateClassRange;
         hooks.exploring = hooks_.groundConstructionChosen;
+        hooks.slabCalculator = hooks_.slabCalculator;
         hooks.confirmed = [this](bool changed) {
             // A changed ground has no longer the default values and is stored with the window's OK.
             if (changed) {

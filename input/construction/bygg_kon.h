@@ -66,6 +66,8 @@ struct ByggKonHooks {
     std::function<void(const UValueSummaryTable&)> printSummary;
     // Starts the desktop's calculator.
     std::function<void()> startCalculator;
+    // The slab-on-ground U-value calculator of the ground windows; its result goes to the receiver.
+    std::function<void(std::function<void(const QString& uValue)> receiver)> slabCalculator;
 };
 
 class Bygg_kon : public QDialog {

@@ -165,10 +165,15 @@ QPushButton* GroundWindow::helpButton(QWidget* parent, int index, int text)
 
 QPushButton* GroundWindow::uvalueButton(QWidget* parent, int index)
 {
-    // The slab U-value calculator that fills these fields comes with a later version.
     auto* b = named(new QPushButton(parent), QStringLiteral("uvalbestam_%1").arg(index), TextCalculateU);
-    b->setEnabled(false);
-    b->setProperty("ComesLater", true);
+    if (!hooks_.slabCalculator) {
+        b->setEnabled(false);
+        b->setProperty("ComesLater", true);
+        return b;
+    }
+    connect(b, &QPushButton::clicked, this, [this, index] {
+        hooks_.slabCalculator([this, index](const QString& uValue) { SetCalculatedUValue(index, uValue); });
+    });
     return b;
 }
 

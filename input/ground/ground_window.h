@@ -48,6 +48,8 @@ struct GroundHooks {
     std::function<void(bool changed)> confirmed;
     // The window closed, by OK or otherwise.
     std::function<void()> closed;
+    // The slab-on-ground U-value calculator; its result goes to the receiver.
+    std::function<void(std::function<void(const QString& uValue)> receiver)> slabCalculator;
 };
 
 class GroundWindow : public QDialog {
