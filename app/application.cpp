@@ -942,6 +942,9 @@ Bygg_kon& Application::buildingConstruction()
         };
         hooks.groundConstructionChosen = [this] { return ExploringMarkerExists(programFolder_); };
         hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
+        hooks.shadeLimitTemps = [this] {
+            return std::pair<float, float>{runTables_->climateStep.Kv_Temp20(1), runTables_->climateStep.Kv_Temp80(1)};
+        };
         hooks.slabCalculator = [this](std::function<void(const QString&)> receiver) {
             uvalueWindows_->openSlabCalculatorFor(std::move(receiver), true);
         };

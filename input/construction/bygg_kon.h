@@ -66,6 +66,9 @@ struct ByggKonHooks {
     std::function<void(const UValueSummaryTable&)> printSummary;
     // Starts the desktop's calculator.
     std::function<void()> startCalculator;
+    // The outdoor temperatures below which 20 % and 80 % of the year's hours lie, for the standard
+    // solar protection of the facade window.
+    std::function<std::pair<float, float>()> shadeLimitTemps;
     // The slab-on-ground U-value calculator of the ground windows; its result goes to the receiver.
     std::function<void(std::function<void(const QString& uValue)> receiver)> slabCalculator;
 };

@@ -2,7 +2,9 @@
 
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/widget_form_controls.h"
+#include "core/numbers/number_format.h"
 #include "model/envelope/simple_facades.h"
+#include "model/envelope/uvalue_calc.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +94,34 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     }
     windows->addLayout(reflections, windows->rowCount(), 0, 1, 3);
     windows->addWidget(list("WindowData_Combo"), windows->rowCount(), 0, 1, 3);
+    // The standard solar protection: six choices and the values they give, covered until a choice.
+    shadingGrid_ = new QWidget(this);
+    auto* sg = new QGridLayout(shadingGrid_);
+    sg->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 6; ++i) {
+        auto* option = Named(new QRadioButton(shadingGrid_), QStringLiteral("StdSel1_%1").arg(i), 9692 + i);
+        sg->addWidget(option, i / 3, i % 3);
+        connect(option, &QRadioButton::clicked, this, [this, i] { StdSel1_MouseUp(i); });
+    }
+    Hideit_ = new QWidget(shadingGrid_);
+    auto* values = new QGridLayout(Hideit_);
+    values->setContentsMargins(0, 0, 0, 0);
+    const int heads[4] = {9698, 9699, 9700, 9701};  // winter, winter limit, summer limit, summer
+    for (int h = 0; h < 4; ++h)
+        values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_%1").arg(h), heads[h]), 0, 1 + h);
+    values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_4"), 9702), 1, 0);
+    values->addWidget(Named(new QLabel(Hideit_), QStringLiteral("TAL_5"), 9703), 2, 0);
+    const int place[6][2] = {{1, 1}, {2, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}};
+    for (int i = 0; i < 6; ++i) {
+        TA_[i] = Named(new QLineEdit(Hideit_), QStringLiteral("TA_%1").arg(i));
+        TA_[i]->setReadOnly(true);  // for display: the choices set the values
+        TA_[i]->setMaximumWidth(60);
+        values->addWidget(TA_[i], place[i][0], place[i][1]);
+    }
+    sg->addWidget(Hideit_, 2, 0, 1, 3);
+    Hideit_->hide();
+    shadingGrid_->hide();
+    windows->addWidget(shadingGrid_, windows->rowCount(), 0, 1, 3);
 
     QGridLayout* doors = section("Portar", 9670, 3);
     row(doors, 3, "PortArea_Text", 9686, m2, 0, 1e6);
@@ -175,6 +205,30 @@ void Wall_Simple::setSectionEnabled(int section, bool enabled)
         w->setEnabled(enabled);
 }
 
+void Wall_Simple::setShading(Shading shading)
+{
+    shading_ = shading;
+    shadingGrid_->setVisible(shading_.limitTemp && shading_.direct && shading_.diffuse);
+}
+
+void Wall_Simple::StdSel1_MouseUp(int index)
+{
+    if (!shading_.limitTemp || !shading_.direct || !shading_.diffuse)
+        return;
+    const int g = wallNr_;
+    std::array<float, 6> v = chosenShade_.value_or(std::array<float, 6>{
+        (*shading_.direct)(g, 0), (*shading_.diffuse)(g, 0), (*shading_.limitTemp)(g, 0),
+        (*shading_.limitTemp)(g, 1), (*shading_.direct)(g, 1), (*shading_.diffuse)(g, 1)});
+    if (const std::optional<envelope::StandardShade> s =
+            envelope::StandardSolarProtection(index, wallNr_, shading_.temp20, shading_.temp80)) {
+        v = {s->winterDirect, s->winterDiffuse, s->winterLimit, s->summerLimit, s->summerDirect, s->summerDiffuse};
+        chosenShade_ = v;
+    }
+    for (int i = 0; i < 6; ++i)
+        TA_[i]->setText(PlainText(DynamicValue(v[i])));
+    Hideit_->show();
+}
+
 void Wall_Simple::ok()
 {
     // Only a whole, good input is stored: a bad number is named and nothing changes.
@@ -182,6 +236,17 @@ void Wall_Simple::ok()
         return;
     WidgetFormControls controls(*this);
     facades_.Wall(wallNr_).GetDataFromForm_Simple(controls, true);
+    // The solar protection chosen goes into the working copy with the rest, not before.
+    if (chosenShade_ && shading_.limitTemp) {
+        const std::array<float, 6>& v = *chosenShade_;
+        const int g = wallNr_;
+        (*shading_.direct)(g, 0) = v[0];
+        (*shading_.diffuse)(g, 0) = v[1];
+        (*shading_.limitTemp)(g, 0) = v[2];
+        (*shading_.limitTemp)(g, 1) = v[3];
+        (*shading_.direct)(g, 1) = v[4];
+        (*shading_.diffuse)(g, 1) = v[5];
+    }
     accept();
 }
 

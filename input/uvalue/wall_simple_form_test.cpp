@@ -108,9 +108,38 @@ TEST_F(SimpleFacade, TheThermalBridgeButtonOpensTheBridgeList)
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(SimpleFacade, StandardSolarProtectionIsStoredByOkOnly)
+{
+    kr7::Array<float, 2> limit({-1, 4}, {0, 1}), direct({-1, 4}, {0, 1}), diffuse({-1, 4}, {0, 1});
+    limit(4, 0) = 3;
+    limit(4, 1) = 4;
+    direct(4, 0) = 0.9f;
+    open(4);
+    window->setShading({&limit, &direct, &diffuse, -2, 12});
+    window->show();
+    EXPECT_FALSE(box("TA_0")->isVisible());
+    window->StdSel1_MouseUp(5);  // own values: what is stored
+    EXPECT_EQ(box("TA_0")->text(), "0.9");
+    EXPECT_EQ(box("TA_2")->text(), "3");
+    window->StdSel1_MouseUp(4);  // folding awning on the north facade
+    QStringList shown;
+    for (int i = 0; i < 6; ++i)
+        shown << box(QStringLiteral("TA_%1").arg(i).toLatin1().constData())->text();
+    EXPECT_EQ(shown, (QStringList{"1", "1", "15", "17", "0.5", "0.5"}));
+    EXPECT_FLOAT_EQ(limit(4, 0), 3);  // nothing stored yet
+    ok();
+    EXPECT_FLOAT_EQ(limit(4, 0), 15);
+    EXPECT_FLOAT_EQ(limit(4, 1), 17);
+    EXPECT_FLOAT_EQ(direct(4, 1), 0.5f);
+    EXPECT_FLOAT_EQ(diffuse(4, 0), 1);
+}
+
 TEST_F(SimpleFacade, Screenshot)
 {
+    kr7::Array<float, 2> limit({-1, 4}, {0, 1}), direct({-1, 4}, {0, 1}), diffuse({-1, 4}, {0, 1});
     open(1);
+    window->setShading({&limit, &direct, &diffuse, -2, 12});
+    window->StdSel1_MouseUp(2);
     window->show();
     kr7::testing::SaveScreenshot(*window, QStringLiteral("wall_simple"));
 }

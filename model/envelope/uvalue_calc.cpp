@@ -245,6 +245,33 @@ double WindowTypeValue(const QString& text, const QLocale& locale)
     return NumValueSimple(t);
 }
 
+// ---------------------------------------------------------------- standard solar protection
+
+std::optional<StandardShade> StandardSolarProtection(int choice, int facade, float temp20, float temp80)
+{
+    if (facade < 1 || facade > 4)
+        return std::nullopt;
+    // Factors by facade: winter direct, winter diffuse, summer direct, summer diffuse.
+    static const float fixedDense[4][4] = {
+        {1, 0.69f, 0.61f, 0.61f}, {1, 0.69f, 0.32f, 0.55f}, {1, 0.69f, 0.32f, 0.55f}, {1, 0.69f, 0.79f, 0.65f}};
+    static const float fixedSparse[4][4] = {
+        {1, 0.77f, 0.61f, 0.67f}, {1, 0.77f, 0.51f, 0.67f}, {1, 0.77f, 0.51f, 0.67f}, {1, 0.77f, 0.79f, 0.77f}};
+    static const float awning[4][4] = {
+        {1, 1, 0.39f, 0.46f}, {1, 1, 0.88f, 0.56f}, {1, 1, 0.89f, 0.56f}, {1, 1, 0.5f, 0.5f}};
+    auto by = [facade](const float (&table)[4][4], float winterLimit, float summerLimit) {
+        const float* f = table[facade - 1];
+        return StandardShade{f[0], f[1], f[2], f[3], winterLimit, summerLimit};
+    };
+    switch (choice) {
+    case 0: return StandardShade{1, 1, 1, 1, 0, 10};
+    case 1: return StandardShade{0.5f, 0.5f, 0.5f, 0.5f, temp20, temp80};
+    case 2: return by(fixedDense, temp20, temp80);
+    case 3: return by(fixedSparse, temp20, temp80);
+    case 4: return by(awning, 15, 17);
+    default: return std::nullopt;
+    }
+}
+
 // ---------------------------------------------------------------- layer U-value into a building
 
 bool ApplyLayerUValue(float v, const UValueParts& parts, UValueStore s, bool roof, bool slab)

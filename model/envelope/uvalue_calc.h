@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kr7 {
 class BinaryFile;
@@ -99,6 +100,19 @@ float SlabLambdaOption(int option);
 // A value text of the window library as a number: a decimal comma or point, or a range "a-b" of two
 // such numbers read as their mean ("1,1-1,3" gives 1.2); a minus sign in the first place is a sign.
 double WindowTypeValue(const QString& text, const QLocale& locale = QLocale::system());
+
+// ---- Standard solar protection of a facade ----
+
+// The factors (1 no reduction of the radiation) and the outdoor limit temperatures, °C, of winter and
+// summer that a standard solar protection gives a facade.
+struct StandardShade {
+    float winterDirect = 1, winterDiffuse = 1, summerDirect = 1, summerDiffuse = 1;
+    float winterLimit = 0, summerLimit = 10;
+};
+// Choice 0 none, 1 solar-control film, 2 fixed dense, 3 fixed sparse, 4 folding awning; facade 1..4
+// (south, east, west, north); temp20 and temp80 the outdoor temperatures below which 20 % and 80 % of
+// the year's hours lie. Any other choice (the user's own values) gives nothing.
+std::optional<StandardShade> StandardSolarProtection(int choice, int facade, float temp20, float temp80);
 
 // ---- Writing a layer U-value into a building ----
 

@@ -268,3 +268,23 @@ TEST(LayerUValue, ConductanceOfOneLayer)
     EXPECT_EQ(kr7::Format(LayerConductance(100, 1), "0.000", C), "10.000");
     EXPECT_GT(LayerConductance(0, 1), 1e20);
 }
+
+TEST(StandardSolarProtection, ByChoiceAndFacade)
+{
+    const auto awningNorth = StandardSolarProtection(4, 4, -2, 12);
+    ASSERT_TRUE(awningNorth);
+    EXPECT_FLOAT_EQ(awningNorth->winterDirect, 1);
+    EXPECT_FLOAT_EQ(awningNorth->winterDiffuse, 1);
+    EXPECT_FLOAT_EQ(awningNorth->winterLimit, 15);
+    EXPECT_FLOAT_EQ(awningNorth->summerLimit, 17);
+    EXPECT_FLOAT_EQ(awningNorth->summerDirect, 0.5f);
+    EXPECT_FLOAT_EQ(awningNorth->summerDiffuse, 0.5f);
+    const auto film = StandardSolarProtection(1, 2, -2, 12);
+    EXPECT_FLOAT_EQ(film->summerDirect, 0.5f);
+    EXPECT_FLOAT_EQ(film->winterLimit, -2);
+    EXPECT_FLOAT_EQ(film->summerLimit, 12);
+    EXPECT_FLOAT_EQ(StandardSolarProtection(2, 3, 0, 0)->summerDirect, 0.32f);
+    EXPECT_FLOAT_EQ(StandardSolarProtection(4, 3, 0, 0)->summerDirect, 0.89f);
+    EXPECT_FLOAT_EQ(StandardSolarProtection(0, 1, 5, 5)->summerLimit, 10);
+    EXPECT_FALSE(StandardSolarProtection(5, 1, 0, 0));
+}
