@@ -4,6 +4,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/ui/test_window_texts.h"
+#include "input/uvalue/uvalue_test_support.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/material.h"
 #include "model/project/construction_working_copy.h"
@@ -57,14 +58,7 @@ struct LayerCalculator : ::testing::Test {
         set(1, "Mineralull", 0, 0.04f, 100);
         set(2, "Luftspalt", 1, 0, 20);
         library.NrOfMaterial = 3;
-        for (int i = -1; i <= 12; ++i) {
-            settings.LagerMaterial(i)->Initialize();
-            settings.LagerMaterial_T(i)->Initialize();
-        }
-        settings.LagerMaterial(-1)->Exist = true;
-        settings.LagerMaterial(-1)->Tjocklek = 0.04f;
-        settings.LagerMaterial(12)->Exist = true;
-        settings.LagerMaterial(12)->Tjocklek = 0.13f;
+        testing::KeepSurfacesOnly(settings);
         for (int f = 0; f <= 3; ++f)
             building.Kr_Wall(f, 2) = 0.5f;
         building.Bl_Wall(2) = 1;

@@ -4,6 +4,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/ui/test_window_texts.h"
+#include "input/uvalue/uvalue_test_support.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
@@ -43,14 +44,7 @@ struct CalculatorOpenings : ::testing::Test {
     {
         ASSERT_TRUE(swedish.loaded());
         settings.setUvalBase(std::make_shared<envelope::UvalBaseType>());
-        for (int i = -1; i <= 12; ++i) {
-            settings.LagerMaterial(i)->Initialize();
-            settings.LagerMaterial_T(i)->Initialize();
-        }
-        settings.LagerMaterial(-1)->Exist = true;
-        settings.LagerMaterial(-1)->Tjocklek = 0.04f;
-        settings.LagerMaterial(12)->Exist = true;
-        settings.LagerMaterial(12)->Tjocklek = 0.13f;
+        testing::KeepSurfacesOnly(settings);
         types.rows(0).Name = "Tvåglas";
         types.rows(0).UValueText = "2,8";
         types.rows(0).SolarFactorText = "0,75";
