@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construction_pictures.h"
+#include "input/thermal_bridges/um_itegated.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
@@ -211,7 +212,9 @@ QWidget* Bygg_kon::buildMainPage()
     left->addWidget(laterButton(page, QStringLiteral("ROOF"), TextRoof, texts_));
     left->addWidget(laterButton(page, QStringLiteral("BFLOOR"), TextGroundSlab, texts_));
     left->addWidget(laterButton(page, QStringLiteral("DOORS"), TextDoors, texts_));
-    left->addWidget(laterButton(page, QStringLiteral("BRIGES"), TextBridges, texts_));
+    auto* bridges = named(new QPushButton(page), QStringLiteral("BRIGES"), TextBridges);
+    connect(bridges, &QPushButton::clicked, this, [this] { openThermalBridges(); });
+    left->addWidget(bridges);
     auto* floor = named(new QPushButton(page), QStringLiteral("FLOOR"), TextAreasPage);
     connect(floor, &QPushButton::clicked, this, [this] {
         tabs_->setCurrentIndex(1);
@@ -496,6 +499,9 @@ void Bygg_kon::markChanged()
 
 void Bygg_kon::Show()
 {
+    // A thermal-bridge window still open on the old copy is dropped with it.
+    if (thermalBridges_ && thermalBridges_->isVisible())
+        thermalBridges_->reject();
     copy_->load(project_);
     changed_ = false;
     storeEffectBefore_ = 0;
@@ -802,6 +808,18 @@ void Bygg_kon::editFacade(int wallNr)
     showUALines();
 }
 
+void Bygg_kon::openThermalBridges()
+{
+    if (!thermalBridges_) {
+        thermalBridges_ = new UmItegated(prompt_, texts_, this);
+        // The thermal bridges edit this window's copy, so this window waits until they are done.
+        thermalBridges_->setWindowModality(Qt::WindowModal);
+        // Thermal bridges handed back are a change of this window's copy.
+        connect(thermalBridges_, &QDialog::accepted, this, [this] { markChanged(); });
+    }
+    thermalBridges_->setSupervice(objectName(), copy_->LocalCooldbrige, project_.building, copy_->edit);
+}
+
 void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }
 
 void Bygg_kon::ShowEnvelopeSummary()
@@ -903,6 +921,8 @@ void Bygg_kon::reject()
 {
     RecalcDone = 0;
     const bool wasOpen = isVisible();
+    if (thermalBridges_ && thermalBridges_->isVisible())
+        thermalBridges_->reject();
     QDialog::reject();
     if (wasOpen && hooks_.closed)
         hooks_.closed();

@@ -33,6 +33,7 @@ class ProjectModel;
 class Prompt;
 class Texts;
 class HouseSketch;
+class UmItegated;
 class LeakagePicture;
 
 struct ByggKonHooks {
@@ -103,6 +104,8 @@ private:
     void showLeakageFlows();
     void drawHouse();
     void help(int textNumber);
+    // The thermal-bridge window on the working copy's average U-value record.
+    void openThermalBridges();
     QString areaText(double v) const;
     bool fromDrawing() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,6 +138,7 @@ private:
     QLineEdit* vink_ = nullptr;
     QLineEdit* refl_ = nullptr;
     HouseSketch* Husbild_ = nullptr;
+    UmItegated* thermalBridges_ = nullptr;
     QLabel* ua_text_[2] = {};
     QCheckBox* AreaPerPlane_[2] = {};
     QWidget* kant_[2] = {};  // frames of the storey count and of the area per storey

@@ -4,6 +4,7 @@
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
 #include "input/construction/construction_pictures.h"
+#include "input/thermal_bridges/um_itegated.h"
 #include "model/project/project_model.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -310,7 +312,7 @@ TEST_F(ConstructionWindow, GeometryFromTheDrawingShowsTheSummaryAndCanBeSwitched
 TEST_F(ConstructionWindow, PartWindowsOfALaterVersionAreDisabledWithANote)
 {
     window->Show();
-    for (const char* name : {"WINDOWS", "ROOF", "BFLOOR", "DOORS", "BRIGES", "new", "Command3D3", "chdiv"}) {
+    for (const char* name : {"WINDOWS", "ROOF", "BFLOOR", "DOORS", "new", "Command3D3", "chdiv"}) {
         auto* b = find<QPushButton>(name);
         EXPECT_FALSE(b->isEnabled()) << name;
         EXPECT_EQ(b->toolTip(), text(8200)) << name;
@@ -373,6 +375,41 @@ TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
     }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The thermal bridges are edited on the window's copy: the project gets them with the window's OK.
+TEST_F(ConstructionWindow, ThermalBridgesReachTheProjectThroughThisWindowsOk)
+{
+    window->Show();
+    find<QPushButton>("BRIGES")->click();
+    auto* bridges = window->findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_TRUE(bridges->isVisible());
+    bridges->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+    bridges->findChild<QLineEdit*>(QStringLiteral("MM_FasadeT1_1"))->setText(QStringLiteral("4"));
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(bridges->isVisible());
+    EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), 1);
+    EXPECT_EQ(project.envelope.Um.Length_Bridge_Nr(), 0);
+    clickOk();
+    EXPECT_EQ(project.envelope.Um.Length_Bridge_Nr(), 1);
+    EXPECT_FLOAT_EQ(project.envelope.Um.Length_Bridge_NumberPerDirection(1, 1), 4);
+
+    // Cancel of the construction window drops bridges that its copy got.
+    window->Show();
+    find<QPushButton>("BRIGES")->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("PK_NrAdd"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_0"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    window->reject();
+    EXPECT_EQ(project.envelope.Um.Point_Bridge_Nr(), 0);
 }
 
 }  // namespace
