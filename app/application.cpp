@@ -45,6 +45,7 @@
 #include "input/schedules/main_module_host.h"
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
+#include "output/reports/thermal_bridge_sheets.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
@@ -803,6 +804,12 @@ Bygg_kon& Application::buildingConstruction()
             mainWindow_->unsetCursor();
         };
         hooks.closed = [this] { module_->UnlockMainMenus(); };
+        hooks.printThermalBridges.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
+            PrintBridgeInputSheet(*printEngine_, sheetHeaderSource(), um, s, settings_->Language(), *prompt_);
+        };
+        hooks.printThermalBridges.summary = [this](const envelope::EnvelopeSummary& s) {
+            PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, settings_->Language());
+        };
         buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
                                                            mainWindow_.get());
         buildingConstruction_->setWindowFlag(Qt::Window);

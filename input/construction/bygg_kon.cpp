@@ -816,6 +816,7 @@ void Bygg_kon::openThermalBridges()
         thermalBridges_->setWindowModality(Qt::WindowModal);
         // Thermal bridges handed back are a change of this window's copy.
         connect(thermalBridges_, &QDialog::accepted, this, [this] { markChanged(); });
+        thermalBridges_->setPrint(hooks_.printThermalBridges);
     }
     thermalBridges_->setSupervice(objectName(), copy_->LocalCooldbrige, project_.building, copy_->edit);
 }

@@ -12,6 +12,7 @@
 
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "input/thermal_bridges/um_itegated.h"
 #include "model/envelope/construction_rules.h"
 #include "model/project/construction_working_copy.h"
 
@@ -33,7 +34,6 @@ class ProjectModel;
 class Prompt;
 class Texts;
 class HouseSketch;
-class UmItegated;
 class LeakagePicture;
 
 struct ByggKonHooks {
@@ -51,6 +51,8 @@ struct ByggKonHooks {
     // The window opens and closes: the main menus are locked meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
+    // The printers of the thermal-bridge window's sheets.
+    UmItegatedPrint printThermalBridges;
 };
 
 class Bygg_kon : public QDialog {

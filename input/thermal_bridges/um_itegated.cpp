@@ -53,6 +53,8 @@ enum : int {
     TextPartsTooLarge = 4192,
     TextLengthHeader = 4195,
     TextAreaHeader = 4196,
+    TextPrintInput = 4385,
+    TextPrintSummary = 4386,
     TextTypicalValues = 9741,
     TextUmDefinition = 9742,
     TextTypicalHeader = 9743,   // 9743..9749: part, the five levels, unit
@@ -151,13 +153,29 @@ void UmItegated::build()
     for (int i = 0; i < 4; ++i)
         tabs_->tabBar()->setTabData(i, i < 3 ? TabText[i] : 4137);
     // Every change of tab brings the summary up to date, whichever tab comes.
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { ShowSummary(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        ShowSummary();
+        showPrintButtons();
+    });
     layout->addWidget(tabs_, 1);
     layout->addWidget(buildSidePanels());
     connect(descriptionV, &QPushButton::clicked, this, [this] { descript_->show(); });
     connect(hints, &QPushButton::clicked, this, [this] { typicalValues_->show(); });
 
     auto* buttons = new QHBoxLayout;
+    PrinHole_ = Named(new QPushButton(this), QStringLiteral("PrinHole"), TextPrintInput);
+    UMPrint_ = Named(new QPushButton(this), QStringLiteral("UMPrint"), TextPrintSummary);
+    connect(PrinHole_, &QPushButton::clicked, this, [this] {
+        if (print_.input)
+            print_.input(*copy_, summarize());
+    });
+    connect(UMPrint_, &QPushButton::clicked, this, [this] {
+        if (print_.summary)
+            print_.summary(summarize());
+    });
+    buttons->addWidget(PrinHole_);
+    buttons->addWidget(UMPrint_);
+    showPrintButtons();
     buttons->addStretch();
     auto* okButton = Named(new QPushButton(this), QStringLiteral("Ok"), TextOk);
     auto* cancelButton = Named(new QPushButton(this), QStringLiteral("Cancel"), TextCancel);
@@ -384,6 +402,7 @@ void UmItegated::setSupervice(const QString& callerName, envelope::UmClass& call
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(3);
     }
+    showPrintButtons();
     show();
     raise();
     ShowSummary();
@@ -613,18 +632,38 @@ void UmItegated::hidePanels()
     }
 }
 
+void UmItegated::setPrint(UmItegatedPrint print)
+{
+    print_ = std::move(print);
+    showPrintButtons();
+}
+
+void UmItegated::showPrintButtons()
+{
+    PrinHole_->setVisible(bool(print_.input));
+    // The summary sheet is offered while the summary is shown.
+    UMPrint_->setVisible(bool(print_.summary) && tabs_ && tabs_->currentIndex() == 3);
+}
+
+envelope::EnvelopeSummary UmItegated::summarize()
+{
+    if (!edit_ || !model_)
+        return {};
+    try {
+        copy_->IntegratedCalc(1, envelope::UmSources{*model_, *edit_, prompt_});
+        return envelope::SummarizeEnvelope(*edit_, envelope::BridgeTotals::Of(*copy_),
+                                           envelope::SummaryRule::ThermalBridges);
+    } catch (const std::exception&) {
+        // Thermal bridges too large to sum: the summary is shown without them.
+        return envelope::SummarizeEnvelope(*edit_, {}, envelope::SummaryRule::ThermalBridges);
+    }
+}
+
 void UmItegated::ShowSummary()
 {
     if (!edit_ || !model_)
         return;
-    envelope::EnvelopeSummary s;
-    try {
-        copy_->IntegratedCalc(1, envelope::UmSources{*model_, *edit_, prompt_});
-        s = envelope::SummarizeEnvelope(*edit_, envelope::BridgeTotals::Of(*copy_), envelope::SummaryRule::ThermalBridges);
-    } catch (const std::exception&) {
-        // Thermal bridges too large to sum: the summary is shown without them.
-        s = envelope::SummarizeEnvelope(*edit_, {}, envelope::SummaryRule::ThermalBridges);
-    }
+    const envelope::EnvelopeSummary s = summarize();
     const QLocale locale;
     for (int r = 0; r < envelope::SummaryRowCount; ++r)
         for (int c = 0; c < envelope::SummaryColumnCount; ++c) {

@@ -10,11 +10,13 @@
 #pragma once
 
 #include "core/ui/number_fields.h"
+#include "model/envelope/construction_rules.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -36,6 +38,12 @@ class UmClass;
 struct BuildingValues;
 struct BuildingEditValues;
 }  // namespace envelope
+
+// The printers of the window's two sheets: the input tables with the summary, and the summary alone.
+struct UmItegatedPrint {
+    std::function<void(envelope::UmClass& copy, const envelope::EnvelopeSummary& summary)> input;
+    std::function<void(const envelope::EnvelopeSummary& summary)> summary;
+};
 
 class UmItegated : public QDialog {
 public:
@@ -66,6 +74,9 @@ public:
     // The group lists of a kind rebuilt from the working copy.
     void rebuildList(int kind);
 
+    // The print buttons appear once the printers are given.
+    void setPrint(UmItegatedPrint print);
+
     void ok();
     void reject() override;
 
@@ -82,6 +93,8 @@ private:
     void hidePanels();
     void selectionChanged(int kind);
     int groupCount(int kind) const;
+    envelope::EnvelopeSummary summarize();
+    void showPrintButtons();
 
     Prompt& prompt_;
     const Texts& texts_;
@@ -95,6 +108,9 @@ private:
     std::array<int, 3> current_{};
     std::array<bool, 3> newData_{};
 
+    UmItegatedPrint print_;
+    QPushButton* PrinHole_ = nullptr;
+    QPushButton* UMPrint_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QCheckBox* exist_ = nullptr;
     std::array<QTableWidget*, 3> list_{};

@@ -306,3 +306,37 @@ TEST_F(ThermalBridgeWindow, SidePanelsOpenAndClose)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(ThermalBridgeWindow, PrintButtonsHandTheCopyToThePrinters)
+{
+    int inputs = 0, summaries = 0;
+    int groups = 0;
+    float um = 0;
+    window->setPrint({[&](envelope::UmClass& copy, const envelope::EnvelopeSummary& s) {
+                          ++inputs;
+                          groups = copy.Length_Bridge_Nr();
+                          um = s.summaryUm();
+                      },
+                      [&](const envelope::EnvelopeSummary&) { ++summaries; }});
+    open();
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("UMPrint"))->isVisible());
+    find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(1);
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("UMPrint"))->isVisible());
+    // Changes not yet confirmed are printed too.
+    list("LK_VName")->selectRow(0);
+    prompt.answer(Answer::Yes);
+    click(QStringLiteral("LK_NrDelete"));
+    click(QStringLiteral("PrinHole"));
+    EXPECT_EQ(inputs, 1);
+    EXPECT_EQ(groups, 1);
+    EXPECT_GT(um, 0.0f);
+    find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(3);
+    click(QStringLiteral("UMPrint"));
+    EXPECT_EQ(summaries, 1);
+}
+
+}  // namespace
+}  // namespace kr7
