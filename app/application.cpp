@@ -46,6 +46,7 @@
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
 #include "output/reports/thermal_bridge_sheets.h"
+#include "input/thermal_bridges/um_window.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
@@ -251,6 +252,7 @@ Application::~Application()
     testFunctionForm_.reset();
     controlledArea_.reset();
     buildingConstruction_.reset();
+    averageUValue_.reset();
     benamningar_.reset();
     languageTool_.reset();
     internalGains_.reset();
@@ -525,6 +527,7 @@ void Application::installMenus()
         else
             openBuildingConstruction();
     });
+    main.connectEntry("MNUUM", [this] { averageUValue().Show(); });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
     main.connectEntry("MNU_emerge", [this] {
@@ -815,6 +818,15 @@ Bygg_kon& Application::buildingConstruction()
         buildingConstruction_->setWindowFlag(Qt::Window);
     }
     return *buildingConstruction_;
+}
+
+UM& Application::averageUValue()
+{
+    if (!averageUValue_) {
+        averageUValue_ = std::make_unique<UM>(*project_, *prompt_, settings_->Language(), mainWindow_.get());
+        averageUValue_->setWindowFlag(Qt::Window);
+    }
+    return *averageUValue_;
 }
 
 TestFunctionForm& Application::testFunctionForm()

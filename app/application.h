@@ -29,6 +29,7 @@ namespace kr7 {
 
 class BenamningarWindow;
 class Bygg_kon;
+class UM;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
@@ -200,6 +201,8 @@ public:
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
     Bygg_kon& buildingConstruction();
+    // The average U-value window of the main menu.
+    UM& averageUValue();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
@@ -400,6 +403,7 @@ private:
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<Bygg_kon> buildingConstruction_;
+    std::unique_ptr<UM> averageUValue_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;

@@ -1,0 +1,53 @@
+// The average U-value entry of the building menu opens its window on the open project; the thermal
+// bridges reach the project through the building-construction window's thermal-bridge button.
+#include "app/wiring_fixture.h"
+#include "input/construction/bygg_kon.h"
+#include "input/thermal_bridges/um_itegated.h"
+#include "input/thermal_bridges/um_window.h"
+#include "model/project/project_model.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kr7;
+
+class AverageUWiring : public kr7::testing::WiredProgram {};
+
+TEST_F(AverageUWiring, TheMenuEntryShowsTheProjectsAverageUValue)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUUM"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    UM& window = app->averageUValue();
+    EXPECT_TRUE(window.isVisible());
+    auto* um = window.findChild<QLabel*>(QStringLiteral("Umres"));
+    ASSERT_NE(um, nullptr);
+    EXPECT_NE(um->text(), QStringLiteral("UNDEF"));
+    window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(AverageUWiring, ThermalBridgesOfTheConstructionWindowReachTheProject)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    const int before = app->project().envelope.Um.Point_Bridge_Nr();
+    construction.findChild<QPushButton*>(QStringLiteral("BRIGES"))->click();
+    auto* bridges = construction.findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_TRUE(bridges->findChild<QPushButton*>(QStringLiteral("PrinHole"))->isVisibleTo(bridges));
+    bridges->findChild<QPushButton*>(QStringLiteral("PK_NrAdd"))->click();
+    bridges->findChild<QLineEdit*>(QStringLiteral("MM_FasadeT1_0"))->setText(QStringLiteral("0,01"));
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_0"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().envelope.Um.Point_Bridge_Nr(), before + 1);
+    EXPECT_FLOAT_EQ(app->project().envelope.Um.Point_Bridge_NumberPerDirection(1, before + 1), 0.01f);
+}
