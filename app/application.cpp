@@ -47,6 +47,7 @@
 #include "input/schedules/month_print.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
+#include "input/standard_values/set_indata.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
@@ -253,6 +254,7 @@ Application::~Application()
     controlledArea_.reset();
     buildingConstruction_.reset();
     averageUValue_.reset();
+    standardValues_.reset();
     benamningar_.reset();
     languageTool_.reset();
     internalGains_.reset();
@@ -528,6 +530,11 @@ void Application::installMenus()
             openBuildingConstruction();
     });
     main.connectEntry("MNUUM", [this] { averageUValue().Show(); });
+    main.connectEntry("MNUTypeIndata", [this] {
+        readPeopleLibrary();
+        readWindowLibrary();
+        standardValues().Show();
+    });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
     main.connectEntry("MNU_emerge", [this] {
@@ -782,18 +789,7 @@ Bygg_kon& Application::buildingConstruction()
 {
     if (!buildingConstruction_) {
         ByggKonHooks hooks;
-        hooks.stored = [this](const QString& origin) {
-            // The road of a change: stamp, name the run, one calculation, and the new result selected.
-            mainWindow_->setCursor(Qt::WaitCursor);
-            module_->StampProjectChange();
-            activeProject_.BackupTag = origin;
-            project_->file.Pl_NewResultPending = 1;
-            if (module_->hooks.calculate)
-                module_->hooks.calculate();
-            if (res_)
-                res_->select_staple();
-            mainWindow_->unsetCursor();
-        };
+        hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 1); };
         hooks.pendingChange = [this] { return activeProject_.PendingChange; };
         hooks.systemOfDay = [this] { return int(project_->hvac.Kr_Systemval(state_.USERDAY_I == 2 ? 2 : 1)); };
         hooks.geometryFromDrawing = [this] { return state_.GraphicInputMode != 0; };
@@ -818,6 +814,41 @@ Bygg_kon& Application::buildingConstruction()
         buildingConstruction_->setWindowFlag(Qt::Window);
     }
     return *buildingConstruction_;
+}
+
+void Application::calculateAfterInput(const QString& origin, int runs)
+{
+    // The road of a change: stamp, name the run, calculate, and the new result selected.
+    mainWindow_->setCursor(Qt::WaitCursor);
+    module_->StampProjectChange();
+    activeProject_.BackupTag = origin;
+    project_->file.Pl_NewResultPending = 1;
+    for (int run = 0; run < runs; ++run)
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+    if (res_)
+        res_->select_staple();
+    mainWindow_->unsetCursor();
+}
+
+SetIndata& Application::standardValues()
+{
+    if (!standardValues_) {
+        if (!windowLibrary_)
+            windowLibrary_ = std::make_unique<WindowTypeTable>();
+        SetIndataHooks hooks;
+        hooks.opened = [this] {
+            module_->LockMainMenus();
+            mainWindow_->unsetCursor();
+        };
+        hooks.closed = [this] { module_->UnlockMainMenus(); };
+        // The standard values are calculated twice after they went in.
+        hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
+        standardValues_ = std::make_unique<SetIndata>(*project_, *prompt_, settings_->Language(), *windowLibrary_, people_,
+                                                      &scheduleSet(), std::move(hooks), mainWindow_.get());
+        standardValues_->setWindowFlag(Qt::Window);
+    }
+    return *standardValues_;
 }
 
 UM& Application::averageUValue()
@@ -859,26 +890,44 @@ void Application::openMonthCutOffs()
 
 void Application::openPerList()
 {
-    // The people table is read from the folder table's people file when the window opens.
-    const QString endMarker = settings_->Language().Strings(1427);
-    if (!peopleRead_) {
-        // The data-file locator finds the library whatever the letter case of its language part
-        // ("People [Svenska].KRI" for the language SVENSKA); a library that cannot be read is named.
-        std::unique_ptr<QFile> file;
-        QString description = settings_->Language().Strings(1429);
-        if (locator_->OpenFileAtNear(file, QStringLiteral("People"), QStringLiteral("INPUT"), description) == 1) {
-            file.reset();
-            peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
-        }
-        if (!peopleRead_) {
-            const Adress& table = settings_->Adress();
-            const QString expected = QDir(table.DirName(QStringLiteral("People"), *prompt_))
-                                         .filePath(table.FileName(QStringLiteral("People"), *prompt_));
-            prompt_->message(settings_->Language().Strings(8951) + QLatin1Char('\n') + QDir::toNativeSeparators(expected),
-                             Buttons::Ok, Icon::Exclamation);
-        }
-    }
+    readPeopleLibrary();
     perList().Show();
+}
+
+void Application::readPeopleLibrary()
+{
+    readLibrary(QStringLiteral("People"), peopleRead_,
+                [this](const QString& path, const QString& end) { return people_.read(path, end); });
+}
+
+void Application::readWindowLibrary()
+{
+    if (!windowLibrary_)
+        windowLibrary_ = std::make_unique<WindowTypeTable>();
+    readLibrary(QStringLiteral("Window"), windowRead_,
+                [this](const QString& path, const QString& end) { return windowLibrary_->read(path, end); });
+}
+
+void Application::readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read)
+{
+    // A description library is read from the folder table's file when a window first needs it.
+    if (done)
+        return;
+    const QString endMarker = settings_->Language().Strings(1427);
+    // The data-file locator finds the library whatever the letter case of its language part
+    // ("People [Svenska].KRI" for the language SVENSKA); a library that cannot be read is named.
+    std::unique_ptr<QFile> file;
+    QString description = settings_->Language().Strings(1429);
+    if (locator_->OpenFileAtNear(file, key, QStringLiteral("INPUT"), description) == 1) {
+        file.reset();
+        done = read(locator_->locatedPath(), endMarker);
+    }
+    if (!done) {
+        const Adress& table = settings_->Adress();
+        const QString expected = QDir(table.DirName(key, *prompt_)).filePath(table.FileName(key, *prompt_));
+        prompt_->message(settings_->Language().Strings(8951) + QLatin1Char('\n') + QDir::toNativeSeparators(expected),
+                         Buttons::Ok, Icon::Exclamation);
+    }
 }
 
 void Application::openInternalGains()

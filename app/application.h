@@ -30,6 +30,7 @@ namespace kr7 {
 class BenamningarWindow;
 class Bygg_kon;
 class UM;
+class SetIndata;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
@@ -203,6 +204,8 @@ public:
     Bygg_kon& buildingConstruction();
     // The average U-value window of the main menu.
     UM& averageUValue();
+    // The standard input values window of the building menu.
+    SetIndata& standardValues();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
@@ -216,6 +219,12 @@ public:
     // The menu commands that open them.
     void openMonthCutOffs();
     void openPerList();
+    // Reads the people library once, naming it when it cannot be read.
+    void readPeopleLibrary();
+    void readWindowLibrary();
+    void readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read);
+    // After an input window put values into the project: stamp, name the origin, calculate `runs` times.
+    void calculateAfterInput(const QString& origin, int runs);
     void openInternalGains();
     void openBenamningar();
     void openControlledArea();
@@ -374,6 +383,7 @@ private:
     // What the diagram routines drew last into the results window's duration pictures.
     CurveRegister curveRegister_;
     bool peopleRead_ = false;
+    bool windowRead_ = false;
     std::unique_ptr<WindowTypeTable> windowLibrary_;
     std::unique_ptr<AuthorityTexts> authorityTexts_;
     std::unique_ptr<envelope::Material> materialLibrary_;
@@ -404,6 +414,7 @@ private:
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<UM> averageUValue_;
+    std::unique_ptr<SetIndata> standardValues_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;

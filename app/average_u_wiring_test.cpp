@@ -2,6 +2,7 @@
 // bridges reach the project through the building-construction window's thermal-bridge button.
 #include "app/wiring_fixture.h"
 #include "input/construction/bygg_kon.h"
+#include "input/standard_values/set_indata.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "input/thermal_bridges/um_window.h"
 #include "model/project/project_model.h"
@@ -9,10 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace kr7;
 
-class AverageUWiring : public kr7::testing::WiredProgram {};
+class AverageUWiring : public kr7::testing::WiredProgram {
+protected:
+    AverageUWiring() : WiredProgram(basicData() << QStringLiteral("Window_Descript")) {}
+};
 
 TEST_F(AverageUWiring, TheMenuEntryShowsTheProjectsAverageUValue)
 {
@@ -50,4 +55,31 @@ TEST_F(AverageUWiring, ThermalBridgesOfTheConstructionWindowReachTheProject)
     EXPECT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(app->project().envelope.Um.Point_Bridge_Nr(), before + 1);
     EXPECT_FLOAT_EQ(app->project().envelope.Um.Point_Bridge_NumberPerDirection(1, before + 1), 0.01f);
+}
+
+TEST_F(AverageUWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnClose)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUTypeIndata"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    SetIndata& window = app->standardValues();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // The window and people libraries are listed.
+    EXPECT_GT(window.findChild<QTableWidget*>(QStringLiteral("List_0"))->rowCount(), 5);
+    EXPECT_GT(window.findChild<QTableWidget*>(QStringLiteral("List_3"))->rowCount(), 5);
+    // The main menus wait while the window is open.
+    QAction* buildingMenu = menuItem(app->mainWindow(), QStringLiteral("MNUBuilding"));
+    ASSERT_NE(buildingMenu, nullptr);
+    EXPECT_FALSE(buildingMenu->isEnabled());
+    const double stampBefore = app->activeProject().ChangeStamp;
+    window.findChild<QPushButton*>(QStringLiteral("Set_IndoorTemp"))->click();
+    EXPECT_FLOAT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), 21);
+    window.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(buildingMenu->isEnabled());
+    EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+    EXPECT_EQ(app->activeProject().BackupTag, "Setindata 1");
 }
