@@ -48,6 +48,8 @@
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
 #include "input/standard_values/set_indata.h"
+#include "input/type_buildings/easy_input.h"
+#include "model/project/type_building_rescale.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
@@ -255,6 +257,7 @@ Application::~Application()
     buildingConstruction_.reset();
     averageUValue_.reset();
     standardValues_.reset();
+    typeBuildingStart_.reset();
     benamningar_.reset();
     languageTool_.reset();
     internalGains_.reset();
@@ -530,6 +533,7 @@ void Application::installMenus()
             openBuildingConstruction();
     });
     main.connectEntry("MNUUM", [this] { averageUValue().Show(); });
+    main.connectEntry("MNUTypicalBuilding", [this] { typeBuildingStart().Show(); });
     main.connectEntry("MNUTypeIndata", [this] {
         readPeopleLibrary();
         readWindowLibrary();
@@ -1408,13 +1412,23 @@ void Application::newFromTypeBuilding(std::int16_t type)
         return;
     }
     mainWindow_->setCursor(Qt::WaitCursor);
+    const Texts& texts = settings_->Language();
+    openLibraryProject(file, texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260));
+    activeProject_.BackupTag = type == 1 ? QStringLiteral("Nytt kontor") : type == 2 ? QStringLiteral("Ny bostad")
+                                                                                     : QStringLiteral("Ny skola");
+    calculate();
+    calculate();
+    module_->RedrawResultDiagrams();
+    mainWindow_->unsetCursor();
+}
+
+void Application::openLibraryProject(const QString& file, const QString& title)
+{
     activeToModel();
     OpenProjectFile(*fileCtx_, file, 1);
     modelToActive();
     if (module_->hooks.installationIdentity)
         activeProject_.lastChangedBy = module_->hooks.installationIdentity();
-    const Texts& texts = settings_->Language();
-    const QString title = texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260);
     activeProject_.ProjectFileTitle = title;
     activeProject_.ProjectName = title;
     // The project is the type building's, not the user's: it has no file until it is saved, so Save asks
@@ -1424,8 +1438,59 @@ void Application::newFromTypeBuilding(std::int16_t type)
     activeProject_.SavedStamp = 0.0;
     activeToModel();
     res_->setWindowTitle(title);
-    activeProject_.BackupTag = type == 1 ? QStringLiteral("Nytt kontor") : type == 2 ? QStringLiteral("Ny bostad")
-                                                                                     : QStringLiteral("Ny skola");
+}
+
+EasyInput& Application::typeBuildingStart()
+{
+    if (!typeBuildingStart_) {
+        EasyInputHooks hooks;
+        hooks.libraryFolder = [this] { return settings_->Adress().DirName(QStringLiteral("TypeBuild"), *prompt_); };
+        hooks.sites = [this] {
+            // The numbered climate files, then the old built-in ones, as their folders list them.
+            std::vector<ClimateSiteEntry> sites;
+            const ClimateFolders folders = ClimateFolders::of(settings_->Adress());
+            const std::pair<QString, QString> kinds[] = {{folders.Climate, QStringLiteral("*.clm")},
+                                                         {folders.ClimateKLM, QStringLiteral("*.klm")}};
+            for (const auto& [folder, pattern] : kinds) {
+                if (folder.isEmpty())
+                    continue;
+                for (QString name : QDir(folder).entryList({pattern}, QDir::Files)) {
+                    const std::int32_t nr = ClimateClass::CheckSiteNr(name);
+                    sites.push_back({nr, ClimateClass::CheckFilenameId(nr, name)});
+                }
+            }
+            return sites;
+        };
+        hooks.start = [this](const TypeBuildingStart& s) { startFromTypeBuilding(s); };
+        typeBuildingStart_ = std::make_unique<EasyInput>(*prompt_, settings_->Language(), std::move(hooks), mainWindow_.get());
+        typeBuildingStart_->setWindowFlag(Qt::Window);
+    }
+    return *typeBuildingStart_;
+}
+
+void Application::startFromTypeBuilding(const TypeBuildingStart& s)
+{
+    if (!QFileInfo::exists(s.projectFile)) {
+        prompt_->message(settings_->Language().Strings(8951) + QLatin1Char('\n') + QDir::toNativeSeparators(s.projectFile),
+                         Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    mainWindow_->setCursor(Qt::WaitCursor);
+    // The construction stays the library's: the project starts without a file of its own.
+    openLibraryProject(s.projectFile, QFileInfo(s.projectFile).completeBaseName());
+    if (s.site && *s.site != climate_->SiteNr) {
+        ProjectClimate& kv = project_->kv;
+        const ProjectClimate before = kv;
+        kv.SVEBY16 = 0;
+        kv.Kr_ClimateSite = *s.site;
+        std::int32_t n = *s.site;
+        readClimateFile(n);
+        // A climate that could not be read (the reader has said why) leaves the construction's climate.
+        if (climate_->SiteNr != *s.site)
+            kv = before;
+    }
+    RescaleTypeBuilding(project_->building, s.length, s.width, s.storeys);
+    activeProject_.BackupTag = QStringLiteral("Laddning av fil");
     calculate();
     calculate();
     module_->RedrawResultDiagrams();

@@ -31,6 +31,8 @@ class BenamningarWindow;
 class Bygg_kon;
 class UM;
 class SetIndata;
+class EasyInput;
+struct TypeBuildingStart;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
@@ -206,6 +208,8 @@ public:
     UM& averageUValue();
     // The standard input values window of the building menu.
     SetIndata& standardValues();
+    // The type-building quick start of the file menu.
+    EasyInput& typeBuildingStart();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
@@ -253,6 +257,9 @@ public:
     // A new project of the type: from the type building's project file when the main window names one,
     // else from the built-in defaults. The project has no file of its own until it is saved.
     void newFromTypeBuilding(std::int16_t type);
+    // Opens a library project as a new project without a file of its own, titled `title`.
+    void openLibraryProject(const QString& file, const QString& title);
+    void startFromTypeBuilding(const TypeBuildingStart& start);
     // Recalculates the open project and redraws the result diagrams; the project stays unchanged.
     void MNU_recalc_Click();
     // Opens the manual beside the program; a manual that cannot be opened is reported.
@@ -415,6 +422,7 @@ private:
     std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<UM> averageUValue_;
     std::unique_ptr<SetIndata> standardValues_;
+    std::unique_ptr<EasyInput> typeBuildingStart_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;

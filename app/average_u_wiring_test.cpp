@@ -3,11 +3,17 @@
 #include "app/wiring_fixture.h"
 #include "input/construction/bygg_kon.h"
 #include "input/standard_values/set_indata.h"
+#include "input/type_buildings/easy_input.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/adress.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "input/thermal_bridges/um_window.h"
 #include "model/project/project_model.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -82,4 +88,35 @@ TEST_F(AverageUWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnCl
     EXPECT_TRUE(buildingMenu->isEnabled());
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
     EXPECT_EQ(app->activeProject().BackupTag, "Setindata 1");
+}
+
+TEST_F(AverageUWiring, TypeBuildingQuickStartScalesTheConstructionAndLeavesTheLibraryFileAlone)
+{
+    // A library of one type with the shipped housing project as its construction.
+    const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
+    const QString construction = QDir(library).filePath(QStringLiteral("Bostad/Lamellhus.kr7"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(construction).path()));
+    ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad.kr7")), construction));
+    const QByteArray libraryBytes = [&] {
+        QFile f(construction);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    choose("MNUTypicalBuilding");
+    EasyInput& window = app->typeBuildingStart();
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(window.findChild<QListWidget*>(QStringLiteral("I_Constr"))->count(), 1);
+    window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(window.isVisible());
+    const auto& b = app->project().building;
+    EXPECT_FLOAT_EQ(b.Kr_Floor(0), 800);
+    EXPECT_FLOAT_EQ(b.Kr_Floor(3), 3);
+    EXPECT_FLOAT_EQ(b.Kr_Totalyta, 2400);
+    EXPECT_GT(b.Kr_Wall(0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(b.Kr_Wall(0, 0), b.Kr_Wall(3, 0));
+    // The new project has no file: saving it cannot write into the library.
+    EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+    QFile f(construction);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), libraryBytes);
 }
