@@ -1462,6 +1462,18 @@ EasyInput& Application::typeBuildingStart()
             return sites;
         };
         hooks.start = [this](const TypeBuildingStart& s) { startFromTypeBuilding(s); };
+        hooks.saveProjectAs = [this](const QString& path) {
+            // The open project is written into the library; it keeps its own file name and change state.
+            const QString own = activeProject_.Ps_AktuelProjectFile;
+            const double changed = activeProject_.ChangeStamp, saved = activeProject_.SavedStamp;
+            activeProject_.Ps_AktuelProjectFile = path;
+            const bool written = saveProjectFile();
+            activeProject_.Ps_AktuelProjectFile = own;
+            activeProject_.ChangeStamp = changed;
+            activeProject_.SavedStamp = saved;
+            activeToModel();
+            return written;
+        };
         typeBuildingStart_ = std::make_unique<EasyInput>(*prompt_, settings_->Language(), std::move(hooks), mainWindow_.get());
         typeBuildingStart_->setWindowFlag(Qt::Window);
     }

@@ -49,7 +49,7 @@ enum : int {
     TextArea = 9770,
     TextTitle = 9771,
     TextHide = 9772,
-    TextParts = 9773,
+    TextParts = 9768,
 };
 
 // Names of the six envelope parts: roof, the four walls, ground slab.

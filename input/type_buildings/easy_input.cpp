@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,30 @@ enum : int {
     TextNoBuildings = 5056,
     TextNoFiles = 5058,
     TextSite = 2927,
+    TextChangeMode = 5008,
+    TextNew = 5012,
+    TextRename = 5013,
+    TextDelete = 2182,
+    TextAddB = 5057,
+    TextStoreInfo = 5016,
+    TextStoreData = 5017,
+    TextExists = 5035,
+    TextNewTypeName = 5041,
+    TextNewTypeQuestion = 5042,
+    TextRenameType = 5045,
+    TextTo = 2247,
+    TextDeleteType = 5040,
+    TextWithAll = 5039,
+    TextYes = 1843,
+    TextNo = 1842,
+    TextNewConstruction = 5043,
+    TextRenameConstruction = 5036,
+    TextDeleteConstruction = 5038,
+    TextTypeHoldsFiles = 5027,
+    TextDeleteTypeTitle = 5026,
+    TextDeleteFile = 5028,
+    TextTypeNotFound = 5029,
+    TextBadName = 9773,
 };
 
 // A library holds at most this many types and constructions per type.
@@ -62,6 +87,17 @@ QWidget* emptyPanel(QWidget* parent, const char* name, const char* labelName, QL
 
 }  // namespace
 
+bool IsLibraryEntryName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.trimmed() != name)
+        return false;
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar c : name)
+        if (refused.contains(c) || c.unicode() < 32)
+            return false;
+    return true;
+}
+
 EasyInput::EasyInput(Prompt& prompt, const Texts& texts, EasyInputHooks hooks, QWidget* parent)
     : QDialog(parent), prompt_(prompt), texts_(texts), hooks_(std::move(hooks)), fields_(prompt, texts, this)
 {
@@ -77,7 +113,13 @@ EasyInput::~EasyInput() = default;
 void EasyInput::build()
 {
     auto* layout = new QVBoxLayout(this);
-    NoInfoSh_ = Named(new QLabel(this), QStringLiteral("NoInfoSh"), TextNoBuildings);
+    NoInfoSh_ = Named(new QWidget(this), QStringLiteral("NoInfoSh"));
+    auto* noInfo = new QHBoxLayout(NoInfoSh_);
+    noInfo->addWidget(Named(new QLabel(NoInfoSh_), QStringLiteral("NoInfo"), TextNoBuildings));
+    auto* addB = Named(new QPushButton(NoInfoSh_), QStringLiteral("AddB"), TextAddB);
+    connect(addB, &QPushButton::clicked, this, [this] { openChange(NewTypeMode); });
+    noInfo->addWidget(addB);
+    noInfo->addStretch();
     NoInfoSh_->hide();
     layout->addWidget(NoInfoSh_);
     auto* grid = new QGridLayout;
@@ -123,7 +165,52 @@ void EasyInput::build()
     grid->setRowStretch(1, 2);
     grid->setRowStretch(4, 1);
 
+    // The change mode's buttons and its name panel.
+    auto* edit = new QGridLayout;
+    auto editButton = [&](const char* name, int text, int row, int column, std::function<void()> action) {
+        auto* b = Named(new QPushButton(this), QString::fromLatin1(name), text);
+        connect(b, &QPushButton::clicked, this, std::move(action));
+        edit->addWidget(b, row, column);
+        editButtons_.push_back(b);
+        return b;
+    };
+    editButton("NewType", TextNew, 0, 0, [this] { openChange(NewTypeMode); });
+    editButton("EditTyp", TextRename, 1, 0, [this] { openChange(RenameTypeMode); });
+    editButton("SubType", TextDelete, 2, 0, [this] { openChange(DeleteTypeMode); });
+    editButton("NewCon", TextNew, 0, 1, [this] { openChange(NewConstructionMode); });
+    editButton("EditCon", TextRename, 1, 1, [this] { openChange(RenameConstructionMode); });
+    editButton("SubCon", TextDelete, 2, 1, [this] { openChange(DeleteConstructionMode); });
+    StoreInfo_ = editButton("StoreInfo", TextStoreInfo, 0, 2, [this] {
+        if (!currentConstrPath_.isEmpty())
+            SaveInfo(currentConstrPath_ + QStringLiteral(".kri"));
+    });
+    editButton("StoreData", TextStoreData, 1, 2, [this] {
+        if (!currentConstrPath_.isEmpty())
+            storeProject(currentConstrPath_ + QStringLiteral(".kr7"));
+    });
+    layout->addLayout(edit);
+
+    ChangeMenu_ = Named(new QWidget(this), QStringLiteral("ChangeMenu"));
+    auto* change = new QGridLayout(ChangeMenu_);
+    ChangeNameLabel1_ = Named(new QLabel(ChangeMenu_), QStringLiteral("ChangeNameLabel1"));
+    ChangeNameLabel2_ = Named(new QLabel(ChangeMenu_), QStringLiteral("ChangeNameLabel2"));
+    ChangeName_ = Named(new QLineEdit(ChangeMenu_), QStringLiteral("ChangeName"));
+    ChangeOk_ = Named(new QPushButton(ChangeMenu_), QStringLiteral("ChangeOk"));
+    ChangeCancel_ = Named(new QPushButton(ChangeMenu_), QStringLiteral("ChangeCancel"));
+    change->addWidget(ChangeNameLabel1_, 0, 0, 1, 3);
+    change->addWidget(ChangeNameLabel2_, 1, 0, 1, 3);
+    change->addWidget(ChangeName_, 2, 0);
+    change->addWidget(ChangeOk_, 2, 1);
+    change->addWidget(ChangeCancel_, 2, 2);
+    connect(ChangeOk_, &QPushButton::clicked, this, [this] { ChangeOk_Click(); });
+    connect(ChangeCancel_, &QPushButton::clicked, ChangeMenu_, &QWidget::hide);
+    ChangeMenu_->hide();
+    layout->addWidget(ChangeMenu_);
+
     auto* buttons = new QHBoxLayout;
+    I_Advanced_ = Named(new QCheckBox(this), QStringLiteral("I_Advanced"), TextChangeMode);
+    connect(I_Advanced_, &QCheckBox::toggled, this, [this] { advancedChanged(); });
+    buttons->addWidget(I_Advanced_);
     buttons->addStretch();
     auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), TextCancel);
@@ -140,6 +227,12 @@ void EasyInput::build()
 
 void EasyInput::Show()
 {
+    ChangeMenu_->hide();
+    {
+        const QSignalBlocker block(I_Advanced_);
+        I_Advanced_->setChecked(false);
+    }
+    advancedChanged();
     I_BuildingLength_->setText(QStringLiteral("40"));
     I_BuildingWidth_->setText(QStringLiteral("20"));
     I_BuildingHeight_->setText(QStringLiteral("3"));
@@ -265,6 +358,212 @@ void EasyInput::ok()
     if (hooks_.start)
         hooks_.start(s);
     accept();
+}
+
+}  // namespace kr7
+
+namespace kr7 {
+
+void EasyInput::advancedChanged()
+{
+    for (QPushButton* b : editButtons_)
+        b->setVisible(I_Advanced_->isChecked());
+    // Descriptions are written in the change mode only.
+    I_Info_->setReadOnly(!I_Advanced_->isChecked());
+}
+
+QString EasyInput::library() const
+{
+    return hooks_.libraryFolder ? hooks_.libraryFolder() : QString();
+}
+
+QString EasyInput::selectedType() const
+{
+    return I_Type_->currentItem() ? I_Type_->currentItem()->text() : QString();
+}
+
+QString EasyInput::selectedConstruction() const
+{
+    return I_Constr_->currentItem() ? I_Constr_->currentItem()->text() : QString();
+}
+
+void EasyInput::openChange(int mode)
+{
+    const auto T = [this](int n) { return texts_.Strings(n); };
+    const QString type = selectedType(), construction = selectedConstruction();
+    // Renaming and deleting need a chosen entry.
+    if (((mode == RenameTypeMode || mode == DeleteTypeMode || mode == NewConstructionMode) && currentTypePath_.isEmpty())
+        || ((mode == RenameConstructionMode || mode == DeleteConstructionMode) && currentConstrPath_.isEmpty()))
+        return;
+    ChangeMode_ = mode;
+    ChangeName_->setVisible(mode != DeleteTypeMode && mode != DeleteConstructionMode);
+    ChangeOk_->setText(T(TextOk));
+    ChangeCancel_->setText(T(TextCancel));
+    ChangeNameLabel1_->clear();
+    ChangeNameLabel2_->clear();
+    switch (mode) {
+    case NewTypeMode:
+        ChangeName_->setText(T(TextNewTypeName));
+        ChangeNameLabel1_->setText(T(TextNewTypeQuestion));
+        break;
+    case RenameTypeMode:
+        ChangeName_->setText(type);
+        ChangeNameLabel1_->setText(T(TextRenameType) + QStringLiteral(" '") + type + QStringLiteral("' ") + T(TextTo));
+        break;
+    case DeleteTypeMode:
+        ChangeName_->setText(type);
+        ChangeNameLabel2_->setText(T(TextDeleteType) + QStringLiteral(" '") + type + QStringLiteral("' ") + T(TextWithAll) + QLatin1Char('?'));
+        ChangeOk_->setText(T(TextYes));
+        ChangeCancel_->setText(T(TextNo));
+        break;
+    case NewConstructionMode:
+        ChangeName_->setText(construction);
+        ChangeNameLabel1_->setText(T(TextNewConstruction) + QStringLiteral(" '") + type + QStringLiteral("'!"));
+        break;
+    case RenameConstructionMode:
+        ChangeName_->setText(construction);
+        ChangeNameLabel1_->setText(T(TextRenameConstruction) + QStringLiteral(" '") + construction + QStringLiteral("' ") + T(TextTo));
+        break;
+    case DeleteConstructionMode:
+        ChangeName_->clear();
+        ChangeNameLabel2_->setText(T(TextDeleteConstruction) + QStringLiteral(" '") + construction + QStringLiteral("' ") + T(TextWithAll) + QLatin1Char('?'));
+        ChangeOk_->setText(T(TextYes));
+        ChangeCancel_->setText(T(TextNo));
+        break;
+    default:
+        return;
+    }
+    ChangeMenu_->show();
+}
+
+void EasyInput::ChangeOk_Click()
+{
+    const auto T = [this](int n) { return texts_.Strings(n); };
+    const QString name = ChangeName_->text();
+    const bool named = ChangeMode_ != DeleteTypeMode && ChangeMode_ != DeleteConstructionMode;
+    // A typed name is one folder or file of the library, never a path that leads out of it.
+    if (named && !IsLibraryEntryName(name)) {
+        prompt_.inform(T(TextBadName), Icon::Exclamation);
+        return;
+    }
+    const QDir lib(library());
+    const QDir typeDir(currentTypePath_);
+    switch (ChangeMode_) {
+    case NewTypeMode: {
+        if (QFileInfo::exists(lib.filePath(name))) {
+            prompt_.inform(T(TextExists) + QLatin1Char('!'));
+            return;
+        }
+        QDir().mkpath(lib.filePath(name));
+        PrintAllTypes(0);
+        const auto found = I_Type_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found.isEmpty()) {
+            prompt_.inform(T(TextTypeNotFound) + QLatin1Char(' ') + name);
+            return;
+        }
+        I_Type_->setCurrentItem(found.first());
+        break;
+    }
+    case RenameTypeMode:
+        if (name != selectedType()) {
+            if (QFileInfo::exists(lib.filePath(name))) {
+                prompt_.inform(T(TextExists) + QLatin1Char('!'));
+                return;
+            }
+            QDir().rename(currentTypePath_, lib.filePath(name));
+        }
+        ChangeMenu_->hide();
+        Show();
+        {
+            const auto found = I_Type_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (!found.isEmpty())
+                I_Type_->setCurrentItem(found.first());
+        }
+        return;
+    case DeleteTypeMode: {
+        const int index = I_Type_->currentRow();
+        const int count = I_Type_->count();
+        const QStringList files = typeDir.entryList(QDir::Files);
+        if (!files.isEmpty()) {
+            if (prompt_.message(T(TextTypeHoldsFiles), Buttons::YesNo, Icon::Question, T(TextDeleteTypeTitle)) != Answer::Yes) {
+                ChangeMenu_->hide();
+                return;
+            }
+            for (const QString& f : files) {
+                if (prompt_.message(T(TextDeleteFile) + QStringLiteral(":\n") + f, Buttons::OkCancel, Icon::Question,
+                                    T(TextDeleteTypeTitle)) != Answer::Ok) {
+                    ChangeMenu_->hide();
+                    return;
+                }
+                QFile::remove(typeDir.filePath(f));
+            }
+        }
+        QDir().rmdir(currentTypePath_);
+        PrintAllTypes(count > 1 ? std::max(index - 1, 0) : 0);
+        break;
+    }
+    case NewConstructionMode: {
+        const QString base = typeDir.filePath(name);
+        // Any file of the program's kinds of that name (.kr7, .kri, ...) is in the way.
+        const QStringList taken = typeDir.entryList({name + QStringLiteral(".kr?")}, QDir::Files);
+        if (!taken.isEmpty()) {
+            prompt_.inform(T(TextExists) + QLatin1Char('!'));
+            return;
+        }
+        SaveInfo(base + QStringLiteral(".kri"));
+        storeProject(base + QStringLiteral(".kr7"));
+        PrintAllConstruction(0);
+        const auto found = I_Constr_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found.isEmpty()) {
+            prompt_.inform(QStringLiteral("Error in saving"));
+            return;
+        }
+        I_Constr_->setCurrentItem(found.first());
+        break;
+    }
+    case RenameConstructionMode: {
+        const int index = I_Constr_->currentRow();
+        const QString base = typeDir.filePath(name);
+        if (name != selectedConstruction()) {
+            if (!typeDir.entryList({name + QStringLiteral(".kr?")}, QDir::Files).isEmpty()) {
+                prompt_.inform(T(TextExists) + QLatin1Char('!'));
+                return;
+            }
+            QFile::rename(currentConstrPath_ + QStringLiteral(".kr7"), base + QStringLiteral(".kr7"));
+            if (QFileInfo::exists(currentConstrPath_ + QStringLiteral(".kri")))
+                QFile::rename(currentConstrPath_ + QStringLiteral(".kri"), base + QStringLiteral(".kri"));
+        }
+        PrintAllConstruction(index);
+        break;
+    }
+    case DeleteConstructionMode: {
+        const int index = I_Constr_->currentRow();
+        const int count = I_Constr_->count();
+        QFile::remove(currentConstrPath_ + QStringLiteral(".kr7"));
+        if (QFileInfo::exists(currentConstrPath_ + QStringLiteral(".kri")))
+            QFile::remove(currentConstrPath_ + QStringLiteral(".kri"));
+        PrintAllConstruction(count == 1 ? 0 : index - 1);
+        break;
+    }
+    default:
+        break;
+    }
+    ChangeMenu_->hide();
+}
+
+void EasyInput::SaveInfo(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QString text = I_Info_->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    file.write((text + QStringLiteral("\r\n")).toUtf8());
+}
+
+bool EasyInput::storeProject(const QString& path)
+{
+    return hooks_.saveProjectAs && hooks_.saveProjectAs(path);
 }
 
 }  // namespace kr7

@@ -16,7 +16,9 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -46,7 +48,14 @@ struct EasyInputHooks {
     std::function<std::vector<ClimateSiteEntry>()> sites;
     // Starts the project; the window closes afterwards.
     std::function<void(const TypeBuildingStart&)> start;
+    // Saves the open project into the given file, leaving the project's own file name and change
+    // state as they were; false when it could not be written.
+    std::function<bool(const QString& path)> saveProjectAs;
 };
+
+// True when a typed name can name a type folder or a construction of the library: not empty, not "."
+// or "..", no path separator and none of the characters file systems refuse, no blank at either end.
+bool IsLibraryEntryName(const QString& name);
 
 class EasyInput : public QDialog {
 public:
@@ -63,10 +72,23 @@ public:
 
     void ok();
 
+    // The change mode: the library's types and constructions are created, renamed and deleted here.
+    enum ChangeModeKind { NewTypeMode = 1, RenameTypeMode, DeleteTypeMode, NewConstructionMode,
+                          RenameConstructionMode, DeleteConstructionMode };
+    void openChange(int mode);
+    void ChangeOk_Click();
+    // Writes the description into the file.
+    void SaveInfo(const QString& fileName);
+
 private:
     void build();
     void typeChosen();
     void constructionChosen();
+    void advancedChanged();
+    QString library() const;
+    QString selectedType() const;
+    QString selectedConstruction() const;
+    bool storeProject(const QString& path);
 
     Prompt& prompt_;
     const Texts& texts_;
@@ -91,6 +113,16 @@ private:
     QLineEdit* I_BuildingWidth_ = nullptr;
     QLineEdit* I_BuildingHeight_ = nullptr;
     QWidget* NoInfoSh_ = nullptr;
+    QWidget* ChangeMenu_ = nullptr;
+    QLineEdit* ChangeName_ = nullptr;
+    QLabel* ChangeNameLabel1_ = nullptr;
+    QLabel* ChangeNameLabel2_ = nullptr;
+    QPushButton* ChangeOk_ = nullptr;
+    QPushButton* ChangeCancel_ = nullptr;
+    QCheckBox* I_Advanced_ = nullptr;
+    std::vector<QPushButton*> editButtons_;
+    QPushButton* StoreInfo_ = nullptr;
+    int ChangeMode_ = 0;
 };
 
 }  // namespace kr7

@@ -3,7 +3,9 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +131,136 @@ TEST_F(QuickStartWindow, BadSizesAreRefusedAndCancelStartsNothing)
     window->Show();
     window->close();
     EXPECT_TRUE(started.empty());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(LibraryEntryName, OnlyPlainNamesOfOneEntry)
+{
+    struct Case {
+        const char* name;
+        bool good;
+    };
+    for (const Case& c : {Case{"Kontor", true}, Case{"Flerbostadshus 1960", true}, Case{"Åäö-typ_2", true},
+                          Case{"", false}, Case{".", false}, Case{"..", false}, Case{"..\\\\Projekt", false},
+                          Case{"../Projekt", false}, Case{"a/b", false}, Case{"C:Typ", false}, Case{"x*", false},
+                          Case{" Kontor", false}, Case{"Kontor ", false}, Case{"a\"b", false}, Case{"a|b", false}}) {
+        EXPECT_EQ(IsLibraryEntryName(QString::fromUtf8(c.name)), c.good) << c.name;
+    }
+}
+
+struct LibraryEditing : QuickStartWindow {
+    std::vector<QString> saved;
+    void SetUp() override
+    {
+        QuickStartWindow::SetUp();
+        EasyInputHooks hooks;
+        hooks.libraryFolder = [this] { return library; };
+        hooks.saveProjectAs = [this](const QString& path) {
+            saved.push_back(path);
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write("project") > 0;
+        };
+        window = std::make_unique<EasyInput>(prompt, swedish.texts(), hooks);
+    }
+    void change(const char* button, const QString& name)
+    {
+        find<QPushButton>(button)->click();
+        find<QLineEdit>("ChangeName")->setText(name);
+        find<QPushButton>("ChangeOk")->click();
+    }
+};
+
+TEST_F(LibraryEditing, ChangeModeShowsTheEditingButtons)
+{
+    window->Show();
+    EXPECT_FALSE(find<QPushButton>("NewType")->isVisible());
+    find<QCheckBox>("I_Advanced")->setChecked(true);
+    for (const char* b : {"NewType", "EditTyp", "SubType", "NewCon", "EditCon", "SubCon", "StoreInfo", "StoreData"})
+        EXPECT_TRUE(find<QPushButton>(b)->isVisible()) << b;
+    find<QCheckBox>("I_Advanced")->setChecked(false);
+    EXPECT_FALSE(find<QPushButton>("SubCon")->isVisible());
+}
+
+TEST_F(LibraryEditing, NewTypeFromTheEmptyLibraryAndNamesThatLeadElsewhereAreRefused)
+{
+    window->Show();
+    ASSERT_TRUE(find<QWidget>("NoInfoSh")->isVisible());
+    const QStringList before = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const char* bad : {"..\\\\Stulen", "../Stulen", "", ".."}) {
+        prompt.clear();
+        find<QPushButton>("AddB")->click();
+        find<QLineEdit>("ChangeName")->setText(QString::fromLatin1(bad));
+        find<QPushButton>("ChangeOk")->click();
+        EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9773)}) << bad;
+        EXPECT_TRUE(find<QWidget>("ChangeMenu")->isVisible());
+    }
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    prompt.clear();
+    find<QLineEdit>("ChangeName")->setText(QStringLiteral("Kontor"));
+    find<QPushButton>("ChangeOk")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_FALSE(find<QWidget>("ChangeMenu")->isVisible());
+    EXPECT_TRUE(QFileInfo(QDir(library).filePath(QStringLiteral("Kontor"))).isDir());
+    EXPECT_FALSE(find<QWidget>("NoInfoSh")->isVisible());
+    EXPECT_EQ(find<QListWidget>("I_Type")->currentItem()->text(), QStringLiteral("Kontor"));
+    // The same name again is refused and the panel stays.
+    change("NewType", QStringLiteral("Kontor"));
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(5035) + QLatin1Char('!')});
+    EXPECT_TRUE(find<QWidget>("ChangeMenu")->isVisible());
+}
+
+TEST_F(LibraryEditing, ConstructionsAreStoredRenamedAndDeleted)
+{
+    QDir().mkpath(QDir(library).filePath(QStringLiteral("Skola")));
+    window->Show();
+    find<QCheckBox>("I_Advanced")->setChecked(true);
+    find<QPlainTextEdit>("I_Info")->setPlainText(QStringLiteral("Låg skola"));
+    change("NewCon", QStringLiteral("Låg"));
+    const QString base = QDir(library).filePath(QStringLiteral("Skola/Låg"));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(QDir::cleanPath(saved[0]), QDir::cleanPath(base + QStringLiteral(".kr7")));
+    QFile info(base + QStringLiteral(".kri"));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(info.readAll()), QStringLiteral("Låg skola\r\n"));
+    EXPECT_EQ(find<QListWidget>("I_Constr")->currentItem()->text(), QStringLiteral("Låg"));
+
+    change("EditCon", QStringLiteral("Hög"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(library).filePath(QStringLiteral("Skola/Hög.kr7"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(library).filePath(QStringLiteral("Skola/Hög.kri"))));
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral(".kr7")));
+    change("EditCon", QStringLiteral("..\\\\..\\\\Hög"));
+    EXPECT_TRUE(prompt.messages().contains(swedish.texts().Strings(9773)));
+    find<QPushButton>("ChangeCancel")->click();
+
+    find<QPushButton>("SubCon")->click();
+    find<QPushButton>("ChangeOk")->click();
+    EXPECT_EQ(find<QListWidget>("I_Constr")->count(), 0);
+    EXPECT_TRUE(QDir(QDir(library).filePath(QStringLiteral("Skola"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(LibraryEditing, DeletingATypeAsksForItsFiles)
+{
+    file(QStringLiteral("Skola/Låg.kr7"));
+    file(QStringLiteral("Villa/Trä.kr7"));
+    window->Show();
+    find<QCheckBox>("I_Advanced")->setChecked(true);
+    ASSERT_EQ(find<QListWidget>("I_Type")->currentItem()->text(), QStringLiteral("Skola"));
+    // No keeps everything.
+    prompt.answer(Answer::No);
+    find<QPushButton>("SubType")->click();
+    find<QPushButton>("ChangeOk")->click();
+    EXPECT_TRUE(QFileInfo::exists(QDir(library).filePath(QStringLiteral("Skola/Låg.kr7"))));
+    prompt.answer(Answer::Yes).answer(Answer::Ok);
+    find<QPushButton>("SubType")->click();
+    find<QPushButton>("ChangeOk")->click();
+    EXPECT_FALSE(QFileInfo::exists(QDir(library).filePath(QStringLiteral("Skola"))));
+    EXPECT_EQ(find<QListWidget>("I_Type")->count(), 1);
+    EXPECT_EQ(prompt.unused(), 0u);
 }
 
 }  // namespace

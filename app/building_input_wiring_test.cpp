@@ -1,5 +1,5 @@
-// The average U-value entry of the building menu opens its window on the open project; the thermal
-// bridges reach the project through the building-construction window's thermal-bridge button.
+// The building-input entries of the main window: the average U-value window, the thermal bridges of the
+// construction window, the standard input values and the type-building quick start with its library.
 #include "app/wiring_fixture.h"
 #include "input/construction/bygg_kon.h"
 #include "input/standard_values/set_indata.h"
@@ -10,6 +10,7 @@
 #include "input/thermal_bridges/um_window.h"
 #include "model/project/project_model.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,12 +21,12 @@
 
 using namespace kr7;
 
-class AverageUWiring : public kr7::testing::WiredProgram {
+class BuildingInputWiring : public kr7::testing::WiredProgram {
 protected:
-    AverageUWiring() : WiredProgram(basicData() << QStringLiteral("Window_Descript")) {}
+    BuildingInputWiring() : WiredProgram(basicData() << QStringLiteral("Window_Descript")) {}
 };
 
-TEST_F(AverageUWiring, TheMenuEntryShowsTheProjectsAverageUValue)
+TEST_F(BuildingInputWiring, TheMenuEntryShowsTheProjectsAverageUValue)
 {
     choose("MNUFile_new1");
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUUM"));
@@ -42,7 +43,7 @@ TEST_F(AverageUWiring, TheMenuEntryShowsTheProjectsAverageUValue)
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(AverageUWiring, ThermalBridgesOfTheConstructionWindowReachTheProject)
+TEST_F(BuildingInputWiring, ThermalBridgesOfTheConstructionWindowReachTheProject)
 {
     choose("MNUFile_new1");
     choose("MNUBuilding_kon");
@@ -63,7 +64,7 @@ TEST_F(AverageUWiring, ThermalBridgesOfTheConstructionWindowReachTheProject)
     EXPECT_FLOAT_EQ(app->project().envelope.Um.Point_Bridge_NumberPerDirection(1, before + 1), 0.01f);
 }
 
-TEST_F(AverageUWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnClose)
+TEST_F(BuildingInputWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnClose)
 {
     choose("MNUFile_new1");
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUTypeIndata"));
@@ -90,7 +91,7 @@ TEST_F(AverageUWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnCl
     EXPECT_EQ(app->activeProject().BackupTag, "Setindata 1");
 }
 
-TEST_F(AverageUWiring, TypeBuildingQuickStartScalesTheConstructionAndLeavesTheLibraryFileAlone)
+TEST_F(BuildingInputWiring, TypeBuildingQuickStartScalesTheConstructionAndLeavesTheLibraryFileAlone)
 {
     // A library of one type with the shipped housing project as its construction.
     const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
@@ -119,4 +120,24 @@ TEST_F(AverageUWiring, TypeBuildingQuickStartScalesTheConstructionAndLeavesTheLi
     QFile f(construction);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), libraryBytes);
+}
+
+TEST_F(BuildingInputWiring, TheOpenProjectIsStoredAsAConstructionOfTheLibraryAndKeepsItsOwnName)
+{
+    choose("MNUFile_new1");
+    const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
+    ASSERT_TRUE(QDir().mkpath(QDir(library).filePath(QStringLiteral("Kontor"))));
+    const QString ownFile = app->activeProject().Ps_AktuelProjectFile;
+    const double changeStamp = app->activeProject().ChangeStamp;
+    choose("MNUTypicalBuilding");
+    EasyInput& window = app->typeBuildingStart();
+    window.findChild<QCheckBox*>(QStringLiteral("I_Advanced"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("NewCon"))->click();
+    window.findChild<QLineEdit*>(QStringLiteral("ChangeName"))->setText(QStringLiteral("Mitt kontor"));
+    window.findChild<QPushButton*>(QStringLiteral("ChangeOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(QDir(library).filePath(QStringLiteral("Kontor/Mitt kontor.kr7"))).size() > 0);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, ownFile);
+    EXPECT_EQ(app->activeProject().ChangeStamp, changeStamp);
+    window.close();
 }
