@@ -110,14 +110,8 @@ enum : int {
 // The capacity the natural-draught system takes the leakage from.
 constexpr int NaturalDraught = 5;
 
-const char* const SummaryRowNames[envelope::SummaryRowCount] = {
-    "SVaArea", "SVaUval", "SVaWin", "SVUvalWin", "SVaPort", "SVUvalPort", "SVAvgUval", "SVaUAval",
-    "SVaPK",   "SVaLK",   "SVa_YK", "SVaYK",     "SVa",     "SV",         "SVaAreaT"};
-const int SummaryRowTexts[envelope::SummaryRowCount] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
-                                                        4373, 4374, 4375, 4376, 4377, 4378, 4379};
 // Column headings: roof, south, east, west, north, ground slab, sum.
 const int SummaryColumnTexts[envelope::SummaryColumnCount] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
-const int SummaryColumnLabels[envelope::SummaryColumnCount] = {17, 16, 14, 13, 12, 15, 18};
 
 template <typename W>
 W* named(W* w, const QString& name, int tag = 0)
@@ -419,23 +413,7 @@ QWidget* Bygg_kon::buildSummaryPage()
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-        auto* head = named(new QLabel(page), QStringLiteral("LK_FasadspecLabel_%1").arg(SummaryColumnLabels[c]),
-                           SummaryColumnTexts[c]);
-        head->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        // Room above the line for the dots of a capital Ö.
-        head->setContentsMargins(0, 4, 0, 0);
-        grid->addWidget(head, 0, c + 1);
-    }
-    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
-        grid->addWidget(named(new QLabel(page), QStringLiteral("ID_%1").arg(r), SummaryRowTexts[r]), r + 1, 0);
-        for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-            auto* cell = named(new QLabel(page), QStringLiteral("%1_%2").arg(QLatin1String(SummaryRowNames[r])).arg(c));
-            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            summaryCell_[r][c] = cell;
-            grid->addWidget(cell, r + 1, c + 1);
-        }
-    }
+    BuildEnvelopeSummaryTable(*page, *grid, summaryCell_);
     layout->addLayout(grid);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -826,20 +804,8 @@ void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber),
 void Bygg_kon::ShowEnvelopeSummary()
 {
     ConstructionWorkingCopy& c = *copy_;
-    envelope::EnvelopeSummary s;
-    try {
-        c.LocalCooldbrige.IntegratedCalc(1, envelope::UmSources{project_.building, c.edit, prompt_});
-        s = envelope::SummarizeEnvelope(c.edit, envelope::BridgeTotals::Of(c.LocalCooldbrige));
-    } catch (const std::exception&) {
-        // Thermal bridges too large to sum: the summary is shown without them.
-        s = envelope::SummarizeEnvelope(c.edit, {});
-    }
-    const QLocale locale;
-    for (int r = 0; r < envelope::SummaryRowCount; ++r)
-        for (int col = 0; col < envelope::SummaryColumnCount; ++col) {
-            summaryCell_[r][col]->setText(envelope::FormatByMagnitude(s.value[r][col], locale));
-            summaryCell_[r][col]->setVisible(s.visible[r][col]);
-        }
+    const envelope::EnvelopeSummary s = envelope::SummarizeWithBridges(c.LocalCooldbrige, project_.building, c.edit, prompt_);
+    ShowEnvelopeSummaryCells(summaryCell_, s);
     if (s.netAreaNegative)
         prompt_.inform(texts_.Strings(TextPartsTooLarge), Icon::Exclamation);
 }

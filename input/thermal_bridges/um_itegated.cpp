@@ -21,7 +21,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace kr7 {
 
@@ -81,13 +80,15 @@ const int NewNameText[3] = {TextNewPoint, TextPointValueHeader, TextNewArea};
 // Column headers of the surfaces in the lists: roof, south, east, west, north, ground slab.
 const int SurfaceHeaderText[6] = {4180, 4181, 4182, 4183, 4184, 4185};
 
-// The summary: rows top to bottom and columns (the six surfaces and their sum).
+// The summary: rows top to bottom and columns (the six surfaces and their sum), and the numbers of
+// the column headings' labels.
 const char* const SummaryRowNames[envelope::SummaryRowCount] = {
     "SVaArea", "SVaUval", "SVaWin", "SVUvalWin", "SVaPort", "SVUvalPort", "SVAvgUval", "SVaUAval",
     "SVaPK",   "SVaLK",   "SVa_YK", "SVaYK",     "SVa",     "SV",         "SVaAreaT"};
 const int SummaryRowTexts[envelope::SummaryRowCount] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
                                                         4373, 4374, 4375, 4376, 4377, 4378, 4379};
 const int SummaryColumnTexts[envelope::SummaryColumnCount] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
+const int SummaryColumnLabels[envelope::SummaryColumnCount] = {17, 16, 14, 13, 12, 15, 18};
 
 // Typical heat-loss values of linear thermal bridges: no bridge, good, typical, poor, very poor.
 struct TypicalRow {
@@ -113,6 +114,40 @@ QString name(const char* prefix, const char* rest) { return QString::fromLatin1(
 QString single(float v) { return QLocale().toString(double(v), 'g', 7); }
 
 }  // namespace
+
+void BuildEnvelopeSummaryTable(QWidget& page, QGridLayout& grid,
+                               QLabel* cells[envelope::SummaryRowCount][envelope::SummaryColumnCount])
+{
+    for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
+        auto* head = Named(new QLabel(&page), QStringLiteral("LK_FasadspecLabel_%1").arg(SummaryColumnLabels[c]),
+                           SummaryColumnTexts[c]);
+        head->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        // Room above the line for the dots of a capital Ö.
+        head->setContentsMargins(0, 4, 0, 0);
+        grid.addWidget(head, 0, c + 1);
+    }
+    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
+        grid.addWidget(Named(new QLabel(&page), QStringLiteral("ID_%1").arg(r), SummaryRowTexts[r]), r + 1, 0);
+        for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
+            auto* cell = Named(new QLabel(&page), QStringLiteral("%1_%2").arg(QLatin1String(SummaryRowNames[r])).arg(c));
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setMinimumWidth(60);
+            cells[r][c] = cell;
+            grid.addWidget(cell, r + 1, c + 1);
+        }
+    }
+}
+
+void ShowEnvelopeSummaryCells(QLabel* const cells[envelope::SummaryRowCount][envelope::SummaryColumnCount],
+                              const envelope::EnvelopeSummary& s)
+{
+    const QLocale locale;
+    for (int r = 0; r < envelope::SummaryRowCount; ++r)
+        for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
+            cells[r][c]->setText(envelope::FormatByMagnitude(s.value[r][c], locale));
+            cells[r][c]->setVisible(s.visible[r][c]);
+        }
+}
 
 UmItegated::UmItegated(Prompt& prompt, const Texts& texts, QWidget* parent)
     : QDialog(parent), prompt_(prompt), texts_(texts), copy_(std::make_unique<envelope::UmClass>(&texts))
@@ -296,21 +331,7 @@ QWidget* UmItegated::buildSummaryTab()
 {
     auto* page = Named(new QWidget, QStringLiteral("Tab_3"));
     auto* grid = new QGridLayout(page);
-    for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-        auto* h = Named(new QLabel(page), QStringLiteral("SummaryHeader_%1").arg(c), SummaryColumnTexts[c]);
-        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(h, 0, c + 1);
-    }
-    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
-        grid->addWidget(Named(new QLabel(page), QStringLiteral("SummaryRow_%1").arg(r), SummaryRowTexts[r]), r + 1, 0);
-        for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-            auto* cell = Named(new QLabel(page), QStringLiteral("%1_%2").arg(QLatin1String(SummaryRowNames[r])).arg(c));
-            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cell->setMinimumWidth(70);
-            grid->addWidget(cell, r + 1, c + 1);
-            summary_[r][c] = cell;
-        }
-    }
+    BuildEnvelopeSummaryTable(*page, *grid, summary_);
     grid->setRowStretch(envelope::SummaryRowCount + 1, 1);
     return page;
 }
@@ -649,14 +670,7 @@ envelope::EnvelopeSummary UmItegated::summarize()
 {
     if (!edit_ || !model_)
         return {};
-    try {
-        copy_->IntegratedCalc(1, envelope::UmSources{*model_, *edit_, prompt_});
-        return envelope::SummarizeEnvelope(*edit_, envelope::BridgeTotals::Of(*copy_),
-                                           envelope::SummaryRule::ThermalBridges);
-    } catch (const std::exception&) {
-        // Thermal bridges too large to sum: the summary is shown without them.
-        return envelope::SummarizeEnvelope(*edit_, {}, envelope::SummaryRule::ThermalBridges);
-    }
+    return envelope::SummarizeWithBridges(*copy_, *model_, *edit_, prompt_, envelope::SummaryRule::ThermalBridges);
 }
 
 void UmItegated::ShowSummary()
@@ -664,12 +678,7 @@ void UmItegated::ShowSummary()
     if (!edit_ || !model_)
         return;
     const envelope::EnvelopeSummary s = summarize();
-    const QLocale locale;
-    for (int r = 0; r < envelope::SummaryRowCount; ++r)
-        for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-            summary_[r][c]->setText(envelope::FormatByMagnitude(s.value[r][c], locale));
-            summary_[r][c]->setVisible(s.visible[r][c]);
-        }
+    ShowEnvelopeSummaryCells(summary_, s);
     if (s.netAreaNegative)
         prompt_.inform(texts_.Strings(TextPartsTooLarge), Icon::Exclamation);
 }

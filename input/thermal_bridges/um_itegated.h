@@ -20,6 +20,7 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,15 @@ class UmClass;
 struct BuildingValues;
 struct BuildingEditValues;
 }  // namespace envelope
+
+// The summary's table on a page: the column headings, a row heading per row and a label per cell,
+// which `cells` receives (the construction window and the thermal-bridge window show the same table).
+void BuildEnvelopeSummaryTable(QWidget& page, QGridLayout& grid,
+                               QLabel* cells[envelope::SummaryRowCount][envelope::SummaryColumnCount]);
+// Shows a summary in its table of labels, a label per row and column, hiding the cells it has no value
+// for (the construction window and the thermal-bridge window show the same table).
+void ShowEnvelopeSummaryCells(QLabel* const cells[envelope::SummaryRowCount][envelope::SummaryColumnCount],
+                              const envelope::EnvelopeSummary& summary);
 
 // The printers of the window's two sheets: the input tables with the summary, and the summary alone.
 struct UmItegatedPrint {
@@ -120,7 +130,7 @@ private:
     std::array<QLineEdit*, 3> name_{}, value_{}, size_{};
     std::array<std::array<QLineEdit*, 6>, 3> surface_{};
     std::array<std::unique_ptr<NumberFields>, 3> panelFields_;
-    std::array<std::array<QLabel*, 7>, 15> summary_{};
+    QLabel* summary_[envelope::SummaryRowCount][envelope::SummaryColumnCount] = {};
     QWidget* descript_ = nullptr;
     QWidget* typicalValues_ = nullptr;
 };

@@ -20,7 +20,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace kr7 {
 
@@ -201,14 +200,8 @@ void UM::Show()
 void UM::fill()
 {
     envelope::UmClass& um = copy_->LocalCooldbrige;
-    envelope::EnvelopeSummary s;
-    try {
-        um.IntegratedCalc(1, envelope::UmSources{project_.building, copy_->edit, prompt_});
-        s = envelope::SummarizeEnvelope(copy_->edit, envelope::BridgeTotals::Of(um), envelope::SummaryRule::ThermalBridges);
-    } catch (const std::exception&) {
-        // Thermal bridges too large to sum: the envelope without them.
-        s = envelope::SummarizeEnvelope(copy_->edit, {}, envelope::SummaryRule::ThermalBridges);
-    }
+    const envelope::EnvelopeSummary s =
+        envelope::SummarizeWithBridges(um, project_.building, copy_->edit, prompt_, envelope::SummaryRule::ThermalBridges);
     const double total = s.value[envelope::TotalArea][6];
     // Without any envelope area there is no average.
     Umres_->setText(total > 0 ? Format(s.value[envelope::Um][6], QStringLiteral("0.000")) : QStringLiteral("UNDEF"));

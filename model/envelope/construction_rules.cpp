@@ -4,6 +4,7 @@
 #include "model/envelope/um_class.h"
 
 #include <algorithm>
+#include <exception>
 #include <cmath>
 
 namespace kr7::envelope {
@@ -133,6 +134,17 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
     v[Um][6] = mean(v[SumUA][6], v[TotalArea][6]);
     setVisibility(s, 6);
     return s;
+}
+
+EnvelopeSummary SummarizeWithBridges(UmClass& um, const BuildingValues& model, const BuildingEditValues& edit,
+                                     Prompt& prompt, SummaryRule rule)
+{
+    try {
+        um.IntegratedCalc(1, UmSources{model, edit, prompt});
+        return SummarizeEnvelope(edit, BridgeTotals::Of(um), rule);
+    } catch (const std::exception&) {
+        return SummarizeEnvelope(edit, {}, rule);
+    }
 }
 
 EnvelopeUALines EnvelopeUAOf(const BuildingEditValues& e)

@@ -12,6 +12,10 @@
 #include <array>
 #include <optional>
 
+namespace kr7 {
+class Prompt;
+}
+
 namespace kr7::envelope {
 
 class UmClass;
@@ -68,6 +72,12 @@ struct EnvelopeSummary {
 enum class SummaryRule { Construction, ThermalBridges };
 EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges,
                                   SummaryRule rule = SummaryRule::Construction);
+
+// The summary of a record's thermal bridges over the construction windows' working copies: the record's
+// per-direction values are worked out first (IntegratedCalc from the working copies); bridges too large
+// to sum leave the summary without them.
+EnvelopeSummary SummarizeWithBridges(UmClass& um, const BuildingValues& model, const BuildingEditValues& edit,
+                                     Prompt& prompt, SummaryRule rule = SummaryRule::Construction);
 
 // The UA of the opaque parts (net walls and net roof) and of the openings (windows, doors, roof windows)
 // in W/K, and the area-weighted mean heaviness of walls and roof (0 when there is no opaque area).
