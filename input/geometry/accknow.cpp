@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
@@ -40,6 +41,11 @@ enum : int {
     TextInputTab = 4002,
     TextReadingTab = 4001,
     TextShadingTab = 7486,
+    TextIntervals = 4006,
+    TextFrom = 4007,
+    TextTo = 4008,
+    TextTopView = 2379,
+    TextSideView = 2380,
 };
 // Column headings after the roof: south, east, west, north.
 const int DirectionText[4] = {620, 618, 619, 617};
@@ -91,38 +97,43 @@ constexpr double ValueLimit = 1e9;
 
 QString valueText(float v) { return QLocale().toString(double(v), 'g', 7); }
 
-// The oblique sketch of the building, scaled to fill the picture.
-class SketchView : public QWidget {
+// A square picture whose drawing the window does, with user coordinates of its own.
+class Picture : public QWidget {
 public:
-    SketchView(std::vector<std::array<float, 4>> segments, QWidget* parent)
-        : QWidget(parent), segments_(std::move(segments))
+    using Paint = std::function<void(QPainter&, const QRectF&)>;
+    Picture(const QString& name, Paint paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint))
     {
-        setObjectName(QStringLiteral("Sketch"));
-        setMinimumSize(220, 220);
+        setObjectName(name);
+        setMinimumSize(150, 150);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return w; }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        if (segments_.empty())
-            return;
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (const auto& s : segments_) {
-            x0 = std::min({x0, s[0], s[2]}), x1 = std::max({x1, s[0], s[2]});
-            y0 = std::min({y0, s[1], s[3]}), y1 = std::max({y1, s[1], s[3]});
-        }
-        const double k = std::min((width() - 20) / std::max(1e-3f, x1 - x0), (height() - 20) / std::max(1e-3f, y1 - y0));
-        auto at = [&](float x, float y) { return QPointF(10 + (x - x0) * k, height() - 10 - (y - y0) * k); };
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
-        for (const auto& s : segments_)
-            p.drawLine(at(s[0], s[1]), at(s[2], s[3]));
+        p.fillRect(rect(), QColor(0xE0, 0xE0, 0xE0));
+        paint_(p, QRectF(rect()));
     }
 
 private:
-    std::vector<std::array<float, 4>> segments_;
+    Paint paint_;
+};
+
+// Maps user coordinates (left, right, bottom, top; y upwards) onto a picture.
+struct UserScale {
+    double left, right, bottom, top;
+    QRectF area;
+    QPointF at(double x, double y) const
+    {
+        const double w = right - left, h = top - bottom;
+        return {area.left() + (w != 0 ? (x - left) / w : 0) * area.width(),
+                area.bottom() - (h != 0 ? (y - bottom) / h : 0) * area.height()};
+    }
 };
 
 }  // namespace
@@ -145,8 +156,27 @@ Accknow::Accknow(const GraphResultClass& calc, GraphResultClass& reviderat, Prom
     SNAP_->addTab(buildInputPage(true, false), QString());
     SNAP_->addTab(buildInputPage(true, true), QString());
     row->addWidget(SNAP_, 1);
-    row->addWidget(new SketchView(std::move(sketch), this));
     layout->addLayout(row, 1);
+    // The drawings below the tabs: the height intervals, the section, the side view and the top view.
+    drawing_.topView = std::move(sketch);
+    auto* drawings = new QHBoxLayout;
+    auto* intervals = new QVBoxLayout;
+    intervals->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), TextIntervals));
+    Intervalllist_ = Named(new QListWidget(this), QStringLiteral("Intervalllist"));
+    Intervalllist_->setProperty("DataText", true);
+    intervals->addWidget(Intervalllist_);
+    drawings->addLayout(intervals);
+    connect(Intervalllist_, &QListWidget::currentRowChanged, this, [this] { intervalChosen(); });
+    pictures_[0] = new Picture(QStringLiteral("snitt"), [this](QPainter& p, const QRectF& r) { drawSection(p, r); }, this);
+    pictures_[1] = new Picture(QStringLiteral("Side"), [this](QPainter& p, const QRectF& r) { drawSide(p, r); }, this);
+    pictures_[2] = new Picture(QStringLiteral("WievAda"), [this](QPainter& p, const QRectF& r) { drawTop(p, r); }, this);
+    for (QWidget* picture : pictures_)
+        drawings->addWidget(picture, 1);
+    auto* sideLabel = Named(new QLabel(pictures_[1]), QStringLiteral("Label3"), TextSideView);
+    sideLabel->move(4, 2);
+    auto* topLabel = Named(new QLabel(pictures_[2]), QStringLiteral("Label4"), TextTopView);
+    topLabel->move(4, 2);
+    layout->addLayout(drawings);
 
     auto* buttons = new QHBoxLayout;
     auto* reset = Named(new QPushButton(this), QStringLiteral("Refersh"), TextReset);
@@ -170,7 +200,101 @@ Accknow::Accknow(const GraphResultClass& calc, GraphResultClass& reviderat, Prom
     SNAP_->setTabText(2, texts_.Strings(TextShadingTab));
     SNAP_->setTabText(3, texts_.Strings(TextReadingTab) + QLatin1Char(' ') + texts_.Strings(TextShadingTab));
     Refersh();
-    resize(1100, 640);
+    resize(1100, 720);
+}
+
+void Accknow::SetData(AccknowDrawing drawing)
+{
+    drawing_ = std::move(drawing);
+    const QSignalBlocker block(Intervalllist_);
+    Intervalllist_->clear();
+    const int n = int(drawing_.heights.size()) - 1;
+    // From the top interval down.
+    for (int level = n; level >= 1; --level)
+        Intervalllist_->addItem(texts_.Strings(TextFrom) + QLatin1Char(' ') + valueText(drawing_.heights[std::size_t(level - 1)])
+                                + QLatin1Char(' ') + texts_.Strings(TextTo) + QLatin1Char(' ')
+                                + valueText(drawing_.heights[std::size_t(level)]) + QStringLiteral(" m"));
+    level_ = 0;
+    if (Intervalllist_->count() > 0)
+        Intervalllist_->setCurrentRow(Intervalllist_->count() - 1);
+    intervalChosen();
+}
+
+void Accknow::intervalChosen()
+{
+    const int row = Intervalllist_->currentRow();
+    level_ = row >= 0 ? Intervalllist_->count() - row : 0;
+    for (QWidget* picture : pictures_)
+        picture->update();
+}
+
+void Accknow::drawSection(QPainter& p, const QRectF& area)
+{
+    const double W = drawing_.lotWidth, L = drawing_.lotLength;
+    if (level_ < 1 || W <= 0 || L <= 0)
+        return;
+    // The shorter side of the plot is centred.
+    const UserScale s = W > L ? UserScale{0.02 * W, 1.02 * W, -(W - L) / 2, (W - L) / 2 + 1.02 * L, area}
+                              : UserScale{0.02 * W - (L - W) / 2, 1.02 * W + (L - W) / 2, 0.02 * L, 1.02 * L, area};
+    p.fillRect(QRectF(s.at(0.02 * W, 1.02 * L), s.at(1.02 * W, 0.02 * L)), Qt::white);
+    auto section = [&](int level, const QColor& colour) {
+        if (level < 1 || level >= int(drawing_.sections.size()))
+            return;
+        p.setPen(QPen(colour, 1));
+        for (const auto& l : drawing_.sections[std::size_t(level)])
+            p.drawLine(s.at(l[0], l[1]), s.at(l[2], l[3]));
+    };
+    // The lowest interval stays in grey under the chosen one.
+    section(1, QColor(0xC0, 0xC0, 0xC0));
+    section(level_, Qt::black);
+}
+
+void Accknow::drawSide(QPainter& p, const QRectF& area)
+{
+    const int n = int(drawing_.heights.size()) - 1;
+    if (level_ < 1 || n < 1)
+        return;
+    const double top = drawing_.heights[std::size_t(n)];
+    const double S = top >= drawing_.lotWidth ? top : drawing_.lotWidth;
+    if (S <= 0)
+        return;
+    const UserScale s{-0.02 * S, 1.02 * S, -0.02 * S, 1.07 * S, area};
+    p.fillRect(area, Qt::white);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(s.at(-0.02 * S, 0), s.at(1.02 * S, 0));
+    auto level = [&](int lv, const QColor& fill) {
+        if (lv < 1 || lv >= int(drawing_.sections.size()))
+            return;
+        const double bottom = lv == 1 ? 0 : drawing_.heights[std::size_t(lv - 1)];
+        const double upper = drawing_.heights[std::size_t(lv)];
+        p.setPen(QPen(Qt::black, 1));
+        for (const auto& l : drawing_.sections[std::size_t(lv)]) {
+            const QRectF box = QRectF(s.at(l[0], upper), s.at(l[2], bottom)).normalized();
+            p.fillRect(box, fill);
+            p.drawRect(box);
+        }
+    };
+    for (int lv = 1; lv <= n; ++lv)
+        level(lv, Qt::white);
+    level(level_, QColor(0xC0, 0xC0, 0xC0));
+}
+
+void Accknow::drawTop(QPainter& p, const QRectF& area)
+{
+    p.fillRect(area, Qt::white);
+    if (drawing_.topView.empty())
+        return;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& l : drawing_.topView) {
+        x0 = std::min({x0, l[0], l[2]}), x1 = std::max({x1, l[0], l[2]});
+        y0 = std::min({y0, l[1], l[3]}), y1 = std::max({y1, l[1], l[3]});
+    }
+    const double w = x1 - x0, h = y1 - y0;
+    const UserScale s{x0 - 0.2 * w, x1 + 0.2 * w, y0 - 0.2 * h, y1 + 0.2 * h, area};
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    for (const auto& l : drawing_.topView)
+        p.drawLine(s.at(l[0], l[1]), s.at(l[2], l[3]));
 }
 
 Accknow::~Accknow() = default;

@@ -17,12 +17,24 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPainter;
+class QRectF;
 class QTabWidget;
 
 namespace kr7 {
 
 class Prompt;
 class Texts;
+
+// What the drawings below the tabs show: the height levels Heigth(0..n) in ascending order, the plan
+// section of each interval 1..n (sections[0] is unused), the lines of the top view and the plot's size.
+struct AccknowDrawing {
+    std::vector<float> heights;
+    std::vector<std::vector<std::array<float, 4>>> sections;
+    std::vector<std::array<float, 4>> topView;
+    float lotWidth = 0, lotLength = 0;
+};
 
 class Accknow : public QDialog {
 public:
@@ -34,6 +46,11 @@ public:
 
     // The OK handler: true when every used value was a good number and all went into reviderat.
     bool ok();
+    // The drawings and the height intervals; the lowest interval is chosen.
+    void SetData(AccknowDrawing drawing);
+    // The interval shown in the section and marked in the side view (1..n; 0 none).
+    int shownLevel() const { return level_; }
+
     // "Återställ": every slot back to reviderat's value (marked) or the computed one (clear).
     void Refersh();
 
@@ -56,6 +73,10 @@ private:
     void markClicked(Slot& s);
     static void paint(QLineEdit* box, bool revised);
     Slot* slot(int index);
+    void intervalChosen();
+    void drawSection(QPainter& p, const QRectF& area);
+    void drawSide(QPainter& p, const QRectF& area);
+    void drawTop(QPainter& p, const QRectF& area);
 
     envelope::GraphResultClass calc_;
     envelope::GraphResultClass& rev_;
@@ -63,6 +84,10 @@ private:
     const Texts& texts_;
     std::vector<Slot> slots_;
     QTabWidget* SNAP_ = nullptr;
+    AccknowDrawing drawing_;
+    int level_ = 0;
+    QListWidget* Intervalllist_ = nullptr;
+    std::array<QWidget*, 3> pictures_{};  // snitt, Side, WievAda
 };
 
 }  // namespace kr7

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,44 @@ TEST_F(GeometryValues, CancelAndTheTitleBarEndTheWaitAndKeepTheRevisions)
     EXPECT_FLOAT_EQ(rev.Fasade(1).WallArea, 120);
     EXPECT_FLOAT_EQ(rev.Volume, 800);
     EXPECT_EQ(rev.RevideratData(0), 0);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// Two intervals, 0 to 3 m and 3 to 6 m, the upper one smaller, on a plot of 100 x 62 m.
+AccknowDrawing twoLevels()
+{
+    AccknowDrawing d;
+    d.heights = {0, 3, 6};
+    d.sections.resize(3);
+    d.sections[1] = {{10, 10, 30, 10}, {30, 10, 30, 20}, {30, 20, 10, 20}, {10, 20, 10, 10}};
+    d.sections[2] = {{10, 10, 20, 10}, {20, 10, 20, 20}, {20, 20, 10, 20}, {10, 20, 10, 10}};
+    d.topView = d.sections[1];
+    d.lotWidth = 100;
+    d.lotLength = 62;
+    return d;
+}
+
+TEST_F(GeometryValues, HeightIntervalsFromTheTopDownAndTheLowestShownFirst)
+{
+    window->SetData(twoLevels());
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("Intervalllist"));
+    ASSERT_EQ(list->count(), 2);
+    const QString from = swedish.texts().Strings(4007), to = swedish.texts().Strings(4008);
+    EXPECT_EQ(list->item(0)->text(), from + QStringLiteral(" 3 ") + to + QStringLiteral(" 6 m"));
+    EXPECT_EQ(list->item(1)->text(), from + QStringLiteral(" 0 ") + to + QStringLiteral(" 3 m"));
+    EXPECT_EQ(window->shownLevel(), 1);
+    list->setCurrentRow(0);
+    EXPECT_EQ(window->shownLevel(), 2);
+    testing::SaveScreenshot(*window, QStringLiteral("accknow_levels"));
+    // Without intervals nothing is listed or shown.
+    window->SetData({});
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(window->shownLevel(), 0);
 }
 
 }  // namespace

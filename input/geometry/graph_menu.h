@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/ui/number_fields.h"
+#include "input/geometry/accknow.h"
 #include "model/geometry/body_edit.h"
 #include "model/geometry/geometry_model.h"
 
@@ -128,6 +129,8 @@ private:
     QString text(int n) const;
     float plotWidth() const;
     geometry::KR7ArchFile& arch() const { return ctx_.archOf ? ctx_.archOf() : *ctx_.arch; }
+    // The height levels and their plan sections for the geometry-values window's drawings.
+    AccknowDrawing drawingOfLevels() const;
     float plotLength() const;
 
     GraphMenuContext ctx_;
