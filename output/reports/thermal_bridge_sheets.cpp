@@ -27,7 +27,8 @@ enum : int {
 };
 const int KindTitle[3] = {4134, 4135, 4136};
 const int ValueHeader[3] = {4142, 4144, 4168};
-const int SizeHeader[3] = {0, 4195, 4196};
+// Length per bridge (linear) and area per bridge (area).
+const int SizeHeader[2] = {4195, 4196};
 const int SurfaceHeader[6] = {4180, 4181, 4182, 4183, 4184, 4185};
 const int SummaryRowTexts[envelope::SummaryRowCount] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
                                                         4373, 4374, 4375, 4376, 4377, 4378, 4379};
@@ -127,7 +128,7 @@ QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts,
     QStringList headers{texts.Strings(TextName), texts.Strings(ValueHeader[kind])};
     std::vector<double> widths{5.0, 2.4};
     if (kind != 0) {
-        headers << texts.Strings(SizeHeader[kind]);
+        headers << texts.Strings(SizeHeader[kind - 1]);
         widths.push_back(2.0);
     }
     for (int s = 0; s < 6; ++s) {
