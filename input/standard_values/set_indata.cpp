@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -44,37 +45,50 @@ enum : int {
     TextPersonExplanation = 3509,
     TextUmDefinition = 9742,
     TextTitle = 9774,
-    TextTabs = 9775,
-    TextSources = 9776,
-    TextSizes = 9777,
+    TextSources = 9776,  // the sources of the persons-per-apartment table, "|" between them
+    TextSizes = 9777,    // its apartment sizes
     TextChooseSource = 9778,
-    TextHeads = 9779,
     TextEnterApartments = 9780,
     TextPersonCount = 9781,
-    TextTotals = 9782,
-    TextDayNight = 9783,
     TextNoPersons = 9784,
     TextInternalHeat = 9785,
     TextPutIn = 9786,
     TextTakeFrom = 9787,
     TextStandard = 9788,
-    TextStandardRows = 9789,
     TextValues = 9790,
-    TextTargets = 9791,
-    TextSetButtons = 9792,
     TextNoWindow = 9793,
     TextResult = 9794,
-    TextResultUnits = 9795,
-    TextRoom = 9796,
     TextPutTheseIn = 9797,
-    TextWeekParts = 9798,
-    TextHeatButtons = 9799,
     TextNoPersonHeat = 9800,
+    TextRoomType = 2641,
+    TextRoom = 9874,
+    TextPerM2 = 8600,
+    TextPersonsPerZone = 9750,
+    TextUvalueButton = 1934,
+    TextSolarButton = 855,
+    TextDay = 481,
+    TextNight = 480,
+    TextSummer = 3130,
+    TextWinter = 3128,
 };
+
+const int TabTexts[6] = {9775, 8302, 9833, 3604, 444, 9779};
+// Column heads: apartment size, number, persons.
+const int HeadTexts[3] = {9782, 9783, 9789};
+// Total persons, presence hours, heat per person, heat of the house, shares of presence.
+const int TotalTexts[5] = {9791, 9792, 9795, 9796, 9798};
+const int DayNightTexts[2] = {8319, 8320};
+// The standard-value rows: lowest indoor temperature, hot water, individual metering, heat share.
+const int StandardRowTexts[4] = {9799, 9770, 9765, 9772};
+// South, east, west and north facade, roof.
+const int TargetTexts[5] = {620, 618, 619, 617, 1858};
+const int WeekPartTexts[2] = {7578, 7579};
 
 // The standard-value rows: value and unit as the standard gives them.
 const char* const StandardValue[4] = {"21", "25", "20", "20"};
-const char* const StandardUnit[4] = {"[°C]", "[kWh/m²]", "[% besparing]", "[%]"};
+// Unit symbols; the metering saving's unit is worded (text 9769).
+const char* const StandardUnit[4] = {"[°C]", "[kWh/m²]", nullptr, "[%]"};
+constexpr int TextSavingUnit = 9769;
 
 // Apply button i of the activity page: day type, day part, season.
 struct HeatTarget {
@@ -99,6 +113,14 @@ QTableWidget* referenceList(QWidget* parent, const QString& name)
 QLabel* label(QWidget* parent, const QString& name, const QString& text = {})
 {
     return Named(new QLabel(text, parent), name);
+}
+
+// A unit symbol: the same in every language.
+QLabel* unitLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    QLabel* l = label(parent, name, text);
+    l->setProperty("DataText", true);
+    return l;
 }
 
 }  // namespace
@@ -126,12 +148,14 @@ void SetIndata::build()
 {
     auto* layout = new QVBoxLayout(this);
     tabs_ = Named(new QTabWidget(this), QStringLiteral("Tab"));
-    tabs_->addTab(buildPersonsPage(), part(TextTabs, 0));
-    tabs_->addTab(buildHotWaterPage(), part(TextTabs, 1));
-    tabs_->addTab(buildIndoorPage(), part(TextTabs, 2));
-    tabs_->addTab(buildBridgesPage(), part(TextTabs, 3));
-    tabs_->addTab(buildWindowsPage(), part(TextTabs, 4));
-    tabs_->addTab(buildActivityPage(), part(TextTabs, 5));
+    tabs_->addTab(buildPersonsPage(), QString());
+    tabs_->addTab(buildHotWaterPage(), QString());
+    tabs_->addTab(buildIndoorPage(), QString());
+    tabs_->addTab(buildBridgesPage(), QString());
+    tabs_->addTab(buildWindowsPage(), QString());
+    tabs_->addTab(buildActivityPage(), QString());
+    for (int i = 0; i < 6; ++i)
+        tabs_->tabBar()->setTabData(i, TabTexts[i]);
     layout->addWidget(tabs_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -149,14 +173,18 @@ QWidget* SetIndata::buildPersonsPage()
     grid->addWidget(label(page, QStringLiteral("Label2")), r, 0);
     static_cast<QLabel*>(grid->itemAtPosition(r, 0)->widget())->setProperty("Tag", TextChooseSource);
     sourceBox_ = Named(new QComboBox(page), QStringLiteral("Källa_BoendestatestikSelect"));
+    // The sources and the apartment sizes are the rows and columns of a reference table.
+    sourceBox_->setProperty("DataText", true);
     for (int s = 0; s < standard_use::SourceCount; ++s)
         sourceBox_->addItem(part(TextSources, s));
     grid->addWidget(sourceBox_, r++, 1, 1, 3);
-    grid->addWidget(label(page, QStringLiteral("AntalPersonerDescriptHead"), part(TextHeads, 0)), r, 0);
-    grid->addWidget(label(page, QStringLiteral("Antal"), part(TextHeads, 1)), r, 1);
-    grid->addWidget(label(page, QStringLiteral("AntalPersonerHead"), part(TextHeads, 2)), r++, 2);
+    grid->addWidget(Named(new QLabel(page), QStringLiteral("AntalPersonerDescriptHead"), HeadTexts[0]), r, 0);
+    grid->addWidget(Named(new QLabel(page), QStringLiteral("Antal"), HeadTexts[1]), r, 1);
+    grid->addWidget(Named(new QLabel(page), QStringLiteral("AntalPersonerHead"), HeadTexts[2]), r++, 2);
     for (int i = 0; i < standard_use::SizeCount; ++i) {
-        grid->addWidget(label(page, QStringLiteral("AntalPersonerDescript_%1").arg(i), part(TextSizes, i)), r, 0);
+        QLabel* size = label(page, QStringLiteral("AntalPersonerDescript_%1").arg(i), part(TextSizes, i));
+        size->setProperty("DataText", true);
+        grid->addWidget(size, r, 0);
         apartments_[i] = Named(new QLineEdit(QStringLiteral("0"), page), QStringLiteral("AntalLägenheter_%1").arg(i));
         apartments_[i]->setAlignment(Qt::AlignRight);
         grid->addWidget(apartments_[i], r, 1);
@@ -177,24 +205,25 @@ QWidget* SetIndata::buildPersonsPage()
     personCount_->setEnabled(false);
     grid->addWidget(personCount_, r++, 0, 1, 3);
     for (int t = 0; t < 4; ++t) {
-        grid->addWidget(label(page, QStringLiteral("TotAntalPerson_label_%1").arg(t), part(TextTotals, t)), r, 0);
+        grid->addWidget(Named(new QLabel(page), QStringLiteral("TotAntalPerson_label_%1").arg(t), TotalTexts[t]), r, 0);
         persons_[7 + t] = label(page, QStringLiteral("AntalPersoner_%1").arg(7 + t));
         persons_[7 + t]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(persons_[7 + t], r++, 2);
     }
     persons_[8]->setText(QStringLiteral("14"));
     persons_[9]->setText(QStringLiteral("80"));
-    persons_[13] = label(page, QStringLiteral("AntalPersoner_13"), part(TextDayNight, 0));
-    persons_[14] = label(page, QStringLiteral("AntalPersoner_14"), part(TextDayNight, 1));
+    persons_[13] = Named(new QLabel(page), QStringLiteral("AntalPersoner_13"), DayNightTexts[0]);
+    persons_[14] = Named(new QLabel(page), QStringLiteral("AntalPersoner_14"), DayNightTexts[1]);
     grid->addWidget(persons_[13], r, 1);
     grid->addWidget(persons_[14], r++, 2);
-    grid->addWidget(label(page, QStringLiteral("TotAntalPerson_label_4"), part(TextTotals, 4)), r, 0);
+    grid->addWidget(Named(new QLabel(page), QStringLiteral("TotAntalPerson_label_4"), TotalTexts[4]), r, 0);
     for (int b = 0; b < 2; ++b) {
         shares_[b] = Named(new QLineEdit(QStringLiteral("50"), page), QStringLiteral("PersonDygnsFördelning_%1").arg(b));
         shares_[b]->setAlignment(Qt::AlignRight);
         grid->addWidget(shares_[b], r, 1 + b);
         fields_.add(
-            shares_[b], [this, b](const Texts&) { return part(TextTotals, 4) + QLatin1Char(' ') + part(TextDayNight, b); },
+            shares_[b],
+            [b](const Texts& t) { return t.Strings(TotalTexts[4]) + QLatin1Char(' ') + t.Strings(DayNightTexts[b]); },
             0, 100, [this, b] { return shareValue_[b]; }, [this, b](double v) { shareValue_[b] = v; });
         connect(shares_[b], &QLineEdit::textChanged, this, [this, b] {
             if (const auto v = fields_.value(shares_[b]))
@@ -210,7 +239,7 @@ QWidget* SetIndata::buildPersonsPage()
         persons_[11 + b]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(persons_[11 + b], r, 1 + b);
     }
-    grid->addWidget(label(page, QStringLiteral("Sort_20"), QStringLiteral("[W/m²]")), r++, 3);
+    grid->addWidget(unitLabel(page, QStringLiteral("Sort_20"), QStringLiteral("[W/m²]")), r++, 3);
     hint_ = label(page, QStringLiteral("TotAntalPerson_label_5"));
     hint_->setWordWrap(true);
     grid->addWidget(hint_, r++, 0, 1, 4);
@@ -236,11 +265,13 @@ QWidget* SetIndata::buildHotWaterPage()
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     for (int i = 1; i <= 3; ++i) {
-        dataSelect_[i] = Named(new QCheckBox(part(TextStandardRows, i), page), QStringLiteral("DataSelect_%1").arg(i));
+        dataSelect_[i] = Named(new QCheckBox(page), QStringLiteral("DataSelect_%1").arg(i), StandardRowTexts[i]);
         dataSelect_[i]->setChecked(true);
         grid->addWidget(dataSelect_[i], i, 0);
         grid->addWidget(label(page, QStringLiteral("Data_%1").arg(i), QString::fromLatin1(StandardValue[i])), i, 1);
-        grid->addWidget(label(page, QStringLiteral("Sort_%1").arg(i), QString::fromUtf8(StandardUnit[i])), i, 2);
+        grid->addWidget(unitLabel(page, QStringLiteral("Sort_%1").arg(i),
+                                  StandardUnit[i] ? QString::fromUtf8(StandardUnit[i]) : texts_.Strings(TextSavingUnit)),
+                        i, 2);
     }
     auto* apply = Named(new QPushButton(page), QStringLiteral("Set_HotWater"), TextPutIn);
     connect(apply, &QPushButton::clicked, this, [this] {
@@ -258,11 +289,11 @@ QWidget* SetIndata::buildIndoorPage()
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->addWidget(Named(new QLabel(page), QStringLiteral("Description"), TextValues), 0, 0);
-    dataSelect_[0] = Named(new QCheckBox(part(TextStandardRows, 0), page), QStringLiteral("DataSelect_0"));
+    dataSelect_[0] = Named(new QCheckBox(page), QStringLiteral("DataSelect_0"), StandardRowTexts[0]);
     dataSelect_[0]->setChecked(true);
     grid->addWidget(dataSelect_[0], 1, 0);
     grid->addWidget(label(page, QStringLiteral("Data_0"), QString::fromLatin1(StandardValue[0])), 1, 1);
-    grid->addWidget(label(page, QStringLiteral("Sort_0"), QString::fromUtf8(StandardUnit[0])), 1, 2);
+    grid->addWidget(unitLabel(page, QStringLiteral("Sort_0"), QString::fromUtf8(StandardUnit[0])), 1, 2);
     auto* apply = Named(new QPushButton(page), QStringLiteral("Set_IndoorTemp"), TextPutIn);
     connect(apply, &QPushButton::clicked, this, [this] {
         EditDone = true;
@@ -281,6 +312,8 @@ QWidget* SetIndata::buildBridgesPage()
     auto* layout = new QVBoxLayout(page);
     auto* text = Named(new QLabel(page), QStringLiteral("Description2"), TextUmDefinition);
     text->setTextFormat(Qt::RichText);
+    // The definition stands as a picture of a formula, the same drawing in every language's words.
+    text->setProperty("DataText", true);
     text->setWordWrap(true);
     layout->addWidget(text);
     layout->addStretch();
@@ -302,11 +335,11 @@ QWidget* SetIndata::buildWindowsPage()
         setColumnTag(windowList_, c, heads[c]);
     }
     grid->addWidget(windowList_, 1, 0, 1, 3);
-    grid->addWidget(label(page, QStringLiteral("Label3_0"), QStringLiteral("U: W/(m²·K)")), 2, 0);
+    grid->addWidget(unitLabel(page, QStringLiteral("Label3_0"), QStringLiteral("W/(m²·K)")), 2, 0);
     for (int i = 0; i < 5; ++i) {
-        grid->addWidget(label(page, QStringLiteral("Set_Window_Label_%1").arg(i), part(TextTargets, i)), 3 + i, 0);
-        auto* u = Named(new QPushButton(part(TextSetButtons, 0), page), QStringLiteral("Set_Window_U_%1").arg(i));
-        auto* s = Named(new QPushButton(part(TextSetButtons, 1), page), QStringLiteral("Set_Window_S_%1").arg(i));
+        grid->addWidget(Named(new QLabel(page), QStringLiteral("Set_Window_Label_%1").arg(i), TargetTexts[i]), 3 + i, 0);
+        auto* u = Named(new QPushButton(page), QStringLiteral("Set_Window_U_%1").arg(i), TextUvalueButton);
+        auto* s = Named(new QPushButton(page), QStringLiteral("Set_Window_S_%1").arg(i), TextSolarButton);
         connect(u, &QPushButton::clicked, this, [this, i] { setWindowValue(i, true); });
         connect(s, &QPushButton::clicked, this, [this, i] { setWindowValue(i, false); });
         grid->addWidget(u, 3 + i, 1);
@@ -338,18 +371,18 @@ QWidget* SetIndata::buildActivityPage()
     grid->addWidget(areaPerPerson_, 2, 1);
     result_ = label(page, QStringLiteral("ResultToRoom"));
     grid->addWidget(result_, 3, 0, 1, 5);
-    roomLabel_ = label(page, QStringLiteral("RoomSelectionLabel"), part(TextRoom, 0));
+    roomLabel_ = Named(new QLabel(page), QStringLiteral("RoomSelectionLabel"), TextRoomType);
     grid->addWidget(roomLabel_, 4, 0);
     room_ = Named(new QComboBox(page), QStringLiteral("RoomSelection"));
     connect(room_, &QComboBox::currentIndexChanged, this, [this] { roomChosen(); });
     grid->addWidget(room_, 4, 1);
     grid->addWidget(Named(new QLabel(page), QStringLiteral("Label5"), TextPutTheseIn), 5, 0, 1, 5);
     for (int row = 0; row < 2; ++row) {
-        weekPart_[row] = label(page, QStringLiteral("WeekPartLabel_%1").arg(row), part(TextWeekParts, row));
+        weekPart_[row] = Named(new QLabel(page), QStringLiteral("WeekPartLabel_%1").arg(row), WeekPartTexts[row]);
         grid->addWidget(weekPart_[row], 6 + row, 0);
         for (int k = 0; k < 4; ++k) {
             const int i = row * 4 + k;
-            heatButtons_[i] = Named(new QPushButton(part(TextHeatButtons, k), page), QStringLiteral("Set_PersonHeat_2_%1").arg(i));
+            heatButtons_[i] = Named(new QPushButton(page), QStringLiteral("Set_PersonHeat_2_%1").arg(i));
             connect(heatButtons_[i], &QPushButton::clicked, this, [this, i] { setActivityHeat(i); });
             grid->addWidget(heatButtons_[i], 6 + row, 1 + k);
         }
@@ -385,7 +418,7 @@ void SetIndata::Show()
         room_->clear();
         const int rooms = static_cast<int>(project_.lv.Ll_Max_rumstyper);
         if (rooms <= 1) {
-            room_->addItem(part(TextRoom, 1));
+            room_->addItem(texts_.Strings(TextRoom));
         } else {
             for (int r = 1; r <= rooms && r <= 100; ++r)
                 room_->addItem(project_.lv.Ps_Typename(r));
@@ -506,11 +539,13 @@ void SetIndata::roomChosen()
         const bool scheduled = schedules_ && r >= 1 && schedules_->ExistShema(t.d, 2, t.s, r) != 0;
         heatButtons_[i]->setVisible((t.d == 1 || twoDays) && (t.s == 1 || varies(t.d)) && !scheduled);
     }
-    for (int d = 1; d <= 2; ++d) {
-        const int first = (d - 1) * 4;
-        const int offset = varies(d) ? 0 : 4;
-        heatButtons_[first]->setText(part(TextHeatButtons, offset == 0 ? 0 : 4));
-        heatButtons_[first + 1]->setText(part(TextHeatButtons, offset == 0 ? 1 : 5));
+    // Day and night, with the season where the load differs between summer and winter.
+    for (int i = 0; i < 8; ++i) {
+        const HeatTarget t = HeatTargets[i];
+        QString caption = texts_.Strings(t.p == 1 ? TextDay : TextNight);
+        if (varies(t.d))
+            caption += QLatin1Char(' ') + texts_.Strings(t.s == 1 ? TextSummer : TextWinter);
+        heatButtons_[i]->setText(caption);
     }
     weekPart_[0]->setVisible(twoDays);
     weekPart_[1]->setVisible(twoDays);
@@ -530,12 +565,12 @@ void SetIndata::PersonPerM2_Change()
     QTableWidgetItem* item = heatList_->item(rows.first().row(), 1);
     const double heat = standard_use::ReferenceValue(item ? item->text() : QString());
     newValue_ = standard_use::PersonHeatPerM2(heat, fields_.value(areaPerPerson_).value_or(0));
-    QString unit = part(TextResultUnits, 0);
+    QString unit = QLatin1Char(' ') + texts_.Strings(TextPerM2);
     if (project_.kr.Lv_PersonAntal == 1) {
         const int r = room_->currentIndex() + 1;
         newValue_ = standard_use::PersonsPerZone(newValue_, project_.building.Kr_Totalyta, project_.lv.Lv_diff_area(r),
                                                  project_.kr.Lv_PersonVärmeValue);
-        unit = part(TextResultUnits, 1);
+        unit = QLatin1Char(' ') + texts_.Strings(TextPersonsPerZone);
     }
     result_->setText(texts_.Strings(TextResult) + Format(newValue_, QStringLiteral("0.00"), QLocale()) + unit);
 }

@@ -231,3 +231,29 @@ TEST_F(StandardValuesWindow, ButtonsFollowTheRoomTypesDayTypesAndSeasons)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(StandardValuesInEnglish, EveryVisibleTextIsALanguageText)
+{
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    testing::ScriptedPrompt prompt;
+    ProjectModel project;
+    WindowTypeTable windows;
+    PeopleTable people;
+    windows.rows(0).Name = english.texts().Strings(1427);
+    people.rows(0).activity = english.texts().Strings(1427);
+    SetIndata window(project, prompt, english.texts(), windows, people, nullptr, {});
+    window.Show();
+    for (int tab = 0; tab < 6; ++tab) {
+        window.findChild<QTabWidget*>(QStringLiteral("Tab"))->setCurrentIndex(tab);
+        const QStringList unbound = testing::UnboundTexts(window, english.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << tab << ": " << unbound.join(u'\n').toStdString();
+    }
+    window.close();
+}
+
+}  // namespace
+}  // namespace kr7

@@ -57,7 +57,6 @@ enum : int {
     TextTypicalValues = 9741,
     TextUmDefinition = 9742,
     TextTypicalHeader = 9743,   // 9743..9749: part, the five levels, unit
-    TextPerformance = 9750,
     TextTypicalRows = 9751,     // 9751..9759
     TextUnitJoint = 9760,
     TextUnitSurround = 9761,
@@ -291,6 +290,8 @@ QWidget* UmItegated::buildGroupTab(int k)
         grid->addWidget(Named(new QLabel(panel), QStringLiteral("%1L%2_%3").arg(base, suffix).arg(k), text), r, 0);
         grid->addWidget(box, r, 1);
         auto* u = Named(new QLabel(unit, panel), QStringLiteral("%1A%2_%3").arg(base, suffix).arg(k), unitText);
+        // A unit symbol is the same in every language.
+        u->setProperty("DataText", unitText == 0);
         grid->addWidget(u, r, 2);
     };
     name_[k] = Named(new QLineEdit(panel), QStringLiteral("MM_NameT_%1").arg(k));
@@ -346,6 +347,8 @@ QWidget* UmItegated::buildSidePanels()
     auto* d = new QVBoxLayout(descript_);
     auto* text = Named(new QLabel(descript_), QStringLiteral("Descriptp"), TextUmDefinition);
     text->setTextFormat(Qt::RichText);
+    // The definition stands as a picture of a formula, the same drawing in every language's words.
+    text->setProperty("DataText", true);
     text->setWordWrap(true);
     d->addWidget(text);
     auto* close = Named(new QPushButton(descript_), QStringLiteral("DescriptCancel"), TextCancel);
@@ -360,7 +363,6 @@ QWidget* UmItegated::buildSidePanels()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setToolTip(texts_.Strings(TextPerformance));
     for (int c = 0; c < 7; ++c) {
         table->setHorizontalHeaderItem(c, new QTableWidgetItem);
         setColumnTag(table, c, TextTypicalHeader + c);

@@ -5,6 +5,8 @@
 #include "core/ui/test_window_texts.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/um_class.h"
+#include "input/thermal_bridges/um_window.h"
+#include "model/project/project_model.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -336,6 +338,42 @@ TEST_F(ThermalBridgeWindow, PrintButtonsHandTheCopyToThePrinters)
     find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(3);
     click(QStringLiteral("UMPrint"));
     EXPECT_EQ(summaries, 1);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(ThermalBridgeWindowsInEnglish, EveryVisibleTextIsALanguageText)
+{
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    testing::ScriptedPrompt prompt;
+    envelope::BuildingValues model;
+    envelope::BuildingEditValues edit;
+    envelope::UmClass caller(&english.texts());
+    UmItegated window(prompt, english.texts());
+    window.setSupervice(QStringLiteral("Bygg_kon"), caller, model, edit);
+    for (int tab = 0; tab < 4; ++tab) {
+        window.findChild<QTabWidget*>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(tab);
+        if (tab < 3)
+            window.findChild<QPushButton*>(QStringLiteral("%1_NrAdd").arg(QLatin1String(tab == 0 ? "PK" : tab == 1 ? "LK" : "YK")))->click();
+        const QStringList unbound = testing::UnboundTexts(window, english.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << tab << ": " << unbound.join(u'\n').toStdString();
+    }
+    window.findChild<QPushButton*>(QStringLiteral("Hints1"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("DescriptionV"))->click();
+    EXPECT_TRUE(testing::UnboundTexts(window, english.texts()).isEmpty()) << testing::UnboundTexts(window, english.texts()).join(u'\n').toStdString();
+    ProjectModel project;
+    UM um(project, prompt, english.texts());
+    um.Show();
+    for (int tab = 0; tab < 4; ++tab) {
+        um.findChild<QTabWidget*>(QStringLiteral("UmTabs"))->setCurrentIndex(tab);
+        const QStringList unbound = testing::UnboundTexts(um, english.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << "UM " << tab << ": " << unbound.join(u'\n').toStdString();
+    }
 }
 
 }  // namespace

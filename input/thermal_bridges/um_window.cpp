@@ -41,13 +41,13 @@ enum : int {
     TextUmDefinition = 9742,
     TextResultTab = 9763,
     TextUvaluesTab = 9764,
-    TextResult = 9765,
+    TextResult = 41,
     TextUmIs = 9766,
     TextSumArea = 9767,
-    TextUvalue = 9769,
-    TextArea = 9770,
+    TextUvalue = 1934,
+    TextArea = 1961,
     TextTitle = 9771,
-    TextHide = 9772,
+    TextHide = 8366,
     TextParts = 9768,
 };
 
@@ -131,12 +131,18 @@ void UM::build()
     auto* grid = new QGridLayout(frame);
     grid->addWidget(Named(new QLabel(frame), QStringLiteral("UmLabel"), TextUmIs), 0, 0);
     Umres_ = Named(new QLabel(frame), QStringLiteral("Umres"));
+    Umres_->setProperty("DataText", true);
     grid->addWidget(Umres_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("W/m²·°C"), frame), 0, 2);
+    // Unit symbols are the same in every language.
+    auto* umUnit = Named(new QLabel(QStringLiteral("W/m²·°C"), frame), QStringLiteral("UmUnit"));
+    umUnit->setProperty("DataText", true);
+    grid->addWidget(umUnit, 0, 2);
     grid->addWidget(Named(new QLabel(frame), QStringLiteral("SumAreaLabel"), TextSumArea), 1, 0);
     SumAreaValue_ = Named(new QLabel(frame), QStringLiteral("SumAreaValue"));
     grid->addWidget(SumAreaValue_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("m²"), frame), 1, 2);
+    auto* areaUnit = Named(new QLabel(QStringLiteral("m²"), frame), QStringLiteral("AreaUnit"));
+    areaUnit->setProperty("DataText", true);
+    grid->addWidget(areaUnit, 1, 2);
     grid->setColumnStretch(3, 1);
     static_cast<QVBoxLayout*>(result->layout())->insertWidget(0, frame);
     tabs->addTab(result, QString());
@@ -158,6 +164,8 @@ void UM::build()
     auto* d = new QVBoxLayout(Descript_);
     auto* text = Named(new QLabel(Descript_), QStringLiteral("Descriptp"), TextUmDefinition);
     text->setTextFormat(Qt::RichText);
+    // The definition stands as a picture of a formula, the same drawing in every language's words.
+    text->setProperty("DataText", true);
     text->setWordWrap(true);
     d->addWidget(text);
     Descript_->hide();

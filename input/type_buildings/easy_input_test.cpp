@@ -265,3 +265,25 @@ TEST_F(LibraryEditing, DeletingATypeAsksForItsFiles)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(QuickStartInEnglish, EveryVisibleTextIsALanguageText)
+{
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    testing::ScriptedPrompt prompt;
+    QTemporaryDir root;
+    EasyInputHooks hooks;
+    hooks.libraryFolder = [&] { return root.path(); };
+    EasyInput window(prompt, english.texts(), hooks);
+    window.Show();
+    window.findChild<QCheckBox*>(QStringLiteral("I_Advanced"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("AddB"))->click();
+    const QStringList unbound = testing::UnboundTexts(window, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace kr7
