@@ -33,6 +33,9 @@
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/construction/bygg_kon.h"
+#include "input/construction/calc_leak_form.h"
+#include "input/construction/calculate_wall.h"
+#include "input/ground/ground_window.h"
 #include "input/climate_data/climate_data_menu.h"
 #include "input/hotwater/hot_water_ben.h"
 #include "input/hotwater/hot_water_form.h"
@@ -79,10 +82,15 @@
 #include "project/backup/program_backup.h"
 #include "project/file/project_preview.h"
 #include "project/file/run_backups.h"
+#include "project/file/variable_dump.h"
+#include "project/zonelist/zone_list.h"
 #include "project/services/project_sections.h"
+#include "app/windows/building_dialogs.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
+#include "output/reports/geometry_description_print.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/u_value_summary_print.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -149,6 +157,13 @@ QString execProgram(const QString& desktopFile)
         return path;
     }
     return {};
+}
+
+// Starts the desktop's calculator, or tells that none could be started.
+void StartCalculatorOrTell(Prompt& prompt, const Texts& texts)
+{
+    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
+        prompt.message(texts.Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
 }
 
 // Pixels to twips with the screen's logical resolution.
@@ -254,6 +269,9 @@ Application::~Application()
     welcome_.reset();
     testFunctionForm_.reset();
     controlledArea_.reset();
+    leakageFactors_.reset();
+    wallUValue_.reset();
+    buildingDialogs_.reset();
     buildingConstruction_.reset();
     averageUValue_.reset();
     standardValues_.reset();
@@ -519,6 +537,13 @@ void Application::installMenus()
     main.connectEntry("MNUDispEnergy", [this] { res_->ViewEnergyStapleSelect_Click(); });
     main.connectEntry("MNUDispPower", [this] { res_->ViewPowerStapleSelect_Click(); });
     main.connectEntry("MNUFileExport_M", [this] { res_->CopyToExcel_Click(); });
+    // The quick-choice view buttons of the results window; the entry's check mark follows the switch.
+    main.connectEntry("MNUDispFast", [this] {
+        res_->setShowButton(!res_->ShowButton());
+        if (QAction* entry = menuItem(*mainWindow_, QStringLiteral("MNUDispFast")))
+            entry->setChecked(res_->ShowButton());
+        res_->Form_Resize();
+    });
     main.connectEntry("MNUFileExportResultat", [this] { res_->CopyResToFile_Click(); });
     installResultsCopyMenu(main, *res_);
     SetIndivid(*settings_, main);
@@ -540,6 +565,18 @@ void Application::installMenus()
         standardValues().Show();
     });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
+    main.connectEntry("MNU_CalcWind", [this] { openLeakageFactors(); });
+    main.connectEntry("MNUUVALWALL", [this] { openWallUValue(); });
+    // The wall U-value entry is made visible: otherwise nothing would reach its window.
+    if (QAction* wallUValue = menuItem(main, QStringLiteral("MNUUVALWALL")))
+        wallUValue->setVisible(true);
+    // The combined run's zone list to a file of its own.
+    main.connectEntry("MNUBatchSave", [this] {
+        zonelist::SaveBatchList(project_->zones, *prompt_, settings_->Language(), settings_->Language().startupTexts(),
+                                settings_->Adress().DirName(QStringLiteral("Project"), *prompt_));
+    });
+    // The diagnostic dump of every project variable into prfil.txt of the data folder.
+    main.connectEntry("MNUPrinta", [this] { DumpProjectVariables(*fileCtx_); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
     main.connectEntry("MNU_emerge", [this] {
         // Unlocks the main menus and calculates twice; the diagrams stay as they are.
@@ -561,10 +598,7 @@ void Application::installMenus()
     // The diagram kinds show the results window's diagrams; the air-flow duration curve is its own.
     main.showDiagramView = [this] { res_->ViewDurationSelect_Click(); };
     main.connectEntry("MNUDiagramtyp_Flow", [this] { res_->TypeOfDurSelH_Click(4); });
-    main.connectEntry("MNUCalc", [this] {
-        if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
-            prompt_->message(settings_->Language().Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
-    });
+    main.connectEntry("MNUCalc", [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); });
     // The Excel export: the results workbook (the window that adds a run to an open workbook comes
     // with the Excel transfer).
     main.connectEntry("MNUExportExcel", [this] { res_->CopyToExcel_Click(); });
@@ -590,6 +624,7 @@ void Application::installMenus()
         figures->setCheckable(true);
         figures->setChecked(settings_->Precentation_Mode_D != 0);
     }
+    installBuildingDialogs();
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
 }
@@ -728,6 +763,11 @@ ShemaGrupp& Application::scheduleSet()
     return dynamic_cast<ShemaGrupp&>(settings_->GS());
 }
 
+ScheduleWindowsHost& Application::scheduleWindowsHost()
+{
+    return *scheduleHost_;
+}
+
 // The input windows are windows of their own, not children of the main window: some of them disable the
 // main window while they are open, which would disable its children too.
 PowerSche& Application::scheduleEditor()
@@ -784,8 +824,15 @@ BenamningarWindow& Application::benamningar()
 ControlledArea& Application::controlledArea()
 {
     if (!controlledArea_)
-        controlledArea_ =
-            std::make_unique<ControlledArea>(project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language());
+        controlledArea_ = std::make_unique<ControlledArea>(
+            project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language(), nullptr, [this] {
+                // OK recalculates as the main window's recalculation does; the change stamp stays.
+                mainWindow_->setCursor(Qt::WaitCursor);
+                activeProject_.BackupTag = QStringLiteral("Byggnadsyta");
+                calculate();
+                module_->RedrawResultDiagrams();
+                mainWindow_->unsetCursor();
+            });
     return *controlledArea_;
 }
 
@@ -807,6 +854,18 @@ Bygg_kon& Application::buildingConstruction()
             mainWindow_->unsetCursor();
         };
         hooks.closed = [this] { module_->UnlockMainMenus(); };
+        hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
+        hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
+        hooks.climateClassRange = [this](int dayPart) {
+            return std::pair<int, int>{runTables_->Kv_MinTempClass(dayPart), runTables_->Kv_MaxTempClass(dayPart)};
+        };
+        hooks.groundConstructionChosen = [this] { return ExploringMarkerExists(programFolder_); };
+        hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
+        hooks.printSummary = [this](const UValueSummaryTable& table) {
+            printEngine_->InitPrint();
+            PrintUValueSummary(*printEngine_, sheetHeaderSource(), table);
+            printEngine_->printer().EndDoc();
+        };
         hooks.printThermalBridges.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
             PrintBridgeInputSheet(*printEngine_, sheetHeaderSource(), um, s, settings_->Language(), *prompt_);
         };
@@ -949,14 +1008,40 @@ void Application::openBenamningar()
 
 void Application::openControlledArea()
 {
-    ControlledArea& w = controlledArea();
-    w.show();
-    w.raise();
+    controlledArea().Show();
 }
 
 void Application::openBuildingConstruction()
 {
     buildingConstruction().Show();
+}
+
+void Application::openLeakageFactors()
+{
+    if (!leakageFactors_) {
+        auto handOver = [this](float L0, float L20) {
+            // The construction window takes the two figures into its leakage fields; its own OK stores
+            // them into the project.
+            Bygg_kon& construction = buildingConstruction();
+            if (!construction.isVisible())
+                openBuildingConstruction();
+            if (auto* box = construction.findChild<QLineEdit*>(QStringLiteral("leaking")))
+                box->setText(NumberFieldText(L0));
+            if (auto* box = construction.findChild<QLineEdit*>(QStringLiteral("leakfakt")))
+                box->setText(NumberFieldText(L20));
+        };
+        leakageFactors_ = std::make_unique<CalcLeakForm>(*prompt_, settings_->Language(), handOver, mainWindow_.get());
+        leakageFactors_->setWindowFlag(Qt::Window);
+    }
+    leakageFactors_->start();
+}
+
+void Application::openWallUValue()
+{
+    // Nothing it computes goes into the project: each opening starts afresh.
+    wallUValue_ = std::make_unique<CalculateWall>(*prompt_, settings_->Language(), mainWindow_.get());
+    wallUValue_->setWindowFlag(Qt::Window);
+    wallUValue_->show();
 }
 
 GraphMenu& Application::geometryEditor()
@@ -971,6 +1056,7 @@ GraphMenu& Application::geometryEditor()
         ctx.prompt = prompt_;
         ctx.texts = &settings_->Language();
         ctx.stampChange = [this] { module_->StampProjectChange(); };
+        ctx.editLeakage = [this](int actLeakage) { buildingDialogs().openLeakage(actLeakage); };
         ctx.calculate = [this] {
             project_->kr.BL_ArchFileUsed = 1;
             project_->file.Pl_NewResultPending = 1;
@@ -981,6 +1067,11 @@ GraphMenu& Application::geometryEditor()
         ctx.showResults = [this] {
             res_->show();
             res_->raise();
+        };
+        ctx.print = [this](const std::vector<geometry::DescriptionPage>& pages) {
+            printEngine_->InitPrint();
+            PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);
+            printEngine_->printer().EndDoc();
         };
         graphMenu_ = std::make_unique<GraphMenu>(std::move(ctx));
     }

@@ -29,6 +29,8 @@ namespace kr7 {
 
 class BenamningarWindow;
 class Bygg_kon;
+class CalcLeakForm;
+class CalculateWall;
 class UM;
 class SetIndata;
 class EasyInput;
@@ -38,6 +40,7 @@ class ClimateWindows;
 class ClimateDataWindows;
 struct OwnClimateState;
 class ControlledArea;
+struct BuildingDialogs;
 class DataFileLocator;
 class Formhandler;
 class Grunden;
@@ -48,6 +51,7 @@ class PrintEngine;
 class PrintPreviewWindow;
 class PerList;
 class PowerSche;
+class ScheduleWindowsHost;
 class Present;
 class ProgramBackup_Class;
 class Restore_OldRuns_Form;
@@ -178,6 +182,8 @@ public:
     Prompt& prompt() { return *prompt_; }
     UiState& uiState() { return state_; }
     ActiveProject& activeProject() { return activeProject_; }
+    ProjectSections& projectSections() { return *sections_; }
+    ProjectGeometry& geometry() { return *geometry_; }
     ProjectModel& project() { return *project_; }
     MainModule& mainModule() { return *module_; }
     DataFileLocator& dataFileLocator() { return *locator_; }
@@ -197,12 +203,16 @@ public:
 
     // The input windows, made on first use.
     PowerSche& scheduleEditor();
+    // What the schedule windows ask of the program (the main module's schedule host).
+    ScheduleWindowsHost& scheduleWindowsHost();
     MonthCutOffs& monthCutOffs();
     PerList& perList();
     User& internalGains();
     Formhandler& languageTool();
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
+    // The building input dialogs (regulation settings, building category, leakage, schedule viewer, ...).
+    BuildingDialogs& buildingDialogs() { return *buildingDialogs_; }
     Bygg_kon& buildingConstruction();
     // The average U-value window of the main menu.
     UM& averageUValue();
@@ -234,6 +244,10 @@ public:
     void openControlledArea();
     // The building command of the Building menu: the construction window of the numeric input.
     void openBuildingConstruction();
+    // The leakage factors from two measurements; OK hands them to the construction window.
+    void openLeakageFactors();
+    // The U-value of a wall from its layers.
+    void openWallUValue();
     void openTestFunctionForm();
     // The project search: a file browser that shows what identifies a project file without opening it.
     void openProjectSearch();
@@ -304,7 +318,8 @@ private:
     // The start sequence (setup_.startSequence); false when the program is to end.
     bool runStartSequence(const QString& startFile);
     // The module defaults, the description libraries and a new project with the general defaults.
-    void initProgram();
+    // False when the user chose to end the program.
+    bool initProgram();
     void readDescriptionLibraries();
     void readStartIni();
     // Loads the start project of the start menu's entry; false when the program is to end.
@@ -327,6 +342,8 @@ private:
     // Hands the results window what it shows and how it prints.
     void connectResultsWindow();
     void installMenus();
+    // Makes the building input dialogs and connects their menu entries and buttons.
+    void installBuildingDialogs();
     void installClimateWindows();
     void toggleFigures();
     // Reads the heat-plant library of the selected language into the library object.
@@ -419,7 +436,10 @@ private:
     std::unique_ptr<Formhandler> languageTool_;
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
+    std::unique_ptr<BuildingDialogs> buildingDialogs_;
     std::unique_ptr<Bygg_kon> buildingConstruction_;
+    std::unique_ptr<CalcLeakForm> leakageFactors_;
+    std::unique_ptr<CalculateWall> wallUValue_;
     std::unique_ptr<UM> averageUValue_;
     std::unique_ptr<SetIndata> standardValues_;
     std::unique_ptr<EasyInput> typeBuildingStart_;

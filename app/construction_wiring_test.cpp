@@ -1,11 +1,14 @@
 // The building command of the main window opens the construction window on the open project; its OK
 // stores the edit into the project, stamps it and recalculates.
 #include "app/application.h"
+#include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "input/construction/bygg_kon.h"
 #include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -57,4 +60,38 @@ TEST(ConstructionWiring, TheBuildingCommandOpensTheWindowAndItsOkReachesTheProje
     app.uiState().GraphicInputMode = 1;
     entry->trigger();
     EXPECT_FALSE(window.isVisible());
+}
+
+using ConstructionPrintWiring = kr7::testing::WiredProgram;
+
+TEST_F(ConstructionPrintWiring, TheSummaryPrintsOnePageAndTheCalculatorButtonsAreLive)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& window = app->buildingConstruction();
+    ASSERT_TRUE(window.isVisible());
+    const float area = app->project().building.Kr_Totalyta;
+    window.findChild<QPushButton*>(QStringLiteral("RefView"))->click();
+    auto* print = window.findChild<QPushButton*>(QStringLiteral("UMPrint"));
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& doc = app->printPreview()->document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    bool titled = false, picture = false;
+    for (const PageOp& op : doc.pages[0].ops) {
+        titled |= op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Sammanställning av Uvärden");
+        picture |= op.kind == PageOp::Kind::Image;
+    }
+    EXPECT_TRUE(titled);
+    EXPECT_TRUE(picture);
+    EXPECT_EQ(app->project().building.Kr_Totalyta, area);
+    // Whether a calculator exists on this machine is the machine's matter; the buttons are live.
+    for (const char* name : {"Calc_0", "Calc_1"}) {
+        auto* b = window.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isEnabled()) << name;
+    }
+    window.reject();
 }

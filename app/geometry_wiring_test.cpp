@@ -1,6 +1,7 @@
 // The road from the main window's graphic-input entry to the geometry editor and from its accepted
 // calculation to the building values and the next energy calculation.
 #include "app/application.h"
+#include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
@@ -8,6 +9,10 @@
 #include "input/geometry/geometry_dialogs.h"
 #include "input/geometry/graph_menu.h"
 #include "model/project/project_model.h"
+#include "core/settings/program_settings.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
+#include "project/geometry/kr7_arch_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +20,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -68,6 +74,37 @@ TEST(GeometryWiring, GraphicInputOpensTheEditorAndAcceptedValuesReachTheBuilding
     EXPECT_EQ(app.project().kr.BL_ArchFileUsed, 1);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_NE(app.activeProject().ChangeStamp, stampBefore);
+}
+
+using GeometryPrintWiring = kr7::testing::WiredProgram;
+
+TEST_F(GeometryPrintWiring, TheEditorPrintsItsDescriptionAndItsOptionsSetThePlot)
+{
+    app->MNU_File_new_(1);
+    choose("MNUBuilding_kon_sel_graf");
+    GraphMenu& editor = app->geometryEditor();
+    ASSERT_TRUE(editor.isVisible());
+
+    auto* print = editor.findChild<QPushButton*>(QStringLiteral("PrintGraph"));
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& doc = app->printPreview()->document();
+    ASSERT_GE(doc.pageCount(), 1);
+    bool titled = false;
+    for (const PageOp& op : doc.pages[0].ops)
+        titled |= op.kind == PageOp::Kind::Text && op.text.startsWith(app->settings().Language().Strings(7102));
+    EXPECT_TRUE(titled);
+
+    editor.findChild<QPushButton*>(QStringLiteral("options"))->click();
+    auto* options = editor.findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isVisible());
+    options->findChild<QLineEdit*>(QStringLiteral("Lot_Width"))->setText(QStringLiteral("120"));
+    options->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_FLOAT_EQ(editor.plotWidth(), 120);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct HeatPlantStartup : ::testing::Test {
 
 TEST_F(HeatPlantStartup, FirstStartReadsTheLibraryOfItsLanguage)
 {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("\n").toStdString();
     PrimEnergyData& lib = app->heatPlantLibrary();
     const bool swedish = app->settings().Language().DefinedLanguage.toUpper() == QLatin1String("SVENSKA");
@@ -63,21 +63,21 @@ TEST_F(HeatPlantStartup, FirstStartReadsTheLibraryOfItsLanguage)
 
 TEST_F(HeatPlantStartup, LetterCaseOfTheFileNameDoesNotMatter)
 {
-    swedishOnly();
+    ASSERT_NO_FATAL_FAILURE(swedishOnly());
     ASSERT_TRUE(QFile::rename(svenska(), QDir(plants).filePath(QStringLiteral("data [SVENSKA].kr7hpdata"))));
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("\n").toStdString();
     EXPECT_EQ(app->heatPlantLibrary().Heaters().Unit(1).HeatersName(), "Bergvärmepump");
 }
 
 TEST_F(HeatPlantStartup, DamagedLibraryIsToldOnceAndTheProgramStarts)
 {
-    swedishOnly();
+    ASSERT_NO_FATAL_FAILURE(swedishOnly());
     QFile file(svenska());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("Bibliotek\r\nSORT-,0,1\r\nSORT*,1,kWh\r\nJUNK,1\r\nSORT*,7,x\r\nMORE JUNK\r\nFUEL-,5,1\r\nSORT*,0,y\r\n");
     file.close();
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_EQ(prompt.messages().size(), 1);
     const QString text = prompt.messages().first();
     const Texts& texts = app->settings().Language();
@@ -92,7 +92,7 @@ TEST_F(HeatPlantStartup, DamagedLibraryIsToldOnceAndTheProgramStarts)
 TEST_F(HeatPlantStartup, MissingLibraryLeavesItEmpty)
 {
     QDir(plants).removeRecursively();
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join("\n").toStdString();
     EXPECT_EQ(app->heatPlantLibrary().Heaters().NrOf, 0);
     ASSERT_TRUE(app->heatModel());

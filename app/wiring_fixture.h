@@ -23,6 +23,14 @@
 
 namespace kr7::testing {
 
+// The settings file a started program leaves names the folders of its installation, which go with the
+// test: the next test starts without it.
+inline void RemoveSettingsFile()
+{
+    QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                      .filePath(QStringLiteral("KR7.INI")));
+}
+
 class WiredProgram : public ::testing::Test {
 protected:
     // The data folders every wired test needs: the language texts, the people descriptions and the
@@ -53,11 +61,7 @@ protected:
         app.reset();
         removeSettingsFile();
     }
-    static void removeSettingsFile()
-    {
-        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-                          .filePath(QStringLiteral("KR7.INI")));
-    }
+    static void removeSettingsFile() { RemoveSettingsFile(); }
 
     // Triggers the main window's menu entry of that name.
     void choose(const char* entry)

@@ -4,6 +4,7 @@
 #include "app/grunden.h"
 #include "app/mainwindow/menu_tree.h"
 #include "app/test_function_form.h"
+#include "app/wiring_fixture.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/kr7_enviroment.h"
 #include "core/settings/language.h"
@@ -64,9 +65,16 @@ struct Wired : ::testing::Test {
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
+        // Each test is a fresh installation: no settings file of an earlier one, whose folders are gone.
+        kr7::testing::RemoveSettingsFile();
         ASSERT_TRUE(kr7::testing::copyShippedData(data, {QStringLiteral("Language"), QStringLiteral("People_Descript")}));
         app = start();
         ASSERT_TRUE(app);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        kr7::testing::RemoveSettingsFile();
     }
     std::unique_ptr<Application> start(StartSetup setup = {})
     {
@@ -230,6 +238,53 @@ TEST_F(Wired, TheTraceDumpIsWrittenIntoTheTemporaryFolderAndTheToolEntriesWork)
         ASSERT_NE(a, nullptr) << entry;
         EXPECT_FALSE(menuEntryComesLater(a)) << entry;
     }
+}
+
+TEST_F(Wired, TheVariableDumpEntryWritesTheProjectsVariablesIntoTheDataFolder)
+{
+    const QString dump = QDir(app->projectFile().dataFolder).filePath(QStringLiteral("prfil.txt"));
+    QFile::remove(dump);
+    prompt.clear();
+    choose("MNUPrinta");
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_GT(text.count('='), 100);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Wired, TheZoneListIsSavedToTheFileChosen)
+{
+    const QString path = QDir(root.path()).filePath(QStringLiteral("zones.krs"));
+    app->project().zones.Kr_ZonAntalArea = 1;
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUBatchSave");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("KRS0701"));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(Wired, TheQuickChoiceEntryHidesAndShowsTheResultsWindowsViewButtons)
+{
+    Res& res = app->resultsWindow();
+    res.show();
+    QAction* fast = menuItem(main(), QStringLiteral("MNUDispFast"));
+    ASSERT_NE(fast, nullptr);
+    EXPECT_FALSE(menuEntryComesLater(fast));
+    auto* button = res.findChild<QPushButton*>(QStringLiteral("ViewEnergyStapleSelect"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_TRUE(button->isVisible());
+    choose("MNUDispFast");
+    EXPECT_FALSE(res.ShowButton());
+    EXPECT_FALSE(fast->isChecked());
+    EXPECT_FALSE(button->isVisible());
+    choose("MNUDispFast");
+    EXPECT_TRUE(res.ShowButton());
+    EXPECT_TRUE(fast->isChecked());
+    EXPECT_TRUE(button->isVisible());
 }
 
 TEST_F(Wired, FiguresOnAndOffFollowTheChartViewAndTheEntryShowsTheState)

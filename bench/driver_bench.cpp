@@ -35,9 +35,22 @@ namespace {
 
 using namespace kr7;
 
+// Texts by number, made once as the program's language table is: a run looks texts up as it goes.
 class NumberTexts : public Texts {
 public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+    NumberTexts()
+    {
+        texts_.reserve(10000);
+        for (int n = 0; n < 10000; ++n)
+            texts_.push_back(QStringLiteral("T%1").arg(n));
+    }
+    QString Strings(int n) const override
+    {
+        return n >= 0 && n < static_cast<int>(texts_.size()) ? texts_[static_cast<std::size_t>(n)] : QString();
+    }
+
+private:
+    std::vector<QString> texts_;
 };
 
 // Counts what a run would show; a benchmark asks nobody.

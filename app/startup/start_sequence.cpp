@@ -81,7 +81,10 @@ bool Application::runStartSequence(const QString& startFile)
         !area.entryList({QStringLiteral("*.kr7")}, QDir::Files).filter(QRegularExpression(QStringLiteral("\\.kr7$"))).isEmpty();
     present_->FileLaten = settings_->ProjectFileMemoryNrAct != 0 ? ProjectFileMemory(*settings_, 1) : QString();
 
-    initProgram();
+    if (!initProgram()) {
+        endProgram();
+        return false;
+    }
 
     int entry = Present::Office;
     if (startFile.isEmpty()) {
@@ -145,14 +148,18 @@ bool Application::runStartSequence(const QString& startFile)
     return true;
 }
 
-void Application::initProgram()
+bool Application::initProgram()
 {
     const Texts& texts = settings_->Language();
+    present_->showProgress(texts.Strings(1415));
+    if (!settings_->CheckDecimalSign(QLocale::system(), *prompt_))
+        return false;
     present_->showProgress(texts.Strings(1422));
     present_->showProgress(texts.Strings(1423));
     readDescriptionLibraries();
     present_->showProgress(texts.Strings(1440));
     applyProjectDefaults(0);
+    return true;
 }
 
 void Application::readDescriptionLibraries()

@@ -17,6 +17,7 @@
 #include "core/settings/printer_prop.h"
 #include "core/settings/settings_parts.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -405,6 +406,11 @@ public:
     // Warns when the decimal sign and the thousands separator are equal; false when the user chose to
     // end the program. The user's system settings are never changed.
     bool CheckNumSign(Prompt& prompt);
+    // Checks that the system's number format reads its own texts back and settles the other accepted
+    // decimal sign. When the read-back fails the user is asked whether to go on; false when the answer
+    // is to end the program. A decimal sign that is neither point nor comma is told and leaves no
+    // second sign ("#" after the user chose to go on).
+    bool CheckDecimalSign(const QLocale& system, Prompt& prompt);
 
 private:
     // Today as yyyy/mm/dd.

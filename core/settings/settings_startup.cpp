@@ -143,6 +143,38 @@ bool ProgramSettings::CheckNumSign(Prompt& prompt)
     return true;
 }
 
+bool ProgramSettings::CheckDecimalSign(const QLocale& system, Prompt& prompt)
+{
+    const QString shown = system.toString(1.1);
+    const QString sign = shown.mid(1, 1);
+    bool plainOk = false;
+    bool patternOk = false;
+    const double plain = system.toDouble(shown, &plainOk);
+    const double pattern = system.toDouble(system.toString(1.1, 'f', 1), &patternOk);
+    if (!plainOk || !patternOk || plain != pattern) {
+        const QChar quote(0x2019);
+        const QString text = Language().Strings(1416) + quote + sign + quote + u'\n' + Language().Strings(1417) + u'\n'
+                             + Language().Strings(1418);
+        if (prompt.message(text, Buttons::YesNo, Icon::Exclamation, Language().Strings(1419)) != Answer::Yes)
+            return false;
+        SDECIMALINV = QStringLiteral("#");
+    }
+    // A sign the program chose itself over equal separators stands.
+    if (SDECIMAL != sign)
+        return true;
+    if (sign == QLatin1String(".")) {
+        SDECIMALINV = QStringLiteral(",");
+    } else if (sign == QLatin1String(",")) {
+        SDECIMALINV = QStringLiteral(".");
+    } else {
+        prompt.message(Language().Strings(1420) + QStringLiteral("\n\n") + Language().Strings(1421), Buttons::Ok,
+                       Icon::None, Language().Strings(1419));
+        if (SDECIMALINV != QLatin1String("#"))
+            SDECIMALINV.clear();
+    }
+    return true;
+}
+
 // ---- Start-up ----
 
 ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& command, StartupWindows& windows,

@@ -437,3 +437,40 @@ TEST_F(Startup, AnInstalledDataFolderIsOnlyRead)
     EXPECT_EQ(kr7::testing::folderSnapshot(data), before);
     EXPECT_FALSE(QFile::exists(ini()));
 }
+
+TEST_F(Startup, TheDecimalSignCheckSettlesTheOtherSignFromTheSystemFormat)
+{
+    struct Case {
+        QLocale locale;
+        QString sign;
+        QString other;
+        bool told;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("."), QStringLiteral(","), false},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral(","), QStringLiteral("."), false},
+        // Arabic digits with the Arabic decimal separator: neither point nor comma.
+        {QLocale(QLocale::Arabic, QLocale::Egypt), QString(QChar(0x066B)), QString(), true},
+    };
+    for (const Case& c : cases) {
+        ProgramSettings s(env);
+        s.SDECIMAL = c.sign;
+        s.SDECIMALINV = QStringLiteral("?");
+        const std::size_t before = prompt.shown().size();
+        EXPECT_TRUE(s.CheckDecimalSign(c.locale, prompt)) << c.locale.name().toStdString();
+        EXPECT_EQ(s.SDECIMALINV, c.other) << c.locale.name().toStdString();
+        EXPECT_EQ(prompt.shown().size() - before, c.told ? 1u : 0u) << c.locale.name().toStdString();
+    }
+}
+
+TEST_F(Startup, TheDecimalSignCheckLeavesASignTheProgramChoseItself)
+{
+    ProgramSettings s(env);
+    // Equal separators made the program read a comma although the system writes a point.
+    s.SDECIMAL = QStringLiteral(",");
+    s.SDECIMALINV = QStringLiteral(".");
+    EXPECT_TRUE(s.CheckDecimalSign(QLocale(QLocale::English, QLocale::UnitedStates), prompt));
+    EXPECT_EQ(s.SDECIMAL, QStringLiteral(","));
+    EXPECT_EQ(s.SDECIMALINV, QStringLiteral("."));
+    EXPECT_TRUE(prompt.shown().empty());
+}

@@ -115,8 +115,13 @@ void NumberFields::addClock(QLineEdit* box, Namer name, double min, double max, 
 
 void NumberFields::addHeld(QLineEdit* box, int nameText, double min, double max)
 {
+    addHeld(box, [nameText](const Texts& t) { return t.Strings(nameText); }, min, max);
+}
+
+void NumberFields::addHeld(QLineEdit* box, Namer name, double min, double max)
+{
     auto held = std::make_shared<QString>(ReadNumberField(box->text(), min, max) ? box->text() : NumberFieldText(0));
-    add(box, nameText, min, max, [held, min, max] { return ReadNumberField(*held, min, max).value_or(0); }, {},
+    add(box, std::move(name), min, max, [held, min, max] { return ReadNumberField(*held, min, max).value_or(0); }, {},
         [held](double) { return *held; });
     fields_.back().held = held;
     connect(box, &QLineEdit::textChanged, this, [held, min, max](const QString& text) {

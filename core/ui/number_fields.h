@@ -91,6 +91,8 @@ public:
     // written by the window, and a refused text brings it back. While such a box is disabled (derived
     // from other boxes) or hidden it is not checked on OK.
     void addHeld(QLineEdit* box, int nameText, double min, double max);
+    // The same with a name put together by the window.
+    void addHeld(QLineEdit* box, Namer name, double min, double max);
 
     // The box's value when its text is accepted; nothing when it would be refused. No message.
     std::optional<double> value(const QLineEdit* box) const;

@@ -134,8 +134,8 @@ void CalcFreeHeatGains(CalcContext& ctx)
 
     const bool solarLoad = project.kr.SOLBELASTNING != 0;
     const bool paramStudy = ctx.keep.Pl_ParamStudy == 1;
-    const QString personPart = QStringLiteral("PersonPart");
-    const QString solarPart = QStringLiteral("SolarPart");
+    const NamedUnit& personPart = ResultUnit<"PersonPart">();
+    const NamedUnit& solarPart = ResultUnit<"SolarPart">();
     for (std::int16_t c = L; c <= H; ++c) {
         for (std::int16_t p = 1; p <= 2; ++p) {
             const float f = F(p, c);

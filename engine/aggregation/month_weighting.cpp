@@ -36,24 +36,24 @@ float monthWeight(const CalcContext& ctx, int m, int c)
 
 // A quantity the month set does not give: a name it does not know is reported by the result set (and
 // using the missing quantity is the error of the caller's step), a known one that is empty is that error.
-FysikalClass& unknownQuantity(CalcContext& ctx, const ResultatClass& month, const ResultatClass::UnitKey& key,
-                              const QString& name, std::int16_t i1, std::int16_t i2)
+FysikalClass& unknownQuantity(CalcContext& ctx, const ResultatClass& month, const NamedUnit& unit, std::int16_t i1,
+                              std::int16_t i2)
 {
-    const FysikalPtr q = key.known ? FysikalPtr() : month.Unit(ctx.prompt, name, i1, i2);
+    const FysikalPtr q = unit.key.known ? FysikalPtr() : month.Unit(ctx.prompt, unit.name, i1, i2);
     if (!q)
-        throw ObjectNotSetError(name);
+        throw ObjectNotSetError(unit.name);
     return *q;
 }
 
-// Calls fn with quantity Unit(key, i1, i2) of each month set of the spread, in its order.
+// Calls fn with quantity Unit(unit, i1, i2) of each month set of the spread, in its order.
 template <typename Fn>
-void forEachMonthQuantity(CalcContext& ctx, const MonthSpread& months, const ResultatClass::UnitKey& key,
-                          const QString& name, std::int16_t i1, std::int16_t i2, Fn&& fn)
+void forEachMonthQuantity(CalcContext& ctx, const MonthSpread& months, const NamedUnit& unit, std::int16_t i1,
+                          std::int16_t i2, Fn&& fn)
 {
     for (int k = 0; k < months.count; ++k) {
         const ResultatClass& month = *months.set[k];
-        const FysikalPtr& q = month.Unit(key, i1, i2);
-        fn(q ? *q : unknownQuantity(ctx, month, key, name, i1, i2));
+        const FysikalPtr& q = month.Unit(unit.key, i1, i2);
+        fn(q ? *q : unknownQuantity(ctx, month, unit, i1, i2));
     }
 }
 
@@ -64,44 +64,55 @@ bool classOccurs(const CalcContext& ctx, std::int16_t cls)
 
 }  // namespace
 
-MonthSpread GainSpread(CalcContext& ctx, const QString& name, float hours, std::int16_t cls, std::int16_t dayPart)
+NamedUnit::NamedUnit(const QString& unitName)
+    : name(unitName), key(ResultatClass::ResolveUnit(unitName)), monthColumn(monthColumnOf(unitName))
+{
+}
+
+MonthSpread GainSpread(CalcContext& ctx, const NamedUnit& unit, float hours, std::int16_t cls, std::int16_t dayPart)
 {
     const ProjectModel& project = ctx.project;
     const bool monthRun = project.kr.MonthDistrub_Control(1) > 0;
     // The run's copy of the month operating shares: it holds the mean of each row in month 0.
     const auto& share = ctx.tables.MonthDistrub_Factors;
-    const int column = monthRun ? monthColumnOf(name) : -1;
+    const int column = monthRun ? unit.monthColumn : -1;
     // With a building that stands still in some months the case's own hours already carry the mean
     // operating share; the month's own share replaces it.
     const bool ownHours = monthRun && share(0, 0) < 0.9999f;
     const float classHours = ownHours ? ctx.tables.climateStep.Kv_FikHours(dayPart, cls) : 0.0f;
     MonthSpread spread;
-    for (int m = 1; m <= 12; ++m) {
-        const float w = monthWeight(ctx, m, cls);
+    auto add = [&](int m, float w) {
         float h = hours;
         if (monthRun) {
             const float f = column >= 0 ? share(column, m) : 1.0f;
             h = ownHours ? classHours * share(0, m) * f : f * hours;
         }
-        if (w > 0) {
-            spread.set[spread.count] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
-            spread.hours[spread.count] = h * w;
-            ++spread.count;
-        }
+        spread.set[spread.count] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
+        spread.hours[spread.count] = h * w;
+        ++spread.count;
+    };
+    if (const auto* months = ctx.tables.climateStep.MonthsOfClass(cls)) {
+        for (int k = 0; k < months->count; ++k)
+            add(months->month[static_cast<std::size_t>(k)], months->share[static_cast<std::size_t>(k)]);
+        return spread;
+    }
+    for (int m = 1; m <= 12; ++m) {
+        const float w = monthWeight(ctx, m, cls);
+        if (w > 0)
+            add(m, w);
     }
     return spread;
 }
 
-void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const ResultatClass::UnitKey& key, const QString& name,
-                 float power, std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
+void AddGainPart(CalcContext& ctx, const MonthSpread& spread, const NamedUnit& unit, float power,
+                 std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
 {
     int k = 0;
-    forEachMonthQuantity(ctx, spread, key, name, i1, i2,
+    forEachMonthQuantity(ctx, spread, unit, i1, i2,
                          [&](FysikalClass& q) { q.AddSimpX(power, spread.hours[k++], dayPart); });
 }
 
-void AddGainParts(CalcContext& ctx, const MonthSpread& spread, const ResultatClass::UnitKey& key, const QString& name,
-                  const float* powers, int count, std::int16_t dayPart, std::int16_t i1, std::int16_t firstI2)
+void AddGainParts(CalcContext& ctx, const MonthSpread& spread, const NamedUnit& unit, const float* powers, int count, std::int16_t dayPart, std::int16_t i1, std::int16_t firstI2)
 {
     // Each quantity of each month receives one addition, so the order of the loops leaves every sum as
     // it is; month by month the month's result set stays at hand.
@@ -110,17 +121,16 @@ void AddGainParts(CalcContext& ctx, const MonthSpread& spread, const ResultatCla
         const float hours = spread.hours[k];
         for (int n = 0; n < count; ++n) {
             const auto i2 = static_cast<std::int16_t>(firstI2 + n);
-            const FysikalPtr& q = month.Unit(key, i1, i2);
-            (q ? *q : unknownQuantity(ctx, month, key, name, i1, i2)).AddSimpX(powers[n], hours, dayPart);
+            const FysikalPtr& q = month.Unit(unit.key, i1, i2);
+            (q ? *q : unknownQuantity(ctx, month, unit, i1, i2)).AddSimpX(powers[n], hours, dayPart);
         }
     }
 }
 
-void AddGainPart(CalcContext& ctx, const QString& name, float power, float hours, std::int16_t cls,
+void AddGainPart(CalcContext& ctx, const NamedUnit& unit, float power, float hours, std::int16_t cls,
                  std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
 {
-    AddGainPart(ctx, GainSpread(ctx, name, hours, cls, dayPart), ResultatClass::ResolveUnit(name), name, power,
-                dayPart, i1, i2);
+    AddGainPart(ctx, GainSpread(ctx, unit, hours, cls, dayPart), unit, power, dayPart, i1, i2);
 }
 
 MonthSpread ClassMonths(CalcContext& ctx, std::int16_t cls)
@@ -128,28 +138,33 @@ MonthSpread ClassMonths(CalcContext& ctx, std::int16_t cls)
     MonthSpread months;
     if (!classOccurs(ctx, cls))
         return months;
+    if (const auto* list = ctx.tables.climateStep.MonthsOfClass(cls)) {
+        for (int k = 0; k < list->count; ++k)
+            months.set[months.count++] = &ctx.results.MonthResults(ctx.USERDAY_I, list->month[static_cast<std::size_t>(k)]);
+        return months;
+    }
     for (int m = 1; m <= 12; ++m)
         if (monthWeight(ctx, m, cls) > 0)
             months.set[months.count++] = &ctx.results.MonthResults(ctx.USERDAY_I, m);
     return months;
 }
 
-void SetMonthMax(CalcContext& ctx, const MonthSpread& months, const ResultatClass::UnitKey& key, const QString& name,
-                 float power, std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
+void SetMonthMax(CalcContext& ctx, const MonthSpread& months, const NamedUnit& unit, float power,
+                 std::int16_t dayPart, std::int16_t i1, std::int16_t i2)
 {
-    forEachMonthQuantity(ctx, months, key, name, i1, i2, [&](FysikalClass& q) { q.SetMax(power, dayPart); });
+    forEachMonthQuantity(ctx, months, unit, i1, i2, [&](FysikalClass& q) { q.SetMax(power, dayPart); });
 }
 
-void SetMonthMax(CalcContext& ctx, const QString& name, float power, std::int16_t cls, std::int16_t dayPart,
+void SetMonthMax(CalcContext& ctx, const NamedUnit& unit, float power, std::int16_t cls, std::int16_t dayPart,
                  std::int16_t i1, std::int16_t i2)
 {
-    SetMonthMax(ctx, ClassMonths(ctx, cls), ResultatClass::ResolveUnit(name), name, power, dayPart, i1, i2);
+    SetMonthMax(ctx, ClassMonths(ctx, cls), unit, power, dayPart, i1, i2);
 }
 
-void CalcMonthCost(CalcContext& ctx, const QString& name, float factor, std::int16_t cls, std::int16_t dayPart,
+void CalcMonthCost(CalcContext& ctx, const NamedUnit& unit, float factor, std::int16_t cls, std::int16_t dayPart,
                    std::int16_t i1, std::int16_t i2)
 {
-    forEachMonthQuantity(ctx, ClassMonths(ctx, cls), ResultatClass::ResolveUnit(name), name, i1, i2,
+    forEachMonthQuantity(ctx, ClassMonths(ctx, cls), unit, i1, i2,
                          [&](FysikalClass& q) { q.CalcCost(factor, dayPart); });
 }
 

@@ -119,7 +119,7 @@ TEST_F(WeightingTest, ASpreadBooksAsTheCallByName)
         ctx.USERDAY_I = 2;
         const MonthSpread spread = GainSpread(ctx, name, 13.3f, 4, 2);
         EXPECT_EQ(spread.count, 3);
-        AddGainPart(ctx, spread, ResultatClass::ResolveUnit(name), name, 1.7f, 2, r.i1, r.i2);
+        AddGainPart(ctx, spread, name, 1.7f, 2, r.i1, r.i2);
         for (int m = 1; m <= 12; ++m) {
             const auto& byName = *results.MonthResults(1, m).Unit(prompt, name, r.i1, r.i2);
             const auto& bySpread = *results.MonthResults(2, m).Unit(prompt, name, r.i1, r.i2);
@@ -135,7 +135,6 @@ TEST_F(WeightingTest, ASpreadBooksAsTheCallByName)
 TEST_F(WeightingTest, ARowAndTheClassMonthsBookAsOneCallPerQuantity)
 {
     const QString name = QStringLiteral("Transmission");
-    const ResultatClass::UnitKey key = ResultatClass::ResolveUnit(name);
     const float losses[] = {1.5f, -0.25f, 3.0f};
     ctx.USERDAY_I = 1;
     for (std::int16_t n = 0; n < 3; ++n) {
@@ -143,11 +142,11 @@ TEST_F(WeightingTest, ARowAndTheClassMonthsBookAsOneCallPerQuantity)
         SetMonthMax(ctx, name, losses[n] * 2, 4, 2, 2, std::int16_t(22 + n));
     }
     ctx.USERDAY_I = 2;
-    AddGainParts(ctx, GainSpread(ctx, name, 13.3f, 4, 2), key, name, losses, 3, 2, 1, 22);
+    AddGainParts(ctx, GainSpread(ctx, name, 13.3f, 4, 2), name, losses, 3, 2, 1, 22);
     const MonthSpread months = ClassMonths(ctx, 4);
     EXPECT_EQ(months.count, 3);
     for (std::int16_t n = 0; n < 3; ++n)
-        SetMonthMax(ctx, months, key, name, losses[n] * 2, 2, 2, std::int16_t(22 + n));
+        SetMonthMax(ctx, months, name, losses[n] * 2, 2, 2, std::int16_t(22 + n));
     for (int m = 1; m <= 12; ++m)
         for (int i1 = 1; i1 <= 2; ++i1)
             for (int i2 = 22; i2 <= 24; ++i2) {

@@ -69,9 +69,9 @@ void reportNegativeShare(CaseCall& cc)
 }
 
 // Books a cooling power of the case into the month results and the running result set.
-void bookCooling(CaseCall& cc, const QString& name, float power, float weight, FysikalClass& quantity)
+void bookCooling(CaseCall& cc, const NamedUnit& unit, float power, float weight, FysikalClass& quantity)
 {
-    AddGainPart(cc.ctx, name, power, weight, cc.FtempI, cc.Dag_, 0, 0);
+    AddGainPart(cc.ctx, unit, power, weight, cc.FtempI, cc.Dag_, 0, 0);
     quantity.setEne(cc.Dag_, quantity.Ene(cc.Dag_) + weight * power);
 }
 
@@ -341,17 +341,17 @@ void CoolingCoil(CaseCall& cc)
         ResultatClass& result = ctx.results.CalcResult;
         if (cf > 0.01f) {
             if (std::fabs(cf - 1) < 0.001f)
-                bookCooling(cc, QStringLiteral("CoolMachDi"), load, weight, *result.CoolMachDi());
+                bookCooling(cc, ResultUnit<"CoolMachDi">(), load, weight, *result.CoolMachDi());
             else
-                bookCooling(cc, QStringLiteral("CoolMachEl"), load / cf, weight, *result.CoolMachEl());
+                bookCooling(cc, ResultUnit<"CoolMachEl">(), load / cf, weight, *result.CoolMachEl());
         }
         cb.Lv_CoolBattPower(d, c) = load;
         record[2] = load;
-        bookCooling(cc, QStringLiteral("CoolBatt"), load, weight, *result.CoolBatt());
+        bookCooling(cc, ResultUnit<"CoolBatt">(), load, weight, *result.CoolBatt());
         t.Lv_CoilPower(d, c).SecHeat = 0;
         cc.HeatBattLoad(d) = 0;
         cb.state.BalanceDiff(d) = 0;
-        bookCooling(cc, QStringLiteral("CoolHX"), coolDown, weight, *result.CoolHX());
+        bookCooling(cc, ResultUnit<"CoolHX">(), coolDown, weight, *result.CoolHX());
     } else {
         coilIn = p.ST1;
         deltaT = p.ET1 - (p.ST1 + SR2 + ER2);

@@ -85,10 +85,10 @@ void RoomNeed(CaseCall& cc)
     if (!booked) {
         if (Tb - Tout >= 0) {
             heat = CSng((double(Tb) - Tout) * F);
-            bookCase(ctx, R.BuildingHeat(), QStringLiteral("BuildingHeat"), heat, w, t, d);
+            bookCase(ctx, R.BuildingHeat(), ResultUnit<"BuildingHeat">(), heat, w, t, d);
         } else {
             heat = 0;
-            bookCase(ctx, R.CoolCh(), QStringLiteral("CoolCh"), CSng((double(Tb) - Tout) * F), w, t, d);
+            bookCase(ctx, R.CoolCh(), ResultUnit<"CoolCh">(), CSng((double(Tb) - Tout) * F), w, t, d);
         }
     }
     R.HeatRad()->setEne(d, double(R.BuildingHeat()->Ene(d)) + R.SecHeat()->Ene(d));
@@ -187,12 +187,9 @@ void ClassTransmissionResults(CaseCall& cc)
 
     // Over a hundred quantities per class: the months and their hours are worked out once per day part
     // and name, not once per quantity.
-    const QString transmission = QStringLiteral("Transmission");
-    const QString leakage = QStringLiteral("OfriVent");
-    const QString vent = QStringLiteral("Vent");
-    const ResultatClass::UnitKey transmissionKey = ResultatClass::ResolveUnit(transmission);
-    const ResultatClass::UnitKey leakageKey = ResultatClass::ResolveUnit(leakage);
-    const ResultatClass::UnitKey ventKey = ResultatClass::ResolveUnit(vent);
+    const NamedUnit& transmission = ResultUnit<"Transmission">();
+    const NamedUnit& leakage = ResultUnit<"OfriVent">();
+    const NamedUnit& vent = ResultUnit<"Vent">();
     for (std::int16_t dd = 1; dd <= 2; ++dd) {
         const float w = T.Kv_UseHours(dd, t);
         const MonthSpread transmissionMonths = GainSpread(ctx, transmission, w, t, dd);
@@ -202,12 +199,12 @@ void ClassTransmissionResults(CaseCall& cc)
             float losses[25];
             for (std::int16_t part = 0; part <= 24; ++part)
                 losses[part] = tt(j, dd, part);
-            AddGainParts(ctx, transmissionMonths, transmissionKey, transmission, losses, 25, dd, j, 0);
+            AddGainParts(ctx, transmissionMonths, transmission, losses, 25, dd, j, 0);
             for (std::int16_t part = 0; part <= 24; ++part)
                 addEnergy(R.Transmission(j, part), dd, double(losses[part]) * w);
-            AddGainPart(ctx, leakageMonths, leakageKey, leakage, cc.trans.LeakTable(j, dd), dd, j, 0);
+            AddGainPart(ctx, leakageMonths, leakage, cc.trans.LeakTable(j, dd), dd, j, 0);
             addEnergy(R.OfriVent(j), dd, double(w) * cc.trans.LeakTable(j, dd));
-            AddGainPart(ctx, ventMonths, ventKey, vent, cc.trans.VentLoss(j, dd), dd, j, 0);
+            AddGainPart(ctx, ventMonths, vent, cc.trans.VentLoss(j, dd), dd, j, 0);
             addEnergy(R.Vent(j), dd, double(w) * cc.trans.VentLoss(j, dd));
         }
     }

@@ -35,22 +35,22 @@ void GainPartsAndCoilPeaks(CaseCall& cc)
 
     struct Gain {
         const FysikalPtr& quantity;
-        QString name;
+        const NamedUnit& unit;
         float power;
     };
     const Gain gains[] = {
-        {R.FanPart(), QStringLiteral("FanPart"), cc.FanPower(d)},
-        {R.LightPart(), QStringLiteral("LightPart"), cc.LightPower(d)},
-        {R.PersonPart(), QStringLiteral("PersonPart"), cc.PersonPower(d)},
-        {R.AuxPart(), QStringLiteral("AuxPart"), cc.AuxPower(d)},
-        {R.SolarPart(), QStringLiteral("SolarPart"), cc.SolarPower(d)},
+        {R.FanPart(), ResultUnit<"FanPart">(), cc.FanPower(d)},
+        {R.LightPart(), ResultUnit<"LightPart">(), cc.LightPower(d)},
+        {R.PersonPart(), ResultUnit<"PersonPart">(), cc.PersonPower(d)},
+        {R.AuxPart(), ResultUnit<"AuxPart">(), cc.AuxPower(d)},
+        {R.SolarPart(), ResultUnit<"SolarPart">(), cc.SolarPower(d)},
     };
     for (const Gain& g : gains)
         addEnergy(g.quantity, d, double(w) * g.power);
     // A class that does not occur in the day part adds nothing to the months.
     if (w > 0.000001f) {
         for (const Gain& g : gains)
-            AddGainPart(ctx, g.name, g.power, w, t, d, 0, 0);
+            AddGainPart(ctx, g.unit, g.power, w, t, d, 0, 0);
     }
 
     const double flow = T.Lv_AirFlowCase(u, d, t);
@@ -59,17 +59,17 @@ void GainPartsAndCoilPeaks(CaseCall& cc)
 
     float& battCase = cb.Lv_HeatBattCase(u, d, t);
     battCase = CSng((double(supply) - point2) * flow * AirHeatPerLitre);
-    recordPeak(ctx, months, R.HeatBatt(), QStringLiteral("HeatBatt"), battCase, t, d, 0);
+    recordPeak(ctx, months, R.HeatBatt(), ResultUnit<"HeatBatt">(), battCase, t, d, 0);
     if (battCase < 0)
         battCase = 0;
 
     float& hxCase = cb.Lv_HeatHXCase(u, d, t);
     hxCase = CSng((double(point2) - T.Lv_SupplyTemp1(u, d, t)) * flow * AirHeatPerLitre);
-    recordPeak(ctx, months, R.HeatHX(), QStringLiteral("HeatHX"), hxCase, t, d, 0);
+    recordPeak(ctx, months, R.HeatHX(), ResultUnit<"HeatHX">(), hxCase, t, d, 0);
 
     float& secCase = cb.Lv_SecHeatCase(u, d, t);
     secCase = CSng((double(cb.Lv_ReheatTemp(u, d, t)) - supply) * flow * AirHeatPerLitre);
-    recordPeak(ctx, months, R.SecHeat(), QStringLiteral("SecHeat"), secCase, t, d, 0);
+    recordPeak(ctx, months, R.SecHeat(), ResultUnit<"SecHeat">(), secCase, t, d, 0);
 
     cb.Lv_CoolHXPower(u, d, t) = 0;
     cb.Lv_CoolBattCase(u, d, t) = 0;
@@ -89,18 +89,16 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
     CaseState& st = cb.state;
 
     // Hourly transmission peaks: the heat-loss row of the case's transmission by building part.
-    const QString transmission = QStringLiteral("Transmission");
-    const ResultatClass::UnitKey transmissionKey = ResultatClass::ResolveUnit(transmission);
+    const NamedUnit& transmission = ResultUnit<"Transmission">();
     const MonthSpread months = ClassMonths(ctx, t);
     for (std::int16_t hour = 0; hour <= 24; ++hour) {
         const float loss = cc.trans.TransTable(1, d, hour);
-        SetMonthMax(ctx, months, transmissionKey, transmission, loss, d, 2, hour);
+        SetMonthMax(ctx, months, transmission, loss, d, 2, hour);
         R.Transmission(2, hour)->InitMax(d, t, loss);
     }
 
     const float Pfan = CSng(double(st.FanFlowEq(d)) * h.Kr_Fantal(u));
-    const QString fanPart = QStringLiteral("FanPart");
-    SetMonthMax(ctx, months, ResultatClass::ResolveUnit(fanPart), fanPart, Pfan, d, 0, 0);
+    SetMonthMax(ctx, months, ResultUnit<"FanPart">(), Pfan, d, 0, 0);
 
     const float B = CSng((double(T.Lv_BalansTemp(u, d - 1, t)) - cc.Tout) * T.Lv_LossFactor(d - 1, t));
     if (R.CoolCh()->Eff(d) > B)
@@ -124,7 +122,7 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
         if (S > extract && h.Kr_CoolRegen(u) != 0) {
             float& hx = cb.Lv_CoolHXPower(u, d, t);
             hx = CSng((double(S) - extract) * T.Lv_VerkningsgradClass(u, t) / 100 * flow * AirHeatPerLitre);
-            recordPeak(ctx, months, R.CoolHX(), QStringLiteral("CoolHX"), hx, t, d);
+            recordPeak(ctx, months, R.CoolHX(), ResultUnit<"CoolHX">(), hx, t, d);
             st.DeltaT = CSng(st.DeltaT - (double(S) - extract) * T.Kr_Verkningsgrad(u) / 100);
             if (hx < 0)
                 hx = 0;
@@ -133,22 +131,21 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
         if (ac) {
             if (factor > 0.01f) {
                 if (district) {
-                    recordPeak(ctx, months, R.CoolMachDi(), QStringLiteral("CoolMachDi"), Pc, t, d);
+                    recordPeak(ctx, months, R.CoolMachDi(), ResultUnit<"CoolMachDi">(), Pc, t, d);
                 } else {
                     const float E = CSng(double(Pc) / factor);
-                    recordPeak(ctx, months, R.CoolMachEl(), QStringLiteral("CoolMachEl"), E, t, d, 0);
+                    recordPeak(ctx, months, R.CoolMachEl(), ResultUnit<"CoolMachEl">(), E, t, d, 0);
                     R.CoolMachEl()->AddEnergy(d, t, E);
                 }
-                recordPeak(ctx, months, R.CoolMach(), QStringLiteral("CoolMach"), Pc, t, d);
+                recordPeak(ctx, months, R.CoolMach(), ResultUnit<"CoolMach">(), Pc, t, d);
             }
             // The cost of the cooling power is priced at the day part's second tariff column.
             const float price = ElTaxa(ctx.project, d, 2);
             const FysikalPtr& priced = district ? R.CoolMachDi() : R.CoolMachEl();
-            CalcMonthCost(ctx, district ? QStringLiteral("CoolMachDi") : QStringLiteral("CoolMachEl"), price, t, d,
-                          0, 0);
+            CalcMonthCost(ctx, district ? ResultUnit<"CoolMachDi">() : ResultUnit<"CoolMachEl">(), price, t, d, 0, 0);
             priced->setKostEff(d, double(priced->Eff(d)) * price);
             cb.Lv_CoolBattCase(u, d, t) = Pc < 0 ? 0.0f : Pc;
-            recordPeak(ctx, months, R.CoolBatt(), QStringLiteral("CoolBatt"), Pc, t, d);
+            recordPeak(ctx, months, R.CoolBatt(), ResultUnit<"CoolBatt">(), Pc, t, d);
         }
     }
 
@@ -159,14 +156,14 @@ void PeakPowersAndCoolingSplit(CaseCall& cc)
         const double V = (double(extract) - supply) * h.Kr_HygienFlow(u, d) * AirHeatPerLitre;
         const float W = CSng(-double(R.CoolCh()->Eff(d)) - V);
         if (district) {
-            recordPeak(ctx, months, R.CoolMachWaterDi(), QStringLiteral("CoolMachWaterDi"), W, t, d, 0);
+            recordPeak(ctx, months, R.CoolMachWaterDi(), ResultUnit<"CoolMachWaterDi">(), W, t, d, 0);
         } else {
             const float E = CSng(double(W) / factor);
-            recordPeak(ctx, months, R.CoolMachWaterEl(), QStringLiteral("CoolMachWaterEl"), E, t, d, 0);
+            recordPeak(ctx, months, R.CoolMachWaterEl(), ResultUnit<"CoolMachWaterEl">(), E, t, d, 0);
             R.CoolMachWaterEl()->AddEnergy(d, t, E);
         }
         cb.Lv_WaterCoolCase(u, d, t) = W < 0 ? 0.0f : W;
-        recordPeak(ctx, months, R.CoolMachWater(), QStringLiteral("CoolMachWater"), W, t, d, 0);
+        recordPeak(ctx, months, R.CoolMachWater(), ResultUnit<"CoolMachWater">(), W, t, d, 0);
     }
 
     if (h.Bl_ACnight(u) == 0 && system3 && d == 2) {

@@ -161,7 +161,7 @@ void SupplyHeatRecovery(CaseCall& cc)
         break;
     }
 
-    bookCase(ctx, ctx.results.CalcResult.HeatHX(), QStringLiteral("HeatHX"), coil.HeatHX, T.Kv_UseHours(d, t), t, d);
+    bookCase(ctx, ctx.results.CalcResult.HeatHX(), ResultUnit<"HeatHX">(), coil.HeatHX, T.Kv_UseHours(d, t), t, d);
 }
 
 void HeatingCoil(CaseCall& cc)
@@ -199,7 +199,7 @@ void HeatingCoil(CaseCall& cc)
             heat = CSng(heat + (double(lowLimit) - afterHX) * flow * AirHeatPerLitre);
     }
 
-    bookCase(ctx, ctx.results.CalcResult.HeatBatt(), QStringLiteral("HeatBatt"), heat, T.Kv_UseHours(d, t), t, d);
+    bookCase(ctx, ctx.results.CalcResult.HeatBatt(), ResultUnit<"HeatBatt">(), heat, T.Kv_UseHours(d, t), t, d);
     cc.HeatDemandKW(d, 2) = CSng(double(ctx.project.building.Kr_Totalyta) * heat / 1000);
 }
 
@@ -216,7 +216,7 @@ void RoomPeakAndReheat(CaseCall& cc)
     st.BalanceDiff(d) = T.Lv_BalansTemp(u, d - 1, t) - cc.Tout;
     if (st.BalanceDiff(d) > 0) {
         const float P = CSng(double(st.BalanceDiff(d)) * T.Lv_LossFactor(d - 1, t));
-        recordPeak(ctx, ClassMonths(ctx, t), R.BuildingHeat(), QStringLiteral("BuildingHeat"), P, t, d, 0);
+        recordPeak(ctx, ClassMonths(ctx, t), R.BuildingHeat(), ResultUnit<"BuildingHeat">(), P, t, d, 0);
     }
 
     const float reheatTemp = T.caseBalance.Lv_ReheatTemp(u, d, t);
@@ -230,7 +230,7 @@ void RoomPeakAndReheat(CaseCall& cc)
         // Reheat only while the room is at most 1 K above its lowest allowed temperature.
         if (CSng(T.Lv_InDoorTemp_Min(u, t, d) + 1.0) >= T.Lv_InDoorTempCase(u, d, t)) {
             const float w = T.Kv_UseHours(d, t);
-            AddGainPart(ctx, QStringLiteral("SecHeat"), CSng(Pr), w, t, d, 0, 0);
+            AddGainPart(ctx, ResultUnit<"SecHeat">(), CSng(Pr), w, t, d, 0, 0);
             addEnergy(R.SecHeat(), d, Pr * w);
             cc.HeatDemandKW(d, 1) = CSng(Pr * ctx.project.building.Kr_Totalyta / 1000);
             coil.SecHeat = CSng(Pr);
@@ -274,20 +274,20 @@ void ComfortCooling(CaseCall& cc)
     if (h.Bl_FreeCool(u) == 1 && cc.SurroundTemp(d) <= h.Kr_FreeCoolTemp(u)) {
         cc.FreeCool = coolNeed - ventCool;
         const float booked = district ? cc.FreeCool : CSng(double(cc.FreeCool) / factor);
-        bookCase(ctx, R.CoolMachWaterFree(), QStringLiteral("CoolMachWaterFree"), booked, w, t, d);
+        bookCase(ctx, R.CoolMachWaterFree(), ResultUnit<"CoolMachWaterFree">(), booked, w, t, d);
         return;
     }
 
     cc.MachCool = coolNeed - ventCool;
     if (district) {
-        bookCase(ctx, R.CoolMachWaterDi(), QStringLiteral("CoolMachWaterDi"), cc.MachCool, w, t, d);
+        bookCase(ctx, R.CoolMachWaterDi(), ResultUnit<"CoolMachWaterDi">(), cc.MachCool, w, t, d);
     } else {
         // An electric chiller: the machine's electricity takes the place of purchased cooling.
-        AddGainPart(ctx, QStringLiteral("CoolMachWaterEl"), CSng(double(cc.MachCool) / factor), w, t, d, 0, 0);
+        AddGainPart(ctx, ResultUnit<"CoolMachWaterEl">(), CSng(double(cc.MachCool) / factor), w, t, d, 0, 0);
         R.CoolMachWaterDi()->setEne(d, 0);
         addEnergy(R.CoolMachWaterEl(), d, double(cc.MachCool) * w / factor);
     }
-    bookCase(ctx, R.CoolMachWater(), QStringLiteral("CoolMachWater"), cc.MachCool, w, t, d);
+    bookCase(ctx, R.CoolMachWater(), ResultUnit<"CoolMachWater">(), cc.MachCool, w, t, d);
     T.caseBalance.Lv_CaseCoolPower(d, t)[3] = coolNeed - ventCool;
 }
 

@@ -19,19 +19,19 @@ inline void addEnergy(const FysikalPtr& q, std::int16_t d, double amount)
 
 // Books the power of a case (W/m², over w hours of class t in day part d) into the month results and
 // its energy into quantity q of the running result.
-inline void bookCase(CalcContext& ctx, const FysikalPtr& q, const QString& name, float power, float w, std::int16_t t,
-                     std::int16_t d)
+inline void bookCase(CalcContext& ctx, const FysikalPtr& q, const NamedUnit& unit, float power, float w,
+                     std::int16_t t, std::int16_t d)
 {
-    AddGainPart(ctx, name, power, w, t, d, 0, 0);
+    AddGainPart(ctx, unit, power, w, t, d, 0, 0);
     addEnergy(q, d, double(w) * power);
 }
 
 // Records a peak power of the case in the month results (months: ClassMonths of class t) and in the
 // running result; clip 0 stores a negative peak as 0 in the running result.
-inline void recordPeak(CalcContext& ctx, const MonthSpread& months, const FysikalPtr& q, const QString& name,
+inline void recordPeak(CalcContext& ctx, const MonthSpread& months, const FysikalPtr& q, const NamedUnit& unit,
                        float power, std::int16_t t, std::int16_t d, double clip = 1)
 {
-    SetMonthMax(ctx, months, ResultatClass::ResolveUnit(name), name, power, d, 0, 0);
+    SetMonthMax(ctx, months, unit, power, d, 0, 0);
     q->InitMax(d, t, power, clip);
 }
 

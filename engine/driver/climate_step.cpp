@@ -650,6 +650,23 @@ void SolarRangeAndMonthShares(CalcContext& ctx)
     solarRange(ctx, t);
     movingFactorCheck(ctx, t);
     monthShares(ctx, t);
+    t.IndexClassMonths();
+}
+
+void ClimateStepTables::IndexClassMonths()
+{
+    classMonths.assign(201, ClassMonthList{});
+    for (int c = -100; c <= 100; ++c) {
+        ClassMonthList& l = classMonths[static_cast<std::size_t>(c + 100)];
+        for (int m = 1; m <= 12; ++m) {
+            const float w = Kv_MonthShare(0, m, c);
+            if (w > 0) {
+                l.month[static_cast<std::size_t>(l.count)] = static_cast<std::int8_t>(m);
+                l.share[static_cast<std::size_t>(l.count)] = w;
+                ++l.count;
+            }
+        }
+    }
 }
 
 }  // namespace kr7

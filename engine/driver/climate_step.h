@@ -15,7 +15,9 @@
 
 #include "core/base/array.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace kr7 {
 
@@ -73,6 +75,20 @@ struct ClimateStepTables {
     // give every month its own number of days' share of the year, and (0, m, 101) the days that month m
     // received from the fictitious hours before that correction.
     Array<float, 3> Kv_MonthShare;
+    // The months each class -100..100 falls in (a share above 0 in plane 0 of Kv_MonthShare), in month
+    // order with the share: every case of the calculation is spread over them. Made once the shares are
+    // final (IndexClassMonths); empty before.
+    struct ClassMonthList {
+        int count = 0;
+        std::array<std::int8_t, 12> month{};
+        std::array<float, 12> share{};
+    };
+    std::vector<ClassMonthList> classMonths;
+    void IndexClassMonths();
+    const ClassMonthList* MonthsOfClass(int c) const
+    {
+        return classMonths.empty() || c < -100 || c > 100 ? nullptr : &classMonths[static_cast<std::size_t>(c + 100)];
+    }
 
     // Working values named by the step's error report: the progress marker (the part 1..2 while the
     // distribution is rescaled, a stage number from 56 on afterwards), the fictitious class under way and

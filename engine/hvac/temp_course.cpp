@@ -38,6 +38,14 @@ CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, 
     const double D = TH - TL;
     double t1 = Duration;
     const bool rising = Direction > 0;
+    // The decay over the whole period serves both the end temperature and the mean when the limit is
+    // not reached: worked out once.
+    double decay = -1;
+    auto decayOverPeriod = [&] {
+        if (decay < 0)
+            decay = std::exp(-k * Duration);
+        return decay;
+    };
     if (rising) {
         bool reached = false;
         if (TLim < TH) {
@@ -49,24 +57,24 @@ CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, 
             }
         }
         if (!reached) {
-            r.EndTemp = checkedValue(TL + D * (1 - std::exp(-k * Duration)));
+            r.EndTemp = checkedValue(TL + D * (1 - decayOverPeriod()));
             t1 = Duration;
         }
     } else if (TLim > TL) {
         r.ReachTime = checkedValue(-std::log(1 - (TH - TLim) / D) / k);
         if (r.ReachTime > Duration && r.ReachTime > 0.001) {
-            r.EndTemp = checkedValue(TH - D * (1 - std::exp(-k * Duration)));
+            r.EndTemp = checkedValue(TH - D * (1 - decayOverPeriod()));
             t1 = Duration;
         } else {
             r.EndTemp = TLim;
             t1 = r.ReachTime;
         }
     } else {
-        r.EndTemp = checkedValue(TH - D * (1 - std::exp(-k * Duration)));
+        r.EndTemp = checkedValue(TH - D * (1 - decayOverPeriod()));
         t1 = Duration;
     }
     if (NoAverage == 0 && t1 > 0.001) {
-        const double part = D * (1 - std::exp(-k * t1)) / k;
+        const double part = D * (1 - (t1 == Duration ? decayOverPeriod() : std::exp(-k * t1))) / k;
         r.Integral = checkedValue(rising ? TH * t1 - part : TL * t1 + part);
         r.Average = checkedValue((r.Integral + r.EndTemp * (Duration - t1)) / Duration);
     } else {

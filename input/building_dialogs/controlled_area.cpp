@@ -1,24 +1,29 @@
 #include "input/building_dialogs/controlled_area.h"
 
 #include "input/building_dialogs/widget_form_controls.h"
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 #include "model/envelope/external_building_part.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace kr7 {
 
 ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& prompt, const Texts& texts,
-                               QWidget* parent)
-    : QDialog(parent), space_(space), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
+                               QWidget* parent, std::function<void()> recalculate)
+    : QDialog(parent), space_(space), prompt_(prompt), texts_(texts), fields_(prompt, texts, this),
+      recalculate_(std::move(recalculate))
 {
     setObjectName(QStringLiteral("ControlledArea"));
     setProperty("Tag", 8620);
@@ -35,6 +40,22 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
         parts->addWidget(label(QStringLiteral("ColHead_%1").arg(i), partColumns[i]), 0, i + 1);
         parts->setColumnStretch(i + 1, 1);
     }
+    // Above each outdoor column: Copy; above each but the building column: Set and Zero.
+    for (int i = 0; i <= 5; ++i) {
+        if (i <= 4) {
+            auto* copy = Named(new QPushButton(this), QStringLiteral("Copy_%1").arg(i), 9923);
+            connect(copy, &QPushButton::clicked, this, [this, i] { CopiedColumn = i; });
+            parts->addWidget(copy, 1, i + 1);
+        }
+        auto* pair = new QHBoxLayout;
+        auto* set = Named(new QPushButton(this), QStringLiteral("Set_%1").arg(i), 9924);
+        auto* zero = Named(new QPushButton(this), QStringLiteral("Zero_%1").arg(i), 9925);
+        connect(set, &QPushButton::clicked, this, [this, i] { setColumn(i); });
+        connect(zero, &QPushButton::clicked, this, [this, i] { zeroColumn(i); });
+        pair->addWidget(set);
+        pair->addWidget(zero);
+        parts->addLayout(pair, 2, i + 1);
+    }
     // Accepted values per row: areas, U-values, shares 0..1 (glass and shading), temperatures.
     const double partMin[] = {0, 0, 0, 0, 0, -100};
     const double partMax[] = {1e6, 100, 1, 1, 1, 100};
@@ -43,12 +64,23 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
                            &envelope::ExternalBuildingPart::GlasPart,  &envelope::ExternalBuildingPart::ShadeWarm,
                            &envelope::ExternalBuildingPart::ShadeCold, &envelope::ExternalBuildingPart::Temp};
     for (int r = 0; r < 6; ++r) {
-        parts->addWidget(label(QStringLiteral("RowHead_%1").arg(r), partLabels[r]), r + 1, 0);
+        // The temperature row's caption is hidden with its boxes while the building's temperature is used.
+        const QString rowName = r == 5 ? QStringLiteral("Label9") : QStringLiteral("RowHead_%1").arg(r);
+        parts->addWidget(label(rowName, partLabels[r]), r + 3, 0);
         for (int i = 0; i <= 6; ++i) {
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(partRows[r])).arg(i));
-            parts->addWidget(box, r + 1, i + 1);
+            parts->addWidget(box, r + 3, i + 1);
             addField(box, partLabels[r], partColumns[i], partMin[r], partMax[r], partGet[r], i);
+            // The ground has no glass or shading; the outdoor surfaces have no temperature beyond them.
+            // The hidden boxes are still read back on OK.
+            const bool hidden = (i == 5 && r >= 2 && r <= 4) || (r == 5 && i <= 4);
+            if (hidden) {
+                QSizePolicy keep = box->sizePolicy();
+                keep.setRetainSizeWhenHidden(true);
+                box->setSizePolicy(keep);
+                box->setVisible(false);
+            }
         }
     }
     layout->addLayout(parts);
@@ -59,8 +91,14 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
                                    "Maxtemp", "AirCooling", "Internalload", "InternalloadE"};
     const int colLabels[] = {8638, 8639, 8640, 8641, 8642, 8643, 8644, 8645, 8646};
     const int seasons[] = {8634, 8635, 8636, 8637};
-    for (int k = 0; k <= 3; ++k)
+    for (int k = 0; k <= 3; ++k) {
         columns->addWidget(label(QStringLiteral("CaseHead_%1").arg(k), seasons[k]), 0, k + 1);
+        if (k >= 1) {
+            Visil_[k] = Named(new QCheckBox(this), QStringLiteral("Visil_%1").arg(k), 9926);
+            columns->addWidget(Visil_[k], 1, k + 1);
+            connect(Visil_[k], &QCheckBox::toggled, this, [this, k] { caseColumnRule(k); });
+        }
+    }
     // Accepted values per row: flow, temperatures, the cooling efficiency 0..1, loads.
     const double colMin[] = {0, -100, -100, -100, -100, -100, 0, 0, 0};
     const double colMax[] = {1e6, 100, 100, 100, 100, 100, 1, 1e6, 1e6};
@@ -74,18 +112,25 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
                           &envelope::ExternalBuildingPart::Internalload,
                           &envelope::ExternalBuildingPart::InternalloadE};
     for (int r = 0; r < 9; ++r) {
-        columns->addWidget(label(QStringLiteral("CaseRow_%1").arg(r), colLabels[r]), r + 1, 0);
+        columns->addWidget(label(QStringLiteral("CaseRow_%1").arg(r), colLabels[r]), r + 2, 0);
         for (int k = 0; k <= 3; ++k) {
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(colRows[r])).arg(k));
-            columns->addWidget(box, r + 1, k + 1);
+            columns->addWidget(box, r + 2, k + 1);
             addField(box, colLabels[r], seasons[k], colMin[r], colMax[r], colGet[r], k);
+            caseBoxes_[r][k] = box;
+            // A change in a column carries over to every column whose "enabled" box is clear.
+            connect(box, &QLineEdit::textChanged, this, [this, r, k] { copyRow(r, k); });
         }
     }
     layout->addLayout(columns);
 
-    layout->addWidget(Named(new QCheckBox(this), QStringLiteral("BuildingtempLoc"), 8647));
-    layout->addWidget(Named(new QCheckBox(this), QStringLiteral("FlowTempLoc"), 8648));
+    auto* buildingTemp = Named(new QCheckBox(this), QStringLiteral("BuildingtempLoc"), 8647);
+    auto* flowTemp = Named(new QCheckBox(this), QStringLiteral("FlowTempLoc"), 8648);
+    layout->addWidget(buildingTemp);
+    layout->addWidget(flowTemp);
+    connect(buildingTemp, &QCheckBox::clicked, this, [this] { activate(); });
+    connect(flowTemp, &QCheckBox::clicked, this, [this] { activate(); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Named(buttons->button(QDialogButtonBox::Ok), QStringLiteral("OK"), 16);
@@ -94,9 +139,81 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     SetFormLanguageTexts(*this, texts);
+    Load();
+}
 
+void ControlledArea::Show()
+{
+    Load();
+    ShowInFront(*this);
+}
+
+void ControlledArea::Load()
+{
     WidgetFormControls form(*this);
     space_.SetForm(form);
+    CopiedColumn = -1;
+    // A case column that differs from column 0 keeps its own values: its box starts ticked.
+    for (int k = 1; k <= 3; ++k) {
+        bool own = false;
+        for (const auto& row : caseBoxes_)
+            own = own || row[k]->text() != row[0]->text();
+        const QSignalBlocker block(Visil_[k]);
+        Visil_[k]->setChecked(own);
+    }
+    activate();
+}
+
+void ControlledArea::activate()
+{
+    for (int k = 1; k <= 3; ++k)
+        caseColumnRule(k);
+    const bool returnTemp = findChild<QCheckBox*>(QStringLiteral("FlowTempLoc"))->isChecked();
+    for (QLineEdit* box : caseBoxes_[1])
+        box->setVisible(!returnTemp);
+    const bool buildingTemp = findChild<QCheckBox*>(QStringLiteral("BuildingtempLoc"))->isChecked();
+    findChild<QLabel*>(QStringLiteral("Label9"))->setVisible(!buildingTemp);
+    for (int i : {5, 6})
+        findChild<QLineEdit*>(QStringLiteral("Temp_%1").arg(i))->setVisible(!buildingTemp);
+}
+
+void ControlledArea::caseColumnRule(int column)
+{
+    const bool own = Visil_[column]->isChecked();
+    for (const auto& row : caseBoxes_)
+        row[column]->setEnabled(own);
+    for (int r = 0; r < int(caseBoxes_.size()); ++r)
+        copyRow(r, 0);
+}
+
+void ControlledArea::copyRow(int row, int from)
+{
+    const QString text = caseBoxes_[row][from]->text();
+    for (int k = 1; k <= 3; ++k)
+        if (k != from && !Visil_[k]->isChecked())
+            caseBoxes_[row][k]->setText(text);
+}
+
+void ControlledArea::setColumn(int column)
+{
+    if (CopiedColumn < 0) {
+        prompt_.message(texts_.Strings(9927), Buttons::Ok, Icon::None);
+        return;
+    }
+    for (const char* row : {"Area", "UVal", "GlasPart", "ShadeWarm", "ShadeCold"}) {
+        const QString name = QString::fromLatin1(row);
+        findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(name).arg(column))
+            ->setText(findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(name).arg(CopiedColumn))->text());
+    }
+}
+
+void ControlledArea::zeroColumn(int column)
+{
+    const std::pair<const char*, const char*> values[] = {
+        {"Area", "0"}, {"UVal", "0"}, {"GlasPart", "0"}, {"ShadeWarm", "1"}, {"ShadeCold", "1"}};
+    for (const auto& [row, value] : values)
+        findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(QString::fromLatin1(row)).arg(column))
+            ->setText(QString::fromLatin1(value));
 }
 
 void ControlledArea::addField(QLineEdit* box, int rowText, int columnText, double min, double max,
@@ -118,6 +235,8 @@ void ControlledArea::ok()
         return;
     WidgetFormControls form(*this);
     space_.ReadForm(form, prompt_, texts_);
+    if (recalculate_)
+        recalculate_();
     accept();
 }
 

@@ -2,14 +2,22 @@
 // reads back: per part (roof, south, east, west, north, toward the ground, toward the building) area,
 // U-value, glass part, shading in summer and winter and temperature; per season column (day and night
 // in winter and summer) the air flow and its temperature, the temperature limits, outdoor-air cooling
-// and the internal loads. It works on the project's record itself: filled when it opens, read on OK. Its
-// texts are the language texts of the chosen language.
+// and the internal loads. It works on the project's record itself: filled each time it opens, read on
+// OK, which then recalculates the project. Its texts are the language texts of the chosen language.
+//
+// The case columns 1..3 follow column 0 while their "enabled" box is clear. A column whose values differ
+// from column 0 opens with its box ticked, so opening the window and pressing OK keeps per-case values.
 #pragma once
 
 #include "core/ui/number_fields.h"
 
 #include <QDialog>
 
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace kr7 {
@@ -23,13 +31,26 @@ class ExternalBuildingPart;
 
 class ControlledArea : public QDialog {
 public:
+    // recalculate runs after OK has stored the record: the project's calculation and the result
+    // diagrams.
     ControlledArea(envelope::ExternalBuildingPart& space, Prompt& prompt, const Texts& texts,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, std::function<void()> recalculate = {});
 
+    // Fills the window from the record and shows it.
+    void Show();
+    void Load();
     // Stores the controls into the record (the OK handler).
     void ok();
+    // The surface column last copied, -1 when none since the window was loaded.
+    int CopiedColumn = -1;
 
 private:
+    void activate();
+    void caseColumnRule(int column);
+    void copyRow(int row, int from);
+    void setColumn(int column);
+    void zeroColumn(int column);
+
     void addField(QLineEdit* box, int rowText, int columnText, double min, double max,
                   float (envelope::ExternalBuildingPart::*get)(int) const, int index);
 
@@ -37,6 +58,10 @@ private:
     Prompt& prompt_;
     const Texts& texts_;
     NumberFields fields_;
+    std::function<void()> recalculate_;
+    // The case rows' boxes by row and column, and the columns' "enabled" boxes (1..3).
+    std::array<std::array<QLineEdit*, 4>, 9> caseBoxes_{};
+    std::array<QCheckBox*, 4> Visil_{};
 };
 
 }  // namespace kr7

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -60,6 +61,9 @@ TEST(ControlledAreaWindow, ARefusedBoxNamesItselfAndLeavesTheRecord)
     kr7::testing::ScriptedPrompt prompt;
     ControlledArea window(space, prompt, swedish.texts());
     window.findChild<QLineEdit*>("Area_0")->setText("40");
+    window.findChild<QCheckBox*>("Visil_2")->setChecked(true);
+    window.findChild<QCheckBox*>("Visil_1")->setChecked(true);
+    window.findChild<QCheckBox*>("Visil_3")->setChecked(true);
     window.findChild<QLineEdit*>("AirCooling_2")->setText("-1e308");
     window.findChild<QPushButton*>("OK")->click();
     ASSERT_EQ(prompt.messages().size(), 1);
@@ -71,6 +75,107 @@ TEST(ControlledAreaWindow, ARefusedBoxNamesItselfAndLeavesTheRecord)
     EXPECT_NE(window.result(), QDialog::Accepted);
 }
 
+namespace {
+QLineEdit* box(ControlledArea& w, const QString& name)
+{
+    return w.findChild<QLineEdit*>(name);
+}
+}  // namespace
+
+TEST(ControlledAreaWindow, CopySetAndZeroOfTheSurfaceColumns)
+{
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{9927, "Copy a column first"}};
+    ControlledArea window(space, prompt, texts);
+    window.findChild<QPushButton*>("Set_4")->click();
+    ASSERT_EQ(prompt.messages(), QStringList{"Copy a column first"});
+    box(window, "Area_2")->setText("15");
+    box(window, "UVal_2")->setText("0.3");
+    box(window, "Temp_4")->setText("7");
+    window.findChild<QPushButton*>("Copy_2")->click();
+    window.findChild<QPushButton*>("Set_4")->click();
+    window.findChild<QPushButton*>("Set_5")->click();
+    for (const char* column : {"4", "5"}) {
+        EXPECT_EQ(box(window, QStringLiteral("Area_%1").arg(column))->text(), "15");
+        EXPECT_EQ(box(window, QStringLiteral("UVal_%1").arg(column))->text(), "0.3");
+        EXPECT_EQ(box(window, QStringLiteral("ShadeCold_%1").arg(column))->text(), box(window, "ShadeCold_2")->text());
+    }
+    EXPECT_EQ(box(window, "Temp_4")->text(), "7");
+    window.findChild<QPushButton*>("Zero_4")->click();
+    EXPECT_EQ(box(window, "Area_4")->text(), "0");
+    EXPECT_EQ(box(window, "GlasPart_4")->text(), "0");
+    EXPECT_EQ(box(window, "ShadeWarm_4")->text(), "1");
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_FALSE(box(window, "GlasPart_5")->isVisibleTo(&window));
+    EXPECT_FALSE(box(window, "Temp_0")->isVisibleTo(&window));
+}
+
+TEST(ControlledAreaWindow, CaseColumnsFollowColumnZeroUntilEnabled)
+{
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts;
+    int calculations = 0;
+    ControlledArea window(space, prompt, texts, nullptr, [&calculations] { ++calculations; });
+    window.Show();
+    // The record's own cases differ: their columns open enabled. Clearing them takes column 0's values.
+    for (int k = 1; k <= 3; ++k)
+        window.findChild<QCheckBox*>(QStringLiteral("Visil_%1").arg(k))->setChecked(false);
+    box(window, "LowTemp_0")->setText("12");
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_EQ(box(window, QStringLiteral("LowTemp_%1").arg(k))->text(), "12") << k;
+    EXPECT_FALSE(box(window, "LowTemp_2")->isEnabled());
+    window.findChild<QCheckBox*>("Visil_2")->setChecked(true);
+    EXPECT_TRUE(box(window, "LowTemp_2")->isEnabled());
+    box(window, "LowTemp_2")->setText("18");
+    EXPECT_EQ(box(window, "LowTemp_1")->text(), "18");
+    EXPECT_EQ(box(window, "LowTemp_3")->text(), "18");
+    EXPECT_EQ(box(window, "LowTemp_0")->text(), "12");
+    window.findChild<QCheckBox*>("Visil_2")->setChecked(false);
+    EXPECT_FALSE(box(window, "LowTemp_2")->isEnabled());
+    EXPECT_EQ(box(window, "LowTemp_2")->text(), "12");
+
+    // Own values of the summer night are stored, and opening again keeps them.
+    window.findChild<QCheckBox*>("Visil_3")->setChecked(true);
+    box(window, "LowTemp_3")->setText("5");
+    EXPECT_EQ(box(window, "LowTemp_1")->text(), "5");  // carried over to the columns that follow
+    box(window, "LowTemp_0")->setText("13");
+    EXPECT_EQ(box(window, "LowTemp_3")->text(), "5");
+    window.findChild<QPushButton*>("OK")->click();
+    EXPECT_EQ(calculations, 1);
+    EXPECT_FLOAT_EQ(space.LowTemp(3), 5);
+    EXPECT_FLOAT_EQ(space.LowTemp(1), 13);
+    window.Show();
+    EXPECT_TRUE(window.findChild<QCheckBox*>("Visil_3")->isChecked());
+    EXPECT_FALSE(window.findChild<QCheckBox*>("Visil_1")->isChecked());
+    window.findChild<QPushButton*>("OK")->click();
+    EXPECT_FLOAT_EQ(space.LowTemp(3), 5);
+    EXPECT_EQ(calculations, 2);
+}
+
+TEST(ControlledAreaWindow, TheSourceSwitchesHideTheirBoxes)
+{
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts;
+    ControlledArea window(space, prompt, texts);
+    window.Show();
+    auto* returnTemp = window.findChild<QCheckBox*>("FlowTempLoc");
+    EXPECT_TRUE(box(window, "FlowTemp_0")->isVisible());
+    returnTemp->click();
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_FALSE(box(window, QStringLiteral("FlowTemp_%1").arg(k))->isVisible()) << k;
+    returnTemp->click();
+    EXPECT_TRUE(box(window, "FlowTemp_2")->isVisible());
+    auto* buildingTemp = window.findChild<QCheckBox*>("BuildingtempLoc");
+    ASSERT_TRUE(buildingTemp->isChecked());
+    EXPECT_FALSE(box(window, "Temp_6")->isVisible());
+    buildingTemp->click();
+    EXPECT_TRUE(box(window, "Temp_5")->isVisible());
+    EXPECT_TRUE(window.findChild<QLabel*>("Label9")->isVisible());
+}
+
 TEST(ControlledAreaWindow, ShowsOneLanguageAndFitsASmallScreen)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -79,11 +184,12 @@ TEST(ControlledAreaWindow, ShowsOneLanguageAndFitsASmallScreen)
         ExternalBuildingPart space;
         kr7::testing::ScriptedPrompt prompt;
         ControlledArea window(space, prompt, language.texts());
-        window.show();
+        window.Show();
         const QStringList unbound = kr7::testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         EXPECT_EQ(window.windowTitle(), language.texts().Strings(8620));
         EXPECT_LE(window.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(window.minimumSizeHint().height(), 700) << file;
+        kr7::testing::SaveScreenshot(window, QStringLiteral("controlled_area_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));
     }
 }

@@ -326,6 +326,15 @@ TEST(ClimateData2, MonthlyValuesMakeTheClimateAndTheNextOpeningShowsThem)
         // The January day hours of the standard climate: 45 hours at -10 °C.
         EXPECT_GE(window.workingTables().Kv_ClassHours(1, 1, -20), 45);
         EXPECT_EQ(rig.tables.Kv_ClassHours, rig.tables.Kv_ClassHoursCopy);  // nothing stored yet
+        // Either display option draws the last generation again.
+        auto* picture = find<CurvePicture>(window, QStringLiteral("Kurva"));
+        const std::size_t drawn = picture->items().size();
+        ASSERT_GT(drawn, 0u);
+        picture->Cls();
+        auto* allMonths = find<QRadioButton>(window, QStringLiteral("GrOption_1"));
+        ASSERT_TRUE(allMonths->isVisible());
+        allMonths->click();
+        EXPECT_EQ(picture->items().size(), drawn);
         // A bad box stops "Skapa" with a message naming the month.
         auto* box = find<QLineEdit>(window, QStringLiteral("BiPart2_3"));
         box->setText(QStringLiteral("x"));

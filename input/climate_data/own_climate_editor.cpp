@@ -274,7 +274,20 @@ ClimateData2::ClimateData2(ClimateDataContext ctx, QWidget* parent)
     kurva_ = Named(new CurvePicture(this), QStringLiteral("Kurva"));
     varakKurvs_ = Named(new CurvePicture(this), QStringLiteral("VarakKurvs"));
     varakKurvs_->setMinimumHeight(140);
+    grOptions_ = Named(new QWidget(this), QStringLiteral("GrOptions"));
+    {
+        auto* g = new QHBoxLayout(grOptions_);
+        g->setContentsMargins(0, 0, 0, 0);
+        for (int k = 0; k < 2; ++k) {
+            grOption_[std::size_t(k)] = Named(new QRadioButton(grOptions_), QStringLiteral("GrOption_%1").arg(k), 8087 + k);
+            connect(grOption_[std::size_t(k)], &QRadioButton::clicked, this, [this] { DOO(lastGenIndex_); });
+            g->addWidget(grOption_[std::size_t(k)]);
+        }
+        g->addStretch(1);
+        grOption_[0]->setChecked(true);
+    }
     right->addWidget(kurva_, 3);
+    right->addWidget(grOptions_);
     right->addWidget(varakKurvs_, 2);
     body->addLayout(right, 1);
 
@@ -322,7 +335,7 @@ float ClimateData2::baseMean() const
 void ClimateData2::hideAll()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{dataView_, info_, degreeHeat_, degreeCool_, create_, montInput_,
-                                                      simpleData_, kurva_, varakKurvs_})
+                                                      simpleData_, kurva_, grOptions_, varakKurvs_})
         w->hide();
 }
 
@@ -397,14 +410,14 @@ void ClimateData2::fillMonths()
 void ClimateData2::MNUMonth_Click()
 {
     fillMonths();
-    showPanels({montInput_, kurva_, varakKurvs_});
+    showPanels({montInput_, kurva_, grOptions_, varakKurvs_});
     Kurva_Axlar(-60, 40);
 }
 
 void ClimateData2::MNUSimmple_Click()
 {
     fillMonths();
-    showPanels({simpleData_, kurva_});
+    showPanels({simpleData_, kurva_, grOptions_});
     Kurva_Axlar(-60, 40);
 }
 

@@ -110,6 +110,9 @@ private:
     std::array<QLineEdit*, 10> sData_{};
     std::array<QRadioButton*, 2> modeOption_{};
     CurvePicture* kurva_;
+    // The display options under the curve picture; either one draws the last generation again.
+    QWidget* grOptions_;
+    std::array<QRadioButton*, 2> grOption_{};
     CurvePicture* varakKurvs_;
 };
 

@@ -4,16 +4,26 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/construction_pictures.h"
+#include "input/construction/kon_floor.h"
+#include "input/construction/kon_port.h"
+#include "input/construction/kon_roof.h"
+#include "input/construction/kon_wall.h"
+#include "input/construction/kon_win.h"
+#include "input/construction/val_ori.h"
+#include "input/ground/ground_window.h"
+#include "input/building_dialogs/thermal_bridge_wall_form.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
 #include "model/project/project_model.h"
+#include "output/reports/u_value_summary_print.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +88,7 @@ enum : int {
     TextLeakageTitle = 7544,
     TextAxisUnit = 7541,
     TextComesLater = 8200,
+    TextCalculator = 8142,
     TextHeavy = 8541,
     TextOwnValue = 8544,
     TextWindowTitle = 8545,
@@ -94,6 +105,8 @@ enum : int {
     TextUA = 8556,
     TextAngleField = 8557,
     TextBack = 8558,
+    TextStoreysWindow = 1917,
+    TextGroundConstruction = 8559,
 };
 
 // Help texts of the "?" buttons by the places they sit.
@@ -124,6 +137,22 @@ QPushButton* helpButton(QWidget* parent, int index)
     auto* b = named(new QPushButton(QStringLiteral("?"), parent), QStringLiteral("ask_%1").arg(index));
     b->setFixedWidth(28);
     return b;
+}
+
+// Shows the window of one part of the building on the working copy, one at a time; this window waits
+// while it is open, whichever way it closes.
+template <typename Part, typename Hooks>
+void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, Hooks hooks)
+{
+    for (auto* open : owner->findChildren<Part*>())
+        if (open->isVisible()) {
+            open->raise();
+            return;
+        }
+    auto* window = new Part(copy, prompt, texts, std::move(hooks), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
 }
 
 // A part button whose window comes with a later version.
@@ -192,20 +221,22 @@ QWidget* Bygg_kon::buildMainPage()
     // The part buttons and the UA lines.
     auto* left = new QVBoxLayout;
     auto* facades = named(new QPushButton(page), QStringLiteral("FASADER"), TextFacades);
-    auto* facadeMenu = new QMenu(facades);
-    facadeMenu->setObjectName(QStringLiteral("FacadeChoice"));
-    for (int wall = 1; wall <= 4; ++wall) {
-        // The facade records south, east, west, north, named as the summary's columns 1..4.
-        QAction* a = facadeMenu->addAction(texts_.Strings(SummaryColumnTexts[wall]));
-        a->setObjectName(QStringLiteral("FacadeChoice_%1").arg(wall));
-        connect(a, &QAction::triggered, this, [this, wall] { editFacade(wall); });
-    }
-    facades->setMenu(facadeMenu);
+    connect(facades, &QPushButton::clicked, this, [this] { openWalls(); });
     left->addWidget(facades);
-    left->addWidget(laterButton(page, QStringLiteral("WINDOWS"), TextWindows, texts_));
-    left->addWidget(laterButton(page, QStringLiteral("ROOF"), TextRoof, texts_));
-    left->addWidget(laterButton(page, QStringLiteral("BFLOOR"), TextGroundSlab, texts_));
-    left->addWidget(laterButton(page, QStringLiteral("DOORS"), TextDoors, texts_));
+    auto* windows = named(new QPushButton(page), QStringLiteral("WINDOWS"), TextWindows);
+    connect(windows, &QPushButton::clicked, this, [this] { openWindows(); });
+    left->addWidget(windows);
+    auto* roof = named(new QPushButton(page), QStringLiteral("ROOF"), TextRoof);
+    connect(roof, &QPushButton::clicked, this,
+            [this] { openPart<Kon_roof>(QStringLiteral("Tak"), QStringLiteral(" - Tak"), 3, false); });
+    left->addWidget(roof);
+    auto* ground = named(new QPushButton(page), QStringLiteral("BFLOOR"), TextGroundSlab);
+    connect(ground, &QPushButton::clicked, this, [this] { BFLOOR_Click(); });
+    left->addWidget(ground);
+    auto* doors = named(new QPushButton(page), QStringLiteral("DOORS"), TextDoors);
+    connect(doors, &QPushButton::clicked, this,
+            [this] { openPart<Kon_Port>(QStringLiteral("Portar"), QStringLiteral(" - Port"), -1, true); });
+    left->addWidget(doors);
     auto* bridges = named(new QPushButton(page), QStringLiteral("BRIGES"), TextBridges);
     connect(bridges, &QPushButton::clicked, this, [this] { openThermalBridges(); });
     left->addWidget(bridges);
@@ -223,7 +254,18 @@ QWidget* Bygg_kon::buildMainPage()
         tabs_->setCurrentIndex(2);
     });
     left->addWidget(refView);
-    left->addWidget(laterButton(page, QStringLiteral("new"), TextWalls, texts_));
+    // The facade list: the simple input of one facade at a time.
+    auto* facadeList = named(new QPushButton(page), QStringLiteral("new"), TextWalls);
+    auto* facadeMenu = new QMenu(facadeList);
+    facadeMenu->setObjectName(QStringLiteral("FacadeChoice"));
+    for (int wall = 1; wall <= 4; ++wall) {
+        // The facade records south, east, west, north, named as the summary's columns 1..4.
+        QAction* a = facadeMenu->addAction(texts_.Strings(SummaryColumnTexts[wall]));
+        a->setObjectName(QStringLiteral("FacadeChoice_%1").arg(wall));
+        connect(a, &QAction::triggered, this, [this, wall] { editFacade(wall); });
+    }
+    facadeList->setMenu(facadeMenu);
+    left->addWidget(facadeList);
     left->addStretch();
     // The UA lines under the whole page.
     auto* lines = new QHBoxLayout;
@@ -234,6 +276,7 @@ QWidget* Bygg_kon::buildMainPage()
     }
     lines->addWidget(helpButton(page, 10));
     lines->addStretch();
+    lines->addWidget(calculatorButton(page, 0));
     pageLayout->addLayout(lines);
     connect(page->findChild<QPushButton*>(QStringLiteral("ask_10")), &QPushButton::clicked, this,
             [this] { help(HelpBridges); });
@@ -314,7 +357,9 @@ QWidget* Bygg_kon::buildMainPage()
     vink_ = named(new QLineEdit(orientation), QStringLiteral("vink"));
     vink_->setMinimumWidth(60);
     og->addWidget(vink_, 0, 1);
-    og->addWidget(laterButton(orientation, QStringLiteral("Command3D3"), TextOrientation, texts_), 1, 0);
+    auto* turn = named(new QPushButton(orientation), QStringLiteral("Command3D3"), TextOrientation);
+    connect(turn, &QPushButton::clicked, this, [this] { openOrientation(); });
+    og->addWidget(turn, 1, 0);
     auto* orientationHelp = helpButton(orientation, 1);
     og->addWidget(orientationHelp, 1, 1, Qt::AlignLeft);
     connect(orientationHelp, &QPushButton::clicked, this, [this] { help(HelpOrientation); });
@@ -373,7 +418,16 @@ QWidget* Bygg_kon::buildAreasPage()
     grid->addWidget(total, 3, 0);
     grid->addWidget(heights, 3, 1);
     grid->addWidget(volume, 4, 0);
-    grid->addWidget(areasHelp, 5, 0, Qt::AlignLeft);
+    auto* helpAndCalculator = new QHBoxLayout;
+    helpAndCalculator->addWidget(areasHelp);
+    helpAndCalculator->addWidget(calculatorButton(page, 1));
+    helpAndCalculator->addStretch();
+    grid->addLayout(helpAndCalculator, 5, 0);
+    // The storeys window: floor area per storey and storeys above ground.
+    auto* storeys = named(new QPushButton(page), QStringLiteral("StoreysWindow"), TextStoreysWindow);
+    connect(storeys, &QPushButton::clicked, this,
+            [this] { openPart<Kon_floor>(QStringLiteral("Plan"), QStringLiteral(" - Pl"), 2, false); });
+    grid->addWidget(storeys, 4, 1, Qt::AlignLeft);
     auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
     connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
     grid->addWidget(back, 5, 1, Qt::AlignRight);
@@ -417,7 +471,8 @@ QWidget* Bygg_kon::buildSummaryPage()
     layout->addLayout(grid);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
-    auto* print = laterButton(page, QStringLiteral("UMPrint"), TextPrint, texts_);
+    auto* print = named(new QPushButton(page), QStringLiteral("UMPrint"), TextPrint);
+    connect(print, &QPushButton::clicked, this, [this] { UMPrint_Click(); });
     auto* back = named(new QPushButton(page), QStringLiteral("Return"), TextBack);
     connect(back, &QPushButton::clicked, this, [this] {
         // With the geometry from the drawing the summary is all the window shows: leaving it leaves
@@ -482,9 +537,18 @@ void Bygg_kon::Show()
         thermalBridges_->reject();
     copy_->load(project_);
     changed_ = false;
+    changedParts_.clear();
     storeEffectBefore_ = 0;
     RecalcDone = 0;
     showCopy();
+    // The ground button names the ground window the marker file chooses.
+    if (auto* ground = findChild<QPushButton*>(QStringLiteral("BFLOOR"))) {
+        const int caption = hooks_.groundConstructionChosen && hooks_.groundConstructionChosen()
+                                ? TextGroundConstruction
+                                : TextGroundSlab;
+        ground->setProperty("Tag", caption);
+        ground->setText(texts_.Strings(caption));
+    }
     if (hooks_.opened)
         hooks_.opened();
     if (!shownOnce_) {
@@ -778,12 +842,96 @@ void Bygg_kon::editFacade(int wallNr)
     exchange(true);
     envelope::Walls_Class facades(values);
     Wall_Simple window(facades, wallNr, this);
+    // The wall part's thermal bridges: a window of its own over the facade window, which goes with it.
+    ThermalBridge_Wall_Form* bridges = nullptr;
+    window.openThermalBridges = [this, &window, &bridges] {
+        if (!bridges) {
+            bridges = new ThermalBridge_Wall_Form(texts_, &window);
+            bridges->setWindowFlag(Qt::Window);
+        }
+        bridges->Show();
+    };
     if (window.exec() != QDialog::Accepted)
         return;
     facades.Wall(wallNr).PutThisToOldData(facades, wallNr, values);
     exchange(false);
     changed_ = true;
     showUALines();
+}
+
+void Bygg_kon::openWalls()
+{
+    KonWallHooks hooks;
+    hooks.verifyChanges = hooks_.verifyChanges;
+    hooks.confirmed = [this](bool changed) {
+        partConfirmed(QStringLiteral("Fasader"), QStringLiteral(" - Fasad"), 0, changed, true);
+    };
+    ShowPartWindow<Kon_wall>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openWindows()
+{
+    KonWinHooks hooks;
+    hooks.verifyChanges = hooks_.verifyChanges;
+    hooks.reflectionVariants = hooks_.reflectionVariants;
+    hooks.confirmed = [this](bool changed) {
+        partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed);
+    };
+    ShowPartWindow<Kon_win>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+template <typename Part>
+void Bygg_kon::openPart(const QString& name, const QString& shortName, int defaultsBox, bool alwaysChanged)
+{
+    PartDialogHooks hooks;
+    hooks.startCalculator = hooks_.startCalculator;
+    hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed) {
+        const bool counts = changed || alwaysChanged;
+        partConfirmed(name, shortName, defaultsBox, counts, counts);
+    };
+    ShowPartWindow<Part>(this, *copy_, prompt_, texts_, std::move(hooks));
+}
+
+void Bygg_kon::openOrientation()
+{
+    Val_ori window(*copy_, prompt_, texts_, this);
+    window.exec();
+}
+
+void Bygg_kon::partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,
+                             bool inputChanged)
+{
+    if (partChanged && defaultsBox >= 0 && defaultsBox < 5)
+        Defval_[defaultsBox]->setChecked(false);
+    if (inputChanged)
+        changed_ = true;
+    changedParts_ += changedParts_.isEmpty() ? name : shortName;
+    showUALines();
+}
+
+void Bygg_kon::BFLOOR_Click()
+{
+    const bool second = hooks_.groundConstructionChosen && hooks_.groundConstructionChosen();
+    if (ground_ && (dynamic_cast<Kon_base_2*>(ground_.get()) != nullptr) != second)
+        ground_.reset();
+    if (!ground_) {
+        GroundHooks hooks;
+        hooks.classRange = hooks_.climateClassRange;
+        hooks.exploring = hooks_.groundConstructionChosen;
+        hooks.confirmed = [this](bool changed) {
+            // A changed ground has no longer the default values and is stored with the window's OK.
+            if (changed) {
+                changed_ = true;
+                Defval_[4]->setChecked(false);
+            }
+            showUALines();
+        };
+        if (second)
+            ground_ = std::make_unique<Kon_base_2>(*copy_, prompt_, texts_, std::move(hooks), this);
+        else
+            ground_ = std::make_unique<Kon_base>(*copy_, prompt_, texts_, std::move(hooks), this);
+    }
+    ground_->Show();
 }
 
 void Bygg_kon::openThermalBridges()
@@ -808,6 +956,33 @@ void Bygg_kon::ShowEnvelopeSummary()
     ShowEnvelopeSummaryCells(summaryCell_, s);
     if (s.netAreaNegative)
         prompt_.inform(texts_.Strings(TextPartsTooLarge), Icon::Exclamation);
+}
+
+void Bygg_kon::UMPrint_Click()
+{
+    ShowEnvelopeSummary();
+    UValueSummaryTable table;
+    for (int c = 0; c < envelope::SummaryColumnCount; ++c)
+        table.columnHeads << texts_.Strings(SummaryColumnTexts[c]);
+    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
+        QStringList row{texts_.Strings(SummaryRowTexts[r])};
+        for (int c = 0; c < envelope::SummaryColumnCount; ++c)
+            row << (summaryCell_[r][c]->isHidden() ? QString() : summaryCell_[r][c]->text());
+        table.rows.push_back(row);
+    }
+    if (hooks_.printSummary)
+        hooks_.printSummary(table);
+}
+
+QPushButton* Bygg_kon::calculatorButton(QWidget* parent, int index)
+{
+    auto* b = named(new QPushButton(parent), QStringLiteral("Calc_%1").arg(index), TextCalculator);
+    b->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator")));
+    connect(b, &QPushButton::clicked, this, [this] {
+        if (hooks_.startCalculator)
+            hooks_.startCalculator();
+    });
+    return b;
 }
 
 void Bygg_kon::ok()
@@ -880,7 +1055,8 @@ void Bygg_kon::ok()
     if (hooks_.closed)
         hooks_.closed();
     if (hooks_.stored)
-        hooks_.stored(QStringLiteral("Byggnadskonstruktion"));
+        hooks_.stored(changedParts_.isEmpty() ? QStringLiteral("Byggnadskonstruktion")
+                                              : QStringLiteral("Byggnadskonstruktion ") + changedParts_);
     accept();
 }
 

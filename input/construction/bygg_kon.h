@@ -24,6 +24,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QWidget;
@@ -35,6 +36,8 @@ class Prompt;
 class Texts;
 class HouseSketch;
 class LeakagePicture;
+class GroundWindow;
+struct UValueSummaryTable;
 
 struct ByggKonHooks {
     // After OK stored the copy: stamp the change, name the calculation by origin, calculate once and
@@ -51,6 +54,19 @@ struct ByggKonHooks {
     // The window opens and closes: the main menus are locked meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
+    // The option "Verifiering vid ändringar": a change of input mode that overwrites entered values in
+    // the windows of the parts is confirmed first.
+    std::function<bool()> verifyChanges;
+    // The glass-reflection variants the climate's solar curves offer (digits 1, 10, 100).
+    std::function<int()> reflectionVariants;
+    // The ground windows: the climate's lowest and highest outdoor-temperature class of a day part, and
+    // whether the marker file chooses the ground construction window over the slab-on-ground window.
+    std::function<std::pair<int, int>(int dayPart)> climateClassRange;
+    std::function<bool()> groundConstructionChosen;
+    // Prints the U-value summary as the window shows it.
+    std::function<void(const UValueSummaryTable&)> printSummary;
+    // Starts the desktop's calculator.
+    std::function<void()> startCalculator;
     // The printers of the thermal-bridge window's sheets.
     UmItegatedPrint printThermalBridges;
 };
@@ -74,8 +90,20 @@ public:
     // simple input; the FASADER button offers the four.
     void editFacade(int wallNr);
 
+    // A window of one part (walls, windows, ...) stored its input into the working copy: the part is
+    // named in the change text (name, or shortName after another part), its standard-values box
+    // (defaultsBox: 0 facades, 1 windows, 2 floor structure, 3 roof, 4 ground slab) is cleared when the
+    // part changed, and OK stores the copy when inputChanged.
+    void partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,
+                       bool inputChanged);
+    // The ground button: opens the ground window the marker file chooses on the working copy.
+    void BFLOOR_Click();
+    GroundWindow* groundWindow() const { return ground_.get(); }
+
     // Works out and shows the U-value summary of the working copy.
     void ShowEnvelopeSummary();
+    // Prints the summary, worked out afresh, on a sheet of its own.
+    void UMPrint_Click();
     // Draws the leakage curve of the two leakage fields.
     void DrawLeaking();
 
@@ -106,6 +134,14 @@ private:
     void showLeakageFlows();
     void drawHouse();
     void help(int textNumber);
+    void openWalls();
+    void openWindows();
+    // The roof, storeys and doors windows: their OK names the part (name, or shortName after another
+    // part) and clears its standard-values box when it changed; doors count as changed always.
+    template <typename Part>
+    void openPart(const QString& name, const QString& shortName, int defaultsBox, bool alwaysChanged);
+    void openOrientation();
+    QPushButton* calculatorButton(QWidget* parent, int index);
     // The thermal-bridge window on the working copy's average U-value record.
     void openThermalBridges();
     QString areaText(double v) const;
@@ -117,10 +153,13 @@ private:
     const Texts& texts_;
     ByggKonHooks hooks_;
     std::unique_ptr<ConstructionWorkingCopy> copy_;
+    std::unique_ptr<GroundWindow> ground_;
     NumberFields fields_;
     EditMark loading_;
     bool changed_ = false;
     bool shownOnce_ = false;
+    // The parts whose windows were confirmed since the window opened.
+    QString changedParts_;
     // The capacity of the last preset class chosen, for the own time constant proposed after it.
     double storeEffectBefore_ = 0;
     QString lastAngleText_;

@@ -6,6 +6,7 @@
 #include "input/construction/construction_pictures.h"
 #include "input/thermal_bridges/um_itegated.h"
 #include "model/project/project_model.h"
+#include "output/reports/u_value_summary_print.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +37,8 @@ struct ConstructionWindow : ::testing::Test {
     int system = 1;
     bool pending = false;
     bool drawing = false;
+    int calculators = 0;
+    std::vector<UValueSummaryTable> printed;
     std::unique_ptr<Bygg_kon> window;
 
     void SetUp() override
@@ -65,6 +68,8 @@ struct ConstructionWindow : ::testing::Test {
         hooks.systemOfDay = [this] { return system; };
         hooks.geometryFromDrawing = [this] { return drawing; };
         hooks.useNumericInput = [this] { drawing = false; };
+        hooks.startCalculator = [this] { ++calculators; };
+        hooks.printSummary = [this](const UValueSummaryTable& t) { printed.push_back(t); };
         window = std::make_unique<Bygg_kon>(project, prompt, swedish.texts(), hooks);
     }
     template <typename W = QLineEdit>
@@ -309,10 +314,43 @@ TEST_F(ConstructionWindow, GeometryFromTheDrawingShowsTheSummaryAndCanBeSwitched
     EXPECT_FALSE(find<QLabel>("GraphicdataActiveL")->isVisible());
 }
 
+TEST_F(ConstructionWindow, ThePrintButtonPrintsTheSummaryAsShownAndLeavesTheProject)
+{
+    window->Show();
+    window->workingCopy().edit.Kr_PortAreaEdit(0) = 10;
+    window->workingCopy().edit.Kr_PortUValEdit(0) = 1;
+    find<QPushButton>("RefView")->click();
+    auto* print = find<QPushButton>("UMPrint");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    ASSERT_EQ(printed.size(), 1u);
+    const UValueSummaryTable& t = printed.front();
+    ASSERT_EQ(t.columnHeads.size(), 7);
+    EXPECT_EQ(t.columnHeads[1], text(4380));
+    ASSERT_EQ(t.rows.size(), 15u);
+    // Row A, south: 100 m² less 10 m² windows and 10 m² doors; no doors east.
+    EXPECT_EQ(t.rows[0][0], text(4198));
+    EXPECT_EQ(t.rows[0][2], "80");
+    EXPECT_FALSE(t.rows[4][2].isEmpty());
+    EXPECT_TRUE(t.rows[4][3].isEmpty());
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(project.building.Kr_Wall(0, 0), 100.0f);
+}
+
+TEST_F(ConstructionWindow, BothCalculatorButtonsStartTheCalculator)
+{
+    window->Show();
+    find<QPushButton>("Calc_0")->click();
+    find<QPushButton>("Calc_1")->click();
+    EXPECT_EQ(calculators, 2);
+    EXPECT_EQ(find<QPushButton>("Calc_0")->text(), text(8142));
+    EXPECT_EQ(stored, 0);
+}
+
 TEST_F(ConstructionWindow, PartWindowsOfALaterVersionAreDisabledWithANote)
 {
     window->Show();
-    for (const char* name : {"WINDOWS", "ROOF", "BFLOOR", "DOORS", "new", "Command3D3", "chdiv"}) {
+    for (const char* name : {"chdiv"}) {
         auto* b = find<QPushButton>(name);
         EXPECT_FALSE(b->isEnabled()) << name;
         EXPECT_EQ(b->toolTip(), text(8200)) << name;
@@ -339,6 +377,22 @@ TEST_F(ConstructionWindow, AFacadeEditedInTheFacadeWindowGoesIntoTheCopyOnly)
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(project.building.Kr_Wall(1, 0), 150.0f);
     EXPECT_EQ(project.building.Kr_Wall(0, 0), 100.0f);
+}
+
+TEST_F(ConstructionWindow, TheFacadeWindowOpensTheWallsThermalBridges)
+{
+    window->Show();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* facade = QApplication::activeModalWidget();
+        ASSERT_NE(facade, nullptr);
+        facade->findChild<QPushButton*>(QStringLiteral("Köldbryggor"))->click();
+        auto* bridges = facade->findChild<QDialog*>(QStringLiteral("ThermalBridge_Wall_Form"));
+        shown = bridges != nullptr && bridges->isVisible();
+        facade->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    window->editFacade(1);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ConstructionWindow, DrawingsFollowTheInputs)

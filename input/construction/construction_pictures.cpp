@@ -129,6 +129,17 @@ void LeakagePicture::paintEvent(QPaintEvent*)
         text(-5, y + 0.06 * r, envelope::FormatByMagnitude(y) + QLatin1Char(' ') + unit_);
     for (int T = -24; T <= 25; ++T)
         p.drawLine(f(T - 1, curve_.value[T - 1 + 25]), f(T, curve_.value[T + 25]));
+    for (const Mark& m : marks_) {
+        p.setPen(m.colour);
+        p.drawLine(f(m.outdoor, min), f(m.outdoor, max));
+        p.drawLine(f(m.outdoor - 2, m.airChange), f(m.outdoor + 2, m.airChange));
+    }
+}
+
+void LeakagePicture::setMarks(std::vector<Mark> marks)
+{
+    marks_ = std::move(marks);
+    update();
 }
 
 }  // namespace kr7

@@ -4,8 +4,11 @@
 
 #include "model/envelope/construction_rules.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 namespace kr7 {
 
@@ -33,6 +36,14 @@ public:
     // The leakage without and at a 20 K temperature difference; unit follows the axis values.
     void setLeakage(double L0, double L20, const QString& unit);
     const envelope::LeakageCurve& curve() const { return curve_; }
+    // Measured air changes drawn over the curve: a vertical line at the outdoor temperature (moved to
+    // an indoor temperature of 20 °C) and a short mark at the air change, in the mark's colour.
+    struct Mark {
+        double outdoor = 0;
+        double airChange = 0;
+        QColor colour;
+    };
+    void setMarks(std::vector<Mark> marks);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -40,6 +51,7 @@ protected:
 private:
     envelope::LeakageCurve curve_;
     QString unit_;
+    std::vector<Mark> marks_;
 };
 
 }  // namespace kr7

@@ -1,5 +1,8 @@
 #include "input/geometry/geometry_dialogs.h"
 
+#include "model/geometry/plot_fit.h"
+#include "project/geometry/kr7_arch_file.h"
+
 #include "input/geometry/fasade_spec.h"
 
 #include "core/base/texts.h"
@@ -50,6 +53,13 @@ enum Text {
     TextRoof = 4037,
     TextWall = 4038,
     TextBase = 4039,
+    TextOptionsTitle = 8143,
+    TextPlotLength = 8144,
+    TextPlotWidth = 8145,
+    TextSnapGrid = 8146,
+    TextGridDraw = 8147,
+    TextGridThick = 8148,
+    TextPlotDirection = 8149,
 };
 
 QDialogButtonBox* okCancel(QDialog& d, std::function<bool()> ok)
@@ -178,6 +188,90 @@ void BuildPart::Change_Click(int index)
     if (answer == QDialog::Accepted && spec.IndexToEdit() > 0)
         work_.FasadDataRef(index) = static_cast<std::int16_t>(spec.IndexToEdit() + 4);
     showSurfaces();
+}
+
+// ------------------------------------------------------------------ the editor's options
+
+OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
+                         std::function<std::vector<geometry::CubeClass*>()> bodies, Prompt& prompt, const Texts& texts,
+                         std::function<void()> closed, QWidget* parent)
+    : QDialog(parent), arch_(std::move(arch)), bodies_(std::move(bodies)), closed_(std::move(closed)),
+      fields_(prompt, texts, this)
+{
+    setObjectName(QStringLiteral("OptionsGraf"));
+    setProperty("Tag", TextOptionsTitle);
+    setModal(false);
+    auto* form = new QFormLayout;
+    struct Row {
+        const char* name;
+        int text;
+        double min, max;
+        float* value;
+    };
+    // The plot must have a size; a drawn-grid spacing of 0 draws no grid, and neither does one that
+    // rounds to no whole metre.
+    const Row rows[] = {{"Lot_Length", TextPlotLength, 1, 10000, &length_},
+                        {"Lot_Width", TextPlotWidth, 1, 10000, &width_},
+                        {"Lot_Grid", TextSnapGrid, 0, 100, &grid_},
+                        {"Lot_GridDraw", TextGridDraw, 0, 10000, &gridDraw_},
+                        {"Lot_Direction", TextPlotDirection, -360, 360, &direction_}};
+    auto addRow = [&](const char* name, int text) {
+        auto* box = Named(new QLineEdit(this), QString::fromLatin1(name));
+        form->addRow(label(this, QStringLiteral("Label_") + QString::fromLatin1(name), text), box);
+        return box;
+    };
+    for (const Row& r : rows) {
+        float* v = r.value;
+        fields_.add(addRow(r.name, r.text), r.text, r.min, r.max, [v] { return double(*v); },
+                    [v](double x) { *v = static_cast<float>(x); });
+        if (r.value == &gridDraw_) {
+            // The thick-line interval belongs with the drawn grid: -1 draws no thick lines.
+            fields_.add(addRow("Lot_GridDrawThick", TextGridThick), TextGridThick, -1, 1000,
+                        [this] { return double(thick_); },
+                        [this](double x) { thick_ = static_cast<std::int16_t>(std::lrint(x)); });
+        }
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(okCancel(*this, [this] { return ok(); }));
+    SetFormLanguageTexts(*this, texts);
+}
+
+void OptionsGraf::Show()
+{
+    const geometry::KR7ArchFile& a = arch_();
+    length_ = a.Lot_Length, width_ = a.Lot_Width, grid_ = a.Lot_Grid, gridDraw_ = a.Lot_GridDraw;
+    thick_ = a.Lot_GridDrawThick, direction_ = a.Lot_Direction;
+    fields_.showAll();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool OptionsGraf::ok()
+{
+    if (!fields_.acceptAll())
+        return false;
+    geometry::KR7ArchFile& a = arch_();
+    a.Lot_GridDrawThick = thick_;
+    a.Lot_GridDraw = gridDraw_;
+    a.Lot_Grid = grid_;
+    a.Lot_Length = length_;
+    a.Lot_Width = width_;
+    a.Lot_Direction = direction_;
+    for (geometry::CubeClass* body : a.bodies())
+        geometry::MoveInsidePlot(*body, width_, length_);
+    if (bodies_)
+        for (geometry::CubeClass* body : bodies_())
+            geometry::MoveInsidePlot(*body, width_, length_);
+    return true;
+}
+
+void OptionsGraf::done(int result)
+{
+    QDialog::done(result);
+    if (closed_)
+        closed_();
 }
 
 }  // namespace kr7

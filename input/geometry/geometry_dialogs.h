@@ -24,6 +24,9 @@ namespace kr7 {
 namespace envelope {
 class KR7ArchLists;
 }
+namespace geometry {
+class KR7ArchFile;
+}
 
 class Prompt;
 class Texts;
@@ -53,5 +56,30 @@ private:
     void showSurfaces();
 };
 
+
+// The geometry editor's options: the plot's length and width, the snapping grid step, the drawn grid's
+// spacing and thick-line interval, and the plot's direction. It edits copies of the section's values;
+// OK writes them into the section and moves the bodies that would stick out of the plot back onto it.
+// However it closes (OK, Cancel, the title bar), it then calls closed.
+class OptionsGraf : public QDialog {
+public:
+    // bodies gives the bodies to keep on the plot besides the section's own (the editor's drawing).
+    OptionsGraf(std::function<geometry::KR7ArchFile&()> arch, std::function<std::vector<geometry::CubeClass*>()> bodies,
+                Prompt& prompt, const Texts& texts, std::function<void()> closed, QWidget* parent = nullptr);
+    // Takes the section's values afresh and shows the window (modeless).
+    void Show();
+    bool ok();
+
+protected:
+    void done(int result) override;
+
+private:
+    std::function<geometry::KR7ArchFile&()> arch_;
+    std::function<std::vector<geometry::CubeClass*>()> bodies_;
+    std::function<void()> closed_;
+    NumberFields fields_;
+    float length_ = 0, width_ = 0, grid_ = 0, gridDraw_ = 0, direction_ = 0;
+    std::int16_t thick_ = 0;
+};
 
 }  // namespace kr7

@@ -1,5 +1,7 @@
 #include "input/geometry/graph_menu.h"
 
+#include "input/construction/construct_spec.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -21,6 +23,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,6 +52,8 @@ enum Text {
     TextConstructionDetails = 4101,
     TextCopy = 4102,
     TextSettings = 7031,
+    TextGraphicInput = 7102,
+    TextDescriptionTooLong = 8190,
     TextComesLater = 8200,
     TextPrint = 8227,
     TextEditorTitle = 8241,
@@ -58,6 +64,33 @@ enum Text {
 constexpr double kHandlePixels = 6.0;
 
 }  // namespace
+
+// The mini-map of the fill mode: the plot with the part the editor shows marked red.
+class MiniMapView : public QWidget {
+public:
+    MiniMapView(GraphMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu)
+    {
+        setObjectName(QStringLiteral("ScrollPic"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const QRectF box = menu_.miniMapBox();
+        if (!box.isEmpty()) {
+            const double sx = width() / double(menu_.plotWidth()), sy = height() / double(menu_.plotLength());
+            p.fillRect(QRectF(box.left() * sx, height() - box.bottom() * sy, box.width() * sx, box.height() * sy),
+                       Qt::red);
+        }
+        p.setPen(Qt::gray);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    GraphMenu& menu_;
+};
 
 // ------------------------------------------------------------------ the plot
 
@@ -92,6 +125,11 @@ void PlotView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     menu_.paintPlot(p, *this);
+}
+
+void PlotView::resizeEvent(QResizeEvent*)
+{
+    menu_.DrawLot();
 }
 
 void PlotView::mousePressEvent(QMouseEvent* e)
@@ -146,14 +184,16 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
     buttons->addWidget(right);
     buttons->addSpacing(12);
     auto* print = button("PrintGraph", TextPrint);
-    auto* side = Named(new QCheckBox(this), QStringLiteral("Side"), TextFillScreen);
-    buttons->addWidget(side);
+    side_ = Named(new QCheckBox(this), QStringLiteral("Side"), TextFillScreen);
+    buttons->addWidget(side_);
+    scrollPic_ = new MiniMapView(*this, this);
+    scrollPic_->hide();
+    buttons->addWidget(scrollPic_, 0, Qt::AlignVCenter);
+    picScroll_ = Named(new QScrollBar(Qt::Horizontal, this), QStringLiteral("PicScroll"));
+    picScroll_->setFixedWidth(160);
+    picScroll_->hide();
+    buttons->addWidget(picScroll_, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
-    // The options window, the printout and the fill mode come in a later version.
-    for (QWidget* w : std::initializer_list<QWidget*>{options_, print, side}) {
-        w->setEnabled(false);
-        w->setProperty("kr7LaterTip", true);
-    }
     fields_.addHeld(degrq_, TextTurnStep, -360, 360);
 
     lot_ = new PlotView(*this, this);
@@ -178,11 +218,12 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
         panel->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { PropL_Click(i); });
     }
-    // The construction specification window comes in a later version.
-    partProperty_->findChild<QPushButton*>(QStringLiteral("PropL_1"))->setEnabled(false);
-    partProperty_->findChild<QPushButton*>(QStringLiteral("PropL_1"))->setProperty("kr7LaterTip", true);
     partProperty_->hide();
 
+    connect(options_, &QPushButton::clicked, this, [this] { Options_Click(); });
+    connect(print, &QPushButton::clicked, this, [this] { PrintGraph_Click(); });
+    connect(side_, &QCheckBox::toggled, this, [this] { Side_Click(); });
+    connect(picScroll_, &QScrollBar::valueChanged, this, [this] { PicScroll_Change(); });
     connect(newSquar_, &QPushButton::clicked, this, [this] { NewSquar_Click(); });
     connect(elPart_, &QPushButton::clicked, this, [this] { elPart_Click(); });
     connect(calculate_, &QPushButton::clicked, this, [this] { Calculate_Click(); });
@@ -200,6 +241,91 @@ GraphMenu::GraphMenu(GraphMenuContext context, QWidget* parent)
 }
 
 GraphMenu::~GraphMenu() = default;
+
+// ------------------------------------------------------------------ options, printout, fill mode
+
+void GraphMenu::Options_Click()
+{
+    if (ctx_.stampChange)
+        ctx_.stampChange();
+    if (!options_dialog_)
+        options_dialog_ = std::make_unique<OptionsGraf>(
+            [this]() -> geometry::KR7ArchFile& { return arch(); }, [this] { return bodies(); }, *ctx_.prompt,
+            *ctx_.texts,
+            [this] {
+                // Back to the editor, laid out and drawn with the new plot.
+                raise();
+                activateWindow();
+                rebuild();
+                Form_Resize();
+            },
+            this);
+    options_dialog_->setWindowFlag(Qt::Window);
+    options_dialog_->Show();
+}
+
+void GraphMenu::PrintGraph_Click()
+{
+    // The description of the bodies as drawn, with the section's descriptions and constructions. The
+    // listing starts with the body count in its first line, which is printed too.
+    geometry::KR7ArchFile::Integer count = 0;
+    QStringList lines;
+    try {
+        arch().Printme(count, lines, bodies());
+    } catch (const std::exception&) {
+        // More lines than the listing holds: nothing is printed rather than a cut description.
+        ctx_.prompt->message(text(TextDescriptionTooLong), Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    if (ctx_.print)
+        ctx_.print(geometry::DescriptionPages(lines, count, text(TextGraphicInput)));
+}
+
+bool GraphMenu::fillMode() const { return side_->isChecked(); }
+
+void GraphMenu::Side_Click()
+{
+    // The scroll bar and the mini-map belong to the fill mode alone: the plain view hides them.
+    if (!fillMode()) {
+        picScroll_->hide();
+        scrollPic_->hide();
+    }
+    DrawLot();
+}
+
+void GraphMenu::PicScroll_Change() { DrawLot(); }
+
+void GraphMenu::DrawLot()
+{
+    if (layingOut_)
+        return;
+    layingOut_ = true;
+    fillValid_ = false;
+    if (fillMode() && geometry::FillModeLayout(lot_->width(), lot_->height(), plotWidth(), plotLength(), fill_)) {
+        fillValid_ = true;
+        picScroll_->setRange(0, fill_.Max);
+        const geometry::MiniMapSize m = geometry::MiniMap(newSquar_->height(), fill_.HBK);
+        scrollPic_->setFixedSize(std::max(1, int(std::lround(m.width))), std::max(1, int(std::lround(m.height))));
+        scrollPic_->show();
+        picScroll_->show();
+        if (arch().Lot_GridDraw > 0) {
+            // The mini-map keeps its last box while no grid is drawn.
+            const geometry::PlotRange r = visibleRange();
+            miniBox_ = QRectF(QPointF(r.visibleX1, r.visibleY1), QPointF(r.visibleX2, r.visibleY2));
+        }
+        scrollPic_->update();
+    }
+    layingOut_ = false;
+    lot_->update();
+}
+
+geometry::PlotRange GraphMenu::visibleRange() const
+{
+    const float W = plotWidth(), L = plotLength();
+    if (fillMode() && fillValid_)
+        return geometry::FillModeRange(fill_, W, L, picScroll_->value());
+    return {-0.02 * W, 1.02 * W, -0.02 * L, 1.02 * L, 0, W, 0, L};
+}
 
 QString GraphMenu::text(int n) const { return ctx_.texts->Strings(n); }
 
@@ -393,6 +519,14 @@ void GraphMenu::PropL_Click(int index)
         if (index == 0) {
             BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, &arch().lists(), ctx_.execDialog, this);
             exec(dialog);
+        } else if (index == 1) {
+            // The construction descriptions of the geometry; no facade specification waits on it.
+            ConstructSpec spec(arch().lists(), *ctx_.prompt, *ctx_.texts, ctx_.stampChange, this);
+            spec.IndexToEdit = -1;
+            if (ctx_.editLeakage)
+                spec.setLeakageEditor(ctx_.editLeakage);
+            spec.load();
+            exec(spec);
         } else if (index == 2) {
             auto copy = std::make_unique<geometry::CubeClass>();
             Cube(nr).CopyTo(*copy, text(TextCopyOf));
@@ -538,6 +672,16 @@ float GraphMenu::plotLength() const { return arch().Lot_Length > 0 ? arch().Lot_
 
 PlotFrame GraphMenu::plotFrame() const
 {
+    if (fillMode() && fillValid_) {
+        // The shown part fills the picture with the same scale both ways: the scrolled axis shows its
+        // whole range from its start, the other axis is centred.
+        const double w = std::max(1, lot_->width()), h = std::max(1, lot_->height());
+        const geometry::PlotRange r = visibleRange();
+        const double s = std::min(w / (r.right - r.left), h / (r.top - r.bottom));
+        if (fill_.ScrollDirectionX == 1)
+            return {s, -r.left * s, h - (h - (r.top - r.bottom) * s) / 2 + r.bottom * s};
+        return {s, (w - (r.right - r.left) * s) / 2 - r.left * s, h + r.bottom * s};
+    }
     // The whole plot with a margin of 2 % of its extent on each side, centred in the picture.
     const double w = std::max(1, lot_->width()), h = std::max(1, lot_->height());
     const double width = plotWidth() * 1.04, length = plotLength() * 1.04;
@@ -554,7 +698,10 @@ void GraphMenu::paintPlot(QPainter& p, const QWidget& view)
     auto line = [&](const geometry::PlotLine& l) { p.drawLine(px(l.x1, l.y1), px(l.x2, l.y2)); };
 
     p.fillRect(view.rect(), Qt::white);
-    for (const geometry::PlotLine& l : geometry::GridLines(0, W, 0, L, arch.Lot_GridDraw, arch.Lot_GridDrawThick)) {
+    const geometry::PlotRange shown = visibleRange();
+    for (const geometry::PlotLine& l : geometry::GridLines(float(shown.visibleX1), float(shown.visibleX2),
+                                                           float(shown.visibleY1), float(shown.visibleY2),
+                                                           arch.Lot_GridDraw, arch.Lot_GridDrawThick)) {
         p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), l.thick ? 3 : 1));
         line(l);
     }

@@ -1,6 +1,8 @@
 // The geometry editor Graph_Menu: the plot with its grid, north arrow and building bodies in plan, the
 // buttons of the editor (new body, body list, calculate, cancel, turning), the mouse editing of the
-// selected body and its properties panel. It edits a copy of the project's bodies; Cancel (or the
+// selected body and its properties panel, the options of the plot, the printed description of the
+// geometry, and the fill mode, in which one extent of the plot fills the window and a scroll bar with a
+// mini-map moves the view along the other. It edits a copy of the project's bodies; Cancel (or the
 // title bar's close) drops the copy, and Calculate, once the user accepts the values worked out from
 // the drawing, stores the bodies, hands the values to the building and runs the energy calculation.
 #pragma once
@@ -8,7 +10,9 @@
 #include "core/ui/number_fields.h"
 #include "input/geometry/accknow.h"
 #include "model/geometry/body_edit.h"
+#include "model/geometry/description_pages.h"
 #include "model/geometry/geometry_model.h"
+#include "model/geometry/plot_fit.h"
 
 #include <QWidget>
 
@@ -23,6 +27,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollBar;
 
 namespace kr7 {
 
@@ -46,15 +51,20 @@ struct GraphMenuContext {
     const Texts* texts = nullptr;
     // Marks the project as changed.
     std::function<void()> stampChange;
+    // Opens the window of the leakage descriptions on description actLeakage (1-based) and waits for it.
+    std::function<void(int actLeakage)> editLeakage;
     // Runs the energy calculation of the project once, named as started from the drawing.
     std::function<void()> calculate;
     // Shows the results window.
     std::function<void()> showResults;
     // Runs a modal dialog (tests answer it); QDialog::exec when empty.
     std::function<int(QDialog&)> execDialog;
+    // Prints the pages of the geometry description as one job.
+    std::function<void(const std::vector<geometry::DescriptionPage>&)> print;
 };
 
 class GraphMenu;
+class OptionsGraf;
 
 struct PlotFrame {
     double scale;   // pixels per metre
@@ -72,6 +82,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -104,6 +115,22 @@ public:
     void elPart_Click();
     void PartSelection_Click(int index);
     void PropL_Click(int index);
+    void Options_Click();
+    void PrintGraph_Click();
+    void Side_Click();
+    void PicScroll_Change();
+    // Lays out the plot for the window's size (and in fill mode the scroll bar and the mini-map), then
+    // redraws it; the options window calls it when it closes.
+    void Form_Resize() { DrawLot(); }
+    void DrawLot();
+    // Fill mode: the layout of the last DrawLot (valid only when fillValid()).
+    const geometry::FillLayout& fillLayout() const { return fill_; }
+    bool fillMode() const;
+    bool fillValid() const { return fillValid_; }
+    // The plot rectangle the mini-map marks as shown, in plot metres.
+    QRectF miniMapBox() const { return miniBox_; }
+    float plotWidth() const;
+    float plotLength() const;
 
     // The plot's mouse events, in plan metres.
     void Lot_MouseDown(Qt::MouseButton button, bool modifier, float x, float y);
@@ -127,11 +154,11 @@ private:
     void clearSelection();
     int exec(QDialog& d);
     QString text(int n) const;
-    float plotWidth() const;
     geometry::KR7ArchFile& arch() const { return ctx_.archOf ? ctx_.archOf() : *ctx_.arch; }
     // The height levels and their plan sections for the geometry-values window's drawings.
     AccknowDrawing drawingOfLevels() const;
-    float plotLength() const;
+    // The plot's visible part in plot metres, with the margins.
+    geometry::PlotRange visibleRange() const;
 
     GraphMenuContext ctx_;
     std::vector<std::unique_ptr<geometry::CubeClass>> bodies_;
@@ -153,6 +180,14 @@ private:
     QLineEdit* degrq_ = nullptr;
     QComboBox* partSelection_ = nullptr;
     QFrame* partProperty_ = nullptr;
+    QCheckBox* side_ = nullptr;
+    QScrollBar* picScroll_ = nullptr;
+    QWidget* scrollPic_ = nullptr;
+    geometry::FillLayout fill_;
+    bool fillValid_ = false;
+    bool layingOut_ = false;
+    QRectF miniBox_;
+    std::unique_ptr<OptionsGraf> options_dialog_;
 };
 
 }  // namespace kr7

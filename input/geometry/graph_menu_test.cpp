@@ -1,5 +1,7 @@
 #include "input/geometry/graph_menu.h"
 
+#include "input/construction/construct_spec.h"
+
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "input/geometry/geometry_dialogs.h"
@@ -7,7 +9,9 @@
 #include "model/envelope/omgivning.h"
 #include "project/geometry/kr7_arch_file.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +41,7 @@ protected:
         ctx.calculate = [this] { ++calculated; };
         ctx.showResults = [this] { ++resultsShown; };
         ctx.execDialog = [this](QDialog& d) { return answerDialog ? answerDialog(d) : int(QDialog::Rejected); };
+        ctx.print = [this](const std::vector<geometry::DescriptionPage>& p) { printed.push_back(p); };
         window = std::make_unique<GraphMenu>(ctx);
         window->Show();
     }
@@ -86,6 +91,7 @@ protected:
     envelope::Omgivning omgivning;
     std::function<int(QDialog&)> answerDialog;
     int stamped = 0, calculated = 0, resultsShown = 0;
+    std::vector<std::vector<geometry::DescriptionPage>> printed;
     std::unique_ptr<GraphMenu> window;
 };
 
@@ -219,6 +225,163 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     EXPECT_EQ(arch.CubeNr, 0);  // all of it on the copy
 }
 
+TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecification)
+{
+    click("NewSquar");
+    window->lot().resize(800, 500);
+    window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
+    ASSERT_TRUE(find<QPushButton>(*window, "PropL_1")->isEnabled());
+    const int before = arch.ConstructNr();
+    bool opened = false;
+    answerDialog = [&](QDialog& d) {
+        auto* spec = dynamic_cast<ConstructSpec*>(&d);
+        EXPECT_NE(spec, nullptr);
+        if (spec) {
+            opened = true;
+            spec->findChild<QPushButton*>(QStringLiteral("AddFasade"))->click();
+            spec->findChild<QLineEdit*>(QStringLiteral("UVal"))->setText(QStringLiteral("0.31"));
+            EXPECT_TRUE(spec->StorIt_Click());
+        }
+        return int(QDialog::Rejected);
+    };
+    click("PropL_1");
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(arch.ConstructNr(), before + 1);
+    EXPECT_FLOAT_EQ(arch.Construct(before + 1).Uval, 0.31f);
+    EXPECT_EQ(stamped, 1);
+}
+
+TEST_F(GraphMenuTest, PrintingListsTheDrawnBodiesFortyLinesAPage)
+{
+    click("PrintGraph");
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(printed[0].size(), 1u);
+    EXPECT_EQ(printed[0][0].title, lang.texts().Strings(7102));
+    // The listing's first line, the body count, is printed too.
+    EXPECT_TRUE(printed[0][0].lines[0].contains(QLatin1Char('0')));
+    // Five bodies make a listing of more than forty lines: pages titled with their count.
+    for (int i = 0; i < 5; ++i)
+        click("NewSquar");
+    click("PrintGraph");
+    ASSERT_EQ(printed.size(), 2u);
+    const auto& pages = printed[1];
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].title, lang.texts().Strings(7102) + QStringLiteral(", 2sidor"));
+    EXPECT_TRUE(pages[0].lines[2].endsWith(window->Cube(1).Name));
+    EXPECT_EQ(arch.CubeNr, 0);
+    EXPECT_EQ(stamped, 0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
+{
+    click("NewSquar");
+    window->Cube(1).Xo = 80;
+    window->Cube(1).Yo = 50;
+    click("options");
+    EXPECT_EQ(stamped, 1);
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isVisible());
+    auto box = [&](const char* name) { return find<QLineEdit>(*options, name); };
+    EXPECT_EQ(box("Lot_Width")->text(), "100");
+    EXPECT_EQ(box("Lot_Length")->text(), "62");
+    box("Lot_Width")->setText(QStringLiteral("60"));
+    box("Lot_Length")->setText(QStringLiteral("40"));
+    box("Lot_Grid")->setText(QStringLiteral("0,5"));
+    box("Lot_GridDraw")->setText(QStringLiteral("5"));
+    box("Lot_GridDrawThick")->setText(QStringLiteral("4"));
+    box("Lot_Direction")->setText(QStringLiteral("15"));
+    find<QPushButton>(*options, "OK")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_FLOAT_EQ(arch.Lot_Width, 60);
+    EXPECT_FLOAT_EQ(arch.Lot_Length, 40);
+    EXPECT_FLOAT_EQ(arch.Lot_Grid, 0.5f);
+    EXPECT_FLOAT_EQ(arch.Lot_GridDraw, 5);
+    EXPECT_EQ(arch.Lot_GridDrawThick, 4);
+    EXPECT_FLOAT_EQ(arch.Lot_Direction, 15);
+    // The 10 m body stood with its east side at 85 m and its north side at 55 m.
+    EXPECT_FLOAT_EQ(window->Cube(1).Xo, 55);
+    EXPECT_FLOAT_EQ(window->Cube(1).Yo, 35);
+    EXPECT_FLOAT_EQ(window->plotWidth(), 60);
+}
+
+TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)
+{
+    for (const char* bad : {"abc", "", "0", "1e40"}) {
+        click("options");
+        auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+        ASSERT_NE(options, nullptr);
+        find<QLineEdit>(*options, "Lot_GridDraw")->setText(QStringLiteral("3"));
+        find<QLineEdit>(*options, "Lot_Width")->setText(QString::fromLatin1(bad));
+        const int before = int(prompt.messages().size());
+        find<QPushButton>(*options, "OK")->click();
+        ASSERT_EQ(int(prompt.messages().size()), before + 1) << bad;
+        EXPECT_TRUE(prompt.messages().back().contains(lang.texts().Strings(8145))) << bad;
+        EXPECT_TRUE(options->isVisible()) << bad;
+        EXPECT_FLOAT_EQ(arch.Lot_Width, 100) << bad;
+        EXPECT_FLOAT_EQ(arch.Lot_GridDraw, 10) << bad;
+        find<QPushButton>(*options, "Cancel")->click();
+        EXPECT_FALSE(options->isVisible());
+        EXPECT_FLOAT_EQ(arch.Lot_GridDraw, 10) << bad;
+    }
+}
+
+TEST_F(GraphMenuTest, FillModeScrollsThePlotWithAMiniMap)
+{
+    window->resize(1000, 700);
+    QApplication::processEvents();
+    auto* side = find<QCheckBox>(*window, "Side");
+    auto* bar = find<QScrollBar>(*window, "PicScroll");
+    auto* mini = window->findChild<QWidget*>(QStringLiteral("ScrollPic"));
+    ASSERT_NE(mini, nullptr);
+    EXPECT_TRUE(side->isEnabled());
+    EXPECT_FALSE(bar->isVisible());
+    const QPointF plainOrigin = window->lot().toPixel(QPointF(0, 0));
+
+    // A plot twice as long as wide in a wide window scrolls along y.
+    arch.Lot_Width = 50;
+    arch.Lot_Length = 100;
+    side->setChecked(true);
+    ASSERT_TRUE(window->fillValid());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(mini->isVisible());
+    EXPECT_EQ(window->fillLayout().ScrollDirectionX, 0);
+    EXPECT_EQ(bar->maximum(), window->fillLayout().Max);
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_LT(mini->width(), mini->height());
+    // The full width shows, the length from its south edge.
+    EXPECT_GE(window->lot().toPixel(QPointF(-1, 0)).x(), 0);
+    EXPECT_LE(window->lot().toPixel(QPointF(51, 0)).x(), window->lot().width());
+    EXPECT_GT(window->lot().toPixel(QPointF(51, 0)).x() - window->lot().toPixel(QPointF(-1, 0)).x(),
+              0.7 * window->lot().width());
+    EXPECT_LE(window->lot().toPixel(QPointF(0, 0)).y(), window->lot().height());
+    const QRectF atBottom = window->miniMapBox();
+    EXPECT_EQ(atBottom.top(), 0);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(window->miniMapBox().top(), bar->maximum());
+    EXPECT_EQ(window->miniMapBox().bottom(), 100);
+    // The top of the plot now shows in the picture, and a point maps back to itself.
+    const QPointF top = window->lot().toPixel(QPointF(25, 100));
+    EXPECT_GT(top.y(), 0);
+    // The grid's border at the bottom of the shown part is in the picture too.
+    EXPECT_LT(window->lot().toPixel(QPointF(25, bar->maximum())).y(), window->lot().height());
+    EXPECT_NEAR(window->lot().toPlot(top).y(), 100, 1e-6);
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_fill_north"));
+
+    side->setChecked(false);
+    EXPECT_FALSE(window->fillValid());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(mini->isVisible());
+    arch.Lot_Width = 100;
+    arch.Lot_Length = 62;
+    window->Form_Resize();
+    EXPECT_EQ(window->lot().toPixel(QPointF(0, 0)), plainOrigin);
+    side->setChecked(true);
+    testing::SaveScreenshot(*window, QStringLiteral("graph_menu_fill"));
+}
+
 class GraphMenuEnglishTest : public GraphMenuTest {
 protected:
     GraphMenuEnglishTest() : GraphMenuTest("English.cod") {}
@@ -241,6 +404,11 @@ TEST_F(GraphMenuTest, EveryVisibleTextIsALanguageTextInSwedish)
     values.show();
     EXPECT_TRUE(testing::UnboundTexts(values, lang.texts()).isEmpty()) << testing::UnboundTexts(values, lang.texts()).join(u'\n').toStdString();
     testing::SaveScreenshot(values, QStringLiteral("accknow_sv"));
+    click("options");
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(testing::UnboundTexts(*options, lang.texts()).isEmpty());
+    testing::SaveScreenshot(*options, QStringLiteral("options_graf_sv"));
 }
 
 TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
@@ -250,6 +418,12 @@ TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
     const QStringList unbound = testing::UnboundTexts(*window, lang.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
+    click("options");
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(testing::UnboundTexts(*options, lang.texts()).isEmpty());
+    EXPECT_EQ(options->windowTitle(), lang.texts().Strings(8143));
+    testing::SaveScreenshot(*options, QStringLiteral("options_graf_en"));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ enum : int {
     TextUmIs = 9766,
     TextSumArea = 9767,
     TextUvalue = 1934,
-    TextArea = 1961,
+    TextArea = 363,
     TextTitle = 9771,
     TextHide = 8366,
     TextParts = 9768,

@@ -59,6 +59,15 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, QWidget* pa
     addBox("PortArea_Text", "Portarea");
     addBox("PortUVal_Text", "Portens U-värde");
 
+    // The thermal bridges of the wall part, in their own window.
+    auto* bridges = new QPushButton(QStringLiteral("Köldbryggor"), this);
+    bridges->setObjectName(QStringLiteral("Köldbryggor"));
+    connect(bridges, &QPushButton::clicked, this, [this] {
+        if (openThermalBridges)
+            openThermalBridges();
+    });
+    layout->addWidget(bridges);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));

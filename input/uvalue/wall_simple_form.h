@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 namespace kr7 {
 
 namespace envelope {
@@ -18,6 +20,8 @@ class Wall_Simple : public QDialog {
 public:
     Wall_Simple(envelope::Walls_Class& facades, int wallNr, QWidget* parent = nullptr);
     void ok();
+    // The "Köldbryggor" button: shows the wall part's thermal-bridge list window (not modal).
+    std::function<void()> openThermalBridges;
 
 private:
     void showGroup(const char* list, int group);

@@ -35,3 +35,14 @@ TEST(WallSimpleWindow, ShowsTheFacadeAndTakesAnotherFacadesGroup)
     EXPECT_EQ(facades.Wall(1).Wall_Simple().SameAs_W, 3);
     EXPECT_FLOAT_EQ(facades.Wall(1).Wall_Simple().WindowArea, 9);
 }
+
+TEST(WallSimpleWindow, TheThermalBridgeButtonOpensTheBridgeList)
+{
+    BuildingValues b;
+    Walls_Class facades(b);
+    kr7::Wall_Simple window(facades, 1);
+    int opened = 0;
+    window.openThermalBridges = [&opened] { ++opened; };
+    window.findChild<QPushButton*>(QString::fromUtf8("Köldbryggor"))->click();
+    EXPECT_EQ(opened, 1);
+}

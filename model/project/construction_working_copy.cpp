@@ -68,6 +68,7 @@ void pairs(Project& p, Copy& c, bool toCopy)
     move(k.Pl_NoSimp, c.Pl_NoSimpEdit);
     move(k.Pv_SimpVal, c.Pv_SimpValEdit);
     move(b.Lv_InternalShade, c.Lv_InternalShadeEdit);
+    move(p.kv.Kv_VstreckTyp, c.Kv_VstreckTypEdit);
     move(k.Lv_InternalMassMode, c.Lv_InternalMassModeEdit);
     move(k.Lv_InternalMassHours, c.Lv_InternalMassHoursEdit);
     move(b.Kr_Totalyta, c.Kr_TotalytaEdit);

@@ -44,6 +44,7 @@ struct ConstructionWorkingCopy {
     float Kr_BaseFloor_AirInfluenceEdit = 0;
     Integer Bl_BaseAreaEdit = 0, Pl_NoSimpEdit = 0, Pv_SimpValEdit = 0;
     float Lv_InternalShadeEdit = 0;
+    Integer Kv_VstreckTypEdit = 2;         // glass-reflection variant of the solar curves, 1..3
     Integer Lv_InternalMassModeEdit = 0;   // 0 heavy, 1 medium, 2 light, 3 own time constant
     Integer Lv_InternalMassHoursEdit = 0;
     // The average U-value record with its thermal bridges and the envelope aggregate.

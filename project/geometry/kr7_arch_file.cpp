@@ -678,6 +678,13 @@ KR7ArchFile::Integer KR7ArchFile::NewSet(const envelope::BuildingValues& b, std:
 
 KR7ArchFile::Integer KR7ArchFile::Printme(Integer& count, QStringList& lines)
 {
+    return Printme(count, lines, bodies());
+}
+
+KR7ArchFile::Integer KR7ArchFile::Printme(Integer& count, QStringList& lines, const Bodies& cubes)
+{
+    const int CubeNr = static_cast<int>(cubes.size());
+    auto Cube = [&cubes](int i) -> CubeClass& { return *cubes[static_cast<std::size_t>(i - 1)]; };
     while (lines.size() < 10000)
         lines.append(QString());
     int last = -1;

@@ -144,6 +144,8 @@ public:
     // The listing for print: fills lines from 0 (a list of 10 000 lines) and sets count to the last
     // index written plus 1; 0. A listing longer than the list raises SubscriptError.
     Integer Printme(Integer& count, QStringList& lines);
+    // The same listing with the given bodies in place of the section's own (the editor's drawing).
+    Integer Printme(Integer& count, QStringList& lines, const Bodies& bodies);
 
 private:
     QString text(int n) const;

@@ -563,5 +563,21 @@ TEST(KR7ArchFile, ListingOfOneBody)
     EXPECT_EQ(count, 22);
 }
 
+TEST(KR7ArchFile, ListingOfGivenBodiesInPlaceOfTheSectionsOwn)
+{
+    TableTexts texts;
+    KR7ArchFile s(&texts);
+    CubeClass a, b;
+    a.Name = QStringLiteral("Hus A");
+    b.Name = QStringLiteral("Hus B");
+    QStringList lines;
+    std::int16_t count = 0;
+    s.Printme(count, lines, Bodies{&a, &b});
+    EXPECT_EQ(lines[0], QStringLiteral("T73652T7366"));
+    EXPECT_EQ(lines[2], QStringLiteral("T73671T7368Hus A"));
+    EXPECT_EQ(lines[11], QStringLiteral("T73672T7368Hus B"));
+    EXPECT_EQ(s.CubeNr, 0);
+}
+
 }  // namespace
 }  // namespace kr7::geometry

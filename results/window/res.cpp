@@ -261,6 +261,13 @@ void Res::buildRegulationPanel(QWidget* parent)
     bbrNote_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Note"), 8278);
     bbrNote_->setWordWrap(true);
     g->addWidget(bbrNote_, 4, 0, 1, 4);
+    // The settings of the check.
+    auto* properties = Named(new QPushButton(QStringLiteral("Egenskaper"), bbrFrame_), QStringLiteral("BBR_Properties"), 4100);
+    connect(properties, &QPushButton::clicked, this, [this] {
+        if (sources_.openRegulationSettings)
+            sources_.openRegulationSettings();
+    });
+    g->addWidget(properties, 5, 3);
     bbrFrame_->hide();
 }
 
@@ -534,7 +541,7 @@ void Res::ViewDurationSelect_Click()
         durSelH_[i]->setVisible(split);
     }
     typeOfDuration_->adjustSize();
-    typeOfDuration_->move(viewButtons_[2]->geometry().bottomLeft());
+    typeOfDuration_->move(showButton_ ? viewButtons_[2]->geometry().bottomLeft() : QPoint(3, 3));
     typeOfDuration_->show();
     typeOfDuration_->raise();
 }
@@ -1032,6 +1039,14 @@ void Res::Varak_MouseUp(int index, float x, float y)
     inoomdiagram_->setWindowTitle(info.caption.isEmpty() ? texts().Strings(8080) : info.caption);
     inoomdiagram_->show();
     inoomdiagram_->raise();
+}
+
+void Res::Form_Resize()
+{
+    for (QPushButton* b : viewButtons_)
+        b->setVisible(showButton_);
+    if (layout())
+        layout()->activate();
 }
 
 void Res::resizeEvent(QResizeEvent* event)

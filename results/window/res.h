@@ -59,6 +59,8 @@ struct ResultsSources {
     std::function<QStringList()> incompleteReasons;
     // The building-regulation figures of the latest result: specific energy, edition, requirement.
     std::function<std::optional<std::array<float, 3>>()> regulation;
+    // Opens the settings window of the regulation check; may be empty.
+    std::function<void()> openRegulationSettings;
     // Prints a sheet with the title and the chart picture; false with the reason when it could not.
     std::function<bool(const QString& title, const QImage& chart, QString* error)> printChart;
     // The heat-production model of the latest calculation; null before the first.
@@ -100,6 +102,11 @@ public:
     // ---- Views ----
     void SetMeAt(std::int32_t view, std::int32_t figures);
     void ViewEnergyStapleSelect_Click();
+    // The row of quick-choice view buttons is shown while the switch is on (the main window's menu
+    // toggles it); Form_Resize lays the window out again after a change.
+    bool ShowButton() const { return showButton_; }
+    void setShowButton(bool on) { showButton_ = on; }
+    void Form_Resize();
     void ViewPowerStapleSelect_Click();
     void ViewDurationSelect_Click();
     void TypeOfDurSelV_Click(int index);
@@ -198,6 +205,7 @@ private:
     ResultsSources sources_;
 
     QPushButton* viewButtons_[4];
+    bool showButton_ = true;
     QFrame* typeOfDuration_;
     QPushButton* durSelV_[5];
     QPushButton* durSelH_[5];

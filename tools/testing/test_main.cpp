@@ -4,10 +4,14 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #ifdef KR7_TEST_WIDGETS
 #include <QApplication>
@@ -16,25 +20,70 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+namespace {
+
+// Points the user's folders (settings, registry copy, data, documents, cache) into the home folder.
+void useHome(const QString& home)
+{
+    const QByteArray root = QFile::encodeName(home);
+    qputenv("HOME", root);
+    qputenv("XDG_CONFIG_HOME", root + "/.config");
+    qputenv("XDG_DATA_HOME", root + "/.local/share");
+    qputenv("XDG_STATE_HOME", root + "/.local/state");
+    qputenv("XDG_CACHE_HOME", root + "/.cache");
+}
+
+// Every test starts as in a process of its own, also when one process runs them all: in a fresh, empty
+// home, so no settings file, registry copy or user data of an earlier test (whose installation folders
+// are gone) reaches it; with the standard folders out of test mode and in the working folder the
+// executable started in. The home goes with the test.
+class FreshUserFolders : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshUserFolders(QString base) : base_(std::move(base)), workingFolder_(QDir::currentPath()) {}
+
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        home_ = std::make_unique<QTemporaryDir>(QDir(base_).filePath(QStringLiteral("home-XXXXXX")));
+        if (!home_->isValid()) {
+            std::fprintf(stderr, "No temporary home folder for the test: %s\n", qPrintable(home_->errorString()));
+            std::abort();
+        }
+        useHome(home_->path());
+        QStandardPaths::setTestModeEnabled(false);
+        QDir::setCurrent(workingFolder_);
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QDir::setCurrent(workingFolder_);
+        QStandardPaths::setTestModeEnabled(false);
+        useHome(base_);
+        home_.reset();
+    }
+
+private:
+    QString base_;
+    QString workingFolder_;
+    std::unique_ptr<QTemporaryDir> home_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     // Window tests run without a display, also when the build lists the tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The user's folders (settings, registry copy, data, documents, cache) of a test lie in a home of its
-    // own that goes with the test: no test reads or writes the real user's files.
+    // The user's folders of a test lie in a home of its own that goes with the test: no test reads or
+    // writes the real user's files. The application object starts in a home of the run.
     QTemporaryDir home;
     if (!home.isValid()) {
         std::fprintf(stderr, "No temporary home folder for the tests: %s\n", qPrintable(home.errorString()));
         return 1;
     }
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    qputenv("XDG_DATA_HOME", root + "/.local/share");
-    qputenv("XDG_STATE_HOME", root + "/.local/state");
-    qputenv("XDG_CACHE_HOME", root + "/.cache");
+    useHome(home.path());
     TestApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshUserFolders(home.path()));
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,126 @@
+// The application object's part that makes the building input dialogs and connects them to the
+// project, the results window and the main window's menu.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "app/windows/building_dialogs.h"
+#include "core/settings/program_settings.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/schema_viewer.h"
+#include "input/building_dialogs/select_num_or_graph.h"
+#include "input/building_dialogs/small_tools.h"
+#include "input/schedules/power_sche.h"
+#include "input/building_dialogs/set_leakage.h"
+#include "input/building_dialogs/show_window.h"
+#include "project/services/project_services.h"
+#include "project/geometry/kr7_arch_file.h"
+#include "model/climate/climate_class.h"
+#include "model/results/calc_results.h"
+#include "model/project/project_model.h"
+#include "project/services/project_sections.h"
+#include "results/window/res.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cmath>
+
+namespace kr7 {
+
+// The windows are windows of their own, not children of the main window, which some windows disable.
+void Application::installBuildingDialogs()
+{
+    buildingDialogs_ = std::make_unique<BuildingDialogs>();
+    BuildingDialogs& d = *buildingDialogs_;
+
+    d.makeBBROptions = [this] {
+        BBROptionsSources s;
+        s.totalArea = [this] { return project_->building.Kr_Totalyta; };
+        s.svebyPlace = [this] { return int(project_->kv.SVEBY16); };
+        s.placeZone = [this](int place) {
+            if (place < SVEBY16_DataClass::FirstNumber || place > SVEBY16_DataClass::LastNumber)
+                return 0;
+            return int(std::lround(climate_->D.BBR(std::int16_t(place))));
+        };
+        s.maxElectricPower = [this] { return project_->heatProduction.MaxPower_Electric(0); };
+        // The mean flows of the check come with the check's calculation; until then the stored actual value.
+        s.airFlow = [this](int) { return sections_->CurrentBBR.Luftflöde_ÄrVärde; };
+        s.dvutAirFlow = [this] { return sections_->CurrentBBR.Luftflöde_DVUT_ÄrVärde; };
+        s.electricity = [this](int row) -> float {
+            if (!calculated_)
+                return 0;
+            const ResultatClass& r = resultSets_->CalcResult;
+            const FysikalPtr& q = row == 0 ? r.LightPart() : row == 1 ? r.AuxPart() : r.ExtraEl();
+            return q ? q->Ene(0) : 0.0f;
+        };
+        s.standardValuesFile = [] {
+            return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                .filePath(QStringLiteral("BBRStandard.txt"));
+        };
+        s.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+        s.committed = [this] {
+            if (res_)
+                res_->BBR_Calc();
+        };
+        s.changed = [this] { module_->StampProjectChange(); };
+        s.closed = [this] { buildingDialogs_->BBROptionsClosed = true; };
+        auto w = std::make_unique<BBR_Options>(sections_->CurrentBBR, std::move(s), *prompt_, settings_->Language());
+        return w;
+    };
+    d.makeSetLeakage = [this] {
+        SetLeakageHooks hooks;
+        hooks.newInput = [this] { project_->file.Pl_NewResultPending = 1; };
+        hooks.changed = [this] { module_->StampProjectChange(); };
+        return std::make_unique<SetLeakage>(geometry_->arch->lists(), *prompt_, settings_->Language(), std::move(hooks));
+    };
+    d.makeByggnad = [this] {
+        auto values = [this] {
+            ProjectBuilding& kr = project_->kr;
+            // The zone factor is the sixth regulation value, element 6 of the 1-based array.
+            return ByggnadValues{&kr.Kr_Byggnad_Typ(0), &kr.Kr_Byggnad_Typ(1), &kr.Pl_ClimateZone, &kr.BBRMinne(6)};
+        };
+        auto w = std::make_unique<Byggnad>(values, *prompt_, settings_->Language(),
+                                           [this] { module_->StampProjectChange(); });
+        return w;
+    };
+    d.makeSelectNumOrGraph = [this] {
+        auto w = std::make_unique<SelectNumOrGraph>(settings_->Language(), [this] { return state_.GraphicInputMode == 1; });
+        return w;
+    };
+    d.makeViewerEditor = [this] { return std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost()); };
+    d.makeSchemaViewer = [this] {
+        SchemaViewerSources s;
+        s.roomTypes = [this] { return int(project_->lv.Ll_Max_rumstyper); };
+        s.differentInYear = [this](int D, int typ, int Rum) { return int(project_->lv.LI_Different_in_Year(D, typ, Rum)); };
+        // The fans follow the climate-control system's day split, the loads the internal use's.
+        s.fanHolidaySchedules = [this] { return int(project_->kr.HVACDAY); };
+        s.loadHolidaySchedules = [this] { return int(project_->kr.USERDAY); };
+        s.view = [this](ScheduleEditorCaller& caller, const QString& code, std::int16_t nr) {
+            PowerSche& editor = buildingDialogs_->viewerEditor();
+            editor.setCaller(&caller);
+            editor.ID()->setText(code);
+            editor.ScheNr = nr;
+            editor.settings.USERDAY_I = caller.TimeZone();
+            editor.Show();
+        };
+        auto w = std::make_unique<Schema_Viewer>(scheduleSet(), std::move(s), *prompt_, settings_->Language());
+        return w;
+    };
+    Grunden& main = *mainWindow_;
+    main.connectEntry("MnuSchema", [this] { buildingDialogs_->schemaViewer().Show(); });
+    d.makeBerInreTyngd = [this] { return std::make_unique<BerInreTyngd>(settings_->Language()); };
+    d.makeSpcialesign = [this] { return std::make_unique<Spcialesign>(settings_->Language()); };
+    if (QAction* mass = main.connectEntry("MNU_tyngd", [this] { ShowInFront(buildingDialogs_->berInreTyngd()); }))
+        mass->setVisible(true);
+    main.connectEntry("MNUSpecialeSign", [this] { ShowInFront(buildingDialogs_->spcialesign()); });
+    main.connectEntry("MNU_buildingadministation", [this] { buildingDialogs_->byggnad().Show(); });
+    main.connectEntry("MNUOptionB", [this] { buildingDialogs_->selectNumOrGraph().Show(); });
+    if (res_)
+        res_->sources().openRegulationSettings = [this] { buildingDialogs_->openBBROptions(); };
+}
+
+}  // namespace kr7

@@ -1,0 +1,135 @@
+// The building input dialogs opened from the main window's menu and from the buttons that open them.
+#include "app/wiring_fixture.h"
+#include "app/windows/building_dialogs.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/schema_viewer.h"
+#include "input/building_dialogs/select_num_or_graph.h"
+#include "input/building_dialogs/small_tools.h"
+#include "input/schedules/power_sche.h"
+#include "core/settings/program_settings.h"
+#include "model/schedules/shema.h"
+#include "input/building_dialogs/set_leakage.h"
+#include "project/geometry/kr7_arch_file.h"
+#include "project/services/project_services.h"
+#include "project/services/project_sections.h"
+#include "results/window/res.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kr7 {
+namespace {
+
+template <typename T>
+T* child(QWidget& w, const char* name)
+{
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+using BuildingDialogsWiring = kr7::testing::WiredProgram;
+
+TEST_F(BuildingDialogsWiring, RegulationSettingsFromTheResultsWindow)
+{
+    auto* properties = child<QPushButton>(app->resultsWindow(), "BBR_Properties");
+    ASSERT_NE(properties, nullptr);
+    const double stamp = app->activeProject().ChangeStamp;
+    properties->click();
+    BBR_Options& w = app->buildingDialogs().bbrOptions();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(app->buildingDialogs().BBROptionsClosed);
+    const std::int16_t electric = app->projectSections().CurrentBBR.ElUppvärmt;
+    child<QCheckBox>(w, "ElCheckAuto")->setChecked(false);
+    child<QCheckBox>(w, "ElCheck")->setChecked(electric == 0);
+    child<QPushButton>(w, "Ok_Button")->click();
+    EXPECT_TRUE(app->buildingDialogs().BBROptionsClosed);
+    EXPECT_EQ(app->projectSections().CurrentBBR.ElUppvärmt, electric == 0 ? 1 : 0);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+
+    properties->click();
+    child<QCheckBox>(w, "ElCheck")->setChecked(electric != 0);
+    w.close();
+    EXPECT_TRUE(app->buildingDialogs().BBROptionsClosed);
+    EXPECT_EQ(app->projectSections().CurrentBBR.ElUppvärmt, electric == 0 ? 1 : 0);
+}
+
+TEST_F(BuildingDialogsWiring, LeakageDescriptionsStoreIntoTheProject)
+{
+    geometry::KR7ArchFile& arch = *app->geometry().arch;
+    arch.setLeakageNr(2);
+    const double stamp = app->activeProject().ChangeStamp;
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("SetLeakage"));
+        w->findChild<QLineEdit*>(QStringLiteral("leakfakt"))->setText(QStringLiteral("0.4"));
+        w->findChild<QPushButton*>(QStringLiteral("Store"))->click();
+    });
+    app->buildingDialogs().openLeakage(2);
+    EXPECT_FLOAT_EQ(arch.Leakage(2).Data2, 0.4f);
+    EXPECT_EQ(app->project().file.Pl_NewResultPending, 1);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(BuildingDialogsWiring, BuildingCategoryAndInputModeFromTheBuildingMenu)
+{
+    app->project().kr.Kr_Byggnad_Typ(0) = 2;
+    choose("MNU_buildingadministation");
+    Byggnad& w = app->buildingDialogs().byggnad();
+    ASSERT_TRUE(w.isVisible());
+    child<QComboBox>(w, "BBRKlimatZon")->setCurrentIndex(1);
+    child<QLineEdit>(w, "AntLgt")->setText(QStringLiteral("8"));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(app->project().kr.Kr_Byggnad_Typ(1), 8);
+    EXPECT_EQ(app->project().kr.Pl_ClimateZone, 1);
+    EXPECT_FLOAT_EQ(app->project().kr.BBRMinne(6), 2);
+
+    choose("MNUOptionB");
+    SelectNumOrGraph& s = app->buildingDialogs().selectNumOrGraph();
+    EXPECT_TRUE(s.isVisible());
+}
+
+TEST_F(BuildingDialogsWiring, ScheduleViewerFromTheMenuCommitsOnOk)
+{
+    ShemaGrupp& set = app->scheduleSet();
+    ASSERT_TRUE(set.Tilldela_PShema(prompt, app->settings().Language(), 1, 3, 2, 1, Shema()));
+    choose("MnuSchema");
+    Schema_Viewer& w = app->buildingDialogs().schemaViewer();
+    ASSERT_TRUE(w.isVisible());
+    auto* list = child<QListWidget>(w, "SchemaLista");
+    ASSERT_GE(list->count(), 1);
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (w.rowKey(i).typ == 3 && w.rowKey(i).År == 2 && w.rowKey(i).Rum == 1 && w.rowKey(i).D == 1)
+            row = i;
+    ASSERT_GE(row, 0);
+    list->setCurrentRow(row);
+    child<QPushButton>(w, "View_")->click();
+    PowerSche& editor = app->buildingDialogs().viewerEditor();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.ID()->text(), "5");
+    EXPECT_FALSE(child<QPushButton>(editor, "Ok") && child<QPushButton>(editor, "Ok")->isVisible());
+    EXPECT_EQ(list->currentRow(), row);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(w, "Delete_")->click();
+    EXPECT_EQ(w.EditShemaGrupp().ExistShema(1, 3, 2, 1), 0) << prompt.messages().join(u'|').toStdString();
+    EXPECT_NE(set.ExistShema(1, 3, 2, 1), 0);
+    child<QPushButton>(w, "Ok")->click();
+    EXPECT_EQ(set.ExistShema(1, 3, 2, 1), 0);
+}
+
+TEST_F(BuildingDialogsWiring, SmallToolsFromTheEditMenu)
+{
+    choose("MNU_tyngd");
+    EXPECT_TRUE(app->buildingDialogs().berInreTyngd().isVisible());
+    choose("MNUSpecialeSign");
+    EXPECT_TRUE(app->buildingDialogs().spcialesign().isVisible());
+}
+
+}  // namespace
+}  // namespace kr7

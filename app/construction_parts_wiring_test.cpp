@@ -1,0 +1,79 @@
+// The windows of the building's parts from the construction window: a wall U-value changed in the wall
+// window reaches the next calculation's transmission once the construction window's OK stores it.
+#include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
+#include "input/construction/bygg_kon.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kr7;
+
+namespace {
+
+using PartsWired = kr7::testing::WiredProgram;
+
+double Transmission(Application& app)
+{
+    double sum = 0;
+    for (int i = 0; i <= 24; ++i)
+        sum += app.resultSets().CalcResult.Transmission(0, std::int16_t(i))->Ene(0);
+    return sum;
+}
+
+TEST_F(PartsWired, AWallUValueChangedInItsWindowChangesTheNextCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const double before = Transmission(*app);
+    ASSERT_GT(before, 0);
+
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+    auto* walls = construction.findChild<QDialog*>(QStringLiteral("Kon_wall"));
+    ASSERT_NE(walls, nullptr);
+    ASSERT_TRUE(walls->isVisible());
+    // Each facade its own value: no question, then twice the U-value on every facade.
+    walls->findChild<QRadioButton*>(QStringLiteral("a_val_4_2"))->click();
+    const float before0 = app->project().building.Kr_Wall(0, 2);
+    for (const char* name : {"vs0_2", "vo0_2", "vv0_2", "vn0_2"}) {
+        auto* box = walls->findChild<QLineEdit*>(QString::fromLatin1(name));
+        box->setText(QString::number(2 * app->project().building.Kr_Wall(0, 2) + 0.5));
+        emit box->editingFinished();
+    }
+    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(walls->isVisible());
+    EXPECT_EQ(app->project().building.Kr_Wall(0, 2), before0);  // not before the construction window's OK
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().building.Kr_Wall(0, 2), 2 * before0 + 0.5f);
+    EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Byggnadskonstruktion Fasader"));
+    EXPECT_GT(Transmission(*app), before);
+}
+
+TEST_F(PartsWired, TheWindowWindowLeavesTheVerificationOptionAsTheUserSetIt)
+{
+    choose("MNUFile_new1");
+    for (const std::int16_t option : {0, -1}) {
+        app->settings().CheckChange = option;
+        choose("MNUBuilding_kon");
+        Bygg_kon& construction = app->buildingConstruction();
+        construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+        QDialog* windows = nullptr;
+        for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+            if (d->isVisible())
+                windows = d;
+        ASSERT_NE(windows, nullptr);
+        windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_EQ(app->settings().CheckChange, option);
+        construction.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    }
+}
+
+}  // namespace

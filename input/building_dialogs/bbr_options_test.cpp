@@ -1,0 +1,243 @@
+#include "input/building_dialogs/bbr_options.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class BBROptionsTest : public ::testing::Test {
+protected:
+    BBROptionsTest()
+    {
+        // Edition 22, first building type, larger than 50 m², not electric, zone II, own flow 0.35.
+        global.Version = 22;
+        global.Byggnads_Index = 0;
+        global.NormalStorlek = 1;
+        global.NormalStorlek_Auto = 0;
+        global.ElUppvärmt = 0;
+        global.ElUppvärmt_Auto = 0;
+        global.ZON = 2;
+        global.Zon_Auto = 0;
+        global.Luftflöde_Typ = 3;
+        global.Luftflöde_Eget = 0.35f;
+        global.Luftflöde_DVUT_Auto = 0;
+        global.Effekt_MaxInstallerad_Auto = 0;
+        sources.totalArea = [this] { return area; };
+        sources.maxElectricPower = [this] { return power; };
+        sources.electricity = [this](int) { return total; };
+        sources.svebyPlace = [this] { return place; };
+        sources.placeZone = [](int) { return 3; };
+        sources.committed = [this] { ++committed; };
+        sources.changed = [this] { ++changed; };
+        sources.closed = [this] { ++closed; };
+    }
+    std::unique_ptr<BBR_Options> open()
+    {
+        auto w = std::make_unique<BBR_Options>(global, sources, prompt, swedish.texts());
+        w->Show();
+        return w;
+    }
+    template <typename T>
+    static T* find(BBR_Options& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    BBR_Class global;
+    BBROptionsSources sources;
+    kr7::testing::ScriptedPrompt prompt;
+    float area = 600, power = 0, total = 0;
+    int place = 0, committed = 0, changed = 0, closed = 0;
+};
+
+TEST_F(BBROptionsTest, ShowsTheRequirementLinesOfTheChoices)
+{
+    auto w = open();
+    EXPECT_EQ(find<QComboBox>(*w, "VerCom")->currentText(), "SVERIGE BBR 22 (2015)");
+    EXPECT_EQ(find<QComboBox>(*w, "ZonCom")->currentText(), "II");
+    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_0")->text(), QString::fromUtf8("Max specifik energi : 110.0 + 0.0 = 110.0 kWh/m²"));
+    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_1")->text(), "Max installerad effek : 5.0 + 14.1 + 0.0 = 19.1 kW");
+    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_2")->text(), QString::fromUtf8("Max Um värde : 0.4 W/m²,C"));
+    // A higher building air flow raises the energy line at once.
+    find<QComboBox>(*w, "BuiCom")->setCurrentIndex(2);
+    find<QLineEdit>(*w, "AirFlowVal")->setText("0.5");
+    EXPECT_EQ(find<QLabel>(*w, "Add_1_desc_Label_0")->text(), QString::fromUtf8("Max specifik energi : 90.0 + 13.5 = 103.5 kWh/m²"));
+    EXPECT_FLOAT_EQ(w->working().Luftflöde_Eget, 0.5f);
+}
+
+TEST_F(BBROptionsTest, EditionsSelectTheirListEntries)
+{
+    global.Version = 23;
+    EXPECT_EQ(find<QComboBox>(*open(), "VerCom")->currentIndex(), 5);
+    global.Version = 17;
+    auto w = open();
+    EXPECT_EQ(find<QComboBox>(*w, "VerCom")->currentIndex(), 0);
+    EXPECT_EQ(find<QComboBox>(*w, "BuiCom")->count(), 2);
+    EXPECT_EQ(find<QComboBox>(*w, "ZonCom")->count(), 3);
+}
+
+TEST_F(BBROptionsTest, ZoneFromThePlaceOnlyFromEdition22)
+{
+    global.Zon_Auto = 1;
+    place = 12;
+    auto w = open();
+    auto* zonAuto = find<QCheckBox>(*w, "ZonAuto");
+    EXPECT_TRUE(zonAuto->isChecked());
+    EXPECT_EQ(find<QComboBox>(*w, "ZonCom")->currentText(), "III");
+    EXPECT_EQ(w->working().ZON, 2);  // loading stores nothing
+    find<QComboBox>(*w, "VerCom")->setCurrentIndex(5);
+    EXPECT_EQ(w->working().ZON, 3);
+    find<QComboBox>(*w, "VerCom")->setCurrentIndex(3);
+    EXPECT_FALSE(zonAuto->isChecked());
+    EXPECT_FALSE(zonAuto->isEnabled());
+    EXPECT_EQ(w->working().Zon_Auto, 0);
+    find<QComboBox>(*w, "VerCom")->setCurrentIndex(4);
+    EXPECT_TRUE(zonAuto->isEnabled());
+    EXPECT_FALSE(zonAuto->isChecked());
+}
+
+TEST_F(BBROptionsTest, AutomaticSizeAndElectricHeating)
+{
+    area = 50;
+    auto w = open();
+    auto* size = find<QCheckBox>(*w, "StorCheck");
+    find<QCheckBox>(*w, "StorCheckAuto")->setChecked(true);
+    EXPECT_FALSE(size->isChecked());
+    EXPECT_FALSE(size->isEnabled());
+    find<QCheckBox>(*w, "StorCheckAuto")->setChecked(false);
+    EXPECT_TRUE(size->isChecked());  // the committed flag comes back
+
+    area = 600;
+    power = 6;
+    auto* el = find<QCheckBox>(*w, "ElCheck");
+    find<QCheckBox>(*w, "ElCheckAuto")->setChecked(true);
+    EXPECT_FALSE(el->isChecked());
+    find<QCheckBox>(*w, "ElCheckAuto")->setChecked(false);
+    power = 6.1f;
+    find<QCheckBox>(*w, "ElCheckAuto")->setChecked(true);
+    EXPECT_TRUE(el->isChecked());
+    EXPECT_FALSE(el->isEnabled());
+
+    area = 49.9f;
+    BBR_Options::SetBBRcodes(2, area, size);
+    EXPECT_FALSE(size->isChecked());
+    EXPECT_FALSE(size->isEnabled());
+}
+
+TEST_F(BBROptionsTest, PropertyElectricityAbsoluteAndShares)
+{
+    total = 25000;
+    auto w = open();
+    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "25");
+    find<QLineEdit>(*w, "BuilLightEl")->setText("10");
+    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "25.0 (10=40.0%)");
+    find<QRadioButton>(*w, "BuilElOption_1")->setChecked(true);
+    EXPECT_EQ(find<QLabel>(*w, "BuilLightElLabel")->text(), QString::fromUtf8("Andel av belysning är fastighetsel [%]"));
+    find<QLineEdit>(*w, "BuilLightEl")->setText("40");
+    EXPECT_EQ(find<QLabel>(*w, "BuilLightEl_Act")->text(), "25.0 (40%=10.0)");
+    find<QRadioButton>(*w, "BuilElOption_0")->setChecked(true);
+    EXPECT_EQ(find<QLineEdit>(*w, "BuilLightEl")->text(), "10");
+    EXPECT_FLOAT_EQ(w->working().Fastighetsel_Belysning_Andel, 40);
+}
+
+TEST_F(BBROptionsTest, OkStoresCancelAndCloseDoNot)
+{
+    const BBR_Class before = global;
+    auto w = open();
+    find<QCheckBox>(*w, "ElCheck")->setChecked(true);
+    find<QPushButton>(*w, "Cancel_Button")->click();
+    EXPECT_EQ(global, before);
+    EXPECT_EQ(closed, 1);
+
+    w->Show();
+    find<QCheckBox>(*w, "ElCheck")->setChecked(true);
+    w->close();  // the title bar
+    EXPECT_EQ(global, before);
+    EXPECT_EQ(closed, 2);
+
+    w->Show();
+    find<QPushButton>(*w, "Ok_Button")->click();
+    EXPECT_EQ(changed, 0);  // nothing changed: the project stays unchanged
+    EXPECT_EQ(committed, 1);
+    w->Show();
+    EXPECT_EQ(find<QCheckBox>(*w, "ElCheck")->isChecked(), false);
+    find<QCheckBox>(*w, "ElCheck")->setChecked(true);
+    find<QLineEdit>(*w, "InstalledPower")->setText("12,5");
+    find<QPushButton>(*w, "Ok_Button")->click();
+    EXPECT_EQ(global.ElUppvärmt, 1);
+    EXPECT_FLOAT_EQ(global.Effekt_MaxInstallerad_Eget, 12.5f);
+    EXPECT_EQ(committed, 2);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(closed, 4);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(BBROptionsTest, ABadNumberIsRefusedAndNamed)
+{
+    for (const char* bad : {"abc", "", "-1", "1e40"}) {
+        const BBR_Class before = global;
+        auto w = open();
+        find<QCheckBox>(*w, "ElCheck")->setChecked(true);
+        find<QLineEdit>(*w, "AirFlowVal")->setText(QString::fromLatin1(bad));
+        find<QPushButton>(*w, "Ok_Button")->click();
+        ASSERT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(9891))) << bad;
+        EXPECT_EQ(global, before) << bad;
+        EXPECT_TRUE(w->isVisible()) << bad;
+        EXPECT_EQ(committed, 0);
+        prompt.clear();
+    }
+}
+
+TEST_F(BBROptionsTest, StandardValuesFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BBRStandard.txt"));
+    sources.standardValuesFile = [path] { return path; };
+    auto w = open();
+    const BBR_Class shown = w->working();
+    w->findChild<QAction*>(QStringLiteral("MNUGet"))->trigger();
+    ASSERT_EQ(prompt.messages().size(), 1);  // no file yet: said, and nothing changes
+    EXPECT_EQ(w->working(), shown);
+    prompt.clear();
+    find<QComboBox>(*w, "ZonCom")->setCurrentIndex(3);
+    w->findChild<QAction*>(QStringLiteral("MNUSet"))->trigger();
+    find<QComboBox>(*w, "ZonCom")->setCurrentIndex(0);
+    w->findChild<QAction*>(QStringLiteral("MNUGet"))->trigger();
+    EXPECT_EQ(find<QComboBox>(*w, "ZonCom")->currentText(), "IV");
+    EXPECT_EQ(global.ZON, 2);  // only OK commits
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(BBROptionsTest, ShowsOneLanguageAndFitsASmallScreen)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        BBR_Options w(global, sources, prompt, language.texts());
+        w.Show();
+        const QStringList unbound = kr7::testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().width(), 1366) << file;
+        EXPECT_LE(w.sizeHint().height(), 700) << file;
+        kr7::testing::SaveScreenshot(w, QStringLiteral("bbr_options_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,67 @@
+#include "input/building_dialogs/small_tools.h"
+
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+TEST(InternalMassWindow, DrawsOnEveryChangeAndKeepsItWhenHidden)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    BerInreTyngd w(swedish.texts());
+    w.show();
+    EXPECT_EQ(w.drawnCurve(), nullptr);
+    auto* factor = w.findChild<QLineEdit*>("kurvfaktor");
+    factor->setText("0.05");
+    ASSERT_NE(w.drawnCurve(), nullptr);
+    EXPECT_NEAR((*w.drawnCurve())[10], 6.07, 0.005);
+    factor->setText("0,05");
+    EXPECT_DOUBLE_EQ((*w.drawnCurve())[10], 10);
+    w.findChild<QPushButton*>("ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    w.show();
+    EXPECT_EQ(factor->text(), "0,05");
+}
+
+TEST(SpecialCharacterWindow, PutsTheCharacterOnTheClipboard)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    Spcialesign w(swedish.texts());
+    w.show();
+    w.findChild<QPushButton*>("specsignz_1")->click();
+    w.findChild<QPushButton*>("specsignz_2")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString(QChar(0x00B3)));
+    EXPECT_TRUE(w.isVisible());
+    w.findChild<QPushButton*>("cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(SmallToolWindows, ShowOneLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        BerInreTyngd mass(language.texts());
+        mass.show();
+        mass.findChild<QLineEdit*>("kurvfaktor")->setText("0.05");
+        Spcialesign signs(language.texts());
+        signs.show();
+        for (QWidget* w : std::initializer_list<QWidget*>{&mass, &signs}) {
+            const QStringList unbound = kr7::testing::UnboundTexts(*w, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        }
+        const QString name = QString::fromLatin1(file).section(u'.', 0, 0);
+        kr7::testing::SaveScreenshot(mass, QStringLiteral("inre_tyngd_%1").arg(name));
+        kr7::testing::SaveScreenshot(signs, QStringLiteral("specialtecken_%1").arg(name));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

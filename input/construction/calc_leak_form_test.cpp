@@ -1,0 +1,90 @@
+#include "input/construction/calc_leak_form.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct LeakageWindow : ::testing::Test {
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    testing::ScriptedPrompt prompt;
+    int handed = 0;
+    float L0 = -1, L20 = -1;
+    std::unique_ptr<CalcLeakForm> window;
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        window = std::make_unique<CalcLeakForm>(prompt, swedish.texts(), [this](float a, float b) {
+            ++handed;
+            L0 = a, L20 = b;
+        });
+        window->start();
+    }
+    QLineEdit* data(int i) { return window->findChild<QLineEdit*>(QStringLiteral("Data_%1").arg(i)); }
+    QString verdict() { return window->findChild<QLabel*>(QStringLiteral("ResText"))->text(); }
+    void clickOk() { window->findChild<QPushButton*>(QStringLiteral("Ok"))->click(); }
+};
+
+TEST_F(LeakageWindow, TheDesignMeasurementsGiveTheLeakageAndOkHandsItOver)
+{
+    EXPECT_EQ(data(6)->text(), "0.277");
+    EXPECT_EQ(data(7)->text(), "0.358");
+    EXPECT_FLOAT_EQ(window->solution().k, 6.59f);
+    EXPECT_EQ(verdict(), swedish.texts().Strings(8113));
+    testing::SaveScreenshot(*window, QStringLiteral("calc_leak_form"));
+    // Typing into a result is undone at once.
+    data(6)->setText(QStringLiteral("5"));
+    EXPECT_EQ(data(6)->text(), "0.277");
+    clickOk();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(handed, 1);
+    EXPECT_FLOAT_EQ(L0, 0.277f);
+    EXPECT_FLOAT_EQ(L20, 0.358f);
+}
+
+TEST_F(LeakageWindow, EqualTemperatureDifferencesHaveNoSolutionAndHandNothingOver)
+{
+    data(2)->setText(QStringLiteral("34"));  // 12 K as the first measurement
+    EXPECT_EQ(verdict(), swedish.texts().Strings(8114));
+    EXPECT_EQ(data(6)->text(), "0");
+    clickOk();
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(8115)});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(handed, 0);
+}
+
+TEST_F(LeakageWindow, UnrealisticValuesWarnButMayBeHandedOverAndCancelHandsNothing)
+{
+    data(5)->setText(QStringLiteral("0,30"));
+    EXPECT_EQ(verdict(), swedish.texts().Strings(8114));
+    EXPECT_EQ(data(6)->text(), "0.403");
+    window->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(handed, 0);
+    window->start();
+    EXPECT_EQ(data(5)->text(), "0.38");
+    data(5)->setText(QStringLiteral("0,30"));
+    clickOk();
+    EXPECT_EQ(handed, 1);
+}
+
+TEST_F(LeakageWindow, ABadMeasurementIsRefusedNamingIt)
+{
+    data(4)->setText(QStringLiteral("x"));
+    EXPECT_EQ(data(6)->text(), "0.277");
+    clickOk();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(8110)));
+    EXPECT_EQ(handed, 0);
+    EXPECT_EQ(data(4)->text(), "0.34");
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,170 @@
+#include "input/construction/construct_spec.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct ConstructionSpecWindow : ::testing::Test {
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    testing::ScriptedPrompt prompt;
+    std::unique_ptr<envelope::KR7ArchLists> lists;
+    std::unique_ptr<ConstructSpec> window;
+    int stamps = 0;
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        lists = std::make_unique<envelope::KR7ArchLists>(&swedish.texts());
+        lists->setConstructNrInternt(3);
+        const char* names[3] = {"Yttertak", "Yttervägg", "Fönster"};
+        for (int i = 1; i <= 3; ++i) {
+            lists->Construct(i).Name = QString::fromUtf8(names[i - 1]);
+            lists->Construct(i).MenuType = std::int16_t(i - 1 == 2 ? 3 : i - 1);
+            lists->Construct(i).Uval = 0.1f * i;
+            lists->Construct(i).LeakageRef = 0;
+        }
+        lists->Construct(3).GlasPart = 0.9f;
+        lists->setLeakageNr(2);
+        lists->Leakage(1).Name = QStringLiteral("Tät");
+        lists->Leakage(2).Name = QStringLiteral("Normal");
+        lists->Construct(2).LeakageRef = 1;
+        window = std::make_unique<ConstructSpec>(*lists, prompt, swedish.texts(), [this] { ++stamps; });
+    }
+    template <typename W = QLineEdit>
+    W* find(const char* name)
+    {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void open(int index)
+    {
+        window->IndexToEdit = index;
+        window->load();
+        window->show();
+    }
+    void choose(int index)
+    {
+        find<QComboBox>("DataLista")->setCurrentIndex(index);
+        emit find<QComboBox>("DataLista")->activated(index);
+    }
+};
+
+TEST_F(ConstructionSpecWindow, ShowsTheChosenConstructionAndSavesAnEdit)
+{
+    open(2);
+    EXPECT_EQ(find("Namn")->text(), QStringLiteral("Yttervägg"));
+    EXPECT_EQ(find("UVal")->text(), "0.2");
+    EXPECT_TRUE(find<QRadioButton>("MenuType_1")->isChecked());
+    EXPECT_EQ(find<QComboBox>("LeakageLista")->currentIndex(), 1);
+    EXPECT_FALSE(find("GlasPart")->isVisible());
+    testing::SaveScreenshot(*window, QStringLiteral("construct_spec"));
+    find("UVal")->setText(QStringLiteral("0,25"));
+    find("Namn")->setText(QStringLiteral("Ny vägg"));
+    EXPECT_EQ(lists->Construct(2).Uval, 0.2f);
+    find<QPushButton>("Store")->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stamps, 1);
+    EXPECT_EQ(lists->Construct(2).Uval, 0.25f);
+    EXPECT_EQ(lists->Construct(2).Name, "Ny vägg");
+    EXPECT_EQ(lists->Construct(2).LeakageRef, 1);
+}
+
+TEST_F(ConstructionSpecWindow, CancelDropsAndABadNumberIsRefused)
+{
+    open(1);
+    find("UVal")->setText(QStringLiteral("9"));
+    find<QPushButton>("Cancel")->click();
+    EXPECT_EQ(lists->Construct(1).Uval, 0.1f);
+    EXPECT_EQ(stamps, 0);
+
+    open(1);
+    find("Thickness")->setText(QStringLiteral("1e40"));
+    find<QPushButton>("StorIt")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(4304)));
+    EXPECT_EQ(stamps, 0);
+    EXPECT_EQ(lists->Construct(1).Thickness, 0.0f);
+}
+
+TEST_F(ConstructionSpecWindow, SwitchingAsksOnlyAfterAChangeAndAWindowTurnedWallHasNoGlass)
+{
+    open(1);
+    choose(1);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    choose(2);
+    EXPECT_TRUE(find("GlasPart")->isVisibleTo(window.get()));
+    find<QRadioButton>("MenuType_1")->click();
+    EXPECT_FALSE(find("GlasPart")->isVisibleTo(window.get()));
+    prompt.answer(Answer::No);
+    choose(0);
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4131)});
+    EXPECT_EQ(lists->Construct(3).MenuType, 3);
+    choose(2);
+    find<QRadioButton>("MenuType_1")->click();
+    find<QPushButton>("StorIt")->click();
+    EXPECT_EQ(lists->Construct(3).MenuType, 1);
+    EXPECT_EQ(lists->Construct(3).GlasPart, 0.0f);
+}
+
+TEST_F(ConstructionSpecWindow, RefillingTheLeakageListKeepsTheReference)
+{
+    open(2);
+    window->SetLeakageList();
+    EXPECT_EQ(find<QComboBox>("LeakageLista")->currentIndex(), 1);
+    find<QPushButton>("StorIt")->click();
+    EXPECT_EQ(lists->Construct(2).LeakageRef, 1);
+    window->SetUVal(QStringLiteral("0.33"));
+    find<QPushButton>("StorIt")->click();
+    EXPECT_EQ(lists->Construct(2).Uval, 0.33f);
+}
+
+TEST_F(ConstructionSpecWindow, TheLeakageListButtonOpensTheDescriptionsOnTheChosenOneAndRefillsTheList)
+{
+    open(2);
+    auto* change = find<QPushButton>("Change_Leakage");
+    EXPECT_FALSE(change->isEnabled());
+    int opened = -1;
+    window->setLeakageEditor([this, &opened](int actLeakage) {
+        opened = actLeakage;
+        lists->setLeakageNr(3);
+        lists->Leakage(3).Name = QStringLiteral("Otät");
+    });
+    ASSERT_TRUE(change->isEnabled());
+    change->click();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(find<QComboBox>("LeakageLista")->count(), 3);
+}
+
+TEST_F(ConstructionSpecWindow, AddAndDelete)
+{
+    open(-1);
+    EXPECT_TRUE(find<QWidget>("nosel")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("Store")->isVisible());
+    // Nothing chosen: deleting does nothing.
+    find<QPushButton>("DelFasade")->click();
+    EXPECT_EQ(lists->ConstructNr(), 3);
+    find<QPushButton>("AddFasade")->click();
+    EXPECT_EQ(lists->ConstructNr(), 4);
+    EXPECT_EQ(find("Namn")->text(), swedish.texts().Strings(76) + " (4)");
+    EXPECT_FALSE(find<QWidget>("nosel")->isVisible());
+    choose(1);
+    prompt.answer(Answer::Yes);
+    find<QPushButton>("DelFasade")->click();
+    EXPECT_EQ(lists->ConstructNr(), 3);
+    EXPECT_EQ(find("Namn")->text(), QStringLiteral("Fönster"));
+    EXPECT_TRUE(prompt.messages().back().contains(QStringLiteral("Yttervägg")));
+}
+
+}  // namespace
+}  // namespace kr7

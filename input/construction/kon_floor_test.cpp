@@ -1,0 +1,109 @@
+#include "input/construction/kon_floor.h"
+
+#include "input/construction/part_window_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace kr7 {
+namespace {
+
+struct StoreysWindow : testing::PartWindow {
+    void SetUp() override
+    {
+        PartWindow::SetUp();
+        project.building.Kr_Floor(0) = 200, project.building.Kr_Floor(1) = 0.05f, project.building.Kr_Floor(3) = 4;
+        window->Show();
+    }
+    QDialog* openStoreys() { return open("StoreysWindow", "Kon_floor"); }
+};
+
+TEST_F(StoreysWindow, OpensFromTheAreasPageAndGivesTheTotalAreaOfAllStoreys)
+{
+    QDialog* storeys = openStoreys();
+    ASSERT_NE(dynamic_cast<Kon_floor*>(storeys), nullptr);
+    EXPECT_EQ(in(storeys, "fvarde_0")->text(), "200");
+    EXPECT_EQ(in(storeys, "fvarde_3")->text(), "4");
+    EXPECT_TRUE(in<QGroupBox>(storeys, "kant_0")->isHidden());
+
+    window->findChild<QCheckBox*>(QStringLiteral("Defval_bjl"))->setChecked(true);
+    type(storeys, "fvarde_0", QStringLiteral("100"));
+    type(storeys, "fvarde_3", QStringLiteral("3"));
+    in(storeys, "fvarde_4")->setText(QStringLiteral("1"));
+    click(storeys, "Command3D1");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(storeys->isVisible());
+    EXPECT_EQ(in(window.get(), "totyta")->text(), "400");
+    EXPECT_EQ(in(window.get(), "fvarde_0")->text(), "100");
+    EXPECT_EQ(in(window.get(), "fvarde_3")->text(), "3");
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("Defval_bjl"))->isChecked());
+    okConstruction();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(origin, "Byggnadskonstruktion Plan");
+    EXPECT_EQ(project.building.Kr_Totalyta, 400.0f);
+    EXPECT_EQ(project.building.Kr_Floor(0), 100.0f);
+    EXPECT_EQ(project.building.Kr_Floor(3), 3.0f);
+    EXPECT_EQ(project.building.Kr_Floor(2), 1.0f);
+}
+
+TEST_F(StoreysWindow, CancelChangesNothingAndALetterInTheStoreysIsRefused)
+{
+    QDialog* storeys = openStoreys();
+    type(storeys, "fvarde_0", QStringLiteral("100"));
+    click(storeys, "Command3D2");
+    EXPECT_EQ(in(window.get(), "fvarde_0")->text(), "200");
+    EXPECT_EQ(copy().Kr_FloorEdit(0), 200.0f);
+
+    storeys = openStoreys();
+    in(storeys, "fvarde_0")->setText(QStringLiteral("100"));
+    in(storeys, "fvarde_3")->setText(QStringLiteral("tre"));
+    click(storeys, "Command3D1");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(text(355)));
+    EXPECT_TRUE(storeys->isVisible());
+    EXPECT_EQ(in(window.get(), "fvarde_0")->text(), "200");
+    EXPECT_EQ(in(window.get(), "totyta")->text(), "800");
+    EXPECT_EQ(copy().Kr_FloorEdit(0), 200.0f);
+}
+
+TEST_F(StoreysWindow, AKeyMarksAChangeAndThePopUpGoesWithTheMouse)
+{
+    auto* storeys = dynamic_cast<Kon_floor*>(openStoreys());
+    ASSERT_NE(storeys, nullptr);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(in(storeys, "fvarde_0"), &key);
+    EXPECT_TRUE(storeys->floorChanged());
+
+    click(storeys, "help_byx");
+    ASSERT_NE(storeys->keyInfo(), nullptr);
+    EXPECT_EQ(storeys->keyInfo()->text(), text(431));
+    EXPECT_TRUE(storeys->keyInfo()->isVisible());
+    testing::SaveScreenshot(*storeys->keyInfo(), QStringLiteral("key_info"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(in<QGroupBox>(storeys, "kant_4"), &move);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(storeys->keyInfo(), nullptr);
+
+    // Its own close box closes it too.
+    click(storeys, "help_byx");
+    ASSERT_NE(storeys->keyInfo(), nullptr);
+    in<QCheckBox>(storeys->keyInfo(), "Check3D1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(storeys->keyInfo(), nullptr);
+}
+
+TEST_F(StoreysWindow, ShowsOneLanguage)
+{
+    showsOneLanguage(
+        QStringLiteral("kon_floor"), 1917,
+        [this](const Texts& texts) {
+            return std::make_unique<Kon_floor>(copy(), prompt, texts, PartDialogHooks{}, window.get());
+        },
+        [](QWidget&) {});
+}
+
+}  // namespace
+}  // namespace kr7

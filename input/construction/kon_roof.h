@@ -1,0 +1,35 @@
+// The roof window: roof area, heaviness and U-value, and the roof windows' area, glass share, solar
+// factor with external shading and drawn curtains, and U-value. It edits the roof values of the open
+// construction window's working copy; the construction window's own OK takes them into the project.
+#pragma once
+
+#include "input/construction/part_dialog.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace kr7 {
+
+class Kon_roof : public ConstructionPartDialog {
+public:
+    Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
+             QWidget* parent = nullptr);
+
+    // True once a value field was left or a roof value changed since the window opened.
+    bool roofChanged() const { return Bl_RoofChanged_; }
+
+private:
+    void ok();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QLineEdit* rvarde_[7] = {};
+    QRadioButton* heavyness_[3] = {};
+    QCheckBox* skugg_af_ = nullptr;
+    QLineEdit* intshade_ = nullptr;
+    QLabel* CooldBrigesWarning_ = nullptr;
+    bool Bl_RoofChanged_ = false;
+};
+
+}  // namespace kr7

@@ -1,0 +1,140 @@
+#include "input/construction/kon_roof.h"
+
+#include "input/construction/part_window_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace kr7 {
+namespace {
+
+struct RoofWindow : testing::PartWindow {
+    void SetUp() override
+    {
+        PartWindow::SetUp();
+        auto& b = project.building;
+        b.Kr_Roof(1) = 0.02f, b.Kr_Roof(3) = 4, b.Kr_Roof(4) = 90, b.Kr_Roof(5) = 0.6f, b.Kr_Roof(6) = 1.2f;
+        project.kr.Kr_Roofdeep = 0.2f;
+        window->Show();
+    }
+    QDialog* openRoof() { return open("ROOF", "Kon_roof"); }
+};
+
+TEST_F(RoofWindow, OpensFromTheRoofButtonAndItsOkReachesTheProjectThroughTheConstructionWindow)
+{
+    QDialog* roof = openRoof();
+    ASSERT_NE(dynamic_cast<Kon_roof*>(roof), nullptr);
+    EXPECT_EQ(roof->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(roof->windowTitle(), "Tak");
+    EXPECT_EQ(in(roof, "rvarde_0")->text(), "200");
+    EXPECT_EQ(in(roof, "rvarde_6")->text(), "1.2");
+    EXPECT_TRUE(in<QRadioButton>(roof, "heavyness_1")->isChecked());
+    click(roof, "Calc");
+    EXPECT_EQ(calculators, 1);
+
+    window->findChild<QCheckBox*>(QStringLiteral("Defval_tak"))->setChecked(true);
+    type(roof, "rvarde_0", QStringLiteral("250,5"));
+    // A click on the heavy option writes its factor.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(in<QRadioButton>(roof, "heavyness_2"), &press);
+    EXPECT_EQ(in(roof, "rvarde_1")->text(), "0.0075");
+    click(roof, "ok");
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(roof->isVisible());
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("Defval_tak"))->isChecked());
+    // The project changes only with the construction window's OK.
+    EXPECT_EQ(project.building.Kr_Roof(0), 200.0f);
+    okConstruction();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(origin, "Byggnadskonstruktion Tak");
+    EXPECT_EQ(project.building.Kr_Roof(0), 250.5f);
+    EXPECT_EQ(project.building.Kr_Roof(1), 0.0075f);
+    // The special values go through unchanged.
+    EXPECT_EQ(project.kr.Kr_Roofdeep, 0.2f);
+}
+
+TEST_F(RoofWindow, ShadingAloneIsAChangeThatReachesTheProject)
+{
+    QDialog* roof = openRoof();
+    click(roof, "skugg_af");
+    click(roof, "ok");
+    okConstruction();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(project.building.Kr_Roof(7), 1.0f);
+}
+
+TEST_F(RoofWindow, CancelAndTheTitleBarLeaveTheCopy)
+{
+    QDialog* roof = openRoof();
+    type(roof, "rvarde_0", QStringLiteral("999"));
+    click(roof, "Command3D2");
+    EXPECT_FALSE(roof->isVisible());
+    EXPECT_EQ(copy().edit.Kr_RoofEdit(0), 200.0f);
+
+    roof = openRoof();
+    type(roof, "rvarde_0", QStringLiteral("999"));
+    roof->close();
+    EXPECT_FALSE(roof->isVisible());
+    EXPECT_EQ(copy().edit.Kr_RoofEdit(0), 200.0f);
+    okConstruction();
+    EXPECT_EQ(stored, 0);
+}
+
+TEST_F(RoofWindow, ABadNumberIsRefusedNamingTheFieldAndNothingIsStored)
+{
+    for (const char* bad : {"abc", "", "1e40", "-1"}) {
+        QDialog* roof = openRoof();
+        in(roof, "rvarde_0")->setText(QStringLiteral("300"));
+        in(roof, "rvarde_4")->setText(QString::fromLatin1(bad));
+        prompt.clear();
+        click(roof, "ok");
+        ASSERT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(prompt.messages().front().contains(text(2018))) << bad;
+        EXPECT_TRUE(roof->isVisible());
+        EXPECT_EQ(copy().edit.Kr_RoofEdit(0), 200.0f);
+        EXPECT_EQ(copy().edit.Kr_RoofEdit(4), 90.0f);
+        roof->close();
+    }
+}
+
+TEST_F(RoofWindow, HeavinessOptionFollowsTheFactorAndTwoConfirmationsAreListed)
+{
+    copy().edit.Kr_RoofEdit(1) = 0.0351f;
+    QDialog* roof = openRoof();
+    EXPECT_TRUE(in<QRadioButton>(roof, "heavyness_0")->isChecked());
+    click(roof, "ok");
+    copy().edit.Kr_RoofEdit(1) = 0.035f;
+    roof = openRoof();
+    EXPECT_TRUE(in<QRadioButton>(roof, "heavyness_1")->isChecked());
+    type(roof, "rvarde_2", QStringLiteral("0.2"));
+    click(roof, "ok");
+    okConstruction();
+    EXPECT_EQ(origin, "Byggnadskonstruktion Tak - Tak");
+}
+
+TEST_F(RoofWindow, TheThermalBridgeNoteFollowsTheAverageRecord)
+{
+    copy().LocalCooldbrige.Exist = 1;
+    QDialog* roof = openRoof();
+    EXPECT_EQ(in<QLabel>(roof, "CooldBrigesWarning")->text(), text(8128));
+    EXPECT_TRUE(in<QPushButton>(roof, "CooldbrigeChange")->isHidden());
+    roof->close();
+    copy().LocalCooldbrige.Exist = 0;
+    roof = openRoof();
+    EXPECT_EQ(in<QLabel>(roof, "CooldBrigesWarning")->text(), text(8129));
+}
+
+TEST_F(RoofWindow, ShowsOneLanguage)
+{
+    showsOneLanguage(
+        QStringLiteral("kon_roof"), 1858,
+        [this](const Texts& texts) { return std::make_unique<Kon_roof>(copy(), prompt, texts, PartDialogHooks{}); },
+        [](QWidget&) {});
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,148 @@
+#include "input/construction/kon_wall.h"
+
+#include "input/construction/part_window_fixture.h"
+#include "model/project/construction_working_copy.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace kr7 {
+namespace {
+
+using Walls = testing::PartWindow;
+const QString Ok = QStringLiteral("Ok");
+
+TEST_F(Walls, OpenFromTheFacadeButtonAndOkStoresIntoTheCopyThenTheProject)
+{
+    QDialog* walls = open("FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    type(walls, QStringLiteral("v0_2"), QStringLiteral("0,35"));
+    click(walls, Ok);
+    EXPECT_FALSE(walls->isVisible());
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_EQ(copy().edit.Kr_WallEdit(f, 2), 0.35f) << f;
+    EXPECT_EQ(project.building.Kr_Wall(0, 2), 0.2f);
+    // The walls changed: they no longer have the standard values.
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fas"))->isChecked());
+    okConstruction();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(origin, QStringLiteral("Byggnadskonstruktion Fasader"));
+    EXPECT_EQ(project.building.Kr_Wall(3, 2), 0.35f);
+    EXPECT_EQ(project.kr.Pl_stdkomp(0), 0);
+}
+
+TEST_F(Walls, CancelAndTheTitleBarsCloseLeaveTheCopyAsItWas)
+{
+    for (const bool titleBar : {false, true}) {
+        QDialog* walls = open("FASADER", "Kon_wall");
+        ASSERT_NE(walls, nullptr);
+        type(walls, QStringLiteral("v0_0"), QStringLiteral("150"));
+        if (titleBar)
+            walls->close();
+        else
+            click(walls, QStringLiteral("Command3D1"));
+        QApplication::processEvents();
+        EXPECT_EQ(copy().edit.Kr_WallEdit(1, 0), 100.0f);
+    }
+    okConstruction();
+    EXPECT_EQ(stored, 0);
+}
+
+TEST_F(Walls, RefusedValuesLeaveTheCopyAsItWas)
+{
+    QDialog* walls = open("FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    // Not a number: refused when the box is left, with the field named.
+    type(walls, QStringLiteral("v0_2"), QStringLiteral("1e40"));
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(text(1934)));
+    EXPECT_EQ(in(walls, QStringLiteral("v0_2"))->text(), "0.2");
+    // A negative area: OK refuses and stores nothing, the special values neither.
+    click(walls, QStringLiteral("spv"));
+    type(walls, QStringLiteral("spv_v"), QStringLiteral("0.7"));
+    type(walls, QStringLiteral("v0_0"), QStringLiteral("-1"));
+    prompt.clear();
+    click(walls, Ok);
+    EXPECT_EQ(prompt.messages(), QStringList{text(1978) + QLatin1Char('\n') + text(1979)});
+    EXPECT_TRUE(walls->isVisible());
+    EXPECT_EQ(copy().edit.Kr_WallEdit(0, 0), 100.0f);
+    EXPECT_EQ(copy().Kr_WallalfaEdit, 0.0f);
+    // A negative U-value is accepted.
+    type(walls, QStringLiteral("v0_0"), QStringLiteral("100"));
+    type(walls, QStringLiteral("v0_2"), QStringLiteral("-0.1"));
+    click(walls, Ok);
+    EXPECT_EQ(copy().edit.Kr_WallEdit(2, 2), -0.1f);
+    EXPECT_EQ(copy().Kr_WallalfaEdit, 0.7f);
+}
+
+TEST_F(Walls, AWallSmallerThanItsWindowsIsStoredOnlyAfterAYes)
+{
+    QDialog* walls = open("FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    type(walls, QStringLiteral("v0_0"), QStringLiteral("8"));
+    prompt.answer(Answer::No);
+    click(walls, Ok);
+    EXPECT_EQ(prompt.messages(), QStringList{text(1983)});
+    EXPECT_TRUE(walls->isVisible());
+    EXPECT_EQ(copy().edit.Kr_WallEdit(0, 0), 100.0f);
+    prompt.answer(Answer::Yes);
+    click(walls, Ok);
+    EXPECT_FALSE(walls->isVisible());
+    EXPECT_EQ(copy().edit.Kr_WallEdit(0, 0), 8.0f);
+}
+
+TEST_F(Walls, TheHeavinessClassSetsTheFactorsOfAllFacades)
+{
+    project.kr.Pl_NoSimp = 0;
+    project.kr.Pv_SimpVal = 2;
+    window->Show();
+    QDialog* walls = open("FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    EXPECT_TRUE(in<QRadioButton>(walls, QStringLiteral("heavyness_2"))->isChecked());
+    EXPECT_TRUE(in<QWidget>(walls, QStringLiteral("simp_heavy"))->isVisible());
+    EXPECT_FALSE(in<QWidget>(walls, QStringLiteral("Panel1_1"))->isVisible());
+    click(walls, QStringLiteral("heavyness_0"));
+    // Ticking "Ange värde" shows the factors in the stored mode of their row.
+    click(walls, QStringLiteral("Nonsimp"));
+    EXPECT_TRUE(in<QWidget>(walls, QStringLiteral("Panel1_1"))->isVisible());
+    EXPECT_EQ(in(walls, QStringLiteral("vn0_1"))->text(), "0.05");
+    click(walls, QStringLiteral("Nonsimp"));
+    click(walls, Ok);
+    EXPECT_EQ(copy().edit.Kr_WallEdit(3, 1), 0.05f);
+    EXPECT_EQ(copy().Pl_NoSimpEdit, 0);
+    EXPECT_EQ(copy().Pv_SimpValEdit, 0);
+}
+
+TEST_F(Walls, TheSpecialValueButtonStepsThroughTheThreeValues)
+{
+    QDialog* walls = open("FASADER", "Kon_wall");
+    ASSERT_NE(walls, nullptr);
+    auto* spv = in<QPushButton>(walls, QStringLiteral("spv"));
+    auto* box = in(walls, QStringLiteral("spv_v"));
+    EXPECT_FALSE(box->isVisible());
+    const int captions[] = {1165, 1166, 1167, 1971};
+    for (int step = 0; step < 4; ++step) {
+        spv->click();
+        EXPECT_EQ(spv->text(), text(captions[step])) << step;
+        EXPECT_EQ(box->isVisible(), step < 3) << step;
+        if (step == 1)
+            type(walls, QStringLiteral("spv_v"), QStringLiteral("0,25"));
+    }
+    click(walls, Ok);
+    EXPECT_EQ(copy().Kr_WalldeepEdit, 0.25f);
+}
+
+TEST_F(Walls, ShowsOneLanguageAndFitsASmallScreen)
+{
+    showsOneLanguage(
+        QStringLiteral("kon_wall"), 1927,
+        [this](const Texts& texts) { return std::make_unique<Kon_wall>(copy(), prompt, texts, KonWallHooks{}); },
+        [](QWidget& w) {
+            for (const char* name : {"a_val_4_0", "a_val_4_1", "a_val_4_2"})
+                w.findChild<QRadioButton*>(QString::fromLatin1(name))->click();
+        });
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,82 @@
+// The window construction window "Fönster": the windows of the building per facade, each quantity a
+// row of per-facade values (window area including the frame, solar factor, U-value; the glass share
+// follows the mode of the area row), the external shading of each facade, the solar factor of drawn
+// curtains and the glass-reflection variant of the climate's solar curves. It edits the construction
+// window's working copy only, and only on OK: every check and question comes first, then all values are
+// stored in one step. Cancel and the title bar's close leave the working copy as it was.
+#pragma once
+
+#include "core/ui/number_fields.h"
+#include "model/project/window_storing.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kr7 {
+
+class FacadeValueRow;
+class Prompt;
+class Texts;
+struct ConstructionWorkingCopy;
+
+struct KonWinHooks {
+    // Whether a change of input mode that overwrites entered values is confirmed first.
+    std::function<bool()> verifyChanges;
+    // The glass-reflection variants the climate offers (digits 1, 10, 100); none when not given.
+    std::function<int()> reflectionVariants;
+    // OK stored the windows into the working copy; changed: the windows changed.
+    std::function<void(bool changed)> confirmed;
+};
+
+class Kon_win : public QDialog {
+public:
+    Kon_win(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, KonWinHooks hooks,
+            QWidget* parent = nullptr);
+
+    // OK: checks, asks and stores; the window stays open when something is refused or answered no.
+    void ok();
+
+private:
+    void build();
+    QWidget* rowSection(int row, int title, int help);
+    void load();
+    void shadingClicked(QCheckBox* box);
+    void shadingModeChanged(int from, int to);
+    void enableShading(int mode);
+    void help(int k);
+    bool issueAccepted(WindowIssue issue);
+
+    ConstructionWorkingCopy& copy_;
+    Prompt& prompt_;
+    const Texts& texts_;
+    KonWinHooks hooks_;
+    NumberFields fields_;
+    ReflectionOffer offer_;
+    // The sun-protection types of the facades, the window's own copy until OK.
+    std::array<float, 5> Kr_ShadeType_WinEdit{};
+    // A box was left (its value read): the windows count as changed.
+    bool windowChanged_ = false;
+    bool shading_ = false;
+    float internalShade_ = 0;
+
+    // Rows 0 area, 1 solar factor, 2 U-value, 3 glass share (governed by row 0).
+    std::array<FacadeValueRow*, 4> rows_{};
+    std::array<QCheckBox*, 4> skugg_{};
+    QCheckBox* skugg_ns_ = nullptr;
+    QCheckBox* skugg_ov_ = nullptr;
+    QCheckBox* skugg_af_ = nullptr;
+    QLineEdit* intshade_ = nullptr;
+    QPushButton* skf_ = nullptr;
+    QGroupBox* GlasReflectionFrame_ = nullptr;
+    std::array<QRadioButton*, 3> RefFak_{};
+};
+
+}  // namespace kr7

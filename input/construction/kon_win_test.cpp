@@ -1,0 +1,190 @@
+#include "input/construction/kon_win.h"
+
+#include "input/construction/part_window_fixture.h"
+#include "model/project/construction_working_copy.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace kr7 {
+namespace {
+
+using Windows = testing::PartWindow;
+const QString Ok = QStringLiteral("Ok");
+
+TEST_F(Windows, OpenFromTheWindowButtonAndOkStoresIntoTheCopyThenTheProject)
+{
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    type(windows, QStringLiteral("v0_2"), QStringLiteral("0,9"));
+    click(windows, Ok);
+    EXPECT_FALSE(windows->isVisible());
+    for (int f = 0; f <= 3; ++f)
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(f, 2), 0.9f) << f;
+    EXPECT_EQ(project.building.Kr_Window(0, 2), 1.2f);
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("Defval_fon"))->isChecked());
+    okConstruction();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(origin, QStringLiteral("Byggnadskonstruktion Fönster"));
+    EXPECT_EQ(project.building.Kr_Window(2, 2), 0.9f);
+}
+
+TEST_F(Windows, TwoConfirmationsNameThePartTwice)
+{
+    for (int i = 0; i < 2; ++i) {
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        type(windows, QStringLiteral("v0_0"), QString::number(12 + i));
+        click(windows, Ok);
+        QApplication::processEvents();
+    }
+    okConstruction();
+    EXPECT_EQ(origin, QStringLiteral("Byggnadskonstruktion Fönster - Fönst"));
+}
+
+TEST_F(Windows, CancelLeavesTheCopyAsItWas)
+{
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    type(windows, QStringLiteral("v0_0"), QStringLiteral("50"));
+    click(windows, QStringLiteral("Cancel"));
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(0, 0), 10.0f);
+    okConstruction();
+    EXPECT_EQ(stored, 0);
+}
+
+// Every refusal and every "no" stores nothing: not the reflection variant, not the values.
+TEST_F(Windows, RefusalsAndNoAnswersStoreNothing)
+{
+    const struct {
+        const char* row;
+        const char* value;
+        std::vector<Answer> answers;
+        int message;
+    } cases[] = {
+        {"0", "-1", {}, 1978},
+        {"1", "1.2", {Answer::No}, 2048},
+        {"1", "-0.5", {}, 1981},
+        {"2", "5.01", {Answer::No}, 2049},
+        {"2", "-1", {}, 2050},
+        {"3", "8", {Answer::No}, 8028},
+    };
+    for (const auto& c : cases) {
+        window->Show();
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        click(windows, QStringLiteral("a_val_4_0"));
+        click(windows, QStringLiteral("RefFak_2"));
+        type(windows, QStringLiteral("vo0_%1").arg(QLatin1String(c.row)), QString::fromLatin1(c.value));
+        prompt.clear();
+        for (Answer a : c.answers)
+            prompt.answer(a);
+        click(windows, Ok);
+        ASSERT_EQ(prompt.messages().size(), 1) << c.row << c.value;
+        EXPECT_TRUE(prompt.messages().front().startsWith(text(c.message))) << c.row << c.value;
+        EXPECT_TRUE(windows->isVisible());
+        EXPECT_EQ(copy().Kv_VstreckTypEdit, 2);
+        EXPECT_EQ(copy().Bl_WindowEdit(0), 1);
+        EXPECT_EQ(copy().edit.Kr_WindowEdit(1, 3), 80.0f);
+        windows->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Windows, AYesToTheQuestionsStoresAndALimitValueAsksNothing)
+{
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    type(windows, QStringLiteral("v0_1"), QStringLiteral("1"));
+    type(windows, QStringLiteral("v0_2"), QStringLiteral("6"));
+    type(windows, QStringLiteral("v0_3"), QStringLiteral("9"));
+    prompt.answer(Answer::Yes).answer(Answer::Yes);
+    click(windows, Ok);
+    EXPECT_EQ(prompt.messages(), (QStringList{text(2049), text(8028)}));
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(3, 2), 6.0f);
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(3, 3), 9.0f);
+}
+
+TEST_F(Windows, TheReflectionChoiceShowsOnlyTheOfferedVariants)
+{
+    project.kv.Kv_VstreckTyp = 1;
+    const struct {
+        int offered;
+        bool frame;
+        int stored;
+    } cases[] = {{111, true, 1}, {110, true, 2}, {10, false, 2}};
+    for (const auto& c : cases) {
+        reflections = c.offered;
+        window->Show();
+        QDialog* windows = open("WINDOWS", "Kon_win");
+        ASSERT_NE(windows, nullptr);
+        EXPECT_EQ(in<QGroupBox>(windows, QStringLiteral("GlasReflectionFrame"))->isVisible(), c.frame) << c.offered;
+        EXPECT_EQ(in<QRadioButton>(windows, QStringLiteral("RefFak_0"))->isVisibleTo(windows), c.offered % 10 == 1);
+        click(windows, Ok);
+        EXPECT_EQ(copy().Kv_VstreckTypEdit, c.stored) << c.offered;
+    }
+}
+
+TEST_F(Windows, ModeChangesFollowTheSouthAndEastAndCarryTheGlassShareAndShading)
+{
+    project.building.Bl_Window(0) = 4, project.building.Bl_Window(1) = 4;
+    project.building.Kr_Window(1, 0) = 20, project.building.Kr_Window(1, 3) = 70;
+    project.building.Bl_Avskuggning(1) = 1;
+    window->Show();
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    // Only the east facade shaded: the detailed parameters would be reachable.
+    EXPECT_TRUE(in<QCheckBox>(windows, QStringLiteral("skugg_1"))->isChecked());
+    verify = true;
+    prompt.answer(Answer::Yes);
+    click(windows, QStringLiteral("a_val_2_0"));
+    EXPECT_EQ(prompt.messages(), QStringList{text(2037)});
+    EXPECT_EQ(in(windows, QStringLiteral("vv0_0"))->text(), "20");
+    EXPECT_EQ(in(windows, QStringLiteral("vv0_3"))->text(), "70");
+    EXPECT_EQ(in(windows, QStringLiteral("vov0_3"))->text(), "70");
+    // Without verification: no question; the south facade's shading wins.
+    verify = false;
+    click(windows, QStringLiteral("a_val_1_1"));
+    EXPECT_EQ(prompt.messages().size(), 1);
+    for (int f = 0; f < 4; ++f)
+        EXPECT_FALSE(in<QCheckBox>(windows, QStringLiteral("skugg_%1").arg(f))->isChecked()) << f;
+    EXPECT_TRUE(in<QCheckBox>(windows, QStringLiteral("skugg_af"))->isEnabled());
+    click(windows, QStringLiteral("skugg_af"));
+    click(windows, Ok);
+    EXPECT_EQ(copy().Bl_WindowEdit(0), 2);
+    EXPECT_EQ(copy().Bl_WindowEdit(1), 1);
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(2, 0), 20.0f);
+    for (int f = 0; f < 4; ++f)
+        EXPECT_EQ(copy().Bl_AvskuggningEdit(f), 1) << f;
+}
+
+TEST_F(Windows, ABadCurtainFactorIsRefused)
+{
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    in(windows, QStringLiteral("intshade"))->setText(QStringLiteral("x"));
+    click(windows, Ok);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(text(3425)));
+    EXPECT_TRUE(windows->isVisible());
+    in(windows, QStringLiteral("intshade"))->setText(QStringLiteral("0,4"));
+    click(windows, Ok);
+    EXPECT_EQ(copy().Lv_InternalShadeEdit, 0.4f);
+}
+
+TEST_F(Windows, ShowsOneLanguageAndFitsASmallScreen)
+{
+    showsOneLanguage(
+        QStringLiteral("kon_win"), 2008,
+        [this](const Texts& texts) {
+            return std::make_unique<Kon_win>(copy(), prompt, texts, KonWinHooks{[] { return true; }, [] { return 111; }, {}});
+        },
+        [](QWidget& w) {
+            for (const char* name : {"a_val_4_0", "a_val_4_1", "a_val_2_2"})
+                w.findChild<QRadioButton*>(QString::fromLatin1(name))->click();
+        });
+}
+
+}  // namespace
+}  // namespace kr7

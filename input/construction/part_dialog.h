@@ -1,0 +1,61 @@
+// The common frame of the roof, storeys, doors and orientation windows: each edits the construction
+// window's working copy (and, for the storeys and the orientation, fields of the construction window
+// itself), checks its number fields, and on OK tells the construction window through its hooks.
+#pragma once
+
+#include "core/ui/number_fields.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QGridLayout;
+class QPushButton;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+struct ConstructionWorkingCopy;
+
+struct PartDialogHooks {
+    // OK stored the part into the working copy; changed: a value of the part changed.
+    std::function<void(bool changed)> confirmed;
+    // Starts the system calculator; without it the window has no calculator button.
+    std::function<void()> startCalculator;
+};
+
+class ConstructionPartDialog : public QDialog {
+public:
+    // owner is the construction window, whose fields some part windows read and write.
+    ConstructionPartDialog(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
+                           QWidget* owner, const QString& name, int titleText);
+
+protected:
+    // The construction window's control of that name (not one of this window's own).
+    template <typename W>
+    W* ownerControl(const char* name) const
+    {
+        if (!owner_)
+            return nullptr;
+        for (W* w : owner_->findChildren<W*>(QString::fromLatin1(name)))
+            if (w->window() == owner_->window())
+                return w;
+        return nullptr;
+    }
+    // OK: reports the part and closes.
+    void confirm(bool changed);
+    // The calculator button (when there is a calculator), OK named okName and Cancel named cancelName
+    // in a row of the grid.
+    void addButtons(QGridLayout* grid, int row, int columns, const char* okName, int okText, const char* cancelName,
+                    std::function<void()> ok, bool withCalculator = true);
+
+    ConstructionWorkingCopy& copy_;
+    Prompt& prompt_;
+    const Texts& texts_;
+    PartDialogHooks hooks_;
+    QWidget* owner_;
+    NumberFields fields_;
+};
+
+}  // namespace kr7

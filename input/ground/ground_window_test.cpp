@@ -1,0 +1,408 @@
+#include "input/ground/ground_window.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/construction_working_copy.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+// A slab of 100 m² with U 0.2 at 10 °C below it, and a climate of classes -40..40.
+struct GroundWindows : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ScriptedPrompt prompt;
+    std::unique_ptr<ConstructionWorkingCopy> copy;
+    bool exploring = false;
+    int confirmed = 0;
+    bool changed = false;
+    int closed = 0;
+    std::unique_ptr<GroundWindow> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        copy = std::make_unique<ConstructionWorkingCopy>(&swedish.texts());
+        auto& slab = copy->LocalBuildingSheild.Base.GroundSlab;
+        slab.Area = 100;
+        slab.Uval = 0.2f;
+        slab.GroundTemp = 10;
+        copy->edit.Kr_BaseEdit(0) = 100;
+        copy->edit.Kr_BaseEdit(2) = 0.2f;
+    }
+    GroundHooks hooks()
+    {
+        GroundHooks h;
+        h.classRange = [](int) { return std::pair<int, int>{-40, 40}; };
+        h.exploring = [this] { return exploring; };
+        h.confirmed = [this](bool c) {
+            ++confirmed;
+            changed = c;
+        };
+        h.closed = [this] { ++closed; };
+        return h;
+    }
+    template <typename Window>
+    void open()
+    {
+        window = std::make_unique<Window>(*copy, prompt, swedish.texts(), hooks());
+        window->Show();
+    }
+    template <typename W = QLineEdit>
+    W* find(const QString& name)
+    {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QLineEdit* box(const char* name) { return find(QString::fromLatin1(name)); }
+    void click(const char* name) { find<QPushButton>(QString::fromLatin1(name))->click(); }
+    const envelope::BaseOfBuilding_Class& stored() const { return copy->LocalBuildingSheild.Base; }
+};
+
+TEST_F(GroundWindows, SlabWindowShowsAndStoresTheSlab)
+{
+    open<Kon_base>();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Platta mot mark"));
+    EXPECT_EQ(box("bvarde_0")->text(), QStringLiteral("100"));
+    EXPECT_EQ(box("bvarde_2")->text(), QLocale().toString(0.2, 'g', 7));
+    box("bvarde_0")->setText(QStringLiteral("120"));
+    click("ok_0");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(stored().GroundSlab.Area, 120);
+    EXPECT_FLOAT_EQ(copy->edit.Kr_BaseEdit(0), 120);
+    EXPECT_NEAR(copy->edit.Kr_BaseEdit(2), 0.2, 1e-6);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(GroundWindows, CancelLeavesTheWorkingCopy)
+{
+    open<Kon_base>();
+    box("bvarde_0")->setText(QStringLiteral("120"));
+    find<QCheckBox>(QStringLiteral("BasementEnabled"))->setChecked(true);
+    click("cancel_0");
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(stored().GroundSlab.Area, 100);
+    EXPECT_EQ(stored().Basement.Enabled, 0);
+    EXPECT_FLOAT_EQ(copy->edit.Kr_BaseEdit(0), 100);
+}
+
+TEST_F(GroundWindows, BadNumbersAreRefusedNamingTheField)
+{
+    open<Kon_base>();
+    for (const char* text : {"abc", "", "1e40", "-5"}) {
+        prompt.clear();
+        box("bvarde_0")->setText(QString::fromLatin1(text));
+        click("ok_0");
+        EXPECT_EQ(confirmed, 0) << text;
+        ASSERT_EQ(prompt.shown().size(), 1u) << text;
+        EXPECT_TRUE(prompt.showed(swedish.texts().Strings(423))) << text;
+        EXPECT_FLOAT_EQ(stored().GroundSlab.Area, 100);
+    }
+    // The share of outdoor air is a share.
+    prompt.clear();
+    box("bvarde_0")->setText(QStringLiteral("100"));
+    box("bvarde_4")->setText(QStringLiteral("1.5"));
+    click("ok_0");
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(7584)));
+}
+
+TEST_F(GroundWindows, OkWithoutEditsIsNoChange)
+{
+    copy->LocalBuildingSheild.Base.Basement.Enabled = 1;
+    copy->LocalBuildingSheild.Base.Basement.Outdoor.SetValue(20, 0.3f);
+    open<Kon_base>();
+    click("ok_0");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(changed);
+    // A second confirmation compares with what the window showed, not with the derived totals.
+    open<Kon_base>();
+    click("ok_0");
+    EXPECT_FALSE(changed);
+}
+
+TEST_F(GroundWindows, WallsAboveGroundCountOnTheAirSide)
+{
+    open<Kon_base>();
+    find<QCheckBox>(QStringLiteral("BasementEnabled"))->setChecked(true);
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("CellarWallFrame"))->isVisibleTo(window.get()));
+    box("bvarde_6")->setText(QStringLiteral("50"));
+    box("bvarde_5")->setText(QStringLiteral("0,4"));
+    click("ok_0");
+    EXPECT_FLOAT_EQ(stored().Basement.Outdoor.Area, 50);
+    EXPECT_FLOAT_EQ(stored().Basement.Outdoor.UA, 20);
+    EXPECT_FLOAT_EQ(copy->Kr_CellarWallEdit(0), 50);
+    EXPECT_NEAR(copy->Kr_BaseFloor_AirInfluenceEdit, 0.5, 1e-6);
+    EXPECT_FLOAT_EQ(copy->edit.Kr_BaseEdit(0), 150);
+}
+
+TEST_F(GroundWindows, AnUntickedBasementHasNoWalls)
+{
+    auto& b = copy->LocalBuildingSheild.Base.Basement;
+    b.Enabled = 1;
+    b.Ground.SetValue(30, 0.5f);
+    open<Kon_base>();
+    find<QCheckBox>(QStringLiteral("BasementEnabled"))->setChecked(false);
+    click("ok_0");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(stored().Basement.Enabled, 0);
+    EXPECT_FLOAT_EQ(stored().Basement.Ground.Area, 0);
+    EXPECT_FLOAT_EQ(copy->edit.Kr_BaseEdit(0), 100);
+}
+
+TEST_F(GroundWindows, FloorHeatingFrameStoresIntoTheCopyAtOnce)
+{
+    exploring = true;
+    open<Kon_base>();
+    auto* enabled = find<QCheckBox>(QStringLiteral("FloorHeatEnabled"));
+    EXPECT_TRUE(enabled->isVisibleTo(window.get()));
+    enabled->setChecked(true);
+    click("FloorheatSettings");
+    auto* stack = find<QStackedWidget>(QStringLiteral("GroundPanels"));
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("FloorHeatFrame"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("WHEN_0"))->text(), QStringLiteral("Alla dagar, hela dygnet"));
+    EXPECT_FALSE(find<QComboBox>(QStringLiteral("TimeSelector_0"))->isVisibleTo(window.get()));
+    box("FloorTemp_Low")->setText(QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.FloorHeat.Value(1, 1).FloorTemp_Low, 20);
+    EXPECT_FLOAT_EQ(stored().FloorHeat.Value(1, 1).FloorTemp_Low, 22);
+    // A letter in a frame field stores nothing; leaving it would tell the user.
+    box("FloorTemp_Low")->setText(QStringLiteral("x"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.FloorHeat.Value(1, 1).FloorTemp_Low, 20);
+    box("FloorTemp_Low")->setText(QStringLiteral("21"));
+    // Weekends of their own: the weekday edit stays with the weekdays.
+    find<QCheckBox>(QStringLiteral("Different_Week_0"))->setChecked(true);
+    auto* list = find<QComboBox>(QStringLiteral("TimeSelector_0"));
+    EXPECT_EQ(list->count(), 2);
+    list->setCurrentIndex(1);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("WHEN_0"))->text(), QStringLiteral("Helger, hela dygnet"));
+    box("FloorTemp_Low")->setText(QStringLiteral("18"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.FloorHeat.Value(1, 1).FloorTemp_Low, 21);
+    EXPECT_FLOAT_EQ(window->Sheild.Base.FloorHeat.Value(2, 1).FloorTemp_Low, 18);
+    list->setCurrentIndex(0);
+    EXPECT_EQ(box("FloorTemp_Low")->text(), QStringLiteral("21"));
+    click("ok_1");
+    EXPECT_EQ(stack->currentIndex(), 0);
+    click("ok_0");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(stored().FloorHeat.Enabled, 1);
+    EXPECT_EQ(stored().FloorHeat.Different_Week, 1);
+    EXPECT_FLOAT_EQ(stored().FloorHeat.Value(2, 1).FloorTemp_Low, 18);
+}
+
+TEST_F(GroundWindows, LeavingABadFrameFieldNamesItAndShowsTheStoredValue)
+{
+    exploring = true;
+    copy->LocalBuildingSheild.Base.FloorHeat.Enabled = 1;
+    open<Kon_base>();
+    click("FloorheatSettings");
+    QLineEdit* low = box("FloorTemp_Low");
+    low->setText(QStringLiteral("1e40"));
+    emit low->editingFinished();
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(4415)));
+    EXPECT_EQ(low->text(), QStringLiteral("22"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.FloorHeat.Value(1, 1).FloorTemp_Low, 22);
+}
+
+TEST_F(GroundWindows, TheMarkerIsLookedForAtEveryActivation)
+{
+    exploring = true;
+    open<Kon_base_2>();
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("FloorHeatEnabled"))->isVisibleTo(window.get()));
+    exploring = false;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("FloorHeatEnabled"))->isVisibleTo(window.get()));
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("BasementZon"))->isVisibleTo(window.get()));
+}
+
+TEST_F(GroundWindows, AutomaticFloorHeatingDrawsItsCurves)
+{
+    exploring = true;
+    auto& fh = copy->LocalBuildingSheild.Base.FloorHeat;
+    fh.Enabled = 1;
+    fh.AutoTemp = 1;
+    open<Kon_base>();
+    click("FloorheatSettings");
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("AutoTempPicture"))->isVisibleTo(window.get()));
+    EXPECT_FALSE(box("OutDoorTemp_High_0")->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("LineInfo_2"))->text().startsWith(QStringLiteral("Golvvärmeeffekt.")));
+    find<QCheckBox>(QStringLiteral("AutoTemp"))->setChecked(false);
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("AutoTempPicture"))->isVisibleTo(window.get()));
+    EXPECT_EQ(window->Sheild.Base.FloorHeat.AutoTemp, 0);
+}
+
+TEST_F(GroundWindows, ClearingTheDayVariationAsksAndMerges)
+{
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base.Basement;
+    b.Enabled = 1;
+    b.DifferentZoneEnabled = 1;
+    b.Different_Day = 1;
+    b.Value(1, 1).BasementTemp_High = 18;
+    b.Value(1, 2).BasementTemp_High = 12;
+    open<Kon_base>();
+    click("BasementSettings");
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("TimeSelector_1"))->count(), 2);
+    EXPECT_EQ(box("BasmentTemp_High")->text(), QStringLiteral("18"));
+    auto* day = find<QCheckBox>(QStringLiteral("Different_Day_1"));
+    prompt.answer(Answer::Cancel);
+    day->setChecked(false);
+    EXPECT_TRUE(day->isChecked());
+    EXPECT_EQ(window->Sheild.Base.Basement.Different_Day, 1);
+    EXPECT_FLOAT_EQ(window->Sheild.Base.Basement.Value(1, 2).BasementTemp_High, 12);
+    prompt.answer(Answer::No);
+    day->setChecked(false);
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown().back().title, swedish.texts().Strings(8589));
+    EXPECT_EQ(prompt.shown().back().buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(window->Sheild.Base.Basement.Different_Day, 0);
+    EXPECT_FLOAT_EQ(window->Sheild.Base.Basement.Value(1, 1).BasementTemp_High, 12);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("WHEN_1"))->text(), QStringLiteral("Alla dagar, hela dygnet"));
+}
+
+TEST_F(GroundWindows, BasementSlabFollowsTheBuildingSlab)
+{
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base.Basement;
+    b.Enabled = 1;
+    b.DifferentZoneEnabled = 1;
+    b.GroundSlabAuto = 1;
+    open<Kon_base>();
+    click("BasementSettings");
+    EXPECT_EQ(box("BaseVal_6")->text(), QStringLiteral("100"));
+    EXPECT_FALSE(box("BaseVal_6")->isEnabled());
+    box("BaseVal_3")->setText(QStringLiteral("80"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.Basement.GroundSlab.Area, 100);
+    EXPECT_FLOAT_EQ(window->Sheild.Base.Basement.BuildingZon.Area, 80);
+    find<QCheckBox>(QStringLiteral("GroundSlabAuto"))->setChecked(false);
+    box("BaseVal_6")->setText(QStringLiteral("60"));
+    EXPECT_TRUE(box("BaseVal_6")->isEnabled());
+    EXPECT_FLOAT_EQ(window->Sheild.Base.Basement.GroundSlab.Area, 60);
+    EXPECT_EQ(window->Sheild.Base.Basement.GroundSlabAuto, 0);
+}
+
+TEST_F(GroundWindows, WithoutTheMarkerTheZoneAndFloorHeatingSwitchesAreHidden)
+{
+    copy->LocalBuildingSheild.Base.FloorHeat.Enabled = 1;
+    open<Kon_base>();
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("FloorHeatEnabled"))->isVisibleTo(window.get()));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("ask_7"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("FloorheatSettings"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("FloorHeatLine"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("Section"))->isVisibleTo(window.get()));
+    // Thermal bridges counted in the other input: nothing to change here.
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("CooldbrigeChange"))->isVisibleTo(window.get()));
+}
+
+TEST_F(GroundWindows, GroundConstructionWindowSwitchesItsWallRows)
+{
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base.Basement;
+    b.Outdoor.SetValue(25, 0.3f);
+    b.Ground.SetValue(25, 0);
+    open<Kon_base_2>();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Grundkonstruktion"));
+    auto* upper = find<QCheckBox>(QStringLiteral("Groundconstruction_UpperWall"));
+    auto* lower = find<QCheckBox>(QStringLiteral("Groundconstruction_LowerWall"));
+    EXPECT_TRUE(upper->isChecked());
+    EXPECT_FALSE(lower->isChecked());
+    EXPECT_EQ(box("bvarde_6")->text(), QStringLiteral("25"));
+    EXPECT_FALSE(box("bvarde_7")->isVisibleTo(window.get()));
+    box("bvarde_6")->setText(QStringLiteral("30"));
+    upper->setChecked(false);
+    EXPECT_EQ(box("bvarde_6")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(box("bvarde_6")->isVisibleTo(window.get()));
+    upper->setChecked(true);
+    EXPECT_EQ(box("bvarde_6")->text(), QStringLiteral("30"));
+    lower->setChecked(true);
+    box("bvarde_8")->setText(QStringLiteral("0,5"));
+    upper->setChecked(false);
+    click("ok_0");
+    EXPECT_TRUE(changed);
+    EXPECT_FLOAT_EQ(stored().Basement.Outdoor.Area, 0);
+    EXPECT_FLOAT_EQ(stored().Basement.Ground.Area, 25);
+    EXPECT_FLOAT_EQ(stored().Basement.Ground.Uval, 0.5f);
+    // Walls below ground count on the ground side.
+    EXPECT_NEAR(copy->Kr_BaseFloor_AirInfluenceEdit, 0, 1e-6);
+}
+
+TEST_F(GroundWindows, EachCalculatorButtonFillsItsOwnField)
+{
+    open<Kon_base_2>();
+    find<QCheckBox>(QStringLiteral("Groundconstruction_LowerWall"))->setChecked(true);
+    box("bvarde_8")->setText(QStringLiteral("0,4"));
+    window->SetCalculatedUValue(0, QStringLiteral("0,15"));
+    EXPECT_EQ(box("bvarde_2")->text(), QStringLiteral("0,15"));
+    EXPECT_EQ(box("bvarde_8")->text(), QStringLiteral("0,4"));
+    window->SetCalculatedUValue(1, QStringLiteral("0,3"));
+    EXPECT_EQ(box("bvarde_8")->text(), QStringLiteral("0,3"));
+    EXPECT_EQ(box("bvarde_2")->text(), QStringLiteral("0,15"));
+}
+
+TEST_F(GroundWindows, BasementFrameOfTheGroundConstructionWindowWarnsWhenUnlinked)
+{
+    exploring = true;
+    copy->LocalBuildingSheild.Base.Basement.DifferentZoneEnabled = 1;
+    open<Kon_base_2>();
+    click("BasementSettings");
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("BaseVal_6")), nullptr);
+    click("ok_2");
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(8592)));
+    prompt.clear();
+    click("BasementSettings");
+    box("BaseVal_5")->setText(QStringLiteral("0,5"));
+    EXPECT_FLOAT_EQ(window->Sheild.Base.Basement.Value(1, 1).FromOutAir_Flow, 0.5f);
+    click("ok_2");
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(GroundWindows, Screenshots)
+{
+    exploring = true;
+    auto& b = copy->LocalBuildingSheild.Base;
+    b.Basement.Enabled = 1;
+    b.Basement.DifferentZoneEnabled = 1;
+    b.FloorHeat.Enabled = 1;
+    b.Basement.Value(1, 1).BasementTemp_High = 18;
+    b.Basement.Value(1, 1).BasementTemp_Low = 12;
+    b.Basement.Value(1, 1).OutDoorTemp_High = 10;
+    b.Basement.Value(1, 1).OutDoorTemp_Low = -10;
+    b.Basement.Enabled = 0;
+    open<Kon_base>();
+    testing::SaveScreenshot(*window, QStringLiteral("kon_base_section"));
+    b.Basement.Enabled = 1;
+    open<Kon_base>();
+    testing::SaveScreenshot(*window, QStringLiteral("kon_base"));
+    click("BasementSettings");
+    testing::SaveScreenshot(*window, QStringLiteral("kon_base_basement"));
+    click("ok_2");
+    find<QCheckBox>(QStringLiteral("AutoTemp"))->setChecked(true);
+    click("FloorheatSettings");
+    find<QCheckBox>(QStringLiteral("AutoTemp"))->setChecked(true);
+    testing::SaveScreenshot(*window, QStringLiteral("kon_base_floorheat"));
+    open<Kon_base_2>();
+    testing::SaveScreenshot(*window, QStringLiteral("kon_base_2"));
+    EXPECT_LE(window->sizeHint().height(), 768);
+    EXPECT_LE(window->sizeHint().width(), 1366);
+}
+
+}  // namespace
+}  // namespace kr7

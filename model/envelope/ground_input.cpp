@@ -1,0 +1,324 @@
+#include "model/envelope/ground_input.h"
+
+#include "core/files/binary_file.h"
+#include "core/numbers/number_format.h"
+
+#include <QBuffer>
+#include <QLocale>
+
+#include <cmath>
+
+namespace kr7::envelope {
+
+namespace {
+
+// A value counts as changed when it moved more than this.
+constexpr double ChangeLimit = 0.01;
+
+bool moved(double now, double before) { return std::fabs(now - before) > ChangeLimit; }
+
+// The band of a curve and the flat line of a curve that hardly varies.
+constexpr double BandBottom = 300;
+constexpr double BandHeight = 735;
+constexpr double FlatY = 667;
+constexpr double FlatRange = 0.1;
+
+constexpr std::uint32_t GridColor = 192u + 192u * 256u + 192u * 65536u;
+constexpr std::uint32_t ZeroColor = 255;
+constexpr std::uint32_t Black = 0;
+
+// Classes per user unit across the picture; a climate of one class gets 1.
+double classScale(int cmin, int cmax)
+{
+    const double xs = static_cast<double>(cmax - cmin) / GraphWidth;
+    return xs == 0 ? 1.0 : xs;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the ground split
+
+GroundSplit SplitGround(const BaseOfBuilding_Class& base)
+{
+    const GroundSlab_Class& slab = base.GroundSlab;
+    const Area_Class& below = base.Basement.Ground;
+    const Area_Class& above = base.Basement.Outdoor;
+    const double a = slab.AirInfluence;
+    const double groundArea = (1 - a) * slab.Area + below.Area;
+    const double groundH = (1 - a) * slab.Area * slab.Uval + double(below.Uval) * below.Area + 1e-11;
+    const double airArea = a * slab.Area + above.Area;
+    const double airH = a * slab.Area * slab.Uval + double(above.Uval) * above.Area;
+    GroundSplit s;
+    s.airShare = static_cast<float>(airH / (groundH + airH));
+    s.area = static_cast<float>(airArea + groundArea);
+    // The small terms keep a ground of no area defined (mean U 0.01, share 0).
+    s.meanU = static_cast<float>((groundH + airH) / (double(s.area) + 1e-9));
+    return s;
+}
+
+QByteArray SettingsBytes(const BaseOfBuilding_Class& base)
+{
+    BaseOfBuilding_Class b;
+    b.CopyOf(base);
+    // What the main area edits is left out, so that only the settings are compared.
+    b.Basement.Outdoor.Zero();
+    b.Basement.Ground.Zero();
+    b.Basement.Enabled = b.Basement.DifferentZoneEnabled = 0;
+    b.FloorHeat.Enabled = 0;
+    b.GroundSlab.Zero();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile file(&buffer);
+    b.Save(file);
+    return bytes;
+}
+
+bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& loaded, BaseOfBuilding_Class& base,
+                        GroundWorkingValues w)
+{
+    Basement_Class& basement = base.Basement;
+    const bool hasWalls = !e.basement || *e.basement != 0;
+    const float aboveArea = hasWalls ? e.aboveArea : 0, aboveUval = hasWalls ? e.aboveUval : 0;
+    const float belowArea = hasWalls ? e.belowArea : 0, belowUval = hasWalls ? e.belowUval : 0;
+
+    const GroundSlab_Class& s0 = loaded.GroundSlab;
+    const Basement_Class& b0 = loaded.Basement;
+    bool changed = moved(e.slabArea, s0.Area) || moved(e.slabUval, s0.Uval) || moved(e.groundTemp, s0.GroundTemp) ||
+                   moved(e.airInfluence, s0.AirInfluence) || moved(aboveArea, b0.Outdoor.Area) ||
+                   moved(aboveUval, b0.Outdoor.Uval) || moved(belowArea, b0.Ground.Area) ||
+                   moved(belowUval, b0.Ground.Uval);
+    changed = changed || e.floorHeat != loaded.FloorHeat.Enabled || e.basementZone != b0.DifferentZoneEnabled ||
+              (e.basement && *e.basement != b0.Enabled);
+    changed = changed || SettingsBytes(base) != SettingsBytes(loaded);
+
+    base.FloorHeat.Enabled = e.floorHeat;
+    if (e.basement)
+        basement.Enabled = *e.basement;
+    basement.DifferentZoneEnabled = e.basementZone;
+    w.Kr_CellarWallEdit(0) = aboveArea;
+    w.Kr_CellarWallEdit(1) = belowArea;
+    w.Kr_CellarWallEdit(2) = aboveUval;
+    w.Kr_CellarWallEdit(3) = belowUval;
+    basement.Outdoor.SetValue(aboveArea, aboveUval);
+    basement.Ground.SetValue(belowArea, belowUval);
+    basement.Outdoor.UA = aboveArea * aboveUval;
+    basement.Ground.UA = belowArea * belowUval;
+    basement.GroundSlab.UA = basement.GroundSlab.Area * basement.GroundSlab.Uval;
+
+    GroundSlab_Class& slab = base.GroundSlab;
+    slab.Area = e.slabArea;
+    slab.Uval = e.slabUval;
+    slab.GroundTemp = e.groundTemp;
+    slab.AirInfluence = e.airInfluence;
+
+    const GroundSplit split = SplitGround(base);
+    w.Kr_BaseFloor_AirInfluenceEdit = split.airShare;
+    w.Kr_BaseEdit(0) = split.area;
+    w.Kr_BaseEdit(1) = split.meanU;
+    w.Kr_BaseEdit(2) = split.meanU;
+    w.Kr_BaseEdit(3) = e.groundTemp;
+    return changed;
+}
+
+// ------------------------------------------------------------------ periods
+
+std::vector<int> PeriodListTexts(bool differentWeek, bool differentDay)
+{
+    if (differentWeek && differentDay)
+        return {4430, 4431, 4432, 4433};
+    if (differentWeek)
+        return {4428, 4429};
+    if (differentDay)
+        return {4426, 4427};
+    return {};
+}
+
+std::optional<ChosenPeriod> ChoosePeriod(bool differentWeek, bool differentDay, int item)
+{
+    if (!differentWeek && !differentDay)
+        return ChosenPeriod{{1, 1}, QStringLiteral("Alla dagar, hela dygnet")};
+    if (!differentWeek) {
+        if (item == 0 || item == 1)
+            return ChosenPeriod{{1, item + 1}, QString()};
+        return std::nullopt;
+    }
+    if (!differentDay) {
+        if (item == 0)
+            return ChosenPeriod{{1, 1}, QStringLiteral("Vardagar, hela dygnet")};
+        if (item == 1)
+            return ChosenPeriod{{2, 1}, QStringLiteral("Helger, hela dygnet")};
+        return std::nullopt;
+    }
+    switch (item) {
+    case 0: return ChosenPeriod{{1, 1}, QStringLiteral("Vardagar, dagtid")};
+    case 1: return ChosenPeriod{{1, 2}, QStringLiteral("Vardagar, nattid")};
+    case 2: return ChosenPeriod{{2, 1}, QStringLiteral("Helger, dagtid")};
+    case 3: return ChosenPeriod{{2, 2}, QStringLiteral("Helger, nattid")};
+    default: return std::nullopt;
+    }
+}
+
+std::vector<Period> StoredPeriods(bool differentWeek, bool differentDay, int item)
+{
+    if (differentWeek && differentDay) {
+        if (item < 0 || item > 3)
+            return {};
+        return {{item / 2 + 1, item % 2 + 1}};
+    }
+    if (differentWeek) {
+        if (item < 0 || item > 1)
+            return {};
+        return {{item + 1, 1}, {item + 1, 2}};
+    }
+    if (differentDay) {
+        if (item < 0 || item > 1)
+            return {};
+        return {{1, item + 1}, {2, item + 1}};
+    }
+    return {{1, 1}};
+}
+
+// ------------------------------------------------------------------ pictures
+
+std::vector<GraphLine> BasementTempGraph(Basement_Value_Class& v, int cmin, int cmax)
+{
+    std::vector<GraphLine> lines;
+    v.SetTempCurve();
+    const double xs = classScale(cmin, cmax);
+    auto x = [&](double c) { return (c - cmin) / xs; };
+    const double r = double(v.SetTemp_Max) - double(v.SetTemp_Min);
+    if (!(r > FlatRange)) {
+        lines.push_back({0, FlatY, GraphWidth, FlatY, Black, 2});
+        return lines;
+    }
+    const double s = r / BandHeight;
+    const double tMin = v.SetTemp_Min;
+    auto y = [&](double t) { return (t - tMin) / s + BandBottom; };
+    for (int step : {5, 10}) {
+        const int width = step == 5 ? 1 : 2;
+        for (int t = -50; t <= 50; t += step)
+            lines.push_back({0, y(t), GraphWidth, y(t), GridColor, width});
+        for (int c = -50; c <= 50; c += step)
+            lines.push_back({x(c), 0, x(c), GraphHeight, GridColor, width});
+    }
+    lines.push_back({0, y(0), GraphWidth, y(0), ZeroColor, 1});
+    lines.push_back({x(0), 0, x(0), GraphHeight, ZeroColor, 1});
+    double xp = 0, yp = y(v.SetTemp(cmin));
+    for (int c = cmin; c <= cmax; ++c) {
+        const double xc = x(c), yc = y(v.SetTemp(c));
+        lines.push_back({xp, yp, xc, yc, Black, 2});
+        xp = xc;
+        yp = yc;
+    }
+    return lines;
+}
+
+namespace {
+
+template <typename Of>
+void addCurve(std::vector<GraphLine>& lines, int cmin, int cmax, double xs, double bottom, double s, Of valueOf,
+              std::uint32_t color)
+{
+    auto y = [&](double v) { return (v - bottom) / s + BandBottom; };
+    double xp = 0, yp = y(valueOf(cmin));
+    for (int c = cmin; c <= cmax; ++c) {
+        const double xc = (c - cmin) / xs, yc = y(valueOf(c));
+        lines.push_back({xp, yp, xc, yc, color, 2});
+        xp = xc;
+        yp = yc;
+    }
+}
+
+}  // namespace
+
+FloorHeatGraph DrawFloorHeatGraph(BuildingSheild_Class& sheild, Period p, int cmin, int cmax, float groundTemp,
+                                  const QLocale& locale)
+{
+    FloorHeatGraph g;
+    const double xs = classScale(cmin, cmax);
+    BaseOfBuilding_Class& base = sheild.Base;
+    base.GroundTemp_NoFloorHeat_Fix = groundTemp;
+    {
+        Basement_Value_Class& bv = base.Basement.Value(p.week, p.day);
+        Floorheat_Value_Class& fv = base.FloorHeat.Value(p.week, p.day);
+        // The calculation raises the design floor temperature from 0 to the highest media temperature
+        // it needs; without floor heating it computes none, and the entered value must stay.
+        if (fv.FloorTemp_HighAuto == 1 && base.FloorHeat.Enabled == 1)
+            fv.FloorTemp_High = 0;
+        bv.IndoorTemp_Max = fv.MediaTemp_Max = fv.HeatingPower_Max = -1e25f;
+        bv.IndoorTemp_Min = fv.MediaTemp_Min = fv.HeatingPower_Min = 1e25f;
+    }
+    for (int c = cmin; c <= cmax; ++c) {
+        const float t = sheild.TempOfBasement(p.week, p.day, c);
+        Basement_Value_Class& bv = base.Basement.Value(p.week, p.day);
+        Floorheat_Value_Class& fv = base.FloorHeat.Value(p.week, p.day);
+        bv.indoortemp(c) = t;
+        auto extremes = [](float v, float& mx, float& mn) {
+            if (mx < v)
+                mx = v;
+            if (mn > v)
+                mn = v;
+        };
+        extremes(bv.indoortemp(c), bv.IndoorTemp_Max, bv.IndoorTemp_Min);
+        extremes(fv.MediaTemp(c), fv.MediaTemp_Max, fv.MediaTemp_Min);
+        extremes(fv.HeatingPower(c), fv.HeatingPower_Max, fv.HeatingPower_Min);
+    }
+    Basement_Value_Class& bv = base.Basement.Value(p.week, p.day);
+    Floorheat_Value_Class& fv = base.FloorHeat.Value(p.week, p.day);
+    auto f1 = [&locale](double v) { return Format(v, QStringLiteral("0.0"), locale); };
+
+    g.basementShown = base.Basement.Enabled != 0;
+    if (g.basementShown) {
+        const float r = bv.IndoorTemp_Max - bv.IndoorTemp_Min;
+        if (r > FlatRange) {
+            g.caption[0] = QStringLiteral("Temp i källare. Max=") + f1(bv.IndoorTemp_Max) + QStringLiteral("°C Min=") +
+                           f1(bv.IndoorTemp_Min) + QStringLiteral("°C ");
+            addCurve(g.lines, cmin, cmax, xs, bv.IndoorTemp_Min, r / BandHeight,
+                     [&bv](int c) { return double(bv.indoortemp(c)); }, BasementCurveColor);
+        } else {
+            g.caption[0] =
+                QStringLiteral("Temp i källare. Konstant=") + f1(bv.IndoorTemp_Max) + QStringLiteral("°C (ingen graf)");
+        }
+    }
+    const float rm = fv.MediaTemp_Max - fv.MediaTemp_Min;
+    if (rm > FlatRange)
+        g.caption[1] = QStringLiteral("Mediatemperatur. Max=") + f1(fv.MediaTemp_Max) + QStringLiteral("°C Min=") +
+                       f1(fv.MediaTemp_Min) + QStringLiteral("°C ");
+    else
+        g.caption[1] = QStringLiteral("Mediatemperatur. Konstant=") + f1(fv.MediaTemp_Max) + QStringLiteral("°C");
+    const float rf = fv.FloorTemp_High - fv.FloorTemp_Low;
+    if (rf > FlatRange)
+        addCurve(g.lines, cmin, cmax, xs, fv.FloorTemp_Low, rf / BandHeight,
+                 [&fv](int c) { return double(fv.MediaTemp(c)); }, MediaCurveColor);
+    else
+        g.lines.push_back({0, BandBottom, GraphWidth, BandBottom, MediaCurveColor, 2});
+    const float rp = fv.HeatingPower_Max - fv.HeatingPower_Min;
+    if (rp > FlatRange) {
+        g.caption[2] = QStringLiteral("Golvvärmeeffekt. Max=") + FKM_Format(fv.HeatingPower_Max, locale) +
+                       QStringLiteral("W Min=") + FKM_Format(fv.HeatingPower_Min, locale) + QStringLiteral("W ");
+        addCurve(g.lines, cmin, cmax, xs, fv.HeatingPower_Min, rp / BandHeight,
+                 [&fv](int c) { return double(fv.HeatingPower(c)); }, PowerCurveColor);
+    } else {
+        g.caption[2] = QStringLiteral("Golvvärmeeffekt. Konstant=") + FKM_Format(fv.HeatingPower_Max, locale) +
+                       QStringLiteral("W (ingen graf)");
+    }
+    return g;
+}
+
+QString FKM_Format(double v, const QLocale& locale)
+{
+    if (v > 10000000)
+        return Format(v / 1000000, QStringLiteral("0"), locale) + QLatin1Char('M');
+    if (v > 1000000)
+        return Format(v / 1000000, QStringLiteral("0.0"), locale) + QLatin1Char('M');
+    if (v > 10000)
+        return Format(v / 1000, QStringLiteral("0"), locale) + QLatin1Char('k');
+    if (v > 1000)
+        return Format(v / 1000, QStringLiteral("0.0"), locale) + QLatin1Char('k');
+    if (v > 100)
+        return Format(v, QStringLiteral("0"), locale);
+    return Format(v, QStringLiteral("0.0"), locale);
+}
+
+}  // namespace kr7::envelope

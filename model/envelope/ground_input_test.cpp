@@ -1,0 +1,299 @@
+#include "model/envelope/ground_input.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace kr7::envelope;
+
+namespace {
+
+struct Working {
+    kr7::Array<float, 1> base{{0, 4}};
+    kr7::Array<float, 1> walls{{0, 3}};
+    float share = 0;
+    GroundWorkingValues values() { return {base, walls, share}; }
+};
+
+GroundEntries slab(float area, float u, float air)
+{
+    GroundEntries e;
+    e.slabArea = area;
+    e.slabUval = u;
+    e.airInfluence = air;
+    e.groundTemp = 10;
+    return e;
+}
+
+}  // namespace
+
+struct SplitCase {
+    float area, u, air, aboveA, aboveU, belowA, belowU;
+    float total, meanU, share;
+};
+
+TEST(GroundSplit, SidesOfSlabAndWalls)
+{
+    const SplitCase cases[] = {
+        // No area at all: the small terms keep it defined.
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.01f, 0},
+        // The whole slab on the ground side, then on the air side.
+        {100, 0.2f, 0, 0, 0, 0, 0, 100, 0.2f, 0},
+        {100, 0.2f, 1, 0, 0, 0, 0, 100, 0.2f, 1},
+        // Walls above ground lie against outdoor air: 20 W/K of 40 on the air side.
+        {100, 0.2f, 0, 50, 0.4f, 0, 0, 150, 40.0f / 150, 0.5f},
+        // Walls below ground count on the ground side.
+        {100, 0.2f, 0, 0, 0, 50, 0.4f, 150, 40.0f / 150, 0},
+        // A quarter of the slab to the air: 5 W/K of 20.
+        {100, 0.2f, 0.25f, 0, 0, 0, 0, 100, 0.2f, 0.25f},
+    };
+    for (const SplitCase& c : cases) {
+        BaseOfBuilding_Class b;
+        b.GroundSlab.Area = c.area;
+        b.GroundSlab.Uval = c.u;
+        b.GroundSlab.AirInfluence = c.air;
+        b.Basement.Outdoor.SetValue(c.aboveA, c.aboveU);
+        b.Basement.Ground.SetValue(c.belowA, c.belowU);
+        const GroundSplit s = SplitGround(b);
+        EXPECT_NEAR(s.area, c.total, 1e-4) << c.area << " " << c.aboveA << " " << c.belowA;
+        EXPECT_NEAR(s.meanU, c.meanU, 1e-5) << c.area << " " << c.aboveA << " " << c.belowA;
+        EXPECT_NEAR(s.airShare, c.share, 1e-5) << c.area << " " << c.aboveA << " " << c.belowA;
+    }
+}
+
+TEST(GroundStore, WallsGoToTheirRecordsAndTheWorkingValues)
+{
+    BaseOfBuilding_Class loaded, base;
+    Working w;
+    GroundEntries e = slab(100, 0.2f, 0);
+    e.aboveArea = 25, e.aboveUval = 0.3f, e.belowArea = 40, e.belowUval = 0.5f;
+    e.basement = 1;
+    EXPECT_TRUE(StoreGroundEntries(e, loaded, base, w.values()));
+    EXPECT_FLOAT_EQ(base.Basement.Outdoor.Area, 25);
+    EXPECT_FLOAT_EQ(base.Basement.Outdoor.UA, 7.5f);
+    EXPECT_FLOAT_EQ(base.Basement.Ground.Area, 40);
+    EXPECT_FLOAT_EQ(base.Basement.Ground.UA, 20);
+    EXPECT_FLOAT_EQ(w.walls(0), 25);
+    EXPECT_FLOAT_EQ(w.walls(1), 40);
+    EXPECT_FLOAT_EQ(w.walls(2), 0.3f);
+    EXPECT_FLOAT_EQ(w.walls(3), 0.5f);
+    EXPECT_FLOAT_EQ(w.base(0), 165);
+    EXPECT_NEAR(w.base(1), 47.5 / 165, 1e-6);
+    EXPECT_FLOAT_EQ(w.base(2), w.base(1));
+    EXPECT_FLOAT_EQ(w.base(3), 10);
+    EXPECT_NEAR(w.share, 7.5 / 47.5, 1e-6);
+    EXPECT_FLOAT_EQ(base.GroundSlab.Area, 100);
+    EXPECT_EQ(base.Basement.Enabled, 1);
+}
+
+TEST(GroundStore, ABasementSwitchedOffHasNoWalls)
+{
+    BaseOfBuilding_Class loaded, base;
+    loaded.Basement.Enabled = 1;
+    loaded.Basement.Outdoor.SetValue(25, 0.3f);
+    base.CopyOf(loaded);
+    Working w;
+    GroundEntries e = slab(100, 0.2f, 0);
+    e.aboveArea = 25, e.aboveUval = 0.3f;
+    e.basement = 0;
+    EXPECT_TRUE(StoreGroundEntries(e, loaded, base, w.values()));
+    EXPECT_FLOAT_EQ(base.Basement.Outdoor.Area, 0);
+    EXPECT_FLOAT_EQ(w.walls(0), 0);
+    EXPECT_FLOAT_EQ(w.base(0), 100);
+    EXPECT_FLOAT_EQ(w.share, 0);
+}
+
+TEST(GroundStore, ChangeNeedsMoreThanAHundredth)
+{
+    BaseOfBuilding_Class loaded;
+    loaded.GroundSlab.Area = 100;
+    loaded.GroundSlab.Uval = 0.2f;
+    loaded.GroundSlab.GroundTemp = 10;
+    loaded.Basement.Outdoor.SetValue(25, 0.3f);
+    struct Case {
+        float area, aboveArea;
+        bool changed;
+    };
+    for (const Case c : {Case{100, 25, false}, Case{100.005f, 25, false}, Case{100.02f, 25, true},
+                         Case{100, 25.005f, false}, Case{100, 25.02f, true}}) {
+        BaseOfBuilding_Class base;
+        base.CopyOf(loaded);
+        Working w;
+        // A second confirmation compares with what the window showed, not with the derived totals.
+        w.base(0) = 125, w.base(1) = 0.22f;
+        GroundEntries e = slab(c.area, 0.2f, 0);
+        e.aboveArea = c.aboveArea, e.aboveUval = 0.3f;
+        EXPECT_EQ(StoreGroundEntries(e, loaded, base, w.values()), c.changed) << c.area << " " << c.aboveArea;
+    }
+}
+
+TEST(GroundStore, EditedSettingsAndSwitchesCountAsChanges)
+{
+    BaseOfBuilding_Class loaded;
+    loaded.GroundSlab.GroundTemp = 10;
+    {
+        BaseOfBuilding_Class base;
+        base.CopyOf(loaded);
+        base.FloorHeat.Value(1, 1).FloorTemp_Low = 20;
+        Working w;
+        EXPECT_TRUE(StoreGroundEntries(slab(0, 0, 0), loaded, base, w.values()));
+    }
+    {
+        BaseOfBuilding_Class base;
+        base.CopyOf(loaded);
+        Working w;
+        GroundEntries e = slab(0, 0, 0);
+        e.floorHeat = 1;
+        EXPECT_TRUE(StoreGroundEntries(e, loaded, base, w.values()));
+    }
+    {
+        BaseOfBuilding_Class base;
+        base.CopyOf(loaded);
+        Working w;
+        EXPECT_FALSE(StoreGroundEntries(slab(0, 0, 0), loaded, base, w.values()));
+    }
+}
+
+TEST(GroundPeriods, ListsAndCaptions)
+{
+    EXPECT_TRUE(PeriodListTexts(false, false).empty());
+    EXPECT_EQ(PeriodListTexts(false, true), (std::vector<int>{4426, 4427}));
+    EXPECT_EQ(PeriodListTexts(true, false), (std::vector<int>{4428, 4429}));
+    EXPECT_EQ(PeriodListTexts(true, true), (std::vector<int>{4430, 4431, 4432, 4433}));
+
+    struct Case {
+        bool week, day;
+        int item;
+        Period period;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {false, false, 3, {1, 1}, "Alla dagar, hela dygnet"}, {false, true, 0, {1, 1}, ""},
+        {false, true, 1, {1, 2}, ""},
+        {true, false, 0, {1, 1}, "Vardagar, hela dygnet"},    {true, false, 1, {2, 1}, "Helger, hela dygnet"},
+        {true, true, 0, {1, 1}, "Vardagar, dagtid"},          {true, true, 1, {1, 2}, "Vardagar, nattid"},
+        {true, true, 2, {2, 1}, "Helger, dagtid"},            {true, true, 3, {2, 2}, "Helger, nattid"},
+    };
+    for (const Case& c : cases) {
+        const auto chosen = ChoosePeriod(c.week, c.day, c.item);
+        ASSERT_TRUE(chosen) << c.item;
+        EXPECT_EQ(chosen->period, c.period) << c.week << c.day << c.item;
+        EXPECT_EQ(chosen->caption, QString::fromUtf8(c.caption));
+    }
+    EXPECT_FALSE(ChoosePeriod(true, false, 2));
+    EXPECT_FALSE(ChoosePeriod(true, true, -1));
+}
+
+TEST(GroundPeriods, StoredPeriodsFoldTheUndividedDimension)
+{
+    using V = std::vector<Period>;
+    EXPECT_EQ(StoredPeriods(true, true, 2), (V{{2, 1}}));
+    EXPECT_EQ(StoredPeriods(true, false, 1), (V{{2, 1}, {2, 2}}));
+    EXPECT_EQ(StoredPeriods(false, true, 1), (V{{1, 2}, {2, 2}}));
+    EXPECT_EQ(StoredPeriods(false, false, 0), (V{{1, 1}}));
+    EXPECT_TRUE(StoredPeriods(true, true, 4).empty());
+}
+
+TEST(GroundPeriods, MergingTheDayVariation)
+{
+    for (bool yes : {true, false}) {
+        Basement_Class b;
+        b.Different_Day = b.Different_Week = 1;
+        b.Value(1, 1).BasementTemp_High = 20;
+        b.Value(1, 2).BasementTemp_High = 14;
+        b.Value(2, 1).BasementTemp_High = 19;
+        b.Value(2, 2).BasementTemp_High = 13;
+        MergeValueSets(b, true, yes);
+        EXPECT_FLOAT_EQ(b.Value(1, 1).BasementTemp_High, yes ? 20 : 14);
+        EXPECT_FLOAT_EQ(b.Value(1, 2).BasementTemp_High, yes ? 20 : 14);
+        EXPECT_FLOAT_EQ(b.Value(2, 1).BasementTemp_High, yes ? 19 : 13);
+        EXPECT_FLOAT_EQ(b.Value(2, 2).BasementTemp_High, yes ? 19 : 13);
+    }
+    FloorheatClass f;
+    f.Different_Week = 1;
+    f.Value(1, 1).FloorTemp_Low = 21;
+    f.Value(2, 1).FloorTemp_Low = 18;
+    MergeValueSets(f, false, true);
+    EXPECT_FLOAT_EQ(f.Value(2, 1).FloorTemp_Low, 21);
+}
+
+TEST(GroundGraphs, BasementCurveOrFlatLine)
+{
+    Basement_Value_Class v;  // 16 and 16: flat
+    auto flat = BasementTempGraph(v, -40, 40);
+    ASSERT_EQ(flat.size(), 1u);
+    EXPECT_DOUBLE_EQ(flat[0].y1, 667);
+    // 18 °C at 10 °C and 12 °C at -10 °C: 15 °C at 0 °C lies in the middle of the band.
+    v.BasementTemp_High = 18, v.BasementTemp_Low = 12, v.OutDoorTemp_High = 10, v.OutDoorTemp_Low = -10;
+    auto lines = BasementTempGraph(v, -40, 40);
+    EXPECT_FLOAT_EQ(v.SetTemp(0), 15);
+    // 21 + 21 thin, 11 + 11 thick grid lines, two zero lines, then 81 curve segments.
+    ASSERT_EQ(lines.size(), 42u + 22u + 2u + 81u);
+    const GraphLine& middle = lines[66 + 40];
+    EXPECT_NEAR(middle.x2, GraphWidth / 2, 1e-9);
+    EXPECT_NEAR(middle.y2, 300 + 735.0 / 2, 1e-6);
+    EXPECT_NEAR(lines.back().y2, 1035, 1e-6);
+    // A climate of one class: the curve is one point at the left.
+    auto point = BasementTempGraph(v, 4, 4);
+    EXPECT_DOUBLE_EQ(point.back().x1, 0);
+    EXPECT_DOUBLE_EQ(point.back().x2, 0);
+}
+
+TEST(GroundGraphs, FloorHeatingCaptionsAndNoDivisionByZero)
+{
+    BuildingSheild_Class s;
+    BaseOfBuilding_Class& b = s.Base;
+    b.FloorHeat.Enabled = 1;
+    b.FloorHeat.PartOfGround = 0;  // no upward conductance
+    b.GroundSlab.Area = 100;
+    b.GroundSlab.Uval = 0.2f;
+    b.Basement.GroundSlabAuto = 1;
+    b.FloorHeat.Value(1, 1).FloorTemp_HighAuto = 1;
+    const QLocale c(QLocale::C);
+    const FloorHeatGraph g = DrawFloorHeatGraph(s, {1, 1}, -40, 40, 8, c);
+    EXPECT_FALSE(g.basementShown);
+    EXPECT_FLOAT_EQ(b.GroundTemp_NoFloorHeat_Fix, 8);
+    Floorheat_Value_Class& fv = b.FloorHeat.Value(1, 1);
+    for (int cl = -40; cl <= 40; ++cl) {
+        EXPECT_TRUE(std::isfinite(fv.MediaTemp(cl))) << cl;
+        EXPECT_TRUE(std::isfinite(b.Basement.Value(1, 1).indoortemp(cl))) << cl;
+    }
+    EXPECT_TRUE(g.caption[2].startsWith(QStringLiteral("Golvvärmeeffekt.")));
+    for (const GraphLine& l : g.lines)
+        EXPECT_TRUE(std::isfinite(l.y1) && std::isfinite(l.y2));
+}
+
+TEST(GroundGraphs, AutoDesignTemperatureKeptWithoutFloorHeating)
+{
+    BuildingSheild_Class s;
+    s.Base.FloorHeat.Value(1, 1).FloorTemp_HighAuto = 1;
+    s.Base.FloorHeat.Value(1, 1).FloorTemp_High = 35;
+    DrawFloorHeatGraph(s, {1, 1}, -10, 10, 5, QLocale(QLocale::C));
+    EXPECT_FLOAT_EQ(s.Base.FloorHeat.Value(1, 1).FloorTemp_High, 35);
+}
+
+TEST(GroundGraphs, ConstantBasementCaption)
+{
+    BuildingSheild_Class s;
+    s.Base.Basement.Enabled = 1;
+    const FloorHeatGraph g = DrawFloorHeatGraph(s, {1, 1}, 0, 0, 5, QLocale(QLocale::C));
+    EXPECT_TRUE(g.basementShown);
+    EXPECT_TRUE(g.caption[0].startsWith(QStringLiteral("Temp i källare. Konstant=")));
+    EXPECT_TRUE(g.caption[0].endsWith(QStringLiteral("°C (ingen graf)")));
+    EXPECT_TRUE(g.caption[2].endsWith(QStringLiteral("W (ingen graf)")));
+}
+
+TEST(GroundGraphs, PowerTexts)
+{
+    const QLocale c(QLocale::C);
+    const std::pair<double, const char*> cases[] = {
+        {12345678, "12M"}, {10000000, "10.0M"}, {2500000, "2.5M"}, {1000000, "1000k"}, {45000, "45k"},
+        {10000, "10.0k"},  {2500, "2.5k"},      {1000, "1000"},    {150, "150"},      {100, "100.0"},
+        {-300, "-300.0"},
+    };
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(FKM_Format(v, c), QString::fromLatin1(text)) << v;
+    EXPECT_EQ(FKM_Format(2500, QLocale(QLocale::Swedish)), QStringLiteral("2,5k"));
+}
