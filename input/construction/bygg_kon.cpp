@@ -965,7 +965,7 @@ void Bygg_kon::UMPrint_Click()
     for (int c = 0; c < envelope::SummaryColumnCount; ++c)
         table.columnHeads << texts_.Strings(SummaryColumnTexts[c]);
     for (int r = 0; r < envelope::SummaryRowCount; ++r) {
-        QStringList row{texts_.Strings(SummaryRowTexts[r])};
+        QStringList row{texts_.Strings(EnvelopeSummaryRowText(r))};
         for (int c = 0; c < envelope::SummaryColumnCount; ++c)
             row << (summaryCell_[r][c]->isHidden() ? QString() : summaryCell_[r][c]->text());
         table.rows.push_back(row);

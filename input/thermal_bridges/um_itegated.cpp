@@ -137,6 +137,11 @@ void BuildEnvelopeSummaryTable(QWidget& page, QGridLayout& grid,
     }
 }
 
+int EnvelopeSummaryRowText(int row)
+{
+    return row >= 0 && row < envelope::SummaryRowCount ? SummaryRowTexts[row] : 0;
+}
+
 void ShowEnvelopeSummaryCells(QLabel* const cells[envelope::SummaryRowCount][envelope::SummaryColumnCount],
                               const envelope::EnvelopeSummary& s)
 {

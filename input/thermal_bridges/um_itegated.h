@@ -44,6 +44,8 @@ struct BuildingEditValues;
 // which `cells` receives (the construction window and the thermal-bridge window show the same table).
 void BuildEnvelopeSummaryTable(QWidget& page, QGridLayout& grid,
                                QLabel* cells[envelope::SummaryRowCount][envelope::SummaryColumnCount]);
+// The language text of the summary's row heading.
+int EnvelopeSummaryRowText(int row);
 // Shows a summary in its table of labels, a label per row and column, hiding the cells it has no value
 // for (the construction window and the thermal-bridge window show the same table).
 void ShowEnvelopeSummaryCells(QLabel* const cells[envelope::SummaryRowCount][envelope::SummaryColumnCount],
