@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/standard_use_values.h"
@@ -445,9 +446,7 @@ void SetIndata::Show()
         if (hooks_.opened)
             hooks_.opened();
     }
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 void SetIndata::rowChanged(int row)

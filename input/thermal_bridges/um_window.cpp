@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 #include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
 #include "model/project/construction_working_copy.h"
@@ -200,9 +201,7 @@ void UM::Show()
 {
     copy_->load(project_);
     fill();
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 void UM::fill()

@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -246,9 +247,7 @@ void EasyInput::Show()
         I_Site_->addItem(texts_.Strings(TextNoFiles));
     I_Site_->setCurrentRow(0);
     resize(std::max(width(), 900), std::max(height(), 560));
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 int EasyInput::PrintAllTypes(int prefered)
