@@ -885,6 +885,9 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
 {
     PartDialogHooks hooks;
     hooks.startCalculator = hooks_.startCalculator;
+    hooks.thermalBridges = [this](QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted) {
+        openPartThermalBridges(caller, bridges, std::move(accepted));
+    };
     hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed) {
         const bool counts = changed || alwaysChanged;
         partConfirmed(name, shortName, defaultsBox, counts, counts);
@@ -917,6 +920,9 @@ void Bygg_kon::BFLOOR_Click()
     if (!ground_) {
         GroundHooks hooks;
         hooks.classRange = hooks_.climateClassRange;
+        hooks.thermalBridges = [this](QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted) {
+            openPartThermalBridges(caller, bridges, std::move(accepted));
+        };
         hooks.exploring = hooks_.groundConstructionChosen;
         hooks.confirmed = [this](bool changed) {
             // A changed ground has no longer the default values and is stored with the window's OK.
@@ -945,6 +951,18 @@ void Bygg_kon::openThermalBridges()
         thermalBridges_->setPrint(hooks_.printThermalBridges);
     }
     thermalBridges_->setSupervice(objectName(), copy_->LocalCooldbrige, project_.building, copy_->edit);
+}
+
+void Bygg_kon::openPartThermalBridges(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted)
+{
+    // The part window's own thermal-bridge window: it edits the part window's copy, which the part
+    // window hands on with its OK; the caller's name decides which surfaces are marked.
+    auto* window = new UmItegated(prompt_, texts_, &caller);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->setPrint(hooks_.printThermalBridges);
+    connect(window, &QDialog::accepted, &caller, std::move(accepted));
+    window->setSupervice(caller.objectName(), bridges, project_.building, copy_->edit);
 }
 
 void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }

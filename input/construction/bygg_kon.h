@@ -144,6 +144,7 @@ private:
     QPushButton* calculatorButton(QWidget* parent, int index);
     // The thermal-bridge window on the working copy's average U-value record.
     void openThermalBridges();
+    void openPartThermalBridges(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted);
     QString areaText(double v) const;
     bool fromDrawing() const;
     bool eventFilter(QObject* watched, QEvent* event) override;

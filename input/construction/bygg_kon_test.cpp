@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kr7 {
 namespace {
 
@@ -464,6 +466,42 @@ TEST_F(ConstructionWindow, ThermalBridgesReachTheProjectThroughThisWindowsOk)
     bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     window->reject();
     EXPECT_EQ(project.envelope.Um.Point_Bridge_Nr(), 0);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The roof window's thermal bridges: its own thermal-bridge window marks the roof and works on the roof
+// window's copy, which reaches the construction window's copy only with the roof window's OK.
+TEST_F(ConstructionWindow, TheRoofWindowsThermalBridgesGoInWithItsOk)
+{
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    window->Show();
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    for (const char* close : {"Command3D2", "ok"}) {
+        find<QPushButton>("ROOF")->click();
+        QDialog* roof = nullptr;
+        for (auto* d : window->findChildren<QDialog*>(QStringLiteral("Kon_roof")))
+            if (d->isVisible())
+                roof = d;
+        ASSERT_NE(roof, nullptr);
+        auto* change = roof->findChild<QPushButton*>(QStringLiteral("CooldbrigeChange"));
+        ASSERT_TRUE(change->isEnabled());
+        change->click();
+        auto* bridges = roof->findChild<UmItegated*>(QStringLiteral("UmItegated"));
+        ASSERT_NE(bridges, nullptr);
+        EXPECT_TRUE(bridges->marked(0));
+        EXPECT_FALSE(bridges->marked(1));
+        bridges->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+        bridges->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+        bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), 0) << close;
+        roof->findChild<QPushButton*>(QString::fromLatin1(close))->click();
+        EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), close == std::string("ok") ? 1 : 0) << close;
+    }
 }
 
 }  // namespace
