@@ -134,6 +134,8 @@ void Application::connectControlledAreaRun(ControlledArea& window)
         const RunTables& t = *runTables_;
         if (!calculated_ || t.Kv_MinTempClass(0) > t.Kv_MaxTempClass(0))
             return std::nullopt;
+        // The day type the windows show: 1 weekday, 2 holiday.
+        const std::int16_t dayType = state_.USERDAY_I == 2 ? 2 : 1;
         // A fault in the solar curves is shown once per drawing.
         auto shown = std::make_shared<bool>(false);
         auto solar = [this, shown](int direction, int kind, float temperature) {
@@ -145,7 +147,7 @@ void Application::connectControlledAreaRun(ControlledArea& window)
             return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown.get());
         };
         return envelope::AttachedSpaceRun{{t.climateStep.Kv_MeanOutTemp, t.climateStep.Kv_FikPartOfYear,
-                                           t.Lv_InDoorTempCase, state_.USERDAY_I, std::move(solar), project_->building},
+                                           t.Lv_InDoorTempCase, dayType, std::move(solar), project_->building},
                                           t.Kv_MinTempClass(0),
                                           t.Kv_MaxTempClass(0),
                                           t.Kv_UseHours};
