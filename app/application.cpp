@@ -823,7 +823,7 @@ BenamningarWindow& Application::benamningar()
 
 ControlledArea& Application::controlledArea()
 {
-    if (!controlledArea_)
+    if (!controlledArea_) {
         controlledArea_ = std::make_unique<ControlledArea>(
             project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language(), nullptr, [this] {
                 // OK recalculates as the main window's recalculation does; the change stamp stays.
@@ -833,6 +833,8 @@ ControlledArea& Application::controlledArea()
                 module_->RedrawResultDiagrams();
                 mainWindow_->unsetCursor();
             });
+        connectControlledAreaRun(*controlledArea_);
+    }
     return *controlledArea_;
 }
 

@@ -344,6 +344,8 @@ private:
     void installMenus();
     // Makes the building input dialogs and connects their menu entries and buttons.
     void installBuildingDialogs();
+    // Gives the attached-space window what its balance diagram reads of the latest calculation.
+    void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void toggleFigures();
     // Reads the heat-plant library of the selected language into the library object.
