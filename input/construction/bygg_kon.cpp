@@ -863,6 +863,9 @@ void Bygg_kon::openWalls()
 {
     KonWallHooks hooks;
     hooks.verifyChanges = hooks_.verifyChanges;
+    hooks.editBridges = [this](QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted) {
+        openPartThermalBridges(caller, bridges, std::move(accepted));
+    };
     hooks.confirmed = [this](bool changed) {
         partConfirmed(QStringLiteral("Fasader"), QStringLiteral(" - Fasad"), 0, changed, true);
     };

@@ -504,5 +504,30 @@ TEST_F(ConstructionWindow, TheRoofWindowsThermalBridgesGoInWithItsOk)
     }
 }
 
+// The wall window's thermal bridges: the same for the walls, which count their own thermal bridges.
+TEST_F(ConstructionWindow, TheWallWindowsThermalBridgesGoInWithItsOk)
+{
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    window->Show();
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    find<QPushButton>("FASADER")->click();
+    QDialog* walls = nullptr;
+    for (auto* d : window->findChildren<QDialog*>(QStringLiteral("Kon_wall")))
+        if (d->isVisible())
+            walls = d;
+    ASSERT_NE(walls, nullptr);
+    auto* change = walls->findChild<QPushButton*>(QStringLiteral("CooldbrigeChange"));
+    ASSERT_TRUE(change->isEnabled());
+    change->click();
+    auto* bridges = walls->findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    ASSERT_NE(bridges, nullptr);
+    bridges->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), 0);
+    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), 1);
+}
+
 }  // namespace
 }  // namespace kr7
