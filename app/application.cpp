@@ -49,6 +49,11 @@
 #include "input/schedules/main_module_host.h"
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
+#include "output/reports/thermal_bridge_sheets.h"
+#include "input/thermal_bridges/um_window.h"
+#include "input/standard_values/set_indata.h"
+#include "input/type_buildings/easy_input.h"
+#include "model/project/type_building_rescale.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
@@ -272,6 +277,9 @@ Application::~Application()
     wallUValue_.reset();
     buildingDialogs_.reset();
     buildingConstruction_.reset();
+    averageUValue_.reset();
+    standardValues_.reset();
+    typeBuildingStart_.reset();
     benamningar_.reset();
     languageTool_.reset();
     internalGains_.reset();
@@ -553,6 +561,13 @@ void Application::installMenus()
             openGeometryEditor();
         else
             openBuildingConstruction();
+    });
+    main.connectEntry("MNUUM", [this] { averageUValue().Show(); });
+    main.connectEntry("MNUTypicalBuilding", [this] { typeBuildingStart().Show(); });
+    main.connectEntry("MNUTypeIndata", [this] {
+        readPeopleLibrary();
+        readWindowLibrary();
+        standardValues().Show();
     });
     main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
     main.connectEntry("MNU_CalcWind", [this] { openLeakageFactors(); });
@@ -893,7 +908,7 @@ BenamningarWindow& Application::benamningar()
 
 ControlledArea& Application::controlledArea()
 {
-    if (!controlledArea_)
+    if (!controlledArea_) {
         controlledArea_ = std::make_unique<ControlledArea>(
             project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language(), nullptr, [this] {
                 // OK recalculates as the main window's recalculation does; the change stamp stays.
@@ -903,6 +918,8 @@ ControlledArea& Application::controlledArea()
                 module_->RedrawResultDiagrams();
                 mainWindow_->unsetCursor();
             });
+        connectControlledAreaRun(*controlledArea_);
+    }
     return *controlledArea_;
 }
 
@@ -910,18 +927,7 @@ Bygg_kon& Application::buildingConstruction()
 {
     if (!buildingConstruction_) {
         ByggKonHooks hooks;
-        hooks.stored = [this](const QString& origin) {
-            // The road of a change: stamp, name the run, one calculation, and the new result selected.
-            mainWindow_->setCursor(Qt::WaitCursor);
-            module_->StampProjectChange();
-            activeProject_.BackupTag = origin;
-            project_->file.Pl_NewResultPending = 1;
-            if (module_->hooks.calculate)
-                module_->hooks.calculate();
-            if (res_)
-                res_->select_staple();
-            mainWindow_->unsetCursor();
-        };
+        hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 1); };
         hooks.pendingChange = [this] { return activeProject_.PendingChange; };
         hooks.systemOfDay = [this] { return int(project_->hvac.Kr_Systemval(state_.USERDAY_I == 2 ? 2 : 1)); };
         hooks.geometryFromDrawing = [this] { return state_.GraphicInputMode != 0; };
@@ -953,11 +959,61 @@ Bygg_kon& Application::buildingConstruction()
             PrintUValueSummary(*printEngine_, sheetHeaderSource(), table);
             printEngine_->printer().EndDoc();
         };
+        hooks.printThermalBridges.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
+            PrintBridgeInputSheet(*printEngine_, sheetHeaderSource(), um, s, settings_->Language(), *prompt_);
+        };
+        hooks.printThermalBridges.summary = [this](const envelope::EnvelopeSummary& s) {
+            PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, settings_->Language());
+        };
         buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
                                                            mainWindow_.get());
         buildingConstruction_->setWindowFlag(Qt::Window);
     }
     return *buildingConstruction_;
+}
+
+void Application::calculateAfterInput(const QString& origin, int runs)
+{
+    // The road of a change: stamp, name the run, calculate, and the new result selected.
+    mainWindow_->setCursor(Qt::WaitCursor);
+    module_->StampProjectChange();
+    activeProject_.BackupTag = origin;
+    project_->file.Pl_NewResultPending = 1;
+    for (int run = 0; run < runs; ++run)
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+    if (res_)
+        res_->select_staple();
+    mainWindow_->unsetCursor();
+}
+
+SetIndata& Application::standardValues()
+{
+    if (!standardValues_) {
+        if (!windowLibrary_)
+            windowLibrary_ = std::make_unique<WindowTypeTable>();
+        SetIndataHooks hooks;
+        hooks.opened = [this] {
+            module_->LockMainMenus();
+            mainWindow_->unsetCursor();
+        };
+        hooks.closed = [this] { module_->UnlockMainMenus(); };
+        // The standard values are calculated twice after they went in.
+        hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
+        standardValues_ = std::make_unique<SetIndata>(*project_, *prompt_, settings_->Language(), *windowLibrary_, people_,
+                                                      &scheduleSet(), std::move(hooks), mainWindow_.get());
+        standardValues_->setWindowFlag(Qt::Window);
+    }
+    return *standardValues_;
+}
+
+UM& Application::averageUValue()
+{
+    if (!averageUValue_) {
+        averageUValue_ = std::make_unique<UM>(*project_, *prompt_, settings_->Language(), mainWindow_.get());
+        averageUValue_->setWindowFlag(Qt::Window);
+    }
+    return *averageUValue_;
 }
 
 TestFunctionForm& Application::testFunctionForm()
@@ -990,26 +1046,44 @@ void Application::openMonthCutOffs()
 
 void Application::openPerList()
 {
-    // The people table is read from the folder table's people file when the window opens.
-    const QString endMarker = settings_->Language().Strings(1427);
-    if (!peopleRead_) {
-        // The data-file locator finds the library whatever the letter case of its language part
-        // ("People [Svenska].KRI" for the language SVENSKA); a library that cannot be read is named.
-        std::unique_ptr<QFile> file;
-        QString description = settings_->Language().Strings(1429);
-        if (locator_->OpenFileAtNear(file, QStringLiteral("People"), QStringLiteral("INPUT"), description) == 1) {
-            file.reset();
-            peopleRead_ = people_.read(locator_->locatedPath(), endMarker);
-        }
-        if (!peopleRead_) {
-            const Adress& table = settings_->Adress();
-            const QString expected = QDir(table.DirName(QStringLiteral("People"), *prompt_))
-                                         .filePath(table.FileName(QStringLiteral("People"), *prompt_));
-            prompt_->message(settings_->Language().Strings(8951) + QLatin1Char('\n') + QDir::toNativeSeparators(expected),
-                             Buttons::Ok, Icon::Exclamation);
-        }
-    }
+    readPeopleLibrary();
     perList().Show();
+}
+
+void Application::readPeopleLibrary()
+{
+    readLibrary(QStringLiteral("People"), peopleRead_,
+                [this](const QString& path, const QString& end) { return people_.read(path, end); });
+}
+
+void Application::readWindowLibrary()
+{
+    if (!windowLibrary_)
+        windowLibrary_ = std::make_unique<WindowTypeTable>();
+    readLibrary(QStringLiteral("Window"), windowRead_,
+                [this](const QString& path, const QString& end) { return windowLibrary_->read(path, end); });
+}
+
+void Application::readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read)
+{
+    // A description library is read from the folder table's file when a window first needs it.
+    if (done)
+        return;
+    const QString endMarker = settings_->Language().Strings(1427);
+    // The data-file locator finds the library whatever the letter case of its language part
+    // ("People [Svenska].KRI" for the language SVENSKA); a library that cannot be read is named.
+    std::unique_ptr<QFile> file;
+    QString description = settings_->Language().Strings(1429);
+    if (locator_->OpenFileAtNear(file, key, QStringLiteral("INPUT"), description) == 1) {
+        file.reset();
+        done = read(locator_->locatedPath(), endMarker);
+    }
+    if (!done) {
+        const Adress& table = settings_->Adress();
+        const QString expected = QDir(table.DirName(key, *prompt_)).filePath(table.FileName(key, *prompt_));
+        prompt_->message(settings_->Language().Strings(8951) + QLatin1Char('\n') + QDir::toNativeSeparators(expected),
+                         Buttons::Ok, Icon::Exclamation);
+    }
 }
 
 void Application::openInternalGains()
@@ -1533,13 +1607,23 @@ void Application::newFromTypeBuilding(std::int16_t type)
         return;
     }
     mainWindow_->setCursor(Qt::WaitCursor);
+    const Texts& texts = settings_->Language();
+    openLibraryProject(file, texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260));
+    activeProject_.BackupTag = type == 1 ? QStringLiteral("Nytt kontor") : type == 2 ? QStringLiteral("Ny bostad")
+                                                                                     : QStringLiteral("Ny skola");
+    calculate();
+    calculate();
+    module_->RedrawResultDiagrams();
+    mainWindow_->unsetCursor();
+}
+
+void Application::openLibraryProject(const QString& file, const QString& title)
+{
     activeToModel();
     OpenProjectFile(*fileCtx_, file, 1);
     modelToActive();
     if (module_->hooks.installationIdentity)
         activeProject_.lastChangedBy = module_->hooks.installationIdentity();
-    const Texts& texts = settings_->Language();
-    const QString title = texts.Strings(type == 1 ? 5259 : type == 2 ? 5258 : 5260);
     activeProject_.ProjectFileTitle = title;
     activeProject_.ProjectName = title;
     // The project is the type building's, not the user's: it has no file until it is saved, so Save asks
@@ -1549,8 +1633,71 @@ void Application::newFromTypeBuilding(std::int16_t type)
     activeProject_.SavedStamp = 0.0;
     activeToModel();
     res_->setWindowTitle(title);
-    activeProject_.BackupTag = type == 1 ? QStringLiteral("Nytt kontor") : type == 2 ? QStringLiteral("Ny bostad")
-                                                                                     : QStringLiteral("Ny skola");
+}
+
+EasyInput& Application::typeBuildingStart()
+{
+    if (!typeBuildingStart_) {
+        EasyInputHooks hooks;
+        hooks.libraryFolder = [this] { return settings_->Adress().DirName(QStringLiteral("TypeBuild"), *prompt_); };
+        hooks.sites = [this] {
+            // The numbered climate files, then the old built-in ones, as their folders list them.
+            std::vector<ClimateSiteEntry> sites;
+            const ClimateFolders folders = ClimateFolders::of(settings_->Adress());
+            const std::pair<QString, QString> kinds[] = {{folders.Climate, QStringLiteral("*.clm")},
+                                                         {folders.ClimateKLM, QStringLiteral("*.klm")}};
+            for (const auto& [folder, pattern] : kinds) {
+                if (folder.isEmpty())
+                    continue;
+                for (QString name : QDir(folder).entryList({pattern}, QDir::Files)) {
+                    const std::int32_t nr = ClimateClass::CheckSiteNr(name);
+                    sites.push_back({nr, ClimateClass::CheckFilenameId(nr, name)});
+                }
+            }
+            return sites;
+        };
+        hooks.start = [this](const TypeBuildingStart& s) { startFromTypeBuilding(s); };
+        hooks.saveProjectAs = [this](const QString& path) {
+            // The open project is written into the library; it keeps its own file name and change state.
+            const QString own = activeProject_.Ps_AktuelProjectFile;
+            const double changed = activeProject_.ChangeStamp, saved = activeProject_.SavedStamp;
+            activeProject_.Ps_AktuelProjectFile = path;
+            const bool written = saveProjectFile();
+            activeProject_.Ps_AktuelProjectFile = own;
+            activeProject_.ChangeStamp = changed;
+            activeProject_.SavedStamp = saved;
+            activeToModel();
+            return written;
+        };
+        typeBuildingStart_ = std::make_unique<EasyInput>(*prompt_, settings_->Language(), std::move(hooks), mainWindow_.get());
+        typeBuildingStart_->setWindowFlag(Qt::Window);
+    }
+    return *typeBuildingStart_;
+}
+
+void Application::startFromTypeBuilding(const TypeBuildingStart& s)
+{
+    if (!QFileInfo::exists(s.projectFile)) {
+        prompt_->message(settings_->Language().Strings(8951) + QLatin1Char('\n') + QDir::toNativeSeparators(s.projectFile),
+                         Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    mainWindow_->setCursor(Qt::WaitCursor);
+    // The construction stays the library's: the project starts without a file of its own.
+    openLibraryProject(s.projectFile, QFileInfo(s.projectFile).completeBaseName());
+    if (s.site && *s.site != climate_->SiteNr) {
+        ProjectClimate& kv = project_->kv;
+        const ProjectClimate before = kv;
+        kv.SVEBY16 = 0;
+        kv.Kr_ClimateSite = *s.site;
+        std::int32_t n = *s.site;
+        readClimateFile(n);
+        // A climate that could not be read (the reader has said why) leaves the construction's climate.
+        if (climate_->SiteNr != *s.site)
+            kv = before;
+    }
+    RescaleTypeBuilding(project_->building, s.length, s.width, s.storeys);
+    activeProject_.BackupTag = QStringLiteral("Laddning av fil");
     calculate();
     calculate();
     module_->RedrawResultDiagrams();

@@ -31,6 +31,10 @@ class BenamningarWindow;
 class Bygg_kon;
 class CalcLeakForm;
 class CalculateWall;
+class UM;
+class SetIndata;
+class EasyInput;
+struct TypeBuildingStart;
 class ChangeResults;
 class ClimateWindows;
 class ClimateDataWindows;
@@ -211,6 +215,12 @@ public:
     // The building input dialogs (regulation settings, building category, leakage, schedule viewer, ...).
     BuildingDialogs& buildingDialogs() { return *buildingDialogs_; }
     Bygg_kon& buildingConstruction();
+    // The average U-value window of the main menu.
+    UM& averageUValue();
+    // The standard input values window of the building menu.
+    SetIndata& standardValues();
+    // The type-building quick start of the file menu.
+    EasyInput& typeBuildingStart();
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
@@ -224,6 +234,12 @@ public:
     // The menu commands that open them.
     void openMonthCutOffs();
     void openPerList();
+    // Reads the people library once, naming it when it cannot be read.
+    void readPeopleLibrary();
+    void readWindowLibrary();
+    void readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read);
+    // After an input window put values into the project: stamp, name the origin, calculate `runs` times.
+    void calculateAfterInput(const QString& origin, int runs);
     void openInternalGains();
     void openBenamningar();
     void openControlledArea();
@@ -256,6 +272,9 @@ public:
     // A new project of the type: from the type building's project file when the main window names one,
     // else from the built-in defaults. The project has no file of its own until it is saved.
     void newFromTypeBuilding(std::int16_t type);
+    // Opens a library project as a new project without a file of its own, titled `title`.
+    void openLibraryProject(const QString& file, const QString& title);
+    void startFromTypeBuilding(const TypeBuildingStart& start);
     // Recalculates the open project and redraws the result diagrams; the project stays unchanged.
     void MNU_recalc_Click();
     // Opens the manual beside the program; a manual that cannot be opened is reported.
@@ -328,6 +347,8 @@ private:
     void installMenus();
     // Makes the building input dialogs and connects their menu entries and buttons.
     void installBuildingDialogs();
+    // Gives the attached-space window what its balance diagram reads of the latest calculation.
+    void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void installUValueWindows();
     void toggleFigures();
@@ -392,6 +413,7 @@ private:
     // What the diagram routines drew last into the results window's duration pictures.
     CurveRegister curveRegister_;
     bool peopleRead_ = false;
+    bool windowRead_ = false;
     std::unique_ptr<WindowTypeTable> windowLibrary_;
     std::unique_ptr<AuthorityTexts> authorityTexts_;
     std::unique_ptr<envelope::Material> materialLibrary_;
@@ -424,6 +446,9 @@ private:
     std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<CalcLeakForm> leakageFactors_;
     std::unique_ptr<CalculateWall> wallUValue_;
+    std::unique_ptr<UM> averageUValue_;
+    std::unique_ptr<SetIndata> standardValues_;
+    std::unique_ptr<EasyInput> typeBuildingStart_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;

@@ -5,7 +5,10 @@
 #include "app/grunden.h"
 #include "app/windows/building_dialogs.h"
 #include "core/settings/program_settings.h"
+#include "engine/driver/run_tables.h"
+#include "engine/driver/solar_factor.h"
 #include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/controlled_area.h"
 #include "input/building_dialogs/byggnad.h"
 #include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
@@ -16,6 +19,7 @@
 #include "project/services/project_services.h"
 #include "project/geometry/kr7_arch_file.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
 #include "model/results/calc_results.h"
 #include "model/project/project_model.h"
 #include "project/services/project_sections.h"
@@ -121,6 +125,33 @@ void Application::installBuildingDialogs()
     main.connectEntry("MNUOptionB", [this] { buildingDialogs_->selectNumOrGraph().Show(); });
     if (res_)
         res_->sources().openRegulationSettings = [this] { buildingDialogs_->openBBROptions(); };
+}
+
+void Application::connectControlledAreaRun(ControlledArea& window)
+{
+    window.setLastRun([this]() -> std::optional<envelope::AttachedSpaceRun> {
+        // The diagram reads the tables of the latest full calculation; before one there is nothing to draw.
+        const RunTables& t = *runTables_;
+        if (!calculated_ || t.Kv_MinTempClass(0) > t.Kv_MaxTempClass(0))
+            return std::nullopt;
+        // The day type the windows show: 1 weekday, 2 holiday.
+        const std::int16_t dayType = state_.USERDAY_I == 2 ? 2 : 1;
+        // A fault in the solar curves is shown once per drawing.
+        auto shown = std::make_shared<bool>(false);
+        auto solar = [this, shown](int direction, int kind, float temperature) {
+            const ClimateStepTables& step = runTables_->climateStep;
+            const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
+                                      project_->kv.Kv_VstreckTyp,     runTables_->Lv_MovingFactor,
+                                      step.Pv_StorageClass,           step.Kv_SolTempRange(0),
+                                      project_->kr.SOLBELASTNING};
+            return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown.get());
+        };
+        return envelope::AttachedSpaceRun{{t.climateStep.Kv_MeanOutTemp, t.climateStep.Kv_FikPartOfYear,
+                                           t.Lv_InDoorTempCase, dayType, std::move(solar), project_->building},
+                                          t.Kv_MinTempClass(0),
+                                          t.Kv_MaxTempClass(0),
+                                          t.Kv_UseHours};
+    });
 }
 
 }  // namespace kr7

@@ -3,11 +3,14 @@
 #include "app/windows/building_dialogs.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/byggnad.h"
+#include "input/building_dialogs/controlled_area.h"
 #include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
 #include "input/building_dialogs/small_tools.h"
 #include "input/schedules/power_sche.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/project_model.h"
 #include "model/schedules/shema.h"
 #include "input/building_dialogs/set_leakage.h"
 #include "project/geometry/kr7_arch_file.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -129,6 +133,26 @@ TEST_F(BuildingDialogsWiring, SmallToolsFromTheEditMenu)
     EXPECT_TRUE(app->buildingDialogs().berInreTyngd().isVisible());
     choose("MNUSpecialeSign");
     EXPECT_TRUE(app->buildingDialogs().spcialesign().isVisible());
+}
+
+TEST_F(BuildingDialogsWiring, TheAttachedSpaceBalanceIsDrawnFromTheLatestCalculation)
+{
+    choose("MNUFile_new1");
+    ControlledArea& w = app->controlledArea();
+    w.Show();
+    child<QLineEdit>(w, "Area_0")->setText("20");
+    app->calculate();
+    EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(0), 0);
+    const auto calculated = prompt.messages().size();
+    child<QPushButton>(w, "DrawEffekts")->click();
+    EXPECT_EQ(prompt.messages().size(), calculated) << prompt.messages().join(u'|').toStdString();
+    // A cold climate: the roof of the space needs heat in the night.
+    EXPECT_NE(child<QLineEdit>(w, "Heatingnight")->text(), QLocale().toString(0.0, 'f', 2));
+    EXPECT_FALSE(child<QLineEdit>(w, "Coolingday")->text().isEmpty());
+    kr7::testing::SaveScreenshot(w, QStringLiteral("controlled_area_after_calculation"));
+    // What was drawn stays in the project's record after Cancel.
+    child<QPushButton>(w, "Cancel")->click();
+    EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(0), 20);
 }
 
 }  // namespace

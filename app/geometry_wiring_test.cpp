@@ -65,7 +65,7 @@ TEST(GeometryWiring, GraphicInputOpensTheEditorAndAcceptedValuesReachTheBuilding
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = dynamic_cast<Accknow*>(w); d && d->isVisible())
-                d->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+                d->findChild<QPushButton*>(QStringLiteral("Acnolige"))->click();
     });
     editor.findChild<QPushButton*>(QStringLiteral("Calculate"))->click();
     EXPECT_FLOAT_EQ(app.project().building.Kr_Floor(0), 200);

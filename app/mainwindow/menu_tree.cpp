@@ -164,7 +164,7 @@ std::vector<MenuTreeEntry> makeTree()
         {1, "MNU_DimEff", 80, nullptr, 0, nullptr},
         {1, "MNUBuilding_M2", 0, "-", 0, nullptr},
         {1, "MNU_Extrael", 81, nullptr, 0, nullptr},
-        {1, "MNUUM", 0, "Genomsnittlig värmegenomgångskoeff", H, nullptr},
+        {1, "MNUUM", 0, "Genomsnittlig värmegenomgångskoeff", 0, nullptr},
         {1, "MNU_exportfil", 82, nullptr, H, nullptr},
         {1, "MNU_ex", 83, nullptr, H, nullptr},
         {1, "mnusc12", 0, "-", 0, nullptr},

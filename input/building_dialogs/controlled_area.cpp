@@ -1,5 +1,6 @@
 #include "input/building_dialogs/controlled_area.h"
 
+#include "input/building_dialogs/balance_picture.h"
 #include "input/building_dialogs/widget_form_controls.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -20,6 +21,15 @@
 
 namespace kr7 {
 
+namespace {
+constexpr int TextDraw = 9229;
+constexpr int TextHeating = 9230;
+constexpr int TextCooling = 9231;
+constexpr int TextDay = 9232;
+constexpr int TextNight = 9233;
+constexpr int TextCalculateFirst = 9234;
+}  // namespace
+
 ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& prompt, const Texts& texts,
                                QWidget* parent, std::function<void()> recalculate)
     : QDialog(parent), space_(space), prompt_(prompt), texts_(texts), fields_(prompt, texts, this),
@@ -28,7 +38,13 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
     setObjectName(QStringLiteral("ControlledArea"));
     setProperty("Tag", 8620);
     setWindowTitle(QStringLiteral("Kontrollerat utrymme"));
-    auto* layout = new QVBoxLayout(this);
+    // The surfaces on top; under them the cases on the left and the balance diagram with its totals on
+    // the right.
+    auto* outer = new QVBoxLayout(this);
+    auto* sides = new QHBoxLayout;
+    outer->addLayout(sides);
+    auto* layout = new QVBoxLayout;
+    sides->addLayout(layout);
     auto label = [this](const QString& name, int tag) { return Named(new QLabel(this), name, tag); };
 
     // Surfaces: roof, south, east, west, north, toward the ground, toward the building.
@@ -83,7 +99,7 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
             }
         }
     }
-    layout->addLayout(parts);
+    outer->insertLayout(0, parts);
 
     // Cases: winter day and night, summer day and night.
     auto* columns = new QGridLayout;
@@ -132,12 +148,38 @@ ControlledArea::ControlledArea(envelope::ExternalBuildingPart& space, Prompt& pr
     connect(buildingTemp, &QCheckBox::clicked, this, [this] { activate(); });
     connect(flowTemp, &QCheckBox::clicked, this, [this] { activate(); });
 
+    layout->addStretch(1);
+
+    auto* diagram = new QVBoxLayout;
+    auto* draw = Named(new QPushButton(this), QStringLiteral("DrawEffekts"), TextDraw);
+    connect(draw, &QPushButton::clicked, this, [this] { DrawEffekts_Click(); });
+    diagram->addWidget(draw, 0, Qt::AlignLeft);
+    picture_ = new BalancePicture(this);
+    diagram->addWidget(picture_, 1);
+    auto* totals = new QGridLayout;
+    totals->addWidget(label(QStringLiteral("TotalsDay"), TextDay), 0, 1);
+    totals->addWidget(label(QStringLiteral("TotalsNight"), TextNight), 0, 2);
+    totals->addWidget(label(QStringLiteral("TotalsHeating"), TextHeating), 1, 0);
+    totals->addWidget(label(QStringLiteral("TotalsCooling"), TextCooling), 2, 0);
+    const char* const totalBoxes[2][2] = {{"HeatingDay", "Heatingnight"}, {"Coolingday", "Coolingnight"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) {
+            // The totals are the diagram's results, not inputs.
+            auto* box = new QLineEdit(this);
+            box->setObjectName(QLatin1String(totalBoxes[r][c]));
+            box->setReadOnly(true);
+            box->setAlignment(Qt::AlignRight);
+            totals->addWidget(box, r + 1, c + 1);
+        }
+    diagram->addLayout(totals);
+    sides->addLayout(diagram, 1);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Named(buttons->button(QDialogButtonBox::Ok), QStringLiteral("OK"), 16);
     Named(buttons->button(QDialogButtonBox::Cancel), QStringLiteral("Cancel"), 287);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { ok(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    outer->addWidget(buttons);
     SetFormLanguageTexts(*this, texts);
     Load();
 }
@@ -238,6 +280,31 @@ void ControlledArea::ok()
     if (recalculate_)
         recalculate_();
     accept();
+}
+
+void ControlledArea::DrawEffekts_Click()
+{
+    // Before a calculation there are no classes, temperatures or hours to draw from.
+    const std::optional<envelope::AttachedSpaceRun> run = lastRun_ ? lastRun_() : std::nullopt;
+    if (!run) {
+        prompt_.message(texts_.Strings(TextCalculateFirst), Buttons::Ok, Icon::Information);
+        return;
+    }
+    // The values on screen become the record's, as on OK; a refused box leaves the record and the picture.
+    if (!fields_.acceptAll())
+        return;
+    WidgetFormControls form(*this);
+    space_.ReadForm(form, prompt_, texts_);
+    // The passes run in one go, without letting other events in: a second "Draw", OK or Cancel waits
+    // until the picture and the totals are complete.
+    envelope::AttachedSpaceBalance drawing = envelope::DrawAttachedSpaceBalance(space_, *run);
+    const std::pair<const char*, double> totals[] = {{"Heatingnight", drawing.heatNight},
+                                                     {"Coolingnight", drawing.coolNight},
+                                                     {"HeatingDay", drawing.heatDay},
+                                                     {"Coolingday", drawing.coolDay}};
+    for (const auto& [name, wattHours] : totals)
+        findChild<QLineEdit*>(QLatin1String(name))->setText(envelope::BalanceMWhText(wattHours));
+    picture_->setDrawing(std::move(drawing));
 }
 
 }  // namespace kr7

@@ -4,17 +4,21 @@
 // in winter and summer) the air flow and its temperature, the temperature limits, outdoor-air cooling
 // and the internal loads. It works on the project's record itself: filled each time it opens, read on
 // OK, which then recalculates the project. Its texts are the language texts of the chosen language.
+// "Draw" stores the controls into the record as well and draws the space's balance against the outdoor
+// temperature over the latest calculation's classes, with the year's heating and cooling.
 //
 // The case columns 1..3 follow column 0 while their "enabled" box is clear. A column whose values differ
 // from column 0 opens with its box ticked, so opening the window and pressing OK keeps per-case values.
 #pragma once
 
 #include "core/ui/number_fields.h"
+#include "model/envelope/attached_space_balance.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -22,12 +26,9 @@ class QLineEdit;
 
 namespace kr7 {
 
+class BalancePicture;
 class Prompt;
 class Texts;
-
-namespace envelope {
-class ExternalBuildingPart;
-}
 
 class ControlledArea : public QDialog {
 public:
@@ -44,6 +45,12 @@ public:
     // The surface column last copied, -1 when none since the window was loaded.
     int CopiedColumn = -1;
 
+    // What the balance diagram reads of the latest calculation; nothing before a calculation.
+    using LastRun = std::function<std::optional<envelope::AttachedSpaceRun>()>;
+    void setLastRun(LastRun lastRun) { lastRun_ = std::move(lastRun); }
+    // Stores the controls into the record and draws the balance diagram (the "Draw" button).
+    void DrawEffekts_Click();
+
 private:
     void activate();
     void caseColumnRule(int column);
@@ -59,6 +66,8 @@ private:
     const Texts& texts_;
     NumberFields fields_;
     std::function<void()> recalculate_;
+    LastRun lastRun_;
+    BalancePicture* picture_ = nullptr;
     // The case rows' boxes by row and column, and the columns' "enabled" boxes (1..3).
     std::array<std::array<QLineEdit*, 4>, 9> caseBoxes_{};
     std::array<QCheckBox*, 4> Visil_{};

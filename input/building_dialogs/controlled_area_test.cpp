@@ -1,5 +1,7 @@
 #include "input/building_dialogs/controlled_area.h"
 
+#include "input/building_dialogs/balance_picture.h"
+
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
@@ -10,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QImage>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -191,5 +196,157 @@ TEST(ControlledAreaWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_LE(window.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(window.minimumSizeHint().height(), 700) << file;
         kr7::testing::SaveScreenshot(window, QStringLiteral("controlled_area_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));
+    }
+}
+
+namespace {
+
+// The latest calculation's tables: classes 0..3 at -10, -2, 0 and 1 °C in both day parts, 100 hours
+// each, and the building at 21 °C.
+struct LastCalculation {
+    kr7::Array<float, 2> out{{0, 2}, {-100, 100}};
+    kr7::Array<float, 2> cum{{0, 2}, {-100, 100}};
+    kr7::Array<float, 3> indoor{{1, 2}, {-2, 2}, {-100, 100}};
+    kr7::Array<float, 2> hours{{0, 2}, {-100, 100}};
+    kr7::envelope::BuildingValues building;
+    LastCalculation()
+    {
+        const float temps[] = {-10, -2, 0, 1};
+        for (int i = 0; i <= 3; ++i)
+            for (int p = 1; p <= 2; ++p) {
+                out(p, i) = temps[i];
+                hours(p, i) = 100;
+                indoor(1, p, i) = 21;
+            }
+    }
+    ControlledArea::LastRun source()
+    {
+        return [this]() -> std::optional<kr7::envelope::AttachedSpaceRun> {
+            return kr7::envelope::AttachedSpaceRun{
+                {out, cum, indoor, 1, [](int, int, float) { return 0.0f; }, building}, 0, 3, hours};
+        };
+    }
+};
+
+QString text(ControlledArea& w, const char* name)
+{
+    return w.findChild<QLineEdit*>(QLatin1String(name))->text();
+}
+
+}  // namespace
+
+TEST(ControlledAreaWindow, DrawBeforeACalculationTellsTheUserAndChangesNothing)
+{
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{9234, "Calculate first"}};
+    ControlledArea window(space, prompt, texts);
+    window.setLastRun([] { return std::optional<kr7::envelope::AttachedSpaceRun>{}; });
+    window.Show();
+    box(window, "Area_0")->setText("10");
+    window.findChild<QPushButton*>("DrawEffekts")->click();
+    EXPECT_EQ(prompt.messages(), QStringList{"Calculate first"});
+    EXPECT_FLOAT_EQ(space.Area(0), 0);
+    EXPECT_TRUE(text(window, "HeatingDay").isEmpty());
+    auto* picture = window.findChild<kr7::BalancePicture*>("Picture1");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->drawing().lines.empty());
+}
+
+TEST(ControlledAreaWindow, DrawShowsTheYearsTotalsAndKeepsTheValuesAfterCancel)
+{
+    LastCalculation calc;
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts;
+    int calculations = 0;
+    ControlledArea window(space, prompt, texts, nullptr, [&calculations] { ++calculations; });
+    window.setLastRun(calc.source());
+    window.Show();
+    // A 10 m² roof of U 1 without glass: below its lowest temperature (5 °C by day, 10 °C by night) the
+    // space needs 10 × (lowest − outdoor) − 20 W.
+    box(window, "Area_0")->setText("10");
+    box(window, "UVal_0")->setText("1");
+    box(window, "GlasPart_0")->setText("0");
+    window.findChild<QPushButton*>("DrawEffekts")->click();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    const QLocale locale;
+    // Day (130 + 50 + 30 + 20) × 100 Wh, night (180 + 100 + 80 + 70) × 100 Wh.
+    EXPECT_EQ(text(window, "HeatingDay"), locale.toString(0.023, 'f', 2));
+    EXPECT_EQ(text(window, "Heatingnight"), locale.toString(0.043, 'f', 2));
+    EXPECT_EQ(text(window, "Coolingday"), locale.toString(0.0, 'f', 2));
+    EXPECT_EQ(text(window, "Coolingnight"), locale.toString(0.0, 'f', 2));
+    auto* picture = window.findChild<kr7::BalancePicture*>("Picture1");
+    EXPECT_GT(picture->drawing().lines.size(), picture->drawing().passLines);
+    EXPECT_FLOAT_EQ(space.Area(0), 10);
+
+    // Drawing again gives the same picture.
+    const QImage first = picture->grab().toImage();
+    window.findChild<QPushButton*>("DrawEffekts")->click();
+    EXPECT_EQ(picture->grab().toImage(), first);
+    kr7::testing::SaveScreenshot(window, QStringLiteral("controlled_area_balance"));
+
+    // What was drawn stays in the record when the window is cancelled; no calculation runs.
+    window.findChild<QPushButton*>("Cancel")->click();
+    EXPECT_FLOAT_EQ(space.Area(0), 10);
+    EXPECT_FLOAT_EQ(space.Uval(0), 1);
+    EXPECT_EQ(calculations, 0);
+}
+
+TEST(ControlledAreaWindow, DrawRefusesABadBoxAndDrawsNothing)
+{
+    kr7::testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    LastCalculation calc;
+    ExternalBuildingPart space;
+    kr7::testing::ScriptedPrompt prompt;
+    ControlledArea window(space, prompt, swedish.texts());
+    window.setLastRun(calc.source());
+    window.Show();
+    box(window, "Area_1")->setText("12");
+    box(window, "UVal_0")->setText("1e40");
+    window.findChild<QPushButton*>("DrawEffekts")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(swedish.texts().Strings(8629))) << prompt.messages().front().toStdString();
+    EXPECT_FLOAT_EQ(space.Area(1), 0);
+    EXPECT_FLOAT_EQ(space.Uval(0), 1);
+    EXPECT_TRUE(text(window, "Coolingday").isEmpty());
+    EXPECT_TRUE(window.findChild<kr7::BalancePicture*>("Picture1")->drawing().lines.empty());
+}
+
+TEST(ControlledAreaWindow, TheBalanceDiagramInEachLanguage)
+{
+    // A year from -20 °C to 25 °C with the building at 21 °C; a glazed space on the south side.
+    LastCalculation calc;
+    for (int i = -40; i <= 50; ++i)
+        for (int p = 1; p <= 2; ++p) {
+            calc.out(p, i) = float(i) / 2 + (p == 1 ? 1.5f : -1.5f);
+            calc.cum(p, i) = float(i + 40) * 100.0f / 90;
+            calc.hours(p, i) = 60;
+            calc.indoor(1, p, i) = 21 + std::max(0.0f, float(i) / 10);
+        }
+    auto source = [&calc]() -> std::optional<kr7::envelope::AttachedSpaceRun> {
+        return kr7::envelope::AttachedSpaceRun{
+            {calc.out, calc.cum, calc.indoor, 1, [](int, int, float t) { return std::max(0.0f, 20 + t); }, calc.building},
+            -40, 50, calc.hours};
+    };
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        ExternalBuildingPart space;
+        kr7::testing::ScriptedPrompt prompt;
+        ControlledArea window(space, prompt, language.texts());
+        window.setLastRun(source);
+        window.Show();
+        box(window, "Area_0")->setText("2");
+        box(window, "Area_1")->setText("1");
+        box(window, "UVal_1")->setText("2");
+        box(window, "Area_6")->setText("1");
+        window.findChild<QPushButton*>("DrawEffekts")->click();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        const QStringList unbound = kr7::testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_FALSE(text(window, "HeatingDay").isEmpty());
+        kr7::testing::SaveScreenshot(window, QStringLiteral("controlled_area_drawn_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));
     }
 }

@@ -12,6 +12,7 @@
 #include "input/construction/val_ori.h"
 #include "input/ground/ground_window.h"
 #include "input/building_dialogs/thermal_bridge_wall_form.h"
+#include "input/thermal_bridges/um_itegated.h"
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
@@ -122,14 +123,8 @@ enum : int {
 // The capacity the natural-draught system takes the leakage from.
 constexpr int NaturalDraught = 5;
 
-const char* const SummaryRowNames[envelope::SummaryRowCount] = {
-    "SVaArea", "SVaUval", "SVaWin", "SVUvalWin", "SVaPort", "SVUvalPort", "SVAvgUval", "SVaUAval",
-    "SVaPK",   "SVaLK",   "SVa_YK", "SVaYK",     "SVa",     "SV",         "SVaAreaT"};
-const int SummaryRowTexts[envelope::SummaryRowCount] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
-                                                        4373, 4374, 4375, 4376, 4377, 4378, 4379};
 // Column headings: roof, south, east, west, north, ground slab, sum.
 const int SummaryColumnTexts[envelope::SummaryColumnCount] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
-const int SummaryColumnLabels[envelope::SummaryColumnCount] = {17, 16, 14, 13, 12, 15, 18};
 
 template <typename W>
 W* named(W* w, const QString& name, int tag = 0)
@@ -242,7 +237,9 @@ QWidget* Bygg_kon::buildMainPage()
     connect(doors, &QPushButton::clicked, this,
             [this] { openPart<Kon_Port>(QStringLiteral("Portar"), QStringLiteral(" - Port"), -1, true); });
     left->addWidget(doors);
-    left->addWidget(laterButton(page, QStringLiteral("BRIGES"), TextBridges, texts_));
+    auto* bridges = named(new QPushButton(page), QStringLiteral("BRIGES"), TextBridges);
+    connect(bridges, &QPushButton::clicked, this, [this] { openThermalBridges(); });
+    left->addWidget(bridges);
     auto* floor = named(new QPushButton(page), QStringLiteral("FLOOR"), TextAreasPage);
     connect(floor, &QPushButton::clicked, this, [this] {
         tabs_->setCurrentIndex(1);
@@ -470,23 +467,7 @@ QWidget* Bygg_kon::buildSummaryPage()
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-        auto* head = named(new QLabel(page), QStringLiteral("LK_FasadspecLabel_%1").arg(SummaryColumnLabels[c]),
-                           SummaryColumnTexts[c]);
-        head->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        // Room above the line for the dots of a capital Ö.
-        head->setContentsMargins(0, 4, 0, 0);
-        grid->addWidget(head, 0, c + 1);
-    }
-    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
-        grid->addWidget(named(new QLabel(page), QStringLiteral("ID_%1").arg(r), SummaryRowTexts[r]), r + 1, 0);
-        for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-            auto* cell = named(new QLabel(page), QStringLiteral("%1_%2").arg(QLatin1String(SummaryRowNames[r])).arg(c));
-            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            summaryCell_[r][c] = cell;
-            grid->addWidget(cell, r + 1, c + 1);
-        }
-    }
+    BuildEnvelopeSummaryTable(*page, *grid, summaryCell_);
     layout->addLayout(grid);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -551,6 +532,9 @@ void Bygg_kon::markChanged()
 
 void Bygg_kon::Show()
 {
+    // A thermal-bridge window still open on the old copy is dropped with it.
+    if (thermalBridges_ && thermalBridges_->isVisible())
+        thermalBridges_->reject();
     copy_->load(project_);
     changed_ = false;
     changedParts_.clear();
@@ -881,6 +865,9 @@ void Bygg_kon::openWalls()
 {
     KonWallHooks hooks;
     hooks.verifyChanges = hooks_.verifyChanges;
+    hooks.editBridges = [this](QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted) {
+        openPartThermalBridges(caller, bridges, std::move(accepted));
+    };
     hooks.confirmed = [this](bool changed) {
         partConfirmed(QStringLiteral("Fasader"), QStringLiteral(" - Fasad"), 0, changed, true);
     };
@@ -903,6 +890,9 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
 {
     PartDialogHooks hooks;
     hooks.startCalculator = hooks_.startCalculator;
+    hooks.thermalBridges = [this](QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted) {
+        openPartThermalBridges(caller, bridges, std::move(accepted));
+    };
     hooks.confirmed = [this, name, shortName, defaultsBox, alwaysChanged](bool changed) {
         const bool counts = changed || alwaysChanged;
         partConfirmed(name, shortName, defaultsBox, counts, counts);
@@ -935,6 +925,9 @@ void Bygg_kon::BFLOOR_Click()
     if (!ground_) {
         GroundHooks hooks;
         hooks.classRange = hooks_.climateClassRange;
+        hooks.thermalBridges = [this](QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted) {
+            openPartThermalBridges(caller, bridges, std::move(accepted));
+        };
         hooks.exploring = hooks_.groundConstructionChosen;
         hooks.slabCalculator = hooks_.slabCalculator;
         hooks.confirmed = [this](bool changed) {
@@ -953,25 +946,38 @@ void Bygg_kon::BFLOOR_Click()
     ground_->Show();
 }
 
+void Bygg_kon::openThermalBridges()
+{
+    if (!thermalBridges_) {
+        thermalBridges_ = new UmItegated(prompt_, texts_, this);
+        // The thermal bridges edit this window's copy, so this window waits until they are done.
+        thermalBridges_->setWindowModality(Qt::WindowModal);
+        // Thermal bridges handed back are a change of this window's copy.
+        connect(thermalBridges_, &QDialog::accepted, this, [this] { markChanged(); });
+        thermalBridges_->setPrint(hooks_.printThermalBridges);
+    }
+    thermalBridges_->setSupervice(objectName(), copy_->LocalCooldbrige, project_.building, copy_->edit);
+}
+
+void Bygg_kon::openPartThermalBridges(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted)
+{
+    // The part window's own thermal-bridge window: it edits the part window's copy, which the part
+    // window hands on with its OK; the caller's name decides which surfaces are marked.
+    auto* window = new UmItegated(prompt_, texts_, &caller);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->setPrint(hooks_.printThermalBridges);
+    connect(window, &QDialog::accepted, &caller, std::move(accepted));
+    window->setSupervice(caller.objectName(), bridges, project_.building, copy_->edit);
+}
+
 void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }
 
 void Bygg_kon::ShowEnvelopeSummary()
 {
     ConstructionWorkingCopy& c = *copy_;
-    envelope::EnvelopeSummary s;
-    try {
-        c.LocalCooldbrige.IntegratedCalc(1, envelope::UmSources{project_.building, c.edit, prompt_});
-        s = envelope::SummarizeEnvelope(c.edit, envelope::BridgeTotals::Of(c.LocalCooldbrige));
-    } catch (const std::exception&) {
-        // Thermal bridges too large to sum: the summary is shown without them.
-        s = envelope::SummarizeEnvelope(c.edit, {});
-    }
-    const QLocale locale;
-    for (int r = 0; r < envelope::SummaryRowCount; ++r)
-        for (int col = 0; col < envelope::SummaryColumnCount; ++col) {
-            summaryCell_[r][col]->setText(envelope::FormatByMagnitude(s.value[r][col], locale));
-            summaryCell_[r][col]->setVisible(s.visible[r][col]);
-        }
+    const envelope::EnvelopeSummary s = envelope::SummarizeWithBridges(c.LocalCooldbrige, project_.building, c.edit, prompt_);
+    ShowEnvelopeSummaryCells(summaryCell_, s);
     if (s.netAreaNegative)
         prompt_.inform(texts_.Strings(TextPartsTooLarge), Icon::Exclamation);
 }
@@ -983,7 +989,7 @@ void Bygg_kon::UMPrint_Click()
     for (int c = 0; c < envelope::SummaryColumnCount; ++c)
         table.columnHeads << texts_.Strings(SummaryColumnTexts[c]);
     for (int r = 0; r < envelope::SummaryRowCount; ++r) {
-        QStringList row{texts_.Strings(SummaryRowTexts[r])};
+        QStringList row{texts_.Strings(EnvelopeSummaryRowText(r))};
         for (int c = 0; c < envelope::SummaryColumnCount; ++c)
             row << (summaryCell_[r][c]->isHidden() ? QString() : summaryCell_[r][c]->text());
         table.rows.push_back(row);
@@ -1082,6 +1088,8 @@ void Bygg_kon::reject()
 {
     RecalcDone = 0;
     const bool wasOpen = isVisible();
+    if (thermalBridges_ && thermalBridges_->isVisible())
+        thermalBridges_->reject();
     QDialog::reject();
     if (wasOpen && hooks_.closed)
         hooks_.closed();

@@ -12,6 +12,7 @@
 
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "input/thermal_bridges/um_itegated.h"
 #include "model/envelope/construction_rules.h"
 #include "model/project/construction_working_copy.h"
 
@@ -71,6 +72,8 @@ struct ByggKonHooks {
     std::function<std::pair<float, float>()> shadeLimitTemps;
     // The slab-on-ground U-value calculator of the ground windows; its result goes to the receiver.
     std::function<void(std::function<void(const QString& uValue)> receiver)> slabCalculator;
+    // The printers of the thermal-bridge window's sheets.
+    UmItegatedPrint printThermalBridges;
 };
 
 class Bygg_kon : public QDialog {
@@ -144,6 +147,9 @@ private:
     void openPart(const QString& name, const QString& shortName, int defaultsBox, bool alwaysChanged);
     void openOrientation();
     QPushButton* calculatorButton(QWidget* parent, int index);
+    // The thermal-bridge window on the working copy's average U-value record.
+    void openThermalBridges();
+    void openPartThermalBridges(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted);
     QString areaText(double v) const;
     bool fromDrawing() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -179,6 +185,7 @@ private:
     QLineEdit* vink_ = nullptr;
     QLineEdit* refl_ = nullptr;
     HouseSketch* Husbild_ = nullptr;
+    UmItegated* thermalBridges_ = nullptr;
     QLabel* ua_text_[2] = {};
     QCheckBox* AreaPerPlane_[2] = {};
     QWidget* kant_[2] = {};  // frames of the storey count and of the area per storey

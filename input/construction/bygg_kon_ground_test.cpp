@@ -1,4 +1,5 @@
 #include "input/construction/bygg_kon.h"
+#include "input/thermal_bridges/um_itegated.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
@@ -115,6 +116,36 @@ TEST(ExploringMarker, IsFoundInAnyLetterCase)
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
     EXPECT_TRUE(ExploringMarkerExists(dir.path()));
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The slab window's thermal bridges are marked on the slab and reach the project through the slab
+// window's OK and the construction window's OK.
+TEST_F(GroundButton, TheSlabWindowsThermalBridgesGoInWithItsOk)
+{
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    window->BFLOOR_Click();
+    auto* change = inGround<QPushButton>("CooldbrigeChange");
+    ASSERT_TRUE(change->isEnabled());
+    change->click();
+    auto* bridges = window->groundWindow()->findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_TRUE(bridges->marked(5));
+    EXPECT_FALSE(bridges->marked(0));
+    bridges->findChild<QPushButton*>(QStringLiteral("PK_NrAdd"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_0"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(window->workingCopy().LocalCooldbrige.Point_Bridge_Nr(), 0);
+    inGround<QPushButton>("ok_0")->click();
+    EXPECT_EQ(window->workingCopy().LocalCooldbrige.Point_Bridge_Nr(), 1);
+    window->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(project.envelope.Um.Point_Bridge_Nr(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
 #include "input/construction/construction_pictures.h"
+#include "input/thermal_bridges/um_itegated.h"
 #include "model/project/project_model.h"
 #include "output/reports/u_value_summary_print.h"
 
@@ -15,9 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace kr7 {
 namespace {
@@ -348,7 +352,7 @@ TEST_F(ConstructionWindow, BothCalculatorButtonsStartTheCalculator)
 TEST_F(ConstructionWindow, PartWindowsOfALaterVersionAreDisabledWithANote)
 {
     window->Show();
-    for (const char* name : {"BRIGES", "chdiv"}) {
+    for (const char* name : {"chdiv"}) {
         auto* b = find<QPushButton>(name);
         EXPECT_FALSE(b->isEnabled()) << name;
         EXPECT_EQ(b->toolTip(), text(8200)) << name;
@@ -427,6 +431,102 @@ TEST_F(ConstructionWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
     }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The thermal bridges are edited on the window's copy: the project gets them with the window's OK.
+TEST_F(ConstructionWindow, ThermalBridgesReachTheProjectThroughThisWindowsOk)
+{
+    window->Show();
+    find<QPushButton>("BRIGES")->click();
+    auto* bridges = window->findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_TRUE(bridges->isVisible());
+    bridges->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+    bridges->findChild<QLineEdit*>(QStringLiteral("MM_FasadeT1_1"))->setText(QStringLiteral("4"));
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(bridges->isVisible());
+    EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), 1);
+    EXPECT_EQ(project.envelope.Um.Length_Bridge_Nr(), 0);
+    clickOk();
+    EXPECT_EQ(project.envelope.Um.Length_Bridge_Nr(), 1);
+    EXPECT_FLOAT_EQ(project.envelope.Um.Length_Bridge_NumberPerDirection(1, 1), 4);
+
+    // Cancel of the construction window drops bridges that its copy got.
+    window->Show();
+    find<QPushButton>("BRIGES")->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("PK_NrAdd"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_0"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    window->reject();
+    EXPECT_EQ(project.envelope.Um.Point_Bridge_Nr(), 0);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The roof window's thermal bridges: its own thermal-bridge window marks the roof and works on the roof
+// window's copy, which reaches the construction window's copy only with the roof window's OK.
+TEST_F(ConstructionWindow, TheRoofWindowsThermalBridgesGoInWithItsOk)
+{
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    window->Show();
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    for (const char* close : {"Command3D2", "ok"}) {
+        find<QPushButton>("ROOF")->click();
+        QDialog* roof = nullptr;
+        for (auto* d : window->findChildren<QDialog*>(QStringLiteral("Kon_roof")))
+            if (d->isVisible())
+                roof = d;
+        ASSERT_NE(roof, nullptr);
+        auto* change = roof->findChild<QPushButton*>(QStringLiteral("CooldbrigeChange"));
+        ASSERT_TRUE(change->isEnabled());
+        change->click();
+        auto* bridges = roof->findChild<UmItegated*>(QStringLiteral("UmItegated"));
+        ASSERT_NE(bridges, nullptr);
+        EXPECT_TRUE(bridges->marked(0));
+        EXPECT_FALSE(bridges->marked(1));
+        bridges->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+        bridges->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+        bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), 0) << close;
+        roof->findChild<QPushButton*>(QString::fromLatin1(close))->click();
+        EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), close == std::string("ok") ? 1 : 0) << close;
+    }
+}
+
+// The wall window's thermal bridges: the same for the walls, which count their own thermal bridges.
+TEST_F(ConstructionWindow, TheWallWindowsThermalBridgesGoInWithItsOk)
+{
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    window->Show();
+    window->workingCopy().LocalCooldbrige.Exist = 0;
+    find<QPushButton>("FASADER")->click();
+    QDialog* walls = nullptr;
+    for (auto* d : window->findChildren<QDialog*>(QStringLiteral("Kon_wall")))
+        if (d->isVisible())
+            walls = d;
+    ASSERT_NE(walls, nullptr);
+    auto* change = walls->findChild<QPushButton*>(QStringLiteral("CooldbrigeChange"));
+    ASSERT_TRUE(change->isEnabled());
+    change->click();
+    auto* bridges = walls->findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    ASSERT_NE(bridges, nullptr);
+    bridges->findChild<QPushButton*>(QStringLiteral("LK_NrAdd"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_1"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), 0);
+    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(window->workingCopy().LocalCooldbrige.Length_Bridge_Nr(), 1);
 }
 
 }  // namespace

@@ -52,9 +52,11 @@ constexpr double ChangeLimit = 0.001;
 
 Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, PartDialogHooks hooks,
                    QWidget* parent)
-    : ConstructionPartDialog(copy, prompt, texts, std::move(hooks), parent, QStringLiteral("Kon_roof"), TextTitle)
+    : ConstructionPartDialog(copy, prompt, texts, std::move(hooks), parent, QStringLiteral("Kon_roof"), TextTitle),
+      LocalCooldbrige_(&texts)
 {
     ConstructionWorkingCopy& c = copy_;
+    LocalCooldbrige_.CopyOf(c.LocalCooldbrige);
     auto* grid = new QGridLayout(this);
     auto frame = [this](const char* name, int index, int tag) {
         auto* g = Named(new QGroupBox(this), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index), tag);
@@ -134,7 +136,12 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
     CooldBrigesWarning_->setWordWrap(true);
     grid->addWidget(CooldBrigesWarning_, 4, 0);
     auto* bridges = Named(new QPushButton(this), QStringLiteral("CooldbrigeChange"), TextChange);
-    MarkComesLater(bridges);
+    if (hooks_.thermalBridges)
+        connect(bridges, &QPushButton::clicked, this, [this] {
+            hooks_.thermalBridges(*this, LocalCooldbrige_, [this] { bridgesChanged_ = true; });
+        });
+    else
+        MarkComesLater(bridges);
     grid->addWidget(bridges, 5, 0, Qt::AlignLeft);
     addButtons(grid, 6, 2, "ok", TextOk, "Command3D2", [this] { ok(); });
 
@@ -189,6 +196,10 @@ void Kon_roof::ok()
         Bl_RoofChanged_ = true;
     fields_.acceptAll();
     c.edit.Kr_RoofEdit(7) = shading;
+    if (bridgesChanged_) {
+        c.LocalCooldbrige.CopyOf(LocalCooldbrige_);
+        Bl_RoofChanged_ = true;
+    }
     confirm(Bl_RoofChanged_);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "input/construction/part_dialog.h"
+#include "model/envelope/um_class.h"
 
 class QCheckBox;
 class QLabel;
@@ -30,6 +31,10 @@ private:
     QLineEdit* intshade_ = nullptr;
     QLabel* CooldBrigesWarning_ = nullptr;
     bool Bl_RoofChanged_ = false;
+    // The thermal bridges as this window's thermal-bridge window left them; they go into the working
+    // copy with this window's OK.
+    envelope::UmClass LocalCooldbrige_;
+    bool bridgesChanged_ = false;
 };
 
 }  // namespace kr7

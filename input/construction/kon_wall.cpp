@@ -118,10 +118,8 @@ void Kon_wall::build()
     bridges->addWidget(warning, 1);
     auto* change = Named(new QPushButton(this), QStringLiteral("CooldbrigeChange"), TextChange);
     if (hooks_.editBridges) {
-        connect(change, &QPushButton::clicked, this, [this] {
-            hooks_.editBridges(bridges_);
-            showBridges();
-        });
+        connect(change, &QPushButton::clicked, this,
+                [this] { hooks_.editBridges(*this, bridges_, [this] { showBridges(); }); });
     } else {
         MarkComesLater(change);
     }

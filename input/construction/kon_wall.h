@@ -32,9 +32,9 @@ struct KonWallHooks {
     std::function<bool()> verifyChanges;
     // OK stored the walls into the working copy; changed: a wall value changed.
     std::function<void(bool changed)> confirmed;
-    // Edits the window's own thermal-bridge record (the thermal-bridge window); the button is offered
-    // only when this is given.
-    std::function<void(envelope::UmClass&)> editBridges;
+    // Opens the thermal-bridge window over this window (the caller) on the window's own thermal-bridge
+    // record; accepted runs when the user confirms there. The button is offered only when this is given.
+    std::function<void(QWidget& caller, envelope::UmClass&, std::function<void()> accepted)> editBridges;
 };
 
 class Kon_wall : public QDialog {

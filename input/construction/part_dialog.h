@@ -17,12 +17,18 @@ namespace kr7 {
 class Prompt;
 class Texts;
 struct ConstructionWorkingCopy;
+namespace envelope {
+class UmClass;
+}
 
 struct PartDialogHooks {
     // OK stored the part into the working copy; changed: a value of the part changed.
     std::function<void(bool changed)> confirmed;
     // Starts the system calculator; without it the window has no calculator button.
     std::function<void()> startCalculator;
+    // Opens the thermal-bridge window for the calling part window on the part window's own copy of the
+    // thermal bridges; accepted runs when that window's OK handed the copy back.
+    std::function<void(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted)> thermalBridges;
 };
 
 class ConstructionPartDialog : public QDialog {

@@ -1,10 +1,10 @@
-// The two small dialogs of the geometry editor: the body dialog BuildPart, which edits one building
-// body (name, place, sizes, angle, levels, floors, heaviness), and the geometry-values dialog Accknow,
-// in which the user accepts or corrects the values the editor worked out before they go into the
-// building values. Both edit a copy and give it back only on OK.
+// The body dialog BuildPart of the geometry editor, which edits one building body (name, place, sizes,
+// angle, levels, floors, heaviness) on a copy and gives it back only on OK. The geometry-values dialog
+// Accknow has its own unit.
 #pragma once
 
 #include "core/ui/number_fields.h"
+#include "input/geometry/accknow.h"
 #include "model/envelope/graph_result.h"
 #include "model/geometry/cube_class.h"
 
@@ -56,19 +56,6 @@ private:
     void showSurfaces();
 };
 
-class Accknow : public QDialog {
-public:
-    // Shows calc beside the sketch of the building (segments x1, y1, x2, y2 in the oblique view); on
-    // OK the shown (and corrected) values go into reviderat.
-    Accknow(const envelope::GraphResultClass& calc, envelope::GraphResultClass& reviderat, Prompt& prompt,
-            const Texts& texts, std::vector<std::array<float, 4>> sketch = {}, QWidget* parent = nullptr);
-    bool ok();
-
-private:
-    envelope::GraphResultClass& rev_;
-    envelope::GraphResultClass work_;
-    NumberFields fields_;
-};
 
 // The geometry editor's options: the plot's length and width, the snapping grid step, the drawn grid's
 // spacing and thick-line interval, and the plot's direction. It edits copies of the section's values;

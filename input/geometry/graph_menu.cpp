@@ -414,6 +414,23 @@ void GraphMenu::Turnx_Click(int index)
     lot_->update();
 }
 
+AccknowDrawing GraphMenu::drawingOfLevels() const
+{
+    // The height levels with the plan section of each interval; the top view shows them all.
+    AccknowDrawing d;
+    const int n = model_.HeigthNr();
+    for (int i = 0; i <= n; ++i)
+        d.heights.push_back(model_.Heigth(i));
+    d.sections.resize(std::size_t(std::max(n, 0) + 1));
+    for (int h = 1; h <= n; ++h) {
+        d.sections[std::size_t(h)] = model_.OutlineSegments(h);
+        d.topView.insert(d.topView.end(), d.sections[std::size_t(h)].begin(), d.sections[std::size_t(h)].end());
+    }
+    d.lotWidth = plotWidth();
+    d.lotLength = plotLength();
+    return d;
+}
+
 void GraphMenu::Calculate_Click()
 {
     geometry::KR7ArchFile& arch = this->arch();
@@ -422,6 +439,7 @@ void GraphMenu::Calculate_Click()
         return;
     model_.PrepareHandOver(bodies());
     Accknow dialog(model_.Results(), model_.Rev(), *ctx_.prompt, *ctx_.texts, model_.SketchSegments(), this);
+    dialog.SetData(drawingOfLevels());
     const int answer = exec(dialog);
     rebuild();
     if (answer != QDialog::Accepted)

@@ -9,6 +9,7 @@
 
 #include "core/ui/number_fields.h"
 #include "input/construction/construct_spec.h"
+#include "input/geometry/accknow.h"
 #include "model/geometry/body_edit.h"
 #include "model/geometry/description_pages.h"
 #include "model/geometry/geometry_model.h"
@@ -157,6 +158,8 @@ private:
     int exec(QDialog& d);
     QString text(int n) const;
     geometry::KR7ArchFile& arch() const { return ctx_.archOf ? ctx_.archOf() : *ctx_.arch; }
+    // The height levels and their plan sections for the geometry-values window's drawings.
+    AccknowDrawing drawingOfLevels() const;
     // The plot's visible part in plot metres, with the margins.
     geometry::PlotRange visibleRange() const;
 

@@ -145,7 +145,7 @@ TEST_F(GraphMenuTest, CancelAndRefusedValuesLeaveTheProjectAsItWas)
     // A value the geometry-values dialog refuses stores nothing.
     answerDialog = [this](QDialog& d) {
         auto* a = dynamic_cast<Accknow*>(&d);
-        a->findChild<QLineEdit*>(QStringLiteral("Volume"))->setText(QStringLiteral("1e40"));
+        a->findChild<QLineEdit*>(QStringLiteral("DataOut_47"))->setText(QStringLiteral("1e40"));
         EXPECT_FALSE(a->ok());
         return int(QDialog::Rejected);
     };
@@ -402,7 +402,7 @@ TEST_F(GraphMenuTest, EveryVisibleTextIsALanguageTextInSwedish)
     envelope::GraphResultClass calc, rev;
     Accknow values(calc, rev, prompt, lang.texts(), {{0, 0, 10, 0}, {10, 0, 12, 2}, {12, 2, 12, 12}, {0, 0, 0, 10}});
     values.show();
-    EXPECT_TRUE(testing::UnboundTexts(values, lang.texts()).isEmpty());
+    EXPECT_TRUE(testing::UnboundTexts(values, lang.texts()).isEmpty()) << testing::UnboundTexts(values, lang.texts()).join(u'\n').toStdString();
     testing::SaveScreenshot(values, QStringLiteral("accknow_sv"));
     click("options");
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));

@@ -139,7 +139,8 @@ bool ExploringMarkerExists(const QString& programFolder)
 GroundWindow::GroundWindow(bool withBasementSlab, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts,
                            GroundHooks hooks, QWidget* parent)
     : QDialog(parent), copy_(copy), prompt_(prompt), texts_(texts), hooks_(std::move(hooks)),
-      mainFields_(prompt, texts, this), frameFields_(prompt, texts, this), withBasementSlab_(withBasementSlab)
+      mainFields_(prompt, texts, this), frameFields_(prompt, texts, this), withBasementSlab_(withBasementSlab),
+      LocalCooldbrige_(&texts)
 {
     // While the window is open the construction window waits for it.
     setModal(true);
@@ -179,10 +180,15 @@ QPushButton* GroundWindow::uvalueButton(QWidget* parent, int index)
 
 QPushButton* GroundWindow::bridgesButton(QWidget* parent)
 {
-    // The thermal-bridge window that changes the local thermal bridges comes with a later version.
     CooldbrigeChange_ = named(new QPushButton(parent), QStringLiteral("CooldbrigeChange"), TextChangeBridges);
-    CooldbrigeChange_->setEnabled(false);
-    CooldbrigeChange_->setProperty("ComesLater", true);
+    if (hooks_.thermalBridges) {
+        connect(CooldbrigeChange_, &QPushButton::clicked, this, [this] {
+            hooks_.thermalBridges(*this, LocalCooldbrige_, [this] { bridgesChanged_ = true; });
+        });
+    } else {
+        CooldbrigeChange_->setEnabled(false);
+        CooldbrigeChange_->setProperty("ComesLater", true);
+    }
     return CooldbrigeChange_;
 }
 
@@ -458,6 +464,8 @@ void GroundWindow::Show()
     closing_ = false;
     showPanel(0);
     Sheild.CopyOf(copy_.LocalBuildingSheild);
+    LocalCooldbrige_.CopyOf(copy_.LocalCooldbrige);
+    bridgesChanged_ = false;
     Ready = false;
     Week_Old = Day_Old = 0;
     // The frames' variation boxes follow the records from the start, so that their lists offer the
@@ -517,11 +525,14 @@ void GroundWindow::ok()
     // Every field of the main area is checked before anything is stored.
     if (!mainFields_.checkAll())
         return;
-    const bool changed =
-        envelope::StoreGroundEntries(entries(), loaded_, Sheild.Base,
-                                     {copy_.edit.Kr_BaseEdit, copy_.Kr_CellarWallEdit,
-                                      copy_.Kr_BaseFloor_AirInfluenceEdit});
+    bool changed = envelope::StoreGroundEntries(entries(), loaded_, Sheild.Base,
+                                                {copy_.edit.Kr_BaseEdit, copy_.Kr_CellarWallEdit,
+                                                 copy_.Kr_BaseFloor_AirInfluenceEdit});
     copy_.LocalBuildingSheild.CopyOf(Sheild);
+    if (bridgesChanged_) {
+        copy_.LocalCooldbrige.CopyOf(LocalCooldbrige_);
+        changed = true;
+    }
     if (hooks_.confirmed)
         hooks_.confirmed(changed);
     close(true);

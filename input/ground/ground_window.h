@@ -11,6 +11,7 @@
 #include "core/ui/number_fields.h"
 #include "model/envelope/building_sheild.h"
 #include "model/envelope/ground_input.h"
+#include "model/envelope/um_class.h"
 
 #include <QDialog>
 
@@ -50,6 +51,9 @@ struct GroundHooks {
     std::function<void()> closed;
     // The slab-on-ground U-value calculator; its result goes to the receiver.
     std::function<void(std::function<void(const QString& uValue)> receiver)> slabCalculator;
+    // Opens the thermal-bridge window for this window on its own copy of the thermal bridges; accepted
+    // runs when that window's OK handed the copy back.
+    std::function<void(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted)> thermalBridges;
 };
 
 class GroundWindow : public QDialog {
@@ -131,6 +135,10 @@ protected:
     QPushButton* BasementSettings_ = nullptr;
     QPushButton* ask_[14] = {};
     QPushButton* CooldbrigeChange_ = nullptr;
+    // The thermal bridges as this window's thermal-bridge window left them; they go into the working
+    // copy with this window's OK.
+    envelope::UmClass LocalCooldbrige_;
+    bool bridgesChanged_ = false;
 
 private:
     QWidget* buildFloorHeatFrame();

@@ -4,6 +4,7 @@
 #include "model/envelope/um_class.h"
 
 #include <algorithm>
+#include <exception>
 #include <cmath>
 
 namespace kr7::envelope {
@@ -72,8 +73,9 @@ void setVisibility(EnvelopeSummary& s, int c)
 
 }  // namespace
 
-EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges)
+EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges, SummaryRule rule)
 {
+    const bool withAreaBridges = rule == SummaryRule::ThermalBridges;
     EnvelopeSummary s;
     auto& v = s.value;
     // Sums of the whole envelope: the areas and the U-values weighted by their areas.
@@ -90,7 +92,7 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
             G = H / p.O;
         }
         const double I = bridges.pointUA[c], J = bridges.lengthUA[c], L = bridges.areaUA[c];
-        const double M = I + H + J;
+        const double M = I + H + J + (withAreaBridges ? L : 0.0);
         const double N = std::fabs(p.O) > 0.00001 ? M / p.O : 0;
         v[NetArea][c] = A;
         v[PartUvalue][c] = p.B;
@@ -112,7 +114,7 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
         v[BridgeArea][6] += K;
         v[TotalArea][6] += p.O;
         v[NetArea][6] += A;
-        sumBO += p.B * p.O;
+        sumBO += p.B * (withAreaBridges && c == 5 ? A : p.O);
         v[WindowArea][6] += p.C;
         sumDC += p.D * p.C;
         v[DoorArea][6] += p.E;
@@ -132,6 +134,17 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
     v[Um][6] = mean(v[SumUA][6], v[TotalArea][6]);
     setVisibility(s, 6);
     return s;
+}
+
+EnvelopeSummary SummarizeWithBridges(UmClass& um, const BuildingValues& model, const BuildingEditValues& edit,
+                                     Prompt& prompt, SummaryRule rule)
+{
+    try {
+        um.IntegratedCalc(1, UmSources{model, edit, prompt});
+        return SummarizeEnvelope(edit, BridgeTotals::Of(um), rule);
+    } catch (const std::exception&) {
+        return SummarizeEnvelope(edit, {}, rule);
+    }
 }
 
 EnvelopeUALines EnvelopeUAOf(const BuildingEditValues& e)

@@ -12,6 +12,10 @@
 #include <array>
 #include <optional>
 
+namespace kr7 {
+class Prompt;
+}
+
 namespace kr7::envelope {
 
 class UmClass;
@@ -62,7 +66,18 @@ struct EnvelopeSummary {
     float summaryUm() const { return static_cast<float>(value[Um][6]); }
 };
 
-EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges);
+// How the sums are made. The construction window leaves the area bridges' UA out of the sum M and weighs
+// every part's U-value by its total area; the thermal-bridge window adds the area bridges into M and
+// weighs the ground slab's U-value by its net area (the slab has no openings, its bridges take area).
+enum class SummaryRule { Construction, ThermalBridges };
+EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges,
+                                  SummaryRule rule = SummaryRule::Construction);
+
+// The summary of a record's thermal bridges over the construction windows' working copies: the record's
+// per-direction values are worked out first (IntegratedCalc from the working copies); bridges too large
+// to sum leave the summary without them.
+EnvelopeSummary SummarizeWithBridges(UmClass& um, const BuildingValues& model, const BuildingEditValues& edit,
+                                     Prompt& prompt, SummaryRule rule = SummaryRule::Construction);
 
 // The UA of the opaque parts (net walls and net roof) and of the openings (windows, doors, roof windows)
 // in W/K, and the area-weighted mean heaviness of walls and roof (0 when there is no opaque area).

@@ -186,3 +186,50 @@ TEST(FormatByMagnitude, DecimalsFollowTheSize)
     for (const auto& c : cases)
         EXPECT_EQ(FormatByMagnitude(c.v, C), QString::fromLatin1(c.text)) << c.v;
 }
+
+// The thermal-bridge window's sums: a wall of 20 m² with 4 m² of windows at 1.2, 2 m² of doors at 1.5,
+// 1 m² of area bridges and U 0.2, bridge UA 0.5 point, 1.0 linear and 0.4 area.
+TEST(ThermalBridgeSummary, AreaBridgesCountInTheSumAndTheUm)
+{
+    struct Case {
+        int column;  // the wall's column
+        int facade;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 3}}) {
+        BuildingEditValues e;
+        e.Kr_WallEdit(c.facade, 0) = 20;
+        e.Kr_WallEdit(c.facade, 2) = 0.2f;
+        e.Kr_WindowEdit(c.facade, 0) = 4;
+        e.Kr_WindowEdit(c.facade, 2) = 1.2f;
+        e.Kr_PortAreaEdit(c.facade) = 2;
+        e.Kr_PortUValEdit(c.facade) = 1.5f;
+        BridgeTotals b;
+        b.areaArea[c.column] = 1;
+        b.pointUA[c.column] = 0.5;
+        b.lengthUA[c.column] = 1.0;
+        b.areaUA[c.column] = 0.4;
+        const EnvelopeSummary s = SummarizeEnvelope(e, b, SummaryRule::ThermalBridges);
+        EXPECT_NEAR(s.value[NetArea][c.column], 13, 1e-5);
+        EXPECT_NEAR(s.value[UAWithoutBridges][c.column], 10.4, 1e-5);
+        EXPECT_NEAR(s.value[MeanUvalue][c.column], 0.52, 1e-6);
+        EXPECT_NEAR(s.value[SumUA][c.column], 12.3, 1e-5);
+        EXPECT_NEAR(s.value[Um][c.column], 0.615, 1e-6);
+        EXPECT_NEAR(s.summaryUm(), 0.615, 1e-6);
+    }
+}
+
+TEST(ThermalBridgeSummary, SlabWeighsItsUvalueByItsNetArea)
+{
+    BuildingEditValues e;
+    e.Kr_RoofEdit(0) = 100;
+    e.Kr_RoofEdit(2) = 0.1f;
+    e.Kr_BaseEdit(0) = 100;
+    e.Kr_BaseEdit(2) = 0.3f;
+    BridgeTotals b;
+    b.areaArea[5] = 50;
+    // Roof 0.1 x 100 and slab 0.3 x (100 - 50) over 200 m².
+    EXPECT_NEAR(SummarizeEnvelope(e, b, SummaryRule::ThermalBridges).value[PartUvalue][6], 25.0 / 200, 1e-6);
+    EXPECT_NEAR(SummarizeEnvelope(e, b).value[PartUvalue][6], 40.0 / 200, 1e-6);
+    const EnvelopeSummary s = SummarizeEnvelope(e, b, SummaryRule::ThermalBridges);
+    EXPECT_FALSE(s.visible[WindowArea][5] || s.visible[DoorArea][5]);
+}

@@ -1,0 +1,143 @@
+// The building-input entries of the main window: the average U-value window, the thermal bridges of the
+// construction window, the standard input values and the type-building quick start with its library.
+#include "app/wiring_fixture.h"
+#include "input/construction/bygg_kon.h"
+#include "input/standard_values/set_indata.h"
+#include "input/type_buildings/easy_input.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/adress.h"
+#include "input/thermal_bridges/um_itegated.h"
+#include "input/thermal_bridges/um_window.h"
+#include "model/project/project_model.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace kr7;
+
+class BuildingInputWiring : public kr7::testing::WiredProgram {
+protected:
+    BuildingInputWiring() : WiredProgram(basicData() << QStringLiteral("Window_Descript")) {}
+};
+
+TEST_F(BuildingInputWiring, TheMenuEntryShowsTheProjectsAverageUValue)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUUM"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    UM& window = app->averageUValue();
+    EXPECT_TRUE(window.isVisible());
+    auto* um = window.findChild<QLabel*>(QStringLiteral("Umres"));
+    ASSERT_NE(um, nullptr);
+    EXPECT_NE(um->text(), QStringLiteral("UNDEF"));
+    window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(BuildingInputWiring, ThermalBridgesOfTheConstructionWindowReachTheProject)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    const int before = app->project().envelope.Um.Point_Bridge_Nr();
+    construction.findChild<QPushButton*>(QStringLiteral("BRIGES"))->click();
+    auto* bridges = construction.findChild<UmItegated*>(QStringLiteral("UmItegated"));
+    ASSERT_NE(bridges, nullptr);
+    EXPECT_TRUE(bridges->findChild<QPushButton*>(QStringLiteral("PrinHole"))->isVisibleTo(bridges));
+    bridges->findChild<QPushButton*>(QStringLiteral("PK_NrAdd"))->click();
+    bridges->findChild<QLineEdit*>(QStringLiteral("MM_FasadeT1_0"))->setText(QStringLiteral("0,01"));
+    bridges->findChild<QPushButton*>(QStringLiteral("PointOK_0"))->click();
+    bridges->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().envelope.Um.Point_Bridge_Nr(), before + 1);
+    EXPECT_FLOAT_EQ(app->project().envelope.Um.Point_Bridge_NumberPerDirection(1, before + 1), 0.01f);
+}
+
+TEST_F(BuildingInputWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculateOnClose)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUTypeIndata"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    SetIndata& window = app->standardValues();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // The window and people libraries are listed.
+    EXPECT_GT(window.findChild<QTableWidget*>(QStringLiteral("List_0"))->rowCount(), 5);
+    EXPECT_GT(window.findChild<QTableWidget*>(QStringLiteral("List_3"))->rowCount(), 5);
+    // The main menus wait while the window is open.
+    QAction* buildingMenu = menuItem(app->mainWindow(), QStringLiteral("MNUBuilding"));
+    ASSERT_NE(buildingMenu, nullptr);
+    EXPECT_FALSE(buildingMenu->isEnabled());
+    const double stampBefore = app->activeProject().ChangeStamp;
+    window.findChild<QPushButton*>(QStringLiteral("Set_IndoorTemp"))->click();
+    EXPECT_FLOAT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), 21);
+    window.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(buildingMenu->isEnabled());
+    EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+    EXPECT_EQ(app->activeProject().BackupTag, "Setindata 1");
+}
+
+TEST_F(BuildingInputWiring, TypeBuildingQuickStartScalesTheConstructionAndLeavesTheLibraryFileAlone)
+{
+    // A library of one type with the shipped housing project as its construction.
+    const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
+    const QString construction = QDir(library).filePath(QStringLiteral("Bostad/Lamellhus.kr7"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(construction).path()));
+    ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad.kr7")), construction));
+    const QByteArray libraryBytes = [&] {
+        QFile f(construction);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    choose("MNUTypicalBuilding");
+    EasyInput& window = app->typeBuildingStart();
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(window.findChild<QListWidget*>(QStringLiteral("I_Constr"))->count(), 1);
+    window.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(window.isVisible());
+    const auto& b = app->project().building;
+    EXPECT_FLOAT_EQ(b.Kr_Floor(0), 800);
+    EXPECT_FLOAT_EQ(b.Kr_Floor(3), 3);
+    EXPECT_FLOAT_EQ(b.Kr_Totalyta, 2400);
+    EXPECT_GT(b.Kr_Wall(0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(b.Kr_Wall(0, 0), b.Kr_Wall(3, 0));
+    // The new project has no file: saving it cannot write into the library.
+    EXPECT_TRUE(app->activeProject().Ps_AktuelProjectFile.isEmpty());
+    QFile f(construction);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), libraryBytes);
+}
+
+TEST_F(BuildingInputWiring, TheOpenProjectIsStoredAsAConstructionOfTheLibraryAndKeepsItsOwnName)
+{
+    choose("MNUFile_new1");
+    const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
+    ASSERT_TRUE(QDir().mkpath(QDir(library).filePath(QStringLiteral("Kontor"))));
+    const QString ownFile = app->activeProject().Ps_AktuelProjectFile;
+    const double changeStamp = app->activeProject().ChangeStamp;
+    choose("MNUTypicalBuilding");
+    EasyInput& window = app->typeBuildingStart();
+    window.findChild<QCheckBox*>(QStringLiteral("I_Advanced"))->setChecked(true);
+    window.findChild<QPushButton*>(QStringLiteral("NewCon"))->click();
+    window.findChild<QLineEdit*>(QStringLiteral("ChangeName"))->setText(QStringLiteral("Mitt kontor"));
+    window.findChild<QPushButton*>(QStringLiteral("ChangeOk"))->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(QDir(library).filePath(QStringLiteral("Kontor/Mitt kontor.kr7"))).size() > 0);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, ownFile);
+    EXPECT_EQ(app->activeProject().ChangeStamp, changeStamp);
+    window.close();
+}

@@ -1,0 +1,259 @@
+#include "input/standard_values/set_indata.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "model/library/description_libraries.h"
+#include "model/project/project_model.h"
+#include "model/schedules/people_table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+struct StandardValuesWindow : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ScriptedPrompt prompt;
+    ProjectModel project;
+    WindowTypeTable windows;
+    PeopleTable people;
+    std::unique_ptr<SetIndata> window;
+    int opened = 0, closed = 0;
+    QStringList stored;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        const QString end = swedish.texts().Strings(1427);
+        windows.rows(0) = {QStringLiteral("2-glas"), QStringLiteral("2,9"), QStringLiteral("0.76")};
+        windows.rows(1) = {QStringLiteral("3-glas"), QStringLiteral("1.9"), QStringLiteral("0.5-0.7")};
+        windows.rows(2).Name = end;
+        people.rows(0) = {QStringLiteral("Sittande"), QStringLiteral("80")};
+        people.rows(1) = {QStringLiteral("Lätt arbete"), QStringLiteral("100-120")};
+        people.rows(2).activity = end;
+        project.building.Kr_Totalyta = 600;
+        project.lv.Ll_Max_rumstyper = 3;
+        for (int r = 1; r <= 3; ++r)
+            project.lv.Ps_Typename(r) = QStringLiteral("Rum %1").arg(r);
+        SetIndataHooks hooks;
+        hooks.opened = [this] { ++opened; };
+        hooks.closed = [this] { ++closed; };
+        hooks.stored = [this](const QString& origin) { stored << origin; };
+        window = std::make_unique<SetIndata>(project, prompt, swedish.texts(), windows, people, nullptr, hooks);
+    }
+    template <typename W = QLabel>
+    W* find(const QString& name)
+    {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QString shown(int i) { return find(QStringLiteral("AntalPersoner_%1").arg(i))->text(); }
+    void click(const QString& name) { find<QPushButton>(name)->click(); }
+    void type(const QString& name, const QString& text)
+    {
+        auto* box = find<QLineEdit>(name);
+        box->setText(text);
+        emit box->textEdited(text);
+    }
+};
+
+TEST_F(StandardValuesWindow, TenTwoRoomApartmentsGoIntoEveryRoomType)
+{
+    window->Show();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(window->windowTitle(), swedish.texts().Strings(9774));
+    // Opening shows the fifth source and no persons yet.
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->currentIndex(), 4);
+    EXPECT_EQ(shown(7), QStringLiteral("0.00"));
+    EXPECT_EQ(find(QStringLiteral("TotAntalPerson_label_5"))->text(), swedish.texts().Strings(9784));
+    find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->setCurrentIndex(0);
+    type(QStringLiteral("AntalLägenheter_2"), QStringLiteral("10"));
+    EXPECT_EQ(shown(2), QStringLiteral("13.70"));
+    EXPECT_EQ(shown(7), QStringLiteral("13.70"));
+    EXPECT_EQ(shown(10), QStringLiteral("639"));
+    EXPECT_EQ(shown(11), QStringLiteral("1.07"));
+    EXPECT_EQ(shown(12), QStringLiteral("1.07"));
+    EXPECT_TRUE(find(QStringLiteral("TotAntalPerson_label_5"))->text().isEmpty());
+    testing::SaveScreenshot(*window, QStringLiteral("set_indata_persons"));
+    click(QStringLiteral("Set_PersonHeat_1"));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_FLOAT_EQ(project.lv.Lv_Load(2, 2, 1, 2, r), 1.07f);
+        EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 2, 1, r), 1.07f);
+        EXPECT_FLOAT_EQ(project.lv.Lv_SamEff(1, 2, 2, 2, r), 1.0f);
+    }
+    click(QStringLiteral("Cancel"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(stored, QStringList{QStringLiteral("Setindata 1")});
+}
+
+TEST_F(StandardValuesWindow, SourcesWithoutAValueAndTheShares)
+{
+    window->Show();
+    find<QComboBox>(QStringLiteral("Källa_BoendestatestikSelect"))->setCurrentIndex(2);
+    type(QStringLiteral("AntalLägenheter_1"), QStringLiteral("5"));
+    EXPECT_EQ(shown(1), QStringLiteral("*"));
+    EXPECT_EQ(shown(7), QStringLiteral("0.00"));
+    type(QStringLiteral("AntalLägenheter_4"), QStringLiteral("10"));
+    EXPECT_EQ(shown(7), QStringLiteral("44.00"));
+    type(QStringLiteral("PersonDygnsFördelning_0"), QStringLiteral("30"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("PersonDygnsFördelning_1"))->text(), QStringLiteral("70"));
+    // 44 persons: 49280 Wh a day; 30 % and 70 % of it over 12 hours and 600 m².
+    EXPECT_EQ(shown(11), QStringLiteral("2.05"));
+    EXPECT_EQ(shown(12), QStringLiteral("4.79"));
+}
+
+TEST_F(StandardValuesWindow, BadCountIsRefusedNamingItsRowAndNothingGoesIn)
+{
+    window->Show();
+    for (const char* bad : {"abc", "-1", "1e40"}) {
+        prompt.clear();
+        type(QStringLiteral("AntalLägenheter_3"), QString::fromLatin1(bad));
+        click(QStringLiteral("Set_PersonHeat_1"));
+        ASSERT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(prompt.messages().first().contains(QStringLiteral("3 rom och kök"))) << bad;
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("AntalLägenheter_3"))->text(), QStringLiteral("0"));
+    }
+    EXPECT_FALSE(window->EditDone);
+    window->close();
+    EXPECT_TRUE(stored.isEmpty());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StandardValuesWindow, ClosingWithoutApplyingCalculatesNothing)
+{
+    window->Show();
+    click(QStringLiteral("Cancel"));
+    EXPECT_TRUE(stored.isEmpty());
+    EXPECT_EQ(closed, 1);
+    // The title bar's close after an apply recalculates as the button does.
+    window->Show();
+    find<QCheckBox>(QStringLiteral("Intervärme"))->setChecked(false);
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Set_PersonHeat_1"))->isEnabled());
+    click(QStringLiteral("Set_IndoorTemp"));
+    window->close();
+    EXPECT_EQ(stored.size(), 1);
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(StandardValuesWindow, IndoorTemperatureAndHotWater)
+{
+    project.hvac.Lv_MinTillatenTemp(1, 1) = 18;
+    project.QVV.setEne(0, 30);
+    window->Show();
+    click(QStringLiteral("Set_IndoorTemp"));
+    for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p)
+            EXPECT_FLOAT_EQ(project.hvac.Lv_MinTillatenTemp(d, p), 21);
+    click(QStringLiteral("Set_HotWater"));
+    EXPECT_FLOAT_EQ(project.QVV.Ene(0), 20);
+    find<QCheckBox>(QStringLiteral("DataSelect_1"))->setChecked(false);
+    click(QStringLiteral("Set_HotWater"));
+    EXPECT_FLOAT_EQ(project.QVV.Ene(0), 16);
+}
+
+TEST_F(StandardValuesWindow, WindowValuesFromTheLibrary)
+{
+    window->Show();
+    find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(4);
+    testing::SaveScreenshot(*window, QStringLiteral("set_indata_windows"));
+    click(QStringLiteral("Set_Window_U_0"));
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9793)});
+    EXPECT_FALSE(window->EditDone);
+    auto* list = find<QTableWidget>(QStringLiteral("List_0"));
+    list->selectRow(1);
+    click(QStringLiteral("Set_Window_S_1"));
+    EXPECT_FLOAT_EQ(project.building.Kr_Window(1, 1), 0.6f);
+    list->selectRow(0);
+    click(QStringLiteral("Set_Window_U_3"));
+    EXPECT_FLOAT_EQ(project.building.Kr_Window(3, 2), 2.9f);
+    click(QStringLiteral("Set_Window_U_4"));
+    EXPECT_FLOAT_EQ(project.building.Kr_Roof(6), 2.9f);
+    EXPECT_TRUE(window->EditDone);
+}
+
+TEST_F(StandardValuesWindow, PersonHeatByActivity)
+{
+    window->Show();
+    find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(5);
+    click(QStringLiteral("Set_PersonHeat_2_0"));
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(9800)});
+    find<QTableWidget>(QStringLiteral("List_3"))->selectRow(1);
+    EXPECT_EQ(find(QStringLiteral("ResultToRoom"))->text(), swedish.texts().Strings(9794) + QStringLiteral("11.00 [W/m²]"));
+    find<QTableWidget>(QStringLiteral("List_3"))->selectRow(0);
+    find<QLineEdit>(QStringLiteral("PersonPerM2"))->setText(QStringLiteral("8"));
+    EXPECT_EQ(find(QStringLiteral("ResultToRoom"))->text(), swedish.texts().Strings(9794) + QStringLiteral("10.00 [W/m²]"));
+    find<QComboBox>(QStringLiteral("RoomSelection"))->setCurrentIndex(1);
+    testing::SaveScreenshot(*window, QStringLiteral("set_indata_activity"));
+    click(QStringLiteral("Set_PersonHeat_2_1"));
+    EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 2, 1, 2), 10);
+    EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 2, 1, 1), 0);
+    EXPECT_EQ(project.file.Pl_NewResultPending, 1);
+}
+
+TEST_F(StandardValuesWindow, ButtonsFollowTheRoomTypesDayTypesAndSeasons)
+{
+    struct Case {
+        int rooms;
+        int twoDays;
+        int varies;  // persons load varies during the year for weekdays of room 1
+        std::array<bool, 8> visible;
+    };
+    for (const Case& c : {Case{1, 0, 0, {true, true, false, false, false, false, false, false}},
+                          Case{3, 1, 0, {true, true, false, false, true, true, false, false}},
+                          Case{3, 1, 1, {true, true, true, true, true, true, false, false}}}) {
+        project.lv.Ll_Max_rumstyper = float(c.rooms);
+        project.kr.USERDAY = c.twoDays;
+        project.lv.LI_Different_in_Year(1, 2, 1) = c.varies;
+        window->Show();
+        EXPECT_EQ(!find<QComboBox>(QStringLiteral("RoomSelection"))->isHidden(), c.rooms > 1);
+        EXPECT_EQ(find<QComboBox>(QStringLiteral("RoomSelection"))->count(), c.rooms);
+        EXPECT_EQ(!find(QStringLiteral("WeekPartLabel_1"))->isHidden(), c.twoDays != 0);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(!find<QPushButton>(QStringLiteral("Set_PersonHeat_2_%1").arg(i))->isHidden(),
+                      c.visible[i]) << c.rooms << c.twoDays << c.varies << " " << i;
+        EXPECT_EQ(find<QPushButton>(QStringLiteral("Set_PersonHeat_2_0"))->text(), c.varies ? QStringLiteral("Dag Sommar") : QStringLiteral("Dag"));
+        window->close();
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(StandardValuesInEnglish, EveryVisibleTextIsALanguageText)
+{
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    testing::ScriptedPrompt prompt;
+    ProjectModel project;
+    WindowTypeTable windows;
+    PeopleTable people;
+    windows.rows(0).Name = english.texts().Strings(1427);
+    people.rows(0).activity = english.texts().Strings(1427);
+    SetIndata window(project, prompt, english.texts(), windows, people, nullptr, {});
+    window.Show();
+    for (int tab = 0; tab < 6; ++tab) {
+        window.findChild<QTabWidget*>(QStringLiteral("Tab"))->setCurrentIndex(tab);
+        const QStringList unbound = testing::UnboundTexts(window, english.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << tab << ": " << unbound.join(u'\n').toStdString();
+    }
+    window.close();
+}
+
+}  // namespace
+}  // namespace kr7

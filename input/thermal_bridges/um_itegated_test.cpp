@@ -1,0 +1,380 @@
+#include "input/thermal_bridges/um_itegated.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
+#include "model/envelope/building_values.h"
+#include "model/envelope/um_class.h"
+#include "input/thermal_bridges/um_window.h"
+#include "model/project/project_model.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+// A south wall of 20 m² with 4 m² of windows at 1.2 and 2 m² of doors at 1.5, U 0.2, and a record with
+// two linear groups.
+struct ThermalBridgeWindow : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ScriptedPrompt prompt;
+    envelope::BuildingValues model;
+    envelope::BuildingEditValues edit;
+    std::unique_ptr<envelope::UmClass> caller;
+    std::unique_ptr<UmItegated> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        edit.Kr_WallEdit(0, 0) = 20;
+        edit.Kr_WallEdit(0, 2) = 0.2f;
+        edit.Kr_WindowEdit(0, 0) = 4;
+        edit.Kr_WindowEdit(0, 2) = 1.2f;
+        edit.Kr_PortAreaEdit(0) = 2;
+        edit.Kr_PortUValEdit(0) = 1.5f;
+        caller = std::make_unique<envelope::UmClass>(&swedish.texts());
+        caller->Exist = 0;
+        caller->Length_Bridge_Check(2);
+        for (int i = 1; i <= 2; ++i) {
+            caller->setLength_Bridge_Name(i, QStringLiteral("Bjälklag %1").arg(i));
+            caller->setLength_Bridge_Uvalue(i, 0.1f * i);
+            caller->setLength_Bridge_Length(i, 5);
+            caller->setLength_Bridge_NumberPerDirection(1, i, 1);
+        }
+        window = std::make_unique<UmItegated>(prompt, swedish.texts());
+    }
+    void open(const QString& callerName = QStringLiteral("Bygg_kon"))
+    {
+        window->setSupervice(callerName, *caller, model, edit);
+    }
+    template <typename W = QLineEdit>
+    W* find(const QString& name)
+    {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void click(const QString& name) { find<QPushButton>(name)->click(); }
+    QTableWidget* list(const char* name) { return find<QTableWidget>(QString::fromLatin1(name)); }
+    QString cell(const char* name, int row, int column)
+    {
+        QTableWidgetItem* item = list(name)->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    QString summary(const char* row, int column) { return find<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(column))->text(); }
+};
+
+TEST_F(ThermalBridgeWindow, OpensOnACopyOfTheCallersGroups)
+{
+    open();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LK_Nr"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(list("LK_VName")->rowCount(), 2);
+    EXPECT_EQ(cell("LK_VName", 1, 0), QStringLiteral("Bjälklag 2"));
+    EXPECT_EQ(cell("LK_VName", 1, 1), QStringLiteral("0.2"));
+    // Roof column empty, south column the count.
+    EXPECT_EQ(cell("LK_VName", 0, 3), QStringLiteral(" "));
+    EXPECT_EQ(cell("LK_VName", 0, 4), QStringLiteral("1"));
+    EXPECT_EQ(find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->currentIndex(), 3);
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Exist"))->isChecked());
+    EXPECT_EQ(window->windowTitle(), swedish.texts().Strings(4132));
+    testing::SaveScreenshot(*window, QStringLiteral("um_itegated_summary"));
+    find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(1);
+    click(QStringLiteral("LK_NrAdd"));
+    testing::SaveScreenshot(*window, QStringLiteral("um_itegated_linear"));
+}
+
+TEST_F(ThermalBridgeWindow, SummaryOfAWallWithAllThreeKinds)
+{
+    // 1 m² of area bridges (0.4 W/°C), 0.5 W/°C of points and 1.0 W/°C of linear bridges on the south wall.
+    caller->Length_Bridge_Check(1);
+    caller->setLength_Bridge_Uvalue(1, 0.5f);
+    caller->setLength_Bridge_Length(1, 2);
+    caller->setLength_Bridge_NumberPerDirection(1, 1, 1);
+    caller->setPoint_Bridge_Nr(1);
+    caller->setPoint_Bridge_Meas(1, 0);
+    caller->setPoint_Bridge_Uvalue(1, 0.25f);
+    for (int s = 0; s <= 5; ++s)
+        caller->setPoint_Bridge_NumberPerDirection(s, 1, s == 1 ? 2 : 0);
+    caller->setArea_Bridge_Nr(1);
+    caller->setArea_Bridge_Meas(1, 0);
+    caller->setArea_Bridge_Uvalue(1, 0.4f);
+    caller->setArea_Bridge_Area(1, 1);
+    caller->setArea_Bridge_NumberPerDirection(1, 1, 1);
+    open();
+    EXPECT_EQ(summary("SVaArea", 1), QStringLiteral("13"));
+    EXPECT_EQ(summary("SVaUAval", 1), QStringLiteral("10.40"));
+    EXPECT_EQ(summary("SVaPK", 1), QStringLiteral("0.5000"));
+    EXPECT_EQ(summary("SVaLK", 1), QStringLiteral("1"));
+    EXPECT_EQ(summary("SVaYK", 1), QStringLiteral("0.4000"));
+    EXPECT_EQ(summary("SVa", 1), QStringLiteral("12.30"));
+    EXPECT_EQ(summary("SV", 1), QStringLiteral("0.6150"));
+    EXPECT_EQ(summary("SV", 6), QStringLiteral("0.6150"));
+    // The slab has no windows or doors: their cells are hidden.
+    EXPECT_FALSE(find<QLabel>(QStringLiteral("SVaWin_5"))->isVisibleTo(window.get()));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(ThermalBridgeWindow, OpeningsLargerThanTheWallAreReportedOnce)
+{
+    edit.Kr_WindowEdit(0, 0) = 30;
+    open();
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4192)});
+    EXPECT_TRUE(summary("SVaArea", 1).startsWith(QLatin1Char('-')));
+}
+
+TEST_F(ThermalBridgeWindow, AddedGroupStoredByTheCallersOk)
+{
+    open();
+    click(QStringLiteral("LK_NrAdd"));
+    EXPECT_TRUE(find<QGroupBox>(QStringLiteral("LengthSc"))->isVisibleTo(window.get()));
+    EXPECT_EQ(find(QStringLiteral("MM_NameT_1"))->text(), swedish.texts().Strings(4142) + QStringLiteral("3"));
+    EXPECT_EQ(find(QStringLiteral("MM_UvalT_1"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(find(QStringLiteral("MM_LengthT_1"))->text(), QStringLiteral("1"));
+    find(QStringLiteral("MM_NameT_1"))->setText(QStringLiteral("Balkong"));
+    find(QStringLiteral("MM_UvalT_1"))->setText(QStringLiteral("0,8"));
+    find(QStringLiteral("MM_FasadeT2_1"))->setText(QStringLiteral("3"));
+    click(QStringLiteral("PointOK_1"));
+    EXPECT_FALSE(find<QGroupBox>(QStringLiteral("LengthSc"))->isVisibleTo(window.get()));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LK_Nr"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(cell("LK_VName", 2, 0), QStringLiteral("Balkong"));
+    // Only the window's copy has it until OK.
+    EXPECT_EQ(caller->Length_Bridge_Nr(), 2);
+    click(QStringLiteral("Ok"));
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(caller->Length_Bridge_Nr(), 3);
+    EXPECT_EQ(caller->Length_Bridge_Name(3), QStringLiteral("Balkong"));
+    EXPECT_FLOAT_EQ(caller->Length_Bridge_Uvalue(3), 0.8f);
+    EXPECT_FLOAT_EQ(caller->Length_Bridge_NumberPerDirection(2, 3), 3);
+    EXPECT_EQ(caller->Exist, 0);
+}
+
+TEST_F(ThermalBridgeWindow, CancelledAddLeavesNoGroupOfAnyKind)
+{
+    open();
+    for (const char* kind : {"PK", "LK", "YK"}) {
+        click(QStringLiteral("%1_NrAdd").arg(QLatin1String(kind)));
+        click(QStringLiteral("PointCancel_%1").arg(kind == QLatin1String("PK") ? 0 : kind == QLatin1String("LK") ? 1 : 2));
+    }
+    EXPECT_EQ(window->LocalCooldbrige().Point_Bridge_Nr(), 0);
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Nr(), 2);
+    EXPECT_EQ(window->LocalCooldbrige().Area_Bridge_Nr(), 0);
+    EXPECT_EQ(list("PK_VName")->rowCount(), 0);
+    EXPECT_EQ(list("LK_VName")->rowCount(), 2);
+}
+
+TEST_F(ThermalBridgeWindow, BadNumberInThePanelIsRefusedAndNothingStored)
+{
+    open();
+    list("LK_VName")->selectRow(0);
+    click(QStringLiteral("LK_NrEdit"));
+    EXPECT_EQ(find(QStringLiteral("MM_NameT_1"))->text(), QStringLiteral("Bjälklag 1"));
+    struct Case {
+        const char* box;
+        const char* text;
+    };
+    for (const Case c : {Case{"MM_UvalT_1", "abc"}, Case{"MM_LengthT_1", ""}, Case{"MM_FasadeT1_1", "1e40"},
+                         Case{"MM_FasadeT3_1", "-2"}}) {
+        prompt.clear();
+        QLineEdit* box = find(QString::fromLatin1(c.box));
+        const QString before = box->text();
+        box->setText(QString::fromLatin1(c.text));
+        click(QStringLiteral("PointOK_1"));
+        ASSERT_EQ(prompt.messages().size(), 1) << c.box;
+        EXPECT_EQ(box->text(), before) << c.box;
+        EXPECT_TRUE(find<QGroupBox>(QStringLiteral("LengthSc"))->isVisibleTo(window.get()));
+        EXPECT_FLOAT_EQ(window->LocalCooldbrige().Length_Bridge_Uvalue(1), 0.1f);
+    }
+    // The message names the field.
+    EXPECT_TRUE(prompt.messages().first().contains(swedish.texts().Strings(4150)));
+}
+
+TEST_F(ThermalBridgeWindow, EditOfAScrolledRowChangesThatRow)
+{
+    caller->Length_Bridge_Check(25);
+    for (int i = 1; i <= 25; ++i)
+        caller->setLength_Bridge_Name(i, QStringLiteral("Grupp %1").arg(i));
+    open();
+    EXPECT_EQ(list("LK_VName")->rowCount(), 25);
+    list("LK_VName")->scrollToBottom();
+    list("LK_VName")->selectRow(21);
+    click(QStringLiteral("LK_NrEdit"));
+    EXPECT_EQ(find(QStringLiteral("MM_NameT_1"))->text(), QStringLiteral("Grupp 22"));
+    find(QStringLiteral("MM_NameT_1"))->setText(QStringLiteral("Ny"));
+    click(QStringLiteral("PointOK_1"));
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Name(22), QStringLiteral("Ny"));
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Name(5), QStringLiteral("Grupp 5"));
+    // Delete of row 23 asks about group 23 and removes it.
+    list("LK_VName")->selectRow(22);
+    prompt.answer(Answer::Yes);
+    click(QStringLiteral("LK_NrDelete"));
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Grupp 23")));
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Nr(), 24);
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Name(23), QStringLiteral("Grupp 24"));
+}
+
+TEST_F(ThermalBridgeWindow, DeleteAndEditWithoutAChoiceAreRefused)
+{
+    open();
+    click(QStringLiteral("PK_NrAdd"));
+    click(QStringLiteral("PointCancel_0"));
+    // No row chosen: Edit and Delete are hidden; double-clicking nothing asks for a choice.
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("PK_NrEdit"))->isVisibleTo(window.get()));
+    list("LK_VName")->clearSelection();
+    emit list("LK_VName")->cellDoubleClicked(-1, -1);
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4156)});
+    list("LK_VName")->selectRow(0);
+    prompt.answer(Answer::No);
+    click(QStringLiteral("LK_NrDelete"));
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Nr(), 2);
+}
+
+TEST_F(ThermalBridgeWindow, CancelAndTheTitleBarLeaveTheCallerAlone)
+{
+    open();
+    list("LK_VName")->selectRow(0);
+    prompt.answer(Answer::Yes);
+    click(QStringLiteral("LK_NrDelete"));
+    EXPECT_EQ(window->LocalCooldbrige().Length_Bridge_Nr(), 1);
+    click(QStringLiteral("Cancel"));
+    EXPECT_EQ(caller->Length_Bridge_Nr(), 2);
+    open();
+    list("LK_VName")->selectRow(0);
+    prompt.answer(Answer::Yes);
+    click(QStringLiteral("LK_NrDelete"));
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(caller->Length_Bridge_Nr(), 2);
+}
+
+TEST_F(ThermalBridgeWindow, ExistTickedAndNoGroupsBothMeanIncludedElsewhere)
+{
+    open();
+    find<QCheckBox>(QStringLiteral("Exist"))->setChecked(true);
+    EXPECT_FALSE(find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->isVisible());
+    click(QStringLiteral("Ok"));
+    EXPECT_EQ(caller->Exist, 1);
+
+    caller = std::make_unique<envelope::UmClass>(&swedish.texts());
+    caller->Exist = 0;
+    open();
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Exist"))->isChecked());
+    click(QStringLiteral("Ok"));
+    EXPECT_EQ(caller->Exist, 1);
+}
+
+TEST_F(ThermalBridgeWindow, CallerDecidesTheMarkedSurfaces)
+{
+    struct Case {
+        const char* caller;
+        std::array<bool, 6> marks;
+    };
+    for (const Case& c : {Case{"Kon_roof", {true, false, false, false, false, false}},
+                          Case{"Kon_wall", {false, true, true, true, true, false}},
+                          Case{"Kon_base", {false, false, false, false, false, true}},
+                          Case{"Kon_base_2", {}}, Case{"Bygg_kon", {}}}) {
+        open(QString::fromLatin1(c.caller));
+        for (int s = 0; s < 6; ++s)
+            EXPECT_EQ(window->marked(s), c.marks[s]) << c.caller << " " << s;
+        window->reject();
+    }
+}
+
+TEST_F(ThermalBridgeWindow, SidePanelsOpenAndClose)
+{
+    open();
+    click(QStringLiteral("DescriptionV"));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("Descript"))->isVisible());
+    click(QStringLiteral("DescriptCancel"));
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Descript"))->isVisible());
+    click(QStringLiteral("Hints1"));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
+    EXPECT_EQ(find<QTableWidget>(QStringLiteral("Image1"))->item(7, 4)->text(), QStringLiteral("0.8"));
+    testing::SaveScreenshot(*window, QStringLiteral("um_itegated_typical"));
+    click(QStringLiteral("Command1"));
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("TypicalValues"))->isVisible());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(ThermalBridgeWindow, PrintButtonsHandTheCopyToThePrinters)
+{
+    int inputs = 0, summaries = 0;
+    int groups = 0;
+    float um = 0;
+    window->setPrint({[&](envelope::UmClass& copy, const envelope::EnvelopeSummary& s) {
+                          ++inputs;
+                          groups = copy.Length_Bridge_Nr();
+                          um = s.summaryUm();
+                      },
+                      [&](const envelope::EnvelopeSummary&) { ++summaries; }});
+    open();
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("UMPrint"))->isVisible());
+    find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(1);
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("UMPrint"))->isVisible());
+    // Changes not yet confirmed are printed too.
+    list("LK_VName")->selectRow(0);
+    prompt.answer(Answer::Yes);
+    click(QStringLiteral("LK_NrDelete"));
+    click(QStringLiteral("PrinHole"));
+    EXPECT_EQ(inputs, 1);
+    EXPECT_EQ(groups, 1);
+    EXPECT_GT(um, 0.0f);
+    find<QTabWidget>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(3);
+    click(QStringLiteral("UMPrint"));
+    EXPECT_EQ(summaries, 1);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(ThermalBridgeWindowsInEnglish, EveryVisibleTextIsALanguageText)
+{
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    testing::ScriptedPrompt prompt;
+    envelope::BuildingValues model;
+    envelope::BuildingEditValues edit;
+    envelope::UmClass caller(&english.texts());
+    UmItegated window(prompt, english.texts());
+    window.setSupervice(QStringLiteral("Bygg_kon"), caller, model, edit);
+    for (int tab = 0; tab < 4; ++tab) {
+        window.findChild<QTabWidget*>(QStringLiteral("VISNINGSDATA"))->setCurrentIndex(tab);
+        if (tab < 3)
+            window.findChild<QPushButton*>(QStringLiteral("%1_NrAdd").arg(QLatin1String(tab == 0 ? "PK" : tab == 1 ? "LK" : "YK")))->click();
+        const QStringList unbound = testing::UnboundTexts(window, english.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << tab << ": " << unbound.join(u'\n').toStdString();
+    }
+    window.findChild<QPushButton*>(QStringLiteral("Hints1"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("DescriptionV"))->click();
+    EXPECT_TRUE(testing::UnboundTexts(window, english.texts()).isEmpty()) << testing::UnboundTexts(window, english.texts()).join(u'\n').toStdString();
+    ProjectModel project;
+    UM um(project, prompt, english.texts());
+    um.Show();
+    for (int tab = 0; tab < 4; ++tab) {
+        um.findChild<QTabWidget*>(QStringLiteral("UmTabs"))->setCurrentIndex(tab);
+        const QStringList unbound = testing::UnboundTexts(um, english.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << "UM " << tab << ": " << unbound.join(u'\n').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,243 @@
+#include "input/thermal_bridges/um_window.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/number_format.h"
+#include "core/ui/form_translation.h"
+#include "input/building_dialogs/show_window.h"
+#include "model/envelope/construction_rules.h"
+#include "model/envelope/um_class.h"
+#include "model/project/construction_working_copy.h"
+#include "model/project/project_model.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+
+namespace kr7 {
+
+namespace {
+
+enum : int {
+    TextDescription = 4133,
+    TextPoint = 4134,
+    TextLinear = 4135,
+    TextName = 4141,
+    TextPointValue = 4142,
+    TextLinearValue = 4144,
+    TextAreaValue = 4168,
+    TextPointGroups = 4194,
+    TextLength = 4195,
+    TextAreaPerBridge = 4196,
+    TextLinearGroups = 4197,
+    TextAreaGroups = 4201,
+    TextUmDefinition = 9742,
+    TextResultTab = 9763,
+    TextUvaluesTab = 9764,
+    TextResult = 41,
+    TextUmIs = 9766,
+    TextSumArea = 9767,
+    TextUvalue = 1934,
+    TextArea = 363,
+    TextTitle = 9771,
+    TextHide = 8366,
+    TextParts = 9768,
+};
+
+// Names of the six envelope parts: roof, the four walls, ground slab.
+const int PartText[6] = {4180, 4380, 4381, 4382, 4383, 4384};
+
+QTableWidget* table(QWidget* parent, const QString& name, std::initializer_list<int> headers)
+{
+    auto* t = Named(new QTableWidget(0, int(headers.size()), parent), name);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    int c = 0;
+    for (int h : headers) {
+        t->setHorizontalHeaderItem(c, new QTableWidgetItem);
+        setColumnTag(t, c++, h);
+    }
+    return t;
+}
+
+QWidget* page(QLabel*& count, const QString& countName, int countText, QTableWidget* list)
+{
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    auto* head = new QHBoxLayout;
+    head->addWidget(Named(new QLabel(w), countName + QStringLiteral("Header"), countText));
+    count = Named(new QLabel(w), countName);
+    head->addWidget(count);
+    head->addStretch();
+    layout->addLayout(head);
+    list->setParent(w);
+    layout->addWidget(list, 1);
+    return w;
+}
+
+QString single(float v) { return QLocale().toString(double(v), 'g', 7); }
+
+void setRow(QTableWidget* t, int row, const QStringList& cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        t->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+}  // namespace
+
+UM::UM(ProjectModel& project, Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), project_(project), prompt_(prompt), texts_(texts),
+      copy_(std::make_unique<ConstructionWorkingCopy>(&texts))
+{
+    setObjectName(QStringLiteral("UM"));
+    setProperty("Tag", TextTitle);
+    setModal(false);
+    build();
+    SetFormLanguageTexts(*this, texts_);
+    // Long headers are cut; their tooltips tell them in full.
+    for (QTableWidget* t : {Area_VName_, Uval_VName_, LK_VName_, PK_VName_})
+        for (int c = 0; c < t->columnCount(); ++c) {
+            t->horizontalHeaderItem(c)->setToolTip(t->horizontalHeaderItem(c)->text());
+            if (c > 0) {
+                t->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Interactive);
+                t->setColumnWidth(c, 170);
+            }
+        }
+    resize(780, 460);
+}
+
+UM::~UM() = default;
+
+void UM::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* tabs = Named(new QTabWidget(this), QStringLiteral("UmTabs"));
+
+    // Tab 0: the result and the area groups.
+    Area_VName_ = table(nullptr, QStringLiteral("Area_VName"), {TextName, TextAreaValue, TextAreaPerBridge});
+    QWidget* result = page(Area_Nr_, QStringLiteral("Area_Nr"), TextAreaGroups, Area_VName_);
+    auto* frame = Named(new QGroupBox(result), QStringLiteral("ResultatFrame"), TextResult);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(Named(new QLabel(frame), QStringLiteral("UmLabel"), TextUmIs), 0, 0);
+    Umres_ = Named(new QLabel(frame), QStringLiteral("Umres"));
+    Umres_->setProperty("DataText", true);
+    grid->addWidget(Umres_, 0, 1);
+    // Unit symbols are the same in every language.
+    auto* umUnit = Named(new QLabel(QStringLiteral("W/m²·°C"), frame), QStringLiteral("UmUnit"));
+    umUnit->setProperty("DataText", true);
+    grid->addWidget(umUnit, 0, 2);
+    grid->addWidget(Named(new QLabel(frame), QStringLiteral("SumAreaLabel"), TextSumArea), 1, 0);
+    SumAreaValue_ = Named(new QLabel(frame), QStringLiteral("SumAreaValue"));
+    grid->addWidget(SumAreaValue_, 1, 1);
+    auto* areaUnit = Named(new QLabel(QStringLiteral("m²"), frame), QStringLiteral("AreaUnit"));
+    areaUnit->setProperty("DataText", true);
+    grid->addWidget(areaUnit, 1, 2);
+    grid->setColumnStretch(3, 1);
+    static_cast<QVBoxLayout*>(result->layout())->insertWidget(0, frame);
+    tabs->addTab(result, QString());
+
+    // Tab 1: the parts of the envelope with their U-values and areas.
+    Uval_VName_ = table(nullptr, QStringLiteral("Uval_VName"), {TextName, TextUvalue, TextArea});
+    tabs->addTab(page(Uval_Nr_, QStringLiteral("Uval_Nr"), TextParts, Uval_VName_), QString());
+    LK_VName_ = table(nullptr, QStringLiteral("LK_VName"), {TextName, TextLinearValue, TextLength});
+    tabs->addTab(page(LK_Nr_, QStringLiteral("LK_Nr"), TextLinearGroups, LK_VName_), QString());
+    PK_VName_ = table(nullptr, QStringLiteral("PK_VName"), {TextName, TextPointValue});
+    tabs->addTab(page(PK_Nr_, QStringLiteral("PK_Nr"), TextPointGroups, PK_VName_), QString());
+    const int tabTexts[] = {TextResultTab, TextUvaluesTab, TextLinear, TextPoint};
+    for (int i = 0; i < 4; ++i)
+        tabs->tabBar()->setTabData(i, tabTexts[i]);
+    layout->addWidget(tabs, 1);
+
+    // The definition of Um.
+    Descript_ = Named(new QGroupBox(this), QStringLiteral("Descript"), TextDescription);
+    auto* d = new QVBoxLayout(Descript_);
+    auto* text = Named(new QLabel(Descript_), QStringLiteral("Descriptp"), TextUmDefinition);
+    text->setTextFormat(Qt::RichText);
+    // The definition stands as a picture of a formula, the same drawing in every language's words.
+    text->setProperty("DataText", true);
+    text->setWordWrap(true);
+    d->addWidget(text);
+    Descript_->hide();
+    layout->addWidget(Descript_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* description = Named(new QPushButton(this), QStringLiteral("Description"), TextDescription);
+    auto* hide = Named(new QPushButton(this), QStringLiteral("HideCom"), TextHide);
+    hide->hide();
+    connect(description, &QPushButton::clicked, this, [this, hide] {
+        Descript_->show();
+        hide->show();
+    });
+    connect(hide, &QPushButton::clicked, this, [this, hide] {
+        Descript_->hide();
+        hide->hide();
+    });
+    buttons->addWidget(description);
+    buttons->addWidget(hide);
+    buttons->addStretch();
+    auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), 286);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 287);
+    // Nothing is edited here: both close.
+    connect(ok, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+}
+
+void UM::Show()
+{
+    copy_->load(project_);
+    fill();
+    ShowInFront(*this);
+}
+
+void UM::fill()
+{
+    envelope::UmClass& um = copy_->LocalCooldbrige;
+    const envelope::EnvelopeSummary s =
+        envelope::SummarizeWithBridges(um, project_.building, copy_->edit, prompt_, envelope::SummaryRule::ThermalBridges);
+    const double total = s.value[envelope::TotalArea][6];
+    // Without any envelope area there is no average.
+    Umres_->setText(total > 0 ? Format(s.value[envelope::Um][6], QStringLiteral("0.000")) : QStringLiteral("UNDEF"));
+    SumAreaValue_->setText(envelope::FormatByMagnitude(total > 0 ? total : 0));
+
+    const int areas = um.Area_Bridge_Nr();
+    Area_Nr_->setText(QString::number(areas));
+    Area_VName_->setRowCount(areas);
+    for (int r = 1; r <= areas; ++r)
+        setRow(Area_VName_, r - 1, {um.Area_Bridge_Name(r), single(um.Area_Bridge_Uvalue(r)), single(um.Area_Bridge_Area(r))});
+
+    Uval_Nr_->setText(QStringLiteral("6"));
+    Uval_VName_->setRowCount(6);
+    for (int c = 0; c < 6; ++c)
+        setRow(Uval_VName_, c, {texts_.Strings(PartText[c]),
+                                envelope::FormatByMagnitude(s.value[envelope::PartUvalue][c]),
+                                envelope::FormatByMagnitude(s.value[envelope::TotalArea][c])});
+
+    const int lengths = um.Length_Bridge_Nr();
+    LK_Nr_->setText(QString::number(lengths));
+    LK_VName_->setRowCount(lengths);
+    for (int r = 1; r <= lengths; ++r)
+        setRow(LK_VName_, r - 1, {um.Length_Bridge_Name(r), single(um.Length_Bridge_Uvalue(r)), single(um.Length_Bridge_Length(r))});
+
+    const int points = um.Point_Bridge_Nr();
+    PK_Nr_->setText(QString::number(points));
+    PK_VName_->setRowCount(points);
+    for (int r = 1; r <= points; ++r)
+        setRow(PK_VName_, r - 1, {um.Point_Bridge_Name(r), single(um.Point_Bridge_Uvalue(r))});
+}
+
+}  // namespace kr7

@@ -1,0 +1,250 @@
+#include "output/reports/thermal_bridge_sheets.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "model/envelope/construction_rules.h"
+#include "model/envelope/um_class.h"
+#include "output/print/print_engine.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+#include <vector>
+
+namespace kr7 {
+
+namespace {
+
+enum : int {
+    TextName = 4141,
+    TextInputTitle = 4388,
+    TextNothingToPrint = 4389,
+    TextNothingToPrintTitle = 4390,
+    TextSummaryTitle = 4393,
+};
+const int KindTitle[3] = {4134, 4135, 4136};
+const int ValueHeader[3] = {4142, 4144, 4168};
+// Length per bridge (linear) and area per bridge (area).
+const int SizeHeader[2] = {4195, 4196};
+const int SurfaceHeader[6] = {4180, 4181, 4182, 4183, 4184, 4185};
+const int SummaryRowTexts[envelope::SummaryRowCount] = {4198, 4199, 4200, 4202, 4369, 4370, 4371, 4372,
+                                                        4373, 4374, 4375, 4376, 4377, 4378, 4379};
+const int SummaryColumnTexts[envelope::SummaryColumnCount] = {4180, 4380, 4381, 4382, 4383, 4384, 4387};
+
+// Pictures are drawn at 120 dots per centimetre (about 300 per inch).
+constexpr double DotsPerCm = 120.0;
+constexpr double RowCm = 0.45;
+constexpr double HeaderCm = 0.9;
+constexpr double TitleCm = 0.6;
+
+// A table: a title line, a header row of wrapped texts and rows of cells, columns of the given widths.
+QImage drawTable(const QString& title, const QStringList& headers, const std::vector<QStringList>& rows,
+                 const std::vector<double>& widths, const std::vector<bool>& visible, double& widthCm,
+                 double& heightCm)
+{
+    widthCm = 0;
+    for (double w : widths)
+        widthCm += w;
+    heightCm = TitleCm + HeaderCm + RowCm * double(rows.size());
+    QImage image(int(std::ceil(widthCm * DotsPerCm)) + 2, int(std::ceil(heightCm * DotsPerCm)) + 2,
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(DotsPerCm * 100));
+    image.setDotsPerMeterY(int(DotsPerCm * 100));
+    image.fill(Qt::white);
+    QPainter p(&image);
+    auto cm = [](double v) { return v * DotsPerCm; };
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(0, 0, cm(widthCm), cm(TitleCm)), Qt::AlignLeft | Qt::AlignVCenter, title);
+    font.setPointSizeF(6.5);
+    p.setFont(font);
+    double x = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const QRectF cell(cm(x), cm(TitleCm), cm(widths[c]), cm(HeaderCm));
+        p.drawRect(cell);
+        p.drawText(cell.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, c < std::size_t(headers.size()) ? headers[int(c)] : QString());
+        x += widths[c];
+    }
+    font.setBold(false);
+    font.setPointSizeF(7);
+    p.setFont(font);
+    double y = TitleCm + HeaderCm;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        x = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const QRectF cell(cm(x), cm(y), cm(widths[c]), cm(RowCm));
+            p.drawRect(cell);
+            const bool show = visible.empty() || visible[r * widths.size() + c];
+            if (show && c < std::size_t(rows[r].size()))
+                p.drawText(cell.adjusted(6, 0, -6, 0), (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                           rows[r][int(c)]);
+            x += widths[c];
+        }
+        y += RowCm;
+    }
+    return image;
+}
+
+QString single(float v) { return QLocale().toString(double(v), 'g', 7); }
+
+void place(PrintEngine& engine, const QImage& image, double width, double height, double top, std::int16_t slot)
+{
+    double left = BridgeSheetLeft, y = top, w = width, h = height;
+    engine.PrintPicture(image, width, height, left, y, slot, w, h);
+}
+
+}  // namespace
+
+BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight)
+{
+    BridgeInputSheetLayout l;
+    int page = 0;
+    double y = BridgeSheetTop;
+    for (int k = 0; k < 3; ++k) {
+        if (heights[k] <= 0)
+            continue;
+        // A table that would run off the page starts the next one, unless it is the first on its page.
+        if (y + heights[k] > BridgeSheetBottom && y > BridgeSheetTop) {
+            ++page;
+            y = BridgeSheetTop;
+        }
+        l.tables[k] = BridgeSheetPlace{page, y};
+        y += heights[k] + BridgeSheetGap;
+    }
+    if (y < BridgeSheetSummaryTop && BridgeSheetSummaryTop + summaryHeight <= BridgeSheetBottom)
+        l.summary = {page, BridgeSheetSummaryTop};
+    else
+        l.summary = {page + 1, BridgeSheetTop};
+    return l;
+}
+
+QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm)
+{
+    QStringList headers{texts.Strings(TextName), texts.Strings(ValueHeader[kind])};
+    std::vector<double> widths{5.0, 2.4};
+    if (kind != 0) {
+        headers << texts.Strings(SizeHeader[kind - 1]);
+        widths.push_back(2.0);
+    }
+    for (int s = 0; s < 6; ++s) {
+        headers << texts.Strings(SurfaceHeader[s]);
+        widths.push_back(1.4);
+    }
+    const int n = kind == 0 ? um.Point_Bridge_Nr() : kind == 1 ? um.Length_Bridge_Nr() : um.Area_Bridge_Nr();
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= n; ++r) {
+        QStringList row;
+        if (kind == 0) {
+            row << um.Point_Bridge_Name(r) << single(um.Point_Bridge_Uvalue(r));
+            for (int s = 0; s < 6; ++s)
+                row << single(um.Point_Bridge_NumberPerDirection(s, r));
+        } else if (kind == 1) {
+            row << um.Length_Bridge_Name(r) << single(um.Length_Bridge_Uvalue(r)) << single(um.Length_Bridge_Length(r));
+            for (int s = 0; s < 6; ++s)
+                row << single(um.Length_Bridge_NumberPerDirection(s, r));
+        } else {
+            row << um.Area_Bridge_Name(r) << single(um.Area_Bridge_Uvalue(r)) << single(um.Area_Bridge_Area(r));
+            for (int s = 0; s < 6; ++s)
+                row << single(um.Area_Bridge_NumberPerDirection(s, r));
+        }
+        rows.push_back(row);
+    }
+    return drawTable(texts.Strings(KindTitle[kind]), headers, rows, widths, {}, widthCm, heightCm);
+}
+
+QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& s, const Texts& texts, double& widthCm, double& heightCm)
+{
+    QStringList headers{QString()};
+    std::vector<double> widths{6.4};
+    for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
+        headers << texts.Strings(SummaryColumnTexts[c]);
+        widths.push_back(1.6);
+    }
+    std::vector<QStringList> rows;
+    std::vector<bool> visible;
+    const QLocale locale;
+    for (int r = 0; r < envelope::SummaryRowCount; ++r) {
+        QStringList row{texts.Strings(SummaryRowTexts[r])};
+        visible.push_back(true);
+        for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
+            row << envelope::FormatByMagnitude(s.value[r][c], locale);
+            visible.push_back(s.visible[r][c]);
+        }
+        rows.push_back(row);
+    }
+    return drawTable(texts.Strings(4137), headers, rows, widths, visible, widthCm, heightCm);
+}
+
+void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header, envelope::UmClass& um,
+                           const envelope::EnvelopeSummary& summary, const Texts& texts, Prompt& prompt)
+{
+    const int counts[3] = {um.Point_Bridge_Nr(), um.Length_Bridge_Nr(), um.Area_Bridge_Nr()};
+    const QString title = texts.Strings(TextInputTitle);
+    try {
+        if (counts[0] == 0 && counts[1] == 0 && counts[2] == 0) {
+            if (prompt.message(texts.Strings(TextNothingToPrint), Buttons::YesNo, Icon::Question,
+                               texts.Strings(TextNothingToPrintTitle)) != Answer::Yes)
+                return;
+            engine.InitPrint();
+            PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
+            engine.printer().EndDoc();
+            return;
+        }
+        QImage tables[3];
+        double widths[3] = {}, summaryWidth = 0, summaryHeight = 0;
+        std::array<double, 3> heights{};
+        for (int k = 0; k < 3; ++k)
+            if (counts[k] > 0)
+                tables[k] = DrawBridgeInputTable(um, k, texts, widths[k], heights[k]);
+        const QImage summaryTable = DrawBridgeSummaryTable(summary, texts, summaryWidth, summaryHeight);
+        const BridgeInputSheetLayout layout = LayoutBridgeInputSheet(heights, summaryHeight);
+
+        engine.InitPrint();
+        PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
+        int page = 0;
+        std::int16_t slot = 1;
+        auto toPage = [&](int wanted) {
+            while (page < wanted) {
+                engine.printer().NewPage();
+                PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
+                ++page;
+            }
+        };
+        for (int k = 0; k < 3; ++k) {
+            if (!layout.tables[k])
+                continue;
+            toPage(layout.tables[k]->page);
+            place(engine, tables[k], widths[k], heights[k], layout.tables[k]->top, slot++);
+        }
+        toPage(layout.summary.page);
+        place(engine, summaryTable, summaryWidth, summaryHeight, layout.summary.top, slot);
+        engine.printer().EndDoc();
+    } catch (const RuntimeError& e) {
+        // The job could not be started or ended: nothing half-done is sent.
+        engine.printer().KillDoc();
+        prompt.message(e.message(), Buttons::Ok, Icon::Exclamation);
+    }
+}
+
+void PrintBridgeSummarySheet(PrintEngine& engine, const SheetHeaderSource& header,
+                             const envelope::EnvelopeSummary& summary, const Texts& texts)
+{
+    double width = 0, height = 0;
+    const QImage table = DrawBridgeSummaryTable(summary, texts, width, height);
+    try {
+        engine.InitPrint();
+        PrintBlanketHeader(engine, header, texts.Strings(TextSummaryTitle), std::int16_t{1}, QString());
+        place(engine, table, width, height, BridgeSheetTop, 1);
+        engine.printer().EndDoc();
+    } catch (const RuntimeError& e) {
+        engine.printer().KillDoc();
+        engine.prompt().message(e.message(), Buttons::Ok, Icon::Exclamation);
+    }
+}
+
+}  // namespace kr7

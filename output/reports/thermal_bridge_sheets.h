@@ -1,0 +1,63 @@
+// The two printed sheets of the thermal-bridge window: the input sheet with the tables of point, linear
+// and area groups and the summary below them, and the summary sheet with the summary alone. The tables
+// are drawn as pictures and placed one below the other; a table that does not fit on what is left of
+// the page starts a new page below the header, and so does the summary when the tables reach its place.
+#pragma once
+
+#include "output/reports/sheet_header.h"
+
+#include <QImage>
+
+#include <array>
+#include <optional>
+
+namespace kr7 {
+
+class PrintEngine;
+class Prompt;
+class Texts;
+
+namespace envelope {
+class UmClass;
+struct EnvelopeSummary;
+}  // namespace envelope
+
+// Where a table goes: its page (0 the first) and its top in centimetres.
+struct BridgeSheetPlace {
+    int page = 0;
+    double top = 0;
+    bool operator==(const BridgeSheetPlace&) const = default;
+};
+
+struct BridgeInputSheetLayout {
+    // Point, linear and area tables; nothing for a kind without groups.
+    std::array<std::optional<BridgeSheetPlace>, 3> tables;
+    BridgeSheetPlace summary;
+};
+
+// Page positions, cm: the first table below the header, the gap after each table, the summary's own
+// place on the input sheet, and the lowest point a table may reach.
+inline constexpr double BridgeSheetLeft = 1.6;
+inline constexpr double BridgeSheetTop = 5.0;
+inline constexpr double BridgeSheetGap = 0.3;
+inline constexpr double BridgeSheetSummaryTop = 18.0;
+inline constexpr double BridgeSheetBottom = 27.5;
+
+// The places of the input sheet's tables of the given heights (cm; 0 for a kind without groups).
+BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight);
+
+// The table of one kind of groups (0 point, 1 linear, 2 area) and the summary table as pictures;
+// `heightCm` gets the picture's height on paper.
+QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm);
+QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& summary, const Texts& texts, double& widthCm,
+                              double& heightCm);
+
+// The input sheet: with no groups at all it asks whether to print the header alone. The print job is
+// started and ended here.
+void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header, envelope::UmClass& um,
+                           const envelope::EnvelopeSummary& summary, const Texts& texts, Prompt& prompt);
+// The summary sheet.
+void PrintBridgeSummarySheet(PrintEngine& engine, const SheetHeaderSource& header,
+                             const envelope::EnvelopeSummary& summary, const Texts& texts);
+
+}  // namespace kr7

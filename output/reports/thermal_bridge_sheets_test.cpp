@@ -1,0 +1,105 @@
+#include "output/reports/thermal_bridge_sheets.h"
+
+#include "core/ui/test_window_texts.h"
+#include "model/envelope/construction_rules.h"
+#include "model/envelope/um_class.h"
+#include "output/reports/report_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using reports_test::PrintFixture;
+
+TEST(BridgeInputSheet, TablesFollowEachOtherAndTheSummaryFindsItsPlace)
+{
+    struct Case {
+        std::array<double, 3> heights;
+        std::array<std::optional<BridgeSheetPlace>, 3> tables;
+        BridgeSheetPlace summary;
+    };
+    const double S = 7.0;  // the summary's height
+    const Case cases[] = {
+        // Only point groups 4 cm high: the next would start at 9.3, the summary at 18.
+        {{4, 0, 0}, {BridgeSheetPlace{0, 5}, std::nullopt, std::nullopt}, {0, 18}},
+        // Only area groups.
+        {{0, 0, 3}, {std::nullopt, std::nullopt, BridgeSheetPlace{0, 5}}, {0, 18}},
+        // 5, 4 and 4 cm: the tables end at 18.9, so the summary goes to the next page.
+        {{5, 4, 4}, {BridgeSheetPlace{0, 5}, BridgeSheetPlace{0, 10.3}, BridgeSheetPlace{0, 14.6}}, {1, 5}},
+        // A table that does not fit below the others starts a page of its own.
+        {{10, 10, 3}, {BridgeSheetPlace{0, 5}, BridgeSheetPlace{0, 15.3}, BridgeSheetPlace{1, 5}}, {1, 18}},
+        // A table taller than a page stays whole on its own page.
+        {{30, 0, 2}, {BridgeSheetPlace{0, 5}, std::nullopt, BridgeSheetPlace{1, 5}}, {1, 18}},
+    };
+    for (const Case& c : cases) {
+        const BridgeInputSheetLayout l = LayoutBridgeInputSheet(c.heights, S);
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(l.tables[k].has_value(), c.tables[k].has_value()) << k;
+            if (c.tables[k]) {
+                EXPECT_EQ(l.tables[k]->page, c.tables[k]->page) << k;
+                EXPECT_NEAR(l.tables[k]->top, c.tables[k]->top, 1e-9) << k;
+            }
+        }
+        EXPECT_EQ(l.summary.page, c.summary.page);
+        EXPECT_NEAR(l.summary.top, c.summary.top, 1e-9);
+    }
+}
+
+struct BridgeSheets : PrintFixture {
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    envelope::UmClass um;
+    envelope::EnvelopeSummary summary;
+
+    int printedPages()
+    {
+        const auto& doc = engine.printer().lastDocument();
+        return doc ? doc->pageCount() : 0;
+    }
+    int pictures(int page)
+    {
+        int n = 0;
+        for (const PageOp& op : engine.printer().lastDocument()->pages[page].ops)
+            n += op.kind == PageOp::Kind::Image;
+        return n;
+    }
+};
+
+TEST_F(BridgeSheets, InputSheetOfManyGroupsGoesOnToASecondPage)
+{
+    um.Length_Bridge_Check(30);
+    um.setPoint_Bridge_Nr(3);
+    SheetHeaderSource header;
+    header.project = &project;
+    PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
+    ASSERT_EQ(printedPages(), 2);
+    // The point and the linear table on the first page, the summary alone on the second.
+    EXPECT_EQ(pictures(0), 2);
+    EXPECT_EQ(pictures(1), 1);
+}
+
+TEST_F(BridgeSheets, NothingToPrintAsksFirst)
+{
+    SheetHeaderSource header;
+    header.project = &project;
+    prompt.answer(Answer::No);
+    PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
+    EXPECT_EQ(printedPages(), 0);
+    EXPECT_EQ(prompt.messages(), QStringList{swedish.texts().Strings(4389)});
+    prompt.answer(Answer::Yes);
+    PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
+    ASSERT_EQ(printedPages(), 1);
+    EXPECT_EQ(pictures(0), 0);
+}
+
+TEST_F(BridgeSheets, SummarySheetIsOnePageWithTheTable)
+{
+    SheetHeaderSource header;
+    header.project = &project;
+    PrintBridgeSummarySheet(engine, header, summary, swedish.texts());
+    ASSERT_EQ(printedPages(), 1);
+    EXPECT_EQ(pictures(0), 1);
+}
+
+}  // namespace
+}  // namespace kr7
