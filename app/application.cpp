@@ -694,9 +694,7 @@ void Application::installUValueWindows()
     // A changed library goes into the user's own folder; the installed library is never written.
     materialHooks.storeLibrary = [this, library] {
         const AdressSpecPtr entry = settings_->Adress().Material();
-        const DataFolders folders{entry ? entry->Dir : QString(),
-                                  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                                      .filePath(QStringLiteral("Material_Descript"))};
+        const DataFolders folders{entry ? entry->Dir : QString(), userMaterialFolder()};
         return library().store(true, folders, settings_->Language().DefinedLanguage, settings_->Language());
     };
     materialHooks.print = [this](const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted) {
@@ -1102,6 +1100,11 @@ void Application::openBenamningar()
 void Application::openControlledArea()
 {
     controlledArea().Show();
+}
+
+QString Application::userMaterialFolder() const
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Material_Descript"));
 }
 
 void Application::openBuildingConstruction()

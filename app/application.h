@@ -324,6 +324,8 @@ private:
     // False when the user chose to end the program.
     bool initProgram();
     void readDescriptionLibraries();
+    // The user's own folder of the material library, where the material editor keeps a changed library.
+    QString userMaterialFolder() const;
     void readStartIni();
     // Loads the start project of the start menu's entry; false when the program is to end.
     bool loadStartProject(int entry, int restoreMode);

@@ -201,7 +201,15 @@ void Application::readDescriptionLibraries()
     materialLibrary_->Initialize(texts);
     if (const AdressSpecPtr e = table.Material(); e && !e->FileName.isEmpty()) {
         e->FileName = QStringLiteral("Material II [Selected language].KRI");
-        read(QStringLiteral("Material"), 1435, 1436, [&](QFile& f) { materialLibrary_->load2012(f); });
+        read(QStringLiteral("Material"), 1435, 1436, [&](QFile& f) {
+            // A library the user changed in the material editor lies in the user's own folder and is
+            // read in place of the installed one; a damaged own copy leaves the installed one in force.
+            QFile own(QDir(userMaterialFolder()).filePath(
+                envelope::Material::libraryFileName(settings_->Language().DefinedLanguage)));
+            if (own.open(QIODevice::ReadOnly) && materialLibrary_->load2012(own))
+                return;
+            materialLibrary_->load2012(f);
+        });
     }
 }
 

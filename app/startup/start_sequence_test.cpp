@@ -7,6 +7,7 @@
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "core/files/data_folders.h"
 #include "model/envelope/material.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
@@ -273,6 +274,43 @@ TEST_F(StartSequence, ResettingFromTheMenuIsAskedFirst)
     Application app(program, &prompt, s);
     EXPECT_FALSE(app.start());
     EXPECT_FALSE(QFile::exists(ini));
+}
+
+}  // namespace
+
+namespace {
+
+// The material editor keeps a changed library in the user's own folder; the next start reads it in
+// place of the installed one, and a damaged own copy leaves the installed one in force.
+TEST_F(StartSequence, TheUsersOwnMaterialLibraryIsReadInPlaceOfTheInstalledOne)
+{
+    const QString own = QDir(area()).filePath(QStringLiteral("Material_Descript"));
+    QString language;
+    QString installedFirst;
+    {
+        Application app(program, &prompt, setup());
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        envelope::Material& library = app.materialLibrary();
+        ASSERT_GT(library.NrOfMaterial, 0);
+        installedFirst = library.Lists(0)->Name;
+        library.Lists(0)->Name = QStringLiteral("Eget material");
+        language = app.settings().Language().DefinedLanguage;
+        ASSERT_TRUE(library.store(true, DataFolders{QString(), own}, language, app.settings().Language()));
+        app.removeRunMarker();
+    }
+    {
+        Application app(program, &prompt, setup());
+        ASSERT_TRUE(app.start()) << messages().toStdString();
+        EXPECT_EQ(app.materialLibrary().Lists(0)->Name, QStringLiteral("Eget material"));
+        app.removeRunMarker();
+    }
+    QFile damaged(QDir(own).filePath(envelope::Material::libraryFileName(language)));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a library");
+    damaged.close();
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    EXPECT_EQ(app.materialLibrary().Lists(0)->Name, installedFirst);
 }
 
 }  // namespace
