@@ -23,13 +23,13 @@ TEST(BuildPartDialog, OkClosesOnlyWhenEverythingWasStored)
     BuildPart dialog(body, prompt, swedish.texts());
     dialog.open();
     dialog.findChild<QLineEdit*>(QStringLiteral("XL"))->setText(QStringLiteral("abc"));
-    dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_FLOAT_EQ(body.XL, 10);
 
     dialog.findChild<QLineEdit*>(QStringLiteral("XL"))->setText(QStringLiteral("12,5"));
-    dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_FLOAT_EQ(body.XL, 12.5f);

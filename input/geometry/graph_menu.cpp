@@ -517,7 +517,16 @@ void GraphMenu::PropL_Click(int index)
     const int nr = ValdFigur_;
     if (nr >= 1 && nr <= CubeNr()) {
         if (index == 0) {
-            BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, &arch().lists(), ctx_.execDialog, this);
+            BuildPartContext part;
+            part.parts = [this] { return bodies(); };
+            part.lists = &arch().lists();
+            part.lotWidth = [this] { return plotWidth(); };
+            part.lotLength = [this] { return plotLength(); };
+            part.stampChange = ctx_.stampChange;
+            // A save redraws the drawing at once; the window stays above it.
+            part.saved = [this] { rebuild(); };
+            part.execDialog = ctx_.execDialog;
+            BuildPart dialog(std::move(part), nr, *ctx_.prompt, *ctx_.texts, this);
             exec(dialog);
         } else if (index == 1) {
             // The construction descriptions of the geometry; no facade specification waits on it.

@@ -194,7 +194,7 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     // The body dialog: a bad height is refused, a good one stored.
     answerDialog = [this](QDialog& d) {
         auto* b = dynamic_cast<BuildPart*>(&d);
-        QLineEdit* height = b->findChild<QLineEdit*>(QStringLiteral("Height"));
+        QLineEdit* height = b->findChild<QLineEdit*>(QStringLiteral("Heights"));
         height->setText(QStringLiteral("abc"));
         EXPECT_FALSE(b->ok());
         height->setText(QStringLiteral("6"));
