@@ -909,6 +909,12 @@ SetIndata& Application::standardValues()
         hooks.closed = [this] { module_->UnlockMainMenus(); };
         // The standard values are calculated twice after they went in.
         hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
+        hooks.putPersonHeat = [this](int d, int p, int s, int room, const QString& value) {
+            if (!internalGains_ || !internalGains_->isVisible())
+                return false;
+            internalGains_->PutLoad(2, d, p, s, room, value);
+            return true;
+        };
         standardValues_ = std::make_unique<SetIndata>(*project_, *prompt_, settings_->Language(), *windowLibrary_, people_,
                                                       &scheduleSet(), std::move(hooks), mainWindow_.get());
         standardValues_->setWindowFlag(Qt::Window);

@@ -37,6 +37,9 @@ struct SetIndataHooks {
     std::function<void()> closed;
     // Something was put into the project: stamp the change and recalculate, naming the origin.
     std::function<void(const QString& origin)> stored;
+    // The open internal-gains window takes a person heat into its boxes (day type, day part, season,
+    // room type, the value as text); false when that window is not open, and the project takes it.
+    std::function<bool(int dayType, int dayPart, int season, int room, const QString& value)> putPersonHeat;
 };
 
 class SetIndata : public QDialog {
