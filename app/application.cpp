@@ -78,6 +78,7 @@
 #include "results/figures/change_results.h"
 #include "results/figures/figure_menus.h"
 #include "project/defaults/project_defaults.h"
+#include "project/file/number_text.h"
 #include "project/file/project_file.h"
 #include "project/backup/program_backup.h"
 #include "project/file/project_preview.h"
@@ -1561,6 +1562,27 @@ EasyInput& Application::typeBuildingStart()
             return sites;
         };
         hooks.start = [this](const TypeBuildingStart& s) { startFromTypeBuilding(s); };
+        hooks.figures = [this]() -> std::optional<TypeBuildingFigures> {
+            TypeBuildingFigures f;
+            const envelope::BuildingValues& b = project_->building;
+            for (int d = 0; d <= 3; ++d) {
+                f.wallArea[std::size_t(d)] = b.Kr_Wall(d, 0);
+                f.wallU[std::size_t(d)] = b.Kr_Wall(d, 2);
+                f.windowArea[std::size_t(d)] = b.Kr_Window(d, 0);
+            }
+            f.simpVal = project_->kr.Pv_SimpVal;
+            f.heavyClass = GetIndoorHeavyClass(b.Lv_MaxStoreEffekt);
+            // The powers of the latest calculation (none yet: zero).
+            if (calculated_) {
+                const ResultatClass& r = resultSets_->CalcResult;
+                for (int part = 1; part <= 2; ++part) {
+                    f.lighting[std::size_t(part - 1)] = r.user(1, 0)->Eff(part);
+                    f.persons[std::size_t(part - 1)] = r.user(2, 0)->Eff(part);
+                    f.equipment[std::size_t(part - 1)] = r.user(3, 0)->Eff(part);
+                }
+            }
+            return f;
+        };
         hooks.saveProjectAs = [this](const QString& path) {
             // The open project is written into the library; it keeps its own file name and change state.
             const QString own = activeProject_.Ps_AktuelProjectFile;
