@@ -255,6 +255,12 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
     for (const Row& r : rows) {
         auto* box = Named(new QLineEdit(this), QString::fromLatin1(r.name));
         float* v = r.value;
+        if (r.hidden) {
+            // Never shown, so never checked: the body keeps its value whatever it is.
+            hidden_.push_back({box, v});
+            place(box, r.text, r.unit, true);
+            continue;
+        }
         const double min = r.min, max = r.max;
         fields_.add(box, r.text, min, max, [v] { return double(*v); }, [v](double x) { *v = static_cast<float>(x); },
                     [](double x) { return general(static_cast<float>(x)); });
@@ -299,10 +305,7 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
         });
     }
     auto* fleffekt = Named(new QLineEdit(mass), QStringLiteral("fleffekt"));
-    fields_.add(fleffekt, TextInnerMass, -1e6, 1e6, [this] { return double(work_.HeavynessValue); },
-                [this](double x) { work_.HeavynessValue = static_cast<float>(x); },
-                [](double x) { return general(static_cast<float>(x)); });
-    boxes_.push_back(fleffekt);
+    hidden_.push_back({fleffekt, &work_.HeavynessValue});
     massLayout->addWidget(fleffekt);
     mass->hide();
     sizes->addWidget(mass, row++, 0, 1, 3);
@@ -459,7 +462,13 @@ void BuildPart::SetData()
         const QSignalBlocker block(box);
         fields_.show(box);
     }
-    tyngd_[std::size_t(std::clamp<int>(work_.heavyness, 0, 2))]->setChecked(true);
+    for (const auto& [box, value] : hidden_)
+        box->setText(general(*value));
+    // A heaviness outside the three classes stays as it is: no option is set.
+    if (work_.heavyness >= 0 && work_.heavyness <= 2) {
+        const QSignalBlocker block(tyngd_[std::size_t(work_.heavyness)]);
+        tyngd_[std::size_t(work_.heavyness)]->setChecked(true);
+    }
 }
 
 void BuildPart::SetDataToForm(int)

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -102,6 +103,7 @@ private:
     std::array<QPushButton*, 6> change_{};
     std::array<QRadioButton*, 3> tyngd_{};
     std::vector<QLineEdit*> boxes_;
+    std::vector<std::pair<QLineEdit*, float*>> hidden_;
     QWidget* changeObs_ = nullptr;
     QWidget* multiHeightMenu_ = nullptr;
     QLabel* multiHeightText_ = nullptr;

@@ -103,6 +103,24 @@ TEST_F(BuildPartTest, SaveStoresTheWorkingCopyRedrawsAndStaysOpen)
     testing::SaveScreenshot(*window, QStringLiteral("build_part_parts_sv"));
 }
 
+TEST_F(BuildPartTest, TheValuesTheWindowDoesNotShowAreKeptAsTheyAre)
+{
+    bodies[0].UndergroundLevel = -5;
+    bodies[0].Baselevel = 2.5f;
+    bodies[0].heavyness = 7;
+    bodies[0].HeavynessValue = 3e7f;
+    window->Form_Load();
+    EXPECT_FALSE(find<QLineEdit>("Baselevel")->isVisibleTo(window.get()));
+    type("Heights", "12");
+    EXPECT_TRUE(window->Apply_Click());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(bodies[0].Height, 12);
+    EXPECT_FLOAT_EQ(bodies[0].UndergroundLevel, -5);
+    EXPECT_FLOAT_EQ(bodies[0].Baselevel, 2.5f);
+    EXPECT_EQ(bodies[0].heavyness, 7);
+    EXPECT_FLOAT_EQ(bodies[0].HeavynessValue, 3e7f);
+}
+
 TEST_F(BuildPartTest, AShortLengthIsSavedAsATwentiethOfAMetreAndTheAngleAloneIsNoPendingChange)
 {
     type("Angle", "30");
