@@ -916,6 +916,12 @@ SetIndata& Application::standardValues()
             internalGains_->PutLoad(2, d, p, s, room, value);
             return true;
         };
+        hooks.openGains = [this]() -> std::optional<OpenGainsState> {
+            if (!internalGains_ || !internalGains_->isVisible())
+                return std::nullopt;
+            return OpenGainsState{internalGains_->TWOZONE() != 0, internalGains_->Lv_PersonAntal() != 0,
+                                  &internalGains_->WorkingShemaGrupp()};
+        };
         standardValues_ = std::make_unique<SetIndata>(*project_, *prompt_, settings_->Language(), *windowLibrary_, people_,
                                                       &scheduleSet(), std::move(hooks), mainWindow_.get());
         standardValues_->setWindowFlag(Qt::Window);

@@ -215,13 +215,16 @@ TEST_F(StandardValuesWindow, AnOpenInternalGainsWindowTakesThePersonHeatInsteadO
         puts.push_back({d, p, s, room, value});
         return true;
     };
-    project.kr.USERDAY = 1;
+    // The project has one day type; the open window shows two, and that counts.
+    project.lv.LI_Different_in_Year(2, 2, 2) = 1;  // room type 2's persons differ by season on holidays
+    hooks.openGains = [] { return std::optional<OpenGainsState>(OpenGainsState{true, false, nullptr}); };
     window = std::make_unique<SetIndata>(project, prompt, swedish.texts(), windows, people, nullptr, hooks);
     window->Show();
     find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(5);
     find<QTableWidget>(QStringLiteral("List_3"))->selectRow(0);
     find<QLineEdit>(QStringLiteral("PersonPerM2"))->setText(QStringLiteral("8"));
     find<QComboBox>(QStringLiteral("RoomSelection"))->setCurrentIndex(1);
+    ASSERT_FALSE(find<QPushButton>(QStringLiteral("Set_PersonHeat_2_6"))->isHidden());
     click(QStringLiteral("Set_PersonHeat_2_6"));
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0].d, 2);
