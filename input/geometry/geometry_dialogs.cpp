@@ -158,7 +158,7 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
 {
     setObjectName(QStringLiteral("BuildPart"));
     setProperty("Tag", TextPartTitle);
-    setModal(true);
+    setModal(false);
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
@@ -407,7 +407,19 @@ void BuildPart::SetDataRefTemp(int index, int value)
         work_.FasadDataRef[index] = static_cast<std::int16_t>(value);
 }
 
-void BuildPart::Form_Load()
+void BuildPart::PartsChanged()
+{
+    const std::vector<geometry::CubeClass*> all = ctx_.parts ? ctx_.parts() : std::vector<geometry::CubeClass*>{};
+    const auto at = std::find(all.begin(), all.end(), shown_);
+    if (at == all.end()) {
+        reject();
+        return;
+    }
+    ValdFigur = int(at - all.begin()) + 1;
+    fillPartList();
+}
+
+void BuildPart::fillPartList()
 {
     partSelection_->clear();
     const std::vector<geometry::CubeClass*> all = ctx_.parts ? ctx_.parts() : std::vector<geometry::CubeClass*>{};
@@ -415,6 +427,12 @@ void BuildPart::Form_Load()
         partSelection_->addItem(QString::number(i + 1) + QLatin1Char(' ') + all[i]->Name);
     partSelection_->setCurrentIndex(-1);
     myNrL_->setText(QString::number(ValdFigur));
+}
+
+void BuildPart::Form_Load()
+{
+    fillPartList();
+    shown_ = part();
     loading_ = true;
     SetLists();
     SetDataToForm(ValdFigur);

@@ -81,9 +81,13 @@ public:
     void MultiHeight_Click();
     void MultiHeightDo_Click();
     const geometry::CubeData& working() const { return work_; }
+    // The editor added, copied or deleted bodies: the list and the number follow the body shown, and
+    // the window closes when that body is gone. The working copy stays.
+    void PartsChanged();
 
 private:
     geometry::CubeClass* part() const;
+    void fillPartList();
     void clearMarks();
     void mark(QWidget* w);
     void SelFasade_Click(int index);
@@ -91,6 +95,7 @@ private:
 
     BuildPartContext ctx_;
     geometry::CubeData work_;
+    const geometry::CubeClass* shown_ = nullptr;
     Prompt& prompt_;
     const Texts& texts_;
     NumberFields fields_;
