@@ -295,7 +295,8 @@ BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, co
     }
     auto* mass = Named(new QGroupBox(this), QStringLiteral("Frame3D3"), TextInnerMass);
     auto* massLayout = new QHBoxLayout(mass);
-    const int massTexts[3] = {371, 370, 369};
+    // Heavy, medium and light: the classes 0, 1 and 2 of the body's heaviness.
+    const int massTexts[3] = {9316, 9315, 9314};
     for (int i = 0; i < 3; ++i) {
         tyngd_[std::size_t(i)] = Named(new QRadioButton(mass), QStringLiteral("Tyngd_%1").arg(i), massTexts[i]);
         massLayout->addWidget(tyngd_[std::size_t(i)]);
