@@ -650,8 +650,9 @@ void BuildPart::PartSelection_Click(int index)
                                          text(TextSaveChangesTitle));
         if (a == Answer::Cancel)
             return;
-        if (a == Answer::Yes)
-            Apply_Click();
+        // A save that was refused keeps the changes here, where the message says what to mend.
+        if (a == Answer::Yes && !Apply_Click())
+            return;
     }
     ValdFigur = index + 1;
     Form_Load();

@@ -199,11 +199,18 @@ TEST_F(BuildPartTest, SwitchingPartsAsksAboutPendingChanges)
     EXPECT_EQ(bodies[0].Name, QStringLiteral("Hus A"));
     EXPECT_FALSE(pending());
     type("Namn", "Hus C");
+    type("Xo", "40");  // off the plot: the save is refused and the window stays on body 2
+    prompt.answer(Answer::Yes);
+    window->PartSelection_Click(0);
+    EXPECT_EQ(window->ValdFigur, 2);
+    EXPECT_EQ(bodies[1].Name, QStringLiteral("Hus B"));
+    EXPECT_EQ(find<QLineEdit>("Namn")->text(), QStringLiteral("Hus C"));
+    type("Xo", "5");
     prompt.answer(Answer::Yes);
     window->PartSelection_Click(0);
     EXPECT_EQ(bodies[1].Name, QStringLiteral("Hus C"));
     EXPECT_EQ(window->ValdFigur, 1);
-    EXPECT_EQ(prompt.messages().size(), 3);
+    EXPECT_EQ(prompt.messages().size(), 5);
 }
 
 TEST_F(BuildPartTest, OneHeightForSeveralParts)
