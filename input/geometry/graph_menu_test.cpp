@@ -433,6 +433,13 @@ TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
     const QStringList unbound = testing::UnboundTexts(*window, lang.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
+    click("PropL_0");
+    ASSERT_NE(window->buildPart(), nullptr);
+    EXPECT_TRUE(testing::UnboundTexts(*window->buildPart(), lang.texts()).isEmpty())
+        << testing::UnboundTexts(*window->buildPart(), lang.texts()).join(u'\n').toStdString();
+    EXPECT_EQ(window->buildPart()->windowTitle(), lang.texts().Strings(4070));
+    testing::SaveScreenshot(*window->buildPart(), QStringLiteral("build_part_en"));
+    window->buildPart()->reject();
     click("options");
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
     ASSERT_NE(options, nullptr);
