@@ -81,6 +81,7 @@
 #include "results/figures/change_results.h"
 #include "results/figures/figure_menus.h"
 #include "project/defaults/project_defaults.h"
+#include "project/file/number_text.h"
 #include "project/file/project_file.h"
 #include "project/backup/program_backup.h"
 #include "project/file/project_preview.h"
@@ -998,6 +999,18 @@ SetIndata& Application::standardValues()
         hooks.closed = [this] { module_->UnlockMainMenus(); };
         // The standard values are calculated twice after they went in.
         hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
+        hooks.putPersonHeat = [this](int d, int p, int s, int room, const QString& value) {
+            if (!internalGains_ || !internalGains_->isVisible())
+                return false;
+            internalGains_->PutLoad(2, d, p, s, room, value);
+            return true;
+        };
+        hooks.openGains = [this]() -> std::optional<OpenGainsState> {
+            if (!internalGains_ || !internalGains_->isVisible())
+                return std::nullopt;
+            return OpenGainsState{internalGains_->TWOZONE() != 0, internalGains_->Lv_PersonAntal() != 0,
+                                  &internalGains_->WorkingShemaGrupp()};
+        };
         standardValues_ = std::make_unique<SetIndata>(*project_, *prompt_, settings_->Language(), *windowLibrary_, people_,
                                                       &scheduleSet(), std::move(hooks), mainWindow_.get());
         standardValues_->setWindowFlag(Qt::Window);
@@ -1660,6 +1673,27 @@ EasyInput& Application::typeBuildingStart()
             return sites;
         };
         hooks.start = [this](const TypeBuildingStart& s) { startFromTypeBuilding(s); };
+        hooks.figures = [this]() -> std::optional<TypeBuildingFigures> {
+            TypeBuildingFigures f;
+            const envelope::BuildingValues& b = project_->building;
+            for (int d = 0; d <= 3; ++d) {
+                f.wallArea[std::size_t(d)] = b.Kr_Wall(d, 0);
+                f.wallU[std::size_t(d)] = b.Kr_Wall(d, 2);
+                f.windowArea[std::size_t(d)] = b.Kr_Window(d, 0);
+            }
+            f.simpVal = project_->kr.Pv_SimpVal;
+            f.heavyClass = GetIndoorHeavyClass(b.Lv_MaxStoreEffekt);
+            // The powers of the latest calculation (none yet: zero).
+            if (calculated_) {
+                const ResultatClass& r = resultSets_->CalcResult;
+                for (int part = 1; part <= 2; ++part) {
+                    f.lighting[std::size_t(part - 1)] = r.user(1, 0)->Eff(part);
+                    f.persons[std::size_t(part - 1)] = r.user(2, 0)->Eff(part);
+                    f.equipment[std::size_t(part - 1)] = r.user(3, 0)->Eff(part);
+                }
+            }
+            return f;
+        };
         hooks.saveProjectAs = [this](const QString& path) {
             // The open project is written into the library; it keeps its own file name and change state.
             const QString own = activeProject_.Ps_AktuelProjectFile;

@@ -2,6 +2,7 @@
 // construction window, the standard input values and the type-building quick start with its library.
 #include "app/wiring_fixture.h"
 #include "input/construction/bygg_kon.h"
+#include "input/internal_gains/user.h"
 #include "input/standard_values/set_indata.h"
 #include "input/type_buildings/easy_input.h"
 #include "core/settings/program_settings.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 using namespace kr7;
@@ -89,6 +91,29 @@ TEST_F(BuildingInputWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculat
     EXPECT_TRUE(buildingMenu->isEnabled());
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
     EXPECT_EQ(app->activeProject().BackupTag, "Setindata 1");
+}
+
+TEST_F(BuildingInputWiring, PersonHeatGoesIntoAnOpenInternalGainsWindowWhoseOkStoresIt)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    const float before = app->project().lv.Lv_Load(1, 2, 1, 1, 1);
+    menuItem(app->mainWindow(), QStringLiteral("MNUTypeIndata"))->trigger();
+    SetIndata& window = app->standardValues();
+    ASSERT_TRUE(window.isVisible());
+    window.findChild<QTabWidget*>(QStringLiteral("Tab"))->setCurrentIndex(5);
+    window.findChild<QTableWidget*>(QStringLiteral("List_3"))->selectRow(0);
+    window.findChild<QLineEdit*>(QStringLiteral("PersonPerM2"))->setText(QStringLiteral("1000"));
+    window.findChild<QPushButton*>(QStringLiteral("Set_PersonHeat_2_0"))->click();
+    const QString put = gains.findChild<QLineEdit*>(QStringLiteral("pvarde_0"))->text();
+    EXPECT_NE(put, QStringLiteral("0"));
+    EXPECT_FLOAT_EQ(app->project().lv.Lv_Load(1, 2, 1, 1, 1), before);
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_FALSE(gains.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().lv.Lv_Load(1, 2, 1, 1, 1), QLocale().toFloat(put));
+    window.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
 }
 
 TEST_F(BuildingInputWiring, TypeBuildingQuickStartScalesTheConstructionAndLeavesTheLibraryFileAlone)

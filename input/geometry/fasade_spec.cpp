@@ -305,6 +305,8 @@ bool FasadeSpec::StorIt_Click()
     fillList();
     if (std::find(listNr_.begin(), listNr_.end(), keep) != listNr_.end())
         index_ = keep;
+    if (stored_)
+        stored_();
     return true;
 }
 

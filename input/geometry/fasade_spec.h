@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -34,6 +35,9 @@ public:
     int IndexToEdit() const { return index_; }
     const envelope::FasadeValues& working() const { return work_; }
 
+    // Called after every store, so that the window that opened this one shows the stored description.
+    void setStored(std::function<void()> stored) { stored_ = std::move(stored); }
+
     void DataLista_Click(int position);
     // Stores the shown description; false when a value was refused (then nothing is stored).
     bool StorIt_Click();
@@ -52,6 +56,7 @@ private:
     int measureType() const;
 
     envelope::KR7ArchLists& lists_;
+    std::function<void()> stored_;
     Prompt& prompt_;
     const Texts& texts_;
     int types_;

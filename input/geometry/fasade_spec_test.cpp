@@ -126,6 +126,14 @@ TEST_F(FasadeSpecTest, TheBodyDialogChoosesASurfaceDescription)
     });
     part.Change_Click(2);
     ASSERT_GT(chosen, 0);
+    // The stored description is chosen for facade 2 and marked; the unchanged facades are not.
+    auto* list2 = part.findChild<QComboBox*>(QStringLiteral("SelFasade_2"));
+    EXPECT_EQ(list2->currentIndex(), chosen + 3);
+    EXPECT_EQ(list2->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(part.findChild<QComboBox*>(QStringLiteral("SelFasade_1"))->palette().color(QPalette::Base),
+              QColor(255, 255, 255));
+    EXPECT_FALSE(part.findChild<QWidget*>(QStringLiteral("ChangeOBS"))->isHidden());
+    EXPECT_EQ(part.working().FasadDataRef[2], chosen + 4);
     EXPECT_EQ(arch.FasadeData(chosen).MenuType, 1);
     EXPECT_EQ(body.WallFasadNr(2), 4);  // not before OK
     ASSERT_TRUE(part.ok());

@@ -5,11 +5,18 @@
 
 #include "input/geometry/fasade_spec.h"
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "model/geometry/geometry_model.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -82,112 +89,596 @@ QLabel* label(QWidget* parent, const QString& name, int text)
 
 }  // namespace
 
+namespace {
+
+enum BuildPartText {
+    TextPartTitle = 4070,
+    TextPartName = 4013,
+    TextRoofRow = 4071,
+    TextBelowRow = 4075,
+    TextTotalHeight = 4076,
+    TextLowestLevel = 4077,
+    TextDepthBelow = 4078,
+    TextCentreXPart = 4079,
+    TextCentreYPart = 4080,
+    TextAnglePart = 4081,
+    TextLengthXPart = 4082,
+    TextLengthYPart = 4083,
+    TextDegrees = 4084,
+    TextStoreys = 4085,
+    TextAsFacade = 4094,
+    TextOffPlot = 4122,
+    TextOffPlot2 = 4124,
+    TextCoordinate = 4125,
+    TextGreaterThan = 4127,
+    TextLessThan = 4128,
+    TextPlotWidthPart = 4129,
+    TextPlotLengthPart = 4130,
+    TextInnerMass = 368,
+    TextSave = 3999,
+    TextOkPart = 286,
+    TextSaveChanges = 7481,
+    TextSaveChangesTitle = 7482,
+    TextMultiHeight = 7483,
+    TextCircle = 7484,
+    TextMoreParts = 7485,
+};
+
+// The row heads of the six surfaces and their colours (roof, facades 1 to 4, below).
+const int RowTexts[6] = {TextRoofRow, 4072, 4073, 4074, 4086, TextBelowRow};
+const QColor RowColours[6] = {QColor(0, 0, 128), QColor(255, 0, 0), QColor(0, 0, 255),
+                              QColor(128, 128, 128), QColor(0, 128, 0), QColor(128, 0, 0)};
+const QColor Yellow(255, 255, 0);
+
+// The description number slot i leads to, following "as facade n" references; 0 for none.
+int DescriptionOf(const geometry::CubeData& d, int i)
+{
+    int r = d.FasadDataRef[i];
+    for (int step = 0; step < 4 && r >= 1 && r <= 4; ++step)
+        r = d.FasadDataRef[r];
+    return r > 4 ? r - 4 : 0;
+}
+
+// The general number format of a Single, with the locale's decimal sign.
+QString general(float v) { return QLocale().toString(double(v), 'g', 7); }
+
+}  // namespace
+
 BuildPart::BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& texts, envelope::KR7ArchLists* lists,
                      std::function<int(QDialog&)> execDialog, QWidget* parent)
-    : QDialog(parent), body_(body), prompt_(prompt), texts_(texts), fields_(prompt, texts, this), lists_(lists),
-      exec_(std::move(execDialog))
+    : BuildPart(BuildPartContext{[&body] { return std::vector<geometry::CubeClass*>{&body}; }, lists, {}, {}, {}, {},
+                                 std::move(execDialog)},
+                1, prompt, texts, parent)
+{
+}
+
+BuildPart::BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), ValdFigur(valdFigur), ctx_(std::move(context)), prompt_(prompt), texts_(texts),
+      fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("BuildPart"));
-    setProperty("Tag", TextBuildPartTitle);
-    setModal(true);
-    work_.Name = body.Name;
-    work_.Xo = body.Xo, work_.Yo = body.Yo, work_.XL = body.XL, work_.YL = body.YL, work_.Angle = body.Angle;
-    work_.Height = body.Height, work_.Baselevel = body.Baselevel, work_.NrFloor = body.NrFloor;
-    work_.heavyness = body.heavyness;
-    for (int i = 0; i <= 5; ++i)
-        work_.FasadDataRef(i) = body.FasadDataRef(i);
+    setProperty("Tag", TextPartTitle);
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
 
-    auto* form = new QFormLayout;
-    name_ = Named(new QLineEdit(this), QStringLiteral("MyName"));
-    name_->setText(body.Name);
-    form->addRow(label(this, QStringLiteral("LabelName"), TextName), name_);
+    auto* top = new QHBoxLayout;
+    myNrL_ = Named(new QLabel(this), QStringLiteral("MyNrL"));
+    QFont big = myNrL_->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    big.setBold(true);
+    myNrL_->setFont(big);
+    myNrL_->setProperty("DataText", true);
+    partSelection_ = Named(new QComboBox(this), QStringLiteral("PartSelection"));
+    partSelection_->setMinimumContentsLength(24);
+    partSelection_->setProperty("DataText", true);
+    connect(partSelection_, &QComboBox::activated, this, [this](int i) { PartSelection_Click(i); });
+    top->addWidget(myNrL_);
+    top->addWidget(partSelection_, 1);
+    layout->addLayout(top);
+
+    auto* nameRow = new QFormLayout;
+    name_ = Named(new QLineEdit(this), QStringLiteral("Namn"));
+    nameRow->addRow(label(this, QStringLiteral("NamnLabel"), TextPartName), name_);
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (loading_)
+            return;
+        work_.Name = t;
+        mark(name_);
+        changeObs_->show();
+    });
+    layout->addLayout(nameRow);
+
+    auto* facades = new QGridLayout;
+    for (int i = 0; i <= 5; ++i) {
+        auto* head = Named(new QLabel(this), QStringLiteral("FasadHeader_%1").arg(i), RowTexts[i]);
+        head->setAutoFillBackground(true);
+        QPalette pal = head->palette();
+        pal.setColor(QPalette::Window, RowColours[i]);
+        pal.setColor(QPalette::WindowText, Qt::white);
+        head->setPalette(pal);
+        head->setMargin(3);
+        auto* list = Named(new QComboBox(this), QStringLiteral("SelFasade_%1").arg(i));
+        list->setMinimumContentsLength(20);
+        list->setProperty("DataText", true);  // the descriptions' names
+        selFasade_[std::size_t(i)] = list;
+        connect(list, &QComboBox::currentIndexChanged, this, [this, i] { SelFasade_Click(i); });
+        auto* change = Named(new QPushButton(this), QStringLiteral("Change_%1").arg(i), TextChange);
+        change_[std::size_t(i)] = change;
+        connect(change, &QPushButton::clicked, this, [this, i] { Change_Click(i); });
+        facades->addWidget(head, i, 0);
+        facades->addWidget(list, i, 1);
+        facades->addWidget(change, i, 2);
+    }
+    facades->setColumnStretch(1, 1);
+    layout->addLayout(facades);
+
+    // The sizes: each box writes its value into the working copy as it is typed; Save checks them all.
+    auto* sizes = new QGridLayout;
     struct Row {
         const char* name;
-        int text;
+        int text, unit;
         double min, max;
         float* value;
+        bool obs, hidden;
     };
-    const Row rows[] = {{"Xo", TextCentreX, -10000, 10000, &work_.Xo},
-                        {"Yo", TextCentreY, -10000, 10000, &work_.Yo},
-                        {"XL", TextLengthX, 0.2, 10000, &work_.XL},
-                        {"YL", TextLengthY, 0.2, 10000, &work_.YL},
-                        {"Angle", TextAngle, -360, 360, &work_.Angle},
-                        {"Height", TextHeight, 0.1, 1000, &work_.Height},
-                        {"Baselevel", TextBaseLevel, -100, 1000, &work_.Baselevel}};
+    const Row rows[] = {{"Heights", TextTotalHeight, 0, 0, 1000, &work_.Height, true, false},
+                        {"Xo", TextCentreXPart, 0, -10000, 10000, &work_.Xo, true, false},
+                        {"Yo", TextCentreYPart, 0, -10000, 10000, &work_.Yo, true, false},
+                        {"XL", TextLengthXPart, 0, 0, 10000, &work_.XL, true, false},
+                        {"YL", TextLengthYPart, 0, 0, 10000, &work_.YL, true, false},
+                        {"Angle", TextAnglePart, TextDegrees, -360, 360, &work_.Angle, false, false},
+                        {"Baselevel", TextLowestLevel, 0, -100, 1000, &work_.Baselevel, true, true},
+                        {"UndergroundLevel", TextDepthBelow, 0, 0, 1000, &work_.UndergroundLevel, true, true}};
+    int row = 0;
+    auto place = [&](QLineEdit* box, int text, int unit, bool hidden) {
+        auto* name = label(this, box->objectName() + QStringLiteral("Label"), text);
+        sizes->addWidget(name, row, 0);
+        sizes->addWidget(box, row, 1);
+        QLabel* unitLabel = nullptr;
+        if (unit > 0)
+            unitLabel = label(this, box->objectName() + QStringLiteral("Unit"), unit);
+        else if (unit == 0 && text != TextStoreys) {
+            unitLabel = Named(new QLabel(QStringLiteral("m"), this), box->objectName() + QStringLiteral("Unit"));
+            unitLabel->setProperty("DataText", true);
+        }
+        if (unitLabel)
+            sizes->addWidget(unitLabel, row, 2);
+        if (hidden) {
+            // Kept in the working copy and given back unchanged: the user cannot change them here.
+            for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(box), static_cast<QWidget*>(unitLabel)})
+                if (w)
+                    w->hide();
+            box->setEnabled(false);
+        }
+        ++row;
+    };
     for (const Row& r : rows) {
         auto* box = Named(new QLineEdit(this), QString::fromLatin1(r.name));
         float* v = r.value;
-        fields_.add(box, r.text, r.min, r.max, [v] { return double(*v); }, [v](double x) { *v = static_cast<float>(x); });
-        form->addRow(label(this, QStringLiteral("Label") + QString::fromLatin1(r.name), r.text), box);
-    }
-    auto* floors = Named(new QLineEdit(this), QStringLiteral("NrFloor"));
-    fields_.add(floors, TextFloors, 1, 200, [this] { return double(work_.NrFloor); },
-                [this](double x) { work_.NrFloor = static_cast<std::int16_t>(std::lround(x)); });
-    form->addRow(label(this, QStringLiteral("LabelNrFloor"), TextFloors), floors);
-    heavy_ = Named(new QComboBox(this), QStringLiteral("Heavyness"));
-    for (int i = 0; i < 3; ++i)
-        heavy_->addItem(texts.Strings(TextHeavy + i));
-    heavy_->setCurrentIndex(std::clamp<int>(body.heavyness, 0, 2));
-    form->addRow(label(this, QStringLiteral("LabelHeavyness"), TextHeaviness), heavy_);
-    fields_.showAll();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    if (lists_) {
-        auto* surfaces = Named(new QGroupBox(this), QStringLiteral("Surfaces"), TextSurfaces);
-        auto* grid = new QGridLayout(surfaces);
-        for (int i = 0; i <= 5; ++i) {
-            auto* name = Named(new QLabel(surfaces), QStringLiteral("SurfaceLabel_%1").arg(i));
-            name->setText(i == 0   ? texts.Strings(TextRoof)
-                          : i == 5 ? texts.Strings(TextBase)
-                                   : texts.Strings(TextWall) + QLatin1Char(' ') + QString::number(i));
-            surfaceNames_[static_cast<std::size_t>(i)] = Named(new QLabel(surfaces), QStringLiteral("SurfaceName_%1").arg(i));
-            surfaceNames_[static_cast<std::size_t>(i)]->setProperty("DataText", true);
-            auto* change = Named(new QPushButton(surfaces), QStringLiteral("Change_%1").arg(i), TextChange);
-            connect(change, &QPushButton::clicked, this, [this, i] { Change_Click(i); });
-            grid->addWidget(name, i, 0);
-            grid->addWidget(surfaceNames_[static_cast<std::size_t>(i)], i, 1);
-            grid->addWidget(change, i, 2);
+        if (r.hidden) {
+            // Never shown, so never checked: the body keeps its value whatever it is.
+            hidden_.push_back({box, v});
+            place(box, r.text, r.unit, true);
+            continue;
         }
-        layout->addWidget(surfaces);
-        showSurfaces();
+        const double min = r.min, max = r.max;
+        fields_.add(box, r.text, min, max, [v] { return double(*v); }, [v](double x) { *v = static_cast<float>(x); },
+                    [](double x) { return general(static_cast<float>(x)); });
+        const bool obs = r.obs;
+        connect(box, &QLineEdit::textChanged, this, [this, box, v, min, max, obs](const QString& t) {
+            if (loading_)
+                return;
+            if (const auto x = ReadNumberField(t, min, max))
+                *v = static_cast<float>(*x);
+            mark(box);
+            if (obs)
+                changeObs_->show();
+        });
+        boxes_.push_back(box);
+        place(box, r.text, r.unit, r.hidden);
+        if (r.value == &work_.Height) {
+            heights_ = box;
+            auto* floors = Named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("NrFloor"));
+            fields_.add(floors, TextStoreys, 0, 200, [this] { return double(work_.NrFloor); },
+                        [this](double x) { work_.NrFloor = static_cast<std::int16_t>(std::lround(x)); });
+            connect(floors, &QLineEdit::textChanged, this, [this, floors](const QString& t) {
+                if (loading_)
+                    return;
+                if (const auto x = ReadNumberField(t, 0, 200))
+                    work_.NrFloor = static_cast<std::int16_t>(std::lround(*x));
+                mark(floors);
+                changeObs_->show();
+            });
+            boxes_.push_back(floors);
+            place(floors, TextStoreys, 0, false);
+        }
     }
-    layout->addWidget(okCancel(*this, [this] { return ok(); }));
+    auto* mass = Named(new QGroupBox(this), QStringLiteral("Frame3D3"), TextInnerMass);
+    auto* massLayout = new QHBoxLayout(mass);
+    // Heavy, medium and light: the classes 0, 1 and 2 of the body's heaviness.
+    const int massTexts[3] = {9316, 9315, 9314};
+    for (int i = 0; i < 3; ++i) {
+        tyngd_[std::size_t(i)] = Named(new QRadioButton(mass), QStringLiteral("Tyngd_%1").arg(i), massTexts[i]);
+        massLayout->addWidget(tyngd_[std::size_t(i)]);
+        connect(tyngd_[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                work_.heavyness = static_cast<std::int16_t>(i);
+        });
+    }
+    auto* fleffekt = Named(new QLineEdit(mass), QStringLiteral("fleffekt"));
+    hidden_.push_back({fleffekt, &work_.HeavynessValue});
+    massLayout->addWidget(fleffekt);
+    mass->hide();
+    sizes->addWidget(mass, row++, 0, 1, 3);
+    sizes->setColumnStretch(1, 1);
+    layout->addLayout(sizes);
+
+    auto* multi = Named(new QPushButton(this), QStringLiteral("MultiHeight"), TextMoreParts);
+    connect(multi, &QPushButton::clicked, this, [this] { MultiHeight_Click(); });
+    layout->addWidget(multi, 0, Qt::AlignLeft);
+    multiHeightMenu_ = Named(new QFrame(this), QStringLiteral("MultiHeightMenu"));
+    static_cast<QFrame*>(multiHeightMenu_)->setFrameShape(QFrame::Box);
+    auto* menuLayout = new QVBoxLayout(multiHeightMenu_);
+    multiHeightText_ = Named(new QLabel(multiHeightMenu_), QStringLiteral("MultiHeightText"));
+    multiHeightText_->setProperty("DataText", true);
+    multiHeightList_ = Named(new QListWidget(multiHeightMenu_), QStringLiteral("MultiHeightList"));
+    multiHeightList_->setProperty("DataText", true);
+    multiHeightList_->setSelectionMode(QAbstractItemView::MultiSelection);
+    multiHeightList_->setMaximumHeight(120);
+    connect(multiHeightList_, &QListWidget::itemSelectionChanged, this,
+            [this] { multiHeightDo_->setEnabled(!multiHeightList_->selectedItems().isEmpty()); });
+    multiHeightDo_ = Named(new QPushButton(multiHeightMenu_), QStringLiteral("MultiHeightDo"), TextChange);
+    auto* multiCancel = Named(new QPushButton(multiHeightMenu_), QStringLiteral("MultiHeightCancel"), TextCancel);
+    connect(multiHeightDo_, &QPushButton::clicked, this, [this] { MultiHeightDo_Click(); });
+    connect(multiCancel, &QPushButton::clicked, multiHeightMenu_, &QWidget::hide);
+    auto* menuButtons = new QHBoxLayout;
+    menuButtons->addWidget(multiHeightDo_);
+    menuButtons->addWidget(multiCancel);
+    menuLayout->addWidget(multiHeightText_);
+    menuLayout->addWidget(multiHeightList_);
+    menuLayout->addLayout(menuButtons);
+    multiHeightMenu_->hide();
+    layout->addWidget(multiHeightMenu_);
+
+    // The orange strip over Save and OK tells of changes not saved yet.
+    changeObs_ = Named(new QFrame(this), QStringLiteral("ChangeOBS"));
+    changeObs_->setFixedHeight(6);
+    changeObs_->setAutoFillBackground(true);
+    QPalette obs = changeObs_->palette();
+    obs.setColor(QPalette::Window, QColor(255, 192, 128));
+    changeObs_->setPalette(obs);
+    changeObs_->hide();
+    layout->addWidget(changeObs_);
+    auto* buttons = new QHBoxLayout;
+    auto* apply = Named(new QPushButton(this), QStringLiteral("Apply"), TextSave);
+    auto* okButton = Named(new QPushButton(this), QStringLiteral("ok"), TextOkPart);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), TextCancel);
+    cancel->setProperty("CancelsInput", true);
+    connect(apply, &QPushButton::clicked, this, [this] { Apply_Click(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addStretch(1);
+    buttons->addWidget(apply);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer"));
+    timer_->setSingleShot(true);
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        raise();
+        activateWindow();
+    });
+
+    Form_Load();
     SetFormLanguageTexts(*this, texts);
 }
 
-bool BuildPart::ok()
+QString BuildPart::text(int n) const { return texts_.Strings(n); }
+
+geometry::CubeClass* BuildPart::part() const
 {
-    if (!fields_.acceptAll())
-        return false;
-    body_.Name = name_->text();
-    body_.Xo = work_.Xo, body_.Yo = work_.Yo, body_.XL = work_.XL, body_.YL = work_.YL, body_.Angle = work_.Angle;
-    body_.Height = work_.Height, body_.Baselevel = work_.Baselevel, body_.NrFloor = work_.NrFloor;
-    body_.heavyness = static_cast<std::int16_t>(heavy_->currentIndex());
-    for (int i = 0; i <= 5; ++i)
-        body_.FasadDataRef(i) = work_.FasadDataRef(i);
-    return true;
+    const std::vector<geometry::CubeClass*> all = ctx_.parts ? ctx_.parts() : std::vector<geometry::CubeClass*>{};
+    return ValdFigur >= 1 && ValdFigur <= int(all.size()) ? all[std::size_t(ValdFigur - 1)] : nullptr;
 }
 
-void BuildPart::showSurfaces()
+void BuildPart::SetDataFromBase()
 {
-    for (int i = 0; i <= 5; ++i) {
-        const int nr = work_.WallFasadNr(i);
-        surfaceNames_[static_cast<std::size_t>(i)]->setText(
-            nr >= 1 && nr <= lists_->FasadeDataNr() ? lists_->FasadeDataAt(nr).Name : QString());
+    if (geometry::CubeClass* p = part())
+        p->SetData(0, work_);
+}
+
+void BuildPart::SetDataToBase()
+{
+    if (geometry::CubeClass* p = part())
+        p->SetData(1, work_);
+}
+
+bool BuildPart::NoChanges() const
+{
+    const geometry::CubeClass* p = part();
+    return p && p->SameAsMe(work_);
+}
+
+void BuildPart::SetDataRefTemp(int index, int value)
+{
+    if (index >= 0 && index <= 5)
+        work_.FasadDataRef[index] = static_cast<std::int16_t>(value);
+}
+
+void BuildPart::PartsChanged()
+{
+    const std::vector<geometry::CubeClass*> all = ctx_.parts ? ctx_.parts() : std::vector<geometry::CubeClass*>{};
+    const auto at = std::find(all.begin(), all.end(), shown_);
+    if (at == all.end()) {
+        reject();
+        return;
     }
+    ValdFigur = int(at - all.begin()) + 1;
+    fillPartList();
+}
+
+void BuildPart::fillPartList()
+{
+    partSelection_->clear();
+    const std::vector<geometry::CubeClass*> all = ctx_.parts ? ctx_.parts() : std::vector<geometry::CubeClass*>{};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        partSelection_->addItem(QString::number(i + 1) + QLatin1Char(' ') + all[i]->Name);
+    partSelection_->setCurrentIndex(-1);
+    myNrL_->setText(QString::number(ValdFigur));
+}
+
+void BuildPart::Form_Load()
+{
+    fillPartList();
+    shown_ = part();
+    loading_ = true;
+    SetLists();
+    SetDataToForm(ValdFigur);
+    loading_ = false;
+    Status = 1;
+    changeObs_->hide();
+}
+
+void BuildPart::SetLists()
+{
+    // Filling a list is no choice of the user's.
+    for (int i = 0; i <= 5; ++i) {
+        QComboBox* list = selFasade_[std::size_t(i)];
+        const QSignalBlocker block(list);
+        list->clear();
+        if (i >= 1 && i <= 4)
+            for (int f = 1; f <= 4; ++f)
+                list->addItem(text(TextAsFacade) + QLatin1Char(' ') + QString::number(f));
+        if (ctx_.lists)
+            for (int d = 1; d <= ctx_.lists->FasadeDataNr(); ++d)
+                list->addItem(ctx_.lists->FasadeDataAt(d).Name);
+        list->setCurrentIndex(-1);
+    }
+}
+
+void BuildPart::SetData()
+{
+    {
+        const QSignalBlocker block(name_);
+        name_->setText(work_.Name);
+    }
+    // Showing the working copy chooses nothing: the lists' signals stay quiet.
+    for (int i = 0; i <= 5; ++i) {
+        QComboBox* list = selFasade_[std::size_t(i)];
+        const QSignalBlocker block(list);
+        // The roof and the part below list descriptions only: they show the description their
+        // reference leads to (a reference 1..4 there means "as facade n", like on the facades).
+        const int entry = i == 0 || i == 5 ? DescriptionOf(work_, i) - 1 : work_.FasadDataRef[i] - 1;
+        if (entry < list->count())
+            list->setCurrentIndex(std::max(entry, -1));
+        if (i >= 1 && i <= 4)
+            change_[std::size_t(i)]->setVisible(list->currentIndex() > 3);
+    }
+    for (QLineEdit* box : boxes_) {
+        const QSignalBlocker block(box);
+        fields_.show(box);
+    }
+    for (const auto& [box, value] : hidden_)
+        box->setText(general(*value));
+    // A heaviness outside the three classes stays as it is: no option is set.
+    if (work_.heavyness >= 0 && work_.heavyness <= 2) {
+        const QSignalBlocker block(tyngd_[std::size_t(work_.heavyness)]);
+        tyngd_[std::size_t(work_.heavyness)]->setChecked(true);
+    }
+}
+
+void BuildPart::SetDataToForm(int)
+{
+    SetDataFromBase();
+    SetData();
+    clearMarks();
+}
+
+void BuildPart::mark(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, Yellow);
+    w->setPalette(pal);
+}
+
+void BuildPart::clearMarks()
+{
+    QList<QWidget*> all{name_};
+    for (QLineEdit* box : boxes_)
+        all.push_back(box);
+    for (int i = 1; i <= 4; ++i)
+        all.push_back(selFasade_[std::size_t(i)]);
+    for (QWidget* w : all) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, QColor(255, 255, 255));
+        w->setPalette(pal);
+    }
+}
+
+void BuildPart::SelFasade_Click(int index)
+{
+    if (loading_)
+        return;
+    QComboBox* list = selFasade_[std::size_t(index)];
+    if (list->currentIndex() < 0)
+        return;
+    // Facades: entries 0..3 are facades 1..4, then the descriptions (reference = description + 4);
+    // the roof and the part below list the descriptions alone.
+    const int first = index == 0 || index == 5 ? 5 : 1;
+    work_.FasadDataRef[index] = static_cast<std::int16_t>(list->currentIndex() + first);
+    mark(list);
+    if (index >= 1 && index <= 4)
+        change_[std::size_t(index)]->setVisible(list->currentIndex() > 3);
+    changeObs_->show();
 }
 
 void BuildPart::Change_Click(int index)
 {
-    if (!lists_ || index < 0 || index > 5)
+    if (!ctx_.lists || index < 0 || index > 5)
         return;
-    const int types = index == 0 ? 0 : index == 5 ? 2 : 1;
-    FasadeSpec spec(*lists_, types, std::max(1, work_.WallFasadNr(index)), prompt_, texts_, this);
-    const int answer = exec_ ? exec_(spec) : spec.exec();
-    if (answer == QDialog::Accepted && spec.IndexToEdit() > 0)
-        work_.FasadDataRef(index) = static_cast<std::int16_t>(spec.IndexToEdit() + 4);
-    showSurfaces();
+    changeObs_->show();
+    const int selected = selFasade_[std::size_t(index)]->currentIndex();
+    int types = 1, indexToEdit = 0;
+    if (index == 0)
+        types = 0, indexToEdit = selected + 1;
+    else if (index == 5)
+        types = 2, indexToEdit = selected + 1;
+    else
+        indexToEdit = selected < 4 ? 0 : selected - 3;
+    FasadeSpec spec(*ctx_.lists, types, indexToEdit, prompt_, texts_, this);
+    spec.setStored([this, index, &spec] {
+        SetLists();
+        SetData();
+        SetFasadDataRefTemp(index, spec.IndexToEdit());
+    });
+    if (ctx_.execDialog)
+        ctx_.execDialog(spec);
+    else
+        spec.exec();
+}
+
+void BuildPart::SetFasadDataRefTemp(int myFasadNr, int myIndexToEdit)
+{
+    if (myIndexToEdit <= 0)
+        return;
+    if (myFasadNr == 0 || myFasadNr == 5)
+        selFasade_[std::size_t(myFasadNr)]->setCurrentIndex(myIndexToEdit - 1);
+    else if (myFasadNr >= 1 && myFasadNr <= 4)
+        selFasade_[std::size_t(myFasadNr)]->setCurrentIndex(myIndexToEdit + 3);
+    if (const geometry::CubeClass* p = part())
+        for (int i = 0; i <= 5; ++i)
+            if (p->FasadDataRef(i) == work_.FasadDataRef[i]) {
+                QPalette pal = selFasade_[std::size_t(i)]->palette();
+                pal.setColor(QPalette::Base, QColor(255, 255, 255));
+                selFasade_[std::size_t(i)]->setPalette(pal);
+            }
+}
+
+bool BuildPart::Apply_Click()
+{
+    if (ctx_.stampChange)
+        ctx_.stampChange();
+    if (!fields_.acceptAll())
+        return false;
+    if (const int facade = geometry::FacadeCircleFault(work_)) {
+        prompt_.message(text(TextCircle) + QString::number(facade) + QStringLiteral(". ") + text(TextChange)
+                            + QLatin1Char('!'),
+                        Buttons::Ok);
+        return false;
+    }
+    work_.XL = std::max(work_.XL, 0.2f);
+    work_.YL = std::max(work_.YL, 0.2f);
+    if (ctx_.lotWidth && ctx_.lotLength) {
+        const float width = ctx_.lotWidth(), length = ctx_.lotLength();
+        const std::vector<LanguageTextPart> head{double(TextOffPlot), QStringLiteral(" "), double(TextOffPlot2),
+                                                 QStringLiteral(", "), double(TextCoordinate), QStringLiteral(" ")};
+        auto beyond = [&](int what, float size) {
+            std::vector<LanguageTextPart> parts = head;
+            for (const LanguageTextPart& p : std::vector<LanguageTextPart>{
+                     double(TextLessThan), QStringLiteral(" "), double(what),
+                     QStringLiteral(" (") + general(size) + QStringLiteral("m)")})
+                parts.push_back(p);
+            return ComposeLanguageText(texts_, parts);
+        };
+        QString message;
+        switch (geometry::CheckOnPlot(work_, width, length)) {
+        case geometry::PlotFault::None:
+            break;
+        case geometry::PlotFault::BelowZero: {
+            std::vector<LanguageTextPart> parts = head;
+            parts.push_back(double(TextGreaterThan));
+            parts.push_back(QStringLiteral(" 0"));
+            message = ComposeLanguageText(texts_, parts);
+            break;
+        }
+        case geometry::PlotFault::BeyondWidth:
+            message = beyond(TextPlotWidthPart, width);
+            break;
+        case geometry::PlotFault::BeyondLength:
+            message = beyond(TextPlotLengthPart, length);
+            break;
+        }
+        if (!message.isEmpty()) {
+            prompt_.message(message, Buttons::Ok);
+            return false;
+        }
+    }
+    SetDataToBase();
+    clearMarks();
+    changeObs_->hide();
+    if (ctx_.saved)
+        ctx_.saved();
+    timer_->start();
+    return true;
+}
+
+bool BuildPart::ok()
+{
+    if (!Apply_Click())
+        return false;
+    accept();
+    return true;
+}
+
+void BuildPart::PartSelection_Click(int index)
+{
+    if (!changeObs_->isHidden()) {
+        const Answer a = prompt_.message(text(TextSaveChanges), Buttons::YesNoCancel, Icon::Question,
+                                         text(TextSaveChangesTitle));
+        if (a == Answer::Cancel)
+            return;
+        // A save that was refused keeps the changes here, where the message says what to mend.
+        if (a == Answer::Yes && !Apply_Click())
+            return;
+    }
+    ValdFigur = index + 1;
+    Form_Load();
+}
+
+void BuildPart::MultiHeight_Click()
+{
+    multiHeightText_->setText(text(TextMultiHeight) + heights_->text() + QLatin1Char('m'));
+    multiHeightList_->clear();
+    for (const geometry::CubeClass* p : ctx_.parts ? ctx_.parts() : std::vector<geometry::CubeClass*>{})
+        multiHeightList_->addItem(p->Name);
+    multiHeightMenu_->show();
+    multiHeightDo_->setEnabled(false);
+}
+
+void BuildPart::MultiHeightDo_Click()
+{
+    // A height that is no number changes no part.
+    if (!fields_.check(heights_))
+        return;
+    const float height = static_cast<float>(fields_.value(heights_).value_or(0.0));
+    const std::vector<geometry::CubeClass*> all = ctx_.parts ? ctx_.parts() : std::vector<geometry::CubeClass*>{};
+    for (int i = 0; i < multiHeightList_->count() && i < int(all.size()); ++i)
+        if (multiHeightList_->item(i)->isSelected())
+            all[std::size_t(i)]->Height = height;
+    multiHeightMenu_->hide();
 }
 
 // ------------------------------------------------------------------ the editor's options

@@ -13,11 +13,16 @@
 #include <functional>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
 
 namespace kr7 {
 
@@ -31,29 +36,85 @@ class KR7ArchFile;
 class Prompt;
 class Texts;
 
+// What the body window works on: the bodies (body i is entry i - 1), the facade descriptions, the
+// plot its bodies must stay on, and what a save tells the rest of the program.
+struct BuildPartContext {
+    std::function<std::vector<geometry::CubeClass*>()> parts;
+    envelope::KR7ArchLists* lists = nullptr;
+    // The plot's width (x) and length (y); without them no plot check is made.
+    std::function<float()> lotWidth, lotLength;
+    std::function<void()> stampChange;
+    // After a save: the drawing is rebuilt and redrawn (nothing is calculated).
+    std::function<void()> saved;
+    // Runs a modal dialog (tests answer it); QDialog::exec when empty.
+    std::function<int(QDialog&)> execDialog;
+};
+
 class BuildPart : public QDialog {
 public:
-    // Edits a copy of body; body takes the values on OK. With the description lists, each surface
-    // (roof, the four sides, base) shows its description and opens the facade specification window.
+    BuildPart(BuildPartContext context, int valdFigur, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+    // The window on one body alone (no part list to switch to, no plot check).
     BuildPart(geometry::CubeClass& body, Prompt& prompt, const Texts& texts, envelope::KR7ArchLists* lists = nullptr,
               std::function<int(QDialog&)> execDialog = {}, QWidget* parent = nullptr);
-    // The OK handler: true when every value was accepted and stored.
+
+    // The body shown (1-based) and whether the window has been loaded once.
+    int ValdFigur = 1;
+    int Status = 0;
+
+    void SetDataFromBase();
+    void SetDataToBase();
+    bool NoChanges() const;
+    void SetDataRefTemp(int index, int value);
+    // After the facade specification stored description myIndexToEdit for slot myFasadNr.
+    void SetFasadDataRefTemp(int myFasadNr, int myIndexToEdit);
+    void Form_Load();
+    void SetLists();
+    void SetData();
+    void SetDataToForm(int buildingPart);
+
+    // Save ("Spara"): true when the checks passed and the working copy went into the body.
+    bool Apply_Click();
+    // OK: saves and closes; a refused save keeps the window open with its changes.
     bool ok();
-    // Opens the facade specification window for surface index (0..5).
     void Change_Click(int index);
+    void PartSelection_Click(int index);
+    void MultiHeight_Click();
+    void MultiHeightDo_Click();
+    const geometry::CubeData& working() const { return work_; }
+    // The editor added, copied or deleted bodies: the list and the number follow the body shown, and
+    // the window closes when that body is gone. The working copy stays.
+    void PartsChanged();
 
 private:
-    geometry::CubeClass& body_;
-    geometry::CubeClass work_;
+    geometry::CubeClass* part() const;
+    void fillPartList();
+    void clearMarks();
+    void mark(QWidget* w);
+    void SelFasade_Click(int index);
+    QString text(int n) const;
+
+    BuildPartContext ctx_;
+    geometry::CubeData work_;
+    const geometry::CubeClass* shown_ = nullptr;
     Prompt& prompt_;
     const Texts& texts_;
     NumberFields fields_;
+    bool loading_ = false;
+    QLabel* myNrL_ = nullptr;
+    QComboBox* partSelection_ = nullptr;
     QLineEdit* name_ = nullptr;
-    QComboBox* heavy_ = nullptr;
-    envelope::KR7ArchLists* lists_ = nullptr;
-    std::function<int(QDialog&)> exec_;
-    std::array<QLabel*, 6> surfaceNames_{};
-    void showSurfaces();
+    QLineEdit* heights_ = nullptr;
+    std::array<QComboBox*, 6> selFasade_{};
+    std::array<QPushButton*, 6> change_{};
+    std::array<QRadioButton*, 3> tyngd_{};
+    std::vector<QLineEdit*> boxes_;
+    std::vector<std::pair<QLineEdit*, float*>> hidden_;
+    QWidget* changeObs_ = nullptr;
+    QWidget* multiHeightMenu_ = nullptr;
+    QLabel* multiHeightText_ = nullptr;
+    QListWidget* multiHeightList_ = nullptr;
+    QPushButton* multiHeightDo_ = nullptr;
+    QTimer* timer_ = nullptr;
 };
 
 

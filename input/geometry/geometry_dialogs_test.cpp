@@ -3,7 +3,9 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -23,13 +25,13 @@ TEST(BuildPartDialog, OkClosesOnlyWhenEverythingWasStored)
     BuildPart dialog(body, prompt, swedish.texts());
     dialog.open();
     dialog.findChild<QLineEdit*>(QStringLiteral("XL"))->setText(QStringLiteral("abc"));
-    dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_FLOAT_EQ(body.XL, 10);
 
     dialog.findChild<QLineEdit*>(QStringLiteral("XL"))->setText(QStringLiteral("12,5"));
-    dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_FLOAT_EQ(body.XL, 12.5f);
@@ -39,6 +41,195 @@ TEST(BuildPartDialog, OkClosesOnlyWhenEverythingWasStored)
     dialog.close();
     EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
     EXPECT_FLOAT_EQ(body.XL, 12.5f);
+}
+
+// Two bodies on a plot 20 m wide and 30 m long, the window on body 1.
+class BuildPartTest : public ::testing::Test {
+protected:
+    BuildPartTest() : swedish(QStringLiteral("Svenska.cod"))
+    {
+        bodies[0].Name = QStringLiteral("Hus A");
+        bodies[1].Name = QStringLiteral("Hus B");
+        bodies[1].Xo = 5;
+        for (auto& b : bodies)
+            for (int i = 1; i <= 4; ++i)
+                b.FasadDataRef(i) = 5;
+        BuildPartContext c;
+        c.parts = [this] { return std::vector<geometry::CubeClass*>{&bodies[0], &bodies[1]}; };
+        c.lotWidth = [] { return 20.0f; };
+        c.lotLength = [] { return 30.0f; };
+        c.stampChange = [this] { ++stamps; };
+        c.saved = [this] { ++redraws; };
+        window = std::make_unique<BuildPart>(std::move(c), 1, prompt, swedish.texts());
+        window->show();
+    }
+    template <typename W>
+    W* find(const char* name)
+    {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void type(const char* box, const char* text) { find<QLineEdit>(box)->setText(QString::fromUtf8(text)); }
+    void click(const char* button) { find<QPushButton>(button)->click(); }
+    bool pending() { return !find<QWidget>("ChangeOBS")->isHidden(); }
+    QString T(int n) { return swedish.texts().Strings(n); }
+
+    testing::ShippedLanguage swedish;
+    testing::ScriptedPrompt prompt;
+    geometry::CubeClass bodies[2];
+    int stamps = 0, redraws = 0;
+    std::unique_ptr<BuildPart> window;
+};
+
+TEST_F(BuildPartTest, SaveStoresTheWorkingCopyRedrawsAndStaysOpen)
+{
+    EXPECT_EQ(find<QLabel>("MyNrL")->text(), QStringLiteral("1"));
+    EXPECT_EQ(find<QComboBox>("PartSelection")->count(), 2);
+    EXPECT_FALSE(pending());
+    type("XL", "12");
+    type("Namn", "Nytt hus");
+    EXPECT_TRUE(pending());
+    EXPECT_FLOAT_EQ(bodies[0].XL, 10);  // only the working copy so far
+    click("Apply");
+    EXPECT_FLOAT_EQ(bodies[0].XL, 12);
+    EXPECT_EQ(bodies[0].Name, QStringLiteral("Nytt hus"));
+    EXPECT_EQ(stamps, 1);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_FALSE(pending());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->NoChanges());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    testing::SaveScreenshot(*window, QStringLiteral("build_part_parts_sv"));
+}
+
+TEST_F(BuildPartTest, TheValuesTheWindowDoesNotShowAreKeptAsTheyAre)
+{
+    bodies[0].UndergroundLevel = -5;
+    bodies[0].Baselevel = 2.5f;
+    bodies[0].heavyness = 7;
+    bodies[0].HeavynessValue = 3e7f;
+    window->Form_Load();
+    EXPECT_FALSE(find<QLineEdit>("Baselevel")->isVisibleTo(window.get()));
+    type("Heights", "12");
+    EXPECT_TRUE(window->Apply_Click());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(bodies[0].Height, 12);
+    EXPECT_FLOAT_EQ(bodies[0].UndergroundLevel, -5);
+    EXPECT_FLOAT_EQ(bodies[0].Baselevel, 2.5f);
+    EXPECT_EQ(bodies[0].heavyness, 7);
+    EXPECT_FLOAT_EQ(bodies[0].HeavynessValue, 3e7f);
+}
+
+TEST_F(BuildPartTest, AShortLengthIsSavedAsATwentiethOfAMetreAndTheAngleAloneIsNoPendingChange)
+{
+    type("Angle", "30");
+    EXPECT_FALSE(pending());
+    type("XL", "0");
+    type("YL", "0,1");
+    click("Apply");
+    EXPECT_FLOAT_EQ(bodies[0].XL, 0.2f);
+    EXPECT_FLOAT_EQ(bodies[0].YL, 0.2f);
+    EXPECT_FLOAT_EQ(bodies[0].Angle, 30);
+    EXPECT_EQ(find<QLineEdit>("XL")->text(), QStringLiteral("0"));
+}
+
+TEST_F(BuildPartTest, FacadesReferringToEachOtherInACircleAreRefused)
+{
+    find<QComboBox>("SelFasade_1")->setCurrentIndex(1);  // facade 1 as facade 2
+    find<QComboBox>("SelFasade_2")->setCurrentIndex(0);  // facade 2 as facade 1
+    EXPECT_EQ(window->working().FasadDataRef[1], 2);
+    EXPECT_FALSE(window->Apply_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), T(7484) + QStringLiteral("1. ") + T(4015) + QStringLiteral("!"));
+    EXPECT_EQ(bodies[0].FasadDataRef(1), 5);
+    EXPECT_EQ(stamps, 1);  // stamped before the check
+    EXPECT_TRUE(pending());
+    // Facade 2 back on a description: facade 1 as facade 2 passes.
+    window->SetDataRefTemp(2, 5);
+    EXPECT_TRUE(window->Apply_Click());
+    EXPECT_EQ(bodies[0].FasadDataRef(1), 2);
+    EXPECT_EQ(bodies[0].FasadDataRef(2), 5);
+}
+
+TEST_F(BuildPartTest, OkWithTheBodyOffThePlotShowsWhyAndKeepsTheWindowOpen)
+{
+    type("Xo", "16");  // right edge at 21 m on a plot 20 m wide
+    click("ok");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().front(), T(4122) + QStringLiteral(" ") + T(4124) + QStringLiteral(", ") + T(4125)
+                                             + QStringLiteral(" ") + T(4128) + QStringLiteral(" ") + T(4129)
+                                             + QStringLiteral(" (20m)"));
+    EXPECT_FLOAT_EQ(bodies[0].Xo, 10);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(pending());
+    type("Xo", "-2");
+    click("ok");
+    EXPECT_TRUE(prompt.messages().back().endsWith(T(4127) + QStringLiteral(" 0")));
+    type("Xo", "15");
+    click("ok");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FLOAT_EQ(bodies[0].Xo, 15);
+}
+
+TEST_F(BuildPartTest, ABadNumberIsRefusedNamingTheField)
+{
+    type("Heights", "1e40");
+    EXPECT_FALSE(window->Apply_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(T(4076)));
+    EXPECT_FLOAT_EQ(bodies[0].Height, 10);
+    click("cancel");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FLOAT_EQ(bodies[0].Height, 10);
+}
+
+TEST_F(BuildPartTest, SwitchingPartsAsksAboutPendingChanges)
+{
+    type("Namn", "Ändrat");
+    prompt.answer(Answer::Cancel);
+    window->PartSelection_Click(1);
+    EXPECT_EQ(window->ValdFigur, 1);
+    EXPECT_EQ(find<QLineEdit>("Namn")->text(), QStringLiteral("Ändrat"));
+    prompt.answer(Answer::No);
+    window->PartSelection_Click(1);
+    EXPECT_EQ(window->ValdFigur, 2);
+    EXPECT_EQ(find<QLabel>("MyNrL")->text(), QStringLiteral("2"));
+    EXPECT_EQ(find<QLineEdit>("Namn")->text(), QStringLiteral("Hus B"));
+    EXPECT_EQ(bodies[0].Name, QStringLiteral("Hus A"));
+    EXPECT_FALSE(pending());
+    type("Namn", "Hus C");
+    type("Xo", "40");  // off the plot: the save is refused and the window stays on body 2
+    prompt.answer(Answer::Yes);
+    window->PartSelection_Click(0);
+    EXPECT_EQ(window->ValdFigur, 2);
+    EXPECT_EQ(bodies[1].Name, QStringLiteral("Hus B"));
+    EXPECT_EQ(find<QLineEdit>("Namn")->text(), QStringLiteral("Hus C"));
+    type("Xo", "5");
+    prompt.answer(Answer::Yes);
+    window->PartSelection_Click(0);
+    EXPECT_EQ(bodies[1].Name, QStringLiteral("Hus C"));
+    EXPECT_EQ(window->ValdFigur, 1);
+    EXPECT_EQ(prompt.messages().size(), 5);
+}
+
+TEST_F(BuildPartTest, OneHeightForSeveralParts)
+{
+    type("Heights", "7,5");
+    click("MultiHeight");
+    ASSERT_TRUE(find<QWidget>("MultiHeightMenu")->isVisible());
+    EXPECT_EQ(find<QLabel>("MultiHeightText")->text(), T(7483) + QStringLiteral("7,5m"));
+    EXPECT_FALSE(find<QPushButton>("MultiHeightDo")->isEnabled());
+    auto* list = find<QListWidget>("MultiHeightList");
+    ASSERT_EQ(list->count(), 2);
+    list->item(1)->setSelected(true);
+    EXPECT_TRUE(find<QPushButton>("MultiHeightDo")->isEnabled());
+    testing::SaveScreenshot(*window, QStringLiteral("build_part_multi_sv"));
+    click("MultiHeightDo");
+    EXPECT_FALSE(find<QWidget>("MultiHeightMenu")->isVisible());
+    EXPECT_FLOAT_EQ(bodies[1].Height, 7.5f);
+    EXPECT_FLOAT_EQ(bodies[0].Height, 10);
+    EXPECT_EQ(stamps, 0);
 }
 
 }  // namespace

@@ -345,6 +345,16 @@ void GraphMenu::rebuild()
         Cube(i).MyNr = static_cast<std::int16_t>(i);
     model_.Set_all_point_and_lines(bodies());
     lot_->update();
+    if (buildPart_ && buildPart_->isVisible())
+        buildPart_->PartsChanged();
+}
+
+void GraphMenu::hideEvent(QHideEvent* e)
+{
+    // The bodies' window belongs to the drawing: it goes when the editor goes.
+    if (buildPart_ && buildPart_->isVisible())
+        buildPart_->reject();
+    QWidget::hideEvent(e);
 }
 
 void GraphMenu::Show()
@@ -381,6 +391,8 @@ void GraphMenu::closeEvent(QCloseEvent* e)
 {
     // The title bar's close ends as Cancel does.
     e->accept();
+    if (buildPart_ && buildPart_->isVisible())
+        buildPart_->reject();
     if (ctx_.showResults)
         ctx_.showResults();
     bodies_.clear();
@@ -517,8 +529,28 @@ void GraphMenu::PropL_Click(int index)
     const int nr = ValdFigur_;
     if (nr >= 1 && nr <= CubeNr()) {
         if (index == 0) {
-            BuildPart dialog(Cube(nr), *ctx_.prompt, *ctx_.texts, &arch().lists(), ctx_.execDialog, this);
-            exec(dialog);
+            if (!buildPart_) {
+                BuildPartContext part;
+                part.parts = [this] { return bodies(); };
+                part.lists = &arch().lists();
+                part.lotWidth = [this] { return plotWidth(); };
+                part.lotLength = [this] { return plotLength(); };
+                part.stampChange = ctx_.stampChange;
+                // A save redraws the drawing at once; the window stays above it.
+                part.saved = [this] { rebuild(); };
+                part.execDialog = ctx_.execDialog;
+                buildPart_ = std::make_unique<BuildPart>(std::move(part), nr, *ctx_.prompt, *ctx_.texts, this);
+                buildPart_->setWindowFlag(Qt::Window);
+            } else if (buildPart_->isVisible()) {
+                // The open window turns to this body, asking first about changes it has not saved.
+                buildPart_->PartSelection_Click(nr - 1);
+            } else {
+                buildPart_->ValdFigur = nr;
+                buildPart_->Form_Load();
+            }
+            buildPart_->show();
+            buildPart_->raise();
+            buildPart_->activateWindow();
         } else if (index == 1) {
             // The construction descriptions of the geometry; no facade specification waits on it.
             ConstructSpec spec(arch().lists(), *ctx_.prompt, *ctx_.texts, ctx_.stampChange, this);

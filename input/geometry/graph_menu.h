@@ -66,6 +66,7 @@ struct GraphMenuContext {
     std::function<void(const std::vector<geometry::DescriptionPage>&)> print;
 };
 
+class BuildPart;
 class GraphMenu;
 class OptionsGraf;
 
@@ -107,6 +108,8 @@ public:
     geometry::CubeClass& Cube(int i) { return *bodies_.at(static_cast<std::size_t>(i - 1)); }
     geometry::GeometryModel& model() { return model_; }
     int ValdFigur() const { return ValdFigur_; }
+    // The property window of a body, once opened.
+    BuildPart* buildPart() { return buildPart_.get(); }
     int GraphicMode() const { return GraphicMode_; }
     PlotView& lot() { return *lot_; }
 
@@ -146,6 +149,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     geometry::Bodies bodies() const;
@@ -191,6 +195,7 @@ private:
     bool layingOut_ = false;
     QRectF miniBox_;
     std::unique_ptr<OptionsGraf> options_dialog_;
+    std::unique_ptr<BuildPart> buildPart_;
 };
 
 }  // namespace kr7

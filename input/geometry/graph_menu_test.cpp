@@ -191,17 +191,18 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
 
     window->Lot_MouseDown(Qt::RightButton, false, 10, 10);
     ASSERT_TRUE(find<QWidget>(*window, "PartProperty")->isVisible());
-    // The body dialog: a bad height is refused, a good one stored.
-    answerDialog = [this](QDialog& d) {
-        auto* b = dynamic_cast<BuildPart*>(&d);
-        QLineEdit* height = b->findChild<QLineEdit*>(QStringLiteral("Height"));
-        height->setText(QStringLiteral("abc"));
-        EXPECT_FALSE(b->ok());
-        height->setText(QStringLiteral("6"));
-        EXPECT_TRUE(b->ok());
-        return int(QDialog::Accepted);
-    };
+    // The body window (modeless): a bad height is refused, a good one stored.
     click("PropL_0");
+    BuildPart* b = window->buildPart();
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+    QLineEdit* height = b->findChild<QLineEdit*>(QStringLiteral("Heights"));
+    height->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(b->ok());
+    EXPECT_TRUE(b->isVisible());
+    height->setText(QStringLiteral("6"));
+    EXPECT_TRUE(b->ok());
+    EXPECT_FALSE(b->isVisible());
     EXPECT_FLOAT_EQ(window->Cube(1).Height, 6);
     EXPECT_EQ(prompt.messages().size(), 1);
 
@@ -210,6 +211,13 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     ASSERT_EQ(window->CubeNr(), 2);
     EXPECT_FLOAT_EQ(window->Cube(2).Xo, 11);
     EXPECT_TRUE(window->Cube(2).Name.endsWith(window->Cube(1).Name));
+
+    // The window open on body 2 follows it when body 1 goes, and goes with it.
+    window->PartSelection_Click(1);
+    ASSERT_EQ(window->ValdFigur(), 2);
+    click("PropL_0");
+    ASSERT_TRUE(b->isVisible());
+    EXPECT_EQ(b->ValdFigur, 2);
 
     window->Lot_MouseDown(Qt::RightButton, false, 9, 9);
     ASSERT_EQ(window->ValdFigur(), 1);
@@ -220,9 +228,16 @@ TEST_F(GraphMenuTest, PanelEditsCopiesAndDeletesTheSelectedBody)
     prompt.answer(Answer::Yes);
     click("PropL_3");
     ASSERT_EQ(window->CubeNr(), 1);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->ValdFigur, 1);
     EXPECT_EQ(window->Cube(1).MyNr, 1);
     EXPECT_FLOAT_EQ(window->Cube(1).Xo, 11);
     EXPECT_EQ(arch.CubeNr, 0);  // all of it on the copy
+    window->PartSelection_Click(0);
+    prompt.answer(Answer::Yes);
+    click("PropL_3");
+    EXPECT_EQ(window->CubeNr(), 0);
+    EXPECT_FALSE(b->isVisible());
 }
 
 TEST_F(GraphMenuTest, TheConstructionDetailsEntryOpensTheConstructionSpecification)
@@ -418,6 +433,13 @@ TEST_F(GraphMenuEnglishTest, EveryVisibleTextIsALanguageTextInEnglish)
     const QStringList unbound = testing::UnboundTexts(*window, lang.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(*window, QStringLiteral("graph_menu_en"));
+    click("PropL_0");
+    ASSERT_NE(window->buildPart(), nullptr);
+    EXPECT_TRUE(testing::UnboundTexts(*window->buildPart(), lang.texts()).isEmpty())
+        << testing::UnboundTexts(*window->buildPart(), lang.texts()).join(u'\n').toStdString();
+    EXPECT_EQ(window->buildPart()->windowTitle(), lang.texts().Strings(4070));
+    testing::SaveScreenshot(*window->buildPart(), QStringLiteral("build_part_en"));
+    window->buildPart()->reject();
     click("options");
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
     ASSERT_NE(options, nullptr);

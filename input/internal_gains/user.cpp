@@ -213,6 +213,20 @@ void User::skriv()
     }
 }
 
+void User::PutLoad(int kind, int dayType, int dayPart, int season, int room, const QString& value)
+{
+    if (kind < 1 || kind > 3 || dayPart < 1 || dayPart > 2 || season < 1 || season > 2)
+        return;
+    if (TWOZONE() && (dayType == 1 || dayType == 2) && dayType != TimeZone_) {
+        skriv();
+        TimeZone_ = static_cast<std::int16_t>(dayType);
+        las(shownRoom_);
+    }
+    if (room >= FirstRoom && room <= LastRoom && room != shownRoom_)
+        Rumstypsnr_->setText(QString::number(room));
+    loads_[static_cast<std::size_t>(kind - 1)][static_cast<std::size_t>((season - 1) * 2 + dayPart - 1)]->setText(value);
+}
+
 void User::Rumstypsnr_Change()
 {
     if (filling_)

@@ -52,6 +52,11 @@ public:
     QString loadText(int kind, int index) const override;
     std::int16_t Lv_PersonAntal() const override;
 
+    // Puts a value into the box of load kind (1..3) for day type dayType, day part and season (1..2) of
+    // room type room, as if typed: the window turns to that day type (when it shows two) and room type
+    // first, so the value lands where it belongs and the window's OK stores it.
+    void PutLoad(int kind, int dayType, int dayPart, int season, int room, const QString& value);
+
     std::int16_t TimeZone_ = 1;
     int activations = 0;
 

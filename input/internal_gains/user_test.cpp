@@ -214,5 +214,23 @@ TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
     }
 }
 
+// A value put in from outside lands in the box of its day type, season, day part and room type, and
+// goes into the project with the window's OK.
+TEST(InternalGainsPutLoad, TurnsToTheDayTypeAndRoomTypeFirst)
+{
+    GainsWindow w;
+    w.project.kr.USERDAY = 1;
+    w.gains.Show();
+    w.box("pvarde_2")->setText(QStringLiteral("3"));  // weekday, room 1
+    w.gains.PutLoad(2, 2, 1, 2, 3, QStringLiteral("7,5"));  // weekend, day, winter, room type 3
+    EXPECT_EQ(w.gains.TimeZone_, 2);
+    EXPECT_EQ(w.gains.Rumstypsnr(), QStringLiteral("3"));
+    EXPECT_EQ(w.box("pvarde_2")->text(), QStringLiteral("7,5"));
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 2, 1, 2, 3), 0);
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 2, 1, 2, 3), 7.5f);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 2, 1, 2, 1), 3);  // the box typed before the turn is kept
+}
+
 }  // namespace
 }  // namespace kr7

@@ -531,11 +531,14 @@ void SetIndata::setWindowValue(int target, bool uValue)
 void SetIndata::roomChosen()
 {
     const int r = room_->currentIndex() + 1;
-    const bool twoDays = project_.kr.USERDAY != 0;
+    // An open internal-gains window holds the day types and schedules being edited.
+    const std::optional<OpenGainsState> gains = hooks_.openGains ? hooks_.openGains() : std::nullopt;
+    const bool twoDays = gains ? gains->twoDays : project_.kr.USERDAY != 0;
+    const ShemaGrupp* schedules = gains && gains->schedules ? gains->schedules : schedules_;
     auto varies = [&](int d) { return r >= 1 && r <= 100 && project_.lv.LI_Different_in_Year(d, 2, r) == 1; };
     for (int i = 0; i < 8; ++i) {
         const HeatTarget t = HeatTargets[i];
-        const bool scheduled = schedules_ && r >= 1 && schedules_->ExistShema(t.d, 2, t.s, r) != 0;
+        const bool scheduled = schedules && r >= 1 && schedules->ExistShema(t.d, 2, t.s, r) != 0;
         heatButtons_[i]->setVisible((t.d == 1 || twoDays) && (t.s == 1 || varies(t.d)) && !scheduled);
     }
     // Day and night, with the season where the load differs between summer and winter.
@@ -565,7 +568,8 @@ void SetIndata::PersonPerM2_Change()
     const double heat = standard_use::ReferenceValue(item ? item->text() : QString());
     newValue_ = standard_use::PersonHeatPerM2(heat, fields_.value(areaPerPerson_).value_or(0));
     QString unit = QLatin1Char(' ') + texts_.Strings(TextPerM2);
-    if (project_.kr.Lv_PersonAntal == 1) {
+    const std::optional<OpenGainsState> gains = hooks_.openGains ? hooks_.openGains() : std::nullopt;
+    if (gains ? gains->personsPerZone : project_.kr.Lv_PersonAntal == 1) {
         const int r = room_->currentIndex() + 1;
         newValue_ = standard_use::PersonsPerZone(newValue_, project_.building.Kr_Totalyta, project_.lv.Lv_diff_area(r),
                                                  project_.kr.Lv_PersonVärmeValue);
@@ -587,6 +591,9 @@ void SetIndata::setActivityHeat(int button)
     project_.file.Pl_NewResultPending = 1;
     const HeatTarget t = HeatTargets[button];
     const int r = room_->currentIndex() + 1;
+    // An open internal-gains window would store its own boxes on OK: the value goes into them.
+    if (hooks_.putPersonHeat && hooks_.putPersonHeat(t.d, t.p, t.s, r, QLocale().toString(newValue_, 'g', 15)))
+        return;
     // A project that counts persons per zone keeps the count as the persons' own load kind.
     const int kind = project_.kr.Lv_PersonAntal == 1 ? 5 : 2;
     project_.lv.Lv_Load(t.d, kind, t.p, t.s, r) = float(newValue_);

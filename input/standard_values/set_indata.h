@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -31,12 +32,24 @@ class ShemaGrupp;
 class Texts;
 class WindowTypeTable;
 
+// What the open internal-gains window says instead of the project while it edits the same values.
+struct OpenGainsState {
+    bool twoDays = false;         // its workday/holiday box
+    bool personsPerZone = false;  // its persons-as-a-number box
+    const ShemaGrupp* schedules = nullptr;  // its working schedule set
+};
+
 struct SetIndataHooks {
     // The window opens and closes: the main window is disabled meanwhile.
     std::function<void()> opened;
     std::function<void()> closed;
     // Something was put into the project: stamp the change and recalculate, naming the origin.
     std::function<void(const QString& origin)> stored;
+    // The open internal-gains window takes a person heat into its boxes (day type, day part, season,
+    // room type, the value as text); false when that window is not open, and the project takes it.
+    std::function<bool(int dayType, int dayPart, int season, int room, const QString& value)> putPersonHeat;
+    // The internal-gains window's state when it is open; nothing when it is not.
+    std::function<std::optional<OpenGainsState>()> openGains;
 };
 
 class SetIndata : public QDialog {

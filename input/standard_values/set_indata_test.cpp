@@ -203,6 +203,39 @@ TEST_F(StandardValuesWindow, PersonHeatByActivity)
     EXPECT_EQ(project.file.Pl_NewResultPending, 1);
 }
 
+TEST_F(StandardValuesWindow, AnOpenInternalGainsWindowTakesThePersonHeatInsteadOfTheProject)
+{
+    struct Put {
+        int d, p, s, room;
+        QString value;
+    };
+    std::vector<Put> puts;
+    SetIndataHooks hooks;
+    hooks.putPersonHeat = [&](int d, int p, int s, int room, const QString& value) {
+        puts.push_back({d, p, s, room, value});
+        return true;
+    };
+    // The project has one day type; the open window shows two, and that counts.
+    project.lv.LI_Different_in_Year(2, 2, 2) = 1;  // room type 2's persons differ by season on holidays
+    hooks.openGains = [] { return std::optional<OpenGainsState>(OpenGainsState{true, false, nullptr}); };
+    window = std::make_unique<SetIndata>(project, prompt, swedish.texts(), windows, people, nullptr, hooks);
+    window->Show();
+    find<QTabWidget>(QStringLiteral("Tab"))->setCurrentIndex(5);
+    find<QTableWidget>(QStringLiteral("List_3"))->selectRow(0);
+    find<QLineEdit>(QStringLiteral("PersonPerM2"))->setText(QStringLiteral("8"));
+    find<QComboBox>(QStringLiteral("RoomSelection"))->setCurrentIndex(1);
+    ASSERT_FALSE(find<QPushButton>(QStringLiteral("Set_PersonHeat_2_6"))->isHidden());
+    click(QStringLiteral("Set_PersonHeat_2_6"));
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].d, 2);
+    EXPECT_EQ(puts[0].p, 1);
+    EXPECT_EQ(puts[0].s, 2);
+    EXPECT_EQ(puts[0].room, 2);
+    EXPECT_EQ(puts[0].value, QStringLiteral("10"));
+    EXPECT_FLOAT_EQ(project.lv.Lv_Load(2, 2, 1, 2, 2), 0);
+    EXPECT_EQ(project.file.Pl_NewResultPending, 1);
+}
+
 TEST_F(StandardValuesWindow, ButtonsFollowTheRoomTypesDayTypesAndSeasons)
 {
     struct Case {

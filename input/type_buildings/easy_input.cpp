@@ -47,6 +47,7 @@ enum : int {
     TextAddB = 5057,
     TextStoreInfo = 5016,
     TextStoreData = 5017,
+    TextAddInfo = 5015,
     TextExists = 5035,
     TextNewTypeName = 5041,
     TextNewTypeQuestion = 5042,
@@ -189,6 +190,7 @@ void EasyInput::build()
         if (!currentConstrPath_.isEmpty())
             storeProject(currentConstrPath_ + QStringLiteral(".kr7"));
     });
+    editButton("AddInfo", TextAddInfo, 2, 2, [this] { AddInfo_Click(); });
     layout->addLayout(edit);
 
     ChangeMenu_ = Named(new QWidget(this), QStringLiteral("ChangeMenu"));
@@ -548,6 +550,17 @@ void EasyInput::ChangeOk_Click()
         break;
     }
     ChangeMenu_->hide();
+}
+
+void EasyInput::AddInfo_Click()
+{
+    const std::optional<TypeBuildingFigures> f = hooks_.figures ? hooks_.figures() : std::nullopt;
+    if (!f)
+        return;
+    // The box holds plain line ends; the description file gets CR LF when it is stored.
+    QString added = TypeBuildingSummaryText(*f, texts_);
+    added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    I_Info_->setPlainText(I_Info_->toPlainText() + added);
 }
 
 void EasyInput::SaveInfo(const QString& fileName)

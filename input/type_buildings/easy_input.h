@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/ui/number_fields.h"
+#include "model/library/type_building_summary.h"
 
 #include <QDialog>
 #include <QString>
@@ -51,6 +52,8 @@ struct EasyInputHooks {
     // Saves the open project into the given file, leaving the project's own file name and change
     // state as they were; false when it could not be written.
     std::function<bool(const QString& path)> saveProjectAs;
+    // The figures of the open project and its latest calculation; nothing when there are none.
+    std::function<std::optional<TypeBuildingFigures>()> figures;
 };
 
 // True when a typed name can name a type folder or a construction of the library: not empty, not "."
@@ -79,6 +82,8 @@ public:
     void ChangeOk_Click();
     // Writes the description into the file.
     void SaveInfo(const QString& fileName);
+    // Appends the figures of the open project to the description.
+    void AddInfo_Click();
 
 private:
     void build();

@@ -1,5 +1,7 @@
 #include "input/type_buildings/easy_input.h"
 
+#include "core/numbers/number_format.h"
+
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -180,10 +182,38 @@ TEST_F(LibraryEditing, ChangeModeShowsTheEditingButtons)
     window->Show();
     EXPECT_FALSE(find<QPushButton>("NewType")->isVisible());
     find<QCheckBox>("I_Advanced")->setChecked(true);
-    for (const char* b : {"NewType", "EditTyp", "SubType", "NewCon", "EditCon", "SubCon", "StoreInfo", "StoreData"})
+    for (const char* b : {"NewType", "EditTyp", "SubType", "NewCon", "EditCon", "SubCon", "StoreInfo", "StoreData", "AddInfo"})
         EXPECT_TRUE(find<QPushButton>(b)->isVisible()) << b;
     find<QCheckBox>("I_Advanced")->setChecked(false);
     EXPECT_FALSE(find<QPushButton>("SubCon")->isVisible());
+}
+
+TEST_F(LibraryEditing, AddInfoAppendsTheProjectsFiguresToTheDescription)
+{
+    EasyInputHooks hooks;
+    hooks.libraryFolder = [this] { return library; };
+    hooks.figures = [] {
+        TypeBuildingFigures f;
+        f.wallArea = {100, 100, 100, 100};
+        f.wallU = {0.2f, 0.2f, 0.4f, 0.4f};
+        f.windowArea = {10, 10, 10, 10};
+        f.heavyClass = 3;
+        return std::optional<TypeBuildingFigures>(f);
+    };
+    window = std::make_unique<EasyInput>(prompt, swedish.texts(), hooks);
+    window->Show();
+    find<QCheckBox>("I_Advanced")->setChecked(true);
+    auto* info = find<QPlainTextEdit>("I_Info");
+    info->setPlainText(QStringLiteral("Kontorshus"));
+    find<QPushButton>("AddInfo")->click();
+    const QStringList lines = info->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], QStringLiteral("Kontorshus"));
+    const QString um = Format(0.3, QStringLiteral("0.0"), QLocale());
+    EXPECT_EQ(lines[1], swedish.texts().Strings(5021) + QStringLiteral(" = ") + um + QStringLiteral(" W/m²·°C"));
+    EXPECT_EQ(lines[3], swedish.texts().Strings(2517) + QStringLiteral(" = ") + swedish.texts().Strings(9316));
+    EXPECT_EQ(lines[4], swedish.texts().Strings(5024) + QStringLiteral(" = 10 % ") + swedish.texts().Strings(5025));
+    testing::SaveScreenshot(*window, QStringLiteral("easy_input_addinfo_sv"));
 }
 
 TEST_F(LibraryEditing, NewTypeFromTheEmptyLibraryAndNamesThatLeadElsewhereAreRefused)

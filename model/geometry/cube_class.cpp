@@ -151,6 +151,64 @@ int CubeClass::WallFasadNr(int i) const
     return j > 4 ? j - 4 : 0;
 }
 
+void CubeClass::SetData(int mode, CubeData& d)
+{
+    auto swap = [mode](auto& mine, auto& theirs) {
+        if (mode == 0)
+            theirs = mine;
+        else if (mode == 1)
+            mine = theirs;
+    };
+    swap(Name, d.Name);
+    for (int i = 0; i <= 5; ++i)
+        swap(fasadDataRef_(i), d.FasadDataRef[i]);
+    swap(Height, d.Height);
+    swap(Baselevel, d.Baselevel);
+    swap(UndergroundLevel, d.UndergroundLevel);
+    swap(Xo, d.Xo);
+    swap(Yo, d.Yo);
+    swap(XL, d.XL);
+    swap(YL, d.YL);
+    swap(Angle, d.Angle);
+    swap(NrFloor, d.NrFloor);
+    swap(heavyness, d.heavyness);
+    swap(HeavynessValue, d.HeavynessValue);
+}
+
+bool CubeClass::SameAsMe(const CubeData& d) const
+{
+    CubeData mine;
+    CubeClass copy(*this);
+    copy.SetData(0, mine);
+    return mine == d;
+}
+
+int FacadeCircleFault(const CubeData& d)
+{
+    for (int i = 1; i <= 4; ++i) {
+        int r = d.FasadDataRef[i];
+        for (int step = 0; step < 4 && r >= 0 && r <= 4; ++step)
+            r = d.FasadDataRef[r];
+        if (r >= 0 && r <= 4)
+            return i;
+    }
+    return 0;
+}
+
+PlotFault CheckOnPlot(const CubeData& d, float lotWidth, float lotLength)
+{
+    const float half = 2.0f, tol = 0.1f;
+    if (d.Xo - d.XL / half < -tol)
+        return PlotFault::BelowZero;
+    if (d.Xo + d.XL / half > lotWidth + tol)
+        return PlotFault::BeyondWidth;
+    if (d.Yo - d.YL / half < -tol)
+        return PlotFault::BelowZero;
+    if (d.Yo + d.YL / half > lotLength + tol)
+        return PlotFault::BeyondLength;
+    return PlotFault::None;
+}
+
 void CubeClass::CopyTo(CubeClass& t, const QString& copyPrefix) const
 {
     t.Name = copyPrefix + Name;

@@ -22,6 +22,25 @@ namespace kr7::geometry {
 
 class GeometryModel;
 
+// The thirteen values a body exchanges with its property window's working copy.
+struct CubeData {
+    QString Name;
+    std::int16_t FasadDataRef[6] = {0, 0, 0, 0, 0, 0};
+    float Height = 0, Baselevel = 0, UndergroundLevel = 0, Xo = 0, Yo = 0, XL = 0, YL = 0, Angle = 0;
+    std::int16_t NrFloor = 0, heavyness = 0;
+    float HeavynessValue = 0;
+    bool operator==(const CubeData&) const = default;
+};
+
+// The first facade (1..4) whose "as facade n" references do not reach a facade description within
+// four steps; 0 when all four do. A reference 0 leads to the roof slot, as any number does to its slot.
+int FacadeCircleFault(const CubeData& d);
+
+// Where a body lies off the plot (Single arithmetic, 0.1 m tolerance), tested in the order x low,
+// x high, y low, y high.
+enum class PlotFault { None, BelowZero, BeyondWidth, BeyondLength };
+PlotFault CheckOnPlot(const CubeData& d, float lotWidth, float lotLength);
+
 // Hit codes of the handle test of a selected body.
 enum HitCode : std::int16_t {
     HitNothing = 0,
@@ -100,6 +119,9 @@ public:
     // The facade description number of surface i (0..5), following "as side n" references; 0 when the
     // references go round in a circle.
     int WallFasadNr(int i) const;
+    // Mode 0 copies the body's values into data, mode 1 data into the body.
+    void SetData(int mode, CubeData& data);
+    bool SameAsMe(const CubeData& data) const;
     // Copies this body into target (the name prefixed, the centre moved 1 m east and north).
     void CopyTo(CubeClass& target, const QString& copyPrefix) const;
 

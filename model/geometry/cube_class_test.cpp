@@ -185,3 +185,73 @@ TEST(CubeClass, UnknownKeyIsPassedOverWithItsValue)
 
 }  // namespace
 }  // namespace kr7::geometry
+
+namespace kr7::geometry {
+namespace {
+
+CubeData refs(std::array<std::int16_t, 6> r)
+{
+    CubeData d;
+    for (int i = 0; i < 6; ++i)
+        d.FasadDataRef[i] = r[std::size_t(i)];
+    return d;
+}
+
+TEST(CubeData, FacadeReferencesMustEndAtADescriptionWithinFourSteps)
+{
+    struct Case {
+        std::array<std::int16_t, 6> refs;
+        int fault;
+    } const cases[] = {
+        {{5, 5, 6, 7, 8, 5}, 0},  // every facade its own description
+        {{5, 2, 1, 7, 8, 5}, 1},  // 1 -> 2 -> 1
+        {{5, 2, 6, 7, 8, 5}, 0},  // 1 -> 2, which has a description
+        {{5, 2, 3, 4, 9, 5}, 0},  // 1 -> 2 -> 3 -> 4 -> description: four steps
+        {{5, 6, 7, 3, 8, 5}, 3},  // 3 refers to itself
+        {{1, 0, 5, 5, 5, 5}, 1},  // 0 leads to the roof slot, whose 1 leads back to facade 1
+        {{9, 0, 5, 5, 5, 5}, 0},  // ... and a roof description number above 4 ends the chain
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FacadeCircleFault(refs(c.refs)), c.fault) << c.refs[1] << c.refs[2] << c.refs[3] << c.refs[4];
+}
+
+TEST(CubeData, ThePlotCheckAllowsATenthOfAMetre)
+{
+    struct Case {
+        float xo, yo, xl, yl;
+        PlotFault fault;
+    } const cases[] = {
+        {10, 10, 10, 10, PlotFault::None},
+        {4.9f, 10, 10, 10, PlotFault::None},           // left edge at -0.1
+        {4.8f, 10, 10, 10, PlotFault::BelowZero},      // 0.2 beyond
+        {10, 4.8f, 10, 10, PlotFault::BelowZero},
+        {15, 10, 10, 10, PlotFault::None},             // right edge on the plot's width of 20
+        {15.25f, 10, 10, 10, PlotFault::BeyondWidth},  // 0.25 beyond
+        {10, 25.25f, 10, 10, PlotFault::BeyondLength},
+        {16, 26, 10, 10, PlotFault::BeyondWidth},      // x is tested first
+    };
+    for (const Case& c : cases) {
+        CubeData d;
+        d.Xo = c.xo, d.Yo = c.yo, d.XL = c.xl, d.YL = c.yl;
+        EXPECT_EQ(CheckOnPlot(d, 20, 30), c.fault) << c.xo << " " << c.yo;
+    }
+}
+
+TEST(CubeData, SetDataExchangesTheThirteenValues)
+{
+    CubeClass body;
+    CubeData d;
+    body.SetData(0, d);
+    EXPECT_TRUE(body.SameAsMe(d));
+    EXPECT_EQ(d.Name, body.Name);
+    d.Height = 7.5f;
+    d.FasadDataRef[3] = 9;
+    EXPECT_FALSE(body.SameAsMe(d));
+    body.SetData(1, d);
+    EXPECT_FLOAT_EQ(body.Height, 7.5f);
+    EXPECT_EQ(body.FasadDataRef(3), 9);
+    EXPECT_TRUE(body.SameAsMe(d));
+}
+
+}  // namespace
+}  // namespace kr7::geometry
