@@ -55,6 +55,8 @@ enum : int {
     TextPrintInput = 4385,
     TextPrintSummary = 4386,
     TextTypicalValues = 9741,
+    TextHelpFirst = 8089,  // the help of the point, linear and area tabs and of the summary
+    TextReturn = 8093,
     TextUmDefinition = 9742,
     TextTypicalHeader = 9743,   // 9743..9749: part, the five levels, unit
     TextTypicalRows = 9751,     // 9751..9759
@@ -237,6 +239,10 @@ QWidget* UmItegated::buildGroupTab(int k)
     count_[k] = Named(new QLabel(page), name(p, "Nr"));
     head->addWidget(count_[k]);
     head->addStretch();
+    auto* help = Named(new QPushButton(QStringLiteral("?"), page), QStringLiteral("HelpG%1_0").arg(k + 1));
+    help->setMaximumWidth(30);
+    connect(help, &QPushButton::clicked, this, [this, k] { showHelp(k); });
+    head->addWidget(help);
     layout->addLayout(head);
 
     // One row per group: name, value, length or area, the counts on the six surfaces.
@@ -336,7 +342,16 @@ QWidget* UmItegated::buildGroupTab(int k)
 QWidget* UmItegated::buildSummaryTab()
 {
     auto* page = Named(new QWidget, QStringLiteral("Tab_3"));
-    auto* grid = new QGridLayout(page);
+    auto* outer = new QVBoxLayout(page);
+    auto* head = new QHBoxLayout;
+    head->addStretch();
+    auto* help = Named(new QPushButton(QStringLiteral("?"), page), QStringLiteral("HelpG4_0"));
+    help->setMaximumWidth(30);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(3); });
+    head->addWidget(help);
+    outer->addLayout(head);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid, 1);
     BuildEnvelopeSummaryTable(*page, *grid, summary_);
     grid->setRowStretch(envelope::SummaryRowCount + 1, 1);
     return page;
@@ -388,7 +403,26 @@ QWidget* UmItegated::buildSidePanels()
     t->addWidget(hide, 0, Qt::AlignRight);
     typicalValues_->hide();
     layout->addWidget(typicalValues_);
+
+    helpruta_ = Named(new QGroupBox(holder), QStringLiteral("Helpruta"));
+    auto* h = new QVBoxLayout(helpruta_);
+    helprutaText_ = Named(new QLabel(helpruta_), QStringLiteral("HelprutaText"));
+    helprutaText_->setWordWrap(true);
+    // The text follows the button pressed, so the translation of the window leaves it alone.
+    helprutaText_->setProperty("DataText", true);
+    h->addWidget(helprutaText_);
+    auto* back = Named(new QPushButton(helpruta_), QStringLiteral("HelprutaCancel"), TextReturn);
+    connect(back, &QPushButton::clicked, helpruta_, &QWidget::hide);
+    h->addWidget(back, 0, Qt::AlignRight);
+    helpruta_->hide();
+    layout->addWidget(helpruta_);
     return holder;
+}
+
+void UmItegated::showHelp(int tab)
+{
+    helprutaText_->setText(texts_.Strings(TextHelpFirst + tab));
+    helpruta_->show();
 }
 
 void UmItegated::setSupervice(const QString& callerName, envelope::UmClass& callerRecord,

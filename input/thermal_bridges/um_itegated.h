@@ -135,6 +135,10 @@ private:
     QLabel* summary_[envelope::SummaryRowCount][envelope::SummaryColumnCount] = {};
     QWidget* descript_ = nullptr;
     QWidget* typicalValues_ = nullptr;
+    // The help panel of the "?" buttons, one on each tab; it tells what the tab's figures mean.
+    QWidget* helpruta_ = nullptr;
+    QLabel* helprutaText_ = nullptr;
+    void showHelp(int tab);
 };
 
 }  // namespace kr7

@@ -95,6 +95,22 @@ TEST_F(ThermalBridgeWindow, OpensOnACopyOfTheCallersGroups)
     testing::SaveScreenshot(*window, QStringLiteral("um_itegated_linear"));
 }
 
+TEST_F(ThermalBridgeWindow, EachTabsHelpButtonTellsWhatItsFiguresMean)
+{
+    open();
+    auto* panel = find<QWidget>(QStringLiteral("Helpruta"));
+    EXPECT_FALSE(panel->isVisible());
+    auto* tabs = find<QTabWidget>(QStringLiteral("VISNINGSDATA"));
+    for (int tab = 0; tab < 4; ++tab) {
+        tabs->setCurrentIndex(tab);
+        click(QStringLiteral("HelpG%1_0").arg(tab + 1));
+        EXPECT_TRUE(panel->isVisible()) << tab;
+        EXPECT_EQ(find<QLabel>(QStringLiteral("HelprutaText"))->text(), swedish.texts().Strings(8089 + tab)) << tab;
+        click(QStringLiteral("HelprutaCancel"));
+        EXPECT_FALSE(panel->isVisible()) << tab;
+    }
+}
+
 TEST_F(ThermalBridgeWindow, SummaryOfAWallWithAllThreeKinds)
 {
     // 1 m² of area bridges (0.4 W/°C), 0.5 W/°C of points and 1.0 W/°C of linear bridges on the south wall.
