@@ -94,7 +94,7 @@ private:
     CoursePeriodResult course(double dir, double TH, double TL, double TLim, double duration, double k)
     {
         try {
-            return TempCoursePeriod(0, dir, TH, TL, TLim, duration, k);
+            return TempCoursePeriod(0, dir, TH, TL, TLim, duration, k, &dc_.courseMemo);
         } catch (const RuntimeError& e) {
             throw CourseFailure{CourseKind::Period, e.description()};
         }
@@ -102,7 +102,7 @@ private:
     CourseFreeResult freeCourse(double dir, double TH, double TL, double TLim, double duration, double k)
     {
         try {
-            return TempCourseFree(dir, TH, TL, TLim, duration, k);
+            return TempCourseFree(dir, TH, TL, TLim, duration, k, &dc_.courseMemo);
         } catch (const RuntimeError& e) {
             throw CourseFailure{CourseKind::Free, e.description()};
         }
@@ -388,8 +388,8 @@ private:
         trace(181, 3);
         heldSegment(100, 1, 0, P_[1], 1, B_[1]);
         heldSegment(101, 2, 0, P_[2], 3, B_[2]);
-        a1_ = 1 - std::exp(-ks_[1] * P_[1]);
-        a2_ = 1 - std::exp(-ks_[2] * P_[2]);
+        a1_ = 1 - dc_.courseMemo.exp(-ks_[1] * P_[1]);
+        a2_ = 1 - dc_.courseMemo.exp(-ks_[2] * P_[2]);
         if (c_ == t_.Kv_MaxTempClass(0))
             trace(192, 1);
         const double den = a1_ + a2_ - a1_ * a2_;

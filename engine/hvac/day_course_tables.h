@@ -6,6 +6,8 @@
 // -100..100 (c / 2 °C).
 #pragma once
 
+#include "engine/hvac/course_memo.h"
+
 #include "core/base/array.h"
 
 #include <QString>
@@ -54,6 +56,8 @@ struct DayCourseTables {
     // for the preset heaviness choices; the raised value holds for the rest of the run.
     float Lv_MaxStoreEffekt = 0;
     std::int16_t StoreEffektSet = 0;   // -1 once the run has taken its copy
+    // The exponentials and logarithms the day courses of the run have worked out.
+    hvac::CourseMemo courseMemo;
 };
 
 }  // namespace kr7
