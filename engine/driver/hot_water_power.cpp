@@ -125,33 +125,30 @@ void CalcHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t)
     if (ctx.project.kr.DistSTAR_Aktiv != 0 && ctx.climate.Kv_MonthDataOk == 1) {
         FitHotWaterYearProfile(ctx.project.kr.HotWaterMonthFactors, t);
         // Only classes with hours of their own carry power; every month of a class holds the same
-        // values, the monthly variation enters through the profile line.
+        // values, the monthly variation enters through the profile line. The month 0 entries are the
+        // plain mean of the twelve months, added up month by month.
         for (int c = Lo; c <= Hi; ++c) {
-            for (int k = 0; k <= 2; ++k) {
-                power(k, 0, c) = 0;
-                gain(k, 0, c) = 0;
+            if (!seasonal) {
+                P[0] = step.Kv_FikHours(0, c) > 0 ? powerOf(use.Ene(0), MonthlyWholeDayYear) : 0.0f;
+                P[1] = P[0];
+                P[2] = P[0];
+            } else {
+                P[1] = step.Kv_FikHours(1, c) > 0 ? powerOf(use.Ene(1), DayPartYear) : 0.0f;
+                P[2] = step.Kv_FikHours(2, c) > 0 ? powerOf(use.Ene(2), MonthlyNightPartYear) : 0.0f;
+                P[0] = wholeDay(P[1], P[2]);
             }
-            for (int m = 1; m <= 12; ++m) {
-                if (!seasonal) {
-                    P[0] = step.Kv_FikHours(0, c) > 0 ? powerOf(use.Ene(0), MonthlyWholeDayYear) : 0.0f;
-                    P[1] = P[0];
-                    P[2] = P[0];
-                } else {
-                    P[1] = step.Kv_FikHours(1, c) > 0 ? powerOf(use.Ene(1), DayPartYear) : 0.0f;
-                    P[2] = step.Kv_FikHours(2, c) > 0 ? powerOf(use.Ene(2), MonthlyNightPartYear) : 0.0f;
-                    P[0] = wholeDay(P[1], P[2]);
-                }
-                for (int k = 0; k <= 2; ++k) {
+            for (int k = 0; k <= 2; ++k) {
+                const float g = heatBalance * P[k] / 100;
+                float powerSum = 0;
+                float gainSum = 0;
+                for (int m = 1; m <= 12; ++m) {
                     power(k, m, c) = P[k];
-                    gain(k, m, c) = heatBalance * P[k] / 100;
-                    power(k, 0, c) += power(k, m, c);
-                    gain(k, 0, c) += gain(k, m, c);
+                    gain(k, m, c) = g;
+                    powerSum += P[k];
+                    gainSum += g;
                 }
-            }
-            // A plain mean of the twelve months.
-            for (int k = 0; k <= 2; ++k) {
-                power(k, 0, c) /= 12;
-                gain(k, 0, c) /= 12;
+                power(k, 0, c) = powerSum / 12;
+                gain(k, 0, c) = gainSum / 12;
             }
         }
         return;
@@ -171,10 +168,12 @@ void CalcHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t)
     }
     for (int c = Lo; c <= Hi; ++c)
         for (int k = 0; k <= 2; ++k) {
-            gain(k, 0, c) = heatBalance * power(k, 0, c) / 100;
+            const float p = power(k, 0, c);
+            const float g = heatBalance * p / 100;
+            gain(k, 0, c) = g;
             for (int m = 1; m <= 12; ++m) {
-                power(k, m, c) = power(k, 0, c);
-                gain(k, m, c) = gain(k, 0, c);
+                power(k, m, c) = p;
+                gain(k, m, c) = g;
             }
         }
 }

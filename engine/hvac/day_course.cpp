@@ -86,7 +86,13 @@ private:
     void nightCoolingMark(bool on) { dc_.Pv_PatternPeriod(1, c_).NightCooling = on ? 1 : 0; }
     void column(int k, int text, float value)
     {
-        dc_.Pv_ClassValueText(k) = ctx_.texts.Strings(text);
+        // Each of the day course's columns has one label, the same for every class: it is written at
+        // the column's first value of the run.
+        const std::uint64_t bit = std::uint64_t(1) << k;
+        if (!(dc_.labelledColumns & bit)) {
+            dc_.Pv_ClassValueText(k) = ctx_.texts.Strings(text);
+            dc_.labelledColumns |= bit;
+        }
         t_.Pv_ClassValue(c_, k) = value;
     }
 
