@@ -6,7 +6,7 @@
 // -100..100 (c / 2 °C).
 #pragma once
 
-#include "engine/hvac/course_memo.h"
+#include "engine/hvac/exp_log_memo.h"
 
 #include "core/base/array.h"
 
@@ -59,7 +59,7 @@ struct DayCourseTables {
     float Lv_MaxStoreEffekt = 0;
     std::int16_t StoreEffektSet = 0;   // -1 once the run has taken its copy
     // The exponentials and logarithms the day courses of the run have worked out.
-    hvac::CourseMemo courseMemo;
+    hvac::ExpLogMemo courseMemo;
 };
 
 }  // namespace kr7

@@ -1,6 +1,6 @@
 #include "engine/hvac/temp_course.h"
 
-#include "engine/hvac/course_memo.h"
+#include "engine/hvac/exp_log_memo.h"
 
 #include "core/base/errors.h"
 
@@ -23,13 +23,13 @@ double checkedValue(double x)
     return x;
 }
 
-double expOf(CourseMemo* memo, double x) { return memo ? memo->exp(x) : std::exp(x); }
-double logOf(CourseMemo* memo, double x) { return memo ? memo->log(x) : std::log(x); }
+double expOf(ExpLogMemo* memo, double x) { return memo ? memo->exp(x) : std::exp(x); }
+double logOf(ExpLogMemo* memo, double x) { return memo ? memo->log(x) : std::log(x); }
 
 }  // namespace
 
 CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, double TL, double TLim,
-                                    double Duration, double k, CourseMemo* memo)
+                                    double Duration, double k, ExpLogMemo* memo)
 {
     CoursePeriodResult r;
     r.ReachTime = Duration;
@@ -89,7 +89,7 @@ CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, 
 }
 
 CourseFreeResult TempCourseFree(double Direction, double TH, double TL, double TLim, double Duration, double k,
-                                CourseMemo* memo)
+                                ExpLogMemo* memo)
 {
     CourseFreeResult r;
     const double D = TH - TL;

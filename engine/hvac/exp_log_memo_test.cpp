@@ -1,4 +1,4 @@
-#include "engine/hvac/course_memo.h"
+#include "engine/hvac/exp_log_memo.h"
 
 #include "engine/hvac/temp_course.h"
 
@@ -15,9 +15,9 @@ namespace {
 
 bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-TEST(CourseMemo, GivesTheLibraryValuesFirstAndAgain)
+TEST(ExpLogMemo, GivesTheLibraryValuesFirstAndAgain)
 {
-    CourseMemo memo;
+    ExpLogMemo memo;
     std::vector<double> args;
     // More arguments than the memo has slots, so slots are taken over by others and asked again.
     for (int i = 0; i < 2000; ++i)
@@ -30,9 +30,24 @@ TEST(CourseMemo, GivesTheLibraryValuesFirstAndAgain)
     }
 }
 
-TEST(CourseMemo, EdgeArguments)
+TEST(ExpLogMemo, RoundArgumentsTakenInTurnAreRemembered)
 {
-    CourseMemo memo;
+    // Round numbers have the same low bits: they must not crowd into one slot and push each other out.
+    ExpLogMemo memo;
+    const double args[] = {1.0, 0.5, 2.0, 0.25, 4.0, 2.5, -1.0, -0.5};
+    for (double x : args) {
+        memo.log(x * x);
+        memo.exp(x);
+    }
+    for (double x : args) {
+        EXPECT_TRUE(memo.remembers(x)) << x;
+        EXPECT_TRUE(sameBits(memo.exp(x), std::exp(x))) << x;
+    }
+}
+
+TEST(ExpLogMemo, EdgeArguments)
+{
+    ExpLogMemo memo;
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (int pass = 0; pass < 2; ++pass) {
@@ -50,7 +65,7 @@ TEST(CourseMemo, EdgeArguments)
     EXPECT_EQ(memo.exp(0.0), 1.0);
 }
 
-TEST(CourseMemo, CoursesWithTheMemoAreTheCoursesWithout)
+TEST(ExpLogMemo, CoursesWithTheMemoAreTheCoursesWithout)
 {
     struct Case {
         double dir, TH, TL, TLim, duration, k;
@@ -60,7 +75,7 @@ TEST(CourseMemo, CoursesWithTheMemoAreTheCoursesWithout)
         {-1, 24, 16, 20, 10, 0.1}, {-1, 24, 16, 25, 10, 0.1}, {-1, 24, 16, 10, 10, 0.1},
         {1, 20, 20, 30, 10, 0.1},  {1, 23.5, 19.25, 21, 14, 0.37}, {-1, 23.5, 19.25, 21, 14, 0.37},
     };
-    CourseMemo memo;
+    ExpLogMemo memo;
     for (int pass = 0; pass < 2; ++pass) {
         for (const Case& c : cases) {
             for (int noAverage : {0, 1}) {
