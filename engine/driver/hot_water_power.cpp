@@ -5,6 +5,8 @@
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 
+#include <algorithm>
+
 namespace kr7 {
 
 namespace {
@@ -166,16 +168,23 @@ void CalcHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t)
         for (int k = 0; k <= 2; ++k)
             power(k, 0, c) = P[k];
     }
-    for (int c = Lo; c <= Hi; ++c)
-        for (int k = 0; k <= 2; ++k) {
-            const float p = power(k, 0, c);
-            const float g = heatBalance * p / 100;
-            gain(k, 0, c) = g;
-            for (int m = 1; m <= 12; ++m) {
-                power(k, m, c) = p;
-                gain(k, m, c) = g;
+    for (int k = 0; k <= 2; ++k) {
+        for (int c = Lo; c <= Hi; ++c)
+            gain(k, 0, c) = heatBalance * power(k, 0, c) / 100;
+        // Every month repeats month 0; with the classes running fastest a month is one block.
+        const bool blocks = power.bounds(3) == Bounds{Lo, Hi} && gain.bounds(3) == Bounds{Lo, Hi};
+        for (int m = 1; m <= 12; ++m) {
+            if (blocks) {
+                std::copy(&power(k, 0, Lo), &power(k, 0, Hi) + 1, &power(k, m, Lo));
+                std::copy(&gain(k, 0, Lo), &gain(k, 0, Hi) + 1, &gain(k, m, Lo));
+                continue;
+            }
+            for (int c = Lo; c <= Hi; ++c) {
+                power(k, m, c) = power(k, 0, c);
+                gain(k, m, c) = gain(k, 0, c);
             }
         }
+    }
 }
 
 }  // namespace kr7
