@@ -116,12 +116,16 @@ void AddGainParts(CalcContext& ctx, const MonthSpread& spread, const NamedUnit& 
 {
     // Each quantity of each month receives one addition, so the order of the loops leaves every sum as
     // it is; month by month the month's result set stays at hand.
+    // A row of a result set's tables lies in one piece: found once per month and walked along.
     for (int k = 0; k < spread.count; ++k) {
         const ResultatClass& month = *spread.set[k];
         const float hours = spread.hours[k];
+        const FysikalPtr* row = count > 0 ? &month.Unit(unit.key, i1, firstI2) : nullptr;
+        if (count > 1 && &month.Unit(unit.key, i1, static_cast<std::int16_t>(firstI2 + count - 1)) != row + count - 1)
+            row = nullptr;
         for (int n = 0; n < count; ++n) {
             const auto i2 = static_cast<std::int16_t>(firstI2 + n);
-            const FysikalPtr& q = month.Unit(unit.key, i1, i2);
+            const FysikalPtr& q = row ? row[n] : month.Unit(unit.key, i1, i2);
             (q ? *q : unknownQuantity(ctx, month, unit, i1, i2)).AddSimpX(powers[n], hours, dayPart);
         }
     }

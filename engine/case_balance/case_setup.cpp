@@ -21,6 +21,8 @@
 #include "core/base/texts.h"
 #include "core/numbers/arithmetic.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kr7::casebalance {
@@ -129,10 +131,19 @@ void FillHeatClassTables(const CalcContext& ctx, HeatClassTables& heat)
             heat.ClimateClassPartTime(p, c) = k.Kv_FikHours(p, c);
             heat.ClassPartTemperature(p, c) = p == 0 ? 0.0f : k.Kv_MeanOutTemp(p, c);
         }
-        for (int m = 0; m <= 12; ++m)
-            for (int c = -100; c <= 101; ++c)
-                heat.ClassMonthShare(p, m, c) = k.Kv_MonthShare(p, m, c);
     }
+    // The month shares are copied whole where both tables have the shape of the copied range.
+    const std::array<Bounds, 3> shares{Bounds{0, 2}, Bounds{0, 12}, Bounds{-100, 101}};
+    const auto shaped = [&shares](const Array<float, 3>& a) {
+        return a.bounds(1) == shares[0] && a.bounds(2) == shares[1] && a.bounds(3) == shares[2];
+    };
+    if (shaped(heat.ClassMonthShare) && shaped(k.Kv_MonthShare))
+        std::copy(k.Kv_MonthShare.begin(), k.Kv_MonthShare.end(), heat.ClassMonthShare.begin());
+    else
+        for (int p = 0; p <= 2; ++p)
+            for (int m = 0; m <= 12; ++m)
+                for (int c = -100; c <= 101; ++c)
+                    heat.ClassMonthShare(p, m, c) = k.Kv_MonthShare(p, m, c);
     for (int row = 0; row <= 10; ++row)
         for (int m = 0; m <= 12; ++m)
             heat.MonthOperatingShare(row, m) = t.MonthDistrub_Factors(row, m);
@@ -165,11 +176,18 @@ void SetupStores(CaseCall& cc)
         }
         cc.EfficiencyReduced(c) = 0;
     }
-    // The class runs fastest in the balance table: cleared row by row.
-    for (int p = 0; p <= 2; ++p)
+    // The class runs fastest in the balance table: rows 1..25 of a part lie as one block when the table
+    // holds just the classes cleared.
+    auto& balance = cb.Lv_BalanceByTemp;
+    for (int p = 0; p <= 2; ++p) {
+        if (balance.bounds(3) == Bounds{-100, 101}) {
+            std::fill(&balance(p, 1, -100), &balance(p, 25, 101) + 1, 0.0f);
+            continue;
+        }
         for (int i = 1; i <= 25; ++i)
             for (int c = -100; c <= 101; ++c)
-                cb.Lv_BalanceByTemp(p, i, c) = 0;
+                balance(p, i, c) = 0;
+    }
     for (int a = 1; a <= 2; ++a)
         for (int b = 1; b <= 2; ++b)
             for (int hour = 1; hour <= 24; ++hour)

@@ -192,9 +192,13 @@ void ClassTransmissionResults(CaseCall& cc)
     const NamedUnit& vent = ResultUnit<"Vent">();
     for (std::int16_t dd = 1; dd <= 2; ++dd) {
         const float w = T.Kv_UseHours(dd, t);
+        // A spread depends on its quantity only through the month operating column.
         const MonthSpread transmissionMonths = GainSpread(ctx, transmission, w, t, dd);
-        const MonthSpread leakageMonths = GainSpread(ctx, leakage, w, t, dd);
-        const MonthSpread ventMonths = GainSpread(ctx, vent, w, t, dd);
+        const auto spreadOf = [&](const NamedUnit& unit) {
+            return unit.monthColumn == transmission.monthColumn ? transmissionMonths : GainSpread(ctx, unit, w, t, dd);
+        };
+        const MonthSpread leakageMonths = spreadOf(leakage);
+        const MonthSpread ventMonths = spreadOf(vent);
         for (std::int16_t j = 1; j <= 2; ++j) {
             float losses[25];
             for (std::int16_t part = 0; part <= 24; ++part)

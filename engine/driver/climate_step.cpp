@@ -181,13 +181,30 @@ private:
 
     void copyAndClear()
     {
+        auto& to = t_.Kv_ClimateHours;
+        const auto& from = climate_.Kv_ClassHours;
+        // In tables of the usual shape the day and the night part lie as one block, one after the other.
+        if (usualShape(to) && usualShape(from)) {
+            for (int k = Lo; k <= Hi; ++k) {
+                t_.Kv_FikHours(1, k) = 0;
+                t_.Kv_FikHours(2, k) = 0;
+            }
+            std::copy(&from(1, 0, Lo), &from(2, 12, Hi) + 1, &to(1, 0, Lo));
+            return;
+        }
         for (int k = Lo; k <= Hi; ++k) {
             t_.Kv_FikHours(1, k) = 0;
             t_.Kv_FikHours(2, k) = 0;
             for (int p = 1; p <= 2; ++p)
                 for (int c = 0; c <= 12; ++c)
-                    t_.Kv_ClimateHours(p, c, k) = climate_.Kv_ClassHours(p, c, k);
+                    to(p, c, k) = from(p, c, k);
         }
+    }
+
+    // Part 0..2, column 0..12, class -100..100.
+    static bool usualShape(const Array<std::int16_t, 3>& a)
+    {
+        return a.bounds(1) == Bounds{0, 2} && a.bounds(2) == Bounds{0, 12} && a.bounds(3) == Bounds{Lo, Hi};
     }
 
     double heavinessValue() const

@@ -21,10 +21,9 @@ void indoorWeights(RunTables& t, std::int16_t d)
     // The month shares of a class exist for the whole day only; both day parts take them.
     const auto& share = t.climateStep.Kv_MonthShare;
     for (int k = 1; k <= 2; ++k) {
-        for (int i = 0; i <= 14; ++i) {
-            weight(k, i) = 0;
-            acc(d, i, k) = 0;
-        }
+        // Summed here class by class, in the order the tables would add them up, and stored once.
+        float accSum[15] = {};
+        float weightSum[15] = {};
         const double x1 = t.Pv_ClassHeat20(k);
         const double x2 = t.Pv_ClassHeat80(k);
         for (int c = -100; c <= 100; ++c) {
@@ -37,9 +36,13 @@ void indoorWeights(RunTables& t, std::int16_t d)
             w[14] = std::max(0.0f, float(InterpolateLinear(c, x1, x2, h, 0)));
             const float indoor = t.Lv_InDoorTempCase(d, k, c);
             for (int i = 0; i <= 14; ++i) {
-                acc(d, i, k) += indoor * w[i];
-                weight(k, i) += w[i];
+                accSum[i] += indoor * w[i];
+                weightSum[i] += w[i];
             }
+        }
+        for (int i = 0; i <= 14; ++i) {
+            acc(d, i, k) = accSum[i];
+            weight(k, i) = weightSum[i];
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 
+#include <algorithm>
+
 namespace kr7 {
 
 namespace {
@@ -125,33 +127,30 @@ void CalcHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t)
     if (ctx.project.kr.DistSTAR_Aktiv != 0 && ctx.climate.Kv_MonthDataOk == 1) {
         FitHotWaterYearProfile(ctx.project.kr.HotWaterMonthFactors, t);
         // Only classes with hours of their own carry power; every month of a class holds the same
-        // values, the monthly variation enters through the profile line.
+        // values, the monthly variation enters through the profile line. The month 0 entries are the
+        // plain mean of the twelve months, added up month by month.
         for (int c = Lo; c <= Hi; ++c) {
-            for (int k = 0; k <= 2; ++k) {
-                power(k, 0, c) = 0;
-                gain(k, 0, c) = 0;
+            if (!seasonal) {
+                P[0] = step.Kv_FikHours(0, c) > 0 ? powerOf(use.Ene(0), MonthlyWholeDayYear) : 0.0f;
+                P[1] = P[0];
+                P[2] = P[0];
+            } else {
+                P[1] = step.Kv_FikHours(1, c) > 0 ? powerOf(use.Ene(1), DayPartYear) : 0.0f;
+                P[2] = step.Kv_FikHours(2, c) > 0 ? powerOf(use.Ene(2), MonthlyNightPartYear) : 0.0f;
+                P[0] = wholeDay(P[1], P[2]);
             }
-            for (int m = 1; m <= 12; ++m) {
-                if (!seasonal) {
-                    P[0] = step.Kv_FikHours(0, c) > 0 ? powerOf(use.Ene(0), MonthlyWholeDayYear) : 0.0f;
-                    P[1] = P[0];
-                    P[2] = P[0];
-                } else {
-                    P[1] = step.Kv_FikHours(1, c) > 0 ? powerOf(use.Ene(1), DayPartYear) : 0.0f;
-                    P[2] = step.Kv_FikHours(2, c) > 0 ? powerOf(use.Ene(2), MonthlyNightPartYear) : 0.0f;
-                    P[0] = wholeDay(P[1], P[2]);
-                }
-                for (int k = 0; k <= 2; ++k) {
+            for (int k = 0; k <= 2; ++k) {
+                const float g = heatBalance * P[k] / 100;
+                float powerSum = 0;
+                float gainSum = 0;
+                for (int m = 1; m <= 12; ++m) {
                     power(k, m, c) = P[k];
-                    gain(k, m, c) = heatBalance * P[k] / 100;
-                    power(k, 0, c) += power(k, m, c);
-                    gain(k, 0, c) += gain(k, m, c);
+                    gain(k, m, c) = g;
+                    powerSum += P[k];
+                    gainSum += g;
                 }
-            }
-            // A plain mean of the twelve months.
-            for (int k = 0; k <= 2; ++k) {
-                power(k, 0, c) /= 12;
-                gain(k, 0, c) /= 12;
+                power(k, 0, c) = powerSum / 12;
+                gain(k, 0, c) = gainSum / 12;
             }
         }
         return;
@@ -169,14 +168,23 @@ void CalcHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t)
         for (int k = 0; k <= 2; ++k)
             power(k, 0, c) = P[k];
     }
-    for (int c = Lo; c <= Hi; ++c)
-        for (int k = 0; k <= 2; ++k) {
+    for (int k = 0; k <= 2; ++k) {
+        for (int c = Lo; c <= Hi; ++c)
             gain(k, 0, c) = heatBalance * power(k, 0, c) / 100;
-            for (int m = 1; m <= 12; ++m) {
+        // Every month repeats month 0; with the classes running fastest a month is one block.
+        const bool blocks = power.bounds(3) == Bounds{Lo, Hi} && gain.bounds(3) == Bounds{Lo, Hi};
+        for (int m = 1; m <= 12; ++m) {
+            if (blocks) {
+                std::copy(&power(k, 0, Lo), &power(k, 0, Hi) + 1, &power(k, m, Lo));
+                std::copy(&gain(k, 0, Lo), &gain(k, 0, Hi) + 1, &gain(k, m, Lo));
+                continue;
+            }
+            for (int c = Lo; c <= Hi; ++c) {
                 power(k, m, c) = power(k, 0, c);
                 gain(k, m, c) = gain(k, 0, c);
             }
         }
+    }
 }
 
 }  // namespace kr7

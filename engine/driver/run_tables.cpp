@@ -2,6 +2,7 @@
 
 #include <array>
 #include <type_traits>
+#include <utility>
 
 namespace kr7 {
 
@@ -40,6 +41,10 @@ RunTables::RunTables()
 
 namespace {
 
+// The reset moves the horizons aside and back; a move that copied would cost what it saves.
+static_assert(std::is_nothrow_move_constructible_v<shading::HorizonRunTables> &&
+              std::is_nothrow_move_assignable_v<shading::HorizonRunTables>);
+
 // The largest tables of a run, which start all zero: the unit values of the cases and the heat-production
 // tables by class, well over a megabyte together.
 template <typename Fn>
@@ -64,11 +69,13 @@ std::array<Bounds, N> boundsOf(const Array<T, N>& a)
     return b;
 }
 
-// A fresh set of tables whose large zero tables hold no element.
+// A fresh set of tables whose large zero tables hold no element and whose horizons are an empty shell
+// (moved from), which the reset never copies.
 RunTables withoutLargeZeroTables(const RunTables& fresh)
 {
     RunTables lean = fresh;
     forEachLargeZeroTable(lean, fresh, [](auto& table, const auto&) { table = std::decay_t<decltype(table)>(); });
+    [[maybe_unused]] const shading::HorizonRunTables taken = std::move(lean.horizons);
     return lean;
 }
 
@@ -80,9 +87,14 @@ void RunTables::reset()
     // already has, so a run allocates nothing here and parallel runs don't queue for the system's
     // memory map. The large zero tables are not copied but zeroed where they lie, which moves half the
     // memory a copy of them would.
+    // The horizons, four copies of a sky view each, are not copied either: they stay where they lie and
+    // are forgotten, since the run takes the project's horizons before its loops.
     static const RunTables fresh;
     static const RunTables lean = withoutLargeZeroTables(fresh);
+    shading::HorizonRunTables kept = std::move(horizons);
     *this = lean;
+    horizons = std::move(kept);
+    horizons.forget();
     forEachLargeZeroTable(*this, fresh, [](auto& table, const auto& shape) { table.redimBounds(boundsOf(shape)); });
 }
 

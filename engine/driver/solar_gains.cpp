@@ -62,7 +62,16 @@ WindowShade windowShade(const envelope::BuildingValues& b, int q, float t)
     return s;
 }
 
-float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass)
+// The solar factors of one direction at one temperature, direct and diffuse, once worked out: the day
+// and the night part of a class share them.
+struct SolarFactors {
+    bool known = false;
+    float direct = 0;
+    float diffuse = 0;
+};
+
+float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass,
+           SolarFactors* factors = nullptr)
 {
     const ProjectModel& project = ctx.project;
     const auto& b = project.building;
@@ -81,8 +90,15 @@ float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16
     }
     const shading::HorizonShade h = shading::BuildingShade(ctx.tables.horizons, q, t, lo, hi);
 
-    const float Gd = GetVstreck(ctx, q, 1, t);
-    const float Gf = GetVstreck(ctx, q, 2, t);
+    SolarFactors own;
+    SolarFactors& f = factors ? *factors : own;
+    if (!f.known) {
+        f.direct = GetVstreck(ctx, q, 1, t);
+        f.diffuse = GetVstreck(ctx, q, 2, t);
+        f.known = true;
+    }
+    const float Gd = f.direct;
+    const float Gf = f.diffuse;
     // The ground's reflection is not held back by the windows' shading.
     const float refl = (Gd + Gf) * project.kr.Kv_MarkReflektion;
     float DIR = h.direct * (Gd * w.direct);
@@ -147,16 +163,26 @@ void Sol2a(CalcContext& ctx)
     }
 }
 
-float Sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass)
+namespace {
+
+float sol2Reported(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass,
+                   SolarFactors* factors)
 {
     try {
-        return sol2(ctx, p, q, t, storeClass);
+        return sol2(ctx, p, q, t, storeClass, factors);
     } catch (const RuntimeError& e) {
         const QString caseText =
             ctx.texts.Strings(9303).arg(ctx.locale.toString(double(t), 'g', 6)).arg(p);
         reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(2)"), caseText);
         return 0;
     }
+}
+
+}  // namespace
+
+float Sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass)
+{
+    return sol2Reported(ctx, p, q, t, storeClass, nullptr);
 }
 
 float Sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t)
@@ -188,13 +214,16 @@ void Sol4(CalcContext& ctx)
             float t = float(T / 2.0);
             if (shifted)
                 t = float(LimitToRange(-50, double(T / 2.0) - shift, 50));
+            // The day and the night part take the same factors; one that fails gives 0 to both and is
+            // told once, as it would be when worked out again.
+            SolarFactors factors[5];
             for (std::int16_t p = 1; p <= 2; ++p) {
                 const int base = 18 * (p - 1);
                 float gains = 0, direct = 0, diffuse = 0;
                 for (std::int16_t q = 0; q <= 4; ++q) {
                     // The direct and diffuse terms stay with the class whose gain they make up, also when
                     // the site's temperature correction moves the temperature to another class.
-                    const float g = Sol2(ctx, p, q, t, std::int16_t(T));
+                    const float g = sol2Reported(ctx, p, q, t, std::int16_t(T), &factors[q]);
                     G(base + q, T) = g;
                     gains += g;
                     direct += G(base + 6 + q, T);

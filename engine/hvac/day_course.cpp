@@ -86,7 +86,13 @@ private:
     void nightCoolingMark(bool on) { dc_.Pv_PatternPeriod(1, c_).NightCooling = on ? 1 : 0; }
     void column(int k, int text, float value)
     {
-        dc_.Pv_ClassValueText(k) = ctx_.texts.Strings(text);
+        // Each of the day course's columns has one label, the same for every class: it is written at
+        // the column's first value of the run.
+        const std::uint64_t bit = std::uint64_t(1) << k;
+        if (!(dc_.labelledColumns & bit)) {
+            dc_.Pv_ClassValueText(k) = ctx_.texts.Strings(text);
+            dc_.labelledColumns |= bit;
+        }
         t_.Pv_ClassValue(c_, k) = value;
     }
 
@@ -94,7 +100,7 @@ private:
     CoursePeriodResult course(double dir, double TH, double TL, double TLim, double duration, double k)
     {
         try {
-            return TempCoursePeriod(0, dir, TH, TL, TLim, duration, k);
+            return TempCoursePeriod(0, dir, TH, TL, TLim, duration, k, &dc_.courseMemo);
         } catch (const RuntimeError& e) {
             throw CourseFailure{CourseKind::Period, e.description()};
         }
@@ -102,7 +108,7 @@ private:
     CourseFreeResult freeCourse(double dir, double TH, double TL, double TLim, double duration, double k)
     {
         try {
-            return TempCourseFree(dir, TH, TL, TLim, duration, k);
+            return TempCourseFree(dir, TH, TL, TLim, duration, k, &dc_.courseMemo);
         } catch (const RuntimeError& e) {
             throw CourseFailure{CourseKind::Free, e.description()};
         }
@@ -388,8 +394,8 @@ private:
         trace(181, 3);
         heldSegment(100, 1, 0, P_[1], 1, B_[1]);
         heldSegment(101, 2, 0, P_[2], 3, B_[2]);
-        a1_ = 1 - std::exp(-ks_[1] * P_[1]);
-        a2_ = 1 - std::exp(-ks_[2] * P_[2]);
+        a1_ = 1 - dc_.courseMemo.exp(-ks_[1] * P_[1]);
+        a2_ = 1 - dc_.courseMemo.exp(-ks_[2] * P_[2]);
         if (c_ == t_.Kv_MaxTempClass(0))
             trace(192, 1);
         const double den = a1_ + a2_ - a1_ * a2_;

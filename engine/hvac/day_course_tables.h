@@ -6,6 +6,8 @@
 // -100..100 (c / 2 °C).
 #pragma once
 
+#include "engine/hvac/exp_log_memo.h"
+
 #include "core/base/array.h"
 
 #include <QString>
@@ -40,6 +42,8 @@ struct DayCourseTables {
     Array<std::uint8_t, 2> Pv_DayCourseTrace{{-100, 100}, {1, 229}};
     // Labels of the class-export columns 1..40 (the values are RunTables::Pv_ClassValue).
     Array<QString, 1> Pv_ClassValueText{{1, 40}};
+    // The columns the day course has labelled in this run (bit k for column k).
+    std::uint64_t labelledColumns = 0;
     // Period records of the day pattern (period 1..8, class) and the signed number each was stored with.
     Array<PatternPeriod, 2> Pv_PatternPeriod{{1, 8}, {-100, 100}};
     Array<std::int16_t, 2> Pv_PatternPeriodNr{{1, 8}, {-100, 100}};
@@ -54,6 +58,8 @@ struct DayCourseTables {
     // for the preset heaviness choices; the raised value holds for the rest of the run.
     float Lv_MaxStoreEffekt = 0;
     std::int16_t StoreEffektSet = 0;   // -1 once the run has taken its copy
+    // The exponentials and logarithms the day courses of the run have worked out.
+    hvac::ExpLogMemo courseMemo;
 };
 
 }  // namespace kr7

@@ -1,6 +1,8 @@
 #include "engine/hvac/fan_part_load.h"
 
 #include "engine/driver/calc_context.h"
+#include "engine/driver/run_tables.h"
+#include "engine/hvac/exp_log_memo.h"
 #include "model/project/project_model.h"
 
 #include "core/base/errors.h"
@@ -13,11 +15,11 @@ namespace {
 
 // exp(n · ln(base)), as the part-load curves have always formed their powers: a base of 0 or below is
 // the logarithm's error.
-double Power(double base, double n)
+double Power(ExpLogMemo& memo, double base, double n)
 {
     if (base <= 0)
         throw OverflowError();
-    return std::exp(n * std::log(base));
+    return memo.exp(n * memo.log(base));
 }
 
 double Divide(double a, double b)
@@ -36,6 +38,7 @@ float GetControlledValue(const CalcContext& ctx, float type, float x, float y, f
     const auto& control = ctx.project.kr.Kr_SFP_Curve;
     const float R1 = control(1);
     const float R2 = control(2);
+    ExpLogMemo& memo = ctx.tables.hvac.partLoadMemo;
 
     if (type == 1 || type == 2 || type == 3) {
         if (x < R2)
@@ -49,18 +52,18 @@ float GetControlledValue(const CalcContext& ctx, float type, float x, float y, f
             g = f;
         } else {
             const float m = f > 0.000001 ? float(f) : 0.000001f;
-            g = type == 2 ? Power(m, 1.5) : m;
+            g = type == 2 ? Power(memo, m, 1.5) : m;
         }
         return float(Divide(x * (R1 + g * (double(z) - R1)), z));
     }
     if (type == 4 || type == 5) {
         const double k = type == 4 ? 2.5 : 2.0;
         const float r = float(Divide(x, y));
-        double F = Power(r, k);
+        double F = Power(memo, r, k);
         // Below a quarter of the design flow the fan runs less efficiently: an addition that grows from
         // 0.01 just below r = 0.25 to about 3.2 at no flow.
         if (r < 0.25f)
-            F += Power(4.0, (25.0 - 100.0 * r) / 6.0) / 100.0;
+            F += Power(memo, 4.0, (25.0 - 100.0 * r) / 6.0) / 100.0;
         const double limit = Divide(R1, z);
         return float(x * (F < limit ? F : limit));
     }
@@ -74,7 +77,7 @@ float GetControlledValue(const CalcContext& ctx, float type, float x, float y, f
         n = h.Kr_SFP_Exponent(d);
     else
         n = h.Kr_FreqContr(d) != 0 ? 1.5 : 1.0;
-    return float(w + (double(y) - w) * Power(Divide(x, y), n));
+    return float(w + (double(y) - w) * Power(memo, Divide(x, y), n));
 }
 
 }  // namespace kr7::hvac

@@ -6,6 +6,7 @@
 // -100..100 (c / 2 °C).
 #pragma once
 
+#include "engine/hvac/exp_log_memo.h"
 #include "model/schedules/shema.h"
 
 #include "core/base/array.h"
@@ -63,6 +64,8 @@ struct HvacTables {
     Array<float, 3> Lv_CoilInTemp{{1, 2}, {1, 2}, {-100, 100}};        // air entering the heating coil (U, d, c)
     float Lv_RoomCoolNeed = 0;        // room cooling need of the current case, W/m²
     float Lv_RoomCoolNeedMax = 0;     // the largest so far in the run
+    // The exponentials and logarithms the fans' part-load curves have worked out in the run.
+    hvac::ExpLogMemo partLoadMemo;
 };
 
 }  // namespace kr7

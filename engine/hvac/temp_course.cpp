@@ -1,5 +1,7 @@
 #include "engine/hvac/temp_course.h"
 
+#include "engine/hvac/exp_log_memo.h"
+
 #include "core/base/errors.h"
 
 #include <cmath>
@@ -21,10 +23,13 @@ double checkedValue(double x)
     return x;
 }
 
+double expOf(ExpLogMemo* memo, double x) { return memo ? memo->exp(x) : std::exp(x); }
+double logOf(ExpLogMemo* memo, double x) { return memo ? memo->log(x) : std::log(x); }
+
 }  // namespace
 
 CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, double TL, double TLim,
-                                    double Duration, double k)
+                                    double Duration, double k, ExpLogMemo* memo)
 {
     CoursePeriodResult r;
     r.ReachTime = Duration;
@@ -43,13 +48,13 @@ CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, 
     double decay = -1;
     auto decayOverPeriod = [&] {
         if (decay < 0)
-            decay = std::exp(-k * Duration);
+            decay = expOf(memo, -k * Duration);
         return decay;
     };
     if (rising) {
         bool reached = false;
         if (TLim < TH) {
-            r.ReachTime = checkedValue(-std::log(1 - (TLim - TL) / D) / k);
+            r.ReachTime = checkedValue(-logOf(memo, 1 - (TLim - TL) / D) / k);
             if (r.ReachTime <= Duration) {
                 r.EndTemp = TLim;
                 t1 = r.ReachTime;
@@ -61,7 +66,7 @@ CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, 
             t1 = Duration;
         }
     } else if (TLim > TL) {
-        r.ReachTime = checkedValue(-std::log(1 - (TH - TLim) / D) / k);
+        r.ReachTime = checkedValue(-logOf(memo, 1 - (TH - TLim) / D) / k);
         if (r.ReachTime > Duration && r.ReachTime > 0.001) {
             r.EndTemp = checkedValue(TH - D * (1 - decayOverPeriod()));
             t1 = Duration;
@@ -74,7 +79,7 @@ CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, 
         t1 = Duration;
     }
     if (NoAverage == 0 && t1 > 0.001) {
-        const double part = D * (1 - (t1 == Duration ? decayOverPeriod() : std::exp(-k * t1))) / k;
+        const double part = D * (1 - (t1 == Duration ? decayOverPeriod() : expOf(memo, -k * t1))) / k;
         r.Integral = checkedValue(rising ? TH * t1 - part : TL * t1 + part);
         r.Average = checkedValue((r.Integral + r.EndTemp * (Duration - t1)) / Duration);
     } else {
@@ -83,7 +88,8 @@ CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, 
     return r;
 }
 
-CourseFreeResult TempCourseFree(double Direction, double TH, double TL, double TLim, double Duration, double k)
+CourseFreeResult TempCourseFree(double Direction, double TH, double TL, double TLim, double Duration, double k,
+                                ExpLogMemo* memo)
 {
     CourseFreeResult r;
     const double D = TH - TL;
@@ -94,15 +100,15 @@ CourseFreeResult TempCourseFree(double Direction, double TH, double TL, double T
         return r;
     }
     requireRate(k);
-    const double E = checkedValue(std::exp(-k * Duration));
+    const double E = checkedValue(expOf(memo, -k * Duration));
     double t = Duration;
     double integral = 0;
     if (Direction > 0) {
         r.EndTemp = TL + D * (1 - E);
         if (r.EndTemp > TLim) {
             r.EndTemp = TLim;
-            t = checkedValue(-std::log((TH - TLim) / D) / k);
-            integral = TH * t - D * (1 - std::exp(-k * t)) / k;
+            t = checkedValue(-logOf(memo, (TH - TLim) / D) / k);
+            integral = TH * t - D * (1 - expOf(memo, -k * t)) / k;
         } else {
             integral = TH * t - D * (1 - E) / k;
         }
@@ -112,8 +118,8 @@ CourseFreeResult TempCourseFree(double Direction, double TH, double TL, double T
         r.EndTemp = TH - D * (1 - E);
         if (r.EndTemp < TLim) {
             r.EndTemp = TLim;
-            t = checkedValue(-std::log((TLim - TL) / D) / k);
-            integral = TL * t + D * (1 - std::exp(-k * t)) / k;
+            t = checkedValue(-logOf(memo, (TLim - TL) / D) / k);
+            integral = TL * t + D * (1 - expOf(memo, -k * t)) / k;
         } else {
             integral = TL * t + D * (1 - E) / k;
         }

@@ -10,6 +10,8 @@
 
 namespace kr7::hvac {
 
+class ExpLogMemo;
+
 // Which of the two course operations met an error (the message names it).
 enum class CourseKind { Period, Free };
 
@@ -30,11 +32,13 @@ struct CourseFreeResult {
 
 // The whole period. NoAverage other than 0 makes Average the end temperature and leaves the integral
 // unset. A zero rate, or a course whose numbers overflow, raises DivisionByZeroError or OverflowError.
+// A memo, where given, supplies the exponentials and logarithms it already knows.
 CoursePeriodResult TempCoursePeriod(int NoAverage, double Direction, double TH, double TL, double TLim,
-                                    double Duration, double k);
+                                    double Duration, double k, ExpLogMemo* memo = nullptr);
 
 // The free-floating part only. A free time of zero (the start already at the limit) gives the start
 // temperature as its mean rather than dividing by the zero time. Errors as TempCoursePeriod.
-CourseFreeResult TempCourseFree(double Direction, double TH, double TL, double TLim, double Duration, double k);
+CourseFreeResult TempCourseFree(double Direction, double TH, double TL, double TLim, double Duration, double k,
+                                ExpLogMemo* memo = nullptr);
 
 }  // namespace kr7::hvac

@@ -56,6 +56,7 @@ std::int16_t CollectorHorizonState(const std::vector<std::int16_t>& UseHorisont,
 void PrepareHorizons(const ShadingFactor& building, const ShadingFactor& collector, std::int16_t collectorState,
                      float siteLatitudeDeg, HorizonRunTables& t, const ShadingRun& run)
 {
+    t.current = true;
     prepare(building, siteLatitudeDeg, t.building, t.buildingSource, t.buildingLatitude, t.buildingComputed, run);
     t.collectorState = collectorState;
     if (collectorState == 2)
@@ -76,14 +77,14 @@ float InterpolateTwoPoints(float T, float a, float b, float lo, float hi)
 
 HorizonShade BuildingShade(const HorizonRunTables& t, int d, float T, float lo, float hi)
 {
-    if (t.building.EditData != 1)
+    if (!t.current || t.building.EditData != 1)
         return {};
     return blend(t.building, d, T, lo, hi);
 }
 
 HorizonShade CollectorShade(const HorizonRunTables& t, std::int16_t UseHorisont, int d, float T, float lo, float hi)
 {
-    if (UseHorisont <= 0 || t.building.Actual != 1)
+    if (!t.current || UseHorisont <= 0 || t.building.Actual != 1)
         return {};
     return blend(UseHorisont == 1 ? t.building : t.collector, d, T, lo, hi);
 }

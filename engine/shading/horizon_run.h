@@ -4,8 +4,9 @@
 // and the solar-collector yield then read the summer and winter factors, blended by the outdoor
 // temperature.
 //
-// The run tables are kept from one run to the next: a horizon that was already computed for the same
-// parts and latitude is not computed again.
+// Within a run, a horizon that was already computed for the same parts and latitude is not computed
+// again. The reset of the run tables keeps their storage but forgets what they hold: a run sees its
+// horizons only once PrepareHorizons has set them, and until then none, as with new tables.
 #pragma once
 
 #include "engine/shading/horizon_calculation.h"
@@ -25,6 +26,17 @@ struct HorizonRunTables {
     ShadingFactor buildingSource, collectorSource;
     float buildingLatitude = 0, collectorLatitude = 0;
     bool buildingComputed = false, collectorComputed = false;
+    // False from the reset of the run tables until PrepareHorizons sets the horizons of the new run:
+    // meanwhile building and collector still hold the last run's, and no horizon is used.
+    bool current = true;
+
+    // What the reset leaves: the storage, no horizon in use and no computed copy.
+    void forget()
+    {
+        current = false;
+        buildingComputed = false;
+        collectorComputed = false;
+    }
 };
 
 // Which horizon the solar collectors use, from the horizon choice of the heat-production units (0 none,
