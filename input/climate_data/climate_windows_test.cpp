@@ -560,6 +560,52 @@ TEST(UserClimate, CurvesGoToAPatternFileAndComeBackIntoTheWindow)
     EXPECT_EQ(rig.tables.Kv_DurationCurves(0, 0), 10.0f);  // the level in °C, not its class
 }
 
+TEST(UserClimate, TheImportPanelTakesOneCurveAndTheExportWritesThemAll)
+{
+    Rig rig;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("curves.kmf"));
+    const ClimateTables before = rig.tables;
+    UserClimate window(rig.context(rig.swedish.texts()));
+    window.show();
+    auto* panel = find<QWidget>(window, QStringLiteral("ImpExpPic"));
+    auto* period = find<QWidget>(window, QStringLiteral("PeriodF"));
+    // Export: every curve at one level into the file; the frames wait while the panel shows.
+    find<QPushButton>(window, QStringLiteral("DoOneLevel"))->click();
+    find<QPushButton>(window, QStringLiteral("ExpK"))->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(period->isEnabled());
+    rig.prompt.file(path);
+    find<QPushButton>(window, QStringLiteral("ImpExportOk"))->click();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(period->isEnabled());
+    // Cancel gives the frames back and reads nothing.
+    find<QPushButton>(window, QStringLiteral("ImpK"))->click();
+    EXPECT_FALSE(find<QWidget>(window, QStringLiteral("Modescreen_0"))->isVisible());
+    find<QPushButton>(window, QStringLiteral("ImpExportCancel"))->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(find<QWidget>(window, QStringLiteral("Modescreen_0"))->isVisible());
+    EXPECT_TRUE(find<QWidget>(window, QStringLiteral("LockTemp"))->isEnabled());
+
+    // Import into a fresh window: the night's real outdoor temperature only.
+    UserClimate other(rig.context(rig.swedish.texts()));
+    other.show();
+    find<QPushButton>(other, QStringLiteral("ImpK"))->click();
+    EXPECT_TRUE(testing::UnboundTexts(other, rig.swedish.texts()).isEmpty())
+        << testing::UnboundTexts(other, rig.swedish.texts()).join(u'\n').toStdString();
+    testing::SaveScreenshot(other, QStringLiteral("UserClimate_import"));
+    EXPECT_LE(other.frameGeometry().height(), 768);
+    find<QRadioButton>(other, QStringLiteral("ImpExportChois_3"))->setChecked(true);
+    rig.prompt.file(path);
+    find<QPushButton>(other, QStringLiteral("ImpExportOk"))->click();
+    EXPECT_EQ(other.workingTables().Kv_ClassHours(2, 1, 20), 5110);
+    EXPECT_EQ(other.workingTables().Kv_ClassHours(1, 1, 20), before.Kv_ClassHours(1, 1, 20));
+    EXPECT_EQ(other.workingTables().Kv_ClassHours(2, 2, 20), before.Kv_ClassHours(2, 2, 20));
+    EXPECT_EQ(rig.tables.Kv_ClassHours, before.Kv_ClassHours);
+    EXPECT_TRUE(rig.changes.isEmpty());
+}
+
 TEST(UserClimate, LevelsAreStoredOnlyByVerkstall)
 {
     Rig rig;

@@ -61,16 +61,18 @@ UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
     auto* left = new QVBoxLayout;
     layout->addLayout(left);
 
-    left->addWidget(frame(this, QStringLiteral("PeriodF"), 3096,
-                          {{QStringLiteral("Period_0"), 3099}, {QStringLiteral("Period_1"), 3098}, {QStringLiteral("Period_2"), 3097}},
-                          period_.data()));
-    left->addWidget(frame(this, QStringLiteral("seldiagram"), 3085,
-                          {{QStringLiteral("Diagram_0"), 3086}, {QStringLiteral("Diagram_1"), 811}, {QStringLiteral("Diagram_2"), 1004}},
-                          diagram_.data()));
-    left->addWidget(frame(this, QStringLiteral("LockTemp"), 3100,
-                          {{QStringLiteral("Mode_0"), 3104}, {QStringLiteral("Mode_1"), 3103},
-                           {QStringLiteral("Mode_2"), 3102}, {QStringLiteral("Mode_3"), 3101}},
-                          mode_.data()));
+    waitingFrames_[0] = frame(this, QStringLiteral("PeriodF"), 3096,
+                              {{QStringLiteral("Period_0"), 3099}, {QStringLiteral("Period_1"), 3098}, {QStringLiteral("Period_2"), 3097}},
+                              period_.data());
+    waitingFrames_[1] = frame(this, QStringLiteral("seldiagram"), 3085,
+                              {{QStringLiteral("Diagram_0"), 3086}, {QStringLiteral("Diagram_1"), 811}, {QStringLiteral("Diagram_2"), 1004}},
+                              diagram_.data());
+    waitingFrames_[2] = frame(this, QStringLiteral("LockTemp"), 3100,
+                              {{QStringLiteral("Mode_0"), 3104}, {QStringLiteral("Mode_1"), 3103},
+                               {QStringLiteral("Mode_2"), 3102}, {QStringLiteral("Mode_3"), 3101}},
+                              mode_.data());
+    for (QWidget* f : waitingFrames_)
+        left->addWidget(f);
 
     // The four panels of the modes.
     for (int m = 0; m < 4; ++m) {
@@ -146,6 +148,39 @@ UserClimate::UserClimate(ClimateDataContext ctx, QWidget* parent)
     files->addWidget(load);
     files->addWidget(store);
     left->addLayout(files);
+    // One curve from a pattern file, or all of them into one, through the import and export panel.
+    auto* curves = new QHBoxLayout;
+    auto* impK = Named(new QPushButton(this), QStringLiteral("ImpK"), 3083);
+    auto* expK = Named(new QPushButton(this), QStringLiteral("ExpK"), 3084);
+    connect(impK, &QPushButton::clicked, this, [this] { ImpExp_Click(false); });
+    connect(expK, &QPushButton::clicked, this, [this] { ImpExp_Click(true); });
+    curves->addWidget(impK);
+    curves->addWidget(expK);
+    left->addLayout(curves);
+    {
+        auto* panel = Named(new QGroupBox(this), QStringLiteral("ImpExpPic"));
+        impExpPic_ = panel;
+        auto* v = new QVBoxLayout(panel);
+        v->addWidget(label(panel, QStringLiteral("ImpExpLabel"), 3081));
+        impExportChoice_ = frame(panel, QStringLiteral("ImpExportChoice"), 0,
+                                 {{QStringLiteral("ImpExportChois_0"), 3464}, {QStringLiteral("ImpExportChois_1"), 3463},
+                                  {QStringLiteral("ImpExportChois_2"), 3462}, {QStringLiteral("ImpExportChois_3"), 3461}},
+                                 impExportChois_.data());
+        v->addWidget(impExportChoice_);
+        auto* exportNote = label(panel, QStringLiteral("ExportNote"), 8094);
+        exportNote->setWordWrap(true);
+        v->addWidget(exportNote);
+        auto* row = new QHBoxLayout;
+        auto* ok = Named(new QPushButton(panel), QStringLiteral("ImpExportOk"), 596);
+        auto* cancelPanel = Named(new QPushButton(panel), QStringLiteral("ImpExportCancel"), 287);
+        connect(ok, &QPushButton::clicked, this, &UserClimate::ImpExportOk_Click);
+        connect(cancelPanel, &QPushButton::clicked, this, &UserClimate::ImpExportCancel_Click);
+        row->addWidget(ok);
+        row->addWidget(cancelPanel);
+        v->addLayout(row);
+        panel->hide();
+        left->addWidget(panel);
+    }
     auto* buttons = new QHBoxLayout;
     auto* aktivate = Named(new QPushButton(this), QStringLiteral("Aktivate"), 3082);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 3095);
@@ -270,6 +305,66 @@ void UserClimate::store_Click()
     QString error;
     if (!WriteClimatePattern(work_, *path, &error))
         ctx_.prompt.inform(t.Strings(8104).arg(*path, error), Icon::Exclamation);
+}
+
+void UserClimate::ImpExp_Click(bool exporting)
+{
+    exporting_ = exporting;
+    // Import takes one curve; export writes them all, so there is nothing to choose.
+    impExportChoice_->setVisible(!exporting);
+    impExpPic_->findChild<QWidget*>(QStringLiteral("ImpExpLabel"))->setVisible(!exporting);
+    impExpPic_->findChild<QWidget*>(QStringLiteral("ExportNote"))->setVisible(exporting);
+    // The panel takes the place of the level panels and the tips, which wait meanwhile, so the window
+    // keeps its height.
+    for (QWidget* m : modescreen_)
+        m->hide();
+    findChild<QWidget*>(QStringLiteral("tips"))->hide();
+    impExpPic_->show();
+    for (QWidget* f : waitingFrames_)
+        f->setEnabled(false);
+}
+
+void UserClimate::ImpExportCancel_Click()
+{
+    impExpPic_->hide();
+    for (QWidget* f : waitingFrames_)
+        f->setEnabled(true);
+    findChild<QWidget*>(QStringLiteral("tips"))->show();
+    for (int m = 0; m < 4; ++m)
+        modescreen_[std::size_t(m)]->setVisible(mode_[std::size_t(m)]->isChecked());
+}
+
+void UserClimate::ImpExportOk_Click()
+{
+    const Texts& t = ctx_.texts;
+    if (exporting_) {
+        const auto path = ctx_.prompt.saveFile({t.Strings(3084), QString(), QString(), t.Strings(8101)});
+        if (!path)
+            return;
+        QString error;
+        if (!WriteClimatePattern(work_, *path, &error)) {
+            ctx_.prompt.inform(t.Strings(8104).arg(*path, error), Icon::Exclamation);
+            return;
+        }
+    } else {
+        int chosen = 0;
+        while (chosen < 3 && !impExportChois_[std::size_t(chosen)]->isChecked())
+            ++chosen;
+        // Day fictitious, day real, night fictitious, night real.
+        const int part = chosen < 2 ? 1 : 2;
+        const CurveKind kind = chosen % 2 == 0 ? CurveKind::Fictitious : CurveKind::Real;
+        const auto path = ctx_.prompt.openFile({t.Strings(3083), QString(), QString(), t.Strings(8101)});
+        if (!path)
+            return;
+        const ClimatePatternRead read = ReadClimatePatternCurve(work_, *path, part, int(kind));
+        if (!read.ok) {
+            ctx_.prompt.inform(read.error.isEmpty() ? t.Strings(8102).arg(*path) : t.Strings(8103).arg(*path, read.error),
+                               Icon::Exclamation);
+            return;
+        }
+        Rita_kurva();
+    }
+    ImpExportCancel_Click();
 }
 
 void UserClimate::Aktivate_Click()

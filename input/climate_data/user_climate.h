@@ -41,6 +41,12 @@ public:
     // The curves of the window from a climate pattern file, and into one.
     void load_Click();
     void store_Click();
+    // The import and export panel: importing takes the chosen day part's curve of the chosen kind from a
+    // climate pattern file, exporting writes every curve of the window to one. While the panel shows, the
+    // period, diagram and lock frames wait; its OK and Cancel give them back.
+    void ImpExp_Click(bool exporting);
+    void ImpExportOk_Click();
+    void ImpExportCancel_Click();
     // Stores the levels into the climate and closes the window.
     void Aktivate_Click();
 
@@ -71,6 +77,11 @@ private:
     QLineEdit* maxv_;
     QLineEdit* minv_;
     CurvePicture* kurva_;
+    QWidget* impExpPic_ = nullptr;
+    QWidget* impExportChoice_ = nullptr;
+    std::array<QRadioButton*, 4> impExportChois_{};
+    std::array<QWidget*, 3> waitingFrames_{};
+    bool exporting_ = false;
 };
 
 }  // namespace kr7

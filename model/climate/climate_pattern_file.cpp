@@ -2,6 +2,7 @@
 
 #include "core/files/tagged_text_file.h"
 #include "model/climate/climate_tables.h"
+#include "model/climate/own_climate.h"
 
 #include <QLocale>
 
@@ -116,6 +117,23 @@ ClimatePatternRead ReadClimatePattern(ClimateTables& tables, const QString& path
     tables.Kv_ClassHours = read.Kv_ClassHours;
     tables.Kv_DurationCurves = read.Kv_DurationCurves;
     return {true, QString()};
+}
+
+ClimatePatternRead ReadClimatePatternCurve(ClimateTables& tables, const QString& path, int part, int kind)
+{
+    ClimateTables read = tables;
+    const ClimatePatternRead r = ReadClimatePattern(read, path);
+    if (!r.ok)
+        return r;
+    const bool real = kind == int(CurveKind::Real);
+    for (int s = real ? 1 : 2; s <= (real ? 1 : 5); ++s)
+        for (int k = Lo; k <= Hi; ++k)
+            tables.Kv_ClassHours(part, s, k) = read.Kv_ClassHours(part, s, k);
+    if (!real)
+        for (const int v : {part - 1, part + 1})
+            for (int row = 0; row <= 40; ++row)
+                tables.Kv_DurationCurves(v, row) = read.Kv_DurationCurves(v, row);
+    return r;
 }
 
 }  // namespace kr7

@@ -34,4 +34,9 @@ bool WriteClimatePattern(const ClimateTables& tables, const QString& path, QStri
 // changes nothing.
 ClimatePatternRead ReadClimatePattern(ClimateTables& tables, const QString& path);
 
+// Reads a pattern file and takes only the curves of one day part (1 day, 2 night) and kind: the real
+// outdoor temperature is series 1; the fictitious one is series 2..5 with the part's two extreme curves.
+// kind is CurveKind (1 fictitious, 2 real). A file that ReadClimatePattern refuses changes nothing.
+ClimatePatternRead ReadClimatePatternCurve(ClimateTables& tables, const QString& path, int part, int kind);
+
 }  // namespace kr7

@@ -75,6 +75,40 @@ TEST_F(PatternFile, LevelsStoredAndLoadedIntoAnotherClimateGiveTheSameCurves)
     EXPECT_EQ(readText(), first);
 }
 
+TEST_F(PatternFile, OneCurveTakesOnlyItsDayPartAndKind)
+{
+    ClimateTables stored = someClimate();
+    SetOneLevel(stored, 2, CurveKind::Fictitious, -3.0f);
+    SetOneLevel(stored, 1, CurveKind::Real, 12.0f);
+    ASSERT_TRUE(WriteClimatePattern(stored, path));
+    const ClimateTables before = someClimate();
+    struct Case {
+        int part;
+        CurveKind kind;
+    };
+    for (const Case c : {Case{2, CurveKind::Fictitious}, Case{1, CurveKind::Real}}) {
+        ClimateTables t = before;
+        ASSERT_TRUE(ReadClimatePatternCurve(t, path, c.part, int(c.kind)).ok);
+        for (int part = 1; part <= 2; ++part)
+            for (int s = 1; s <= 5; ++s) {
+                const bool taken = part == c.part && (c.kind == CurveKind::Real ? s == 1 : s >= 2);
+                for (int k = -100; k <= 100; ++k)
+                    ASSERT_EQ(t.Kv_ClassHours(part, s, k), (taken ? stored : before).Kv_ClassHours(part, s, k))
+                        << c.part << " " << part << " " << s << " " << k;
+            }
+        for (int v = 0; v <= 3; ++v) {
+            const bool taken = c.kind == CurveKind::Fictitious && (v == c.part - 1 || v == c.part + 1);
+            for (int r = 0; r <= 40; ++r)
+                ASSERT_EQ(t.Kv_DurationCurves(v, r), (taken ? stored : before).Kv_DurationCurves(v, r)) << v << " " << r;
+        }
+    }
+    // A damaged file takes nothing.
+    writeText("<ClimatePattern>1</>\r\n");
+    ClimateTables t = before;
+    EXPECT_FALSE(ReadClimatePatternCurve(t, path, 1, int(CurveKind::Real)).ok);
+    EXPECT_EQ(t.Kv_ClassHours, before.Kv_ClassHours);
+}
+
 TEST_F(PatternFile, ADamagedOrForeignFileChangesNothing)
 {
     ASSERT_TRUE(WriteClimatePattern(someClimate(), path));
