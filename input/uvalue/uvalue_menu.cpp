@@ -148,39 +148,12 @@ void UvalueMenu::build()
         label->setContentsMargins(4, 0, 4, 0);
 
     // The count and the move buttons beside the table.
-    auto* side = new QGridLayout;
     table->addSpacing(8);
-    table->addLayout(side);
-    const auto button = [this](const char* caption, const char* object, int index) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(object)).arg(index));
-        b->setFixedWidth(40);
-        return b;
-    };
-    QPushButton* up = button("^", "MoveUp", 0);
-    QPushButton* add = button("+", "AddRow", 0);
-    QPushButton* sub = button("-", "SubRow", 0);
-    QPushButton* down = button("v", "MoveDown", 0);
-    connect(up, &QPushButton::clicked, this, [this] { MoveUp_Click(0); });
-    connect(add, &QPushButton::clicked, this, [this] { AddRow_Click(0); });
-    connect(sub, &QPushButton::clicked, this, [this] { SubRow_Click(0); });
-    connect(down, &QPushButton::clicked, this, [this] { MoveDown_Click(0); });
-    auto* countLabel = new QLabel(QStringLiteral("Antal skikt"), this);
-    countLabel->setObjectName(QStringLiteral("NrOfLayer_Label"));
-    NrOfLayer = new QLineEdit(this);
-    NrOfLayer->setObjectName(QStringLiteral("NrOfLayer"));
-    NrOfLayer->setFixedWidth(50);
+    QGridLayout* side = countButtons(this, 0);
+    NrOfLayer = findChild<QLineEdit*>(QStringLiteral("NrOfLayer"));
     connect(NrOfLayer, &QLineEdit::textChanged, this, [this] { NrOfLayer_Change(); });
-    side->addWidget(up, 0, 0, 1, 2, Qt::AlignHCenter);
-    side->addWidget(add, 1, 0);
-    side->addWidget(sub, 1, 1);
-    side->addWidget(down, 2, 0, 1, 2, Qt::AlignHCenter);
-    side->addWidget(countLabel, 0, 2);
-    side->addWidget(NrOfLayer, 1, 2);
-    side->setRowStretch(3, 1);
     // The side stands beside the first rows, not in the middle of the table.
     auto* sideHolder = new QVBoxLayout;
-    table->removeItem(side);
     sideHolder->addSpacing(Set_Lambda[0]->sizeHint().height());
     sideHolder->addLayout(side);
     sideHolder->addStretch(1);
@@ -252,12 +225,19 @@ QWidget* UvalueMenu::buildThermalBridgeTable()
     mark->setObjectName(QStringLiteral("CheckRow_TB_1"));
     grid->addWidget(mark, 2, GridColumns - 1);
 
-    auto* side = new QGridLayout;
     layout->addSpacing(8);
-    layout->addLayout(side);
-    const auto button = [this, panel](const char* caption, const char* object) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), panel);
-        b->setObjectName(QStringLiteral("%1_1").arg(QString::fromUtf8(object)));
+    layout->addLayout(countButtons(panel, 1));
+    NrOfLayer_TB = panel->findChild<QLineEdit*>(QStringLiteral("NrOfLayer_TB"));
+    NrOfLayer_TB->setText(QStringLiteral("1"));
+    return panel;
+}
+
+QGridLayout* UvalueMenu::countButtons(QWidget* parent, int index)
+{
+    auto* side = new QGridLayout;
+    const auto button = [parent, index](const char* caption, const char* object) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+        b->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(object)).arg(index));
         b->setFixedWidth(40);
         return b;
     };
@@ -265,22 +245,23 @@ QWidget* UvalueMenu::buildThermalBridgeTable()
     QPushButton* add = button("+", "AddRow");
     QPushButton* sub = button("-", "SubRow");
     QPushButton* down = button("v", "MoveDown");
-    connect(up, &QPushButton::clicked, this, [this] { MoveUp_Click(1); });
-    connect(add, &QPushButton::clicked, this, [this] { AddRow_Click(1); });
-    connect(sub, &QPushButton::clicked, this, [this] { SubRow_Click(1); });
-    connect(down, &QPushButton::clicked, this, [this] { MoveDown_Click(1); });
-    auto* countLabel = new QLabel(QStringLiteral("Antal skikt"), panel);
-    countLabel->setObjectName(QStringLiteral("NrOfLayer_TB_Label"));
-    NrOfLayer_TB = new QLineEdit(QStringLiteral("1"), panel);
-    NrOfLayer_TB->setObjectName(QStringLiteral("NrOfLayer_TB"));
-    NrOfLayer_TB->setFixedWidth(50);
+    connect(up, &QPushButton::clicked, this, [this, index] { MoveUp_Click(index); });
+    connect(add, &QPushButton::clicked, this, [this, index] { AddRow_Click(index); });
+    connect(sub, &QPushButton::clicked, this, [this, index] { SubRow_Click(index); });
+    connect(down, &QPushButton::clicked, this, [this, index] { MoveDown_Click(index); });
+    const QString count = index == 0 ? QStringLiteral("NrOfLayer") : QStringLiteral("NrOfLayer_TB");
+    auto* countLabel = new QLabel(QStringLiteral("Antal skikt"), parent);
+    countLabel->setObjectName(count + QStringLiteral("_Label"));
+    auto* countBox = new QLineEdit(parent);
+    countBox->setObjectName(count);
+    countBox->setFixedWidth(50);
     side->addWidget(up, 0, 0, 1, 2, Qt::AlignHCenter);
     side->addWidget(add, 1, 0);
     side->addWidget(sub, 1, 1);
     side->addWidget(down, 2, 0, 1, 2, Qt::AlignHCenter);
     side->addWidget(countLabel, 0, 2);
-    side->addWidget(NrOfLayer_TB, 1, 2);
-    return panel;
+    side->addWidget(countBox, 1, 2);
+    return side;
 }
 
 void UvalueMenu::AddRow_U(int row)

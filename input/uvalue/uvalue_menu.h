@@ -69,6 +69,8 @@ private:
 
     void build();
     QWidget* buildThermalBridgeTable();
+    // The move buttons, the count buttons and the count box of table index (0 layers, 1 thermal bridges).
+    QGridLayout* countButtons(QWidget* parent, int index);
     void AddRow_U(int row);
     void RemoveRow_U(int row);
     void MoveTB();
