@@ -1039,6 +1039,8 @@ TestFunctionForm& Application::testFunctionForm()
         actions[QStringLiteral("Varmvatten version 2017")] = [this] { openHotWaterBen(); };
         actions[QStringLiteral("StandardClimateFiles")] = [this] { climateWindows_->openStandardClimateFiles(); };
         actions[QStringLiteral("Egen klimatfil")] = [this] { climateWindows_->openSelOrtAdded(); };
+        actions[QStringLiteral("Skiktad konstruktion")] = [this] { uvalueWindows_->openLayeredEditor(); };
+        actions[QStringLiteral("Inre tyngd")] = [this] { uvalueWindows_->openInternalMassPicture(); };
         testFunctionForm_->Form_Load();
     }
     return *testFunctionForm_;

@@ -1,6 +1,7 @@
 // The U-value calculators from the main window's Edit menu: a layer construction applied to the walls
 // reaches the building and the calculation that follows.
 #include "app/application.h"
+#include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
 #include "input/construction/bygg_kon.h"
@@ -195,6 +196,43 @@ TEST_F(UValueWired, TheGroundWindowsButtonOpensTheSlabCalculatorForItsField)
     EXPECT_EQ(slab->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->text(), result);
     slab->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
     construction.reject();
+}
+
+// The layered-construction editor and the internal-mass picture are reached from the test-function
+// launcher only; the editor's OK keeps its layer list for the next opening and touches no project value.
+TEST_F(UValueWired, TheLauncherOpensTheLayeredEditorAndTheInternalMassPicture)
+{
+    choose("MNU_TESTNEW");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    auto* layered = launcher.findChild<QPushButton*>(QStringLiteral("Meny_34"));
+    auto* mass = launcher.findChild<QPushButton*>(QStringLiteral("Meny_35"));
+    ASSERT_NE(layered, nullptr);
+    ASSERT_NE(mass, nullptr);
+    EXPECT_EQ(layered->text(), QStringLiteral("Skiktad konstruktion"));
+    EXPECT_EQ(mass->text(), QStringLiteral("Inre tyngd"));
+    ASSERT_TRUE(layered->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    layered->click();
+    EXPECT_FALSE(launcher.isVisible());
+    UvalueMenu* editor = app->uvalueWindows().layeredEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    auto* thickness = editor->findChild<QLineEdit*>(QStringLiteral("Tjocklek_1"));
+    thickness->setText(QStringLiteral("50"));
+    emit thickness->editingFinished();
+    editor->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FLOAT_EQ(app->uvalueWindows().StoredLayers.UVal_Layer(1).Thickness, 50);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+
+    choose("MNU_TESTNEW");
+    mass->click();
+    Tyngdmodel* picture = app->uvalueWindows().internalMassPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    picture->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 }  // namespace

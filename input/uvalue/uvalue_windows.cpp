@@ -157,6 +157,29 @@ TransForm& UValueWindows::openTransmissionCalculator(TransFormSource source)
     return *transForm_;
 }
 
+UvalueMenu& UValueWindows::openLayeredEditor()
+{
+    if (!layeredEditor_) {
+        layeredEditor_ = new UvalueMenu(StoredLayers, ctx_.prompt, ctx_.texts, ctx_.parent);
+        layeredEditor_->setWindowFlag(Qt::Window);
+    }
+    layeredEditor_->Form_Load();
+    layeredEditor_->show();
+    layeredEditor_->raise();
+    return *layeredEditor_;
+}
+
+Tyngdmodel& UValueWindows::openInternalMassPicture()
+{
+    if (!internalMassPicture_) {
+        internalMassPicture_ = new Tyngdmodel(ctx_.parent);
+        internalMassPicture_->setWindowFlag(Qt::Window);
+    }
+    internalMassPicture_->show();
+    internalMassPicture_->raise();
+    return *internalMassPicture_;
+}
+
 Uval_calc_II& UValueWindows::openWallEditor()
 {
     if (!wallEditor_) {

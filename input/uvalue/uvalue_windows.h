@@ -5,9 +5,11 @@
 
 #include "input/uvalue/edit_uval.h"
 #include "input/uvalue/trans_form.h"
+#include "input/uvalue/tyngdmodel.h"
 #include "input/uvalue/uval_calc.h"
 #include "input/uvalue/uval_calc_ii.h"
 #include "input/uvalue/uvalplatta.h"
+#include "input/uvalue/uvalue_menu.h"
 #include "input/uvalue/win_list.h"
 
 #include <QPointer>
@@ -79,8 +81,17 @@ public:
     TransForm& openTransmissionCalculator(TransFormSource source);
     TransForm* transmissionCalculator() const { return transForm_.data(); }
 
+    // The layered-construction editor and the internal-mass picture, which no user menu reaches (the
+    // test-function launcher opens them), modeless; the editor starts from StoredLayers at each opening.
+    UvalueMenu& openLayeredEditor();
+    UvalueMenu* layeredEditor() const { return layeredEditor_.data(); }
+    Tyngdmodel& openInternalMassPicture();
+    Tyngdmodel* internalMassPicture() const { return internalMassPicture_.data(); }
+
     // The construction the wall editor keeps between openings (for the run only).
     envelope::UValue_Class StoredUValue;
+    // The layer list the layered-construction editor's OK keeps (for the run only).
+    envelope::UVal_Construction StoredLayers;
 
 private:
     // The windows, made when missing and not shown.
@@ -94,6 +105,8 @@ private:
     QPointer<WinList> windowList_;
     QPointer<Uval_calc_II> wallEditor_;
     QPointer<TransForm> transForm_;
+    QPointer<UvalueMenu> layeredEditor_;
+    QPointer<Tyngdmodel> internalMassPicture_;
 };
 
 // Connects the Edit menu's entries of the calculators.

@@ -1,0 +1,27 @@
+// The internal-mass model picture: the room node tied to three heat capacities of different time
+// constants, for the day and the night, with a choice of mass class and boxes for a preview. The window
+// shows the model only: it calculates nothing and writes nothing back.
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QRadioButton;
+
+namespace kr7 {
+
+class Tyngdmodel : public QDialog {
+public:
+    explicit Tyngdmodel(QWidget* parent = nullptr);
+
+    // Index 0: the front frame with the single outdoor temperature covers the other; index 1: the
+    // nine boxes of the other frame are seen.
+    void preview_Click(int index);
+
+    QGroupBox* buildingdata[2] = {};
+
+private:
+    QRadioButton* preview_[2] = {};
+};
+
+}  // namespace kr7

@@ -1,0 +1,579 @@
+#include "input/uvalue/uvalue_menu.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/num_value.h"
+#include "core/ui/number_fields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QObject>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+using envelope::UVal_LayerData;
+
+constexpr int FieldInLayerText = 9369;  // "%1 i skikt %2"
+
+// The one entry of the lambda list.
+const QString LooseFill = QStringLiteral("Lösull (0.03)");
+constexpr float LooseFillLambda = 0.03f;
+
+// Object-name prefixes of the cells, columns 1..7, and the columns' headers, units and accepted ranges.
+struct ColumnDesign {
+    const char* prefix;
+    const char* header;
+    const char* unit;
+    const char* designText;
+    int width;  // pixels
+    double min, max;
+};
+const ColumnDesign ColumnDesigns[UvalueMenu::Columns] = {
+    {"Namn_U_", "Namn på skikt", "", "Namn_U", 160, 0, 0},
+    {"Tjocklek_", "Tjocklek", "mm", "Tjocklek", 72, 0, 10000},
+    {"Lambdavärde_", "Lambda", "W/m K", "Lambdavärde", 90, 0, 1000},
+    {"Regelandel_", "Regelandel", "0-1", "Andel regel", 72, 0, 1},
+    {"Lambdavärderegel_", "Regellambda", "W/m K", "Lambdavärde", 90, 0, 1000},
+    {"Ri_", "Ri", "m²K/W", "Ri", 72, 0, 100},
+    {"U_Värde_", "U-Värde", "W/m²K", "U-Värde", 72, 0, 1000},
+};
+const char* const LabelArrays[UvalueMenu::Columns + 1] = {"Namn_U_Label", "Type_Label", "Tjocklek_Label",
+    "Lambdavärde_Label", "Regelandel_Label", "Lambdavärderegel_Label", "Ri_Label", "U_Värde_Label"};
+const char* const UnitArrays[UvalueMenu::Columns + 1] = {"Namn_U_S_Label", "Type_S_Label", "Tjocklek_S_Label",
+    "Lambdavärde_S_Label", "Regelandel_S_Label", "Lambdavärderegel_S_Label", "Ri_S_Label", "U_Värde_S_Label"};
+
+const char* const LayerTypes[] = {"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"};
+
+constexpr int FirstRowOfGrid = 3;  // grid rows 0..2: list buttons, headers, units
+constexpr int GridColumns = 10;    // number, name, type, six number cells, mark
+int gridColumnOf(int column) { return column == 1 ? 1 : column + 1; }
+
+QString name(const char* prefix, int row) { return QString::fromUtf8(prefix) + QString::number(row); }
+
+// Reports a press on a cell, as a line edit has no click of its own.
+class ClickReport : public QObject {
+public:
+    ClickReport(QObject* parent, std::function<void()> report) : QObject(parent), report_(std::move(report)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            report_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> report_;
+};
+
+QLabel* columnLabel(QWidget* parent, const char* array, int index, const char* text)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(array)).arg(index));
+    return label;
+}
+
+}  // namespace
+
+UvalueMenu::UvalueMenu(envelope::UVal_Construction& list, Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), list_(list), work_(list), prompt_(prompt), texts_(texts)
+{
+    setObjectName(QStringLiteral("UvalueMenu"));
+    setWindowTitle(QStringLiteral("UvalueMenu"));
+    build();
+}
+
+void UvalueMenu::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* menuBar = new QMenuBar(this);
+    QMenu* archive = menuBar->addMenu(QStringLiteral("Arkiv"));
+    archive->setObjectName(QStringLiteral("MNU_Arkiv"));
+    QAction* save = archive->addAction(QStringLiteral("Spara"), this, [this] { MNU_Save_Click(); });
+    save->setObjectName(QStringLiteral("MNU_Save"));
+    QAction* load = archive->addAction(QStringLiteral("Hämta"), this, [this] { MNU_Load_Click(); });
+    load->setObjectName(QStringLiteral("MNU_Load"));
+    archive->addSeparator();
+    QAction* exit = archive->addAction(QStringLiteral("Avsluta"), this, [this] { MNU_Exit_Click(); });
+    exit->setObjectName(QStringLiteral("MNU_Exit"));
+    outer->setMenuBar(menuBar);
+
+    auto* table = new QHBoxLayout;
+    outer->addLayout(table);
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(6);
+    grid_->setVerticalSpacing(2);
+    table->addLayout(grid_);
+
+    // The header band behind the headers and units.
+    auto* headerBand = new QFrame(this);
+    headerBand->setObjectName(QStringLiteral("Back_Shape_0"));
+    headerBand->setFrameShape(QFrame::Box);
+    grid_->addWidget(headerBand, 1, 0, 2, GridColumns);
+
+    for (int i = 0; i < 2; ++i) {
+        Set_Lambda[i] = new QPushButton(QStringLiteral("Hämta värde från lista"), this);
+        Set_Lambda[i]->setObjectName(QStringLiteral("Set_Lambda_%1").arg(i));
+        Set_Lambda[i]->hide();
+        connect(Set_Lambda[i], &QPushButton::clicked, this, [this, i] { Set_Lambda_Click(i); });
+    }
+    grid_->addWidget(Set_Lambda[0], 0, gridColumnOf(3), 1, 2);
+    grid_->addWidget(Set_Lambda[1], 0, gridColumnOf(5), 1, 2);
+    // Keeps the place of the list buttons while they are hidden, so the table does not jump.
+    grid_->setRowMinimumHeight(0, Set_Lambda[0]->sizeHint().height());
+
+    grid_->addWidget(columnLabel(this, LabelArrays[0], 0, ColumnDesigns[0].header), 1, 1);
+    grid_->addWidget(columnLabel(this, LabelArrays[1], 0, "Typ av skikt"), 1, 2);
+    for (int c = 2; c <= Columns; ++c) {
+        grid_->addWidget(columnLabel(this, LabelArrays[c], 0, ColumnDesigns[c - 1].header), 1, gridColumnOf(c));
+        grid_->addWidget(columnLabel(this, UnitArrays[c], 0, ColumnDesigns[c - 1].unit), 2, gridColumnOf(c));
+    }
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setContentsMargins(4, 0, 4, 0);
+
+    // The count and the move buttons beside the table.
+    table->addSpacing(8);
+    QGridLayout* side = countButtons(this, 0);
+    NrOfLayer = findChild<QLineEdit*>(QStringLiteral("NrOfLayer"));
+    connect(NrOfLayer, &QLineEdit::textChanged, this, [this] { NrOfLayer_Change(); });
+    // The side stands beside the first rows, not in the middle of the table.
+    auto* sideHolder = new QVBoxLayout;
+    sideHolder->addSpacing(Set_Lambda[0]->sizeHint().height());
+    sideHolder->addLayout(side);
+    sideHolder->addStretch(1);
+    table->addLayout(sideHolder);
+
+    // Row 1 is always there.
+    AddRow_U(1);
+
+    Thermalbridge_Check = new QCheckBox(QStringLiteral("Köldbryggor"), this);
+    Thermalbridge_Check->setObjectName(QStringLiteral("Thermalbridge_Check"));
+    connect(Thermalbridge_Check, &QCheckBox::clicked, this, [this] { Thermalbridge_Check_Click(); });
+    outer->addWidget(Thermalbridge_Check);
+    thermalBridgeTable_ = buildThermalBridgeTable();
+    outer->addWidget(thermalBridgeTable_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("Ok"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    cancel->setProperty("CancelsInput", true);
+    connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    outer->addSpacing(12);
+    outer->addLayout(buttons);
+    MoveTB();
+}
+
+QWidget* UvalueMenu::buildThermalBridgeTable()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("ThermalBridgeTable"));
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    layout->addLayout(grid);
+    grid->addWidget(columnLabel(panel, LabelArrays[0], 1, ColumnDesigns[0].header), 0, 1);
+    grid->addWidget(columnLabel(panel, LabelArrays[1], 1, "Typ av skikt"), 0, 2);
+    for (int c = 2; c <= Columns; ++c) {
+        // The thermal-bridge copy of the stud-lambda header reads "Lambda".
+        const char* header = c == 5 ? "Lambda" : ColumnDesigns[c - 1].header;
+        grid->addWidget(columnLabel(panel, LabelArrays[c], 1, header), 0, gridColumnOf(c));
+        grid->addWidget(columnLabel(panel, UnitArrays[c], 1, ColumnDesigns[c - 1].unit), 1, gridColumnOf(c));
+    }
+    auto* number = new QLabel(QStringLiteral("SkiktNr"), panel);
+    number->setObjectName(QStringLiteral("SkiktNr_TB_Label_1"));
+    grid->addWidget(number, 2, 0);
+    auto* type = new QComboBox(panel);
+    type->setObjectName(QStringLiteral("LayerType_TB_1"));
+    type->addItem(QStringLiteral("LayerType"));
+    type->setFixedWidth(150);
+    grid->addWidget(type, 2, 2);
+    for (int c = 1; c <= Columns; ++c) {
+        const ColumnDesign& d = ColumnDesigns[c - 1];
+        QString prefix = QString::fromUtf8(d.prefix);
+        prefix.insert(prefix.size() - 1, QStringLiteral("_TB"));
+        auto* box = new QLineEdit(QString::fromUtf8(d.designText), panel);
+        box->setObjectName(prefix + QStringLiteral("1"));
+        box->setFixedWidth(d.width);
+        grid->addWidget(box, 2, gridColumnOf(c));
+    }
+    auto* mark = new QCheckBox(QStringLiteral("Check1"), panel);
+    mark->setObjectName(QStringLiteral("CheckRow_TB_1"));
+    grid->addWidget(mark, 2, GridColumns - 1);
+
+    layout->addSpacing(8);
+    layout->addLayout(countButtons(panel, 1));
+    NrOfLayer_TB = panel->findChild<QLineEdit*>(QStringLiteral("NrOfLayer_TB"));
+    NrOfLayer_TB->setText(QStringLiteral("1"));
+    return panel;
+}
+
+QGridLayout* UvalueMenu::countButtons(QWidget* parent, int index)
+{
+    auto* side = new QGridLayout;
+    const auto button = [parent, index](const char* caption, const char* object) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+        b->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(object)).arg(index));
+        b->setFixedWidth(40);
+        return b;
+    };
+    QPushButton* up = button("^", "MoveUp");
+    QPushButton* add = button("+", "AddRow");
+    QPushButton* sub = button("-", "SubRow");
+    QPushButton* down = button("v", "MoveDown");
+    connect(up, &QPushButton::clicked, this, [this, index] { MoveUp_Click(index); });
+    connect(add, &QPushButton::clicked, this, [this, index] { AddRow_Click(index); });
+    connect(sub, &QPushButton::clicked, this, [this, index] { SubRow_Click(index); });
+    connect(down, &QPushButton::clicked, this, [this, index] { MoveDown_Click(index); });
+    const QString count = index == 0 ? QStringLiteral("NrOfLayer") : QStringLiteral("NrOfLayer_TB");
+    auto* countLabel = new QLabel(QStringLiteral("Antal skikt"), parent);
+    countLabel->setObjectName(count + QStringLiteral("_Label"));
+    auto* countBox = new QLineEdit(parent);
+    countBox->setObjectName(count);
+    countBox->setFixedWidth(50);
+    side->addWidget(up, 0, 0, 1, 2, Qt::AlignHCenter);
+    side->addWidget(add, 1, 0);
+    side->addWidget(sub, 1, 1);
+    side->addWidget(down, 2, 0, 1, 2, Qt::AlignHCenter);
+    side->addWidget(countLabel, 0, 2);
+    side->addWidget(countBox, 1, 2);
+    return side;
+}
+
+void UvalueMenu::AddRow_U(int row)
+{
+    Row& r = rows_[std::size_t(row)];
+    const int gridRow = FirstRowOfGrid + row - 1;
+    // The band first, so the rest of the row lies in front of it.
+    r.band = new QFrame(this);
+    r.band->setObjectName(name("Back_Shape_", row));
+    r.band->setAutoFillBackground(true);
+    grid_->addWidget(r.band, gridRow, 0, 1, GridColumns);
+    r.number = new QLabel(this);
+    r.number->setObjectName(name("SkiktNr_Label_", row));
+    r.number->setAlignment(Qt::AlignCenter);
+    r.number->setMinimumWidth(36);
+    grid_->addWidget(r.number, gridRow, 0);
+    r.type = new QComboBox(this);
+    r.type->setObjectName(name("LayerType_", row));
+    r.type->setFixedWidth(150);
+    grid_->addWidget(r.type, gridRow, 2);
+    connect(r.type, &QComboBox::currentIndexChanged, this, [this, row](int index) {
+        if (filling_.isSet() || index < 0)
+            return;
+        UVal_LayerData& layer = work_.UVal_Layer(row);
+        layer.TypeOfLayer = std::int16_t(index);
+        layer.Calc();
+        showU(row);
+    });
+    for (int c = 1; c <= Columns; ++c) {
+        const ColumnDesign& d = ColumnDesigns[c - 1];
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name(d.prefix, row));
+        box->setProperty("Tag", QString::fromUtf8(d.prefix));
+        box->setFixedWidth(d.width);
+        if (c > 1)
+            box->setAlignment(Qt::AlignRight);
+        grid_->addWidget(box, gridRow, gridColumnOf(c));
+        r.cells[std::size_t(c - 1)] = box;
+        connect(box, &QLineEdit::textChanged, this, [this, c, row] { ChangeTextbox(c, row); });
+        connect(box, &QLineEdit::editingFinished, this, [this, c, row] {
+            if (checkCell(c, row) && c == Columns)
+                showU(row);
+        });
+        // The name cell of the first row reports no click, so it leaves the list buttons as they are.
+        if (!(row == 1 && c == 1))
+            box->installEventFilter(new ClickReport(box, [this, c, row] { ClickTextbox(c, row); }));
+    }
+    r.mark = new QCheckBox(QString::number(row), this);
+    r.mark->setObjectName(name("CheckRow_", row));
+    grid_->addWidget(r.mark, gridRow, GridColumns - 1);
+}
+
+void UvalueMenu::RemoveRow_U(int row)
+{
+    Row& r = rows_[std::size_t(row)];
+    QList<QWidget*> widgets{r.band, r.number, r.type, r.mark};
+    for (QLineEdit* box : r.cells)
+        widgets << box;
+    for (QWidget* w : widgets) {
+        grid_->removeWidget(w);
+        delete w;
+    }
+    r = Row{};
+}
+
+QLineEdit* UvalueMenu::GetTextBox(int row, int column) const
+{
+    if (row < 1 || row > std::max(Rows_Shown, 1) || column < 1 || column > Columns)
+        return nullptr;
+    return rows_[std::size_t(row)].cells[std::size_t(column - 1)];
+}
+
+void UvalueMenu::Form_Load()
+{
+    // Each opening starts from the given list; the rows of an earlier opening go.
+    work_ = list_;
+    for (int r = Rows_Shown; r >= 2; --r)
+        RemoveRow_U(r);
+    Rows_Shown = 0;
+    Rows_Wanted = std::clamp(work_.UVal_Layer_Nr(), 1, envelope::UVal_Construction::MaxLayers);
+    const QString count = QString::number(Rows_Wanted);
+    if (NrOfLayer->text() == count)
+        NrOfLayer_Change();
+    else
+        NrOfLayer->setText(count);
+}
+
+void UvalueMenu::NrOfLayer_Change()
+{
+    // A count is read like the program reads any whole number, and kept within 1..12 without a word:
+    // the box steers the rows as the user types.
+    const double number = std::nearbyint(Val(NrOfLayer->text()));
+    Rows_Wanted = int(std::clamp(std::isfinite(number) ? number : 1.0, 1.0, double(envelope::UVal_Construction::MaxLayers)));
+    Rows_Shown = std::max(Rows_Shown, 1);
+    if (Rows_Shown < Rows_Wanted) {
+        for (int r = Rows_Shown + 1; r <= Rows_Wanted; ++r)
+            AddRow_U(r);
+    } else {
+        for (int r = Rows_Shown; r > Rows_Wanted; --r)
+            RemoveRow_U(r);
+    }
+    Rows_Shown = Rows_Wanted;
+    MoveTB();
+    NameIt();
+}
+
+void UvalueMenu::MoveTB()
+{
+    thermalBridgeTable_->setVisible(Thermalbridge_Check->isChecked());
+    adjustSize();
+}
+
+void UvalueMenu::NameIt()
+{
+    const auto scope = EditMark::Scope(filling_);
+    for (int i = 1; i <= Rows_Shown; ++i) {
+        const UVal_LayerData& layer = work_.UVal_Layer(i);
+        Row& r = rows_[std::size_t(i)];
+        r.number->setText(QString::number(layer.nr));
+        r.cells[0]->setText(layer.Name);
+        r.type->clear();
+        for (const char* type : LayerTypes)
+            r.type->addItem(QString::fromUtf8(type));
+        const std::int32_t colour = envelope::FindRGB(float(i) / float(Rows_Shown + 1));
+        QPalette palette = r.band->palette();
+        palette.setColor(QPalette::Window, QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff));
+        r.band->setPalette(palette);
+        r.type->setCurrentIndex(layer.TypeOfLayer >= 0 && layer.TypeOfLayer < r.type->count() ? layer.TypeOfLayer : -1);
+        r.cells[1]->setText(NumberFieldText(layer.Thickness));
+        if (layer.Lambda_M == 0)
+            r.cells[2]->setText(NumberFieldText(layer.Lambda));
+        else if (layer.Lambda_M == 1)
+            r.cells[2]->setText(layer.Lambda_Str);
+        r.cells[3]->setText(NumberFieldText(layer.Regelandel));
+        if (layer.RegelLambda_M == 0)
+            r.cells[4]->setText(NumberFieldText(layer.RegelLambda));
+        else if (layer.RegelLambda_M == 1)
+            r.cells[4]->setText(layer.RegelLambda_Str);
+        r.cells[5]->setText(NumberFieldText(layer.ri));
+        r.cells[6]->setText(NumberFieldText(layer.U_Value));
+        r.mark->setChecked(layer.Chk == 1);
+    }
+}
+
+bool UvalueMenu::showsListEntry(int column, int row) const
+{
+    const UVal_LayerData& layer = const_cast<envelope::UVal_Construction&>(work_).UVal_Layer(row);
+    return (column == 3 && layer.Lambda_M == 1) || (column == 5 && layer.RegelLambda_M == 1);
+}
+
+void UvalueMenu::ChangeTextbox(int column, int row)
+{
+    if (filling_.isSet() || column < 1 || column > Columns || row < 1 || row > Rows_Shown)
+        return;
+    UVal_LayerData& layer = work_.UVal_Layer(row);
+    const QString text = GetTextBox(row, column)->text();
+    if (column == 1) {
+        layer.Name = text;
+    } else {
+        // A text that is not yet a number in range stores nothing; leaving the cell says so.
+        const ColumnDesign& d = ColumnDesigns[column - 1];
+        const std::optional<double> value = ReadNumberField(text, d.min, d.max);
+        if (!value || showsListEntry(column, row))
+            return;
+        const float v = float(*value);
+        switch (column) {
+        case 2: layer.Thickness = v; break;
+        case 3: layer.Lambda = v; break;
+        case 4: layer.Regelandel = v; break;
+        case 5: layer.RegelLambda = v; break;
+        case 6: layer.ri = v; break;
+        default: layer.U_Value = v; break;
+        }
+    }
+    layer.Calc();
+    // The U-value cell being typed in is left alone; it shows the layer's value when the user leaves it.
+    if (column != Columns)
+        showU(row);
+}
+
+void UvalueMenu::showU(int row)
+{
+    const auto scope = EditMark::Scope(filling_);
+    rows_[std::size_t(row)].cells[Columns - 1]->setText(NumberFieldText(work_.UVal_Layer(row).U_Value));
+}
+
+QString UvalueMenu::fieldName(int column, int row) const
+{
+    return texts_.Strings(FieldInLayerText).arg(QString::fromUtf8(ColumnDesigns[column - 1].header)).arg(row);
+}
+
+bool UvalueMenu::checkCell(int column, int row)
+{
+    if (column == 1 || row < 1 || row > Rows_Shown)
+        return true;
+    QLineEdit* box = GetTextBox(row, column);
+    if (showsListEntry(column, row)) {
+        // Typing over a listed lambda stored nothing: the cell names the list entry again.
+        const UVal_LayerData& layer = work_.UVal_Layer(row);
+        const auto scope = EditMark::Scope(filling_);
+        box->setText(column == 3 ? layer.Lambda_Str : layer.RegelLambda_Str);
+        return true;
+    }
+    const ColumnDesign& d = ColumnDesigns[column - 1];
+    if (ReadNumberField(box->text(), d.min, d.max))
+        return true;
+    // The cell shows the layer's value again: the refused text changed nothing.
+    {
+        const auto scope = EditMark::Scope(filling_);
+        const UVal_LayerData& layer = work_.UVal_Layer(row);
+        const float values[] = {0, layer.Thickness, layer.Lambda, layer.Regelandel, layer.RegelLambda, layer.ri, layer.U_Value};
+        box->setText(NumberFieldText(values[column - 1]));
+    }
+    const QString message = texts_.Strings(NumberFieldMessageText)
+                                .arg(fieldName(column, row), NumberFieldText(d.min), NumberFieldText(d.max));
+    prompt_.message(message, Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
+    return false;
+}
+
+void UvalueMenu::ClickTextbox(int column, int row)
+{
+    if (row < 1 || row > Rows_Shown)
+        return;
+    Set_Lambda[0]->setVisible(column == 3);
+    Set_Lambda[1]->setVisible(column == 5);
+    clickedRow_ = row;
+    UVal_LayerData& layer = work_.UVal_Layer(row);
+    std::int16_t* mode = column == 3 ? &layer.Lambda_M : column == 5 ? &layer.RegelLambda_M : nullptr;
+    if (mode && *mode == 1
+        && prompt_.message(QStringLiteral("Vill du ändra till eget lambdavärde?"), Buttons::YesNo, Icon::Question,
+                           QStringLiteral("Ändra")) == Answer::Yes)
+        *mode = 0;
+}
+
+void UvalueMenu::Set_Lambda_Click(int index)
+{
+    // The value goes to the layer whose cell the user clicked to show the button.
+    UVal_LayerData& layer = work_.UVal_Layer(std::clamp(clickedRow_, 1, Rows_Shown));
+    if (index == 0) {
+        layer.Lambda_Str = LooseFill;
+        layer.Lambda = LooseFillLambda;
+        layer.Lambda_M = 1;
+    } else {
+        layer.RegelLambda_Str = LooseFill;
+        layer.RegelLambda = LooseFillLambda;
+        layer.RegelLambda_M = 1;
+    }
+    layer.Calc();
+    MoveTB();
+    NameIt();
+}
+
+void UvalueMenu::AddRow_Click(int index)
+{
+    QLineEdit* box = index == 0 ? NrOfLayer : NrOfLayer_TB;
+    const double n = std::clamp(std::nearbyint(Val(box->text()) + 1), 1.0, double(envelope::UVal_Construction::MaxLayers));
+    box->setText(QString::number(int(n)));
+}
+
+void UvalueMenu::SubRow_Click(int index)
+{
+    QLineEdit* box = index == 0 ? NrOfLayer : NrOfLayer_TB;
+    const double n = std::clamp(std::nearbyint(Val(box->text()) - 1), 1.0, double(envelope::UVal_Construction::MaxLayers));
+    box->setText(QString::number(int(n)));
+}
+
+void UvalueMenu::moveMarked(int step)
+{
+    for (int i = 1; i <= Rows_Shown; ++i)
+        work_.UVal_Layer(i).Chk = rows_[std::size_t(i)].mark->isChecked() ? 1 : 0;
+    // The scan runs against the direction of movement, so a run of marked rows moves as one.
+    if (step > 0) {
+        for (int i = Rows_Shown - 1; i >= 1; --i)
+            if (work_.UVal_Layer(i).Chk == 1)
+                work_.ChangeRow(i, i + 1);
+    } else {
+        for (int i = 2; i <= Rows_Shown; ++i)
+            if (work_.UVal_Layer(i).Chk == 1)
+                work_.ChangeRow(i, i - 1);
+    }
+    NameIt();
+}
+
+void UvalueMenu::MoveUp_Click(int) { moveMarked(-1); }
+void UvalueMenu::MoveDown_Click(int) { moveMarked(1); }
+
+void UvalueMenu::Thermalbridge_Check_Click()
+{
+    MoveTB();
+    NameIt();
+}
+
+void UvalueMenu::MNU_Save_Click() { prompt_.message(QStringLiteral("Spara"), Buttons::Ok); }
+void UvalueMenu::MNU_Load_Click() { prompt_.message(QStringLiteral("Hämta"), Buttons::Ok); }
+
+void UvalueMenu::MNU_Exit_Click()
+{
+    if (prompt_.message(QStringLiteral("Vill du avsluta?"), Buttons::YesNoCancel, Icon::Question,
+                        QStringLiteral("AVSLUT")) == Answer::Yes)
+        reject();
+}
+
+void UvalueMenu::Ok_Click()
+{
+    for (int row = 1; row <= Rows_Shown; ++row)
+        for (int column = 2; column <= Columns; ++column)
+            if (!checkCell(column, row)) {
+                GetTextBox(row, column)->setFocus();
+                return;
+            }
+    list_ = work_;
+    accept();
+}
+
+}  // namespace kr7

@@ -1,0 +1,102 @@
+// The layered-construction editor: one row per layer (up to 12) with name, type, thickness, lambda,
+// stud share, stud lambda, resistance and U-value, a mark for moving rows, and below it a thermal-bridge
+// table shown by the check box "Köldbryggor". Rows 2..12 are built and removed at run time as the count
+// changes. Each cell edit goes into the window's working copy of the layer list at once and the row shows
+// the layer's new U-value; OK hands the working copy to the list the window was given, Cancel and the
+// title bar's close drop it.
+#pragma once
+
+#include "core/ui/binding.h"
+#include "model/envelope/uval_construction.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+
+class UvalueMenu : public QDialog {
+public:
+    UvalueMenu(envelope::UVal_Construction& list, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+
+    // Starts from the given list: as many rows as it has layers (1..12), filled.
+    void Form_Load();
+    void NrOfLayer_Change();
+    void NameIt();
+    void ChangeTextbox(int column, int row);
+    void ClickTextbox(int column, int row);
+    void AddRow_Click(int index);
+    void SubRow_Click(int index);
+    void MoveUp_Click(int index);
+    void MoveDown_Click(int index);
+    void Set_Lambda_Click(int index);
+    void Thermalbridge_Check_Click();
+    void MNU_Save_Click();
+    void MNU_Load_Click();
+    void MNU_Exit_Click();
+    // Checks every number cell; on the first bad one shows the message and keeps the window open.
+    void Ok_Click();
+
+    // The text box of grid cell (row, column), columns 1..7; none outside the rows shown.
+    QLineEdit* GetTextBox(int row, int column) const;
+
+    const envelope::UVal_Construction& work() const { return work_; }
+    int Rows_Wanted = 1;
+    int Rows_Shown = 0;
+
+    static constexpr int Columns = 7;
+
+private:
+    struct Row {
+        QFrame* band = nullptr;
+        QLabel* number = nullptr;
+        QComboBox* type = nullptr;
+        std::array<QLineEdit*, Columns> cells{};
+        QCheckBox* mark = nullptr;
+    };
+
+    void build();
+    QWidget* buildThermalBridgeTable();
+    // The move buttons, the count buttons and the count box of table index (0 layers, 1 thermal bridges).
+    QGridLayout* countButtons(QWidget* parent, int index);
+    void AddRow_U(int row);
+    void RemoveRow_U(int row);
+    void MoveTB();
+    void moveMarked(int step);
+    void showU(int row);
+    // The name of a number cell in the refusal message.
+    QString fieldName(int column, int row) const;
+    // Checks a number cell as on leaving it: true when it holds a number in range (or a list entry).
+    bool checkCell(int column, int row);
+    bool showsListEntry(int column, int row) const;
+
+    envelope::UVal_Construction& list_;
+    envelope::UVal_Construction work_;
+    Prompt& prompt_;
+    const Texts& texts_;
+    EditMark filling_;
+    // The row whose lambda or stud-lambda cell was clicked last: the list buttons act on its layer.
+    int clickedRow_ = 1;
+
+    QGridLayout* grid_ = nullptr;
+    std::array<Row, envelope::UVal_Construction::MaxLayers + 1> rows_{};
+    QLineEdit* NrOfLayer = nullptr;
+    QLineEdit* NrOfLayer_TB = nullptr;
+    QPushButton* Set_Lambda[2] = {};
+    QCheckBox* Thermalbridge_Check = nullptr;
+    QWidget* thermalBridgeTable_ = nullptr;
+};
+
+}  // namespace kr7

@@ -1,0 +1,282 @@
+#include "input/uvalue/uvalue_menu.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+struct LayerEditor : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    envelope::UVal_Construction list{3};
+    ScriptedPrompt prompt;
+    std::unique_ptr<UvalueMenu> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        list.UVal_Layer(1).Name = QStringLiteral("Puts");
+        list.UVal_Layer(2).Name = QStringLiteral("Mineralull");
+        list.UVal_Layer(3).Name = QStringLiteral("Gips");
+        open();
+    }
+    void open()
+    {
+        window = std::make_unique<UvalueMenu>(list, prompt, swedish.texts());
+        window->Form_Load();
+    }
+    template <typename W = QLineEdit>
+    W* find(const QString& name) { return window->findChild<W*>(name); }
+    void click(const QString& name) { find<QPushButton>(name)->click(); }
+    // Types into a cell and leaves it, as the user does.
+    void type(const QString& cell, const QString& text)
+    {
+        QLineEdit* box = find(cell);
+        ASSERT_NE(box, nullptr) << cell.toStdString();
+        box->setText(text);
+        emit box->editingFinished();
+    }
+    void press(const QString& cell)
+    {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(find(cell), &event);
+    }
+    int rowsBuilt() const
+    {
+        int n = 0;
+        for (int r = 1; r <= 12; ++r)
+            n += window->findChild<QLineEdit*>(QStringLiteral("Namn_U_%1").arg(r)) ? 1 : 0;
+        return n;
+    }
+    void mark(int row, bool on) { find<QCheckBox>(QStringLiteral("CheckRow_%1").arg(row))->setChecked(on); }
+    QString nameOf(int row) const { return window->work().UVal_Layer(row).Name; }
+};
+
+TEST_F(LayerEditor, OpensWithARowPerLayerFilledFromTheList)
+{
+    EXPECT_EQ(window->windowTitle(), "UvalueMenu");
+    EXPECT_EQ(find("NrOfLayer")->text(), "3");
+    EXPECT_EQ(rowsBuilt(), 3);
+    EXPECT_EQ(find("Namn_U_2")->text(), "Mineralull");
+    EXPECT_EQ(find("Tjocklek_3")->text(), "100");
+    EXPECT_EQ(find("U_Värde_1")->text(), "10");
+    EXPECT_EQ(find<QComboBox>("LayerType_1")->count(), 4);
+    EXPECT_EQ(find<QComboBox>("LayerType_1")->currentText(), "Lager utan reglar");
+    EXPECT_EQ(find<QLabel>("SkiktNr_Label_3")->text(), "3");
+    EXPECT_EQ(find<QCheckBox>("CheckRow_3")->text(), "3");
+    EXPECT_EQ(find("Regelandel_2")->property("Tag").toString(), "Regelandel_");
+    EXPECT_EQ(window->GetTextBox(2, 4), find("Regelandel_2"));
+    EXPECT_EQ(window->GetTextBox(4, 1), nullptr);
+    // The middle row of three is yellow, the first blue-green.
+    EXPECT_EQ(find<QFrame>("Back_Shape_2")->palette().color(QPalette::Window), QColor(230, 187, 54));
+    EXPECT_EQ(find<QFrame>("Back_Shape_1")->palette().color(QPalette::Window), QColor(142, 200, 142));
+    EXPECT_FALSE(find<QPushButton>("Set_Lambda_0")->isVisibleTo(window.get()));
+}
+
+TEST_F(LayerEditor, CountsOutsideOneToTwelveOpenWithinIt)
+{
+    for (const auto& [layers, rows] : {std::pair{0, 1}, std::pair{20, 12}, std::pair{5, 5}}) {
+        list = envelope::UVal_Construction(layers);
+        open();
+        EXPECT_EQ(rowsBuilt(), rows) << layers;
+        EXPECT_EQ(window->Rows_Shown, rows) << layers;
+    }
+}
+
+TEST_F(LayerEditor, AnEditRecomputesTheRowsUValueAndOkHandsTheListOver)
+{
+    type("Tjocklek_2", "0,25e3");
+    type("Lambdavärde_2", "0.04");
+    EXPECT_FLOAT_EQ(window->work().UVal_Layer(2).Thickness, 250);
+    EXPECT_NEAR(window->work().UVal_Layer(2).U_Value, 0.16, 1e-6);
+    EXPECT_EQ(find("U_Värde_2")->text(), "0.16");
+    // Studs: the layer conducts through both by their shares.
+    find<QComboBox>("LayerType_2")->setCurrentIndex(envelope::LayerWithStuds);
+    type("Regelandel_2", "0,1");
+    type("Lambdavärderegel_2", "0.14");
+    EXPECT_NEAR(window->work().UVal_Layer(2).U_Value, (0.9 * 0.04 + 0.1 * 0.14) / 0.25, 1e-6);
+    type("Namn_U_2", "Regelvägg");
+    EXPECT_FLOAT_EQ(list.UVal_Layer(2).Thickness, 100);  // nothing handed over yet
+    click("Ok");
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(list.UVal_Layer(2).Thickness, 250);
+    EXPECT_EQ(list.UVal_Layer(2).Name, "Regelvägg");
+    EXPECT_EQ(list.UVal_Layer(2).TypeOfLayer, envelope::LayerWithStuds);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join('|').toStdString();
+}
+
+TEST_F(LayerEditor, CancelLeavesTheListAsItWas)
+{
+    type("Tjocklek_1", "30");
+    click("Cancel");
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 100);
+    // The next opening starts from the list again.
+    window->Form_Load();
+    EXPECT_EQ(find("Tjocklek_1")->text(), "100");
+}
+
+TEST_F(LayerEditor, ABadNumberIsRefusedWithAMessageNamingTheField)
+{
+    for (const char* bad : {"abc", "", "1e40", "-5"}) {
+        prompt.clear();
+        type("Tjocklek_3", QString::fromUtf8(bad));
+        ASSERT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(prompt.messages().last().contains("Tjocklek i skikt 3")) << prompt.messages().last().toStdString();
+        EXPECT_FLOAT_EQ(window->work().UVal_Layer(3).Thickness, 100) << bad;
+        EXPECT_EQ(find("Tjocklek_3")->text(), "100") << bad;
+    }
+    prompt.clear();
+    type("Regelandel_1", "1.5");
+    EXPECT_TRUE(prompt.messages().last().contains("Regelandel i skikt 1"));
+    // A bad text left in a cell keeps OK from handing anything over.
+    prompt.clear();
+    find("Ri_2")->setText(QStringLiteral("x"));
+    click("Ok");
+    EXPECT_TRUE(window->isVisible() || window->result() != QDialog::Accepted);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().last().contains("Ri i skikt 2"));
+}
+
+TEST_F(LayerEditor, RowsComeAndGoWithTheCount)
+{
+    find("NrOfLayer")->setText(QStringLiteral("5"));
+    EXPECT_EQ(rowsBuilt(), 5);
+    find("NrOfLayer")->setText(QStringLiteral("2"));
+    EXPECT_EQ(rowsBuilt(), 2);
+    EXPECT_EQ(find<QFrame>("Back_Shape_3"), nullptr);
+    find("NrOfLayer")->setText(QStringLiteral("5"));
+    EXPECT_EQ(rowsBuilt(), 5);
+    EXPECT_EQ(window->findChildren<QFrame*>("Back_Shape_4").size(), 1);
+    // A rebuilt row's cells report with its own row number.
+    type("Tjocklek_4", "40");
+    EXPECT_FLOAT_EQ(window->work().UVal_Layer(4).Thickness, 40);
+    for (int i = 0; i < 10; ++i)
+        click("AddRow_0");
+    EXPECT_EQ(find("NrOfLayer")->text(), "12");
+    EXPECT_EQ(rowsBuilt(), 12);
+    for (int i = 0; i < 14; ++i)
+        click("SubRow_0");
+    EXPECT_EQ(find("NrOfLayer")->text(), "1");
+    EXPECT_EQ(rowsBuilt(), 1);
+    // The thermal-bridge count changes its number only.
+    click("AddRow_1");
+    EXPECT_EQ(find("NrOfLayer_TB")->text(), "2");
+    EXPECT_EQ(rowsBuilt(), 1);
+}
+
+TEST_F(LayerEditor, TheThermalBridgeTableTogglesWithTheCheckBox)
+{
+    window->show();
+    EXPECT_FALSE(find("Namn_U_TB_1")->isVisible());
+    EXPECT_FALSE(find("NrOfLayer_TB")->isVisible());
+    const int closedHeight = window->sizeHint().height();
+    find<QCheckBox>("Thermalbridge_Check")->click();
+    EXPECT_TRUE(find("Namn_U_TB_1")->isVisible());
+    EXPECT_TRUE(find<QPushButton>("MoveDown_1")->isVisible());
+    EXPECT_EQ(find<QLabel>("Lambdavärderegel_Label_1")->text(), "Lambda");
+    EXPECT_GT(window->sizeHint().height(), closedHeight);
+    find<QCheckBox>("Thermalbridge_Check")->click();
+    EXPECT_FALSE(find("Namn_U_TB_1")->isVisible());
+}
+
+TEST_F(LayerEditor, MarkedRowsMoveAsARun)
+{
+    list = envelope::UVal_Construction(4);
+    open();
+    mark(2, true);
+    mark(3, true);
+    click("MoveDown_0");
+    EXPECT_EQ(nameOf(3), "Skikt 2");
+    EXPECT_EQ(nameOf(4), "Skikt 3");
+    EXPECT_EQ(nameOf(2), "Skikt 4");
+    EXPECT_TRUE(find<QCheckBox>("CheckRow_4")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>("CheckRow_2")->isChecked());
+    // The run already ends at the last row: its last two change places.
+    click("MoveDown_0");
+    EXPECT_EQ(nameOf(3), "Skikt 3");
+    EXPECT_EQ(nameOf(4), "Skikt 2");
+    click("MoveUp_1");
+    EXPECT_EQ(nameOf(2), "Skikt 3");
+    EXPECT_EQ(nameOf(3), "Skikt 2");
+    // Only the last row marked: "v" changes nothing.
+    mark(2, false);
+    mark(3, false);
+    mark(4, true);
+    click("MoveDown_0");
+    EXPECT_EQ(nameOf(4), "Skikt 4");
+}
+
+TEST_F(LayerEditor, ALambdaFromTheListGoesToTheClickedRowAndAsksBeforeOwnValues)
+{
+    press("Regelandel_2");
+    EXPECT_FALSE(find<QPushButton>("Set_Lambda_1")->isVisibleTo(window.get()));
+    press("Lambdavärderegel_2");
+    EXPECT_TRUE(find<QPushButton>("Set_Lambda_1")->isVisibleTo(window.get()));
+    EXPECT_FALSE(find<QPushButton>("Set_Lambda_0")->isVisibleTo(window.get()));
+    click("Set_Lambda_1");
+    EXPECT_EQ(window->work().UVal_Layer(2).RegelLambda_M, 1);
+    EXPECT_FLOAT_EQ(window->work().UVal_Layer(2).RegelLambda, 0.03f);
+    EXPECT_EQ(window->work().UVal_Layer(1).RegelLambda_M, 0);
+    EXPECT_EQ(find("Lambdavärderegel_2")->text(), "Lösull (0.03)");
+
+    press("Lambdavärde_3");
+    click("Set_Lambda_0");
+    EXPECT_EQ(find("Lambdavärde_3")->text(), "Lösull (0.03)");
+    EXPECT_NEAR(window->work().UVal_Layer(3).U_Value, 0.3, 1e-6);
+    // A listed lambda is kept until the user agrees to type an own one.
+    prompt.answer(Answer::No);
+    press("Lambdavärde_3");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), "Vill du ändra till eget lambdavärde?");
+    type("Lambdavärde_3", "0.5");
+    EXPECT_FLOAT_EQ(window->work().UVal_Layer(3).Lambda, 0.03f);
+    EXPECT_EQ(prompt.messages().size(), 1);  // leaving the cell asks and refuses nothing more
+    EXPECT_EQ(find("Lambdavärde_3")->text(), "Lösull (0.03)");
+    prompt.answer(Answer::Yes);
+    press("Lambdavärde_3");
+    type("Lambdavärde_3", "0.5");
+    EXPECT_EQ(window->work().UVal_Layer(3).Lambda_M, 0);
+    EXPECT_FLOAT_EQ(window->work().UVal_Layer(3).Lambda, 0.5f);
+}
+
+TEST_F(LayerEditor, TheArchiveMenuOnlyTellsAndExitAsksFirst)
+{
+    window->show();
+    window->findChild<QAction*>("MNU_Save")->trigger();
+    window->findChild<QAction*>("MNU_Load")->trigger();
+    prompt.answer(Answer::No);
+    window->findChild<QAction*>("MNU_Exit")->trigger();
+    EXPECT_EQ(prompt.messages(), QStringList({"Spara", "Hämta", "Vill du avsluta?"}));
+    EXPECT_TRUE(window->isVisible());
+    type("Tjocklek_1", "30");
+    prompt.answer(Answer::Yes);
+    window->findChild<QAction*>("MNU_Exit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FLOAT_EQ(list.UVal_Layer(1).Thickness, 100);
+}
+
+TEST_F(LayerEditor, Screenshot)
+{
+    find("NrOfLayer")->setText(QStringLiteral("6"));
+    find<QCheckBox>("Thermalbridge_Check")->click();
+    window->show();
+    testing::SaveScreenshot(*window, QStringLiteral("uvalue_menu"));
+}
+
+}  // namespace
+}  // namespace kr7
