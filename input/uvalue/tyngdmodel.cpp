@@ -1,5 +1,8 @@
 #include "input/uvalue/tyngdmodel.h"
 
+#include "core/base/texts.h"
+#include "core/ui/form_translation.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,11 +17,32 @@ namespace kr7 {
 
 namespace {
 
+enum : int {
+    TextTitle = 8284,
+    TextSetValues = 8285,
+    TextClasses = 8286,  // own choice, light, medium, heavy
+    TextPreview = 8290,
+    TextPreviewChoices = 8291,  // the building's data, the data below
+    TextTotalUA = 3068,
+    TextOutdoorTemp = 3064,
+    TextGroundTemp = 3062,
+    TextSlabUA = 8294,
+    TextSupplyTemp = 8295,
+    TextInternalHeat = 8296,
+    TextDay = 8297,
+    TextNight = 8298,
+    TextRoom = 8299,
+    TextCapacitance = 8095,
+    TextTimeConstants = 3074,  // instant, 1 hour, 24 hours
+    TextOk = 596,
+    TextCancel = 287,
+};
+
 // The drawing of the model: the room node, a line to each of the three capacities with its time
 // constant, and the day and night captions.
 class MassPicture : public QWidget {
 public:
-    explicit MassPicture(QWidget* parent) : QWidget(parent)
+    MassPicture(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
     {
         setObjectName(QStringLiteral("Picture1"));
         setFixedSize(470, 330);
@@ -43,20 +67,19 @@ protected:
         QFont bold = font();
         bold.setBold(true);
         p.setFont(bold);
-        p.drawText(QRect(0, 6, width(), 20), Qt::AlignHCenter, QStringLiteral("DAG"));
-        p.drawText(QRect(0, height() - 20, width(), 18), Qt::AlignHCenter, QStringLiteral("NATT"));
+        p.drawText(QRect(0, 6, width(), 20), Qt::AlignHCenter, texts_.Strings(TextDay));
+        p.drawText(QRect(0, height() - 20, width(), 18), Qt::AlignHCenter, texts_.Strings(TextNight));
         p.setFont(font());
 
         const QPointF room(55, 110);
         const double bus = 70;
         const double xs[] = {145, 255, 365};
-        const char* const constants[] = {"momentant", "1 timme", "24 timmar"};
         p.setPen(QPen(Qt::black, 2));
         p.drawLine(QPointF(room.x(), bus), QPointF(xs[2], bus));
         p.drawLine(room, QPointF(room.x(), bus));
         p.setBrush(QColor(230, 187, 54));
         p.drawEllipse(room, 12, 12);
-        p.drawText(QRectF(room.x() - 40, room.y() + 14, 80, 18), Qt::AlignHCenter, QStringLiteral("rum"));
+        p.drawText(QRectF(room.x() - 40, room.y() + 14, 80, 18), Qt::AlignHCenter, texts_.Strings(TextRoom));
         for (int i = 0; i < 3; ++i) {
             const double x = xs[i];
             // The resistance to the capacity, then the capacity's two plates and the ground.
@@ -68,45 +91,41 @@ protected:
             p.drawLine(QPointF(x - 20, bus + 120), QPointF(x + 20, bus + 120));
             p.drawLine(QPointF(x, bus + 120), QPointF(x, bus + 150));
             p.drawLine(QPointF(x - 12, bus + 150), QPointF(x + 12, bus + 150));
-            p.drawText(QRectF(x - 55, bus + 155, 110, 18), Qt::AlignHCenter, QStringLiteral("kapacitans"));
-            p.drawText(QRectF(x + 10, bus + 38, 90, 18), Qt::AlignLeft, QString::fromUtf8(constants[i]));
+            p.drawText(QRectF(x - 55, bus + 155, 110, 18), Qt::AlignHCenter, texts_.Strings(TextCapacitance));
+            p.drawText(QRectF(x + 10, bus + 38, 90, 18), Qt::AlignLeft, texts_.Strings(TextTimeConstants + i));
         }
     }
+
+private:
+    const Texts& texts_;
 };
 
 }  // namespace
 
-Tyngdmodel::Tyngdmodel(QWidget* parent) : QDialog(parent)
+Tyngdmodel::Tyngdmodel(const Texts& texts, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Tyngdmodel"));
-    setWindowTitle(QStringLiteral("Inre tyngd"));
+    setProperty("Tag", TextTitle);
     auto* outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns);
-    columns->addWidget(new MassPicture(this), 0, Qt::AlignTop);
+    columns->addWidget(new MassPicture(texts, this), 0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right);
-    auto* frame1 = new QGroupBox(QStringLiteral("Sätt värden på tyngdmodellen"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1 = Named(new QGroupBox(this), QStringLiteral("Frame1"), TextSetValues);
     auto* classes = new QVBoxLayout(frame1);
-    const char* const sett[] = {"Välj eget", "Lätt", "Medel", "Tung"};
     for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(sett[i]), frame1);
-        option->setObjectName(QStringLiteral("sett_%1").arg(i));
+        auto* option = Named(new QRadioButton(frame1), QStringLiteral("sett_%1").arg(i), TextClasses + i);
         option->setChecked(i == 0);
         classes->addWidget(option);
     }
     right->addWidget(frame1);
 
-    auto* label8 = new QLabel(QStringLiteral("Förhandsgranska med följande data"), this);
-    label8->setObjectName(QStringLiteral("Label8"));
-    right->addWidget(label8);
-    const char* const previews[] = {"data för aktuell byggnad", "data enligt nedan"};
+    right->addWidget(Named(new QLabel(this), QStringLiteral("Label8"), TextPreview));
     for (int i = 0; i < 2; ++i) {
-        preview_[i] = new QRadioButton(QString::fromUtf8(previews[i]), this);
-        preview_[i]->setObjectName(QStringLiteral("preview_%1").arg(i));
+        preview_[i] = Named(new QRadioButton(this), QStringLiteral("preview_%1").arg(i), TextPreviewChoices + i);
         preview_[i]->setChecked(i == 0);
         connect(preview_[i], &QRadioButton::clicked, this, [this, i] { preview_Click(i); });
         right->addWidget(preview_[i]);
@@ -116,9 +135,8 @@ Tyngdmodel::Tyngdmodel(QWidget* parent) : QDialog(parent)
     auto* place = new QWidget(this);
     auto* stack = new QGridLayout(place);
     stack->setContentsMargins(0, 0, 0, 0);
-    const auto dataBox = [](QWidget* parent, QGridLayout* layout, int index, const char* caption, int row) {
-        auto* label = new QLabel(QString::fromUtf8(caption), parent);
-        label->setObjectName(QStringLiteral("TextV_%1").arg(index));
+    const auto dataBox = [](QWidget* parent, QGridLayout* layout, int index, int caption, int row) {
+        auto* label = Named(new QLabel(parent), QStringLiteral("TextV_%1").arg(index), caption);
         auto* box = new QLineEdit(QStringLiteral("0"), parent);
         box->setObjectName(QStringLiteral("dataV_%1").arg(index));
         box->setFixedWidth(80);
@@ -128,15 +146,21 @@ Tyngdmodel::Tyngdmodel(QWidget* parent) : QDialog(parent)
     buildingdata[1] = new QGroupBox(place);
     buildingdata[1]->setObjectName(QStringLiteral("buildingdata_1"));
     auto* nine = new QGridLayout(buildingdata[1]);
-    const char* const captions[] = {"summa UA", "utetemp", "racpVp", "Tilluftstemp", "Internvärme",
-                                    "racpVpofri", "utetemp", "UA bottpl", "marktemp"};
+    // 0: the symbols of the air's heat flow, the same in every language.
+    const int captions[] = {TextTotalUA, TextOutdoorTemp, 0, TextSupplyTemp, TextInternalHeat,
+                            0, TextOutdoorTemp, TextSlabUA, TextGroundTemp};
     for (int i = 0; i < 9; ++i)
         dataBox(buildingdata[1], nine, i, captions[i], i);
+    for (int i : {2, 5}) {
+        auto* symbol = buildingdata[1]->findChild<QLabel*>(QStringLiteral("TextV_%1").arg(i));
+        symbol->setText(i == 2 ? QStringLiteral("racpVp") : QStringLiteral("racpVpofri"));
+        symbol->setProperty("DataText", true);
+    }
     buildingdata[0] = new QGroupBox(place);
     buildingdata[0]->setObjectName(QStringLiteral("buildingdata_0"));
     buildingdata[0]->setAutoFillBackground(true);
     auto* one = new QGridLayout(buildingdata[0]);
-    dataBox(buildingdata[0], one, 9, "utetemp", 0);
+    dataBox(buildingdata[0], one, 9, TextOutdoorTemp, 0);
     one->setRowStretch(1, 1);
     stack->addWidget(buildingdata[1], 0, 0);
     stack->addWidget(buildingdata[0], 0, 0);
@@ -147,15 +171,14 @@ Tyngdmodel::Tyngdmodel(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     // Neither button has anything to store: both close the picture.
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    auto* cancel = new QPushButton(QStringLiteral("&Avbryt"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
+    auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), TextCancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     outer->addLayout(buttons);
+    SetFormLanguageTexts(*this, texts);
 }
 
 void Tyngdmodel::preview_Click(int index)

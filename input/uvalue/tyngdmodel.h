@@ -10,9 +10,11 @@ class QRadioButton;
 
 namespace kr7 {
 
+class Texts;
+
 class Tyngdmodel : public QDialog {
 public:
-    explicit Tyngdmodel(QWidget* parent = nullptr);
+    explicit Tyngdmodel(const Texts& texts, QWidget* parent = nullptr);
 
     // Index 0: the front frame with the single outdoor temperature covers the other; index 1: the
     // nine boxes of the other frame are seen.

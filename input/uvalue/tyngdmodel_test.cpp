@@ -14,9 +14,12 @@ namespace {
 
 TEST(InternalMassPicture, ShowsTheFrontFrameAtStartAndTheNineBoxesOnRequest)
 {
-    Tyngdmodel window;
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(swedish.loaded());
+    Tyngdmodel window(swedish.texts());
     window.show();
     EXPECT_EQ(window.windowTitle(), "Inre tyngd");
+    EXPECT_EQ(window.findChild<QRadioButton*>("sett_2")->text(), "Medel");
     EXPECT_TRUE(window.findChild<QRadioButton*>("sett_0")->isChecked());
     EXPECT_TRUE(window.findChild<QRadioButton*>("preview_0")->isChecked());
     EXPECT_TRUE(window.buildingdata[0]->isVisible());
@@ -32,19 +35,26 @@ TEST(InternalMassPicture, ShowsTheFrontFrameAtStartAndTheNineBoxesOnRequest)
 
 TEST(InternalMassPicture, BothButtonsCloseIt)
 {
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
     for (const char* button : {"ok", "Cancel"}) {
-        Tyngdmodel window;
+        Tyngdmodel window(swedish.texts());
         window.show();
         window.findChild<QPushButton*>(button)->click();
         EXPECT_FALSE(window.isVisible()) << button;
     }
 }
 
-TEST(InternalMassPicture, Screenshot)
+TEST(InternalMassPicture, ShowsOneLanguage)
 {
-    Tyngdmodel window;
-    window.show();
-    testing::SaveScreenshot(window, QStringLiteral("tyngdmodel"));
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        Tyngdmodel window(language.texts());
+        window.show();
+        EXPECT_TRUE(testing::UnboundTexts(window, language.texts()).isEmpty())
+            << testing::UnboundTexts(window, language.texts()).join(u'\n').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("tyngdmodel_%1").arg(QString::fromLatin1(file).left(2)));
+    }
 }
 
 }  // namespace
