@@ -105,7 +105,6 @@ enum : int {
     TextUA = 8556,
     TextAngleField = 8557,
     TextBack = 8558,
-    TextStoreysWindow = 1917,
     TextGroundConstruction = 8559,
 };
 
@@ -153,16 +152,6 @@ void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& promp
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     window->show();
-}
-
-// A part button whose window comes with a later version.
-QPushButton* laterButton(QWidget* parent, const QString& name, int tag, const Texts& texts)
-{
-    auto* b = named(new QPushButton(parent), name, tag);
-    b->setEnabled(false);
-    b->setProperty("ComesLater", true);
-    b->setToolTip(texts.Strings(TextComesLater));
-    return b;
 }
 
 }  // namespace
@@ -402,7 +391,12 @@ QWidget* Bygg_kon::buildAreasPage()
     kant_[1] = frame(QStringLiteral("kant_4"), TextStoreys, fvarde3_, QStringLiteral("fvarde_3"));
     kant_[0] = frame(QStringLiteral("kant_1"), TextAreaPerStorey, fvarde0_, QStringLiteral("fvarde_0"));
     auto* heights = frame(QStringLiteral("hppframe"), TextRoomHeight, hpp_, QStringLiteral("hpp"));
-    heights->layout()->addWidget(laterButton(heights, QStringLiteral("chdiv"), TextChangeDivision, texts_));
+    // The storey division: the storeys window with the floor area per storey and the storeys above
+    // ground, which sets the total area.
+    auto* division = named(new QPushButton(heights), QStringLiteral("chdiv"), TextChangeDivision);
+    connect(division, &QPushButton::clicked, this,
+            [this] { openPart<Kon_floor>(QStringLiteral("Plan"), QStringLiteral(" - Pl"), 2, false); });
+    heights->layout()->addWidget(division);
     auto* total = frame(QStringLiteral("totytframe"), TextTotalArea, totyta_, QStringLiteral("totyta"));
     auto* volume = frame(QStringLiteral("Frame3D4"), TextVolume, voltext_, QStringLiteral("voltext"));
     auto* areasHelp = helpButton(page, 9);
@@ -423,11 +417,6 @@ QWidget* Bygg_kon::buildAreasPage()
     helpAndCalculator->addWidget(calculatorButton(page, 1));
     helpAndCalculator->addStretch();
     grid->addLayout(helpAndCalculator, 5, 0);
-    // The storeys window: floor area per storey and storeys above ground.
-    auto* storeys = named(new QPushButton(page), QStringLiteral("StoreysWindow"), TextStoreysWindow);
-    connect(storeys, &QPushButton::clicked, this,
-            [this] { openPart<Kon_floor>(QStringLiteral("Plan"), QStringLiteral(" - Pl"), 2, false); });
-    grid->addWidget(storeys, 4, 1, Qt::AlignLeft);
     auto* back = named(new QPushButton(page), QStringLiteral("OK_AREAS"), TextOk);
     connect(back, &QPushButton::clicked, this, [this] { tabs_->setCurrentIndex(0); });
     grid->addWidget(back, 5, 1, Qt::AlignRight);

@@ -349,15 +349,6 @@ TEST_F(ConstructionWindow, BothCalculatorButtonsStartTheCalculator)
     EXPECT_EQ(stored, 0);
 }
 
-TEST_F(ConstructionWindow, PartWindowsOfALaterVersionAreDisabledWithANote)
-{
-    window->Show();
-    for (const char* name : {"chdiv"}) {
-        auto* b = find<QPushButton>(name);
-        EXPECT_FALSE(b->isEnabled()) << name;
-        EXPECT_EQ(b->toolTip(), text(8200)) << name;
-    }
-}
 
 TEST_F(ConstructionWindow, AFacadeEditedInTheFacadeWindowGoesIntoTheCopyOnly)
 {

@@ -18,7 +18,7 @@ struct StoreysWindow : testing::PartWindow {
         project.building.Kr_Floor(0) = 200, project.building.Kr_Floor(1) = 0.05f, project.building.Kr_Floor(3) = 4;
         window->Show();
     }
-    QDialog* openStoreys() { return open("StoreysWindow", "Kon_floor"); }
+    QDialog* openStoreys() { return open("chdiv", "Kon_floor"); }
 };
 
 TEST_F(StoreysWindow, OpensFromTheAreasPageAndGivesTheTotalAreaOfAllStoreys)
