@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 
 namespace kr7 {
 
@@ -62,66 +63,86 @@ WindowShade windowShade(const envelope::BuildingValues& b, int q, float t)
     return s;
 }
 
-// The solar factors of one direction at one temperature, direct and diffuse, once worked out: the day
-// and the night part of a class share them.
+// The radiation of one direction at one temperature through the windows' and the horizon's shading,
+// direct and diffuse, and the day part's shares of each, once worked out: the day and the night part of a
+// class differ only in the share they take.
 struct SolarFactors {
     bool known = false;
     float direct = 0;
     float diffuse = 0;
+    float dayShareDirect = 0;
+    float dayShareDiffuse = 0;
 };
 
-float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass,
-           SolarFactors* factors = nullptr)
+SolarFactors solarFactors(CalcContext& ctx, std::int16_t q, float t)
 {
     const ProjectModel& project = ctx.project;
     const auto& b = project.building;
-    SolarGainTables& solar = ctx.tables.solar;
+    const SolarGainTables& solar = ctx.tables.solar;
     const float lo = ctx.tables.climateStep.Kv_Temp20(1);
     const float hi = ctx.tables.climateStep.Kv_Temp80(1);
 
+    SolarFactors f;
     const WindowShade w = windowShade(b, q, t);
     // Winter shares at the 20 % point, summer shares at the 80 % point; the night part has the rest.
     const auto& share = solar.sun.SolDayShare;
-    float Fdir = shading::InterpolateTwoPoints(t, share(1, q, 2), share(1, q, 1), lo, hi);
-    float Fdif = shading::InterpolateTwoPoints(t, share(2, q, 2), share(2, q, 1), lo, hi);
-    if (p == 2) {
-        Fdir = 1 - Fdir;
-        Fdif = 1 - Fdif;
-    }
+    f.dayShareDirect = shading::InterpolateTwoPoints(t, share(1, q, 2), share(1, q, 1), lo, hi);
+    f.dayShareDiffuse = shading::InterpolateTwoPoints(t, share(2, q, 2), share(2, q, 1), lo, hi);
     const shading::HorizonShade h = shading::BuildingShade(ctx.tables.horizons, q, t, lo, hi);
 
-    SolarFactors own;
-    SolarFactors& f = factors ? *factors : own;
-    if (!f.known) {
-        f.direct = GetVstreck(ctx, q, 1, t);
-        f.diffuse = GetVstreck(ctx, q, 2, t);
-        f.known = true;
-    }
-    const float Gd = f.direct;
-    const float Gf = f.diffuse;
+    const float Gd = GetVstreck(ctx, q, 1, t);
+    const float Gf = GetVstreck(ctx, q, 2, t);
     // The ground's reflection is not held back by the windows' shading.
     const float refl = (Gd + Gf) * project.kr.Kv_MarkReflektion;
-    float DIR = h.direct * (Gd * w.direct);
-    float DIF = h.diffuse * (Gf * w.diffuse + refl);
+    f.direct = h.direct * (Gd * w.direct);
+    f.diffuse = h.diffuse * (Gf * w.diffuse + refl);
     if (project.kv.SVEBY16 > 0) {
         if (ctx.climateObject) {
-            DIR *= ctx.climateObject->D.RadCorrection(1);
-            DIF *= ctx.climateObject->D.RadCorrection(2);
+            f.direct *= ctx.climateObject->D.RadCorrection(1);
+            f.diffuse *= ctx.climateObject->D.RadCorrection(2);
         } else {
             ctx.tables.markIncomplete(ctx.texts.Strings(9313));
         }
     }
+    f.known = true;
+    return f;
+}
+
+// The glazed area of facade direction q (1..4) in m², its windows' shares of the facades that face it.
+float facadeGlazing(const CalcContext& ctx, std::int16_t q)
+{
+    const auto& b = ctx.project.building;
+    float glazing = 0;
+    for (int f = 1; f <= 4; ++f)
+        glazing += ctx.tables.solar.FacadeDirWeight(q, f) * b.Kr_Window(f - 1, 1) * b.Kr_Window(f - 1, 0) *
+                   b.Kr_Window(f - 1, 3) / 100;
+    return glazing;
+}
+
+// The solar gain of direction q in day part p at t, W; the direct and diffuse radiation are stored by
+// class. factors, when given, holds the direction's factors at t once worked out; glazing, when given,
+// the direction's facadeGlazing.
+float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass,
+           SolarFactors* factors = nullptr, const float* glazing = nullptr)
+{
+    SolarFactors own;
+    SolarFactors& f = factors ? *factors : own;
+    if (!f.known)
+        f = solarFactors(ctx, q, t);
+    const float Fdir = p == 2 ? 1 - f.dayShareDirect : f.dayShareDirect;
+    const float Fdif = p == 2 ? 1 - f.dayShareDiffuse : f.dayShareDiffuse;
+    const float DIR = f.direct;
+    const float DIF = f.diffuse;
+    SolarGainTables& solar = ctx.tables.solar;
     const int base = 18 * (p - 1);
     solar.SolGainByClass(base + 6 + q, storeClass) = DIR;
     solar.SolGainByClass(base + 12 + q, storeClass) = DIF;
 
     const float res = Fdir * DIR + DIF * Fdif;
+    const auto& b = ctx.project.building;
     if (q == 0)
         return res * b.Kr_Roof(3) * b.Kr_Roof(4) * b.Kr_Roof(5) / 100;
-    float glazing = 0;
-    for (int f = 1; f <= 4; ++f)
-        glazing += solar.FacadeDirWeight(q, f) * b.Kr_Window(f - 1, 1) * b.Kr_Window(f - 1, 0) * b.Kr_Window(f - 1, 3) / 100;
-    return res * glazing;
+    return res * (glazing ? *glazing : facadeGlazing(ctx, q));
 }
 
 }  // namespace
@@ -166,10 +187,10 @@ void Sol2a(CalcContext& ctx)
 namespace {
 
 float sol2Reported(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16_t storeClass,
-                   SolarFactors* factors)
+                   SolarFactors* factors, const float* glazing = nullptr)
 {
     try {
-        return sol2(ctx, p, q, t, storeClass, factors);
+        return sol2(ctx, p, q, t, storeClass, factors, glazing);
     } catch (const RuntimeError& e) {
         const QString caseText =
             ctx.texts.Strings(9303).arg(ctx.locale.toString(double(t), 'g', 6)).arg(p);
@@ -210,6 +231,10 @@ void Sol4(CalcContext& ctx)
         const float shift = project.hvac.Kr_SpecialInairV(1, 12);
         auto& G = ctx.tables.solar.SolGainByClass;
         const std::int16_t d = ctx.USERDAY_I;
+        // The facades' glazed areas hold for the whole day type.
+        std::array<float, 5> glazing{};
+        for (std::int16_t q = 1; q <= 4; ++q)
+            glazing[static_cast<std::size_t>(q)] = facadeGlazing(ctx, q);
         for (int T = -100; T <= 100; ++T) {
             float t = float(T / 2.0);
             if (shifted)
@@ -223,7 +248,8 @@ void Sol4(CalcContext& ctx)
                 for (std::int16_t q = 0; q <= 4; ++q) {
                     // The direct and diffuse terms stay with the class whose gain they make up, also when
                     // the site's temperature correction moves the temperature to another class.
-                    const float g = sol2Reported(ctx, p, q, t, std::int16_t(T), &factors[q]);
+                    const float g = sol2Reported(ctx, p, q, t, std::int16_t(T), &factors[q],
+                                                 &glazing[static_cast<std::size_t>(q)]);
                     G(base + q, T) = g;
                     gains += g;
                     direct += G(base + 6 + q, T);
