@@ -9,6 +9,7 @@
 #include "app/startup/present.h"
 #include "app/windows/info_windows.h"
 #include "core/base/conversions.h"
+#include "core/files/data_folders.h"
 #include "core/settings/adress.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -204,9 +205,9 @@ void Application::readDescriptionLibraries()
         read(QStringLiteral("Material"), 1435, 1436, [&](QFile& f) {
             // A library the user changed in the material editor lies in the user's own folder and is
             // read in place of the installed one; a damaged own copy leaves the installed one in force.
-            QFile own(QDir(userMaterialFolder()).filePath(
-                envelope::Material::libraryFileName(settings_->Language().DefinedLanguage)));
-            if (own.open(QIODevice::ReadOnly) && materialLibrary_->load2012(own))
+            // The own copy is looked up as the material editor stores it (any letter case).
+            if (materialLibrary_->loadLibrary(DataFolders{QString(), userMaterialFolder()},
+                                              settings_->Language().DefinedLanguage))
                 return;
             materialLibrary_->load2012(f);
         });
