@@ -19,6 +19,7 @@
 #include "model/envelope/material.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
+#include "model/project/sol_last_data.h"
 #include "project/backup/program_backup.h"
 #include "project/file/project_file.h"
 #include "core/ui/main_module.h"
@@ -158,6 +159,8 @@ bool Application::initProgram()
     present_->showProgress(texts.Strings(1422));
     present_->showProgress(texts.Strings(1423));
     readDescriptionLibraries();
+    // The program's own split of the solar heat between the day and the night part, before any project.
+    FillSolLastData(project_->kr.Pv_SolLastFlyttningFacLat);
     present_->showProgress(texts.Strings(1440));
     applyProjectDefaults(0);
     return true;

@@ -1,5 +1,7 @@
 #include "engine/driver/run_tables.h"
 
+#include "model/project/sol_last_data.h"
+
 #include <array>
 #include <type_traits>
 #include <utility>
@@ -28,10 +30,9 @@ RunTables::RunTables()
       Pv_ClassHeat80({0, 2}),
       Pv_ClassHeat20({0, 2})
 {
-    static constexpr float storage[] = {0.0f, 0.0f, 0.1f, 0.5f};
     for (int c = 0; c <= 3; ++c)
         for (int d = 0; d <= 5; ++d)
-            Lv_MovingFactor(c, d) = storage[c];
+            Lv_MovingFactor(c, d) = SolStorageBuiltIn[c];
     Pv_ClassHeat80.fill(-999);
     Pv_ClassHeat20.fill(-999);
     // Indoor steps: no diagram marker, the design flow in both day parts.

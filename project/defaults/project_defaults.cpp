@@ -6,6 +6,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "model/climate/climate_class.h"
+#include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QDateTime>
@@ -586,6 +587,10 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     m.heatProduction.Clear();
     h.Kr_SpecialInairI.fill(0);
     h.Kr_SpecialInairV.fill(0.0f);
+    // The program's own split of the solar heat between the day and the night part; nothing of the
+    // previous project's table stays, not even its spare slot.
+    m.kr.Pv_SolLastFlyttningFacLat.fill(0);
+    FillSolLastData(m.kr.Pv_SolLastFlyttningFacLat);
 
     // The defaults fill day type 1, which the copy below hands on to day type 2; starting from day
     // type 2 would leave day type 1 (and so both) with the previous project's settings.

@@ -4,6 +4,7 @@
 #include "core/base/texts.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
+#include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
 
 #include "project/file/project_test_support.h"
@@ -62,6 +63,9 @@ TEST(ProjectDefaults, NewProjectResetsTheSettingsOfOtherWindows)
         m.kr.Kr_FlowAverageFactor.fill(0.0f);
         m.kr.Pl_ConstructionSetting = 3;
         m.hvac.Kr_CoolPowerLimit(1) = 7.0f;
+        m.kr.Pv_SolLastFlyttningFacLat.fill(0);
+        m.kr.Pv_SolLastFlyttningFacLat(1, 0, 0, 2, 4) = 55;  // the spare slot, as old values fill it
+        m.kr.Pv_SolLastFlyttningFacLat(1, 1, 0, 2, 4) = 12;
         std::vector<int> memory;
         f.ctx.services.setCurveMemory = [&](std::int16_t a, std::int16_t b, std::int16_t c) { memory = {a, b, c}; };
         NewProject(f.ctx, type);
@@ -94,6 +98,12 @@ TEST(ProjectDefaults, NewProjectResetsTheSettingsOfOtherWindows)
         EXPECT_EQ(m.kr.Kr_FlowAverageFactor(1), 1.0f);
         EXPECT_EQ(m.kr.Pl_ConstructionSetting, 0);
         EXPECT_EQ(m.hvac.Kr_CoolPowerLimit(1), 100.0f);
+        // The solar heat is split between the day and the night part by the program's own table.
+        Array5<std::int16_t> builtIn = m.kr.Pv_SolLastFlyttningFacLat;
+        builtIn.fill(0);
+        FillSolLastData(builtIn);
+        EXPECT_EQ(m.kr.Pv_SolLastFlyttningFacLat, builtIn);
+        EXPECT_EQ(m.kr.Pv_SolLastFlyttningFacLat(1, 1, 0, 0, 0), 97);
         EXPECT_EQ(memory, (std::vector<int>{0, 0, 0}));
     }
 }

@@ -16,6 +16,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "model/climate/climate_class.h"
+#include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QDateTime>
@@ -50,6 +51,7 @@ constexpr int TextCannotStoreTitle = 8901;
 constexpr int TextNotesFile = 8905;
 constexpr int TextRtfFilter = 8903;
 constexpr int TextNotANumberReplaced = 8473;
+constexpr int TextSolTableReplaced = 9147;
 
 // The hundreds of an end mark (its version without the last two digits), as the out-of-step message
 // shows them; a mark that is no whole number of that size is shown as it stands.
@@ -77,6 +79,8 @@ public:
     std::int16_t siteNumber = 0;
     // The ten identification texts in file order, before an older file's are moved to their places.
     std::array<QString, 10> descriptionTexts;
+    // The file's solar-load distribution table was empty and the built-in one took its place.
+    bool solTableReplaced = false;
 
     // The section mark: the version number; reading puts it into the separator variable.
     void sectionMark() { separator = markS(v); }
@@ -641,7 +645,16 @@ void Body::tailStart()
             }
         I(h.Kr_DiffrentInAirTemp(0, 1));
         S(h.Kr_DiffrentInAirTempValue(1));
+        // Files saved before the table was kept in them hold zeros in its place, which would put all
+        // of the solar heat into the night part: they get the program's own table, and the user is told.
+        if (rd && SolLastTableIsEmpty(k.Pv_SolLastFlyttningFacLat)) {
+            FillSolLastData(k.Pv_SolLastFlyttningFacLat);
+            solTableReplaced = true;
+        }
     } else {
+        // Older files have no table: the program's own, not the one of the project read before.
+        k.Pv_SolLastFlyttningFacLat.fill(0);
+        FillSolLastData(k.Pv_SolLastFlyttningFacLat);
         if (c.services.detailDefaults) {
             const int sys = h.Kr_Systemval(1);
             for (int i = 1; i <= 6; ++i)
@@ -1422,6 +1435,13 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                 return stop.code;
             }
             v = b.v;
+            if (b.solTableReplaced && fs.Pl_Unattended == 0) {
+                const QString text = ctx.texts.Strings(TextSolTableReplaced);
+                if (ctx.services.ReportMessage)
+                    ctx.services.ReportMessage(text);
+                else
+                    ctx.prompt.message(text, Buttons::Ok, Icon::Information);
+            }
             return 0;
         }
     } catch (const StopRead& stop) {

@@ -9,6 +9,7 @@
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
+#include "model/project/sol_last_data.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QBuffer>
@@ -685,6 +686,57 @@ TEST_F(ProjectFileTest, ReadBatchInputGivesTheStoredAreaOrKeepsTheCurrentOne)
     EXPECT_TRUE(p.prompt.showed(QStringLiteral("T9200")));
     writeBytes(path(QStringLiteral("short.kr7")), readAll(target).left(40));
     EXPECT_EQ(ReadBatchInput(ctx, path(QStringLiteral("short.kr7"))), 10.0f);
+}
+
+TEST_F(ProjectFileTest, AnEmptySolarLoadTableIsReadAsTheBuiltInOneAndSaidOnce)
+{
+    // A file saved before the table was kept holds zeros in its place.
+    const QString empty = path(QStringLiteral("empty.kr7"));
+    const QString own = path(QStringLiteral("own.kr7"));
+    QDir().mkpath(path(QStringLiteral("w")));
+    {
+        Program w(path(QStringLiteral("w")));
+        fill(w);
+        auto c = w.context();
+        w.model.file.Ps_AktuelProjectFile = own;
+        ASSERT_TRUE(SaveProject(c));
+        w.model.kr.Pv_SolLastFlyttningFacLat.fill(0);
+        w.model.file.Ps_AktuelProjectFile = empty;
+        ASSERT_TRUE(SaveProject(c));
+    }
+    ProjectModel builtIn;
+    FillSolLastData(builtIn.kr.Pv_SolLastFlyttningFacLat);
+    const QString said = QStringLiteral("T9147");
+
+    struct Case {
+        const char* name;
+        QString file;
+        bool unattended;
+        bool expectBuiltIn;
+        int expectSaid;
+    };
+    const Case cases[] = {
+        {"empty table", empty, false, true, 1},
+        {"empty table, unattended", empty, true, true, 0},
+        {"own table", own, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p(path(QStringLiteral("w")));
+        p.model.file.Pl_Unattended = c.unattended ? -1 : 0;
+        p.model.file.Ps_AktuelProjectFile = c.file;
+        auto ctx = p.context();
+        ASSERT_EQ(LoadProject(ctx, 1), 1);
+        ASSERT_EQ(p.model.file.Pl_FileError, 0) << p.prompt.messages().join(QStringLiteral(" | ")).toStdString();
+        const auto& table = p.model.kr.Pv_SolLastFlyttningFacLat;
+        if (c.expectBuiltIn) {
+            EXPECT_EQ(table, builtIn.kr.Pv_SolLastFlyttningFacLat);
+        } else {
+            EXPECT_FALSE(SolLastTableIsEmpty(table));
+            EXPECT_NE(table, builtIn.kr.Pv_SolLastFlyttningFacLat);
+        }
+        EXPECT_EQ(p.prompt.messages().filter(said).size(), c.expectSaid) << p.prompt.messages().join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 TEST_F(ProjectFileTest, AnUnattendedOpenShowsOnlyTheNotAProjectMessage)
