@@ -181,6 +181,9 @@ int main(int argc, char** argv)
         if (OpenProjectFile(f, QFileInfo(o.target).absoluteFilePath(), 0) == 0 || project.file.Pl_FileError != 0)
             return fail(1, prompt.shown.isEmpty() ? QStringLiteral("%1 could not be read").arg(o.target)
                                                   : prompt.shown.join(QLatin1Char('\n')));
+        // What the read told (a value it replaced, say) goes with the figures' caveats, not into them.
+        for (const QString& m : prompt.shown)
+            std::fprintf(stderr, "kr7calc: %s: %s\n", qPrintable(o.target), qPrintable(m));
     }
 
     for (const auto& [name, value] : o.sets)
