@@ -3,6 +3,7 @@
 #include "app/wiring_fixture.h"
 #include "app/grunden.h"
 #include "core/settings/program_settings.h"
+#include "core/numbers/num_value.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
@@ -120,6 +121,31 @@ TEST_F(FiguresWired, TheResultsWindowShowsTheOfficesBarsAndNumberTable)
     const QStringList unbound = kr7::testing::UnboundTexts(res, app->settings().Language());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(res, QStringLiteral("results_window_office"));
+}
+
+TEST_F(FiguresWired, TheOfficesCoolingFallsMostlyInTheDayPart)
+{
+    // The office is cooled for the sun and the people of its working day: the number table's cooling
+    // row shows more in the day part than in the night part.
+    choose("MNUFile_new1");
+    app->calculate();
+    Res& res = app->resultsWindow();
+    res.ViewEnergyStapleSelect_Click();
+    ASSERT_NE(res.numberTable(), nullptr);
+    const auto shown = [&](const char* column) {
+        const QLabel* cell = res.numberTable()->cell(column, 14);  // the cooling delivered
+        EXPECT_NE(cell, nullptr);
+        QString text = cell ? cell->text() : QString();
+        for (const QChar space : {QChar(u' '), QChar(0xA0), QChar(0x202F)})
+            text.remove(space);  // thousands separators
+        return NumValueSimple(text);
+    };
+    const double day = shown("Resdag_E");
+    const double night = shown("Resnatt_E");
+    EXPECT_GT(day, 0);
+    EXPECT_GT(day, 2 * night) << "day " << day << ", night " << night;
+    const FysikalPtr cooling = app->resultSets().CalcResult.CoolTotal();
+    EXPECT_GT(cooling->Ene(1), 2 * cooling->Ene(2));
 }
 
 }  // namespace
