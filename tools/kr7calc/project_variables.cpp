@@ -153,6 +153,17 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
     out.insert(QStringLiteral("gains_kwh"), gains);
     out.insert(QStringLiteral("losses_kwh"), losses);
 
+    // The balance as the cases left it, before the closing spread its residual over the loss parts: the
+    // residual (heat in less heat out) and the loss parts it was spread over.
+    const AggregationTables& kept = ctx.tables.aggregation;
+    QJsonObject before;
+    before.insert(QStringLiteral("residual"), kept.residualBeforeClosing * toWhole);
+    static const char* const closedNames[] = {"walls", "windows", "doors", "roof", "ground", "ventilation",
+                                              "leakage"};
+    for (int i = 0; i < 7; ++i)
+        before.insert(QLatin1String(closedNames[i]), kept.lossesBeforeClosing[i] * toWhole);
+    out.insert(QStringLiteral("before_closing_kwh"), before);
+
     // The case heat balance by outdoor-temperature class, the whole day, W per m² of floor, for the
     // classes that have hours: the same parts as above, losses negative; a part's hour-weighted sum over
     // the classes gives its year figure.
