@@ -121,13 +121,17 @@ void ExhaustHeatAndEnvelope(CaseCall& cc)
     // recovery: the recovered heat never leaves the building, and what the fans and coils add after the
     // exchanger is booked as their own gain. Measured from the outdoor air instead, the recovered heat
     // would count as lost with no gain against it.
-    const double G = double(extract) - SupplyAfterRecovery(ctx, d, t);
-    if (G > 0) {
-        vent(1, d) = CSng(G * flow * AirHeatPerLitre);
+    double carried = (double(extract) - SupplyAfterRecovery(ctx, d, t)) * flow * AirHeatPerLitre;
+    // The exhaust-air unit's one fan sits in the exhaust air: its heat, booked with the fans' gain,
+    // leaves the building with that air.
+    if (ctx.project.hvac.Kr_Systemval(u) == 4)
+        carried += cc.FanPower(d);
+    if (carried > 0) {
+        vent(1, d) = CSng(carried);
         vent(2, d) = 0;
     } else {
         vent(1, d) = 0;
-        vent(2, d) = CSng(-G * flow * AirHeatPerLitre);
+        vent(2, d) = CSng(-carried);
     }
 
     // Windows, doors and leakage lie between the rooms and the outdoor air of the day part, whatever

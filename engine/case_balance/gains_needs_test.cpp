@@ -141,14 +141,16 @@ TEST_F(RoomNeedTest, TheVentilationLossRunsFromTheSupplyAirAfterHeatRecoveryToTh
         float gain;
     };
     // Extract air 20 °C, outdoor air -5 °C, 2 l/s per m². Units with supply and exhaust fans (1 to 3) take
-    // their air after the exchanger, the exhaust-air unit (4) takes outdoor air; the exhaust air leaving
-    // the unit plays no part.
+    // their air after the exchanger, the exhaust-air unit (4) takes outdoor air; the exhaust air's
+    // temperature after the unit plays no part.
     T().Lv_AirFlowCase(u, 1, t) = 2;
     T().Lv_InDoorTempCase(u, 1, t) = 20;
     T().climateStep.Kv_MeanOutTemp(1, t) = -5;
     T().Lv_ExhaustTemp3(u, 1, t) = 8;
+    // The exhaust-air unit's fan (1.5 W/m²) heats the exhaust air, which takes that heat out too.
+    cc.FanPower(1) = 1.5f;
     const Case cases[] = {{1, 15, float(5 * 2 * k), 0}, {2, 15, float(5 * 2 * k), 0}, {3, 15, float(5 * 2 * k), 0},
-                          {1, 20, 0, 0},                {1, 22, 0, float(2 * 2 * k)}, {4, 15, float(25 * 2 * k), 0}};
+                          {1, 20, 0, 0},                {1, 22, 0, float(2 * 2 * k)}, {4, 15, float(25 * 2 * k + 1.5), 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "system " << c.system << ", after recovery " << c.afterRecovery);
         hvac().Kr_Systemval(u) = c.system;

@@ -106,16 +106,27 @@ struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, CalcRig<NumberTex
             uaWindows += double(b.Kr_Window(i, 2)) * b.Kr_Window(i, 0);
         }
         const std::int16_t system = project.hvac.Kr_Systemval(1);
+        const int first = tables.Kv_MinTempClass(0), last = tables.Kv_MaxTempClass(0);
+        // The exhaust-air unit's fan heat leaves with the exhaust air: its mean power by day part.
+        double fan[3] = {0, 0, 0};
+        if (system == 4)
+            for (int d = 1; d <= 2; ++d) {
+                double hours = 0;
+                for (int c = first; c <= last; ++c)
+                    hours += tables.Kv_UseHours(d, c);
+                fan[d] = ctx.results.CalcResult.FanPart()->Ene(d) / hours;
+            }
         HandLosses h;
-        for (int c = tables.Kv_MinTempClass(0); c <= tables.Kv_MaxTempClass(0); ++c)
+        for (int c = first; c <= last; ++c)
             for (int d = 1; d <= 2; ++d) {
                 const double hours = tables.Kv_UseHours(d, c);
                 const double room = tables.Lv_InDoorTempCase(1, d, c);
                 const double outdoor = tables.climateStep.Kv_MeanOutTemp(d, c);
                 const double supply = system <= 3 ? tables.hvac.Lv_TempAfterHX(1, d, c) : outdoor;
+                const double air = tables.Lv_AirFlowCase(1, d, c) * AirHeatPerLitre * (room - supply);
                 h.walls += hours * uaWalls * std::max(0.0, room - c / 2.0) / A;
                 h.windows += hours * uaWindows * std::max(0.0, room - outdoor) / A;
-                h.ventilation += hours * tables.Lv_AirFlowCase(1, d, c) * AirHeatPerLitre * std::max(0.0, room - supply);
+                h.ventilation += hours * std::max(0.0, air + fan[d]);
             }
         return h;
     }
@@ -159,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Variant{defaults::Office, "office", 1, false}, Variant{defaults::Office, "office", 2, true},
                       Variant{defaults::Office, "office", 3, true}, Variant{defaults::Office, "office", 4, true},
                       Variant{defaults::Dwelling, "dwelling", 1, true}, Variant{defaults::Dwelling, "dwelling", 2, true},
-                      Variant{defaults::Dwelling, "dwelling", 3, false}, Variant{defaults::Dwelling, "dwelling", 4, false},
+                      Variant{defaults::Dwelling, "dwelling", 3, false}, Variant{defaults::Dwelling, "dwelling", 4, true},
                       Variant{defaults::School, "school", 1, false}, Variant{defaults::School, "school", 2, false},
-                      Variant{defaults::School, "school", 3, false}, Variant{defaults::School, "school", 4, false}),
+                      Variant{defaults::School, "school", 3, false}, Variant{defaults::School, "school", 4, true}),
     [](const ::testing::TestParamInfo<Variant>& info) {
         return std::string(info.param.name) + "_type" + std::to_string(info.param.system);
     });
