@@ -34,6 +34,13 @@ struct AggregationTables {
     bool yearInputsKept = false;
     float keptCoolCh[4] = {0, 0, 0, 0};
     float keptHeatBattEne[2] = {0, 0};
+
+    // The year balance as the cases left it, before its closing spreads the residual over the loss
+    // parts (whole day, Wh/m²): the residual (heat in less heat out) and the outgoing energy of the
+    // loss parts walls, windows, doors, roof, ground, ventilation and leakage. They tell how far the
+    // cases' own balance was from closing.
+    float residualBeforeClosing = 0;
+    float lossesBeforeClosing[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 
 }  // namespace kr7

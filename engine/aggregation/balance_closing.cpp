@@ -76,6 +76,10 @@ void CalcTransmissionParts(CalcContext& ctx)
     const LossParts losses = LossPartsOf(r, 1);
 
     const float R0 = Residual(r, 0);
+    AggregationTables& kept = ctx.tables.aggregation;
+    kept.residualBeforeClosing = R0;
+    for (int i = 0; i < LossParts::Count; ++i)
+        kept.lossesBeforeClosing[i] = losses.part[i]->Ene(0);
     if (std::fabs(R0) > 0.001f) {
         const float L = LossTotal(losses);
         if (std::fabs(L) > 0.001f)

@@ -121,6 +121,10 @@ void ComfortCooling(CaseCall& cc);
 void FanAndGainPowers(CaseCall& cc);
 void RoomNeed(CaseCall& cc);
 void ExhaustHeatAndEnvelope(CaseCall& cc);
+// The supply air of the case after heat recovery and before the fans and coils add to it, °C: the
+// temperature after the exchanger for the units with supply and exhaust fans (types 1 to 3), the
+// outdoor air of the day part for the others.
+float SupplyAfterRecovery(const CalcContext& ctx, std::int16_t dayPart, std::int16_t cls);
 void BalanceTableByTemp(CaseCall& cc);
 void ClassTransmissionResults(CaseCall& cc);  // night part only
 void GainPartsAndCoilPeaks(CaseCall& cc);

@@ -7,6 +7,7 @@
 #include "engine/aggregation/month_weighting.h"
 #include "engine/case_balance/unit_inputs.h"
 #include "engine/driver/calc_context.h"
+#include "engine/hvac/hvac_run.h"
 #include "engine/hvac/leakage_loss.h"
 
 #include "model/project/project_model.h"
@@ -95,6 +96,16 @@ void RoomNeed(CaseCall& cc)
     cc.HeatDemandKW(d, 1) = CSng(double(ctx.project.building.Kr_Totalyta) * heat / 1000 + cc.HeatDemandKW(d, 1));
 }
 
+float SupplyAfterRecovery(const CalcContext& ctx, std::int16_t dayPart, std::int16_t cls)
+{
+    const std::int16_t S = ctx.project.hvac.Kr_Systemval(ctx.USERDAY_I);
+    // A unit with supply and exhaust fans passes the outdoor air through its heat exchanger first; the
+    // others take it in untreated.
+    if (S >= 1 && S <= 3)
+        return ctx.tables.hvac.Lv_TempAfterHX(ctx.USERDAY_I, dayPart, cls);
+    return hvac::OutdoorTemp(ctx, dayPart, cls);
+}
+
 void ExhaustHeatAndEnvelope(CaseCall& cc)
 {
     CalcContext& ctx = cc.ctx;
@@ -102,22 +113,32 @@ void ExhaustHeatAndEnvelope(CaseCall& cc)
     const std::int16_t u = ctx.USERDAY_I;
     const std::int16_t d = cc.Dag_;
     const std::int16_t t = cc.FtempI;
-    const float S = cc.SurroundTemp(d);
     const double flow = T.Lv_AirFlowCase(u, d, t);
     auto& vent = cc.trans.VentLoss;
+    const float extract = T.Lv_InDoorTempCase(u, d, t);
 
-    const double G = double(T.Lv_ExhaustTemp3(u, d, t)) - S;
-    if (G > 0) {
-        vent(1, d) = CSng(G * flow * AirHeatPerLitre);
+    // The ventilation carries out the heat between the extract air and the supply air after heat
+    // recovery: the recovered heat never leaves the building, and what the fans and coils add after the
+    // exchanger is booked as their own gain. Measured from the outdoor air instead, the recovered heat
+    // would count as lost with no gain against it.
+    double carried = (double(extract) - SupplyAfterRecovery(ctx, d, t)) * flow * AirHeatPerLitre;
+    // The exhaust-air unit's one fan sits in the exhaust air: its heat, booked with the fans' gain,
+    // leaves the building with that air.
+    if (ctx.project.hvac.Kr_Systemval(u) == 4)
+        carried += cc.FanPower(d);
+    if (carried > 0) {
+        vent(1, d) = CSng(carried);
         vent(2, d) = 0;
     } else {
         vent(1, d) = 0;
-        vent(2, d) = CSng(-G * flow * AirHeatPerLitre);
+        vent(2, d) = CSng(-carried);
     }
 
-    const float extract = T.Lv_InDoorTempCase(u, d, t);
-    const float leak = GetLeakageLoss(ctx, d, extract, S);
-    EnvelopeTransmission(ctx, cc.trans, d, t, extract - S, extract - cc.Tout, leak);
+    // Windows, doors and leakage lie between the rooms and the outdoor air of the day part, whatever
+    // temperature the unit draws its air at.
+    const float outdoor = hvac::OutdoorTemp(ctx, d, t);
+    const float leak = GetLeakageLoss(ctx, d, extract, outdoor);
+    EnvelopeTransmission(ctx, cc.trans, d, t, extract - outdoor, extract - cc.Tout, leak);
 }
 
 void BalanceTableByTemp(CaseCall& cc)

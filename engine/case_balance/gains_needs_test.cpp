@@ -132,22 +132,59 @@ TEST_F(RoomNeedTest, OutdoorsWarmerThanTheRoom)
     EXPECT_EQ(R().BuildingHeat()->Ene(1), 0);
 }
 
-TEST_F(RoomNeedTest, ExhaustHeatRows)
+TEST_F(RoomNeedTest, TheVentilationLossRunsFromTheSupplyAirAfterHeatRecoveryToTheExtractAir)
 {
     struct Case {
-        float exhaust;
+        std::int16_t system;
+        float afterRecovery;  // the unit's supply air after its heat exchanger
         float loss;
         float gain;
     };
-    cc.SurroundTemp(1) = 5;
+    // Extract air 20 °C, outdoor air -5 °C, 2 l/s per m². Units with supply and exhaust fans (1 to 3) take
+    // their air after the exchanger, the exhaust-air unit (4) takes outdoor air; the exhaust air's
+    // temperature after the unit plays no part.
     T().Lv_AirFlowCase(u, 1, t) = 2;
     T().Lv_InDoorTempCase(u, 1, t) = 20;
-    for (const Case c : {Case{5, 0, 0}, Case{15, float(10 * 2 * k), 0}, Case{2, 0, float(3 * 2 * k)}}) {
-        SCOPED_TRACE(c.exhaust);
-        T().Lv_ExhaustTemp3(u, 1, t) = c.exhaust;
+    T().climateStep.Kv_MeanOutTemp(1, t) = -5;
+    T().Lv_ExhaustTemp3(u, 1, t) = 8;
+    // The exhaust-air unit's fan (1.5 W/m²) heats the exhaust air, which takes that heat out too.
+    cc.FanPower(1) = 1.5f;
+    const Case cases[] = {{1, 15, float(5 * 2 * k), 0}, {2, 15, float(5 * 2 * k), 0}, {3, 15, float(5 * 2 * k), 0},
+                          {1, 20, 0, 0},                {1, 22, 0, float(2 * 2 * k)}, {4, 15, float(25 * 2 * k + 1.5), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "system " << c.system << ", after recovery " << c.afterRecovery);
+        hvac().Kr_Systemval(u) = c.system;
+        T().hvac.Lv_TempAfterHX(u, 1, t) = c.afterRecovery;
+        cc.SurroundTemp(1) = c.system == 3 ? c.afterRecovery : -5;
+        EXPECT_FLOAT_EQ(SupplyAfterRecovery(rig.ctx, 1, t), c.system == 4 ? -5.0f : c.afterRecovery);
         ExhaustHeatAndEnvelope(cc);
         EXPECT_FLOAT_EQ(cc.trans.VentLoss(1, 1), c.loss);
         EXPECT_FLOAT_EQ(cc.trans.VentLoss(2, 1), c.gain);
+    }
+}
+
+TEST_F(RoomNeedTest, WindowsAndLeakageOfAWaterCooledSystemLoseToTheOutdoorAir)
+{
+    // The water-cooled system draws its air at the temperature after its heat exchanger (15 °C); windows
+    // and leakage still lose heat to the outdoor air of the day part (-5 °C), as with any other system.
+    auto& b = rig.project.building;
+    b.Kr_Window(0, 0) = 10;  // m²
+    b.Kr_Window(0, 2) = 2;   // W/m²K
+    b.Kr_Leaking = 0.5f;
+    b.Kr_Leakfakt = 0;
+    b.Kr_VOLYM = 1000;
+    T().Lv_AirFlowCase(u, 1, t) = 1;
+    T().Lv_InDoorTempCase(u, 1, t) = 20;
+    T().climateStep.Kv_MeanOutTemp(1, t) = -5;
+    T().hvac.Lv_TempAfterHX(u, 1, t) = 15;
+    const float leakage = float(0.5 * 1000 / 3600.0 * 1215.6);  // W/K
+    for (std::int16_t system : {std::int16_t(1), std::int16_t(3), std::int16_t(4)}) {
+        SCOPED_TRACE(system);
+        hvac().Kr_Systemval(u) = system;
+        cc.SurroundTemp(1) = system == 3 ? 15.0f : -5.0f;
+        ExhaustHeatAndEnvelope(cc);
+        EXPECT_FLOAT_EQ(cc.trans.TransTable(1, 1, 7), 10 * 2 * 25 / 1000.0f);
+        EXPECT_FLOAT_EQ(cc.trans.LeakTable(1, 1), 25 * leakage / 1000);
     }
 }
 

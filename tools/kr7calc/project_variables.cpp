@@ -2,6 +2,7 @@
 
 #include "engine/aggregation/balance_parts.h"
 #include "engine/driver/calc_context.h"
+#include "model/envelope/um_class.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
@@ -153,6 +154,17 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
     out.insert(QStringLiteral("gains_kwh"), gains);
     out.insert(QStringLiteral("losses_kwh"), losses);
 
+    // The balance as the cases left it, before the closing spread its residual over the loss parts: the
+    // residual (heat in less heat out) and the loss parts it was spread over.
+    const AggregationTables& kept = ctx.tables.aggregation;
+    QJsonObject before;
+    before.insert(QStringLiteral("residual"), kept.residualBeforeClosing * toWhole);
+    static const char* const closedNames[] = {"walls", "windows", "doors", "roof", "ground", "ventilation",
+                                              "leakage"};
+    for (int i = 0; i < 7; ++i)
+        before.insert(QLatin1String(closedNames[i]), kept.lossesBeforeClosing[i] * toWhole);
+    out.insert(QStringLiteral("before_closing_kwh"), before);
+
     // The case heat balance by outdoor-temperature class, the whole day, W per m² of floor, for the
     // classes that have hours: the same parts as above, losses negative; a part's hour-weighted sum over
     // the classes gives its year figure.
@@ -183,6 +195,23 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
 
     // Transmission of the envelope with its thermal bridges: the walls and roof, and the windows and doors.
     out.insert(QStringLiteral("ua_w_k"), double(ctx.tables.Lv_PartUA(6)) + ctx.tables.Lv_PartUA(8));
+    // The same by building part as the loss parts take it, for checking them by hand against the
+    // climate's degree hours.
+    const auto& b = ctx.project.building;
+    const auto& Um = ctx.tables.envelopeLoss.Um;
+    double walls = 0, windows = 0, doors = 0;
+    for (int i = 0; i <= 3; ++i) {
+        walls += Um.Net_Direction_UA(i + 1);
+        windows += double(b.Kr_Window(i, 2)) * b.Kr_Window(i, 0);
+        doors += double(b.Kr_PortUVal(i)) * b.Kr_PortArea(i);
+    }
+    QJsonObject ua;
+    ua.insert(QStringLiteral("walls"), walls);
+    ua.insert(QStringLiteral("windows"), windows);
+    ua.insert(QStringLiteral("doors"), doors);
+    ua.insert(QStringLiteral("roof"), double(Um.Net_Direction_UA(0)) + double(b.Kr_Roof(6)) * b.Kr_Roof(3));
+    ua.insert(QStringLiteral("ground"), double(Um.Net_Direction_UA(5)));
+    out.insert(QStringLiteral("ua_by_part_w_k"), ua);
 }
 
 }  // namespace kr7
