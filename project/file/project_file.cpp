@@ -173,7 +173,6 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     auto& m = ctx.model;
     auto& fs = m.file;
     fs.Pl_FileError = 0;
-    const std::int16_t sveby = m.kv.SVEBY16;
     OpenSnapshot snapshot(ctx);
 
     BinaryFile file;
@@ -281,10 +280,10 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     file.close();
     if (ctx.services.readEnds)
         ctx.services.readEnds(true);
-    if (ctx.climate.SiteNr != m.kv.Kr_ClimateSite || m.kv.SVEBY16 != sveby) {
-        if (ctx.services.ReadClimateFile)
-            ctx.services.ReadClimateFile(m.kv.Kr_ClimateSite);
-    }
+    // The opened project calculates with its own climate, whatever was loaded before (a standard-
+    // climate place under the same climate number included); the reader skips a climate it holds.
+    if (ctx.services.ReadClimateFile)
+        ctx.services.ReadClimateFile(m.kv.Kr_ClimateSite);
     fs.Pl_FileError = 0;
     if (fs.Pl_Unattended == 0)
         information(ctx, {});
