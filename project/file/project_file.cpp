@@ -232,6 +232,10 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
         if (ctx.services.readBegins)
             ctx.services.readBegins();
         reading = true;
+        // A file of 1995 is not read at all (below); any other starts from the defaults.
+        const bool fromDefaults = v >= 199601.0f && ctx.services.startFromDefaults;
+        if (fromDefaults)
+            ctx.services.startFromDefaults(ctx);
         auto tag = [&](const char* range) {
             if (fs.Pl_Unattended == 0)
                 information(ctx, info + QStringLiteral("\n") + ctx.texts.Strings(T::ReadingAs) + QLatin1String(range));
@@ -272,6 +276,8 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
             }
             status = ReadProjectBody(file, ctx, v);
         }
+        if (status == 0 && fromDefaults && ctx.services.typeDefaults)
+            ctx.services.typeDefaults(m, m.kr.Kr_Byggnad_Typ(0));
     } catch (const std::exception&) {
         return fail();
     }
