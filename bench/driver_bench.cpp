@@ -1,5 +1,5 @@
-// Year runs of the calculation: each type building on the shipped climate of its type, and 1000
-// variants of the office (floor area, U-values and set points varied) on one core and on all cores.
+// Year runs of the calculation: each type building the program ships (its project file) on its climate,
+// and 1000 variants of the office (floor area, U-values and set points varied) on one core and on all cores.
 // Run from the build's bin folder (the climate files lie in data/Climate beside the executable).
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -10,16 +10,17 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
-#include "model/project/details_default.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
 #include "project/defaults/project_defaults.h"
+#include "tools/tool_support.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +76,8 @@ void ensureApplication()
     (void)app;
 }
 
-// A type building with its schedules and the climate of its climate number, read once.
+// A type building as the program ships it and its start menu opens it (its project file, read as the
+// program reads one), with its schedules and the climate of its climate number, read once.
 struct TypeBuilding {
     NumberTexts texts;
     CountingPrompt prompt;
@@ -89,31 +91,33 @@ struct TypeBuilding {
     explicit TypeBuilding(std::int16_t type)
     {
         ensureApplication();
+        const QString bin = QCoreApplication::applicationDirPath();
         Adress adress;
-        adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
-        adress.Program()->Dir = QCoreApplication::applicationDirPath();
+        adress.Climate()->Dir = bin + QStringLiteral("/data/Climate");
+        adress.Program()->Dir = bin;
         ClimateChoice choice;
         ClimateReader reader(climateInfo, climate, choice,
                              ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
         std::int16_t USERDAY_I = 1;
         // The heat-plant library gives the production unit its figures, as at the program's start.
-        QFile library(QCoreApplication::applicationDirPath() + QStringLiteral("/data/HeatPlants/Data [English].KR7HPData"));
+        QFile library(bin + QStringLiteral("/data/HeatPlants/Data [English].KR7HPData"));
         if (!library.open(QIODevice::ReadOnly))
             return;
         heatPlants.ReadData(library, library.fileName());
         project.heatProduction.setLibrary(&heatPlants);
         project.heatProduction.TypeNr = heatPlants.Heaters().StandardNr;
-        const DetailsDefaultTable details = MakeDetailsDefault();
-        defaults::DefaultsContext d{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, {}, {}};
-        d.services.ReadClimateFile = [&](std::int32_t& n) {
-            choice.Kr_ClimateSite = n;
+        project.HotWater.SetStartupValues();
+        const QString file = tools::ShippedTypeBuilding(bin, type);
+        QTemporaryDir scratch;
+        tools::ProjectOpener opener(bin, scratch.path());
+        ok = !file.isEmpty() && opener.open(file, project, GS, climateInfo, prompt, texts, USERDAY_I, [&](std::int32_t& n) {
+            choice.Kr_ClimateSite = project.kv.Kr_ClimateSite;
+            choice.SVEBY16 = project.kv.SVEBY16;
+            choice.SVEBY16_Generation = project.kv.SVEBY16_Generation;
+            choice.Ps_Sveby16SiteName = project.kv.Ps_Sveby16SiteName;
             reader.ReadClimateFile(n);
-        };
-        d.services.detailDefaults = [&](int kind, int component, int parameter) {
-            return DetailsDefault(details, kind, component, parameter);
-        };
-        defaults::NewProject(d, type);
-        ok = prompt.shown == 0;
+        });
+        ok = ok && prompt.shown == 0;
     }
 };
 

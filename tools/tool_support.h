@@ -1,7 +1,8 @@
-// What the developer tools beside the program (kr7calc, make_type_buildings) need to run the program's
-// own code without its windows: a prompt that keeps every message and answers each question the way
-// that changes nothing, the language texts of the program's data folder, the climate reader that a
-// project's climate choice goes through, and the heat-plant library.
+// What the developer tools beside the program (kr7calc, make_type_buildings, the benchmarks) need to run
+// the program's own code without its windows: a prompt that keeps every message and answers each
+// question the way that changes nothing, the language texts of the program's data folder, the climate
+// reader that a project's climate choice goes through, the heat-plant library, and the opening of a
+// project file and of the shipped type buildings.
 #pragma once
 
 #include "core/base/prompt.h"
@@ -12,12 +13,22 @@
 #include "model/climate/climate_tables.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/project/project_model.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/file/project_file.h"
+#include "project/file/project_file_context.h"
+#include "project/services/project_sections.h"
+#include "project/services/project_services.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_parts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace kr7::tools {
@@ -106,5 +117,60 @@ inline bool UseHeatPlantLibrary(PrimEnergyData& library, ProjectModel& project, 
     project.heatProduction.TypeNr = library.Heaters().StandardNr;
     return true;
 }
+
+// The project file of a type building (1 office, 2 dwelling, 3 school) that ships with the program and
+// that its start menu opens, as data/KR7start.ini in bin names it (six quoted fields: name and file of
+// each); empty when the list cannot be read or has no such entry.
+inline QString ShippedTypeBuilding(const QString& bin, int type)
+{
+    const QDir data(QDir(bin).filePath(QStringLiteral("data")));
+    QFile ini(data.filePath(QStringLiteral("KR7start.ini")));
+    if (type < 1 || type > 3 || !ini.open(QIODevice::ReadOnly))
+        return {};
+    QStringList fields;
+    for (const QString& part : QString::fromLatin1(ini.readAll()).split(QLatin1Char('"')))
+        if (!part.trimmed().isEmpty() && part.trimmed() != QLatin1String(","))
+            fields << part.trimmed();
+    const QString file = fields.value(2 * (type - 1) + 1);
+    return file.isEmpty() ? QString() : data.filePath(file);
+}
+
+// Opens a project file as the program does, with the program's own file services (geometry and class
+// sections, the defaults an open starts from), into the objects of the caller; the climate choice of
+// the project goes through readClimate. Scratch settings of its own live in scratchFolder.
+class ProjectOpener {
+public:
+    ProjectOpener(const QString& bin, const QString& scratchFolder) : settings_(environment(bin, scratchFolder)) {}
+    ProjectOpener(const ProjectOpener&) = delete;
+    ProjectOpener& operator=(const ProjectOpener&) = delete;
+
+    // False when the file is no project file or cannot be read (the prompt has said why).
+    bool open(const QString& path, ProjectModel& project, ShemaGrupp& GS, ClimateClass& climate, Prompt& prompt,
+              const Texts& texts, std::int16_t& USERDAY_I, std::function<void(std::int32_t&)> readClimate)
+    {
+        ProjectGeometry geometry(&texts);
+        ProjectSections sections;
+        const QString scratch = env_.tempFolder;
+        ProjectFileContext f{project, settings_, GS, names_, climate, prompt, texts, USERDAY_I, scratch, scratch, {}};
+        f.services = MakeProjectFileServices(geometry, prompt, texts);
+        ConnectSectionServices(f.services, sections, project, prompt, texts);
+        f.services.ReadClimateFile = std::move(readClimate);
+        return OpenProjectFile(f, QFileInfo(path).absoluteFilePath(), 0) != 0 && project.file.Pl_FileError == 0;
+    }
+
+private:
+    const SettingsEnvironment& environment(const QString& bin, const QString& scratchFolder)
+    {
+        env_.programFolder = bin;
+        env_.tempFolder = scratchFolder;
+        env_.settingsFolder = scratchFolder;
+        env_.registryFolder = QDir(scratchFolder).filePath(QStringLiteral("registry"));
+        return env_;
+    }
+
+    SettingsEnvironment env_;
+    ProgramSettings settings_;
+    BenämningarClass names_;
+};
 
 }  // namespace kr7::tools

@@ -1,6 +1,7 @@
 #include "engine/aggregation/aggregation_steps.h"
 
 #include "engine/aggregation/month_balance.h"
+#include "engine/aggregation/month_fit.h"
 #include "engine/aggregation/part_of_year.h"
 #include "engine/aggregation/year_balance.h"
 #include "engine/aggregation/year_balance_parts.h"
@@ -62,6 +63,7 @@ void AggregationYearBalance(CalcContext& ctx)
 {
     CalcEnergyBalance(ctx);
     YearBalanceParts(ctx);
+    FitMonthsToYear(ctx);
 }
 
 }  // namespace kr7

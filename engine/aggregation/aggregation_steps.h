@@ -17,7 +17,8 @@ void KeepClassPowers(CalcContext& ctx);
 // into the year cell MonthResults(1, 0), which the weekday clears first; then the hot-water heat that
 // is lost (not given to the building) by month.
 void AggregationMonthGrid(CalcContext& ctx);
-// After the last day type: the year balance, then the balance parts and their breakdowns.
+// After the last day type: the year balance, then the balance parts and their breakdowns, and the months
+// of every other quantity fitted to the year.
 void AggregationYearBalance(CalcContext& ctx);
 
 }  // namespace kr7

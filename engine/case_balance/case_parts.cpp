@@ -1,4 +1,5 @@
 #include "engine/case_balance/case_parts.h"
+#include "engine/case_balance/unit_inputs.h"
 
 #include "engine/aggregation/free_heat.h"
 #include "engine/aggregation/aggregation_reads.h"
@@ -19,17 +20,11 @@ namespace kr7::casebalance {
 
 namespace {
 
-// A switch of the advanced heat-exchanger settings (0..9) of the current day type; on only at exactly 1.
-bool HXFlagOn(const CalcContext& ctx, int k)
-{
-    return ctx.project.hvac.Kr_VVXSettings(ctx.USERDAY_I, k + 1) == 1.0f;
-}
+// A switch of the heat-recovery options (0..9) of the current day type; on only at exactly 1.
+bool HXFlagOn(const CalcContext& ctx, int k) { return HXFlag(ctx.project, ctx.USERDAY_I, k) == 1.0f; }
 
-// A value of the advanced heat-exchanger data of the current day type, numbered flat 0..19.
-float HXData(const CalcContext& ctx, int j)
-{
-    return ctx.project.hvac.Kr_VVXData(ctx.USERDAY_I, j % 2 + 1, j / 2 + 1);
-}
+// A value of the heat-recovery data of the current day type, numbered flat 0..19.
+float HXData(const CalcContext& ctx, int j) { return casebalance::HXData(ctx.project, ctx.USERDAY_I, j); }
 
 // Temperature change of the air in a duct whose three wall paths (outdoor air, ground, a fixed
 // temperature) have their switches from firstFlag on and their data from firstData on: outdoor

@@ -19,9 +19,10 @@ protected:
     ProjectModel& project = rig.project;
     RunTables& tables = rig.tables;
 
-    // The advanced heat-exchanger switches (0..9) and data (flat 0..19) of day type 1.
-    void flag(int k, float v) { project.hvac.Kr_VVXSettings(1, k + 1) = v; }
-    void data(int j, float v) { project.hvac.Kr_VVXData(1, j % 2 + 1, j / 2 + 1) = v; }
+    // The heat-recovery options (0..9) and data (flat 0..19) of day type 1, in the project's variables
+    // that the project file keeps.
+    void flag(int k, float v) { project.hvac.Kr_VerkningsgradVariUse(1, k + 1) = v; }
+    void data(int j, float v) { project.hvac.Kr_VerkningsgradVariabel(1, j % 2, j / 2 + 1) = v; }
 };
 
 // ---- Duct-wall transmission ----

@@ -76,6 +76,21 @@ TEST_F(CaseStagesTest, FanRisesSplitTheFanHeatByMotorPlacement)
     }
 }
 
+TEST_F(CaseStagesTest, AUnitWithoutFansHasNoFanPowerWhateverItsFanControl)
+{
+    project.hvac.Kr_Fantal(1) = 0;
+    project.kr.Kr_SFP_Curve(1) = 25;
+    flow(0.5f);
+    for (float control : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f}) {
+        project.kr.Kr_SFP_Curve(0) = control;
+        tables.caseBalance.state.FanFlowEq(1) = 7;  // what an earlier case left
+        ASSERT_NO_THROW(FanHeat(cc)) << control;
+        EXPECT_EQ(tables.caseBalance.state.FanFlowEq(1), 0) << control;
+        FanRises(cc);
+        EXPECT_EQ(cc.FanRise(1), 0) << control;
+    }
+}
+
 TEST_F(CaseStagesTest, AnExhaustUnitWithoutHeaterTypeStillWarmsTheLeavingAir)
 {
     project.hvac.Kr_Systemval(1) = 4;

@@ -86,7 +86,9 @@ void FanHeat(CaseCall& cc)
     const float Dim = hvac::SupplyAirFlowDim(ctx);
     const float Fantal = ctx.project.hvac.Kr_Fantal(U);
     float& eq = ctx.tables.caseBalance.state.FanFlowEq(d);
-    if (flow >= 0.01f && !cc.NoVentilation && Dim >= 0.01f) {
+    // A unit without fans (fan power 0) draws no fan power at any flow: every use of the flow
+    // equivalent multiplies it by the fan power, and the part-load curves divide by it.
+    if (flow >= 0.01f && !cc.NoVentilation && Dim >= 0.01f && Fantal != 0) {
         eq = hvac::GetControlledValue(ctx, Kr_SFPCurve(ctx, 0), flow, Dim, Fantal, cc.SfpZeroFlow);
         const float kind = Kr_SFPCurve(ctx, 0);
         if (kind == 4 || kind == 5) {

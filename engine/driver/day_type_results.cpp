@@ -155,11 +155,13 @@ void DayTypeCaseCopies(CalcContext& ctx)
         }
 }
 
-void HotWaterWasteByMonth(CalcContext& ctx)
+void HotWaterWasteByMonth(CalcContext& ctx) { HotWaterWasteByMonth(ctx, ctx.USERDAY_I); }
+
+void HotWaterWasteByMonth(CalcContext& ctx, std::int16_t dayType)
 {
     const float kept = 1.0f - ctx.tables.HotWater.HeatBalance / 100.0f;
     for (int m = 1; m <= 12; ++m) {
-        const ResultatClass& R = ctx.results.MonthResults(ctx.USERDAY_I, m);
+        const ResultatClass& R = ctx.results.MonthResults(dayType, m);
         FysikalClass& waste = *R.HeatWaterWaist();
         for (int k = 1; k <= 2; ++k)
             waste.setEne(k, CSng(double(R.HotWater()->Ene(k)) * kept));

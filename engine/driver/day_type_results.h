@@ -26,5 +26,7 @@ namespace kr7 {
 // result of the day type.
 void DayTypeCaseCopies(CalcContext& ctx);
 void HotWaterWasteByMonth(CalcContext& ctx);
+// The same for the month results of the given day type.
+void HotWaterWasteByMonth(CalcContext& ctx, std::int16_t dayType);
 
 }  // namespace kr7

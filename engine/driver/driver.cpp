@@ -8,6 +8,7 @@
 #include "engine/driver/ground_storage_steps.h"
 #include "engine/driver/month_shares.h"
 #include "model/hotwater/hot_water_run.h"
+#include "model/project/input_ranges.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
@@ -565,9 +566,27 @@ private:
 
 }  // namespace
 
+QString InputOutsideRangeText(const Texts& texts, const InputOutsideRange& input, const QLocale& locale)
+{
+    // The project holds its inputs as Single: shown as such ("-0.3", not its double's digits).
+    auto number = [&locale](double v) { return PlainText(DynamicValue(float(v)), locale); };
+    return texts.Strings(InputOutsideRangeMessage)
+        .arg(input.name, number(input.value), number(input.range.min), number(input.range.max));
+}
+
 RunOutcome D____M_A_I_N(const QString&, const QString&, bool CalcSun, HeatModelRef& HeatModel, std::int16_t,
                         std::int16_t BalanceOnly, CalcContext& ctx)
 {
+    // Nothing is calculated with an input outside the range its window accepts: the run says which one
+    // and ends incomplete before its first step, with no figures of its own.
+    if (const std::optional<InputOutsideRange> outside = FirstInputOutsideRange(ctx.project, ctx.texts)) {
+        RunOutcome outcome;
+        const QString text = InputOutsideRangeText(ctx.texts, *outside, ctx.locale);
+        ZeroCalcResult(ctx.results.CalcResult);
+        ctx.prompt.message(text, Buttons::Ok, Icon::Exclamation);
+        outcome.incomplete.append(text);
+        return outcome;
+    }
     // Making the run's own inputs can fail like any step; it is reported the same way.
     std::unique_ptr<RunInputs> inputs;
     try {

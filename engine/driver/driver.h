@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/driver/calc_context.h"
+#include "model/project/input_ranges.h"
 
 #include "core/numbers/dynamic_value.h"
 
@@ -47,6 +48,11 @@ QString CalculationErrorText(const Texts& texts, const QString& description, con
 
 // The title of that message.
 QString CalculationErrorTitle();
+
+// The message of a run that does not start because an input lies outside its range (language text 9236:
+// the input's name, its value and the two ends of the range).
+inline constexpr int InputOutsideRangeMessage = 9236;
+QString InputOutsideRangeText(const Texts& texts, const InputOutsideRange& input, const QLocale& locale);
 
 // The inputs of the usage-schedule step for a day type, from the project: the loads of the room types
 // in use (the count Ll_Max_rumstyper, at most 100).

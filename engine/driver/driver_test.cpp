@@ -10,11 +10,14 @@
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <functional>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -32,6 +35,7 @@ public:
         case 9221: return QStringLiteral("belysning");
         case 9227: return QStringLiteral("avbruten");
         case 9228: return QStringLiteral("saknas: %1");
+        case 9236: return QStringLiteral("%1 = %2, inte %3 till %4");
         default: return QStringLiteral("text %1").arg(n);
         }
     }
@@ -471,6 +475,58 @@ TEST_F(DriverTest, ARunIsCompleteOnlyWhenEveryStepIsThere)
     outcome = D____M_A_I_N({}, {}, true, heat, 1, 0, ctx);
     EXPECT_FALSE(outcome.complete);
     EXPECT_EQ(outcome.error, errorText("Overflow", "9"));
+}
+
+TEST_F(DriverTest, AnInputOutsideItsRangeIsNamedAndNothingIsCalculatedWithIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ProjectModel&)> set;
+        QString name;
+        double value;
+        QString range;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"negative wall U-value", [](ProjectModel& p) { p.building.Kr_Wall(2, 2) = -0.3f; },
+         QStringLiteral("text 1927, text 1934, text 338"), double(-0.3f), QStringLiteral("0 till 100")},
+        {"heat recovery of 150 %", [](ProjectModel& p) { p.hvac.Kr_Verkningsgrad(1) = 150; },
+         QStringLiteral("text 9237"), 150, QStringLiteral("0 till 100")},
+        {"floor area of 1e-6 m2", [](ProjectModel& p) { p.building.Kr_Totalyta = 1e-6f; },
+         QStringLiteral("text 8547"), double(1e-6f), QStringLiteral("1 till 1E+08")},
+        {"leakage that is no number", [nan](ProjectModel& p) { p.building.Kr_Leaking = float(nan); },
+         QStringLiteral("text 3629"), nan, QStringLiteral("0 till 100")},
+        {"a holiday system of its own", [](ProjectModel& p) {
+             p.kr.HVACDAY = 1;
+             p.hvac.Kr_Fantal(2) = -1;
+         },
+         QStringLiteral("text 9238, text 9963"), -1, QStringLiteral("0 till 100")},
+    };
+    allSteps(ctx.hooks);
+    record(ctx.hooks.DayTypeStart, "start");
+    ASSERT_TRUE(run2().complete);
+    const ProjectModel good = project;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project = good;
+        c.set(project);
+        calls.clear();
+        prompt.clear();
+        results.CalcResult.TotalHeat()->setEne(1, 7);
+        const RunOutcome outcome = run2();
+        const QString text = c.name + QStringLiteral(" = ") + PlainText(DynamicValue(float(c.value)), ctx.locale) +
+                             QStringLiteral(", inte ") + c.range;
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.incomplete, QStringList{text});
+        EXPECT_TRUE(outcome.error.isEmpty());
+        EXPECT_EQ(prompt.messages(), QStringList{text});
+        EXPECT_TRUE(calls.empty());  // no step ran
+        EXPECT_FLOAT_EQ(results.CalcResult.TotalHeat()->Ene(1), 0);
+    }
+    // The holiday's own values count only when it has a system of its own.
+    project = good;
+    project.hvac.Kr_Fantal(2) = -1;
+    EXPECT_TRUE(run2().complete);
 }
 
 TEST_F(DriverTest, MessagesOfTheStepsAreShownOnceAfterTheRunAndBeforeItsError)

@@ -22,7 +22,7 @@ void CalcSupplyAirTemps(CalcContext& ctx, std::int16_t cls, const Array<float, 1
                 supply = base(p) + 1.0f;
             t.Lv_SupplyAirTemp(d, p, c) = supply + S(5, 1) * rises(p) / 100;
         }
-    } else if (hvac.Kr_VVXSettings(d, 4) == 1) {
+    } else if (hvac.Kr_VerkningsgradVariUse(d, 4) == 1) {  // no heating after the heat recovery
         for (std::int16_t p = 1; p <= 2; ++p) {
             const float R = rises(p);
             const float exhaustSide = t.Pl_SecondRun != 0 ? t.Lv_AirPathTemps(d, 5, p, c)

@@ -26,7 +26,7 @@ struct SupplyAirTest : ::testing::Test, CalcRig<NumberTexts> {
         }
     }
     float supply(int p) const { return tables.Lv_SupplyAirTemp(1, p, c); }
-    void componentMode() { project.hvac.Kr_VVXSettings(1, 4) = 1; }
+    void componentMode() { project.hvac.Kr_VerkningsgradVariUse(1, 4) = 1; }  // no heating after the recovery
 };
 
 TEST_F(SupplyAirTest, IterationModeRaisesToTheBaseTemperatureOnlyWithoutCooling)

@@ -4,6 +4,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_zone.h"
 #include "model/climate/map_outlines.h"
+#include "model/climate/sveby16_places.h"
 #include "model/project/project_model.h"
 
 #include "core/base/prompt.h"
@@ -26,14 +27,6 @@ namespace kr7 {
 
 namespace {
 
-// The place table is built once; its own report of places without hour files is not wanted here.
-class QuietPrompt : public Prompt {
-protected:
-    Answer showMessage(const QString&, Buttons, Icon, const QString&) override { return Answer::Ok; }
-    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseFile(bool, const FileChoice&) override { return std::nullopt; }
-};
-
 QLabel* dataLabel(QWidget* parent, const char* name)
 {
     auto* l = Named(new QLabel(QStringLiteral("-"), parent), QString::fromLatin1(name));
@@ -51,17 +44,6 @@ void setBack(QLabel* label, const QColor& colour)
 }
 
 }  // namespace
-
-void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder)
-{
-    SVEBY16_DataClass& d = climate.D;
-    if (d.NrOfSite > 0)
-        return;
-    d.setFileplace(0, QDir(climateFolder).filePath(QStringLiteral("Sveby16")));
-    d.setFileplace(1, QDir(climateFolder).filePath(QStringLiteral("Sveby15")));
-    QuietPrompt quiet;
-    d.Build(quiet);
-}
 
 bool HasSvebyTestYear(const QString& climateFolder)
 {

@@ -81,11 +81,6 @@ private:
     QLabel* SVEBY2015_WText = nullptr;
 };
 
-// Makes the Sveby place table of the current climate ready: built from the program's list with the
-// package folders of the climate folder, once. Missing hour files are not reported here: a place
-// without one is read from its station's climate file.
-void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder);
-
 // True when the climate folder holds the test-year 2015 package (hour files in "sveby15").
 bool HasSvebyTestYear(const QString& climateFolder);
 

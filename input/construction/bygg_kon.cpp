@@ -16,6 +16,7 @@
 #include "input/uvalue/wall_simple_form.h"
 #include "model/envelope/simple_facades.h"
 #include "model/envelope/um_class.h"
+#include "model/project/input_ranges.h"
 #include "model/project/project_model.h"
 #include "output/reports/u_value_summary_print.h"
 
@@ -480,14 +481,15 @@ QWidget* Bygg_kon::buildSummaryPage()
 
 void Bygg_kon::declareFields()
 {
+    // The fields whose values a run checks take the run's ranges.
     ConstructionWorkingCopy& c = *copy_;
     auto text = [](double v) { return NumberFieldText(v); };
     fields_.add(fleffekt_, TextCapacity, 0, 1e9, [&c] { return double(c.StoreCapacityEdit); },
                 [&c](double v) { c.StoreCapacityEdit = float(v); }, text);
     fields_.addHeld(EValIM_, TextHours, 0, 30000);
-    fields_.add(leaking_, TextLeakageL0, 0, 100, [&c] { return double(c.Kr_LeakingEdit); },
+    fields_.add(leaking_, TextLeakageL0, input_ranges::Leakage.min, input_ranges::Leakage.max, [&c] { return double(c.Kr_LeakingEdit); },
                 [&c](double v) { c.Kr_LeakingEdit = float(v); }, text);
-    fields_.add(leakfakt_, TextLeakageL20, 0, 100, [&c] { return double(c.Kr_Leaking2Edit); },
+    fields_.add(leakfakt_, TextLeakageL20, input_ranges::Leakage.min, input_ranges::Leakage.max, [&c] { return double(c.Kr_Leaking2Edit); },
                 [&c](double v) { c.Kr_Leaking2Edit = float(v); }, text);
     fields_.add(vink_, TextAngleField, -1e5, 1e5, [&c] { return double(c.ByggnadsVinkelEdit); },
                 [&c](double v) { c.ByggnadsVinkelEdit = float(v); }, text);
@@ -498,9 +500,9 @@ void Bygg_kon::declareFields()
     fields_.add(fvarde3_, TextStoreys, 0, 1000, [&c] { return double(c.Kr_FloorEdit(3)); },
                 [&c](double v) { c.Kr_FloorEdit(3) = float(v); }, text);
     fields_.addHeld(hpp_, TextRoomHeight, 0, 1000);
-    fields_.add(totyta_, TextTotalArea, 0, 1e8, [&c] { return double(c.Kr_TotalytaEdit); },
+    fields_.add(totyta_, TextTotalArea, input_ranges::FloorArea.min, input_ranges::FloorArea.max, [&c] { return double(c.Kr_TotalytaEdit); },
                 [&c](double v) { c.Kr_TotalytaEdit = float(v); }, text);
-    fields_.add(voltext_, TextVolume, 0, 1e10, [&c] { return double(c.Kr_VOLYMEdit); },
+    fields_.add(voltext_, TextVolume, input_ranges::Volume.min, input_ranges::Volume.max, [&c] { return double(c.Kr_VOLYMEdit); },
                 [&c](double v) { c.Kr_VOLYMEdit = float(v); }, text);
 }
 

@@ -1,5 +1,7 @@
 #include "input/construction/kon_port.h"
 
+#include "model/project/input_ranges.h"
+
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/part_window.h"
@@ -63,11 +65,12 @@ Kon_Port::Kon_Port(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
         grid->addWidget(Area_[f], f + 1, 1);
         grid->addWidget(Uval_[f], f + 1, 2);
         fields_.add(
-            Area_[f], FacadeTexts[f], 0, 1e6, [&c, f] { return double(c.edit.Kr_PortAreaEdit(f)); },
+            Area_[f], FacadeTexts[f], input_ranges::DoorArea.min, input_ranges::DoorArea.max,
+            [&c, f] { return double(c.edit.Kr_PortAreaEdit(f)); },
             [&c, f](double v) { c.edit.Kr_PortAreaEdit(f) = float(v); });
         fields_.add(
             Uval_[f], [f](const Texts& t) { return t.Strings(FacadeTexts[f]) + QStringLiteral(": ") + t.Strings(TextUHeading); },
-            0, 100, [&c, f] { return double(c.edit.Kr_PortUValEdit(f)); },
+            input_ranges::UValue.min, input_ranges::UValue.max, [&c, f] { return double(c.edit.Kr_PortUValEdit(f)); },
             [&c, f](double v) { c.edit.Kr_PortUValEdit(f) = float(v); });
     }
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,7 @@
 #include "input/construction/kon_roof.h"
 
+#include "model/project/input_ranges.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -147,10 +149,12 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
 
     const int names[7] = {TextRoofArea, TextHeaviness, TextUValue, TextWindowArea, TextGlassShare, TextSolarFactor,
                           TextWindowUValues};
-    const double highest[7] = {1e7, 1, 100, 1e7, 100, 1, 100};
+    // Areas, U-values and the solar factor take the ranges a run checks them against.
+    namespace R = input_ranges;
+    const InputRange ranges[7] = {R::Area, {0, 1}, R::UValue, R::Area, {0, 100}, R::SolarFactor, R::UValue};
     for (int i = 0; i < 7; ++i)
         fields_.add(
-            rvarde_[i], names[i], 0, highest[i], [&c, i] { return double(c.edit.Kr_RoofEdit(i)); },
+            rvarde_[i], names[i], ranges[i].min, ranges[i].max, [&c, i] { return double(c.edit.Kr_RoofEdit(i)); },
             [&c, i](double v) { c.edit.Kr_RoofEdit(i) = float(v); });
     fields_.add(
         intshade_, TextCurtains, 0, 100, [&c] { return double(c.edit.Kr_RoofEdit(8)); },

@@ -1,5 +1,7 @@
 #include "input/ground/ground_window.h"
 
+#include "model/project/input_ranges.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -97,8 +99,9 @@ enum : int {
 };
 
 // Ranges of the fields.
-constexpr double MaxArea = 1e7;
-constexpr double MaxUval = 100;
+// The areas and U-values take the ranges a run checks them against.
+constexpr double MaxArea = input_ranges::Area.max;
+constexpr double MaxUval = input_ranges::UValue.max;
 constexpr double MinTemp = -100, MaxTemp = 100;
 constexpr double MaxHeat = 1e4;
 constexpr double MaxFlow = 1000;

@@ -254,13 +254,21 @@ void ClimateReader::ReadClimateClm()
     int step = -1;
     try {
         const std::int16_t generation = choice_.SVEBY16_Generation;
+        // A project opened before any site window has run still finds its place: the place table is
+        // made ready here as the windows make it.
+        PrepareSvebyPlaces(climate_, s_.adress.Climate()->Dir);
         if (generation == 0 || generation == 1) {
             if (climate_.D.SiteName(choice_.SVEBY16, generation) != choice_.Ps_Sveby16SiteName) {
                 for (std::int16_t p = 1; p <= climate_.D.NrOfSite; ++p)
                     if (climate_.D.SiteName(p, generation) == choice_.Ps_Sveby16SiteName)
                         choice_.SVEBY16 = p;
-                if (climate_.D.SiteName(choice_.SVEBY16, generation) != choice_.Ps_Sveby16SiteName)
+                if (climate_.D.SiteName(choice_.SVEBY16, generation) != choice_.Ps_Sveby16SiteName) {
+                    // Nothing is read: the user hears which place is missing rather than calculating
+                    // on with whatever climate was loaded before.
+                    s_.prompt.message(s_.texts.Strings(ClimatePlaceNotFoundText).arg(choice_.Ps_Sveby16SiteName),
+                                      Buttons::Ok, Icon::Exclamation);
                     return;
+                }
             }
         }
         ++climate_.NrOfRead;

@@ -25,6 +25,9 @@ class Prompt;
 class Texts;
 struct ClimateTables;
 
+// The message of a standard-climate place that the place table does not hold: %1 the place's name.
+inline constexpr int ClimatePlaceNotFoundText = 9235;
+
 // The project's choice of climate (project variables: climate number, standard-climate place, its set
 // and name).
 struct ClimateChoice {

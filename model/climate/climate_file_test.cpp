@@ -21,7 +21,11 @@ namespace {
 
 class NumberTexts : public Texts {
 public:
-    QString Strings(int n) const override { return QStringLiteral("T%1").arg(n); }
+    QString Strings(int n) const override
+    {
+        return n == ClimatePlaceNotFoundText ? QStringLiteral("T%1 %2").arg(n).arg(QStringLiteral("%1"))
+                                             : QStringLiteral("T%1").arg(n);
+    }
 };
 
 // A body whose class hours all equal `hours` (day and night, groups 1..5, classes -10..10).
@@ -393,7 +397,21 @@ TEST_F(Standard, ThePlaceIsFoundAgainByItsNameOrNotReadAtAll)
     climate.Name = "kept";
     r.ReadClimateClm();
     EXPECT_EQ(climate.Name, QStringLiteral("kept"));
-    EXPECT_TRUE(prompt.messages().isEmpty());
+    // The place that is not there is named.
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("T9235 Atlantis")});
+}
+
+TEST_F(Standard, AProjectOpenedBeforeAnySiteWindowFindsItsPlace)
+{
+    // At the program's start nothing has made the place table ready yet.
+    places = SVEBY16_DataClass();
+    ASSERT_EQ(places.NrOfSite, 0);
+    climate.Name = "Göteborg";
+    ClimateReader r = reader();
+    r.ReadClimateClm();
+    EXPECT_EQ(climate.Name, QStringLiteral("Solna(Sveby 2016)"));
+    EXPECT_EQ(choice.SVEBY16, 206);
+    EXPECT_EQ(places.Fileplace(0), climateDir + "/Sveby16/");
 }
 
 TEST_F(Standard, ThePlaceOfTheSameNumberAsTheFirstOldSiteIsRead)

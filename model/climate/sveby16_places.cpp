@@ -259,4 +259,27 @@ void SVEBY16_DataClass::CalcCorr(std::int16_t number, ClimateTables& tables, Cli
         radCorrection_(r) = station.STRL(r) > 0 ? place.STRL(r) / station.STRL(r) : 1.0f;
 }
 
+namespace {
+
+// The table's own report of places without hour files is not wanted when it is made ready.
+class QuietPrompt : public Prompt {
+protected:
+    Answer showMessage(const QString&, Buttons, Icon, const QString&) override { return Answer::Ok; }
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFile(bool, const FileChoice&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+void PrepareSvebyPlaces(ClimateClass& climate, const QString& climateFolder)
+{
+    SVEBY16_DataClass& d = climate.D;
+    if (d.NrOfSite > 0)
+        return;
+    d.setFileplace(0, QDir(climateFolder).filePath(QStringLiteral("Sveby16")));
+    d.setFileplace(1, QDir(climateFolder).filePath(QStringLiteral("Sveby15")));
+    QuietPrompt quiet;
+    d.Build(quiet);
+}
+
 }  // namespace kr7

@@ -326,19 +326,15 @@ struct ProjectHvac {
     // The hygiene-flow flag of the climate-control window by day type; the project file does not
     // store it, the air-flow recomputation reads it.
     Array<Integer, 1> HygienFlowFlag{{1, 2}};
-    // Lowest air temperature ahead of the heat recovery by day type, °C (-99: no limit in practice), and
-    // the advanced heat-exchanger switches (day type, 1..10; 4 = no heating after the heat recovery).
-    // Stored in the climate-control system file, not in the project body.
+    // Lowest air temperature ahead of the heat recovery by day type, °C (-99: no limit in practice).
+    // Stored in the climate-control system file, not in the project body. The heat recovery's options
+    // and data (the no-heating-after-recovery and duct-wall switches among them) are
+    // Kr_VerkningsgradVariUse and Kr_VerkningsgradVariabel above, which the project file keeps.
     Array<float, 1> Kr_LowLimit = [] {
         Array<float, 1> a{{1, 2}};
         a.fill(-99.0f);
         return a;
     }();
-    Array<float, 2> Kr_VVXSettings{{1, 2}, {1, 10}};
-    // The advanced heat-exchanger data (day type, point 1..2, item 1..10): the efficiency line, the
-    // exhaust-temperature limits and the duct-wall coefficients and temperatures. The case calculations
-    // number these values flat 0..19 as (point - 1) + 2 * (item - 1).
-    Array<float, 3> Kr_VVXData{{1, 2}, {1, 2}, {1, 10}};
     bool operator==(const ProjectHvac&) const = default;
 };
 

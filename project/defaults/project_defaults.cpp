@@ -90,6 +90,9 @@ void stageOne(DefaultsContext& ctx, int type, const TypeValues& tv)
             h.Lv_extrem(U, i, k) = 0.0f;
     for (int k = 0; k <= 2; ++k)
         m.kr.Kr_SFP_Curve(k) = tv.fanCurve[k];
+    // The building category of the building window: a type building is of its own category (office,
+    // dwelling, school), which an open of its file finds again.
+    m.kr.Kr_Byggnad_Typ(0) = static_cast<Integer>(type);
     m.kr.Kr_FlowAverageFactor(0) = 1.0f;
     m.kr.Kr_FlowAverageFactor(1) = 1.0f;
     m.bs.PendingChange = false;
@@ -591,6 +594,10 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     // previous project's table stays, not even its spare slot.
     m.kr.Pv_SolLastFlyttningFacLat.fill(0);
     FillSolLastData(m.kr.Pv_SolLastFlyttningFacLat);
+    // Run inputs that no project file holds start as a new model has them.
+    h.Kr_LowLimit.fill(-99.0f);
+    h.HygienFlowFlag.fill(0);
+    m.kr.HotWaterDaySplit = 0;
 
     // The defaults fill day type 1, which the copy below hands on to day type 2; starting from day
     // type 2 would leave day type 1 (and so both) with the previous project's settings.
@@ -641,6 +648,35 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
                                                QStringLiteral(".rtf"));
     m.bs.Kr_NoteMode = 0;
     m.bs.NotesText.clear();
+}
+
+std::int16_t TypeOfCategory(std::int16_t category)
+{
+    return category >= Office && category <= School ? category : static_cast<std::int16_t>(General);
+}
+
+void StartOpenFromDefaults(ProjectFileContext& f)
+{
+    // The open reads the climate of the project it opens, and the program's own settings are none of a
+    // new project's defaults: neither is touched here. The file state (the path being opened, the
+    // version read, the flags the caller set for the open) belongs to the open, not to the project.
+    const std::int16_t day = f.USERDAY_I;
+    const ProjectFileState file = f.model.file;
+    DefaultsContext d{f.model, f.GS, f.climate, f.prompt, f.texts, f.USERDAY_I, {}, 0.5f, 0.5f, -99.0f, f.tempFolder, {}};
+    d.services.detailDefaults = f.services.detailDefaults;
+    NewProject(d, General);
+    f.model.file = file;
+    f.USERDAY_I = day;
+}
+
+void TypeDefaultsBeyondFile(ProjectModel& model, std::int16_t category)
+{
+    const std::int16_t type = TypeOfCategory(category);
+    if (type == General)
+        return;
+    const TypeValues& tv = kTypes[type];
+    for (int k = 0; k <= 2; ++k)
+        model.kr.Kr_SFP_Curve(k) = tv.fanCurve[k];
 }
 
 }  // namespace kr7::defaults

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/project/project_model.h"
+#include "project/file/project_file_context.h"
 
 #include <QString>
 
@@ -89,5 +90,20 @@ int CopyDayTypeOneToTwo(ProjectModel& model, std::int16_t& USERDAY_I);
 
 // A new, unsaved project of the type.
 void NewProject(DefaultsContext& ctx, std::int16_t projectType);
+
+// The type whose defaults a project of a building category (Kr_Byggnad_Typ(0)) starts from: 1 office,
+// 2 dwelling, 3 school; any other category the general defaults.
+std::int16_t TypeOfCategory(std::int16_t category);
+
+// Every open of a project file starts from the defaults of the file's building type, so that nothing
+// the file does not hold stays from the project open before. The type is stored in the file, so the
+// open goes in two steps around the read:
+// - StartOpenFromDefaults, before the body is read: the model and the schedule group take the general
+//   defaults of a new project. No climate is read (the open reads the project's own), the program's
+//   settings and the file state of the open stay, and USERDAY_I keeps its value.
+// - TypeDefaultsBeyondFile, after a complete read: the defaults of the file's building category that
+//   differ from the general ones and that the project file does not hold (the fan part-load control).
+void StartOpenFromDefaults(ProjectFileContext& f);
+void TypeDefaultsBeyondFile(ProjectModel& model, std::int16_t category);
 
 }  // namespace kr7::defaults

@@ -208,10 +208,13 @@ void BodyWalk::coolingAndVolume(int d)
 
 void BodyWalk::writeClimate(float last)
 {
-    const std::int32_t site = c.climate.SiteNr;
+    // The project's own climate choice, also when its climate could not be read and another one is
+    // still loaded: a save never swaps the project's climate for that one.
+    const std::int32_t site = m.kv.Kr_ClimateSite;
+    const QString name = c.climate.SiteNr == site ? c.climate.Name : m.kv.Ps_ClimateText(1);
     f.writeString(QString::number(site));
     for (int i = 0; i < 3; ++i)
-        f.writeString(c.climate.Name);
+        f.writeString(name);
     f.writeInteger(static_cast<std::int16_t>(site > 6 ? 6 : std::max<std::int32_t>(site, -32768)));
     f.writeInteger(0);
     f.writeSingle(last);

@@ -173,7 +173,6 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     auto& m = ctx.model;
     auto& fs = m.file;
     fs.Pl_FileError = 0;
-    const std::int16_t sveby = m.kv.SVEBY16;
     OpenSnapshot snapshot(ctx);
 
     BinaryFile file;
@@ -233,6 +232,10 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
         if (ctx.services.readBegins)
             ctx.services.readBegins();
         reading = true;
+        // A file of 1995 is not read at all (below); any other starts from the defaults.
+        const bool fromDefaults = v >= 199601.0f && ctx.services.startFromDefaults;
+        if (fromDefaults)
+            ctx.services.startFromDefaults(ctx);
         auto tag = [&](const char* range) {
             if (fs.Pl_Unattended == 0)
                 information(ctx, info + QStringLiteral("\n") + ctx.texts.Strings(T::ReadingAs) + QLatin1String(range));
@@ -273,6 +276,8 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
             }
             status = ReadProjectBody(file, ctx, v);
         }
+        if (status == 0 && fromDefaults && ctx.services.typeDefaults)
+            ctx.services.typeDefaults(m, m.kr.Kr_Byggnad_Typ(0));
     } catch (const std::exception&) {
         return fail();
     }
@@ -281,10 +286,10 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     file.close();
     if (ctx.services.readEnds)
         ctx.services.readEnds(true);
-    if (ctx.climate.SiteNr != m.kv.Kr_ClimateSite || m.kv.SVEBY16 != sveby) {
-        if (ctx.services.ReadClimateFile)
-            ctx.services.ReadClimateFile(m.kv.Kr_ClimateSite);
-    }
+    // The opened project calculates with its own climate, whatever was loaded before (a standard-
+    // climate place under the same climate number included); the reader skips a climate it holds.
+    if (ctx.services.ReadClimateFile)
+        ctx.services.ReadClimateFile(m.kv.Kr_ClimateSite);
     fs.Pl_FileError = 0;
     if (fs.Pl_Unattended == 0)
         information(ctx, {});

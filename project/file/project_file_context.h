@@ -73,6 +73,15 @@ struct ProjectFileServices {
     std::function<void(const QString&)> information;
     // The watch-folder run is active: the read-error message is not shown.
     std::function<bool()> watchFolderActive;
+    // Every open of a project file starts from the defaults of the file's building type, so that nothing
+    // the file does not hold stays from the project open before. The type is stored in the file:
+    // startFromDefaults gives the model and the schedule group the general defaults of a new project
+    // before the body is read (no climate is read, USERDAY_I keeps its value), and typeDefaults, after a
+    // complete read, the defaults of the building category read (Kr_Byggnad_Typ(0)) that differ from
+    // the general ones and that the file does not hold. Without them the file is read over the
+    // project as it is.
+    std::function<void(ProjectFileContext&)> startFromDefaults;
+    std::function<void(ProjectModel&, std::int16_t category)> typeDefaults;
     // Opens a template file (any name not ending in "KR7", already set as Ps_AktuelProjectFile); sets
     // the model's file flags.
     std::function<void(ProjectFileContext&, const QString&)> LoadTemplateFile;

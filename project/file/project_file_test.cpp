@@ -770,5 +770,52 @@ TEST_F(ProjectFileTest, AnUnattendedOpenShowsOnlyTheNotAProjectMessage)
     EXPECT_EQ(p.model.file.Ps_ProjectTitle, QStringLiteral("HUS.Kr7"));
 }
 
+TEST_F(ProjectFileTest, AnOpenedProjectIsCalculatedWithItsOwnClimate)
+{
+    // The file holds the same climate number and standard-climate place as the project open before;
+    // what the climate object holds need not be that project's climate (a place the reader could not
+    // find left the previous one), so the open asks the reader for the opened project's climate.
+    const QString file = path(QStringLiteral("place.kr7"));
+    savedProject(path(QStringLiteral("w")), file);
+    Program p(path(QStringLiteral("w")));
+    p.model.kv.SVEBY16 = 4;
+    p.model.kv.Ps_Sveby16SiteName = QStringLiteral("Luleå");
+    p.model.kv.SVEBY16_Generation = 1;
+    QList<std::int32_t> asked;
+    QStringList places;
+    auto ctx = p.context();
+    ctx.services.ReadClimateFile = [&](std::int32_t& n) {
+        asked << n;
+        places << p.model.kv.Ps_Sveby16SiteName;
+    };
+    OpenProjectFile(ctx, file, 0);
+    ASSERT_EQ(p.model.file.Pl_FileError, 0);
+    EXPECT_EQ(asked, QList<std::int32_t>{37405});
+    EXPECT_EQ(places, QStringList{QStringLiteral("Luleå")});
+}
+
+TEST_F(ProjectFileTest, ASaveKeepsTheProjectsClimateWhenAnotherOneIsLoaded)
+{
+    // The project's climate could not be read, so the climate object still holds the one before:
+    // the file keeps the project's own choice.
+    QDir().mkpath(path(QStringLiteral("a")));
+    Program a(path(QStringLiteral("a")));
+    fill(a);
+    a.model.kv.Kr_ClimateSite = 57403;
+    a.model.kv.Ps_ClimateText(1) = QStringLiteral("Jokkmokk");
+    ASSERT_EQ(a.climate.SiteNr, 37405);
+    auto ca = a.context();
+    const QString file = path(QStringLiteral("own.kr7"));
+    ASSERT_TRUE(WriteProjectFile(ca, file));
+
+    QDir().mkpath(path(QStringLiteral("b")));
+    Program b(path(QStringLiteral("b")));
+    auto cb = b.context();
+    OpenProjectFile(cb, file, 0);
+    ASSERT_EQ(b.model.file.Pl_FileError, 0);
+    EXPECT_EQ(b.model.kv.Kr_ClimateSite, 57403);
+    EXPECT_EQ(b.model.kv.Ps_ClimateText(1), QStringLiteral("Jokkmokk"));
+}
+
 }  // namespace
 }  // namespace kr7

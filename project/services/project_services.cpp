@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "project/defaults/project_defaults.h"
 #include "project/template/template_file.h"
 
 namespace kr7 {
@@ -62,6 +63,10 @@ void ConnectProjectServices(ProjectFileServices& services, ProjectGeometry& geom
         g->pendingArch.reset();
         g->pendingEditor = geometry::GraphMenuModel();
         g->pendingPath.clear();
+    };
+    services.startFromDefaults = [](ProjectFileContext& ctx) { defaults::StartOpenFromDefaults(ctx); };
+    services.typeDefaults = [](ProjectModel& model, std::int16_t category) {
+        defaults::TypeDefaultsBeyondFile(model, category);
     };
     services.LoadTemplateFile = [g](ProjectFileContext& ctx, const QString&) {
         templates::TemplateContext t{ctx, g->arch, g->editor};

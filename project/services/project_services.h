@@ -38,8 +38,9 @@ struct ProjectGeometry {
     const Texts* texts;
 };
 
-// The services of the project file routines that project/ provides, connected to geometry: the
-// project body saves the section and reads it into a pending section that a complete open takes over;
+// The services of the project file routines that project/ provides, connected to geometry: an open
+// starts from the defaults of the file's building type; the project body saves the section and reads
+// it into a pending section that a complete open takes over;
 // a file name not ending in "KR7" opens as a template file, which replaces the section when it is read
 // completely. Prompt and texts must outlive the services.
 ProjectFileServices MakeProjectFileServices(ProjectGeometry& geometry, Prompt& prompt, const Texts& texts);

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace kr7 {
 namespace {
 
@@ -127,6 +130,55 @@ TEST(ProjectServices, ProjectWithGeometrySavesOpensAndSavesToTheSameBytes)
     for (int i = 0; i < c.size(); ++i)
         differingThird += c[i] != b2[i];
     EXPECT_EQ(differingThird, 1);  // the one letter of the path in the header
+}
+
+// An open starts from the defaults of the file's building type: the same file gives the same project
+// whatever project was open before, and the values the file does not hold are those of a new project
+// of its type (the fan part-load control differs by type), never the previous project's.
+TEST(ProjectServices, AFileOpensToTheSameProjectWhateverWasOpenBefore)
+{
+    QTemporaryDir dir;
+    const std::int16_t types[] = {defaults::General, defaults::Office, defaults::Dwelling, defaults::School};
+    for (std::int16_t type : types) {
+        SCOPED_TRACE(type);
+        Program a(dir.path());
+        a.newProject(type);
+        EXPECT_EQ(a.model.kr.Kr_Byggnad_Typ(0), type);
+        const QString file = dir.filePath(QStringLiteral("type%1.kr7").arg(type));
+        ASSERT_TRUE(WriteProjectFile(a.context, file));
+
+        std::vector<std::unique_ptr<Program>> opened;
+        for (std::int16_t before : types) {
+            auto b = std::make_unique<Program>(dir.path());
+            b->newProject(before);
+            // Run inputs that no project file holds, as another project may have left them.
+            b->model.kr.Kr_SFP_Curve(0) = 5;
+            b->model.kr.Kr_SFP_Curve(1) = 40.0f + before;
+            b->model.kr.ElPriceTable(3) = 1.0f;
+            b->model.kr.HotWaterDaySplit = 1;
+            b->model.hvac.Kr_LowLimit(1) = 4.0f;
+            b->model.hvac.HygienFlowFlag(2) = 1;
+            b->USERDAY_I = 2;
+            OpenProjectFile(b->context, file, 0);
+            ASSERT_EQ(b->model.file.Pl_FileError, 0) << b->prompt.messages().join(QStringLiteral("|")).toStdString();
+            EXPECT_EQ(b->USERDAY_I, 2);
+            for (int k = 0; k <= 2; ++k)
+                EXPECT_EQ(b->model.kr.Kr_SFP_Curve(k), a.model.kr.Kr_SFP_Curve(k)) << before << " " << k;
+            EXPECT_EQ(b->model.kr.ElPriceTable, a.model.kr.ElPriceTable) << before;
+            EXPECT_EQ(b->model.kr.HotWaterDaySplit, 0) << before;
+            EXPECT_EQ(b->model.hvac.Kr_LowLimit, a.model.hvac.Kr_LowLimit) << before;
+            EXPECT_EQ(b->model.hvac.HygienFlowFlag, a.model.hvac.HygienFlowFlag) << before;
+            opened.push_back(std::move(b));
+        }
+        for (std::size_t i = 1; i < opened.size(); ++i) {
+            const ProjectModel& first = opened.front()->model;
+            const ProjectModel& other = opened[i]->model;
+            EXPECT_TRUE(other.kr == first.kr) << i;
+            EXPECT_TRUE(other.hvac == first.hvac) << i;
+            EXPECT_TRUE(other.lv == first.lv) << i;
+            EXPECT_TRUE(other.kv == first.kv) << i;
+        }
+    }
 }
 
 // Thermal bridges counted per m² of net wall keep their kind through a saved and reopened project:

@@ -9,9 +9,9 @@
 The recorded figures are the regression fixtures of the type buildings: a change of the calculation that
 moves any of them shows up here, to be explained (and recorded anew) or mended. Besides the comparison,
 every run is checked for sense: complete, the year heat balance closes (losses = gains, which include the
-bought heat), no negative energy but the cooling-change quantity (negative by its sign convention), and
-the months add up to the year (within the few per cent by which a month's own climate differs from
-its share of the year's), and the balance by outdoor-temperature class adds up to the year's parts.
+bought heat), no negative energy but the cooling-change quantity (negative by its sign convention), the
+months add up to the year (each month is balanced with its own climate and then fitted to the year), and
+the balance by outdoor-temperature class adds up to the year's parts.
 """
 import json
 import math
@@ -22,7 +22,7 @@ import sys
 REL = 2e-5
 ABS = 1e-3  # kWh
 NEGATIVE_BY_CONVENTION = {"CoolCh"}
-MONTHS_REL = 0.05
+MONTHS_REL = 1e-4
 
 
 def run(kr7calc, args):
@@ -50,14 +50,14 @@ def sense(figures, label):
         for name, value in figures[side].items():
             if value < -ABS and name not in NEGATIVE_BY_CONVENTION:
                 faults.append(f"{label}: {side} {name} is negative ({value:.2f} kWh)")
-    # Each month is balanced with its own climate and sun, the year with the year's, so the heat and
-    # cooling of the months add up to the year's within a few per cent, not exactly. The primary
-    # energy is a figure of the year only.
+    # Each month is balanced with its own climate and sun, the year with the year's; the months are then
+    # fitted to the year, so they add up to it but for the last digits of a float. The primary energy is
+    # a figure of the year only.
     for name, value in figures["year_kwh"].items():
         if name.startswith("PrimEnergy_"):
             continue
         months = sum(m.get(name, 0.0) for m in figures["months_kwh"])
-        if abs(months - value) > MONTHS_REL * abs(value) + 1.0:
+        if abs(months - value) > MONTHS_REL * abs(value) + 0.05:
             faults.append(f"{label}: the months of {name} add up to {months:.1f}, the year is {value:.1f}")
     # The balance by outdoor-temperature class (W/m2, losses negative) adds up, hour by hour, to the
     # year's parts.
@@ -127,9 +127,16 @@ def trends(kr7calc):
             if previous is not None and not h > previous[1]:
                 faults.append(f"{building}: heating in {station} ({h:.0f} kWh) is not above {previous[0]} ({previous[1]:.0f} kWh)")
             previous = (station, h)
+        # Twice the floor area: the lighting and equipment, given per m², double; the hot water, which the
+        # shipped type buildings give as a yearly volume of the building (the detailed hot-water model
+        # of the program's start values), stays.
         bigger, bigger_f = heat(building, "--set", "Kr_Totalyta=1200")
-        if not bigger_f["year_kwh"]["hot_water"] > base_f["year_kwh"]["hot_water"]:
-            faults.append(f"{building}: twice the floor area does not raise the hot water")
+        for part in ("LightPart", "AuxPart"):
+            b, d = base_f["year_kwh"][part], bigger_f["year_kwh"][part]
+            if not abs(d - 2 * b) <= 1e-3 * b + 0.5:
+                faults.append(f"{building}: twice the floor area gives {part} {d:.0f} against {b:.0f} kWh")
+        if not bigger_f["year_kwh"]["hot_water"] >= base_f["year_kwh"]["hot_water"] - 0.5:
+            faults.append(f"{building}: twice the floor area lowers the hot water")
     return faults
 
 

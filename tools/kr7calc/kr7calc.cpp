@@ -4,6 +4,9 @@
 //
 //     kr7calc office|dwelling|school|PATH.kr7 [--climate N] [--set NAME=VALUE]...
 //
+// A type building is the project file the program ships and its start menu opens (data/KR7start.ini),
+// read as the program reads any project file, so its figures are those a user who picks it gets.
+//
 // Exit codes: 0 after a run (complete or not, as the JSON says), 1 when the project or its climate
 // cannot be read, 2 on bad arguments.
 #include "tools/kr7calc/project_variables.h"
@@ -18,22 +21,12 @@
 #include "model/climate/climate_tables.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
-#include "model/project/details_default.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
-#include "project/defaults/project_defaults.h"
-#include "project/file/project_file.h"
-#include "project/file/project_file_context.h"
-#include "project/services/project_sections.h"
-#include "project/services/project_services.h"
 
 #include "core/base/prompt.h"
-#include "core/settings/adress.h"
-#include "core/settings/benamningar.h"
 #include "core/settings/language.h"
-#include "core/settings/program_settings.h"
-#include "core/settings/settings_parts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,13 +113,13 @@ int main(int argc, char** argv)
     QString error;
     if (!parse(app.arguments().mid(1), o, error))
         return fail(2, error);
-    std::int16_t type = -1;
+    int type = 0;
     if (o.target == QLatin1String("office"))
-        type = defaults::Office;
+        type = 1;
     else if (o.target == QLatin1String("dwelling"))
-        type = defaults::Dwelling;
+        type = 2;
     else if (o.target == QLatin1String("school"))
-        type = defaults::School;
+        type = 3;
     else if (!o.target.endsWith(QLatin1String(".kr7"), Qt::CaseInsensitive))
         return fail(2, QStringLiteral("\"%1\" is neither a type building nor a .kr7 file").arg(o.target));
 
@@ -137,6 +130,8 @@ int main(int argc, char** argv)
 
     ToolPrompt prompt;
     ProjectModel project(&texts);
+    // The program's own start values come first, as at its start.
+    project.HotWater.SetStartupValues();
     ShemaGrupp GS;
     tools::ToolClimate climate(bin, texts, prompt);
     ClimateClass& climateInfo = climate.info;
@@ -154,37 +149,18 @@ int main(int argc, char** argv)
     if (!tools::UseHeatPlantLibrary(heatPlants, project, bin, QStringLiteral("English")))
         return fail(1, QStringLiteral("the heat-plant library of %1 could not be read").arg(bin));
 
-    if (type >= 0) {
-        const DetailsDefaultTable details = MakeDetailsDefault();
-        defaults::DefaultsContext d{project, GS, climateInfo, prompt, texts, USERDAY_I, {}, 0.5f, 0.5f, -99.0f, scratch.path(), {}};
-        d.services.ReadClimateFile = readClimate;
-        d.services.detailDefaults = [&](int kind, int component, int parameter) {
-            return DetailsDefault(details, kind, component, parameter);
-        };
-        defaults::NewProject(d, type);
-    } else {
-        SettingsEnvironment env;
-        env.programFolder = bin;
-        env.tempFolder = scratch.path();
-        env.settingsFolder = scratch.path();
-        env.registryFolder = QDir(scratch.path()).filePath(QStringLiteral("registry"));
-        ProgramSettings settings(env);
-        BenämningarClass names;
-        ProjectGeometry geometry(&texts);
-        ProjectSections sections;
-        ProjectFileContext f{project, settings, GS, names, climateInfo, prompt, texts, USERDAY_I, scratch.path(), scratch.path(), {}};
-        f.services = MakeProjectFileServices(geometry, prompt, texts);
-        ConnectSectionServices(f.services, sections, project, prompt, texts);
-        f.services.ReadClimateFile = readClimate;
-        if (!QFileInfo::exists(o.target))
-            return fail(1, QStringLiteral("%1: no such file").arg(o.target));
-        if (OpenProjectFile(f, QFileInfo(o.target).absoluteFilePath(), 0) == 0 || project.file.Pl_FileError != 0)
-            return fail(1, prompt.shown.isEmpty() ? QStringLiteral("%1 could not be read").arg(o.target)
-                                                  : prompt.shown.join(QLatin1Char('\n')));
-        // What the read told (a value it replaced, say) goes with the figures' caveats, not into them.
-        for (const QString& m : prompt.shown)
-            std::fprintf(stderr, "kr7calc: %s: %s\n", qPrintable(o.target), qPrintable(m));
-    }
+    const QString path = type > 0 ? tools::ShippedTypeBuilding(bin, type) : o.target;
+    if (path.isEmpty())
+        return fail(1, QStringLiteral("%1: the program's list of type buildings names no file for it").arg(o.target));
+    if (!QFileInfo::exists(path))
+        return fail(1, QStringLiteral("%1: no such file").arg(path));
+    tools::ProjectOpener opener(bin, scratch.path());
+    if (!opener.open(path, project, GS, climateInfo, prompt, texts, USERDAY_I, readClimate))
+        return fail(1, prompt.shown.isEmpty() ? QStringLiteral("%1 could not be read").arg(path)
+                                              : prompt.shown.join(QLatin1Char('\n')));
+    // What the read told (a value it replaced, say) goes with the figures' caveats, not into them.
+    for (const QString& m : prompt.shown)
+        std::fprintf(stderr, "kr7calc: %s: %s\n", qPrintable(path), qPrintable(m));
 
     for (const auto& [name, value] : o.sets)
         if (!SetProjectVariable(project, name, value))

@@ -108,9 +108,16 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
         {Q::PrimEnergy_Hotwater, "PrimEnergy_Hotwater"}, {Q::PrimEnergy_Total, "PrimEnergy_Total"},
         {Q::PrimEnergy_SolarCollector, "PrimEnergy_SolarCollector"},
     };
-    auto ene = [toWhole](const ResultatClass& r, Q q) {
+    // A month is the weekday's month result, with the holiday's added when the holiday is calculated as
+    // a day type of its own, as the month table shows it.
+    const ResultatClass* holiday = nullptr;
+    auto ene = [toWhole, &holiday](const ResultatClass& r, Q q) {
         const FysikalPtr& f = r.quantity(q);
-        return f ? f->Ene(0) * toWhole : 0.0;
+        double e = f ? f->Ene(0) * toWhole : 0.0;
+        if (holiday)
+            if (const FysikalPtr& h = holiday->quantity(q))
+                e += h->Ene(0) * toWhole;
+        return e;
     };
     auto rows = [&](const ResultatClass& r) {
         QJsonObject o;
@@ -132,8 +139,11 @@ void AddYearFigures(QJsonObject& out, const CalcContext& ctx)
     const ResultatClass& year = ctx.results.CalcResult;
     out.insert(QStringLiteral("year_kwh"), rows(year));
     QJsonArray months;
-    for (int m = 1; m <= 12; ++m)
+    for (int m = 1; m <= 12; ++m) {
+        holiday = ctx.tables.Pl_DetailMode != 0 ? &ctx.results.MonthResults(2, m) : nullptr;
         months.append(rows(ctx.results.MonthResults(1, m)));
+    }
+    holiday = nullptr;
     out.insert(QStringLiteral("months_kwh"), months);
 
     // The two sides of the year heat balance by part.

@@ -1,0 +1,59 @@
+// The ranges of the project's inputs, as data: the values the input windows accept for them, and what a
+// run checks the project against before it calculates. A value outside its range (a negative U-value, a
+// heat recovery above 100 %, a floor area too small to divide by) would be calculated into figures that
+// mean nothing; the run refuses it by name instead. Windows that edit these inputs declare their number
+// fields with the same ranges.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kr7 {
+
+class ProjectModel;
+class Texts;
+
+// The accepted values of one input, both ends included.
+struct InputRange {
+    double min;
+    double max;
+    bool contains(double value) const { return value >= min && value <= max; }  // false for NaN
+};
+
+namespace input_ranges {
+// The heated floor area, m²: every result per m² divides by it.
+inline constexpr InputRange FloorArea{1, 1e8};
+// The inner volume, m³.
+inline constexpr InputRange Volume{0, 1e10};
+// Air leakage of the building fabric, air changes per hour.
+inline constexpr InputRange Leakage{0, 100};
+// The area of a facade, window, roof, roof window or slab, m².
+inline constexpr InputRange Area{0, 1e7};
+// The door area of a facade, m².
+inline constexpr InputRange DoorArea{0, 1e6};
+// A U-value, W/(m²·K).
+inline constexpr InputRange UValue{0, 100};
+// A solar factor: the share of the radiation that passes a window.
+inline constexpr InputRange SolarFactor{0, 1};
+// The efficiency of the heat recovery, %.
+inline constexpr InputRange RecoveryEfficiency{0, 100};
+// The specific fan power, kW/(m³/s).
+inline constexpr InputRange FanPower{0, 100};
+// An air flow, l/s per m² of floor.
+inline constexpr InputRange AirFlow{0, 100};
+}  // namespace input_ranges
+
+// An input outside its range: its name as the windows name it, its value and the range.
+struct InputOutsideRange {
+    QString name;
+    double value = 0;
+    InputRange range{0, 0};
+};
+
+// The first input of the project whose value lies outside its range or is no finite number, in the order
+// building, envelope, air handling; nothing when every input lies in its range. The air handling of the
+// holiday is checked when the holiday has a climate-control system of its own.
+std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& project, const Texts& texts);
+
+}  // namespace kr7
