@@ -121,28 +121,50 @@ void NumberFields::track(Field& field)
     const std::shared_ptr<QString> held = field.held;
     const Range range = field.range;
     const bool clock = field.clock;
-    // Every change of the text passes here first; a keystroke is told apart only afterwards, by
-    // textEdited, which then gives back what the change took as accepted.
+    // A keystroke is reported twice: as an edit (textEdited) and as a change of the text (textChanged);
+    // what the window writes only as a change. Whichever of the two signals of a keystroke comes
+    // first, the change it makes is no accepted value, only a typed one.
     connect(field.box, &QLineEdit::textChanged, this, [accepted, held, range, clock](const QString& text) {
-        accepted->beforeChange = accepted->value;
-        if (held)
-            accepted->heldBeforeChange = *held;
         const auto [min, max] = range();
         const std::optional<double> v = clock ? ReadClockField(text, min, max) : ReadNumberField(text, min, max);
-        accepted->changedTo = v;
+        if (accepted->edited) {
+            accepted->edited = false;
+            if (v)
+                accepted->typed.push_back(*v);
+            return;
+        }
+        accepted->changed = Field::Accepted::Change{text, v, accepted->value, held ? *held : QString()};
         if (!v)
             return;
         accepted->value = v;
         if (held)
             *held = text;
     });
-    connect(field.box, &QLineEdit::textEdited, this, [accepted, held] {
-        accepted->value = accepted->beforeChange;
+    connect(field.box, &QLineEdit::textEdited, this, [this, box = field.box, accepted, held](const QString& text) {
+        leaveEdited(box);
+        if (!accepted->changed || accepted->changed->text != text) {
+            accepted->edited = true;
+            return;
+        }
+        const Field::Accepted::Change change = *accepted->changed;
+        accepted->changed.reset();
+        accepted->value = change.valueBefore;
         if (held)
-            *held = accepted->heldBeforeChange;
-        if (accepted->changedTo)
-            accepted->typed.push_back(*accepted->changedTo);
+            *held = change.heldBefore;
+        if (change.value)
+            accepted->typed.push_back(*change.value);
     });
+}
+
+void NumberFields::leaveEdited(QLineEdit* box)
+{
+    // Typing in another field means the user left the one typed in before: its text, when the field
+    // takes it, is accepted as on leaving it.
+    if (lastEdited_ && lastEdited_ != box)
+        if (const Field* f = find(lastEdited_))
+            if (const std::optional<double> v = read(*f))
+                accept(*f, *v);
+    lastEdited_ = box;
 }
 
 void NumberFields::addClock(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set,
@@ -218,6 +240,7 @@ void NumberFields::accept(const Field& field, double value)
 {
     field.accepted->value = value;
     field.accepted->typed.clear();
+    field.accepted->changed.reset();
     if (field.held)
         *field.held = field.box->text();
 }

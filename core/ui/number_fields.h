@@ -80,12 +80,19 @@ public:
         // The value the field last accepted, and the one before the latest change of its text (which
         // a keystroke gives back, since a typed text counts only once it is accepted).
         struct Accepted {
-            std::optional<double> value, beforeChange;
-            QString heldBeforeChange;
-            // What the text read as after its latest change, and the values typed since the last
-            // accepted one.
-            std::optional<double> changedTo;
+            std::optional<double> value;
+            // The values typed since the last accepted one.
             std::vector<double> typed;
+            // The latest change of the text not yet known as a keystroke: what it read as and what
+            // it replaced.
+            struct Change {
+                QString text;
+                std::optional<double> value, valueBefore;
+                QString heldBefore;
+            };
+            std::optional<Change> changed;
+            // A keystroke was reported before its change of the text.
+            bool edited = false;
         };
         std::shared_ptr<Accepted> accepted;
     };
@@ -146,10 +153,13 @@ private:
     static void accept(const Field& field, double value);
     // Follows the box's text: what the window writes counts as accepted, what the user types not yet.
     void track(Field& field);
+    // The user types in box: the field typed in before was left.
+    void leaveEdited(QLineEdit* box);
 
     Prompt& prompt_;
     const Texts& texts_;
     std::vector<Field> fields_;
+    QLineEdit* lastEdited_ = nullptr;
     bool refusing_ = false;
 };
 

@@ -59,8 +59,6 @@ public:
         for (int i = 0; i < 5; ++i) {
             auto* box = new QLineEdit(QStringLiteral("Text1"), this);
             box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-            // The boxes of the drawing are never read: nothing typed there would count.
-            box->setReadOnly(true);
             box->setGeometry(places[i].x(), places[i].y(), 70, 22);
         }
     }

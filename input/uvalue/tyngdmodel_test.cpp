@@ -75,8 +75,6 @@ TEST(InternalMassPicture, AnEntryThatIsNoNumberIsRefusedWithTheBoxNamed)
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.findChild<QLineEdit*>("dataV_0")->text(), "0");
-    // The boxes of the drawing take nothing.
-    EXPECT_TRUE(window.findChild<QLineEdit*>("Text1")->isReadOnly());
 }
 
 TEST(InternalMassPicture, ShowsOneLanguage)

@@ -82,14 +82,11 @@ bool GroundFromWorkingValues(BaseOfBuilding_Class& base, GroundWorkingValues w)
     const float aboveUval = w.Kr_CellarWallEdit(2), belowUval = w.Kr_CellarWallEdit(3);
     const float share = w.Kr_BaseFloor_AirInfluenceEdit;
     const Basement_Class& b = base.Basement;
-    const GroundSplit split = SplitGround(base);
-    const double totalH = double(area) * meanU;
-    const bool same = !moved(split.area, area) && !moved(split.meanU, meanU) && !moved(base.GroundSlab.GroundTemp, temp) &&
-                      !moved(b.Outdoor.Area, aboveArea) && !moved(b.Outdoor.Uval, aboveUval) &&
-                      !moved(b.Ground.Area, belowArea) && !moved(b.Ground.Uval, belowUval) &&
-                      (totalH <= 0 || !moved(split.airShare, share));
-    if (same)
+    const bool recordEmpty = base.GroundSlab.Area == 0 && base.GroundSlab.Uval == 0 && b.Outdoor.Area == 0 &&
+                             b.Outdoor.Uval == 0 && b.Ground.Area == 0 && b.Ground.Uval == 0;
+    if (!recordEmpty || !(area > 0))
         return false;
+    const double totalH = double(area) * meanU;
 
     Basement_Class& basement = base.Basement;
     basement.Outdoor.SetValue(aboveArea, aboveUval);

@@ -156,9 +156,9 @@ TEST(GroundStore, EditedSettingsAndSwitchesCountAsChanges)
     }
 }
 
-// The record a ground window starts from is the ground the working values describe: a record that
-// gives them is kept, one that does not (it never held the ground) is rebuilt from them.
-TEST(GroundFromWorkingValues, RebuildsOnlyARecordThatDoesNotGiveTheWorkingValues)
+// The record a ground window starts from: one that holds the ground is kept, one that never held it
+// is filled from the working values the calculation reads.
+TEST(GroundFromWorkingValues, FillsOnlyARecordThatHoldsNoGround)
 {
     struct Case {
         const char* what;
@@ -185,7 +185,10 @@ TEST(GroundFromWorkingValues, RebuildsOnlyARecordThatDoesNotGiveTheWorkingValues
             base.Basement.Ground.Zero();
             base.Basement.Enabled = 0;
         }
-        EXPECT_EQ(GroundFromWorkingValues(base, w.values()), c.emptyRecord) << c.what;
+        const bool hasGround = c.stored.slabArea > 0;
+        EXPECT_EQ(GroundFromWorkingValues(base, w.values()), c.emptyRecord && hasGround) << c.what;
+        if (!hasGround)
+            continue;
         const GroundEntries& e = c.stored;
         EXPECT_NEAR(base.GroundSlab.Area, e.slabArea, 1e-3) << c.what;
         EXPECT_NEAR(base.GroundSlab.Uval, e.slabUval, 1e-5) << c.what;
