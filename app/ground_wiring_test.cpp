@@ -100,7 +100,9 @@ TEST_F(GroundWiring, BothGroundWindowsShowTheProjectsSlabAndKeepItWhenOnlyTheTem
         EXPECT_NEAR(b.Kr_Base(0) * b.Kr_Base(2), area * uValue, 1e-3);
         EXPECT_FLOAT_EQ(b.Kr_Base(3), 9);
         EXPECT_FLOAT_EQ(app->project().envelope.ProjectEnvelope.Base.GroundSlab.Area, area);
+        // The first OK named the ground among the last actions of the program backup.
+        if (!groundConstruction) {
+            EXPECT_EQ(app->programBackup().LastAction_Aux_1, QStringLiteral("Ground slab"));
+        }
     }
-    // Its OK named the ground among the last actions of the program backup.
-    EXPECT_EQ(app->programBackup().LastAction_Aux_1, QStringLiteral("Ground slab"));
 }

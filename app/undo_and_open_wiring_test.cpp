@@ -50,8 +50,9 @@ TEST_F(UndoAndOpen, AfterUndoTheProjectCountsAsChangedWhenItHoldsMoreThanItsFile
         choose("MnuBackUp_1");
         EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, path);
         EXPECT_EQ(app->activeProject().hasUnsavedChanges(), c.editBeforeTheBackup);
-        if (c.editBeforeTheBackup)
+        if (c.editBeforeTheBackup) {
             EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 71.0f);
+        }
     }
     // The exit asks whether to save the edit that undo brought back; Cancel keeps the program running.
     prompt.clear();

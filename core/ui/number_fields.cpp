@@ -129,6 +129,7 @@ void NumberFields::track(Field& field)
         const std::optional<double> v = clock ? ReadClockField(text, min, max) : ReadNumberField(text, min, max);
         if (accepted->edited) {
             accepted->edited = false;
+            accepted->changed.reset();
             if (v)
                 accepted->typed.push_back(*v);
             return;
