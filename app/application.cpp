@@ -586,7 +586,7 @@ void Application::installMenus()
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
     main.connectEntry("MNU_emerge", [this] {
         // Unlocks the main menus and calculates twice; the diagrams stay as they are.
-        module_->UnlockMainMenus();
+        module_->ReleaseMainMenuLocks();
         mainWindow_->setCursor(Qt::WaitCursor);
         activeProject_.BackupTag = QStringLiteral("Refresh");
         calculate();
@@ -936,16 +936,21 @@ Bygg_kon& Application::buildingConstruction()
                 a->setChecked(false);
         };
         hooks.opened = [this] {
-            module_->LockMainMenus();
+            module_->LockMainMenus(buildingConstruction_.get());
             mainWindow_->unsetCursor();
         };
-        hooks.closed = [this] { module_->UnlockMainMenus(); };
+        hooks.closed = [this] { module_->UnlockMainMenus(buildingConstruction_.get()); };
         hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
         hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
         hooks.climateClassRange = [this](int dayPart) {
             return std::pair<int, int>{runTables_->Kv_MinTempClass(dayPart), runTables_->Kv_MaxTempClass(dayPart)};
         };
         hooks.groundConstructionChosen = [this] { return ExploringMarkerExists(programFolder_); };
+        hooks.recordAction = [this](const QString& action) {
+            programBackup().SetAux_One(action, [this](const QString& key) {
+                return stdLang_->S_FirstLarge(key, QStringLiteral("Restore_OldRuns_Form"));
+            });
+        };
         hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
         hooks.shadeLimitTemps = [this] {
             return std::pair<float, float>{runTables_->climateStep.Kv_Temp20(1), runTables_->climateStep.Kv_Temp80(1)};
@@ -993,10 +998,10 @@ SetIndata& Application::standardValues()
             windowLibrary_ = std::make_unique<WindowTypeTable>();
         SetIndataHooks hooks;
         hooks.opened = [this] {
-            module_->LockMainMenus();
+            module_->LockMainMenus(standardValues_.get());
             mainWindow_->unsetCursor();
         };
-        hooks.closed = [this] { module_->UnlockMainMenus(); };
+        hooks.closed = [this] { module_->UnlockMainMenus(standardValues_.get()); };
         // The standard values are calculated twice after they went in.
         hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
         hooks.putPersonHeat = [this](int d, int p, int s, int room, const QString& value) {
@@ -1549,11 +1554,8 @@ void Application::MNUFile_load_Click()
     const std::optional<QString> chosen = prompt_->openFile(choice);
     if (!chosen || chosen->isEmpty())
         return;
-    // A file whose version cannot be read ends the command without a message.
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly) || file.read(4).size() != 4)
-        return;
-    file.close();
+    // A file that holds no version (an empty one) or cannot be read goes to the reader all the same,
+    // which tells the user why it is no project.
     mainWindow_->setCursor(Qt::WaitCursor);
     project_->file.Pl_NewResultPending = 1;
     module_->RefreshSystemView();

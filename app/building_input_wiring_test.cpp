@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -91,6 +93,61 @@ TEST_F(BuildingInputWiring, StandardValuesFromTheMenuGoIntoTheProjectAndCalculat
     EXPECT_TRUE(buildingMenu->isEnabled());
     EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
     EXPECT_EQ(app->activeProject().BackupTag, "Setindata 1");
+}
+
+// Standard values put into the project while the construction window is open stay there when the
+// construction window's OK stores a change of its own: its copy of the window values is older. The
+// main menus stay locked for as long as the construction window is open.
+TEST_F(BuildingInputWiring, StandardValuesPutInWhileTheConstructionWindowIsOpenOutliveItsOk)
+{
+    choose("MNUFile_new1");
+    const envelope::BuildingValues& b = app->project().building;
+    const float area = b.Kr_Window(0, 0), north = b.Kr_Window(3, 2);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    QAction* fileMenu = menuItem(app->mainWindow(), QStringLiteral("mnuFile"));
+    ASSERT_NE(fileMenu, nullptr);
+    EXPECT_FALSE(fileMenu->isEnabled());
+
+    choose("MNUTypeIndata");
+    SetIndata& standard = app->standardValues();
+    ASSERT_TRUE(standard.isVisible());
+    auto* list = standard.findChild<QTableWidget*>(QStringLiteral("List_0"));
+    list->selectRow(0);
+    standard.findChild<QPushButton*>(QStringLiteral("Set_Window_U_0"))->click();
+    const float south = b.Kr_Window(0, 2);
+    const float stale = construction.workingCopy().edit.Kr_WindowEdit(0, 2);
+    ASSERT_NE(south, stale);
+    standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    ASSERT_FALSE(standard.isVisible());
+    // Closing the standard values leaves the menus locked: the construction window is still open.
+    EXPECT_FALSE(fileMenu->isEnabled());
+    EXPECT_FLOAT_EQ(b.Kr_Window(0, 2), south);
+
+    // A change of the window area in the window window, confirmed there and in the construction window.
+    construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+    QDialog* windows = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+        if (d->isVisible())
+            windows = d;
+    ASSERT_NE(windows, nullptr);
+    // One area for all facades, without the question before a change of input mode.
+    app->settings().CheckChange = 0;
+    windows->findChild<QRadioButton*>(QStringLiteral("a_val_1_0"))->click();
+    auto* areaBox = windows->findChild<QLineEdit*>(QStringLiteral("v0_0"));
+    ASSERT_NE(areaBox, nullptr);
+    areaBox->setText(QLocale().toString(area + 1));
+    emit areaBox->editingFinished();
+    windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+
+    EXPECT_FLOAT_EQ(b.Kr_Window(0, 0), area + 1);
+    EXPECT_FLOAT_EQ(b.Kr_Window(0, 2), south);
+    EXPECT_FLOAT_EQ(b.Kr_Window(3, 2), north);
+    EXPECT_TRUE(fileMenu->isEnabled());
 }
 
 TEST_F(BuildingInputWiring, PersonHeatGoesIntoAnOpenInternalGainsWindowWhoseOkStoresIt)

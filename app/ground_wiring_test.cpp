@@ -5,9 +5,11 @@
 #include "input/construction/bygg_kon.h"
 #include "input/ground/ground_window.h"
 #include "model/project/project_model.h"
+#include "project/backup/program_backup.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 using namespace kr7;
@@ -44,4 +46,63 @@ TEST_F(GroundWiring, TheGroundButtonOpensTheWindowTheMarkerChooses)
     EXPECT_EQ(ground->findChild<QLineEdit*>(QStringLiteral("bvarde_0"))->text(), QStringLiteral("321"));
     ground->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
     construction.reject();
+}
+
+namespace {
+
+// Opens the ground window of the construction window and changes only the temperature under the slab,
+// then confirms it and the construction window.
+void ChangeOnlyTheGroundTemperature(Application& app, bool groundConstruction, const QString& temperature,
+                                    float shownArea[2])
+{
+    Bygg_kon& construction = app.buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
+    GroundWindow* ground = construction.groundWindow();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_EQ(dynamic_cast<Kon_base_2*>(ground) != nullptr, groundConstruction);
+    ASSERT_TRUE(ground->isVisible());
+    shownArea[0] = QLocale().toFloat(ground->findChild<QLineEdit*>(QStringLiteral("bvarde_0"))->text());
+    shownArea[1] = QLocale().toFloat(ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->text());
+    ground->findChild<QLineEdit*>(QStringLiteral("bvarde_3"))->setText(temperature);
+    ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+    ASSERT_FALSE(ground->isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(construction.isVisible());
+}
+
+}  // namespace
+
+// The project's slab (its area and U-value, which the calculation reads) is what both ground windows
+// show, also where the envelope's own ground record never held it; changing only the temperature keeps
+// the slab's heat loss.
+TEST_F(GroundWiring, BothGroundWindowsShowTheProjectsSlabAndKeepItWhenOnlyTheTemperatureChanges)
+{
+    for (const bool groundConstruction : {false, true}) {
+        SCOPED_TRACE(groundConstruction ? "Kon_base_2" : "Kon_base");
+        if (groundConstruction) {
+            QFile marker(QDir(root.path()).filePath(QString::fromLatin1(ExploringMarkerFile)));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            prompt.answer(Answer::No);  // the project of the first round is not saved
+        }
+        choose("MNUFile_new1");
+        const envelope::BuildingValues& b = app->project().building;
+        const float area = b.Kr_Base(0), uValue = b.Kr_Base(2);
+        ASSERT_GT(area * uValue, 0);
+        // The envelope's ground record of the type building holds no slab.
+        app->project().envelope.ProjectEnvelope.Base.GroundSlab.Area = 0;
+        app->project().envelope.ProjectEnvelope.Base.GroundSlab.Uval = 0;
+        choose("MNUBuilding_kon");
+        float shown[2] = {};
+        ChangeOnlyTheGroundTemperature(*app, groundConstruction, QStringLiteral("9"), shown);
+        EXPECT_FLOAT_EQ(shown[0], area);
+        EXPECT_NEAR(shown[1], uValue, 1e-6);
+        EXPECT_NEAR(b.Kr_Base(0) * b.Kr_Base(2), area * uValue, 1e-3);
+        EXPECT_FLOAT_EQ(b.Kr_Base(3), 9);
+        EXPECT_FLOAT_EQ(app->project().envelope.ProjectEnvelope.Base.GroundSlab.Area, area);
+        // The first OK named the ground among the last actions of the program backup.
+        if (!groundConstruction) {
+            EXPECT_EQ(app->programBackup().LastAction_Aux_1, QStringLiteral("Ground slab"));
+        }
+    }
 }

@@ -417,9 +417,14 @@ void Application::RestoreBackUp(std::int16_t generation)
     if (generation >= 1 && generation <= 3) {
         const QString file = area.filePath(QString::fromLatin1(names[generation - 1]));
         if (QFileInfo(file).isFile()) {
+            // The backup is no save of the project: what it holds counts as saved only when it is what
+            // the project's own file holds, that is when it carries the stamp of the last save.
+            const double savedBefore = activeProject_.SavedStamp;
             activeToModel();
             OpenProjectFile(*fileCtx_, file, 0);
             modelToActive();
+            activeProject_.SavedStamp = savedBefore;
+            activeToModel();
         } else {
             prompt_->message(settings_->Language().Strings(8155) + QDir::toNativeSeparators(file));
         }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 
 class QAction;
 class QDateTime;
@@ -137,8 +138,13 @@ public:
     void SetCurrentForm(QWidget* window);
     // 1 copy, 2 cut, 3 paste, 4 clear, on the focused control of the active window.
     void EditClipboard(std::int16_t action);
-    void LockMainMenus();
-    void UnlockMainMenus();
+    // The main menus File, Project id, Location, Building and Data stay locked while any window that
+    // locked them (owner) is open: the unlock of one window leaves them locked for another that is
+    // still open. A window locking twice holds one lock.
+    void LockMainMenus(const void* owner = nullptr);
+    void UnlockMainMenus(const void* owner = nullptr);
+    // Unlocks whatever windows locked (the emergency command).
+    void ReleaseMainMenuLocks();
     void SetMainMenusVisible(bool visible = true);
     void RefreshSystemView();
     void RequestProgramEnd() { state.runState.RequestProgramEnd(); }
@@ -177,6 +183,7 @@ public:
     std::function<QDateTime()> now;
 
 private:
+    std::set<const void*> menuLocks_;
     void raiseTraceStep(int by, int limit);
     void setPointer(bool busy);
     void setMainCaption(const QString& caption);

@@ -94,7 +94,16 @@ void NumberFields::add(QLineEdit* box, Namer name, Range range, Getter get, Sett
 {
     if (!format)
         format = NumberFieldText;
-    fields_.push_back(Field{box, std::move(name), std::move(range), std::move(get), std::move(set), std::move(format), false, {}});
+    addField(Field{box, std::move(name), std::move(range), std::move(get), std::move(set), std::move(format), false, {}, {}});
+}
+
+void NumberFields::addField(Field field)
+{
+    field.accepted = std::make_shared<Field::Accepted>();
+    field.accepted->value = read(field);
+    fields_.push_back(std::move(field));
+    QLineEdit* box = fields_.back().box;
+    track(fields_.back());
     // Leaving the field (or pressing Enter in it) checks it; not when the window closes or the focus goes
     // to a control that throws the input away (a Cancel button with the property "CancelsInput").
     connect(box, &QLineEdit::editingFinished, this, [this, box] {
@@ -106,11 +115,64 @@ void NumberFields::add(QLineEdit* box, Namer name, Range range, Getter get, Sett
     });
 }
 
+void NumberFields::track(Field& field)
+{
+    const std::shared_ptr<Field::Accepted> accepted = field.accepted;
+    const std::shared_ptr<QString> held = field.held;
+    const Range range = field.range;
+    const bool clock = field.clock;
+    // A keystroke is reported twice: as an edit (textEdited) and as a change of the text (textChanged);
+    // what the window writes only as a change. Whichever of the two signals of a keystroke comes
+    // first, the change it makes is no accepted value, only a typed one.
+    connect(field.box, &QLineEdit::textChanged, this, [accepted, held, range, clock](const QString& text) {
+        const auto [min, max] = range();
+        const std::optional<double> v = clock ? ReadClockField(text, min, max) : ReadNumberField(text, min, max);
+        if (accepted->edited) {
+            accepted->edited = false;
+            accepted->changed.reset();
+            if (v)
+                accepted->typed.push_back(*v);
+            return;
+        }
+        accepted->changed = Field::Accepted::Change{text, v, accepted->value, held ? *held : QString()};
+        if (!v)
+            return;
+        accepted->value = v;
+        if (held)
+            *held = text;
+    });
+    connect(field.box, &QLineEdit::textEdited, this, [this, box = field.box, accepted, held](const QString& text) {
+        leaveEdited(box);
+        if (!accepted->changed || accepted->changed->text != text) {
+            accepted->edited = true;
+            return;
+        }
+        const Field::Accepted::Change change = *accepted->changed;
+        accepted->changed.reset();
+        accepted->value = change.valueBefore;
+        if (held)
+            *held = change.heldBefore;
+        if (change.value)
+            accepted->typed.push_back(*change.value);
+    });
+}
+
+void NumberFields::leaveEdited(QLineEdit* box)
+{
+    // Typing in another field means the user left the one typed in before: its text, when the field
+    // takes it, is accepted as on leaving it.
+    if (lastEdited_ && lastEdited_ != box)
+        if (const Field* f = find(lastEdited_))
+            if (const std::optional<double> v = read(*f))
+                accept(*f, *v);
+    lastEdited_ = box;
+}
+
 void NumberFields::addClock(QLineEdit* box, Namer name, double min, double max, Getter get, Setter set,
                             Formatter format)
 {
-    add(box, std::move(name), min, max, std::move(get), std::move(set), format ? std::move(format) : ClockFieldText);
-    fields_.back().clock = true;
+    addField(Field{box, std::move(name), [min, max] { return std::pair{min, max}; }, std::move(get), std::move(set),
+                   format ? std::move(format) : Formatter(ClockFieldText), true, {}, {}});
 }
 
 void NumberFields::addHeld(QLineEdit* box, int nameText, double min, double max)
@@ -121,13 +183,9 @@ void NumberFields::addHeld(QLineEdit* box, int nameText, double min, double max)
 void NumberFields::addHeld(QLineEdit* box, Namer name, double min, double max)
 {
     auto held = std::make_shared<QString>(ReadNumberField(box->text(), min, max) ? box->text() : NumberFieldText(0));
-    add(box, std::move(name), min, max, [held, min, max] { return ReadNumberField(*held, min, max).value_or(0); }, {},
-        [held](double) { return *held; });
-    fields_.back().held = held;
-    connect(box, &QLineEdit::textChanged, this, [held, min, max](const QString& text) {
-        if (ReadNumberField(text, min, max))
-            *held = text;
-    });
+    addField(Field{box, std::move(name), [min, max] { return std::pair{min, max}; },
+                   [held, min, max] { return ReadNumberField(*held, min, max).value_or(0); }, {},
+                   [held](double) { return *held; }, false, held, {}});
 }
 
 const NumberFields::Field* NumberFields::find(const QLineEdit* box) const
@@ -155,14 +213,37 @@ std::optional<double> NumberFields::read(const Field& field)
 QString NumberFields::name(const QLineEdit* box) const
 {
     const Field* f = find(box);
-    return f ? f->name(texts_) : QString();
+    return f ? withoutAccelerators(f->name(texts_)) : QString();
+}
+
+QString NumberFields::withoutAccelerators(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;  // the marked letter (or the second "&" of "&&") stays
+        plain += caption[i];
+    }
+    return plain;
 }
 
 void NumberFields::showField(const Field& field)
 {
-    const QString text = field.format(field.get());
+    const double value = field.get();
+    const QString text = field.format(value);
     if (field.box->text() != text)
         field.box->setText(text);
+    accept(field, value);
+}
+
+void NumberFields::accept(const Field& field, double value)
+{
+    field.accepted->value = value;
+    field.accepted->typed.clear();
+    field.accepted->changed.reset();
+    if (field.held)
+        *field.held = field.box->text();
 }
 
 void NumberFields::refuse(const Field& field)
@@ -171,10 +252,31 @@ void NumberFields::refuse(const Field& field)
     // is checked once.
     refusing_ = true;
     const auto [min, max] = field.range();
+    const QString name = withoutAccelerators(field.name(texts_));
     const QString message =
-        field.clock ? texts_.Strings(ClockFieldMessageText).arg(field.name(texts_), ClockFieldText(min), ClockFieldText(max))
-                    : texts_.Strings(NumberFieldMessageText).arg(field.name(texts_), NumberFieldText(min), NumberFieldText(max));
-    showField(field);
+        field.clock ? texts_.Strings(ClockFieldMessageText).arg(name, ClockFieldText(min), ClockFieldText(max))
+                    : texts_.Strings(NumberFieldMessageText).arg(name, NumberFieldText(min), NumberFieldText(max));
+    // A window that takes each keystroke into its model has taken the ones on the way to the refused
+    // text: the model gets back the value the field last accepted, and the box shows it. A model that
+    // holds no typed value shows what it holds.
+    const Field::Accepted& accepted = *field.accepted;
+    const double model = field.get();
+    const bool typedIntoModel =
+        accepted.value && model != *accepted.value &&
+        std::any_of(accepted.typed.begin(), accepted.typed.end(),
+                    [model](double typed) { return std::fabs(model - typed) <= 1e-6 * std::max(1.0, std::fabs(typed)); });
+    if (typedIntoModel && !field.set) {
+        // The window keeps the value itself: the accepted text in the box is what it takes back.
+        const double restored = *accepted.value;
+        const QString text = field.format(restored);
+        if (field.box->text() != text)
+            field.box->setText(text);
+        accept(field, restored);
+    } else {
+        if (typedIntoModel)
+            field.set(*accepted.value);
+        showField(field);
+    }
     prompt_.message(message, Buttons::Ok, Icon::Exclamation, texts_.Strings(NumberFieldTitleText));
     refusing_ = false;
 }
@@ -184,8 +286,10 @@ bool NumberFields::check(QLineEdit* box)
     const Field* f = find(box);
     if (!f || refusing_)
         return true;
-    if (read(*f))
+    if (const std::optional<double> v = read(*f)) {
+        accept(*f, *v);
         return true;
+    }
     refuse(*f);
     return false;
 }
@@ -194,7 +298,11 @@ bool NumberFields::checkAll()
 {
     for (const Field& f : fields_) {
         // A held box that is derived from others (disabled) or not offered (hidden) is no input.
-        if (read(f) || (f.held && (!f.box->isEnabled() || f.box->isHidden())))
+        if (const std::optional<double> v = read(f)) {
+            accept(f, *v);
+            continue;
+        }
+        if (f.held && (!f.box->isEnabled() || f.box->isHidden()))
             continue;
         refuse(f);
         f.box->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,13 @@
 //     message, shows the model's value in that field, puts the focus there and stores nothing at all;
 //     when every field is good it stores them all;
 //   - fills the fields from the model (showAll).
+// What counts as the field's value when it refuses a text is the value it last accepted: the one the
+// window showed or wrote into the box, or a text the user typed and the field accepted on leaving it.
+// The keystrokes on the way to a refused text are no accepted values, even where each of them read as
+// a number and the window took it into its model while the user typed: when the model holds such a
+// keystroke's value, a refusal puts the accepted value back into the model (through the field's
+// setter, or through the window's own handling of the box's text) and into the box.
+// A field's name is given without the accelerator marks of its caption ("T&hickness" is "Thickness").
 // Text is read the program's way: a decimal comma or point, blanks anywhere ignored, an optional
 // exponent; but unlike the lenient reading of NumValue the whole text must be the number, so letters,
 // an empty box or "1,2,3" are refused instead of silently giving 0 or 1.2.
@@ -70,6 +77,24 @@ public:
         bool clock = false;
         // A held field's last accepted text.
         std::shared_ptr<QString> held;
+        // The value the field last accepted, and the one before the latest change of its text (which
+        // a keystroke gives back, since a typed text counts only once it is accepted).
+        struct Accepted {
+            std::optional<double> value;
+            // The values typed since the last accepted one.
+            std::vector<double> typed;
+            // The latest change of the text not yet known as a keystroke: what it read as and what
+            // it replaced.
+            struct Change {
+                QString text;
+                std::optional<double> value, valueBefore;
+                QString heldBefore;
+            };
+            std::optional<Change> changed;
+            // A keystroke was reported before its change of the text.
+            bool edited = false;
+        };
+        std::shared_ptr<Accepted> accepted;
     };
 
     NumberFields(Prompt& prompt, const Texts& texts, QObject* parent = nullptr);
@@ -115,15 +140,26 @@ public:
     // The field's name as the message gives it.
     QString name(const QLineEdit* box) const;
 
+    // A caption without its accelerator marks: "T&hickness" gives "Thickness", "A && B" gives "A & B".
+    static QString withoutAccelerators(const QString& caption);
+
 private:
+    void addField(Field field);
     const Field* find(const QLineEdit* box) const;
     static std::optional<double> read(const Field& field);
     void refuse(const Field& field);
     void showField(const Field& field);
+    // The box's text is accepted as the field's value.
+    static void accept(const Field& field, double value);
+    // Follows the box's text: what the window writes counts as accepted, what the user types not yet.
+    void track(Field& field);
+    // The user types in box: the field typed in before was left.
+    void leaveEdited(QLineEdit* box);
 
     Prompt& prompt_;
     const Texts& texts_;
     std::vector<Field> fields_;
+    QLineEdit* lastEdited_ = nullptr;
     bool refusing_ = false;
 };
 

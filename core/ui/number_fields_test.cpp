@@ -1,6 +1,7 @@
 #include "core/ui/number_fields.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/typing.h"
 #include "core/ui/test_texts.h"
 
 #include <QApplication>
@@ -208,6 +209,53 @@ TEST_F(NumberFieldsTest, AHeldFieldBringsBackItsLastAcceptedTextAndADerivedOneIs
     EXPECT_TRUE(prompt.messages().isEmpty());
     derived.setEnabled(true);
     EXPECT_FALSE(fields.acceptAll());
+}
+
+// A window that takes each keystroke that reads as a number into its model: "1" on the way to "1e40"
+// is no value the field accepted, and the refusal brings back the one before the typing, in the box
+// and in the model.
+TEST_F(NumberFieldsTest, TheKeystrokesOnTheWayToARefusedTextAreNoAcceptedValue)
+{
+    QObject::connect(a, &QLineEdit::textChanged, [this] {
+        if (const auto v = fields.value(a))
+            consumption = *v;
+    });
+    QLineEdit held(&window);
+    held.setText(QStringLiteral("40"));
+    fields.addHeld(&held, 501, 5, 95);
+    showActive();
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case c : {Case{a, "1e40", "12.5"}, Case{a, "1x", "12.5"}, Case{&held, "50x", "40"},
+                         Case{&held, "9e9", "40"}}) {
+        prompt.clear();
+        testing::TypeInto(c.box, QString::fromLatin1(c.typed));
+        ok->setFocus();
+        ASSERT_EQ(prompt.messages().size(), 1) << c.typed;
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(consumption, 12.5) << c.typed;
+    }
+    // A typed text the field accepted on leaving is what a later refusal brings back.
+    testing::TypeInto(a, QStringLiteral("7"));
+    ok->setFocus();
+    testing::TypeInto(a, QStringLiteral("70000"));
+    ok->setFocus();
+    EXPECT_EQ(a->text(), QStringLiteral("7"));
+    EXPECT_EQ(consumption, 7);
+}
+
+TEST_F(NumberFieldsTest, AFieldIsNamedWithoutTheAcceleratorMarksOfItsCaption)
+{
+    EXPECT_EQ(NumberFields::withoutAccelerators(QStringLiteral("T&hickness [mm]")), QStringLiteral("Thickness [mm]"));
+    EXPECT_EQ(NumberFields::withoutAccelerators(QStringLiteral("Heat && cold")), QStringLiteral("Heat & cold"));
+    texts.set(500, QStringLiteral("T&hickness"));
+    a->setText(QStringLiteral("x"));
+    EXPECT_FALSE(fields.check(a));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("The field \"Thickness\" takes a number from 0 to 1000.")});
+    EXPECT_EQ(fields.name(a), QStringLiteral("Thickness"));
 }
 
 TEST_F(NumberFieldsTest, AClockFieldRefusesATimeOutsideTheDayWithItsOwnMessage)

@@ -195,8 +195,9 @@ void MainModule::EditClipboard(std::int16_t action)
     }
 }
 
-void MainModule::LockMainMenus()
+void MainModule::LockMainMenus(const void* owner)
 {
+    menuLocks_.insert(owner);
     if (res)
         res->widget().setEnabled(false);
     setPointer(true);
@@ -206,8 +207,13 @@ void MainModule::LockMainMenus()
         hooks.unloadStartForm();
 }
 
-void MainModule::UnlockMainMenus()
+void MainModule::UnlockMainMenus(const void* owner)
 {
+    menuLocks_.erase(owner);
+    // Another window that locked the menus is still open: opening or reading a project, or changing
+    // the site or the building, would go behind its back.
+    if (!menuLocks_.empty())
+        return;
     if (res)
         res->widget().setEnabled(true);
     if (!main)
@@ -215,6 +221,12 @@ void MainModule::UnlockMainMenus()
     setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}, true);
     main->widget().setVisible(true);
     setShowEnergyItem(main->widget(), state.CurrentDiagramKind);
+}
+
+void MainModule::ReleaseMainMenuLocks()
+{
+    menuLocks_.clear();
+    UnlockMainMenus();
 }
 
 void MainModule::SetMainMenusVisible(bool visible)

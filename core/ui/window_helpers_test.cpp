@@ -174,6 +174,27 @@ TEST_F(WindowHelpers, LockUnlockAndProjectMenus)
     EXPECT_TRUE(main.item("MNULoc")->isVisible());
 }
 
+TEST_F(WindowHelpers, MenusStayLockedWhileAnyWindowThatLockedThemIsOpen)
+{
+    int construction = 0, standardValues = 0;
+    mm.LockMainMenus(&construction);
+    mm.LockMainMenus(&standardValues);
+    mm.LockMainMenus(&standardValues);  // locking twice holds one lock
+    mm.UnlockMainMenus(&standardValues);
+    EXPECT_FALSE(main.item("mnuFile")->isEnabled());
+    EXPECT_FALSE(main.item("MNUBuilding")->isEnabled());
+    EXPECT_FALSE(res.isEnabled());
+    mm.UnlockMainMenus(&construction);
+    EXPECT_TRUE(main.item("mnuFile")->isEnabled());
+    EXPECT_TRUE(res.isEnabled());
+    // The emergency command unlocks whatever is locked.
+    mm.LockMainMenus(&construction);
+    mm.ReleaseMainMenuLocks();
+    EXPECT_TRUE(main.item("MNUBuilding")->isEnabled());
+    mm.UnlockMainMenus(&construction);
+    EXPECT_TRUE(main.item("MNUBuilding")->isEnabled());
+}
+
 TEST_F(WindowHelpers, ProgramEndWaitsForRunningWork)
 {
     state.runState.setEndProgram([&] { main.End_Program_Execute(); });

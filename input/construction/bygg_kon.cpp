@@ -921,6 +921,7 @@ void Bygg_kon::BFLOOR_Click()
         };
         hooks.exploring = hooks_.groundConstructionChosen;
         hooks.slabCalculator = hooks_.slabCalculator;
+        hooks.recordAction = hooks_.recordAction;
         hooks.confirmed = [this](bool changed) {
             // A changed ground has no longer the default values and is stored with the window's OK.
             if (changed) {

@@ -74,6 +74,8 @@ struct ByggKonHooks {
     std::function<void(std::function<void(const QString& uValue)> receiver)> slabCalculator;
     // The printers of the thermal-bridge window's sheets.
     UmItegatedPrint printThermalBridges;
+    // The ground windows name their change among the last actions of the program backup.
+    std::function<void(const QString& action)> recordAction;
 };
 
 class Bygg_kon : public QDialog {

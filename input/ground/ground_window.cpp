@@ -467,6 +467,9 @@ void GroundWindow::Show()
     closing_ = false;
     showPanel(0);
     Sheild.CopyOf(copy_.LocalBuildingSheild);
+    // The fields show the ground the project calculates with, also where the envelope's own ground
+    // record never held it.
+    envelope::GroundFromWorkingValues(Sheild.Base, workingValues());
     LocalCooldbrige_.CopyOf(copy_.LocalCooldbrige);
     bridgesChanged_ = false;
     Ready = false;
@@ -523,14 +526,20 @@ bool GroundWindow::event(QEvent* e)
     return QDialog::event(e);
 }
 
+envelope::GroundWorkingValues GroundWindow::workingValues()
+{
+    return {copy_.edit.Kr_BaseEdit, copy_.Kr_CellarWallEdit, copy_.Kr_BaseFloor_AirInfluenceEdit};
+}
+
 void GroundWindow::ok()
 {
+    // The ground is named among the last actions that the next run backup records.
+    if (hooks_.recordAction)
+        hooks_.recordAction(QStringLiteral("Ground slab"));
     // Every field of the main area is checked before anything is stored.
     if (!mainFields_.checkAll())
         return;
-    bool changed = envelope::StoreGroundEntries(entries(), loaded_, Sheild.Base,
-                                                {copy_.edit.Kr_BaseEdit, copy_.Kr_CellarWallEdit,
-                                                 copy_.Kr_BaseFloor_AirInfluenceEdit});
+    bool changed = envelope::StoreGroundEntries(entries(), loaded_, Sheild.Base, workingValues());
     copy_.LocalBuildingSheild.CopyOf(Sheild);
     if (bridgesChanged_) {
         copy_.LocalCooldbrige.CopyOf(LocalCooldbrige_);

@@ -54,6 +54,8 @@ struct GroundHooks {
     // Opens the thermal-bridge window for this window on its own copy of the thermal bridges; accepted
     // runs when that window's OK handed the copy back.
     std::function<void(QWidget& caller, envelope::UmClass& bridges, std::function<void()> accepted)> thermalBridges;
+    // OK names what it changes among the last actions of the program backup (the action's key text).
+    std::function<void(const QString& action)> recordAction;
 };
 
 class GroundWindow : public QDialog {
@@ -117,6 +119,8 @@ protected:
     void basementZoneSwitch();
     void floorHeatFrameOpening();
     void basementFrameOpening();
+    // The construction window's working values of the ground.
+    envelope::GroundWorkingValues workingValues();
 
     ConstructionWorkingCopy& copy_;
     Prompt& prompt_;

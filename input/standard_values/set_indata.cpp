@@ -3,6 +3,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
+#include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/show_window.h"
 #include "model/library/description_libraries.h"
@@ -230,8 +231,9 @@ QWidget* SetIndata::buildPersonsPage()
             if (const auto v = fields_.value(shares_[b]))
                 shareValue_[b] = *v;
         });
-        // The two shares make 100 % together: typing one sets the other.
-        connect(shares_[b], &QLineEdit::textEdited, this, [this, b] { shareEdited(b); });
+        // The two shares make 100 % together: a change of one, typed or put back after a refused
+        // text, sets the other; the change that makes does not call back.
+        onChange(shares_[b], [this, b] { shareEdited(b); }, &sharing_);
         connect(shares_[b], &QLineEdit::textChanged, this, [this] { Calc1(); });
     }
     ++r;

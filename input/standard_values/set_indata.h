@@ -6,6 +6,7 @@
 // button or the title bar) has the project recalculated when a page put something into it.
 #pragma once
 
+#include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
 
 #include <QDialog>
@@ -96,6 +97,8 @@ private:
     const ShemaGrupp* schedules_;
     SetIndataHooks hooks_;
     NumberFields fields_;
+    // Set while one share box sets the other.
+    EditMark sharing_;
     bool open_ = false;
     int source_ = 4;
     double newValue_ = 0;

@@ -1,15 +1,18 @@
 #include "input/standard_values/set_indata.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/testing/typing.h"
 #include "core/ui/test_window_texts.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
 #include "model/schedules/people_table.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -113,6 +116,31 @@ TEST_F(StandardValuesWindow, SourcesWithoutAValueAndTheShares)
     // 44 persons: 49280 Wh a day; 30 % and 70 % of it over 12 hours and 600 m².
     EXPECT_EQ(shown(11), QStringLiteral("2.05"));
     EXPECT_EQ(shown(12), QStringLiteral("4.79"));
+}
+
+TEST_F(StandardValuesWindow, ARefusedShareLeavesBothSharesAsTheyWereBeforeTheTyping)
+{
+    window->Show();
+    QApplication::setActiveWindow(window.get());
+    type(QStringLiteral("AntalLägenheter_4"), QStringLiteral("10"));
+    const QString day = shown(11), night = shown(12);
+    auto* share = find<QLineEdit>(QStringLiteral("PersonDygnsFördelning_0"));
+    auto* other = find<QLineEdit>(QStringLiteral("PersonDygnsFördelning_1"));
+    // "1" reads as a share on the way to "1e40" and moves the other share to 99 meanwhile.
+    for (const char* typed : {"1e40", "1x"}) {
+        prompt.clear();
+        testing::TypeInto(share, QString::fromLatin1(typed));
+        other->setFocus();
+        ASSERT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(share->text(), QStringLiteral("50")) << typed;
+        EXPECT_EQ(other->text(), QStringLiteral("50")) << typed;
+        EXPECT_EQ(shown(11), day) << typed;
+        EXPECT_EQ(shown(12), night) << typed;
+    }
+    // What goes into the building is the shares shown.
+    click(QStringLiteral("Set_PersonHeat_1"));
+    EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 1, 1, 1), QLocale().toFloat(day));
+    EXPECT_FLOAT_EQ(project.lv.Lv_Load(1, 2, 2, 1, 1), QLocale().toFloat(night));
 }
 
 TEST_F(StandardValuesWindow, BadCountIsRefusedNamingItsRowAndNothingGoesIn)

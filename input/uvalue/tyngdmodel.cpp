@@ -38,6 +38,10 @@ enum : int {
     TextCancel = 287,
 };
 
+// The ranges of the entry boxes: temperatures in °C, heat-loss factors and heat in W/K and W.
+constexpr double MinTemperature = -100, MaxTemperature = 100;
+constexpr double MaxQuantity = 1e9;
+
 // The drawing of the model: the room node, a line to each of the three capacities with its time
 // constant, and the day and night captions.
 class MassPicture : public QWidget {
@@ -102,7 +106,7 @@ private:
 
 }  // namespace
 
-Tyngdmodel::Tyngdmodel(const Texts& texts, QWidget* parent) : QDialog(parent)
+Tyngdmodel::Tyngdmodel(const Texts& texts, Prompt& prompt, QWidget* parent) : QDialog(parent), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("Tyngdmodel"));
     setProperty("Tag", TextTitle);
@@ -135,13 +139,17 @@ Tyngdmodel::Tyngdmodel(const Texts& texts, QWidget* parent) : QDialog(parent)
     auto* place = new QWidget(this);
     auto* stack = new QGridLayout(place);
     stack->setContentsMargins(0, 0, 0, 0);
-    const auto dataBox = [](QWidget* parent, QGridLayout* layout, int index, int caption, int row) {
+    // Each box takes a number in its quantity's range and is named in a refusal by its caption.
+    const auto dataBox = [this](QWidget* parent, QGridLayout* layout, int index, int caption, int row) {
         auto* label = Named(new QLabel(parent), QStringLiteral("TextV_%1").arg(index), caption);
         auto* box = new QLineEdit(QStringLiteral("0"), parent);
         box->setObjectName(QStringLiteral("dataV_%1").arg(index));
         box->setFixedWidth(80);
         layout->addWidget(label, row, 0);
         layout->addWidget(box, row, 1);
+        const bool temperature = caption == TextOutdoorTemp || caption == TextGroundTemp || caption == TextSupplyTemp;
+        fields_.addHeld(box, [label](const Texts&) { return label->text(); }, temperature ? MinTemperature : 0,
+                        temperature ? MaxTemperature : MaxQuantity);
     };
     buildingdata[1] = new QGroupBox(place);
     buildingdata[1]->setObjectName(QStringLiteral("buildingdata_1"));
@@ -173,7 +181,10 @@ Tyngdmodel::Tyngdmodel(const Texts& texts, QWidget* parent) : QDialog(parent)
     // Neither button has anything to store: both close the picture.
     auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), TextCancel);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (fields_.checkAll())
+            accept();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

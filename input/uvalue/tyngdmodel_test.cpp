@@ -1,5 +1,7 @@
 #include "input/uvalue/tyngdmodel.h"
 
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/typing.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QGroupBox>
@@ -16,7 +18,8 @@ TEST(InternalMassPicture, ShowsTheFrontFrameAtStartAndTheNineBoxesOnRequest)
 {
     testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
     ASSERT_TRUE(swedish.loaded());
-    Tyngdmodel window(swedish.texts());
+    testing::ScriptedPrompt prompt;
+    Tyngdmodel window(swedish.texts(), prompt);
     window.show();
     EXPECT_EQ(window.windowTitle(), "Inre tyngd");
     EXPECT_EQ(window.findChild<QRadioButton*>("sett_2")->text(), "Medel");
@@ -36,12 +39,42 @@ TEST(InternalMassPicture, ShowsTheFrontFrameAtStartAndTheNineBoxesOnRequest)
 TEST(InternalMassPicture, BothButtonsCloseIt)
 {
     testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    testing::ScriptedPrompt prompt;
     for (const char* button : {"ok", "Cancel"}) {
-        Tyngdmodel window(swedish.texts());
+        Tyngdmodel window(swedish.texts(), prompt);
         window.show();
         window.findChild<QPushButton*>(button)->click();
         EXPECT_FALSE(window.isVisible()) << button;
     }
+}
+
+TEST(InternalMassPicture, AnEntryThatIsNoNumberIsRefusedWithTheBoxNamed)
+{
+    testing::ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    testing::ScriptedPrompt prompt;
+    Tyngdmodel window(swedish.texts(), prompt);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* outdoor = window.findChild<QLineEdit*>("dataV_9");
+    testing::TypeInto(outdoor, QStringLiteral("-5"));
+    window.findChild<QRadioButton*>("preview_0")->setFocus();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // Letters and a temperature no climate has: each refused, the box back at the last number.
+    for (const char* typed : {"abc", "1e40"}) {
+        prompt.clear();
+        testing::TypeInto(outdoor, QString::fromLatin1(typed));
+        window.findChild<QRadioButton*>("preview_0")->setFocus();
+        ASSERT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_TRUE(prompt.messages()[0].contains(swedish.texts().Strings(3064))) << prompt.messages()[0].toStdString();
+        EXPECT_EQ(outdoor->text(), "-5") << typed;
+    }
+    // OK does not close over a refused box.
+    prompt.clear();
+    window.findChild<QLineEdit*>("dataV_0")->setText(QStringLiteral("x"));
+    window.findChild<QPushButton*>("ok")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.findChild<QLineEdit*>("dataV_0")->text(), "0");
 }
 
 TEST(InternalMassPicture, ShowsOneLanguage)
@@ -49,7 +82,8 @@ TEST(InternalMassPicture, ShowsOneLanguage)
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         testing::ShippedLanguage language{QString::fromLatin1(file)};
         ASSERT_TRUE(language.loaded()) << file;
-        Tyngdmodel window(language.texts());
+        testing::ScriptedPrompt prompt;
+        Tyngdmodel window(language.texts(), prompt);
         window.show();
         EXPECT_TRUE(testing::UnboundTexts(window, language.texts()).isEmpty())
             << testing::UnboundTexts(window, language.texts()).join(u'\n').toStdString();

@@ -3,6 +3,7 @@
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
+#include "core/testing/typing.h"
 #include "core/ui/test_window_texts.h"
 #include "input/uvalue/uvalue_test_support.h"
 #include "model/envelope/building_values.h"
@@ -10,6 +11,7 @@
 #include "model/project/construction_working_copy.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -178,6 +180,39 @@ TEST_F(LayerCalculator, BadThicknessIsNamedAndChangesNothing)
         EXPECT_FALSE(settings.LagerMaterial(0)->Exist) << bad;
         prompt.clear();
     }
+}
+
+TEST_F(LayerCalculator, ARefusedTypedValueLeavesTheValueBeforeTheTyping)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* outer = find<QLineEdit>("Ry_value");
+    auto* thickness = find<QLineEdit>("Aktuell_Tjocklek");
+    const float outerBefore = settings.LagerMaterial_T(-1)->Tjocklek;
+    const QString shownBefore = outer->text();
+    const QString resultBefore = result();
+    // Each keystroke that reads as a number goes into the layers at once; "1" does on the way to
+    // "1e40", which the field refuses when the user leaves it.
+    for (const char* typed : {"1e40", "1x"}) {
+        prompt.clear();
+        testing::TypeInto(outer, QString::fromLatin1(typed));
+        thickness->setFocus();
+        ASSERT_EQ(prompt.messages().size(), 1) << typed;
+        EXPECT_EQ(outer->text(), shownBefore) << typed;
+        EXPECT_FLOAT_EQ(settings.LagerMaterial_T(-1)->Tjocklek, outerBefore) << typed;
+        EXPECT_EQ(result(), resultBefore) << typed;
+    }
+    // A thickness: the message names the field as the user reads it, without the accelerator mark.
+    chooseRow(0);
+    chooseMaterial(1);
+    prompt.clear();
+    testing::TypeInto(thickness, QStringLiteral("1e40"));
+    outer->setFocus();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains("Tjocklek")) << prompt.messages()[0].toStdString();
+    EXPECT_FALSE(prompt.messages()[0].contains("T&jocklek")) << prompt.messages()[0].toStdString();
+    EXPECT_EQ(thickness->text(), "100");
+    EXPECT_FLOAT_EQ(settings.LagerMaterial_T(0)->Tjocklek, 100);
 }
 
 TEST_F(LayerCalculator, OkWritesTheTickedBuildingPartsAndCalculates)

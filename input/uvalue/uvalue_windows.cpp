@@ -172,7 +172,7 @@ UvalueMenu& UValueWindows::openLayeredEditor()
 Tyngdmodel& UValueWindows::openInternalMassPicture()
 {
     if (!internalMassPicture_) {
-        internalMassPicture_ = new Tyngdmodel(ctx_.texts, ctx_.parent);
+        internalMassPicture_ = new Tyngdmodel(ctx_.texts, ctx_.prompt, ctx_.parent);
         internalMassPicture_->setWindowFlag(Qt::Window);
     }
     internalMassPicture_->show();

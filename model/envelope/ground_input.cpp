@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7::envelope {
@@ -72,6 +73,39 @@ QByteArray SettingsBytes(const BaseOfBuilding_Class& base)
     BinaryFile file(&buffer);
     b.Save(file);
     return bytes;
+}
+
+bool GroundFromWorkingValues(BaseOfBuilding_Class& base, GroundWorkingValues w)
+{
+    const float area = w.Kr_BaseEdit(0), meanU = w.Kr_BaseEdit(2), temp = w.Kr_BaseEdit(3);
+    const float aboveArea = w.Kr_CellarWallEdit(0), belowArea = w.Kr_CellarWallEdit(1);
+    const float aboveUval = w.Kr_CellarWallEdit(2), belowUval = w.Kr_CellarWallEdit(3);
+    const float share = w.Kr_BaseFloor_AirInfluenceEdit;
+    const Basement_Class& b = base.Basement;
+    const bool recordEmpty = base.GroundSlab.Area == 0 && base.GroundSlab.Uval == 0 && b.Outdoor.Area == 0 &&
+                             b.Outdoor.Uval == 0 && b.Ground.Area == 0 && b.Ground.Uval == 0;
+    if (!recordEmpty || !(area > 0))
+        return false;
+    const double totalH = double(area) * meanU;
+
+    Basement_Class& basement = base.Basement;
+    basement.Outdoor.SetValue(aboveArea, aboveUval);
+    basement.Ground.SetValue(belowArea, belowUval);
+    basement.Outdoor.UA = aboveArea * aboveUval;
+    basement.Ground.UA = belowArea * belowUval;
+    // Walls belong to a basement: the slab-on-ground window shows them only with its basement switch on.
+    if (aboveArea > 0 || belowArea > 0)
+        basement.Enabled = 1;
+    const double aboveH = double(aboveArea) * aboveUval;
+    const double wallH = aboveH + double(belowArea) * belowUval;
+    GroundSlab_Class& slab = base.GroundSlab;
+    slab.Area = std::max(0.0f, area - aboveArea - belowArea);
+    const double slabH = std::max(0.0, totalH - wallH);
+    slab.Uval = slab.Area > 0 ? static_cast<float>(slabH / slab.Area) : 0.0f;
+    slab.GroundTemp = temp;
+    // The outdoor share of the whole loss factor, less what the walls above ground give, is the slab's.
+    slab.AirInfluence = slabH > 0 ? static_cast<float>(std::clamp((share * totalH - aboveH) / slabH, 0.0, 1.0)) : share;
+    return true;
 }
 
 bool StoreGroundEntries(const GroundEntries& e, const BaseOfBuilding_Class& loaded, BaseOfBuilding_Class& base,

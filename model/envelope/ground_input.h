@@ -50,6 +50,14 @@ struct GroundWorkingValues {
     float& Kr_BaseFloor_AirInfluenceEdit;
 };
 
+// The ground record as the project calculates with it. The calculation reads the working values (the
+// ground's area, mean U-value and temperature, its outdoor share and the basement walls); a record that
+// holds no ground at all while the working values do (an envelope that never held the ground, as in a
+// project whose ground came from standard values or an older file) is filled from them: the walls as
+// they are, the slab as the rest of the area and of the loss factor, the slab's outdoor part as the
+// rest of the outdoor share. True when the record was filled.
+bool GroundFromWorkingValues(BaseOfBuilding_Class& base, GroundWorkingValues working);
+
 // Stores the entries into the ground record and the working values, derives the ground's total area,
 // mean U-value and outdoor share, and tells whether the ground changed compared with `loaded`, the
 // ground as the window received it. A basement that is switched off (entries.basement 0) has no walls.

@@ -156,6 +156,62 @@ TEST(GroundStore, EditedSettingsAndSwitchesCountAsChanges)
     }
 }
 
+// The record a ground window starts from: one that holds the ground is kept, one that never held it
+// is filled from the working values the calculation reads.
+TEST(GroundFromWorkingValues, FillsOnlyARecordThatHoldsNoGround)
+{
+    struct Case {
+        const char* what;
+        GroundEntries stored;  // what a window stored before, giving the working values
+        bool emptyRecord;      // the record then lost (an envelope that never held the ground)
+    };
+    GroundEntries withWalls = slab(100, 0.2f, 0.25f);
+    withWalls.aboveArea = 25, withWalls.aboveUval = 0.3f, withWalls.belowArea = 40, withWalls.belowUval = 0.5f;
+    withWalls.basement = 1;
+    const Case cases[] = {
+        {"slab, record kept", slab(237, 0.05f, 0.1f), false},
+        {"slab, record empty", slab(237, 0.05f, 0.1f), true},
+        {"slab and walls, record kept", withWalls, false},
+        {"slab and walls, record empty", withWalls, true},
+        {"no ground, record empty", slab(0, 0, 0), true},
+    };
+    for (const Case& c : cases) {
+        BaseOfBuilding_Class loaded, base;
+        Working w;
+        StoreGroundEntries(c.stored, loaded, base, w.values());
+        if (c.emptyRecord) {
+            base.GroundSlab.Zero();
+            base.Basement.Outdoor.Zero();
+            base.Basement.Ground.Zero();
+            base.Basement.Enabled = 0;
+        }
+        const bool hasGround = c.stored.slabArea > 0;
+        EXPECT_EQ(GroundFromWorkingValues(base, w.values()), c.emptyRecord && hasGround) << c.what;
+        if (!hasGround)
+            continue;
+        const GroundEntries& e = c.stored;
+        EXPECT_NEAR(base.GroundSlab.Area, e.slabArea, 1e-3) << c.what;
+        EXPECT_NEAR(base.GroundSlab.Uval, e.slabUval, 1e-5) << c.what;
+        EXPECT_NEAR(base.GroundSlab.AirInfluence, e.airInfluence, 1e-5) << c.what;
+        EXPECT_FLOAT_EQ(base.GroundSlab.GroundTemp, e.groundTemp) << c.what;
+        EXPECT_FLOAT_EQ(base.Basement.Outdoor.Area, e.aboveArea) << c.what;
+        EXPECT_FLOAT_EQ(base.Basement.Outdoor.Uval, e.aboveUval) << c.what;
+        EXPECT_FLOAT_EQ(base.Basement.Ground.Area, e.belowArea) << c.what;
+        EXPECT_FLOAT_EQ(base.Basement.Ground.Uval, e.belowUval) << c.what;
+        EXPECT_EQ(base.Basement.Enabled, e.aboveArea > 0 ? 1 : 0) << c.what;
+        // Stored again as shown, the ground gives the same working values.
+        Working again;
+        GroundEntries shown = e;
+        shown.basement = base.Basement.Enabled;
+        BaseOfBuilding_Class copy;
+        copy.CopyOf(base);
+        StoreGroundEntries(shown, base, copy, again.values());
+        EXPECT_NEAR(again.base(0), w.base(0), 1e-3) << c.what;
+        EXPECT_NEAR(again.base(2), w.base(2), 1e-5) << c.what;
+        EXPECT_NEAR(again.share, w.share, 1e-5) << c.what;
+    }
+}
+
 TEST(GroundPeriods, ListsAndCaptions)
 {
     EXPECT_TRUE(PeriodListTexts(false, false).empty());

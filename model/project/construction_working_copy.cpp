@@ -1,7 +1,10 @@
 #include "model/project/construction_working_copy.h"
 
+#include "core/files/binary_file.h"
 #include "model/envelope/construction_rules.h"
 #include "model/project/project_model.h"
+
+#include <QBuffer>
 
 #include <cstdlib>
 #include <type_traits>
@@ -10,18 +13,12 @@ namespace kr7 {
 
 namespace {
 
-// One direction of the copy: from the project into the working copy (load) or back (store). Both go
-// through the same list of pairs, so that what is loaded is exactly what is stored.
-template <typename Project, typename Copy>
-void pairs(Project& p, Copy& c, bool toCopy)
+// Every pair of a project value and its working copy, in one fixed order, handed to pair(project,
+// copy): loading, the record of what was loaded and storing all walk the same list, so that what is
+// loaded is exactly what is stored.
+template <typename Project, typename Copy, typename Pair>
+void pairs(Project& p, Copy& c, Pair move)
 {
-    auto move = [toCopy](auto& project, auto& copy) {
-        using T = std::remove_reference_t<decltype(project)>;
-        if (toCopy)
-            copy = static_cast<std::remove_reference_t<decltype(copy)>>(project);
-        else
-            project = static_cast<T>(copy);
-    };
     envelope::BuildingValues& b = p.building;
     ProjectBuilding& k = p.kr;
     envelope::BuildingEditValues& e = c.edit;
@@ -83,11 +80,23 @@ void pairs(Project& p, Copy& c, bool toCopy)
         move(k.Pl_stdkomp(i), c.Pl_stdkompEdit(i));
 }
 
+QByteArray SheildBytes(const envelope::BuildingSheild_Class& sheild)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile file(&buffer);
+    sheild.Save(file);
+    return bytes;
+}
+
 }  // namespace
 
 void ConstructionWorkingCopy::load(ProjectModel& project)
 {
-    pairs(project, *this, true);
+    pairs(project, *this, [](auto& project, auto& copy) {
+        copy = static_cast<std::remove_reference_t<decltype(copy)>>(project);
+    });
     // The copy of the standard-values flags and of the shading kinds holds their sizes only.
     for (int i = 0; i <= 4; ++i)
         Pl_stdkompEdit(i) = static_cast<Integer>(std::abs(Pl_stdkompEdit(i)));
@@ -97,6 +106,17 @@ void ConstructionWorkingCopy::load(ProjectModel& project)
     StoreCapacityEdit = project.building.Lv_MaxStoreEffekt;
     LocalCooldbrige.CopyOf(project.envelope.Um);
     LocalBuildingSheild.CopyOf(project.envelope.ProjectEnvelope);
+    // What was loaded, for the store to tell the user's changes from values that changed in the
+    // project meanwhile.
+    loaded_.values.clear();
+    pairs(project, *this, [this](auto& project, auto& copy) {
+        loaded_.values.push_back({static_cast<double>(project), static_cast<double>(copy)});
+    });
+    loaded_.ByggnadsVinkel = project.envelope.omgivning.ByggnadsVinkel;
+    loaded_.ByggnadsVinkelEdit = ByggnadsVinkelEdit;
+    loaded_.Lv_MaxStoreEffekt = project.building.Lv_MaxStoreEffekt;
+    loaded_.StoreCapacityEdit = StoreCapacityEdit;
+    loaded_.sheild = SheildBytes(LocalBuildingSheild);
 }
 
 float ConstructionWorkingCopy::envelopeArea() const
@@ -132,13 +152,34 @@ ConstructionWorkingCopy::Refusal ConstructionWorkingCopy::check() const
 
 void ConstructionWorkingCopy::store(ProjectModel& project)
 {
-    pairs(project, *this, false);
+    // A value that another window changed in the project while the copy was open, and that was not
+    // changed in the copy, keeps its newer value; everything else is stored from the copy.
+    std::size_t n = 0;
+    bool massEdited = StoreCapacityEdit != loaded_.StoreCapacityEdit;
+    pairs(project, *this, [&](auto& project, auto& copy) {
+        using T = std::remove_reference_t<decltype(project)>;
+        const bool known = n < loaded_.values.size();
+        const bool copyChanged = !known || static_cast<double>(copy) != loaded_.values[n].copy;
+        const bool projectChanged = known && static_cast<double>(project) != loaded_.values[n].project;
+        ++n;
+        const void* at = &copy;
+        if (at == &Lv_InternalMassModeEdit || at == &Lv_InternalMassHoursEdit)
+            massEdited = massEdited || copyChanged;
+        if (projectChanged && !copyChanged)
+            return;
+        project = static_cast<T>(copy);
+    });
     envelope::BuildingValues& b = project.building;
-    project.envelope.omgivning.ByggnadsVinkel = *envelope::AcceptedBuildingAngle(ByggnadsVinkelEdit);
-    b.Kr_Leakfakt = envelope::LeakGrowthFactor(Kr_LeakingEdit, Kr_Leaking2Edit);
-    b.Lv_MaxStoreEffekt =
-        envelope::StoredInternalMassCapacity(Lv_InternalMassModeEdit, Lv_InternalMassHoursEdit, StoreCapacityEdit);
-    project.envelope.ProjectEnvelope.CopyOf(LocalBuildingSheild);
+    float& angle = project.envelope.omgivning.ByggnadsVinkel;
+    if (angle == loaded_.ByggnadsVinkel || ByggnadsVinkelEdit != loaded_.ByggnadsVinkelEdit)
+        angle = *envelope::AcceptedBuildingAngle(ByggnadsVinkelEdit);
+    // The growth of the leakage follows the two leakage values the project now holds.
+    b.Kr_Leakfakt = envelope::LeakGrowthFactor(b.Kr_Leaking, b.Kr_Leaking2);
+    if (massEdited || b.Lv_MaxStoreEffekt == loaded_.Lv_MaxStoreEffekt)
+        b.Lv_MaxStoreEffekt =
+            envelope::StoredInternalMassCapacity(Lv_InternalMassModeEdit, Lv_InternalMassHoursEdit, StoreCapacityEdit);
+    if (SheildBytes(LocalBuildingSheild) != loaded_.sheild || SheildBytes(project.envelope.ProjectEnvelope) == loaded_.sheild)
+        project.envelope.ProjectEnvelope.CopyOf(LocalBuildingSheild);
     project.envelope.Um.CopyOf(LocalCooldbrige);
 }
 

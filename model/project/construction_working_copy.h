@@ -9,7 +9,10 @@
 #include "model/envelope/building_values.h"
 #include "model/envelope/um_class.h"
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <vector>
 
 namespace kr7 {
 
@@ -81,8 +84,24 @@ struct ConstructionWorkingCopy {
     // Roof windows larger than the roof, or windows and doors larger than a facade.
     bool openingsExceedParts() const;
 
-    // Stores the whole copy into the project in one step; call only after check() gave None.
+    // Stores the copy into the project in one step; call only after check() gave None. A value that
+    // another window changed in the project meanwhile and that was left as it was loaded in the copy
+    // is not written over: the newer value stays.
     void store(ProjectModel& project);
+
+private:
+    // The project and the copy as they were at load: each pair's two values in the pairs' order, the
+    // values derived at load and the envelope aggregate's stored bytes.
+    struct Loaded {
+        struct Pair {
+            double project = 0, copy = 0;
+        };
+        std::vector<Pair> values;
+        float ByggnadsVinkel = 0, ByggnadsVinkelEdit = 0;
+        float Lv_MaxStoreEffekt = 0, StoreCapacityEdit = 0;
+        QByteArray sheild;
+    };
+    Loaded loaded_;
 };
 
 }  // namespace kr7

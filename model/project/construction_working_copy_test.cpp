@@ -1,5 +1,6 @@
 #include "model/project/construction_working_copy.h"
 
+#include "model/envelope/construction_rules.h"
 #include "model/project/project_model.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,40 @@ TEST_F(WorkingCopy, AnUnchangedCopyStoresTheSameProject)
     EXPECT_TRUE(project.kr == expected);
     EXPECT_EQ(project.building.Kr_Wall(2, 0), 102.0f);
     EXPECT_EQ(project.building.Kr_Totalyta, 800.0f);
+}
+
+// Another window put values into the project while the copy was open: what the copy left as it was
+// loaded does not go over them; what was changed in the copy does.
+TEST_F(WorkingCopy, ValuesPutIntoTheProjectMeanwhileOutliveAnUnchangedCopy)
+{
+    auto& b = project.building;
+    b.Kr_Window(0, 2) = 5;                                       // newer in the project only
+    b.Kr_Window(1, 2) = 5, copy.edit.Kr_WindowEdit(1, 2) = 1.1f;  // changed in both: the copy's change
+    copy.edit.Kr_WallEdit(1, 0) = 150;                           // changed in the copy only
+    b.Kr_Leaking = 3;
+    b.Lv_MaxStoreEffekt = 900000;
+    project.envelope.omgivning.ByggnadsVinkel = 20;
+    project.envelope.ProjectEnvelope.Base.GroundSlab.Area = 77;
+    copy.store(project);
+    EXPECT_EQ(b.Kr_Window(0, 2), 5.0f);
+    EXPECT_EQ(b.Kr_Window(1, 2), 1.1f);
+    EXPECT_EQ(b.Kr_Window(2, 2), 0.0f);
+    EXPECT_EQ(b.Kr_Wall(1, 0), 150.0f);
+    EXPECT_EQ(b.Kr_Leaking, 3.0f);
+    EXPECT_FLOAT_EQ(b.Kr_Leakfakt, envelope::LeakGrowthFactor(3, 2));
+    EXPECT_EQ(b.Lv_MaxStoreEffekt, 900000.0f);
+    EXPECT_EQ(project.envelope.omgivning.ByggnadsVinkel, 20.0f);
+    EXPECT_EQ(project.envelope.ProjectEnvelope.Base.GroundSlab.Area, 77.0f);
+
+    // Changed in the copy as well, the copy's values go in.
+    copy.load(project);
+    b.Lv_MaxStoreEffekt = 100;
+    project.envelope.ProjectEnvelope.Base.GroundSlab.Area = 78;
+    copy.StoreCapacityEdit = 400000;
+    copy.LocalBuildingSheild.Base.GroundSlab.Area = 79;
+    copy.store(project);
+    EXPECT_EQ(b.Lv_MaxStoreEffekt, 400000.0f);
+    EXPECT_EQ(project.envelope.ProjectEnvelope.Base.GroundSlab.Area, 79.0f);
 }
 
 TEST_F(WorkingCopy, RefusesWhatCannotBeCalculated)

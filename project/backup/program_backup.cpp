@@ -154,6 +154,17 @@ QString RunBackupRowText(const QString& fileName, const QString& fileWord, const
 
 ProgramBackup_Class::ProgramBackup_Class(QString area) : BackupFileArea(std::move(area)) {}
 
+void ProgramBackup_Class::SetAux_One(const QString& idtext, const std::function<QString(const QString&)>& label)
+{
+    if (LastAction_Aux_1.isEmpty()) {
+        LastAction_Aux_1 = label(idtext);
+        return;
+    }
+    const QString shortLabel = label(idtext + QStringLiteral("_Short"));
+    if (!LastAction_Aux_1.contains(shortLabel))
+        LastAction_Aux_1 += QLatin1Char(',') + shortLabel;
+}
+
 QString ProgramBackup_Class::path(const QString& name) const
 {
     return QDir(BackupFileArea).filePath(name);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace kr7 {
 
@@ -64,6 +65,11 @@ public:
     // Deletes every run backup; the number that could not be deleted.
     int RemoveAll();
 
+    // Names a changed part among the last actions: the first one in full (its label), later ones by
+    // their short label (the label of idtext + "_Short"), each once. label gives an action text in the
+    // user's language.
+    void SetAux_One(const QString& idtext, const std::function<QString(const QString&)>& label);
+
     QString path(const QString& name) const;
     QString markerPath() const { return path(markerName()); }
     QString settingsPath() const { return path(settingsName()); }
@@ -78,6 +84,8 @@ public:
     bool DeleteWhenStart = true;
     bool DeleteWhenEnd = true;
     QString BackupFileArea;
+    // Labels of the parts changed last, comma-separated (SetAux_One).
+    QString LastAction_Aux_1;
 
 private:
     void prune(std::int32_t days, const QDate& today);

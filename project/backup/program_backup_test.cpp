@@ -158,6 +158,27 @@ TEST_F(ProgramBackupTest, RemoveAllDeletesEveryRunBackup)
     EXPECT_TRUE(QFile::exists(kept));
 }
 
+TEST_F(ProgramBackupTest, ChangedPartsAreNamedOnceTheFirstInFull)
+{
+    const auto label = [](const QString& key) {
+        if (key == QStringLiteral("Ground slab"))
+            return QStringLiteral("Platta mot mark");
+        if (key == QStringLiteral("Ground slab_Short"))
+            return QStringLiteral("Platta");
+        if (key == QStringLiteral("Roof_Short"))
+            return QStringLiteral("Tak");
+        return key;
+    };
+    backup.SetAux_One(QStringLiteral("Ground slab"), label);
+    EXPECT_EQ(backup.LastAction_Aux_1, QStringLiteral("Platta mot mark"));
+    // The short label is part of the long one: it is not added again.
+    backup.SetAux_One(QStringLiteral("Ground slab"), label);
+    EXPECT_EQ(backup.LastAction_Aux_1, QStringLiteral("Platta mot mark"));
+    backup.SetAux_One(QStringLiteral("Roof"), label);
+    backup.SetAux_One(QStringLiteral("Roof"), label);
+    EXPECT_EQ(backup.LastAction_Aux_1, QStringLiteral("Platta mot mark,Tak"));
+}
+
 TEST(RunBackupText, ListAndRowTexts)
 {
     struct Case {
