@@ -123,3 +123,23 @@ TEST_F(ClimateWindowsInProgram, AChangedHourTableIsTheClimateOfTheNextCalculatio
 }
 
 }  // namespace
+
+TEST_F(ClimateWindowsInProgram, TheReferenceClimatesAreReadAtTheStartAndListedInTheClimateDataWindow)
+{
+    choose("MNUFile_new1");
+    // The climate-data window of the project's site lists the places of the shipped Ashrae and energy
+    // climates.
+    int designPlaces = -1, energyPlaces = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        if (auto* list = window->findChild<QListWidget*>(QStringLiteral("SelectOrt")))
+            designPlaces = list->count();
+        if (auto* list = window->findChild<QListWidget*>(QStringLiteral("EnergyList")))
+            energyPlaces = list->count();
+        window->close();
+    });
+    choose("MNULoc_selinfo");
+    EXPECT_GT(designPlaces, 10);
+    EXPECT_GT(energyPlaces, 10);
+}
