@@ -389,6 +389,8 @@ void Application::makeProgramObjects()
     project_->heatProduction.setLibrary(heatPlants_.get());
     project_->heatProduction.setUnitTexts(&texts, settings_->CurrencyName);
     readHeatPlantLibrary();
+    // The reference climates, which the climate-data windows list, once for the run.
+    loadReferenceClimates();
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
     climateTables_ = std::make_unique<ClimateTables>();
     ClimateReadServices climateServices{settings_->Adress(), settings_->Wsx, settings_->GetBBRZone,

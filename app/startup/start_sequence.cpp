@@ -160,7 +160,6 @@ bool Application::initProgram()
     present_->showProgress(texts.Strings(1422));
     present_->showProgress(texts.Strings(1423));
     readDescriptionLibraries();
-    loadReferenceClimates();
     present_->showProgress(texts.Strings(1440));
     applyProjectDefaults(0);
     return true;

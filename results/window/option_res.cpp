@@ -155,7 +155,8 @@ void OptionRes::build()
         std::array<QLineEdit*, 4>& boxes = r == 0 ? eAxis_ : pAxis_;
         for (int c = 0; c < 4; ++c) {
             boxes[std::size_t(c)] = Named(new QLineEdit(axes), QString::fromLatin1(r == 0 ? energyBoxes[c] : powerBoxes[c]));
-            boxes[std::size_t(c)]->setMaximumWidth(90);
+            boxes[std::size_t(c)]->setMinimumWidth(70);
+            boxes[std::size_t(c)]->setMaximumWidth(110);
             axesGrid->addWidget(boxes[std::size_t(c)], 1 + r, 1 + c);
             // Maximum and minimum are any numbers; the divisions whole numbers of some size.
             const bool division = c >= 2;

@@ -125,6 +125,10 @@ Res::Res(QWidget* parent) : QWidget(parent)
     onClick(viewButtons_[1], [this] { ViewPowerStapleSelect_Click(); });
     onClick(viewButtons_[2], [this] { ViewDurationSelect_Click(); });
     onClick(viewButtons_[3], [this] { ViewSystemSelect_Click(); });
+    // The pointer over the duration button opens the duration-type panel; over the power button it
+    // closes it.
+    viewButtons_[1]->installEventFilter(this);
+    viewButtons_[2]->installEventFilter(this);
 
     // The duration-type panel: what the duration view draws, for a weekday or a holiday.
     typeOfDuration_ = Named(new QFrame(this), QStringLiteral("TypeOfDuration"));
@@ -1119,6 +1123,12 @@ void Res::openMovePanel(int sourceColumn)
 
 bool Res::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Enter && module_ && module_->settings) {
+        if (watched == viewButtons_[2] && viewButtons_[2]->isEnabled())
+            ViewDurationSelect_Click();
+        else if (watched == viewButtons_[1])
+            typeOfDuration_->hide();
+    }
     for (int i = 0; i < 2; ++i) {
         if (watched != varak_[i] || (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease))
             continue;

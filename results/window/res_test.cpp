@@ -182,6 +182,30 @@ TEST(ResultsWindow, EachCalculationBecomesTheBarOfColumnOneAndTheViewsSwitch)
     EXPECT_EQ(w.settings.Precentation_Mode_D, 2);
 }
 
+TEST(ResultsWindow, ThePowerBarsShowTheFansLargestPowerAsTheTableDoes)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(1476, QStringLiteral("Fläktar"));
+    Window w(texts);
+    // Peaks at different hours: the total electricity's 13 W/m² by day, the chillers' 10 W/m² by night;
+    // lighting 5, equipment 3 and the fans 1 W/m², cooling 22 W/m² at a cooling factor of 2.2.
+    w.keys(1, 0) = 2.2f;  // key 6
+    w.keys(2, 2) = 22;    // key 2
+    w.keys(3, 2) = 13;    // key 3
+    w.keys(4, 2) = 3;     // key 4
+    w.keys(5, 2) = 5;     // key 5
+    w.result.FanPart()->setMaxeff(0, 1);
+    w.result.ElTotal()->setMaxeff(0, 13);
+    w.calculate(1000);
+    w.res.ViewPowerStapleSelect_Click();
+    const charts::BarSeries* fans = seriesNamed(w.res.chartEP().spec(), QStringLiteral("Fläktar"));
+    ASSERT_NE(fans, nullptr);
+    EXPECT_DOUBLE_EQ(fans->values[0], 1.0);
+    // Every part of the bar is a power, none below 0.
+    for (const charts::BarSeries& series : w.res.chartEP().spec().series)
+        EXPECT_GE(series.values[0], 0.0) << series.name.toStdString();
+}
+
 TEST(ResultsWindow, ThreeCalculationsKeptSideBySideThroughTheColumnChooser)
 {
     const kr7::testing::MapTexts texts = plainTexts();
@@ -452,6 +476,13 @@ TEST(ResultsWindow, ActivationReturnsToTheEnergyBarsAndTheDurationFiguresSwitch)
     EXPECT_TRUE(w.find<QWidget>("ViewPowerFr")->isVisible());
     w.find<QPushButton>("ViewEnergy")->click();
     EXPECT_EQ(w.settings.Precentation_Mode_D, 3);
+    // The pointer over the duration button opens the duration-type panel, over the power button it
+    // closes it again.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.find<QPushButton>("ViewDurationSelect"), &enter);
+    EXPECT_TRUE(w.find<QWidget>("TypeOfDuration")->isVisible());
+    QApplication::sendEvent(w.find<QPushButton>("ViewPowerStapleSelect"), &enter);
+    EXPECT_FALSE(w.find<QWidget>("TypeOfDuration")->isVisible());
     // Coming to the front again: the energy bars, with the energy figures.
     w.res.ViewMode = 0;
     w.res.Form_Activate();
