@@ -28,7 +28,7 @@ namespace {
 struct ClimateWindowsInProgram : kr7::testing::WiredProgram {
     ClimateWindowsInProgram()
         : WiredProgram(basicData() << QStringLiteral("Climate/klm") << QStringLiteral("Climate/Maps")
-                                   << QStringLiteral("HeatPlants"))
+                                   << QStringLiteral("Climate/InfoFiles") << QStringLiteral("HeatPlants"))
     {
     }
 

@@ -89,10 +89,12 @@ void OptionRes::build()
     auto* count = Named(new QGroupBox(this), QStringLiteral("TotNrCFrame"), 7047);
     auto* countGrid = new QGridLayout(count);
     totNrC_ = Named(new QComboBox(count), QStringLiteral("TotNrC"));
+    totNrC_->setProperty("DataText", true);  // numbers
     countGrid->addWidget(totNrC_, 0, 0);
     countGrid->addWidget(helpButton(count, 2), 0, 2);
     autoSetData_ = Named(new QCheckBox(count), QStringLiteral("AutoSetData"), 7048);
     autotNrC_ = Named(new QComboBox(count), QStringLiteral("AutotNrC"));
+    autotNrC_->setProperty("DataText", true);
     countGrid->addWidget(autoSetData_, 1, 0);
     countGrid->addWidget(autotNrC_, 1, 1);
     countGrid->addWidget(helpButton(count, 3), 1, 2);
@@ -506,7 +508,7 @@ void OptionRes::autoAxis(bool energy)
     }
     for (QLineEdit* box : boxes) {
         box->setEnabled(!automatic->isChecked());
-        box->setStyleSheet(automatic->isChecked() ? QStringLiteral("background: rgb(192, 192, 192);") : QString());
+        box->setStyleSheet(automatic->isChecked() ? QStringLiteral("background: rgb(192, 192, 192); color: black;") : QString());
     }
 }
 

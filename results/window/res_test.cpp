@@ -858,5 +858,23 @@ TEST(ResultsWindow, EveryTextSpeaksTheChosenLanguage)
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         kr7::testing::SaveScreenshot(*panel, QStringLiteral("copy_%1").arg(QString::fromLatin1(file)));
         panel->hide();
+        // The duration view with its energy and power switch.
+        w.res.TypeOfDurSelV_Click(0);
+        unbound = kr7::testing::UnboundTexts(w.res, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w.res, QStringLiteral("res_duration_%1").arg(QString::fromLatin1(file)));
+        // The result options, with every frame and its help panel.
+        w.res.OptionRes_Show();
+        OptionRes* options = w.res.optionRes();
+        ASSERT_NE(options, nullptr);
+        unbound = kr7::testing::UnboundTexts(*options, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(options->sizeHint().width(), 1366) << file;
+        EXPECT_LE(options->sizeHint().height(), 768 - 60) << file;
+        kr7::testing::SaveScreenshot(*options, QStringLiteral("options_%1").arg(QString::fromLatin1(file)));
+        options->HelpO_Click(9);
+        kr7::testing::SaveScreenshot(*options, QStringLiteral("options_help_%1").arg(QString::fromLatin1(file)));
+        options->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
