@@ -13,7 +13,6 @@
 #include "output/charts/bar_chart.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -61,13 +60,14 @@ QString numberText(double value) { return QLocale::system().toString(value); }
 
 }  // namespace
 
-OptionRes::OptionRes(Res& res, QWidget* mainWindow) : QDialog(mainWindow), res_(res), mainWindow_(mainWindow)
+OptionRes::OptionRes(Res& res, QWidget* mainWindow) : QDialog(mainWindow), res_(res)
 {
     setObjectName(QStringLiteral("OptionRes"));
     setProperty("Tag", CaptionText);
     setAttribute(Qt::WA_DeleteOnClose);
-    // Shown without waiting for it, but the main window takes no input while it is open.
-    setWindowModality(Qt::ApplicationModal);
+    // Shown without waiting for it, but the main window takes no input while it is open; a print
+    // preview opened from here stays usable.
+    setWindowModality(Qt::WindowModal);
     fields_ = new NumberFields(res_.mainModule()->prompt, res_.texts(), this);
     build();
     load();
@@ -749,12 +749,5 @@ void OptionRes::StaplesProbOk_Click()
 }
 
 void OptionRes::StaplesProbCancel_Click() { close(); }
-
-void OptionRes::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-    if (mainWindow_)
-        mainWindow_->raise();
-}
 
 }  // namespace kr7

@@ -28,8 +28,9 @@ class Res;
 class OptionRes : public QDialog {
     Q_OBJECT
 public:
-    // The window works on the results window's settings, store and charts; mainWindow is disabled while
-    // the window is open (may be null).
+    // The window works on the results window's settings, store and charts; mainWindow takes no input
+    // while the window is open (may be null). Closing it leaves the main window where it is, so that a
+    // print preview opened from here stays in front.
     OptionRes(Res& res, QWidget* mainWindow);
     ~OptionRes() override;
 
@@ -69,9 +70,6 @@ public:
     // The bar names the window edits (bars 1..21).
     const std::array<QString, 21>& StapleNames() const { return stapleNames_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void build();
     void load();
@@ -79,7 +77,6 @@ private:
     QString axisName(int row, int column) const;
 
     Res& res_;
-    QWidget* mainWindow_;
     NumberFields* fields_ = nullptr;
     std::array<QString, 21> stapleNames_;
     int selectedName_ = 0;

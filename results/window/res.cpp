@@ -310,6 +310,7 @@ void Res::buildRegulationPanel(QWidget* parent)
     g->addWidget(Named(new QLabel(QStringLiteral("Krav"), bbrFrame_), QStringLiteral("Label4"), 8273), 0, 2);
     g->addWidget(Named(new QLabel(QStringLiteral("Beräknat"), bbrFrame_), QStringLiteral("Label5"), 8274), 0, 3);
     bbrVersion_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Version"));
+    bbrVersion_->setWordWrap(true);
     g->addWidget(bbrVersion_, 1, 0);
     static constexpr int rowTexts[3] = {8275, 8276, 8277};
     for (int i = 0; i < 3; ++i) {
