@@ -389,6 +389,8 @@ void Application::makeProgramObjects()
     project_->heatProduction.setLibrary(heatPlants_.get());
     project_->heatProduction.setUnitTexts(&texts, settings_->CurrencyName);
     readHeatPlantLibrary();
+    // The reference climates, which the climate-data windows list, once for the run.
+    loadReferenceClimates();
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
     climateTables_ = std::make_unique<ClimateTables>();
     ClimateReadServices climateServices{settings_->Adress(), settings_->Wsx, settings_->GetBBRZone,
@@ -429,7 +431,7 @@ void Application::makeProgramObjects()
     };
     fileCtx_->services.activateProject = [this](std::int16_t) {
         modelToActive();
-        module_->AktivateProj(1, true);
+        module_->AktivateProj(-1, true);  // True: the project was just read from its file
     };
     runTables_ = std::make_unique<RunTables>();
     module_->hooks.calculate = [this] { calculate(); };
@@ -453,6 +455,7 @@ void Application::makeProgramObjects()
     res_ = std::make_unique<Res>();
     mainWindow_->setMainModule(module_.get());
     res_->setMainModule(module_.get());
+    mainWindow_->resultsActivated = [this] { res_->Form_Activate(); };
     mainWindow_->addResultsWindow(res_.get());
     connectResultsWindow();
     mainWindow_->endProgram = [this] { endProgram(); };
@@ -599,6 +602,7 @@ void Application::installMenus()
         calculate();
     });
     main.connectEntry("MNUDispPrimHeat", [this] { res_->ViewSystemSelect_Click(); });
+    main.connectEntry("MNUScreenOptions", [this] { res_->OptionRes_Show(); });
     main.connectEntry("MNUManual", [this] { MNUManual_Click(); });
     main.connectEntry("MNU_ex", [this] { MNU_ex_Click(); });
     // The diagram kinds show the results window's diagrams; the air-flow duration curve is its own.
@@ -1235,6 +1239,9 @@ void Application::openProjectSearch()
 
 void Application::openAverageFlow()
 {
+    // The average air flows the latest calculation left; nothing calculated yet shows zeros.
+    if (calculated_)
+        averageFlows_.values = runTables_->caseBalance.Lv_AverageFlows;
     AverageFlow w(averageFlows_, settings_->Language(), mainWindow_.get());
     w.exec();
 }
@@ -1364,6 +1371,17 @@ void Application::connectResultsWindow()
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
     src.curveRegister = [this] { return &curveRegister_; };
+    src.storedHeat = [this]() -> std::int16_t& { return runKeep_.Bl_ViewInput; };
+    src.calculate = [this] {
+        activeProject_.BackupTag = QStringLiteral("Res");
+        calculate();
+    };
+    src.saveProjectAs = [this](const QString& proposed) {
+        QString name = proposed.isEmpty() ? QStringLiteral("*.kr7") : proposed;
+        return module_->SaveProjectAs(name, 1) ? activeProject_.Ps_AktuelProjectFile : QString();
+    };
+    src.openProject = [this](const QString& proposed) { MNUFile_load_Click(proposed, 1); };
+    src.mainWindow = [this]() -> QWidget* { return mainWindow_.get(); };
     src.printChart = [this](const QString& title, const QImage& chart, QString*) {
         printEngine_->InitPrint();
         PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, std::int16_t{1}, QString());
@@ -1540,16 +1558,16 @@ void Application::readClimateFile(std::int32_t& n)
     kv.Ps_Sveby16SiteName = climateChoice_.Ps_Sveby16SiteName;
 }
 
-void Application::MNUFile_load_Click()
+void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveMode)
 {
-    if (!module_->AskSaveChanges(0))
+    if (!module_->AskSaveChanges(saveMode))
         return;
     FileChoice choice;
     // The dialog is titled with the start menu's "open project" text: text 220 titles the geometry
     // file's save dialog and reads "Save geometry".
     choice.title = settings_->Language().Strings(4366);
     choice.folder = settings_->Adress().DirName(QStringLiteral("Project"), *prompt_);
-    choice.fileName = QStringLiteral("*.kr7");
+    choice.fileName = proposed.isEmpty() ? QStringLiteral("*.kr7") : proposed;
     choice.filter = settings_->Language().Strings(215);
     const std::optional<QString> chosen = prompt_->openFile(choice);
     if (!chosen || chosen->isEmpty())
@@ -1591,7 +1609,7 @@ void Application::MNUFile_last_Click(std::int16_t index)
             if (module_->hooks.calculate)
                 module_->hooks.calculate();
         const bool failed = project_->file.Pl_OpenFailed != 0;
-        module_->AktivateProj(failed ? 0 : 1, !failed);
+        module_->AktivateProj(failed ? 0 : -1, !failed);
     }
     if (asked)
         mainWindow_->unsetCursor();

@@ -262,7 +262,9 @@ public:
     void openPersol();
     void openHotWaterBen();
     // The project commands of the File menu.
-    void MNUFile_load_Click();
+    // Asks for a project file (the proposed name first in the dialog) and opens it; the result options
+    // window asks with save mode 1.
+    void MNUFile_load_Click(const QString& proposed = QStringLiteral("*.kr7"), std::int16_t saveMode = 0);
     void MNUFile_save_Click();
     void MNUFile_save_as_Click();
     // Reopens entry index of the recent-project list.
@@ -323,6 +325,8 @@ private:
     // The module defaults, the description libraries and a new project with the general defaults.
     // False when the user chose to end the program.
     bool initProgram();
+    // Reads the reference climates (Ashrae, energy, average year) into the settings' climate library.
+    void loadReferenceClimates();
     void readDescriptionLibraries();
     // The user's own folder of the material library, where the material editor keeps a changed library.
     QString userMaterialFolder() const;

@@ -7,7 +7,11 @@
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
+#include "results/window/res.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -24,7 +28,7 @@ namespace {
 struct ClimateWindowsInProgram : kr7::testing::WiredProgram {
     ClimateWindowsInProgram()
         : WiredProgram(basicData() << QStringLiteral("Climate/klm") << QStringLiteral("Climate/Maps")
-                                   << QStringLiteral("HeatPlants"))
+                                   << QStringLiteral("Climate/InfoFiles") << QStringLiteral("HeatPlants"))
     {
     }
 
@@ -123,3 +127,73 @@ TEST_F(ClimateWindowsInProgram, AChangedHourTableIsTheClimateOfTheNextCalculatio
 }
 
 }  // namespace
+
+TEST_F(ClimateWindowsInProgram, TheReferenceClimatesAreReadAtTheStartAndListedInTheClimateDataWindow)
+{
+    choose("MNUFile_new1");
+    // The climate-data window of the project's site lists the places of the shipped Ashrae and energy
+    // climates.
+    int designPlaces = -1, energyPlaces = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        if (auto* list = window->findChild<QListWidget*>(QStringLiteral("SelectOrt")))
+            designPlaces = list->count();
+        if (auto* list = window->findChild<QListWidget*>(QStringLiteral("EnergyList")))
+            energyPlaces = list->count();
+        window->close();
+    });
+    choose("MNULoc_selinfo");
+    EXPECT_GT(designPlaces, 10);
+    EXPECT_GT(energyPlaces, 10);
+}
+
+namespace {
+
+// The texts printed on a page, in drawing order.
+QStringList pageTexts(const PrintDocument& document)
+{
+    QStringList texts;
+    for (const PrintPage& page : document.pages)
+        for (const PageOp& op : page.ops)
+            if (op.kind == PageOp::Kind::Text && !op.text.isEmpty())
+                texts << op.text;
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(ClimateWindowsInProgram, ThePrintedChartNamesTheProjectsOwnClimate)
+{
+    choose("MNUFile_new1");
+    app->settings().ClimatInputMode = std::int16_t{0};
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        auto* list = w->findChild<QListWidget*>(QStringLiteral("Ortlista"));
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(QStringLiteral("Jokkmokk")))
+                list->setCurrentRow(r);
+        w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    choose("MNULoc_sel");
+    ASSERT_EQ(app->project().kv.Kr_ClimateSite, 57403);
+
+    // Edit > Copy chart > Print: one sheet with the page header and the chart.
+    choose("MNUResCopy");
+    Res& res = app->resultsWindow();
+    res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);
+    res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
+    PrintPreviewWindow* preview = app->printPreview();
+    ASSERT_NE(preview, nullptr);
+    const QStringList texts = pageTexts(preview->document());
+    const QString all = texts.join(u'|');
+    EXPECT_TRUE(all.contains(QStringLiteral("Jokkmokk"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Göteborg"))) << all.toStdString();
+    // The sheet as the user keeps it.
+    const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        writePdf(preview->document(), QDir(folder).filePath(QStringLiteral("printed_chart.pdf")));
+    }
+}

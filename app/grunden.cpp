@@ -243,6 +243,15 @@ void Grunden::addResultsWindow(QWidget* results)
 {
     resultsFrame_ = mdi_->addSubWindow(results, Qt::SubWindow | Qt::WindowTitleHint);
     resultsFrame_->setObjectName(QStringLiteral("ResFrame"));
+    // Activation means coming to the front from another child window (or the first time): the main
+    // window losing and regaining the focus to a dialog of its own is none.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (!window || window == lastActive_)
+            return;
+        lastActive_ = window;
+        if (window == resultsFrame_ && resultsActivated)
+            resultsActivated();
+    });
     results->show();
     Resize();
 }

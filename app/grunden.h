@@ -76,6 +76,8 @@ public:
     std::function<void()> showDiagramView;
     // Reads the language file again (the language switch); may be empty.
     std::function<void()> reloadLanguage;
+    // The results window became the active window of the main window (after another one was).
+    std::function<void()> resultsActivated;
 
     // Stores the window's place (twips), size and state into the settings.
     void storePlacement(ProgramSettings& settings) const;
@@ -140,6 +142,8 @@ private:
     const ExportMenuSettingsRecord* exportMenu_ = nullptr;
     QMdiArea* mdi_;
     QMdiSubWindow* resultsFrame_ = nullptr;
+    // The child window active last; the program's own dialogs in front of the main window leave it.
+    QMdiSubWindow* lastActive_ = nullptr;
     QTimer* grunTimer_;
     QTimer* timerShutdown_;
     QTimer* climateTimer_;

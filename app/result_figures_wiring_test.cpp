@@ -8,6 +8,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/main_module.h"
 #include "core/ui/test_window_texts.h"
+#include "engine/driver/run_tables.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +53,31 @@ TEST_F(FiguresWired, AverageFlowsOpenModallyFromTheDataMenu)
     });
     choose("MNUAverageflow");
     EXPECT_EQ(opened, QStringLiteral("AverageFlow"));
+}
+
+TEST_F(FiguresWired, TheAverageFlowsAreThoseOfTheLatestCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    // The office's ventilation runs by day: a flow over the year in the daytime, the mean over the week
+    // between the weekday and the holiday, nothing of it 0.
+    QStringList values;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        for (int i = 0; i < 9; ++i)
+            values << d->findChild<QLabel*>(QStringLiteral("Value_%1").arg(i))->text();
+        d->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    choose("MNUAverageflow");
+    ASSERT_EQ(values.size(), 9);
+    const auto number = [&](int i) { return QLocale::system().toDouble(values[i]); };
+    EXPECT_GT(number(0), 0.0) << values.join(u' ').toStdString();  // weekdays, daytime
+    EXPECT_GT(number(2), 0.0) << values.join(u' ').toStdString();  // weekdays, whole day
+    EXPECT_GT(number(8), 0.0) << values.join(u' ').toStdString();  // the week's mean, whole day
+    const auto& flows = app->runTables().caseBalance.Lv_AverageFlows;
+    for (int d = 0; d <= 2; ++d)
+        EXPECT_NEAR(flows(0, d, 0), 5.0 / 7.0 * flows(0, d, 1) + 2.0 / 7.0 * flows(0, d, 2), 1e-5);
 }
 
 TEST_F(FiguresWired, ChangeResultsEditsTheLatestResultAndSavesACopyOfTheProject)

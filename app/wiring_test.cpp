@@ -725,6 +725,31 @@ TEST_F(Wired, CheckViewsFromTheTestLauncher)
     EXPECT_FLOAT_EQ(app->project().HotWater.HotWatertemp, before);
 }
 
+TEST_F(Wired, TheResultsWindowIsNamedAfterTheProjectFileOpened)
+{
+    choose("MNUFile_new1");
+    Res& res = app->resultsWindow();
+    const QString unnamed = app->settings().Language().Strings(222);
+    EXPECT_EQ(res.windowTitle(), unnamed);
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Kiruna kontor.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path));
+    // Opened from its file, the project is no longer a new one: the window bears the file's name.
+    choose("MNUFile_new2");
+    EXPECT_EQ(res.windowTitle(), unnamed);
+    prompt.clear();
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->activeProject().ProjectName, QStringLiteral("Kiruna kontor.kr7"));
+    EXPECT_EQ(res.windowTitle(), QStringLiteral("Kiruna kontor.kr7"));
+    // The recent-project entry opens it the same way.
+    choose("MNUFile_new3");
+    prompt.clear();
+    main().MNUFile_last(1)->trigger();
+    EXPECT_EQ(res.windowTitle(), QStringLiteral("Kiruna kontor.kr7"));
+}
+
 TEST_F(Wired, TheMonthlyTimesPrintOpensItsPageInThePreviewAndSavesItAsPdf)
 {
     choose("MNUMonthLimit");

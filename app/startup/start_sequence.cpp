@@ -16,6 +16,8 @@
 #include "core/settings/recent_projects.h"
 #include "core/settings/registry.h"
 #include "core/ui/data_file_locator.h"
+#include "core/base/errors.h"
+#include "model/climate/climate_lib.h"
 #include "model/envelope/material.h"
 #include "model/library/description_libraries.h"
 #include "model/project/project_model.h"
@@ -139,7 +141,7 @@ bool Application::runStartSequence(const QString& startFile)
     if (!startFile.isEmpty())
         openStartFile(startFile);
     const bool failed = project_->file.Pl_OpenFailed != 0;
-    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : 1, !failed);
+    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : -1, !failed);
 
     // The start form stays behind the main window until the main window has taken over.
     // An offer of a newer edition keeps it up until the user has answered it.
@@ -164,6 +166,31 @@ bool Application::initProgram()
     present_->showProgress(texts.Strings(1440));
     applyProjectDefaults(0);
     return true;
+}
+
+void Application::loadReferenceClimates()
+{
+    // The three reference climates that the climate-data windows list: the Ashrae design climates, the
+    // energy climates and the average years. A missing library leaves its list empty; a damaged one is
+    // told, keeps the places read before the fault, and the start goes on.
+    auto* library = dynamic_cast<ClimateLibClass*>(settings_->Climate().get());
+    if (!library)
+        return;
+    Adress& table = settings_->Adress();
+    const std::pair<AdressSpecPtr, std::int16_t (ClimateLibClass::*)(AdressSpec&, const std::function<void()>&)> loads[] = {
+        {table.Ashrae(), &ClimateLibClass::LoadAshraeFromFile},
+        {table.Energy(), &ClimateLibClass::LoadEnergyFromFile},
+        {table.AverageYear(), &ClimateLibClass::LoadAverageYearFromFile},
+    };
+    for (const auto& [entry, load] : loads) {
+        if (!entry)
+            continue;
+        try {
+            (library->*load)(*entry, {});
+        } catch (const RuntimeError& e) {
+            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, settings_->Language().Strings(1444));
+        }
+    }
 }
 
 void Application::readDescriptionLibraries()
@@ -406,7 +433,7 @@ void Application::restoreRun(const QString& path)
     calculateTimes(2, QStringLiteral("Restore oldrun"));
     project_->file.Pl_ReadVersionField = 0;
     mainWindow_->unsetCursor();
-    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : 1, true);
+    module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : -1, true);
 }
 
 void Application::RestoreBackUp(std::int16_t generation)

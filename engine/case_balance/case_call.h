@@ -19,6 +19,7 @@ namespace kr7 {
 
 struct CalcContext;
 struct HeatClassTables;
+struct CaseBalanceTables;
 class Primärenergi;
 
 namespace casebalance {
@@ -135,6 +136,9 @@ void FlowSumsAndPathTemps(CaseCall& cc);
 // ---- End of a class and of the day type ----
 void ClassEnd(CaseCall& cc);              // whole-day means, solar cells, hand-over to the heat production
 void CloseDayType(CaseCall& cc);          // totals, averages, the heat production's sums and OkCalc
+// The average air flows of day type u (1, 2) from the flow sums of the run so far, and the week's mean:
+// 5/7 of the weekday and 2/7 of the holiday once both are calculated, the one day type's until then.
+void AverageFlowsOfDayType(CaseBalanceTables& cb, int u);
 void HeatProductionDiagram(CaseCall& cc); // data of the results window's heat-production diagram
 
 }  // namespace casebalance

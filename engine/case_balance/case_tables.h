@@ -97,6 +97,11 @@ struct CaseBalanceTables {
     // (6, 7) that become averages after the last class.
     Array<float, 3> Lv_FlowSums{{0, 5}, {0, 2}, {0, 2}};
     Array<float, 1> Lv_AverageSums{{0, 8}};
+    // The average air flows of the run in l/s per m² (kind 0..5, day part 0..2, day type 0..2 with 0 the
+    // week's mean), set as each day type closes; and the flow sums' weights (kind, day part) that the
+    // day types before had added, for the weight of the day type that closes.
+    Array<float, 3> Lv_AverageFlows{{0, 5}, {0, 2}, {0, 2}};
+    Array<float, 2> Lv_FlowWeightsBefore{{0, 5}, {0, 2}};
     float Lv_SolarFastSum = 0;            // quick solar-collector production handed to the heat production
     // Heat demand handed to the heat production by class, kW for the whole building
     // (U, d 0..2, kind 1..3 = room heat, heating coil, hot water, c).

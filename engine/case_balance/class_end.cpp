@@ -132,6 +132,35 @@ void KeepUnitEnergies(CaseCall& cc)
                 t.Lv_UnitCaseStart(unit, c, 2 * (use - 1)) = cc.heatTables.UnitClassBalance(c)(1, use, 0, unit);
 }
 
+void AverageFlowsOfDayType(CaseBalanceTables& cb, int u)
+{
+    auto& sums = cb.Lv_FlowSums;
+    auto& flows = cb.Lv_AverageFlows;
+    auto& before = cb.Lv_FlowWeightsBefore;
+    for (int k = 0; k <= 5; ++k) {
+        // The weights of the day parts that this day type added: the sums keep the weights of both
+        // day types together.
+        double weight[3] = {0.0, 0.0, 0.0};
+        for (int d = 1; d <= 2; ++d) {
+            weight[d] = double(sums(k, d, 0)) - double(before(k, d));
+            before(k, d) = sums(k, d, 0);
+        }
+        for (int d = 1; d <= 2; ++d)
+            flows(k, d, u) = static_cast<float>(weight[d] > 1e-10 ? sums(k, d, u) / weight[d] : sums(k, d, u));
+        const double whole = weight[1] + weight[2];
+        flows(k, 0, u) = whole > 1e-10 ? static_cast<float>((double(sums(k, 1, u)) + sums(k, 2, u)) / whole) : 0.0f;
+        for (int d = 0; d <= 2; ++d) {
+            if (u == 1) {
+                // A week of one day type: its days are all alike until a holiday is calculated.
+                flows(k, d, 2) = flows(k, d, 1);
+                flows(k, d, 0) = flows(k, d, 1);
+            } else {
+                flows(k, d, 0) = static_cast<float>(5.0 / 7.0 * flows(k, d, 1) + 2.0 / 7.0 * flows(k, d, 2));
+            }
+        }
+    }
+}
+
 void CloseDayType(CaseCall& cc)
 {
     CalcContext& ctx = cc.ctx;
@@ -144,6 +173,7 @@ void CloseDayType(CaseCall& cc)
         MonthMeanTemps(ctx);
     for (int i : {0, 3, 6})
         cb.Lv_AverageSums(i) = static_cast<float>(cb.Lv_AverageSums(i) / (double(cb.Lv_AverageSums(i + 1)) + 1e-10));
+    AverageFlowsOfDayType(cb, u);
 
     cc.PrimEnergi.SumEnergy();
     cc.PrimEnergi.OkCalc = cc.NotCovered != 1;

@@ -271,6 +271,46 @@ TEST_F(CaseStageTest, TheWeightSlotCollectsBothDayTypes)
     EXPECT_EQ(sums(0, 1, 0), 200);
 }
 
+TEST_F(CaseStageTest, TheAverageFlowsOfEachDayTypeAndTheWeeksMean)
+{
+    // A weekday class of 100 hours in each day part with flows 2 by day and 1 by night, then a holiday
+    // class of 100 hours in the day part with flow 3 and no night hours.
+    auto& cb = T().caseBalance;
+    T().Kv_UseHours(1, t) = 100;
+    T().Kv_UseHours(2, t) = 100;
+    T().Lv_AirFlowCase(1, 1, t) = 2;
+    T().Lv_AirFlowCase(1, 2, t) = 1;
+    dayPart(1);
+    FlowSumsAndPathTemps(cc);
+    dayPart(2);
+    FlowSumsAndPathTemps(cc);
+    AverageFlowsOfDayType(cb, 1);
+    const auto& f = cb.Lv_AverageFlows;
+    EXPECT_FLOAT_EQ(f(0, 1, 1), 2.0f);
+    EXPECT_FLOAT_EQ(f(0, 2, 1), 1.0f);
+    EXPECT_FLOAT_EQ(f(0, 0, 1), 1.5f);
+    // Until the holiday is calculated the week is the weekday's.
+    EXPECT_FLOAT_EQ(f(0, 0, 0), 1.5f);
+    EXPECT_FLOAT_EQ(f(0, 1, 2), 2.0f);
+
+    rig.ctx.USERDAY_I = 2;
+    T().Kv_UseHours(2, t) = 0;
+    T().Lv_AirFlowCase(2, 1, t) = 3;
+    dayPart(1);
+    FlowSumsAndPathTemps(cc);
+    AverageFlowsOfDayType(cb, 2);
+    // The holiday's own weights: 100 hours by day, none by night (its flow sum stands, 0).
+    EXPECT_FLOAT_EQ(f(0, 1, 2), 3.0f);
+    EXPECT_FLOAT_EQ(f(0, 2, 2), 0.0f);
+    EXPECT_FLOAT_EQ(f(0, 0, 2), 3.0f);
+    // The weekday keeps its figures; the week is 5/7 of it and 2/7 of the holiday.
+    EXPECT_FLOAT_EQ(f(0, 1, 1), 2.0f);
+    EXPECT_FLOAT_EQ(f(0, 1, 0), float(5.0 / 7.0 * 2 + 2.0 / 7.0 * 3));
+    EXPECT_FLOAT_EQ(f(0, 0, 0), float(5.0 / 7.0 * 1.5 + 2.0 / 7.0 * 3));
+    // A kind without a qualifying case stays 0.
+    EXPECT_EQ(f(4, 0, 0), 0.0f);
+}
+
 TEST_F(CaseStageTest, ThePathTemperaturesAreKeptInOrder)
 {
     Array<float, 3>* points[7] = {&T().Lv_SupplyTemp1,   &T().Lv_SupplyTemp2,  &T().Lv_SupplyTemp3,

@@ -187,6 +187,12 @@ void Bygg_kon::build()
     for (int i = 0; i < 3; ++i)
         tabs_->tabBar()->setTabData(i, tabTexts[i]);
     layout->addWidget(tabs_);
+    // The summary is worked out whenever its tab comes to the front, also when the tab itself is
+    // clicked: it always shows the working copy as it stands.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 2)
+            ShowEnvelopeSummary();
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -238,10 +244,9 @@ QWidget* Bygg_kon::buildMainPage()
     left->addWidget(floor);
     auto* refView = named(new QPushButton(page), QStringLiteral("RefView"), TextSummary);
     connect(refView, &QPushButton::clicked, this, [this] {
-        ShowEnvelopeSummary();
         GraphicdataActiveL_->hide();
         GraphicdataActiveCom_->hide();
-        tabs_->setCurrentIndex(2);
+        showSummaryTab();
     });
     left->addWidget(refView);
     // The facade list: the simple input of one facade at a time.
@@ -595,10 +600,9 @@ void Bygg_kon::showCopy()
     DrawLeaking();
     drawHouse();
     if (fromDrawing()) {
-        ShowEnvelopeSummary();
         GraphicdataActiveL_->show();
         GraphicdataActiveCom_->show();
-        tabs_->setCurrentIndex(2);
+        showSummaryTab();
     } else {
         GraphicdataActiveL_->hide();
         GraphicdataActiveCom_->hide();
@@ -964,6 +968,15 @@ void Bygg_kon::openPartThermalBridges(QWidget& caller, envelope::UmClass& bridge
 }
 
 void Bygg_kon::help(int textNumber) { prompt_.inform(texts_.Strings(textNumber), Icon::Information); }
+
+void Bygg_kon::showSummaryTab()
+{
+    // Coming to the front works the summary out; a tab already in front is worked out again here.
+    if (tabs_->currentIndex() == 2)
+        ShowEnvelopeSummary();
+    else
+        tabs_->setCurrentIndex(2);
+}
 
 void Bygg_kon::ShowEnvelopeSummary()
 {

@@ -109,6 +109,8 @@ public:
 
     // Works out and shows the U-value summary of the working copy.
     void ShowEnvelopeSummary();
+    // Brings the summary tab to the front with the summary worked out.
+    void showSummaryTab();
     // Prints the summary, worked out afresh, on a sheet of its own.
     void UMPrint_Click();
     // Draws the leakage curve of the two leakage fields.

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -297,6 +298,25 @@ TEST_F(ConstructionWindow, SummaryOfTheWorkingCopy)
     EXPECT_FALSE(find<QLabel>("GraphicdataActiveL")->isVisible());
     find<QPushButton>("Return")->click();
     EXPECT_EQ(find<QTabWidget>("BuildingTabs")->currentIndex(), 0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(ConstructionWindow, TheSummaryTabOpenedByItsOwnTabShowsTheWorkingCopy)
+{
+    window->Show();
+    window->workingCopy().edit.Kr_PortAreaEdit(0) = 10;
+    window->workingCopy().edit.Kr_PortUValEdit(0) = 1;
+    // The user clicks the summary's tab itself, not the summary button.
+    auto* tabs = find<QTabWidget>("BuildingTabs");
+    tabs->tabBar()->setCurrentIndex(2);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_EQ(find<QLabel>("SVaArea_1")->text(), "80");
+    EXPECT_TRUE(find<QLabel>("SVaPort_1")->isVisible());
+    // Back to the input and a change: the tab shows the change when it comes to the front again.
+    tabs->tabBar()->setCurrentIndex(0);
+    window->workingCopy().edit.Kr_PortAreaEdit(0) = 20;
+    tabs->tabBar()->setCurrentIndex(2);
+    EXPECT_EQ(find<QLabel>("SVaArea_1")->text(), "70");
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "core/numbers/units.h"
 #include "core/settings/program_settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -30,6 +31,22 @@ SetKeys keysOf(const ResultSetStore& store, int slot, bool energy)
 // Cooling made by electric machines of the factor, and cooling bought as district cooling.
 double coolingElectricity(const SetKeys& s) { return (s.factor != 0.0 && s.factor != 1.0) ? s.cool / s.factor : 0.0; }
 double districtCooling(const SetKeys& s) { return s.factor == 1.0 ? s.cool : 0.0; }
+
+// The electricity left besides the chillers, lighting, equipment and extra users: mainly the fans'.
+// Energies add up, so the energy chart takes the total less the other parts. Largest powers do not:
+// each part has its own peak hour, and the total's peak is less than the sum of the parts' peaks, so
+// the total less the other peaks can even fall below 0. The power chart takes the fans' own largest
+// power where the set keeps its detailed rows (as the number table shows it), and otherwise what the
+// total leaves, never less than nothing.
+double remainingElectricity(const ResultSetStore& store, int slot, const SetKeys& s, double coolEl, bool energy)
+{
+    if (energy)
+        return s.elTotal - coolEl - s.aux - s.extra - s.light + s.solarCells;
+    constexpr int ElTotalRow = 11, FanRow = 9, WholeDayPower = 3;
+    if (store.GetStoredDataMem(ElTotalRow, slot, WholeDayPower) != 0.0f)
+        return double(store.GetStoredDataMem(FanRow, slot, WholeDayPower));
+    return std::max(0.0, s.elTotal - coolEl - s.aux - s.extra - s.light);
+}
 
 float price(const ProgramSettings& p, bool energy, Price kind)
 {
@@ -74,7 +91,7 @@ BarChartMatrix bars(const BarChartSource& src, std::int32_t sortNr, bool energy)
         if (m.detailed) {
             // The solar cells' electricity is added back in the energy chart, so that the electric parts
             // stack up to the building's gross electricity.
-            const double remaining = s.elTotal - coolEl - s.aux - s.extra - s.light + s.solarCells;
+            const double remaining = remainingElectricity(src.store, r, s, coolEl, energy);
             raw = {coolEl, remaining, s.light, s.aux, s.extra, s.heat, districtCooling(s)};
         } else {
             // The electricity bar stacks the same way as the detailed bars do.
@@ -144,7 +161,11 @@ FigureTables CopyFigureTables(const BarChartSource& src, const QString& yearWord
             Price kinds[6] = {Price::Heat, Price::Cool, Price::Electricity, Price::Electricity, Price::Electricity,
                               Price::Electricity};
             if (detailed) {
-                v[0] = s.heat, v[1] = districtCooling(s), v[2] = coolEl, v[3] = s.elTotal - coolEl - s.aux - s.light;
+                // The copied figures leave the extra users and the solar cells out of the remainder.
+                v[0] = s.heat, v[1] = districtCooling(s), v[2] = coolEl;
+                v[3] = energy ? s.elTotal - coolEl - s.aux - s.light
+                              : remainingElectricity(src.store, r, SetKeys{s.heat, s.cool, s.elTotal, s.aux, s.light, 0.0, 0.0, s.factor},
+                                                     coolEl, false);
                 v[4] = s.aux, v[5] = s.light;
             } else {
                 v[0] = s.heat, v[1] = districtCooling(s), v[2] = s.elTotal, v[3] = v[4] = v[5] = 0.0;

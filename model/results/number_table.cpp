@@ -165,6 +165,11 @@ RowTexts NumberTableBuilder::set_2_rad(int column, int row, const FysikalClass* 
     if (row == 21) {
         // The regulation figures of the latest calculation: edition, requirement, the building's value.
         const FysikalClass& bbr = *source_.latest->BBR();
+        if (!RegulationChecked(bbr.Ene(1))) {
+            // Not checked: no figures and no verdict.
+            out.day = out.night = out.total = NoFigure;
+            return out;
+        }
         out.day = PlainText(DynamicValue(bbr.Ene(1)), source_.locale);
         out.night = Format(DynamicValue(bbr.Ene(2)), QStringLiteral("0.0"), source_.locale);
         out.total = Format(DynamicValue(bbr.Ene(0)), QStringLiteral("0.0"), source_.locale);

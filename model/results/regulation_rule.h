@@ -9,4 +9,9 @@ namespace kr7 {
 
 inline bool MeetsRequirement(float value, float requirement) { return value <= requirement; }
 
+// Whether the regulation check has judged the result at all: a result set names the regulation edition
+// it was checked against, and one without an edition (0) was never checked. Its figures are then no
+// verdict, neither met nor failed.
+inline bool RegulationChecked(float edition) { return edition > 0; }
+
 }  // namespace kr7

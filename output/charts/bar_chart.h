@@ -54,10 +54,23 @@ QBrush FillBrush(const Fill& fill);
 // A new chart drawn as the description asks; the caller owns it.
 QChart* MakeChart(const BarChartSpec& spec);
 
-// Paints the chart the description asks for into the rectangle of the painter's device.
-void PaintBarChart(const BarChartSpec& spec, QPainter& painter, const QRectF& target);
-// The chart as a picture of that size in pixels, on a white background.
-QImage ChartImage(const BarChartSpec& spec, const QSize& size);
+// Paints the chart the description asks for into the rectangle of the painter's device. The chart is laid
+// out at layoutSize (its texts at their screen size) and scaled into the target; an empty layout size
+// lays it out at the target's own size.
+void PaintBarChart(const BarChartSpec& spec, QPainter& painter, const QRectF& target, const QSizeF& layoutSize = {});
+// The chart as a picture of that size in pixels, on a white background, laid out as PaintBarChart does.
+QImage ChartImage(const BarChartSpec& spec, const QSize& size, const QSizeF& layoutSize = {});
+// The layout size of a chart printed at that size on paper: its size on a screen, so that a printed
+// chart's texts are as large against it as on the screen.
+QSizeF ChartLayoutSize(double widthCm, double heightCm);
+
+// The value axis as drawn: its ends and its numbers of major and minor divisions.
+struct ValueScale {
+    double min = 0.0;
+    double max = 0.0;
+    int majorDivisions = 0;
+    int minorDivisions = 0;
+};
 
 // A bar chart on screen. It reports the bar part under the pointer and a click on one.
 class BarChartView : public QChartView {
@@ -67,12 +80,22 @@ public:
 
     void setSpec(const BarChartSpec& spec);
     const BarChartSpec& spec() const { return spec_; }
+    // The value axis of the chart drawn last (automatic or fixed).
+    ValueScale valueScale() const;
 
 signals:
+    // A mouse button other than the left one was pressed over the chart.
+    void otherButtonPressed();
+    // The pointer moved over the chart.
+    void pointerMoved();
     // The pointer entered (on) or left a part: series and category index (0-based).
     void partHovered(int series, int category, bool on);
     // A part was clicked.
     void partClicked(int series, int category);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     BarChartSpec spec_;

@@ -5,6 +5,9 @@
 #include <QStackedBarSeries>
 #include <QBarSeries>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace kr7::charts;
@@ -54,4 +57,68 @@ TEST(BarChart, PaintsIntoAnImageWithTheFillColours)
         for (int x = 0; x < tile.width(); ++x)
             (tile.pixelColor(x, y) == QColor(Qt::black) ? black : white) = true;
     EXPECT_TRUE(black && white);
+}
+
+namespace {
+
+// The dark pixels of an image: texts, axis lines and frames.
+int darkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    return n;
+}
+
+BarChartSpec solidSets()
+{
+    BarChartSpec s;
+    s.categories = {QStringLiteral("Bas"), QStringLiteral("Tjock isolering")};
+    s.series.push_back({QStringLiteral("Värme"), {10, 20}, {true, 16, Qt::red, QColor(255, 128, 128)}});
+    s.series.push_back({QStringLiteral("El"), {5, 7}, {true, 16, Qt::black, QColor(128, 255, 128)}});
+    s.valueAxisTitle = QStringLiteral("Energi [kWh/m²,År]");
+    return s;
+}
+
+}  // namespace
+
+TEST(BarChart, AChartLaidOutAtItsScreenSizeKeepsItsTextsInProportionWhenDrawnLarger)
+{
+    // A picture four times as wide and high as the screen chart: laid out at the screen size, its texts
+    // and lines grow with it (about 16 times the ink); laid out at the picture's own size they keep
+    // their screen size and the ink grows far less.
+    const BarChartSpec spec = solidSets();
+    const int screen = darkPixels(ChartImage(spec, QSize(400, 300)));
+    const int scaled = darkPixels(ChartImage(spec, QSize(1600, 1200), QSizeF(400, 300)));
+    const int unscaled = darkPixels(ChartImage(spec, QSize(1600, 1200)));
+    ASSERT_GT(screen, 0);
+    EXPECT_GT(double(scaled) / screen, 10.0);
+    EXPECT_LT(double(unscaled) / screen, 6.0);
+    // Sixteen point nine by thirteen point four centimetres is a chart of about 639 by 506 pixels.
+    const QSizeF layout = ChartLayoutSize(16.9, 13.4);
+    EXPECT_NEAR(layout.width(), 638.7, 0.1);
+    EXPECT_NEAR(layout.height(), 506.5, 0.1);
+}
+
+TEST(BarChart, AnAutomaticAxisOverBarsOfNothingStillHasAScale)
+{
+    BarChartSpec spec = solidSets();
+    for (BarSeries& s : spec.series)
+        std::fill(s.values.begin(), s.values.end(), 0.0);
+    BarChartView view;
+    view.setSpec(spec);
+    const ValueScale scale = view.valueScale();
+    EXPECT_TRUE(std::isfinite(scale.min) && std::isfinite(scale.max));
+    EXPECT_LT(scale.min, scale.max);
+    // A fixed axis whose ends fall together falls back on the automatic scale.
+    spec = solidSets();
+    spec.autoScale = false;
+    spec.axisMin = spec.axisMax = 50;
+    view.setSpec(spec);
+    EXPECT_LT(view.valueScale().min, view.valueScale().max);
+    // Stacked bars are scaled to their tops.
+    spec = solidSets();
+    view.setSpec(spec);
+    EXPECT_GE(view.valueScale().max, 27.0);
 }

@@ -5,6 +5,9 @@
 #include "core/ui/form_translation.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -59,7 +62,13 @@ PrintPreviewWindow::PrintPreviewWindow(PrintDocument document, const Texts& text
     setObjectName(QStringLiteral("PrintPreview"));
     setProperty("Tag", 9731);
     setWindowTitle(QStringLiteral("Förhandsgranskning"));
-    resize(700, 900);
+    // A page's proportions, as tall as the screen allows with room for the window's frame and the
+    // desktop's panels.
+    int height = 900;
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        height = std::min(height, screen->availableGeometry().height() - 80);
+    height = std::max(height, 400);
+    resize(height * 7 / 9, height);
 
     view_ = new PrintPageView(document_, this);
     pageLabel_ = Named(new QLabel(this), QStringLiteral("PageNumber"));
@@ -130,6 +139,13 @@ void PrintPreviewWindow::updateControls()
 
 bool PrintPreviewWindow::saveAsPdf()
 {
+    // The file dialog and its messages leave the preview in front, where the user was.
+    const auto backInFront = qScopeGuard([this] {
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+    });
     FileChoice choice;
     choice.title = texts_.Strings(9734);
     choice.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -154,6 +170,12 @@ bool PrintPreviewWindow::saveAsPdf()
 
 bool PrintPreviewWindow::printPages()
 {
+    const auto backInFront = qScopeGuard([this] {
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+    });
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty() || document_.pageCount() == 0)
         return false;

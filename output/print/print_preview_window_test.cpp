@@ -4,7 +4,9 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -124,3 +126,21 @@ TEST_F(PreviewFixture, ASaveOnAFullDiskIsReportedAndKeepsTheOldFile)
 }
 
 }  // namespace
+
+TEST_F(PreviewFixture, ThePreviewFitsTheScreenAndStaysInFrontAfterASave)
+{
+    window.show();
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(window.height(), screen.height() - 80);
+    EXPECT_LE(window.width(), screen.width());
+    // Another window takes the front while the file is chosen; the preview comes back in front.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    prompt.file(folder.filePath(QStringLiteral("front.pdf")));
+    EXPECT_TRUE(window.saveAsPdf());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+}

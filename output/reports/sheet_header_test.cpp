@@ -3,6 +3,7 @@
 #include "output/reports/report_test_support.h"
 
 #include "core/numbers/regional.h"
+#include "project/defaults/project_defaults.h"
 
 #include <QRegularExpression>
 
@@ -150,6 +151,20 @@ TEST_F(SheetHeaderTest, RowPrintsItsLabelAndValue)
     // The value starts right after the label's text, on the row's line.
     EXPECT_GT(value->rect.left(), label->rect.right() - 1);
     EXPECT_NEAR(pageRect(value->rect).center().y(), 1.2 + 0.5 * 3 + 0.25, 0.15);
+}
+
+TEST_F(SheetHeaderTest, AnIdentificationTextLeftAtItsDefaultPrintsNoValue)
+{
+    // A new project's identification texts are the captions of their fields until the user fills them
+    // in: the printed row shows its label and no repeated caption.
+    defaults::SetDefaultIdTexts(project, engine.settings().Language());
+    settings.setBlanketHeaderVisible(3, 1);
+    settings.setBlanketHeader(3, QStringLiteral("Uppdrag nr"));
+    settings.setBlanketHeaderIndex(3, 0, 4);
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_EQ(BlanketHeaderValue(engine, source(), 4 + k, 0, 0), QString()) << k;
+    project.bs.Bs_beskriv(0) = QStringLiteral("A-1234");
+    EXPECT_EQ(BlanketHeaderValue(engine, source(), 4, 0, 0), QStringLiteral("A-1234"));
 }
 
 TEST_F(SheetHeaderTest, RowTextsOfTheFieldKinds)

@@ -419,13 +419,18 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
 
 }  // namespace
 
+QString DefaultIdText(int k, const Texts& texts)
+{
+    static constexpr int numbers[7] = {832, 833, 2476, 835, 836, 983, 2475};
+    return k >= 0 && k <= 6 ? texts.Strings(numbers[k]) : QStringLiteral("ID%1").arg(k - 6);
+}
+
 void SetDefaultIdTexts(ProjectModel& model, const Texts& texts)
 {
-    const int numbers[7] = {832, 833, 2476, 835, 836, 983, 2475};
     for (int k = 0; k <= 10; ++k) {
         if (model.bs.Bl_beskriv(k) != 0)
             continue;
-        model.bs.Bs_beskriv(k) = k <= 6 ? texts.Strings(numbers[k]) : QStringLiteral("ID%1").arg(k - 6);
+        model.bs.Bs_beskriv(k) = DefaultIdText(k, texts);
     }
 }
 

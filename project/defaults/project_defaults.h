@@ -76,6 +76,8 @@ struct DefaultsContext {
 
 // Identification texts whose keep mark Bl_beskriv(k) is 0 take their default texts.
 void SetDefaultIdTexts(ProjectModel& model, const Texts& texts);
+// The default of project identification text k (0..10): the caption of its field, or "ID1".."ID4".
+QString DefaultIdText(int k, const Texts& texts);
 
 // The general defaults (type General) and the type buildings; any other type number gives the
 // general defaults. The climate step offers a climate file when reading the climate fails.

@@ -40,6 +40,7 @@ const QColor FreeHeatColour(255, 255, 128);
 const QColor PrimaryColour(192, 255, 255);
 const QColor Red(255, 0, 0);
 const QColor Green(0, 128, 0);
+const QColor NotChecked(208, 208, 208);
 
 QLabel* valueLabel(QWidget* parent, const QString& name)
 {
@@ -281,6 +282,11 @@ void NumberTableView::Dataval_Click(const figures::NumberTableSource& source, in
                 setRowColour(21, met ? Green : Red, Qt::white);
                 row.band->setStyleSheet(colourSheet(met ? Green : Red, Qt::white));
                 bbrShape_->setStyleSheet(colourSheet(met ? QColor(192, 255, 192) : QColor(255, 128, 128), Qt::black));
+            } else if (number == 21) {
+                // A result the regulation check never judged is neither met nor failed.
+                setRowColour(21, NotChecked, Qt::black);
+                row.band->setStyleSheet(colourSheet(NotChecked, Qt::black));
+                bbrShape_->setStyleSheet(colourSheet(NotChecked, Qt::black));
             }
         }
         const bool showNet = source.settings->ShowBuildingNetNeed == 1;

@@ -55,6 +55,8 @@ QLabel* figureLabel(QWidget* parent, const QString& name)
 
 }  // namespace
 
+float WholeBuildingEnergy(float perM2, float area) { return static_cast<float>(double(perM2) * double(area) / 1000.0); }
+
 figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bool perM2, float area, bool co2Shown)
 {
     figures::HeatProductionInput in;
@@ -76,11 +78,14 @@ figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bo
         f.tariff = unit->Price().TaxeSystem != 0;
         f.price = unit->Price().Value();
         f.tariffCost = unit->Price().Taxa().Totalkostnad_Resultat;
+        // The model keeps its energies per m² of floor (Wh/m², bought fuel in thousandths of the measure
+        // per m²); the figures are the whole building's, in kWh and in the unit's measure.
+        const auto building = [&](int p, int kind) { return WholeBuildingEnergy(heat.Energy(0, p, kind, i), area); };
         for (int p = 0; p < 4; ++p) {
-            f.demand[std::size_t(p)] = heat.Energy(0, p, 1, i);
-            f.produced[std::size_t(p)] = heat.Energy(0, p, 2, i);
-            f.bought[std::size_t(p)] = heat.Energy(0, p, 3, i);
-            f.co2[std::size_t(p)] = heat.Energy(0, p, 5, i);
+            f.demand[std::size_t(p)] = building(p, 1);
+            f.produced[std::size_t(p)] = building(p, 2);
+            f.bought[std::size_t(p)] = building(p, 3);
+            f.co2[std::size_t(p)] = building(p, 5);
         }
         in.units << f;
     }

@@ -23,7 +23,12 @@ namespace kr7 {
 class Primärenergi;
 class Texts;
 
-// What the panel's figures are made from: every unit of the model in priority order.
+// An energy of the heat-production model, kept per m² of floor in Wh/m², as the whole building's kWh for
+// the floor area in m² (a bought fuel, kept in thousandths of its measure per m², becomes the measure).
+float WholeBuildingEnergy(float perM2, float area);
+
+// What the panel's figures are made from: every unit of the model in priority order, as whole-building
+// figures for the floor area in m².
 figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bool perM2, float area, bool co2Shown);
 
 class EnergySupplyPanel : public QWidget {

@@ -3,13 +3,18 @@
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/price_advanced.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/taxesystem_class.h"
+#include "results/window/energy_supply_panel.h"
+
+#include <algorithm>
 
 #include <cmath>
 
 namespace kr7 {
 
-charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t kind, bool autoscale,
+charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t kind, bool autoscale, float area,
                                          const ProgramSettings& s, const Texts& texts)
 {
     charts::BarChartSpec spec;
@@ -31,8 +36,22 @@ charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t
         if (!unit || unit->Use != 1)
             continue;
         spec.categories << unit->Name;
+        // The model's figures are per m² of floor; the chart shows the whole building's kWh, measure or kr.
+        const auto building = [&](int p, int energyKind) { return double(WholeBuildingEnergy(heat.Energy(0, p, energyKind, u), area)); };
+        // A tariff's total cost, already the whole building's money, is shared out over the parts in
+        // proportion to their fuel cost.
+        const bool tariff = kind == 3 && unit->Heater_TypeNr != 2 && unit->Price().TaxeSystem != 0;
+        double costSum = 0.0;
+        if (tariff) {
+            for (int p = 1; p <= 3; ++p)
+                costSum += double(heat.Energy(0, p, 4, u));
+            costSum = std::max(costSum, 0.0000000001);
+        }
         for (int p = 0; p < 3; ++p) {
-            const double v = drawn ? double(heat.Energy(0, p + 1, energyKinds[kind], u)) : 0.0;
+            double v = 0.0;
+            if (drawn)
+                v = tariff ? double(unit->Price().Taxa().Totalkostnad_Resultat) * double(heat.Energy(0, p + 1, 4, u)) / costSum
+                           : building(p + 1, energyKinds[kind]);
             spec.series[std::size_t(p)].values.push_back(std::floor(v * 10000000.0) / 10000000.0);
         }
     }

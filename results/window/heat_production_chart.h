@@ -14,8 +14,9 @@ class Primärenergi;
 class ProgramSettings;
 class Texts;
 
-// The chart of kind 1..3; kind 0 gives the part names and the units without values.
-charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t kind, bool autoscale,
+// The chart of kind 1..3 for the floor area in m²; kind 0 gives the part names and the units without
+// values.
+charts::BarChartSpec HeatProductionChart(const Primärenergi& heat, std::int32_t kind, bool autoscale, float area,
                                          const ProgramSettings& settings, const Texts& texts);
 
 }  // namespace kr7

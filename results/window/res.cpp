@@ -15,10 +15,12 @@
 #include "output/charts/bar_chart.h"
 #include "project/file/number_text.h"
 #include "results/figures/number_table_view.h"
+#include "results/window/option_res.h"
 #include "results/window/results_export.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QClipboard>
 #include <QDialog>
 #include <QFrame>
@@ -66,6 +68,14 @@ constexpr int HolidayText = 7579;
 constexpr int EnergyChartTitle = 7083;
 constexpr int PowerChartTitle = 7084;
 constexpr int SeriesLabelText = 4368;
+constexpr int NotCheckedText = 8030;
+constexpr int StoredHeatText = 8031;
+constexpr int EnergyFiguresText = 8032;
+constexpr int PowerFiguresText = 8033;
+constexpr int ZerosText = 8034;
+constexpr int ZerosCancelText = 8035;
+constexpr int ZerosSettingsText = 8036;
+constexpr int NewProjectText = 4357;
 // Captions of the duration panel's rows and the diagram kind each draws.
 constexpr int DurationTexts[5] = {544, 5370, 3336, 1050, 1010};
 constexpr std::int16_t DurationKinds[5] = {-1, 1, 0, -2, 4};
@@ -115,6 +125,10 @@ Res::Res(QWidget* parent) : QWidget(parent)
     onClick(viewButtons_[1], [this] { ViewPowerStapleSelect_Click(); });
     onClick(viewButtons_[2], [this] { ViewDurationSelect_Click(); });
     onClick(viewButtons_[3], [this] { ViewSystemSelect_Click(); });
+    // The pointer over the duration button opens the duration-type panel; over the power button it
+    // closes it.
+    viewButtons_[1]->installEventFilter(this);
+    viewButtons_[2]->installEventFilter(this);
 
     // The duration-type panel: what the duration view draws, for a weekday or a holiday.
     typeOfDuration_ = Named(new QFrame(this), QStringLiteral("TypeOfDuration"));
@@ -145,11 +159,45 @@ Res::Res(QWidget* parent) : QWidget(parent)
     serie_->setMaximumHeight(120);
     panelLayout->addWidget(serieLabel_);
     panelLayout->addWidget(serie_);
+    // The duration view's switch between the energy and the power figures, each with its marker beneath.
+    figureSwitch_ = new QWidget(panel);
+    auto* switchLayout = new QGridLayout(figureSwitch_);
+    switchLayout->setContentsMargins(0, 0, 0, 0);
+    switchLayout->setVerticalSpacing(1);
+    viewEnergy_ = Named(new QPushButton(QStringLiteral("Energi"), figureSwitch_), QStringLiteral("ViewEnergy"), EnergyFiguresText);
+    viewPower_ = Named(new QPushButton(QStringLiteral("Effekt"), figureSwitch_), QStringLiteral("ViewPower"), PowerFiguresText);
+    viewEnergyFr_ = Named(new QFrame(figureSwitch_), QStringLiteral("ViewEnergyFr"));
+    viewPowerFr_ = Named(new QFrame(figureSwitch_), QStringLiteral("ViewPowerFr"));
+    for (QFrame* marker : {viewEnergyFr_, viewPowerFr_}) {
+        marker->setFixedHeight(4);
+        marker->setStyleSheet(QStringLiteral("background: rgb(0, 0, 192);"));
+        // The marker keeps its room while hidden, so the buttons stay where they are.
+        QSizePolicy keep = marker->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        marker->setSizePolicy(keep);
+    }
+    switchLayout->addWidget(viewEnergy_, 0, 0);
+    switchLayout->addWidget(viewPower_, 0, 1);
+    switchLayout->addWidget(viewEnergyFr_, 1, 0);
+    switchLayout->addWidget(viewPowerFr_, 1, 1);
+    figureSwitch_->hide();
+    panelLayout->addWidget(figureSwitch_);
+    onClick(viewEnergy_, [this] { ViewEnergy_Click(); });
+    onClick(viewPower_, [this] { ViewPower_Click(); });
     // The number table comes with the shared routines (its messages and texts).
     tableHolder_ = new QWidget(panel);
     new QVBoxLayout(tableHolder_);
     tableHolder_->layout()->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(tableHolder_);
+    viewInput_ = Named(new QCheckBox(QStringLiteral("Visa lagrad värme"), panel), QStringLiteral("ViewInput"), StoredHeatText);
+    viewInput_->setChecked(true);
+    viewInput_->hide();
+    panelLayout->addWidget(viewInput_);
+    // A click (a release over the box) is the user's own change; code that shows the switch sets the
+    // box without a calculation.
+    connect(viewInput_, &QCheckBox::clicked, this, [this] { ViewInput_MouseUp(); });
+    buildTighily(panel);
+    panelLayout->addWidget(tighily_);
     incomplete_ = Named(new QLabel(panel), QStringLiteral("IncompleteRun"));
     incomplete_->setWordWrap(true);
     incomplete_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
@@ -223,6 +271,24 @@ Res::Res(QWidget* parent) : QWidget(parent)
         descriptionBox_->raise();
     });
     connect(chartEP_, &charts::BarChartView::partClicked, this, [this](int, int category) { openMovePanel(category + 1); });
+    connect(chartEP_, &charts::BarChartView::pointerMoved, typeOfDuration_, &QWidget::hide);
+    // A button other than the left one opens the result options, except over the energy-supply chart.
+    connect(chartEP_, &charts::BarChartView::otherButtonPressed, this, [this] {
+        if (module_ && module_->settings && settings().Precentation_Mode_G != 6)
+            OptionRes_Show();
+    });
+
+    // The start timer ends at its first tick and does nothing.
+    starter_ = new QTimer(this);
+    starter_->setObjectName(QStringLiteral("starter"));
+    starter_->setSingleShot(true);
+    starter_->start(1000);
+    // The building-regulation panel appears a while after the window was loaded.
+    timerToViewBBR_ = new QTimer(this);
+    timerToViewBBR_->setObjectName(QStringLiteral("TimerToViewBBR"));
+    timerToViewBBR_->setSingleShot(true);
+    connect(timerToViewBBR_, &QTimer::timeout, this, [this] { TimerToViewBBR_Timer(); });
+    timerToViewBBR_->start(2000);
 
     buildChooser();
     buildCopyPanel();
@@ -244,6 +310,7 @@ void Res::buildRegulationPanel(QWidget* parent)
     g->addWidget(Named(new QLabel(QStringLiteral("Krav"), bbrFrame_), QStringLiteral("Label4"), 8273), 0, 2);
     g->addWidget(Named(new QLabel(QStringLiteral("Beräknat"), bbrFrame_), QStringLiteral("Label5"), 8274), 0, 3);
     bbrVersion_ = Named(new QLabel(bbrFrame_), QStringLiteral("BBR_Version"));
+    bbrVersion_->setWordWrap(true);
     g->addWidget(bbrVersion_, 1, 0);
     static constexpr int rowTexts[3] = {8275, 8276, 8277};
     for (int i = 0; i < 3; ++i) {
@@ -269,6 +336,28 @@ void Res::buildRegulationPanel(QWidget* parent)
     });
     g->addWidget(properties, 5, 3);
     bbrFrame_->hide();
+}
+
+void Res::buildTighily(QWidget* parent)
+{
+    tighily_ = Named(new QFrame(parent), QStringLiteral("Tighily"));
+    tighily_->setFrameShape(QFrame::Box);
+    tighily_->setAutoFillBackground(true);
+    auto* g = new QGridLayout(tighily_);
+    auto* text = Named(new QLabel(QStringLiteral("De inställningar du har gör att det bara blir nollor i tabellen."), tighily_),
+                       QStringLiteral("TighilyLabel"), ZerosText);
+    text->setWordWrap(true);
+    g->addWidget(text, 0, 0, 1, 2);
+    static constexpr int buttonTexts[2] = {ZerosCancelText, ZerosSettingsText};
+    static const char* captions[2] = {"Avbryt", "Gå till inställningar"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Named(new QPushButton(QString::fromUtf8(captions[i]), tighily_), QStringLiteral("TighilyCommand_%1").arg(i),
+                        buttonTexts[i]);
+        g->addWidget(b, 1, i);
+        // Either button only closes the notice.
+        onClick(b, [this] { tighily_->hide(); });
+    }
+    tighily_->hide();
 }
 
 void Res::buildChooser()
@@ -479,6 +568,16 @@ void Res::setMainModule(MainModule* module)
 void Res::setSources(ResultsSources sources)
 {
     sources_ = std::move(sources);
+    // The window's load: a result waits for its column when the later results are not stored by
+    // themselves into one of several columns, and the result options' mirror fields follow the columns.
+    if (!module_ || !module_->settings || !sources_.store)
+        return;
+    const ProgramSettings& s = settings();
+    sources_.store->Witch_do = s.StaplesPropAutoStore != 1 && s.StaplesPropNrOfCol > 1 ? 1 : 0;
+    if (s.StaplesPropNrOfCol == 1)
+        setOneStaple();
+    else
+        setseveralStaple();
 }
 
 ProgramSettings& Res::settings() const
@@ -656,6 +755,13 @@ void Res::Redisplay()
         refreshSeriesList();
         refreshNotices();
         fillNumberTable();
+        showFigureSwitch();
+        // The stored-heat switch sits under the table and shows what the calculation uses.
+        if (sources_.storedHeat) {
+            const QSignalBlocker block(viewInput_);
+            viewInput_->setChecked(sources_.storedHeat() == 1);
+        }
+        viewInput_->setVisible(numberTable_ && numberTable_->isVisibleTo(this) && sources_.storedHeat);
         if (supply_)
             supply_->setVisible(s.Precentation_Mode_G == 6);
         switch (s.Precentation_Mode_G) {
@@ -788,7 +894,7 @@ void Res::DrawPower(charts::BarChartView& chart, std::int32_t autoscale, std::in
     drawBars(chart, false, autoscale, sortNr);
 }
 
-QImage Res::chartImage(bool energy, const QSize& size)
+QImage Res::chartImage(bool energy, const QSize& size, const QSizeF& layoutSize)
 {
     charts::BarChartView view;
     const ProgramSettings& s = settings();
@@ -796,7 +902,7 @@ QImage Res::chartImage(bool energy, const QSize& size)
         DrawEnergy(view, s.StaplesPropEAuto, s.StaplesPropESort);
     else
         DrawPower(view, s.StaplesPropPAuto, s.StaplesPropPSort);
-    return charts::ChartImage(view.spec(), size);
+    return charts::ChartImage(view.spec(), size, layoutSize);
 }
 
 FigureTables Res::DrawEnergyFig()
@@ -824,7 +930,8 @@ void Res::drawHeatProduction()
     if (!heat)
         return;
     const ProgramSettings& s = settings();
-    chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, s, texts()));
+    const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
+    chartEP_->setSpec(HeatProductionChart(*heat, s.Precentation_Mode_PE, true, area, s, texts()));
 }
 
 void Res::SetToString()
@@ -856,6 +963,14 @@ figures::NumberTableSource Res::numberTableSource(const ResultatClass& latest) c
     return src;
 }
 
+QString Res::Desc_E(int row) const
+{
+    const QLabel* caption = numberTable_ ? numberTable_->cell("Desc_E", row) : nullptr;
+    if (caption)
+        return caption->text();
+    return sources_.store ? sources_.store->StoredDataLabel(row) : QString();
+}
+
 QString Res::OUT_Text()
 {
     const std::optional<LatestResult> latest = sources_.latest ? sources_.latest() : std::nullopt;
@@ -872,31 +987,52 @@ void Res::BBR_Calc()
     if (!sources_.regulation)
         return;
     const std::optional<std::array<float, 3>> bbr = sources_.regulation();
-    bbrFrame_->setVisible(bbr.has_value());
+    // The panel appears a while after the window's load; until then and without a result it is hidden.
+    bbrFrame_->setVisible(bbr.has_value() && bbrViewReady_);
     if (!bbr)
         return;
     const float value = (*bbr)[0], edition = (*bbr)[1], requirement = (*bbr)[2];
-    bbrVersion_->setText(edition > 0 ? QStringLiteral("BBR %1").arg(int(edition)) : QString());
-    bbrVersion_->setProperty("DataText", true);
-    // Only the specific energy is in the result yet; the electric power and Um rows wait for the check.
-    bbrDemand_[0]->setText(format(requirement, 1));
-    bbrSimulated_[0]->setText(format(value, 1));
-    const bool pass = MeetsRequirement(value, requirement);
     auto colour = [](QWidget* w, QColor background, QColor text = Qt::black) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, background);
         p.setColor(QPalette::WindowText, text);
         w->setPalette(p);
     };
-    colour(bbrSimulated_[0], pass ? QColor(0, 128, 0) : QColor(255, 0, 0), Qt::white);
-    colour(bbrFrame_, pass ? QColor(128, 255, 128) : QColor(255, 176, 176));
-    for (QLabel* l : bbrDemand_)
-        colour(l, pass ? QColor(192, 255, 192) : QColor(255, 192, 192));
+    bbrVersion_->setProperty("DataText", true);
+    // Only the specific energy can be in the result yet; the electric power and Um rows wait for the
+    // check and are never shown as met.
+    const QColor notChecked(208, 208, 208);
     for (int i = 1; i < 3; ++i) {
         bbrDemand_[i]->setText(QStringLiteral("-"));
         bbrSimulated_[i]->setText(QStringLiteral("-"));
-        colour(bbrSimulated_[i], QColor(0, 128, 0), Qt::white);
+        colour(bbrDemand_[i], notChecked);
+        colour(bbrSimulated_[i], notChecked);
     }
+    if (!RegulationChecked(edition)) {
+        // A result the check has not judged shows no figures and no verdict.
+        bbrVersion_->setText(texts().Strings(NotCheckedText));
+        bbrDemand_[0]->setText(QStringLiteral("-"));
+        bbrSimulated_[0]->setText(QStringLiteral("-"));
+        colour(bbrDemand_[0], notChecked);
+        colour(bbrSimulated_[0], notChecked);
+        colour(bbrFrame_, QColor(240, 240, 240));
+        return;
+    }
+    bbrVersion_->setText(QStringLiteral("BBR %1").arg(int(edition)));
+    bbrDemand_[0]->setText(format(requirement, 1));
+    bbrSimulated_[0]->setText(format(value, 1));
+    const bool pass = MeetsRequirement(value, requirement);
+    colour(bbrSimulated_[0], pass ? QColor(0, 128, 0) : QColor(255, 0, 0), Qt::white);
+    colour(bbrFrame_, pass ? QColor(128, 255, 128) : QColor(255, 176, 176));
+    colour(bbrDemand_[0], pass ? QColor(192, 255, 192) : QColor(255, 192, 192));
+}
+
+void Res::TimerToViewBBR_Timer()
+{
+    timerToViewBBR_->stop();
+    bbrViewReady_ = true;
+    if (module_ && module_->settings)
+        BBR_Calc();
 }
 
 // ---- Copy panel, prints ----
@@ -916,14 +1052,25 @@ void Res::printmu2_Click()
     const bool energy = selection_[1]->isChecked();
     QString error;
     try {
-        // The chart is drawn as a picture of its own (16.9 cm by 13.4 cm): the clipboard is not touched.
-        const QImage chart = chartImage(energy, QSize(1690, 1340));
+        // The chart is drawn as a picture of its own (16.9 cm by 13.4 cm at 254 dots per inch), laid out
+        // as on a screen so that its texts print at a readable size: the clipboard is not touched.
+        const QImage chart = chartImage(energy, QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
         if (!sources_.printChart(texts().Strings(energy ? EnergyChartTitle : PowerChartTitle), chart, &error))
             module_->prompt.message(texts().Strings(PrintFailedText).arg(error), Buttons::Ok, Icon::Exclamation);
     } catch (const std::exception& e) {
         module_->prompt.message(texts().Strings(PrintFailedText).arg(QString::fromUtf8(e.what())), Buttons::Ok,
                                 Icon::Exclamation);
     }
+}
+
+void Res::printShownChart(const QString& title)
+{
+    if (!sources_.printChart || !module_)
+        return;
+    QString error;
+    const QImage chart = charts::ChartImage(chartEP_->spec(), QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
+    if (!sources_.printChart(title, chart, &error))
+        module_->prompt.message(texts().Strings(PrintFailedText).arg(error), Buttons::Ok, Icon::Exclamation);
 }
 
 void Res::CopyResToFile_Click()
@@ -977,6 +1124,12 @@ void Res::openMovePanel(int sourceColumn)
 
 bool Res::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Enter && module_ && module_->settings) {
+        if (watched == viewButtons_[2] && viewButtons_[2]->isEnabled())
+            ViewDurationSelect_Click();
+        else if (watched == viewButtons_[1])
+            typeOfDuration_->hide();
+    }
     for (int i = 0; i < 2; ++i) {
         if (watched != varak_[i] || (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease))
             continue;
@@ -1039,6 +1192,108 @@ void Res::Varak_MouseUp(int index, float x, float y)
     inoomdiagram_->setWindowTitle(info.caption.isEmpty() ? texts().Strings(8080) : info.caption);
     inoomdiagram_->show();
     inoomdiagram_->raise();
+}
+
+void Res::Form_Activate()
+{
+    if (!module_ || !module_->settings)
+        return;
+    // Translated again: the language may have changed while another window was in front.
+    SetFormLanguageTexts(*this, module_->texts);
+    module_->SetCurrentForm(this);
+    // Every activation brings the window back to the energy bars.
+    ViewMode = 1;
+    ViewEnergyStapleSelect_Click();
+}
+
+void Res::ViewEnergy_Click() { SetMeAt(settings().Precentation_Mode_G, 3); }
+
+void Res::ViewPower_Click() { SetMeAt(settings().Precentation_Mode_G, 4); }
+
+void Res::showFigureSwitch()
+{
+    const ProgramSettings& s = settings();
+    const bool duration = s.Precentation_Mode_G == 3 && (s.Precentation_Mode_D == 3 || s.Precentation_Mode_D == 4);
+    figureSwitch_->setVisible(duration);
+    viewEnergyFr_->setVisible(duration && s.Precentation_Mode_D == 3);
+    viewPowerFr_->setVisible(duration && s.Precentation_Mode_D == 4);
+}
+
+void Res::ViewInput_MouseUp()
+{
+    if (!sources_.storedHeat || !sources_.calculate)
+        return;
+    sources_.storedHeat() = viewInput_->isChecked() ? 1 : 0;
+    // As an input window does after a change: the calculation runs twice.
+    sources_.calculate();
+    sources_.calculate();
+}
+
+void Res::OptionRes_Show()
+{
+    if (!module_ || !module_->settings || !sources_.store)
+        return;
+    // A window closed a moment ago is on its way out: a new one starts from the settings.
+    if (optionRes_ && !optionRes_->isVisible())
+        optionRes_ = nullptr;
+    if (!optionRes_) {
+        optionRes_ = new OptionRes(*this, sources_.mainWindow ? sources_.mainWindow() : nullptr);
+        connect(optionRes_, &QObject::destroyed, this, [this, window = optionRes_] {
+            if (optionRes_ == window)
+                optionRes_ = nullptr;
+        });
+    }
+    optionRes_->show();
+    optionRes_->raise();
+    optionRes_->activateWindow();
+}
+
+void Res::StoreData(int slot)
+{
+    if (!sources_.store || !sources_.latest || !module_)
+        return;
+    const std::optional<LatestResult> latest = sources_.latest();
+    if (!latest)
+        return;
+    try {
+        sources_.store->StoreData(slot, *latest, texts());
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Res-StoreData"), e);
+        return;
+    }
+    Redisplay();
+}
+
+void Res::setOneStaple()
+{
+    ProgramSettings& s = settings();
+    s.AutoSetData_Value = 1;
+    s.AutoSetData_Enabled = false;
+    s.AutotNrC_Text = QStringLiteral("1");
+    s.AutotNrC_Enabled = false;
+    s.AutoStapletextLab_Visible = false;
+    s.AutoStapletext_Visible = false;
+    s.Locks_Visible = false;
+}
+
+void Res::setseveralStaple()
+{
+    ProgramSettings& s = settings();
+    s.AutoSetData_Enabled = true;
+    s.AutotNrC_Enabled = true;
+    s.AutoStapletextLab_Visible = true;
+    s.AutoStapletext_Visible = true;
+    s.Locks_Visible = true;
+}
+
+void Res::StoredataAreaCancel_Click()
+{
+    if (!module_ || !module_->settings)
+        return;
+    Redisplay();
+    const double stamp = sources_.changeStamp ? sources_.changeStamp() : 999999999999.0;
+    const QString file = sources_.projectFileName ? sources_.projectFileName() : QString();
+    setWindowTitle(stamp == 999999999999.0 || file.isEmpty() ? texts().Strings(NewProjectText) : QDir::toNativeSeparators(file));
 }
 
 void Res::Form_Resize()

@@ -38,6 +38,7 @@ namespace kr7 {
 
 class EnergySupplyPanel;
 class NumberTableView;
+class OptionRes;
 class PictureBox;
 class Primärenergi;
 namespace charts {
@@ -77,6 +78,16 @@ struct ResultsSources {
     std::function<bool()> showInfoOnClick;
     // How the project came to be and its change stamps, for the state line of the results file.
     std::function<figures::StartState()> startState;
+    // The calculation's switch of the stored heat (1 shown, 0 not) and a new calculation with it; the
+    // check box "Visa lagrad värme" shows the switch and a click runs the calculation twice.
+    std::function<std::int16_t&()> storedHeat;
+    std::function<void()> calculate;
+    // The project commands of the result options window: save under a chosen name (the proposed name
+    // given; the file saved to, empty when none was) and open a project file (the proposed name given).
+    std::function<QString(const QString& proposed)> saveProjectAs;
+    std::function<void(const QString& proposed)> openProject;
+    // The main window, which stays disabled while the result options window is open; may be null.
+    std::function<QWidget*()> mainWindow;
 };
 
 class Res : public QWidget, public ResultsWindowAccess {
@@ -99,8 +110,22 @@ public:
     // Shows the diagrams of a day type (1 weekday, 2 holiday) and redraws them.
     void chooseDayType(std::int16_t dayType);
 
+    // ---- Frame ----
+    // The window became the active one of the main window: translated again and back at the energy bars.
+    void Form_Activate();
+    // The building-regulation panel is shown only once the window has been up a while (2 s after its
+    // load); the timer's tick, which tests may call.
+    void TimerToViewBBR_Timer();
+    bool BBRViewReady() const { return bbrViewReady_; }
+
     // ---- Views ----
     void SetMeAt(std::int32_t view, std::int32_t figures);
+    // The duration view's number table shows energy (3) or power (4) figures.
+    void ViewEnergy_Click();
+    void ViewPower_Click();
+    // The check box "Visa lagrad värme" released: its value becomes the calculation's switch and the
+    // calculation runs twice.
+    void ViewInput_MouseUp();
     void ViewEnergyStapleSelect_Click();
     // The row of quick-choice view buttons is shown while the switch is on (the main window's menu
     // toggles it); Form_Resize lays the window out again after a change.
@@ -134,8 +159,9 @@ public:
     // ---- Charts ----
     void DrawEnergy(charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sortNr);
     void DrawPower(charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sortNr);
-    // The chart of the energy (true) or power figures as a picture.
-    QImage chartImage(bool energy, const QSize& size);
+    // The chart of the energy (true) or power figures as a picture, laid out at layoutSize (the
+    // picture's own size when empty) and scaled into it.
+    QImage chartImage(bool energy, const QSize& size, const QSizeF& layoutSize = {});
     charts::BarChartView& chartEP() { return *chartEP_; }
     // The figure tables of the copied figures (shown sets 1..N).
     FigureTables DrawEnergyFig();
@@ -150,6 +176,8 @@ public:
     QString OUT_Text();
     // The table; null until the window has its shared routines.
     NumberTableView* numberTable() const { return numberTable_; }
+    // The caption of row r (0..15) of the number table as the window shows it.
+    QString Desc_E(int row) const;
     // The energy-supply view's panel; null until the window has its shared routines.
     EnergySupplyPanel* energySupply() const { return supply_; }
 
@@ -162,10 +190,28 @@ public:
     void CopyResToFile_Click();
     void CopyToExcel_Click();
     void printmu2_Click();
+    // Prints the chart the window shows on a sheet with the page header and the title.
+    void printShownChart(const QString& title);
 
     // ---- Name editor and move panel ----
     void openNameEditor();
     void openMovePanel(int sourceColumn);
+
+    // ---- The result options ----
+    // Opens the result options window (one instance; opening it again shows it).
+    void OptionRes_Show();
+    OptionRes* optionRes() const { return optionRes_; }
+    // Stores the latest calculation into a slot (1..25; 0 is never shown) and shows it.
+    void StoreData(int slot);
+    // The result options' mirror fields for one shown column and for several.
+    void setOneStaple();
+    void setseveralStaple();
+    // Rebuilds the window from the store and captions it with the project ("Nytt projekt" for a new,
+    // unchanged one, else the project file's path).
+    void StoredataAreaCancel_Click();
+    // Lays out the bar area after a change of the comparison switch; the charts fill their holder, so
+    // nothing moves.
+    void Staples_Resize() {}
 
     std::int16_t ViewMode = 1;
 
@@ -200,6 +246,9 @@ private:
     void reportError(const QString& where, const std::exception& e);
     // Asks for the column of a waiting result; the chosen column, or 0 when none was chosen.
     int askColumn();
+    void buildTighily(QWidget* parent);
+    // Shows the duration view's energy and power buttons with the marker of the figures shown.
+    void showFigureSwitch();
 
     MainModule* module_ = nullptr;
     ResultsSources sources_;
@@ -222,6 +271,17 @@ private:
     charts::BarChartView* chartEP_;
     QWidget* durationPage_;
     PictureBox* varak_[2];
+    QWidget* figureSwitch_;
+    QPushButton* viewEnergy_;
+    QPushButton* viewPower_;
+    QFrame* viewEnergyFr_;
+    QFrame* viewPowerFr_;
+    QCheckBox* viewInput_;
+    QFrame* tighily_;
+    QTimer* starter_;
+    QTimer* timerToViewBBR_;
+    bool bbrViewReady_ = false;
+    OptionRes* optionRes_ = nullptr;
     QFrame* descriptionBox_;
     QLabel* descriptionText_[5];
     QDialog* inoomdiagram_ = nullptr;

@@ -15,11 +15,16 @@
 #include "core/numbers/units.h"
 #include "results/figures/number_table_view.h"
 #include "results/window/energy_supply_panel.h"
+#include "results/window/option_res.h"
 #include <QRadioButton>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLocale>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -97,6 +102,23 @@ kr7::testing::MapTexts plainTexts()
             {8257, QStringLiteral("Kan inte nå stapel nr:")}, {8256, QStringLiteral("Inte fullständig:")}};
 }
 
+// The user types the text into the box, key by key.
+void typeInto(QLineEdit* box, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+// A right mouse button pressed over the widget.
+void rightPress(QWidget* widget)
+{
+    const QPointF at(50, 50);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
 const charts::BarSeries* seriesNamed(const charts::BarChartSpec& spec, const QString& name)
 {
     for (const charts::BarSeries& s : spec.series)
@@ -158,6 +180,30 @@ TEST(ResultsWindow, EachCalculationBecomesTheBarOfColumnOneAndTheViewsSwitch)
     w.find<QPushButton>("ViewSystemSelect")->click();
     EXPECT_EQ(w.settings.Precentation_Mode_G, 6);
     EXPECT_EQ(w.settings.Precentation_Mode_D, 2);
+}
+
+TEST(ResultsWindow, ThePowerBarsShowTheFansLargestPowerAsTheTableDoes)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(1476, QStringLiteral("Fläktar"));
+    Window w(texts);
+    // Peaks at different hours: the total electricity's 13 W/m² by day, the chillers' 10 W/m² by night;
+    // lighting 5, equipment 3 and the fans 1 W/m², cooling 22 W/m² at a cooling factor of 2.2.
+    w.keys(1, 0) = 2.2f;  // key 6
+    w.keys(2, 2) = 22;    // key 2
+    w.keys(3, 2) = 13;    // key 3
+    w.keys(4, 2) = 3;     // key 4
+    w.keys(5, 2) = 5;     // key 5
+    w.result.FanPart()->setMaxeff(0, 1);
+    w.result.ElTotal()->setMaxeff(0, 13);
+    w.calculate(1000);
+    w.res.ViewPowerStapleSelect_Click();
+    const charts::BarSeries* fans = seriesNamed(w.res.chartEP().spec(), QStringLiteral("Fläktar"));
+    ASSERT_NE(fans, nullptr);
+    EXPECT_DOUBLE_EQ(fans->values[0], 1.0);
+    // Every part of the bar is a power, none below 0.
+    for (const charts::BarSeries& series : w.res.chartEP().spec().series)
+        EXPECT_GE(series.values[0], 0.0) << series.name.toStdString();
 }
 
 TEST(ResultsWindow, ThreeCalculationsKeptSideBySideThroughTheColumnChooser)
@@ -339,6 +385,7 @@ TEST(ResultsWindow, RegulationPanelPassesAValueEqualToItsRequirementAndAnIncompl
     const kr7::testing::MapTexts texts = plainTexts();
     Window w(texts);
     w.res.show();
+    w.res.TimerToViewBBR_Timer();
     struct Case { float value; float requirement; QColor background; };
     for (const Case& c : {Case{90, 90, QColor(0, 128, 0)}, Case{90.01f, 90, QColor(255, 0, 0)}, Case{50, 90, QColor(0, 128, 0)}}) {
         w.regulation = std::array<float, 3>{c.value, 24, c.requirement};
@@ -352,6 +399,223 @@ TEST(ResultsWindow, RegulationPanelPassesAValueEqualToItsRequirementAndAnIncompl
     w.calculate(1000);
     EXPECT_TRUE(w.find<QLabel>("IncompleteRun")->isVisible());
     EXPECT_TRUE(w.find<QLabel>("IncompleteRun")->text().contains(QStringLiteral("Värmebalansen saknas")));
+}
+
+TEST(ResultsWindow, ARegulationFigureNotCheckedIsShownAsNotChecked)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(8030, QStringLiteral("Ej kontrollerad"));
+    Window w(texts);
+    w.res.show();
+    w.res.TimerToViewBBR_Timer();
+    // The regulation check has not judged the result: no edition, requirement and value 0.
+    w.regulation = std::array<float, 3>{0, 0, 0};
+    w.calculate(1000);
+    ASSERT_TRUE(w.find<QWidget>("BBR_Frame")->isVisible());
+    EXPECT_EQ(w.find<QLabel>("BBR_Version")->text(), QStringLiteral("Ej kontrollerad"));
+    const QColor green(0, 128, 0), red(255, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto* value = w.find<QLabel>(QStringLiteral("BBR_Simulated_%1").arg(i).toLatin1().constData());
+        EXPECT_EQ(value->text(), QStringLiteral("-")) << i;
+        EXPECT_NE(value->palette().color(QPalette::Window), green) << i;
+        EXPECT_NE(value->palette().color(QPalette::Window), red) << i;
+        EXPECT_EQ(w.find<QLabel>(QStringLiteral("BBR_Demand_%1").arg(i).toLatin1().constData())->text(), QStringLiteral("-")) << i;
+    }
+    EXPECT_NE(w.find<QWidget>("BBR_Frame")->palette().color(QPalette::Window), QColor(128, 255, 128));
+    // A checked result is judged again.
+    w.regulation = std::array<float, 3>{80, 24, 90};
+    w.calculate(1000);
+    EXPECT_EQ(w.find<QLabel>("BBR_Simulated_0")->palette().color(QPalette::Window), green);
+    // The number table's regulation row shows no figures and no verdict either.
+    w.regulation = std::array<float, 3>{0, 0, 0};
+    w.result.BBR()->setEne(0, 0), w.result.BBR()->setEne(1, 0), w.result.BBR()->setEne(2, 0);
+    w.calculate(1000);
+    QLabel* row = w.res.numberTable()->cell("Restot_E", 21);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(), QStringLiteral("- - -"));
+}
+
+TEST(ResultsWindow, TheRegulationPanelAppearsAWhileAfterTheWindowsLoad)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.res.show();
+    w.regulation = std::array<float, 3>{80, 24, 90};
+    w.calculate(1000);
+    EXPECT_FALSE(w.res.BBRViewReady());
+    EXPECT_FALSE(w.find<QWidget>("BBR_Frame")->isVisible());
+    auto* timer = w.res.findChild<QTimer*>(QStringLiteral("TimerToViewBBR"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 2000);
+    EXPECT_TRUE(timer->isSingleShot());
+    w.res.TimerToViewBBR_Timer();
+    EXPECT_TRUE(w.res.BBRViewReady());
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(w.find<QWidget>("BBR_Frame")->isVisible());
+}
+
+TEST(ResultsWindow, ActivationReturnsToTheEnergyBarsAndTheDurationFiguresSwitch)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.res.show();
+    w.calculate(1000);
+    // The duration view with its energy figures, then its power figures.
+    w.res.TypeOfDurSelV_Click(0);
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 3);
+    EXPECT_EQ(w.settings.Precentation_Mode_D, 3);
+    EXPECT_TRUE(w.find<QPushButton>("ViewEnergy")->isVisible());
+    EXPECT_TRUE(w.find<QPushButton>("ViewPower")->isVisible());
+    EXPECT_TRUE(w.find<QWidget>("ViewEnergyFr")->isVisible());
+    EXPECT_FALSE(w.find<QWidget>("ViewPowerFr")->isVisible());
+    w.find<QPushButton>("ViewPower")->click();
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 3);
+    EXPECT_EQ(w.settings.Precentation_Mode_D, 4);
+    EXPECT_FALSE(w.find<QWidget>("ViewEnergyFr")->isVisible());
+    EXPECT_TRUE(w.find<QWidget>("ViewPowerFr")->isVisible());
+    w.find<QPushButton>("ViewEnergy")->click();
+    EXPECT_EQ(w.settings.Precentation_Mode_D, 3);
+    // The pointer over the duration button opens the duration-type panel, over the power button it
+    // closes it again.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.find<QPushButton>("ViewDurationSelect"), &enter);
+    EXPECT_TRUE(w.find<QWidget>("TypeOfDuration")->isVisible());
+    QApplication::sendEvent(w.find<QPushButton>("ViewPowerStapleSelect"), &enter);
+    EXPECT_FALSE(w.find<QWidget>("TypeOfDuration")->isVisible());
+    // Coming to the front again: the energy bars, with the energy figures.
+    w.res.ViewMode = 0;
+    w.res.Form_Activate();
+    EXPECT_EQ(w.res.ViewMode, 1);
+    EXPECT_EQ(w.settings.Precentation_Mode_G, 1);
+    EXPECT_EQ(w.settings.Precentation_Mode_D, 1);
+    EXPECT_FALSE(w.find<QPushButton>("ViewEnergy")->isVisible());
+    // The notice about an all-zero table is hidden and either of its buttons closes it.
+    auto* notice = w.find<QWidget>("Tighily");
+    EXPECT_FALSE(notice->isVisible());
+    for (const char* button : {"TighilyCommand_0", "TighilyCommand_1"}) {
+        notice->show();
+        w.find<QPushButton>(button)->click();
+        EXPECT_FALSE(notice->isVisible()) << button;
+    }
+}
+
+TEST(ResultsWindow, TheStoredHeatSwitchIsTheCalculationsAndItsClickCalculatesTwice)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    std::int16_t storedHeat = 1;
+    int runs = 0;
+    w.res.sources().storedHeat = [&storedHeat]() -> std::int16_t& { return storedHeat; };
+    w.res.sources().calculate = [&runs] { ++runs; };
+    w.res.show();
+    w.calculate(1000);
+    auto* box = w.find<QCheckBox>("ViewInput");
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(storedHeat, 0);
+    EXPECT_EQ(runs, 2);
+    box->click();
+    EXPECT_EQ(storedHeat, 1);
+    EXPECT_EQ(runs, 4);
+    // The box shows the switch as the calculation has it; showing it runs nothing.
+    storedHeat = 0;
+    w.res.Redisplay();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(runs, 4);
+}
+
+TEST(ResultsWindow, TheResultOptionsShowSeveralColumnsAndTheirNamesReachTheSeriesListAndTheEditors)
+{
+    kr7::testing::ShippedLanguage language(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(language.loaded());
+    Window w(language.texts());
+    w.res.resize(1200, 700);
+    w.res.show();
+    w.calculate(10000);
+    EXPECT_EQ(w.settings.StaplesPropNrOfCol, 1);
+    // A right click on the bar chart opens the result options.
+    rightPress(w.res.chartEP().viewport());
+    OptionRes* options = w.res.optionRes();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+    // Three bars, the automatic store into bar 2, and names for bars 1 and 3.
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(2);
+    EXPECT_EQ(options->findChild<QComboBox*>(QStringLiteral("AutotNrC"))->count(), 3);
+    EXPECT_EQ(options->findChild<QComboBox*>(QStringLiteral("Selectserie"))->count(), 3);
+    options->findChild<QComboBox*>(QStringLiteral("AutotNrC"))->setCurrentIndex(1);
+    auto* names = options->findChild<QComboBox*>(QStringLiteral("Selectserie"));
+    auto* name = options->findChild<QLineEdit*>(QStringLiteral("Nameto"));
+    names->setCurrentIndex(0);
+    name->clear();
+    typeInto(name, QStringLiteral("Bas"));
+    names->setCurrentIndex(2);
+    name->clear();
+    typeInto(name, QStringLiteral("Tjock isolering"));
+    EXPECT_EQ(names->itemText(2), QStringLiteral("Tjock isolering"));
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    EXPECT_EQ(w.settings.StaplesPropNrOfCol, 3);
+    EXPECT_EQ(w.settings.StaplesPropAutoStoreInCol, 2);
+    EXPECT_EQ(w.store.GetStaplename(1), QStringLiteral("Bas"));
+    EXPECT_EQ(w.store.GetStaplename(3), QStringLiteral("Tjock isolering"));
+    // The results window now shows three bars and their names in its series list, which opens the name
+    // editor; selecting a bar opens the move panel.
+    auto* serie = w.find<QListWidget>("SERIE");
+    EXPECT_TRUE(serie->isVisible());
+    ASSERT_EQ(serie->count(), 3);
+    EXPECT_EQ(serie->item(2)->text(), QStringLiteral("Tjock isolering"));
+    EXPECT_EQ(w.res.chartEP().spec().categories.size(), 3);
+    w.res.openMovePanel(1);
+    EXPECT_TRUE(w.find<QWidget>("Flyttaruta")->isVisible());
+    EXPECT_TRUE(w.find<QPushButton>("Flytta_2")->isVisible());
+    // In the energy-supply view a right click opens nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.res.optionRes(), nullptr);
+    Primärenergi heat;
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.res.ViewSystemSelect_Click();
+    rightPress(w.res.chartEP().viewport());
+    EXPECT_EQ(w.res.optionRes(), nullptr);
+}
+
+TEST(ResultsWindow, TheResultOptionsCancelStoresNothingAndTheAxisBoxesFollowTheAutomaticScale)
+{
+    kr7::testing::ShippedLanguage language(QStringLiteral("English.cod"));
+    ASSERT_TRUE(language.loaded());
+    Window w(language.texts());
+    w.res.show();
+    w.calculate(45000);
+    w.res.OptionRes_Show();
+    OptionRes* options = w.res.optionRes();
+    ASSERT_NE(options, nullptr);
+    // The energy axis is automatic: its boxes show the chart's scale and take no input.
+    auto* max = options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"));
+    EXPECT_FALSE(max->isEnabled());
+    EXPECT_GE(QLocale::system().toDouble(max->text()), 45.0);
+    options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"))->click();
+    EXPECT_TRUE(max->isEnabled());
+    max->setText(QStringLiteral("200"));
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(4);
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.settings.StaplesPropNrOfCol, 1);
+    EXPECT_EQ(w.settings.StaplesPropEAuto, 1);
+    // OK with a fixed axis stores it; a box without a number is refused and the window stays.
+    w.res.OptionRes_Show();
+    options = w.res.optionRes();
+    ASSERT_NE(options, nullptr);
+    options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("abc"));
+    w.prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    EXPECT_EQ(w.prompt.messages().size(), 1);
+    EXPECT_TRUE(options->isVisible());
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("200"));
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    EXPECT_EQ(w.settings.StaplesPropEAuto, 0);
+    EXPECT_FLOAT_EQ(w.settings.StaplesPropEMax, 200.0f);
+    EXPECT_EQ(w.res.chartEP().valueScale().max, 200.0);
 }
 
 TEST(ResultsWindow, TheEnergySupplyViewShowsTheHeatOfEachUnitInUse)
@@ -371,14 +635,46 @@ TEST(ResultsWindow, TheEnergySupplyViewShowsTheHeatOfEachUnitInUse)
     w.res.sources().heatModel = [&heat] { return &heat; };
     w.settings.Precentation_Mode_PE = 1;
     w.res.ViewSystemSelect_Click();
+    // The model's Wh/m² become the 600 m² building's kWh.
     const charts::BarChartSpec& spec = w.res.chartEP().spec();
     EXPECT_EQ(spec.categories, (QStringList{QStringLiteral("Enhet 1"), QStringLiteral("Enhet 3")}));
     EXPECT_EQ(spec.series[0].name, QStringLiteral("Radiatorer"));
-    EXPECT_EQ(spec.series[0].values, (std::vector<double>{100, 300}));
+    EXPECT_EQ(spec.series[0].values, (std::vector<double>{60, 180}));
     EXPECT_EQ(spec.valueAxisTitle, QStringLiteral("Producerad värme [kWh]"));
     w.settings.Precentation_Mode_PE = 2;
     w.res.Redisplay();
-    EXPECT_EQ(w.res.chartEP().spec().series[0].values, (std::vector<double>{7, 7}));
+    EXPECT_NEAR(w.res.chartEP().spec().series[0].values[0], 4.2, 1e-6);
+}
+
+TEST(ResultsWindow, TheEnergySupplyFiguresAreTheWholeBuildingsForItsFloorArea)
+{
+    const kr7::testing::MapTexts texts{{4346, QStringLiteral("Radiatorer")}};
+    Window w(texts);
+    Primärenergi heat;
+    heat.UnitNr = 1;
+    heat.OkCalc = true;
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    unit->Name = QStringLiteral("Panna");
+    unit->Use = 1;
+    unit->Sort = QStringLiteral("kWh");
+    unit->Price().setValue(0, 2.0f);
+    heat.setUnit(1, unit);
+    // 21.8 kWh/m² of radiator heat against a demand of 25 kWh/m², bought as 24 kWh/m² of fuel.
+    for (int p : {0, 1}) {
+        heat.setEnergy(0, p, 1, 1, 25000.0f);
+        heat.setEnergy(0, p, 2, 1, 21831.0f);
+        heat.setEnergy(0, p, 3, 1, 24000.0f);
+    }
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.settings.Precentation_Mode_PE = 1;
+    w.res.ViewSystemSelect_Click();
+    EnergySupplyPanel* panel = w.res.energySupply();
+    ASSERT_NE(panel, nullptr);
+    // 600 m² at 21.831 kWh/m² is 13 099 kWh, never 21 831; the demand 15 000 kWh.
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("ValueR1_0"))->text(), QStringLiteral("13099 (15000) kWh"));
+    // 14 400 kWh of fuel at 2 kr.
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("ValueR3_0"))->text(), QStringLiteral("28 800 kr"));
+    EXPECT_NEAR(w.res.chartEP().spec().series[0].values[0], 13098.6, 1e-2);
 }
 
 TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryUnitItShows)
@@ -546,6 +842,7 @@ TEST(ResultsWindow, EveryTextSpeaksTheChosenLanguage)
         w.settings.StaplesPropNrOfCol = 3;
         w.regulation = std::array<float, 3>{80, 24, 90};
         w.res.resize(1300, 700);
+        w.res.TimerToViewBBR_Timer();
         w.calculate(50000);
         w.res.show();
         EXPECT_EQ(w.find<QPushButton>("ViewSystemSelect")->text(), language.texts().Strings(8606));
@@ -561,5 +858,23 @@ TEST(ResultsWindow, EveryTextSpeaksTheChosenLanguage)
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         kr7::testing::SaveScreenshot(*panel, QStringLiteral("copy_%1").arg(QString::fromLatin1(file)));
         panel->hide();
+        // The duration view with its energy and power switch.
+        w.res.TypeOfDurSelV_Click(0);
+        unbound = kr7::testing::UnboundTexts(w.res, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w.res, QStringLiteral("res_duration_%1").arg(QString::fromLatin1(file)));
+        // The result options, with every frame and its help panel.
+        w.res.OptionRes_Show();
+        OptionRes* options = w.res.optionRes();
+        ASSERT_NE(options, nullptr);
+        unbound = kr7::testing::UnboundTexts(*options, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(options->sizeHint().width(), 1366) << file;
+        EXPECT_LE(options->sizeHint().height(), 768 - 60) << file;
+        kr7::testing::SaveScreenshot(*options, QStringLiteral("options_%1").arg(QString::fromLatin1(file)));
+        options->HelpO_Click(9);
+        kr7::testing::SaveScreenshot(*options, QStringLiteral("options_help_%1").arg(QString::fromLatin1(file)));
+        options->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

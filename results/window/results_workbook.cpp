@@ -49,8 +49,9 @@ void FillResultsSheet(Res& res, office::Sheet& sheet)
         }
         for (int r = 0; r < rows; ++r) {
             const int storeRow = firstStoreRow + r;
+            // The rows are named as the window's number table names them.
             if (captions)
-                sheet.setText(firstRow + r, 1, store.StoredDataLabel(storeRow));
+                sheet.setText(firstRow + r, 1, res.Desc_E(storeRow));
             for (int i = 1; i <= n; ++i)
                 for (int k = 0; k < 3; ++k) {
                     const float v = store.GetStoredDataMem(storeRow, i, (power ? 1 : 4) + k);

@@ -6,6 +6,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
 #include "output/office/workbook.h"
 
 #include <QApplication>
@@ -109,4 +110,42 @@ TEST_F(ExportFixture, OneSetWholeBuildingUnitsTheNetNeedAndTheClipboard)
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith(QStringLiteral("Projekt: (ej sparat)\t")));
     EXPECT_EQ(copied.count(QStringLiteral("\r\n")), 38);
+}
+
+TEST(ResultsWorkbook, TheRowsAreNamedAsTheWindowNamesThem)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        kr7::testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        QTemporaryDir dir;
+        ProgramSettings settings{kr7::testing::environmentIn(dir.path())};
+        UiState state;
+        ActiveProject project;
+        kr7::testing::ScriptedPrompt prompt;
+        MainModule module{state, project, language.texts(), prompt};
+        module.settings = &settings;
+        Res res;
+        res.setMainModule(&module);
+        ResultSetStore store;
+        ResultatClass result(&language.texts());
+        Array<float, 2> keys{{0, 40}, {0, 5}};
+        ResultsSources src;
+        src.store = &store;
+        src.latest = [&]() -> std::optional<LatestResult> { return LatestResult{result, keys}; };
+        src.totalArea = [] { return 600.0f; };
+        res.setSources(std::move(src));
+        // A kept result set carries the captions of its rows, both chillers among them.
+        store.StoreData(1, LatestResult{result, keys}, language.texts());
+        res.Redisplay();
+        office::Workbook book;
+        office::Sheet& s = book.addSheet(QStringLiteral("Sheet1"));
+        FillResultsSheet(res, s);
+        for (int row = 0; row <= 15; ++row) {
+            EXPECT_EQ(s.text(4 + row, 1), res.Desc_E(row)) << file << " row " << row;
+            EXPECT_EQ(s.text(23 + row, 1), res.Desc_E(row)) << file << " row " << row;
+        }
+        // The water-circuit chiller is row 5 and the air-cooling one row 6, in the sheet as on the screen.
+        EXPECT_EQ(s.text(9, 1), language.texts().Strings(7419)) << file;
+        EXPECT_EQ(s.text(10, 1), language.texts().Strings(7420)) << file;
+    }
 }
