@@ -304,6 +304,8 @@ bool Application::start()
         return false;
     }
 
+    // Qt's own texts in the program's language: what the system's Qt catalogue lacks is in the data folder.
+    qtTranslation_.setSupplementFolder(QDir(dataFolder_).filePath(QStringLiteral("Language")));
     // The settings: the program folder of the folder table is the data folder, where the language files
     // and libraries are; it is only read. KR7.INI lies in the user's settings folder.
     environment_ = std::make_unique<ProgramEnvironment>(

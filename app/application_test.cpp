@@ -11,6 +11,7 @@
 #include "core/settings/std_lang.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "project/file/project_file_context.h"
@@ -20,7 +21,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +55,7 @@ struct Installation : ::testing::Test {
     {
         const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Language")));
         QDir().mkpath(QDir(data).filePath(QStringLiteral("Language")));
-        for (const QString& name : shipped.entryList({QStringLiteral("*.cod")}, QDir::Files))
+        for (const QString& name : shipped.entryList({QStringLiteral("*.cod"), QStringLiteral("qt_extra_*.txt")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(data).filePath(QStringLiteral("Language/") + name)));
         // The heat-plant library ships with the program; without it a start waits on the user to find it.
         const QDir plants(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/HeatPlants")));
@@ -192,6 +195,62 @@ TEST_F(Installation, QtsOwnButtonsSpeakTheChosenLanguage)
     EXPECT_EQ(questionButtons(), (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     app.settings().setDefinedLanguage(QStringLiteral("SVENSKA"), prompt);
     EXPECT_EQ(questionButtons(), (QStringList{QStringLiteral("Ja"), QStringLiteral("Nej")}));
+}
+
+TEST_F(Installation, QtsFileDialogSpeaksTheChosenLanguage)
+{
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+        first.settings().Language().DefinedLanguage = QStringLiteral("Svenska");
+        first.settings().SaveIniFile(prompt);
+    }
+    Application app(program, nullptr, StartSetup::quiet(registry));
+    ASSERT_TRUE(app.start());
+    // The labels of the file dialog and the name the folder list gives the computer.
+    auto dialogTexts = [](const QString& picture) {
+        QFileDialog dialog(nullptr, QStringLiteral("KR7"), QDir::homePath(), QStringLiteral("KR7 (*.kr7)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(dialog, picture);
+        QStringList texts;
+        for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            const QLabel* l = dialog.findChild<QLabel*>(QString::fromLatin1(label));
+            texts << (l ? l->text().remove(QLatin1Char('&')) : QString());
+        }
+        const QFileSystemModel* model = dialog.findChild<QFileSystemModel*>();
+        texts << (model ? model->myComputer().toString() : QString());
+        return texts;
+    };
+    EXPECT_EQ(dialogTexts(QStringLiteral("file_dialog_Svenska")),
+              (QStringList{QStringLiteral("Leta i:"), QStringLiteral("Filnamn:"), QStringLiteral("Filer av typen:"),
+                           QStringLiteral("Dator")}));
+    app.settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    EXPECT_EQ(dialogTexts(QStringLiteral("file_dialog_English")),
+              (QStringList{QStringLiteral("Look in:"), QStringLiteral("File name:"), QStringLiteral("Files of type:"),
+                           QStringLiteral("Computer")}));
+}
+
+TEST(QtTranslation, TheSupplementGivesWhatQtsCatalogueLacks)
+{
+    QTemporaryDir qt;
+    QTemporaryDir own;
+    QFile extra(QDir(own.path()).filePath(QStringLiteral("qt_extra_sv.txt")));
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    extra.write("# comment\nQFileDialog\tLook in:\tLeta i:\nQColorDialog\tCursor at %1, %2\\nPress ESC\tMark\\nTryck\nbroken line\n");
+    extra.close();
+    // No catalogue of Qt's own: the supplement alone is installed.
+    QtTranslation translation(qt.path());
+    translation.setSupplementFolder(own.path());
+    ASSERT_TRUE(translation.follow(QStringLiteral("Svenska")));
+    EXPECT_TRUE(translation.file().isEmpty());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Leta i:"));
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Cursor at %1, %2\nPress ESC"), QStringLiteral("Mark\nTryck"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "broken line"), QStringLiteral("broken line"));
+    // English needs none, and takes the Swedish texts away.
+    EXPECT_TRUE(translation.follow(QStringLiteral("English")));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 TEST(QtTranslation, KnowsTheProgramsLanguageNames)

@@ -76,7 +76,6 @@ constexpr DiagramCommand DiagramCommands[] = {
     {"MNUDiagramtyp_Sens", 3},
 };
 
-constexpr int NotImplementedText = 8201;
 constexpr int TemperatureInfoText = 8202;
 constexpr int HumidityInfoText = 8203;
 
@@ -133,7 +132,7 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
         const std::int16_t kind = c.kind;
         connectEntry(c.name, [this, kind] { chooseDiagramKind(kind); });
     }
-    connectEntry("MNUData_sens", [this] { info(NotImplementedText); });
+    // The sensitivity analysis has no window yet: its entry stays disabled and says it comes later.
     connectEntry("Climate_1", [this] { info(TemperatureInfoText); });
     connectEntry("Climate_2", [this] { info(HumidityInfoText); });
     connectEntry("MNU_ShowAllMenu", [this] {

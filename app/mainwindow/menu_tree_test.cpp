@@ -190,12 +190,16 @@ TEST_F(MainWindowTree, SmallEntriesTellTheirMessages)
     main().flags.ShowAllMenus = 1;
     main().MDIForm_Activate();
     struct Case { const char* name; int text; };
-    for (const Case& c : {Case{"Climate_1", 8202}, Case{"Climate_2", 8203}, Case{"MNUData_sens", 8201}}) {
+    for (const Case& c : {Case{"Climate_1", 8202}, Case{"Climate_2", 8203}}) {
         prompt.clear();
         entry(c.name)->trigger();
         ASSERT_EQ(prompt.messages().size(), 1u) << c.name;
         EXPECT_EQ(prompt.messages().front(), texts().Strings(c.text));
     }
+    // The sensitivity analysis is no dead end that only says it is missing: it comes later.
+    EXPECT_TRUE(entry("MNUData_sens")->isVisible());
+    EXPECT_FALSE(entry("MNUData_sens")->isEnabled());
+    EXPECT_EQ(entry("MNUData_sens")->toolTip(), texts().Strings(MenuComesLaterText));
     // The manual that is not beside the program is named as missing.
     prompt.clear();
     entry("MNUManual")->trigger();

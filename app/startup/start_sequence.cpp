@@ -39,6 +39,12 @@
 
 namespace kr7 {
 
+namespace {
+
+constexpr int SettingsResetText = 9356;
+
+}  // namespace
+
 ProgramBackup_Class& Application::programBackup()
 {
     if (!backup_)
@@ -100,7 +106,9 @@ bool Application::runStartSequence(const QString& startFile)
                 if (!endedDuringSplash) {
                     present_->SelType = 0;
                     present_->runMenu();
-                    present_->TextIn[Present::Restore]->setVisible(startBackupExists);
+                    // The restore entry is offered after an interrupted run only: after a normal end
+                    // there is nothing to rescue, and the earlier runs stay in the File menu.
+                    present_->TextIn[Present::Restore]->setVisible(interrupted && startBackupExists);
                     present_->waitForChoice();
                 }
                 entry = present_->SetMode;
@@ -295,6 +303,10 @@ bool Application::loadStartProject(int entry, int restoreMode)
             if (QFileInfo(ini).isFile())
                 QFile::remove(ini);
         }
+        // This run ends as it should: the next start is no resume of an interrupted one. The user is
+        // told why the program ends.
+        removeRunMarker();
+        prompt_->message(texts.Strings(SettingsResetText), Buttons::Ok, Icon::Information);
         endProgram();
         return false;
     }
