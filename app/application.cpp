@@ -1043,6 +1043,11 @@ TestFunctionForm& Application::testFunctionForm()
         actions[QStringLiteral("Egen klimatfil")] = [this] { climateWindows_->openSelOrtAdded(); };
         actions[QStringLiteral("Skiktad konstruktion")] = [this] { uvalueWindows_->openLayeredEditor(); };
         actions[QStringLiteral("Inre tyngd")] = [this] { uvalueWindows_->openInternalMassPicture(); };
+        // The three backup generations, newest first; and the construction command back to the numeric input.
+        actions[QStringLiteral("Återställ Bakup 1 (nyaste)")] = [this] { RestoreBackUp(1); };
+        actions[QStringLiteral("Återställ Bakup 2")] = [this] { RestoreBackUp(2); };
+        actions[QStringLiteral("Återställ Bakup 3 (älsta)")] = [this] { RestoreBackUp(3); };
+        actions[QStringLiteral("7101")] = [this] { state_.GraphicInputMode = 0; };
         testFunctionForm_->Form_Load();
     }
     return *testFunctionForm_;

@@ -163,7 +163,10 @@ TEST(TypeBuildingStart, TheStartAndTheFileMenuOpenTheShippedTypeBuildings)
         EXPECT_EQ(app.startData().kind, 1);
         EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
         Grunden& main = app.mainWindow();
-        EXPECT_EQ(main.File2N, QStringLiteral("Bostad"));
+        // The shipped names are language texts: the start menu names the type buildings in the run's language.
+        EXPECT_EQ(main.File2N, app.settings().Language().Strings(5223));
+        EXPECT_FALSE(main.File2N.isEmpty());
+        EXPECT_NE(main.File2N, QStringLiteral("5223"));
         EXPECT_TRUE(main.File2F.endsWith(QStringLiteral("TypeBuildings/Bostad.kr7")));
         // File > New > dwelling opens the dwelling's file, unnamed and counted as changed.
         prompt.clear();

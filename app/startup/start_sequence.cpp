@@ -148,6 +148,8 @@ bool Application::runStartSequence(const QString& startFile)
     const bool failed = project_->file.Pl_OpenFailed != 0;
     module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : 1, !failed);
 
+    // From now on a key or a click on the start form puts it away for good.
+    present_->unload = [this] { QTimer::singleShot(0, mainWindow_.get(), [this] { present_.reset(); }); };
     // The start form stays behind the main window until the main window has taken over.
     // An offer of a newer edition keeps it up until the user has answered it.
     QTimer::singleShot(100, mainWindow_.get(), [this] {
@@ -242,7 +244,13 @@ void Application::readStartIni()
     QString* names[3] = {&present_->File1N, &present_->File2N, &present_->File3N};
     QString* files[3] = {&present_->File1F, &present_->File2F, &present_->File3F};
     for (int i = 0; i < 3; ++i) {
-        const QString name = fields.value(2 * i).trimmed();
+        QString name = fields.value(2 * i).trimmed();
+        // A name that is a number is the language text of that number: the shipped type buildings are
+        // named in the language of the run.
+        bool isNumber = false;
+        const int number = name.toInt(&isNumber);
+        if (isNumber && number > 0)
+            name = texts.Strings(number);
         const QString file = fields.value(2 * i + 1).trimmed();
         *names[i] = name;
         // A type building without a file starts from the built-in one.

@@ -43,13 +43,13 @@ using tools::ToolPrompt;  // every message is a failure of this tool
 
 struct TypeBuilding {
     std::int16_t type;
-    const char* name;  // the start menu's name of it
+    const char* name;  // the start menu's name of it: a language-text number, shown in the run's language
     const char* file;
 };
 constexpr TypeBuilding TypeBuildings[] = {
-    {defaults::Office, "Kontor", "Kontor.kr7"},
-    {defaults::Dwelling, "Bostad", "Bostad.kr7"},
-    {defaults::School, "Skola", "Skola.kr7"},
+    {defaults::Office, "5222", "Kontor.kr7"},
+    {defaults::Dwelling, "5223", "Bostad.kr7"},
+    {defaults::School, "5224", "Skola.kr7"},
 };
 // The folder of the type buildings, as KR7start.ini names it (relative to its own folder).
 constexpr const char* Folder = "TypeBuildings";
