@@ -43,6 +43,27 @@ namespace {
 
 constexpr int SettingsResetText = 9356;
 
+// The path of a type building's file as KR7start.ini names it, relative to the ini file's folder; a
+// "[Selected language]" in it stands for the language of the run, whose file is found in any letter
+// case ("Kontor [Selected language].kr7" is "Kontor [English].kr7" for "ENGLISH"). Empty for no file.
+QString typeBuildingFile(const QString& folder, const QString& field, const QString& language)
+{
+    if (field.isEmpty())
+        return {};
+    static const QString placeholder = QStringLiteral("[Selected language]");
+    if (!field.contains(placeholder, Qt::CaseInsensitive))
+        return QDir(folder).filePath(field);
+    const QString wanted =
+        QDir(folder).filePath(QString(field).replace(placeholder, QLatin1Char('[') + language.trimmed() + QLatin1Char(']'),
+                                                     Qt::CaseInsensitive));
+    const QFileInfo info(wanted);
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(QDir::Files))
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    return wanted;
+}
+
 }  // namespace
 
 ProgramBackup_Class& Application::programBackup()
@@ -251,10 +272,10 @@ void Application::readStartIni()
         const int number = name.toInt(&isNumber);
         if (isNumber && number > 0)
             name = texts.Strings(number);
-        const QString file = fields.value(2 * i + 1).trimmed();
+        const QString file = typeBuildingFile(folder, fields.value(2 * i + 1).trimmed(), settings_->DefinedLanguage());
         *names[i] = name;
         // A type building without a file starts from the built-in one.
-        *files[i] = file.isEmpty() ? QString() : QDir(folder).filePath(file);
+        *files[i] = file;
         present_->TextIn[i]->setText(name.isEmpty() ? texts.Strings(4361 + i) : name);
     }
     // The File menu's new-project entries open the same type buildings as the start menu.
