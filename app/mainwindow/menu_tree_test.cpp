@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/mainwindow/menu_tree.h"
+#include "app/windows/info_windows.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -181,6 +183,27 @@ TEST_F(MainWindowTree, EveryEntrySpeaksTheChosenLanguageAndWorksOrSaysItComesLat
         kr7::testing::window_texts_detail::collectMenu(main().menuBar()->actions(), QString(), unbound, set);
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     }
+}
+
+TEST_F(MainWindowTree, AChoiceInTheWelcomeWindowUnlocksTheMenus)
+{
+    app->settings().Precentation_Mode_Select = 0;
+    app->settings().Precentation_Mode_G = 0;
+    main().show();
+    entry("MNUView")->trigger();
+    Welcome* welcome = app->welcomeWindow();
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(welcome->isVisible());
+    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData"})
+        EXPECT_FALSE(entry(name)->isEnabled()) << name;
+    // The window waits for a choice, with the ordinary pointer over its buttons.
+    EXPECT_NE(welcome->cursor().shape(), Qt::WaitCursor);
+    welcome->findChild<QPushButton*>(QStringLiteral("PrecentationMode_1"))->click();
+    EXPECT_FALSE(welcome->isVisible());
+    EXPECT_EQ(app->settings().Precentation_Mode_G, 1);
+    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData"})
+        EXPECT_TRUE(entry(name)->isEnabled()) << name;
+    EXPECT_NE(main().cursor().shape(), Qt::WaitCursor);
 }
 
 TEST_F(MainWindowTree, AnEntryOfTheMenuBarThatComesLaterSaysSoUnderTheMouse)

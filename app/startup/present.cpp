@@ -31,6 +31,7 @@ namespace {
 constexpr std::array<int, 7> kEntryTags{4361, 4362, 4365, 4364, 4366, 8151, 8152};
 
 const QColor kDark(0x00, 0x09, 0x50);
+constexpr int DeleteRegText = 9357;
 
 // The picture of a start-menu entry: an office block, a house, a school, a saved document or an open
 // folder, light on the menu's dark colour, dark on white while the entry is marked.
@@ -211,9 +212,15 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     Released = Named(new QLabel(this), QStringLiteral("Released"));
     ShutDown = Named(new QPushButton(QString::number(4354), this), QStringLiteral("ShutDown"), 4354);
     connect(ShutDown, &QPushButton::clicked, this, &Present::ShutDown_Click);
+    DeleteReg = Named(new QPushButton(QString::number(DeleteRegText), this), QStringLiteral("DeleteReg"), DeleteRegText);
+    connect(DeleteReg, &QPushButton::clicked, this, [this] {
+        if (deleteOldStarts)
+            deleteOldStarts();
+    });
     bottom->addWidget(NewVersionX_0);
     bottom->addWidget(Released);
     bottom->addStretch();
+    bottom->addWidget(DeleteReg);
     bottom->addWidget(ShutDown);
     layout->addLayout(bottom);
 

@@ -50,6 +50,9 @@ public:
     QLabel* NewVersionX_0;
     QLabel* Released;
     QPushButton* ShutDown;
+    // Removes the start entries that older editions of the program left with the system.
+    QPushButton* DeleteReg;
+    std::function<void()> deleteOldStarts;
     QTimer* TimerBase;
     // The offer of a newer edition: its panel, the availability line and the update button.
     QWidget* NewVersionSquar;

@@ -91,6 +91,16 @@ bool Application::runStartSequence(const QString& startFile)
         present_->show();
         present_->TimerBase->start();
     }
+    // The start entries of the editions before this one, which the system kept under their file names.
+    present_->deleteOldStarts = [this] {
+        const std::unique_ptr<Registry> reg = openRegistry();
+        if (!reg)
+            return;
+        for (const char* program : {"Kr7.exe", "Kr7_.exe", "Kr7_2007.exe", "Kr7_2010.exe", "Kr7_2012.exe"})
+            reg->DeleteRegKey(RegRoot::LocalMachine,
+                              QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") +
+                                  QLatin1String(program));
+    };
     present_->NewVersionX_0->setText(texts.Strings(2431) + QLatin1Char(' ') + AboutVersionLine(kVersionMinor, kVersionRevision));
     checkForUpdate();
     present_->showProgress(texts.Strings(2384));

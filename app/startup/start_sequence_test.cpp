@@ -4,6 +4,7 @@
 #include "app/startup/present.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/settings/registry.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -89,6 +90,26 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
 
 // A run that was killed leaves its marker and its backups; the next start asks whether to resume and
 // reads the generation before the last calculation as unsaved work.
+TEST_F(StartSequence, TheStartFormRemovesTheStartEntriesOfOlderEditions)
+{
+    const QString appPaths = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
+    {
+        Registry reg(registry);
+        for (const char* program : {"Kr7.exe", "Kr7_2012.exe", "Other.exe"})
+            reg.SetRegString(RegRoot::LocalMachine, appPaths + QLatin1String(program), QString(),
+                             QStringLiteral("C:\\KR7\\") + QLatin1String(program));
+    }
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    ASSERT_NE(app.startForm(), nullptr);
+    app.startForm()->DeleteReg->click();
+    Registry reg(registry);
+    EXPECT_FALSE(reg.keyExists(RegRoot::LocalMachine, appPaths + QStringLiteral("Kr7.exe")));
+    EXPECT_FALSE(reg.keyExists(RegRoot::LocalMachine, appPaths + QStringLiteral("Kr7_2012.exe")));
+    EXPECT_TRUE(reg.keyExists(RegRoot::LocalMachine, appPaths + QStringLiteral("Other.exe")));
+    app.removeRunMarker();
+}
+
 TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
 {
     {
