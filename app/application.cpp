@@ -304,6 +304,8 @@ bool Application::start()
         return false;
     }
 
+    // Qt's own texts in the program's language: what the system's Qt catalogue lacks is in the data folder.
+    qtTranslation_.setSupplementFolder(QDir(dataFolder_).filePath(QStringLiteral("Language")));
     // The settings: the program folder of the folder table is the data folder, where the language files
     // and libraries are; it is only read. KR7.INI lies in the user's settings folder.
     environment_ = std::make_unique<ProgramEnvironment>(
@@ -1050,6 +1052,11 @@ TestFunctionForm& Application::testFunctionForm()
         actions[QStringLiteral("Egen klimatfil")] = [this] { climateWindows_->openSelOrtAdded(); };
         actions[QStringLiteral("Skiktad konstruktion")] = [this] { uvalueWindows_->openLayeredEditor(); };
         actions[QStringLiteral("Inre tyngd")] = [this] { uvalueWindows_->openInternalMassPicture(); };
+        // The three backup generations, newest first; and the construction command back to the numeric input.
+        actions[QStringLiteral("Återställ Bakup 1 (nyaste)")] = [this] { RestoreBackUp(1); };
+        actions[QStringLiteral("Återställ Bakup 2")] = [this] { RestoreBackUp(2); };
+        actions[QStringLiteral("Återställ Bakup 3 (älsta)")] = [this] { RestoreBackUp(3); };
+        actions[QStringLiteral("7101")] = [this] { state_.GraphicInputMode = 0; };
         testFunctionForm_->Form_Load();
     }
     return *testFunctionForm_;

@@ -11,6 +11,7 @@
 #include "core/settings/std_lang.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "project/file/project_file_context.h"
@@ -20,8 +21,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFrame>
+#include <QTreeView>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,7 +57,7 @@ struct Installation : ::testing::Test {
     {
         const QDir shipped(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/Language")));
         QDir().mkpath(QDir(data).filePath(QStringLiteral("Language")));
-        for (const QString& name : shipped.entryList({QStringLiteral("*.cod")}, QDir::Files))
+        for (const QString& name : shipped.entryList({QStringLiteral("*.cod"), QStringLiteral("qt_extra_*.txt")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), QDir(data).filePath(QStringLiteral("Language/") + name)));
         // The heat-plant library ships with the program; without it a start waits on the user to find it.
         const QDir plants(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/HeatPlants")));
@@ -194,6 +199,62 @@ TEST_F(Installation, QtsOwnButtonsSpeakTheChosenLanguage)
     EXPECT_EQ(questionButtons(), (QStringList{QStringLiteral("Ja"), QStringLiteral("Nej")}));
 }
 
+TEST_F(Installation, QtsFileDialogSpeaksTheChosenLanguage)
+{
+    {
+        Application first(program, &prompt, StartSetup::quiet(registry));
+        ASSERT_TRUE(first.start());
+        first.settings().Language().DefinedLanguage = QStringLiteral("Svenska");
+        first.settings().SaveIniFile(prompt);
+    }
+    Application app(program, nullptr, StartSetup::quiet(registry));
+    ASSERT_TRUE(app.start());
+    // The labels of the file dialog and the name the folder list gives the computer.
+    auto dialogTexts = [](const QString& picture) {
+        QFileDialog dialog(nullptr, QStringLiteral("KR7"), QDir::homePath(), QStringLiteral("KR7 (*.kr7)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(dialog, picture);
+        QStringList texts;
+        for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            const QLabel* l = dialog.findChild<QLabel*>(QString::fromLatin1(label));
+            texts << (l ? l->text().remove(QLatin1Char('&')) : QString());
+        }
+        const QFileSystemModel* model = dialog.findChild<QFileSystemModel*>();
+        texts << (model ? model->myComputer().toString() : QString());
+        return texts;
+    };
+    EXPECT_EQ(dialogTexts(QStringLiteral("file_dialog_Svenska")),
+              (QStringList{QStringLiteral("Leta i:"), QStringLiteral("Filnamn:"), QStringLiteral("Filer av typen:"),
+                           QStringLiteral("Dator")}));
+    app.settings().setDefinedLanguage(QStringLiteral("ENGLISH"), prompt);
+    EXPECT_EQ(dialogTexts(QStringLiteral("file_dialog_English")),
+              (QStringList{QStringLiteral("Look in:"), QStringLiteral("File name:"), QStringLiteral("Files of type:"),
+                           QStringLiteral("Computer")}));
+}
+
+TEST(QtTranslation, TheSupplementGivesWhatQtsCatalogueLacks)
+{
+    QTemporaryDir qt;
+    QTemporaryDir own;
+    QFile extra(QDir(own.path()).filePath(QStringLiteral("qt_extra_sv.txt")));
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    extra.write("# comment\nQFileDialog\tLook in:\tLeta i:\nQColorDialog\tCursor at %1, %2\\nPress ESC\tMark\\nTryck\nbroken line\n");
+    extra.close();
+    // No catalogue of Qt's own: the supplement alone is installed.
+    QtTranslation translation(qt.path());
+    translation.setSupplementFolder(own.path());
+    ASSERT_TRUE(translation.follow(QStringLiteral("Svenska")));
+    EXPECT_TRUE(translation.file().isEmpty());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Leta i:"));
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Cursor at %1, %2\nPress ESC"), QStringLiteral("Mark\nTryck"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "broken line"), QStringLiteral("broken line"));
+    // English needs none, and takes the Swedish texts away.
+    EXPECT_TRUE(translation.follow(QStringLiteral("English")));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
+
 TEST(QtTranslation, KnowsTheProgramsLanguageNames)
 {
     const struct { const char* name; const char* code; } cases[] = {
@@ -245,7 +306,7 @@ TEST_F(Installation, TheFirstStartWindowIsConfirmedOrClosed)
     }
     Application app(program, &prompt, setup);
     whenModal(QStringLiteral("FirstWindow"),
-              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("OK"))->click(); });
+              [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click(); });
     ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QFile::exists(ini()));
 }
@@ -259,8 +320,8 @@ TEST_F(Installation, TheLanguagePickedInTheFirstStartWindowDecidesTheRunAndIsSto
     {
         Application app(program, &prompt, setup);
         whenModal(QStringLiteral("FirstWindow"), [](QWidget* w) {
-            w->findChild<QPushButton*>(QStringLiteral("Svenska"))->click();
-            w->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            w->findChild<QPushButton*>(QStringLiteral("flag_1"))->click();
+            w->findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
         });
         ASSERT_TRUE(app.start()) << prompt.messages().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(app.settings().Language().Strings(7963), QStringLiteral("Inställningsfil"));
@@ -285,11 +346,11 @@ TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)
     auto* info = w.findChild<QLabel*>(QStringLiteral("DefaultWindowInfo_1"));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->text(), QDir::toNativeSeparators(dir.path()));
-    auto* swedish = w.findChild<QPushButton*>(QStringLiteral("Svenska"));
-    auto* english = w.findChild<QPushButton*>(QStringLiteral("English"));
+    auto* swedish = w.findChild<QPushButton*>(QStringLiteral("flag_1"));
+    auto* english = w.findChild<QPushButton*>(QStringLiteral("flag_0"));
     ASSERT_NE(swedish, nullptr);
     ASSERT_NE(english, nullptr);
-    // The chosen language's button is marked and framed, the other one not.
+    // The chosen language's flag is marked and framed, the other one not.
     auto marked = [&w, swedish, english] {
         const auto* frameSv = w.findChild<QFrame*>(QStringLiteral("SelectLanguage_1"));
         const auto* frameEn = w.findChild<QFrame*>(QStringLiteral("SelectLanguage_0"));
@@ -305,11 +366,14 @@ TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)
         return m;
     };
     EXPECT_EQ(marked(), QStringLiteral("en"));
+    // In English only the Swedish flag acts, in Swedish only the English one.
+    english->click();
+    EXPECT_EQ(marked(), QStringLiteral("en"));
     swedish->click();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Välkommen till KR7"));
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("DefaultWindowNo"))->text(), QStringLiteral("Nej (Ändra det)"));
     EXPECT_EQ(settings.DefinedLanguage(), QStringLiteral("SVENSKA"));
     EXPECT_EQ(marked(), QStringLiteral("sv"));
-    // A second click on the chosen language leaves it chosen.
     swedish->click();
     EXPECT_EQ(marked(), QStringLiteral("sv"));
     english->click();
@@ -317,20 +381,149 @@ TEST(StartupWindows, FirstStartWindowShowsTheProgramFolderAndSwitchesLanguage)
     EXPECT_EQ(marked(), QStringLiteral("en"));
     swedish->click();
 
-    // OK with the standard-place box makes the typed folder the program folder.
+    // The question first; No shows the folder choice under it.
+    w.show();
     auto* rootDir = w.findChild<QLineEdit*>(QStringLiteral("RootDir"));
-    auto* standard = w.findChild<QCheckBox*>(QStringLiteral("Standard"));
+    auto* standard = w.findChild<QCheckBox*>(QStringLiteral("DefaultCheck"));
     ASSERT_NE(rootDir, nullptr);
     ASSERT_NE(standard, nullptr);
+    EXPECT_FALSE(rootDir->isVisible());
+    w.findChild<QPushButton*>(QStringLiteral("DefaultWindowNo"))->click();
+    EXPECT_TRUE(rootDir->isVisible());
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("DefaultWindow"))->isVisible());
+    // The standard-place box is ticked from the start; OK makes the typed folder the program folder.
+    EXPECT_TRUE(standard->isChecked());
     rootDir->setText(QStringLiteral("/opt/kr7data"));
-    standard->setChecked(true);
-    w.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_EQ(w.StatusString, QStringLiteral("Selected"));
     EXPECT_EQ(settings.SROOTDIR, QStringLiteral("/opt/kr7data"));
+    EXPECT_EQ(QFileInfo(settings.SROOTDIRTOT).absolutePath(), QStringLiteral("/opt/kr7data"));
+    EXPECT_TRUE(w.madeStandard());
 
-    FirstStartDialog ended(settings);
-    ended.reject();
-    EXPECT_EQ(ended.StatusString, QStringLiteral("End"));
+    // OK without the box: this run's folder only.
+    FirstStartDialog once(settings);
+    once.findChild<QCheckBox*>(QStringLiteral("DefaultCheck"))->setChecked(false);
+    once.findChild<QLineEdit*>(QStringLiteral("RootDir"))->setText(QStringLiteral("/srv/other"));
+    once.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(once.StatusString, QStringLiteral("Selected"));
+    EXPECT_EQ(once.rootDir(), QStringLiteral("/srv/other"));
+    EXPECT_EQ(settings.SROOTDIR, QStringLiteral("/opt/kr7data"));
+    EXPECT_FALSE(once.madeStandard());
+
+    // Yes keeps the folder shown and goes on; the end buttons and a close end the program.
+    FirstStartDialog yes(settings);
+    yes.findChild<QPushButton*>(QStringLiteral("DefaultWindowOk"))->click();
+    EXPECT_EQ(yes.StatusString, QStringLiteral("Start"));
+    EXPECT_EQ(yes.result(), QDialog::Accepted);
+    for (const char* button : {"ends", "EndProgram"}) {
+        FirstStartDialog ended(settings);
+        ended.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        EXPECT_EQ(ended.StatusString, QStringLiteral("End")) << button;
+    }
+    FirstStartDialog closed(settings);
+    closed.reject();
+    EXPECT_EQ(closed.StatusString, QStringLiteral("End"));
+}
+
+TEST(StartupWindows, FirstStartWindowChoosesAFolderFromTheListOrGoesBackToTheStandard)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Projekt/Kontor")));
+    SettingsEnvironment env = dialogEnvironment(dir.path());
+    ProgramSettings settings(env);
+    FirstStartDialog w(settings);
+    w.show();
+    w.findChild<QPushButton*>(QStringLiteral("DefaultWindowNo"))->click();
+    auto* rootDir = w.findChild<QLineEdit*>(QStringLiteral("RootDir"));
+    auto* list = w.findChild<QTreeView*>(QStringLiteral("ShowDir"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+    w.findChild<QPushButton*>(QStringLiteral("Change"))->click();
+    EXPECT_TRUE(list->isVisible());
+    // A folder typed is shown in the list; one picked in the list becomes the root folder.
+    const QString office = QDir(dir.path()).filePath(QStringLiteral("Projekt/Kontor"));
+    rootDir->setText(QDir::toNativeSeparators(office));
+    auto* model = qobject_cast<QFileSystemModel*>(list->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->filePath(list->currentIndex()), office);
+    list->setCurrentIndex(model->index(QDir(dir.path()).filePath(QStringLiteral("Projekt"))));
+    w.ShowDir_MouseUp();
+    EXPECT_EQ(w.rootDir(), QDir(dir.path()).filePath(QStringLiteral("Projekt")));
+    // A text that names no folder leaves the list where it is.
+    rootDir->setText(QStringLiteral("/no/such/folder"));
+    EXPECT_EQ(model->filePath(list->currentIndex()), QDir(dir.path()).filePath(QStringLiteral("Projekt")));
+    w.findChild<QPushButton*>(QStringLiteral("Change_to_standard"))->click();
+    EXPECT_EQ(w.rootDir(), dir.path());
+    w.findChild<QPushButton*>(QStringLiteral("ChangeWindowOk"))->click();
+    EXPECT_FALSE(list->isVisible());
+
+    // A network share typed into the drive box shows the network panel; one that cannot be reached
+    // says so and keeps the panel.
+    auto* drive = w.findChild<QLineEdit*>(QStringLiteral("ShowDrive"));
+    w.findChild<QPushButton*>(QStringLiteral("Change"))->click();
+    drive->setText(QStringLiteral("\\\\server\\share"));
+    w.ShowDrive_KeyUp();
+    auto* net = w.findChild<QWidget*>(QStringLiteral("NetAdress"));
+    EXPECT_TRUE(net->isVisible());
+    w.findChild<QPushButton*>(QStringLiteral("confirm"))->click();
+    EXPECT_TRUE(net->isVisible());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("confirmInfo"))->text(), QStringLiteral("Not a correct directory!"));
+    // A reachable one is taken.
+    drive->setText(dir.path());
+    w.findChild<QPushButton*>(QStringLiteral("confirm"))->click();
+    EXPECT_FALSE(net->isVisible());
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("confirmInfo"))->text().isEmpty());
+    EXPECT_EQ(model->filePath(list->currentIndex()), dir.path());
+}
+
+TEST(StartupWindows, TheDriveBoxShowsTheDriveOrShareOfTheRootFolder)
+{
+    const struct { const char* root; const char* drive; } cases[] = {
+        {"D:\\KR7\\Data", "D"},
+        {"\\\\server\\share\\KR7", "\\\\server\\share"},
+        {"\\\\server\\share", "\\\\server\\share"},
+        {"\\\\server", nullptr},
+        {"/home/user/KR7", nullptr},
+        {"abc:def", "abc"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> drive = DriveOfRootFolder(QString::fromLatin1(c.root));
+        if (c.drive)
+            EXPECT_EQ(drive.value_or(QStringLiteral("(none)")), QString::fromLatin1(c.drive)) << c.root;
+        else
+            EXPECT_FALSE(drive.has_value()) << c.root;
+    }
+}
+
+TEST(StartupWindows, TheFirstStartWindowShowsOneLanguage)
+{
+    QTemporaryDir dir;
+    SettingsEnvironment env = dialogEnvironment(dir.path());
+    ProgramSettings settings(env);
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        settings.Language().DefinedLanguage = QString::fromLatin1(language);
+        settings.Language().SetInitLanguage(QString::fromLatin1(language));
+        FirstStartDialog w(settings);
+        w.show();
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("first_start_%1").arg(QLatin1String(language)));
+        w.findChild<QPushButton*>(QStringLiteral("DefaultWindowNo"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("Change"))->click();
+        QApplication::processEvents();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("first_start_folders_%1").arg(QLatin1String(language)));
+        // The visible captions are the start texts of the language chosen.
+        QStringList shown;
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (b->isVisible() && !b->text().isEmpty())
+                shown << b->text();
+        const bool swedish = QLatin1String(language) == QLatin1String("SVENSKA");
+        EXPECT_TRUE(shown.contains(swedish ? QStringLiteral("Avsluta programmet") : QStringLiteral("End program")))
+            << shown.join(u'|').toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("End")));
+        EXPECT_FALSE(shown.contains(QStringLiteral("apply")));
+        EXPECT_LE(w.frameGeometry().width(), 1366);
+        EXPECT_LE(w.frameGeometry().height(), 740);
+    }
 }
 
 TEST(StartupWindows, SettingsFileChoiceByClickOrNone)

@@ -179,7 +179,7 @@ TEST_F(BuildingInputWiring, TypeBuildingQuickStartScalesTheConstructionAndLeaves
     const QString library = app->settings().Adress().DirName(QStringLiteral("TypeBuild"), prompt);
     const QString construction = QDir(library).filePath(QStringLiteral("Bostad/Lamellhus.kr7"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(construction).path()));
-    ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad.kr7")), construction));
+    ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/TypeBuildings/Bostad [Svenska].kr7")), construction));
     const QByteArray libraryBytes = [&] {
         QFile f(construction);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

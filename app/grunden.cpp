@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 
 #include <exception>
 
@@ -76,7 +78,6 @@ constexpr DiagramCommand DiagramCommands[] = {
     {"MNUDiagramtyp_Sens", 3},
 };
 
-constexpr int NotImplementedText = 8201;
 constexpr int TemperatureInfoText = 8202;
 constexpr int HumidityInfoText = 8203;
 
@@ -103,6 +104,8 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
     mdi_->viewport()->installEventFilter(this);
 
     BuildMainMenuTree(*this);
+    // The menu bar shows no tooltips of its own: the entries of the bar that come later say so here.
+    menuBar()->installEventFilter(this);
     for (int n = 1; n <= 15; ++n)
         fileLast_[std::size_t(n - 1)] = item(QStringLiteral("MNUFile_last_%1").arg(n).toLatin1().constData());
 
@@ -133,7 +136,7 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent)
         const std::int16_t kind = c.kind;
         connectEntry(c.name, [this, kind] { chooseDiagramKind(kind); });
     }
-    connectEntry("MNUData_sens", [this] { info(NotImplementedText); });
+    // The sensitivity analysis has no window yet: its entry stays disabled and says it comes later.
     connectEntry("Climate_1", [this] { info(TemperatureInfoText); });
     connectEntry("Climate_2", [this] { info(HumidityInfoText); });
     connectEntry("MNU_ShowAllMenu", [this] {
@@ -456,6 +459,15 @@ void Grunden::resizeEvent(QResizeEvent* event)
 
 bool Grunden::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == menuBar() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QAction* a = menuBar()->actionAt(help->pos());
+        if (a && menuEntryComesLater(a))
+            QToolTip::showText(help->globalPos(), a->toolTip(), menuBar(), menuBar()->actionGeometry(const_cast<QAction*>(a)));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (watched == mdi_->viewport() && event->type() == QEvent::Resize)
         Resize();
     return QMainWindow::eventFilter(watched, event);

@@ -4,24 +4,62 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QHash>
 #include <QLocale>
+#include <QTextStream>
 #include <QTranslator>
 
 namespace kr7 {
 
 namespace {
 
+QString unescape(const QString& text)
+{
+    return QString(text).replace(QLatin1String("\\n"), QLatin1String("\n"));
+}
+
 // Qt 6 takes the texts of the standard buttons (Yes, No, Cancel, ...) from the context "QPlatformTheme";
-// an older catalogue such as Debian 12's qt_sv has them under "QDialogButtonBox" only.
+// an older catalogue such as Debian 12's qt_sv has them under "QDialogButtonBox" only. What the catalogue
+// lacks comes from the program's supplement.
 class QtCatalogue : public QTranslator {
 public:
+    bool hasCatalogue = false;
+    QHash<QString, QString> supplement;  // context + '\t' + source text -> translation
+
+    // Reads a supplement: lines of context, source text and translation separated by tabs; "#" begins a
+    // comment line. A missing file adds nothing.
+    bool readSupplement(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return false;
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() != 3 || fields[0].isEmpty() || fields[1].isEmpty())
+                continue;
+            supplement.insert(fields[0] + QLatin1Char('\t') + unescape(fields[1]), unescape(fields[2]));
+        }
+        return !supplement.isEmpty();
+    }
+
     QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
     {
-        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
-        if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
-            text = QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
+        QString text;
+        if (hasCatalogue) {
+            text = QTranslator::translate(context, sourceText, disambiguation, n);
+            if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+                text = QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
+        }
+        if (text.isEmpty() && !supplement.isEmpty())
+            text = supplement.value(QString::fromUtf8(context) + QLatin1Char('\t') + QString::fromUtf8(sourceText));
         return text;
     }
+    bool isEmpty() const override { return !hasCatalogue && supplement.isEmpty(); }
 };
 
 }  // namespace
@@ -70,17 +108,22 @@ bool QtTranslation::follow(const QString& languageName)
         return code == QLatin1String("en");
     // Qt's base texts come as qtbase_<code>; where a distribution ships only the older collection of
     // all modules, qt_<code> holds them.
+    auto translator = std::make_unique<QtCatalogue>();
     for (const QString& stem : {QStringLiteral("qtbase_"), QStringLiteral("qt_")}) {
         const QString path = QDir(folder_).filePath(stem + code + QStringLiteral(".qm"));
-        auto translator = std::make_unique<QtCatalogue>();
         if (!QFile::exists(path) || !translator->load(path))
             continue;
-        QCoreApplication::installTranslator(translator.get());
-        translator_ = std::move(translator);
+        translator->hasCatalogue = true;
         file_ = path;
-        return true;
+        break;
     }
-    return false;
+    if (!supplementFolder_.isEmpty())
+        translator->readSupplement(QDir(supplementFolder_).filePath(QStringLiteral("qt_extra_") + code + QStringLiteral(".txt")));
+    if (translator->isEmpty())
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+    return true;
 }
 
 }  // namespace kr7

@@ -10,8 +10,10 @@ StartupWindows::FirstStart StartupDialogs::firstStart(ProgramSettings& settings)
     FirstStartDialog dialog(settings, parent_);
     dialog.exec();
     FirstStart answer;
-    answer.endProgram = dialog.StatusString != QLatin1String("Selected");
+    // Yes and OK go on; the end buttons and a close from the title bar end the program.
+    answer.endProgram = dialog.StatusString == QLatin1String("End");
     answer.rootDir = dialog.rootDir();
+    answer.registerProgram = dialog.madeStandard();
     return answer;
 }
 

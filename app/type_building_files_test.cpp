@@ -3,6 +3,7 @@
 // built-in defaults give, and the project they start has no file of its own until it is saved.
 #include "app/application.h"
 #include "app/grunden.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
@@ -10,8 +11,10 @@
 #include "project/file/variable_dump.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -38,8 +41,7 @@ struct TypeBuildingFiles : ::testing::Test {
                                             StartSetup::quiet(QDir(root.path()).filePath(QStringLiteral("registry"))));
         ASSERT_TRUE(app->start());
     }
-    // Every project variable but the texts of the language the files were made in (the shipped
-    // files are Swedish; the test runs in the user's language).
+    // Every project variable but the description texts of the type building.
     QStringList variables()
     {
         QStringList lines = ProjectVariableLines(app->projectFile());
@@ -48,8 +50,9 @@ struct TypeBuildingFiles : ::testing::Test {
         });
         return lines;
     }
-    // The name and file of a type building as KR7start.ini gives them (six quoted fields).
-    static std::pair<QString, QString> slot(const QString& ini, int type)
+    // The name and file of a type building as KR7start.ini gives them (six quoted fields), the file in the
+    // language of the run (the file name's "[Selected language]", in any letter case).
+    std::pair<QString, QString> slot(const QString& ini, int type)
     {
         QFile f(ini);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -58,7 +61,14 @@ struct TypeBuildingFiles : ::testing::Test {
             if (!part.trimmed().isEmpty() && part.trimmed() != QLatin1String(","))
                 fields << part;
         EXPECT_EQ(fields.size(), 6);
-        return {fields.value(2 * (type - 1)), QDir(QFileInfo(ini).path()).filePath(fields.value(2 * (type - 1) + 1))};
+        const QString language = app->settings().DefinedLanguage().trimmed();
+        QString file = QDir(QFileInfo(ini).path()).filePath(fields.value(2 * (type - 1) + 1));
+        file.replace(QStringLiteral("[Selected language]"), QLatin1Char('[') + language + QLatin1Char(']'));
+        const QDir folder = QFileInfo(file).dir();
+        for (const QString& name : folder.entryList(QDir::Files))
+            if (name.compare(QFileInfo(file).fileName(), Qt::CaseInsensitive) == 0)
+                file = folder.filePath(name);
+        return {fields.value(2 * (type - 1)), file};
     }
 };
 
@@ -163,8 +173,15 @@ TEST(TypeBuildingStart, TheStartAndTheFileMenuOpenTheShippedTypeBuildings)
         EXPECT_EQ(app.startData().kind, 1);
         EXPECT_TRUE(app.activeProject().Ps_AktuelProjectFile.isEmpty());
         Grunden& main = app.mainWindow();
-        EXPECT_EQ(main.File2N, QStringLiteral("Bostad"));
-        EXPECT_TRUE(main.File2F.endsWith(QStringLiteral("TypeBuildings/Bostad.kr7")));
+        // The shipped names are language texts: the start menu names the type buildings in the run's language.
+        EXPECT_EQ(main.File2N, app.settings().Language().Strings(5223));
+        EXPECT_FALSE(main.File2N.isEmpty());
+        EXPECT_NE(main.File2N, QStringLiteral("5223"));
+        // The file of the run's language.
+        EXPECT_TRUE(main.File2F.contains(QStringLiteral("TypeBuildings/Bostad [") + app.settings().DefinedLanguage().trimmed(),
+                                         Qt::CaseInsensitive))
+            << main.File2F.toStdString();
+        EXPECT_TRUE(QFileInfo(main.File2F).isFile()) << main.File2F.toStdString();
         // File > New > dwelling opens the dwelling's file, unnamed and counted as changed.
         prompt.clear();
         prompt.answer(Answer::No);
@@ -176,4 +193,51 @@ TEST(TypeBuildingStart, TheStartAndTheFileMenuOpenTheShippedTypeBuildings)
     }
     QDir(area).removeRecursively();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+}
+
+TEST(TypeBuildingStart, EachLanguageStartsTheTypeBuildingMadeInItsOwnLanguage)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const struct { const char* language; const char* unit; } cases[] = {
+        {"SVENSKA", "Fjärrvärme"},
+        {"ENGLISH", "District heating"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QTemporaryDir root;
+        const QString data = QDir(root.path()).filePath(QStringLiteral("data"));
+        ASSERT_TRUE(kr7::testing::copyShippedData(
+            data, {QStringLiteral("Language"), QStringLiteral("HeatPlants"), QStringLiteral("Climate"),
+                   QStringLiteral("Climate/InfoFiles"), QStringLiteral("People_Descript"),
+                   QStringLiteral("Window_Descript"), QStringLiteral("Authority_Descript"),
+                   QStringLiteral("Material_Descript"), QStringLiteral("TypeBuildings")}));
+        ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/KR7start.ini")),
+                                QDir(data).filePath(QStringLiteral("KR7start.ini"))));
+        const QString area = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(area).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+        const QString registry = QDir(root.path()).filePath(QStringLiteral("registry"));
+        ScriptedPrompt prompt;
+        {
+            // The language chosen at an earlier start.
+            Application first(root.path(), &prompt, StartSetup::quiet(registry));
+            ASSERT_TRUE(first.start());
+            first.settings().Language().DefinedLanguage = QString::fromLatin1(c.language);
+            first.settings().SaveIniFile(prompt);
+        }
+        StartSetup setup = StartSetup::quiet(registry);
+        setup.startSequence = true;
+        Application app(root.path(), &prompt, setup);
+        ASSERT_TRUE(app.start()) << prompt.messages().join(u'|').toStdString();
+        ASSERT_EQ(app.settings().DefinedLanguage(), QString::fromLatin1(c.language));
+        // The office came from its file, the one of the run's language: its production unit is named
+        // in that language, and the start menu names it so too.
+        EXPECT_EQ(app.startData().kind, 1);
+        ASSERT_NE(app.project().heatProduction.Unit(1), nullptr);
+        EXPECT_EQ(app.project().heatProduction.Unit(1)->Name, QString::fromUtf8(c.unit));
+        EXPECT_EQ(app.mainWindow().File1N, app.settings().Language().Strings(5222));
+        app.removeRunMarker();
+        QDir(area).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    }
 }

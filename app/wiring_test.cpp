@@ -23,6 +23,7 @@
 #include "model/envelope/material.h"
 #include "model/project/project_model.h"
 #include "model/schedules/shema_grupp.h"
+#include "project/backup/program_backup.h"
 #include "project/file/project_file_context.h"
 #include "output/print/print_preview_window.h"
 #include "model/results/result_set_store.h"
@@ -568,6 +569,56 @@ TEST_F(Wired, TheAttachedSpaceWindowFromTheTestLauncher)
     child<QLineEdit>(w, "Area_6")->setText(QStringLiteral("12"));
     child<QPushButton>(w, "OK")->click();
     EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(6), 12.0f);
+}
+
+TEST_F(Wired, EveryLauncherButtonWorksOrComesLaterInEitherLanguage)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        choose("MNU_TESTNEW");
+        TestFunctionForm& launcher = app->testFunctionForm();
+        ASSERT_TRUE(launcher.isVisible());
+        const Texts& texts = app->settings().Language();
+        const QStringList unbound = kr7::testing::UnboundTexts(launcher, texts);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(launcher, QStringLiteral("launcher_%1").arg(QLatin1String(language)));
+        const QString later = texts.Strings(MenuComesLaterText);
+        for (QPushButton* b : launcher.findChildren<QPushButton*>()) {
+            if (!b->isEnabled()) {
+                EXPECT_EQ(b->toolTip(), later) << b->objectName().toStdString();
+            }
+        }
+        // The restores of the three backup generations and the switch back to the numeric input work.
+        for (const char* name : {"Meny_8", "Meny_11", "Meny_12", "Meny_13"})
+            EXPECT_TRUE(child<QPushButton>(launcher, name)->isEnabled()) << name;
+        launcher.close();
+    }
+}
+
+TEST_F(Wired, TheLauncherRestoresTheOldestBackupAndSwitchesToNumericInput)
+{
+    // A project saved with one value becomes the oldest backup generation; then the value changes.
+    app->project().kr.Lv_PersonVärmeValue = 55.0f;
+    app->mainModule().StampProjectChange();
+    const QString saved = QDir(root.path()).filePath(QStringLiteral("Sparad.kr7"));
+    prompt.file(saved);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(saved)) << prompt.messages().join(u'|').toStdString();
+    const QDir area(app->programBackup().BackupFileArea);
+    QFile::remove(area.filePath(QStringLiteral("KR7_BackUp_3.kr7")));
+    ASSERT_TRUE(QFile::copy(saved, area.filePath(QStringLiteral("KR7_BackUp_3.kr7"))));
+    app->project().kr.Lv_PersonVärmeValue = 60.0f;
+
+    choose("MNU_TESTNEW");
+    child<QPushButton>(app->testFunctionForm(), "Meny_13")->click();
+    EXPECT_FALSE(app->testFunctionForm().isVisible());
+    EXPECT_FLOAT_EQ(app->project().kr.Lv_PersonVärmeValue, 55.0f);
+
+    app->mainModule().state.GraphicInputMode = 1;
+    choose("MNU_TESTNEW");
+    child<QPushButton>(app->testFunctionForm(), "Meny_8")->click();
+    EXPECT_EQ(app->mainModule().state.GraphicInputMode, 0);
 }
 
 TEST_F(Wired, HotWaterFromTheBuildingMenuAppliesToTheProject)

@@ -120,7 +120,8 @@ inline bool UseHeatPlantLibrary(PrimEnergyData& library, ProjectModel& project, 
 
 // The project file of a type building (1 office, 2 dwelling, 3 school) that ships with the program and
 // that its start menu opens, as data/KR7start.ini in bin names it (six quoted fields: name and file of
-// each); empty when the list cannot be read or has no such entry.
+// each; "[Selected language]" in a file name stands for the language, English here); empty when the list
+// cannot be read or has no such entry.
 inline QString ShippedTypeBuilding(const QString& bin, int type)
 {
     const QDir data(QDir(bin).filePath(QStringLiteral("data")));
@@ -131,7 +132,8 @@ inline QString ShippedTypeBuilding(const QString& bin, int type)
     for (const QString& part : QString::fromLatin1(ini.readAll()).split(QLatin1Char('"')))
         if (!part.trimmed().isEmpty() && part.trimmed() != QLatin1String(","))
             fields << part.trimmed();
-    const QString file = fields.value(2 * (type - 1) + 1);
+    QString file = fields.value(2 * (type - 1) + 1);
+    file.replace(QStringLiteral("[Selected language]"), QStringLiteral("[English]"));
     return file.isEmpty() ? QString() : data.filePath(file);
 }
 

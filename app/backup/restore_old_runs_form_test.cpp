@@ -28,7 +28,8 @@ struct RestoreWindow : ::testing::Test {
     void SetUp() override
     {
         for (const char* name : {"KR7_20160410-080000&Kontor&Recalc.krb", "KR7_20160412-093015&Skola.krb",
-                                 "KR7_20160411-120000&EjLagrad&Starting KR7.krb"}) {
+                                 "KR7_20160411-120000&EjLagrad&Starting KR7.krb",
+                                 "KR7_20160409-070000&EjLagrad&AktivateProjGrunden 1.krb"}) {
             QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
@@ -49,10 +50,14 @@ TEST_F(RestoreWindow, ListsNewestFirstAndRestoresTheChosenRun)
 {
     Restore_OldRuns_Form w(backup, prompt, english.texts(), hooks());
     w.show();
-    ASSERT_EQ(w.AllBackupFiles_ListBox->count(), 3);
+    ASSERT_EQ(w.AllBackupFiles_ListBox->count(), 4);
     EXPECT_EQ(w.AllBackupFiles_ListBox->item(0)->text(), QStringLiteral("12/4 2016 - 09:30:15 - Skola"));
+    // The program's own words in a backup's name are shown in the language of the run.
     EXPECT_EQ(w.AllBackupFiles_ListBox->item(1)->text(),
-              QStringLiteral("11/4 2016 - 12:00:00 - File : EjLagrad - Action : Starting KR7"));
+              QStringLiteral("11/4 2016 - 12:00:00 - File : Not saved - Action : Program start"));
+    EXPECT_EQ(w.AllBackupFiles_ListBox->item(2)->text(), QStringLiteral("10/4 2016 - 08:00:00 - File : Kontor - Action : Recalculation"));
+    EXPECT_EQ(w.AllBackupFiles_ListBox->item(3)->text(),
+              QStringLiteral("9/4 2016 - 07:00:00 - File : Not saved - Action : Project activated"));
     EXPECT_EQ(w.NumberOfDays_TextBox->text(), QStringLiteral("4"));
     EXPECT_FALSE(w.Ok_CommandButton->isVisible());
     EXPECT_FALSE(w.Command3->isVisible());

@@ -26,7 +26,7 @@ struct MenuTreeEntry {
     int level;            // 0 on the menu bar, 1 in a drop-down, 2 and 3 in cascading submenus
     const char* name;     // objectName; the recent files are MNUFile_last_1..15, MNUBatchMode(0) MNUBatchMode_0
     int tag;              // language-text number of the caption; 0: the caption below
-    const char* caption;  // caption of its own (UTF-8); "-" is a separator line
+    const char* caption;  // the design caption (UTF-8), shown until the window is translated; "-" is a separator line
     unsigned flags;
     const char* keys;     // shortcut, or null
 };

@@ -3,19 +3,25 @@
 #include "app/application.h"
 #include "app/grunden.h"
 #include "app/mainwindow/menu_tree.h"
+#include "app/windows/info_windows.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
 #include "project/file/project_file_context.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -109,6 +115,114 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
     EXPECT_NE(entry("MNUFile_load")->toolTip(), later);
 }
 
+// True when the user can reach the entry: it and every menu above it are shown.
+bool reachable(const QAction* a)
+{
+    if (!a->isVisible())
+        return false;
+    for (QObject* up = a->parent(); up; up = up->parent()) {
+        if (qobject_cast<QMenuBar*>(up))
+            return true;
+        auto* menu = qobject_cast<QMenu*>(up);
+        if (!menu)
+            return false;
+        if (!menu->menuAction()->isVisible())
+            return false;
+    }
+    return false;
+}
+
+TEST_F(MainWindowTree, EveryEntrySpeaksTheChosenLanguageAndWorksOrSaysItComesLater)
+{
+    QMenuBar bar;
+    QMenu menu;
+    const int barOwn = SignalPeek::handlers(bar.addAction(QStringLiteral("x")), SIGNAL(triggered(bool)));
+    const int menuOwn = SignalPeek::handlers(menu.addAction(QStringLiteral("x")), SIGNAL(triggered(bool)));
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        ASSERT_EQ(app->settings().DefinedLanguage(), QString::fromLatin1(language));
+        // Every entry shown: the extra ones too.
+        main().flags.ShowAllMenus = 1;
+        main().MDIForm_Activate();
+        const Texts& t = texts();
+        const kr7::testing::LanguageTextSet set(t);
+        const QString later = t.Strings(MenuComesLaterText);
+        int walked = 0;
+        for (const MenuTreeEntry& e : MainMenuTree()) {
+            QAction* a = entry(e.name);
+            ASSERT_NE(a, nullptr) << e.name;
+            // Separators and the recent files (the user's file names) have no text of the language.
+            if (a->isSeparator() || QString::fromLatin1(e.name).startsWith(QLatin1String("MNUFile_last_")))
+                continue;
+            ++walked;
+            const int tag = a->property("Tag").toInt();
+            EXPECT_GT(tag, 0) << e.name << " has no language text";
+            EXPECT_EQ(kr7::testing::LanguageTextSet::withoutAccessKeys(a->text()),
+                      kr7::testing::LanguageTextSet::withoutAccessKeys(t.Strings(tag)))
+                << e.name;
+            EXPECT_TRUE(set.isBound(a->text())) << e.name << ": " << a->text().toStdString();
+            if (a->menu())
+                continue;
+            const int own = qobject_cast<QMenuBar*>(a->parent()) ? barOwn : menuOwn;
+            if (menuEntryComesLater(a)) {
+                EXPECT_FALSE(a->isEnabled()) << e.name;
+                EXPECT_EQ(a->toolTip(), later) << e.name;
+            } else {
+                EXPECT_GE(SignalPeek::handlers(a, SIGNAL(triggered(bool))) - own, 1) << e.name << " has no command";
+                // A working entry the user sees can be chosen: no entry is disabled without saying why.
+                if (reachable(a)) {
+                    EXPECT_TRUE(a->isEnabled()) << e.name << " works but is disabled";
+                }
+            }
+        }
+        EXPECT_GT(walked, 150);
+        // The menu bar as the user sees it, with the entries other windows put in, holds texts of the
+        // chosen language only.
+        QStringList unbound;
+        kr7::testing::window_texts_detail::collectMenu(main().menuBar()->actions(), QString(), unbound, set);
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(MainWindowTree, AChoiceInTheWelcomeWindowUnlocksTheMenus)
+{
+    app->settings().Precentation_Mode_Select = 0;
+    app->settings().Precentation_Mode_G = 0;
+    main().show();
+    entry("MNUView")->trigger();
+    Welcome* welcome = app->welcomeWindow();
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(welcome->isVisible());
+    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData"})
+        EXPECT_FALSE(entry(name)->isEnabled()) << name;
+    // The window waits for a choice, with the ordinary pointer over its buttons.
+    EXPECT_NE(welcome->cursor().shape(), Qt::WaitCursor);
+    welcome->findChild<QPushButton*>(QStringLiteral("PrecentationMode_1"))->click();
+    EXPECT_FALSE(welcome->isVisible());
+    EXPECT_EQ(app->settings().Precentation_Mode_G, 1);
+    for (const char* name : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData"})
+        EXPECT_TRUE(entry(name)->isEnabled()) << name;
+    EXPECT_NE(main().cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(MainWindowTree, AnEntryOfTheMenuBarThatComesLaterSaysSoUnderTheMouse)
+{
+    main().resize(1366, 740);
+    main().show();
+    main().MDIForm_Activate();
+    QAction* total = entry("MNU_Total");
+    ASSERT_TRUE(menuEntryComesLater(total));
+    ASSERT_TRUE(total->isVisible());
+    QMenuBar* bar = main().menuBar();
+    const QPoint at = bar->actionGeometry(total).center();
+    QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), texts().Strings(MenuComesLaterText));
+    QToolTip::hideText();
+}
+
 TEST_F(MainWindowTree, TheEntriesOfTheOtherWindowsAreTheTreesOwn)
 {
     // The windows that put their entries in take the tree's entries where the tree has them.
@@ -190,12 +304,16 @@ TEST_F(MainWindowTree, SmallEntriesTellTheirMessages)
     main().flags.ShowAllMenus = 1;
     main().MDIForm_Activate();
     struct Case { const char* name; int text; };
-    for (const Case& c : {Case{"Climate_1", 8202}, Case{"Climate_2", 8203}, Case{"MNUData_sens", 8201}}) {
+    for (const Case& c : {Case{"Climate_1", 8202}, Case{"Climate_2", 8203}}) {
         prompt.clear();
         entry(c.name)->trigger();
         ASSERT_EQ(prompt.messages().size(), 1u) << c.name;
         EXPECT_EQ(prompt.messages().front(), texts().Strings(c.text));
     }
+    // The sensitivity analysis is no dead end that only says it is missing: it comes later.
+    EXPECT_TRUE(entry("MNUData_sens")->isVisible());
+    EXPECT_FALSE(entry("MNUData_sens")->isEnabled());
+    EXPECT_EQ(entry("MNUData_sens")->toolTip(), texts().Strings(MenuComesLaterText));
     // The manual that is not beside the program is named as missing.
     prompt.clear();
     entry("MNUManual")->trigger();

@@ -11,10 +11,17 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kr7 {
 
@@ -22,6 +29,106 @@ namespace {
 
 // Tags of the entries: the three type buildings, last saved, open project, reset, restore.
 constexpr std::array<int, 7> kEntryTags{4361, 4362, 4365, 4364, 4366, 8151, 8152};
+
+const QColor kDark(0x00, 0x09, 0x50);
+constexpr int DeleteRegText = 9357;
+
+// The picture of a start-menu entry: an office block, a house, a school, a saved document or an open
+// folder, light on the menu's dark colour, dark on white while the entry is marked.
+class EntryPicture : public QWidget {
+public:
+    EntryPicture(int kind, QWidget* parent) : QWidget(parent), kind_(kind)
+    {
+        setMinimumSize(120, 80);
+        setCursor(Qt::PointingHandCursor);
+    }
+    std::function<void()> clicked;
+    void setLit(bool lit)
+    {
+        if (lit_ != lit) {
+            lit_ = lit;
+            update();
+        }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (rect().contains(event->position().toPoint()) && clicked)
+            clicked();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), lit_ ? QColor(Qt::white) : kDark);
+        // Drawn on a 120 x 80 grid, centred.
+        const double scale = std::min(width() / 120.0, height() / 80.0);
+        p.translate((width() - 120 * scale) / 2, (height() - 80 * scale) / 2);
+        p.scale(scale, scale);
+        const QColor ink = lit_ ? kDark : QColor(Qt::white);
+        p.setPen(QPen(ink, 2));
+        p.setBrush(Qt::NoBrush);
+        switch (kind_) {
+        case 0:  // office block
+            p.drawRect(QRectF(40, 8, 40, 66));
+            for (int row = 0; row < 5; ++row)
+                for (int col = 0; col < 3; ++col)
+                    p.fillRect(QRectF(45 + col * 11.5, 13 + row * 12, 7, 7), ink);
+            break;
+        case 1:  // dwelling
+            p.drawPolygon(QPolygonF({QPointF(24, 40), QPointF(60, 12), QPointF(96, 40)}));
+            p.drawRect(QRectF(32, 40, 56, 34));
+            p.drawRect(QRectF(54, 54, 12, 20));
+            p.fillRect(QRectF(38, 47, 11, 9), ink);
+            p.fillRect(QRectF(71, 47, 11, 9), ink);
+            break;
+        case 2:  // school
+            p.drawRect(QRectF(10, 32, 100, 42));
+            for (int row = 0; row < 2; ++row)
+                for (int col = 0; col < 8; ++col)
+                    if (!(row == 1 && (col == 3 || col == 4)))
+                        p.fillRect(QRectF(15 + col * 12, 38 + row * 16, 7, 8), ink);
+            p.drawRect(QRectF(54, 58, 12, 16));
+            p.drawLine(QPointF(104, 32), QPointF(104, 6));
+            p.fillRect(QRectF(104, 6, 12, 8), ink);
+            break;
+        case 3: {  // the last saved project
+            QPainterPath sheet;
+            sheet.moveTo(40, 6);
+            sheet.lineTo(70, 6);
+            sheet.lineTo(82, 18);
+            sheet.lineTo(82, 74);
+            sheet.lineTo(40, 74);
+            sheet.closeSubpath();
+            p.drawPath(sheet);
+            p.drawPolyline(QPolygonF({QPointF(70, 6), QPointF(70, 18), QPointF(82, 18)}));
+            for (int line = 0; line < 4; ++line)
+                p.drawLine(QPointF(47, 30 + line * 10), QPointF(75, 30 + line * 10));
+            break;
+        }
+        default: {  // open a project
+            QPainterPath folder;
+            folder.moveTo(22, 20);
+            folder.lineTo(48, 20);
+            folder.lineTo(54, 28);
+            folder.lineTo(98, 28);
+            folder.lineTo(98, 70);
+            folder.lineTo(22, 70);
+            folder.closeSubpath();
+            p.drawPath(folder);
+            p.drawPolygon(QPolygonF({QPointF(22, 70), QPointF(34, 40), QPointF(108, 40), QPointF(98, 70)}));
+            break;
+        }
+        }
+    }
+
+private:
+    int kind_;
+    bool lit_ = false;
+};
 
 }  // namespace
 
@@ -48,6 +155,17 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     layout->addWidget(Panel3D1);
 
     auto* menu = new QGridLayout;
+    // The pictures choose their entries as the texts do: the type buildings above their texts, the last
+    // saved and the open project above theirs.
+    for (int i = 0; i < 5; ++i) {
+        auto* picture = new EntryPicture(i, this);
+        picture->setObjectName(QStringLiteral("EnergiPic_%1").arg(i));
+        picture->setVisible(false);
+        picture->installEventFilter(this);
+        picture->clicked = [this, i] { TextIn_Click(i); };
+        EnergiPic[std::size_t(i)] = picture;
+        menu->addWidget(picture, i < 3 ? 0 : 2, i < 3 ? i : i - 3);
+    }
     for (int i = 0; i < 7; ++i) {
         QPushButton* b = Named(new QPushButton(QString::number(kEntryTags[i]), this),
                                QStringLiteral("TextIn_%1").arg(i), kEntryTags[i]);
@@ -59,11 +177,11 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
         TextIn[i] = b;
         // Type buildings in the first row, the other choices below.
         if (i < 3)
-            menu->addWidget(b, 0, i);
+            menu->addWidget(b, 1, i);
         else if (i < 5)
-            menu->addWidget(b, 1, i - 3);
+            menu->addWidget(b, 3, i - 3);
         else
-            menu->addWidget(b, 2, i - 5);
+            menu->addWidget(b, 4, i - 5);
     }
     layout->addLayout(menu);
     DERST_0 = Named(new QLabel(QString::number(4367), this), QStringLiteral("DERST_0"), 4367);
@@ -94,11 +212,41 @@ Present::Present(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(
     Released = Named(new QLabel(this), QStringLiteral("Released"));
     ShutDown = Named(new QPushButton(QString::number(4354), this), QStringLiteral("ShutDown"), 4354);
     connect(ShutDown, &QPushButton::clicked, this, &Present::ShutDown_Click);
+    DeleteReg = Named(new QPushButton(QString::number(DeleteRegText), this), QStringLiteral("DeleteReg"), DeleteRegText);
+    connect(DeleteReg, &QPushButton::clicked, this, [this] {
+        if (deleteOldStarts)
+            deleteOldStarts();
+    });
     bottom->addWidget(NewVersionX_0);
     bottom->addWidget(Released);
     bottom->addStretch();
+    bottom->addWidget(DeleteReg);
     bottom->addWidget(ShutDown);
     layout->addLayout(bottom);
+
+    // The message panel lies over the whole form while it shows a notice.
+    Message = Named(new QFrame(this), QStringLiteral("Message"));
+    Message->setAutoFillBackground(true);
+    auto* message = new QVBoxLayout(Message);
+    MessageText = Named(new QLabel(Message), QStringLiteral("MessageText"));
+    MessageText->setWordWrap(true);
+    MessageText->setAlignment(Qt::AlignCenter);
+    MessageText->setProperty("DataText", true);
+    MessageOk = Named(new QPushButton(QString::number(16), Message), QStringLiteral("MessageOk"), 16);
+    message->addStretch();
+    message->addWidget(MessageText);
+    message->addWidget(MessageOk, 0, Qt::AlignCenter);
+    message->addStretch();
+    Message->setVisible(false);
+    connect(MessageOk, &QPushButton::clicked, this, &Present::MessageOk_Click);
+    TimerShutdown = new QTimer(this);
+    TimerShutdown->setObjectName(QStringLiteral("TimerShutdown"));
+    TimerShutdown->setInterval(20000);
+    TimerShutdown->setSingleShot(true);
+    connect(TimerShutdown, &QTimer::timeout, this, [this] { Go = 1; });
+
+    // A click on the splash picture takes the picture away; a click elsewhere puts the form away.
+    MyFront->installEventFilter(this);
 
     TimerBase = new QTimer(this);
     TimerBase->setObjectName(QStringLiteral("TimerBase"));
@@ -126,10 +274,101 @@ void Present::showMenu()
     Panel3D1->setVisible(false);
     for (QPushButton* b : TextIn)
         b->setVisible(true);
+    for (QWidget* picture : EnergiPic)
+        picture->setVisible(true);
     DERST_0->setVisible(true);
     DERSTCheck->setVisible(true);
-    // The splash was sized for its picture and progress text: the window grows to hold the menu.
+    // The entries start dark; the one under the mouse turns light.
+    highlight(WxT);
+    // The splash was sized for its picture and progress text: the window grows to hold the menu, and
+    // stays on the screen. A splash put away comes back with the menu.
     adjustSize();
+    keepOnScreen();
+    if (!isVisible())
+        show();
+}
+
+void Present::keepOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    // Centred in the work area; a form larger than it keeps its top left corner inside.
+    const int x = std::max(area.left(), area.left() + (area.width() - frame.width()) / 2);
+    const int y = std::max(area.top(), area.top() + (area.height() - frame.height()) / 2);
+    move(x, y);
+}
+
+void Present::showMessage(const QString& text)
+{
+    Go = 0;
+    MessageText->setText(text);
+    Message->setGeometry(rect());
+    Message->setVisible(true);
+    Message->raise();
+    TimerShutdown->start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (Go != 0)
+            loop.quit();
+    });
+    poll.start();
+    if (Go == 0)
+        loop.exec();
+    TimerShutdown->stop();
+    Message->setVisible(false);
+}
+
+void Present::MessageOk_Click()
+{
+    Go = 1;
+    Message->setVisible(false);
+}
+
+void Present::dismiss()
+{
+    // The menu waits for a choice and a notice for its answer: a stray click or key changes nothing.
+    if (waiting_ || Message->isVisible())
+        return;
+    if (unload)
+        unload();
+    else
+        hide();
+}
+
+void Present::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the form's close; the keys that work the buttons stay theirs.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Space) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    dismiss();
+}
+
+void Present::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    dismiss();
+}
+
+void Present::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen();
+}
+
+void Present::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (Message->isVisible())
+        Message->setGeometry(rect());
 }
 
 void Present::runMenu()
@@ -171,6 +410,7 @@ void Present::highlight(int index)
     // The entry under the mouse stands out light; the others stay dark.
     for (int i = 0; i <= 4; ++i) {
         const bool on = i == index;
+        static_cast<EntryPicture*>(EnergiPic[std::size_t(i)])->setLit(on);
         TextIn[i]->setStyleSheet(on ? QStringLiteral("background:#ffffff; color:#000000;")
                                     : QStringLiteral("background:#000950; color:#ffffff;"));
     }
@@ -213,10 +453,14 @@ void Present::reject()
 
 bool Present::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter)
+    if (event->type() == QEvent::Enter) {
         for (int i = 0; i < 7; ++i)
-            if (watched == TextIn[i])
+            if (watched == TextIn[i] || (i < 5 && watched == EnergiPic[std::size_t(i)]))
                 visaAllDara(i);
+    } else if (watched == MyFront && event->type() == QEvent::MouseButtonPress) {
+        MyFront->setVisible(false);
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

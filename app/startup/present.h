@@ -1,6 +1,8 @@
 // The start form: first the splash window that shows the progress of the start-up, then the start menu
 // (three type buildings, the last saved project, open a project, reset the settings, restore the last
-// start-up backup), which hands the user's choice to the start-up through SelType and SetMode.
+// start-up backup), with a picture of each of the first five, which hands the user's choice to the
+// start-up through SelType and SetMode. A message panel over the whole form shows a notice until it
+// is acknowledged or times out. A key or a click on the splash puts the form away.
 #pragma once
 
 #include <QDialog>
@@ -41,11 +43,16 @@ public:
     QLabel* VadSker;
     QLabel* MyFront;
     std::array<QPushButton*, 7> TextIn{};
+    // The pictures of the type buildings, the last saved project and the open project (entries 0..4).
+    std::array<QWidget*, 5> EnergiPic{};
     QLabel* DERST_0;
     QCheckBox* DERSTCheck;
     QLabel* NewVersionX_0;
     QLabel* Released;
     QPushButton* ShutDown;
+    // Removes the start entries that older editions of the program left with the system.
+    QPushButton* DeleteReg;
+    std::function<void()> deleteOldStarts;
     QTimer* TimerBase;
     // The offer of a newer edition: its panel, the availability line and the update button.
     QWidget* NewVersionSquar;
@@ -56,6 +63,23 @@ public:
     void offerUpdate(const QString& availability);
     // What the update button does.
     std::function<void()> update;
+
+    // The message panel: Go is 0 while a notice waits, 1 once it is acknowledged (OK or the time-out
+    // of TimerShutdown, 20 seconds).
+    int Go = 1;
+    QWidget* Message;
+    QLabel* MessageText;
+    QPushButton* MessageOk;
+    QTimer* TimerShutdown;
+    // Shows the notice over the whole form and waits, with the window system running, until it is
+    // acknowledged; then hides it.
+    void showMessage(const QString& text);
+    void MessageOk_Click();
+
+    // What putting the form away does once the start-up no longer needs it (the main window has taken
+    // over); until then a key or a click on the splash only hides the form, which the start menu brings
+    // back.
+    std::function<void()> unload;
 
     // Writes a progress text into the status label and lets the window repaint.
     void showProgress(const QString& text);
@@ -76,9 +100,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void highlight(int index);
+    // A key or a click on the form's free area, the progress panel or its text.
+    void dismiss();
+    // Centres the form on its screen, kept inside the screen's work area.
+    void keepOnScreen();
     const Texts& texts_;
     bool waiting_ = false;
 };

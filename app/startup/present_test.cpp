@@ -3,14 +3,36 @@
 #include "core/ui/test_window_texts.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
 using namespace kr7;
 
 namespace {
+
+// A click of the left button on the widget (at its centre unless told), as the window system sends it.
+void clickOn(QWidget* w, QPoint at = {})
+{
+    const QPointF p = at.isNull() ? QPointF(w->rect().center()) : QPointF(at);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void keyOn(QWidget* w, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
 
 TEST(Present, EveryEntryHandsItsChoiceToTheStartUp)
 {
@@ -62,6 +84,107 @@ TEST(Present, TheEntryUnderTheMouseIsMarked)
     EXPECT_TRUE(form.TextIn[0]->styleSheet().contains(QStringLiteral("#000950")));
 }
 
+TEST(Present, ThePicturesChooseAsTheirEntriesDo)
+{
+    kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    for (int i = 0; i < 5; ++i) {
+        Present form(english.texts());
+        form.show();
+        form.showMenu();
+        QWidget* picture = form.findChild<QWidget*>(QStringLiteral("EnergiPic_%1").arg(i));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        clickOn(picture);
+        EXPECT_EQ(form.SelType, 2) << i;
+        EXPECT_EQ(form.SetMode, i);
+    }
+}
+
+TEST(Present, AKeyOrAClickPutsTheSplashAway)
+{
+    kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    {
+        // During the start-up the splash is only hidden; the menu brings the form back.
+        Present form(english.texts());
+        form.show();
+        keyOn(&form, Qt::Key_A);
+        EXPECT_FALSE(form.isVisible());
+        form.showMenu();
+        EXPECT_TRUE(form.isVisible());
+        // While the menu waits for a choice a stray click changes nothing.
+        QTimer::singleShot(20, &form, [&form] {
+            clickOn(&form, QPoint(2, 2));
+            EXPECT_TRUE(form.isVisible());
+            form.TextIn[1]->click();
+        });
+        form.waitForChoice();
+        EXPECT_EQ(form.SetMode, 1);
+    }
+    {
+        // Once the main window has taken over, a click on the progress panel unloads the form.
+        Present form(english.texts());
+        int unloaded = 0;
+        form.unload = [&unloaded] { ++unloaded; };
+        form.show();
+        clickOn(form.VadSker);
+        EXPECT_EQ(unloaded, 1);
+        keyOn(&form, Qt::Key_X);
+        EXPECT_EQ(unloaded, 2);
+    }
+    // A click on the splash picture takes the picture away only.
+    Present form(english.texts());
+    form.show();
+    clickOn(form.MyFront);
+    EXPECT_FALSE(form.MyFront->isVisible());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(Present, TheMessagePanelWaitsForOkOrItsTimeOut)
+{
+    kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    Present form(english.texts());
+    form.show();
+    EXPECT_EQ(form.TimerShutdown->interval(), 20000);
+    EXPECT_EQ(form.MessageOk->text(), english.texts().Strings(16));
+    QTimer::singleShot(20, &form, [&form] {
+        EXPECT_EQ(form.Go, 0);
+        EXPECT_TRUE(form.Message->isVisible());
+        EXPECT_EQ(form.Message->geometry(), form.rect());
+        EXPECT_EQ(form.MessageText->text(), QStringLiteral("Läser projektet"));
+        form.MessageOk->click();
+    });
+    form.showMessage(QStringLiteral("Läser projektet"));
+    EXPECT_EQ(form.Go, 1);
+    EXPECT_FALSE(form.Message->isVisible());
+    // Without an answer the time-out releases the waiter.
+    form.TimerShutdown->setInterval(30);
+    form.showMessage(QStringLiteral("Läser projektet"));
+    EXPECT_EQ(form.Go, 1);
+    EXPECT_FALSE(form.Message->isVisible());
+}
+
+TEST(Present, TheMenuStaysOnTheScreen)
+{
+    kr7::testing::ShippedLanguage svenska(QStringLiteral("Svenska.cod"));
+    Present form(svenska.texts());
+    form.show();
+    const QRect area = form.screen()->availableGeometry();
+    // Placed where a splash of its own size would sit centred on a wide screen: the menu is wider.
+    form.move(area.left() + area.width() * 2 / 5, area.top() + 40);
+    form.showMenu();
+    const QRect frame = form.frameGeometry();
+    EXPECT_GE(frame.left(), area.left());
+    EXPECT_GE(frame.top(), area.top());
+    if (frame.width() <= area.width()) {
+        EXPECT_LE(frame.right(), area.right());
+    }
+    if (frame.height() <= area.height()) {
+        EXPECT_LE(frame.bottom(), area.bottom());
+    }
+    EXPECT_LE(frame.width(), 1366);
+    EXPECT_LE(frame.height(), 740);
+}
+
 TEST(Present, TheMenuShowsLanguageTextsOnly)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -72,6 +195,7 @@ TEST(Present, TheMenuShowsLanguageTextsOnly)
         form.showMenu();
         const QStringList unbound = kr7::testing::UnboundTexts(form, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(form, QStringLiteral("start_menu_%1").arg(QLatin1String(file)));
     }
 }
 

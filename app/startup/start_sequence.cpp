@@ -42,6 +42,33 @@
 
 namespace kr7 {
 
+namespace {
+
+constexpr int SettingsResetText = 9356;
+
+// The path of a type building's file as KR7start.ini names it, relative to the ini file's folder; a
+// "[Selected language]" in it stands for the language of the run, whose file is found in any letter
+// case ("Kontor [Selected language].kr7" is "Kontor [English].kr7" for "ENGLISH"). Empty for no file.
+QString typeBuildingFile(const QString& folder, const QString& field, const QString& language)
+{
+    if (field.isEmpty())
+        return {};
+    static const QString placeholder = QStringLiteral("[Selected language]");
+    if (!field.contains(placeholder, Qt::CaseInsensitive))
+        return QDir(folder).filePath(field);
+    const QString wanted =
+        QDir(folder).filePath(QString(field).replace(placeholder, QLatin1Char('[') + language.trimmed() + QLatin1Char(']'),
+                                                     Qt::CaseInsensitive));
+    const QFileInfo info(wanted);
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(QDir::Files))
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    return wanted;
+}
+
+}  // namespace
+
 ProgramBackup_Class& Application::programBackup()
 {
     if (!backup_)
@@ -67,6 +94,16 @@ bool Application::runStartSequence(const QString& startFile)
         present_->show();
         present_->TimerBase->start();
     }
+    // The start entries of the editions before this one, which the system kept under their file names.
+    present_->deleteOldStarts = [this] {
+        const std::unique_ptr<Registry> reg = openRegistry();
+        if (!reg)
+            return;
+        for (const char* program : {"Kr7.exe", "Kr7_.exe", "Kr7_2007.exe", "Kr7_2010.exe", "Kr7_2012.exe"})
+            reg->DeleteRegKey(RegRoot::LocalMachine,
+                              QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") +
+                                  QLatin1String(program));
+    };
     present_->NewVersionX_0->setText(texts.Strings(2431) + QLatin1Char(' ') + AboutVersionLine(kVersionMinor, kVersionRevision));
     checkForUpdate();
     present_->showProgress(texts.Strings(2384));
@@ -103,7 +140,9 @@ bool Application::runStartSequence(const QString& startFile)
                 if (!endedDuringSplash) {
                     present_->SelType = 0;
                     present_->runMenu();
-                    present_->TextIn[Present::Restore]->setVisible(startBackupExists);
+                    // The restore entry is offered after an interrupted run only: after a normal end
+                    // there is nothing to rescue, and the earlier runs stay in the File menu.
+                    present_->TextIn[Present::Restore]->setVisible(interrupted && startBackupExists);
                     present_->waitForChoice();
                 }
                 entry = present_->SetMode;
@@ -143,6 +182,8 @@ bool Application::runStartSequence(const QString& startFile)
     const bool failed = project_->file.Pl_OpenFailed != 0;
     module_->AktivateProj(activeProject_.Ps_AktuelProjectFile.isEmpty() ? 0 : -1, !failed);
 
+    // From now on a key or a click on the start form puts it away for good.
+    present_->unload = [this] { QTimer::singleShot(0, mainWindow_.get(), [this] { present_.reset(); }); };
     // The start form stays behind the main window until the main window has taken over.
     // An offer of a newer edition keeps it up until the user has answered it.
     QTimer::singleShot(100, mainWindow_.get(), [this] {
@@ -264,11 +305,17 @@ void Application::readStartIni()
     QString* names[3] = {&present_->File1N, &present_->File2N, &present_->File3N};
     QString* files[3] = {&present_->File1F, &present_->File2F, &present_->File3F};
     for (int i = 0; i < 3; ++i) {
-        const QString name = fields.value(2 * i).trimmed();
-        const QString file = fields.value(2 * i + 1).trimmed();
+        QString name = fields.value(2 * i).trimmed();
+        // A name that is a number is the language text of that number: the shipped type buildings are
+        // named in the language of the run.
+        bool isNumber = false;
+        const int number = name.toInt(&isNumber);
+        if (isNumber && number > 0)
+            name = texts.Strings(number);
+        const QString file = typeBuildingFile(folder, fields.value(2 * i + 1).trimmed(), settings_->DefinedLanguage());
         *names[i] = name;
         // A type building without a file starts from the built-in one.
-        *files[i] = file.isEmpty() ? QString() : QDir(folder).filePath(file);
+        *files[i] = file;
         present_->TextIn[i]->setText(name.isEmpty() ? texts.Strings(4361 + i) : name);
     }
     // The File menu's new-project entries open the same type buildings as the start menu.
@@ -325,6 +372,10 @@ bool Application::loadStartProject(int entry, int restoreMode)
             if (QFileInfo(ini).isFile())
                 QFile::remove(ini);
         }
+        // This run ends as it should: the next start is no resume of an interrupted one. The user is
+        // told why the program ends.
+        removeRunMarker();
+        prompt_->message(texts.Strings(SettingsResetText), Buttons::Ok, Icon::Information);
         endProgram();
         return false;
     }

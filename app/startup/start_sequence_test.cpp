@@ -4,6 +4,7 @@
 #include "app/startup/present.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/settings/registry.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
@@ -89,6 +90,26 @@ TEST_F(StartSequence, StartsWithTheBuiltInOfficeCalculatedAndLeavesTheRunMarker)
 
 // A run that was killed leaves its marker and its backups; the next start asks whether to resume and
 // reads the generation before the last calculation as unsaved work.
+TEST_F(StartSequence, TheStartFormRemovesTheStartEntriesOfOlderEditions)
+{
+    const QString appPaths = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
+    {
+        Registry reg(registry);
+        for (const char* program : {"Kr7.exe", "Kr7_2012.exe", "Other.exe"})
+            reg.SetRegString(RegRoot::LocalMachine, appPaths + QLatin1String(program), QString(),
+                             QStringLiteral("C:\\KR7\\") + QLatin1String(program));
+    }
+    Application app(program, &prompt, setup());
+    ASSERT_TRUE(app.start()) << messages().toStdString();
+    ASSERT_NE(app.startForm(), nullptr);
+    app.startForm()->DeleteReg->click();
+    Registry reg(registry);
+    EXPECT_FALSE(reg.keyExists(RegRoot::LocalMachine, appPaths + QStringLiteral("Kr7.exe")));
+    EXPECT_FALSE(reg.keyExists(RegRoot::LocalMachine, appPaths + QStringLiteral("Kr7_2012.exe")));
+    EXPECT_TRUE(reg.keyExists(RegRoot::LocalMachine, appPaths + QStringLiteral("Other.exe")));
+    app.removeRunMarker();
+}
+
 TEST_F(StartSequence, AKilledRunIsOfferedForRestoreAtTheNextStart)
 {
     {
@@ -176,13 +197,16 @@ TEST_F(StartSequence, AMissingCommandLineProjectIsNamedAndTheOfficeStays)
 // ends the program.
 TEST_F(StartSequence, TheStartMenuChoosesTheStartProject)
 {
-    auto clickWhenShown = [](const QString& button) {
+    // Whether the menu offered the restore of the last start-up backup when the button was clicked.
+    auto restoreOffered = std::make_shared<bool>(false);
+    auto clickWhenShown = [restoreOffered](const QString& button) {
         auto poll = std::make_shared<std::function<void()>>();
-        *poll = [button, poll] {
+        *poll = [button, poll, restoreOffered] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QStringLiteral("Present") && w->isVisible())
                     if (auto* b = w->findChild<QPushButton*>(button); b && b->isVisible()) {
                         kr7::testing::SaveScreenshot(*w, QStringLiteral("start_menu"));
+                        *restoreOffered = w->findChild<QPushButton*>(QStringLiteral("TextIn_6"))->isVisible();
                         b->click();
                         return;
                     }
@@ -206,10 +230,13 @@ TEST_F(StartSequence, TheStartMenuChoosesTheStartProject)
         kr7::testing::SaveScreenshot(app.mainWindow(), QStringLiteral("main_window"));
         app.removeRunMarker();
     }
+    // The run before ended normally and left its start-up backup: there is nothing to restore.
+    ASSERT_TRUE(QFile::exists(QDir(area()).filePath(QStringLiteral("KR7_BackUp.kr7"))));
     clickWhenShown(QStringLiteral("ShutDown"));
     Application app(program, &prompt, s);
     EXPECT_FALSE(app.start());
     EXPECT_TRUE(app.endRequested());
+    EXPECT_FALSE(*restoreOffered);
 }
 
 TEST_F(StartSequence, TheEndButtonPressedDuringTheSplashEndsTheProgram)
@@ -271,9 +298,19 @@ TEST_F(StartSequence, ResettingFromTheMenuIsAskedFirst)
     clicks->append(QStringLiteral("TextIn_5"));
     QTimer::singleShot(20, *poll);
     prompt.answer(Answer::Yes);
-    Application app(program, &prompt, s);
-    EXPECT_FALSE(app.start());
-    EXPECT_FALSE(QFile::exists(ini));
+    {
+        Application app(program, &prompt, s);
+        EXPECT_FALSE(app.start());
+        EXPECT_FALSE(QFile::exists(ini));
+        // The program says why it ends, and ends as a run that ended normally.
+        EXPECT_TRUE(prompt.showed(app.settings().Language().Strings(9356))) << messages().toStdString();
+        EXPECT_FALSE(QFile::exists(marker()));
+    }
+    // The next start asks nothing about an interrupted run.
+    prompt.clear();
+    Application next(program, &prompt, setup());
+    ASSERT_TRUE(next.start());
+    EXPECT_TRUE(prompt.shown().empty()) << messages().toStdString();
 }
 
 }  // namespace

@@ -182,6 +182,10 @@ Welcome::Welcome(ProgramSettings& settings, const Texts& texts, QWidget* parent)
         auto* inside = new QVBoxLayout(SelectFrame2[i]);
         PrecentationMode[i] = Named(new QPushButton(SelectFrame2[i]), QStringLiteral("PrecentationMode_%1").arg(i), tags[i]);
         PrecentationMode[i]->setMinimumSize(260, 110);
+        connect(PrecentationMode[i], &QPushButton::clicked, this, [this, i] {
+            std::int32_t unloaded = 0;
+            PrecentationMode_Click(i, welcomeState_ ? *welcomeState_ : unloaded);
+        });
         inside->addWidget(PrecentationMode[i]);
         grid->addWidget(SelectFrame2[i], 1 + i / 2, i % 2);
     }
@@ -193,6 +197,7 @@ Welcome::Welcome(ProgramSettings& settings, const Texts& texts, QWidget* parent)
 bool Welcome::Form_Load(std::int32_t& welcomeState)
 {
     GoOn = 0;
+    welcomeState_ = &welcomeState;
     if (welcomeState < 899)
         welcomeState = 900;
     if (settings_.Precentation_Mode_Select == 1) {

@@ -95,7 +95,8 @@ public:
     QFrame* FR;
 
     // The load: with the stored presentation to be used without asking it is applied at once and the
-    // window is not shown (false); else the window is prepared for the choice (true).
+    // window is not shown (false); else the window is prepared for the choice (true). A click on a
+    // presentation button then makes the choice with the same state.
     bool Form_Load(std::int32_t& welcomeState);
     void PrecentationMode_Click(int index, std::int32_t& welcomeState);
 
@@ -107,6 +108,7 @@ private:
     ProgramSettings& settings_;
     int choice_ = 0;
     std::int32_t inputMode_ = 0;
+    std::int32_t* welcomeState_ = nullptr;  // the state of the last load
 };
 
 }  // namespace kr7

@@ -81,6 +81,26 @@ TEST_F(InfoWindows, WelcomeStoresTheChosenPresentation)
     EXPECT_EQ(settings->Indata_Mode, 1);  // passes through unchanged
 }
 
+TEST_F(InfoWindows, AClickOnAWelcomeButtonChoosesItsPresentation)
+{
+    settings->Precentation_Mode_G = 0;
+    settings->Precentation_Mode_Select = 0;
+    Welcome w(*settings, english.texts());
+    int done = 0;
+    w.done = [&done] { ++done; };
+    std::int32_t state = 899;
+    ASSERT_TRUE(w.Form_Load(state));
+    w.show();
+    w.Precentation_Mode_Select->click();
+    w.findChild<QPushButton*>(QStringLiteral("PrecentationMode_2"))->click();
+    EXPECT_EQ(state, 1001);
+    EXPECT_EQ(w.GoOn, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(settings->Precentation_Mode_G, 2);
+    EXPECT_EQ(settings->Precentation_Mode_Select, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(InfoWindows, WelcomeWithTheStoredChoiceAppliesItWithoutAsking)
 {
     settings->Precentation_Mode_G = 2;

@@ -83,6 +83,8 @@ void Application::openWelcome()
         welcome_ = std::make_unique<Welcome>(*settings_, settings_->Language());
         welcome_->done = [this] {
             module_->UnlockMainMenus();
+            // The lock showed the hourglass; the choice is made and nothing runs.
+            mainWindow_->unsetCursor();
             res_->show();
             res_->raise();
             res_->setFocus();
@@ -95,6 +97,8 @@ void Application::openWelcome()
     QWidget* area = mainWindow_->mdiArea();
     welcome_->setParent(area);
     welcome_->setAutoFillBackground(true);
+    // The window waits for the user's choice: its buttons show the ordinary pointer, not the lock's hourglass.
+    welcome_->setCursor(Qt::ArrowCursor);
     welcome_->setGeometry(area->rect());
     welcome_->show();
     welcome_->raise();

@@ -264,6 +264,12 @@ ProgramSettings::StartupResult ProgramSettings::Initialize(const QString& comman
                 }
                 if (!answer.rootDir.isEmpty())
                     CurrentFolder = answer.rootDir;
+                // The standard place chosen: the program is registered there, so that the system starts
+                // it by its file name.
+                if (answer.registerProgram)
+                    reg->SetRegString(RegRoot::LocalMachine,
+                                      QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Kr7.exe"),
+                                      QString(), SROOTDIRTOT);
                 if (DefinedLanguage() != languageBefore)
                     pickedLanguage = DefinedLanguage();
                 resetAdress(SROOTDIR);

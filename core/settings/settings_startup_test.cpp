@@ -155,6 +155,25 @@ TEST_F(Startup, FirstStartWritesANewSettingsFileAndTheRegistryCopy)
     EXPECT_TRUE(log.readAll().contains(" No knowledge of you language:english"));
 }
 
+TEST_F(Startup, AFolderMadeTheStandardPlaceInTheFirstStartWindowRegistersTheProgram)
+{
+    const QString appPaths = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Kr7.exe");
+    {
+        // Confirmed without making it the standard place: nothing is registered.
+        ProgramSettings s(env);
+        ASSERT_EQ(firstRun(s), ProgramSettings::StartupResult::Continue);
+        EXPECT_FALSE(Registry(env.registryFolder).GetRegString(RegRoot::LocalMachine, appPaths, QString()));
+    }
+    setReg("FirstDate", QStringLiteral("-"));
+    ProgramSettings s(env);
+    windows.firstStarts.push_back({false, data, true});
+    ASSERT_EQ(s.Initialize({}, windows, prompt), ProgramSettings::StartupResult::Continue);
+    EXPECT_EQ(windows.firstStartShown, 2);
+    EXPECT_EQ(Registry(env.registryFolder).GetRegString(RegRoot::LocalMachine, appPaths, QString()).value_or(QString()),
+              s.SROOTDIRTOT);
+    EXPECT_FALSE(s.SROOTDIRTOT.isEmpty());
+}
+
 TEST_F(Startup, LaterStartReadsTheSettingsFile)
 {
     {

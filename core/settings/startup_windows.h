@@ -17,6 +17,7 @@ public:
     struct FirstStart {
         bool endProgram = false;  // the user chose to end the program
         QString rootDir;          // the folder the window's text box holds at the end
+        bool registerProgram = false;  // the folder was made the standard place: the program is registered there
     };
     // The first-start window: shows the program folder (settings.SROOTDIR) with the start-up texts of the
     // settings' language. Confirming it with the box for the standard place ticked stores the folder in

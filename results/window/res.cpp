@@ -921,6 +921,10 @@ void Res::fillEnergySupply()
     // the whole building's.
     const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
     supply_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, false, area, supply_->co2Shown()), texts()));
+    // The number panel is as wide as the filled figures with the scroll bar: no column is cut.
+    supply_->adjustSize();
+    numberScroll_->setFixedWidth(std::max(400, supply_->sizeHint().width() +
+                                                   numberScroll_->verticalScrollBar()->sizeHint().width() + 24));
     drawHeatProduction();
 }
 

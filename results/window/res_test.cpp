@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -675,6 +676,31 @@ TEST(ResultsWindow, TheEnergySupplyFiguresAreTheWholeBuildingsForItsFloorArea)
     // 14 400 kWh of fuel at 2 kr.
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("ValueR3_0"))->text(), QStringLiteral("28 800 kr"));
     EXPECT_NEAR(w.res.chartEP().spec().series[0].values[0], 13098.6, 1e-2);
+}
+
+TEST(ResultsWindow, TheEnergySupplyFiguresFitTheirPanelWithEveryColumn)
+{
+    kr7::testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    Window w(english.texts());
+    Primärenergi heat;
+    heat.UnitNr = 1;
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    unit->Name = QStringLiteral("District heating");
+    unit->Use = 1;
+    heat.setUnit(1, unit);
+    for (int part = 1; part <= 3; ++part)
+        heat.setEnergy(0, 1, part, 1, 21831.0f * float(part));
+    w.res.sources().heatModel = [&heat] { return &heat; };
+    w.res.resize(1024, 350);
+    w.res.show();
+    w.res.ViewSystemSelect_Click();
+    QApplication::processEvents();
+    auto* scroll = w.find<QScrollArea>("VScroll");
+    EnergySupplyPanel* panel = w.res.energySupply();
+    ASSERT_TRUE(panel->isVisible());
+    // The whole width of the figures is in view: the total column is not cut off.
+    EXPECT_GE(scroll->viewport()->width(), panel->sizeHint().width());
+    kr7::testing::SaveScreenshot(w.res, QStringLiteral("results_energy_supply"));
 }
 
 TEST(ResultsWindow, TheEnergySupplyPanelChoosesItsChartAndTellsTheTariffOfEveryUnitItShows)

@@ -1,6 +1,8 @@
 // make_type_buildings: writes the three type buildings of the start menu (office, dwelling, school)
-// as project files, from the program's built-in defaults and Swedish language texts, together with
-// the KR7start.ini that names them. The files in data/TypeBuildings are made with it:
+// as project files, from the program's built-in defaults, once in each shipped language (its texts
+// and its heat-plant library name the schedules and production units), together with the
+// KR7start.ini that names them; the program opens the file of the language it runs in. The files in
+// data/TypeBuildings are made with it:
 //
 //     make_type_buildings OUTPUT_FOLDER
 //
@@ -43,14 +45,16 @@ using tools::ToolPrompt;  // every message is a failure of this tool
 
 struct TypeBuilding {
     std::int16_t type;
-    const char* name;  // the start menu's name of it
-    const char* file;
+    const char* name;  // the start menu's name of it: a language-text number, shown in the run's language
+    const char* file;  // "[Selected language]" stands for the name of the language the program runs in
 };
 constexpr TypeBuilding TypeBuildings[] = {
-    {defaults::Office, "Kontor", "Kontor.kr7"},
-    {defaults::Dwelling, "Bostad", "Bostad.kr7"},
-    {defaults::School, "Skola", "Skola.kr7"},
+    {defaults::Office, "5222", "Kontor [Selected language].kr7"},
+    {defaults::Dwelling, "5223", "Bostad [Selected language].kr7"},
+    {defaults::School, "5224", "Skola [Selected language].kr7"},
 };
+// The shipped languages: the name in the file names and the language file.
+constexpr const char* Languages[] = {"Svenska", "English"};
 // The folder of the type buildings, as KR7start.ini names it (relative to its own folder).
 constexpr const char* Folder = "TypeBuildings";
 
@@ -60,21 +64,11 @@ int fail(const QString& text)
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Writes the three type buildings in one language into the folder of the type buildings under out.
+int writeTypeBuildings(const QString& bin, const QDir& out, const QString& languageNameText)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() != 1)
-        return fail(QStringLiteral("usage: make_type_buildings OUTPUT_FOLDER"));
-    const QDir out(args[0]);
-    if (!QDir().mkpath(out.filePath(QString::fromLatin1(Folder))))
-        return fail(QStringLiteral("cannot make %1").arg(out.filePath(QString::fromLatin1(Folder))));
-
-    const QString bin = QCoreApplication::applicationDirPath();
     QTemporaryDir scratch;
-    tools::ToolTexts language(bin, QStringLiteral("Svenska.cod"));
+    tools::ToolTexts language(bin, languageNameText + QStringLiteral(".cod"));
     Language& texts = language.texts;
 
     SettingsEnvironment env;
@@ -97,7 +91,7 @@ int main(int argc, char** argv)
         std::int16_t USERDAY_I = 1;
         // The heat-plant library gives the production unit its figures, as at the program's start.
         PrimEnergyData heatPlants(&prompt, &texts, QString());
-        if (!tools::UseHeatPlantLibrary(heatPlants, project, bin, QStringLiteral("Svenska")))
+        if (!tools::UseHeatPlantLibrary(heatPlants, project, bin, languageNameText))
             return fail(QStringLiteral("the heat-plant library of %1 could not be read").arg(bin));
 
         const DetailsDefaultTable details = MakeDetailsDefault();
@@ -122,11 +116,32 @@ int main(int argc, char** argv)
         project.file.Ps_AktuelProjectFile.clear();
         const QString previous = QDir::currentPath();
         QDir::setCurrent(out.filePath(QString::fromLatin1(Folder)));
-        const bool written = WriteProjectFile(f, QString::fromLatin1(t.file));
+        const QString file = QString::fromLatin1(t.file).replace(QStringLiteral("[Selected language]"),
+                                                                 QLatin1Char('[') + languageNameText + QLatin1Char(']'));
+        const bool written = WriteProjectFile(f, file);
         QDir::setCurrent(previous);
         if (!written || !prompt.shown.isEmpty())
-            return fail(QStringLiteral("%1: %2").arg(QString::fromLatin1(t.file), prompt.shown.join(QLatin1Char(' '))));
+            return fail(QStringLiteral("%1: %2").arg(file, prompt.shown.join(QLatin1Char(' '))));
     }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 1)
+        return fail(QStringLiteral("usage: make_type_buildings OUTPUT_FOLDER"));
+    const QDir out(args[0]);
+    if (!QDir().mkpath(out.filePath(QString::fromLatin1(Folder))))
+        return fail(QStringLiteral("cannot make %1").arg(out.filePath(QString::fromLatin1(Folder))));
+
+    const QString bin = QCoreApplication::applicationDirPath();
+    for (const char* languageName : Languages)
+        if (const int failed = writeTypeBuildings(bin, out, QString::fromLatin1(languageName)))
+            return failed;
 
     // Six quoted fields: name and file of the office, the dwelling and the school.
     QSaveFile ini(out.filePath(QStringLiteral("KR7start.ini")));
