@@ -1815,8 +1815,9 @@ void Application::MNU_ex_Click()
     // every code reads 0.
     const int lowest = runTables_->Kv_MinTempClass(0);
     const int highest = runTables_->Kv_MaxTempClass(0);
-    const QString text = DebugDumpText(settings_->Language(), lowest, highest, {}, QLocale::system());
-    WriteDebugDump(QDir(environment_->tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text);
+    const Texts& texts = settings_->Language();
+    const QString text = DebugDumpText(texts, lowest, highest, {}, QLocale::system());
+    WriteDebugDump(QDir(environment_->tempFolder).filePath(QStringLiteral("KR7_deb.TXT")), text, *prompt_, texts);
 }
 
 void Application::MNUManual_Click()

@@ -74,6 +74,7 @@ QString shownBackupName(const QString& name, const Texts& texts)
     }
     return krb ? shown + QStringLiteral(".krb") : shown;
 }
+constexpr int TextWriteFailed = 8268;
 }
 
 Restore_OldRuns_Form::Restore_OldRuns_Form(ProgramBackup_Class& backup, Prompt& prompt, const Texts& texts,
@@ -173,7 +174,10 @@ void Restore_OldRuns_Form::NumberOfDays_CommandButton_Click()
     ReadBackupSettings(backup_.settingsPath(), settings);
     settings.NumberOfDaysToStore = std::int32_t(days_);
     QDir().mkpath(backup_.BackupFileArea);
-    WriteBackupSettings(backup_.settingsPath(), settings, true);
+    QString error;
+    if (!WriteBackupSettings(backup_.settingsPath(), settings, true, &error))
+        prompt_.message(texts_.Strings(TextWriteFailed).arg(QDir::toNativeSeparators(backup_.settingsPath()), error),
+                        Buttons::Ok, Icon::Exclamation);
 }
 
 void Restore_OldRuns_Form::Ok_CommandButton_Click()

@@ -1,5 +1,6 @@
 #include "app/backup/restore_old_runs_form.h"
 
+#include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "project/backup/program_backup.h"
@@ -96,6 +97,26 @@ TEST_F(RestoreWindow, TheDaysToKeepAreCheckedBeforeTheyAreStored)
     EXPECT_EQ(read.NumberOfDaysToStore, 7);
     // The other settings stay as they were.
     EXPECT_EQ(read.MinimumFreeStorage, 300);
+}
+
+TEST_F(RestoreWindow, DaysThatCannotBeStoredAreReportedAndTheOldSettingsKept)
+{
+    Restore_OldRuns_Form w(backup, prompt, english.texts(), hooks());
+    w.show();
+    const QByteArray old = kr7::testing::fileBytes(backup.settingsPath());
+    w.NumberOfDays_TextBox->setText(QStringLiteral("9"));
+    {
+        kr7::testing::DiskFull disk(0);
+        ASSERT_TRUE(disk.active());
+        w.NumberOfDays_CommandButton->click();
+    }
+    EXPECT_EQ(kr7::testing::fileBytes(backup.settingsPath()), old);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    const QString shown = prompt.shown()[0].text;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Could not write the file ") +
+                                 QDir::toNativeSeparators(backup.settingsPath()) + QStringLiteral(": ")))
+        << shown.toStdString();
+    EXPECT_GT(shown.size(), english.texts().Strings(8268).size() + backup.settingsPath().size());
 }
 
 TEST_F(RestoreWindow, ShowsLanguageTextsOnly)

@@ -1,8 +1,10 @@
 #include "app/mainwindow/main_commands.h"
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/safe_write.h"
 
-#include <QSaveFile>
+#include <QDir>
 
 #include <cstdlib>
 
@@ -12,6 +14,7 @@ namespace {
 constexpr int ColumnRulerText = 184;
 constexpr int DigitRulerText = 185;
 constexpr int TraceColumns = 124;
+constexpr int TextWriteFailed = 8268;
 }  // namespace
 
 QString DumpClassTemperature(int outdoorClass, const QLocale& locale)
@@ -50,13 +53,14 @@ QString DebugDumpText(const Texts& texts, int lowestClass, int highestClass,
     return out;
 }
 
-bool WriteDebugDump(const QString& path, const QString& text)
+bool WriteDebugDump(const QString& path, const QString& text, Prompt& prompt, const Texts& texts)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toLocal8Bit());
-    return file.commit();
+    QString error;
+    if (WriteFileSafely(path, text.toLocal8Bit(), &error))
+        return true;
+    prompt.message(texts.Strings(TextWriteFailed).arg(QDir::toNativeSeparators(path), error), Buttons::Ok,
+                   Icon::Exclamation);
+    return false;
 }
 
 QStringList CalculatorPrograms()

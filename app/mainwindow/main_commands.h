@@ -10,6 +10,7 @@
 
 namespace kr7 {
 
+class Prompt;
 class Texts;
 
 // The text of the calculator message when no calculator could be started.
@@ -24,8 +25,9 @@ QString DebugDumpText(const Texts& texts, int lowestClass, int highestClass,
 // The temperature of a class as the dump writes it: a blank before a number that is not negative,
 // the shortest decimal form with the locale's sign and no zero before it (" 1.5", " .5", "-.5", "-10").
 QString DumpClassTemperature(int outdoorClass, const QLocale& locale);
-// Writes the dump in place of an existing file; false when it cannot be written.
-bool WriteDebugDump(const QString& path, const QString& text);
+// Writes the dump in place of an existing file, which stays as it was unless the whole dump reached the
+// disk; false when it cannot be written, after a message naming the file and the system's reason.
+bool WriteDebugDump(const QString& path, const QString& text, Prompt& prompt, const Texts& texts);
 
 // The calculators of the desktops, tried in this order.
 QStringList CalculatorPrograms();

@@ -1,9 +1,15 @@
 #include "app/mainwindow/main_commands.h"
 
+#include "core/testing/disk_full.h"
+#include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -52,13 +58,51 @@ TEST(DebugDump, OneLinePerClassAroundTheClimatesRangeWithTheLastDigitOfEachCode)
 TEST(DebugDump, IsWrittenInPlaceOfAnEarlierOne)
 {
     QTemporaryDir dir;
+    kr7::testing::ScriptedPrompt prompt;
+    kr7::testing::MapTexts texts{{8268, QStringLiteral("Not written %1: %2")}};
     const QString path = dir.filePath(QStringLiteral("KR7_deb.TXT"));
-    ASSERT_TRUE(WriteDebugDump(path, QStringLiteral("first")));
-    ASSERT_TRUE(WriteDebugDump(path, QStringLiteral("second\r\n")));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("second\r\n"));
-    EXPECT_FALSE(WriteDebugDump(dir.filePath(QStringLiteral("no/such/folder/KR7_deb.TXT")), QStringLiteral("x")));
+    ASSERT_TRUE(WriteDebugDump(path, QStringLiteral("first"), prompt, texts));
+    ASSERT_TRUE(WriteDebugDump(path, QStringLiteral("second\r\n"), prompt, texts));
+    EXPECT_EQ(kr7::testing::fileBytes(path), QByteArray("second\r\n"));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+// A full disk, a missing folder and a folder in the way: the old dump stays and the user is told why.
+TEST(DebugDump, ADumpThatCannotBeWrittenKeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    kr7::testing::MapTexts texts{{8268, QStringLiteral("Not written %1: %2")}};
+    const QString path = dir.filePath(QStringLiteral("KR7_deb.TXT"));
+    const QByteArray old(6000, 'o');
+    ASSERT_TRUE(kr7::testing::putFileBytes(path, old));
+    const QString big(6000, QLatin1Char('n'));
+    const QString inTheWay = dir.filePath(QStringLiteral("folder.TXT"));
+    ASSERT_TRUE(QDir().mkpath(QDir(inTheWay).filePath(QStringLiteral("inside"))));
+    struct Case {
+        const char* name;
+        QString path;
+        bool fullDisk;
+    };
+    for (const Case& c : {Case{"full disk", path, true},
+                          Case{"missing folder", dir.filePath(QStringLiteral("no/such/KR7_deb.TXT")), false},
+                          Case{"folder in the way", inTheWay, false}}) {
+        SCOPED_TRACE(c.name);
+        kr7::testing::ScriptedPrompt prompt;
+        bool ok = true;
+        {
+            std::optional<kr7::testing::DiskFull> disk;
+            if (c.fullDisk)
+                disk.emplace(1000);
+            ok = WriteDebugDump(c.path, big, prompt, texts);
+        }
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        const QString prefix = QStringLiteral("Not written ") + QDir::toNativeSeparators(c.path) + QStringLiteral(": ");
+        EXPECT_TRUE(prompt.shown()[0].text.startsWith(prefix)) << prompt.shown()[0].text.toStdString();
+        EXPECT_GT(prompt.shown()[0].text.size(), prefix.size());
+    }
+    EXPECT_EQ(kr7::testing::fileBytes(path), old);
+    EXPECT_EQ(kr7::testing::filesIn(dir.path()), QStringList{QStringLiteral("KR7_deb.TXT")});
 }
 
 TEST(Calculator, TheFirstCalculatorThatStartsIsTheOne)

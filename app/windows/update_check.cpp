@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/safe_write.h"
 #include "core/settings/registry.h"
 
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -118,11 +118,7 @@ bool DownloadFile(const QUrl& url, const QString& target, int timeoutMs, bool* n
                               || error == QNetworkReply::UnknownNetworkError;
         return false;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(body);
-    return file.commit();
+    return WriteFileSafely(target, body);
 }
 
 UpdateCheck::UpdateCheck(UpdateSettings settings, Prompt& prompt, const Texts& texts)

@@ -243,6 +243,7 @@ int Language::SetLanguage(QString& fileName)
         entry(n) = QStringLiteral("<%1>").arg(n);
     damagedLines_.clear();
     loadedFile_.clear();
+    damagedNamesFile_.clear();
 
     const QString folder = parent_ ? parent_->LanguageFolder() : QString();
     const QDir dir(folder);
@@ -284,6 +285,7 @@ int Language::SetLanguage(QString& fileName)
     try {
         env_->Benämningar().SetData(*this);
     } catch (const RuntimeError&) {
+        damagedNamesFile_ = env_->Benämningar().namesFilePath();
     }
 
     SYearStr = entry(YearWordText);

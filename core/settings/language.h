@@ -111,6 +111,9 @@ public:
     int SetLanguage(QString& fileName);
     // The lines (counted from 1) that the last SetLanguage skipped as damaged, and the file it read.
     const std::vector<int>& DamagedLines() const { return damagedLines_; }
+    // The user's names file when the last SetLanguage found it damaged (the words before the damage
+    // were taken), else empty.
+    QString DamagedNamesFile() const { return damagedNamesFile_; }
     QString LoadedFile() const { return loadedFile_; }
 
     // DefinedLanguage from the user's locale, then the start-up texts for the given language name.
@@ -159,6 +162,7 @@ private:
     StartupView startupView_{*this};
     std::vector<int> damagedLines_;
     QString loadedFile_;
+    QString damagedNamesFile_;
 };
 
 }  // namespace kr7

@@ -15,6 +15,7 @@ namespace {
 constexpr int TextLanguageFileDamaged = 8470;
 constexpr int TextLanguageFileLines = 8471;
 constexpr int TextLanguageFileTitle = 8472;
+constexpr int TextNamesFileDamaged = 8933;
 }  // namespace
 
 void ChooseLanguage(const QString& name, Language& language, AdressSpec& languageEntry, Registry& registry,
@@ -36,6 +37,9 @@ void ChooseLanguage(const QString& name, Language& language, AdressSpec& languag
 
 void ReportDamagedLanguageLines(const Language& language, Prompt& prompt)
 {
+    if (!language.DamagedNamesFile().isEmpty())
+        prompt.message(language.Strings(TextNamesFileDamaged).arg(QDir::toNativeSeparators(language.DamagedNamesFile())),
+                       Buttons::Ok, Icon::Exclamation);
     const std::vector<int>& lines = language.DamagedLines();
     if (lines.empty())
         return;

@@ -22,7 +22,8 @@ void ChooseLanguage(const QString& name, Language& language, AdressSpec& languag
                     Prompt& prompt);
 
 // After a language file was loaded: when lines of it were skipped as damaged, one message names the
-// file and those lines (in the texts just loaded). Nothing when the file was whole.
+// file and those lines (in the texts just loaded); when the user's names file broke off, a message
+// names it. Nothing when both were whole.
 void ReportDamagedLanguageLines(const Language& language, Prompt& prompt);
 
 // Falls back to the Swedish file: the Language entry's FileName becomes "Svenska.cod" and it is loaded.

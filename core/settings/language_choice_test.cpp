@@ -81,6 +81,29 @@ TEST_F(LanguageChoiceTest, DamagedLinesAreNamedInOneMessage)
     EXPECT_EQ(prompt.shown()[0].title, "Damaged");
 }
 
+// A names file that breaks off is named in a message; the language is chosen all the same.
+TEST_F(LanguageChoiceTest, ADamagedNamesFileIsNamed)
+{
+    writeFile("svenska.cod", "1\tett\r\n8933\tDamaged names %1\r\n");
+    const QString names = dir.filePath("names/CustomNames.txt");
+    QDir().mkpath(dir.filePath("names"));
+    {
+        QFile f(names);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<FileVersion>1:0:0</>\r\nno tag at all\r\n");
+    }
+    ChooseLanguage("Svenska", language, entry, registry, prompt);
+    EXPECT_EQ(language.Strings(1), "ett");
+    EXPECT_EQ(reg("DefinedLanguage"), QString("Svenska"));
+    EXPECT_EQ(prompt.messages(), QStringList{"Damaged names " + QDir::toNativeSeparators(names)});
+
+    // Whole again: no message.
+    prompt.clear();
+    QFile::remove(names);
+    ChooseLanguage("Svenska", language, entry, registry, prompt);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 TEST_F(LanguageChoiceTest, MissingFileLoadsAnotherButRemembersTheOneAskedFor)
 {
     writeFile("English.cod", "1\tone\r\n");

@@ -7,7 +7,7 @@
 #include "core/numbers/num_value.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QDir>
 
 namespace kr7::report_header {
 
@@ -41,12 +41,10 @@ void writeLines(const QString& path, const QStringList& lines)
         bytes += toAnsi(line);
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(FileError::PathFileAccessError, path);
-    // A failed write leaves the temporary file to QSaveFile, which removes it.
-    if (file.write(bytes) != bytes.size() || !CommitSaveFile(file))
-        throw FileError(FileError::DeviceIoError, path);
+    // The old file stays unless the new one reached the disk whole; the system's reason is named.
+    QString error;
+    if (!WriteFileSafely(path, bytes, &error))
+        throw FileError(FileError::DeviceIoError, QDir::toNativeSeparators(path) + QStringLiteral(": ") + error);
 }
 
 QString fixedLabel(int kind, const Texts& texts)

@@ -2,9 +2,13 @@
 
 #include "core/base/array.h"
 #include "core/base/errors.h"
+#include "core/testing/disk_full.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,39 @@ TEST(ReportHeader, HeaderFile)
     EXPECT_EQ(read.BlanketOriginal(21), "Extra 21");
     EXPECT_EQ(read.BlanketOriginalLog(21), 1);
     EXPECT_EQ(read.BlanketOriginalLog(20), 0);
+}
+
+// A header that cannot be written leaves the old file and names the file and the system's reason.
+TEST(ReportHeader, AHeaderThatCannotBeWrittenKeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    HeaderHolder h;
+    NumberTexts texts;
+    ResetBlanket(h, texts);
+    const QString path = dir.filePath("kept.hdr");
+    StoreHeader(h, path, 1);
+    const QByteArray old = testing::fileBytes(path);
+    h.setBlanketOriginal(0, "changed");
+    const QString inTheWay = dir.filePath("folder.hdr");
+    ASSERT_TRUE(QDir().mkpath(inTheWay));
+    for (const bool fullDisk : {true, false}) {
+        const QString target = fullDisk ? path : inTheWay;
+        QString shown;
+        {
+            std::optional<testing::DiskFull> disk;
+            if (fullDisk)
+                disk.emplace(100);
+            try {
+                StoreHeader(h, target, 1);
+            } catch (const FileError& e) {
+                shown = e.message();
+            }
+        }
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(target) + QStringLiteral(": "))) << shown.toStdString();
+        EXPECT_FALSE(shown.endsWith(QStringLiteral(": "))) << shown.toStdString();
+    }
+    EXPECT_EQ(testing::fileBytes(path), old);
+    EXPECT_EQ(testing::filesIn(dir.path()), QStringList{QStringLiteral("kept.hdr")});
 }
 
 TEST(ReportHeader, ShortOrMissingFile)

@@ -22,6 +22,10 @@ namespace kr7 {
 
 namespace {
 
+// The settings save's title and its read-only question, in the chosen language.
+constexpr int TextSettingsNotSaved = 8931;
+constexpr int TextSettingsReadOnly = 8932;
+
 // A prompt for re-reading a complete in-memory copy: it is never asked anything.
 class SilentPrompt : public Prompt {
 protected:
@@ -405,9 +409,8 @@ bool ProgramSettings::saveIniFileOrReport(QString& folder, Prompt& prompt, std::
     const QString path = QDir(folder).filePath(QStringLiteral("KR7.INI"));
     const QFileInfo info(path);
     if (info.isFile() && !(info.permissions() & QFileDevice::WriteOwner)) {
-        const Answer a = prompt.message(QDir::toNativeSeparators(path) +
-                                            QStringLiteral(" is Readonly! do You whant to change this?"),
-                                        Buttons::YesNo, Icon::Question, QStringLiteral("Error in saving programsettings"));
+        const Answer a = prompt.message(Language().Strings(TextSettingsReadOnly).arg(QDir::toNativeSeparators(path)),
+                                        Buttons::YesNo, Icon::Question, Language().Strings(TextSettingsNotSaved));
         if (a != Answer::Yes)
             return false;
         QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
@@ -415,7 +418,7 @@ bool ProgramSettings::saveIniFileOrReport(QString& folder, Prompt& prompt, std::
     try {
         SaveIniFile(folder, prompt, version);
     } catch (const FileError& e) {
-        prompt.message(e.message(), Buttons::Ok, Icon::Critical, QStringLiteral("Error in saving programsettings"));
+        prompt.message(e.message(), Buttons::Ok, Icon::Critical, Language().Strings(TextSettingsNotSaved));
         return false;
     }
     return true;

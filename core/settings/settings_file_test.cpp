@@ -4,6 +4,7 @@
 #include "core/files/ansi_codec.h"
 #include "core/settings/language.h"
 #include "core/settings/printer_prop.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 
 #include <QDir>
@@ -477,6 +478,11 @@ TEST_F(SettingsFile, NestedBlocksOfTheFolderTableAndTheSizePresets)
 TEST_F(SettingsFile, AReadOnlySettingsFileIsWrittenOnlyWhenTheUserAgrees)
 {
     ProgramSettings s(env);
+    // The messages speak the chosen language.
+    s.Adress().Language()->Dir = kr7::testing::sourcePath(QStringLiteral("data/Language"));
+    QString language = QStringLiteral("Svenska.cod");
+    ASSERT_EQ(s.Language().SetLanguage(language), 2);
+    const QString title = QString::fromUtf8("Fel när programinställningarna sparades");
     s.SaveIniFile(folder, prompt);
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(path, readOnly));
@@ -487,8 +493,8 @@ TEST_F(SettingsFile, AReadOnlySettingsFileIsWrittenOnlyWhenTheUserAgrees)
     prompt.answer(Answer::No);
     EXPECT_FALSE(s.saveIniFileOrReport(same, prompt));
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].text, QDir::toNativeSeparators(path) + QStringLiteral(" is Readonly! do You whant to change this?"));
-    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error in saving programsettings"));
+    EXPECT_EQ(prompt.shown()[0].text, QDir::toNativeSeparators(path) + QString::fromUtf8(" är skrivskyddad! Vill du ändra det?"));
+    EXPECT_EQ(prompt.shown()[0].title, title);
     EXPECT_EQ(readAll(path), before);
 
     prompt.answer(Answer::Yes);
@@ -498,6 +504,14 @@ TEST_F(SettingsFile, AReadOnlySettingsFileIsWrittenOnlyWhenTheUserAgrees)
     // A folder that is missing: the error is shown, nothing is written.
     prompt.clear();
     QString missing = QDir(folder).filePath(QStringLiteral("gone"));
+    EXPECT_FALSE(s.saveIniFileOrReport(missing, prompt));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].title, title);
+
+    // In English the system's own words.
+    language = QStringLiteral("English.cod");
+    ASSERT_EQ(s.Language().SetLanguage(language), 2);
+    prompt.clear();
     EXPECT_FALSE(s.saveIniFileOrReport(missing, prompt));
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error in saving programsettings"));

@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/safe_write.h"
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/show_window.h"
 
@@ -64,6 +65,7 @@ enum : int {
     TextDeleteTypeTitle = 5026,
     TextDeleteFile = 5028,
     TextTypeNotFound = 5029,
+    TextWriteFailed = 8268,
     TextBadName = 9773,
 };
 
@@ -563,14 +565,16 @@ void EasyInput::AddInfo_Click()
     I_Info_->setPlainText(I_Info_->toPlainText() + added);
 }
 
-void EasyInput::SaveInfo(const QString& fileName)
+bool EasyInput::SaveInfo(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
     QString text = I_Info_->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    file.write((text + QStringLiteral("\r\n")).toUtf8());
+    QString error;
+    if (WriteFileSafely(fileName, (text + QStringLiteral("\r\n")).toUtf8(), &error))
+        return true;
+    prompt_.message(texts_.Strings(TextWriteFailed).arg(QDir::toNativeSeparators(fileName), error), Buttons::Ok,
+                    Icon::Exclamation);
+    return false;
 }
 
 bool EasyInput::storeProject(const QString& path)

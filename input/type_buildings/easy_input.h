@@ -80,8 +80,9 @@ public:
                           RenameConstructionMode, DeleteConstructionMode };
     void openChange(int mode);
     void ChangeOk_Click();
-    // Writes the description into the file.
-    void SaveInfo(const QString& fileName);
+    // Writes the description in place of the file, which stays as it was unless the whole text reached
+    // the disk; false after a message naming the file and the system's reason when it could not.
+    bool SaveInfo(const QString& fileName);
     // Appends the figures of the open project to the description.
     void AddInfo_Click();
 

@@ -2,6 +2,7 @@
 
 #include "core/numbers/number_format.h"
 
+#include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +316,51 @@ TEST(QuickStartInEnglish, EveryVisibleTextIsALanguageText)
     window.findChild<QPushButton*>(QStringLiteral("AddB"))->click();
     const QStringList unbound = testing::UnboundTexts(window, english.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+}
+
+// A description that cannot be stored (a full disk, a folder in the way) keeps the old file whole and
+// says which file and why.
+TEST_F(LibraryEditing, ADescriptionThatCannotBeStoredKeepsTheOldTextAndSaysWhy)
+{
+    const QByteArray old = QByteArray("Betongstomme\r\n").repeated(400);
+    file(QStringLiteral("Kontor/Tung.kr7"));
+    file(QStringLiteral("Kontor/Tung.kri"), old);
+    file(QStringLiteral("Kontor/Lätt.kr7"));
+    const QString inTheWay = QDir(library).filePath(QStringLiteral("Kontor/Lätt.kri"));
+    ASSERT_TRUE(QDir().mkpath(QDir(inTheWay).filePath(QStringLiteral("inside"))));
+    window->Show();
+    find<QCheckBox>("I_Advanced")->setChecked(true);
+    auto* constructions = find<QListWidget>("I_Constr");
+    auto* info = find<QPlainTextEdit>("I_Info");
+    const QString kept = QDir(library).filePath(QStringLiteral("Kontor/Tung.kri"));
+    struct Case {
+        const char* name;
+        QString construction;
+        QString path;
+        bool fullDisk;
+    };
+    for (const Case& c : {Case{"full disk", QStringLiteral("Tung"), kept, true},
+                          Case{"folder in the way", QStringLiteral("Lätt"), inTheWay, false}}) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        const auto found = constructions->findItems(c.construction, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        constructions->setCurrentItem(found.first());
+        info->setPlainText(QString(9000, QLatin1Char('n')));
+        {
+            std::optional<testing::DiskFull> disk;
+            if (c.fullDisk)
+                disk.emplace(1000);
+            find<QPushButton>("StoreInfo")->click();
+        }
+        ASSERT_EQ(prompt.messages().size(), 1);
+        const QString prefix = swedish.texts().Strings(8268).arg(QDir::toNativeSeparators(c.path), QString());
+        EXPECT_TRUE(prompt.messages()[0].startsWith(prefix)) << prompt.messages()[0].toStdString();
+        EXPECT_GT(prompt.messages()[0].size(), prefix.size());
+    }
+    EXPECT_EQ(testing::fileBytes(kept), old);
+    EXPECT_TRUE(QFileInfo(inTheWay).isDir());
+    EXPECT_EQ(testing::filesIn(QDir(library).filePath(QStringLiteral("Kontor"))).size(), 3);
 }
 
 }  // namespace

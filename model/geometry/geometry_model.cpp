@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/safe_write.h"
 #include "core/numbers/arithmetic.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/descriptions.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -1037,20 +1037,11 @@ bool GeometryModel::PrintResults(const QString& folder, const QString& order, co
                                  const envelope::Omgivning& o, QString* error)
 {
     QDir().mkpath(folder);
-    QSaveFile file(QDir(folder).filePath(QStringLiteral("KR7ARCH_LOG_RES_") + order + QStringLiteral(".TXT")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
     for (const QString& line : ResultsLogLines(b, o))
-        file.write((line + QLatin1Char('\n')).toLocal8Bit());
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+        bytes += (line + QLatin1Char('\n')).toLocal8Bit();
+    return WriteFileSafely(QDir(folder).filePath(QStringLiteral("KR7ARCH_LOG_RES_") + order + QStringLiteral(".TXT")),
+                           bytes, error);
 }
 
 // ------------------------------------------------------------------ sketch and turning

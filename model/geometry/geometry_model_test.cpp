@@ -1,5 +1,6 @@
 #include "model/geometry/geometry_model.h"
 
+#include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "model/envelope/building_values.h"
@@ -295,6 +296,20 @@ TEST(GeometryHandOver, ResultsLogHasItsSeventyLines)
     QString error;
     EXPECT_FALSE(GeometryModel::PrintResults(QStringLiteral("/proc/no/such"), QStringLiteral("7"), values, omg, &error));
     EXPECT_FALSE(error.isEmpty());
+
+    // On a full disk the old log stays and the failure is reported.
+    const QByteArray old = kr7::testing::fileBytes(f.fileName());
+    error.clear();
+    bool ok = true;
+    {
+        kr7::testing::DiskFull disk(100);
+        ASSERT_TRUE(disk.active());
+        ok = GeometryModel::PrintResults(dir.path(), QStringLiteral("7"), values, omg, &error);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(kr7::testing::fileBytes(f.fileName()), old);
+    EXPECT_EQ(kr7::testing::filesIn(dir.path()), QStringList{QStringLiteral("KR7ARCH_LOG_RES_7.TXT")});
 }
 
 TEST(GeometryTurning, BodiesTurnAboutTheCentre)

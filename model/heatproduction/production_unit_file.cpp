@@ -3,6 +3,7 @@
 #include "model/heatproduction/production_unit.h"
 
 #include "core/base/conversions.h"
+#include "core/files/safe_write.h"
 #include "core/numbers/num_value.h"
 #include "model/heatproduction/heat_record_walk.h"
 
@@ -11,7 +12,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace kr7 {
@@ -284,11 +284,7 @@ void PrimärEnergiUnits::LoadSaved(BinaryFile& file)
 std::int16_t PrimärEnergiUnits::SaveLong(const QString& FileName) const
 {
     // Written whole or not at all; a failure is not reported (the form holds only its header).
-    QSaveFile file(FileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(TextFormHeader.toLatin1() + "\r\n");
-        file.commit();
-    }
+    WriteFileSafely(FileName, TextFormHeader.toLatin1() + "\r\n");
     return 0;
 }
 

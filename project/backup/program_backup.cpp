@@ -1,9 +1,10 @@
 #include "project/backup/program_backup.h"
 
+#include "core/files/safe_write.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <optional>
@@ -111,18 +112,16 @@ bool ReadBackupSettings(const QString& path, BackupSettings& settings)
     return true;
 }
 
-bool WriteBackupSettings(const QString& path, const BackupSettings& settings, bool withStorage)
+bool WriteBackupSettings(const QString& path, const BackupSettings& settings, bool withStorage, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QString body = quoted(kDays, QString::number(settings.NumberOfDaysToStore)) + QStringLiteral("\r\n") +
                    quoted(kStart, boolWord(settings.DeleteWhenStart)) + QStringLiteral("\r\n") +
                    quoted(kEnd, boolWord(settings.DeleteWhenEnd)) + QStringLiteral("\r\n");
     if (withStorage)
         body += quoted(kStorage, QString::number(settings.MinimumFreeStorage)) + QStringLiteral("\r\n");
-    file.write(body.toLatin1());
-    return file.commit();
+    // An emptied file would read as the defaults at the next start, which prune every run backup:
+    // the old file stays unless the new one reached the disk whole.
+    return WriteFileSafely(path, body.toLatin1(), error);
 }
 
 QString RunBackupListText(const QString& fileName)

@@ -29,8 +29,10 @@ struct BackupSettings {
 // value given. Returns false when the file cannot be read.
 bool ReadBackupSettings(const QString& path, BackupSettings& settings);
 // Writes the settings file anew: the days line, the two flag lines and, with withStorage, the storage
-// line. Written to a temporary name and renamed when complete; false when it could not be written.
-bool WriteBackupSettings(const QString& path, const BackupSettings& settings, bool withStorage = true);
+// line. Written to a temporary name and renamed when complete; false (with the reason in *error when
+// given) when it could not be written, the old file then unchanged.
+bool WriteBackupSettings(const QString& path, const BackupSettings& settings, bool withStorage = true,
+                         QString* error = nullptr);
 
 // The list text of a run backup's file name: "12/4 2016 - 09:30:15 &Kontor&Recalc" for
 // "KR7_20160412-093015&Kontor&Recalc.krb" (day and month without a leading zero).

@@ -1,9 +1,12 @@
 #include "project/backup/program_backup.h"
 
+#include "core/testing/disk_full.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace kr7 {
@@ -146,6 +149,46 @@ TEST_F(ProgramBackupTest, OptionSetWritesThreeLinesAndWriteIniFour)
     EXPECT_EQ(read.NumberOfDaysToStore, 7);
     EXPECT_FALSE(read.DeleteWhenStart);
     EXPECT_EQ(read.MinimumFreeStorage, 42);
+}
+
+// A settings file that could not be written must stay as it was: an emptied one reads as the defaults
+// at the next start, which keep one day of run backups and so delete older ones.
+TEST_F(ProgramBackupTest, SettingsThatCannotBeWrittenKeepTheOldFileAndTheRunBackups)
+{
+    const QStringList runs = {runBackup(QStringLiteral("KR7_20160409-093015&A.krb"), 3),
+                              runBackup(QStringLiteral("KR7_20160410-093015&B.krb"), 2),
+                              runBackup(QStringLiteral("KR7_20160411-093015&C.krb"), 2)};
+    BackupSettings kept;
+    kept.NumberOfDaysToStore = 7;
+    ASSERT_TRUE(WriteBackupSettings(backup.settingsPath(), kept));
+    const QByteArray old = iniText();
+    BackupSettings changed = kept;
+    changed.NumberOfDaysToStore = 9;
+
+    QString error;
+    bool ok = true;
+    {
+        testing::DiskFull disk(0);
+        ASSERT_TRUE(disk.active());
+        ok = WriteBackupSettings(backup.settingsPath(), changed, true, &error);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(iniText(), old);
+
+    backup.StartProgram(now);
+    EXPECT_EQ(backup.BackUpList_NrOf, 3);
+    for (const QString& run : runs)
+        EXPECT_TRUE(QFile::exists(run)) << run.toStdString();
+
+    // A folder in the way of the file.
+    QTemporaryDir other;
+    const QString taken = QDir(other.path()).filePath(QStringLiteral("BackUp.ini"));
+    ASSERT_TRUE(QDir().mkpath(QDir(taken).filePath(QStringLiteral("inside"))));
+    error.clear();
+    EXPECT_FALSE(WriteBackupSettings(taken, changed, true, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(taken).isDir());
 }
 
 TEST_F(ProgramBackupTest, RemoveAllDeletesEveryRunBackup)

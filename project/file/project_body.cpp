@@ -52,6 +52,7 @@ constexpr int TextNotesFile = 8905;
 constexpr int TextRtfFilter = 8903;
 constexpr int TextNotANumberReplaced = 8473;
 constexpr int TextSolTableReplaced = 9147;
+constexpr int TextNotesNotAFile = 8930;
 
 // The hundreds of an end mark (its version without the last two digits), as the out-of-step message
 // shows them; a mark that is no whole number of that size is shown as it stands.
@@ -108,6 +109,8 @@ public:
     void latePart(const QString& projectPath);
     void dayTypeBlockOrCopy();
     void notes(const QString& projectPath);
+    // True for an ordinary file; anything else is named in a message and left alone.
+    bool notesFileReadable(const QString& path);
     void recomputeFlows(int d);
     void flowTextsFromNumbers();
 };
@@ -772,6 +775,16 @@ void Body::dayTypeBlockOrCopy()
     }
 }
 
+bool Body::notesFileReadable(const QString& path)
+{
+    // A pipe or a device would hold the open forever (a pipe waits for a writer): only an ordinary
+    // file is copied, and the user hears why the notes are missing.
+    if (QFileInfo(path).isFile())
+        return true;
+    c.prompt.message(Strings(TextNotesNotAFile).arg(QDir::toNativeSeparators(path)), Buttons::Ok, Icon::Exclamation);
+    return false;
+}
+
 void Body::notes(const QString& projectPath)
 {
     auto& t = m.bs;
@@ -786,6 +799,8 @@ void Body::notes(const QString& projectPath)
         return;
     }
     if (!QFile::exists(source))
+        return;
+    if (!notesFileReadable(source))
         return;
     for (;;) {
         // The copy replaces an old one only once all of it reached the disk.
@@ -978,9 +993,9 @@ void Body::latePart(const QString& projectPath)
             notes(projectPath);
         I(m.bs.Kr_NoteMode);
         Tx(m.bs.Ps_NotesFile);
-        if (rd && m.bs.Kr_NoteMode == 1 && QFile::exists(m.bs.Ps_NotesFile)) {
+        if (rd && m.bs.Kr_NoteMode == 1 && QFile::exists(m.bs.Ps_NotesFile) && notesFileReadable(m.bs.Ps_NotesFile)) {
             QFile::remove(m.bs.NotesTempFile);
-            QFile::copy(m.bs.Ps_NotesFile, m.bs.NotesTempFile);
+            CopyFileSafely(m.bs.Ps_NotesFile, m.bs.NotesTempFile);
         }
     } else {
         m.bs.Kr_NoteMode = 0;

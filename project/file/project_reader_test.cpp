@@ -6,6 +6,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
+#include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema_grupp.h"
@@ -19,8 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kr7 {
 namespace {
@@ -226,6 +234,54 @@ TEST_F(Reader, NotesAreKeptBesideTheProjectFileNotBesideTheTemporaryCopy)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 Anteckning}"));
     EXPECT_FALSE(QFile::exists(QDir(dir.filePath(QStringLiteral("data"))).filePath(QStringLiteral("KR7LT.rtf"))));
+}
+
+// Runs the step on another thread; when it has not ended after a while it is taken to hang on the
+// pipe, which a writer that opens and closes its end then lets go (the step sees an empty file).
+bool endsWithoutAWriter(const QString& pipe, const std::function<void()>& step)
+{
+    auto done = std::async(std::launch::async, step);
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return true;
+    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+    done.wait();
+    return false;
+}
+
+TEST_F(Reader, ANotesFileThatIsNoOrdinaryFileIsSkippedWithAMessage)
+{
+    const QString work = dir.filePath(QStringLiteral("notes_work.rtf"));
+    ASSERT_TRUE(testing::putFileBytes(work, "{\\rtf1 Anteckning}"));
+    model.bs.Kr_NoteMode = 1;
+    model.bs.Ps_NotesFile = dir.filePath(QStringLiteral("old.rtf"));
+    model.bs.NotesTempFile = work;
+    const QByteArray bytes = saved();
+    const QString beside = dir.filePath(QStringLiteral("Hus.rtf"));
+    ASSERT_EQ(model.bs.Ps_NotesFile, beside);
+    ASSERT_TRUE(QFile::remove(beside));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
+
+    // Reading: the project opens without its notes.
+    EXPECT_TRUE(endsWithoutAWriter(beside, [&] { open(bytes); }));
+    EXPECT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_TRUE(prompt.messages().contains(QStringLiteral("T8930"))) << prompt.messages().join(u'|').toStdString();
+
+    // Saving with the pipe as the notes file and no working copy: the project is saved, the pipe left.
+    prompt.clear();
+    model.bs.Kr_NoteMode = 1;
+    model.bs.Ps_NotesFile = beside;
+    model.bs.NotesTempFile = dir.filePath(QStringLiteral("none.rtf"));
+    model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("Annat.kr7"));
+    bool saved = false;
+    EXPECT_TRUE(endsWithoutAWriter(beside, [&] {
+        auto ctx = context();
+        saved = SaveProject(ctx);
+    }));
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(prompt.messages().contains(QStringLiteral("T8930"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Annat.rtf"))));
 }
 
 TEST_F(Reader, AForcedVersionIsUsedOnce)

@@ -375,8 +375,7 @@ void WriteArchFile(TemplateContext& t)
         fs.Pl_FileError = 0;
     } catch (const RuntimeError& e) {
         file.close();
-        c.prompt.message(e.message() + QStringLiteral("\n") + e.message(), Buttons::Ok, Icon::Exclamation,
-                         c.texts.Strings(TextSaveError));
+        c.prompt.message(e.message(), Buttons::Ok, Icon::Exclamation, c.texts.Strings(TextSaveError));
         fs.Pl_FileError = -1;
     }
 }

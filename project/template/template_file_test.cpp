@@ -5,6 +5,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_parts.h"
+#include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
 #include "model/schedules/shema.h"
@@ -256,7 +257,27 @@ TEST(TemplateFile, FailedWriteIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(p.model.file.Pl_FileError, -1);
     ASSERT_EQ(p.prompt.shown().size(), 1u);
     EXPECT_EQ(p.prompt.shown()[0].title, QStringLiteral("T1727"));
+    // The message says once what failed, with the file and the system's reason.
+    const QString text = p.prompt.shown()[0].text;
+    EXPECT_EQ(text.count(target), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(u'\n')) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Filename refers to a directory"))) << text.toStdString();
     EXPECT_TRUE(QFileInfo(target).isDir());
+
+    // On a full disk the old template stays whole.
+    p.prompt.clear();
+    const QString kept = write(p, dir.filePath(QStringLiteral("kontor.mall")));
+    ASSERT_EQ(p.model.file.Pl_FileError, 0);
+    const QByteArray old = testing::fileBytes(kept);
+    {
+        testing::DiskFull disk(1000);
+        ASSERT_TRUE(disk.active());
+        write(p, kept);
+    }
+    EXPECT_EQ(p.model.file.Pl_FileError, -1);
+    ASSERT_EQ(p.prompt.shown().size(), 1u);
+    EXPECT_EQ(p.prompt.shown()[0].text.count(kept), 1) << p.prompt.shown()[0].text.toStdString();
+    EXPECT_EQ(testing::fileBytes(kept), old);
 }
 
 TEST(GeometryFile, SaveAndLoad)

@@ -23,6 +23,7 @@
 #include "tools/tool_support.h"
 
 #include "core/base/prompt.h"
+#include "core/files/safe_write.h"
 #include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/language.h"
@@ -32,7 +33,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -144,14 +144,13 @@ int main(int argc, char** argv)
             return failed;
 
     // Six quoted fields: name and file of the office, the dwelling and the school.
-    QSaveFile ini(out.filePath(QStringLiteral("KR7start.ini")));
-    if (!ini.open(QIODevice::WriteOnly))
-        return fail(ini.errorString());
+    QByteArray ini;
     for (const TypeBuilding& t : TypeBuildings)
-        ini.write(QStringLiteral("\"%1\",\"%2/%3\"\r\n")
-                      .arg(QString::fromLatin1(t.name), QString::fromLatin1(Folder), QString::fromLatin1(t.file))
-                      .toLatin1());
-    if (!ini.commit())
-        return fail(ini.errorString());
+        ini += QStringLiteral("\"%1\",\"%2/%3\"\r\n")
+                   .arg(QString::fromLatin1(t.name), QString::fromLatin1(Folder), QString::fromLatin1(t.file))
+                   .toLatin1();
+    QString error;
+    if (!WriteFileSafely(out.filePath(QStringLiteral("KR7start.ini")), ini, &error))
+        return fail(error);
     return 0;
 }
