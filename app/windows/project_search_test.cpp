@@ -34,7 +34,7 @@ namespace {
 struct ProjectSearch : kr7::testing::WiredProgram {
     QTemporaryDir projects;
 
-    ProjectSearch() : WiredProgram({QStringLiteral("Language")}) {}
+    ProjectSearch() : WiredProgram({QStringLiteral("Language"), QStringLiteral("Climate")}) {}
     void SetUp() override
     {
         WiredProgram::SetUp();
@@ -106,7 +106,8 @@ TEST_F(ProjectSearch, ShowsWhatIdentifiesAProjectFileAndLeavesTheOpenProjectAlon
     EXPECT_EQ(child<QLabel>(w, QStringLiteral("CreatorName"))->text(), QStringLiteral("Märta Öberg"));
     for (int i = 0; i <= 9; ++i)
         EXPECT_EQ(child<QLabel>(w, QStringLiteral("beskriv_%1").arg(i))->text(), QStringLiteral("rad %1").arg(i));
-    EXPECT_FALSE(child<QLabel>(w, QStringLiteral("Actklimatort"))->text().isEmpty());
+    // The site of the project's own climate, which the program read for it.
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("Actklimatort"))->text(), QStringLiteral("Göteborg"));
     EXPECT_EQ(child<QLabel>(w, QStringLiteral("Datum"))->text().size(), 19);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'\n').toStdString();
     // Nothing of the open project changed.

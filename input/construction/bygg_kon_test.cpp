@@ -192,6 +192,23 @@ TEST_F(ConstructionWindow, BadNumbersAreRefusedNamingTheFieldAndNothingIsStored)
     }
 }
 
+// The floor area takes the range a run checks it against: a floor too small to divide by is refused
+// here already, naming the field.
+TEST_F(ConstructionWindow, AFloorAreaBelowTheRunsRangeIsRefused)
+{
+    for (const char* bad : {"0", "0.000001", "-600"}) {
+        window->Show();
+        prompt.clear();
+        type("totyta", QString::fromLatin1(bad));
+        clickOk();
+        ASSERT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(prompt.messages().front().contains(text(8547))) << bad;
+        EXPECT_EQ(stored, 0) << bad;
+        EXPECT_EQ(project.building.Kr_Totalyta, 800.0f) << bad;
+        window->reject();
+    }
+}
+
 TEST_F(ConstructionWindow, EveryAngleBeyond45DegreesIsRefused)
 {
     window->Show();
