@@ -41,8 +41,8 @@ constexpr int AlsoInTableText = 8038;
 constexpr int ChangeCostsText = 8039;
 // "Comes in a later version", the tooltip of what is not built yet.
 constexpr int LaterVersionText = 8200;
-// The body text of each help topic 0..18; topic 9 is put together from the digit rule.
-constexpr int HelpTopicTexts[19] = {7044, 7058, 7050, 7021, 7056, 7057, 7103, 7285, 7286, 0,
+// The body text of each help topic 0..18; topic 9 begins with its text and goes on with the digit rule.
+constexpr int HelpTopicTexts[19] = {7044, 7058, 7050, 7021, 7056, 7057, 7103, 7285, 7286, 7287,
                                     7288, 7289, 7290, 7291, 7292, 7293, 7294, 302, 302};
 // The axis grid: row captions (energy, power) and column captions (max, min, sub-divisions, labelled).
 constexpr int AxisRowTexts[2] = {7002, 7001};
@@ -672,7 +672,7 @@ void OptionRes::HelpO_Click(int topic)
                 example = nrOfDigit_->text() + QStringLiteral("-> 1.214323123231331 => ") + decimals.left(int(g + 1)) +
                           QStringLiteral(" och 129.33 =>") + big.left(int(g + 1));
         }
-        body = texts.Strings(7287) + QStringLiteral("\n\n") + second + QLatin1Char('\n') + example;
+        body = texts.Strings(HelpTopicTexts[9]) + QStringLiteral("\n\n") + second + QLatin1Char('\n') + example;
     } else {
         body = texts.Strings(HelpTopicTexts[topic]);
     }
