@@ -32,14 +32,31 @@
 #include "project/services/project_services.h"
 #include "project/template/template_file.h"
 #include "project/zonelist/zone_list.h"
+#include "project/backup/program_backup.h"
+#include "project/file/project_preview.h"
+#include "project/services/project_sections.h"
+#include "core/settings/report_header.h"
+#include "model/climate/climate_pattern_file.h"
+#include "model/envelope/uvalue_calc.h"
+#include "model/heatproduction/heat_supply_files.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/library/description_libraries.h"
+#include "model/regulation/bbr_class.h"
+#include "model/shading/horizon_file.h"
+#include "model/shading/shading_factor.h"
+#include "output/office/workbook.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QLocale>
+#include <QSet>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace kr7::fuzzing {
 
@@ -105,6 +122,9 @@ struct Program {
         context.dataFolder = QDir(folder).filePath(QStringLiteral("data"));
         context.tempFolder = folder;
         context.services = MakeProjectFileServices(geometry, prompt, texts);
+        // The program's own sections (heat production, total analysis, passive house, regulation) are
+        // read and written as the program reads and writes them.
+        ConnectSectionServices(context.services, sections, model, prompt, texts);
         context.services.ReadClimateFile = [this](std::int32_t& nr) { climate.SiteNr = nr; };
         QDir().mkpath(context.dataFolder);
         climate.SiteNr = 37405;
@@ -127,6 +147,7 @@ struct Program {
     NumberTexts texts;
     ProjectModel model;
     ProjectGeometry geometry;
+    ProjectSections sections;
     ProjectFileContext context{model, settings, GS, names, climate, prompt, texts, USERDAY_I, {}, {}, {}};
 };
 
@@ -544,6 +565,307 @@ QString runHeatPlantLibrary(const ReaderRunPlace& place, const QByteArray& bytes
     return {};
 }
 
+// What a file browser shows of a project: the walk asks nothing and reads only into its own scratch.
+QString runProjectPreview(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("preview"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.KR7"));
+    writeFile(path, bytes);
+    ProgramLikeEnvironment env(folder);
+    NumberTexts texts;
+    ProjectFilePreview preview(env, QStringLiteral(","), texts);
+    preview.read(path);
+    return {};
+}
+
+// The bytes of a horizon as saved; empty when it cannot be saved.
+QByteArray savedHorizon(const ShadingFactor& horizon, const QString& path)
+{
+    return SaveHorizonFile(path, horizon) ? readFile(path) : QByteArray();
+}
+
+QString runHorizon(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("horizon"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.krh"));
+    const QString state = QDir(folder).filePath(QStringLiteral("state.krh"));
+    writeFile(path, bytes);
+    ShadingFactor horizon;
+    const QByteArray before = savedHorizon(horizon, state);
+    if (before.isEmpty())
+        return QStringLiteral("a new horizon could not be saved");
+    QString error;
+    if (LoadHorizonFile(path, horizon, &error)) {
+        // A horizon that was read is saved again as the program saves it.
+        if (savedHorizon(horizon, state).isEmpty())
+            return QStringLiteral("a horizon that was read could not be saved");
+        return {};
+    }
+    if (error.isEmpty())
+        return QStringLiteral("a horizon file that was not read gave no reason");
+    if (savedHorizon(horizon, state) != before)
+        return QStringLiteral("a horizon file that was not read changed the horizon");
+    return {};
+}
+
+QString runHeatUnit(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("heatunit"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.huu"));
+    writeFile(path, bytes);
+    NumberTexts texts;
+    DefaultPrompt prompt(affirmativeFor(bytes));
+    PrimärEnergiUnits unit;
+    PrimärEnergiUnits before;
+    unit.Name = before.Name = QStringLiteral("Kvar");
+    if (heat::LoadUnitFile(unit, path, {}, prompt, texts))
+        return {};
+    if (prompt.messages().size() != 1)
+        return QStringLiteral("a unit file that was not read gave %1 messages").arg(prompt.messages().size());
+    if (!unit.sameRecord(before))
+        return QStringLiteral("a unit file that was not read changed the unit");
+    return {};
+}
+
+QString runHeatUnitSet(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("heatunitset"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.hsu"));
+    writeFile(path, bytes);
+    NumberTexts texts;
+    DefaultPrompt prompt(affirmativeFor(bytes));
+    Primärenergi model;
+    const std::int16_t units = model.UnitNr;
+    if (heat::LoadUnitSetFile(model, path, prompt, texts))
+        return {};
+    if (prompt.messages().size() != 1)
+        return QStringLiteral("a unit-set file that was not read gave %1 messages").arg(prompt.messages().size());
+    if (model.UnitNr != units)
+        return QStringLiteral("a unit-set file that was not read changed the units");
+    return {};
+}
+
+// The regulation values of a file: what was read is saved and read back to the same values.
+QString runRegulation(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("regulation"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.txt"));
+    writeFile(path, bytes);
+    BBR_Class values;
+    if (!values.LoadTextFileAt(path))
+        return {};
+    const QString again = QDir(folder).filePath(QStringLiteral("again.txt"));
+    if (!values.SaveTextFileAt(again, QLocale::c()))
+        return QStringLiteral("regulation values that were read could not be saved");
+    BBR_Class back;
+    if (!back.LoadTextFileAt(again) || !(back == values))
+        return QStringLiteral("regulation values that were read did not read back the same");
+    return {};
+}
+
+QString runClimatePattern(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("pattern"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.kcp"));
+    writeFile(path, bytes);
+    ClimateTables tables;
+    tables.Kv_ClassHours(1, 1, 0) = 555;
+    tables.Kv_DurationCurves(2, 3) = -7.5f;
+    const ClimateTables before = tables;
+    const ClimatePatternRead read = ReadClimatePattern(tables, path);
+    if (!read.ok && !(tables.Kv_ClassHours == before.Kv_ClassHours && tables.Kv_DurationCurves == before.Kv_DurationCurves))
+        return QStringLiteral("a climate pattern that was refused changed the climate");
+    // Each curve of a day part alone, as the curve window takes it.
+    for (int part = 1; part <= 2; ++part)
+        for (int kind = 1; kind <= 2; ++kind) {
+            ClimateTables one = before;
+            if (!ReadClimatePatternCurve(one, path, part, kind).ok && !(one.Kv_ClassHours == before.Kv_ClassHours))
+                return QStringLiteral("a climate pattern curve that was refused changed the climate");
+        }
+    return {};
+}
+
+QString runConstruction(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("construction"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.krm"));
+    writeFile(path, bytes);
+    envelope::ConstructionFileContent content;
+    content.rowName[0] = QStringLiteral("Kvar");
+    BinaryFile file;
+    if (!file.open(path, BinaryFile::Mode::Read))
+        return {};
+    if (!envelope::ReadConstructionFile(file, content)) {
+        if (content.rowName[0] != QLatin1String("Kvar") || content.recordCount != envelope::LayerRows)
+            return QStringLiteral("a construction file that was not read changed the construction");
+        return {};
+    }
+    // A construction that was read is saved and read back the same.
+    const QString again = QDir(folder).filePath(QStringLiteral("again.krm"));
+    BinaryFile out;
+    if (!out.open(again, BinaryFile::Mode::Write))
+        return QStringLiteral("no file to save the construction to");
+    try {
+        envelope::WriteConstructionFile(out, content);
+    } catch (const RuntimeError&) {
+        return QStringLiteral("a construction that was read could not be saved");
+    }
+    if (!out.commit())
+        return QStringLiteral("a construction that was read could not be saved");
+    BinaryFile in;
+    envelope::ConstructionFileContent back;
+    if (!in.open(again, BinaryFile::Mode::Read) || !envelope::ReadConstructionFile(in, back))
+        return QStringLiteral("a construction that was read and saved could not be read again");
+    for (int i = 0; i < content.recordCount; ++i)
+        if (back.rowName[i] != content.rowName[i] || back.rows[i].nr != content.rows[i].nr)
+            return QStringLiteral("a construction that was read did not read back the same");
+    return {};
+}
+
+// A language table of the shipped Swedish texts of the result categories only: enough for the names
+// file, quick to read.
+QString categoryLanguageFile(const ReaderRunPlace& place, const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Svenska.cod"));
+    if (QFileInfo::exists(path))
+        return path;
+    QSet<int> wanted;
+    for (int i = 0; i < BenämningarClass::Categories; ++i)
+        wanted.insert(BenämningarClass::standardCategory(i).textNumber);
+    QByteArray out;
+    const QByteArray shipped = readFile(QDir(place.dataFolder).filePath(QStringLiteral("Language/Svenska.cod")));
+    for (const QByteArray& line : shipped.split('\n')) {
+        const QByteArray number = line.left(line.indexOf('\t'));
+        bool ok = false;
+        if (wanted.contains(number.toInt(&ok)) && ok)
+            out += line + '\n';
+    }
+    writeFile(path, out);
+    return path;
+}
+
+QString runCustomNames(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("names"));
+    const QString path = QDir(folder).filePath(QStringLiteral("CustomNames.txt"));
+    writeFile(path, bytes);
+    categoryLanguageFile(place, folder);
+    FolderParent parent(folder);
+    Language language;
+    language.setParent(&parent);
+    BenämningarClass& names = language.environment().Benämningar();
+    names.setNamesFilePath(path);
+    QString file = QStringLiteral("Svenska.cod");
+    language.SetLanguage(file);
+    // The words in use, as every text of the program asks for them.
+    names.UseThis = true;
+    for (int i = 0; i < BenämningarClass::Categories; ++i) {
+        const int n = BenämningarClass::standardCategory(i).textNumber;
+        language.Strings(n);
+        names.Benämning(n, QStringLiteral("Fasader och fönster"));
+    }
+    // What was read is saved whole.
+    QString error;
+    names.setNamesFilePath(QDir(folder).filePath(QStringLiteral("again.txt")));
+    if (!names.SaveTextFile(&error))
+        return QStringLiteral("names that were read could not be saved: ") + error;
+    return {};
+}
+
+QString runBackupSettings(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("backup"));
+    ProgramBackup_Class backup(folder);
+    writeFile(backup.settingsPath(), bytes);
+    BackupSettings settings;
+    if (!ReadBackupSettings(backup.settingsPath(), settings))
+        return QStringLiteral("a settings file that exists could not be read");
+    if (settings.NumberOfDaysToStore < 0 || settings.MinimumFreeStorage < 0)
+        return QStringLiteral("a settings file gave a negative number");
+    // A start with a run backup of today: a damaged file never costs it, whatever the days read.
+    const QString run = backup.path(QStringLiteral("KR7_20160509-080000&Fuzz.krb"));
+    writeFile(run, "x");
+    backup.StartProgram(QDateTime(QDate(2016, 5, 9), QTime(12, 0)));
+    if (settings.NumberOfDaysToStore > 0 && !QFileInfo::exists(run))
+        return QStringLiteral("a start deleted a run backup of today");
+    return {};
+}
+
+QString runReportHeader(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("header"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.hdr"));
+    writeFile(path, bytes);
+    ProgramLikeEnvironment env(folder);
+    ProgramSettings settings(env);
+    NumberTexts texts;
+    ResetBlanket(settings, texts);
+    try {
+        LoadHeader(settings, path, affirmativeFor(bytes) ? 1 : 0);
+    } catch (const FileError&) {
+    }
+    // The header as the reports draw it.
+    for (int kind = -1; kind <= 12; ++kind)
+        Standard_Header(settings, kind, texts);
+    return {};
+}
+
+QString runXlsx(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("xlsx"));
+    const QString path = QDir(folder).filePath(QStringLiteral("fuzz.xlsx"));
+    writeFile(path, bytes);
+    QString error;
+    const std::optional<office::Workbook> book = office::ReadXlsx(path, &error);
+    if (!book) {
+        if (error.isEmpty())
+            return QStringLiteral("a workbook that was not read gave no reason");
+        return {};
+    }
+    // What the imports read of a sheet; at most this many rows and columns of each.
+    constexpr int Used = 200;
+    for (const office::Sheet& sheet : book->sheets())
+        for (int r = 1; r <= std::min(sheet.lastRow(), Used); ++r)
+            for (int c = 1; c <= std::min(sheet.lastColumn(), Used); ++c) {
+                sheet.number(r, c);
+                sheet.text(r, c);
+            }
+    // A workbook that was read is written and read again with the same sheets.
+    const QString again = QDir(folder).filePath(QStringLiteral("again.xlsx"));
+    if (!office::WriteXlsx(*book, again, &error))
+        return QStringLiteral("a workbook that was read could not be written: ") + error;
+    const std::optional<office::Workbook> back = office::ReadXlsx(again, &error);
+    if (!back)
+        return QStringLiteral("a workbook that was read and written could not be read again: ") + error;
+    if (back->sheets().size() != book->sheets().size())
+        return QStringLiteral("a workbook that was read and written lost sheets");
+    return {};
+}
+
+QString runWindowLibrary(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("windowlib"));
+    const QString path = QDir(folder).filePath(QStringLiteral("Window [Svenska].KRI"));
+    writeFile(path, bytes);
+    const QString endMarker = QStringLiteral("T1427");
+    WindowTypeTable table;
+    table.read(path, endMarker);
+    table.rowsInUse(endMarker);
+    return {};
+}
+
+QString runAuthorityLibrary(const ReaderRunPlace& place, const QByteArray& bytes)
+{
+    const QString folder = freshFolder(place, QStringLiteral("authoritylib"));
+    const QString path = QDir(folder).filePath(QStringLiteral("Authority [Svenska].KRI"));
+    writeFile(path, bytes);
+    AuthorityTexts texts;
+    texts.read(path);
+    for (int c = 1; c <= 3; ++c)
+        texts.column(c);
+    return {};
+}
+
 // ---- Files the program writes ----
 
 std::vector<QByteArray> writtenProjects(const ReaderRunPlace& place)
@@ -660,6 +982,149 @@ std::vector<QByteArray> writtenDetailedTemperatures(const ReaderRunPlace& place)
     return {readFile(path)};
 }
 
+
+std::vector<QByteArray> writtenHorizons(const ReaderRunPlace& place)
+{
+    const QString path = QDir(freshFolder(place, QStringLiteral("written"))).filePath(QStringLiteral("new.krh"));
+    ShadingFactor horizon;
+    return {savedHorizon(horizon, path)};
+}
+
+std::vector<QByteArray> writtenHeatUnits(const ReaderRunPlace& place)
+{
+    const QString path = QDir(freshFolder(place, QStringLiteral("written"))).filePath(QStringLiteral("new.huu"));
+    NumberTexts texts;
+    DefaultPrompt prompt;
+    PrimärEnergiUnits unit;
+    unit.Name = QStringLiteral("Panna");
+    if (!heat::SaveUnitFile(unit, path, prompt, texts))
+        return {};
+    return {readFile(path)};
+}
+
+std::vector<QByteArray> writtenHeatUnitSets(const ReaderRunPlace& place)
+{
+    const QString folder = freshFolder(place, QStringLiteral("written"));
+    Program p(folder, false);
+    const QString path = QDir(folder).filePath(QStringLiteral("new.hsu"));
+    if (!heat::SaveUnitSetFile(p.model.heatProduction, path, p.prompt, p.texts))
+        return {};
+    return {readFile(path)};
+}
+
+std::vector<QByteArray> writtenRegulationValues(const ReaderRunPlace& place)
+{
+    const QString path = QDir(freshFolder(place, QStringLiteral("written"))).filePath(QStringLiteral("new.txt"));
+    BBR_Class values;
+    if (!values.SaveTextFileAt(path, QLocale(QLocale::Swedish, QLocale::Sweden)))
+        return {};
+    return {readFile(path)};
+}
+
+std::vector<QByteArray> writtenClimatePatterns(const ReaderRunPlace& place)
+{
+    const QString path = QDir(freshFolder(place, QStringLiteral("written"))).filePath(QStringLiteral("new.kcp"));
+    ClimateTables tables;
+    for (int c = -20; c <= 20; ++c) {
+        tables.Kv_ClassHours(1, 1, c) = 100;
+        tables.Kv_ClassHours(2, 3, c) = 50;
+    }
+    for (int r = 0; r <= 40; ++r)
+        tables.Kv_DurationCurves(1, r) = -20.0f + float(r);
+    if (!WriteClimatePattern(tables, path))
+        return {};
+    return {readFile(path)};
+}
+
+std::vector<QByteArray> writtenConstructions(const ReaderRunPlace& place)
+{
+    const QString path = QDir(freshFolder(place, QStringLiteral("written"))).filePath(QStringLiteral("new.krm"));
+    envelope::ConstructionFileContent content;
+    content.rowName[0] = QStringLiteral("Betong");
+    content.rowThickness[0] = 3;
+    content.rows[0].nr = 12;
+    content.rows[0].Exist = true;
+    content.rows[0].Tjocklek = 150.0f;
+    BinaryFile file;
+    if (!file.open(path, BinaryFile::Mode::Write))
+        return {};
+    try {
+        envelope::WriteConstructionFile(file, content);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    if (!file.commit())
+        return {};
+    return {readFile(path)};
+}
+
+std::vector<QByteArray> writtenCustomNames(const ReaderRunPlace& place)
+{
+    const QString folder = freshFolder(place, QStringLiteral("written"));
+    categoryLanguageFile(place, folder);
+    FolderParent parent(folder);
+    Language language;
+    language.setParent(&parent);
+    BenämningarClass& names = language.environment().Benämningar();
+    const QString path = QDir(folder).filePath(QStringLiteral("CustomNames.txt"));
+    names.setNamesFilePath(path);
+    QString file = QStringLiteral("Svenska.cod");
+    language.SetLanguage(file);
+    names.UseThis = true;
+    names.setBenämning_Mitt_Nr(0, QStringLiteral("Ytterväggar"));
+    names.setBenämning_Mitt_Nr(BenämningarClass::Categories, QStringLiteral("Eget ord"));
+    names.setBenämning_Org_Nr(BenämningarClass::Categories, QStringLiteral("ord"));
+    if (!names.SaveTextFile())
+        return {};
+    return {readFile(path)};
+}
+
+std::vector<QByteArray> writtenBackupSettings(const ReaderRunPlace& place)
+{
+    const QString path = QDir(freshFolder(place, QStringLiteral("written"))).filePath(QStringLiteral("BackUp.ini"));
+    BackupSettings settings;
+    settings.NumberOfDaysToStore = 7;
+    std::vector<QByteArray> out;
+    for (bool storage : {true, false})
+        if (WriteBackupSettings(path, settings, storage))
+            out.push_back(readFile(path));
+    return out;
+}
+
+std::vector<QByteArray> writtenReportHeaders(const ReaderRunPlace& place)
+{
+    const QString folder = freshFolder(place, QStringLiteral("written"));
+    ProgramLikeEnvironment env(folder);
+    ProgramSettings settings(env);
+    NumberTexts texts;
+    ResetBlanket(settings, texts);
+    std::vector<QByteArray> out;
+    for (std::int16_t complete : {0, 1}) {
+        const QString path = QDir(folder).filePath(QStringLiteral("new%1.hdr").arg(complete));
+        try {
+            StoreHeader(settings, path, complete);
+        } catch (const FileError&) {
+            continue;
+        }
+        out.push_back(readFile(path));
+    }
+    return out;
+}
+
+std::vector<QByteArray> writtenWorkbooks(const ReaderRunPlace& place)
+{
+    const QString path = QDir(freshFolder(place, QStringLiteral("written"))).filePath(QStringLiteral("new.xlsx"));
+    office::Workbook book;
+    office::Sheet& sheet = book.addSheet(QStringLiteral("Resultat"));
+    sheet.setText(1, 1, QStringLiteral("Månad"));
+    sheet.setNumber(2, 1, 1.5);
+    sheet.setNumber(2, 2, -3e5);
+    sheet.setColumnWidth(1, 20);
+    book.addSheet(QStringLiteral("Tom"));
+    if (!office::WriteXlsx(book, path))
+        return {};
+    return {readFile(path)};
+}
 }  // namespace
 
 bool affirmativeFor(const QByteArray& bytes)
@@ -670,7 +1135,8 @@ bool affirmativeFor(const QByteArray& bytes)
 const std::vector<ReaderKind>& readerKinds()
 {
     static const std::vector<ReaderKind> kinds = {
-        {"project", {}, runProject, writtenProjects},
+        {"project", {QStringLiteral("TypeBuildings/*.kr7")}, runProject, writtenProjects},
+        {"project-preview", {QStringLiteral("TypeBuildings/*.kr7")}, runProjectPreview, writtenProjects},
         {"template", {}, runTemplate, writtenTemplates},
         {"geometry", {}, runGeometry, writtenGeometry},
         {"zonelist", {}, runZoneList, writtenZoneLists},
@@ -691,6 +1157,18 @@ const std::vector<ReaderKind>& readerKinds()
         {"material-library", {QStringLiteral("Material_Descript/*.KRI")}, runMaterialLibrary},
         {"people-library", {QStringLiteral("People_Descript/*.KRI")}, runPeople},
         {"heat-plant-library", {QStringLiteral("HeatPlants/*.KR7HPData")}, runHeatPlantLibrary},
+        {"window-library", {QStringLiteral("Window_Descript/*.KRI")}, runWindowLibrary},
+        {"authority-library", {QStringLiteral("Authority_Descript/*.KRI")}, runAuthorityLibrary},
+        {"horizon", {}, runHorizon, writtenHorizons},
+        {"heat-unit", {}, runHeatUnit, writtenHeatUnits},
+        {"heat-unit-set", {}, runHeatUnitSet, writtenHeatUnitSets},
+        {"regulation", {}, runRegulation, writtenRegulationValues},
+        {"climate-pattern", {}, runClimatePattern, writtenClimatePatterns},
+        {"construction", {}, runConstruction, writtenConstructions},
+        {"custom-names", {}, runCustomNames, writtenCustomNames},
+        {"backup-settings", {}, runBackupSettings, writtenBackupSettings},
+        {"report-header", {}, runReportHeader, writtenReportHeaders},
+        {"xlsx", {}, runXlsx, writtenWorkbooks},
     };
     return kinds;
 }

@@ -81,6 +81,25 @@ TEST_F(ReaderReplay, TheFilesTheProgramShipsAndWritesAreReadCleanly)
     }
 }
 
+// Every reader kind has its fuzz target, and every target its reader kind.
+TEST(ReaderKinds, EachHasAFuzzTarget)
+{
+    QFile list(testing::sourcePath(QStringLiteral("fuzz/CMakeLists.txt")));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(list.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("set(KR7_FUZZ_KINDS"));
+    ASSERT_GE(from, 0);
+    const qsizetype to = text.indexOf(u')', from);
+    const QStringList targets = text.mid(from + 18, to - from - 18).simplified().split(u' ', Qt::SkipEmptyParts);
+    QStringList kinds;
+    for (const ReaderKind& kind : readerKinds())
+        kinds << QString::fromLatin1(kind.name);
+    QStringList sortedTargets = targets;
+    sortedTargets.sort();
+    kinds.sort();
+    EXPECT_EQ(sortedTargets, kinds);
+}
+
 TEST(DefaultPrompt, AnswersEachQuestionOneWayAndNeverRetries)
 {
     struct Case { Buttons buttons; Answer readOn; Answer stop; };
