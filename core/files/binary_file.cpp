@@ -152,8 +152,17 @@ bool BinaryFile::seek(qint64 position) { return device().seek(position); }
 
 void BinaryFile::put(const char* data, qint64 size)
 {
-    if (device().write(data, size) != size)
-        throw FileError(FileError::DeviceIoError, path_);
+    // A disk that fills up takes part of a write and says nothing; the next write gets the system's
+    // reason, which the error carries.
+    QIODevice& d = device();
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = d.write(data + done, size - done);
+        if (n <= 0)
+            throw FileError(FileError::DeviceIoError,
+                            path_.isEmpty() ? d.errorString() : path_ + QStringLiteral(": ") + d.errorString());
+        done += n;
+    }
 }
 
 bool BinaryFile::tryGet(char* data, qint64 size)

@@ -54,8 +54,15 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file, file.errorString(), error);
-    if (file.write(bytes) != bytes.size())
-        return fail(file, file.errorString(), error);
+    // A disk that fills up takes part of a large write and reports nothing; only the next write gets
+    // the system's reason. So the rest is written until all is done or the system says why not.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return fail(file, file.errorString(), error);
+        done += n;
+    }
     return CommitSaveFile(file, error);
 }
 

@@ -1,5 +1,6 @@
 #include "core/files/safe_write.h"
 
+#include "core/base/errors.h"
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/files/tagged_text_file.h"
@@ -114,6 +115,42 @@ TEST_F(SafeWriteTest, OnAFullDiskEveryWriterKeepsTheOldFileAndReportsTheFailure)
         EXPECT_EQ(fileBytes(target), old);
         EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("old.dat")});
     }
+}
+
+// Contents larger than the file buffer go to the disk at once, which takes what fits and says nothing;
+// the failure must still carry the system's reason, not Qt's "Unknown error".
+TEST_F(SafeWriteTest, AFullDiskInALargeWriteIsReportedWithTheSystemsReason)
+{
+    const QByteArray large(200000, 'l');
+    QString error;
+    bool ok = true;
+    {
+        DiskFull disk(1000);
+        ASSERT_TRUE(disk.active());
+        ok = WriteFileSafely(target, large, &error);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    const QString noReason = QSaveFile(target).errorString();  // Qt's text when no error is known
+    EXPECT_NE(error, noReason) << error.toStdString();
+
+    // The binary file: the write raises, naming the file and the system's reason.
+    QString raised;
+    {
+        DiskFull disk(1000);
+        ASSERT_TRUE(disk.active());
+        BinaryFile file;
+        ASSERT_TRUE(file.open(target, BinaryFile::Mode::Write));
+        try {
+            file.writeBytes(large);
+        } catch (const FileError& e) {
+            raised = e.message();
+        }
+    }
+    EXPECT_TRUE(raised.contains(target + QStringLiteral(": "))) << raised.toStdString();
+    EXPECT_FALSE(raised.endsWith(noReason)) << raised.toStdString();
+    EXPECT_EQ(fileBytes(target), old);
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("old.dat")});
 }
 
 TEST_F(SafeWriteTest, AFolderThatCannotBeWrittenIsReported)
