@@ -1,7 +1,7 @@
 #include "core/ui/number_fields.h"
 
 #include "core/testing/scripted_prompt.h"
-#include "core/testing/typing.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/test_texts.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "input/uvalue/tyngdmodel.h"
 
 #include "core/testing/scripted_prompt.h"
-#include "core/testing/typing.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
-#include "core/testing/typing.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/test_window_texts.h"
 #include "input/uvalue/uvalue_test_support.h"
 #include "model/envelope/building_values.h"
