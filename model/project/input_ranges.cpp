@@ -46,18 +46,10 @@ enum : int {
 constexpr int FacadeTexts[4] = {336, 337, 338, 339};
 constexpr int DoorAreaTexts[4] = {1887, 1890, 1891, 1892};
 
-class Check {
+// The names of the inputs, built only when one is needed.
+class Names {
 public:
-    explicit Check(const Texts& texts) : texts_(texts) {}
-
-    // Records the input when it is the first one outside its range; name is asked only then.
-    void operator()(double value, InputRange range, const std::function<QString()>& name)
-    {
-        if (found || (std::isfinite(value) && range.contains(value)))
-            return;
-        found = InputOutsideRange{name(), value, range};
-    }
-
+    explicit Names(const Texts& texts) : texts_(texts) {}
     QString text(int n) const { return texts_.Strings(n); }
     QString joined(std::initializer_list<int> parts) const
     {
@@ -67,67 +59,94 @@ public:
         return s;
     }
 
-    std::optional<InputOutsideRange> found;
-
 private:
     const Texts& texts_;
 };
+
+// Every ranged input of the project, in the order building, envelope, air handling: visit(value, range,
+// name) with the value as the project holds it (float& or const float&). The air handling of the holiday
+// is visited when the holiday has a climate-control system of its own.
+template <typename Project, typename Visit>
+void walkRangedInputs(Project& project, const Names& names, Visit&& visit)
+{
+    namespace R = input_ranges;
+    auto& b = project.building;
+
+    visit(b.Kr_Totalyta, R::FloorArea, [&] { return names.text(TextFloorArea); });
+    visit(b.Kr_VOLYM, R::Volume, [&] { return names.text(TextVolume); });
+    visit(b.Kr_Leaking, R::Leakage, [&] { return names.text(TextLeakageL0); });
+    visit(b.Kr_Leaking2, R::Leakage, [&] { return names.text(TextLeakageL20); });
+
+    for (int f = 0; f <= 3; ++f) {
+        const int facade = FacadeTexts[f];
+        visit(b.Kr_Wall(f, 0), R::Area, [&] { return names.joined({TextFacades, TextWallArea, facade}); });
+        visit(b.Kr_Wall(f, 2), R::UValue, [&] { return names.joined({TextFacades, TextUValues, facade}); });
+        visit(b.Kr_Window(f, 0), R::Area, [&] { return names.joined({TextWindows, TextWindowArea, facade}); });
+        visit(b.Kr_Window(f, 1), R::SolarFactor, [&] { return names.joined({TextWindows, TextSolarFactor, facade}); });
+        visit(b.Kr_Window(f, 2), R::UValue, [&] { return names.joined({TextWindows, TextUValues, facade}); });
+        visit(b.Kr_PortArea(f), R::DoorArea, [&] { return names.text(DoorAreaTexts[f]); });
+        visit(b.Kr_PortUVal(f), R::UValue, [&] {
+            return names.text(DoorAreaTexts[f]) + QStringLiteral(": ") + names.text(TextDoorUValue);
+        });
+    }
+    visit(b.Kr_Roof(0), R::Area, [&] { return names.joined({TextRoof, TextRoofArea}); });
+    visit(b.Kr_Roof(2), R::UValue, [&] { return names.joined({TextRoof, TextRoofUValue}); });
+    visit(b.Kr_Roof(3), R::Area, [&] { return names.joined({TextRoof, TextRoofWindowArea}); });
+    visit(b.Kr_Roof(5), R::SolarFactor, [&] { return names.joined({TextRoof, TextSolarFactor}); });
+    visit(b.Kr_Roof(6), R::UValue, [&] { return names.joined({TextRoof, TextRoofWindowUValues}); });
+    visit(b.Kr_Base(0), R::Area, [&] { return names.text(TextSlabArea); });
+    visit(b.Kr_Base(2), R::UValue, [&] { return names.text(TextSlabUValue); });
+
+    // The holiday runs the weekday's climate-control system unless it has one of its own.
+    auto& h = project.hvac;
+    const bool ownHoliday = project.kr.HVACDAY == 1;
+    for (std::int16_t d = 1; d <= (ownHoliday ? 2 : 1); ++d) {
+        auto named = [&names, d, ownHoliday](std::initializer_list<int> parts) {
+            return [&names, d, ownHoliday, list = std::vector<int>(parts)] {
+                QString s;
+                for (int n : list)
+                    s += (s.isEmpty() ? QString() : QStringLiteral(", ")) + names.text(n);
+                if (ownHoliday)
+                    s += QStringLiteral(", ") + names.text(d == 1 ? TextWeekday : TextHoliday);
+                return s;
+            };
+        };
+        visit(h.Kr_Verkningsgrad(d), R::RecoveryEfficiency, named({TextRecoveryEfficiency}));
+        visit(h.Kr_Fantal(d), R::FanPower, named({TextFanPower}));
+        visit(h.Kr_SupplyAirFlow_Max(d), R::AirFlow, named({TextLargestFlow}));
+        visit(h.Kr_SupplyAirFlow_Dim(d), R::AirFlow, named({TextDesignFlow}));
+        visit(h.Kr_HygienFlow(d, 1), R::AirFlow, named({TextHygieneFlow, TextDay}));
+        visit(h.Kr_HygienFlow(d, 2), R::AirFlow, named({TextHygieneFlow, TextNight}));
+    }
+}
+
+bool inRange(double value, InputRange range)
+{
+    return std::isfinite(value) && range.contains(value);
+}
 
 }  // namespace
 
 std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& project, const Texts& texts)
 {
-    namespace R = input_ranges;
-    Check check(texts);
-    const auto& b = project.building;
+    std::optional<InputOutsideRange> found;
+    walkRangedInputs(project, Names(texts), [&found](const float& value, InputRange range, const auto& name) {
+        if (!found && !inRange(value, range))
+            found = InputOutsideRange{name(), value, range};
+    });
+    return found;
+}
 
-    check(b.Kr_Totalyta, R::FloorArea, [&] { return check.text(TextFloorArea); });
-    check(b.Kr_VOLYM, R::Volume, [&] { return check.text(TextVolume); });
-    check(b.Kr_Leaking, R::Leakage, [&] { return check.text(TextLeakageL0); });
-    check(b.Kr_Leaking2, R::Leakage, [&] { return check.text(TextLeakageL20); });
-
-    for (int f = 0; f <= 3; ++f) {
-        const int facade = FacadeTexts[f];
-        check(b.Kr_Wall(f, 0), R::Area, [&] { return check.joined({TextFacades, TextWallArea, facade}); });
-        check(b.Kr_Wall(f, 2), R::UValue, [&] { return check.joined({TextFacades, TextUValues, facade}); });
-        check(b.Kr_Window(f, 0), R::Area, [&] { return check.joined({TextWindows, TextWindowArea, facade}); });
-        check(b.Kr_Window(f, 1), R::SolarFactor, [&] { return check.joined({TextWindows, TextSolarFactor, facade}); });
-        check(b.Kr_Window(f, 2), R::UValue, [&] { return check.joined({TextWindows, TextUValues, facade}); });
-        check(b.Kr_PortArea(f), R::DoorArea, [&] { return check.text(DoorAreaTexts[f]); });
-        check(b.Kr_PortUVal(f), R::UValue, [&] {
-            return check.text(DoorAreaTexts[f]) + QStringLiteral(": ") + check.text(TextDoorUValue);
-        });
-    }
-    check(b.Kr_Roof(0), R::Area, [&] { return check.joined({TextRoof, TextRoofArea}); });
-    check(b.Kr_Roof(2), R::UValue, [&] { return check.joined({TextRoof, TextRoofUValue}); });
-    check(b.Kr_Roof(3), R::Area, [&] { return check.joined({TextRoof, TextRoofWindowArea}); });
-    check(b.Kr_Roof(5), R::SolarFactor, [&] { return check.joined({TextRoof, TextSolarFactor}); });
-    check(b.Kr_Roof(6), R::UValue, [&] { return check.joined({TextRoof, TextRoofWindowUValues}); });
-    check(b.Kr_Base(0), R::Area, [&] { return check.text(TextSlabArea); });
-    check(b.Kr_Base(2), R::UValue, [&] { return check.text(TextSlabUValue); });
-
-    // The holiday runs the weekday's climate-control system unless it has one of its own.
-    const auto& h = project.hvac;
-    const bool ownHoliday = project.kr.HVACDAY == 1;
-    for (std::int16_t d = 1; d <= (ownHoliday ? 2 : 1); ++d) {
-        auto named = [&check, d, ownHoliday](std::initializer_list<int> parts) {
-            return [&check, d, ownHoliday, list = std::vector<int>(parts)] {
-                QString s;
-                for (int n : list)
-                    s += (s.isEmpty() ? QString() : QStringLiteral(", ")) + check.text(n);
-                if (ownHoliday)
-                    s += QStringLiteral(", ") + check.text(d == 1 ? TextWeekday : TextHoliday);
-                return s;
-            };
-        };
-        check(h.Kr_Verkningsgrad(d), R::RecoveryEfficiency, named({TextRecoveryEfficiency}));
-        check(h.Kr_Fantal(d), R::FanPower, named({TextFanPower}));
-        check(h.Kr_SupplyAirFlow_Max(d), R::AirFlow, named({TextLargestFlow}));
-        check(h.Kr_SupplyAirFlow_Dim(d), R::AirFlow, named({TextDesignFlow}));
-        check(h.Kr_HygienFlow(d, 1), R::AirFlow, named({TextHygieneFlow, TextDay}));
-        check(h.Kr_HygienFlow(d, 2), R::AirFlow, named({TextHygieneFlow, TextNight}));
-    }
-    return check.found;
+std::vector<InputOutsideRange> BringInputsIntoRange(ProjectModel& project, const Texts& texts)
+{
+    std::vector<InputOutsideRange> outside;
+    walkRangedInputs(project, Names(texts), [&outside](float& value, InputRange range, const auto& name) {
+        if (inRange(value, range))
+            return;
+        outside.push_back(InputOutsideRange{name(), value, range});
+        value = static_cast<float>(NearestInRange(value, range));
+    });
+    return outside;
 }
 
 }  // namespace kr7

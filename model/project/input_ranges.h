@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -44,6 +45,14 @@ inline constexpr InputRange FanPower{0, 100};
 inline constexpr InputRange AirFlow{0, 100};
 }  // namespace input_ranges
 
+// The value of the range nearest to value; a value that is no number takes the lower end.
+inline double NearestInRange(double value, InputRange range)
+{
+    if (value > range.max)
+        return range.max;
+    return value >= range.min ? value : range.min;
+}
+
 // An input outside its range: its name as the windows name it, its value and the range.
 struct InputOutsideRange {
     QString name;
@@ -55,5 +64,10 @@ struct InputOutsideRange {
 // building, envelope, air handling; nothing when every input lies in its range. The air handling of the
 // holiday is checked when the holiday has a climate-control system of its own.
 std::optional<InputOutsideRange> FirstInputOutsideRange(const ProjectModel& project, const Texts& texts);
+
+// Sets every input of the project that lies outside its range to the nearer end of the range (a value
+// that is no number to the lower end), in the same order and for the same inputs as
+// FirstInputOutsideRange; the inputs so changed, with the values they had.
+std::vector<InputOutsideRange> BringInputsIntoRange(ProjectModel& project, const Texts& texts);
 
 }  // namespace kr7

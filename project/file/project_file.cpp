@@ -8,11 +8,14 @@
 #include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/files/safe_write.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/adress.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
 #include "model/climate/climate_class.h"
+#include "model/project/input_ranges.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QDateTime>
@@ -286,6 +289,8 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     file.close();
     if (ctx.services.readEnds)
         ctx.services.readEnds(true);
+    if (v >= 199601.0f)
+        BringReadInputsIntoRange(ctx);
     // The opened project calculates with its own climate, whatever was loaded before (a standard-
     // climate place under the same climate number included); the reader skips a climate it holds.
     if (ctx.services.ReadClimateFile)
@@ -294,6 +299,25 @@ int OpenProjectFile(ProjectFileContext& ctx, const QString& path, int displayMod
     if (fs.Pl_Unattended == 0)
         information(ctx, {});
     return 1;
+}
+
+void BringReadInputsIntoRange(ProjectFileContext& ctx)
+{
+    const std::vector<InputOutsideRange> outside = BringInputsIntoRange(ctx.model, ctx.texts);
+    if (outside.empty())
+        return;
+    // The values as the project holds them, Single ("1e+30", "-0.3").
+    auto number = [](double value) { return PlainText(DynamicValue(static_cast<float>(value))); };
+    QString text = ctx.texts.Strings(T::InputsBroughtIntoRange);
+    for (const InputOutsideRange& input : outside) {
+        const double taken = NearestInRange(input.value, input.range);
+        text += QLatin1Char('\n') + input.name + QStringLiteral(": ") + number(input.value) + QStringLiteral(" -> ")
+                + number(taken);
+    }
+    if (ctx.services.ReportMessage)
+        ctx.services.ReportMessage(text);
+    else
+        ctx.prompt.message(text, Buttons::Ok, Icon::Exclamation);
 }
 
 int LoadProject(ProjectFileContext& ctx, int displayMode)

@@ -29,6 +29,7 @@ inline constexpr int ReadingAs = 5105;
 inline constexpr int SaveErrorTitle = 1727, SaveErrorFile = 8474;
 inline constexpr int NotAProject = 8480;
 inline constexpr int NoSuchFile = 9200;
+inline constexpr int InputsBroughtIntoRange = 8934;
 }  // namespace ProjectFileText
 
 // The name of the temporary copy in the per-user data folder.
@@ -57,6 +58,12 @@ int LoadProject(ProjectFileContext& ctx, int displayMode);
 // the project. Returns 0; the outcome is in model.file.Pl_FileError.
 int OpenProjectOrTemplate(ProjectFileContext& ctx, const QString& path, std::int16_t clearStoredResults,
                           int displayMode);
+
+// After a complete read of a project or template file: every input that lies outside what its window
+// accepts is set to the nearer end of that range, and one message names each with the value the file
+// gave and the value taken (through ReportMessage when the services have it). Nothing when all lie in
+// their ranges.
+void BringReadInputsIntoRange(ProjectFileContext& ctx);
 
 // The total floor area stored in a project file, without opening the project; the current Kr_Totalyta
 // when the file cannot be read. The model's Kr_Totalyta takes the value read.

@@ -9,6 +9,7 @@
 #include "core/testing/disk_full.h"
 #include "core/testing/scripted_prompt.h"
 #include "model/climate/climate_class.h"
+#include "model/project/input_ranges.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QBuffer>
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <future>
 #include <vector>
 
@@ -282,6 +284,38 @@ TEST_F(Reader, ANotesFileThatIsNoOrdinaryFileIsSkippedWithAMessage)
     EXPECT_TRUE(saved);
     EXPECT_TRUE(prompt.messages().contains(QStringLiteral("T8930"))) << prompt.messages().join(u'|').toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Annat.rtf"))));
+}
+
+// Values beyond what their windows accept are taken to the nearest value accepted, each named once.
+TEST_F(Reader, ValuesOutsideTheirWindowsRangesAreBroughtIntoRangeAndNamed)
+{
+    model.building.Kr_Wall(0, 0) = 1e30f;
+    model.building.Kr_Base(2) = 1e10f;
+    model.building.Kr_Window(1, 1) = std::numeric_limits<float>::quiet_NaN();
+    model.building.Kr_Roof(2) = -0.3f;
+    model.building.Kr_Wall(2, 0) = 120.0f;
+    const QByteArray bytes = saved();
+    open(bytes);
+    ASSERT_EQ(model.file.Pl_FileError, 0);
+    EXPECT_EQ(model.building.Kr_Wall(0, 0), 1e7f);
+    EXPECT_EQ(model.building.Kr_Base(2), 100.0f);
+    EXPECT_EQ(model.building.Kr_Window(1, 1), 0.0f);
+    EXPECT_EQ(model.building.Kr_Roof(2), 0.0f);
+    EXPECT_EQ(model.building.Kr_Wall(2, 0), 120.0f);
+    EXPECT_FALSE(FirstInputOutsideRange(model, texts));
+    const QStringList shown = prompt.messages().filter(QStringLiteral("T8934"));
+    ASSERT_EQ(shown.size(), 1) << prompt.messages().join(u'|').toStdString();
+    const QStringList lines = shown[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 5) << shown[0].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("T8934"));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": 1E+30 -> 1E+07"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("T1927, T1961, T336: "))) << lines[1].toStdString();
+
+    // A file whose values all lie in their ranges says nothing of them.
+    model = ProjectModel();
+    prompt.clear();
+    open(saved());
+    EXPECT_TRUE(prompt.messages().filter(QStringLiteral("T8934")).isEmpty());
 }
 
 TEST_F(Reader, AForcedVersionIsUsedOnce)

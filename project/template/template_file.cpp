@@ -1,6 +1,7 @@
 #include "project/template/template_file.h"
 
 #include "project/file/body_walk.h"
+#include "project/file/project_file.h"
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
@@ -436,6 +437,7 @@ void LoadTemplateFile(TemplateContext& t)
         return;
     }
     section->ReportDamage(c.prompt, path);
+    BringReadInputsIntoRange(c);
     t.arch = std::move(section);
     t.editor = std::move(editor);
     c.model.kr.BL_GraphmenuStarted = 1;
