@@ -21,6 +21,7 @@
 #include "model/envelope/material.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/project/input_ranges.h"
 #include "model/project/project_model.h"
 #include "model/project/zone_list_data.h"
 #include "model/schedules/people_table.h"
@@ -167,8 +168,12 @@ QString openInProgram(const ReaderRunPlace& place, const QByteArray& bytes, cons
     const QString path = QDir(folder).filePath(fileName);
     writeFile(path, bytes);
     OpenProjectOrTemplate(p.context, path, -1, 1);
-    if (p.model.file.Pl_FileError == 0)
+    if (p.model.file.Pl_FileError == 0) {
+        // What was read lies within what the input windows accept.
+        if (const auto outside = FirstInputOutsideRange(p.model, p.texts))
+            return QStringLiteral("an open left an input outside its range: ") + outside->name;
         return {};
+    }
     if (p.model.file.Ps_AktuelProjectFile != openFile)
         return QStringLiteral("a failed open changed the project's file name to ") + p.model.file.Ps_AktuelProjectFile;
     if (!WriteProjectFile(p.context, state))
@@ -652,13 +657,25 @@ QString runRegulation(const ReaderRunPlace& place, const QByteArray& bytes)
     const QString path = QDir(folder).filePath(QStringLiteral("fuzz.txt"));
     writeFile(path, bytes);
     BBR_Class values;
-    if (!values.LoadTextFileAt(path))
+    // A known line without its value or a number too large for its field raises, and the options window
+    // then keeps the values it had.
+    try {
+        if (!values.LoadTextFileAt(path))
+            return {};
+    } catch (const RuntimeError&) {
         return {};
+    }
     const QString again = QDir(folder).filePath(QStringLiteral("again.txt"));
     if (!values.SaveTextFileAt(again, QLocale::c()))
         return QStringLiteral("regulation values that were read could not be saved");
     BBR_Class back;
-    if (!back.LoadTextFileAt(again) || !(back == values))
+    try {
+        if (!back.LoadTextFileAt(again))
+            return QStringLiteral("regulation values that were saved could not be read again");
+    } catch (const RuntimeError& e) {
+        return QStringLiteral("regulation values that were saved raised when read again: ") + e.message();
+    }
+    if (!(back == values))
         return QStringLiteral("regulation values that were read did not read back the same");
     return {};
 }
@@ -800,9 +817,11 @@ QString runReportHeader(const ReaderRunPlace& place, const QByteArray& bytes)
     ProgramSettings settings(env);
     NumberTexts texts;
     ResetBlanket(settings, texts);
+    // A short file or a number too large for its field raises; the header window then puts back what
+    // it had.
     try {
         LoadHeader(settings, path, affirmativeFor(bytes) ? 1 : 0);
-    } catch (const FileError&) {
+    } catch (const RuntimeError&) {
     }
     // The header as the reports draw it.
     for (int kind = -1; kind <= 12; ++kind)
