@@ -383,7 +383,7 @@ void Body::recomputeFlows(int d)
     h.Kr_MinFlow(d, 0) = value(2);
     if (h.Kr_Systemval(d) == 5) {
         // The window's hygiene-flow flag of the current day type decides, as the program always did.
-        if (h.HygienFlowFlag(c.USERDAY_I) == 1) {
+        if (h.Kr_HygienExist(c.USERDAY_I) == 1) {
             h.Kr_HygienFlow(d, 1) = value(5);
             h.Kr_HygienFlow(d, 2) = value(6);
         } else {

@@ -393,7 +393,7 @@ TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
 
     QDir().mkpath(dir.filePath(QStringLiteral("b")));
     Program b(dir.filePath(QStringLiteral("b")));
-    b.model.hvac.HygienFlowFlag = a.model.hvac.HygienFlowFlag;
+    b.model.hvac.Kr_HygienExist = a.model.hvac.Kr_HygienExist;
     auto cb = b.context();
     b.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus.kr7"));
     EXPECT_EQ(LoadProject(cb, 1), 1);
