@@ -356,7 +356,7 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
             commit(h.Kr_SFPAdvanced(d, k), s.Kr_SFPAdvanced(d, k));
         commit(h.Kr_FreqContr(d), s.Kr_FreqContr(d));
         commit(h.Kr_NightFan(d), s.Kr_NightFan(d));
-        commit(h.Kr_CoolPowerLimit(d), number(input.coolPowerLimitText));
+        commit(h.Kr_CoolPowerLimit(d), input.coolPowerLimit);
         commit(h.Bl_ForcedNightCool(d), s.Bl_ForcedNightCool(d));
         commit(h.Kr_ForcedNightCool_OFF(d), s.Kr_ForcedNightCool_OFF(d));
         commit(h.Kr_HygienExist(d), s.Kr_HygienExist(d));

@@ -77,7 +77,7 @@ std::optional<TemperatureFault> FirstTemperatureFault(const TemperatureTexts& te
 struct ClimateCommitInput {
     bool workHoliSplit = false;    // the split check box
     bool setPointMode = false;     // Setpoint_on(0) selected
-    QString coolPowerLimitText;    // komcool(0), W/m²
+    float coolPowerLimit = 0;      // the largest cooling power, W/m² (both day types)
     // The design supply-air flow the air-flow calculation gives for a day type and a supply-air
     // temperature; without it the design flow keeps its value where it would be computed.
     std::function<float(int dayType, float supplyTemp)> calcAirFlow;

@@ -43,7 +43,7 @@ struct Fixture {
         project.building.Kr_Leakfakt = LeakFactorOf(0.2f, 0.3f);
         set.loadFrom(project);
         showProject();
-        input.coolPowerLimitText = QStringLiteral("100");
+        input.coolPowerLimit = 100;
     }
     // The memory as the window fills it from the project.
     void showProject()
