@@ -1,5 +1,7 @@
 #include "input/climate_control/v_val.h"
 
+#include "input/climate_control/window_airing.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -79,6 +81,37 @@ V_VAL::V_VAL(V_VALHooks hooks, Prompt& prompt, const Texts& texts, QWidget* pare
 }
 
 V_VAL::~V_VAL() = default;
+
+FönsteröppningarForm& V_VAL::airingForm()
+{
+    if (!airing_) {
+        AiringHooks h;
+        h.project = hooks_.project;
+        h.lowestAllowed = [this] { return float(NumValueSimple(text(0))); };
+        h.changed = [this] {
+            if (hooks_.airingChanged)
+                hooks_.airingChanged();
+        };
+        h.closed = [this] {
+            setEnabled(true);
+            CollaVadring();
+        };
+        h.openIncreases = [this] { increasesForm().Show(); };
+        // No parent: a disabled climate-control window would disable it too.
+        airing_ = std::make_unique<FönsteröppningarForm>(std::move(h), prompt_, texts_);
+    }
+    return *airing_;
+}
+
+extrem& V_VAL::increasesForm()
+{
+    if (!increases_) {
+        increases_ = std::make_unique<extrem>([this]() -> Array<float, 3>& { return set_.hvac.Lv_extrem; },
+                                              [this] { return int(WeekType); }, [] {}, prompt_, texts_);
+        increases_->setWindowModality(Qt::ApplicationModal);
+    }
+    return *increases_;
+}
 
 void V_VAL::build()
 {
@@ -309,8 +342,9 @@ void V_VAL::build()
     });
     onClick(WorkMode_, [this] { workMode(); });
     onClick(extrem_knapp_, [this] {
-        if (hooks_.openAiring)
-            hooks_.openAiring();
+        // The climate-control window waits while the airing is set.
+        setEnabled(false);
+        airingForm().Show();
     });
     onClick(okButton, [this] { ok(); });
     onClick(cancel, [this] { reject(); });
@@ -321,7 +355,6 @@ void V_VAL::build()
         b->setToolTip(exists ? QString() : texts_.Strings(LaterVersionText));
     };
     later(WorkMode_, bool(hooks_.openUnitWindow));
-    later(extrem_knapp_, bool(hooks_.openAiring));
     hlp_[8]->hide();
     SetFormLanguageTexts(*this, texts_);
 }
@@ -998,6 +1031,8 @@ bool V_VAL::commitAll()
         for (int k = 0; k <= 12; ++k)
             hooks_.rememberFlowUnit(k, p.hvac.Kr_FlowExcSort(2, k));
     closing_ = true;
+    if (airing_ && airing_->isVisible())
+        airing_->reject();
     QDialog::reject();
     if (hooks_.closed)
         hooks_.closed();
@@ -1013,6 +1048,8 @@ void V_VAL::reject()
     if (closing_)
         return;
     closing_ = true;
+    if (airing_ && airing_->isVisible())
+        airing_->reject();
     Timer1_->stop();
     QDialog::reject();
     if (hooks_.closed)

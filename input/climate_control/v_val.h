@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QButtonGroup;
@@ -29,6 +30,8 @@ namespace kr7 {
 class Prompt;
 class ShemaGrupp;
 class Texts;
+class FönsteröppningarForm;
+class extrem;
 
 struct V_VALHooks {
     std::function<ProjectModel&()> project;              // the open project
@@ -48,8 +51,8 @@ struct V_VALHooks {
     // The air-handling unit window for a day type, with its caption's text number; none: the button
     // is not offered yet.
     std::function<void(int dayType, int captionText)> openUnitWindow;
-    // The window-airing form; none: not offered yet.
-    std::function<void()> openAiring;
+    // The window-airing form changed the project's airing.
+    std::function<void()> airingChanged;
     // The design air flow of a day type at a supply-air temperature (l/s m²).
     std::function<float(int dayType, float supplyTemp)> calcAirFlow;
     // The unit of air-flow item k as the program remembers it.
@@ -82,6 +85,10 @@ public:
 
     void ok();
     void reject() override;
+
+    // The window-airing form and the airing-increase table (created on first use).
+    FönsteröppningarForm& airingForm();
+    extrem& increasesForm();
 
 protected:
     bool event(QEvent* e) override;
@@ -164,6 +171,8 @@ private:
     QLabel* ventcool_ = nullptr;
     QLineEdit* komcool0_ = nullptr;
     QTimer* Timer1_ = nullptr;
+    std::unique_ptr<FönsteröppningarForm> airing_;
+    std::unique_ptr<extrem> increases_;
 };
 
 // The choice dialog of the temperature check: a question and up to five answers; the answer is the index
