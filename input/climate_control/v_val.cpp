@@ -2,17 +2,23 @@
 
 #include "input/climate_control/window_airing.h"
 
+#include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/files/binary_file.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
+#include "model/hvac/climate_system_file.h"
 #include "model/project/details_default.h"
 #include "model/schedules/shema_grupp.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -271,7 +277,17 @@ void V_VAL::build()
     right->addWidget(komframe);
     Sollast_ = Named(new QCheckBox(this), QStringLiteral("Sollast"), 3467);
     right->addWidget(Sollast_);
-    right->addStretch(1);
+    auto* FileHandeling = Named(new QGroupBox(this), QStringLiteral("FileHandeling"), 3167);
+    auto* files = new QGridLayout(FileHandeling);
+    SystemFromFile_ = Named(new QListWidget(FileHandeling), QStringLiteral("SystemFromFile_0"));
+    SystemFromFile_->setProperty("DataText", true);
+    SystemFromFile_->setMinimumHeight(70);
+    files->addWidget(SystemFromFile_, 0, 0, 1, 2);
+    auto* save = Named(new QPushButton(FileHandeling), QStringLiteral("Adm_0"), 3168);
+    auto* load = Named(new QPushButton(FileHandeling), QStringLiteral("Adm_1"), 3169);
+    files->addWidget(save, 1, 0);
+    files->addWidget(load, 1, 1);
+    right->addWidget(FileHandeling, 1);
     middle->addLayout(right, 2);
     page->addLayout(middle, 1);
 
@@ -348,6 +364,31 @@ void V_VAL::build()
     });
     onClick(okButton, [this] { ok(); });
     onClick(cancel, [this] { reject(); });
+    onClick(save, [this] {
+        FileChoice choice{texts_.Strings(3160), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
+                          QStringLiteral("*.krs"), texts_.Strings(3162) + QStringLiteral(";;*")};
+        if (const auto path = prompt_.saveFile(choice)) {
+            QString file = *path;
+            if (QFileInfo(file).suffix().isEmpty())
+                file += QStringLiteral(".krs");
+            FileSave(file);
+            fillFileList();
+        }
+    });
+    onClick(load, [this] {
+        FileChoice choice{texts_.Strings(3161), hooks_.systemFolder ? hooks_.systemFolder() : QString(), QString(),
+                          texts_.Strings(3162) + QStringLiteral(";;*")};
+        if (const auto path = prompt_.openFile(choice))
+            LoadClimateSystem(*path);
+        fillFileList();
+    });
+    connect(SystemFromFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!item || !hooks_.systemFolder)
+            return;
+        if (prompt_.message(texts_.Strings(3163) + item->text(), Buttons::YesNo, Icon::Question, texts_.Strings(3164)) ==
+            Answer::Yes)
+            LoadClimateSystem(QDir(hooks_.systemFolder()).filePath(item->text()));
+    });
 
     // Windows that do not exist yet: their buttons say so instead of doing nothing.
     auto later = [this](QPushButton* b, bool exists) {
@@ -382,7 +423,6 @@ void V_VAL::Load()
     const ProjectHvac& h = p.hvac;
     loaded_ = false;
     closing_ = false;
-    schedulesToHoliday_ = false;
     BEN_Picture_->setVisible(hooks_.benActive && hooks_.benActive());
     wasActivated_ = false;
     warningArmed_ = false;
@@ -392,8 +432,20 @@ void V_VAL::Load()
     memory_ = ClimateWindowMemory();
     set_.loadFrom(p);
     coolLimit_ = h.Kr_CoolPowerLimit(1);
-    // The system-file panel is not part of this window yet; the names are kept for it.
+    schedulesChanged_ = false;
+    ShemaGrupp* gs = hooks_.schedules ? hooks_.schedules() : nullptr;
+    for (int d = 1; d <= 2; ++d) {
+        schedules_[std::size_t(d - 1)].reset();
+        const std::int16_t slot = gs ? gs->ExistShema(d, 0, 1, 1) : 0;
+        if (slot > 0)
+            if (ShemaRef sh = gs->slotShema(d, slot)) {
+                auto copy = std::make_shared<Shema>();
+                copy->CopyOf(*sh);
+                schedules_[std::size_t(d - 1)] = copy;
+            }
+    }
     UseMenu = 1;
+    fillFileList();
     WeekType = 1;
     powerUnit_ = 0;
     {
@@ -507,8 +559,16 @@ void V_VAL::sett(int dayType)
 
 void V_VAL::SetEqual()
 {
-    // The system schedule of the holiday follows the workday's when OK stores the system.
-    schedulesToHoliday_ = true;
+    // The holiday's system schedule, when it has one, follows the workday's.
+    if (schedules_[1]) {
+        if (!schedules_[0]) {
+            schedules_[1].reset();
+        } else {
+            schedules_[1]->CopyOf(*schedules_[0]);
+            schedules_[1]->CalcAverFan();
+        }
+        schedulesChanged_ = true;
+    }
     set_.setEqual(project(), WeekType);
     {
         const QSignalBlocker block(Sollast_);
@@ -1012,21 +1072,14 @@ bool V_VAL::commitAll()
         p.kr.SOLBELASTNING = solarLoad_;
         changed = true;
     }
-    if (schedulesToHoliday_ && hooks_.schedules)
-        if (ShemaGrupp* gs = hooks_.schedules()) {
-            const std::int16_t holiday = gs->ExistShema(2, 0, 1, 1);
-            const std::int16_t workday = gs->ExistShema(1, 0, 1, 1);
-            if (holiday > 0) {
-                if (workday <= 0) {
-                    gs->RemoveShema(prompt_, texts_, 2, 0, 1, 1);
-                } else if (ShemaRef h = gs->slotShema(2, holiday)) {
-                    if (ShemaRef w = gs->slotShema(1, workday)) {
-                        h->CopyOf(*w);
-                        h->CalcAverFan();
-                    }
-                }
+    if (schedulesChanged_ && hooks_.schedules)
+        if (ShemaGrupp* gs = hooks_.schedules())
+            for (int d = 1; d <= 2; ++d) {
+                if (const ShemaRef& sh = schedules_[std::size_t(d - 1)])
+                    gs->Tilldela_PShema(prompt_, texts_, d, 0, 1, 1, *sh);
+                else if (gs->ExistShema(d, 0, 1, 1) > 0)
+                    gs->RemoveShema(prompt_, texts_, d, 0, 1, 1);
             }
-        }
     if (hooks_.rememberFlowUnit)
         for (int k = 0; k <= 12; ++k)
             hooks_.rememberFlowUnit(k, p.hvac.Kr_FlowExcSort(2, k));
@@ -1054,6 +1107,280 @@ void V_VAL::reject()
     QDialog::reject();
     if (hooks_.closed)
         hooks_.closed();
+}
+
+void V_VAL::fillFileList()
+{
+    SystemFromFile_->clear();
+    memory_.MemoryFiles_NrOf = 0;
+    if (!hooks_.systemFolder)
+        return;
+    const QStringList names = QDir(hooks_.systemFolder()).entryList({QStringLiteral("*.krs")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        SystemFromFile_->addItem(name);
+        // The window's own list keeps the first 257 names.
+        if (memory_.MemoryFiles_NrOf <= memory_.MemoryFiles.ubound(1))
+            memory_.MemoryFiles(memory_.MemoryFiles_NrOf++) = name;
+    }
+}
+
+bool V_VAL::FileSave(const QString& path)
+{
+    // What the window shows, the boxes of the day type on show included.
+    saveShownDay();
+    const ClimateSystemFile content = ClimateSystemFileOf(set_, memory_, workholi_->isChecked(),
+                                                          Setpoint_on_[0]->isChecked(), schedules_[0],
+                                                          schedules_[1], project().hvac);
+    BinaryFile file;
+    QString reason;
+    if (file.open(path, BinaryFile::Mode::Write)) {
+        try {
+            WriteClimateSystemFile(file, path, content);
+            if (file.commit())
+                return true;
+        } catch (const RuntimeError& e) {
+            reason = QString::fromUtf8(e.what());
+        }
+    }
+    if (reason.isEmpty())
+        reason = file.errorString();
+    prompt_.message(texts_.Strings(3166).arg(path, reason), Buttons::Ok, Icon::Critical);
+    return false;
+}
+
+bool V_VAL::LoadClimateSystem(const QString& path)
+{
+    // The whole file is read before the window takes anything of it.
+    ClimateSystemFile content;
+    BinaryFile file;
+    bool complete = file.open(path, BinaryFile::Mode::Read);
+    if (complete) {
+        try {
+            content = ReadClimateSystemFile(file);
+        } catch (const RuntimeError&) {
+            complete = false;
+        }
+    }
+    file.close();
+    if (!complete) {
+        prompt_.message(texts_.Strings(3165).arg(path), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    const std::int16_t useMenu = UseMenu;
+    UseMenu = 0;
+    // The file's values go into the system set only: the project takes them on OK.
+    ClimateSystemSet loaded = content.set;
+    ClimateSystemSet& s = set_;
+    s.Kr_SFP_Curve = loaded.Kr_SFP_Curve;
+    s.Kr_Leaking = loaded.Kr_Leaking;
+    s.Kr_Leaking2 = loaded.Kr_Leaking2;
+    ProjectHvac& to = s.hvac;
+    const ProjectHvac& from = loaded.hvac;
+    to.Kr_SpecialInairI = from.Kr_SpecialInairI;
+    to.Kr_SpecialInairV = from.Kr_SpecialInairV;
+    to.Kr_DiffrentInAirTemp = from.Kr_DiffrentInAirTemp;
+    to.Kr_DiffrentInAirTempValue = from.Kr_DiffrentInAirTempValue;
+    to.Kr_Details = from.Kr_Details;
+    to.Kr_FlowExcData = from.Kr_FlowExcData;
+    to.Kr_FlowExcSort = from.Kr_FlowExcSort;
+    to.Kr_Fantal = from.Kr_Fantal;
+    to.Bl_DetaljFan = from.Bl_DetaljFan;
+    to.Bl_AC = from.Bl_AC;
+    to.Bl_ACnight = from.Bl_ACnight;
+    for (int d = 1; d <= 2; ++d)
+        for (int part = 0; part <= 1; ++part)
+            for (int r = 1; r <= 5; ++r)
+                to.Lv_extrem(d, part, r) = from.Lv_extrem(d, part, r);
+    to.Kr_HygienExist = from.Kr_HygienExist;
+    to.Lv_MinTillatenTemp = from.Lv_MinTillatenTemp;
+    to.Lv_MaxTillatenTemp = from.Lv_MaxTillatenTemp;
+    to.Lv_BörTemp = from.Lv_BörTemp;
+    to.Kr_CoolPowerLimit = from.Kr_CoolPowerLimit;
+    to.Kr_SupplyAirFlow_Dim = from.Kr_SupplyAirFlow_Dim;
+    to.Kr_SupplyAirTemp_low = from.Kr_SupplyAirTemp_low;
+    to.Kr_MaximeraCoolingPower = from.Kr_MaximeraCoolingPower;
+    to.Kr_MaxCoolingPower = from.Kr_MaxCoolingPower;
+    to.Kr_CoolRegen = from.Kr_CoolRegen;
+    to.Bl_UserFlowSel = from.Bl_UserFlowSel;
+    to.Kr_FreeCoolTemp = from.Kr_FreeCoolTemp;
+    to.Pv_BrytPunkt = from.Pv_BrytPunkt;
+    to.Kr_CoolFactor = from.Kr_CoolFactor;
+    to.Bl_FreeCool = from.Bl_FreeCool;
+    to.Kr_Systemval = from.Kr_Systemval;
+    to.Kr_Verkningsgrad = from.Kr_Verkningsgrad;
+    to.Kr_VerkningsgradLimit = from.Kr_VerkningsgradLimit;
+    to.Kr_VerkningsgradFull = from.Kr_VerkningsgradFull;
+    to.Kr_InAirProtected = from.Kr_InAirProtected;
+    for (int d = 1; d <= 2; ++d) {
+        for (int k = 1; k <= 4; ++k) {
+            to.Kr_VerkningsgradVariUse(d, k) = from.Kr_VerkningsgradVariUse(d, k);
+            for (int m = 0; m <= 1; ++m)
+                to.Kr_VerkningsgradVariabel(d, m, k) = from.Kr_VerkningsgradVariabel(d, m, k);
+        }
+    }
+    to.Kr_SupplyAirTemp_high = from.Kr_SupplyAirTemp_high;
+    to.Kr_MinFlow = from.Kr_MinFlow;
+    to.Bl_TwoFlow = from.Bl_TwoFlow;
+    to.Kr_DFlowBreak = from.Kr_DFlowBreak;
+    to.Kr_NightOnlyLowFlow = from.Kr_NightOnlyLowFlow;
+    to.Kr_SupplyAirFlow_Max = from.Kr_SupplyAirFlow_Max;
+    to.Kr_Max_int_Belastning = from.Kr_Max_int_Belastning;
+    to.Kr_UteTempMax_inblås = from.Kr_UteTempMax_inblås;
+    to.Kr_UteTempMin_inblås = from.Kr_UteTempMin_inblås;
+    to.Kr_HygienFlow = from.Kr_HygienFlow;
+    to.Kr_SFPAdvanced = from.Kr_SFPAdvanced;
+    to.Kr_FreqContr = from.Kr_FreqContr;
+    to.Kr_NightFan = from.Kr_NightFan;
+    to.Bl_ForcedNightCool = from.Bl_ForcedNightCool;
+    to.Kr_ForcedNightCool_OFF = from.Kr_ForcedNightCool_OFF;
+    to.Bl_FanSplit = from.Bl_FanSplit;
+    to.Kr_Sfp_HygDay = from.Kr_Sfp_HygDay;
+    to.Kr_SFP_HygNight = from.Kr_SFP_HygNight;
+    to.Kr_SFP_ZeroFlow = from.Kr_SFP_ZeroFlow;
+    to.Kr_SFP_ExponentType = from.Kr_SFP_ExponentType;
+    to.Kr_SFP_Exponent = from.Kr_SFP_Exponent;
+    to.Kr_SFP_Reserve = from.Kr_SFP_Reserve;
+    to.Kr_LowLimit = from.Kr_LowLimit;
+    to.Kr_SFP_FlowData2 = from.Kr_SFP_FlowData2;
+    to.Kr_SFP_FlowData3 = from.Kr_SFP_FlowData3;
+    if (!content.hasSecondSwitches)
+        for (int d = 1; d <= 2; ++d)
+            to.Kr_DiffrentInAirTemp(1, d) = set_.hvac.Kr_DiffrentInAirTemp(1, d);
+    for (int d = 1; d <= 2; ++d)
+        memory_.Memory_CoolOn(d) = content.coolOn(d);
+    schedules_[0] = content.workdaySchedule;
+    schedules_[1] = content.holidaySchedule;
+    schedulesChanged_ = true;
+    workholi_->setChecked(content.workHoliSplit != 0);
+    ShowClimateSystem();
+    UseMenu = useMenu;
+    return true;
+}
+
+void V_VAL::ShowClimateSystem()
+{
+    const ProjectHvac& s = set_.hvac;
+    const int k = s.Kr_Systemval(1);
+    auto menus = [this](bool diagram, bool energy) {
+        if (hooks_.systemMenus)
+            hooks_.systemMenus(diagram, energy);
+    };
+    auto airing = [this](bool shown) {
+        extrem_knapp_->setVisible(shown);
+        hlp_[5]->setVisible(shown);
+    };
+    switch (k) {
+    case 0:
+        if (coolLimit_ == 0)
+            prompt_.message(texts_.Strings(NoCoolingPowerText), Buttons::Ok, Icon::Information);
+        WorkMode_->hide();
+        menus(false, false);
+        airing(false);
+        set_.hvac.Kr_DiffrentInAirTemp(0, 1) = set_.hvac.Kr_DiffrentInAirTemp(1, 1) = 0;
+        coolon_->setEnabled(true);
+        break;
+    case 1:
+    case 2:
+    case 3:
+        WorkMode_->show();
+        menus(true, k != 3);
+        airing(false);
+        coolon_->setEnabled(true);
+        break;
+    case 4:
+    case 5:
+        WorkMode_->show();
+        menus(false, false);
+        tvarde_[1]->hide();
+        so_[2]->hide();
+        airing(true);
+        coolon_->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    if (WeekType != 1) {
+        WeekType = 1;
+        HelgVarL_->setText(memory_.DayTypeText(1));
+    }
+    std::int16_t dummy = 0;
+    std::int16_t& showNone = hooks_.showNoClimateSystem ? hooks_.showNoClimateSystem() : dummy;
+    if (project().hvac.Kr_Systemval(1) == 0)
+        showNone = 1;
+    SYSTEMVAL_[0]->setVisible(showNone == 1);
+    hlp_[0]->setVisible(showNone == 1);
+    const bool setPoint = s.Lv_BörTemp(1, 1) > -900;
+    selectSetpoint(setPoint);
+    tvarde_[2]->setVisible(setPoint);
+    so_[0]->setVisible(setPoint);
+    // The night values are shown and kept as well as the day values: the file holds both.
+    for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p) {
+            const int o = p == 1 ? 0 : 10;
+            memory_.Memory_TVarde(d, o) = numberText(s.Lv_MinTillatenTemp(d, p));
+            memory_.Memory_TVarde(d, o + 1) = numberText(s.Lv_MaxTillatenTemp(d, p));
+            memory_.Memory_TVarde(d, o + 2) = numberText(s.Lv_BörTemp(d, p));
+        }
+    setText(0, numberText(s.Lv_MinTillatenTemp(1, 1)));
+    setText(10, numberText(s.Lv_MinTillatenTemp(1, 2)));
+    heaton_->setChecked(s.Lv_MinTillatenTemp(1, 1) > -100);
+    setText(2, numberText(s.Lv_BörTemp(1, 1)));
+    setText(12, numberText(s.Lv_BörTemp(1, 2)));
+    for (int d = 2; d >= 1; --d) {
+        const bool cool = s.Lv_MaxTillatenTemp(d, 1) < 100;
+        memory_.Memory_CoolOn(d) = cool ? 1 : 0;
+        if (!cool)
+            memory_.Memory_TVarde(d, 1) = memory_.Memory_TVarde(d, 11) = QStringLiteral("999");
+    }
+    const bool cool = s.Lv_MaxTillatenTemp(1, 1) < 100;
+    coolon_->setChecked(cool);
+    for (QWidget* w : {static_cast<QWidget*>(hlp_[7]), static_cast<QWidget*>(tvarde_[1]),
+                       static_cast<QWidget*>(tvarde_[11]), static_cast<QWidget*>(so_[2]),
+                       static_cast<QWidget*>(MaxLabel_), static_cast<QWidget*>(SetLabel_)})
+        w->setVisible(cool);
+    setText(1, memory_.Memory_TVarde(1, 1));
+    setText(11, memory_.Memory_TVarde(1, 11));
+    memory_.Memory_HeatOn(1) = memory_.Memory_HeatOn(2) = 1;
+    selectKind(k >= 1 && k <= 5 ? k : 0);
+    const bool blocked = s.Lv_MaxTillatenTemp(1, 1) == 999.0f;
+    for (QWidget* w : {static_cast<QWidget*>(SYSTEMVAL_[2]), static_cast<QWidget*>(SYSTEMVAL_[3]),
+                       static_cast<QWidget*>(hlp_[2]), static_cast<QWidget*>(hlp_[3])})
+        w->setEnabled(!blocked);
+    coolLimit_ = s.Kr_CoolPowerLimit(1);
+    showDesignPowers();
+    if (cool) {
+        if (k == 0 && coolLimit_ == 0) {
+            prompt_.message(texts_.Strings(DefaultCoolPowerText) + QLatin1Char('\n') + texts_.Strings(DefaultCoolPowerText2),
+                            Buttons::Ok, Icon::Information);
+            coolLimit_ = 100;
+        }
+        for (QWidget* w : {static_cast<QWidget*>(SetLabel_), static_cast<QWidget*>(MaxLabel_),
+                           static_cast<QWidget*>(tvarde_[2]), static_cast<QWidget*>(tvarde_[12]),
+                           static_cast<QWidget*>(so_[0]), static_cast<QWidget*>(hlp_[10]),
+                           static_cast<QWidget*>(Setpoint_on_[0]), static_cast<QWidget*>(Setpoint_on_[1])})
+            w->show();
+        SYSTEMVAL_[2]->setEnabled(true);
+        SYSTEMVAL_[3]->setEnabled(true);
+    } else {
+        for (QWidget* w : {static_cast<QWidget*>(Setpoint_on_[0]), static_cast<QWidget*>(Setpoint_on_[1]),
+                           static_cast<QWidget*>(tvarde_[1]), static_cast<QWidget*>(tvarde_[11]),
+                           static_cast<QWidget*>(tvarde_[2]), static_cast<QWidget*>(tvarde_[12]),
+                           static_cast<QWidget*>(so_[0]), static_cast<QWidget*>(so_[2]),
+                           static_cast<QWidget*>(hlp_[10]), static_cast<QWidget*>(SetLabel_),
+                           static_cast<QWidget*>(MaxLabel_)})
+            w->hide();
+        if (SYSTEMVAL_[2]->isChecked() || SYSTEMVAL_[3]->isChecked()) {
+            // A variable flow or water-borne cooling needs the requirement on the highest temperature.
+            selectKind(1);
+            set_.hvac.Kr_Systemval(1) = 1;
+        }
+        SYSTEMVAL_[2]->setEnabled(false);
+        SYSTEMVAL_[3]->setEnabled(false);
+    }
+    showCoolLimit();
+    showVentCool();
+    CollaVadring();
+    workholiClick();
 }
 
 Fixit::Fixit(const Texts& texts, QWidget* parent) : QDialog(parent), texts_(texts)

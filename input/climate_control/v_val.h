@@ -7,6 +7,7 @@
 
 #include "core/ui/number_fields.h"
 #include "model/hvac/climate_system.h"
+#include "model/schedules/shema.h"
 
 #include <QDialog>
 
@@ -21,6 +22,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -57,6 +59,8 @@ struct V_VALHooks {
     std::function<float(int dayType, float supplyTemp)> calcAirFlow;
     // The unit of air-flow item k as the program remembers it.
     std::function<void(int item, int sort)> rememberFlowUnit;
+    // The folder of the climate-control system files.
+    std::function<QString()> systemFolder;
 };
 
 class V_VAL : public QDialog {
@@ -82,6 +86,13 @@ public:
     void ShowClimateSystem();
     // The temperature check of the boxes shown, with the fix dialog; false when the user gave up.
     bool CheckTemperatures();
+
+    // Saves what the window shows to a system file, and loads one into the window (the project takes
+    // it on OK); false when the file could not be written or read, with a message.
+    bool FileSave(const QString& path);
+    bool LoadClimateSystem(const QString& path);
+    // The system files of the climate-control folder into the list.
+    void fillFileList();
 
     void ok();
     void reject() override;
@@ -132,7 +143,6 @@ private:
     ClimateWindowMemory memory_;
     bool wasActivated_ = false;
     bool warningArmed_ = false;
-    bool schedulesToHoliday_ = false;
     bool loaded_ = false;
     bool closing_ = false;
     std::int16_t solarLoad_ = 0;
@@ -171,6 +181,11 @@ private:
     QLabel* ventcool_ = nullptr;
     QLineEdit* komcool0_ = nullptr;
     QTimer* Timer1_ = nullptr;
+    QListWidget* SystemFromFile_ = nullptr;
+    // The window's copies of the system schedules of the workday and the holiday (none: no schedule of
+    // its own), written into the project's schedule set on OK when they changed.
+    std::array<ShemaRef, 2> schedules_{};
+    bool schedulesChanged_ = false;
     std::unique_ptr<FönsteröppningarForm> airing_;
     std::unique_ptr<extrem> increases_;
 };

@@ -6,6 +6,9 @@
 #include "model/schedules/shema_grupp.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +56,7 @@ protected:
         hooks.opened = [this] { ++locks; };
         hooks.closed = [this] { --locks; };
         hooks.stored = [this](bool changed) { stores.push_back(changed); };
+        hooks.systemFolder = [this] { return folder.path(); };
         auto w = std::make_unique<V_VAL>(std::move(hooks), prompt, texts);
         w->Show();
         return w;
@@ -91,6 +95,7 @@ protected:
     std::pair<bool, bool> menus{false, false};
     int locks = 0;
     std::vector<bool> stores;
+    QTemporaryDir folder;
 };
 
 TEST_F(V_VALTest, OpensOnTheProjectsSystemAndOkWithoutEditsChangesNothing)
@@ -287,6 +292,77 @@ TEST_F(V_VALTest, NoSystemShowsItsChoiceAndTheSplitTurnsTheHolidayIntoACopy)
     click(*w, "OK_0");
     EXPECT_EQ(project.kr.HVACDAY, 1);
     EXPECT_EQ(project.hvac.Kr_Systemval(2), 0);
+}
+
+TEST_F(V_VALTest, ASystemSavedAndLoadedIntoAnotherProjectGivesTheSameSystem)
+{
+    project.kr.HVACDAY = 1;
+    project.hvac.Kr_SFP_Exponent(1) = 2.5f;
+    const QString path = folder.filePath(QStringLiteral("kontor.krs"));
+    {
+        auto w = open();
+        click(*w, "SYSTEMVAL_2");
+        box(*w, 0)->setText("20");
+        click(*w, "Week_1");
+        control<QCheckBox>(*w, "coolon")->click();
+        prompt.file(path);
+        click(*w, "Adm_0");
+        EXPECT_EQ(control<QListWidget>(*w, "SystemFromFile_0")->count(), 1);
+        click(*w, "OK_0");
+    }
+    const ProjectModel saved = project;
+    // Another project: other temperatures and kinds, no split.
+    project = ProjectModel();
+    project.building.Kr_Totalyta = 300;
+    project.hvac.Kr_Systemval.fill(4);
+    auto w = open();
+    prompt.file(path);
+    click(*w, "Adm_1");
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_2")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "workholi")->isChecked());
+    EXPECT_EQ(box(*w, 0)->text(), "20");
+    // Nothing reaches the project before OK.
+    EXPECT_EQ(project.hvac.Kr_Systemval(1), 4);
+    click(*w, "OK_0");
+    const ProjectHvac& a = saved.hvac;
+    const ProjectHvac& b = project.hvac;
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(b.Kr_Systemval(d), a.Kr_Systemval(d)) << d;
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(b.Lv_MinTillatenTemp(d, p), a.Lv_MinTillatenTemp(d, p)) << d << p;
+            EXPECT_EQ(b.Lv_MaxTillatenTemp(d, p), a.Lv_MaxTillatenTemp(d, p)) << d << p;
+            EXPECT_EQ(b.Lv_BörTemp(d, p), a.Lv_BörTemp(d, p)) << d << p;
+        }
+        EXPECT_EQ(b.Kr_Verkningsgrad(d), a.Kr_Verkningsgrad(d)) << d;
+        EXPECT_EQ(b.Kr_Details, a.Kr_Details);
+    }
+    EXPECT_EQ(b.Lv_MaxTillatenTemp(2, 1), 999.0f);
+    EXPECT_FLOAT_EQ(b.Kr_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(project.kr.HVACDAY, 1);
+}
+
+TEST_F(V_VALTest, ADamagedOrForeignFileChangesNothing)
+{
+    const QString path = folder.filePath(QStringLiteral("zoner.krs"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("KRS0701\r\nzon 1\r\n");
+    }
+    auto w = open();
+    const ClimateSystemSet before = w->systemSet();
+    prompt.file(path);
+    click(*w, "Adm_1");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(path));
+    EXPECT_TRUE(w->systemSet() == before);
+    // The list offers the file; choosing it asks first.
+    auto* list = control<QListWidget>(*w, "SystemFromFile_0");
+    ASSERT_EQ(list->count(), 1);
+    prompt.answer(Answer::No);
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(prompt.messages().size(), 2);
+    EXPECT_TRUE(w->systemSet() == before);
 }
 
 TEST_F(V_VALTest, EveryTextComesFromTheLanguageFiles)
