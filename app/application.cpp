@@ -30,6 +30,7 @@
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
 #include "engine/shading/horizon_run.h"
+#include "input/climate_control/climate_control_windows.h"
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/construction/bygg_kon.h"
@@ -637,6 +638,7 @@ void Application::installMenus()
         figures->setChecked(settings_->Precentation_Mode_D != 0);
     }
     installBuildingDialogs();
+    installClimateControl();
     // The entries put in after the first translation take their language texts too.
     SetFormLanguageTexts(main, settings_->Language());
 }

@@ -32,6 +32,7 @@ class Bygg_kon;
 class CalcLeakForm;
 class CalculateWall;
 class UM;
+struct ClimateControlWindows;
 class SetIndata;
 class EasyInput;
 struct TypeBuildingStart;
@@ -353,6 +354,8 @@ private:
     void installMenus();
     // Makes the building input dialogs and connects their menu entries and buttons.
     void installBuildingDialogs();
+    // Makes the climate-control and air-flow windows and connects their menu entries.
+    void installClimateControl();
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
@@ -449,6 +452,7 @@ private:
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<BuildingDialogs> buildingDialogs_;
+    std::unique_ptr<ClimateControlWindows> climateControl_;
     std::unique_ptr<Bygg_kon> buildingConstruction_;
     std::unique_ptr<CalcLeakForm> leakageFactors_;
     std::unique_ptr<CalculateWall> wallUValue_;

@@ -1096,6 +1096,15 @@ bool V_VAL::commitAll()
 
 void V_VAL::ok() { commitAll(); }
 
+void V_VAL::takeRecoveryEfficiency(float efficiency)
+{
+    if (!workholi_->isChecked()) {
+        set_.hvac.Kr_Verkningsgrad(1) = set_.hvac.Kr_Verkningsgrad(2) = efficiency;
+        return;
+    }
+    set_.hvac.Kr_Verkningsgrad(WeekType) = efficiency;
+}
+
 void V_VAL::reject()
 {
     if (closing_)

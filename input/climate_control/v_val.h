@@ -97,6 +97,10 @@ public:
     void ok();
     void reject() override;
 
+    // A heat-recovery efficiency (%) from the return-air calculation for the day type shown: both day
+    // types when the holiday has no system of its own.
+    void takeRecoveryEfficiency(float efficiency);
+
     // The window-airing form and the airing-increase table (created on first use).
     FönsteröppningarForm& airingForm();
     extrem& increasesForm();

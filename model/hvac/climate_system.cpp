@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 #include "core/numbers/num_value.h"
+#include "model/envelope/construction_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,13 +208,6 @@ std::optional<TemperatureFault> FirstTemperatureFault(const TemperatureTexts& t,
     return std::nullopt;
 }
 
-float LeakFactorOf(float leaking, float leaking2)
-{
-    if (std::fabs(leaking) > 0.01f)
-        return static_cast<float>((double(leaking2) / double(leaking) - 1.0) / std::sqrt(20.0) * 100.0);
-    return 0.0f;
-}
-
 namespace {
 
 // The design supply-air flow of day type d from the calculated flow, by the flow choice.
@@ -387,7 +381,7 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
             commit(project.building.Kr_Leaking2, set.Kr_Leaking2);
         }
         if (s.Kr_Systemval(d) == 5 || changed)
-            project.building.Kr_Leakfakt = LeakFactorOf(project.building.Kr_Leaking, project.building.Kr_Leaking2);
+            project.building.Kr_Leakfakt = envelope::LeakGrowthFactor(project.building.Kr_Leaking, project.building.Kr_Leaking2);
         if (changed) {
             if (h.Kr_SupplyAirFlow_Max(d) < 0.01f)
                 h.Kr_SupplyAirFlow_Max(d) = 0.01f;

@@ -91,10 +91,6 @@ struct ClimateCommitInput {
 bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const ClimateWindowMemory& memory,
                          const ClimateCommitInput& input);
 
-// The leakage factor from the leakage at equal temperatures and at 20 K: (Kr_Leaking2 / Kr_Leaking - 1) /
-// √20 × 100 % per √K, 0 when Kr_Leaking is 0.01 or less.
-float LeakFactorOf(float leaking, float leaking2);
-
 // Sets the holiday element of the system values that a holiday without a system of its own shares with
 // the workday (the per-day block of the climate-control system file), leaving the temperatures, the
 // cooling-power limit, the special supply air, the supply-temperature switches, the unit's detail table,

@@ -1,6 +1,7 @@
 #include "model/hvac/climate_system.h"
 
 #include "core/base/errors.h"
+#include "model/envelope/construction_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ struct Fixture {
         }
         project.building.Kr_Leaking = 0.2f;
         project.building.Kr_Leaking2 = 0.3f;
-        project.building.Kr_Leakfakt = LeakFactorOf(0.2f, 0.3f);
+        project.building.Kr_Leakfakt = envelope::LeakGrowthFactor(0.2f, 0.3f);
         set.loadFrom(project);
         showProject();
         input.coolPowerLimit = 100;
@@ -128,9 +129,9 @@ TEST(ClimateSystem, SetPointsFollowTheRegulationMode)
 
 TEST(ClimateSystem, LeakFactor)
 {
-    EXPECT_NEAR(LeakFactorOf(0.2f, 0.3f), 0.5 / std::sqrt(20.0) * 100, 1e-4);
-    EXPECT_EQ(LeakFactorOf(0.005f, 0.3f), 0.0f);
-    EXPECT_EQ(LeakFactorOf(0.0f, 0.3f), 0.0f);
+    EXPECT_NEAR(envelope::LeakGrowthFactor(0.2f, 0.3f), 0.5 / std::sqrt(20.0) * 100, 1e-4);
+    EXPECT_EQ(envelope::LeakGrowthFactor(0.005f, 0.3f), 0.0f);
+    EXPECT_EQ(envelope::LeakGrowthFactor(0.0f, 0.3f), 0.0f);
 }
 
 TEST(ClimateSystem, FanSplitByKindUnlessSplitApart)
