@@ -85,6 +85,9 @@ void Application::installClimateControl()
     r.stored = [this] { calculateAfterInput(QStringLiteral("Återluft"), 1); };
     climateControl_->returnAir = std::make_unique<Calc_ReturnAir>(std::move(r), *prompt_, settings_->Language());
     mainWindow_->connectEntry("REturnAir", [this] { climateControl_->returnAir->Show(); });
+
+    climateControl_->windPressure = std::make_unique<WindPressure>(*prompt_, settings_->Language());
+    mainWindow_->connectEntry("MNUWindPressur", [this] { climateControl_->windPressure->Show(); });
 }
 
 }  // namespace kr7

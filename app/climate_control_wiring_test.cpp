@@ -92,6 +92,20 @@ TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
+TEST_F(ClimateControlWiring, TheAirFlowCalculatorsOpenFromTheirEntries)
+{
+    for (const char* entry : {"MNUWindPressur", "REturnAir", "MNUprov"}) {
+        QAction* a = menuItem(app->mainWindow(), QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        EXPECT_TRUE(a->isEnabled()) << entry;
+    }
+    choose("MNUWindPressur");
+    bool shown = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        shown = shown || (top->objectName() == QStringLiteral("WindPressure") && top->isVisible());
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)
 {
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("REturnAir"));

@@ -120,14 +120,14 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
         auto* g = new QGridLayout;
         int r = 0;
         if (flow) {
-            g->addWidget(label("", 7559), r, 0);
+            g->addWidget(Named(new QLabel(this), flow->objectName() + QStringLiteral("_Label"), 7559), r, 0);
             g->addWidget(flow, r, 1);
             flowUnit_[std::size_t(unitIndex)] = label(flowUnit, 0);
             g->addWidget(flowUnit_[std::size_t(unitIndex)], r, 2);
             ++r;
         }
         if (temp) {
-            g->addWidget(label("", 7560), r, 0);
+            g->addWidget(Named(new QLabel(this), temp->objectName() + QStringLiteral("_Label"), 7560), r, 0);
             g->addWidget(temp, r, 1);
             g->addWidget(label(tempUnit, 3159), r, 2);
         }
@@ -196,7 +196,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
         e = Named(new QLineEdit(w), QString::fromLatin1(effName));
         e->setMaximumWidth(70);
         l->addWidget(c, 0, 0, 1, 2);
-        l->addWidget(Named(new QLabel(w), QString(), 7563), 1, 0);
+        l->addWidget(Named(new QLabel(w), QString::fromLatin1(effName) + QStringLiteral("_Label"), 7563), 1, 0);
         l->addWidget(e, 1, 1);
         options->addWidget(w);
         return w;

@@ -234,6 +234,7 @@ void V_VAL::build()
     temps->addWidget(extrem_knapp_, 4, 0, 1, 2);
     temps->setColumnStretch(2, 1);
     left->addWidget(Frame4);
+    left->addStretch(1);
     middle->addLayout(left, 3);
 
     // The power limits and design powers.
@@ -282,12 +283,14 @@ void V_VAL::build()
     SystemFromFile_ = Named(new QListWidget(FileHandeling), QStringLiteral("SystemFromFile_0"));
     SystemFromFile_->setProperty("DataText", true);
     SystemFromFile_->setMinimumHeight(70);
+    SystemFromFile_->setMaximumHeight(130);
     files->addWidget(SystemFromFile_, 0, 0, 1, 2);
     auto* save = Named(new QPushButton(FileHandeling), QStringLiteral("Adm_0"), 3168);
     auto* load = Named(new QPushButton(FileHandeling), QStringLiteral("Adm_1"), 3169);
     files->addWidget(save, 1, 0);
     files->addWidget(load, 1, 1);
-    right->addWidget(FileHandeling, 1);
+    right->addWidget(FileHandeling);
+    right->addStretch(1);
     middle->addLayout(right, 2);
     page->addLayout(middle, 1);
 

@@ -52,9 +52,7 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
         return b;
     };
     auto label = [this](const char* name, const QString& text) {
-        auto* l = Named(new QLabel(text, this), QString::fromLatin1(name));
-        l->setWordWrap(true);
-        return l;
+        return Named(new QLabel(text, this), QString::fromLatin1(name));
     };
     FloorArea_ = box("FloorArea");
     BuildinVolume_ = box("BuildinVolume");
@@ -100,12 +98,22 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     own->addWidget(label("Label14", t.Strings(7546)));
     siteGrid->addLayout(own, 2, 1);
     right->addWidget(site);
-    for (const auto& [name, text] : {std::pair{"Label8", 7522}, std::pair{"Label7", 7523}, std::pair{"Label6", 7524}})
-        right->addWidget(label(name, t.Strings(text)));
+    for (const auto& [name, text] : {std::pair{"Label8", 7522}, std::pair{"Label7", 7523}, std::pair{"Label6", 7524}}) {
+        QLabel* l = label(name, t.Strings(text));
+        l->setWordWrap(true);
+        right->addWidget(l);
+    }
 
     auto* results = new QGridLayout;
     Result_[0] = label("Result_0", t.Strings(7525));
     auto* heading7 = label("Result_7", t.Strings(7528));
+    // The column headings wrap within their column; they keep room for three lines.
+    for (QLabel* h : {Result_[0], heading7}) {
+        h->setWordWrap(true);
+        h->setMinimumWidth(170);
+        h->setMinimumHeight(3 * h->fontMetrics().lineSpacing() + 4);
+        h->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
     results->addWidget(Result_[0], 0, 1);
     results->addWidget(heading7, 0, 2);
     for (int i = 1; i <= 3; ++i) {
