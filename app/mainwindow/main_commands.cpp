@@ -5,6 +5,7 @@
 #include "core/files/safe_write.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <cstdlib>
 
@@ -73,6 +74,12 @@ bool StartCalculator(const std::function<bool(const QString&)>& start)
         if (start(program))
             return true;
     return false;
+}
+
+void StartCalculatorOrTell(Prompt& prompt, const Texts& texts)
+{
+    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
+        prompt.message(texts.Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace kr7
