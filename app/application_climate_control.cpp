@@ -1,5 +1,6 @@
-// The application object's part that makes the climate-control system window and connects it to the
-// project, the settings, the main window's menus and the calculation.
+// The application object's part that gives the climate-control and air-flow windows what they need of
+// the program: the settings, the main window's menus, the results of the last calculation and the
+// recalculation.
 #include "app/application.h"
 
 #include "app/grunden.h"
@@ -16,10 +17,9 @@
 
 namespace kr7 {
 
-void Application::installClimateControl()
+std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
 {
     V_VALHooks h;
-    h.project = [this]() -> ProjectModel& { return *project_; };
     h.schedules = [this] { return &scheduleSet(); };
     h.showNoClimateSystem = [this]() -> std::int16_t& { return settings_->ShowNoClimateSystem; };
     h.designPowers = [this] {
@@ -39,10 +39,10 @@ void Application::installClimateControl()
             a->setVisible(energyHelp);
     };
     h.opened = [this] {
-        module_->LockMainMenus(climateControl_->system.get());
+        module_->LockMainMenus(&climateControlWindows_->system());
         mainWindow_->unsetCursor();
     };
-    h.closed = [this] { module_->UnlockMainMenus(climateControl_->system.get()); };
+    h.closed = [this] { module_->UnlockMainMenus(&climateControlWindows_->system()); };
     h.stored = [this](bool changed) {
         // Nothing changed: the results stand as they are.
         if (changed)
@@ -54,40 +54,10 @@ void Application::installClimateControl()
         const AdressSpecPtr folder = settings_->Adress().ClimateControl();
         return folder ? folder->Dir : QString();
     };
-    climateControl_ = std::make_unique<ClimateControlWindows>();
-    climateControl_->system = std::make_unique<V_VAL>(std::move(h), *prompt_, settings_->Language());
-    mainWindow_->connectEntry("MNUVkv", [this] {
-        // A second choice of the entry brings the open window forward with what the user typed.
-        if (climateControl_->system->isVisible()) {
-            climateControl_->system->raise();
-            climateControl_->system->activateWindow();
-        } else {
-            climateControl_->system->Show();
-        }
-    });
-
-    WindCalculationHooks w;
-    w.project = [this]() -> ProjectModel& { return *project_; };
-    w.swedish = [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); };
-    w.stored = [this] { calculateAfterInput(QStringLiteral("FönsterAnalys"), 1); };
-    climateControl_->leakage = std::make_unique<WindCalculation_II>(std::move(w), *prompt_, settings_->Language());
-    mainWindow_->connectEntry("MNUprov", [this] { climateControl_->leakage->Show(); });
-
-    ReturnAirHooks r;
-    r.toClimateWindow = [this](float efficiency) {
-        // The climate-control window takes it for the day type it shows, and stores it with its own OK.
-        if (!climateControl_->system->isVisible())
-            return false;
-        climateControl_->system->takeRecoveryEfficiency(efficiency);
-        return true;
-    };
-    r.project = [this]() -> ProjectModel& { return *project_; };
-    r.stored = [this] { calculateAfterInput(QStringLiteral("Återluft"), 1); };
-    climateControl_->returnAir = std::make_unique<Calc_ReturnAir>(std::move(r), *prompt_, settings_->Language());
-    mainWindow_->connectEntry("REturnAir", [this] { climateControl_->returnAir->Show(); });
-
-    climateControl_->windPressure = std::make_unique<WindPressure>(*prompt_, settings_->Language());
-    mainWindow_->connectEntry("MNUWindPressur", [this] { climateControl_->windPressure->Show(); });
+    return std::make_unique<ClimateControlWindows>(ClimateControlWindowsContext{
+        *project_, *prompt_, settings_->Language(), std::move(h),
+        [this](const QString& origin, int runs) { calculateAfterInput(origin, runs); },
+        [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }});
 }
 
 }  // namespace kr7
