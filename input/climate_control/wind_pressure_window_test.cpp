@@ -55,13 +55,12 @@ TEST_F(WindPressureTest, OwnFactorsNoAreaAndABadNumber)
         box(w, 2 * i)->setText("0");
     EXPECT_EQ(box(w, 24)->text(), "-");
     EXPECT_EQ(w.findChild<QLabel*>("ResLabel_1")->text(), english.texts().Strings(3188).arg("-"));
-    // A negative height in a terrain with a height profile has no wind speed.
+    // A negative height is no height: it counts as none while it stands in the box, and is refused.
     box(w, 2)->setText("100");
     w.findChild<QComboBox*>("LokFor")->setCurrentIndex(2);
     box(w, 25)->setText("-8");
-    EXPECT_FALSE(w.result().inside);
-    EXPECT_EQ(box(w, 24)->text(), "-");
-    EXPECT_EQ(box(w, 17)->text(), "-");
+    EXPECT_EQ(box(w, 17)->text(), fixed(0, "0.00"));
+    EXPECT_TRUE(w.result().inside);
     w.Show();
     EXPECT_EQ(box(w, 1)->text(), fixed(0.27, "0.00"));
 }
