@@ -18,7 +18,7 @@ namespace {
 
 using ClimateControlWiring = kr7::testing::WiredProgram;
 
-V_VAL* openWindow()
+V_VAL* openClimateSystemWindow()
 {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* w = qobject_cast<QDialog*>(top); w && w->objectName() == QStringLiteral("V_VAL") && w->isVisible())
@@ -27,7 +27,7 @@ V_VAL* openWindow()
 }
 
 template <typename T>
-T* child(QWidget& w, const char* name)
+T* climateChild(QWidget& w, const char* name)
 {
     return w.findChild<T*>(QString::fromLatin1(name));
 }
@@ -44,26 +44,26 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
 
     // Cancel stores nothing.
     choose("MNUVkv");
-    V_VAL* w = openWindow();
+    V_VAL* w = openClimateSystemWindow();
     ASSERT_NE(w, nullptr);
-    child<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
-    child<QPushButton>(*w, "Cancel")->click();
+    climateChild<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
+    climateChild<QPushButton>(*w, "Cancel")->click();
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest);
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 
     // A value that is no temperature is refused with a message, and nothing is stored.
     choose("MNUVkv");
-    child<QLineEdit>(*w, "tvarde_0")->setText(QStringLiteral("varmt"));
-    child<QPushButton>(*w, "OK_0")->click();
+    climateChild<QLineEdit>(*w, "tvarde_0")->setText(QStringLiteral("varmt"));
+    climateChild<QPushButton>(*w, "OK_0")->click();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest);
 
     // OK stores, stamps and calculates: a warmer lowest temperature needs more heat.
-    child<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
-    child<QLineEdit>(*w, "tvarde_10")->setText(QString::number(lowest + 2));
-    child<QRadioButton>(*w, "Setpoint_on_1")->click();
-    child<QPushButton>(*w, "OK_0")->click();
+    climateChild<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
+    climateChild<QLineEdit>(*w, "tvarde_10")->setText(QString::number(lowest + 2));
+    climateChild<QRadioButton>(*w, "Setpoint_on_1")->click();
+    climateChild<QPushButton>(*w, "OK_0")->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest + 2);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
@@ -83,9 +83,9 @@ TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)
             w = static_cast<WindCalculation_II*>(top);
     ASSERT_NE(w, nullptr);
     // A leaky building: three times the regulation value.
-    child<QLineEdit>(*w, "Flow")->setText(QStringLiteral("1.8"));
+    climateChild<QLineEdit>(*w, "Flow")->setText(QStringLiteral("1.8"));
     ASSERT_TRUE(w->result().valid);
-    child<QPushButton>(*w, "Command2")->click();
+    climateChild<QPushButton>(*w, "Command2")->click();
     EXPECT_FALSE(w->isVisible());
     const float shown = float(std::round(w->result().shown[0] * 100) / 100);
     EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, shown);
@@ -119,20 +119,20 @@ TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)
     };
     // With the climate-control window open its working copy takes the efficiency; its Cancel drops it.
     choose("MNUVkv");
-    V_VAL* system = openWindow();
+    V_VAL* system = openClimateSystemWindow();
     ASSERT_NE(system, nullptr);
     const float before = app->project().hvac.Kr_Verkningsgrad(1);
     choose("REturnAir");
     QWidget* w = window("Calc_ReturnAir");
     ASSERT_NE(w, nullptr);
-    child<QPushButton>(*w, "Ok")->click();
+    climateChild<QPushButton>(*w, "Ok")->click();
     EXPECT_EQ(system->systemSet().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), before);
-    child<QPushButton>(*system, "Cancel")->click();
+    climateChild<QPushButton>(*system, "Cancel")->click();
     // Without it the project takes it for both day types, stamped.
     const double stamp = app->activeProject().ChangeStamp;
     choose("REturnAir");
-    child<QPushButton>(*w, "Ok")->click();
+    climateChild<QPushButton>(*w, "Ok")->click();
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(2), 50.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);

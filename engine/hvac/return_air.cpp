@@ -32,16 +32,17 @@ std::optional<float> RetAir_Class::unbalFlow(float MinFlow, float MaxFlow, float
         return float(e * 100);
     if (MinFlow <= 0.00001 || MinFlow / MaxFlow <= 0.01)
         return 0.0f;
-    const double B = double(MinFlow) / MaxFlow;
-    const double C = 1 - 1 / B;
-    const double F = e < 0.999 ? C * e / (e - 1) : C * (0.999 / 0.001);
-    const double ex = std::exp(F);
+    const double R = double(MinFlow) / MaxFlow;
+    // The number of transfer units at balanced flows; 999 from 99.9 % on.
+    const double N = e < 0.999 ? e / (1 - e) : 999.0;
+    const double ex = std::exp(N * (1 - R) / R);
+    // Beyond the range of the exponential the efficiency has reached its limit, the flow ratio.
     if (!(ex <= std::numeric_limits<float>::max()))
-        return std::nullopt;
+        return float(100 * R);
     const float E = float(ex);
-    const double result = (1 - double(E)) / (1 - double(E) / B);
+    const double result = (1 - double(E)) / (1 - double(E) / R);
     if (!std::isfinite(result))
-        return std::nullopt;
+        return float(100 * R);
     return float(result * 100);
 }
 

@@ -52,7 +52,7 @@ public:
     // The mix of the return air at WarmTemp and the inlet air at ColdTemp; -999 without flow.
     float TempAfterRecuric(float ColdTemp, float WarmTemp) const;
     // The efficiency in % of an exchanger of nominal efficiency NomEffecency run with unequal flows;
-    // 0 when the correction overflows.
+    // the flow ratio × 100 where the correction grows beyond the range of the exponential.
     float UnbalFlow(float MinFlow, float MaxFlow, float NomEffecency) const;
 
 private:

@@ -269,9 +269,12 @@ TEST(ReturnAirTest, UnbalancedExchanger)
     EXPECT_EQ(r.UnbalFlow(0.5f, 100, 80), 0.0f);
     EXPECT_NEAR(r.UnbalFlow(1, 2, 80), 100 * (1 - std::exp(4.0)) / (1 - std::exp(4.0) / 0.5), 1e-4);
     EXPECT_NEAR(r.UnbalFlow(1, 2, 80), 49.5, 0.1);
-    // 99 % nominal at a tenth of the flow: the correction overflows and gives 0.
-    EXPECT_EQ(r.UnbalFlow(1, 10, 99), 0.0f);
-    EXPECT_NEAR(r.UnbalFlow(1, 2, 99.95f), 100.0, 0.01);
+    // 99 % nominal at a tenth of the flow: beyond the exponential's range the efficiency is its limit,
+    // the flow ratio; from 99.9 % on the number of transfer units is 999, which reaches it too.
+    EXPECT_FLOAT_EQ(r.UnbalFlow(1, 10, 99), 10.0f);
+    EXPECT_FLOAT_EQ(r.UnbalFlow(1, 2, 99.95f), 50.0f);
+    EXPECT_NEAR(r.UnbalFlow(0.8f, 1, 99.9f), 80.0, 0.01);
+    EXPECT_FLOAT_EQ(r.UnbalFlow(0.4f, 1, 99.8f), 40.0f);
 }
 
 TEST(ReturnAirTest, MixingWithoutFlowGivesTheMarker)
