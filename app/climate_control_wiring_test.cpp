@@ -1,6 +1,7 @@
 // The climate-control system window opened from the main window's menu: its OK stores into the open
 // project and the next calculation follows, its Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "core/ui/number_fields.h"
 #include "input/climate_control/v_val.h"
 #include "input/climate_control/wind_calculation.h"
 #include "model/project/project_model.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <cmath>
 
@@ -34,6 +36,15 @@ T* climateChild(QWidget& w, const char* name)
 
 TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollows)
 {
+    // A question about the order of the temperatures would wait for an answer: it is closed, which
+    // gives up, and the test then fails on what was not stored instead of waiting.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("Fixit") && top->isVisible())
+                top->close();
+    });
+    guard.start(200);
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUVkv"));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
@@ -51,17 +62,25 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest);
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 
-    // A value that is no temperature is refused with a message, and nothing is stored.
+    // A value that is no temperature is refused with a message naming the box, and nothing is stored.
     choose("MNUVkv");
+    prompt.clear();
     climateChild<QLineEdit>(*w, "tvarde_0")->setText(QStringLiteral("varmt"));
     climateChild<QPushButton>(*w, "OK_0")->click();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(prompt.messages().size(), 1);
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(
+        NumberFields::withoutAccelerators(app->settings().Language().Strings(3339)).trimmed()))
+        << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest);
 
-    // OK stores, stamps and calculates: a warmer lowest temperature needs more heat.
+    // OK stores, stamps and calculates: a warmer lowest temperature needs more heat. The highest allowed
+    // temperatures stay above it, so that no question about their order comes up.
     climateChild<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
     climateChild<QLineEdit>(*w, "tvarde_10")->setText(QString::number(lowest + 2));
+    for (const char* high : {"tvarde_1", "tvarde_11"})
+        if (climateChild<QLineEdit>(*w, high)->isVisible())
+            climateChild<QLineEdit>(*w, high)->setText(QString::number(lowest + 8));
     climateChild<QRadioButton>(*w, "Setpoint_on_1")->click();
     climateChild<QPushButton>(*w, "OK_0")->click();
     EXPECT_FALSE(w->isVisible());

@@ -92,21 +92,21 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     auto* left = new QVBoxLayout;
     auto* inputs = new QGridLayout;
     int row = 0;
-    auto addRow = [&](const char* name, int text, QWidget* field) {
-        inputs->addWidget(Named(new QLabel(this), QString::fromLatin1(name), text), row, 0);
+    auto addRow = [&](QLabel* label, QWidget* field) {
+        inputs->addWidget(label, row, 0);
         inputs->addWidget(field, row, 1);
         ++row;
     };
-    addRow("Label_0", 3171, Indata_[0]);
+    addRow(Named(new QLabel(this), QStringLiteral("Label_0"), 3171), Indata_[0]);
     LokFor_ = Named(new QComboBox(this), QStringLiteral("LokFor"));
-    for (int t = 3181; t <= 3185; ++t)
-        LokFor_->addItem(texts_.Strings(t));
-    addRow("Label_1", 3180, LokFor_);
-    addRow("Label_2", 3176, Indata_[25]);
-    addRow("Label_3", 3177, Indata_[27]);
-    addRow("Label_4", 3178, Indata_[28]);
+    LokFor_->addItems({texts_.Strings(3181), texts_.Strings(3182), texts_.Strings(3183), texts_.Strings(3184),
+                       texts_.Strings(3185)});
+    addRow(Named(new QLabel(this), QStringLiteral("Label_1"), 3180), LokFor_);
+    addRow(Named(new QLabel(this), QStringLiteral("Label_2"), 3176), Indata_[25]);
+    addRow(Named(new QLabel(this), QStringLiteral("Label_3"), 3177), Indata_[27]);
+    addRow(Named(new QLabel(this), QStringLiteral("Label_4"), 3178), Indata_[28]);
     inputs->addWidget(Indata_[29], row - 1, 2);
-    addRow("Label_5", 3179, Indata_[30]);
+    addRow(Named(new QLabel(this), QStringLiteral("Label_5"), 3179), Indata_[30]);
     AutoForm_ = Named(new QCheckBox(this), QStringLiteral("AutoForm"), 3186);
     AutoForm_->setChecked(true);
     inputs->addWidget(AutoForm_, row++, 0, 1, 3);
@@ -117,8 +117,9 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     parts->addWidget(Named(new QLabel(this), QStringLiteral("Label_7"), 3172), 0, 1);
     parts->addWidget(Named(new QLabel(this), QStringLiteral("Label_8"), 3173), 0, 2);
     parts->addWidget(Named(new QLabel(this), QStringLiteral("Label_9"), 3175), 0, 3);
+    constexpr int partText[7] = {3191, 3192, 3193, 3194, 3195, 3196, 3197};
     for (int i = 1; i <= 7; ++i) {
-        parts->addWidget(Named(new QLabel(this), QStringLiteral("Part_%1").arg(i), 3190 + i), i, 0);
+        parts->addWidget(Named(new QLabel(this), QStringLiteral("Part_%1").arg(i), partText[i - 1]), i, 0);
         parts->addWidget(Indata_[std::size_t(2 * i - 1)], i, 1);
         parts->addWidget(Indata_[std::size_t(2 * i)], i, 2);
         parts->addWidget(Indata_[std::size_t(16 + i)], i, 3);
