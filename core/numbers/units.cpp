@@ -147,6 +147,30 @@ float AirFlowTextFromUnit(const QString& text, std::int16_t sort, double area, d
     return single(q);
 }
 
+float AirFlowToUnit(double v, std::int16_t sort, double area, double volume, double reference)
+{
+    const double A = area;
+    auto over = [](double a, double b) { return SafeDiv(a, b).toDouble(); };
+    double q = v;
+    switch (sort) {
+    case 1: q = 0.06 * v; break;
+    case 2: q = 3.6 * v; break;
+    case 3: q = A * v; break;
+    case 4: q = 60.0 * A * v; break;
+    case 5: q = A * v / 1000.0; break;
+    case 6: q = 0.06 * A * v; break;
+    case 7: q = 3.6 * A * v; break;
+    case 8: q = over(3.6 * A * v, volume); break;
+    case 9: q = 100.0 * over(v, reference); break;
+    case 10: q = 2.119 * A * v; break;
+    case 11: q = 2.119 * v / 3.28 / 3.28; break;
+    default: break;
+    }
+    if (!(std::fabs(q) <= FLT_MAX))
+        throw OverflowError(QStringLiteral("air flow"));
+    return static_cast<float>(q);
+}
+
 QString ResultUnits::PowerSortText(std::optional<std::int32_t> index) const
 {
     return kr7::PowerSortText(power(index));

@@ -41,6 +41,10 @@ QString AirFlowSortText(std::int16_t index, const Texts& texts);
 // OverflowError.
 float AirFlowTextFromUnit(const QString& text, std::int16_t sort, double area, double volume, double reference);
 
+// A flow in l/s per m² of floor in display unit `sort`, the inverse of AirFlowTextFromUnit: a divisor of 0
+// gives 0 and a sort outside 0..11 gives the flow unchanged. A result beyond Single raises OverflowError.
+float AirFlowToUnit(double flow, std::int16_t sort, double area, double volume, double reference);
+
 // The unit routines bound to the live settings: a routine called without an index reads the current choice
 // (`StaplesPropPSort`, `StaplesPropESort`) at the call, and every conversion reads the current floor area.
 class ResultUnits {

@@ -1,6 +1,7 @@
 // The air flows of a class by the climate-control system type: no system, constant and variable air
 // volume (0..2), water-borne cooling, exhaust air and natural ventilation (3..5).
 #include "engine/case_balance/case_call.h"
+#include "model/hvac/special_inair.h"
 #include "engine/case_balance/case_inputs.h"
 #include "engine/case_balance/case_parts.h"
 #include "engine/case_balance/case_setup.h"
@@ -232,7 +233,7 @@ void CaseAirFlowsOther(CaseCall& cc)
     }
 
     if (S == 4 || S == 5) {
-        const bool compensated = S == 4 && h.Kr_SpecialInairI(U, 1) == 1;
+        const bool compensated = S == 4 && h.Kr_SpecialInairI(U, ahu::OutdoorFlowSwitch) == 1;
         if (compensated) {
             // The hygiene flow at the upper outdoor temperature, the minimum flow at the lower one.
             const int k = CInt(2 * double(cc.Tout));

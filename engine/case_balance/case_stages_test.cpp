@@ -314,7 +314,7 @@ TEST_F(CaseStagesTest, AnExhaustUnitFollowsItsOutdoorCompensation)
 {
     auto& h = project.hvac;
     h.Kr_Systemval(1) = 4;
-    h.Kr_SpecialInairI(1, 1) = 1;
+    h.Kr_SpecialInairI(1, 2) = 1;
     h.Kr_SpecialInairV(1, 4) = -10;
     h.Kr_SpecialInairV(1, 5) = 10;
     h.Kr_HygienFlow(1, 1) = 1;

@@ -138,7 +138,7 @@ TEST_F(HvacTest, TwoSpeedConstantFlowUnit)
 TEST_F(HvacTest, OutdoorCompensatedFlow)
 {
     system(1);
-    h.Kr_SpecialInairI(1, 1) = 1;
+    h.Kr_SpecialInairI(1, 2) = 1;
     h.Kr_SpecialInairV(1, 5) = -20;
     h.Kr_SpecialInairV(1, 4) = 20;
     h.Kr_MinFlow(1, 0) = 1;
