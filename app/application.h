@@ -38,6 +38,7 @@ class ResultFigureWindows;
 class ScheduleWindows;
 class StandardValuesWindows;
 class ThermalBridgeWindows;
+class ClimateControlWindows;
 class TypeBuildingWindows;
 class WindowOpeners;
 struct ByggKonHooks;
@@ -351,6 +352,8 @@ private:
     void installWindows();
     // The monthly times window's schedule host.
     ScheduleWindowsHost& monthWindowsHost();
+    // The climate-control and air-flow windows with what they need of the program.
+    std::unique_ptr<ClimateControlWindows> makeClimateControlWindows();
     void installBuildingDialogs();
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
@@ -452,6 +455,7 @@ private:
     std::unique_ptr<BuildingDialogs> buildingDialogs_;
     std::unique_ptr<ConstructionWindows> constructionWindows_;
     std::unique_ptr<ThermalBridgeWindows> thermalBridgeWindows_;
+    std::unique_ptr<ClimateControlWindows> climateControlWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;
     std::unique_ptr<GeometryWindows> geometryWindows_;

@@ -30,6 +30,7 @@
 #include "input/shading/horizon_menu.h"
 #include "input/standard_values/standard_values_windows.h"
 #include "input/thermal_bridges/thermal_bridge_windows.h"
+#include "input/climate_control/climate_control_windows.h"
 #include "input/type_buildings/type_building_windows.h"
 #include "input/uvalue/material_print.h"
 #include "input/uvalue/uvalue_windows.h"
@@ -223,6 +224,9 @@ void Application::installWindows()
 
     installBuildingDialogs();
     registerBuildingDialogs(openers, *buildingDialogs_);
+
+    climateControlWindows_ = makeClimateControlWindows();
+    registerClimateControlWindows(openers, *climateControlWindows_);
 }
 
 PowerSche& Application::scheduleEditor()

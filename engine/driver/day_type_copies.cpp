@@ -84,7 +84,12 @@ void copyCommon(ProjectHvac& h, int t, int s)
     copyDay(h.Kr_DiffrentInAirTempValue, t, s);
     copyDay(h.Kr_VerkningsgradLimit, t, s);
     copyDay(h.Kr_CoolPowerLimit, t, s);
-    copyDay(h.HygienFlowFlag, t, s);
+    copyDay(h.Kr_HygienExist, t, s);
+    copyDay(h.Kr_LowLimit, t, s);
+    copyDay(h.Kr_SFPAdvanced, t, s);
+    copyDay(h.Kr_SFP_Reserve, t, s);
+    copyDay(h.Kr_SFP_FlowData2, t, s);
+    copyDay(h.Kr_SFP_FlowData3, t, s);
 }
 
 }  // namespace

@@ -1,38 +1,54 @@
 #include "model/hvac/fan_power.h"
 
-#include "core/numbers/axis_scales.h"
+#include "core/numbers/arithmetic.h"
 
 #include <cmath>
 
-namespace kr7::ahu {
+namespace kr7 {
 
-double FanPowerShare(double V1, double n, double f)
+namespace {
+
+double power(double ratio, double n) { return std::exp(n * std::log(ratio)); }
+
+}  // namespace
+
+float GetSFP_foraflow(std::int16_t mode, std::int16_t systemKind, float designSfp, std::int16_t exponentType,
+                      float designFlow, float flow, float breakFlow, float limitSfp,
+                      const std::function<void(const QString&)>& unknownMode)
 {
-    const double p = f > 0 ? std::exp(n * std::log(f)) : (n > 0 ? 0.0 : 1.0);
-    return V1 + (1 - V1) * p;
-}
-
-double SfpAtShare(double S, double V1, double n, double f) { return S * FanPowerShare(V1, n, f); }
-
-FanPowerRange FanPowerCurveRange(double S, double V1, double n, double q)
-{
-    FanPowerRange r{S * V1 * q, S * q};
-    for (int i = 1; i <= 100; ++i) {
-        const double P = S * q * FanPowerShare(V1, n, i / 100.0);
-        if (std::isfinite(P)) {
-            if (P > r.top)
-                r.top = P;
-            if (P < r.bottom)
-                r.bottom = P;
+    const double d = designFlow, q = flow, b = breakFlow, S = designSfp, L = limitSfp;
+    if (!(q > 0) || !(d > 0))
+        return designSfp;
+    switch (mode) {
+    case SfpStandard:
+        if (systemKind != 2)
+            return designSfp;
+        return float(S * power(q / d, exponentType == 1 ? 1.5 : 1.0));
+    case SfpLinear: return float(InterpolateLimitedSafe(q, b, d, L, S));
+    case SfpSpeedLimited:
+    case SfpVaneLimited: {
+        const double ratio = (d != b) ? (q - b) / (d - b) : 0.0;
+        // A break flow above the design flow leaves no rising part of the curve.
+        if (q > b && d != b && S > L && ratio > 0)
+            return float(L + (S - L) * power(ratio, mode == SfpSpeedLimited ? 1.5 : 1.0));
+        return limitSfp;
+    }
+    case SfpSpeedTypical:
+    case SfpVaneTypical: {
+        const float c = float(0.25 * d);
+        double extra = 0;
+        if (!(q > c)) {
+            const float x = float((c - q) * 100.0 / d / 6.0);
+            extra = MinSingle(MinSingle(S * power(4.0, x) / 100.0, L), 10000.0);
         }
+        return float(S * power(q / d, mode == SfpSpeedTypical ? 1.5 : 1.0) + extra);
     }
-    if (std::fabs(r.top - r.bottom) < 1e-6) {
-        r.top *= 1.1;
-        r.bottom *= 0.9;
+    case SfpConstant: return designSfp;
+    default:
+        if (unknownMode)
+            unknownMode(QStringLiteral("Cant handle index in rutine GetSFP_foraflow index=") + QString::number(mode));
+        return designSfp;
     }
-    r.top = ScaleRoundValue(r.top, QStringLiteral("MAX"));
-    r.bottom = ScaleRoundValue(r.bottom, QStringLiteral("MIN"));
-    return r;
 }
 
-}  // namespace kr7::ahu
+}  // namespace kr7

@@ -1,6 +1,6 @@
 #include "model/hvac/temperature_rise.h"
 
-#include "model/hvac/fan_power.h"
+#include "model/hvac/unit_fan_curve.h"
 #include "model/hvac/unit_losses.h"
 
 #include <algorithm>

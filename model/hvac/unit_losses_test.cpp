@@ -1,4 +1,4 @@
-#include "model/hvac/fan_power.h"
+#include "model/hvac/unit_fan_curve.h"
 #include "model/hvac/loss_panel.h"
 #include "model/hvac/temperature_rise.h"
 #include "model/hvac/unit_losses.h"

@@ -596,7 +596,14 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     FillSolLastData(m.kr.Pv_SolLastFlyttningFacLat);
     // Run inputs that no project file holds start as a new model has them.
     h.Kr_LowLimit.fill(-99.0f);
-    h.HygienFlowFlag.fill(0);
+    h.Kr_HygienExist.fill(0);
+    h.Kr_SFPAdvanced.fill(0.0f);
+    h.Kr_SFP_Reserve.fill(0.0f);
+    h.Kr_SFP_FlowData2.fill(0.5f);
+    h.Kr_SFP_FlowData3.fill(0.5f);
+    h.Bl_FanSplit = 0;
+    h.Kr_SupplyAirFlow_Calc.fill(0.0f);
+    h.Kr_SupplyAirFlow_Extra.fill(0.0f);
     m.kr.HotWaterDaySplit = 0;
 
     // The defaults fill day type 1, which the copy below hands on to day type 2; starting from day
