@@ -204,6 +204,10 @@ void Application::installWindows()
             return std::nullopt;
         return OpenGainsState{gains->TWOZONE() != 0, gains->Lv_PersonAntal() != 0, &gains->WorkingShemaGrupp()};
     };
+    standardHooks.putWindowValue = [this](int target, bool uValue, float value) {
+        Bygg_kon* construction = constructionWindows_->madeConstruction();
+        return construction && construction->isVisible() && construction->putWindowValue(target, uValue, value);
+    };
     standardValuesWindows_ = std::make_unique<StandardValuesWindows>(StandardValuesWindowsContext{
         *project_, *prompt_, texts,
         [this]() -> const WindowTypeTable& {
