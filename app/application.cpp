@@ -563,10 +563,17 @@ void Application::installMenus()
     // The building command: the geometry editor while the geometry comes from the drawing, else the
     // construction window of the numeric input.
     main.connectEntry("MNUBuilding_kon", [this] {
-        if (state_.GraphicInputMode != 0)
-            openGeometryEditor();
-        else
+        switch (ChooseBuildingInput(state_.GraphicInputMode, project_->kr.BL_ArchFileUsed, *prompt_, settings_->Language())) {
+        case BuildingInput::GeometryEditor: openGeometryEditor(); break;
+        case BuildingInput::Construction:
+            // The numeric input puts the geometry editor away behind the results.
+            if (graphMenu_)
+                graphMenu_->hide();
+            res_->show();
             openBuildingConstruction();
+            break;
+        case BuildingInput::Nothing: break;
+        }
     });
     main.connectEntry("MNUUM", [this] { averageUValue().Show(); });
     main.connectEntry("MNUTypicalBuilding", [this] { typeBuildingStart().Show(); });
