@@ -563,9 +563,13 @@ void Application::installMenus()
     // The building command: the geometry editor while the geometry comes from the drawing, else the
     // construction window of the numeric input.
     main.connectEntry("MNUBuilding_kon", [this] {
+        const std::int32_t drawn = project_->kr.BL_ArchFileUsed;
         switch (ChooseBuildingInput(state_.GraphicInputMode, project_->kr.BL_ArchFileUsed, *prompt_, settings_->Language())) {
         case BuildingInput::GeometryEditor: openGeometryEditor(); break;
         case BuildingInput::Construction:
+            // The project no longer uses its drawing: that is a change to save.
+            if (project_->kr.BL_ArchFileUsed != drawn)
+                module_->StampProjectChange();
             // The numeric input puts the geometry editor away behind the results.
             if (graphMenu_)
                 graphMenu_->hide();
