@@ -1524,11 +1524,16 @@ void Application::openHorizon(std::int16_t mode)
 
 void Application::deleteBuildingHorizon()
 {
-    DeleteBuildingHorizon(project_->BuildingHorizon, settings_->Language());
+    if (!DeleteBuildingHorizon(project_->BuildingHorizon, *prompt_, settings_->Language()))
+        return;
     showHorizonDeleteEntry();
     module_->StampProjectChange();
+    project_->file.Pl_NewResultPending = 1;
+    activeProject_.BackupTag = QStringLiteral("EditSunDelete");
+    mainWindow_->setCursor(Qt::WaitCursor);
     if (module_->hooks.calculate)
         module_->hooks.calculate();
+    mainWindow_->unsetCursor();
 }
 
 void Application::showHorizonDeleteEntry()

@@ -63,10 +63,14 @@ HorizonMenuEntries installHorizonMenu(QMainWindow& main, std::function<void()> o
     return entries;
 }
 
-void DeleteBuildingHorizon(ShadingFactor& horizon, const Texts& texts)
+bool DeleteBuildingHorizon(ShadingFactor& horizon, Prompt& prompt, const Texts& texts)
 {
+    if (prompt.message(texts.Strings(TextDeleteHorizon), Buttons::YesNo, Icon::Question, texts.Strings(TextDeleteTitle))
+        != Answer::Yes)
+        return false;
     horizon.Reset(texts);
     horizon.WorkingMode = 1;
+    return true;
 }
 
 }  // namespace kr7
