@@ -1,6 +1,6 @@
 // The building input dialogs opened from the main window's menu and from the buttons that open them.
 #include "app/wiring_fixture.h"
-#include "app/windows/building_dialogs.h"
+#include "input/building_dialogs/building_dialogs.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/byggnad.h"
 #include "input/building_dialogs/controlled_area.h"

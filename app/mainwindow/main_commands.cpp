@@ -5,6 +5,7 @@
 #include "core/files/safe_write.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <cstdlib>
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int ColumnRulerText = 184;
 constexpr int DigitRulerText = 185;
 constexpr int TraceColumns = 124;
-constexpr int TextWriteFailed = 8268;
 }  // namespace
 
 QString DumpClassTemperature(int outdoorClass, const QLocale& locale)
@@ -58,8 +58,7 @@ bool WriteDebugDump(const QString& path, const QString& text, Prompt& prompt, co
     QString error;
     if (WriteFileSafely(path, text.toLocal8Bit(), &error))
         return true;
-    prompt.message(texts.Strings(TextWriteFailed).arg(QDir::toNativeSeparators(path), error), Buttons::Ok,
-                   Icon::Exclamation);
+    ShowWriteFailed(prompt, texts, path, error);
     return false;
 }
 
@@ -88,6 +87,12 @@ BuildingInput ChooseBuildingInput(std::int32_t graphicInputMode, std::int32_t& g
         geometryInUse = 0;
     }
     return BuildingInput::Construction;
+}
+
+void StartCalculatorOrTell(Prompt& prompt, const Texts& texts)
+{
+    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
+        prompt.message(texts.Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace kr7

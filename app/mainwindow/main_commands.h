@@ -35,6 +35,8 @@ bool WriteDebugDump(const QString& path, const QString& text, Prompt& prompt, co
 QStringList CalculatorPrograms();
 // Starts the first calculator that starts (start: true when the program started); false when none did.
 bool StartCalculator(const std::function<bool(const QString& program)>& start);
+// Starts the desktop's calculator, or tells that none could be started.
+void StartCalculatorOrTell(Prompt& prompt, const Texts& texts);
 
 // The question before the numeric input takes over a building that is drawn in the geometry editor.
 inline constexpr int LeaveDrawingText = 7278;

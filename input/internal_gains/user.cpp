@@ -1,6 +1,5 @@
 #include "input/internal_gains/user.h"
 
-#include "input/schedules/main_menu_entries.h"
 
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -274,16 +273,6 @@ void User::OK_knapp_Click()
     host_.StampProjectChange();
     host_.calculate(QStringLiteral("Internvärme"));
     host_.resetMainPointer();
-}
-
-void installInternalGainsMenu(QMainWindow& main, std::function<void()> openUser)
-{
-    QAction* entry = ensureMainMenuEntry(main, {{QStringLiteral("MNUBuilding"), 74, QStringLiteral("&Byggnad")},
-                                                {QStringLiteral("MNUBuilding_user"), 77, QStringLiteral("Internvärme")}});
-    QObject::connect(entry, &QAction::triggered, entry, [open = std::move(openUser)] {
-        if (open)
-            open();
-    });
 }
 
 }  // namespace kr7

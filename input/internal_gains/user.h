@@ -22,7 +22,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QMainWindow;
 
 namespace kr7 {
 
@@ -91,7 +90,5 @@ private:
     NumberFields fields_{prompt_, texts_, this};
 };
 
-// The main window's entry of the internal-gains window (MNUBuilding > MNUBuilding_user).
-void installInternalGainsMenu(QMainWindow& main, std::function<void()> openUser);
 
 }  // namespace kr7

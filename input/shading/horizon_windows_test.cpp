@@ -11,6 +11,7 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/window_openers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -272,7 +273,15 @@ TEST(HorizonMenu, TheMainWindowsEntriesOpenAndDelete)
 {
     QMainWindow main;
     int opened = 0, removed = 0;
-    const auto entries = installHorizonMenu(main, [&] { ++opened; }, [&] { ++removed; });
+    WindowOpeners openers;
+    registerHorizonEntries(openers, [&] { ++opened; }, [&] { ++removed; });
+    openers.connectMenus(main);
+    struct {
+        QAction* open;
+        QAction* remove;
+    } entries{main.menuBar()->findChild<QAction*>(QStringLiteral("MNUEdit_sun")),
+              main.menuBar()->findChild<QAction*>(QStringLiteral("MNUEdit_sunDelete"))};
+    ASSERT_NE(entries.remove, nullptr);
     ASSERT_NE(entries.open, nullptr);
     EXPECT_EQ(entries.open->objectName(), "MNUEdit_sun");
     EXPECT_EQ(entries.remove->objectName(), "MNUEdit_sunDelete");

@@ -1,0 +1,38 @@
+#include "input/internal_gains/internal_gains_windows.h"
+
+#include "core/ui/window_openers.h"
+#include "input/internal_gains/user.h"
+
+namespace kr7 {
+
+InternalGainsWindows::InternalGainsWindows(InternalGainsWindowsContext context) : c_(std::move(context)) {}
+
+InternalGainsWindows::~InternalGainsWindows() = default;
+
+User& InternalGainsWindows::user()
+{
+    if (!user_)
+        user_ = std::make_unique<User>(c_.prompt, c_.texts, c_.host, c_.scheduleSet, c_.scheduleEditor(), c_.project);
+    return *user_;
+}
+
+User* InternalGainsWindows::openUser() const
+{
+    return user_ && user_->isVisible() ? user_.get() : nullptr;
+}
+
+void InternalGainsWindows::open()
+{
+    if (c_.mainWindow)
+        c_.mainWindow->setCursor(Qt::WaitCursor);
+    user().Show();
+}
+
+void registerInternalGainsWindows(WindowOpeners& openers, InternalGainsWindows& windows)
+{
+    openers.addMenuEntry({{QStringLiteral("MNUBuilding"), 74, QStringLiteral("&Byggnad")},
+                          {QStringLiteral("MNUBuilding_user"), 77, QStringLiteral("Internvärme")}},
+                         [&windows] { windows.open(); });
+}
+
+}  // namespace kr7
