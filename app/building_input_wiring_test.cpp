@@ -278,3 +278,27 @@ TEST_F(BuildingInputWiring, TheOpenProjectIsStoredAsAConstructionOfTheLibraryAnd
     EXPECT_EQ(app->activeProject().ChangeStamp, changeStamp);
     window.close();
 }
+
+TEST_F(BuildingInputWiring, TheConstructionWindowTakesOverADrawnBuildingOnlyAfterAYes)
+{
+    choose("MNUFile_new1");
+    app->uiState().GraphicInputMode = 0;
+    app->project().kr.BL_ArchFileUsed = 1;
+    prompt.answer(Answer::No);
+    choose("MNUBuilding_kon");
+    EXPECT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+    EXPECT_FALSE(app->buildingConstruction().isVisible());
+
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    choose("MNUBuilding_kon");
+    EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 0);
+    EXPECT_TRUE(app->buildingConstruction().isVisible());
+    // Once the numeric input has it, the command asks no more.
+    app->buildingConstruction().reject();
+    prompt.clear();
+    choose("MNUBuilding_kon");
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_TRUE(app->buildingConstruction().isVisible());
+}
