@@ -127,8 +127,6 @@ void CopyDayTypeSettings(ProjectHvac& hvac, std::int16_t source, std::int16_t ta
     copyDay(hvac.Kr_VerkningsgradVariUse, target, source);
     copyDay(hvac.Kr_VerkningsgradVariabel, target, source);
     copyDay(hvac.Kr_VerkningsgradFull, target, source);
-    copyDay(hvac.Kr_HygienExist, target, source);
-    copyDay(hvac.Kr_SFPAdvanced, target, source);
     copyDay(hvac.Kr_SupplyTempByDemand, target, source);
 }
 
