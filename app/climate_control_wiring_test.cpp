@@ -54,15 +54,19 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
 
     // A value that is no temperature is refused with a message, and nothing is stored.
     choose("MNUVkv");
+    const auto shownBefore = prompt.messages().size();
     child<QLineEdit>(*w, "tvarde_0")->setText(QStringLiteral("varmt"));
     child<QPushButton>(*w, "OK_0")->click();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().size(), shownBefore + 1);
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest);
 
     // OK stores, stamps and calculates: a warmer lowest temperature needs more heat.
     child<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
     child<QLineEdit>(*w, "tvarde_10")->setText(QString::number(lowest + 2));
+    // The highest allowed stay above the raised lowest, whatever the start values, so no fix is asked.
+    child<QLineEdit>(*w, "tvarde_1")->setText(QString::number(lowest + 8));
+    child<QLineEdit>(*w, "tvarde_11")->setText(QString::number(lowest + 8));
     child<QRadioButton>(*w, "Setpoint_on_1")->click();
     child<QPushButton>(*w, "OK_0")->click();
     EXPECT_FALSE(w->isVisible());
