@@ -93,6 +93,17 @@ void Application::installBuildingDialogs()
     };
     d.makeSelectNumOrGraph = [this] {
         auto w = std::make_unique<SelectNumOrGraph>(settings_->Language(), [this] { return state_.GraphicInputMode == 1; });
+        // The change of input mode: to the drawing, or to the numeric input, which leaves the drawing out
+        // of use; the building command then opens the matching window.
+        w->setConvert([this](bool toGraphic) {
+            state_.GraphicInputMode = toGraphic ? 1 : 0;
+            if (!toGraphic && project_->kr.BL_ArchFileUsed != 0) {
+                project_->kr.BL_ArchFileUsed = 0;
+                module_->StampProjectChange();
+            }
+            if (QAction* entry = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+                entry->setChecked(toGraphic);
+        });
         return w;
     };
     d.makeViewerEditor = [this] { return std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost()); };

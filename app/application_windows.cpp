@@ -117,8 +117,12 @@ void Application::installWindows()
         horizonHooks(), *prompt_, texts, mainWindow_.get(), [this] { showHorizonDeleteEntry(); },
         [this] {
             module_->StampProjectChange();
+            project_->file.Pl_NewResultPending = 1;
+            activeProject_.BackupTag = QStringLiteral("EditSunDelete");
+            mainWindow_->setCursor(Qt::WaitCursor);
             if (module_->hooks.calculate)
                 module_->hooks.calculate();
+            mainWindow_->unsetCursor();
         }});
     registerHorizonWindows(openers, *horizonWindows_);
 
@@ -172,7 +176,21 @@ void Application::installWindows()
 
     constructionWindows_ = std::make_unique<ConstructionWindows>(ConstructionWindowsContext{
         *project_, *prompt_, texts, constructionHooks(), mainWindow_.get(),
-        [this] { return state_.GraphicInputMode != 0; }, [this] { geometryWindows_->open(); }});
+        [this] { return state_.GraphicInputMode != 0; }, [this] { geometryWindows_->open(); },
+        [this] {
+            const std::int32_t drawn = project_->kr.BL_ArchFileUsed;
+            if (ChooseBuildingInput(state_.GraphicInputMode, project_->kr.BL_ArchFileUsed, *prompt_, settings_->Language())
+                == BuildingInput::Nothing)
+                return false;
+            // The project no longer uses its drawing: a change to save; the editor goes behind the results.
+            if (project_->kr.BL_ArchFileUsed != drawn) {
+                module_->StampProjectChange();
+                if (GraphMenu* editor = geometryWindows_->madeEditor())
+                    editor->hide();
+                res_->show();
+            }
+            return true;
+        }});
     registerConstructionWindows(openers, *constructionWindows_);
 
     thermalBridgeWindows_ =
@@ -203,6 +221,10 @@ void Application::installWindows()
         if (!gains)
             return std::nullopt;
         return OpenGainsState{gains->TWOZONE() != 0, gains->Lv_PersonAntal() != 0, &gains->WorkingShemaGrupp()};
+    };
+    standardHooks.putWindowValue = [this](int target, bool uValue, float value) {
+        Bygg_kon* construction = constructionWindows_->madeConstruction();
+        return construction && construction->isVisible() && construction->putWindowValue(target, uValue, value);
     };
     standardValuesWindows_ = std::make_unique<StandardValuesWindows>(StandardValuesWindowsContext{
         *project_, *prompt_, texts,

@@ -368,6 +368,10 @@ void Grunden::SetExportMenu()
         showEntry("MNUFileExport", false);
         showEntry("MNUFileExport_M", true);
         showEntry("MNUExportSetting_M", true);
+        // The single entry names the one export chosen: input data, curves or results.
+        constexpr int OneExportTexts[] = {7276, 7277, 7273};
+        if (QAction* single = item("MNUFileExport_M"); single && module_ && s.OneExportType >= 1 && s.OneExportType <= 3)
+            single->setText(module_->texts.Strings(OneExportTexts[s.OneExportType - 1]));
         return;
     }
     showEntry("MNUFileExport", true);

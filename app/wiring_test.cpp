@@ -539,6 +539,18 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     EXPECT_TRUE(remove->isVisible());
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 
+    // Deleting asks first: a No keeps the horizon and its figures.
+    prompt.clear();
+    const float shaded = horizon.ShadingFactors(1, 1, 2);
+    prompt.answer(Answer::No);
+    choose("MNUEdit_sunDelete");
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(horizon.EditData, 1);
+    EXPECT_EQ(horizon.Part(0).TopAngleHigh, 20.0f);
+    EXPECT_EQ(horizon.ShadingFactors(1, 1, 2), shaded);
+    EXPECT_TRUE(remove->isVisible());
+
+    prompt.answer(Answer::Yes);
     choose("MNUEdit_sunDelete");
     EXPECT_EQ(app->project().BuildingHorizon.EditData, 0);
     EXPECT_FALSE(remove->isVisible());

@@ -194,7 +194,8 @@ function(kr7_add_tests name)
   add_dependencies(${name} kr7_data)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    # A test that waits on a window nobody answers fails after two minutes instead of holding CI up.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KR7_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

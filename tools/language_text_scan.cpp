@@ -217,7 +217,8 @@ void LanguageTextScan::addFile(const QString& path, const QString& source)
 
     for (const auto& [constantName, d] : found) {
         file.constants.emplace(constantName, Constant{d.initializer, d.array});
-        if (path.endsWith(QLatin1String(".h")))
+        // A test's own header (x_test.h) is included by tests only; its constants name nothing in the program.
+        if (path.endsWith(QLatin1String(".h")) && !path.endsWith(QLatin1String("_test.h")))
             headerConstants_.emplace(constantName, Constant{d.initializer, d.array});
     }
     files_.push_back(std::move(file));
@@ -313,8 +314,9 @@ std::map<int, QString> LanguageTextScan::used() const
             else if (m.hasCaptured(3) && args.size() == 2 && args[0] == QLatin1String("\"Tag\""))
                 argument = args[1];
             for (const int n : resolve(argument, file, 0)) {
-                // A control named with text number 0 gets no text number.
-                if (n == 0 && m.hasCaptured(2))
+                // Text number 0 stands for "no text" (a control named without one, a table entry without
+                // help); the callers check it before they look it up.
+                if (n == 0)
                     continue;
                 used.emplace(n, file.path);
             }

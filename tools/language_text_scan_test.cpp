@@ -66,8 +66,13 @@ TEST(LanguageTextScan, FindsTheNumbersALookupUses)
         {"parameters, computed numbers, start-up texts and no text number are left out",
          {{"a.cpp", "QString Strings(int n) const override;\nt.Strings(n);\nt.Strings(n + 1);\nt.LStrings(29);\n"
                     "setStrings(5, x);\nw->setProperty(\"Other\", 6);\nfile.startupTexts().Strings(50);\n"
-                    "const int tags[2] = {0, 7};\nNamed(w, name, tags[i]);"}},
-         {7}},
+                    "const int tags[2] = {0, 7};\nNamed(w, name, tags[i]);\n"
+                    "constexpr int helpText[3] = {8, 0, 9};\nif (helpText[i] != 0) t.Strings(helpText[i]);"}},
+         {7, 8, 9}},
+        {"a constant of a test's own header is not seen by the program's files",
+         {{"engine/rig_fixture_test.h", "class Rig { static constexpr std::int16_t t = 0; };"},
+          {"input/w.cpp", "for (int t = 3181; t <= 3185; ++t) box->addItem(texts.Strings(t));"}},
+         {}},
         {"a number named in a comment or a text",
          {{"a.cpp", "// t.Strings(901)\n/* Strings(902) */ s = \"Strings(903)\"; t.Strings(904);"}},
          {904}},

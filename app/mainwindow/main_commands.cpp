@@ -76,6 +76,19 @@ bool StartCalculator(const std::function<bool(const QString&)>& start)
     return false;
 }
 
+BuildingInput ChooseBuildingInput(std::int32_t graphicInputMode, std::int32_t& geometryInUse, Prompt& prompt,
+                                  const Texts& texts)
+{
+    if (graphicInputMode != 0)
+        return BuildingInput::GeometryEditor;
+    if (geometryInUse == 1) {
+        if (prompt.message(texts.Strings(LeaveDrawingText), Buttons::YesNo, Icon::None, QStringLiteral("?")) != Answer::Yes)
+            return BuildingInput::Nothing;
+        geometryInUse = 0;
+    }
+    return BuildingInput::Construction;
+}
+
 void StartCalculatorOrTell(Prompt& prompt, const Texts& texts)
 {
     if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))

@@ -162,3 +162,22 @@ TEST(Units, BoundToLiveSettings)
     EXPECT_EQ(units.PerEnergySortText(QStringLiteral("kr")), QStringLiteral("kr/kWh"));
     EXPECT_EQ(units.EnergySortAreaText(QStringLiteral("E"), 0), QStringLiteral("E/m²"));
 }
+
+namespace kr7 {
+namespace {
+
+TEST(Units, AirFlowToUnitIsTheInverseOfTheTextReading)
+{
+    for (std::int16_t sort = 0; sort <= 11; ++sort) {
+        const float shown = AirFlowToUnit(0.46296, sort, 600, 1800, 2);
+        EXPECT_NEAR(AirFlowTextFromUnit(QString::number(double(shown), 'g', 9), sort, 600, 1800, 2), 0.46296, 1e-5)
+            << sort;
+    }
+    EXPECT_NEAR(AirFlowToUnit(0.46296, 7, 600, 0, 0), 1000.0, 0.01);
+    EXPECT_EQ(AirFlowToUnit(1, 8, 600, 0, 0), 0.0f);   // no volume
+    EXPECT_EQ(AirFlowToUnit(1, 9, 600, 0, 0), 0.0f);   // no reference flow
+    EXPECT_EQ(AirFlowToUnit(1, 42, 600, 0, 0), 1.0f);
+}
+
+}  // namespace
+}  // namespace kr7

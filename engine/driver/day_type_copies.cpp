@@ -127,6 +127,7 @@ void CopyDayTypeSettings(ProjectHvac& hvac, std::int16_t source, std::int16_t ta
     copyDay(hvac.Kr_VerkningsgradVariUse, target, source);
     copyDay(hvac.Kr_VerkningsgradVariabel, target, source);
     copyDay(hvac.Kr_VerkningsgradFull, target, source);
+    copyDay(hvac.Kr_SupplyTempByDemand, target, source);
 }
 
 WorkHolidayCopies WorkHolidayCopiesOf(const ProjectModel& project)

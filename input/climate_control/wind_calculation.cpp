@@ -74,7 +74,7 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     MyFlowSort_ = Named(new QComboBox(this), QStringLiteral("MyFlowSort"));
     addRow(label("Label1", t.Strings(7507) + QLatin1Char(' ') + lowerCase(t.Strings(7509))), Flow_, MyFlowSort_);
     PressureMeasurment_ = box("PressureMeasurment");
-    addRow(label("Label2", t.Strings(7508) + QLatin1Char(' ') + lowerCase(t.Strings(7509)) + QLatin1Char(' ') + t.Strings(7546)),
+    addRow(label("Label2", t.Strings(7508) + QLatin1Char(' ') + lowerCase(t.Strings(7509)) + QLatin1Char(' ') + t.Strings(7995)),
            PressureMeasurment_);
     höjd_ = box("höjd");
     addRow(label("Label12", t.Strings(7534) + QLatin1Char(' ') + t.Strings(7547)), höjd_);
@@ -95,7 +95,7 @@ WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& promp
     AverageWindValue_ = box("AverageWindValue");
     auto* own = new QHBoxLayout;
     own->addWidget(AverageWindValue_);
-    own->addWidget(label("Label14", t.Strings(7546)));
+    own->addWidget(label("Label14", t.Strings(7995)));
     siteGrid->addLayout(own, 2, 1);
     right->addWidget(site);
     for (const auto& [name, text] : {std::pair{"Label8", 7522}, std::pair{"Label7", 7523}, std::pair{"Label6", 7524}}) {

@@ -40,6 +40,8 @@ void ConstructionWindows::openBuildingCommand()
         if (c_.openGeometryEditor)
             c_.openGeometryEditor();
     } else {
+        if (c_.leaveDrawing && !c_.leaveDrawing())
+            return;
         openConstruction();
     }
 }

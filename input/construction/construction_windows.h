@@ -30,6 +30,8 @@ struct ConstructionWindowsContext {
     // The building command opens the geometry editor while the geometry comes from the drawing.
     std::function<bool()> geometryFromDrawing;
     std::function<void()> openGeometryEditor;
+    // Before the numeric input takes over: false when the user keeps a drawn building in the drawing.
+    std::function<bool()> leaveDrawing;
 };
 
 class ConstructionWindows {

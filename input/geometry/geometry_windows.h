@@ -33,6 +33,8 @@ public:
     GeometryWindows& operator=(const GeometryWindows&) = delete;
 
     GraphMenu& geometryEditor();
+    // The editor once made, else null.
+    GraphMenu* madeEditor() const { return editor_.get(); }
     // The editor on the project's geometry.
     void open();
     // The menu's choice of the graphic input: the entry is checked and the editor opens.

@@ -54,7 +54,8 @@ void HorizonWindows::open(std::int16_t mode)
 
 void HorizonWindows::deleteBuildingHorizon()
 {
-    DeleteBuildingHorizon(c_.horizon(1), c_.texts);
+    if (!DeleteBuildingHorizon(c_.horizon(1), c_.prompt, c_.texts))
+        return;
     if (c_.showDeleteEntry)
         c_.showDeleteEntry();
     if (c_.deleted)
@@ -76,10 +77,14 @@ void registerHorizonWindows(WindowOpeners& openers, HorizonWindows& windows)
     registerHorizonEntries(openers, [&windows] { windows.open(1); }, [&windows] { windows.deleteBuildingHorizon(); });
 }
 
-void DeleteBuildingHorizon(ShadingFactor& horizon, const Texts& texts)
+bool DeleteBuildingHorizon(ShadingFactor& horizon, Prompt& prompt, const Texts& texts)
 {
+    if (prompt.message(texts.Strings(TextDeleteHorizon), Buttons::YesNo, Icon::Question, texts.Strings(TextDeleteTitle))
+        != Answer::Yes)
+        return false;
     horizon.Reset(texts);
     horizon.WorkingMode = 1;
+    return true;
 }
 
 }  // namespace kr7

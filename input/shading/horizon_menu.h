@@ -53,7 +53,10 @@ private:
 void registerHorizonEntries(WindowOpeners& openers, std::function<void()> open, std::function<void()> remove);
 void registerHorizonWindows(WindowOpeners& openers, HorizonWindows& windows);
 
-// The delete entry: the building's horizon becomes open, the simplified window edits it again.
-void DeleteBuildingHorizon(ShadingFactor& horizon, const Texts& texts);
+// The question of the delete entry (titled with TextDeleteTitle): the detailed horizon will be lost.
+inline constexpr int TextDeleteHorizon = 7275, TextDeleteTitle = 4014;
+// The delete entry: after a Yes to TextDeleteHorizon the building's horizon becomes open and the
+// simplified window edits it again (true); any other answer leaves it as it was (false).
+bool DeleteBuildingHorizon(ShadingFactor& horizon, Prompt& prompt, const Texts& texts);
 
 }  // namespace kr7

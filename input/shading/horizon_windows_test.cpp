@@ -290,14 +290,25 @@ TEST(HorizonMenu, TheMainWindowsEntriesOpenAndDelete)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(removed, 1);
 
-    ShadingFactor h = openHorizon();
-    h.WorkingMode = 5;
-    h.EditData = 1;
-    h.Part(0).TopAngleLow = 30;
-    DeleteBuildingHorizon(h, testing::MapTexts());
-    EXPECT_EQ(h.WorkingMode, 1);
-    EXPECT_EQ(h.EditData, 0);
-    EXPECT_EQ(h.Part(0).TopAngleLow, 0.0f);
+    // The detailed horizon goes only after a Yes to the question; a No keeps every value.
+    const testing::MapTexts texts{{TextDeleteHorizon, QStringLiteral("Horisonten försvinner")},
+                                  {TextDeleteTitle, QStringLiteral("Ta bort")}};
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        ShadingFactor h = openHorizon();
+        h.WorkingMode = 5;
+        h.EditData = 1;
+        h.Part(0).TopAngleLow = 30;
+        testing::ScriptedPrompt prompt;
+        prompt.answer(answer);
+        EXPECT_EQ(DeleteBuildingHorizon(h, prompt, texts), answer == Answer::Yes);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown().front().text, QStringLiteral("Horisonten försvinner"));
+        EXPECT_EQ(prompt.shown().front().title, QStringLiteral("Ta bort"));
+        const bool deleted = answer == Answer::Yes;
+        EXPECT_EQ(h.WorkingMode, deleted ? 1 : 5);
+        EXPECT_EQ(h.EditData, deleted ? 0 : 1);
+        EXPECT_EQ(h.Part(0).TopAngleLow, deleted ? 0.0f : 30.0f);
+    }
 }
 
 TEST(HorizonSimple, ElevationAngles)

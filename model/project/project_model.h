@@ -326,6 +326,8 @@ struct ProjectHvac {
     Array<float, 1> Kr_VerkningsgradLimit{{1, 2}};
     Array<Integer, 1> Kr_VerkningsgradFull{{1, 2}};
     Array<Integer, 2> Kr_SpecialInairI{{1, 2}, {1, 4}};
+    // Supply-air temperature control by cooling demand, by day type (0/1).
+    Array<Integer, 1> Kr_SupplyTempByDemand{{1, 2}};
     Array<float, 2> Kr_SpecialInairV{{1, 2}, {0, 12}};
     // Cooling requirement of the climate-control window (W per m²), by day type.
     Array<float, 1> Kr_CoolPowerLimit{{1, 2}};

@@ -373,14 +373,9 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
         h.Kr_SFP_ExponentType(U) = 2;
         h.Kr_SFP_Exponent(U) = 2.5f;
     }
-    const int sys = h.Kr_Systemval(U);
-    if (sys == 4 || sys == 5) {
-        h.Kr_Sfp_HygDay(U) = 0.0f;
-        h.Kr_SFP_HygNight(U) = h.Kr_Fantal(U);
-    } else if (sys >= 0 && sys <= 3) {
-        h.Kr_Sfp_HygDay(U) = h.Kr_Fantal(U) / 2.0f;
-        h.Kr_SFP_HygNight(U) = h.Kr_Fantal(U) / 2.0f;
-    }
+    // The SFP at the hygiene flows follows the fan-power curve (below -990) until the user measures one.
+    h.Kr_Sfp_HygDay(U) = -999.0f;
+    h.Kr_SFP_HygNight(U) = -999.0f;
     h.Kr_InAirProtected(U) = -99.0f;
     h.Kr_HeatingPart_In(U) = 0.5f;
     h.Kr_HeatingPart_Exhaust(U) = 0.5f;
