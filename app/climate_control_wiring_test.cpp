@@ -1,6 +1,8 @@
 // The climate-control system window opened from the main window's menu: its OK stores into the open
 // project and the next calculation follows, its Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "input/climate_control/climate_control_windows.h"
 #include "input/climate_control/v_val.h"
 #include "input/climate_control/wind_calculation.h"
 #include "model/project/project_model.h"
@@ -16,7 +18,9 @@
 namespace kr7 {
 namespace {
 
-using ClimateControlWiring = kr7::testing::WiredProgram;
+struct ClimateControlWiring : kr7::testing::WiredProgram {
+    ClimateControlWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
 
 V_VAL* openWindow()
 {
@@ -27,7 +31,7 @@ V_VAL* openWindow()
 }
 
 template <typename T>
-T* child(QWidget& w, const char* name)
+T* widgetIn(QWidget& w, const char* name)
 {
     return w.findChild<T*>(QString::fromLatin1(name));
 }
@@ -38,6 +42,9 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_TRUE(entry->toolTip().isEmpty() || entry->toolTip() != app->settings().Language().Strings(8200));
+    // A new office, calculated: its temperatures are in order, so OK asks nothing about them.
+    choose("MNUFile_new1");
+    app->calculate();
     const float heatBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
     const float lowest = app->project().hvac.Lv_MinTillatenTemp(1, 1);
     const double stamp = app->activeProject().ChangeStamp;
@@ -46,28 +53,104 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     choose("MNUVkv");
     V_VAL* w = openWindow();
     ASSERT_NE(w, nullptr);
-    child<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
-    child<QPushButton>(*w, "Cancel")->click();
+    widgetIn<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
+    widgetIn<QPushButton>(*w, "Cancel")->click();
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest);
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 
     // A value that is no temperature is refused with a message, and nothing is stored.
     choose("MNUVkv");
-    child<QLineEdit>(*w, "tvarde_0")->setText(QStringLiteral("varmt"));
-    child<QPushButton>(*w, "OK_0")->click();
+    const qsizetype shown = prompt.messages().size();
+    widgetIn<QLineEdit>(*w, "tvarde_0")->setText(QStringLiteral("varmt"));
+    widgetIn<QPushButton>(*w, "OK_0")->click();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().size(), shown + 1) << prompt.messages().join(u'|').toStdString();
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest);
 
-    // OK stores, stamps and calculates: a warmer lowest temperature needs more heat.
-    child<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
-    child<QLineEdit>(*w, "tvarde_10")->setText(QString::number(lowest + 2));
-    child<QRadioButton>(*w, "Setpoint_on_1")->click();
-    child<QPushButton>(*w, "OK_0")->click();
+    // OK stores, stamps and calculates: a changed lowest temperature needs more heat.
+    widgetIn<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 2));
+    widgetIn<QLineEdit>(*w, "tvarde_10")->setText(QString::number(lowest + 2));
+    widgetIn<QRadioButton>(*w, "Setpoint_on_1")->click();
+    widgetIn<QPushButton>(*w, "OK_0")->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest + 2);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+}
+
+V_CAV* openUnitWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<QDialog*>(top); w && w->objectName() == QStringLiteral("V_CAV") && w->isVisible())
+            return static_cast<V_CAV*>(w);
+    return nullptr;
+}
+
+// The unit window opens from the climate-control window on its working copies: its OK reaches the project
+// only through the climate-control window's OK, and the next calculation takes it.
+TEST_F(ClimateControlWiring, TheUnitWindowReachesTheProjectThroughTheSystemWindow)
+{
+    // A new office, calculated.
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    const int kind = w->systemSet().hvac.Kr_Systemval(1);
+    ASSERT_GE(kind, 1);
+    ASSERT_LE(kind, 3);
+    auto* open = widgetIn<QPushButton>(*w, "WorkMode_0");
+    ASSERT_TRUE(open->isEnabled());
+    const float supply = w->systemSet().hvac.Kr_SupplyAirTemp_low(1);
+    // A supply-air temperature below the lowest allowed indoor temperature, so that OK asks nothing.
+    const float lowest = w->systemSet().hvac.Lv_MinTillatenTemp(1, 1);
+    const float changed = supply + 3 <= lowest ? supply + 3 : supply - 3;
+
+    // The unit window's Cancel leaves the working copies; the climate-control window is usable again.
+    open->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    widgetIn<QLineEdit>(*unit, "invalue_1")->setText(QString::number(changed));
+    widgetIn<QPushButton>(*unit, "cancel_0")->click();
+    EXPECT_FALSE(unit->isVisible());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->systemSet().hvac.Kr_SupplyAirTemp_low(1), supply);
+
+    // Its OK writes the working copies only.
+    open->click();
+    unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    widgetIn<QLineEdit>(*unit, "invalue_1")->setText(QString::number(changed));
+    widgetIn<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->systemSet().hvac.Kr_SupplyAirTemp_low(1), changed);
+    EXPECT_EQ(app->project().hvac.Kr_SupplyAirTemp_low(1), supply);
+
+    // The climate-control window's Cancel drops them.
+    widgetIn<QPushButton>(*w, "Cancel")->click();
+    EXPECT_EQ(app->project().hvac.Kr_SupplyAirTemp_low(1), supply);
+
+    // Both OKs bring the temperature into the project, and the calculation's figures follow.
+    choose("MNUVkv");
+    w = openWindow();
+    ASSERT_NE(w, nullptr);
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const float heatBefore = r.TotalHeat()->Ene(0);
+    const float coolBefore = r.CoolCh() ? r.CoolCh()->Ene(0) : 0.0f;
+    widgetIn<QPushButton>(*w, "WorkMode_0")->click();
+    unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    widgetIn<QLineEdit>(*unit, "invalue_1")->setText(QString::number(changed));
+    widgetIn<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible());
+    widgetIn<QPushButton>(*w, "OK_0")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(app->project().hvac.Kr_SupplyAirTemp_low(1), changed);
+    const float heatAfter = r.TotalHeat()->Ene(0);
+    const float coolAfter = r.CoolCh() ? r.CoolCh()->Ene(0) : 0.0f;
+    EXPECT_TRUE(heatAfter != heatBefore || coolAfter != coolBefore) << heatBefore << " " << heatAfter;
 }
 
 TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)
@@ -83,9 +166,9 @@ TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)
             w = static_cast<WindCalculation_II*>(top);
     ASSERT_NE(w, nullptr);
     // A leaky building: three times the regulation value.
-    child<QLineEdit>(*w, "Flow")->setText(QStringLiteral("1.8"));
+    widgetIn<QLineEdit>(*w, "Flow")->setText(QStringLiteral("1.8"));
     ASSERT_TRUE(w->result().valid);
-    child<QPushButton>(*w, "Command2")->click();
+    widgetIn<QPushButton>(*w, "Command2")->click();
     EXPECT_FALSE(w->isVisible());
     const float shown = float(std::round(w->result().shown[0] * 100) / 100);
     EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, shown);
@@ -125,14 +208,14 @@ TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)
     choose("REturnAir");
     QWidget* w = window("Calc_ReturnAir");
     ASSERT_NE(w, nullptr);
-    child<QPushButton>(*w, "Ok")->click();
+    widgetIn<QPushButton>(*w, "Ok")->click();
     EXPECT_EQ(system->systemSet().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), before);
-    child<QPushButton>(*system, "Cancel")->click();
+    widgetIn<QPushButton>(*system, "Cancel")->click();
     // Without it the project takes it for both day types, stamped.
     const double stamp = app->activeProject().ChangeStamp;
     choose("REturnAir");
-    child<QPushButton>(*w, "Ok")->click();
+    widgetIn<QPushButton>(*w, "Ok")->click();
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(2), 50.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
