@@ -62,8 +62,8 @@ enum : int {
 
 // The captions of the system kinds 0..5.
 constexpr int kindText[6] = {3353, 3354, 3355, 3356, 3352, 3991};
-// The help texts of the "?" buttons 0..10 (8 stands beside nothing that acts and is not shown).
-constexpr int helpText[11] = {3374, 3375, 3376, 3377, 3378, 3379, 3145, 3146, 0, 3158, 3380};
+// The help texts of the "?" buttons 0..10 (8 stands beside nothing that acts and is not shown: no text).
+constexpr int helpText[11] = {3374, 3375, 3376, 3377, 3378, 3379, 3145, 3146, -1, 3158, 3380};
 // The unit window's caption by system kind 1..5.
 constexpr int unitCaption[6] = {0, 3385, 3386, 2460, 2436, 3991};
 
@@ -949,7 +949,7 @@ void V_VAL::setpointClick(int index)
 
 void V_VAL::help(int index)
 {
-    if (helpText[index] != 0)
+    if (helpText[index] > 0)
         prompt_.inform(texts_.Strings(helpText[index]), Icon::Information);
 }
 

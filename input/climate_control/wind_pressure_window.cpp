@@ -99,8 +99,8 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     };
     addRow("Label_0", 3171, Indata_[0]);
     LokFor_ = Named(new QComboBox(this), QStringLiteral("LokFor"));
-    for (int t = 3181; t <= 3185; ++t)
-        LokFor_->addItem(texts_.Strings(t));
+    for (const int placeText : {3181, 3182, 3183, 3184, 3185})
+        LokFor_->addItem(texts_.Strings(placeText));
     addRow("Label_1", 3180, LokFor_);
     addRow("Label_2", 3176, Indata_[25]);
     addRow("Label_3", 3177, Indata_[27]);
