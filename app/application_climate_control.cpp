@@ -7,6 +7,10 @@
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
+#include "engine/driver/calc_context.h"
+#include "engine/hvac/air_flow_control.h"
+#include "engine/hvac/design_flow.h"
+#include "engine/hvac/hvac_run.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -54,10 +58,25 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         const AdressSpecPtr folder = settings_->Adress().ClimateControl();
         return folder ? folder->Dir : QString();
     };
+    // The unit window's proposals come from the calculation at the hottest class of the last run. They
+    // work on copies of the run's tables, so what the results window shows of the run stays as it was.
+    auto unitFlow = [this](int dayType, float supplyTemp, bool necessary) {
+        RunTables tables = *runTables_;
+        RunKeep keep = runKeep_;
+        CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), tables, keep, *prompt_,
+                        settings_->Language());
+        ctx.climateObject = climate_.get();
+        ctx.USERDAY_I = std::int16_t(dayType);
+        const std::int16_t peakClass = hvac::OutTempMaxClass(ctx, 0);
+        const std::optional<float> f =
+            necessary ? hvac::CalcAirFlowForm(ctx, supplyTemp, peakClass, 1)
+                      : hvac::CalcAirFlow(ctx, 0, supplyTemp, hvac::OutTempPeak(ctx, 0), peakClass, 1);
+        return f.value_or(0.0f);
+    };
     return std::make_unique<ClimateControlWindows>(ClimateControlWindowsContext{
         *project_, *prompt_, settings_->Language(), std::move(h),
         [this](const QString& origin, int runs) { calculateAfterInput(origin, runs); },
-        [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }});
+        [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }, std::move(unitFlow)});
 }
 
 }  // namespace kr7

@@ -1,7 +1,10 @@
 // The climate-control system window opened from the main window's menu: its OK stores into the open
 // project and the next calculation follows, its Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "input/climate_control/climate_control_windows.h"
 #include "input/climate_control/v_val.h"
 #include "input/climate_control/wind_calculation.h"
 #include "model/project/project_model.h"
@@ -18,7 +21,9 @@
 namespace kr7 {
 namespace {
 
-using ClimateControlWiring = kr7::testing::WiredProgram;
+struct ClimateControlWiring : kr7::testing::WiredProgram {
+    ClimateControlWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
 
 V_VAL* openClimateSystemWindow()
 {
@@ -49,6 +54,9 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_TRUE(entry->toolTip().isEmpty() || entry->toolTip() != app->settings().Language().Strings(8200));
+    // A new office, calculated: its temperatures are in order, so OK asks nothing about them.
+    choose("MNUFile_new1");
+    app->calculate();
     const float heatBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
     const float lowest = app->project().hvac.Lv_MinTillatenTemp(1, 1);
     const double stamp = app->activeProject().ChangeStamp;
@@ -87,6 +95,81 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     EXPECT_EQ(app->project().hvac.Lv_MinTillatenTemp(1, 1), lowest + 2);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
+}
+
+V_CAV* openUnitWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<QDialog*>(top); w && w->objectName() == QStringLiteral("V_CAV") && w->isVisible())
+            return static_cast<V_CAV*>(w);
+    return nullptr;
+}
+
+// The unit window opens from the climate-control window on its working copies: its OK reaches the project
+// only through the climate-control window's OK, and the next calculation takes it.
+TEST_F(ClimateControlWiring, TheUnitWindowReachesTheProjectThroughTheSystemWindow)
+{
+    // A new office, calculated.
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    const int kind = w->systemSet().hvac.Kr_Systemval(1);
+    ASSERT_GE(kind, 1);
+    ASSERT_LE(kind, 3);
+    auto* open = climateChild<QPushButton>(*w, "WorkMode_0");
+    ASSERT_TRUE(open->isEnabled());
+    const float supply = w->systemSet().hvac.Kr_SupplyAirTemp_low(1);
+    // A supply-air temperature below the lowest allowed indoor temperature, so that OK asks nothing.
+    const float lowest = w->systemSet().hvac.Lv_MinTillatenTemp(1, 1);
+    const float changed = supply + 3 <= lowest ? supply + 3 : supply - 3;
+
+    // The unit window's Cancel leaves the working copies; the climate-control window is usable again.
+    open->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    climateChild<QLineEdit>(*unit, "invalue_1")->setText(QString::number(changed));
+    climateChild<QPushButton>(*unit, "cancel_0")->click();
+    EXPECT_FALSE(unit->isVisible());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->systemSet().hvac.Kr_SupplyAirTemp_low(1), supply);
+
+    // Its OK writes the working copies only.
+    open->click();
+    unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    climateChild<QLineEdit>(*unit, "invalue_1")->setText(QString::number(changed));
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->systemSet().hvac.Kr_SupplyAirTemp_low(1), changed);
+    EXPECT_EQ(app->project().hvac.Kr_SupplyAirTemp_low(1), supply);
+
+    // The climate-control window's Cancel drops them.
+    climateChild<QPushButton>(*w, "Cancel")->click();
+    EXPECT_EQ(app->project().hvac.Kr_SupplyAirTemp_low(1), supply);
+
+    // Both OKs bring the temperature into the project, and the calculation's figures follow.
+    choose("MNUVkv");
+    w = openWindow();
+    ASSERT_NE(w, nullptr);
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const float heatBefore = r.TotalHeat()->Ene(0);
+    const float coolBefore = r.CoolCh() ? r.CoolCh()->Ene(0) : 0.0f;
+    climateChild<QPushButton>(*w, "WorkMode_0")->click();
+    unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    climateChild<QLineEdit>(*unit, "invalue_1")->setText(QString::number(changed));
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible());
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(app->project().hvac.Kr_SupplyAirTemp_low(1), changed);
+    const float heatAfter = r.TotalHeat()->Ene(0);
+    const float coolAfter = r.CoolCh() ? r.CoolCh()->Ene(0) : 0.0f;
+    EXPECT_TRUE(heatAfter != heatBefore || coolAfter != coolBefore) << heatBefore << " " << heatAfter;
 }
 
 TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)

@@ -1,6 +1,7 @@
 #include "input/climate_control/climate_control_windows.h"
 
 #include "core/ui/window_openers.h"
+#include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/calc_return_air.h"
 #include "input/climate_control/wind_calculation.h"
 #include "input/climate_control/wind_pressure_window.h"
@@ -11,6 +12,37 @@ namespace kr7 {
 ClimateControlWindows::ClimateControlWindows(ClimateControlWindowsContext context) : c_(std::move(context))
 {
     c_.systemHooks.project = [this]() -> ProjectModel& { return c_.project; };
+    c_.systemHooks.openUnitWindow = [this](int dayType, int) { openUnit(dayType); };
+}
+
+void ClimateControlWindows::openUnit(int dayType)
+{
+    V_VAL& sys = system();
+    ClimateSystemSet& set = sys.systemSet();
+    UnitWorkingCopies copies{&set.hvac, &set.Kr_Leaking, &set.Kr_Leaking2};
+    UnitWindowSetting s;
+    s.USERDAY_I = dayType;
+    s.workholi = sys.workholiTicked();
+    s.coolon = sys.coolonTicked();
+    s.tvarde0 = sys.lowestDayTemperatureText();
+    s.Kr_Totalyta = c_.project.building.Kr_Totalyta;
+    s.Kr_VOLYM = c_.project.building.Kr_VOLYM;
+    if (c_.unitFlow) {
+        s.autoFlow = [this, dayType](float supplyTemp) { return c_.unitFlow(dayType, supplyTemp, false); };
+        // The necessary flow at the supply-air temperature the project holds, as the calculation has it.
+        s.necessaryFlow = [this, dayType] {
+            return c_.unitFlow(dayType, c_.project.hvac.Kr_SupplyAirTemp_low(dayType), true);
+        };
+    }
+    s.closed = [this](bool) {
+        if (system_)
+            system_->setEnabled(true);
+    };
+    // A new opening starts from the working copies as they are now; the window of the previous opening
+    // is closed already (the climate-control window is disabled while one is open).
+    unit_ = std::make_unique<V_CAV>(copies, std::move(s), c_.prompt, c_.texts);
+    sys.setEnabled(false);
+    unit_->Show();
 }
 
 ClimateControlWindows::~ClimateControlWindows() = default;

@@ -14,6 +14,7 @@ class QWidget;
 namespace kr7 {
 
 class Calc_ReturnAir;
+class V_CAV;
 class ProjectModel;
 class Prompt;
 class Texts;
@@ -31,6 +32,10 @@ struct ClimateControlWindowsContext {
     std::function<void(const QString& origin, int runs)> calculate;
     // The program speaks Swedish.
     std::function<bool()> swedish;
+    // The air-handling unit window's flow proposals for a day type at a supply-air temperature (l/s m²):
+    // the necessary flow when `necessary`, else the flow the calculation would take as the automatic full
+    // flow; 0 when the calculation cannot give one.
+    std::function<float(int dayType, float supplyTemp, bool necessary)> unitFlow;
 };
 
 class ClimateControlWindows {
@@ -44,16 +49,23 @@ public:
     WindCalculation_II& leakage();
     Calc_ReturnAir& returnAir();
     WindPressure& windPressure();
+    // The air-handling unit window of the last opening from the climate-control window; none before.
+    V_CAV* unit() { return unit_.get(); }
 
     // Opens the climate-control window; when it is open already it comes forward with what was typed.
     void openSystem();
 
 private:
+    // The climate-control window's "Ändra Parametrar i systemet": the unit window of the day type on the
+    // window's working copies, the climate-control window disabled while it is open.
+    void openUnit(int dayType);
+
     ClimateControlWindowsContext c_;
     std::unique_ptr<V_VAL> system_;
     std::unique_ptr<WindCalculation_II> leakage_;
     std::unique_ptr<Calc_ReturnAir> returnAir_;
     std::unique_ptr<WindPressure> windPressure_;
+    std::unique_ptr<V_CAV> unit_;
 };
 
 // The climate-control system (MNUVkv), the pressure test (MNUprov), the wind pressure (MNUWindPressur)

@@ -414,6 +414,10 @@ void V_VAL::Show()
 
 QString V_VAL::numberText(double v) const { return PlainText(DynamicValue(float(v)), QLocale()); }
 
+bool V_VAL::workholiTicked() const { return workholi_->isChecked(); }
+
+bool V_VAL::coolonTicked() const { return coolon_->isChecked(); }
+
 QString V_VAL::text(int box) const { return tvarde_[std::size_t(box)]->text(); }
 
 void V_VAL::setText(int box, const QString& t) { tvarde_[std::size_t(box)]->setText(t); }
@@ -945,7 +949,7 @@ void V_VAL::setpointClick(int index)
 
 void V_VAL::help(int index)
 {
-    if (helpText[index] != 0)
+    if (helpText[index] > 0)
         prompt_.inform(texts_.Strings(helpText[index]), Icon::Information);
 }
 
@@ -988,6 +992,7 @@ void V_VAL::workMode()
                             QString::number(kind),
                         Buttons::Ok, Icon::None, texts_.Strings(NoParametersTitle));
         return;
+    case 1: break;
     case 2: s.Bl_TwoFlow(d) = -1; break;
     case 3: s.Bl_AC(d) = -1; break;
     case 4:

@@ -97,6 +97,12 @@ public:
     void ok();
     void reject() override;
 
+    // What the air-handling unit window reads of this window when it opens: the workday/holiday split,
+    // the highest-temperature requirement and the lowest allowed day temperature as typed.
+    bool workholiTicked() const;
+    bool coolonTicked() const;
+    QString lowestDayTemperatureText() const { return text(0); }
+
     // A heat-recovery efficiency (%) from the return-air calculation for the day type shown: both day
     // types when the holiday has no system of its own.
     void takeRecoveryEfficiency(float efficiency);

@@ -57,6 +57,7 @@ protected:
         hooks.closed = [this] { --locks; };
         hooks.stored = [this](bool changed) { stores.push_back(changed); };
         hooks.systemFolder = [this] { return folder.path(); };
+        hooks.openUnitWindow = [this](int dayType, int) { unitOpenings.push_back(dayType); };
         auto w = std::make_unique<V_VAL>(std::move(hooks), prompt, texts);
         w->Show();
         return w;
@@ -95,6 +96,7 @@ protected:
     std::pair<bool, bool> menus{false, false};
     int locks = 0;
     std::vector<bool> stores;
+    std::vector<int> unitOpenings;  // the day types the unit window was opened for
     QTemporaryDir folder;
 };
 
@@ -275,6 +277,30 @@ TEST_F(V_VALTest, TheCoolingLimitShownInKilowattsIsStoredPerSquareMetre)
     limit->setText("30");
     click(*w, "OK_0");
     EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), 150.0f);
+}
+
+// "Ändra Parametrar i systemet" opens the unit window for every kind of system, the CAV unit included,
+// with the copies its kind forces.
+TEST_F(V_VALTest, TheParametersButtonOpensTheUnitWindowOfEveryKind)
+{
+    for (int kind = 1; kind <= 5; ++kind) {
+        unitOpenings.clear();
+        project.hvac.Kr_Systemval(1) = std::int16_t(kind);
+        project.hvac.Bl_TwoFlow(1) = 0;
+        project.hvac.Bl_AC(1) = 0;
+        project.hvac.Bl_ForcedNightCool(1) = 1;
+        auto w = open();
+        click(*w, "WorkMode_0");
+        ASSERT_EQ(unitOpenings.size(), 1u) << kind;
+        EXPECT_EQ(unitOpenings[0], 1) << kind;
+        const ProjectHvac& s = w->systemSet().hvac;
+        EXPECT_EQ(s.Bl_TwoFlow(1), kind == 2 ? -1 : 0) << kind;
+        EXPECT_EQ(s.Bl_AC(1), kind == 3 ? -1 : 0) << kind;
+        EXPECT_EQ(s.Bl_ForcedNightCool(1), kind >= 4 ? 0.0f : 1.0f) << kind;
+        // Nothing reaches the project before the window's own OK.
+        EXPECT_EQ(project.hvac.Bl_AC(1), 0) << kind;
+        click(*w, "Cancel");
+    }
 }
 
 TEST_F(V_VALTest, NoSystemShowsItsChoiceAndTheSplitTurnsTheHolidayIntoACopy)

@@ -337,12 +337,6 @@ struct ProjectHvac {
     Array<float, 2> Lv_MaxTillatenTemp{{1, 2}, {-2, 2}};
     Array<float, 2> Lv_BörTemp{{1, 2}, {1, 2}};
     Array<float, 2> Lv_BörTempSet{{1, 2}, {1, 2}};
-    // The hygiene-flow flag of the climate-control window by day type; the project file does not
-    // store it, the air-flow recomputation reads it.
-    Array<Integer, 1> Kr_HygienExist{{1, 2}};
-    // Detailed fan-power data of the air-handling unit by day type; item 0 is its "detailed" switch,
-    // item 6 the fan-control kind from which the speed-control flag follows.
-    Array<float, 2> Kr_SFPAdvanced{{1, 2}, {0, 12}};
     // Values of the unit that travel with the climate-control system and its file; the calculation
     // does not read them.
     Array<float, 1> Kr_SFP_Reserve{{1, 2}};

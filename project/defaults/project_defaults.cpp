@@ -594,9 +594,10 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     // previous project's table stays, not even its spare slot.
     m.kr.Pv_SolLastFlyttningFacLat.fill(0);
     FillSolLastData(m.kr.Pv_SolLastFlyttningFacLat);
-    // Run inputs that no project file holds start as a new model has them.
+    // Run inputs start as a new model has them (the project file holds only some of them).
     h.Kr_LowLimit.fill(-99.0f);
     h.Kr_HygienExist.fill(0);
+    h.Kr_SupplyTempByDemand.fill(0);
     h.Kr_SFPAdvanced.fill(0.0f);
     h.Kr_SFP_Reserve.fill(0.0f);
     h.Kr_SFP_FlowData2.fill(0.5f);

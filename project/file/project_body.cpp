@@ -109,11 +109,13 @@ public:
     void fifthSection();
     void tailStart();
     void latePart(const QString& projectPath);
+    void unitTail();
     void dayTypeBlockOrCopy();
     void notes(const QString& projectPath);
     // True for an ordinary file; anything else is named in a message and left alone.
     bool notesFileReadable(const QString& path);
     void recomputeFlows(int d);
+    void hygieneFlows(int d);
     void flowTextsFromNumbers();
 };
 
@@ -383,9 +385,20 @@ void Body::recomputeFlows(int d)
     };
     h.Kr_SupplyAirFlow_Max(d) = value(1);
     h.Kr_MinFlow(d, 0) = value(2);
+    hygieneFlows(d);
+}
+
+void Body::hygieneFlows(int d)
+{
+    auto& h = m.hvac;
+    const double reference = NumValueSimple(h.Kr_FlowExcData(d, 0));
+    auto value = [&](int i) {
+        return AirFlowTextFromUnit(h.Kr_FlowExcData(d, i), h.Kr_FlowExcSort(d, i), m.building.Kr_Totalyta,
+                                   m.building.Kr_VOLYM, reference);
+    };
     if (h.Kr_Systemval(d) == 5) {
-        // The window's hygiene-flow flag of the current day type decides, as the program always did.
-        if (h.Kr_HygienExist(c.USERDAY_I) == 1) {
+        // A natural-draught building has hygiene flows only with its support ventilation.
+        if (h.Kr_HygienExist(d) == 1) {
             h.Kr_HygienFlow(d, 1) = value(5);
             h.Kr_HygienFlow(d, 2) = value(6);
         } else {
@@ -1073,6 +1086,55 @@ void Body::latePart(const QString& projectPath)
             c.services.regulation.save(f);
         }
     }
+    unitTail();
+}
+
+void Body::unitTail()
+{
+    // The air-handling unit's support ventilation, supply-air control by cooling demand and detailed fan
+    // data follow the last section as a named block of their own, so the layout before it stays as it
+    // was. A file that ends before it (an older file) or carries something else there keeps the
+    // new-project values.
+    auto& h = m.hvac;
+    const QString name = QStringLiteral("KR7UnitData");
+    if (rd) {
+        h.Kr_HygienExist.fill(0);
+        h.Kr_SupplyTempByDemand.fill(0);
+        h.Kr_SFPAdvanced.fill(0.0f);
+        const qint64 at = f.pos();
+        bool found = false;
+        if (!f.atEnd()) {
+            try {
+                found = f.readString() == name;
+            } catch (const std::exception&) {
+                found = false;
+            }
+        }
+        if (!found) {
+            f.seek(at);
+            for (int d = 1; d <= 2; ++d)
+                if (h.Kr_Systemval(d) == 5)
+                    hygieneFlows(d);
+            return;
+        }
+    } else {
+        f.writeString(name);
+    }
+    for (int d = 1; d <= 2; ++d) {
+        I(h.Kr_HygienExist(d));
+        I(h.Kr_SupplyTempByDemand(d));
+        for (int k = 0; k <= 12; ++k)
+            S(h.Kr_SFPAdvanced(d, k));
+    }
+    if (rd)
+        for (int d = 1; d <= 2; ++d) {
+            // Switches read as 0/1 whatever a damaged file holds; a natural-draught day type's hygiene
+            // flows follow its support-ventilation switch, read only now.
+            h.Kr_HygienExist(d) = h.Kr_HygienExist(d) != 0 ? 1 : 0;
+            h.Kr_SupplyTempByDemand(d) = h.Kr_SupplyTempByDemand(d) != 0 ? 1 : 0;
+            if (h.Kr_Systemval(d) == 5)
+                hygieneFlows(d);
+        }
 }
 
 // The block's walk for day type d, both directions.

@@ -377,6 +377,11 @@ TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
     QDir().mkpath(dir.filePath(QStringLiteral("a")));
     fill(a);
     a.model.hvac.Bl_DetaljFan(1).Text = QStringLiteral("från systemfil");
+    a.model.hvac.Kr_HygienExist(2) = 1;
+    a.model.hvac.Kr_SupplyTempByDemand(1) = 1;
+    a.model.hvac.Kr_SFPAdvanced(1, 0) = 1.0f;
+    a.model.hvac.Kr_SFPAdvanced(2, 6) = 2.5f;
+    a.model.hvac.Kr_SFPAdvanced(2, 12) = -0.75f;
     auto ca = a.context();
     a.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus.kr7"));
     ASSERT_TRUE(SaveProject(ca));
@@ -393,13 +398,16 @@ TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
 
     QDir().mkpath(dir.filePath(QStringLiteral("b")));
     Program b(dir.filePath(QStringLiteral("b")));
-    b.model.hvac.Kr_HygienExist = a.model.hvac.Kr_HygienExist;
     auto cb = b.context();
     b.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus.kr7"));
     EXPECT_EQ(LoadProject(cb, 1), 1);
     ASSERT_EQ(b.model.file.Pl_FileError, 0) << b.prompt.messages().join(QStringLiteral(" | ")).toStdString();
 
     auto& m = b.model;
+    EXPECT_EQ(m.hvac.Kr_HygienExist, a.model.hvac.Kr_HygienExist);
+    EXPECT_EQ(m.hvac.Kr_SupplyTempByDemand, a.model.hvac.Kr_SupplyTempByDemand);
+    EXPECT_EQ(m.hvac.Kr_SFPAdvanced, a.model.hvac.Kr_SFPAdvanced);
+    EXPECT_EQ(m.hvac.Kr_HygienFlow, a.model.hvac.Kr_HygienFlow);
     EXPECT_EQ(m.hvac.Bl_DetaljFan(2).nr, a.model.hvac.Bl_DetaljFan(2).nr);
     EXPECT_EQ(m.building.Kr_Wall(2, 3), a.model.building.Kr_Wall(2, 3));
     EXPECT_EQ(m.lv.Ps_Typename(2), QStringLiteral("Rumstyp 2 åäö ÅÄÖ é°"));
@@ -472,6 +480,62 @@ QByteArray savedProject(const QString& folder, const QString& target)
     return readAll(target);
 }
 
+// The unit's support ventilation, supply-air control by cooling demand and detailed fan data come after
+// the last section: a file without them (older, or cut there) opens with the new-project values, whatever
+// the model held before, and a natural-draught building's hygiene flows follow the switch read.
+TEST_F(ProjectFileTest, TheUnitsLaterValuesReadBackAndOlderFilesGiveTheirStartValues)
+{
+    const QString folder = dir.filePath(QStringLiteral("unit"));
+    QDir().mkpath(folder);
+    Program a(folder);
+    fill(a);
+    for (int d = 1; d <= 2; ++d) {
+        a.model.hvac.Kr_Systemval(d) = 5;
+        a.model.hvac.Kr_FlowExcSort(d, 5) = 0;
+        a.model.hvac.Kr_FlowExcData(d, 5) = QStringLiteral("0,35");
+        a.model.hvac.Kr_FlowExcSort(d, 6) = 0;
+        a.model.hvac.Kr_FlowExcData(d, 6) = QStringLiteral("0,2");
+    }
+    a.model.hvac.Kr_HygienExist(1) = 0;
+    a.model.hvac.Kr_HygienExist(2) = 1;
+    a.model.hvac.Kr_SupplyTempByDemand(2) = 1;
+    a.model.hvac.Kr_SFPAdvanced(1, 3) = 4.25f;
+    auto ca = a.context();
+    const QString target = QDir(folder).filePath(QStringLiteral("Unit.kr7"));
+    a.model.file.Ps_AktuelProjectFile = target;
+    ASSERT_TRUE(SaveProject(ca));
+    const QByteArray bytes = readAll(target);
+    const QString name = QStringLiteral("KR7UnitData");
+    QByteArray tag;
+    for (QChar ch : name)
+        tag += char(ch.unicode()) + QByteArray(1, '\0');
+    const qsizetype at = bytes.lastIndexOf(tag);
+    ASSERT_GT(at, 0);
+    const QString older = QDir(folder).filePath(QStringLiteral("Older.kr7"));
+    writeBytes(older, bytes.left(at));
+
+    struct Case { QString file; std::int16_t hygiene2; std::int16_t demand2; float sfp13; float holidayNight; };
+    for (const Case& c : {Case{target, 1, 1, 4.25f, 0.2f}, Case{older, 0, 0, 0.0f, 0.0f}}) {
+        Program b(folder);
+        // Values of a previous project must not survive the open.
+        b.model.hvac.Kr_HygienExist.fill(1);
+        b.model.hvac.Kr_SupplyTempByDemand.fill(1);
+        b.model.hvac.Kr_SFPAdvanced.fill(9.0f);
+        auto cb = b.context();
+        b.model.file.Ps_AktuelProjectFile = c.file;
+        ASSERT_EQ(LoadProject(cb, 1), 1) << c.file.toStdString();
+        const ProjectHvac& h = b.model.hvac;
+        EXPECT_EQ(h.Kr_HygienExist(1), 0) << c.file.toStdString();
+        EXPECT_EQ(h.Kr_HygienExist(2), c.hygiene2) << c.file.toStdString();
+        EXPECT_EQ(h.Kr_SupplyTempByDemand(1), 0) << c.file.toStdString();
+        EXPECT_EQ(h.Kr_SupplyTempByDemand(2), c.demand2) << c.file.toStdString();
+        EXPECT_EQ(h.Kr_SFPAdvanced(1, 3), c.sfp13) << c.file.toStdString();
+        EXPECT_EQ(h.Kr_SFPAdvanced(2, 12), 0.0f) << c.file.toStdString();
+        EXPECT_EQ(h.Kr_HygienFlow(1, 2), 0.0f) << c.file.toStdString();
+        EXPECT_FLOAT_EQ(h.Kr_HygienFlow(2, 2), c.holidayNight) << c.file.toStdString();
+    }
+}
+
 TEST_F(ProjectFileTest, AProjectWithoutARegulationZoneTakesItsClimateStationsZone)
 {
     struct Case { std::int32_t site; float factorIn; std::int16_t zone; float factor; };
@@ -489,7 +553,6 @@ TEST_F(ProjectFileTest, AProjectWithoutARegulationZoneTakesItsClimateStationsZon
         a.model.file.Ps_AktuelProjectFile = QDir(folder).filePath(QStringLiteral("Zon.kr7"));
         ASSERT_TRUE(SaveProject(ca));
         Program b(folder);
-        b.model.hvac.Kr_HygienExist = a.model.hvac.Kr_HygienExist;
         auto cb = b.context();
         b.model.file.Ps_AktuelProjectFile = a.model.file.Ps_AktuelProjectFile;
         ASSERT_EQ(LoadProject(cb, 1), 1);

@@ -106,15 +106,29 @@ TEST(ProjectSections, ANewProjectsFileHoldsEverySectionAtItsPlace)
     const QByteArray file = fileBytes(path);
     auto& s = p.sections;
 
-    // The regulation section is the last 244 bytes.
+    // The air-handling unit's later values close the file: their name, then per day type the support
+    // ventilation, the supply-air control by cooling demand and the 13 detailed fan values.
+    const QByteArray unit = bytesOf([&](BinaryFile& f) {
+        f.writeString(QStringLiteral("KR7UnitData"));
+        for (int d = 1; d <= 2; ++d) {
+            f.writeInteger(p.model.hvac.Kr_HygienExist(d));
+            f.writeInteger(p.model.hvac.Kr_SupplyTempByDemand(d));
+            for (int k = 0; k <= 12; ++k)
+                f.writeSingle(p.model.hvac.Kr_SFPAdvanced(d, k));
+        }
+    });
+    ASSERT_EQ(unit.size(), 136);
+    EXPECT_EQ(file.right(136), unit);
+
+    // Before them the regulation section, 244 bytes.
     const QByteArray bbr = bytesOf([&](BinaryFile& f) { s.CurrentBBR.StoreBin(f); });
     ASSERT_EQ(bbr.size(), 244);
-    EXPECT_EQ(file.right(244), bbr);
+    EXPECT_EQ(file.mid(file.size() - 136 - 244, 244), bbr);
 
     // Before it: the spare records, the wind flag, the 14 layer materials and the custom names, and
     // before those the passive-house section directly after the building-shield section and the
     // official-correction fields.
-    qsizetype end = file.size() - 244;
+    qsizetype end = file.size() - 136 - 244;
     for (int i = 0; i <= 10; ++i)
         end -= stringBytes(p.model.kr.Ps_SpareText(i)) + 4 + 2;
     end -= 2 + 14 * 10;
