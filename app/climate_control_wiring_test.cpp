@@ -1,6 +1,7 @@
 // The climate-control system window opened from the main window's menu: its OK stores into the open
 // project and the next calculation follows, its Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
 #include "input/climate_control/v_val.h"
 #include "input/climate_control/wind_calculation.h"
