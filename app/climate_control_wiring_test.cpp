@@ -113,7 +113,7 @@ TEST_F(ClimateControlWiring, TheUnitWindowReachesTheProjectThroughTheSystemWindo
     choose("MNUFile_new1");
     app->calculate();
     choose("MNUVkv");
-    V_VAL* w = openWindow();
+    V_VAL* w = openClimateSystemWindow();
     ASSERT_NE(w, nullptr);
     const int kind = w->systemSet().hvac.Kr_Systemval(1);
     ASSERT_GE(kind, 1);
@@ -153,7 +153,7 @@ TEST_F(ClimateControlWiring, TheUnitWindowReachesTheProjectThroughTheSystemWindo
 
     // Both OKs bring the temperature into the project, and the calculation's figures follow.
     choose("MNUVkv");
-    w = openWindow();
+    w = openClimateSystemWindow();
     ASSERT_NE(w, nullptr);
     const ResultatClass& r = app->resultSets().CalcResult;
     const float heatBefore = r.TotalHeat()->Ene(0);

@@ -326,6 +326,11 @@ struct ProjectHvac {
     Array<float, 1> Kr_VerkningsgradLimit{{1, 2}};
     Array<Integer, 1> Kr_VerkningsgradFull{{1, 2}};
     Array<Integer, 2> Kr_SpecialInairI{{1, 2}, {1, 4}};
+    // A support (hygiene) ventilation of a natural-draught building, by day type (0/1).
+    Array<Integer, 1> Kr_HygienExist{{1, 2}};
+    // The detailed description of the fans' power, by day type; element 0 switches it on (1.0), element 6
+    // is the fan-control kind from which the speed-control flag follows.
+    Array<float, 2> Kr_SFPAdvanced{{1, 2}, {0, 12}};
     // Supply-air temperature control by cooling demand, by day type (0/1).
     Array<Integer, 1> Kr_SupplyTempByDemand{{1, 2}};
     Array<float, 2> Kr_SpecialInairV{{1, 2}, {0, 12}};
