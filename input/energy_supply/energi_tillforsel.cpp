@@ -128,6 +128,8 @@ void EnergiTillforsel::build()
     propertyLayout->addLayout(heater);
 
     SSTab2_ = Named(new QTabWidget(property), QStringLiteral("SSTab2"));
+    // Every tab's caption shows in full: the window grows to hold them rather than scroll them.
+    SSTab2_->setUsesScrollButtons(false);
     propertyLayout->addWidget(SSTab2_, 1);
     auto tab = [this](QGridLayout*& grid) {
         auto* w = new QWidget(SSTab2_);

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,8 @@ TEST_F(EnergySupplyEditorTest, OpensOnTheLastUnitOfAWorkingCopy)
     EXPECT_NE(w->WorkPrim().Unit(1), supply.Unit(1));
     const QStringList unbound = kr7::testing::UnboundTexts(*w, swedish.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(3);
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_sv"));
 }
 
 TEST_F(EnergySupplyEditorTest, OkHandsBackTheEditedPriceAndCalculatesOnce)
@@ -186,6 +189,8 @@ TEST_F(EnergySupplyEditorTest, AddBeforeRemoveAndMove)
 TEST_F(EnergySupplyEditorTest, WorkModeAndPrioritiesAreStored)
 {
     auto w = open(english.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(2);
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_en"));
     find<QRadioButton>(*w, "WorkMode_3")->setChecked(true);
     find<QCheckBox>(*w, "Prior2_1")->setChecked(!w->EditUnit().Prior(2, 1));
     const int before = supply.Unit(3)->Prior(2, 1);
