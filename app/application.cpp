@@ -22,6 +22,7 @@
 #include "input/standard_values/standard_values_windows.h"
 #include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/climate_control/climate_control_windows.h"
+#include "input/energy_supply/energy_supply_windows.h"
 #include "input/type_buildings/type_building_windows.h"
 #include "results/figures/figure_menus.h"
 #include "core/base/data_folder.h"

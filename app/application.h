@@ -39,6 +39,7 @@ class ScheduleWindows;
 class StandardValuesWindows;
 class ThermalBridgeWindows;
 class ClimateControlWindows;
+class EnergySupplyWindows;
 class TypeBuildingWindows;
 class WindowOpeners;
 struct ByggKonHooks;
@@ -456,6 +457,7 @@ private:
     std::unique_ptr<ConstructionWindows> constructionWindows_;
     std::unique_ptr<ThermalBridgeWindows> thermalBridgeWindows_;
     std::unique_ptr<ClimateControlWindows> climateControlWindows_;
+    std::unique_ptr<EnergySupplyWindows> energySupplyWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;
     std::unique_ptr<GeometryWindows> geometryWindows_;

@@ -31,6 +31,7 @@
 #include "input/standard_values/standard_values_windows.h"
 #include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/climate_control/climate_control_windows.h"
+#include "input/energy_supply/energy_supply_windows.h"
 #include "input/type_buildings/type_building_windows.h"
 #include "input/uvalue/material_print.h"
 #include "input/uvalue/uvalue_windows.h"
@@ -249,6 +250,13 @@ void Application::installWindows()
 
     climateControlWindows_ = makeClimateControlWindows();
     registerClimateControlWindows(openers, *climateControlWindows_);
+
+    energySupplyWindows_ = std::make_unique<EnergySupplyWindows>(
+        EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
+                            [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
+                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }},
+        [this]() -> Primärenergi& { return project_->heatProduction; }, mainWindow_.get());
+    registerEnergySupplyWindows(openers, *energySupplyWindows_);
 }
 
 PowerSche& Application::scheduleEditor()

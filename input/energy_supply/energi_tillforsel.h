@@ -1,0 +1,148 @@
+// The energy supply editor: the heat supply's units one at a time, on a working copy that OK hands back
+// to the heat supply in one step. A unit's edits are marked in yellow until they are stored into the
+// working copy or dropped; leaving an edited unit asks which.
+#pragma once
+
+#include "core/ui/binding.h"
+#include "core/ui/number_fields.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace kr7 {
+
+class PrimEnergyData;
+class Primärenergi;
+class PrimärEnergiUnits;
+class Prompt;
+class Texts;
+
+struct EnergySupplyContext {
+    Prompt& prompt;
+    const Texts& texts;
+    // The heat-plant library the choice lists come from (may be null: the lists stay empty).
+    std::function<const PrimEnergyData*()> library;
+    // The program speaks English.
+    std::function<bool()> english;
+    // The heat supply was handed back: stamp the project and calculate once.
+    std::function<void()> stored;
+};
+
+class EnergiTillforsel : public QDialog {
+public:
+    EnergiTillforsel(EnergySupplyContext context, QWidget* parent = nullptr);
+    ~EnergiTillforsel() override;
+
+    // Loads a working copy of `target`; OK hands the edited units back to it.
+    void Form_Load(Primärenergi& target);
+
+    // The cycle of the shown unit.
+    void Update_Click();
+    void SaveEdits_Click();
+    void DisscardEdits_Click();
+    bool Check_HitchUnit();
+    void SetEdit(QWidget* control);
+    void ResetAllEditMarks();
+
+    void SelectSystem_Click();
+    void NrOfUnits_Change();
+    void NrOfUnits_LostFocus();
+    void AddUnit_Click();
+    void SelectANewUnitPicOk_Click();
+    void SubUnit_Click();
+    void MoveUp_Click();
+    void MoveDown_Click();
+    void Ok_Click();
+
+    bool EditsPending() const { return editsPending_; }
+    int UnitIndex() const { return unitIndex_; }
+    Primärenergi& WorkPrim() { return *workPrim_; }
+    PrimärEnergiUnits& EditUnit() { return *editUnit_; }
+    int RememberCount() const { return remembered_.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    void build();
+    void fillChoiceLists();
+    void refillList(int count);
+    void PowerMenyLista_Click();
+    void HeaterType_Click();
+    bool SetStd_Click();
+    void SelectANewUnitTypelist_Click();
+    void showListControls(int n);
+    int listedCount() const;
+    float numberOf(QLineEdit* box) const;
+    void markOnEdit(QLineEdit* box);
+    void markOnEdit(QComboBox* box);
+    void markOnEdit(QAbstractButton* box);
+
+    EnergySupplyContext c_;
+    NumberFields fields_;
+    EditMark showing_;
+
+    Primärenergi* target_ = nullptr;
+    std::unique_ptr<Primärenergi> workPrim_;
+    std::unique_ptr<PrimärEnergiUnits> editUnit_;
+    int unitIndex_ = 1;
+    int shownUnitIndex_ = -99;
+    bool editsPending_ = false;
+    bool selectReentry_ = false;
+    bool skipNextSelection_ = false;
+    bool nameEdited_ = false;
+    bool loading_ = false;
+    int shownOnce_ = 0;
+
+    struct Remembered {
+        QPointer<QWidget> control;
+        QString styleSheet;
+    };
+    QList<Remembered> remembered_;
+
+    QLineEdit* NrOfUnits_ = nullptr;
+    QListWidget* SelectSystem_ = nullptr;
+    QLabel* NrI_ = nullptr;
+    QList<QWidget*> listControls_;
+    QPushButton *AddUnit_ = nullptr, *SubUnit_ = nullptr, *MoveUp_ = nullptr, *MoveDown_ = nullptr;
+    QComboBox* HeaterType_ = nullptr;
+    QLineEdit* HeaterName_ = nullptr;
+    QTabWidget* SSTab2_ = nullptr;
+    QComboBox* PowerMenyLista_ = nullptr;
+    QLabel* LimetedPowerLabel_ = nullptr;
+    QLineEdit* LimetedPower_ = nullptr;
+    QComboBox* COPmenyLista_ = nullptr;
+    QLineEdit* Efficiency_ = nullptr;
+    std::array<std::array<QCheckBox*, 4>, 4> Prior_{};  // level 1..3, consumer 1..3
+    std::array<QRadioButton*, 4> WorkMode_{};
+    std::array<QCheckBox*, 3> DayAcc_{};
+    QLineEdit *FuelName_ = nullptr, *FuelNameShort_ = nullptr, *FuelEnergy_ = nullptr, *FuelCO2_ = nullptr,
+              *FuelPrice_ = nullptr;
+    QComboBox* FuelSort_ = nullptr;
+    std::array<QRadioButton*, 2> TaxeOption_{};
+    QComboBox* SysTempMenyLista_ = nullptr;
+    QGroupBox* SelectANewUnitPic_ = nullptr;
+    QListWidget* SelectANewUnitTypelist_ = nullptr;
+    QLineEdit* SelectANewUnitText_ = nullptr;
+    QListWidget* SelectANewUnitReorder_ = nullptr;
+    std::array<QRadioButton*, 2> SelectANewUnitPrioritet_{};
+};
+
+}  // namespace kr7
