@@ -95,7 +95,7 @@ struct GainsWindow {
     User gains{prompt, texts, host, GS, editor, project};
 
     GainsWindow() { GS.Initialize(); }
-    QLineEdit* box(const char* name) { return gains.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QLineEdit* box(const char* name) { return gains.findChild<QLineEdit*>(QString::fromUtf8(name)); }
     QCheckBox* check(const char* name) { return gains.findChild<QCheckBox*>(QString::fromLatin1(name)); }
     void click(const char* name) { gains.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 };
@@ -476,22 +476,19 @@ TEST(InternalGainsCoincidence, UncheckingCoincidenceResetsTheFactorsAfterAYes)
 TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
 {
     ThreeRooms w;
-    ShemaRef s = w.GS.LShema(w.prompt, w.texts, 1, 3, 1, 1);
-    s->Ntal = 1;
-    s->Mat(0, 0) = 0;
-    s->Mat(0, 1) = 2;
-    s->Mat(1, 0) = 1440;
-    s->Mat(1, 1) = 2;
+    // A fresh schedule holds 1 all day.
+    ASSERT_TRUE(w.GS.LShema(w.prompt, w.texts, 1, 3, 1, 1));
+    w.project.lv.Lv_Load(1, 3, 1, 1, 1) = 5;
     w.project.kr.Kr_A_Sam = 0;
     w.gains.Show();
     EXPECT_FALSE(w.gains.findChild<QWidget*>(QStringLiteral("Shedule_4"))->isHidden());
     w.prompt.answer(Answer::Yes);
     w.click("DelSh_4");
     EXPECT_TRUE(w.gains.findChild<QWidget*>(QStringLiteral("Shedule_4"))->isHidden());
-    EXPECT_EQ(w.box("mvarde_0")->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.box("mvarde_0")->text(), QStringLiteral("1"));
     w.click("OK_knapp");
     EXPECT_EQ(w.GS.ExistShema(1, 3, 1, 1), 0);
-    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 2);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 1);
 }
 
 }  // namespace
