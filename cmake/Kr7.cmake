@@ -8,6 +8,69 @@ macro(kr7_require_package name debs)
   endif()
 endmacro()
 
+# What keeps a clean build and test quick on a small machine (two cores, no compiler cache):
+#
+# - Unity builds: each target compiles its sources in batches, one compile per batch instead of one per
+#   file, so the precompiled header is loaded and the templates the files share are instantiated and
+#   optimised once per batch. A file that cannot share a batch (a name of its own, at file scope, that
+#   another file of the same target also defines) is marked with the source property
+#   SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt. -DCMAKE_UNITY_BUILD=OFF compiles file by
+#   file, -DCMAKE_UNITY_BUILD_BATCH_SIZE=<n> sets the files per batch.
+# - A batch includes its files by their full path; __FILE__ then names them relative to the checkout, so
+#   that a clone in another folder preprocesses to the same text and hits the compiler cache.
+# - The linker: mold, else lld (both much quicker than ld.bfd on our static libraries), else the
+#   compiler's own; KR7_LINKER chooses.
+# - Debug information: the build the tests use (RelWithDebInfo) carries line tables only (-g1): a
+#   backtrace names functions, files and lines, at a third less compile time and a fifth of the object
+#   size of full debug information. A Debug build, or -DKR7_FULL_DEBUG_INFO=ON, has it all.
+# - The autogen file of a target's moc output skips the precompiled header: for most targets it is empty,
+#   and loading the header would cost it seconds.
+function(kr7_build_speed)
+  set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of each target in batches")
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16 CACHE STRING "Source files per batch of a unity build")
+  add_compile_options("-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+  # In a batch every file counts as included, and GCC then reports the test fixtures of a file's
+  # anonymous namespace, which belong to that file alone, as if a header defined them.
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
+  option(KR7_FULL_DEBUG_INFO "Full debug information in RelWithDebInfo builds (else line tables only)" OFF)
+  if(NOT KR7_FULL_DEBUG_INFO)
+    add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+  endif()
+  _kr7_choose_linker()
+endfunction()
+
+function(_kr7_choose_linker)
+  set(KR7_LINKER "auto" CACHE STRING "The linker: auto (mold, else lld, else the compiler's own), mold, lld or default")
+  set_property(CACHE KR7_LINKER PROPERTY STRINGS auto mold lld default)
+  set(candidates ${KR7_LINKER})
+  if(KR7_LINKER STREQUAL "auto")
+    set(candidates mold lld)
+  elseif(KR7_LINKER STREQUAL "default")
+    set(candidates "")
+  endif()
+  include(CheckLinkerFlag)
+  foreach(ld IN LISTS candidates)
+    check_linker_flag(CXX "-fuse-ld=${ld}" KR7_LINKER_${ld}_WORKS)
+    if(KR7_LINKER_${ld}_WORKS)
+      add_link_options("-fuse-ld=${ld}")
+      message(STATUS "Linker: ${ld}")
+      return()
+    endif()
+  endforeach()
+  if(NOT KR7_LINKER MATCHES "^(auto|default)$")
+    message(FATAL_ERROR "The linker '${KR7_LINKER}' does not work with ${CMAKE_CXX_COMPILER}; install it (apt-get install ${KR7_LINKER}) or choose -DKR7_LINKER=auto.")
+  endif()
+  message(STATUS "Linker: the compiler's own (install mold or lld for quicker links)")
+endfunction()
+
+# The autogen file that compiles a target's moc output (see above).
+function(_kr7_moc_without_pch target)
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # The libraries that must run without a window: they link Qt Core and nothing that draws.
 set_property(GLOBAL PROPERTY KR7_HEADLESS_TARGETS "")
 
@@ -32,6 +95,7 @@ function(kr7_make_pch_targets)
   endif()
   foreach(kind core widgets)
     add_library(kr7_pch_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/pch.cpp")
+    set_target_properties(kr7_pch_${kind} PROPERTIES AUTOMOC OFF)
     string(TOUPPER "${kind}" upper)
     target_precompile_headers(kr7_pch_${kind} PRIVATE ${KR7_PCH_${upper}_HEADERS})
   endforeach()
@@ -40,6 +104,7 @@ function(kr7_make_pch_targets)
   if(KR7_TESTS)
     foreach(kind core widgets)
       add_library(kr7_pch_test_${kind} STATIC "${CMAKE_SOURCE_DIR}/cmake/pch.cpp")
+      set_target_properties(kr7_pch_test_${kind} PROPERTIES AUTOMOC OFF)
       string(TOUPPER "${kind}" upper)
       target_precompile_headers(kr7_pch_test_${kind} PRIVATE ${KR7_PCH_${upper}_HEADERS} <gtest/gtest.h>)
       target_link_libraries(kr7_pch_test_${kind} PRIVATE GTest::gtest)
@@ -47,6 +112,23 @@ function(kr7_make_pch_targets)
     target_link_libraries(kr7_pch_test_core PRIVATE Qt6::Core)
     target_link_libraries(kr7_pch_test_widgets PRIVATE Qt6::Widgets)
   endif()
+endfunction()
+
+# The entry of the test executables (tools/testing/test_main.cpp), compiled once for those without windows
+# and once for those with.
+function(kr7_make_test_entries)
+  if(NOT KR7_TESTS)
+    return()
+  endif()
+  foreach(kind core widgets)
+    add_library(kr7_test_main_${kind} STATIC "${CMAKE_SOURCE_DIR}/tools/testing/test_main.cpp")
+    set_target_properties(kr7_test_main_${kind} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(kr7_test_main_${kind} PRIVATE GTest::gtest)
+    kr7_use_pch(kr7_test_main_${kind} test_${kind})
+  endforeach()
+  target_link_libraries(kr7_test_main_core PRIVATE Qt6::Core)
+  target_compile_definitions(kr7_test_main_widgets PRIVATE KR7_TEST_WIDGETS)
+  target_link_libraries(kr7_test_main_widgets PRIVATE Qt6::Widgets)
 endfunction()
 
 # kr7_use_pch(<target> core|widgets|test_core|test_widgets)
@@ -61,6 +143,7 @@ endfunction()
 function(kr7_add_library name)
   cmake_parse_arguments(A "HEADLESS" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  _kr7_moc_without_pch(${name})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -97,13 +180,15 @@ function(kr7_add_tests name)
     return()
   endif()
   cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${A_SOURCES} "${CMAKE_SOURCE_DIR}/tools/testing/test_main.cpp")
+  add_executable(${name} ${A_SOURCES})
+  _kr7_moc_without_pch(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} kr7_testing GTest::gtest GTest::gmock)
   if(A_WIDGETS)
     target_compile_definitions(${name} PRIVATE KR7_TEST_WIDGETS)
-    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    target_link_libraries(${name} PRIVATE kr7_test_main_widgets Qt6::Widgets)
     kr7_use_pch(${name} test_widgets)
   else()
+    target_link_libraries(${name} PRIVATE kr7_test_main_core)
     kr7_use_pch(${name} test_core)
   endif()
   add_dependencies(${name} kr7_data)

@@ -21,7 +21,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KR7_BUILD_DIR:-$here/build}"
 
-packages=(cmake g++ ninja-build ccache pkg-config python3
+packages=(cmake g++ ninja-build ccache mold pkg-config python3
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
           libgl-dev libzip-dev
           libgtest-dev libgmock-dev libbenchmark-dev

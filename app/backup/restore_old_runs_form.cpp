@@ -1,4 +1,5 @@
 #include "app/backup/restore_old_runs_form.h"
+#include "core/files/safe_write.h"
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -74,7 +75,6 @@ QString shownBackupName(const QString& name, const Texts& texts)
     }
     return krb ? shown + QStringLiteral(".krb") : shown;
 }
-constexpr int TextWriteFailed = 8268;
 }
 
 Restore_OldRuns_Form::Restore_OldRuns_Form(ProgramBackup_Class& backup, Prompt& prompt, const Texts& texts,
@@ -176,8 +176,7 @@ void Restore_OldRuns_Form::NumberOfDays_CommandButton_Click()
     QDir().mkpath(backup_.BackupFileArea);
     QString error;
     if (!WriteBackupSettings(backup_.settingsPath(), settings, true, &error))
-        prompt_.message(texts_.Strings(TextWriteFailed).arg(QDir::toNativeSeparators(backup_.settingsPath()), error),
-                        Buttons::Ok, Icon::Exclamation);
+        ShowWriteFailed(prompt_, texts_, backup_.settingsPath(), error);
 }
 
 void Restore_OldRuns_Form::Ok_CommandButton_Click()

@@ -14,7 +14,6 @@ namespace {
 constexpr int ColumnRulerText = 184;
 constexpr int DigitRulerText = 185;
 constexpr int TraceColumns = 124;
-constexpr int TextWriteFailed = 8268;
 }  // namespace
 
 QString DumpClassTemperature(int outdoorClass, const QLocale& locale)
@@ -58,8 +57,7 @@ bool WriteDebugDump(const QString& path, const QString& text, Prompt& prompt, co
     QString error;
     if (WriteFileSafely(path, text.toLocal8Bit(), &error))
         return true;
-    prompt.message(texts.Strings(TextWriteFailed).arg(QDir::toNativeSeparators(path), error), Buttons::Ok,
-                   Icon::Exclamation);
+    ShowWriteFailed(prompt, texts, path, error);
     return false;
 }
 

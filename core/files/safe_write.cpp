@@ -1,5 +1,10 @@
 #include "core/files/safe_write.h"
 
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+
+#include <QDir>
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -64,6 +69,13 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
         done += n;
     }
     return CommitSaveFile(file, error);
+}
+
+void ShowWriteFailed(Prompt& prompt, const Texts& texts, const QString& path, const QString& error)
+{
+    constexpr int TextWriteFailed = 8268;
+    prompt.message(texts.Strings(TextWriteFailed).arg(QDir::toNativeSeparators(path), error), Buttons::Ok,
+                   Icon::Exclamation);
 }
 
 }  // namespace kr7

@@ -14,6 +14,9 @@ class QSaveFile;
 
 namespace kr7 {
 
+class Prompt;
+class Texts;
+
 // Finishes an open QSaveFile: flushes it, checks that no write failed, then renames it over its
 // target. False (with the reason in *error when given) when anything failed; the temporary file is
 // then removed and the target is unchanged. The file is closed afterwards either way.
@@ -26,5 +29,9 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
 // unless the whole copy reached the disk. False (with the reason when given) when the source cannot be
 // read or the target cannot be written.
 bool CopyFileSafely(const QString& source, const QString& target, QString* error = nullptr);
+
+// Tells the user that the file at path was not written and why (text 8268: the file, then the reason);
+// every writer that the user started says a failed write with the same words.
+void ShowWriteFailed(Prompt& prompt, const Texts& texts, const QString& path, const QString& error);
 
 }  // namespace kr7

@@ -24,9 +24,9 @@ public:
 
 // A language table filled from the shipped file (such as "Svenska.cod" or "English.cod"); a file that
 // cannot be read leaves the placeholders, which no expected text matches.
-class ShippedLanguage {
+class ShippedLanguageTable {
 public:
-    explicit ShippedLanguage(const QString& file)
+    explicit ShippedLanguageTable(const QString& file)
     {
         language_.setParent(&folder_);
         QString name = file;

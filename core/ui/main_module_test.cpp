@@ -316,7 +316,7 @@ TEST(CopyFileAskingName, ATargetThatCannotBeWrittenIsNamedInTheLanguageInForce)
                                QStringLiteral("The file %1 cannot be saved. Do you want to choose another name?"),
                                QStringLiteral("Cannot save anteckningar!"), QStringLiteral("Choose anteckningar")}}) {
         SCOPED_TRACE(c.file.toStdString());
-        ShippedLanguage language(c.file);
+        ShippedLanguageTable language(c.file);
         ASSERT_TRUE(language.loaded());
         UiState state;
         ActiveProject project;

@@ -65,7 +65,6 @@ enum : int {
     TextDeleteTypeTitle = 5026,
     TextDeleteFile = 5028,
     TextTypeNotFound = 5029,
-    TextWriteFailed = 8268,
     TextBadName = 9773,
 };
 
@@ -572,8 +571,7 @@ bool EasyInput::SaveInfo(const QString& fileName)
     QString error;
     if (WriteFileSafely(fileName, (text + QStringLiteral("\r\n")).toUtf8(), &error))
         return true;
-    prompt_.message(texts_.Strings(TextWriteFailed).arg(QDir::toNativeSeparators(fileName), error), Buttons::Ok,
-                    Icon::Exclamation);
+    ShowWriteFailed(prompt_, texts_, fileName, error);
     return false;
 }
 

@@ -50,7 +50,7 @@ TEST(LeakageSolve, TwoMeasurements)
     };
     for (const auto& c : cases) {
         const LeakageSolution s = SolveLeakage(c.a, c.b);
-        SCOPED_TRACE(testing::Message() << c.a.airChange << " " << c.b.airChange << " " << c.b.outdoor);
+        SCOPED_TRACE(::testing::Message() << c.a.airChange << " " << c.b.airChange << " " << c.b.outdoor);
         EXPECT_EQ(s.solved, c.solved);
         EXPECT_EQ(s.realistic, c.realistic);
         EXPECT_FLOAT_EQ(s.L0, c.L0);

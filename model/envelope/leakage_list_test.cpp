@@ -23,7 +23,7 @@ TEST(LeakageModel, CurveAndScale)
         {-0.1, 0.2, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.L0 << " " << c.L20);
+        SCOPED_TRACE(::testing::Message() << c.L0 << " " << c.L20);
         const LeakageDiagram d = LeakageDiagramOf(c.L0, c.L20);
         EXPECT_EQ(d.valid, c.valid);
         EXPECT_NEAR(d.k, c.k, 1e-4);

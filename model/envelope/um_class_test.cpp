@@ -399,7 +399,7 @@ TEST(UmClassFiling, OtherVersionStopsAtPositionOneInTheLanguageInForce)
     for (const auto& [file, expected] : {std::pair{QStringLiteral("Svenska.cod"), QStringLiteral("Error in loading umclass! pos 1")},
                                         std::pair{QStringLiteral("English.cod"),
                                                   QStringLiteral("Error in reading the thermal bridges at place 1!")}}) {
-        kr7::testing::ShippedLanguage language(file);
+        kr7::testing::ShippedLanguageTable language(file);
         ASSERT_TRUE(language.loaded()) << file.toStdString();
         for (float v : {201010.0f, 201200.0f, 201700.0f}) {
             prompt.clear();

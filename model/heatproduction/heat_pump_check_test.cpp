@@ -142,7 +142,7 @@ TEST_F(PumpCheck, ResultBoxesOfEachColumn)
     };
     unit.mPicW = &picture;
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.dayPart << " " << r.use);
+        SCOPED_TRACE(::testing::Message() << r.dayPart << " " << r.use);
         view.writes.clear();
         check(r.use, r.dayPart, r.use == 3 ? 55.0f : 45.0f, 5);
         EXPECT_EQ(view.written(), r.boxes);

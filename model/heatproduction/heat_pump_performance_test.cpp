@@ -177,7 +177,7 @@ TEST_F(HeatPumpPerformance, COPOfOneDayPartByWorkMode)
         {12, 1, {0, 0, 0}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.connect << " " << r.brineLowLimit);
+        SCOPED_TRACE(::testing::Message() << r.connect << " " << r.brineLowLimit);
         unit.Connect = r.connect;
         unit.BrineLowLimit = r.brineLowLimit;
         unit.COPResAll.fill(9);

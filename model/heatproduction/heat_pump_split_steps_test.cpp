@@ -79,7 +79,7 @@ TEST_F(StepCase, PairStaysWithinItsBudget)
     };
     const Row rows[] = {{4, 4, 2, 2}, {6, 2, 3, 1}, {1, 9, 2.5f, 0.7f}, {5, 0, 2, 1}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.n1 << " " << r.n2 << " " << r.budget);
+        SCOPED_TRACE(::testing::Message() << r.n1 << " " << r.n2 << " " << r.budget);
         setDay(r.cop, 1.0f, 3.0f, r.n1, r.n2, 3.0f);
         budget = r.budget;
         bool open = true;

@@ -32,7 +32,7 @@ protected:
         return prompt.messages().isEmpty() ? QString() : prompt.messages().first();
     }
 
-    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
     testing::ScriptedPrompt prompt;
     PrimEnergyData lib{&prompt, &english.texts()};
 };
@@ -259,7 +259,7 @@ TEST(PrimEnergyDataLibrary, FuelList)
 
 TEST(PrimEnergyDataLibrary, ReadParamByExactShortName)
 {
-    testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    testing::ShippedLanguageTable english(QStringLiteral("English.cod"));
     testing::ScriptedPrompt prompt;
     PrimEnergyData lib(&prompt, &english.texts());
     PrimEnergyDataUnitBlockUnit table;
@@ -290,7 +290,7 @@ QString shippedLibrary(const QString& language)
 
 TEST(PrimEnergyDataShipped, BothLanguagesLoadWithTheSameNumbers)
 {
-    testing::ShippedLanguage english(QStringLiteral("English.cod"));
+    testing::ShippedLanguageTable english(QStringLiteral("English.cod"));
     testing::ScriptedPrompt prompt;
     PrimEnergyData sv(&prompt, &english.texts());
     PrimEnergyData en(&prompt, &english.texts());

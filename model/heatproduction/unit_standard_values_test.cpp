@@ -42,7 +42,7 @@ protected:
         load(lib, lines);
     }
 
-    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
     testing::ScriptedPrompt prompt;
 };
 

@@ -24,7 +24,7 @@ TEST(BBREditions, LookupsByCodeAndZone)
         {BBREdition::BBR16, 101, 1, 95, 0.40f, 5.5f, 0.035f, 0, 0},
     };
     for (const LookupCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.edition) << " " << c.code << " " << c.zone);
+        SCOPED_TRACE(::testing::Message() << int(c.edition) << " " << c.code << " " << c.zone);
         EXPECT_FLOAT_EQ(MaxSpecifikaEnergianvändning(c.edition, c.code, c.zone), c.energy);
         EXPECT_FLOAT_EQ(U_medel(c.edition, c.code, c.zone), c.um);
         EXPECT_FLOAT_EQ(MaxInstalleradEffekt(c.edition, c.code, c.zone), c.power);

@@ -12,6 +12,7 @@
 #include "model/results/number_table.h"
 #include "model/results/result_set_store.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>

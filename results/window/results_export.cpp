@@ -18,7 +18,6 @@ namespace {
 
 constexpr int TextFileTitle = 8265;
 constexpr int TextFileFilter = 8266;
-constexpr int WriteFailedText = 8268;
 constexpr int WorkbookTitle = 8269;
 constexpr int WorkbookFilter = 8270;
 
@@ -35,7 +34,7 @@ void WriteResultsTextFile(Res& res)
         return;
     QString error;
     if (!WriteFileSafely(*path, toAnsi(text + QStringLiteral("\r\n")), &error))
-        m.prompt.message(texts.Strings(WriteFailedText).arg(*path, error), Buttons::Ok, Icon::Exclamation);
+        ShowWriteFailed(m.prompt, texts, *path, error);
 }
 
 }  // namespace kr7

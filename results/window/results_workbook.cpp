@@ -1,4 +1,5 @@
 #include "results/window/results_export.h"
+#include "core/files/safe_write.h"
 
 #include "results/window/res.h"
 
@@ -17,7 +18,6 @@ namespace kr7 {
 
 namespace {
 
-constexpr int WriteFailedText = 8268;
 constexpr int WorkbookTitle = 8269;
 constexpr int WorkbookFilter = 8270;
 
@@ -105,7 +105,7 @@ void ExportResultsWorkbook(Res& res)
         return;
     QString error;
     if (!office::WriteXlsx(book, *path, &error))
-        m.prompt.message(texts.Strings(WriteFailedText).arg(*path, error), Buttons::Ok, Icon::Exclamation);
+        ShowWriteFailed(m.prompt, texts, *path, error);
 }
 
 }  // namespace kr7
