@@ -42,6 +42,7 @@
 #include "input/hotwater/hot_water_form.h"
 #include "input/hotwater/hot_water_ii_form.h"
 #include "input/hotwater/hot_water_menu.h"
+#include "input/internal_gains/extra_el.h"
 #include "input/internal_gains/user.h"
 #include "input/languagetool/benamningar_window.h"
 #include "input/languagetool/formhandler.h"
@@ -284,6 +285,7 @@ Application::~Application()
     benamningar_.reset();
     languageTool_.reset();
     internalGains_.reset();
+    extraEl_.reset();
     perList_.reset();
     monthCutOffs_.reset();
     scheduleEditor_.reset();
@@ -589,6 +591,12 @@ void Application::installMenus()
     // The diagnostic dump of every project variable into prfil.txt of the data folder.
     main.connectEntry("MNUPrinta", [this] { DumpProjectVariables(*fileCtx_); });
     main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
+    main.connectEntry("MNU_Extrael", [this] { extraElectricity().Show(); });
+    // Edit > Delete deletes the active user while the extra-electricity window is the current form.
+    main.connectEntry("MNUEdit_delete", [this] {
+        if (extraEl_ && (module_->state.CurrentForm == extraEl_.get() || module_->state.PreviousForm == extraEl_.get()))
+            extraEl_->Tabort_Click();
+    });
     main.connectEntry("MNU_emerge", [this] {
         // Unlocks the main menus and calculates twice; the diagrams stay as they are.
         module_->ReleaseMainMenuLocks();
@@ -889,6 +897,13 @@ User& Application::internalGains()
         internalGains_ = std::make_unique<User>(*prompt_, settings_->Language(), *scheduleHost_, scheduleSet(),
                                                 scheduleEditor(), *project_);
     return *internalGains_;
+}
+
+ExtraElWindow& Application::extraElectricity()
+{
+    if (!extraEl_)
+        extraEl_ = std::make_unique<ExtraElWindow>(*prompt_, settings_->Language(), *scheduleHost_, *project_);
+    return *extraEl_;
 }
 
 Formhandler& Application::languageTool()
@@ -1536,6 +1551,9 @@ void Application::activeToModel()
 
 void Application::modelToActive()
 {
+    // An open extra-electricity window shows the list of the project now open.
+    if (extraEl_)
+        extraEl_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1852,6 +1870,8 @@ void Application::MNU_File_new_(std::int16_t type)
     }
     mainWindow_->setCursor(Qt::WaitCursor);
     applyProjectDefaults(type);
+    if (extraEl_)
+        extraEl_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();

@@ -83,6 +83,7 @@ class ReadFileWhithDate;
 class SökProjekt;
 class ProjectFilePreview;
 class User;
+class ExtraElWindow;
 struct CalcResultSets;
 
 // How a run starts its settings.
@@ -209,6 +210,7 @@ public:
     MonthCutOffs& monthCutOffs();
     PerList& perList();
     User& internalGains();
+    ExtraElWindow& extraElectricity();
     Formhandler& languageTool();
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();
@@ -445,6 +447,7 @@ private:
     std::unique_ptr<MonthCutOffs> monthCutOffs_;
     std::unique_ptr<PerList> perList_;
     std::unique_ptr<User> internalGains_;
+    std::unique_ptr<ExtraElWindow> extraEl_;
     std::unique_ptr<Formhandler> languageTool_;
     std::unique_ptr<BenamningarWindow> benamningar_;
     std::unique_ptr<ControlledArea> controlledArea_;

@@ -70,8 +70,10 @@ ExtraElWindow::ExtraElWindow(Prompt& prompt, const Texts& texts, ScheduleWindows
             const NumberField& nf = Numbers[f];
             const int column = f < 2 ? 2 + f : 3 + f;
             auto* heading = Named(new QLabel(QString::fromUtf8(nf.heading), this),
-                                  rowName(f < 2 ? (f == 0 ? "Label2" : "Label3") : f == 2 ? "Label5" : f == 3 ? "Label6" : "Label7", r),
-                                  f < 2 ? nf.tag : 0);
+                                  rowName(f < 2 ? (f == 0 ? "Label2" : "Label3") : f == 2 ? "Label5" : f == 3 ? "Label6" : "Label7", r));
+            // The data headings follow the user's type (set by the refresh).
+            if (f < 2)
+                heading->setProperty("Tag", nf.tag);
             rowsBox->addWidget(heading, line, column);
             if (f >= 2)
                 row.dataLabels[static_cast<std::size_t>(f - 2)] = heading;

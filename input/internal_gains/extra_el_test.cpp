@@ -17,7 +17,7 @@
 namespace kr7 {
 namespace {
 
-class Host : public ScheduleWindowsHost {
+class ElHost : public ScheduleWindowsHost {
 public:
     QStringList calculations;
     int stamps = 0;
@@ -25,14 +25,14 @@ public:
     void StampProjectChange() override { ++stamps; }
 };
 
-struct Window {
+struct ElWindow {
     testing::ScriptedPrompt prompt;
     testing::MapTexts texts;
-    Host host;
+    ElHost host;
     ProjectModel project;
     ExtraElWindow w{prompt, texts, host, project};
 
-    explicit Window(int users = 3)
+    explicit ElWindow(int users = 3)
     {
         project.building.Kr_Totalyta = 600;
         project.kr.Kr_Antal_ExtraEl = static_cast<std::int16_t>(users);
@@ -50,7 +50,7 @@ struct Window {
 
 TEST(ExtraElWindow, AFanUserGetsItsPowerAndOkStoresAndCalculatesOnce)
 {
-    Window t;
+    ElWindow t;
     t.w.Show();
     EXPECT_TRUE(t.find<QScrollBar>(QStringLiteral("Scroll"))->isHidden());
     EXPECT_TRUE(t.find<QPushButton>(QStringLiteral("remov"))->isHidden());
@@ -78,7 +78,7 @@ TEST(ExtraElWindow, AFanUserGetsItsPowerAndOkStoresAndCalculatesOnce)
 
 TEST(ExtraElWindow, CancelAndABadNumberLeaveTheProjectsList)
 {
-    Window t;
+    ElWindow t;
     t.w.Show();
     t.find(QStringLiteral("Text2_1"))->setText(QStringLiteral("4"));
     t.find<QPushButton>(QStringLiteral("cancel"))->click();
@@ -97,7 +97,7 @@ TEST(ExtraElWindow, CancelAndABadNumberLeaveTheProjectsList)
 
 TEST(ExtraElWindow, EnteringTheLastRowAppendsAndDeletingTakesOnlyEntries)
 {
-    Window t(3);
+    ElWindow t(3);
     t.w.Show();
     t.enter(QStringLiteral("Text1_4"));
     EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 4);
@@ -113,7 +113,7 @@ TEST(ExtraElWindow, EnteringTheLastRowAppendsAndDeletingTakesOnlyEntries)
 
 TEST(ExtraElWindow, ALongListScrollsAndRemovesTheActiveUser)
 {
-    Window t(6);
+    ElWindow t(6);
     t.project.kr.Kr_ExtraEl(5).Beskriv = QStringLiteral("sist");
     t.w.Show();
     auto* scroll = t.find<QScrollBar>(QStringLiteral("Scroll"));
@@ -134,7 +134,7 @@ TEST(ExtraElWindow, ShowsOneLanguage)
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         testing::ShippedLanguage language(QString::fromLatin1(file));
         ASSERT_TRUE(language.loaded()) << file;
-        Window t;
+        ElWindow t;
         ExtraElWindow w{t.prompt, language.texts(), t.host, t.project};
         w.Show();
         w.findChild<QComboBox*>(QStringLiteral("Combo1_1"))->setCurrentIndex(2);

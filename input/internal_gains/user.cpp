@@ -154,9 +154,10 @@ User::User(Prompt& prompt, const Texts& texts, ScheduleWindowsHost& host, ShemaG
     options->addWidget(TWOZONE_, 0, 0, 1, 4);
     static const char* const dayCaptions[] = {"Vardag", "Helg", "<", ">"};
     for (int i = 0; i < 4; ++i) {
-        auto* b = Named(new QPushButton(QString::fromUtf8(dayCaptions[i]), ShapeBac_), indexed("WorkingDay_Weekend", i),
-                        i == 0 ? 7578 : i == 1 ? 7579 : 0);
-        if (i >= 2)
+        auto* b = Named(new QPushButton(QString::fromUtf8(dayCaptions[i]), ShapeBac_), indexed("WorkingDay_Weekend", i));
+        if (i < 2)
+            b->setProperty("Tag", i == 0 ? 7578 : 7579);
+        else
             b->setMaximumWidth(40);
         WorkingDay_Weekend_[static_cast<std::size_t>(i)] = b;
         options->addWidget(b, 1, i);
@@ -422,7 +423,8 @@ void User::buildGrid()
                 grid_[K][static_cast<std::size_t>(row)][static_cast<std::size_t>(i)] = box;
                 grid->addWidget(box, base + row, 2 + i);
                 const int tag = KindTags[k];
-                const int rowTag = row == 0 ? 0 : row == 1 ? TextCoincidenceEnergy : TextCoincidencePower;
+                // The value row is named by its kind alone.
+                int rowTag = row == 0 ? 0 : row == 1 ? TextCoincidenceEnergy : TextCoincidencePower;
                 fields_.addHeld(
                     box,
                     [tag, rowTag, i](const Texts& t) {
