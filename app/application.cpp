@@ -12,6 +12,18 @@
 #include "app/windows/info_windows.h"
 #include "app/startup_dialogs.h"
 #include "app/test_function_form.h"
+#include "core/ui/window_openers.h"
+#include "input/climate_data/climate_data_menu.h"
+#include "input/construction/construction_windows.h"
+#include "input/geometry/geometry_windows.h"
+#include "input/internal_gains/internal_gains_windows.h"
+#include "input/languagetool/language_windows.h"
+#include "input/schedules/schedule_windows.h"
+#include "input/standard_values/standard_values_windows.h"
+#include "input/thermal_bridges/thermal_bridge_windows.h"
+#include "input/climate_control/climate_control_windows.h"
+#include "input/type_buildings/type_building_windows.h"
+#include "results/figures/figure_menus.h"
 #include "core/base/data_folder.h"
 #include "core/base/errors.h"
 #include "core/settings/adress.h"
@@ -42,11 +54,9 @@
 #include "input/hotwater/hot_water_form.h"
 #include "input/hotwater/hot_water_ii_form.h"
 #include "input/hotwater/hot_water_menu.h"
-#include "input/internal_gains/extra_el.h"
 #include "input/internal_gains/user.h"
 #include "input/languagetool/benamningar_window.h"
 #include "input/languagetool/formhandler.h"
-#include "input/schedules/main_menu_entries.h"
 #include "input/schedules/main_module_host.h"
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
@@ -90,7 +100,7 @@
 #include "project/file/variable_dump.h"
 #include "project/zonelist/zone_list.h"
 #include "project/services/project_sections.h"
-#include "app/windows/building_dialogs.h"
+#include "input/building_dialogs/building_dialogs.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
 #include "output/reports/geometry_description_print.h"
@@ -162,13 +172,6 @@ QString execProgram(const QString& desktopFile)
         return path;
     }
     return {};
-}
-
-// Starts the desktop's calculator, or tells that none could be started.
-void StartCalculatorOrTell(Prompt& prompt, const Texts& texts)
-{
-    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
-        prompt.message(texts.Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
 }
 
 // Pixels to twips with the screen's logical resolution.
@@ -265,7 +268,7 @@ Application::~Application()
     // The windows go first: they hold references into the objects below them.
     versionDateWindow_.reset();
     projectSearch_.reset();
-    changeResults_.reset();
+    resultFigureWindows_.reset();
     climateDataWindows_.reset();
     uvalueWindows_.reset();
     present_.reset();
@@ -274,21 +277,18 @@ Application::~Application()
     updateLog_.reset();
     welcome_.reset();
     testFunctionForm_.reset();
-    controlledArea_.reset();
-    leakageFactors_.reset();
-    wallUValue_.reset();
     buildingDialogs_.reset();
-    buildingConstruction_.reset();
-    averageUValue_.reset();
-    standardValues_.reset();
-    typeBuildingStart_.reset();
-    benamningar_.reset();
-    languageTool_.reset();
-    internalGains_.reset();
-    extraEl_.reset();
-    perList_.reset();
-    monthCutOffs_.reset();
-    scheduleEditor_.reset();
+    constructionWindows_.reset();
+    thermalBridgeWindows_.reset();
+    standardValuesWindows_.reset();
+    typeBuildingWindows_.reset();
+    languageWindows_.reset();
+    // The internal-gains window works with the schedule editor, so it goes before the schedule windows.
+    internalGainsWindows_.reset();
+    scheduleWindows_.reset();
+    geometryWindows_.reset();
+    hotWaterWindows_.reset();
+    horizonWindows_.reset();
     printPreview_.reset();
     monthPrint_.reset();
     printEngine_.reset();
@@ -500,233 +500,6 @@ void Application::readHeatPlantLibrary()
     project_->heatProduction.TypeNr = heatPlants_->Heaters().StandardNr;
 }
 
-void Application::installMenus()
-{
-    Grunden& main = *mainWindow_;
-    installScheduleMenus(main, [this] { openMonthCutOffs(); }, [this] { openPerList(); });
-    installInternalGainsMenu(main, [this] { openInternalGains(); });
-    installHotWaterMenu(main, project_->HotWater, [this] { openHotWater(); }, [this] { openDetailedHotWater(); });
-    installHorizonMenu(main, [this] { openHorizon(1); }, [this] { deleteBuildingHorizon(); });
-    // Graphic input of the building: the entry chooses the geometry editor and opens it.
-    if (QAction* graphic = main.connectEntry("MNUBuilding_kon_sel_graf", [this] {
-            state_.GraphicInputMode = 1;
-            if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
-                a->setChecked(true);
-            openGeometryEditor();
-        })) {
-        graphic->setVisible(true);
-        graphic->setChecked(state_.GraphicInputMode != 0);
-    }
-    showHorizonDeleteEntry();
-    ownClimate_ = std::make_unique<OwnClimateState>();
-    climateDataWindows_ = std::make_unique<ClimateDataWindows>(
-        [this] {
-            ClimateDataContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
-                                     dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
-                                     QLocale::system(), {}};
-            // A changed climate follows the road of every input change: stamp, name, one calculation.
-            ctx.applyClimateChange = [this](const QString& changeText) {
-                module_->StampProjectChange();
-                activeProject_.BackupTag = changeText;
-                if (module_->hooks.calculate)
-                    module_->hooks.calculate();
-            };
-            return ctx;
-        },
-        mainWindow_.get());
-    installClimateDataMenus(main, *climateDataWindows_);
-    installUValueWindows();
-    main.connectEntry("MNUFile_load", [this] { MNUFile_load_Click(); });
-    main.connectEntry("MNUFile_save", [this] { MNUFile_save_Click(); });
-    main.connectEntry("MNUFile_save_as", [this] { MNUFile_save_as_Click(); });
-    main.connectEntry("MNUFile_new1", [this] { newFromTypeBuilding(1); });
-    main.connectEntry("MNUFile_new2", [this] { newFromTypeBuilding(2); });
-    main.connectEntry("MNUFile_new3", [this] { newFromTypeBuilding(3); });
-    for (std::int16_t i = 1; i <= 15; ++i) {
-        const QByteArray name = QStringLiteral("MNUFile_last_%1").arg(i).toLatin1();
-        main.connectEntry(name.constData(), [this, i] { MNUFile_last_Click(i); });
-    }
-    // The results window's views, its copy panel and its two result files.
-    main.connectEntry("MNUDispEnergy", [this] { res_->ViewEnergyStapleSelect_Click(); });
-    main.connectEntry("MNUDispPower", [this] { res_->ViewPowerStapleSelect_Click(); });
-    main.connectEntry("MNUFileExport_M", [this] { res_->CopyToExcel_Click(); });
-    // The quick-choice view buttons of the results window; the entry's check mark follows the switch.
-    main.connectEntry("MNUDispFast", [this] {
-        res_->setShowButton(!res_->ShowButton());
-        if (QAction* entry = menuItem(*mainWindow_, QStringLiteral("MNUDispFast")))
-            entry->setChecked(res_->ShowButton());
-        res_->Form_Resize();
-    });
-    main.connectEntry("MNUFileExportResultat", [this] { res_->CopyResToFile_Click(); });
-    installResultsCopyMenu(main, *res_);
-    SetIndivid(*settings_, main);
-    installResultFigureMenus(main, [this] { openAverageFlow(); }, [this] { openChangeResults(); });
-    main.connectEntry("MNUbename", [this] { openBenamningar(); });
-    // The building command: the geometry editor while the geometry comes from the drawing, else the
-    // construction window of the numeric input.
-    main.connectEntry("MNUBuilding_kon", [this] {
-        if (state_.GraphicInputMode != 0)
-            openGeometryEditor();
-        else
-            openBuildingConstruction();
-    });
-    main.connectEntry("MNUUM", [this] { averageUValue().Show(); });
-    main.connectEntry("MNUTypicalBuilding", [this] { typeBuildingStart().Show(); });
-    main.connectEntry("MNUTypeIndata", [this] {
-        readPeopleLibrary();
-        readWindowLibrary();
-        standardValues().Show();
-    });
-    main.connectEntry("MNU_TESTNEW", [this] { openTestFunctionForm(); });
-    main.connectEntry("MNU_CalcWind", [this] { openLeakageFactors(); });
-    main.connectEntry("MNUUVALWALL", [this] { openWallUValue(); });
-    // The wall U-value entry is made visible: otherwise nothing would reach its window.
-    if (QAction* wallUValue = menuItem(main, QStringLiteral("MNUUVALWALL")))
-        wallUValue->setVisible(true);
-    // The combined run's zone list to a file of its own.
-    main.connectEntry("MNUBatchSave", [this] {
-        zonelist::SaveBatchList(project_->zones, *prompt_, settings_->Language(), settings_->Language().startupTexts(),
-                                settings_->Adress().DirName(QStringLiteral("Project"), *prompt_));
-    });
-    // The diagnostic dump of every project variable into prfil.txt of the data folder.
-    main.connectEntry("MNUPrinta", [this] { DumpProjectVariables(*fileCtx_); });
-    main.connectEntry("MNU_recalc", [this] { MNU_recalc_Click(); });
-    main.connectEntry("MNU_Extrael", [this] { extraElectricity().Show(); });
-    // Edit > Delete deletes the active user while the extra-electricity window is the current form.
-    main.connectEntry("MNUEdit_delete", [this] {
-        if (extraEl_ && (module_->state.CurrentForm == extraEl_.get() || module_->state.PreviousForm == extraEl_.get()))
-            extraEl_->Tabort_Click();
-    });
-    main.connectEntry("MNU_emerge", [this] {
-        // Unlocks the main menus and calculates twice; the diagrams stay as they are.
-        module_->ReleaseMainMenuLocks();
-        mainWindow_->setCursor(Qt::WaitCursor);
-        activeProject_.BackupTag = QStringLiteral("Refresh");
-        calculate();
-        calculate();
-        mainWindow_->unsetCursor();
-    });
-    // A separator line of the results menu that still answers a click: it calculates.
-    main.connectEntry("lo", [this] {
-        activeProject_.BackupTag = QStringLiteral("LO CLICK");
-        calculate();
-    });
-    main.connectEntry("MNUDispPrimHeat", [this] { res_->ViewSystemSelect_Click(); });
-    main.connectEntry("MNUScreenOptions", [this] { res_->OptionRes_Show(); });
-    main.connectEntry("MNUManual", [this] { MNUManual_Click(); });
-    main.connectEntry("MNU_ex", [this] { MNU_ex_Click(); });
-    // The diagram kinds show the results window's diagrams; the air-flow duration curve is its own.
-    main.showDiagramView = [this] { res_->ViewDurationSelect_Click(); };
-    main.connectEntry("MNUDiagramtyp_Flow", [this] { res_->TypeOfDurSelH_Click(4); });
-    main.connectEntry("MNUCalc", [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); });
-    // The Excel export: the results workbook (the window that adds a run to an open workbook comes
-    // with the Excel transfer).
-    main.connectEntry("MNUExportExcel", [this] { res_->CopyToExcel_Click(); });
-    main.connectEntry("MNUFile_id0", [this] {
-        set_id window(project_->bs, *settings_, settings_->Language(), *prompt_,
-                      [this] { module_->StampProjectChange(); }, mainWindow_.get());
-        window.exec();
-    });
-    installClimateWindows();
-    // The run backups: the restore window of earlier runs and the undo entry (shown while an older
-    // backup generation exists); Help: the about window and the update log; Data: the welcome window.
-    main.connectEntry("MNUBackUp_Free", [this] { openRestoreOldRuns(); });
-    main.connectEntry("MnuBackUp_1", [this] { RestoreBackUp(1); });
-    ShowRestorePos();
-    main.connectEntry("MNUHelp_aboat", [this] { openAbout(); });
-    main.connectEntry("mnu_Showupdate", [this] { openUpdateLog(); });
-    if (QAction* view = main.connectEntry("MNUView", [this] { openWelcome(); }))
-        view->setVisible(true);
-    // The start form stays up while it offers a newer edition; this entry takes it away.
-    main.connectEntry("MNUHelp_user", [this] { present_.reset(); });
-    // Figures on or off: the results window's number table follows the chart view it shows, or none.
-    if (QAction* figures = main.connectEntry("MNUHelp_ShowResInSiff", [this] { toggleFigures(); })) {
-        figures->setCheckable(true);
-        figures->setChecked(settings_->Precentation_Mode_D != 0);
-    }
-    installBuildingDialogs();
-    // The entries put in after the first translation take their language texts too.
-    SetFormLanguageTexts(main, settings_->Language());
-}
-
-void Application::installUValueWindows()
-{
-    UvalCalcHooks hooks;
-    // While the construction window is open the calculators write into its working copy.
-    auto constructionOpen = [this] { return buildingConstruction_ && buildingConstruction_->isVisible(); };
-    hooks.activeConstruction = [constructionOpen] {
-        return constructionOpen() ? ActiveConstruction::Building : ActiveConstruction::None;
-    };
-    hooks.workingCopy = [this, constructionOpen] {
-        return constructionOpen() ? &buildingConstruction_->workingCopy() : nullptr;
-    };
-    hooks.recalculate = [this](const QString& reason) {
-        mainWindow_->setCursor(Qt::WaitCursor);
-        module_->StampProjectChange();
-        activeProject_.BackupTag = reason;
-        if (module_->hooks.calculate)
-            module_->hooks.calculate();
-        if (res_)
-            res_->select_staple();
-        mainWindow_->unsetCursor();
-    };
-    hooks.materialFolder = [this] {
-        const AdressSpecPtr entry = settings_->Adress().Material();
-        return entry ? entry->Dir : QString();
-    };
-    auto library = [this]() -> envelope::Material& {
-        // The start sequence reads the library; a program started without it offers the built-in list.
-        if (!materialLibrary_) {
-            materialLibrary_ = std::make_unique<envelope::Material>();
-            materialLibrary_->Initialize(settings_->Language());
-        }
-        return *materialLibrary_;
-    };
-    UvalplattaHooks slabHooks;
-    slabHooks.workingCopy = hooks.workingCopy;
-    WinListHooks listHooks;
-    listHooks.workingCopy = hooks.workingCopy;
-    listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
-        recalculate(reason);
-        module_->RedrawResultDiagrams();
-    };
-    auto windowTypes = [this]() -> const WindowTypeTable& {
-        // The start sequence reads the window library; a program started without it reads it now.
-        if (!windowLibrary_) {
-            windowLibrary_ = std::make_unique<WindowTypeTable>();
-            if (const AdressSpecPtr e = settings_->Adress().Window(); e && e->FileName.isEmpty())
-                e->FileName = QStringLiteral("Window [Selected language].KRI");
-            std::unique_ptr<QFile> file;
-            QString description = settings_->Language().Strings(1425);
-            if (locator_->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description) == 1 && file) {
-                file.reset();
-                windowLibrary_->read(locator_->locatedPath(), settings_->Language().Strings(1427));
-            }
-        }
-        return *windowLibrary_;
-    };
-    EditUvalHooks materialHooks;
-    // A changed library goes into the user's own folder; the installed library is never written.
-    materialHooks.storeLibrary = [this, library] {
-        const AdressSpecPtr entry = settings_->Adress().Material();
-        const DataFolders folders{entry ? entry->Dir : QString(), userMaterialFolder()};
-        return library().store(true, folders, settings_->Language().DefinedLanguage, settings_->Language());
-    };
-    materialHooks.print = [this](const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted) {
-        try {
-            printEngine_->InitPrint();
-            PrintMaterialList(*printEngine_, sheetHeaderSource(), settings_->Language(), rows, aborted);
-        } catch (const RuntimeError& e) {
-            printEngine_->printer().KillDoc();
-            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation);
-        }
-    };
-    uvalueWindows_ = std::make_unique<UValueWindows>(UValueWindowsContext{*settings_, project_->building, library, *prompt_,
-                                                                          settings_->Language(), mainWindow_.get(), hooks,
-                                                                          slabHooks, windowTypes, listHooks, materialHooks});
-    installUValueMenus(*mainWindow_, *uvalueWindows_);
-}
-
 void Application::toggleFigures()
 {
     ProgramSettings& s = *settings_;
@@ -741,32 +514,6 @@ void Application::toggleFigures()
         figures->setChecked(!wasOn);
     if (res_)
         res_->Redisplay();
-}
-
-void Application::installClimateWindows()
-{
-    ClimateWindowHooks hooks;
-    hooks.readClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
-    hooks.StampProjectChange = [this] { module_->StampProjectChange(); };
-    hooks.setCalcCause = [this](const QString& cause) { activeProject_.BackupTag = cause; };
-    hooks.calculate = [this] {
-        if (module_->hooks.calculate)
-            module_->hooks.calculate();
-    };
-    hooks.RedrawResultDiagrams = [this] { module_->RedrawResultDiagrams(); };
-    hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
-    hooks.showHelp = [this](const QString& text) { prompt_->message(text, Buttons::Ok, Icon::Information); };
-    hooks.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
-    hooks.chooseFolder = [this](const QString& title, const QString& start) -> std::optional<QString> {
-        const QString folder = QFileDialog::getExistingDirectory(mainWindow_.get(), title, start);
-        if (folder.isEmpty())
-            return std::nullopt;
-        return folder;
-    };
-    ClimateWindowContext context{*project_, *climate_, *climateTables_, *settings_, *prompt_, settings_->Language(), hooks};
-    context.estonian = settings_->DefinedLanguage().compare(QLatin1String("EESTI"), Qt::CaseInsensitive) == 0;
-    climateWindows_ = std::make_unique<ClimateWindows>(std::move(context), mainWindow_.get());
-    installClimateMenu(*mainWindow_, *climateWindows_);
 }
 
 bool Application::mainWindowClosing()
@@ -866,135 +613,9 @@ ScheduleWindowsHost& Application::scheduleWindowsHost()
     return *scheduleHost_;
 }
 
-// The input windows are windows of their own, not children of the main window: some of them disable the
-// main window while they are open, which would disable its children too.
-PowerSche& Application::scheduleEditor()
+ScheduleWindowsHost& Application::monthWindowsHost()
 {
-    if (!scheduleEditor_)
-        scheduleEditor_ = std::make_unique<PowerSche>(*prompt_, settings_->Language(), *scheduleHost_);
-    return *scheduleEditor_;
-}
-
-MonthCutOffs& Application::monthCutOffs()
-{
-    if (!monthCutOffs_)
-        monthCutOffs_ = std::make_unique<MonthCutOffs>(*prompt_, settings_->Language(), *monthHost_, monthTables_,
-                                                       monthPrint_.get());
-    return *monthCutOffs_;
-}
-
-PerList& Application::perList()
-{
-    if (!perList_)
-        perList_ = std::make_unique<PerList>(*prompt_, settings_->Language(), *scheduleHost_, people_,
-                                             project_->kr.Lv_PersonVärmeValue);
-    return *perList_;
-}
-
-User& Application::internalGains()
-{
-    if (!internalGains_)
-        internalGains_ = std::make_unique<User>(*prompt_, settings_->Language(), *scheduleHost_, scheduleSet(),
-                                                scheduleEditor(), *project_);
-    return *internalGains_;
-}
-
-ExtraElWindow& Application::extraElectricity()
-{
-    if (!extraEl_)
-        extraEl_ = std::make_unique<ExtraElWindow>(*prompt_, settings_->Language(), *scheduleHost_, *project_);
-    return *extraEl_;
-}
-
-Formhandler& Application::languageTool()
-{
-    if (!languageTool_)
-        languageTool_ = std::make_unique<Formhandler>(*stdLang_, *prompt_);
-    return *languageTool_;
-}
-
-BenamningarWindow& Application::benamningar()
-{
-    if (!benamningar_)
-        benamningar_ = std::make_unique<BenamningarWindow>(
-            settings_->languageEnvironment().Benämningar(), *prompt_, settings_->Language(),
-            [this] { module_->RefreshSystemView(); },
-            [this] {
-                if (module_->hooks.calculate)
-                    module_->hooks.calculate();
-            });
-    return *benamningar_;
-}
-
-ControlledArea& Application::controlledArea()
-{
-    if (!controlledArea_) {
-        controlledArea_ = std::make_unique<ControlledArea>(
-            project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language(), nullptr, [this] {
-                // OK recalculates as the main window's recalculation does; the change stamp stays.
-                mainWindow_->setCursor(Qt::WaitCursor);
-                activeProject_.BackupTag = QStringLiteral("Byggnadsyta");
-                calculate();
-                module_->RedrawResultDiagrams();
-                mainWindow_->unsetCursor();
-            });
-        connectControlledAreaRun(*controlledArea_);
-    }
-    return *controlledArea_;
-}
-
-Bygg_kon& Application::buildingConstruction()
-{
-    if (!buildingConstruction_) {
-        ByggKonHooks hooks;
-        hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 1); };
-        hooks.pendingChange = [this] { return activeProject_.PendingChange; };
-        hooks.systemOfDay = [this] { return int(project_->hvac.Kr_Systemval(state_.USERDAY_I == 2 ? 2 : 1)); };
-        hooks.geometryFromDrawing = [this] { return state_.GraphicInputMode != 0; };
-        hooks.useNumericInput = [this] {
-            state_.GraphicInputMode = 0;
-            if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
-                a->setChecked(false);
-        };
-        hooks.opened = [this] {
-            module_->LockMainMenus(buildingConstruction_.get());
-            mainWindow_->unsetCursor();
-        };
-        hooks.closed = [this] { module_->UnlockMainMenus(buildingConstruction_.get()); };
-        hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
-        hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
-        hooks.climateClassRange = [this](int dayPart) {
-            return std::pair<int, int>{runTables_->Kv_MinTempClass(dayPart), runTables_->Kv_MaxTempClass(dayPart)};
-        };
-        hooks.groundConstructionChosen = [this] { return ExploringMarkerExists(programFolder_); };
-        hooks.recordAction = [this](const QString& action) {
-            programBackup().SetAux_One(action, [this](const QString& key) {
-                return stdLang_->S_FirstLarge(key, QStringLiteral("Restore_OldRuns_Form"));
-            });
-        };
-        hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
-        hooks.shadeLimitTemps = [this] {
-            return std::pair<float, float>{runTables_->climateStep.Kv_Temp20(1), runTables_->climateStep.Kv_Temp80(1)};
-        };
-        hooks.slabCalculator = [this](std::function<void(const QString&)> receiver) {
-            uvalueWindows_->openSlabCalculatorFor(std::move(receiver), true);
-        };
-        hooks.printSummary = [this](const UValueSummaryTable& table) {
-            printEngine_->InitPrint();
-            PrintUValueSummary(*printEngine_, sheetHeaderSource(), table);
-            printEngine_->printer().EndDoc();
-        };
-        hooks.printThermalBridges.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
-            PrintBridgeInputSheet(*printEngine_, sheetHeaderSource(), um, s, settings_->Language(), *prompt_);
-        };
-        hooks.printThermalBridges.summary = [this](const envelope::EnvelopeSummary& s) {
-            PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, settings_->Language());
-        };
-        buildingConstruction_ = std::make_unique<Bygg_kon>(*project_, *prompt_, settings_->Language(), std::move(hooks),
-                                                           mainWindow_.get());
-        buildingConstruction_->setWindowFlag(Qt::Window);
-    }
-    return *buildingConstruction_;
+    return *monthHost_;
 }
 
 void Application::calculateAfterInput(const QString& origin, int runs)
@@ -1012,86 +633,21 @@ void Application::calculateAfterInput(const QString& origin, int runs)
     mainWindow_->unsetCursor();
 }
 
-SetIndata& Application::standardValues()
-{
-    if (!standardValues_) {
-        if (!windowLibrary_)
-            windowLibrary_ = std::make_unique<WindowTypeTable>();
-        SetIndataHooks hooks;
-        hooks.opened = [this] {
-            module_->LockMainMenus(standardValues_.get());
-            mainWindow_->unsetCursor();
-        };
-        hooks.closed = [this] { module_->UnlockMainMenus(standardValues_.get()); };
-        // The standard values are calculated twice after they went in.
-        hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
-        hooks.putPersonHeat = [this](int d, int p, int s, int room, const QString& value) {
-            if (!internalGains_ || !internalGains_->isVisible())
-                return false;
-            internalGains_->PutLoad(2, d, p, s, room, value);
-            return true;
-        };
-        hooks.openGains = [this]() -> std::optional<OpenGainsState> {
-            if (!internalGains_ || !internalGains_->isVisible())
-                return std::nullopt;
-            return OpenGainsState{internalGains_->TWOZONE() != 0, internalGains_->Lv_PersonAntal() != 0,
-                                  &internalGains_->WorkingShemaGrupp()};
-        };
-        standardValues_ = std::make_unique<SetIndata>(*project_, *prompt_, settings_->Language(), *windowLibrary_, people_,
-                                                      &scheduleSet(), std::move(hooks), mainWindow_.get());
-        standardValues_->setWindowFlag(Qt::Window);
-    }
-    return *standardValues_;
-}
-
-UM& Application::averageUValue()
-{
-    if (!averageUValue_) {
-        averageUValue_ = std::make_unique<UM>(*project_, *prompt_, settings_->Language(), mainWindow_.get());
-        averageUValue_->setWindowFlag(Qt::Window);
-    }
-    return *averageUValue_;
-}
-
 TestFunctionForm& Application::testFunctionForm()
 {
     if (!testFunctionForm_) {
         testFunctionForm_ = std::make_unique<TestFunctionForm>(&settings_->Language(), prompt_);
-        auto& actions = testFunctionForm_->actions;
-        actions[QStringLiteral("SideBuilding")] = [this] { openControlledArea(); };
-        actions[QStringLiteral("33")] = [this] { openProjectSearch(); };
-        actions[QStringLiteral("Benämningar")] = [this] { openBenamningar(); };
-        actions[QStringLiteral("Sol och person värme")] = [this] { openPersol(); };
-        actions[QStringLiteral("Varmvatten version 2017")] = [this] { openHotWaterBen(); };
-        actions[QStringLiteral("StandardClimateFiles")] = [this] { climateWindows_->openStandardClimateFiles(); };
-        actions[QStringLiteral("Egen klimatfil")] = [this] { climateWindows_->openSelOrtAdded(); };
-        actions[QStringLiteral("Skiktad konstruktion")] = [this] { uvalueWindows_->openLayeredEditor(); };
-        actions[QStringLiteral("Inre tyngd")] = [this] { uvalueWindows_->openInternalMassPicture(); };
-        // The three backup generations, newest first; and the construction command back to the numeric input.
-        actions[QStringLiteral("Återställ Bakup 1 (nyaste)")] = [this] { RestoreBackUp(1); };
-        actions[QStringLiteral("Återställ Bakup 2")] = [this] { RestoreBackUp(2); };
-        actions[QStringLiteral("Återställ Bakup 3 (älsta)")] = [this] { RestoreBackUp(3); };
-        actions[QStringLiteral("7101")] = [this] { state_.GraphicInputMode = 0; };
+        // A button works when a folder registered an opener under its design caption.
+        for (const QString& name : openers_->names())
+            testFunctionForm_->actions[name] = openers_->opener(name);
         testFunctionForm_->Form_Load();
     }
     return *testFunctionForm_;
 }
 
-void Application::openMonthCutOffs()
+void Application::closeStartForm()
 {
-    // The window edits the project's tables; it takes them now and gives them back on OK.
-    const ProjectBuilding& kr = project_->kr;
-    monthTables_.MonthDistrub_Control = kr.MonthDistrub_Control;
-    monthTables_.MonthDistrub_FactorsInd = kr.MonthDistrub_FactorsInd;
-    monthTables_.MonthDistrub_Factors = kr.MonthDistrub_Factors;
-    monthTables_.DaysOnMonth = kr.DaysOnMonth;
-    monthCutOffs().Show();
-}
-
-void Application::openPerList()
-{
-    readPeopleLibrary();
-    perList().Show();
+    present_.reset();
 }
 
 void Application::readPeopleLibrary()
@@ -1130,114 +686,9 @@ void Application::readLibrary(const QString& key, bool& done, const std::functio
     }
 }
 
-void Application::openInternalGains()
-{
-    mainWindow_->setCursor(Qt::WaitCursor);
-    internalGains().Show();
-}
-
-void Application::openBenamningar()
-{
-    BenamningarWindow& w = benamningar();
-    w.show();
-    w.raise();
-}
-
-void Application::openControlledArea()
-{
-    controlledArea().Show();
-}
-
 QString Application::userMaterialFolder() const
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Material_Descript"));
-}
-
-void Application::openBuildingConstruction()
-{
-    buildingConstruction().Show();
-}
-
-void Application::openLeakageFactors()
-{
-    if (!leakageFactors_) {
-        auto handOver = [this](float L0, float L20) {
-            // The construction window takes the two figures into its leakage fields; its own OK stores
-            // them into the project.
-            Bygg_kon& construction = buildingConstruction();
-            if (!construction.isVisible())
-                openBuildingConstruction();
-            if (auto* box = construction.findChild<QLineEdit*>(QStringLiteral("leaking")))
-                box->setText(NumberFieldText(L0));
-            if (auto* box = construction.findChild<QLineEdit*>(QStringLiteral("leakfakt")))
-                box->setText(NumberFieldText(L20));
-        };
-        leakageFactors_ = std::make_unique<CalcLeakForm>(*prompt_, settings_->Language(), handOver, mainWindow_.get());
-        leakageFactors_->setWindowFlag(Qt::Window);
-    }
-    leakageFactors_->start();
-}
-
-void Application::openWallUValue()
-{
-    // Nothing it computes goes into the project: each opening starts afresh.
-    wallUValue_ = std::make_unique<CalculateWall>(*prompt_, settings_->Language(), mainWindow_.get());
-    wallUValue_->setWindowFlag(Qt::Window);
-    wallUValue_->show();
-}
-
-GraphMenu& Application::geometryEditor()
-{
-    if (!graphMenu_) {
-        GraphMenuContext ctx;
-        // An open or a new project may replace the section: the editor asks for it each time.
-        ctx.archOf = [this]() -> geometry::KR7ArchFile& { return *geometry_->arch; };
-        ctx.projectModel = &geometry_->editor;
-        ctx.building = &project_->building;
-        ctx.omgivning = &project_->envelope.omgivning;
-        ctx.prompt = prompt_;
-        ctx.texts = &settings_->Language();
-        ctx.stampChange = [this] { module_->StampProjectChange(); };
-        ctx.editLeakage = [this](int actLeakage) { buildingDialogs().openLeakage(actLeakage); };
-        // The construction descriptions' calculators return their values into that window.
-        ctx.specCalculators.layers = [this](ConstructSpec& spec, int index) {
-            uvalueWindows_->openLayerCalculatorFor([&spec](const QString& u) { spec.SetUVal(u); }, index);
-        };
-        ctx.specCalculators.slab = [this](ConstructSpec& spec) {
-            uvalueWindows_->openSlabCalculatorFor([&spec](const QString& u) { spec.SetUVal(u); }, true);
-        };
-        ctx.specCalculators.windowList = [this](ConstructSpec& spec) {
-            uvalueWindows_->openWindowListFor(
-                [&spec](const QString& u, const QString& g) { spec.SetWindowValues(u, g); });
-        };
-        ctx.calculate = [this] {
-            project_->kr.BL_ArchFileUsed = 1;
-            project_->file.Pl_NewResultPending = 1;
-            activeProject_.BackupTag = QStringLiteral("Grafisk meny 1");
-            if (module_->hooks.calculate)
-                module_->hooks.calculate();
-        };
-        ctx.showResults = [this] {
-            res_->show();
-            res_->raise();
-        };
-        ctx.print = [this](const std::vector<geometry::DescriptionPage>& pages) {
-            printEngine_->InitPrint();
-            PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);
-            printEngine_->printer().EndDoc();
-        };
-        graphMenu_ = std::make_unique<GraphMenu>(std::move(ctx));
-    }
-    return *graphMenu_;
-}
-
-void Application::openGeometryEditor()
-{
-    if (project_->kr.BL_ArchFileUsed == 0 || geometry_->arch->CubeNr == 0) {
-        geometry_->arch->NewSet(project_->building, project_->kr.BL_GraphmenuStarted, geometry_->editor, *prompt_);
-        project_->kr.BL_ArchFileUsed = 1;
-    }
-    geometryEditor().Show();
 }
 
 void Application::openTestFunctionForm()
@@ -1257,32 +708,6 @@ void Application::openProjectSearch()
     }
     projectSearch_->show();
     projectSearch_->raise();
-}
-
-void Application::openAverageFlow()
-{
-    // The average air flows the latest calculation left; nothing calculated yet shows zeros.
-    if (calculated_)
-        averageFlows_.values = runTables_->caseBalance.Lv_AverageFlows;
-    AverageFlow w(averageFlows_, settings_->Language(), mainWindow_.get());
-    w.exec();
-}
-
-void Application::openChangeResults()
-{
-    if (!changeResults_) {
-        changeResults_ = std::make_unique<ChangeResults>(resultSets_->CalcResult, project_->building.Kr_Totalyta,
-                                                         *prompt_, settings_->Language());
-        changeResults_->projectChanged = [this] { module_->StampProjectChange(); };
-        changeResults_->saveProjectAs = [this] { saveCorrectedProjectAs(); };
-    }
-    // Opened from the menu the window edits the latest result; its OK is not offered there.
-    changeResults_->ForceT = 0;
-    changeResults_->ForceA = 0;
-    changeResults_->findChild<QWidget*>(QStringLiteral("OK"))->hide();
-    changeResults_->PRI();
-    changeResults_->show();
-    changeResults_->raise();
 }
 
 void Application::saveCorrectedProjectAs()
@@ -1446,44 +871,6 @@ HotWaterProject Application::hotWaterProject()
     return {project_->HotWater, project_->QVV, kr.HotWaterMonthFactors, kr.DistSTAR_Aktiv, kr.HotWaterDaySplit};
 }
 
-void Application::openHotWater()
-{
-    const HotWaterEnvironment env = hotWaterEnvironment();
-    HotWater window(hotWaterProject(), env, settings_->Language(), *prompt_, hotWaterHooks(),
-                    settings_->languageEnvironment().YearWord, mainWindow_.get());
-    window.exec();
-}
-
-void Application::openHotWaterBen()
-{
-    const HotWaterEnvironment env = hotWaterEnvironment();
-    HotWater_BEN window(hotWaterProject(), env, settings_->Language(), *prompt_, hotWaterHooks(),
-                        settings_->languageEnvironment().YearWord, mainWindow_.get());
-    window.exec();
-}
-
-void Application::openPersol()
-{
-    persolInputs_.USERDAY_I = state_.USERDAY_I;
-    if (!persol_)
-        persol_ = std::make_unique<Persol>(persolInputs_);
-    persol_->Form_Load();
-    persol_->show();
-    persol_->raise();
-}
-
-void Application::openDetailedHotWater()
-{
-    const HotWaterEnvironment env = hotWaterEnvironment();
-    DetailedHotWaterHooks hooks;
-    static_cast<HotWaterWindowHooks&>(hooks) = hotWaterHooks();
-    hooks.ClimateWorkdayHolidaySplit = &project_->kr.HVACDAY;
-    hooks.UseWorkdayWeekendSplit = &project_->kr.USERDAY;
-    hooks.openSimpleWindow = [this] { openHotWater(); };
-    HotWater_II_Form window(hotWaterProject(), env, settings_->Language(), *prompt_, hooks, mainWindow_.get());
-    window.exec();
-}
-
 SheetHeaderSource Application::sheetHeaderSource() const
 {
     SheetHeaderSource source;
@@ -1519,22 +906,6 @@ HorizonWindowHooks Application::horizonHooks()
     return hooks;
 }
 
-void Application::openHorizon(std::int16_t mode)
-{
-    ShadingFactor& horizon = mode == 2 ? project_->CollectorHorizon : project_->BuildingHorizon;
-    OpenHorizonWindows(horizon, mode, horizonHooks(), *prompt_, settings_->Language(), mainWindow_.get());
-    showHorizonDeleteEntry();
-}
-
-void Application::deleteBuildingHorizon()
-{
-    DeleteBuildingHorizon(project_->BuildingHorizon, settings_->Language());
-    showHorizonDeleteEntry();
-    module_->StampProjectChange();
-    if (module_->hooks.calculate)
-        module_->hooks.calculate();
-}
-
 void Application::showHorizonDeleteEntry()
 {
     if (mainWindow_)
@@ -1552,8 +923,8 @@ void Application::activeToModel()
 void Application::modelToActive()
 {
     // An open extra-electricity window shows the list of the project now open.
-    if (extraEl_)
-        extraEl_->projectReplaced();
+    if (internalGainsWindows_)
+        internalGainsWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1698,67 +1069,6 @@ void Application::openLibraryProject(const QString& file, const QString& title)
     res_->setWindowTitle(title);
 }
 
-EasyInput& Application::typeBuildingStart()
-{
-    if (!typeBuildingStart_) {
-        EasyInputHooks hooks;
-        hooks.libraryFolder = [this] { return settings_->Adress().DirName(QStringLiteral("TypeBuild"), *prompt_); };
-        hooks.sites = [this] {
-            // The numbered climate files, then the old built-in ones, as their folders list them.
-            std::vector<ClimateSiteEntry> sites;
-            const ClimateFolders folders = ClimateFolders::of(settings_->Adress());
-            const std::pair<QString, QString> kinds[] = {{folders.Climate, QStringLiteral("*.clm")},
-                                                         {folders.ClimateKLM, QStringLiteral("*.klm")}};
-            for (const auto& [folder, pattern] : kinds) {
-                if (folder.isEmpty())
-                    continue;
-                for (QString name : QDir(folder).entryList({pattern}, QDir::Files)) {
-                    const std::int32_t nr = ClimateClass::CheckSiteNr(name);
-                    sites.push_back({nr, ClimateClass::CheckFilenameId(nr, name)});
-                }
-            }
-            return sites;
-        };
-        hooks.start = [this](const TypeBuildingStart& s) { startFromTypeBuilding(s); };
-        hooks.figures = [this]() -> std::optional<TypeBuildingFigures> {
-            TypeBuildingFigures f;
-            const envelope::BuildingValues& b = project_->building;
-            for (int d = 0; d <= 3; ++d) {
-                f.wallArea[std::size_t(d)] = b.Kr_Wall(d, 0);
-                f.wallU[std::size_t(d)] = b.Kr_Wall(d, 2);
-                f.windowArea[std::size_t(d)] = b.Kr_Window(d, 0);
-            }
-            f.simpVal = project_->kr.Pv_SimpVal;
-            f.heavyClass = GetIndoorHeavyClass(b.Lv_MaxStoreEffekt);
-            // The powers of the latest calculation (none yet: zero).
-            if (calculated_) {
-                const ResultatClass& r = resultSets_->CalcResult;
-                for (int part = 1; part <= 2; ++part) {
-                    f.lighting[std::size_t(part - 1)] = r.user(1, 0)->Eff(part);
-                    f.persons[std::size_t(part - 1)] = r.user(2, 0)->Eff(part);
-                    f.equipment[std::size_t(part - 1)] = r.user(3, 0)->Eff(part);
-                }
-            }
-            return f;
-        };
-        hooks.saveProjectAs = [this](const QString& path) {
-            // The open project is written into the library; it keeps its own file name and change state.
-            const QString own = activeProject_.Ps_AktuelProjectFile;
-            const double changed = activeProject_.ChangeStamp, saved = activeProject_.SavedStamp;
-            activeProject_.Ps_AktuelProjectFile = path;
-            const bool written = saveProjectFile();
-            activeProject_.Ps_AktuelProjectFile = own;
-            activeProject_.ChangeStamp = changed;
-            activeProject_.SavedStamp = saved;
-            activeToModel();
-            return written;
-        };
-        typeBuildingStart_ = std::make_unique<EasyInput>(*prompt_, settings_->Language(), std::move(hooks), mainWindow_.get());
-        typeBuildingStart_->setWindowFlag(Qt::Window);
-    }
-    return *typeBuildingStart_;
-}
-
 void Application::startFromTypeBuilding(const TypeBuildingStart& s)
 {
     if (!QFileInfo::exists(s.projectFile)) {
@@ -1870,8 +1180,8 @@ void Application::MNU_File_new_(std::int16_t type)
     }
     mainWindow_->setCursor(Qt::WaitCursor);
     applyProjectDefaults(type);
-    if (extraEl_)
-        extraEl_->projectReplaced();
+    if (internalGainsWindows_)
+        internalGainsWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();

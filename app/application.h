@@ -28,6 +28,22 @@
 namespace kr7 {
 
 class BenamningarWindow;
+class ConstructionWindows;
+class GeometryWindows;
+class HorizonWindows;
+class HotWaterWindows;
+class InternalGainsWindows;
+class LanguageWindows;
+class ResultFigureWindows;
+class ScheduleWindows;
+class StandardValuesWindows;
+class ThermalBridgeWindows;
+class ClimateControlWindows;
+class TypeBuildingWindows;
+class WindowOpeners;
+struct ByggKonHooks;
+struct EasyInputHooks;
+struct GraphMenuContext;
 class Bygg_kon;
 class CalcLeakForm;
 class CalculateWall;
@@ -203,7 +219,11 @@ public:
     const QString& programFolder() const { return programFolder_; }
     const QString& dataFolder() const { return dataFolder_; }
 
-    // The input windows, made on first use.
+    // The table of window openers every folder registers its windows in at start-up: a menu entry or
+    // launcher button opens its window through it.
+    WindowOpeners& openers() { return *openers_; }
+
+    // The input windows of the folders, each made on first use.
     PowerSche& scheduleEditor();
     // What the schedule windows ask of the program (the main module's schedule host).
     ScheduleWindowsHost& scheduleWindowsHost();
@@ -226,43 +246,24 @@ public:
     TestFunctionForm& testFunctionForm();
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
-
-    // The geometry editor (graphic input of the building), made on first use.
+    // The geometry editor (graphic input of the building).
     GraphMenu& geometryEditor();
-    // Graphic input: the editor opens on the project's geometry, a new default geometry made from the
-    // building values when the project has none in use.
-    void openGeometryEditor();
+    ChangeResults* changeResultsWindow();
 
-    // The menu commands that open them.
-    void openMonthCutOffs();
-    void openPerList();
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
     void readWindowLibrary();
     void readLibrary(const QString& key, bool& done, const std::function<bool(const QString&, const QString&)>& read);
     // After an input window put values into the project: stamp, name the origin, calculate `runs` times.
     void calculateAfterInput(const QString& origin, int runs);
-    void openInternalGains();
-    void openBenamningar();
-    void openControlledArea();
-    // The building command of the Building menu: the construction window of the numeric input.
-    void openBuildingConstruction();
-    // The leakage factors from two measurements; OK hands them to the construction window.
-    void openLeakageFactors();
-    // The U-value of a wall from its layers.
-    void openWallUValue();
     void openTestFunctionForm();
     // The project search: a file browser that shows what identifies a project file without opening it.
     void openProjectSearch();
     SökProjekt* projectSearchWindow() { return projectSearch_.get(); }
-    // The result-figure windows: the average air flows (modal) and the corrections of the latest result.
-    void openAverageFlow();
-    void openChangeResults();
-    ChangeResults* changeResultsWindow() { return changeResults_.get(); }
-    // The check views of the test-function window: the solar and person heat of the last calculation,
-    // and the normalised hot-water window.
-    void openPersol();
-    void openHotWaterBen();
+    // The start form stays up while it offers a newer edition; the help menu takes it away.
+    void closeStartForm();
+    // Figures on or off: the results window's number table follows the chart view it shows, or none.
+    void toggleFigures();
     // The project commands of the File menu.
     // Asks for a project file (the proposed name first in the dialog) and opens it; the result options
     // window asks with save mode 1.
@@ -310,12 +311,7 @@ public:
     PrintEngine& printEngine() { return *printEngine_; }
     PrintPreviewWindow* printPreview() { return printPreview_.get(); }
 
-    // The hot-water windows are modal: made for each opening, they apply to the project on OK.
-    void openHotWater();
-    void openDetailedHotWater();
-    // The building's (1) or the solar collectors' (2) horizon.
-    void openHorizon(std::int16_t mode);
-    void deleteBuildingHorizon();
+    // Shows the horizon's delete entry exactly while the building's horizon is in use.
     void showHorizonDeleteEntry();
     HorizonWindowHooks horizonHooks();
     // What the header of a printed page reads.
@@ -352,14 +348,24 @@ private:
     void makeProgramObjects();
     // Hands the results window what it shows and how it prints.
     void connectResultsWindow();
+    // Makes the windows of every folder, has each folder register its openers and connects the menus.
     void installMenus();
-    // Makes the building input dialogs and connects their menu entries and buttons.
+    // The wiring of each folder's windows to the program-wide objects (application_windows.cpp).
+    void installWindows();
+    // The monthly times window's schedule host.
+    ScheduleWindowsHost& monthWindowsHost();
+    // The climate-control and air-flow windows with what they need of the program.
+    std::unique_ptr<ClimateControlWindows> makeClimateControlWindows();
     void installBuildingDialogs();
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void installUValueWindows();
-    void toggleFigures();
+    ByggKonHooks constructionHooks();
+    EasyInputHooks typeBuildingHooks();
+    GraphMenuContext geometryEditorContext();
+    // Graphic input: a project without a geometry in use gets a default one from its building values.
+    void prepareGeometry();
     // Reads the heat-plant library of the selected language into the library object.
     void readHeatPlantLibrary();
     bool mainWindowClosing();
@@ -442,27 +448,26 @@ private:
     std::unique_ptr<PrintEngine> printEngine_;
     std::unique_ptr<MonthPrint> monthPrint_;
     std::unique_ptr<PrintPreviewWindow> printPreview_;
-    // The windows made on first use: they go before the main window and the objects they work on.
-    std::unique_ptr<PowerSche> scheduleEditor_;
-    std::unique_ptr<MonthCutOffs> monthCutOffs_;
-    std::unique_ptr<PerList> perList_;
-    std::unique_ptr<User> internalGains_;
-    std::unique_ptr<ExtraElWindow> extraEl_;
-    std::unique_ptr<Formhandler> languageTool_;
-    std::unique_ptr<BenamningarWindow> benamningar_;
-    std::unique_ptr<ControlledArea> controlledArea_;
+    // The openers of every folder's windows, and the folders' windows, made on first use: they go before
+    // the main window and the objects they work on.
+    std::unique_ptr<WindowOpeners> openers_;
+    std::unique_ptr<ScheduleWindows> scheduleWindows_;
+    std::unique_ptr<InternalGainsWindows> internalGainsWindows_;
+    std::unique_ptr<LanguageWindows> languageWindows_;
     std::unique_ptr<BuildingDialogs> buildingDialogs_;
-    std::unique_ptr<Bygg_kon> buildingConstruction_;
-    std::unique_ptr<CalcLeakForm> leakageFactors_;
-    std::unique_ptr<CalculateWall> wallUValue_;
-    std::unique_ptr<UM> averageUValue_;
-    std::unique_ptr<SetIndata> standardValues_;
-    std::unique_ptr<EasyInput> typeBuildingStart_;
+    std::unique_ptr<ConstructionWindows> constructionWindows_;
+    std::unique_ptr<ThermalBridgeWindows> thermalBridgeWindows_;
+    std::unique_ptr<ClimateControlWindows> climateControlWindows_;
+    std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
+    std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;
+    std::unique_ptr<GeometryWindows> geometryWindows_;
+    std::unique_ptr<HotWaterWindows> hotWaterWindows_;
+    std::unique_ptr<HorizonWindows> horizonWindows_;
+    std::unique_ptr<ResultFigureWindows> resultFigureWindows_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;
     std::unique_ptr<SökProjekt> projectSearch_;
-    std::unique_ptr<ChangeResults> changeResults_;
     // The average air flows of the latest calculation, as the average-flows window shows them.
     AverageFlowTable averageFlows_;
     std::unique_ptr<ClimateWindows> climateWindows_;
@@ -470,11 +475,8 @@ private:
     std::unique_ptr<OwnClimateState> ownClimate_;
     std::unique_ptr<ClimateDataWindows> climateDataWindows_;
     std::unique_ptr<UValueWindows> uvalueWindows_;
-    // What the solar and person heat view shows; the calculation fills it. The view goes first.
+    // What the solar and person heat view shows; the calculation fills it.
     PersolInputs persolInputs_;
-    std::unique_ptr<Persol> persol_;
-    // The geometry editor; it works on the geometry section, so it goes first.
-    std::unique_ptr<GraphMenu> graphMenu_;
 };
 
 }  // namespace kr7

@@ -1,9 +1,10 @@
 // The application object's part that makes the building input dialogs and connects them to the
-// project, the results window and the main window's menu.
+// project and the results window.
 #include "app/application.h"
 
 #include "app/grunden.h"
-#include "app/windows/building_dialogs.h"
+
+#include "input/building_dialogs/building_dialogs.h"
 #include "core/settings/program_settings.h"
 #include "engine/driver/run_tables.h"
 #include "engine/driver/solar_factor.h"
@@ -15,7 +16,6 @@
 #include "input/building_dialogs/small_tools.h"
 #include "input/schedules/power_sche.h"
 #include "input/building_dialogs/set_leakage.h"
-#include "input/building_dialogs/show_window.h"
 #include "project/services/project_services.h"
 #include "project/geometry/kr7_arch_file.h"
 #include "model/climate/climate_class.h"
@@ -25,7 +25,6 @@
 #include "project/services/project_sections.h"
 #include "results/window/res.h"
 
-#include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
@@ -36,6 +35,7 @@
 namespace kr7 {
 
 // The windows are windows of their own, not children of the main window, which some windows disable.
+// Their entries are the folder's (registerBuildingDialogs).
 void Application::installBuildingDialogs()
 {
     buildingDialogs_ = std::make_unique<BuildingDialogs>();
@@ -93,6 +93,17 @@ void Application::installBuildingDialogs()
     };
     d.makeSelectNumOrGraph = [this] {
         auto w = std::make_unique<SelectNumOrGraph>(settings_->Language(), [this] { return state_.GraphicInputMode == 1; });
+        // The change of input mode: to the drawing, or to the numeric input, which leaves the drawing out
+        // of use; the building command then opens the matching window.
+        w->setConvert([this](bool toGraphic) {
+            state_.GraphicInputMode = toGraphic ? 1 : 0;
+            if (!toGraphic && project_->kr.BL_ArchFileUsed != 0) {
+                project_->kr.BL_ArchFileUsed = 0;
+                module_->StampProjectChange();
+            }
+            if (QAction* entry = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+                entry->setChecked(toGraphic);
+        });
         return w;
     };
     d.makeViewerEditor = [this] { return std::make_unique<PowerSche>(*prompt_, settings_->Language(), scheduleWindowsHost()); };
@@ -114,15 +125,22 @@ void Application::installBuildingDialogs()
         auto w = std::make_unique<Schema_Viewer>(scheduleSet(), std::move(s), *prompt_, settings_->Language());
         return w;
     };
-    Grunden& main = *mainWindow_;
-    main.connectEntry("MnuSchema", [this] { buildingDialogs_->schemaViewer().Show(); });
     d.makeBerInreTyngd = [this] { return std::make_unique<BerInreTyngd>(settings_->Language()); };
     d.makeSpcialesign = [this] { return std::make_unique<Spcialesign>(settings_->Language()); };
-    if (QAction* mass = main.connectEntry("MNU_tyngd", [this] { ShowInFront(buildingDialogs_->berInreTyngd()); }))
-        mass->setVisible(true);
-    main.connectEntry("MNUSpecialeSign", [this] { ShowInFront(buildingDialogs_->spcialesign()); });
-    main.connectEntry("MNU_buildingadministation", [this] { buildingDialogs_->byggnad().Show(); });
-    main.connectEntry("MNUOptionB", [this] { buildingDialogs_->selectNumOrGraph().Show(); });
+    d.makeControlledArea = [this] {
+        auto w = std::make_unique<ControlledArea>(project_->envelope.ProjectAttachedSpace, *prompt_, settings_->Language(),
+                                                  nullptr, [this] {
+                                                      // OK recalculates as the main window's recalculation does;
+                                                      // the change stamp stays.
+                                                      mainWindow_->setCursor(Qt::WaitCursor);
+                                                      activeProject_.BackupTag = QStringLiteral("Byggnadsyta");
+                                                      calculate();
+                                                      module_->RedrawResultDiagrams();
+                                                      mainWindow_->unsetCursor();
+                                                  });
+        connectControlledAreaRun(*w);
+        return w;
+    };
     if (res_)
         res_->sources().openRegulationSettings = [this] { buildingDialogs_->openBBROptions(); };
 }

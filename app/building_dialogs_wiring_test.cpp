@@ -1,6 +1,6 @@
 // The building input dialogs opened from the main window's menu and from the buttons that open them.
 #include "app/wiring_fixture.h"
-#include "app/windows/building_dialogs.h"
+#include "input/building_dialogs/building_dialogs.h"
 #include "input/building_dialogs/bbr_options.h"
 #include "input/building_dialogs/byggnad.h"
 #include "input/building_dialogs/controlled_area.h"
@@ -153,6 +153,31 @@ TEST_F(BuildingDialogsWiring, TheAttachedSpaceBalanceIsDrawnFromTheLatestCalcula
     // What was drawn stays in the project's record after Cancel.
     child<QPushButton>(w, "Cancel")->click();
     EXPECT_FLOAT_EQ(app->project().envelope.ProjectAttachedSpace.Area(0), 20);
+}
+
+TEST_F(BuildingDialogsWiring, TheInputModeWindowChangesTheModeBothWays)
+{
+    choose("MNUFile_new1");
+    app->uiState().GraphicInputMode = 1;
+    app->project().kr.BL_ArchFileUsed = 1;
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUOptionB");
+    SelectNumOrGraph& s = app->buildingDialogs().selectNumOrGraph();
+    ASSERT_TRUE(s.isVisible());
+    auto* convert = child<QPushButton>(s, "Convert");
+    ASSERT_TRUE(convert->isEnabled());
+    // To the numeric input: the drawing goes out of use, which is a change of the project.
+    convert->click();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(app->uiState().GraphicInputMode, 0);
+    EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 0);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUBuilding_kon_sel_graf"))->isChecked());
+    // And back to the drawing: the building command opens the geometry editor.
+    choose("MNUOptionB");
+    child<QPushButton>(s, "Convert")->click();
+    EXPECT_EQ(app->uiState().GraphicInputMode, 1);
+    EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUBuilding_kon_sel_graf"))->isChecked());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The building-input entries of the main window: the average U-value window, the thermal bridges of the
 // construction window, the standard input values and the type-building quick start with its library.
 #include "app/wiring_fixture.h"
+#include "core/ui/number_fields.h"
 #include "input/construction/bygg_kon.h"
 #include "input/internal_gains/user.h"
 #include "input/standard_values/set_indata.h"
@@ -10,8 +11,11 @@
 #include "input/thermal_bridges/um_itegated.h"
 #include "input/thermal_bridges/um_window.h"
 #include "model/project/project_model.h"
+#include "model/project/standard_use_values.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -150,6 +154,57 @@ TEST_F(BuildingInputWiring, StandardValuesPutInWhileTheConstructionWindowIsOpenO
     EXPECT_TRUE(fileMenu->isEnabled());
 }
 
+// With the window window open over the construction window, the standard values are still usable, and
+// their window values go into its boxes: the project takes them with its OK and the construction
+// window's, not before. Without it open the project takes them at once.
+TEST_F(BuildingInputWiring, StandardWindowValuesGoIntoTheOpenWindowWindow)
+{
+    choose("MNUFile_new1");
+    const envelope::BuildingValues& b = app->project().building;
+    const float south = b.Kr_Window(0, 2), north = b.Kr_Window(3, 2);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+    QDialog* windows = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+        if (d->isVisible())
+            windows = d;
+    ASSERT_NE(windows, nullptr);
+    // Nothing modal stands between the user and the standard values.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    choose("MNUTypeIndata");
+    SetIndata& standard = app->standardValues();
+    ASSERT_TRUE(standard.isVisible());
+    auto* list = standard.findChild<QTableWidget*>(QStringLiteral("List_0"));
+    auto uValue = [list](int row) { return float(standard_use::ReferenceValue(list->item(row, 1)->text())); };
+    int row = 0;
+    while (row < list->rowCount() && (uValue(row) == south || uValue(row) <= 0))
+        ++row;
+    ASSERT_LT(row, list->rowCount());
+    list->selectRow(row);
+    const float value = uValue(row);
+    standard.findChild<QPushButton*>(QStringLiteral("Set_Window_U_0"))->click();
+    EXPECT_EQ(windows->findChild<QLineEdit*>(QStringLiteral("vs0_2"))->text(), NumberFieldText(value));
+    EXPECT_FLOAT_EQ(b.Kr_Window(0, 2), south);
+    standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+
+    windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(b.Kr_Window(0, 2), value);
+    EXPECT_FLOAT_EQ(b.Kr_Window(3, 2), north);
+
+    // No construction window: the project takes the north value at once.
+    choose("MNUTypeIndata");
+    list->selectRow(row);
+    standard.findChild<QPushButton*>(QStringLiteral("Set_Window_U_3"))->click();
+    EXPECT_FLOAT_EQ(b.Kr_Window(3, 2), value);
+    standard.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+}
+
 TEST_F(BuildingInputWiring, PersonHeatGoesIntoAnOpenInternalGainsWindowWhoseOkStoresIt)
 {
     choose("MNUFile_new1");
@@ -222,4 +277,28 @@ TEST_F(BuildingInputWiring, TheOpenProjectIsStoredAsAConstructionOfTheLibraryAnd
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, ownFile);
     EXPECT_EQ(app->activeProject().ChangeStamp, changeStamp);
     window.close();
+}
+
+TEST_F(BuildingInputWiring, TheConstructionWindowTakesOverADrawnBuildingOnlyAfterAYes)
+{
+    choose("MNUFile_new1");
+    app->uiState().GraphicInputMode = 0;
+    app->project().kr.BL_ArchFileUsed = 1;
+    prompt.answer(Answer::No);
+    choose("MNUBuilding_kon");
+    EXPECT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 1);
+    EXPECT_FALSE(app->buildingConstruction().isVisible());
+
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    choose("MNUBuilding_kon");
+    EXPECT_EQ(app->project().kr.BL_ArchFileUsed, 0);
+    EXPECT_TRUE(app->buildingConstruction().isVisible());
+    // Once the numeric input has it, the command asks no more.
+    app->buildingConstruction().reject();
+    prompt.clear();
+    choose("MNUBuilding_kon");
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_TRUE(app->buildingConstruction().isVisible());
 }

@@ -8,6 +8,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/menu_entries.h"
+#include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
 
 #include <QAction>
@@ -193,15 +194,8 @@ void Grunden::enable(const char* name, bool enabled)
 QAction* Grunden::connectEntry(const char* name, std::function<void()> command)
 {
     QAction* a = item(name);
-    if (!a)
-        return nullptr;
-    markMenuEntryWorking(a);
-    // One command, the latest; the menu's own link to its entry stays.
-    QObject::disconnect(a, &QAction::triggered, a, nullptr);
-    connect(a, &QAction::triggered, a, [command = std::move(command)] {
-        if (command)
-            command();
-    });
+    if (a)
+        connectMenuCommand(*a, std::move(command));
     return a;
 }
 
@@ -374,6 +368,10 @@ void Grunden::SetExportMenu()
         showEntry("MNUFileExport", false);
         showEntry("MNUFileExport_M", true);
         showEntry("MNUExportSetting_M", true);
+        // The single entry names the one export chosen: input data, curves or results.
+        constexpr int OneExportTexts[] = {7276, 7277, 7273};
+        if (QAction* single = item("MNUFileExport_M"); single && module_ && s.OneExportType >= 1 && s.OneExportType <= 3)
+            single->setText(module_->texts.Strings(OneExportTexts[s.OneExportType - 1]));
         return;
     }
     showEntry("MNUFileExport", true);

@@ -64,7 +64,8 @@ public:
     // The recent-project entry n (1..15) of the File menu.
     QAction* MNUFile_last(int n) const;
 
-    // Gives the entry of that name its command: it is enabled and no longer marked as coming later.
+    // Gives the entry of that name its command: it is enabled and no longer marked as coming later. The
+    // main window's own commands; the windows' entries come through the table of openers.
     QAction* connectEntry(const char* name, std::function<void()> command);
 
     // How End_Program_Execute ends the program: by default the event loop ends as soon as it runs

@@ -196,3 +196,28 @@ TEST_F(MainWindowMenus, TheResultsWindowFillsTheLowerHalfOfTheArea)
     EXPECT_GE(frame->height(), area.height() / 2);
     EXPECT_EQ(frame->geometry().bottom(), area.height() - 1);
 }
+
+#include "model/project/project_model.h"
+
+TEST_F(MainWindowMenus, TheSingleExportEntryNamesTheOneExportChosen)
+{
+    ExportMenuSettingsRecord exports;
+    w.setExportMenuSettings(&exports);
+    auto entry = [this](const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); };
+    const kr7::testing::MapTexts captions{{7276, QStringLiteral("Exportera indata")},
+                                          {7277, QStringLiteral("Exportera kurvor")},
+                                          {7273, QStringLiteral("Exportera resultat")}};
+    MainModule named{state, project, captions, prompt};
+    w.setMainModule(&named);
+    for (std::int16_t one : {1, 2, 3}) {
+        exports.OneExportType = one;
+        w.SetExportMenu();
+        EXPECT_FALSE(entry("MNUFileExport")->isVisible());
+        EXPECT_TRUE(entry("MNUFileExport_M")->isVisible());
+        EXPECT_EQ(entry("MNUFileExport_M")->text(), captions.Strings(one == 1 ? 7276 : one == 2 ? 7277 : 7273));
+    }
+    exports.OneExportType = 0;
+    w.SetExportMenu();
+    EXPECT_FALSE(entry("MNUFileExport_M")->isVisible());
+    w.setMainModule(&module);
+}

@@ -13,12 +13,14 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/data_file_locator.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/window_openers.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/internal_gains/user.h"
 #include "input/languagetool/benamningar_window.h"
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/per_list.h"
 #include "input/schedules/power_sche.h"
+#include "input/thermal_bridges/um_window.h"
 #include "model/envelope/layered_construction.h"
 #include "model/envelope/material.h"
 #include "model/project/project_model.h"
@@ -537,6 +539,18 @@ TEST_F(Wired, TheHorizonEntryOpensTheSimplifiedWindowAndItsOkRecalculates)
     EXPECT_TRUE(remove->isVisible());
     EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
 
+    // Deleting asks first: a No keeps the horizon and its figures.
+    prompt.clear();
+    const float shaded = horizon.ShadingFactors(1, 1, 2);
+    prompt.answer(Answer::No);
+    choose("MNUEdit_sunDelete");
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(horizon.EditData, 1);
+    EXPECT_EQ(horizon.Part(0).TopAngleHigh, 20.0f);
+    EXPECT_EQ(horizon.ShadingFactors(1, 1, 2), shaded);
+    EXPECT_TRUE(remove->isVisible());
+
+    prompt.answer(Answer::Yes);
     choose("MNUEdit_sunDelete");
     EXPECT_EQ(app->project().BuildingHorizon.EditData, 0);
     EXPECT_FALSE(remove->isVisible());
@@ -594,6 +608,40 @@ TEST_F(Wired, EveryLauncherButtonWorksOrComesLaterInEitherLanguage)
             EXPECT_TRUE(child<QPushButton>(launcher, name)->isEnabled()) << name;
         launcher.close();
     }
+}
+
+TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
+{
+    // Each folder's openers: a name of the menu tree is a working entry; the other names are the
+    // launcher's buttons, each of which is enabled.
+    const WindowOpeners& openers = app->openers();
+    QStringList buttons;
+    for (const QString& name : openers.names()) {
+        if (QAction* entry = menuItem(app->mainWindow(), name))
+            EXPECT_FALSE(menuEntryComesLater(entry)) << name.toStdString();
+        else
+            buttons << name;
+    }
+    buttons.sort();
+    QStringList expected{QStringLiteral("33"), QStringLiteral("7101"), QStringLiteral("Benämningar"),
+                         QStringLiteral("Egen klimatfil"), QStringLiteral("Inre tyngd"), QStringLiteral("SideBuilding"),
+                         QStringLiteral("Skiktad konstruktion"), QStringLiteral("Sol och person värme"),
+                         QStringLiteral("StandardClimateFiles"), QStringLiteral("Varmvatten version 2017"),
+                         QStringLiteral("Återställ Bakup 1 (nyaste)"), QStringLiteral("Återställ Bakup 2"),
+                         QStringLiteral("Återställ Bakup 3 (älsta)")};
+    expected.sort();
+    EXPECT_EQ(buttons, expected);
+    // The launcher's buttons with a window, with the ones that only close it or say "not implemented".
+    TestFunctionForm& launcher = app->testFunctionForm();
+    QList<int> enabled;
+    for (int i = 0; i < 36; ++i)
+        if (child<QPushButton>(launcher, QStringLiteral("Meny_%1").arg(i).toLatin1().constData())->isEnabled())
+            enabled << i;
+    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 7, 8, 11, 12, 13, 16, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35}));
+    // A window of a folder opens by its name as from its entry.
+    EXPECT_TRUE(app->openers().open(QStringLiteral("MNUUM")));
+    EXPECT_TRUE(app->averageUValue().isVisible());
+    app->averageUValue().close();
 }
 
 TEST_F(Wired, TheLauncherRestoresTheOldestBackupAndSwitchesToNumericInput)

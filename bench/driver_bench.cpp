@@ -36,24 +36,6 @@ namespace {
 
 using namespace kr7;
 
-// Texts by number, made once as the program's language table is: a run looks texts up as it goes.
-class NumberTexts : public Texts {
-public:
-    NumberTexts()
-    {
-        texts_.reserve(10000);
-        for (int n = 0; n < 10000; ++n)
-            texts_.push_back(QStringLiteral("T%1").arg(n));
-    }
-    QString Strings(int n) const override
-    {
-        return n >= 0 && n < static_cast<int>(texts_.size()) ? texts_[static_cast<std::size_t>(n)] : QString();
-    }
-
-private:
-    std::vector<QString> texts_;
-};
-
 // Counts what a run would show; a benchmark asks nobody.
 class CountingPrompt : public Prompt {
 public:
@@ -76,10 +58,20 @@ void ensureApplication()
     (void)app;
 }
 
+// The folder of the benchmark program, once its application object exists.
+QString binFolder()
+{
+    ensureApplication();
+    return QCoreApplication::applicationDirPath();
+}
+
 // A type building as the program ships it and its start menu opens it (its project file, read as the
 // program reads one), with its schedules and the climate of its climate number, read once.
 struct TypeBuilding {
-    NumberTexts texts;
+    // The program's English texts from its language file, as a run looks them up: texts with
+    // placeholders get their values as in the program.
+    tools::ToolTexts language{binFolder(), QStringLiteral("english.cod")};
+    const Texts& texts = language.texts;
     CountingPrompt prompt;
     PrimEnergyData heatPlants{&prompt, &texts, QString()};
     ProjectModel project{&texts};
@@ -90,8 +82,7 @@ struct TypeBuilding {
 
     explicit TypeBuilding(std::int16_t type)
     {
-        ensureApplication();
-        const QString bin = QCoreApplication::applicationDirPath();
+        const QString bin = binFolder();
         Adress adress;
         adress.Climate()->Dir = bin + QStringLiteral("/data/Climate");
         adress.Program()->Dir = bin;

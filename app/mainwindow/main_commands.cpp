@@ -5,6 +5,7 @@
 #include "core/files/safe_write.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <cstdlib>
 
@@ -73,6 +74,25 @@ bool StartCalculator(const std::function<bool(const QString&)>& start)
         if (start(program))
             return true;
     return false;
+}
+
+BuildingInput ChooseBuildingInput(std::int32_t graphicInputMode, std::int32_t& geometryInUse, Prompt& prompt,
+                                  const Texts& texts)
+{
+    if (graphicInputMode != 0)
+        return BuildingInput::GeometryEditor;
+    if (geometryInUse == 1) {
+        if (prompt.message(texts.Strings(LeaveDrawingText), Buttons::YesNo, Icon::None, QStringLiteral("?")) != Answer::Yes)
+            return BuildingInput::Nothing;
+        geometryInUse = 0;
+    }
+    return BuildingInput::Construction;
+}
+
+void StartCalculatorOrTell(Prompt& prompt, const Texts& texts)
+{
+    if (!StartCalculator([](const QString& program) { return QProcess::startDetached(program, {}); }))
+        prompt.message(texts.Strings(NoCalculatorText), Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace kr7

@@ -1,11 +1,13 @@
 // Main-window commands that decide something themselves: the developer's trace dump of the air
-// handling by outdoor-temperature class, and starting the desktop's calculator.
+// handling by outdoor-temperature class, starting the desktop's calculator, and the building command's
+// choice between the geometry editor and the construction window.
 #pragma once
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 namespace kr7 {
@@ -33,5 +35,18 @@ bool WriteDebugDump(const QString& path, const QString& text, Prompt& prompt, co
 QStringList CalculatorPrograms();
 // Starts the first calculator that starts (start: true when the program started); false when none did.
 bool StartCalculator(const std::function<bool(const QString& program)>& start);
+// Starts the desktop's calculator, or tells that none could be started.
+void StartCalculatorOrTell(Prompt& prompt, const Texts& texts);
+
+// The question before the numeric input takes over a building that is drawn in the geometry editor.
+inline constexpr int LeaveDrawingText = 7278;
+
+// Where the building command leads.
+enum class BuildingInput { GeometryEditor, Construction, Nothing };
+// The building command's choice: the geometry editor while the input is graphic; otherwise the
+// construction window, after the user has agreed (Yes to LeaveDrawingText) to leave a drawn geometry,
+// which is then no longer in use (geometryInUse 0). Any other answer leads nowhere and changes nothing.
+BuildingInput ChooseBuildingInput(std::int32_t graphicInputMode, std::int32_t& geometryInUse, Prompt& prompt,
+                                  const Texts& texts);
 
 }  // namespace kr7

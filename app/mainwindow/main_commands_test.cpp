@@ -114,3 +114,31 @@ TEST(Calculator, TheFirstCalculatorThatStartsIsTheOne)
     EXPECT_FALSE(StartCalculator([&](const QString& p) { tried << p; return false; }));
     EXPECT_EQ(tried, CalculatorPrograms());
 }
+
+TEST(BuildingCommand, LeavingADrawnBuildingForTheNumericInputIsAskedFirst)
+{
+    kr7::testing::MapTexts texts{{LeaveDrawingText, QStringLiteral("Lämna ritningen?")}};
+    struct Case {
+        std::int32_t graphic, inUse;
+        std::optional<Answer> answer;  // nothing when no question is expected
+        BuildingInput expected;
+        std::int32_t inUseAfter;
+    };
+    for (const Case& c : {Case{1, 0, std::nullopt, BuildingInput::GeometryEditor, 0},
+                          Case{1, 1, std::nullopt, BuildingInput::GeometryEditor, 1},
+                          Case{0, 0, std::nullopt, BuildingInput::Construction, 0},
+                          Case{0, 1, Answer::No, BuildingInput::Nothing, 1},
+                          Case{0, 1, Answer::Yes, BuildingInput::Construction, 0}}) {
+        kr7::testing::ScriptedPrompt prompt;
+        if (c.answer) {
+            prompt.answer(*c.answer);
+        }
+        std::int32_t inUse = c.inUse;
+        EXPECT_EQ(ChooseBuildingInput(c.graphic, inUse, prompt, texts), c.expected) << c.graphic << c.inUse;
+        EXPECT_EQ(inUse, c.inUseAfter) << c.graphic << c.inUse;
+        ASSERT_EQ(prompt.messages().size(), c.answer ? 1u : 0u) << c.graphic << c.inUse;
+        if (c.answer) {
+            EXPECT_EQ(prompt.messages().front(), QStringLiteral("Lämna ritningen?"));
+        }
+    }
+}

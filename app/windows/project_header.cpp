@@ -1,8 +1,11 @@
 #include "app/windows/project_header.h"
 
+#include "app/mainwindow/menu_tree.h"
+
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/report_header.h"
 #include "core/ui/form_translation.h"
@@ -16,8 +19,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 #include <vector>
 
@@ -27,6 +35,7 @@ namespace {
 // The built-in field labels; the settings' field names replace them.
 constexpr int FieldNameTexts[set_id::Fields] = {832, 833, 2476, 835, 836, 983, 2475, 7085, 7086, 7087, 7088};
 constexpr int LoadQuestionText = 8205, LoadTitleText = 8206, OverwriteText = 8207, OverwriteTitleText = 8208;
+constexpr int ChooseHeaderFileText = 7092, FirstHelpText = 7089;
 }  // namespace
 
 set_id::set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& texts, Prompt& prompt,
@@ -57,7 +66,9 @@ set_id::set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& te
     panel->addWidget(Named(new QLabel(StorLoadView), QStringLiteral("StorLoadViewC"), 7098), 0, 0, 1, 3);
     panel->addWidget(Named(new QLabel(StorLoadView), QStringLiteral("Label2"), 7097), 1, 0);
     MyFilename = Named(new QLineEdit(QStringLiteral("*.KR7HEAD"), StorLoadView), QStringLiteral("MyFilename"));
-    panel->addWidget(MyFilename, 1, 1, 1, 2);
+    panel->addWidget(MyFilename, 1, 1);
+    Command1 = Named(new QPushButton(QStringLiteral("..."), StorLoadView), QStringLiteral("Command1"));
+    panel->addWidget(Command1, 1, 2);
     Complete = Named(new QCheckBox(StorLoadView), QStringLiteral("Complete"), 7096);
     panel->addWidget(Complete, 2, 0, 1, 3);
     StorLoad_load = Named(new QPushButton(StorLoadView), QStringLiteral("StorLoad_load"), 7094);
@@ -68,13 +79,53 @@ set_id::set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& te
     panel->addWidget(StorLoadCancel, 3, 2);
     outer->addWidget(StorLoadView);
 
+    // The rename panel: the eleven names in a list, the chosen one edited in the box below it.
+    RenameField = Named(new QFrame(this), QStringLiteral("RenameField"));
+    RenameField->setFrameShape(QFrame::StyledPanel);
+    auto* rename = new QGridLayout(RenameField);
+    rename->addWidget(Named(new QLabel(RenameField), QStringLiteral("Label1"), 7099), 0, 0, 1, 3);
+    SelectFieldList = Named(new QListWidget(RenameField), QStringLiteral("SelectFieldList"));
+    rename->addWidget(SelectFieldList, 1, 0, 1, 3);
+    SelectFieldText = Named(new QLineEdit(RenameField), QStringLiteral("SelectFieldText"));
+    rename->addWidget(SelectFieldText, 2, 0, 1, 3);
+    auto* Restoreoriginal = Named(new QPushButton(RenameField), QStringLiteral("Restoreoriginal"), 7093);
+    auto* RenameFieldOk = Named(new QPushButton(RenameField), QStringLiteral("RenameFieldOk"), 286);
+    auto* RenameFieldCancel = Named(new QPushButton(RenameField), QStringLiteral("RenameFieldCancel"), 287);
+    rename->addWidget(Restoreoriginal, 3, 0);
+    rename->addWidget(RenameFieldOk, 3, 1);
+    rename->addWidget(RenameFieldCancel, 3, 2);
+    outer->addWidget(RenameField);
+
+    // The help panel of the edit mode's "?" buttons.
+    HelpView = Named(new QFrame(this), QStringLiteral("HelpView"));
+    HelpView->setFrameShape(QFrame::StyledPanel);
+    auto* help = new QVBoxLayout(HelpView);
+    ZeroBeskrivC = Named(new QLabel(HelpView), QStringLiteral("ZeroBeskrivC"));
+    ZeroBeskrivC->setWordWrap(true);
+    help->addWidget(ZeroBeskrivC);
+    auto* ZeroBeskrivOk = Named(new QPushButton(HelpView), QStringLiteral("ZeroBeskrivOk"), 286);
+    help->addWidget(ZeroBeskrivOk, 0, Qt::AlignRight);
+    outer->addWidget(HelpView);
+
     auto* buttons = new QHBoxLayout;
     SetAdvaced = Named(new QCheckBox(this), QStringLiteral("SetAdvaced"), 7331);
     Filer = Named(new QPushButton(this), QStringLiteral("Filer"), 7132);
+    ChangeFieldname = Named(new QPushButton(this), QStringLiteral("ChangeFieldname"), 7131);
+    // The sheet-header editor has no window yet: its button says so and stays disabled.
+    BlanketHeader = Named(new QPushButton(this), QStringLiteral("BlanketHeader"), 7130);
+    BlanketHeader->setEnabled(false);
+    BlanketHeader->setToolTip(texts_.Strings(MenuComesLaterText));
+    for (int k = 0; k < 3; ++k)
+        Help[std::size_t(k)] = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("Help_%1").arg(k));
     okbutt = Named(new QPushButton(this), QStringLiteral("okbutt"), 286);
     Cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 287);
     buttons->addWidget(SetAdvaced);
+    buttons->addWidget(ChangeFieldname);
+    buttons->addWidget(Help[0]);
+    buttons->addWidget(BlanketHeader);
+    buttons->addWidget(Help[1]);
     buttons->addWidget(Filer);
+    buttons->addWidget(Help[2]);
     buttons->addStretch();
     buttons->addWidget(okbutt);
     buttons->addWidget(Cancel);
@@ -87,6 +138,35 @@ set_id::set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& te
     connect(StorLoadCancel, &QPushButton::clicked, this, [this] { showStoreLoad(false); });
     connect(StorLoad_Store, &QPushButton::clicked, this, &set_id::StorLoad_Store_Click);
     connect(StorLoad_load, &QPushButton::clicked, this, &set_id::StorLoad_load_Click);
+    connect(Command1, &QPushButton::clicked, this, &set_id::Command1_Click);
+    connect(ChangeFieldname, &QPushButton::clicked, this, [this] { showRename(selectedField_); });
+    for (int i = 0; i < Fields; ++i)
+        Beskr[std::size_t(i)]->installEventFilter(this);
+    connect(SelectFieldList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        selectedField_ = row;
+        SelectFieldText->setText(SelectFieldList->item(row)->text());
+    });
+    // The chosen entry follows the edit box as the user types.
+    connect(SelectFieldText, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (QListWidgetItem* entry = SelectFieldList->currentItem())
+            entry->setText(text);
+    });
+    connect(Restoreoriginal, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < Fields; ++i)
+            SelectFieldList->item(i)->setText(texts_.Strings(FieldNameTexts[std::size_t(i)]));
+        if (const QListWidgetItem* entry = SelectFieldList->currentItem())
+            SelectFieldText->setText(entry->text());
+    });
+    connect(RenameFieldOk, &QPushButton::clicked, this, [this] { closeRename(true); });
+    connect(RenameFieldCancel, &QPushButton::clicked, this, [this] { closeRename(false); });
+    for (int k = 0; k < 3; ++k)
+        connect(Help[std::size_t(k)], &QPushButton::clicked, this, [this, k] { showHelp(k); });
+    connect(ZeroBeskrivOk, &QPushButton::clicked, this, [this] {
+        HelpView->hide();
+        SetKnapps(true);
+    });
     // Load works only on a file that is there.
     connect(MyFilename, &QLineEdit::textChanged, this, [this](const QString& name) {
         StorLoad_load->setEnabled(!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))
@@ -96,6 +176,8 @@ set_id::set_id(ProjectTexts& project, ProgramSettings& settings, const Texts& te
     SetFormLanguageTexts(*this, texts_);
     setWindowTitle(texts_.Strings(1854));
     showStoreLoad(false);
+    RenameField->hide();
+    HelpView->hide();
     setEditMode(false);
     reload();
 }
@@ -113,7 +195,10 @@ void set_id::reload()
 
 void set_id::setEditMode(bool on)
 {
-    Filer->setVisible(on);
+    for (QWidget* w : {static_cast<QWidget*>(Filer), static_cast<QWidget*>(ChangeFieldname),
+                       static_cast<QWidget*>(BlanketHeader), static_cast<QWidget*>(Help[0]),
+                       static_cast<QWidget*>(Help[1]), static_cast<QWidget*>(Help[2])})
+        w->setVisible(on);
     for (QCheckBox* box : DontChange)
         box->setVisible(on);
     if (!on)
@@ -122,8 +207,12 @@ void set_id::setEditMode(bool on)
 
 void set_id::SetKnapps(bool enabled)
 {
-    for (QWidget* w : {static_cast<QWidget*>(Filer), static_cast<QWidget*>(okbutt), static_cast<QWidget*>(Cancel)})
+    // One panel works at a time: its buttons are the only ones that answer while it is open.
+    for (QWidget* w : {static_cast<QWidget*>(Filer), static_cast<QWidget*>(okbutt), static_cast<QWidget*>(Cancel),
+                       static_cast<QWidget*>(ChangeFieldname)})
         w->setEnabled(enabled);
+    for (QPushButton* b : Help)
+        b->setEnabled(enabled);
     for (QLabel* l : Beskr)
         l->setEnabled(enabled);
 }
@@ -134,6 +223,60 @@ void set_id::showStoreLoad(bool on)
     SetKnapps(!on);
     if (on)
         emit MyFilename->textChanged(MyFilename->text());
+}
+
+void set_id::showRename(int field)
+{
+    selectedField_ = std::clamp(field, 0, Fields - 1);
+    SelectFieldList->clear();
+    for (QLabel* name : Beskr)
+        SelectFieldList->addItem(name->text());
+    SelectFieldList->setCurrentRow(selectedField_);
+    SetKnapps(false);
+    RenameField->show();
+}
+
+void set_id::closeRename(bool keep)
+{
+    // The new names reach the settings only through the window's OK.
+    if (keep)
+        for (int i = 0; i < Fields && i < SelectFieldList->count(); ++i)
+            Beskr[std::size_t(i)]->setText(SelectFieldList->item(i)->text());
+    RenameField->hide();
+    SetKnapps(true);
+}
+
+void set_id::showHelp(int topic)
+{
+    ZeroBeskrivC->setText(texts_.Strings(FirstHelpText + topic));
+    SetKnapps(false);
+    HelpView->show();
+}
+
+bool set_id::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right click on a field's name renames that field, in edit mode or not; a name disabled while a
+    // panel is open ignores it.
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        for (int i = 0; i < Fields; ++i)
+            if (watched == Beskr[std::size_t(i)] && Beskr[std::size_t(i)]->isEnabled()) {
+                showRename(i);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void set_id::Command1_Click()
+{
+    FileChoice choice;
+    choice.title = texts_.Strings(ChooseHeaderFileText);
+    if (const AdressSpecPtr program = settings_.Adress().Program())
+        choice.folder = program->Dir;
+    choice.fileName = QStringLiteral("*.kr7head");
+    choice.filter = QStringLiteral("KR⁷Head (*.kr7head);;... (*)");
+    if (const std::optional<QString> chosen = prompt_.openFile(choice); chosen && !chosen->isEmpty())
+        MyFilename->setText(*chosen);
 }
 
 void set_id::okbutt_Click()

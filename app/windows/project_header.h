@@ -1,7 +1,8 @@
 // The project header window set_id: the eleven identification texts of the open project that head the
 // printed sheets, their keep marks (texts kept when a new project starts) and, in edit mode, the store
-// and load of the whole header definition as a header file (*.kr7head). It edits copies: OK stores them
-// into the project and stamps the change, Cancel and the window's close leave the project untouched.
+// and load of the whole header definition as a header file (*.kr7head) and the renaming of the fields. It
+// edits copies: OK stores them into the project and stamps the change, Cancel and the window's close leave
+// the project untouched.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace kr7 {
@@ -38,10 +40,19 @@ public:
     // Writes the header file named in MyFilename; load reads it after a question.
     void StorLoad_Store_Click();
     void StorLoad_load_Click();
+    // The rename panel opened on one field (the Rename button, or a right click on a field's name).
+    void showRename(int field);
+    // The "..." button: chooses the header file in a file dialog.
+    void Command1_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setEditMode(bool on);
     void showStoreLoad(bool on);
+    void closeRename(bool keep);
+    void showHelp(int topic);
     void SetKnapps(bool enabled);
 
     ProjectTexts& project_;
@@ -61,6 +72,16 @@ private:
     QCheckBox* Complete;
     QPushButton* StorLoad_load;
     QPushButton* StorLoad_Store;
+    QPushButton* Command1;
+    QPushButton* ChangeFieldname;
+    QPushButton* BlanketHeader;
+    std::array<QPushButton*, 3> Help{};
+    QFrame* RenameField;
+    QListWidget* SelectFieldList;
+    QLineEdit* SelectFieldText;
+    QFrame* HelpView;
+    QLabel* ZeroBeskrivC;
+    int selectedField_ = 0;
 };
 
 }  // namespace kr7

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -137,6 +139,89 @@ TEST_F(ProjectHeader, AHeaderFileStoredWithItsDataLoadsBack)
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("Texter_0"))->text(), QStringLiteral("kvar"));
 }
 
+namespace {
+void rightClick(QWidget* w)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+}  // namespace
+
+TEST_F(ProjectHeader, FieldsAreRenamedInTheirPanelAndTheNamesReachTheSettingsOnlyThroughOk)
+{
+    ProgramSettings& settings = app->settings();
+    const QString before = settings.BlanketOriginal(3);
+    const double stamp = app->activeProject().ChangeStamp;
+    auto rename = [](QWidget& w, int field, const QString& name) {
+        // A right click on a field's name opens the panel on that field, without the edit mode.
+        rightClick(child<QLabel>(w, QStringLiteral("Beskr_%1").arg(field)));
+        ASSERT_FALSE(child<QFrame>(w, QStringLiteral("RenameField"))->isHidden());
+        EXPECT_EQ(child<QListWidget>(w, QStringLiteral("SelectFieldList"))->currentRow(), field);
+        // While the panel is open the window's own buttons and the names rest.
+        EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("okbutt"))->isEnabled());
+        EXPECT_FALSE(child<QLabel>(w, QStringLiteral("Beskr_0"))->isEnabled());
+        child<QLineEdit>(w, QStringLiteral("SelectFieldText"))->setText(name);
+        EXPECT_EQ(child<QListWidget>(w, QStringLiteral("SelectFieldList"))->item(field)->text(), name);
+    };
+    // Cancel of the panel keeps the name; OK of the panel shows it, Cancel of the window forgets it.
+    openAnd([&](QWidget& w) {
+        const QString shown = child<QLabel>(w, QStringLiteral("Beskr_3"))->text();
+        rename(w, 3, QStringLiteral("Beställare"));
+        child<QPushButton>(w, QStringLiteral("RenameFieldCancel"))->click();
+        EXPECT_EQ(child<QLabel>(w, QStringLiteral("Beskr_3"))->text(), shown);
+        rename(w, 3, QStringLiteral("Beställare"));
+        child<QPushButton>(w, QStringLiteral("RenameFieldOk"))->click();
+        EXPECT_EQ(child<QLabel>(w, QStringLiteral("Beskr_3"))->text(), QStringLiteral("Beställare"));
+        EXPECT_TRUE(child<QPushButton>(w, QStringLiteral("okbutt"))->isEnabled());
+        child<QPushButton>(w, QStringLiteral("Cancel"))->click();
+    });
+    EXPECT_EQ(settings.BlanketOriginal(3), before);
+    // The window's OK stores the new name and stamps the project though no text changed.
+    openAnd([&](QWidget& w) {
+        rename(w, 3, QStringLiteral("Beställare"));
+        child<QPushButton>(w, QStringLiteral("RenameFieldOk"))->click();
+        child<QPushButton>(w, QStringLiteral("okbutt"))->click();
+    });
+    EXPECT_EQ(settings.BlanketOriginal(3), QStringLiteral("Beställare"));
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    // Restore original gives every field its default name back.
+    openAnd([&](QWidget& w) {
+        child<QCheckBox>(w, QStringLiteral("SetAdvaced"))->setChecked(true);
+        child<QPushButton>(w, QStringLiteral("ChangeFieldname"))->click();
+        child<QPushButton>(w, QStringLiteral("Restoreoriginal"))->click();
+        child<QPushButton>(w, QStringLiteral("RenameFieldOk"))->click();
+        child<QPushButton>(w, QStringLiteral("okbutt"))->click();
+    });
+    EXPECT_EQ(settings.BlanketOriginal(3), app->settings().Language().Strings(835));
+}
+
+TEST_F(ProjectHeader, HelpButtonsShowTheirTextAndTheFileButtonFillsTheName)
+{
+    set_id w(app->project().bs, app->settings(), app->settings().Language(), prompt, {});
+    w.show();
+    child<QCheckBox>(w, QStringLiteral("SetAdvaced"))->setChecked(true);
+    child<QPushButton>(w, QStringLiteral("Help_1"))->click();
+    EXPECT_TRUE(child<QFrame>(w, QStringLiteral("HelpView"))->isVisible());
+    EXPECT_EQ(child<QLabel>(w, QStringLiteral("ZeroBeskrivC"))->text(), app->settings().Language().Strings(7090));
+    EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("Filer"))->isEnabled());
+    child<QPushButton>(w, QStringLiteral("ZeroBeskrivOk"))->click();
+    EXPECT_FALSE(child<QFrame>(w, QStringLiteral("HelpView"))->isVisible());
+    EXPECT_TRUE(child<QPushButton>(w, QStringLiteral("Filer"))->isEnabled());
+    // The sheet-header editor comes later: its button says so and does nothing.
+    EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("BlanketHeader"))->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("BlanketHeader"))->toolTip().isEmpty());
+
+    const QString file = QDir(root.path()).filePath(QStringLiteral("huvud.kr7head"));
+    child<QPushButton>(w, QStringLiteral("Filer"))->click();
+    prompt.file(std::nullopt);
+    child<QPushButton>(w, QStringLiteral("Command1"))->click();
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyFilename"))->text(), QStringLiteral("*.KR7HEAD"));
+    prompt.file(file);
+    child<QPushButton>(w, QStringLiteral("Command1"))->click();
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("MyFilename"))->text(), file);
+}
+
 TEST_F(ProjectHeader, EveryTextComesFromTheLanguageInSwedishAndEnglish)
 {
     for (const char* file : {"Svenska.cod", "English.cod"}) {
@@ -146,7 +231,17 @@ TEST_F(ProjectHeader, EveryTextComesFromTheLanguageInSwedishAndEnglish)
         w.show();
         child<QCheckBox>(w, QStringLiteral("SetAdvaced"))->setChecked(true);
         child<QPushButton>(w, QStringLiteral("Filer"))->click();
-        const QStringList unbound = kr7::testing::UnboundTexts(w, language.texts());
+        QStringList unbound = kr7::testing::UnboundTexts(w, language.texts());
+        child<QPushButton>(w, QStringLiteral("StorLoadCancel"))->click();
+        child<QPushButton>(w, QStringLiteral("ChangeFieldname"))->click();
+        unbound += kr7::testing::UnboundTexts(w, language.texts());
+        if (QString::fromLatin1(file) == QLatin1String("Svenska.cod"))
+            kr7::testing::SaveScreenshot(w, QStringLiteral("set_id_rename"));
+        child<QPushButton>(w, QStringLiteral("RenameFieldCancel"))->click();
+        child<QPushButton>(w, QStringLiteral("Help_2"))->click();
+        unbound += kr7::testing::UnboundTexts(w, language.texts());
+        child<QPushButton>(w, QStringLiteral("ZeroBeskrivOk"))->click();
+        child<QPushButton>(w, QStringLiteral("Filer"))->click();
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         if (QString::fromLatin1(file) == QLatin1String("Svenska.cod"))
             kr7::testing::SaveScreenshot(w, QStringLiteral("set_id"));

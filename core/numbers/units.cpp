@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/numbers/arithmetic.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 
 #include <cfloat>
 #include <cmath>
@@ -118,33 +119,119 @@ QString AirFlowSortText(std::int16_t index, const Texts& texts)
     }
 }
 
+namespace {
+
+double over(double a, double b) { return SafeDiv(a, b).toDouble(); }
+
+float single(double x, const char* what)
+{
+    if (!(std::fabs(x) <= FLT_MAX))
+        throw OverflowError(QString::fromLatin1(what));
+    return static_cast<float>(x);
+}
+
+}  // namespace
+
+double AirFlowToUnitExact(double q, int sort, double area, double volume, double reference)
+{
+    const double A = area;
+    switch (sort) {
+    case 1: return q * 0.06;
+    case 2: return q * 3.6;
+    case 3: return q * A;
+    case 4: return q * A * 60.0;
+    case 5: return q * A / 1000.0;
+    case 6: return q * A * 0.06;
+    case 7: return q * A * 3.6;
+    case 8: return over(q * A * 3.6, volume);
+    case 9: return over(q, reference) * 100.0;
+    case 10: return q * A * CfmPerLitrePerSecond;
+    case 11: return q * CfmPerLitrePerSecond / FeetPerMetre / FeetPerMetre;
+    default: return q;
+    }
+}
+
+double AirFlowFromUnitExact(double v, int sort, double area, double volume, double reference)
+{
+    const double A = area;
+    switch (sort) {
+    case 1: return v / 0.06;
+    case 2: return v / 3.6;
+    case 3: return over(v, A);
+    case 4: return over(v, 60.0 * A);
+    case 5: return over(v, A / 1000.0);
+    case 6: return over(v, 0.06 * A);
+    case 7: return over(v, 3.6 * A);
+    case 8: return over(v * volume, 3.6 * A);
+    case 9: return reference * v / 100.0;
+    case 10: return over(v, CfmPerLitrePerSecond * A);
+    case 11: return v / CfmPerLitrePerSecond * FeetPerMetre * FeetPerMetre;
+    default: return v;
+    }
+}
+
+float AirFlowToUnit(double q, std::int16_t sort, double area, double volume, double reference)
+{
+    return single(AirFlowToUnitExact(q, sort, area, volume, reference), "air flow");
+}
+
+float AirFlowFromUnit(std::int16_t sort, double value, double area, double volume, double reference)
+{
+    return single(AirFlowFromUnitExact(value, sort, area, volume, reference), "air flow");
+}
+
 float AirFlowTextFromUnit(const QString& text, std::int16_t sort, double area, double volume, double reference)
 {
-    auto single = [&](double x) {
-        if (!(std::fabs(x) <= FLT_MAX))
-            throw OverflowError(QStringLiteral("air flow ") + text);
-        return static_cast<float>(x);
-    };
     // The number is held as a Single before it is converted, as the entry boxes hold it.
-    const double v = single(NumValueSimple(text));
-    const double A = area;
-    auto over = [](double a, double b) { return SafeDiv(a, b).toDouble(); };
-    double q = v;
-    switch (sort) {
-    case 1: q = v / 0.06; break;
-    case 2: q = v / 3.6; break;
-    case 3: q = over(v, A); break;
-    case 4: q = over(v, 60.0 * A); break;
-    case 5: q = over(v, A / 1000.0); break;
-    case 6: q = over(v, 0.06 * A); break;
-    case 7: q = over(v, 3.6 * A); break;
-    case 8: q = over(v * volume, 3.6 * A); break;
-    case 9: q = reference * v / 100.0; break;
-    case 10: q = over(v, 2.119 * A); break;
-    case 11: q = v / 2.119 * 3.28 * 3.28; break;
-    default: break;
-    }
-    return single(q);
+    const double v = single(NumValueSimple(text), "air flow");
+    return single(AirFlowFromUnitExact(v, sort, area, volume, reference), "air flow");
+}
+
+float AirFlowUnitToUnit(std::int16_t fromSort, std::int16_t toSort, double value, double area, double volume,
+                        double reference)
+{
+    return AirFlowToUnit(AirFlowFromUnit(fromSort, value, area, volume, reference), toSort, area, volume, reference);
+}
+
+QString AirFlowToUnitText(std::int16_t sort, double q, double area, double volume, double reference,
+                          const QLocale& locale)
+{
+    return PlainText(DynamicValue(AirFlowToUnit(q, sort, area, volume, reference)), locale);
+}
+
+AirFlowReferences AirFlowReferences::resolved(float projectArea, float projectVolume) const
+{
+    AirFlowReferences r = *this;
+    if (r.area == MissingAirFlowReference)
+        r.area = projectArea;
+    if (r.volume == MissingAirFlowReference)
+        r.volume = projectVolume;
+    if (r.reference == MissingAirFlowReference)
+        r.reference = 1.0f;
+    return r;
+}
+
+float AirFlowFromUnitOpt(std::int16_t sort, double value, const AirFlowReferences& refs, float projectArea,
+                         float projectVolume)
+{
+    // A missing floor area gives 0, as every other conversion does: no flow can be known per m² of nothing.
+    const AirFlowReferences r = refs.resolved(projectArea, projectVolume);
+    return AirFlowFromUnit(sort, value, r.area, r.volume, r.reference);
+}
+
+QString AirFlowToUnitTextOpt(std::int16_t sort, double q, const AirFlowReferences& refs, float projectArea,
+                             float projectVolume, const QLocale& locale)
+{
+    if (sort < 1 || sort > 11)
+        return PlainText(DynamicValue(q), locale);
+    const AirFlowReferences r = refs.resolved(projectArea, projectVolume);
+    return PlainText(DynamicValue(AirFlowToUnitExact(q, sort, r.area, r.volume, r.reference)), locale);
+}
+
+QString SignificantStr(float value, int digits, const QLocale& locale)
+{
+    const DynamicValue rounded = RoundSignificant(value, digits);
+    return PlainText(DynamicValue(static_cast<float>(rounded.toDouble())), locale);
 }
 
 QString ResultUnits::PowerSortText(std::optional<std::int32_t> index) const

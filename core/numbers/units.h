@@ -8,6 +8,7 @@
 
 #include "core/base/texts.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -33,13 +34,58 @@ float EnergySortValue(double value, std::int32_t index, float totalArea);
 // "<Class:AirFlow Unknown sort:" + index + ">".
 QString AirFlowSortText(std::int16_t index, const Texts& texts);
 
-// An air flow entered in display unit `sort` (the index of AirFlowSortText) as l/s per m² of floor, the
-// unit the calculation uses. The text is read with either decimal sign, only its leading number counts
-// and a text without one is 0. The whole-building units divide by the floor area `area` (m²), 1/h
-// takes the volume `volume` (m³), % takes the reference flow `reference` (l/s m²); a divisor of 0 gives
-// 0 and a sort outside 0..11 gives the number unchanged. A number or result beyond Single raises
-// OverflowError.
+// Air flows are held in l/s per m² of floor; the windows show each flow in one of twelve display units
+// (the index of AirFlowSortText, the "sort"). The whole-building units take the floor area `area` (m²),
+// 1/h the building volume `volume` (m³), % the reference flow `reference` (l/s m²). A division by a zero
+// area, volume or reference gives 0 and an overflowing one ±1e25; a sort outside 0..11 leaves the number
+// as it is. Every conversion uses the same cubic-foot factor, so that a flow converted to a unit and back
+// is the flow it was.
+inline constexpr double CfmPerLitrePerSecond = 2.119;   // 60 s × 0.035315 ft³ per litre
+inline constexpr double FeetPerMetre = 3.28;
+
+// The display-unit value of the internal flow q, and the internal flow of a display-unit value, in
+// double precision.
+double AirFlowToUnitExact(double q, int sort, double area, double volume, double reference);
+double AirFlowFromUnitExact(double value, int sort, double area, double volume, double reference);
+
+// The same as Singles. A result beyond Single raises OverflowError.
+float AirFlowToUnit(double q, std::int16_t sort, double area, double volume, double reference);
+float AirFlowFromUnit(std::int16_t sort, double value, double area, double volume, double reference);
+
+// An air flow entered as text in display unit `sort`: the text is read with either decimal sign, only its
+// leading number counts and a text without one is 0; the number is held as a Single, as the entry boxes
+// hold it, then converted. A number or result beyond Single raises OverflowError.
 float AirFlowTextFromUnit(const QString& text, std::int16_t sort, double area, double volume, double reference);
+
+// A value in one display unit in another, through the internal unit; the same references serve both steps.
+float AirFlowUnitToUnit(std::int16_t fromSort, std::int16_t toSort, double value, double area, double volume,
+                        double reference);
+
+// The text, in the general number format, of the internal flow in a display unit.
+QString AirFlowToUnitText(std::int16_t sort, double q, double area, double volume, double reference,
+                          const QLocale& locale = QLocale::system());
+
+// The optional references of the conversions: -99 (exactly) stands for a missing one, which becomes the
+// project's floor area, the project's volume, and 1 for the reference flow.
+inline constexpr float MissingAirFlowReference = -99.0f;
+struct AirFlowReferences {
+    float area = MissingAirFlowReference;
+    float volume = MissingAirFlowReference;
+    float reference = MissingAirFlowReference;
+    // The references with the missing ones taken from the project (`Kr_Totalyta`, `Kr_VOLYM`).
+    AirFlowReferences resolved(float projectArea, float projectVolume) const;
+};
+float AirFlowFromUnitOpt(std::int16_t sort, double value, const AirFlowReferences& refs, float projectArea,
+                         float projectVolume);
+// The text of the internal flow in a display unit; sort 0 and a sort outside 1..11 give the text of the
+// value itself.
+QString AirFlowToUnitTextOpt(std::int16_t sort, double q, const AirFlowReferences& refs, float projectArea,
+                             float projectVolume, const QLocale& locale = QLocale::system());
+
+// The text of a value rounded to `digits` significant digits (halves toward plus infinity, also for
+// negative values), held as a Single, in the general number format: 1250 with 2 digits is "1300", -1250
+// is "-1200", 0 is "0".
+QString SignificantStr(float value, int digits, const QLocale& locale = QLocale::system());
 
 // The unit routines bound to the live settings: a routine called without an index reads the current choice
 // (`StaplesPropPSort`, `StaplesPropESort`) at the call, and every conversion reads the current floor area.

@@ -87,6 +87,62 @@ TEST(Units, AirFlowTextFromUnitWithoutAreaOrVolumeGivesZeroAndAHugeNumberRaises)
     EXPECT_THROW(AirFlowTextFromUnit(QStringLiteral("3e38"), 11, 600, 1800, 2), kr7::OverflowError);
 }
 
+TEST(Units, AirFlowToUnitAndBackIsTheFlowInEverySort)
+{
+    // Floor area 600 m², volume 1800 m³, reference flow 2 l/s m².
+    const double expected[] = {1, 0.06, 3.6, 600, 36000, 0.6, 36, 2160, 1.2, 50, 1271.4, 2.119 / 3.28 / 3.28};
+    for (std::int16_t sort = 0; sort <= 11; ++sort) {
+        const float v = AirFlowToUnit(1.0, sort, 600, 1800, 2);
+        EXPECT_NEAR(v, expected[sort], 1e-4 * expected[sort]) << sort;
+        EXPECT_NEAR(AirFlowFromUnit(sort, v, 600, 1800, 2), 1.0, 1e-6) << sort;
+        EXPECT_NEAR(AirFlowTextFromUnit(AirFlowToUnitText(sort, 1.0, 600, 1800, 2, QLocale::c()), sort, 600, 1800, 2),
+                    1.0, 1e-5)
+            << sort;
+        // The text and the number conversions agree, the cfm sorts included: one factor for both.
+        EXPECT_FLOAT_EQ(AirFlowFromUnit(sort, 7.5, 600, 1800, 2),
+                        AirFlowTextFromUnit(QStringLiteral("7.5"), sort, 600, 1800, 2))
+            << sort;
+    }
+    EXPECT_FLOAT_EQ(AirFlowToUnit(0.5, 9, 600, 1800, 2), 25.0f);
+    EXPECT_FLOAT_EQ(AirFlowToUnit(0.5, 9, 600, 1800, 0), 0.0f);
+    EXPECT_FLOAT_EQ(AirFlowToUnit(0.5, 8, 600, 0, 2), 0.0f);
+    EXPECT_FLOAT_EQ(AirFlowToUnit(0.5, 13, 600, 1800, 2), 0.5f);
+    EXPECT_FLOAT_EQ(AirFlowUnitToUnit(2, 0, 3.6, 600, 1800, 2), 1.0f);
+    EXPECT_FLOAT_EQ(AirFlowUnitToUnit(9, 0, 50, 600, 1800, 2), 1.0f);
+    EXPECT_FLOAT_EQ(AirFlowUnitToUnit(0, 7, 1, 600, 1800, 2), 2160.0f);
+    EXPECT_THROW(AirFlowToUnit(1e30, 7, 1e10, 1800, 2), kr7::OverflowError);
+}
+
+TEST(Units, OptionalReferencesTakeTheProjectsAndAMissingAreaGivesZero)
+{
+    const AirFlowReferences missing;
+    EXPECT_FLOAT_EQ(AirFlowFromUnitOpt(3, 100, missing, 500, 1500), 0.2f);
+    EXPECT_FLOAT_EQ(AirFlowFromUnitOpt(8, 3.6, missing, 500, 1500), 3.0f);
+    // The reference flow of the per-cent unit is 1 when missing.
+    EXPECT_FLOAT_EQ(AirFlowFromUnitOpt(9, 50, missing, 500, 1500), 0.5f);
+    // A floor area of 0 gives 0 in every whole-building unit, as in the other conversions.
+    AirFlowReferences noArea;
+    noArea.area = 0;
+    for (std::int16_t sort : {3, 4, 5, 6, 7, 8, 10})
+        EXPECT_EQ(AirFlowFromUnitOpt(sort, 100, noArea, 500, 1500), 0.0f) << sort;
+    EXPECT_EQ(AirFlowFromUnit(3, 100, 0, 1500, 1), 0.0f);
+
+    EXPECT_EQ(AirFlowToUnitTextOpt(7, 1, missing, 600, 1800, QLocale::c()), QStringLiteral("2160"));
+    EXPECT_EQ(AirFlowToUnitTextOpt(0, 1.25, missing, 600, 1800, QLocale::c()), QStringLiteral("1.25"));
+    EXPECT_EQ(AirFlowToUnitTextOpt(12, 1.25, missing, 600, 1800, QLocale::c()), QStringLiteral("1.25"));
+    EXPECT_EQ(AirFlowToUnitTextOpt(10, 1, missing, 100, 1800, QLocale::c()), QStringLiteral("211.9"));
+}
+
+TEST(Units, SignificantStrRoundsHalvesUpward)
+{
+    struct Case { float value; int digits; const char* text; };
+    const Case cases[] = {{1234.5f, 2, "1200"}, {1250, 2, "1300"}, {-1250, 2, "-1200"}, {0, 2, "0"},
+                          {0, 5, "0"},          {0.012345f, 3, "0.0123"}, {9.96f, 2, "10"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SignificantStr(c.value, c.digits, QLocale::c()), QString::fromUtf8(c.text)) << c.value;
+    EXPECT_EQ(SignificantStr(2.25f, 2, QLocale(QLocale::Swedish)), QStringLiteral("2,3"));
+}
+
 TEST(Units, BoundToLiveSettings)
 {
     std::int32_t p = 0;
@@ -106,3 +162,22 @@ TEST(Units, BoundToLiveSettings)
     EXPECT_EQ(units.PerEnergySortText(QStringLiteral("kr")), QStringLiteral("kr/kWh"));
     EXPECT_EQ(units.EnergySortAreaText(QStringLiteral("E"), 0), QStringLiteral("E/m²"));
 }
+
+namespace kr7 {
+namespace {
+
+TEST(Units, AirFlowToUnitIsTheInverseOfTheTextReading)
+{
+    for (std::int16_t sort = 0; sort <= 11; ++sort) {
+        const float shown = AirFlowToUnit(0.46296, sort, 600, 1800, 2);
+        EXPECT_NEAR(AirFlowTextFromUnit(QString::number(double(shown), 'g', 9), sort, 600, 1800, 2), 0.46296, 1e-5)
+            << sort;
+    }
+    EXPECT_NEAR(AirFlowToUnit(0.46296, 7, 600, 0, 0), 1000.0, 0.01);
+    EXPECT_EQ(AirFlowToUnit(1, 8, 600, 0, 0), 0.0f);   // no volume
+    EXPECT_EQ(AirFlowToUnit(1, 9, 600, 0, 0), 0.0f);   // no reference flow
+    EXPECT_EQ(AirFlowToUnit(1, 42, 600, 0, 0), 1.0f);
+}
+
+}  // namespace
+}  // namespace kr7

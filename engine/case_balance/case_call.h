@@ -72,6 +72,12 @@ struct CaseCall {
     Array<float, 1> SupplyFanLoss{{1, 2}};
     Array<float, 1> ExhaustFanLoss{{1, 2}};
     Array<float, 1> CoolCoilLoad{{1, 2}};  // cooling-coil power of the day part, W/m²
+    // Heat the exchanger moved from the exhaust air to the supply air in the day part, W/m²; negative
+    // when it cooled the supply air. 0 when the case has no recovery.
+    Array<float, 1> Recovered{{1, 2}};
+    // The part of the cooling coil's power of the day part that dries the air, W/m²: the coil's inlet
+    // temperature counts the moisture of the outdoor air as heat (the climate's moisture factor).
+    Array<float, 1> CoilMoisture{{1, 2}};
     Array<float, 1> HeatBattLoad{{1, 2}};  // heating-coil power of the day part kept for the heating results, W/m²
     // False when the cooling stage settled the case: the heat recovery and the heating coil are passed
     // over and the room heat stage follows.
@@ -122,10 +128,13 @@ void ComfortCooling(CaseCall& cc);
 void FanAndGainPowers(CaseCall& cc);
 void RoomNeed(CaseCall& cc);
 void ExhaustHeatAndEnvelope(CaseCall& cc);
-// The supply air of the case after heat recovery and before the fans and coils add to it, °C: the
-// temperature after the exchanger for the units with supply and exhaust fans (types 1 to 3), the
-// outdoor air of the day part for the others.
-float SupplyAfterRecovery(const CalcContext& ctx, std::int16_t dayPart, std::int16_t cls);
+// The air the unit of the case draws in, before its heat exchanger, °C: the intake air for the units
+// with supply and exhaust fans (types 1 to 3), the outdoor air of the day part for the others.
+float UnitIntakeTemp(const CalcContext& ctx, std::int16_t dayPart, std::int16_t cls);
+// The heat the ventilation carries out of the building in the case, W/m² (negative when it brings
+// heat in): the air between the extract and the intake temperature, less what the heat exchanger gives
+// back and the moisture the cooling coil condenses, and the fans' heat that does not reach the rooms.
+double VentilationLoss(const CaseCall& cc, std::int16_t dayPart, std::int16_t cls);
 void BalanceTableByTemp(CaseCall& cc);
 void ClassTransmissionResults(CaseCall& cc);  // night part only
 void GainPartsAndCoilPeaks(CaseCall& cc);

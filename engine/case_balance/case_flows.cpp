@@ -1,6 +1,7 @@
 // The air flows of a class by the climate-control system type: no system, constant and variable air
 // volume (0..2), water-borne cooling, exhaust air and natural ventilation (3..5).
 #include "engine/case_balance/case_call.h"
+#include "model/hvac/special_inair.h"
 #include "engine/case_balance/case_inputs.h"
 #include "engine/case_balance/case_parts.h"
 #include "engine/case_balance/case_setup.h"
@@ -217,10 +218,6 @@ void CaseAirFlowsOther(CaseCall& cc)
             hv.Lv_CalcFlow(1, c) = 1;
         for (int d = 1; d <= 2; ++d)
             flow(U, d, c) = hv.Lv_CalcFlow(d, c) * Dim;
-        // The reheat temperature comes from the cooling flows; the rest of the case uses the
-        // ventilation flows.
-        for (int d = 1; d <= 2; ++d)
-            reheat(cc, d, flow(U, d, c), cc.SurroundTemp(d));
         hv.Lv_CalcFlow(1, c) = 1;
         hv.Lv_CalcFlow(2, c) = 1;
         const bool schedule = ctx.GS.ExistShema(U, 0, 1, 1) != 0;
@@ -228,11 +225,17 @@ void CaseAirFlowsOther(CaseCall& cc)
         const double B = schedule ? hv.Lv_FanAverage(U, 2) : h.Kr_HygienFlow(U, 2);
         flow(U, 1, c) = float(hvac::GetCompensatedFlow(ctx, 1, cc.Tout, A, B));
         flow(U, 2, c) = float(hvac::GetCompensatedFlow(ctx, 2, cc.Tout, A, B));
+        // The water cooling, not the air, takes the room's cooling: the unit runs its ventilation flows,
+        // and the reheat coil lifts those. The supply temperature that holds the room depends on the
+        // flow it is worked out for; found with the cooling flows above, it would be too low for the
+        // smaller ventilation flow, and the rooms would lack the reheat the case then books.
+        for (int d = 1; d <= 2; ++d)
+            reheat(cc, d, flow(U, d, c), cc.SurroundTemp(d));
         return;
     }
 
     if (S == 4 || S == 5) {
-        const bool compensated = S == 4 && h.Kr_SpecialInairI(U, 1) == 1;
+        const bool compensated = S == 4 && h.Kr_SpecialInairI(U, ahu::OutdoorFlowSwitch) == 1;
         if (compensated) {
             // The hygiene flow at the upper outdoor temperature, the minimum flow at the lower one.
             const int k = CInt(2 * double(cc.Tout));

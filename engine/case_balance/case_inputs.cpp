@@ -39,7 +39,7 @@ float Kr_HXData(const CalcContext& ctx, int item)
     return ctx.project.hvac.Kr_VerkningsgradVariabel(ctx.USERDAY_I, item % 2, item / 2 + 1);
 }
 
-float Kr_HXFullUse(const CalcContext& ctx) { return ctx.project.hvac.Kr_InAirProtected(ctx.USERDAY_I); }
+float Kr_HXFullUse(const CalcContext& ctx) { return ctx.project.hvac.Kr_InAirProtected(ctx.USERDAY_I) == 1 ? 1.0f : 0.0f; }
 
 float Kr_SFPCurve(const CalcContext& ctx, int item) { return ctx.project.kr.Kr_SFP_Curve(item); }
 

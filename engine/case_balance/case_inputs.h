@@ -30,7 +30,9 @@ float& Kr_Verkningsgrad(CalcContext& ctx);
 
 // Inputs the project keeps under the names of its windows.
 float Kr_HXData(const CalcContext& ctx, int item);     // heat-recovery data, flat (point - 1) + 2 × item
-float Kr_HXFullUse(const CalcContext& ctx);           // non-zero: the recovery always runs fully
+// 1 when the recovery always runs fully (the unit's switch is on), else 0. A new project starts the
+// switch at -99, which means that nobody set it: that is off.
+float Kr_HXFullUse(const CalcContext& ctx);
 float Kr_SFPCurve(const CalcContext& ctx, int item);  // fan part-load curve: kind, low SFP, low flow
 
 // A number as the case messages write it: a blank before a number that is not negative.

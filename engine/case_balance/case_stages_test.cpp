@@ -105,11 +105,12 @@ TEST_F(CaseStagesTest, AnExhaustUnitWithoutHeaterTypeStillWarmsTheLeavingAir)
 
 // ---- Air path ----
 
-TEST_F(CaseStagesTest, AirPathWithoutFlowTakesTheTemperaturesAfterTheExchangerAndOfTheRoom)
+TEST_F(CaseStagesTest, AirPathWithoutFlowTakesTheTemperaturesOfTheIntakeAndOfTheRoom)
 {
     tables.Lv_SupplyAirTemp(1, 1, c) = 22;
     tables.Lv_InDoorTempCase(1, 1, c) = 21;
-    tables.hvac.Lv_TempAfterHX(1, 1, c) = 12;
+    tables.Lv_IntakeAirTemp(1, 1, c) = 12;
+    tables.hvac.Lv_TempAfterHX(1, 1, c) = 17;
     tables.hvac.Lv_CoilInTemp(1, 1, c) = 5;
     cc.FanRise(1) = 3;
     flow(0);
@@ -137,9 +138,33 @@ TEST_F(CaseStagesTest, AirPathBooksTheCoilPowerOfThePreviousPass)
     EXPECT_EQ(tables.caseBalance.Lv_CoolCoilPower(1, c), 0);
 }
 
+TEST_F(CaseStagesTest, TheUnitRecoversTheHeatOnceAndItsCoilMakesUpTheRest)
+{
+    // Intake air 0 °C, room 20 °C, 80 % recovery, supply air 18 °C: the exchanger brings the air to
+    // 16 °C and the heating coil the last 2 K. The driver's temperature after its own recovery (16 °C)
+    // is no start for the path: recovering from it once more would leave the coil nothing to do.
+    fanRise(0);
+    project.hvac.Kr_SupplyAirTemp_high(1) = 18;
+    tables.Lv_IntakeAirTemp(1, 1, c) = 0;
+    tables.hvac.Lv_TempAfterHX(1, 1, c) = 16;
+    tables.Lv_InDoorTempCase(1, 1, c) = 20;
+    tables.Lv_SupplyAirTemp(1, 1, c) = 18;
+    tables.Lv_VerkningsgradClass(1, c) = 80;
+    tables.Kr_Verkningsgrad(1) = 80;
+    AirPathTemps(cc);
+    CoolingCoil(cc);
+    ASSERT_TRUE(cc.ToHeatingSide);
+    SupplyHeatRecovery(cc);
+    HeatingCoil(cc);
+    EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp1(1, 1, c), 0);
+    EXPECT_FLOAT_EQ(tables.Lv_SupplyTemp2(1, 1, c), 16);
+    EXPECT_NEAR(cc.Recovered(1), 16 * AirHeat / 1000, 1e-4);
+    EXPECT_NEAR(tables.Lv_CoilPower(1, c).HeatBatt, 2 * AirHeat / 1000, 1e-4);
+}
+
 struct SetPointCase {
-    float afterHX;
-    float lowLimit;      // the run's lowest temperature after recovery
+    float intake;        // the air the unit draws in
+    float lowLimit;      // the run's lowest temperature ahead of the recovery
     float supplyLow;     // lowest supply temperature
     float point1;
     float setPoint;
@@ -154,7 +179,7 @@ TEST_F(CaseStagesTest, TheCoilSetPointComparesPoint1WithItsFirstRiseOnce)
                                   SetPointCase{14, 16, 16.2f, 16.5f, -1000}, SetPointCase{10, 12, 16, 12.5f, 16}}) {
         fanRise(0.5f);
         loss(1, 1, 100);  // the whole rise at point 1
-        tables.hvac.Lv_TempAfterHX(1, 1, c) = k.afterHX;
+        tables.Lv_IntakeAirTemp(1, 1, c) = k.intake;
         Kr_LowLimit(ctx) = k.lowLimit;
         project.hvac.Kr_SupplyAirTemp_low(1) = k.supplyLow;
         tables.Lv_InDoorTempCase(1, 1, c) = 22;
@@ -220,6 +245,20 @@ TEST_F(CoolingCoilTest, TheCoilInletCountsTheMoistureOfTheAir)
     // The coil cools from the inlet to the set point: 10.4 K at 1 l/s per m².
     EXPECT_NEAR(cc.CoolCoilLoad(1), 10.4 * AirHeat / 1000, 1e-4);
     EXPECT_EQ(tables.caseBalance.Lv_CoolBattPower(1, c), cc.CoolCoilLoad(1));
+    // The 2.4 K the moisture adds dry the air: the ventilation brought that heat in.
+    EXPECT_NEAR(cc.CoilMoisture(1), 2.4 * AirHeat / 1000, 1e-4);
+    EXPECT_EQ(cc.Recovered(1), 0);
+}
+
+TEST_F(CoolingCoilTest, TheColdTheExchangerRecoversIsHeatItTakesFromTheSupplyAir)
+{
+    // Extract air 24 °C against 26 °C outdoors: 80 % of the 2 K difference comes back as cold.
+    project.hvac.Kr_CoolRegen(1) = -1;
+    tables.Lv_VerkningsgradClass(1, c) = 80;
+    tables.Kr_Verkningsgrad(1) = 80;
+    CoolingCoil(cc);
+    EXPECT_NEAR(cc.Recovered(1), -1.6 * AirHeat / 1000, 1e-4);
+    EXPECT_EQ(cc.CoilMoisture(1), 0);
 }
 
 TEST_F(CoolingCoilTest, APointAtTheSetPointLeavesTheCaseToTheHeatingSide)
@@ -314,7 +353,7 @@ TEST_F(CaseStagesTest, AnExhaustUnitFollowsItsOutdoorCompensation)
 {
     auto& h = project.hvac;
     h.Kr_Systemval(1) = 4;
-    h.Kr_SpecialInairI(1, 1) = 1;
+    h.Kr_SpecialInairI(1, 2) = 1;
     h.Kr_SpecialInairV(1, 4) = -10;
     h.Kr_SpecialInairV(1, 5) = 10;
     h.Kr_HygienFlow(1, 1) = 1;
@@ -348,6 +387,38 @@ TEST_F(CaseStagesTest, AnExhaustUnitFollowsItsOutdoorCompensation)
     EXPECT_EQ(Kr_HVACLoss(ctx, 3, 1), 100);
     EXPECT_EQ(h.Kr_Details(1, 3, 1), 0);
     EXPECT_EQ(cc.nivo, 14);
+}
+
+TEST_F(CaseStagesTest, AWaterCooledSystemWorksOutItsReheatForTheFlowItRuns)
+{
+    // Water-borne cooling (type 3) runs 0.5 l/s per m² of ventilation air; its cooling flow is far
+    // larger. The supply temperature that holds the room at 21 °C against a net loss of 300 W is
+    // 16 + 300 W / (0.5 l/s per m² × 100 m² × 1.2156) = 20.94 °C for the flow the unit runs.
+    auto& h = project.hvac;
+    h.Kr_Systemval(1) = 3;
+    h.Kr_HygienFlow(1, 1) = 0.5f;
+    h.Kr_HygienFlow(1, 2) = 0.5f;
+    h.Kr_NightFan(1) = -1;
+    project.hvac.Kr_SupplyAirFlow_Dim(1) = 4;
+    const int cls = -20;  // -10 °C
+    tables.climateStep.Kv_MeanOutTemp(1, cls) = -10;
+    tables.climateStep.Kv_MeanOutTemp(2, cls) = -10;
+    cc.FtempI = cls;
+    cc.Tout = -10;
+    tables.Lv_PartUA(6) = 100;
+    for (int d = -2; d <= 2; ++d)
+        tables.Lv_InDoorTempCase(1, d, cls) = 21;
+    for (int d = 1; d <= 2; ++d) {
+        tables.Lv_InDoorTemp_Min(1, cls, d) = 21;
+        tables.Lv_SupplyAirTemp(1, d, cls) = 18;
+        tables.Lv_PowerSet(1, 0, d, cls) = 28;  // 31 K × 100 W/K - 2800 W = 300 W lost
+        tables.hvac.Lv_BalansTempOffset(1, d, cls) = 5;
+    }
+    CaseAirFlowsOther(cc);
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_NEAR(tables.Lv_AirFlowCase(1, d, cls), 0.5, 1e-6);
+        EXPECT_NEAR(tables.caseBalance.Lv_ReheatTemp(1, d, cls), 16 + 300 / (0.5 * 100 * AirHeat / 1000), 1e-3) << d;
+    }
 }
 
 TEST_F(CaseStagesTest, NaturalVentilationHasNeitherFan)

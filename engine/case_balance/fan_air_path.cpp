@@ -19,6 +19,7 @@
 #include "core/base/texts.h"
 #include "core/numbers/arithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7::casebalance {
@@ -86,6 +87,8 @@ void FanHeat(CaseCall& cc)
     const float Dim = hvac::SupplyAirFlowDim(ctx);
     const float Fantal = ctx.project.hvac.Kr_Fantal(U);
     float& eq = ctx.tables.caseBalance.state.FanFlowEq(d);
+    cc.Recovered(d) = 0;
+    cc.CoilMoisture(d) = 0;
     // A unit without fans (fan power 0) draws no fan power at any flow: every use of the flow
     // equivalent multiplies it by the fan power, and the part-load curves divide by it.
     if (flow >= 0.01f && !cc.NoVentilation && Dim >= 0.01f && Fantal != 0) {
@@ -207,6 +210,10 @@ void AirPathTemps(CaseCall& cc)
     Path p = path(cc);
 
     if (S >= 1 && S <= 3) {
+        // The supply path starts with the air the unit draws in: its own heat exchanger (the recovery
+        // stage) warms it once. The driver's temperature after the exchanger already holds a recovery
+        // at the class's full efficiency; starting from it would recover the same heat twice.
+        const float intake = UnitIntakeTemp(ctx, static_cast<std::int16_t>(d), static_cast<std::int16_t>(c));
         if (p.SAT > p.EAT)
             p.SAT = p.EAT;
         const float flow = caseFlow(cc);
@@ -217,7 +224,7 @@ void AirPathTemps(CaseCall& cc)
             zeroRises(cc, d);
             cc.SupplyFanLoss(d) = 0;
             cc.ExhaustFanLoss(d) = 0;
-            p.ST1 = p.ST2 = p.ST3 = afterHX;
+            p.ST1 = p.ST2 = p.ST3 = intake;
             p.ET1 = p.ET2 = p.ET3 = p.EAT;
             return;
         }
@@ -230,7 +237,7 @@ void AirPathTemps(CaseCall& cc)
         reportNegativeShare(cc);
         FanRises(cc);
         const ProjectHvac& h = ctx.project.hvac;
-        p.ST1 = MaxSingle(afterHX, Kr_LowLimit(ctx)) + cc.SupplyRise1(d);
+        p.ST1 = MaxSingle(intake, Kr_LowLimit(ctx)) + cc.SupplyRise1(d);
         p.ST2 = p.ST1 + cc.SupplyRise2(d);
         if (h.Kr_SupplyAirTemp_high(U) < -50 && t.Lv_AboveBalance(d - 1, c) == 0) {
             // Point 1 already holds the first supply rise: it is compared with the lower limit as it is.
@@ -338,6 +345,7 @@ void CoolingCoil(CaseCall& cc)
         if (deltaT > 0 && h.Bl_AC(U) != 0 && (d == 1 || h.Bl_ACnight(U) != 0)) {
             load = static_cast<float>(double(flow) * deltaT * AirHeat / 1000);
             record[1] = load;
+            cc.CoilMoisture(d) = std::min(load, static_cast<float>(double(flow) * (coilIn - p.ST1) * AirHeat / 1000));
         }
         cc.CoolCoilLoad(d) = load;
         ResultatClass& result = ctx.results.CalcResult;
@@ -389,6 +397,8 @@ void CoolingCoil(CaseCall& cc)
             p.ET2 = p.ET1 + coolUp;
         }
     }
+    // The cold the exchanger gave the supply air, as heat moved (negative).
+    cc.Recovered(d) = static_cast<float>(-double(flow) * coolUp * AirHeat / 1000);
     t.Lv_CoilPower(1, c).BuildingHeat = 0;
     t.Lv_CoilPower(2, c).BuildingHeat = 0;
 }

@@ -96,14 +96,39 @@ void RoomNeed(CaseCall& cc)
     cc.HeatDemandKW(d, 1) = CSng(double(ctx.project.building.Kr_Totalyta) * heat / 1000 + cc.HeatDemandKW(d, 1));
 }
 
-float SupplyAfterRecovery(const CalcContext& ctx, std::int16_t dayPart, std::int16_t cls)
+float UnitIntakeTemp(const CalcContext& ctx, std::int16_t dayPart, std::int16_t cls)
 {
     const std::int16_t S = ctx.project.hvac.Kr_Systemval(ctx.USERDAY_I);
-    // A unit with supply and exhaust fans passes the outdoor air through its heat exchanger first; the
-    // others take it in untreated.
+    // A unit with supply and exhaust fans draws its air through the intake (which may temper it); the
+    // others let the outdoor air in as it is.
     if (S >= 1 && S <= 3)
-        return ctx.tables.hvac.Lv_TempAfterHX(ctx.USERDAY_I, dayPart, cls);
+        return ctx.tables.Lv_IntakeAirTemp(ctx.USERDAY_I, dayPart, cls);
     return hvac::OutdoorTemp(ctx, dayPart, cls);
+}
+
+double VentilationLoss(const CaseCall& cc, std::int16_t d, std::int16_t t)
+{
+    const CalcContext& ctx = cc.ctx;
+    const RunTables& T = ctx.tables;
+    const std::int16_t u = ctx.USERDAY_I;
+    const double flow = T.Lv_AirFlowCase(u, d, t);
+    // The air leaves at the extract temperature and comes in at the temperature the unit draws it at.
+    double carried = (double(T.Lv_InDoorTempCase(u, d, t)) - UnitIntakeTemp(ctx, d, t)) * flow * AirHeatPerLitre;
+    // The fans' electricity is booked whole as their gain. Only the share the fan heat gives the supply
+    // air (the supply rises of the unit) reaches the rooms; the rest warms the exhaust air or the
+    // unit's own room and leaves the building with the ventilation.
+    carried += cc.FanPower(d);
+    const std::int16_t S = ctx.project.hvac.Kr_Systemval(u);
+    if (S >= 1 && S <= 3) {
+        carried -= (double(cc.SupplyRise1(d)) + cc.SupplyRise2(d) + cc.SupplyRise3(d)) * flow * AirHeatPerLitre;
+        // The heat the exchanger gives back never leaves the building. (The driver's temperature after
+        // the exchanger would count the case's own recovery twice.)
+        carried -= cc.Recovered(d);
+        // The moisture of the outdoor air that the cooling coil condenses came in with the air: the
+        // coil's power books it as cooling, the air brings it as heat.
+        carried -= cc.CoilMoisture(d);
+    }
+    return carried;
 }
 
 void ExhaustHeatAndEnvelope(CaseCall& cc)
@@ -113,19 +138,10 @@ void ExhaustHeatAndEnvelope(CaseCall& cc)
     const std::int16_t u = ctx.USERDAY_I;
     const std::int16_t d = cc.Dag_;
     const std::int16_t t = cc.FtempI;
-    const double flow = T.Lv_AirFlowCase(u, d, t);
     auto& vent = cc.trans.VentLoss;
     const float extract = T.Lv_InDoorTempCase(u, d, t);
 
-    // The ventilation carries out the heat between the extract air and the supply air after heat
-    // recovery: the recovered heat never leaves the building, and what the fans and coils add after the
-    // exchanger is booked as their own gain. Measured from the outdoor air instead, the recovered heat
-    // would count as lost with no gain against it.
-    double carried = (double(extract) - SupplyAfterRecovery(ctx, d, t)) * flow * AirHeatPerLitre;
-    // The exhaust-air unit's one fan sits in the exhaust air: its heat, booked with the fans' gain,
-    // leaves the building with that air.
-    if (ctx.project.hvac.Kr_Systemval(u) == 4)
-        carried += cc.FanPower(d);
+    double carried = VentilationLoss(cc, d, t);
     if (carried > 0) {
         vent(1, d) = CSng(carried);
         vent(2, d) = 0;

@@ -132,34 +132,50 @@ TEST_F(RoomNeedTest, OutdoorsWarmerThanTheRoom)
     EXPECT_EQ(R().BuildingHeat()->Ene(1), 0);
 }
 
-TEST_F(RoomNeedTest, TheVentilationLossRunsFromTheSupplyAirAfterHeatRecoveryToTheExtractAir)
+TEST_F(RoomNeedTest, TheVentilationCarriesTheAirFromTheIntakeToTheExtractLessWhatTheUnitGivesBack)
 {
     struct Case {
+        const char* what;
         std::int16_t system;
-        float afterRecovery;  // the unit's supply air after its heat exchanger
+        float recovered;     // heat the exchanger gave the supply air, W/m² (negative: cold)
+        float moisture;      // the cooling coil's drying, W/m²
+        float supplyRise;    // the fans' rise of the supply air, K
+        float intake;        // the air the unit draws in, °C
         float loss;
         float gain;
     };
-    // Extract air 20 °C, outdoor air -5 °C, 2 l/s per m². Units with supply and exhaust fans (1 to 3) take
-    // their air after the exchanger, the exhaust-air unit (4) takes outdoor air; the exhaust air's
+    // Extract air 20 °C, outdoor air -5 °C, 2 l/s per m², the fans draw 1.5 W/m². A unit with supply and
+    // exhaust fans (1 to 3) draws its air through the intake; the exhaust-air unit (4) lets the outdoor
+    // air in, has no exchanger and no coil, and its fan warms only the exhaust air. The exhaust air's
     // temperature after the unit plays no part.
+    const double air = 2 * k;  // W/m² per K
+    const Case cases[] = {
+        {"no recovery, all fan heat leaves", 1, 0, 0, 0, -5, float(25 * air + 1.5), 0},
+        {"a tempered intake", 2, 0, 0, 0, -3, float(23 * air + 1.5), 0},
+        {"the recovered heat stays", 3, 40, 0, 0, -5, float(25 * air - 40 + 1.5), 0},
+        {"the supply fan heat reaches the rooms", 1, 40, 0, 0.2f, -5, float(25 * air - 40 + 1.5 - 0.2 * air), 0},
+        {"cold recovered, moisture condensed", 1, -5, 3, 0, -5, float(25 * air + 5 - 3 + 1.5), 0},
+        {"warmer intake than extract", 1, 0, 0, 0, 24, 0, float(4 * air - 1.5)},
+        {"exhaust-air unit", 4, 40, 3, 0.2f, -3, float(25 * air + 1.5), 0},
+    };
     T().Lv_AirFlowCase(u, 1, t) = 2;
     T().Lv_InDoorTempCase(u, 1, t) = 20;
     T().climateStep.Kv_MeanOutTemp(1, t) = -5;
     T().Lv_ExhaustTemp3(u, 1, t) = 8;
-    // The exhaust-air unit's fan (1.5 W/m²) heats the exhaust air, which takes that heat out too.
+    T().hvac.Lv_TempAfterHX(u, 1, t) = 15;
     cc.FanPower(1) = 1.5f;
-    const Case cases[] = {{1, 15, float(5 * 2 * k), 0}, {2, 15, float(5 * 2 * k), 0}, {3, 15, float(5 * 2 * k), 0},
-                          {1, 20, 0, 0},                {1, 22, 0, float(2 * 2 * k)}, {4, 15, float(25 * 2 * k + 1.5), 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "system " << c.system << ", after recovery " << c.afterRecovery);
+        SCOPED_TRACE(c.what);
         hvac().Kr_Systemval(u) = c.system;
-        T().hvac.Lv_TempAfterHX(u, 1, t) = c.afterRecovery;
-        cc.SurroundTemp(1) = c.system == 3 ? c.afterRecovery : -5;
-        EXPECT_FLOAT_EQ(SupplyAfterRecovery(rig.ctx, 1, t), c.system == 4 ? -5.0f : c.afterRecovery);
+        T().Lv_IntakeAirTemp(u, 1, t) = c.intake;
+        cc.SurroundTemp(1) = c.system == 3 ? 15.0f : -5.0f;
+        cc.Recovered(1) = c.recovered;
+        cc.CoilMoisture(1) = c.moisture;
+        cc.SupplyRise3(1) = c.supplyRise;
+        EXPECT_FLOAT_EQ(UnitIntakeTemp(rig.ctx, 1, t), c.system == 4 ? -5.0f : c.intake);
         ExhaustHeatAndEnvelope(cc);
-        EXPECT_FLOAT_EQ(cc.trans.VentLoss(1, 1), c.loss);
-        EXPECT_FLOAT_EQ(cc.trans.VentLoss(2, 1), c.gain);
+        EXPECT_NEAR(cc.trans.VentLoss(1, 1), c.loss, 1e-4);
+        EXPECT_NEAR(cc.trans.VentLoss(2, 1), c.gain, 1e-4);
     }
 }
 

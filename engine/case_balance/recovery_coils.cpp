@@ -1,6 +1,7 @@
 // The supply side of a case after the cooling coil: heat recovery with its frost rules, the heating coil,
 // the room-heat peak with the reheat coil, and water-borne comfort cooling.
 #include "engine/case_balance/case_call.h"
+#include "engine/case_balance/case_inputs.h"
 #include "engine/case_balance/result_booking.h"
 
 #include "engine/aggregation/month_weighting.h"
@@ -78,7 +79,7 @@ void SupplyHeatRecovery(CaseCall& cc)
     }
 
     const float nominal = CSng(T.Kr_Verkningsgrad(u) / 100.0);
-    const bool fullUse = p.hvac.Kr_InAirProtected(u) != 0;
+    const bool fullUse = Kr_HXFullUse(ctx) != 0;
     const bool limited = HXData(p, u, 9) == 1.0f || HXFlag(p, u, 3) == 1.0f;
     const bool present = HXFlag(p, u, 0) > 0;
     const bool reduceLow = HXFlag(p, u, 2) == 1.0f;
@@ -149,6 +150,7 @@ void SupplyHeatRecovery(CaseCall& cc)
         t5 = t4 - rise + cc.ExhaustRise2(d);
         t6 = t5 + cc.ExhaustRise3(d);
         coil.HeatHX = power;
+        cc.Recovered(d) = power;
 
         if (present) {
             if (reduceLow && t6 < HXData(p, u, 4) && reduced == 0) {
@@ -177,7 +179,8 @@ void HeatingCoil(CaseCall& cc)
 
     const double flow = T.Lv_AirFlowCase(u, d, t);
     const float lowLimit = h.Kr_LowLimit(u);
-    const float afterHX = T.hvac.Lv_TempAfterHX(u, d, t);
+    // The low limit holds the air ahead of the exchanger: the preheat lifts the intake air to it.
+    const float intake = UnitIntakeTemp(ctx, d, t);
     const float surround = cc.SurroundTemp(d);
     float& heat = T.Lv_CoilPower(d, t).HeatBatt;
     const int system = h.Kr_Systemval(u);
@@ -190,13 +193,13 @@ void HeatingCoil(CaseCall& cc)
         // Without heating after the recovery the coil only keeps the low limit, measured from outdoors.
         T.Lv_SupplyTemp3(u, d, t) = T.Lv_SupplyTemp2(u, d, t);
         heat = 0;
-        if (lowLimit > afterHX)
+        if (lowLimit > intake)
             heat = CSng((double(lowLimit) - surround) * flow * AirHeatPerLitre);
     } else {
         const double coil = MaxSingle(double(T.Lv_SupplyTemp3(u, d, t)) - T.Lv_SupplyTemp2(u, d, t), 0);
         heat = CSng(coil * flow * AirHeatPerLitre);
-        if (lowLimit > afterHX)
-            heat = CSng(heat + (double(lowLimit) - afterHX) * flow * AirHeatPerLitre);
+        if (lowLimit > intake)
+            heat = CSng(heat + (double(lowLimit) - intake) * flow * AirHeatPerLitre);
     }
 
     bookCase(ctx, ctx.results.CalcResult.HeatBatt(), ResultUnit<"HeatBatt">(), heat, T.Kv_UseHours(d, t), t, d);

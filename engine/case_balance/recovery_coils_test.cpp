@@ -93,13 +93,21 @@ TEST_F(RecoveryTest, RecoveryStopsAtPointThree)
     EXPECT_FLOAT_EQ(power(), float(12 * k));
 }
 
-TEST_F(RecoveryTest, FullUseIgnoresPointThree)
+TEST_F(RecoveryTest, OnlyTheFullUseSwitchSetOnIgnoresPointThree)
 {
-    temps(0, 12, 20);
-    hvac().Kr_InAirProtected(u) = 1;
-    SupplyHeatRecovery(cc);
-    EXPECT_FLOAT_EQ(rise(), 16);
-    EXPECT_FLOAT_EQ(eff(), 0.8f);
+    struct Case {
+        float fullUse;
+        float rise;
+    };
+    // A new project starts the switch at -99, which nobody set: the recovery stops at point 3 as with 0.
+    for (const Case c : {Case{1, 16}, Case{0, 12}, Case{-99, 12}}) {
+        SCOPED_TRACE(c.fullUse);
+        temps(0, 12, 20);
+        hvac().Kr_InAirProtected(u) = c.fullUse;
+        SupplyHeatRecovery(cc);
+        EXPECT_FLOAT_EQ(rise(), c.rise);
+        EXPECT_FLOAT_EQ(cc.Recovered(1), float(c.rise * k));
+    }
 }
 
 TEST_F(RecoveryTest, WithoutHeatingAfterTheRecoveryTheSupplyStopsAtTheControlTemperature)
@@ -177,7 +185,9 @@ protected:
         T().Lv_AirFlowCase(u, 1, t) = 2;
         T().Lv_SupplyTemp2(u, 1, t) = 15;
         T().Lv_SupplyTemp3(u, 1, t) = 18;
-        T().hvac.Lv_TempAfterHX(u, 1, t) = 12;
+        // The low limit holds the air the unit draws in, ahead of its exchanger.
+        T().Lv_IntakeAirTemp(u, 1, t) = 12;
+        T().hvac.Lv_TempAfterHX(u, 1, t) = 16;
         cc.SurroundTemp(1) = -10;
         hvac().Kr_LowLimit(u) = 14;
         hvac().Kr_Systemval(u) = 1;
@@ -196,7 +206,7 @@ TEST_F(HeatingCoilTest, PowerByPath)
         double power;
     };
     const Case cases[] = {
-        // Coil 15 -> 18 °C plus the low limit 14 °C above the 12 °C after the exchanger.
+        // Coil 15 -> 18 °C plus the low limit 14 °C above the 12 °C intake air.
         {"coil and low limit", 1, 0, 18, 2, (3 + 2) * 2 * k},
         {"point 3 colder than point 2", 2, 0, 13, 2, 2 * 2 * k},
         // Without heating after the recovery the low-limit term measures from the surroundings.

@@ -24,10 +24,12 @@ void PrepareCase(CalcContext& ctx, const Primärenergi* heatModel, std::int16_t 
     t.Lv_CoilPower(1, c) = CaseCoilPower{};
     t.Lv_CoilPower(2, c) = CaseCoilPower{};
 
-    const HotWater_Class& hotWater = t.HotWater;
-    if (hotWater.Menu == 1) {
-        v.hotWaterDay = hotWater.AveragePower(d, 1, c);
-        v.hotWaterNight = hotWater.AveragePower(d, 2, c);
+    // The detailed hot-water model's power of the class, W per m² of floor; the case balance hands the
+    // heat production kW for the whole building.
+    if (t.HotWater.Menu == 1) {
+        const double area = project.building.Kr_Totalyta;
+        v.hotWaterDay = static_cast<float>(t.hotWaterPower.DetailedClassPower(1, c) * area / 1000);
+        v.hotWaterNight = static_cast<float>(t.hotWaterPower.DetailedClassPower(2, c) * area / 1000);
     }
 
     for (int p = 1; p <= 2; ++p) {

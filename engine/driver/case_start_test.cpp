@@ -62,15 +62,17 @@ TEST_F(CaseStartTest, HandsBackTheClassValuesAndMarksTheAirPathUncalculated)
     EXPECT_EQ(tables.Pv_ClassValue(c, 4), 13);
 }
 
-TEST_F(CaseStartTest, TheDetailedHotWaterModelGivesItsMeanPowers)
+TEST_F(CaseStartTest, TheDetailedHotWaterModelGivesItsPowersForTheWholeBuilding)
 {
+    // 2 and 3 W per m² of floor over 100 m²: the case hands the heat production kW of the building.
     tables.HotWater.Menu = 1;
+    tables.hotWaterPower.DetailedClassPower(1, c) = 2;
+    tables.hotWaterPower.DetailedClassPower(2, c) = 3;
     v.hotWaterDay = 8;
     v.hotWaterNight = 8;
     PrepareCase(ctx, nullptr, c, v);
-    EXPECT_EQ(v.hotWaterDay, tables.HotWater.AveragePower(1, 1, c));
-    EXPECT_EQ(v.hotWaterNight, tables.HotWater.AveragePower(1, 2, c));
-    EXPECT_NE(v.hotWaterDay, 8);
+    EXPECT_FLOAT_EQ(v.hotWaterDay, 0.2f);
+    EXPECT_FLOAT_EQ(v.hotWaterNight, 0.3f);
 }
 
 TEST_F(CaseStartTest, LiftCarriesTheLossAboveTheBalanceTemperature)

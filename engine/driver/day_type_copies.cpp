@@ -84,7 +84,12 @@ void copyCommon(ProjectHvac& h, int t, int s)
     copyDay(h.Kr_DiffrentInAirTempValue, t, s);
     copyDay(h.Kr_VerkningsgradLimit, t, s);
     copyDay(h.Kr_CoolPowerLimit, t, s);
-    copyDay(h.HygienFlowFlag, t, s);
+    copyDay(h.Kr_HygienExist, t, s);
+    copyDay(h.Kr_LowLimit, t, s);
+    copyDay(h.Kr_SFPAdvanced, t, s);
+    copyDay(h.Kr_SFP_Reserve, t, s);
+    copyDay(h.Kr_SFP_FlowData2, t, s);
+    copyDay(h.Kr_SFP_FlowData3, t, s);
 }
 
 }  // namespace
@@ -122,6 +127,7 @@ void CopyDayTypeSettings(ProjectHvac& hvac, std::int16_t source, std::int16_t ta
     copyDay(hvac.Kr_VerkningsgradVariUse, target, source);
     copyDay(hvac.Kr_VerkningsgradVariabel, target, source);
     copyDay(hvac.Kr_VerkningsgradFull, target, source);
+    copyDay(hvac.Kr_SupplyTempByDemand, target, source);
 }
 
 WorkHolidayCopies WorkHolidayCopiesOf(const ProjectModel& project)

@@ -1,4 +1,5 @@
 #include "engine/driver/day_type_start.h"
+#include "model/hvac/special_inair.h"
 
 #include "engine/driver/calc_context.h"
 #include "engine/hvac/air_flow_control.h"
@@ -63,7 +64,7 @@ void DesignSupplyAirFlow(CalcContext& ctx)
 
     const int system = h.Kr_Systemval(d);
     const float hygiene = std::max(t.Pv_HygienFlowStart(d - 1), t.Pv_HygienFlowStart(d - 1 + 2));
-    const bool ownMax = h.Kr_SpecialInairI(d, 1) == 1;
+    const bool ownMax = h.Kr_SpecialInairI(d, ahu::OutdoorFlowSwitch) == 1;
     if (system == 3) {
         float largest = hygiene;
         if (ownMax && h.Kr_MinFlow(d, 0) > largest)

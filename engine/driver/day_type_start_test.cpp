@@ -74,7 +74,7 @@ TEST_F(DayTypeStartTest, TheDesignFlowFollowsTheSystemTypeAndTheUsersChoiceInThe
         rig.tables.reset();
         h.Kr_Systemval(1) = std::int16_t(c.system);
         h.Bl_UserFlowSel(1) = std::int16_t(c.choice);
-        h.Kr_SpecialInairI(1, 1) = std::int16_t(c.ownMax);
+        h.Kr_SpecialInairI(1, 2) = std::int16_t(c.ownMax);
         h.Kr_SupplyAirFlow_Max(1) = 4.0f;
         h.Kr_SupplyAirFlow_Dim(1) = 9.0f;
         h.Kr_MinFlow(1, 0) = 2.5f;

@@ -395,6 +395,8 @@ private:
                 env.Kr_Totalyta = project.building.Kr_Totalyta;
                 s_.HotWater = project.HotWater;
                 PrepareHotWaterForRun(s_.HotWater, env, ctx_.prompt, ctx_.texts);
+                if (s_.HotWater.Menu == 1)
+                    SetDetailedHotWaterPower(ctx_, s_.hotWaterPower);
             });
             call(h_.DesignSupplyAirFlow, "DesignSupplyAirFlow");
 

@@ -1,4 +1,5 @@
 #include "engine/driver/ground_storage_steps.h"
+#include "model/hvac/special_inair.h"
 
 #include "engine/driver/calc_context.h"
 #include "model/project/project_model.h"
@@ -18,7 +19,7 @@ namespace {
 // satisfy neither test.
 bool IntakeCurveUsed(const ProjectHvac& hvac, std::int16_t d)
 {
-    if (hvac.Kr_SpecialInairI(d, 1) != 1)
+    if (hvac.Kr_SpecialInairI(d, ahu::IntakeCurveSwitch) != 1)
         return false;
     const auto& O = hvac.Kr_SpecialInairV;
     const double ends = std::fabs(float(O(d, 1) - O(d, 0)));

@@ -3,6 +3,8 @@
 #include "engine/driver/calc_context.h"
 #include "engine/driver/climate_step.h"
 #include "model/climate/climate_tables.h"
+#include "model/hotwater/hot_water.h"
+#include "model/hotwater/hot_water_environment.h"
 #include "model/project/project_model.h"
 
 #include <algorithm>
@@ -34,8 +36,36 @@ HotWaterPowerTables::HotWaterPowerTables()
     : Lv_HotWaterPower({0, 2}, {0, 12}, {Lo, Hi}),
       Lv_HotWaterGain({0, 2}, {0, 12}, {Lo, Hi}),
       Kv_MonthMeanTemp({0, 12}),
-      Kv_MonthMeanTempSet({0, 12})
+      Kv_MonthMeanTempSet({0, 12}),
+      DetailedClassPower({1, 2}, {Lo, Hi})
 {
+}
+
+void SetDetailedHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t)
+{
+    const RunTables& s = ctx.tables;
+    const HotWater_Class& model = s.HotWater;
+    const std::int16_t U = ctx.USERDAY_I;
+    const auto& shape = s.hotWaterEnv.HotWaterClassTable;
+    // The class table's total of use and losses: column 9 for the day part, 15 for the night part.
+    static constexpr int Column[3] = {0, 9, 15};
+    static constexpr double PartHours[3] = {0, 8760.0 * 10 / 24, 8760.0 * 14 / 24};
+    for (int p = 1; p <= 2; ++p) {
+        double hours = 0, shaped = 0;
+        for (int c = Lo; c <= Hi; ++c) {
+            const double h = s.Kv_UseHours(p, c);
+            hours += h;
+            shaped += double(shape(U, Column[p], c)) * h;
+        }
+        // The day type's share of the part's year energy, Wh per m².
+        const double energy = double(model.q(2 + p)) * hours / PartHours[p];
+        for (int c = Lo; c <= Hi; ++c) {
+            if (shaped > 0)
+                t.DetailedClassPower(p, c) = float(shape(U, Column[p], c) * energy / shaped);
+            else
+                t.DetailedClassPower(p, c) = hours > 0 ? float(energy / hours) : 0.0f;
+        }
+    }
 }
 
 void CalcMonthMeanOutdoorTemp(const ClimateTables& climate, const ClimateStepTables& step, HotWaterPowerTables& t)

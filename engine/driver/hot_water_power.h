@@ -40,6 +40,9 @@ struct HotWaterPowerTables {
     float Kv_ProfileFitSlope = 0;
     float Kv_MonthMeanTempMin = 0;
     float Kv_MonthMeanTempMax = 0;
+    // The detailed hot-water model's heat for the heat production, W per m² of floor (day part 1..2,
+    // class c); written by SetDetailedHotWaterPower.
+    Array<float, 2> DetailedClassPower;
 };
 
 // The whole step, for DriverHooks::CalcHotWaterPower. Reads the project's hot-water objects (QVV, HotWater)
@@ -48,6 +51,14 @@ struct HotWaterPowerTables {
 // fills the power from the classes that have hours of their own and fits the profile line; even mode fills
 // every class from the coldest one with hours upward and leaves the line as it was.
 void CalcHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t);
+
+// The heat the detailed hot-water model (HotWater.Menu 1) asks of the heat production, by day part and
+// class of the current day type: the shape of its class table (the use and the losses of the
+// installation, which follow the season) scaled so that the day type's hours of each day part give that
+// part's share of the year energy the model reports (HotWater.q(3) and q(4), Wh per m²), which is also the
+// hot water of the results. Without a shape the year energy is spread evenly over the part's hours. Run
+// after the model is prepared for the run and the classes' hours are known.
+void SetDetailedHotWaterPower(CalcContext& ctx, HotWaterPowerTables& t);
 
 // Monthly mean outdoor temperatures 1..12: the class temperatures weighted by the month's hours in the
 // class divided by the class's hours per year in the fictitious whole-day distribution. A month none of

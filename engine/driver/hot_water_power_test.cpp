@@ -365,5 +365,52 @@ TEST(HotWaterPowerTables, CoverEveryDayPartMonthAndClass)
     EXPECT_EQ(t.Kv_MonthMeanTempMax, 0.0f);
 }
 
+struct DetailedHotWaterTest : ::testing::Test, CalcRig<NumberTexts> {
+    HotWaterPowerTables t;
+    void SetUp() override
+    {
+        // Two classes of a day type with 1000 and 3000 day hours and 2000 and 4000 night hours, whose use
+        // and losses are twice as large in the colder one.
+        tables.Kv_UseHours(1, -10) = 1000;
+        tables.Kv_UseHours(1, 10) = 3000;
+        tables.Kv_UseHours(2, -10) = 2000;
+        tables.Kv_UseHours(2, 10) = 4000;
+        auto& shape = tables.hotWaterEnv.HotWaterClassTable;
+        shape(1, 9, -10) = 4;
+        shape(1, 9, 10) = 2;
+        shape(1, 15, -10) = 6;
+        shape(1, 15, 10) = 3;
+        tables.HotWater.setQ(3, 5854.16f);  // Wh per m² and year
+        tables.HotWater.setQ(4, 8195.82f);
+    }
+    double energy(int p) const
+    {
+        double e = 0;
+        for (int c = -100; c <= 100; ++c)
+            e += double(t.DetailedClassPower(p, c)) * tables.Kv_UseHours(p, c);
+        return e;
+    }
+};
+
+TEST_F(DetailedHotWaterTest, TheHeatProductionGetsTheYearEnergyTheModelReports)
+{
+    SetDetailedHotWaterPower(ctx, t);
+    // The day type's hours are the whole year's (3650 day hours would be all): its share of the year.
+    EXPECT_NEAR(energy(1), 5854.16 * 4000 / 3650, 0.05);
+    EXPECT_NEAR(energy(2), 8195.82 * 6000 / 5110, 0.05);
+    // The season's shape stays: the colder class draws twice the power.
+    EXPECT_FLOAT_EQ(t.DetailedClassPower(1, -10), 2 * t.DetailedClassPower(1, 10));
+    EXPECT_EQ(t.DetailedClassPower(1, 0), 0);
+}
+
+TEST_F(DetailedHotWaterTest, WithoutAShapeTheYearEnergyIsSpreadEvenly)
+{
+    tables.hotWaterEnv.HotWaterClassTable.fill(0);
+    SetDetailedHotWaterPower(ctx, t);
+    EXPECT_NEAR(energy(1), 5854.16 * 4000 / 3650, 0.05);
+    EXPECT_FLOAT_EQ(t.DetailedClassPower(1, -10), t.DetailedClassPower(1, 10));
+    EXPECT_FLOAT_EQ(t.DetailedClassPower(2, -10), t.DetailedClassPower(2, 10));
+}
+
 }  // namespace
 }  // namespace kr7

@@ -1,5 +1,7 @@
 #include "engine/hvac/air_flow_quantity.h"
 
+#include "core/numbers/units.h"
+
 #include "model/envelope/building_values.h"
 
 #include "core/base/texts.h"
@@ -35,24 +37,7 @@ double AirFlowClass::NormToUnit(int sort, double value, double maximum)
     if (maximum == -1.0)
         maximum = maxValue_;
     takeBuilding();
-    const double A = buildingArea_;
-    const double V = buildingVolume_;
-    const double n = value;
-    switch (sort) {
-    case 0: return n;
-    case 1: return 0.06 * n;
-    case 2: return 3.6 * n;
-    case 3: return A * n;
-    case 4: return 60 * (A * n);
-    case 5: return (A * n) / 1000;
-    case 6: return 0.06 * (A * n);
-    case 7: return 3.6 * (A * n);
-    case 8: return SafeDiv(3.6 * (A * n), V).toDouble();
-    case 9: return 100 * SafeDiv(n, maximum).toDouble();
-    case 10: return 2.119 * (A * n);
-    case 11: return (2.119 * n) / 3.28 / 3.28;
-    default: return n;
-    }
+    return AirFlowToUnitExact(value, sort, buildingArea_, buildingVolume_, maximum);
 }
 
 double AirFlowClass::UnitToNorm(int sort, const QString& text, double maximum)
@@ -60,24 +45,7 @@ double AirFlowClass::UnitToNorm(int sort, const QString& text, double maximum)
     if (maximum == -1.0)
         maximum = maxValue_;
     takeBuilding();
-    const double A = buildingArea_;
-    const double V = buildingVolume_;
-    const double u = NumValueSimple(text);
-    switch (sort) {
-    case 0: return u;
-    case 1: return u / 0.06;
-    case 2: return u / 3.6;
-    case 3: return SafeDiv(u, A).toDouble();
-    case 4: return SafeDiv(u, A * 60).toDouble();
-    case 5: return SafeDiv(u, A / 1000).toDouble();
-    case 6: return SafeDiv(u, A * 0.06).toDouble();
-    case 7: return SafeDiv(u, A * 3.6).toDouble();
-    case 8: return SafeDiv(V * u, A * 3.6).toDouble();
-    case 9: return (maximum * u) / 100;
-    case 10: return SafeDiv(u, A * 2.119).toDouble();
-    case 11: return u / 2.119 * 3.28 * 3.28;
-    default: return u;
-    }
+    return AirFlowFromUnitExact(NumValueSimple(text), sort, buildingArea_, buildingVolume_, maximum);
 }
 
 QString AirFlowClass::NormText(double value)

@@ -107,6 +107,30 @@ TEST_F(HvacTest, WithoutASystemThePassiveTemperaturesAreMarkers)
     EXPECT_EQ(t.hvac.Lv_PassiveFlow(1), 0.0f);
 }
 
+TEST_F(HvacTest, AWaterCooledRoomKeepsItsVentilationAirWhereItNeedsNoCoolingFlow)
+{
+    // The design flow of the water-borne cooling holds the room at its highest temperature; a room that
+    // needs none there still has the unit's ventilation flow (1 l/s per m²) through it.
+    system(3);
+    h.Kr_NightFan(1) = -1;
+    h.Kr_HygienFlow(1, 1) = 1;
+    t.hvac.Lv_DesignSupplyTemp = 16;
+    t.Lv_SupplyAirTemp(1, 1, 0) = 16;
+    t.Lv_PowerSet(1, 0, 1, 0) = 5;  // 500 W over 100 m²
+    struct Case {
+        float needed;
+        double flow;
+    };
+    for (const Case c : {Case{0, 1}, Case{0.5f, 1}, Case{3, 3}}) {
+        SCOPED_TRACE(c.needed);
+        t.hvac.Lv_NeededFlow = c.needed;
+        const double room = 16 + 500 / (c.flow * 121.56);
+        EXPECT_NEAR(GetPassiveTemp(ctx, 1, 0, 0), room, 1e-4);
+        EXPECT_FLOAT_EQ(t.hvac.Lv_PassiveFlow(1), float(c.flow));
+        EXPECT_NEAR(GetMinFlowTemp(ctx, 1, 0, -100, 0), 16 + 500 / 121.56, 1e-4);
+    }
+}
+
 // ---- Unit flows ----
 
 TEST_F(HvacTest, NoSystemRunsNoFlow)
@@ -138,7 +162,7 @@ TEST_F(HvacTest, TwoSpeedConstantFlowUnit)
 TEST_F(HvacTest, OutdoorCompensatedFlow)
 {
     system(1);
-    h.Kr_SpecialInairI(1, 1) = 1;
+    h.Kr_SpecialInairI(1, 2) = 1;
     h.Kr_SpecialInairV(1, 5) = -20;
     h.Kr_SpecialInairV(1, 4) = 20;
     h.Kr_MinFlow(1, 0) = 1;

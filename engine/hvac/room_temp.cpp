@@ -6,6 +6,7 @@
 
 #include "model/project/project_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7::hvac {
@@ -16,6 +17,14 @@ int systemType(const CalcContext& ctx) { return ctx.project.hvac.Kr_Systemval(ct
 
 // Water-borne cooling runs its design flow and supply temperature, except at night with the night fans off.
 bool designCase(const CalcContext& ctx, int p) { return ctx.project.hvac.Kr_NightFan(ctx.USERDAY_I) != 0 || p != 2; }
+
+// The design flow of water-borne cooling is the air flow that would hold the room at its highest
+// temperature; where the room needs none (no highest temperature, or gains below the losses there) it
+// is 0. The unit still moves its ventilation air through the room, so the flow is never below that.
+double designFlow(CalcContext& ctx, int p, float Tc)
+{
+    return std::max(double(ctx.tables.hvac.Lv_NeededFlow), GetMinFlow(ctx, p, Tc));
+}
 
 double passiveFlowTemp(CalcContext& ctx, int p, int c, double flow, double indoor, double LeakTemp)
 {
@@ -75,9 +84,9 @@ double GetPassiveTemp(CalcContext& ctx, int p, int c, float LeakTemp)
         return -999;
     case 3:
         if (designCase(ctx, p)) {
-            const HvacTables& t = ctx.tables.hvac;
-            ctx.tables.hvac.Lv_PassiveFlow(p) = t.Lv_NeededFlow;
-            return CalcRoomTemp(ctx, p, c, t.Lv_NeededFlow, t.Lv_DesignSupplyTemp, CoolSetTemp(ctx, c, p), LeakTemp);
+            const double flow = designFlow(ctx, p, Tc);
+            ctx.tables.hvac.Lv_PassiveFlow(p) = float(flow);
+            return CalcRoomTemp(ctx, p, c, flow, ctx.tables.hvac.Lv_DesignSupplyTemp, CoolSetTemp(ctx, c, p), LeakTemp);
         }
         return passiveFlowTemp(ctx, p, c, GetMinFlow(ctx, p, Tc), CoolSetTemp(ctx, c, p), LeakTemp);
     case 4:
@@ -126,7 +135,7 @@ double GetMinFlowTemp(CalcContext& ctx, int p, int c, float Lower, double LeakTe
         const double atMin = CalcRoomTemp(ctx, p, c, m, SupplyAirTemp(ctx, p, c), CoolSetTemp(ctx, c, p), LeakTemp);
         if (designCase(ctx, p)) {
             const HvacTables& h = ctx.tables.hvac;
-            const double design = CalcRoomTemp(ctx, p, c, h.Lv_NeededFlow, h.Lv_DesignSupplyTemp, CoolSetTemp(ctx, c, p), LeakTemp);
+            const double design = CalcRoomTemp(ctx, p, c, designFlow(ctx, p, Tc), h.Lv_DesignSupplyTemp, CoolSetTemp(ctx, c, p), LeakTemp);
             t = design < atMin ? atMin : design;
         } else {
             t = atMin;

@@ -1,4 +1,5 @@
 #include "engine/hvac/unit_flows.h"
+#include "model/hvac/special_inair.h"
 
 #include "engine/hvac/hvac_run.h"
 #include "engine/hvac/room_temp.h"
@@ -19,7 +20,7 @@ constexpr std::int16_t Bl_ActiveNightCoolMode = 0;
 struct Unit {
     const ProjectHvac& h;
     int U;
-    bool outdoorComp() const { return h.Kr_SpecialInairI(U, 1) == 1; }
+    bool outdoorComp() const { return h.Kr_SpecialInairI(U, ahu::OutdoorFlowSwitch) == 1; }
     // The compensation curve between its two outdoor temperatures (elements 5 and 4 of the values).
     double comp(double x, double y5, double y4) const
     {

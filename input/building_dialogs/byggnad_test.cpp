@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -105,6 +107,22 @@ TEST(SelectNumOrGraphWindow, TextsOfTheInputModeAndMissingDefaults)
     EXPECT_EQ(w.findChild<QPushButton*>("Cancel")->text(), QString::fromUtf8("Fortsätt använda numeriskt läge"));
     w.findChild<QPushButton*>("Cancel")->click();
     EXPECT_FALSE(w.isVisible());
+
+    // Without the change of mode Convert rests and says it comes later; with it, Convert changes to the
+    // other mode and closes the window.
+    auto* convert = w.findChild<QPushButton*>("Convert");
+    EXPECT_FALSE(convert->isEnabled());
+    EXPECT_TRUE(convert->property("ComesLater").toBool());
+    std::vector<bool> changes;
+    w.setConvert([&changes](bool toGraphic) { changes.push_back(toGraphic); });
+    for (bool drawn : {true, false}) {
+        graphic = drawn;
+        w.Show();
+        ASSERT_TRUE(convert->isEnabled());
+        convert->click();
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
 TEST(BuildingCategoryWindows, ShowOneLanguageAndFitASmallScreen)

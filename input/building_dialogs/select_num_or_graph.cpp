@@ -12,6 +12,8 @@
 namespace kr7 {
 
 namespace {
+// "Comes in a later version".
+constexpr int MenuLaterText = 8200;
 const char* const Warning =
     "OBS! Du kan göra om den ritade byggnadskroppen i grafiskt läge till en kub i numeriskt läge. Du kan inte gå "
     "tillbaka till ritningen efter denna konvertering. Om du går från numeriskt läge till grafiskt får du bara en kub "
@@ -34,7 +36,23 @@ SelectNumOrGraph::SelectNumOrGraph(Language& language, std::function<bool()> gra
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(convert, &QPushButton::clicked, this, [this] {
+        if (!convert_)
+            return;
+        convert_(!(graphicMode_ && graphicMode_()));
+        accept();
+    });
+    setConvert({});
     Load();
+}
+
+void SelectNumOrGraph::setConvert(std::function<void(bool toGraphic)> convert)
+{
+    convert_ = std::move(convert);
+    auto* button = findChild<QPushButton*>(QStringLiteral("Convert"));
+    button->setEnabled(bool(convert_));
+    button->setProperty("ComesLater", !convert_);
+    button->setToolTip(convert_ ? QString() : language_.Strings(MenuLaterText));
 }
 
 void SelectNumOrGraph::Show()

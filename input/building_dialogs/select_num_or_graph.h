@@ -1,5 +1,6 @@
 // The window that explains the change between graphic input (the building drawn in the geometry
-// editor) and numeric input, with the two choices as buttons. The change itself is not made here.
+// editor) and numeric input, with the two choices as buttons. Convert hands the change to the program's
+// input mode (the building command then opens the matching window) and closes the window.
 #pragma once
 
 #include <QDialog>
@@ -18,10 +19,14 @@ public:
     // Sets the texts for the current input mode and shows the window (not modal).
     void Show();
     void Load();
+    // The change of input mode; toGraphic is true for the change to the drawing. Without it Convert
+    // says that the change comes later.
+    void setConvert(std::function<void(bool toGraphic)> convert);
 
 private:
     Language& language_;
     std::function<bool()> graphicMode_;
+    std::function<void(bool)> convert_;
 };
 
 }  // namespace kr7

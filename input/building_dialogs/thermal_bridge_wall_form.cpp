@@ -23,6 +23,9 @@ namespace kr7 {
 
 namespace {
 
+// "Comes in a later version".
+constexpr int LaterText = 8200;
+
 QHBoxLayout* commandRow(QWidget* w, std::array<QPushButton*, 3>& out)
 {
     auto* row = new QHBoxLayout;
@@ -58,6 +61,12 @@ Buttons addButtons(QDialog& w, QVBoxLayout& layout, const Texts& texts)
     layout.addLayout(commandRow(&w, b.commands));
     layout.addLayout(okCancel(&w, b.ok, b.cancel));
     SetFormLanguageTexts(w, texts);
+    // Changing and deleting a bridge or a type come with a later version: the buttons say so and rest.
+    for (QPushButton* later : {b.commands[1], b.commands[2]}) {
+        later->setEnabled(false);
+        later->setProperty("ComesLater", true);
+        later->setToolTip(texts.Strings(LaterText));
+    }
     return b;
 }
 

@@ -44,6 +44,15 @@ TEST(WallThermalBridgeWindows, AddingABridgeAndItsType)
     EXPECT_EQ(type.findChild<QLineEdit*>("Parameter_1_0")->text(), "0");
     EXPECT_FALSE(type.findChild<QLineEdit*>("Parameter_1_1")->isVisible());
 
+    // Changing and deleting come later: in both windows the buttons rest and say so.
+    for (QWidget* w : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&one)})
+        for (const char* name : {"TB_EditCommand", "TB_SubCommand"}) {
+            auto* b = w->findChild<QPushButton*>(name);
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_FALSE(b->isEnabled()) << name;
+            EXPECT_EQ(b->toolTip(), swedish.texts().Strings(8200)) << name;
+        }
+
     // New bridges are not active: cancelling the bridge leaves the list empty.
     one.findChild<QPushButton*>("Cancel")->click();
     EXPECT_EQ(names->count(), 0);

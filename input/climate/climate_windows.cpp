@@ -11,7 +11,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
-#include "core/ui/menu_entries.h"
+#include "core/ui/window_openers.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -134,20 +134,16 @@ void ClimateWindows::mnusveby16_Click()
     w.activateWindow();
 }
 
-ClimateWindowEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows)
+void registerClimateWindows(WindowOpeners& openers, ClimateWindows& windows)
 {
-    ClimateWindowEntries entries;
-    entries.site = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},
-                                              {QStringLiteral("MNULoc_sel"), 2927, QString()}});
-    entries.sveby = ensureMainMenuEntry(main, {{QStringLiteral("MNULoc"), 70, QString()},
-                                               {QStringLiteral("mnusveby16"), 8372, QString()}});
-    QObject::disconnect(entries.site, &QAction::triggered, entries.site, nullptr);  // our command only: the menu keeps its own link
-    QObject::disconnect(entries.sveby, &QAction::triggered, entries.sveby, nullptr);
-    QObject::connect(entries.site, &QAction::triggered, entries.site, [&windows] { windows.MNULoc_sel_Click(); });
-    QObject::connect(entries.sveby, &QAction::triggered, entries.sveby, [&windows] { windows.mnusveby16_Click(); });
-    entries.site->setEnabled(true);
-    entries.sveby->setEnabled(true);
-    return entries;
+    const MenuStep loc{QStringLiteral("MNULoc"), 70, QString()};
+    const auto enable = [](QAction& entry) { entry.setEnabled(true); };
+    openers.addMenuEntry({loc, {QStringLiteral("MNULoc_sel"), 2927, QString()}}, [&windows] { windows.MNULoc_sel_Click(); },
+                         enable);
+    openers.addMenuEntry({loc, {QStringLiteral("mnusveby16"), 8372, QString()}}, [&windows] { windows.mnusveby16_Click(); },
+                         enable);
+    openers.add(QStringLiteral("StandardClimateFiles"), [&windows] { windows.openStandardClimateFiles(); });
+    openers.add(QStringLiteral("Egen klimatfil"), [&windows] { windows.openSelOrtAdded(); });
 }
 
 }  // namespace kr7

@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class QAction;
-class QMainWindow;
 class QWidget;
 
 namespace kr7 {
@@ -20,6 +18,7 @@ class SelOrtInt;
 class SelOrtSveby;
 class SelOrtAdded;
 class StandardClimateFiles;
+class WindowOpeners;
 
 class ClimateWindows {
 public:
@@ -59,12 +58,8 @@ private:
     QPointer<SelOrtAdded> selOrtAdded_;
 };
 
-struct ClimateWindowEntries {
-    QAction* site = nullptr;
-    QAction* sveby = nullptr;
-};
-
-// Puts the climate entries into the main window's location menu and connects them.
-ClimateWindowEntries installClimateMenu(QMainWindow& main, ClimateWindows& windows);
+// The climate entries of the location menu "MNULoc" (made there where the menus lack them), and the
+// launcher's "StandardClimateFiles" and "Egen klimatfil".
+void registerClimateWindows(WindowOpeners& openers, ClimateWindows& windows);
 
 }  // namespace kr7

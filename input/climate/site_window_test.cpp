@@ -4,6 +4,7 @@
 
 #include "input/climate/climate_map.h"
 #include "input/climate/climate_windows.h"
+#include "core/ui/window_openers.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
@@ -275,7 +276,13 @@ TEST_F(SiteWindows, TheMenuEntryOpensTheWindowOfTheInputModeAndTheButtonsSwitch)
 {
     testing::TestMainWindow main;
     ClimateWindows windows(*ctx, &main);
-    const ClimateWindowEntries entries = installClimateMenu(main, windows);
+    WindowOpeners openers;
+    registerClimateWindows(openers, windows);
+    openers.connectMenus(main);
+    const struct {
+        QAction* site;
+        QAction* sveby;
+    } entries{main.item("MNULoc_sel"), main.item("mnusveby16")};
     ASSERT_NE(entries.site, nullptr);
     EXPECT_EQ(entries.site->objectName(), QStringLiteral("MNULoc_sel"));
     EXPECT_TRUE(entries.site->isEnabled());

@@ -3,6 +3,7 @@
 
 #include "input/climate/climate_map.h"
 #include "input/climate/climate_windows.h"
+#include "core/ui/window_openers.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
@@ -185,7 +186,13 @@ TEST_F(SvebyWindow, TheMenuEntryOpensItAndEveryTextIsALanguageText)
 {
     testing::TestMainWindow main;
     ClimateWindows windows(*ctx, &main);
-    const ClimateWindowEntries entries = installClimateMenu(main, windows);
+    WindowOpeners openers;
+    registerClimateWindows(openers, windows);
+    openers.connectMenus(main);
+    const struct {
+        QAction* site;
+        QAction* sveby;
+    } entries{main.item("MNULoc_sel"), main.item("mnusveby16")};
     ASSERT_NE(entries.sveby, nullptr);
     entries.sveby->trigger();
     EXPECT_TRUE(windows.selOrtSveby().isVisible());

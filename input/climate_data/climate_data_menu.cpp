@@ -1,6 +1,6 @@
 #include "input/climate_data/climate_data_menu.h"
 
-#include "core/ui/menu_entries.h"
+#include "core/ui/window_openers.h"
 #include "input/climate_data/climate_data.h"
 #include "input/climate_data/climate_data_sveby.h"
 #include "input/climate_data/own_climate_editor.h"
@@ -8,7 +8,6 @@
 #include "model/project/project_model.h"
 
 #include <QAction>
-#include <QMainWindow>
 
 namespace kr7 {
 
@@ -46,24 +45,16 @@ void ClimateDataWindows::MNUKlimatOwn_Click()
     userClimate_->activateWindow();
 }
 
-ClimateDataMenuEntries installClimateDataMenus(QMainWindow& main, ClimateDataWindows& windows)
+void registerClimateDataWindows(WindowOpeners& openers, ClimateDataWindows& windows)
 {
     const MenuStep loc{QStringLiteral("MNULoc"), 70, QString()};
-    ClimateDataMenuEntries e;
-    e.data = ensureMainMenuEntry(main, {loc, {QStringLiteral("MNULoc_selinfo"), 72, QString()}});
-    e.change = ensureMainMenuEntry(main, {loc, {QStringLiteral("MNUClimateChange"), 8437, QString()}});
-    e.own = ensureMainMenuEntry(main, {loc, {QStringLiteral("MNUKlimatOwn"), 73, QString()}});
-    const std::pair<QAction*, void (ClimateDataWindows::*)()> commands[] = {
-        {e.data, &ClimateDataWindows::MNULoc_selinfo_Click},
-        {e.change, &ClimateDataWindows::MNUClimateChange_Click},
-        {e.own, &ClimateDataWindows::MNUKlimatOwn_Click},
-    };
-    for (const auto& [action, command] : commands) {
-        QObject::disconnect(action, &QAction::triggered, action, nullptr);  // one command, the latest; the menu keeps its own link
-        action->setEnabled(true);
-        QObject::connect(action, &QAction::triggered, action, [&windows, command = command] { (windows.*command)(); });
-    }
-    return e;
+    const auto enable = [](QAction& entry) { entry.setEnabled(true); };
+    openers.addMenuEntry({loc, {QStringLiteral("MNULoc_selinfo"), 72, QString()}},
+                         [&windows] { windows.MNULoc_selinfo_Click(); }, enable);
+    openers.addMenuEntry({loc, {QStringLiteral("MNUClimateChange"), 8437, QString()}},
+                         [&windows] { windows.MNUClimateChange_Click(); }, enable);
+    openers.addMenuEntry({loc, {QStringLiteral("MNUKlimatOwn"), 73, QString()}}, [&windows] { windows.MNUKlimatOwn_Click(); },
+                         enable);
 }
 
 }  // namespace kr7

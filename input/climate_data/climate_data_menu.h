@@ -9,13 +9,12 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QMainWindow;
 class QWidget;
 
 namespace kr7 {
 
 class UserClimate;
+class WindowOpeners;
 
 class ClimateDataWindows {
 public:
@@ -37,11 +36,8 @@ private:
     std::unique_ptr<UserClimate> userClimate_;
 };
 
-struct ClimateDataMenuEntries {
-    QAction* data = nullptr;
-    QAction* change = nullptr;
-    QAction* own = nullptr;
-};
-ClimateDataMenuEntries installClimateDataMenus(QMainWindow& main, ClimateDataWindows& windows);
+// The climate data (MNULoc_selinfo), the own-climate editor (MNUClimateChange) and the user-defined
+// curves (MNUKlimatOwn) of the location menu, made there where the menus lack them.
+void registerClimateDataWindows(WindowOpeners& openers, ClimateDataWindows& windows);
 
 }  // namespace kr7

@@ -1,6 +1,7 @@
 #include "input/climate_data/climate_data.h"
 #include "input/climate_data/climate_data_panels.h"
 #include "input/climate_data/climate_data_menu.h"
+#include "core/ui/window_openers.h"
 #include "input/climate_data/climate_data_sveby.h"
 #include "input/climate_data/curve_picture.h"
 #include "input/climate_data/own_climate_editor.h"
@@ -135,7 +136,15 @@ TEST(ClimateDataMenu, EntriesOpenTheirWindows)
     Rig rig;
     QMainWindow main;
     ClimateDataWindows windows([&] { return rig.context(rig.swedish.texts()); }, &main);
-    const ClimateDataMenuEntries e = installClimateDataMenus(main, windows);
+    WindowOpeners openers;
+    registerClimateDataWindows(openers, windows);
+    openers.connectMenus(main);
+    const struct {
+        QAction* data;
+        QAction* change;
+        QAction* own;
+    } e{main.findChild<QAction*>(QStringLiteral("MNULoc_selinfo")), main.findChild<QAction*>(QStringLiteral("MNUClimateChange")),
+        main.findChild<QAction*>(QStringLiteral("MNUKlimatOwn"))};
     ASSERT_TRUE(e.data && e.change && e.own);
     EXPECT_TRUE(e.data->isEnabled());
     QStringList opened;

@@ -139,19 +139,43 @@ QPushButton* helpButton(QWidget* parent, int index)
     return b;
 }
 
-// Shows the window of one part of the building on the working copy, one at a time; this window waits
-// while it is open, whichever way it closes.
+// The property that marks the windows of the single parts among this window's children.
+constexpr char PartWindowProperty[] = "kr7PartWindow";
+
+// The construction window's own controls, not the windows over it.
+void SetOwnControlsEnabled(QWidget& owner, bool enabled)
+{
+    for (QWidget* child : owner.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->setEnabled(enabled);
+}
+
+// The open window of that part among the owner's children. The part windows declare no meta-object of
+// their own, so findChildren<Part*> would take any dialog for one: the type is checked here.
+template <typename Part>
+Part* OpenPartWindow(const QWidget& owner)
+{
+    for (QDialog* child : owner.findChildren<QDialog*>())
+        if (auto* part = dynamic_cast<Part*>(child); part && part->isVisible())
+            return part;
+    return nullptr;
+}
+
+// Shows the window of one part of the building on the working copy, one at a time. The part window is
+// not modal: the standard values and the calculators may put values into its boxes meanwhile. This
+// window's own controls wait while it is open, whichever way it closes.
 template <typename Part, typename Hooks>
 void ShowPartWindow(QWidget* owner, ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, Hooks hooks)
 {
-    for (auto* open : owner->findChildren<Part*>())
-        if (open->isVisible()) {
-            open->raise();
-            return;
-        }
+    if (Part* open = OpenPartWindow<Part>(*owner)) {
+        open->raise();
+        return;
+    }
     auto* window = new Part(copy, prompt, texts, std::move(hooks), owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::WindowModal);
+    window->setProperty(PartWindowProperty, true);
+    SetOwnControlsEnabled(*owner, false);
+    QObject::connect(window, &QDialog::finished, owner, [owner] { SetOwnControlsEnabled(*owner, true); });
     window->show();
 }
 
@@ -1089,10 +1113,39 @@ void Bygg_kon::ok()
     accept();
 }
 
+bool Bygg_kon::partWindowOpen() const
+{
+    for (QDialog* part : findChildren<QDialog*>())
+        if (part->property(PartWindowProperty).toBool() && part->isVisible())
+            return true;
+    return false;
+}
+
+bool Bygg_kon::putWindowValue(int target, bool uValue, float value)
+{
+    const QString text = NumberFieldText(value);
+    if (target >= 0 && target <= 3) {
+        if (Kon_win* windows = OpenPartWindow<Kon_win>(*this)) {
+            windows->putValue(target, uValue, text);
+            return true;
+        }
+    } else if (target == 4) {
+        if (Kon_roof* roof = OpenPartWindow<Kon_roof>(*this)) {
+            roof->putValue(uValue, text);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Bygg_kon::reject()
 {
     RecalcDone = 0;
     const bool wasOpen = isVisible();
+    // The windows of the single parts go with it, as their own Cancel would end them.
+    for (QDialog* part : findChildren<QDialog*>())
+        if (part->property(PartWindowProperty).toBool() && part->isVisible())
+            part->reject();
     if (thermalBridges_ && thermalBridges_->isVisible())
         thermalBridges_->reject();
     QDialog::reject();

@@ -93,6 +93,13 @@ public:
     // Cancel: the project stays as it was.
     void reject() override;
 
+    // A window value of the standard values (target 0..3 the facades south, east, west, north, 4 the
+    // roof; the U-value or the solar factor) goes into the box of the open window window or roof window
+    // that edits it, as if typed there; false when no such window is open.
+    bool putWindowValue(int target, bool uValue, float value);
+    // True while the window of one part (walls, windows, roof, ...) is open over this window.
+    bool partWindowOpen() const;
+
     // Edits facade 1..4 (south, east, west, north) of the working copy in the facade window of the
     // simple input; the FASADER button offers the four.
     void editFacade(int wallNr);

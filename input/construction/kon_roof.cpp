@@ -207,4 +207,10 @@ void Kon_roof::ok()
     confirm(Bl_RoofChanged_);
 }
 
+void Kon_roof::putValue(bool uValue, const QString& text)
+{
+    rvarde_[uValue ? 6 : 5]->setText(text);
+    Bl_RoofChanged_ = true;
+}
+
 }  // namespace kr7

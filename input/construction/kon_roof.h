@@ -20,6 +20,9 @@ public:
 
     // True once a value field was left or a roof value changed since the window opened.
     bool roofChanged() const { return Bl_RoofChanged_; }
+    // A value another window puts in: the U-value of the roof windows into rvarde(6), their solar
+    // factor into rvarde(5). OK takes it as typed.
+    void putValue(bool uValue, const QString& text);
 
 private:
     void ok();

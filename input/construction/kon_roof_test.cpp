@@ -23,11 +23,30 @@ struct RoofWindow : testing::PartWindow {
     QDialog* openRoof() { return open("ROOF", "Kon_roof"); }
 };
 
+TEST_F(RoofWindow, ARoofWindowValuePutInByAnotherWindowIsStoredByOk)
+{
+    QDialog* roof = openRoof();
+    ASSERT_NE(roof, nullptr);
+    EXPECT_FALSE(window->putWindowValue(0, true, 1.0f));
+    EXPECT_TRUE(window->putWindowValue(4, false, 0.35f));
+    EXPECT_TRUE(window->putWindowValue(4, true, 0.9f));
+    EXPECT_EQ(in(roof, "rvarde_5")->text(), "0.35");
+    EXPECT_EQ(in(roof, "rvarde_6")->text(), "0.9");
+    EXPECT_EQ(copy().edit.Kr_RoofEdit(5), 0.6f);
+    click(roof, "ok");
+    ASSERT_FALSE(roof->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(copy().edit.Kr_RoofEdit(5), 0.35f);
+    EXPECT_EQ(copy().edit.Kr_RoofEdit(6), 0.9f);
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("ROOF"))->isEnabled());
+}
+
 TEST_F(RoofWindow, OpensFromTheRoofButtonAndItsOkReachesTheProjectThroughTheConstructionWindow)
 {
     QDialog* roof = openRoof();
     ASSERT_NE(dynamic_cast<Kon_roof*>(roof), nullptr);
-    EXPECT_EQ(roof->windowModality(), Qt::WindowModal);
+    // Not modal: the construction window's own controls wait while it is open, no other window does.
+    EXPECT_EQ(roof->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("ROOF"))->isEnabled());
     EXPECT_EQ(roof->windowTitle(), "Tak");
     EXPECT_EQ(in(roof, "rvarde_0")->text(), "200");
     EXPECT_EQ(in(roof, "rvarde_6")->text(), "1.2");

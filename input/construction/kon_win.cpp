@@ -282,6 +282,23 @@ bool Kon_win::issueAccepted(WindowIssue issue)
     return false;
 }
 
+void Kon_win::putValue(int facade, bool uValue, const QString& text)
+{
+    if (facade < 0 || facade > 3)
+        return;
+    FacadeValueRow& row = *rows_[uValue ? 2 : 1];
+    // A row that shows one value for all facades, or one per pair, would put its shown value over the
+    // facade's on OK: it shows the facades one by one first, with what it holds.
+    if (row.mode() == 1 || row.mode() == 2) {
+        row.copyShownToFacades();
+        row.follow(row.mode(), 4);
+    }
+    row.box(FacadeValueRow::Box(FacadeValueRow::Vs0 + facade))->setText(text);
+    if (facade == 0)
+        row.box(FacadeValueRow::V0)->setText(text);
+    windowChanged_ = true;
+}
+
 void Kon_win::ok()
 {
     // A refused box keeps the window open with nothing stored.

@@ -43,6 +43,11 @@ public:
 
     // OK: checks, asks and stores; the window stays open when something is refused or answered no.
     void ok();
+    // A value another window puts in for facade 0..3 (south, east, west, north): the U-value into the
+    // facade's box of the U-value row, the solar factor into that of the solar-factor row; the south
+    // value also into the row's all-facades box. A row that shows one value for all facades or one per
+    // pair shows them one by one first, so that the value is seen and kept. OK takes it as typed.
+    void putValue(int facade, bool uValue, const QString& text);
 
 private:
     void build();

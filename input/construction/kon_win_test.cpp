@@ -3,8 +3,10 @@
 #include "input/construction/part_window_fixture.h"
 #include "model/project/construction_working_copy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace kr7 {
@@ -28,6 +30,64 @@ TEST_F(Windows, OpenFromTheWindowButtonAndOkStoresIntoTheCopyThenTheProject)
     EXPECT_EQ(stored, 1);
     EXPECT_EQ(origin, QStringLiteral("Byggnadskonstruktion Fönster"));
     EXPECT_EQ(project.building.Kr_Window(2, 2), 0.9f);
+}
+
+// The standard values put a facade's window value into the open window window: it shows in the
+// facade's box, also where the row showed one value for all facades, and OK stores it as typed.
+TEST_F(Windows, AValuePutInByAnotherWindowShowsInItsFacadesBoxAndOkStoresIt)
+{
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    ASSERT_TRUE(in<QRadioButton>(windows, QStringLiteral("a_val_1_2"))->isChecked());
+    EXPECT_TRUE(window->putWindowValue(1, true, 1.5f));
+    EXPECT_TRUE(window->putWindowValue(0, false, 0.45f));
+    // No roof window is open: the roof is not this window's.
+    EXPECT_FALSE(window->putWindowValue(4, true, 2.0f));
+    EXPECT_TRUE(in<QRadioButton>(windows, QStringLiteral("a_val_4_2"))->isChecked());
+    EXPECT_TRUE(in<QGroupBox>(windows, QStringLiteral("Panel4_2"))->isVisibleTo(windows));
+    EXPECT_EQ(in(windows, QStringLiteral("vo0_2"))->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(in(windows, QStringLiteral("vs0_2"))->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(in(windows, QStringLiteral("vs0_1"))->text(), QStringLiteral("0.45"));
+    EXPECT_EQ(in(windows, QStringLiteral("v0_1"))->text(), QStringLiteral("0.45"));
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(1, 2), 1.2f);
+    click(windows, Ok);
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(1, 2), 1.5f);
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(0, 2), 1.2f);
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(2, 2), 1.2f);
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(0, 1), 0.45f);
+    EXPECT_EQ(project.building.Kr_Window(1, 2), 1.2f);
+    okConstruction();
+    EXPECT_EQ(project.building.Kr_Window(1, 2), 1.5f);
+    EXPECT_EQ(project.building.Kr_Window(3, 2), 1.2f);
+    // With the window window closed the construction window takes nothing.
+    EXPECT_FALSE(window->putWindowValue(2, true, 1.1f));
+}
+
+// The window window is no modal window: other windows stay usable beside it, while the construction
+// window's own controls wait until it closes; the construction window's close ends it as its Cancel.
+TEST_F(Windows, OnlyTheConstructionWindowWaitsWhileItIsOpen)
+{
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(windows->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window->partWindowOpen());
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("FASADER"))->isEnabled());
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("Ok"))->isEnabled());
+    EXPECT_TRUE(windows->isEnabled());
+    click(windows, QStringLiteral("Cancel"));
+    EXPECT_FALSE(window->partWindowOpen());
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("FASADER"))->isEnabled());
+
+    windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    type(windows, QStringLiteral("v0_0"), QStringLiteral("50"));
+    window->close();
+    EXPECT_FALSE(windows->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(copy().edit.Kr_WindowEdit(0, 0), 10.0f);
+    EXPECT_EQ(stored, 0);
 }
 
 TEST_F(Windows, TwoConfirmationsNameThePartTwice)

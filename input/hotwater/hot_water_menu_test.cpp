@@ -7,10 +7,13 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/window_openers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,44 +32,48 @@ TEST(HotWaterMenu, EntryOpensTheWindowOfTheModelInForceAndItApplies)
     testing::ScriptedPrompt prompt;
     QStringList opened;
     int calculations = 0;
-    auto openSimple = [&] {
-        opened << "HotWater";
-        HotWaterWindowHooks hooks;
-        hooks.calculate = [&] { ++calculations; };
-        HotWater window(project.view(), env, texts, prompt, hooks, QStringLiteral("år"), &main);
-        // The user types a share of the heat and presses OK while the window waits.
-        QTimer::singleShot(0, &window, [&window] {
-            window.findChild<QLineEdit*>(QStringLiteral("HeatBalance"))->setText(QStringLiteral("40"));
-            window.findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+    std::int16_t climateSplit = 0, useSplit = 0;
+    HotWaterWindowHooks hooks;
+    hooks.calculate = [&] { ++calculations; };
+    HotWaterWindows windows({[&] { return project.view(); }, [&] { return env; }, hooks, [&] { return &climateSplit; },
+                             [&] { return &useSplit; }, texts, prompt, [] { return QStringLiteral("år"); }, &main});
+    // The user answers the window that waits: a share of the heat in the hot-water window, a temperature
+    // in the detailed one, and OK.
+    auto answer = [&] {
+        QTimer::singleShot(0, &main, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            opened << window->objectName();
+            if (window->objectName() == QStringLiteral("HotWater")) {
+                window->findChild<QLineEdit*>(QStringLiteral("HeatBalance"))->setText(QStringLiteral("40"));
+                window->findChild<QPushButton*>(QStringLiteral("OK_0"))->click();
+            } else {
+                window->findChild<QLineEdit*>(QStringLiteral("HotWatertemp"))->setText(QStringLiteral("57"));
+                window->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+            }
         });
-        window.exec();
     };
-    auto openDetailed = [&] {
-        opened << "HotWater_II_Form";
-        DetailedHotWaterHooks hooks;
-        hooks.calculate = [&] { ++calculations; };
-        HotWater_II_Form window(project.view(), env, texts, prompt, hooks, &main);
-        QTimer::singleShot(0, &window, [&window] {
-            window.findChild<QLineEdit*>(QStringLiteral("HotWatertemp"))->setText(QStringLiteral("57"));
-            window.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
-        });
-        window.exec();
-    };
-    QAction* entry = installHotWaterMenu(main, project.ProjectHotWater, openSimple, openDetailed);
+    WindowOpeners openers;
+    registerHotWaterWindows(openers, windows);
+    openers.connectMenus(main);
+    QAction* entry = main.menuBar()->findChild<QAction*>(QStringLiteral("MNUQtvv"));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->objectName(), "MNUQtvv");
     EXPECT_EQ(project.ProjectHotWater.Menu, 1);  // start-up value: the detailed model
+    answer();
     entry->trigger();
     EXPECT_EQ(project.ProjectHotWater.HotWatertemp, 57.0f);
     EXPECT_EQ(project.ProjectHotWater.Menu, 1);
     project.ProjectHotWater.Menu = 0;
+    answer();
     entry->trigger();
     EXPECT_EQ(project.ProjectHotWater.HeatBalance, 40.0f);
     EXPECT_EQ(project.ProjectHotWater.Menu, 0);
     EXPECT_EQ(opened, (QStringList{"HotWater_II_Form", "HotWater"}));
     EXPECT_EQ(calculations, 3);
-    // Installing again finds the same entry.
-    EXPECT_EQ(installHotWaterMenu(main, project.ProjectHotWater, {}, {}), entry);
+    // Connecting again finds the same entry.
+    openers.connectMenus(main);
+    EXPECT_EQ(main.menuBar()->findChildren<QAction*>(QStringLiteral("MNUQtvv")).size(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "input/internal_gains/user.h"
 
-#include "input/schedules/main_menu_entries.h"
 #include "input/schedules/schedule_picture_widget.h"
 
 #include "core/base/prompt.h"
@@ -1513,16 +1512,6 @@ void User::OK_knapp_Click()
         host_.calculate(QStringLiteral("Intern värmegenerering"));
         host_.select_staple();
     }
-}
-
-void installInternalGainsMenu(QMainWindow& main, std::function<void()> openUser)
-{
-    QAction* entry = ensureMainMenuEntry(main, {{QStringLiteral("MNUBuilding"), 74, QStringLiteral("&Byggnad")},
-                                                {QStringLiteral("MNUBuilding_user"), 77, QStringLiteral("Internvärme")}});
-    QObject::connect(entry, &QAction::triggered, entry, [open = std::move(openUser)] {
-        if (open)
-            open();
-    });
 }
 
 }  // namespace kr7

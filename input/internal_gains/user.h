@@ -26,7 +26,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMainWindow;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -213,7 +212,5 @@ private:
     NumberFields fields_{prompt_, texts_, this};
 };
 
-// The main window's entry of the internal-gains window (MNUBuilding > MNUBuilding_user).
-void installInternalGainsMenu(QMainWindow& main, std::function<void()> openUser);
 
 }  // namespace kr7

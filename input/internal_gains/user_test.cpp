@@ -1,11 +1,16 @@
 #include "input/internal_gains/user.h"
 
-#include "input/schedules/main_menu_entries.h"
+#include "input/internal_gains/internal_gains_windows.h"
+#include "input/schedules/persol.h"
+#include "input/schedules/schedule_windows.h"
+#include "model/schedules/month_periods.h"
+#include "model/schedules/people_table.h"
 
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/window_openers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,10 +47,19 @@ TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
     PowerSche editor(prompt, texts, host);
     ProjectModel project;
     project.lv.Ll_Max_rumstyper = 2;
-    User gains(prompt, texts, host, GS, editor, project);
+    InternalGainsWindows windows({prompt, texts, host, GS, [&]() -> PowerSche& { return editor; }, project, nullptr, {}});
+    User& gains = windows.user();
+    // The schedule windows' entries share the building menu.
+    MonthDistrubTables monthTables;
+    PeopleTable people;
+    float heatPerPerson = 0;
+    PersolInputs persol;
+    ScheduleWindows schedules({prompt, texts, host, host, monthTables, {}, nullptr, people, {}, heatPerPerson, persol, {}});
     QMainWindow main;
-    installInternalGainsMenu(main, [&] { gains.Show(); });
-    installScheduleMenus(main, {}, {});
+    WindowOpeners openers;
+    registerInternalGainsWindows(openers, windows);
+    registerScheduleWindows(openers, schedules);
+    openers.connectMenus(main);
 
     QAction* entry = main.menuBar()->findChild<QAction*>(QStringLiteral("MNUBuilding_user"));
     ASSERT_NE(entry, nullptr);

@@ -9,7 +9,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
-#include "core/ui/menu_entries.h"
+#include "core/ui/window_openers.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -45,28 +45,46 @@ void OpenHorizonWindows(ShadingFactor& horizon, std::int16_t Mode, const Horizon
     }
 }
 
-HorizonMenuEntries installHorizonMenu(QMainWindow& main, std::function<void()> open, std::function<void()> remove)
+void HorizonWindows::open(std::int16_t mode)
 {
-    HorizonMenuEntries entries;
-    entries.open = ensureMainMenuEntry(main, {{QStringLiteral("MNUBuilding"), 74, QString()},
-                                              {QStringLiteral("MNUEdit_sun"), horizon_text::MenuHorizon, QString()}});
-    entries.remove = ensureMainMenuEntry(
-        main, {{QStringLiteral("MNUBuilding"), 74, QString()},
-               {QStringLiteral("MNUEdit_sunDelete"), horizon_text::MenuDeleteHorizon, QString()}});
-    for (auto [entry, command] : {std::pair{entries.open, std::move(open)}, std::pair{entries.remove, std::move(remove)}}) {
-        QObject::disconnect(entry, &QAction::triggered, entry, nullptr);
-        QObject::connect(entry, &QAction::triggered, entry, [command] {
-            if (command)
-                command();
-        });
-    }
-    return entries;
+    OpenHorizonWindows(c_.horizon(mode), mode, c_.hooks, c_.prompt, c_.texts, c_.mainWindow);
+    if (c_.showDeleteEntry)
+        c_.showDeleteEntry();
 }
 
-void DeleteBuildingHorizon(ShadingFactor& horizon, const Texts& texts)
+void HorizonWindows::deleteBuildingHorizon()
 {
+    if (!DeleteBuildingHorizon(c_.horizon(1), c_.prompt, c_.texts))
+        return;
+    if (c_.showDeleteEntry)
+        c_.showDeleteEntry();
+    if (c_.deleted)
+        c_.deleted();
+}
+
+void registerHorizonEntries(WindowOpeners& openers, std::function<void()> open, std::function<void()> remove)
+{
+    openers.addMenuEntry({{QStringLiteral("MNUBuilding"), 74, QString()},
+                          {QStringLiteral("MNUEdit_sun"), horizon_text::MenuHorizon, QString()}},
+                         std::move(open));
+    openers.addMenuEntry({{QStringLiteral("MNUBuilding"), 74, QString()},
+                          {QStringLiteral("MNUEdit_sunDelete"), horizon_text::MenuDeleteHorizon, QString()}},
+                         std::move(remove));
+}
+
+void registerHorizonWindows(WindowOpeners& openers, HorizonWindows& windows)
+{
+    registerHorizonEntries(openers, [&windows] { windows.open(1); }, [&windows] { windows.deleteBuildingHorizon(); });
+}
+
+bool DeleteBuildingHorizon(ShadingFactor& horizon, Prompt& prompt, const Texts& texts)
+{
+    if (prompt.message(texts.Strings(TextDeleteHorizon), Buttons::YesNo, Icon::Question, texts.Strings(TextDeleteTitle))
+        != Answer::Yes)
+        return false;
     horizon.Reset(texts);
     horizon.WorkingMode = 1;
+    return true;
 }
 
 }  // namespace kr7

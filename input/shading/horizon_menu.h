@@ -15,6 +15,7 @@ namespace kr7 {
 class Prompt;
 class ShadingFactor;
 class Texts;
+class WindowOpeners;
 
 // Opens the window that edits a horizon (Mode 1 the building's, 2 the collectors'): the simplified
 // window while its WorkingMode is 1, the detailed editor otherwise; a hand-over from one to the other
@@ -22,15 +23,40 @@ class Texts;
 void OpenHorizonWindows(ShadingFactor& horizon, std::int16_t Mode, const HorizonWindowHooks& hooks, Prompt& prompt,
                         const Texts& texts, QWidget* parent);
 
-// The main window's entries under the building menu: "MNUEdit_sun" opens the building's horizon,
-// "MNUEdit_sunDelete" deletes it (visible while the horizon is in use).
-struct HorizonMenuEntries {
-    QAction* open = nullptr;
-    QAction* remove = nullptr;
+// The horizon windows of the program: the building's horizon from the building menu, the collectors'
+// horizon from the heat-production windows.
+struct HorizonWindowsContext {
+    // The horizon of mode 1 (the building's) or 2 (the solar collectors').
+    std::function<ShadingFactor&(std::int16_t mode)> horizon;
+    HorizonWindowHooks hooks;
+    Prompt& prompt;
+    const Texts& texts;
+    QWidget* mainWindow = nullptr;
+    // Shows the delete entry exactly while the building's horizon is in use.
+    std::function<void()> showDeleteEntry;
+    // After the building's horizon was deleted: the change is stamped and the project calculated.
+    std::function<void()> deleted;
 };
-HorizonMenuEntries installHorizonMenu(QMainWindow& main, std::function<void()> open, std::function<void()> remove);
 
-// The delete entry: the building's horizon becomes open, the simplified window edits it again.
-void DeleteBuildingHorizon(ShadingFactor& horizon, const Texts& texts);
+class HorizonWindows {
+public:
+    explicit HorizonWindows(HorizonWindowsContext context) : c_(std::move(context)) {}
+    void open(std::int16_t mode);
+    void deleteBuildingHorizon();
+
+private:
+    HorizonWindowsContext c_;
+};
+
+// The main window's entries under the building menu: "MNUEdit_sun" opens the building's horizon,
+// "MNUEdit_sunDelete" deletes it (visible while the horizon is in use); made where the menus lack them.
+void registerHorizonEntries(WindowOpeners& openers, std::function<void()> open, std::function<void()> remove);
+void registerHorizonWindows(WindowOpeners& openers, HorizonWindows& windows);
+
+// The question of the delete entry (titled with TextDeleteTitle): the detailed horizon will be lost.
+inline constexpr int TextDeleteHorizon = 7275, TextDeleteTitle = 4014;
+// The delete entry: after a Yes to TextDeleteHorizon the building's horizon becomes open and the
+// simplified window edits it again (true); any other answer leaves it as it was (false).
+bool DeleteBuildingHorizon(ShadingFactor& horizon, Prompt& prompt, const Texts& texts);
 
 }  // namespace kr7

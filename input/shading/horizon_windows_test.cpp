@@ -11,6 +11,7 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "core/ui/window_openers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -272,7 +273,15 @@ TEST(HorizonMenu, TheMainWindowsEntriesOpenAndDelete)
 {
     QMainWindow main;
     int opened = 0, removed = 0;
-    const auto entries = installHorizonMenu(main, [&] { ++opened; }, [&] { ++removed; });
+    WindowOpeners openers;
+    registerHorizonEntries(openers, [&] { ++opened; }, [&] { ++removed; });
+    openers.connectMenus(main);
+    struct {
+        QAction* open;
+        QAction* remove;
+    } entries{main.menuBar()->findChild<QAction*>(QStringLiteral("MNUEdit_sun")),
+              main.menuBar()->findChild<QAction*>(QStringLiteral("MNUEdit_sunDelete"))};
+    ASSERT_NE(entries.remove, nullptr);
     ASSERT_NE(entries.open, nullptr);
     EXPECT_EQ(entries.open->objectName(), "MNUEdit_sun");
     EXPECT_EQ(entries.remove->objectName(), "MNUEdit_sunDelete");
@@ -281,14 +290,25 @@ TEST(HorizonMenu, TheMainWindowsEntriesOpenAndDelete)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(removed, 1);
 
-    ShadingFactor h = openHorizon();
-    h.WorkingMode = 5;
-    h.EditData = 1;
-    h.Part(0).TopAngleLow = 30;
-    DeleteBuildingHorizon(h, testing::MapTexts());
-    EXPECT_EQ(h.WorkingMode, 1);
-    EXPECT_EQ(h.EditData, 0);
-    EXPECT_EQ(h.Part(0).TopAngleLow, 0.0f);
+    // The detailed horizon goes only after a Yes to the question; a No keeps every value.
+    const testing::MapTexts texts{{TextDeleteHorizon, QStringLiteral("Horisonten försvinner")},
+                                  {TextDeleteTitle, QStringLiteral("Ta bort")}};
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        ShadingFactor h = openHorizon();
+        h.WorkingMode = 5;
+        h.EditData = 1;
+        h.Part(0).TopAngleLow = 30;
+        testing::ScriptedPrompt prompt;
+        prompt.answer(answer);
+        EXPECT_EQ(DeleteBuildingHorizon(h, prompt, texts), answer == Answer::Yes);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown().front().text, QStringLiteral("Horisonten försvinner"));
+        EXPECT_EQ(prompt.shown().front().title, QStringLiteral("Ta bort"));
+        const bool deleted = answer == Answer::Yes;
+        EXPECT_EQ(h.WorkingMode, deleted ? 1 : 5);
+        EXPECT_EQ(h.EditData, deleted ? 0 : 1);
+        EXPECT_EQ(h.Part(0).TopAngleLow, deleted ? 0.0f : 30.0f);
+    }
 }
 
 TEST(HorizonSimple, ElevationAngles)

@@ -526,8 +526,11 @@ void SetIndata::setWindowValue(int target, bool uValue)
     }
     EditDone = true;
     QTableWidgetItem* item = windowList_->item(rows.first().row(), uValue ? 1 : 2);
-    const double value = standard_use::ReferenceValue(item ? item->text() : QString());
-    standard_use::ApplyWindowValue(project_, target, uValue, float(value));
+    const float value = float(standard_use::ReferenceValue(item ? item->text() : QString()));
+    // The construction window that edits the value holds the newer copy: the value goes there.
+    if (hooks_.putWindowValue && hooks_.putWindowValue(target, uValue, value))
+        return;
+    standard_use::ApplyWindowValue(project_, target, uValue, value);
 }
 
 void SetIndata::roomChosen()

@@ -51,6 +51,10 @@ struct SetIndataHooks {
     std::function<bool(int dayType, int dayPart, int season, int room, const QString& value)> putPersonHeat;
     // The internal-gains window's state when it is open; nothing when it is not.
     std::function<std::optional<OpenGainsState>()> openGains;
+    // An open construction window that edits the target's window values (target 0..3 the facades south,
+    // east, west, north, 4 the roof) takes the U-value or solar factor into its box; false when none is
+    // open, and the project takes it.
+    std::function<bool(int target, bool uValue, float value)> putWindowValue;
 };
 
 class SetIndata : public QDialog {

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace kr7 {
 namespace {
 
@@ -210,6 +213,29 @@ TEST_F(StandardValuesWindow, WindowValuesFromTheLibrary)
     click(QStringLiteral("Set_Window_U_4"));
     EXPECT_FLOAT_EQ(project.building.Kr_Roof(6), 2.9f);
     EXPECT_TRUE(window->EditDone);
+}
+
+TEST_F(StandardValuesWindow, AWindowValueGoesIntoTheOpenConstructionWindowThatEditsIt)
+{
+    // The facades are edited in an open window window; the roof is not.
+    std::vector<std::tuple<int, bool, float>> put;
+    SetIndataHooks hooks;
+    hooks.putWindowValue = [&put](int target, bool uValue, float value) {
+        put.emplace_back(target, uValue, value);
+        return target < 4;
+    };
+    SetIndata w(project, prompt, swedish.texts(), windows, people, nullptr, hooks);
+    w.Show();
+    const float south = project.building.Kr_Window(0, 2);
+    w.findChild<QTableWidget*>(QStringLiteral("List_0"))->selectRow(1);
+    w.findChild<QPushButton*>(QStringLiteral("Set_Window_U_0"))->click();
+    w.findChild<QPushButton*>(QStringLiteral("Set_Window_S_4"))->click();
+    ASSERT_EQ(put.size(), 2u);
+    EXPECT_EQ(put[0], std::make_tuple(0, true, 1.9f));
+    EXPECT_EQ(put[1], std::make_tuple(4, false, 0.6f));
+    EXPECT_FLOAT_EQ(project.building.Kr_Window(0, 2), south);
+    EXPECT_FLOAT_EQ(project.building.Kr_Roof(5), 0.6f);
+    EXPECT_TRUE(w.EditDone);
 }
 
 TEST_F(StandardValuesWindow, PersonHeatByActivity)

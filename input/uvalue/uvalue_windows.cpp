@@ -1,6 +1,6 @@
 #include "input/uvalue/uvalue_windows.h"
 
-#include "core/ui/menu_entries.h"
+#include "core/ui/window_openers.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -212,15 +212,15 @@ const MenuStep EditMenu{QStringLiteral("MNUEDit_m15"), 55, QStringLiteral("&Inda
 
 }  // namespace
 
-void installUValueMenus(QMainWindow& main, UValueWindows& windows)
+void registerUValueWindows(WindowOpeners& openers, UValueWindows& windows)
 {
-    QAction* layers = ensureMainMenuEntry(main, {EditMenu, {QStringLiteral("MNUEdit_Ucalc"), 62, {}}});
-    QObject::connect(layers, &QAction::triggered, layers, [&windows] { windows.openLayerCalculator(); });
-    QAction* slab = ensureMainMenuEntry(main, {EditMenu, {QStringLiteral("MNUEdit_UcalcBase"), 63, {}}});
-    QObject::connect(slab, &QAction::triggered, slab, [&windows] { windows.openSlabCalculator(); });
-    QAction* types = ensureMainMenuEntry(main, {EditMenu, {QStringLiteral("MNUEdit_tabeller"), 64, {}},
-                                                {QStringLiteral("MNUEdit_wincalc"), 65, {}}});
-    QObject::connect(types, &QAction::triggered, types, [&windows] { windows.openWindowList(); });
+    openers.addMenuEntry({EditMenu, {QStringLiteral("MNUEdit_Ucalc"), 62, {}}}, [&windows] { windows.openLayerCalculator(); });
+    openers.addMenuEntry({EditMenu, {QStringLiteral("MNUEdit_UcalcBase"), 63, {}}},
+                         [&windows] { windows.openSlabCalculator(); });
+    openers.addMenuEntry({EditMenu, {QStringLiteral("MNUEdit_tabeller"), 64, {}}, {QStringLiteral("MNUEdit_wincalc"), 65, {}}},
+                         [&windows] { windows.openWindowList(); });
+    openers.add(QStringLiteral("Skiktad konstruktion"), [&windows] { windows.openLayeredEditor(); });
+    openers.add(QStringLiteral("Inre tyngd"), [&windows] { windows.openInternalMassPicture(); });
 }
 
 }  // namespace kr7

@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 
-class QMainWindow;
+namespace kr7 {
+class WindowOpeners;
+}
 class QWidget;
 
 namespace kr7 {
@@ -109,7 +111,8 @@ private:
     QPointer<Tyngdmodel> internalMassPicture_;
 };
 
-// Connects the Edit menu's entries of the calculators.
-void installUValueMenus(QMainWindow& main, UValueWindows& windows);
+// The Edit menu's entries of the calculators (made where the menus lack them), and the launcher's
+// "Skiktad konstruktion" and "Inre tyngd".
+void registerUValueWindows(WindowOpeners& openers, UValueWindows& windows);
 
 }  // namespace kr7

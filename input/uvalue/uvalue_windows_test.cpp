@@ -1,4 +1,5 @@
 #include "input/uvalue/uvalue_windows.h"
+#include "core/ui/window_openers.h"
 
 #include "core/settings/program_settings.h"
 #include "core/testing/scripted_prompt.h"
@@ -53,7 +54,9 @@ struct CalculatorOpenings : ::testing::Test {
                                  swedish.texts(), &main, {}, {}, [this]() -> const WindowTypeTable& { return types; },
                                  {}, {}};
         windows = std::make_unique<UValueWindows>(ctx);
-        installUValueMenus(main, *windows);
+        WindowOpeners openers;
+        registerUValueWindows(openers, *windows);
+        openers.connectMenus(main);
     }
     // Acts on the modal window once it is up.
     static void whenModal(std::function<void(QWidget*)> act)

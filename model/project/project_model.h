@@ -222,7 +222,7 @@ struct ProjectBuilding {
     Array<float, 1> Kr_SpareValue{{0, 10}};
     Array<Integer, 1> Kr_SpareFlag{{0, 10}};
     Integer USERDAY = 0;           // internal use split into weekdays and weekends
-    Integer HVACDAY = 0;           // climate-control system split into weekdays and weekends
+    Integer HVACDAY = 0;           // climate-control system split into weekdays and weekends (Bl_WorkHoliSplit)
     Integer Pl_DetailMode = 0;
     Array<float, 1> Pv_SolLastFlyttning{{0, 5}};
     Array<float, 3> Pv_SolLastFlyttningFacN{{1, 2}, {0, 5}, {0, 2}};
@@ -270,8 +270,20 @@ struct ProjectBuilding {
     bool operator==(const ProjectBuilding&) const = default;
 };
 
-// Climate-control and air-handling values per day type (index 1..2).
+// Climate-control and air-handling values per day type (index 1..2). The climate-control window names
+// several of them as the air-handling unit does: its "Bl_BegrCool" is Kr_MaximeraCoolingPower, "Kr_MaxCool"
+// Kr_MaxCoolingPower, "Bl_HygienExist" Kr_HygienExist, "Kr_SFPDetails" Kr_SFPAdvanced, "Kr_VVXLimit"
+// Kr_VerkningsgradLimit, "Kr_VVXVari" Kr_VerkningsgradFull, "Bl_VVXFullUse" Kr_InAirProtected,
+// "Kr_VVXSettings" Kr_VerkningsgradVariUse and "Kr_VVXData"(d, 1..2, k) Kr_VerkningsgradVariabel(d, 0..1, k);
+// its airing-increase table "Lv_AiringIncrease"(column (d - 1) + 2 (part - 1), row) is Lv_extrem(d, part - 1,
+// row), and its workday/holiday split "Bl_WorkHoliSplit" is ProjectBuilding::HVACDAY.
 struct ProjectHvac {
+    static Array<float, 1> filled(float v)
+    {
+        Array<float, 1> a{{1, 2}};
+        a.fill(v);
+        return a;
+    }
     Array<Integer, 1> Bl_UserFlowSel{{1, 2}};
     Array<Integer, 1> Kr_Systemval{{1, 2}};
     Array<float, 1> Kr_Verkningsgrad{{1, 2}};
@@ -323,6 +335,8 @@ struct ProjectHvac {
     Array<float, 1> Kr_VerkningsgradLimit{{1, 2}};
     Array<Integer, 1> Kr_VerkningsgradFull{{1, 2}};
     Array<Integer, 2> Kr_SpecialInairI{{1, 2}, {1, 4}};
+    // Supply-air temperature control by cooling demand, by day type (0/1).
+    Array<Integer, 1> Kr_SupplyTempByDemand{{1, 2}};
     Array<float, 2> Kr_SpecialInairV{{1, 2}, {0, 12}};
     // Cooling requirement of the climate-control window (W per m²), by day type.
     Array<float, 1> Kr_CoolPowerLimit{{1, 2}};
@@ -334,16 +348,27 @@ struct ProjectHvac {
     Array<float, 2> Lv_BörTempSet{{1, 2}, {1, 2}};
     // The hygiene-flow flag of the climate-control window by day type; the project file does not
     // store it, the air-flow recomputation reads it.
-    Array<Integer, 1> HygienFlowFlag{{1, 2}};
+    Array<Integer, 1> Kr_HygienExist{{1, 2}};
+    // Detailed fan-power data of the air-handling unit by day type; item 0 is its "detailed" switch,
+    // item 6 the fan-control kind from which the speed-control flag follows.
+    Array<float, 2> Kr_SFPAdvanced{{1, 2}, {0, 12}};
+    // Values of the unit that travel with the climate-control system and its file; the calculation
+    // does not read them.
+    Array<float, 1> Kr_SFP_Reserve{{1, 2}};
+    Array<float, 1> Kr_SFP_FlowData2 = filled(0.5f);
+    Array<float, 1> Kr_SFP_FlowData3 = filled(0.5f);
+    // 1 when the supply and exhaust fan powers are given apart (Kr_Sfp_HygDay, Kr_SFP_HygNight keep
+    // their own values), 0 when the climate-control window splits Kr_Fantal between them.
+    Integer Bl_FanSplit = 0;
+    // The design supply-air flow the air-flow calculation gives for the day type (l/s m²), and a flow
+    // that the flow-control routines add; neither is filed.
+    Array<float, 1> Kr_SupplyAirFlow_Calc{{1, 2}};
+    Array<float, 1> Kr_SupplyAirFlow_Extra{{1, 2}};
     // Lowest air temperature ahead of the heat recovery by day type, °C (-99: no limit in practice).
     // Stored in the climate-control system file, not in the project body. The heat recovery's options
     // and data (the no-heating-after-recovery and duct-wall switches among them) are
     // Kr_VerkningsgradVariUse and Kr_VerkningsgradVariabel above, which the project file keeps.
-    Array<float, 1> Kr_LowLimit = [] {
-        Array<float, 1> a{{1, 2}};
-        a.fill(-99.0f);
-        return a;
-    }();
+    Array<float, 1> Kr_LowLimit = filled(-99.0f);
     bool operator==(const ProjectHvac&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "project/backup/program_backup.h"
 
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/files/safe_write.h"
 
 #include <QDir>
@@ -12,6 +14,14 @@
 namespace kr7 {
 
 namespace {
+
+enum : int {
+    TextFileNotFound = 8155,      // "Hittar ej filen "
+    TextCannotStep = 8191,        // the title: the restore cannot step there
+    TextCurrentIndex = 8192,      // the current index
+    TextStoredRuns = 8193,        // the number of run backups
+    TextStep = 8194,              // the step tried
+};
 
 const QString kDays = QStringLiteral("<NumberOfDaysToStore>");
 const QString kStart = QStringLiteral("<DeleteWhenStart>");
@@ -241,6 +251,72 @@ QStringList ProgramBackup_Class::runBackups() const
         if (isRunBackup(name))
             names << name;
     return names;
+}
+
+std::int16_t ProgramBackup_Class::RestoreIndex(std::int16_t index, const RestoreRun& restore, Prompt& prompt,
+                                              const Texts& texts)
+{
+    if (index < 0 || index >= BackUpList_NrOf || index >= backUpList.size())
+        return BackUpList_ActIndex;
+    const QString& name = backUpList[index];
+    const QString file = path(name);
+    if (!QFileInfo(file).isFile()) {
+        prompt.message(texts.Strings(TextFileNotFound) + name);
+        return BackUpList_ActIndex;
+    }
+    try {
+        LastAction = QStringLiteral("Återställning av backup 0 from ") +
+                     QFileInfo(file).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (restore)
+            restore(file);
+    } catch (const std::exception&) {
+        // The restore has said what went wrong; the current run backup stays the current one.
+        return BackUpList_ActIndex;
+    }
+    return index;
+}
+
+void ProgramBackup_Class::DiffRestore(std::int16_t step, const RestoreRun& restore, Prompt& prompt, const Texts& texts)
+{
+    if (backUpList.isEmpty())
+        return;
+    // Any current entry may step, the oldest one too: only a step of 0 and a target before the oldest
+    // entry are refused with the message.
+    const int target = BackUpList_ActIndex + step;
+    if (BackUpList_ActIndex >= 0 && step != 0 && target >= 0) {
+        BackUpList_ActIndex = RestoreIndex(std::int16_t(target), restore, prompt, texts);
+        return;
+    }
+    prompt.message(texts.Strings(TextCurrentIndex) + QString::number(BackUpList_ActIndex) + QLatin1Char('\n') +
+                       texts.Strings(TextStoredRuns) + QString::number(BackUpList_NrOf) + QLatin1Char('\n') +
+                       texts.Strings(TextStep) + QString::number(step),
+                   Buttons::Ok, Icon::None, texts.Strings(TextCannotStep));
+}
+
+QStringList ProgramBackup_Class::FillList()
+{
+    QStringList rows;
+    listedPaths_.clear();
+    for (const QString& name : runBackups()) {
+        if (listedPaths_.size() >= MaxListed)
+            break;
+        listedPaths_ << path(name);
+        rows << RunBackupListText(name);
+    }
+    return rows;
+}
+
+int ProgramBackup_Class::DeleteSomeList(const QList<int>& selectedRows)
+{
+    int left = 0;
+    for (int row = 0; row < listedPaths_.size(); ++row) {
+        const QString& file = listedPaths_[row];
+        if (!selectedRows.contains(row) || !file.endsWith(QLatin1String(".krb")) || !QFileInfo(file).isFile())
+            continue;
+        if (!QFile::remove(file))
+            ++left;
+    }
+    return left;
 }
 
 int ProgramBackup_Class::RemoveAll()

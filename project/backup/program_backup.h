@@ -16,6 +16,9 @@
 
 namespace kr7 {
 
+class Prompt;
+class Texts;
+
 // The settings of "BackUp.ini": tagged lines, each a quoted text "<Tag>value</>".
 struct BackupSettings {
     std::int32_t NumberOfDaysToStore = 1;   // run backups older than this are pruned; 0 prunes all
@@ -67,6 +70,25 @@ public:
     // Deletes every run backup; the number that could not be deleted.
     int RemoveAll();
 
+    // Reads a run backup as the open project and calculates it twice without a backup of its own, the
+    // pointer showing the wait; the program's restore of an earlier run.
+    using RestoreRun = std::function<void(const QString& path)>;
+    // Restores the run backup at index of the backup list: the new current index, which is index when
+    // its file was restored, else the current one (a missing file is named; an index outside the list
+    // does nothing). LastAction names the restore with the file's date and time.
+    std::int16_t RestoreIndex(std::int16_t index, const RestoreRun& restore, Prompt& prompt, const Texts& texts);
+    // Restores the run backup step places from the current one (negative: older) and makes it the
+    // current one. A step of 0, no current entry or a target before the oldest one is told with the
+    // current index, the number of run backups and the step; a target past the newest one does nothing.
+    void DiffRestore(std::int16_t step, const RestoreRun& restore, Prompt& prompt, const Texts& texts);
+    // The list texts of the run backups in the area's order (RunBackupListText), their full paths kept
+    // for DeleteSomeList, at most MaxListed of them.
+    QStringList FillList();
+    static constexpr int MaxListed = 10000;
+    // Deletes the run backups of the given rows of the last FillList; the number that could not be
+    // deleted.
+    int DeleteSomeList(const QList<int>& selectedRows);
+
     // Names a changed part among the last actions: the first one in full (its label), later ones by
     // their short label (the label of idtext + "_Short"), each once. label gives an action text in the
     // user's language.
@@ -86,10 +108,13 @@ public:
     bool DeleteWhenStart = true;
     bool DeleteWhenEnd = true;
     QString BackupFileArea;
-    // Labels of the parts changed last, comma-separated (SetAux_One).
+    // The label of the last user action, and of the parts changed last, comma-separated (SetAux_One).
+    QString LastAction;
     QString LastAction_Aux_1;
 
 private:
+    // The full paths of the rows of the last FillList.
+    QStringList listedPaths_;
     void prune(std::int32_t days, const QDate& today);
 };
 

@@ -1,6 +1,8 @@
 #include "project/backup/program_backup.h"
 
 #include "core/testing/disk_full.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 namespace kr7 {
 namespace {
@@ -199,6 +203,90 @@ TEST_F(ProgramBackupTest, RemoveAllDeletesEveryRunBackup)
     EXPECT_EQ(backup.RemoveAll(), 0);
     EXPECT_TRUE(backup.runBackups().isEmpty());
     EXPECT_TRUE(QFile::exists(kept));
+}
+
+// Stepping through the run backups: the restore reads the file the list names and moves the current
+// index; a file gone since the start is named and the index stays; a step that cannot be taken is
+// told with the index, the count and the step.
+TEST_F(ProgramBackupTest, RestoreIndexAndDiffRestoreStepThroughTheRunBackups)
+{
+    const QStringList names{QStringLiteral("KR7_20160410-093015&P.krb"), QStringLiteral("KR7_20160411-093015&P.krb"),
+                            QStringLiteral("KR7_20160412-093015&P&Recalc.krb")};
+    for (const QString& name : names)
+        runBackup(name, 0);
+    backup.StartProgram(now);
+    ASSERT_EQ(backup.BackUpList_NrOf, 3);
+    ASSERT_EQ(backup.BackUpList_ActIndex, 2);
+    testing::ScriptedPrompt prompt;
+    const testing::MapTexts texts{{8155, QStringLiteral("Hittar ej filen ")}, {8191, QStringLiteral("Kan inte")},
+                                  {8192, QStringLiteral("index ")}, {8193, QStringLiteral("antal ")},
+                                  {8194, QStringLiteral("steg ")}};
+    QStringList restored;
+    const auto restore = [&restored](const QString& path) { restored << QFileInfo(path).fileName(); };
+
+    const struct {
+        std::int16_t step;
+        std::int16_t index;      // the current index afterwards
+        const char* restored;    // the file restored, or none
+        const char* message;     // the message shown, or none
+    } steps[] = {
+        {-1, 1, "KR7_20160411-093015&P.krb", nullptr},
+        {-1, 0, "KR7_20160410-093015&P.krb", nullptr},
+        // Before the oldest: told, nothing restored.
+        {-1, 0, nullptr, "index 0\nantal 3\nsteg -1"},
+        // From the oldest forwards.
+        {2, 2, "KR7_20160412-093015&P&Recalc.krb", nullptr},
+        // Past the newest: nothing, no message.
+        {1, 2, nullptr, nullptr},
+        {0, 2, nullptr, "index 2\nantal 3\nsteg 0"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        restored.clear();
+        prompt.clear();
+        backup.DiffRestore(s.step, restore, prompt, texts);
+        EXPECT_EQ(backup.BackUpList_ActIndex, s.index);
+        EXPECT_EQ(restored, s.restored ? QStringList{QString::fromUtf8(s.restored)} : QStringList{});
+        EXPECT_EQ(prompt.messages(), s.message ? QStringList{QString::fromUtf8(s.message)} : QStringList{});
+        if (s.message) {
+            EXPECT_EQ(prompt.shown().back().title, QStringLiteral("Kan inte"));
+        }
+    }
+    EXPECT_TRUE(backup.LastAction.startsWith(QStringLiteral("Återställning av backup 0 from 2016-04-")))
+        << backup.LastAction.toStdString();
+
+    // A run backup deleted since the start is named and the current index stays.
+    QFile::remove(QDir(area).filePath(names[0]));
+    prompt.clear();
+    restored.clear();
+    EXPECT_EQ(backup.RestoreIndex(0, restore, prompt, texts), 2);
+    EXPECT_TRUE(restored.isEmpty());
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Hittar ej filen ") + names[0]});
+    EXPECT_EQ(backup.RestoreIndex(-1, restore, prompt, texts), 2);
+    EXPECT_EQ(backup.RestoreIndex(3, restore, prompt, texts), 2);
+    // A restore that fails keeps the current index.
+    EXPECT_EQ(backup.RestoreIndex(1, [](const QString&) { throw std::runtime_error("read"); }, prompt, texts), 2);
+}
+
+TEST_F(ProgramBackupTest, DeleteSomeListDeletesTheSelectedRowsOfTheList)
+{
+    const QStringList names{QStringLiteral("KR7_20160410-093015&P.krb"), QStringLiteral("KR7_20160411-093015&P.krb"),
+                            QStringLiteral("KR7_20160412-093015&P&Recalc.krb")};
+    for (const QString& name : names)
+        runBackup(name, 0);
+    const QString kept = runBackup(QStringLiteral("KR7_BackUp.kr7"), 0);
+    const QStringList rows = backup.FillList();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("10/4 2016 - 09:30:15 &P"), QStringLiteral("11/4 2016 - 09:30:15 &P"),
+                                 QStringLiteral("12/4 2016 - 09:30:15 &P&Recalc")}));
+    // Row 1 and one past the list; a selected row whose file is gone already is passed over.
+    QFile::remove(QDir(area).filePath(names[2]));
+    EXPECT_EQ(backup.DeleteSomeList({1, 2, 7}), 0);
+    EXPECT_EQ(backup.runBackups(), QStringList{names[0]});
+    EXPECT_TRUE(QFile::exists(kept));
+    // Nothing listed: nothing deleted.
+    ProgramBackup_Class other(area);
+    EXPECT_EQ(other.DeleteSomeList({0}), 0);
+    EXPECT_EQ(backup.runBackups(), QStringList{names[0]});
 }
 
 TEST_F(ProgramBackupTest, ChangedPartsAreNamedOnceTheFirstInFull)

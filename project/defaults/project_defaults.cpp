@@ -373,14 +373,9 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
         h.Kr_SFP_ExponentType(U) = 2;
         h.Kr_SFP_Exponent(U) = 2.5f;
     }
-    const int sys = h.Kr_Systemval(U);
-    if (sys == 4 || sys == 5) {
-        h.Kr_Sfp_HygDay(U) = 0.0f;
-        h.Kr_SFP_HygNight(U) = h.Kr_Fantal(U);
-    } else if (sys >= 0 && sys <= 3) {
-        h.Kr_Sfp_HygDay(U) = h.Kr_Fantal(U) / 2.0f;
-        h.Kr_SFP_HygNight(U) = h.Kr_Fantal(U) / 2.0f;
-    }
+    // The SFP at the hygiene flows follows the fan-power curve (below -990) until the user measures one.
+    h.Kr_Sfp_HygDay(U) = -999.0f;
+    h.Kr_SFP_HygNight(U) = -999.0f;
     h.Kr_InAirProtected(U) = -99.0f;
     h.Kr_HeatingPart_In(U) = 0.5f;
     h.Kr_HeatingPart_Exhaust(U) = 0.5f;
@@ -601,7 +596,14 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     FillSolLastData(m.kr.Pv_SolLastFlyttningFacLat);
     // Run inputs that no project file holds start as a new model has them.
     h.Kr_LowLimit.fill(-99.0f);
-    h.HygienFlowFlag.fill(0);
+    h.Kr_HygienExist.fill(0);
+    h.Kr_SFPAdvanced.fill(0.0f);
+    h.Kr_SFP_Reserve.fill(0.0f);
+    h.Kr_SFP_FlowData2.fill(0.5f);
+    h.Kr_SFP_FlowData3.fill(0.5f);
+    h.Bl_FanSplit = 0;
+    h.Kr_SupplyAirFlow_Calc.fill(0.0f);
+    h.Kr_SupplyAirFlow_Extra.fill(0.0f);
     m.kr.HotWaterDaySplit = 0;
 
     // The defaults fill day type 1, which the copy below hands on to day type 2; starting from day

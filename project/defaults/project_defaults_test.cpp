@@ -134,7 +134,7 @@ TEST(ProjectDefaults, NewGeneralProject)
         EXPECT_EQ(m.hvac.Lv_MaxTillatenTemp(d, 1), 22.0f);
         EXPECT_EQ(m.hvac.Kr_CoolingDimTemp(d), 22.0f);
         EXPECT_EQ(m.hvac.Kr_HygienFlow(d, 2), 0.3f);
-        EXPECT_FLOAT_EQ(m.hvac.Kr_Sfp_HygDay(d), 1.25f);
+        EXPECT_FLOAT_EQ(m.hvac.Kr_Sfp_HygDay(d), -999.0f);  // follows the fan-power curve
         EXPECT_EQ(m.hvac.Kr_SFP_ExponentType(d), 1);
         EXPECT_EQ(m.hvac.Kr_FlowExcSort(d, 12), 22);
         EXPECT_EQ(m.hvac.Kr_FlowExcData(d, 9), QStringLiteral("0"));
@@ -215,12 +215,12 @@ TEST_P(TypeBuildings, GiveTheirValuesToBothDayTypes)
 INSTANTIATE_TEST_SUITE_P(
     Types, TypeBuildings,
     ::testing::Values(
-        TypeCase{0, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
-        TypeCase{4, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
-        TypeCase{-1, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, 1.25f, 1.25f, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
-        TypeCase{1, 40.3f, 5.04f, 3, 21, 25, 23, 23, 0.5f, 0.25f, 1.25f, 1.25f, 5, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
-        TypeCase{2, 20, 10, 4, 21, 99, 20, 99, 0.5f, 0.5f, 0, 2.5f, 1, 12.5f, 17.5f, 28, 0.7f, 0, -1, -1},
-        TypeCase{3, 40.3f, 5.04f, 1, 20, 999, 21, 999, 0.5f, 0.5f, 1.25f, 1.25f, 2, 25.0f / 12, 35.0f / 12, 23, 0, -1, 1, 0}));
+        TypeCase{0, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, -999, -999, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{4, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, -999, -999, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{-1, 40.3f, 5.04f, 2, 20, 22, 20, 22, 0.3f, 0.3f, -999, -999, 3, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{1, 40.3f, 5.04f, 3, 21, 25, 23, 23, 0.5f, 0.25f, -999, -999, 5, 25.0f / 12, 35.0f / 12, 23, 0, 0, -1, -1},
+        TypeCase{2, 20, 10, 4, 21, 99, 20, 99, 0.5f, 0.5f, -999, -999, 1, 12.5f, 17.5f, 28, 0.7f, 0, -1, -1},
+        TypeCase{3, 40.3f, 5.04f, 1, 20, 999, 21, 999, 0.5f, 0.5f, -999, -999, 2, 25.0f / 12, 35.0f / 12, 23, 0, -1, 1, 0}));
 
 TEST(ProjectDefaults, DwellingHotWater)
 {

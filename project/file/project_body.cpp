@@ -1,5 +1,7 @@
 #include "project/file/project_body.h"
 
+#include "model/climate/climate_zone.h"
+
 #include "project/file/body_walk.h"
 
 #include "core/base/conversions.h"
@@ -383,7 +385,7 @@ void Body::recomputeFlows(int d)
     h.Kr_MinFlow(d, 0) = value(2);
     if (h.Kr_Systemval(d) == 5) {
         // The window's hygiene-flow flag of the current day type decides, as the program always did.
-        if (h.HygienFlowFlag(c.USERDAY_I) == 1) {
+        if (h.Kr_HygienExist(c.USERDAY_I) == 1) {
             h.Kr_HygienFlow(d, 1) = value(5);
             h.Kr_HygienFlow(d, 2) = value(6);
         } else {
@@ -980,8 +982,16 @@ void Body::latePart(const QString& projectPath)
         h.Kr_DiffrentInAirTemp(1, 1) = 0;
         h.Kr_DiffrentInAirTemp(1, 2) = 0;
     }
-    if (rd && c.services.SetClimateZoneFromStation)
-        c.services.SetClimateZoneFromStation(k.Pl_ClimateZone);
+    if (rd && k.Pl_ClimateZone == 0) {
+        // A project without a regulation climate zone of its own takes its climate station's, with the
+        // zone factor (the sixth regulation value) of the zone.
+        const std::int16_t zone = ClimateZoneOfStation(m.kv.Kr_ClimateSite);
+        if (zone >= 0)
+            k.Pl_ClimateZone = zone;
+        const float factor = ClimateZoneFactor(k.Pl_ClimateZone);
+        if (factor >= 0)
+            k.BBRMinne(6) = factor;
+    }
     if (!rd || v >= 201202.0f) S(k.Lv_PersonVärmeValue);
     else k.Lv_PersonVärmeValue = 80.0f;
     if (rd)

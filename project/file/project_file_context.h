@@ -55,8 +55,6 @@ struct ProjectFileServices {
     std::function<QString(double, int)> SignificantStr;
     // Shows a message unless messages are suppressed; without a hook the prompt shows it.
     std::function<void(const QString&)> ReportMessage;
-    // Regulation climate zone from the climate site when the zone passed is 0.
-    std::function<void(std::int16_t&)> SetClimateZoneFromStation;
     // Identification texts whose flag is 0 take their default texts.
     std::function<void(ProjectModel&)> SetDefaultIdTexts;
     // The climate-control object of a day type takes that day type's older settings.

@@ -393,7 +393,7 @@ TEST_F(ProjectFileTest, AFilledProjectReadsBackAndSavesToTheSameBytes)
 
     QDir().mkpath(dir.filePath(QStringLiteral("b")));
     Program b(dir.filePath(QStringLiteral("b")));
-    b.model.hvac.HygienFlowFlag = a.model.hvac.HygienFlowFlag;
+    b.model.hvac.Kr_HygienExist = a.model.hvac.Kr_HygienExist;
     auto cb = b.context();
     b.model.file.Ps_AktuelProjectFile = path(QStringLiteral("Hus.kr7"));
     EXPECT_EQ(LoadProject(cb, 1), 1);
@@ -470,6 +470,33 @@ QByteArray savedProject(const QString& folder, const QString& target)
     p.model.file.Ps_AktuelProjectFile = target;
     EXPECT_TRUE(SaveProject(c));
     return readAll(target);
+}
+
+TEST_F(ProjectFileTest, AProjectWithoutARegulationZoneTakesItsClimateStationsZone)
+{
+    struct Case { std::int32_t site; float factorIn; std::int16_t zone; float factor; };
+    // A factor that names no zone leaves the project without one.
+    for (const Case& c : {Case{37449, 5.0f, 3, 0.0f}, Case{37411, 5.0f, 1, 2.0f}, Case{37404, 5.0f, 0, 5.0f},
+                          Case{37449, 1.0f, 2, 1.0f}}) {
+        const QString folder = dir.filePath(QStringLiteral("z%1").arg(c.site) + QString::number(c.factorIn));
+        QDir().mkpath(folder);
+        Program a(folder);
+        fill(a);
+        a.model.kv.Kr_ClimateSite = c.site;
+        a.model.kv.Ps_ClimateText(0) = QString::number(c.site);
+        a.model.kr.BBRMinne(6) = c.factorIn;
+        auto ca = a.context();
+        a.model.file.Ps_AktuelProjectFile = QDir(folder).filePath(QStringLiteral("Zon.kr7"));
+        ASSERT_TRUE(SaveProject(ca));
+        Program b(folder);
+        b.model.hvac.Kr_HygienExist = a.model.hvac.Kr_HygienExist;
+        auto cb = b.context();
+        b.model.file.Ps_AktuelProjectFile = a.model.file.Ps_AktuelProjectFile;
+        ASSERT_EQ(LoadProject(cb, 1), 1);
+        EXPECT_EQ(b.model.kv.Kr_ClimateSite, c.site);
+        EXPECT_EQ(b.model.kr.Pl_ClimateZone, c.zone) << c.site;
+        EXPECT_EQ(b.model.kr.BBRMinne(6), c.factor) << c.site;
+    }
 }
 
 TEST_F(ProjectFileTest, VersionNumbersOutsideTheProjectRangeAreRejectedAndNothingChanges)

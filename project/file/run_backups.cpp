@@ -1,5 +1,8 @@
 #include "project/file/run_backups.h"
 
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/files/safe_write.h"
 #include "core/files/system_helpers.h"
 #include "project/file/project_file.h"
 
@@ -69,8 +72,17 @@ void BackupProjectFiles(ProjectFileContext& ctx, const QDateTime& now)
         ctx.services.backupMade();
     const double free = ctx.services.DiskFreeSpace ? ctx.services.DiskFreeSpace(ctx.dataFolder)
                                                    : kr7::DiskFreeSpace(ctx.dataFolder);
-    if (free > RequiredFreeBytes && !QFile::exists(dated))
-        QFile::copy(newest, dated);
+    if (free > RequiredFreeBytes && !QFile::exists(dated)) {
+        // A dated copy that cannot be written is said; the copy replaces nothing and leaves no part of
+        // itself, and the generations written stay as they are.
+        QString error;
+        if (!CopyFileSafely(newest, dated, &error)) {
+            namespace T = ProjectFileText;
+            ctx.prompt.message(ctx.texts.Strings(T::SaveErrorFile) + QLatin1Char(' ') + QDir::toNativeSeparators(dated) +
+                                   QLatin1Char('\n') + error,
+                               Buttons::Ok, Icon::Exclamation, ctx.texts.Strings(T::SaveErrorTitle));
+        }
+    }
 }
 
 void RunWithBackup(const std::function<void()>& resetWorkTables, const std::function<void()>& saveBackup,

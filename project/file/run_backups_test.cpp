@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "project/file/project_test_support.h"
@@ -106,6 +107,30 @@ TEST_F(Backups, NoDatedCopyWithoutRoomAndNoBackupWhileRestoring)
     model.file.Pl_ReadVersionField = -1;
     BackupProjectFiles(ctx, QDateTime(QDate(2016, 5, 2), QTime(14, 3, 9)));
     EXPECT_FALSE(QFile::exists(inData(QStringLiteral("KR7_BackUp.kr7"))));
+}
+
+// A dated copy that cannot be written (here its name leads into a folder that is not there) is told
+// with the file and the reason; the newest generation is written all the same and nothing else is
+// left in the folder.
+TEST_F(Backups, ADatedCopyThatCannotBeWrittenIsSaid)
+{
+    auto ctx = context();
+    model.file.Ps_AktuelProjectFile = dir.filePath(QStringLiteral("Hus.kr7"));
+    const QDateTime at(QDate(2016, 5, 2), QTime(14, 3, 5));
+    ASSERT_TRUE(QDir().mkpath(data()));
+    const QString dated = inData(DatedBackupName(at, model.file.Ps_AktuelProjectFile, QString()));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone/Hus.krb")), dated));
+    BackupProjectFiles(ctx, at);
+    EXPECT_TRUE(QFile::exists(inData(QStringLiteral("KR7_BackUp.kr7"))));
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].startsWith(texts.Strings(ProjectFileText::SaveErrorFile) + QLatin1Char(' ') +
+                                                QDir::toNativeSeparators(dated) + QLatin1Char('\n')))
+        << prompt.messages()[0].toStdString();
+    EXPECT_GT(prompt.messages()[0].size(), (texts.Strings(ProjectFileText::SaveErrorFile) + dated).size() + 2);
+    EXPECT_EQ(prompt.shown().back().title, texts.Strings(ProjectFileText::SaveErrorTitle));
+    EXPECT_EQ(QDir(data()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QFileInfo(dated).fileName(), QStringLiteral("KR7_BackUp.kr7")}));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
 }
 
 TEST_F(Backups, VariableDumpLines)

@@ -157,7 +157,7 @@ TEST(ProjectServices, AFileOpensToTheSameProjectWhateverWasOpenBefore)
             b->model.kr.ElPriceTable(3) = 1.0f;
             b->model.kr.HotWaterDaySplit = 1;
             b->model.hvac.Kr_LowLimit(1) = 4.0f;
-            b->model.hvac.HygienFlowFlag(2) = 1;
+            b->model.hvac.Kr_HygienExist(2) = 1;
             b->USERDAY_I = 2;
             OpenProjectFile(b->context, file, 0);
             ASSERT_EQ(b->model.file.Pl_FileError, 0) << b->prompt.messages().join(QStringLiteral("|")).toStdString();
@@ -167,7 +167,7 @@ TEST(ProjectServices, AFileOpensToTheSameProjectWhateverWasOpenBefore)
             EXPECT_EQ(b->model.kr.ElPriceTable, a.model.kr.ElPriceTable) << before;
             EXPECT_EQ(b->model.kr.HotWaterDaySplit, 0) << before;
             EXPECT_EQ(b->model.hvac.Kr_LowLimit, a.model.hvac.Kr_LowLimit) << before;
-            EXPECT_EQ(b->model.hvac.HygienFlowFlag, a.model.hvac.HygienFlowFlag) << before;
+            EXPECT_EQ(b->model.hvac.Kr_HygienExist, a.model.hvac.Kr_HygienExist) << before;
             opened.push_back(std::move(b));
         }
         for (std::size_t i = 1; i < opened.size(); ++i) {

@@ -2,18 +2,35 @@
 
 #include "results/window/res.h"
 
-#include "core/ui/menu_entries.h"
+#include "core/ui/main_module.h"
+#include "core/ui/window_openers.h"
 
 #include <QAction>
 
 namespace kr7 {
 
-void installResultsCopyMenu(QMainWindow& main, Res& res)
+void registerResultsWindowEntries(WindowOpeners& openers, Res& res, QWidget& mainWindow)
 {
-    QAction* a = ensureMainMenuEntry(main, {{QStringLiteral("MNUEdit"), 45, QString()},
-                                            {QStringLiteral("MNUResCopy"), 8258, QString()}});
-    QObject::disconnect(a, &QAction::triggered, a, nullptr);  // one command, the latest; the menu keeps its own link
-    QObject::connect(a, &QAction::triggered, a, [&res] { res.CopyP_Click(); });
+    openers.add(QStringLiteral("MNUDispEnergy"), [&res] { res.ViewEnergyStapleSelect_Click(); });
+    openers.add(QStringLiteral("MNUDispPower"), [&res] { res.ViewPowerStapleSelect_Click(); });
+    openers.add(QStringLiteral("MNUFileExport_M"), [&res] { res.CopyToExcel_Click(); });
+    // The quick-choice view buttons; the entry's check mark follows the switch.
+    openers.add(QStringLiteral("MNUDispFast"), [&res, &mainWindow] {
+        res.setShowButton(!res.ShowButton());
+        if (QAction* entry = menuItem(mainWindow, QStringLiteral("MNUDispFast")))
+            entry->setChecked(res.ShowButton());
+        res.Form_Resize();
+    });
+    openers.add(QStringLiteral("MNUFileExportResultat"), [&res] { res.CopyResToFile_Click(); });
+    openers.addMenuEntry({{QStringLiteral("MNUEdit"), 45, QString()}, {QStringLiteral("MNUResCopy"), 8258, QString()}},
+                         [&res] { res.CopyP_Click(); });
+    openers.add(QStringLiteral("MNUDispPrimHeat"), [&res] { res.ViewSystemSelect_Click(); });
+    openers.add(QStringLiteral("MNUScreenOptions"), [&res] { res.OptionRes_Show(); });
+    // The air-flow duration curve is a diagram kind of its own.
+    openers.add(QStringLiteral("MNUDiagramtyp_Flow"), [&res] { res.TypeOfDurSelH_Click(4); });
+    // The Excel export: the results workbook (the window that adds a run to an open workbook comes with
+    // the Excel transfer).
+    openers.add(QStringLiteral("MNUExportExcel"), [&res] { res.CopyToExcel_Click(); });
 }
 
 }  // namespace kr7

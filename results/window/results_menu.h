@@ -1,12 +1,15 @@
-// The main-window entry that opens the results window's copy panel (Edit menu).
+// The main-window entries of the results window: its views, the quick-choice buttons, the result
+// options, the copy panel (Edit menu) and its result files.
 #pragma once
 
-class QMainWindow;
+class QWidget;
 
 namespace kr7 {
 
 class Res;
+class WindowOpeners;
 
-void installResultsCopyMenu(QMainWindow& main, Res& res);
+// mainWindow: the window whose quick-choice entry shows the switch.
+void registerResultsWindowEntries(WindowOpeners& openers, Res& res, QWidget& mainWindow);
 
 }  // namespace kr7

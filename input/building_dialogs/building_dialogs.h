@@ -1,6 +1,6 @@
-// The building input dialogs of the application: the regulation-check settings, the building category
-// and input-mode windows, the leakage descriptions, the schedule viewer, the thermal bridges of a wall
-// part and the two small tools. Each window is made on first use by the factory the application
+// The building input dialogs of the program: the regulation-check settings, the building category and
+// input-mode windows, the leakage descriptions, the schedule viewer, the attached space, and the two small
+// tools; and the entries that open them. Each window is made on first use by the factory the application
 // object installs, and lives as long as the application object.
 #pragma once
 
@@ -11,6 +11,8 @@ namespace kr7 {
 
 class BBR_Options;
 class BerInreTyngd;
+class ControlledArea;
+class WindowOpeners;
 class Spcialesign;
 class Byggnad;
 class PowerSche;
@@ -51,7 +53,12 @@ struct BuildingDialogs {
     std::function<std::unique_ptr<Spcialesign>()> makeSpcialesign;
     Spcialesign& spcialesign();
 
+    // The attached space (the launcher's "SideBuilding").
+    std::function<std::unique_ptr<ControlledArea>()> makeControlledArea;
+    ControlledArea& controlledArea();
+
 private:
+    std::unique_ptr<ControlledArea> controlledArea_;
     std::unique_ptr<BerInreTyngd> berInreTyngd_;
     std::unique_ptr<Spcialesign> spcialesign_;
     std::unique_ptr<PowerSche> viewerEditor_;
@@ -61,5 +68,10 @@ private:
     std::unique_ptr<SelectNumOrGraph> selectNumOrGraph_;
     std::unique_ptr<SetLeakage> leakage_;
 };
+
+// The entries of the schedule viewer (MnuSchema), the internal mass (MNU_tyngd, shown), the special
+// characters (MNUSpecialeSign), the building category (MNU_buildingadministation), the input mode
+// (MNUOptionB) and the launcher's attached space ("SideBuilding").
+void registerBuildingDialogs(WindowOpeners& openers, BuildingDialogs& dialogs);
 
 }  // namespace kr7

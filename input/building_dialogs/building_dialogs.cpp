@@ -1,12 +1,17 @@
-#include "app/windows/building_dialogs.h"
+#include "input/building_dialogs/building_dialogs.h"
 
+#include "core/ui/window_openers.h"
 #include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/controlled_area.h"
 #include "input/building_dialogs/byggnad.h"
 #include "input/building_dialogs/schema_viewer.h"
 #include "input/building_dialogs/select_num_or_graph.h"
 #include "input/building_dialogs/small_tools.h"
 #include "input/schedules/power_sche.h"
 #include "input/building_dialogs/set_leakage.h"
+#include "input/building_dialogs/show_window.h"
+
+#include <QAction>
 
 namespace kr7 {
 
@@ -68,10 +73,26 @@ Spcialesign& BuildingDialogs::spcialesign()
     return madeOnFirstUse(spcialesign_, makeSpcialesign);
 }
 
+ControlledArea& BuildingDialogs::controlledArea()
+{
+    return madeOnFirstUse(controlledArea_, makeControlledArea);
+}
+
 int BuildingDialogs::openLeakage(int actLeakage)
 {
     leakage_ = makeSetLeakage();
     return leakage_->Open(actLeakage);
+}
+
+void registerBuildingDialogs(WindowOpeners& openers, BuildingDialogs& d)
+{
+    openers.add(QStringLiteral("MnuSchema"), [&d] { d.schemaViewer().Show(); });
+    openers.add(QStringLiteral("MNU_tyngd"), [&d] { ShowInFront(d.berInreTyngd()); },
+                [](QAction& entry) { entry.setVisible(true); });
+    openers.add(QStringLiteral("MNUSpecialeSign"), [&d] { ShowInFront(d.spcialesign()); });
+    openers.add(QStringLiteral("MNU_buildingadministation"), [&d] { d.byggnad().Show(); });
+    openers.add(QStringLiteral("MNUOptionB"), [&d] { d.selectNumOrGraph().Show(); });
+    openers.add(QStringLiteral("SideBuilding"), [&d] { d.controlledArea().Show(); });
 }
 
 }  // namespace kr7

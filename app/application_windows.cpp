@@ -1,0 +1,584 @@
+// The application object's wiring of the folders' windows: each folder's windows object gets what its
+// windows need of the program-wide objects, and each folder registers its openers in the table.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "app/mainwindow/main_commands.h"
+#include "app/mainwindow/program_commands.h"
+#include "app/test_function_form.h"
+#include "app/windows/program_windows.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
+#include "core/settings/std_lang.h"
+#include "core/ui/data_file_locator.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/window_openers.h"
+#include "engine/driver/run_tables.h"
+#include "input/building_dialogs/building_dialogs.h"
+#include "input/building_dialogs/controlled_area.h"
+#include "input/climate/climate_windows.h"
+#include "input/climate_data/climate_data_menu.h"
+#include "input/construction/construction_windows.h"
+#include "input/geometry/geometry_windows.h"
+#include "input/ground/ground_window.h"
+#include "input/hotwater/hot_water_menu.h"
+#include "input/internal_gains/internal_gains_windows.h"
+#include "input/internal_gains/user.h"
+#include "input/languagetool/language_windows.h"
+#include "input/schedules/month_print.h"
+#include "input/schedules/schedule_windows.h"
+#include "input/shading/horizon_menu.h"
+#include "input/standard_values/standard_values_windows.h"
+#include "input/thermal_bridges/thermal_bridge_windows.h"
+#include "input/climate_control/climate_control_windows.h"
+#include "input/type_buildings/type_building_windows.h"
+#include "input/uvalue/material_print.h"
+#include "input/uvalue/uvalue_windows.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_lib.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/own_climate.h"
+#include "model/envelope/material.h"
+#include "model/library/description_libraries.h"
+#include "model/project/project_model.h"
+#include "model/project/type_building_rescale.h"
+#include "model/results/calc_results.h"
+#include "output/print/print_engine.h"
+#include "output/reports/geometry_description_print.h"
+#include "output/reports/thermal_bridge_sheets.h"
+#include "output/reports/u_value_summary_print.h"
+#include "project/backup/program_backup.h"
+#include "project/file/number_text.h"
+#include "project/services/project_services.h"
+#include "results/figures/figure_menus.h"
+#include "results/window/res.h"
+#include "results/window/results_menu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+
+namespace kr7 {
+
+void Application::installMenus()
+{
+    Grunden& main = *mainWindow_;
+    openers_ = std::make_unique<WindowOpeners>();
+    installWindows();
+    registerProgramCommands(*openers_, *this);
+    registerProgramWindows(*openers_, *this);
+    openers_->connectMenus(main);
+    // The diagram kinds show the results window's diagrams.
+    main.showDiagramView = [this] { res_->ViewDurationSelect_Click(); };
+    // The entries that show what the program holds: the recent projects, the horizon's delete entry and
+    // the undo entry (while an older backup generation exists).
+    SetIndivid(*settings_, main);
+    showHorizonDeleteEntry();
+    ShowRestorePos();
+    // The entries put in after the first translation take their language texts too.
+    SetFormLanguageTexts(main, settings_->Language());
+}
+
+void Application::installWindows()
+{
+    WindowOpeners& openers = *openers_;
+    const Texts& texts = settings_->Language();
+
+    scheduleWindows_ = std::make_unique<ScheduleWindows>(ScheduleWindowsContext{
+        *prompt_, texts, scheduleWindowsHost(), monthWindowsHost(), monthTables_,
+        [this] {
+            const ProjectBuilding& kr = project_->kr;
+            monthTables_.MonthDistrub_Control = kr.MonthDistrub_Control;
+            monthTables_.MonthDistrub_FactorsInd = kr.MonthDistrub_FactorsInd;
+            monthTables_.MonthDistrub_Factors = kr.MonthDistrub_Factors;
+            monthTables_.DaysOnMonth = kr.DaysOnMonth;
+        },
+        monthPrint_.get(), people_, [this] { readPeopleLibrary(); }, project_->kr.Lv_PersonVärmeValue, persolInputs_,
+        [this] { return state_.USERDAY_I; }});
+    registerScheduleWindows(openers, *scheduleWindows_);
+
+    internalGainsWindows_ = std::make_unique<InternalGainsWindows>(InternalGainsWindowsContext{
+        *prompt_, texts, scheduleWindowsHost(), scheduleSet(), [this]() -> PowerSche& { return scheduleEditor(); }, *project_,
+        mainWindow_.get(), [this](const QWidget* w) {
+            return module_->state.CurrentForm == w || module_->state.PreviousForm == w;
+        }});
+    registerInternalGainsWindows(openers, *internalGainsWindows_);
+
+    hotWaterWindows_ = std::make_unique<HotWaterWindows>(HotWaterWindowsContext{
+        [this] { return hotWaterProject(); }, [this] { return hotWaterEnvironment(); }, hotWaterHooks(),
+        [this] { return &project_->kr.HVACDAY; }, [this] { return &project_->kr.USERDAY; }, texts, *prompt_,
+        [this] { return settings_->languageEnvironment().YearWord; }, mainWindow_.get()});
+    registerHotWaterWindows(openers, *hotWaterWindows_);
+
+    horizonWindows_ = std::make_unique<HorizonWindows>(HorizonWindowsContext{
+        [this](std::int16_t mode) -> ShadingFactor& {
+            return mode == 2 ? project_->CollectorHorizon : project_->BuildingHorizon;
+        },
+        horizonHooks(), *prompt_, texts, mainWindow_.get(), [this] { showHorizonDeleteEntry(); },
+        [this] {
+            module_->StampProjectChange();
+            project_->file.Pl_NewResultPending = 1;
+            activeProject_.BackupTag = QStringLiteral("EditSunDelete");
+            mainWindow_->setCursor(Qt::WaitCursor);
+            if (module_->hooks.calculate)
+                module_->hooks.calculate();
+            mainWindow_->unsetCursor();
+        }});
+    registerHorizonWindows(openers, *horizonWindows_);
+
+    geometryWindows_ = std::make_unique<GeometryWindows>(GeometryWindowsContext{
+        [this] { return geometryEditorContext(); }, [this] { prepareGeometry(); },
+        [this] { return state_.GraphicInputMode != 0; }, [this] { state_.GraphicInputMode = 1; }, mainWindow_.get()});
+    registerGeometryWindows(openers, *geometryWindows_);
+
+    ownClimate_ = std::make_unique<OwnClimateState>();
+    climateDataWindows_ = std::make_unique<ClimateDataWindows>(
+        [this] {
+            ClimateDataContext ctx{*climate_, *climateTables_, *project_, *ownClimate_, *prompt_, settings_->Language(),
+                                     dynamic_cast<const ClimateLibClass*>(settings_->Climate().get()),
+                                     QLocale::system(), {}};
+            // A changed climate follows the road of every input change: stamp, name, one calculation.
+            ctx.applyClimateChange = [this](const QString& changeText) {
+                module_->StampProjectChange();
+                activeProject_.BackupTag = changeText;
+                if (module_->hooks.calculate)
+                    module_->hooks.calculate();
+            };
+            return ctx;
+        },
+        mainWindow_.get());
+    registerClimateDataWindows(openers, *climateDataWindows_);
+
+    installUValueWindows();
+    registerUValueWindows(openers, *uvalueWindows_);
+
+    registerResultsWindowEntries(openers, *res_, *mainWindow_);
+    resultFigureWindows_ = std::make_unique<ResultFigureWindows>(ResultFigureWindowsContext{
+        *prompt_, texts, mainWindow_.get(),
+        [this]() -> const AverageFlowTable& {
+            // The average air flows the latest calculation left; nothing calculated yet shows zeros.
+            if (calculated_)
+                averageFlows_.values = runTables_->caseBalance.Lv_AverageFlows;
+            return averageFlows_;
+        },
+        resultSets_->CalcResult, project_->building.Kr_Totalyta, [this] { module_->StampProjectChange(); },
+        [this] { saveCorrectedProjectAs(); }});
+    registerResultFigureWindows(openers, *resultFigureWindows_);
+
+    languageWindows_ = std::make_unique<LanguageWindows>(LanguageWindowsContext{
+        *prompt_, texts, *stdLang_, settings_->languageEnvironment().Benämningar(),
+        [this] { module_->RefreshSystemView(); },
+        [this] {
+            if (module_->hooks.calculate)
+                module_->hooks.calculate();
+        }});
+    registerLanguageWindows(openers, *languageWindows_);
+
+    constructionWindows_ = std::make_unique<ConstructionWindows>(ConstructionWindowsContext{
+        *project_, *prompt_, texts, constructionHooks(), mainWindow_.get(),
+        [this] { return state_.GraphicInputMode != 0; }, [this] { geometryWindows_->open(); },
+        [this] {
+            const std::int32_t drawn = project_->kr.BL_ArchFileUsed;
+            if (ChooseBuildingInput(state_.GraphicInputMode, project_->kr.BL_ArchFileUsed, *prompt_, settings_->Language())
+                == BuildingInput::Nothing)
+                return false;
+            // The project no longer uses its drawing: a change to save; the editor goes behind the results.
+            if (project_->kr.BL_ArchFileUsed != drawn) {
+                module_->StampProjectChange();
+                if (GraphMenu* editor = geometryWindows_->madeEditor())
+                    editor->hide();
+                res_->show();
+            }
+            return true;
+        }});
+    registerConstructionWindows(openers, *constructionWindows_);
+
+    thermalBridgeWindows_ =
+        std::make_unique<ThermalBridgeWindows>(ThermalBridgeWindowsContext{*project_, *prompt_, texts, mainWindow_.get()});
+    registerThermalBridgeWindows(openers, *thermalBridgeWindows_);
+
+    typeBuildingWindows_ =
+        std::make_unique<TypeBuildingWindows>(TypeBuildingWindowsContext{*prompt_, texts, typeBuildingHooks(), mainWindow_.get()});
+    registerTypeBuildingWindows(openers, *typeBuildingWindows_);
+
+    SetIndataHooks standardHooks;
+    standardHooks.opened = [this] {
+        module_->LockMainMenus(standardValuesWindows_->madeStandardValues());
+        mainWindow_->unsetCursor();
+    };
+    standardHooks.closed = [this] { module_->UnlockMainMenus(standardValuesWindows_->madeStandardValues()); };
+    // The standard values are calculated twice after they went in.
+    standardHooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 2); };
+    standardHooks.putPersonHeat = [this](int d, int p, int s, int room, const QString& value) {
+        User* gains = internalGainsWindows_->openUser();
+        if (!gains)
+            return false;
+        gains->PutLoad(2, d, p, s, room, value);
+        return true;
+    };
+    standardHooks.openGains = [this]() -> std::optional<OpenGainsState> {
+        User* gains = internalGainsWindows_->openUser();
+        if (!gains)
+            return std::nullopt;
+        return OpenGainsState{gains->TWOZONE() != 0, gains->Lv_PersonAntal() != 0, &gains->WorkingShemaGrupp()};
+    };
+    standardHooks.putWindowValue = [this](int target, bool uValue, float value) {
+        Bygg_kon* construction = constructionWindows_->madeConstruction();
+        return construction && construction->isVisible() && construction->putWindowValue(target, uValue, value);
+    };
+    standardValuesWindows_ = std::make_unique<StandardValuesWindows>(StandardValuesWindowsContext{
+        *project_, *prompt_, texts,
+        [this]() -> const WindowTypeTable& {
+            if (!windowLibrary_)
+                windowLibrary_ = std::make_unique<WindowTypeTable>();
+            return *windowLibrary_;
+        },
+        people_,
+        [this] {
+            readPeopleLibrary();
+            readWindowLibrary();
+        },
+        &scheduleSet(), std::move(standardHooks), mainWindow_.get()});
+    registerStandardValuesWindows(openers, *standardValuesWindows_);
+
+    installClimateWindows();
+    registerClimateWindows(openers, *climateWindows_);
+
+    installBuildingDialogs();
+    registerBuildingDialogs(openers, *buildingDialogs_);
+
+    climateControlWindows_ = makeClimateControlWindows();
+    registerClimateControlWindows(openers, *climateControlWindows_);
+}
+
+PowerSche& Application::scheduleEditor()
+{
+    return scheduleWindows_->scheduleEditor();
+}
+
+MonthCutOffs& Application::monthCutOffs()
+{
+    return scheduleWindows_->monthCutOffs();
+}
+
+PerList& Application::perList()
+{
+    return scheduleWindows_->perList();
+}
+
+User& Application::internalGains()
+{
+    return internalGainsWindows_->user();
+}
+
+ExtraElWindow& Application::extraElectricity()
+{
+    return internalGainsWindows_->extraElectricity();
+}
+
+Formhandler& Application::languageTool()
+{
+    return languageWindows_->languageTool();
+}
+
+BenamningarWindow& Application::benamningar()
+{
+    return languageWindows_->benamningar();
+}
+
+ControlledArea& Application::controlledArea()
+{
+    return buildingDialogs_->controlledArea();
+}
+
+Bygg_kon& Application::buildingConstruction()
+{
+    return constructionWindows_->construction();
+}
+
+UM& Application::averageUValue()
+{
+    return thermalBridgeWindows_->averageUValue();
+}
+
+SetIndata& Application::standardValues()
+{
+    return standardValuesWindows_->standardValues();
+}
+
+EasyInput& Application::typeBuildingStart()
+{
+    return typeBuildingWindows_->typeBuildingStart();
+}
+
+GraphMenu& Application::geometryEditor()
+{
+    return geometryWindows_->geometryEditor();
+}
+
+ChangeResults* Application::changeResultsWindow()
+{
+    return resultFigureWindows_->changeResultsWindow();
+}
+
+ByggKonHooks Application::constructionHooks()
+{
+    ByggKonHooks hooks;
+    hooks.stored = [this](const QString& origin) { calculateAfterInput(origin, 1); };
+    hooks.pendingChange = [this] { return activeProject_.PendingChange; };
+    hooks.systemOfDay = [this] { return int(project_->hvac.Kr_Systemval(state_.USERDAY_I == 2 ? 2 : 1)); };
+    hooks.geometryFromDrawing = [this] { return state_.GraphicInputMode != 0; };
+    hooks.useNumericInput = [this] {
+        state_.GraphicInputMode = 0;
+        if (QAction* a = mainWindow_->findChild<QAction*>(QStringLiteral("MNUBuilding_kon_sel_graf")))
+            a->setChecked(false);
+    };
+    hooks.opened = [this] {
+        module_->LockMainMenus(constructionWindows_->madeConstruction());
+        mainWindow_->unsetCursor();
+    };
+    hooks.closed = [this] { module_->UnlockMainMenus(constructionWindows_->madeConstruction()); };
+    hooks.verifyChanges = [this] { return settings_->CheckChange != 0; };
+    hooks.reflectionVariants = [this] { return int(climateTables_->Kv_SolarCurveSet); };
+    hooks.climateClassRange = [this](int dayPart) {
+        return std::pair<int, int>{runTables_->Kv_MinTempClass(dayPart), runTables_->Kv_MaxTempClass(dayPart)};
+    };
+    hooks.groundConstructionChosen = [this] { return ExploringMarkerExists(programFolder_); };
+    hooks.recordAction = [this](const QString& action) {
+        programBackup().SetAux_One(action, [this](const QString& key) {
+            return stdLang_->S_FirstLarge(key, QStringLiteral("Restore_OldRuns_Form"));
+        });
+    };
+    hooks.startCalculator = [this] { StartCalculatorOrTell(*prompt_, settings_->Language()); };
+    hooks.shadeLimitTemps = [this] {
+        return std::pair<float, float>{runTables_->climateStep.Kv_Temp20(1), runTables_->climateStep.Kv_Temp80(1)};
+    };
+    hooks.slabCalculator = [this](std::function<void(const QString&)> receiver) {
+        uvalueWindows_->openSlabCalculatorFor(std::move(receiver), true);
+    };
+    hooks.printSummary = [this](const UValueSummaryTable& table) {
+        printEngine_->InitPrint();
+        PrintUValueSummary(*printEngine_, sheetHeaderSource(), table);
+        printEngine_->printer().EndDoc();
+    };
+    hooks.printThermalBridges.input = [this](envelope::UmClass& um, const envelope::EnvelopeSummary& s) {
+        PrintBridgeInputSheet(*printEngine_, sheetHeaderSource(), um, s, settings_->Language(), *prompt_);
+    };
+    hooks.printThermalBridges.summary = [this](const envelope::EnvelopeSummary& s) {
+        PrintBridgeSummarySheet(*printEngine_, sheetHeaderSource(), s, settings_->Language());
+    };
+    return hooks;
+}
+
+EasyInputHooks Application::typeBuildingHooks()
+{
+    EasyInputHooks hooks;
+    hooks.libraryFolder = [this] { return settings_->Adress().DirName(QStringLiteral("TypeBuild"), *prompt_); };
+    hooks.sites = [this] {
+        // The numbered climate files, then the old built-in ones, as their folders list them.
+        std::vector<ClimateSiteEntry> sites;
+        const ClimateFolders folders = ClimateFolders::of(settings_->Adress());
+        const std::pair<QString, QString> kinds[] = {{folders.Climate, QStringLiteral("*.clm")},
+                                                     {folders.ClimateKLM, QStringLiteral("*.klm")}};
+        for (const auto& [folder, pattern] : kinds) {
+            if (folder.isEmpty())
+                continue;
+            for (QString name : QDir(folder).entryList({pattern}, QDir::Files)) {
+                const std::int32_t nr = ClimateClass::CheckSiteNr(name);
+                sites.push_back({nr, ClimateClass::CheckFilenameId(nr, name)});
+            }
+        }
+        return sites;
+    };
+    hooks.start = [this](const TypeBuildingStart& s) { startFromTypeBuilding(s); };
+    hooks.figures = [this]() -> std::optional<TypeBuildingFigures> {
+        TypeBuildingFigures f;
+        const envelope::BuildingValues& b = project_->building;
+        for (int d = 0; d <= 3; ++d) {
+            f.wallArea[std::size_t(d)] = b.Kr_Wall(d, 0);
+            f.wallU[std::size_t(d)] = b.Kr_Wall(d, 2);
+            f.windowArea[std::size_t(d)] = b.Kr_Window(d, 0);
+        }
+        f.simpVal = project_->kr.Pv_SimpVal;
+        f.heavyClass = GetIndoorHeavyClass(b.Lv_MaxStoreEffekt);
+        // The powers of the latest calculation (none yet: zero).
+        if (calculated_) {
+            const ResultatClass& r = resultSets_->CalcResult;
+            for (int part = 1; part <= 2; ++part) {
+                f.lighting[std::size_t(part - 1)] = r.user(1, 0)->Eff(part);
+                f.persons[std::size_t(part - 1)] = r.user(2, 0)->Eff(part);
+                f.equipment[std::size_t(part - 1)] = r.user(3, 0)->Eff(part);
+            }
+        }
+        return f;
+    };
+    hooks.saveProjectAs = [this](const QString& path) {
+        // The open project is written into the library; it keeps its own file name and change state.
+        const QString own = activeProject_.Ps_AktuelProjectFile;
+        const double changed = activeProject_.ChangeStamp, saved = activeProject_.SavedStamp;
+        activeProject_.Ps_AktuelProjectFile = path;
+        const bool written = saveProjectFile();
+        activeProject_.Ps_AktuelProjectFile = own;
+        activeProject_.ChangeStamp = changed;
+        activeProject_.SavedStamp = saved;
+        activeToModel();
+        return written;
+    };
+    return hooks;
+}
+
+GraphMenuContext Application::geometryEditorContext()
+{
+    GraphMenuContext ctx;
+    // An open or a new project may replace the section: the editor asks for it each time.
+    ctx.archOf = [this]() -> geometry::KR7ArchFile& { return *geometry_->arch; };
+    ctx.projectModel = &geometry_->editor;
+    ctx.building = &project_->building;
+    ctx.omgivning = &project_->envelope.omgivning;
+    ctx.prompt = prompt_;
+    ctx.texts = &settings_->Language();
+    ctx.stampChange = [this] { module_->StampProjectChange(); };
+    ctx.editLeakage = [this](int actLeakage) { buildingDialogs().openLeakage(actLeakage); };
+    // The construction descriptions' calculators return their values into that window.
+    ctx.specCalculators.layers = [this](ConstructSpec& spec, int index) {
+        uvalueWindows_->openLayerCalculatorFor([&spec](const QString& u) { spec.SetUVal(u); }, index);
+    };
+    ctx.specCalculators.slab = [this](ConstructSpec& spec) {
+        uvalueWindows_->openSlabCalculatorFor([&spec](const QString& u) { spec.SetUVal(u); }, true);
+    };
+    ctx.specCalculators.windowList = [this](ConstructSpec& spec) {
+        uvalueWindows_->openWindowListFor(
+            [&spec](const QString& u, const QString& g) { spec.SetWindowValues(u, g); });
+    };
+    ctx.calculate = [this] {
+        project_->kr.BL_ArchFileUsed = 1;
+        project_->file.Pl_NewResultPending = 1;
+        activeProject_.BackupTag = QStringLiteral("Grafisk meny 1");
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+    };
+    ctx.showResults = [this] {
+        res_->show();
+        res_->raise();
+    };
+    ctx.print = [this](const std::vector<geometry::DescriptionPage>& pages) {
+        printEngine_->InitPrint();
+        PrintGeometryDescription(*printEngine_, sheetHeaderSource(), pages);
+        printEngine_->printer().EndDoc();
+    };
+    return ctx;
+}
+
+void Application::prepareGeometry()
+{
+    if (project_->kr.BL_ArchFileUsed == 0 || geometry_->arch->CubeNr == 0) {
+        geometry_->arch->NewSet(project_->building, project_->kr.BL_GraphmenuStarted, geometry_->editor, *prompt_);
+        project_->kr.BL_ArchFileUsed = 1;
+    }
+}
+
+void Application::installUValueWindows()
+{
+    UvalCalcHooks hooks;
+    // While the construction window is open the calculators write into its working copy.
+    auto constructionOpen = [this] { return constructionWindows_ && constructionWindows_->madeConstruction() && constructionWindows_->madeConstruction()->isVisible(); };
+    hooks.activeConstruction = [constructionOpen] {
+        return constructionOpen() ? ActiveConstruction::Building : ActiveConstruction::None;
+    };
+    hooks.workingCopy = [this, constructionOpen] {
+        return constructionOpen() ? &constructionWindows_->madeConstruction()->workingCopy() : nullptr;
+    };
+    hooks.recalculate = [this](const QString& reason) {
+        mainWindow_->setCursor(Qt::WaitCursor);
+        module_->StampProjectChange();
+        activeProject_.BackupTag = reason;
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+        if (res_)
+            res_->select_staple();
+        mainWindow_->unsetCursor();
+    };
+    hooks.materialFolder = [this] {
+        const AdressSpecPtr entry = settings_->Adress().Material();
+        return entry ? entry->Dir : QString();
+    };
+    auto library = [this]() -> envelope::Material& {
+        // The start sequence reads the library; a program started without it offers the built-in list.
+        if (!materialLibrary_) {
+            materialLibrary_ = std::make_unique<envelope::Material>();
+            materialLibrary_->Initialize(settings_->Language());
+        }
+        return *materialLibrary_;
+    };
+    UvalplattaHooks slabHooks;
+    slabHooks.workingCopy = hooks.workingCopy;
+    WinListHooks listHooks;
+    listHooks.workingCopy = hooks.workingCopy;
+    listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
+        recalculate(reason);
+        module_->RedrawResultDiagrams();
+    };
+    auto windowTypes = [this]() -> const WindowTypeTable& {
+        // The start sequence reads the window library; a program started without it reads it now.
+        if (!windowLibrary_) {
+            windowLibrary_ = std::make_unique<WindowTypeTable>();
+            if (const AdressSpecPtr e = settings_->Adress().Window(); e && e->FileName.isEmpty())
+                e->FileName = QStringLiteral("Window [Selected language].KRI");
+            std::unique_ptr<QFile> file;
+            QString description = settings_->Language().Strings(1425);
+            if (locator_->OpenFileAtNear(file, QStringLiteral("Window"), QStringLiteral("INPUT"), description) == 1 && file) {
+                file.reset();
+                windowLibrary_->read(locator_->locatedPath(), settings_->Language().Strings(1427));
+            }
+        }
+        return *windowLibrary_;
+    };
+    EditUvalHooks materialHooks;
+    // A changed library goes into the user's own folder; the installed library is never written.
+    materialHooks.storeLibrary = [this, library] {
+        const AdressSpecPtr entry = settings_->Adress().Material();
+        const DataFolders folders{entry ? entry->Dir : QString(), userMaterialFolder()};
+        return library().store(true, folders, settings_->Language().DefinedLanguage, settings_->Language());
+    };
+    materialHooks.print = [this](const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted) {
+        try {
+            printEngine_->InitPrint();
+            PrintMaterialList(*printEngine_, sheetHeaderSource(), settings_->Language(), rows, aborted);
+        } catch (const RuntimeError& e) {
+            printEngine_->printer().KillDoc();
+            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation);
+        }
+    };
+    uvalueWindows_ = std::make_unique<UValueWindows>(UValueWindowsContext{*settings_, project_->building, library, *prompt_,
+                                                                          settings_->Language(), mainWindow_.get(), hooks,
+                                                                          slabHooks, windowTypes, listHooks, materialHooks});
+}
+
+void Application::installClimateWindows()
+{
+    ClimateWindowHooks hooks;
+    hooks.readClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    hooks.StampProjectChange = [this] { module_->StampProjectChange(); };
+    hooks.setCalcCause = [this](const QString& cause) { activeProject_.BackupTag = cause; };
+    hooks.calculate = [this] {
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+    };
+    hooks.RedrawResultDiagrams = [this] { module_->RedrawResultDiagrams(); };
+    hooks.SetCurrentForm = [this](QWidget* w) { module_->SetCurrentForm(w); };
+    hooks.showHelp = [this](const QString& text) { prompt_->message(text, Buttons::Ok, Icon::Information); };
+    hooks.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+    hooks.chooseFolder = [this](const QString& title, const QString& start) -> std::optional<QString> {
+        const QString folder = QFileDialog::getExistingDirectory(mainWindow_.get(), title, start);
+        if (folder.isEmpty())
+            return std::nullopt;
+        return folder;
+    };
+    ClimateWindowContext context{*project_, *climate_, *climateTables_, *settings_, *prompt_, settings_->Language(), hooks};
+    context.estonian = settings_->DefinedLanguage().compare(QLatin1String("EESTI"), Qt::CaseInsensitive) == 0;
+    climateWindows_ = std::make_unique<ClimateWindows>(std::move(context), mainWindow_.get());
+}
+
+}  // namespace kr7

@@ -1,0 +1,42 @@
+#include "app/windows/program_windows.h"
+
+#include "app/application.h"
+#include "app/grunden.h"
+#include "app/windows/project_header.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/window_openers.h"
+#include "model/project/project_model.h"
+
+#include <QAction>
+
+namespace kr7 {
+
+void registerProgramWindows(WindowOpeners& openers, Application& app)
+{
+    openers.add(QStringLiteral("MNUFile_id0"), [&app] {
+        set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
+                      [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
+        window.exec();
+    });
+    // The run backups: the restore window of earlier runs and the undo entry (shown while an older
+    // backup generation exists).
+    openers.add(QStringLiteral("MNUBackUp_Free"), [&app] { app.openRestoreOldRuns(); });
+    openers.add(QStringLiteral("MnuBackUp_1"), [&app] { app.RestoreBackUp(1); });
+    // Help: the about window and the update log; Data: the welcome window.
+    openers.add(QStringLiteral("MNUHelp_aboat"), [&app] { app.openAbout(); });
+    openers.add(QStringLiteral("mnu_Showupdate"), [&app] { app.openUpdateLog(); });
+    openers.add(QStringLiteral("MNUView"), [&app] { app.openWelcome(); }, [](QAction& view) { view.setVisible(true); });
+    // The start form stays up while it offers a newer edition; this entry takes it away.
+    openers.add(QStringLiteral("MNUHelp_user"), [&app] { app.closeStartForm(); });
+    openers.add(QStringLiteral("MNU_TESTNEW"), [&app] { app.openTestFunctionForm(); });
+
+    // The launcher's buttons: the project search, the three backup generations (newest first), and the
+    // construction command back to the numeric input.
+    openers.add(QStringLiteral("33"), [&app] { app.openProjectSearch(); });
+    openers.add(QStringLiteral("Återställ Bakup 1 (nyaste)"), [&app] { app.RestoreBackUp(1); });
+    openers.add(QStringLiteral("Återställ Bakup 2"), [&app] { app.RestoreBackUp(2); });
+    openers.add(QStringLiteral("Återställ Bakup 3 (älsta)"), [&app] { app.RestoreBackUp(3); });
+    openers.add(QStringLiteral("7101"), [&app] { app.uiState().GraphicInputMode = 0; });
+}
+
+}  // namespace kr7

@@ -1,0 +1,943 @@
+#include "input/air_handling_unit/v_cav.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/number_format.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/units.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/picture_box.h"
+#include "model/hvac/special_inair.h"
+#include "model/hvac/supply_air_picture.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+// Language texts of the window.
+enum : int {
+    TextOk = 286, TextCancel = 287, TextLeakageOrder = 388, TextVav = 896, TextFreeCooling = 1523,
+    TextHighestTemp = 2009, TextLowestTemp = 2010, TextDemandTemp = 2011, TextExhaustSystem = 2436,
+    TextWaterCooling = 2460, TextSupplyTemp = 2591, TextBelow = 477, TextAbove = 542,
+    TextSfp = 3262, TextCav = 3281, TextExhaustCaption = 3284, TextOkTitle = 3315, TextSupplyLowFailed = 3314,
+    TextSupplyHighFailed = 3316, TextEfficiencyFailed = 3317, TextCoolingFailed = 3318, TextTwoSpeedFailed = 3319,
+    TextLimitsOrder1 = 3321, TextLimitsOrder2 = 3322, TextLowerLimitFailed = 3325, TextUpperLimitFailed = 3326,
+    TextBreakFailed = 3327, TextOkFailed = 3331, TextSpeedControl = 3485, TextNaturalDraught = 3990,
+    TextAdvanced = 4040, TextHeatLimit1 = 5571, TextHeatLimit2 = 5572, TextKeepValues = 5573,
+    TextCheckTitle = 5574, TextSet = 7546,
+    TextFullFlow = 7966, TextLowSpeedFlow = 7967, TextHygDay = 7968, TextHygNight = 7969, TextAutoFlow = 7970,
+    TextTwoSpeed = 7971, TextBreakPoint = 7972, TextNightLowOnly = 7973, TextNecessaryFlow = 7974,
+    TextEfficiency = 7975, TextCoolingMachine = 7976, TextCoolFactor = 7977, TextCoolRecovery = 7978,
+    TextNightFan = 7979, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
+    TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
+    TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
+    TextWorkday = 7993, TextHoliday = 7994,
+};
+
+constexpr double Huge = 1e16;
+constexpr int SlotMax = 1, SlotMin = 2, SlotHygDay = 3, SlotHygNight = 4, SlotHygDay2 = 5, SlotHygNight2 = 6;
+
+QLabel* Caption(QWidget* parent, const QString& name, int text)
+{
+    return Named(new QLabel(parent), name, text);
+}
+
+double Lenient(const QString& text) { return NumValueSimple(text); }
+
+}  // namespace
+
+V_CAV::V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), copies_(copies), setting_(std::move(setting)), prompt_(prompt), texts_(texts),
+      fields_(prompt, texts, this)
+{
+    setObjectName(QStringLiteral("V_CAV"));
+    setProperty("Tag", TextWindowCaption);
+    setModal(false);
+    build();
+}
+
+int V_CAV::kind() const { return copies_.hvac->Kr_Systemval(d()); }
+
+QLineEdit* V_CAV::box(const QString& name, QWidget* parent)
+{
+    auto* b = Named(new QLineEdit(parent ? parent : this), name);
+    b->setMinimumWidth(70);
+    b->setMaximumWidth(90);
+    b->installEventFilter(this);
+    return b;
+}
+
+QComboBox* V_CAV::unitList(const QString& name)
+{
+    auto* c = Named(new QComboBox(this), name);
+    // Unit symbols read the same in every language.
+    c->setProperty("DataText", true);
+    for (std::int16_t sort = 0; sort <= 11; ++sort)
+        c->addItem(AirFlowSortText(sort, texts_));
+    return c;
+}
+
+void V_CAV::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    sysnamn_ = Named(new QLabel(this), QStringLiteral("sysnamn"));
+    QFont f = sysnamn_->font();
+    f.setBold(true);
+    sysnamn_->setFont(f);
+    outer->addWidget(sysnamn_);
+
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns);
+
+    // Flows.
+    auto* flows = Named(new QGroupBox(this), QStringLiteral("FlowFrame"));
+    auto* fg = new QGridLayout(flows);
+    columns->addWidget(flows);
+    int row = 0;
+    auto flowRow = [&](int explain, const QString& caption, int text, QLineEdit*& entry, QLineEdit*& base,
+                       QComboBox*& list, const QString& entryName, const QString& baseName, const QString& listName) {
+        auto* rowPanel = Named(new QWidget(flows), QStringLiteral("Explain_%1").arg(explain));
+        Explain_[explain] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* l = Caption(rowPanel, caption, text);
+        l->setMinimumWidth(190);
+        h->addWidget(l);
+        entry = box(entryName, rowPanel);
+        h->addWidget(entry);
+        list = unitList(listName);
+        list->setParent(rowPanel);
+        h->addWidget(list);
+        base = box(baseName, rowPanel);
+        base->setVisible(false);
+        h->addWidget(base);
+        h->addStretch();
+        fg->addWidget(rowPanel, row++, 0, 1, 3);
+    };
+    Auto_flow_ = Named(new QCheckBox(flows), QStringLiteral("Auto_flow"), TextAutoFlow);
+    fg->addWidget(Auto_flow_, row, 0);
+    Auto_flowShowLabel_ = Named(new QLabel(flows), QStringLiteral("Auto_flowShowLabel"));
+    Auto_flowShowLabel_->setProperty("DataText", true);
+    fg->addWidget(Auto_flowShowLabel_, row++, 1);
+    flowRow(7, QStringLiteral("Flowtext_7"), TextFullFlow, MaxFlowExc_, invalueMaxFlow_, SelSortMaxFlow_,
+            QStringLiteral("MaxFlowExc"), QStringLiteral("invalueMaxFlow"), QStringLiteral("SelSortMaxFlow"));
+    TwoFS_ = Named(new QCheckBox(flows), QStringLiteral("TwoFS"), TextTwoSpeed);
+    fg->addWidget(TwoFS_, row++, 0);
+    flowRow(6, QStringLiteral("lowflowtext"), TextLowSpeedFlow, MinFlowExc_, invalueMinFlow_, SelSortMinFlow_,
+            QStringLiteral("MinFlowExc"), QStringLiteral("invalueMinFlow"), QStringLiteral("SelSortMinFlow"));
+    {
+        auto* rowPanel = Named(new QWidget(flows), QStringLiteral("Explain_8"));
+        Explain_[8] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* l = Caption(rowPanel, QStringLiteral("BreakText"), TextBreakPoint);
+        l->setMinimumWidth(190);
+        h->addWidget(l);
+        invalue_[8] = box(QStringLiteral("invalue_8"), rowPanel);
+        h->addWidget(invalue_[8]);
+        h->addWidget(Caption(rowPanel, QStringLiteral("BreakUnit"), TextOutdoorDegrees));
+        h->addStretch();
+        fg->addWidget(rowPanel, row++, 0, 1, 3);
+    }
+    FFnatt_ = Named(new QCheckBox(flows), QStringLiteral("FFnatt"), TextNightLowOnly);
+    fg->addWidget(FFnatt_, row++, 0, 1, 2);
+    for (int i = 0; i < 2; ++i) {
+        flowRow(i == 0 ? 9 : 14, QStringLiteral("Hygtext_%1").arg(i * 2), TextHygDay, HygDayExc_[i], invalueHygDay_[i],
+                SelSortHygDay_[i], QStringLiteral("HygDayExc_%1").arg(i), QStringLiteral("invalueHygDay_%1").arg(i),
+                QStringLiteral("SelSortHygDay_%1").arg(i));
+        flowRow(i == 0 ? 10 : 15, QStringLiteral("Hygtext_%1").arg(i * 2 + 1), TextHygNight, HygNightExc_[i],
+                invalueHygNight_[i], SelSortHygNight_[i], QStringLiteral("HygNightExc_%1").arg(i),
+                QStringLiteral("invalueHygNight_%1").arg(i), QStringLiteral("SelSortHygNight_%1").arg(i));
+        if (i == 0) {
+            HygienExist_ = Named(new QCheckBox(flows), QStringLiteral("HygienExist"), TextSupportVentilation);
+            fg->addWidget(HygienExist_, row++, 0, 1, 3);
+        }
+    }
+    {
+        auto* l = Caption(flows, QStringLiteral("selflowfrcap_0"), TextNecessaryFlow);
+        fg->addWidget(l, row, 0);
+        Flödes_Visning_[1] = box(QStringLiteral("Flödes_Visning_1"), flows);
+        Flödes_Visning_[0] = box(QStringLiteral("Flödes_Visning_0"), flows);
+        for (auto* b : Flödes_Visning_)
+            b->setReadOnly(true);
+        auto* h = new QHBoxLayout;
+        h->addWidget(Flödes_Visning_[1]);
+        CalcSort_ = unitList(QStringLiteral("CalcSort"));
+        h->addWidget(CalcSort_);
+        h->addWidget(Flödes_Visning_[0]);
+        h->addStretch();
+        fg->addLayout(h, row++, 1, 1, 2);
+    }
+    fg->setRowStretch(row, 1);
+
+    // Temperatures, heat recovery, fans, cooling.
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right);
+    auto* temps = Named(new QGroupBox(this), QStringLiteral("TempFrame"));
+    auto* tg = new QGridLayout(temps);
+    right->addWidget(temps);
+    auto tempRow = [&](int r, int explain, int supply, int limit, int limitText) {
+        auto* rowPanel = Named(new QWidget(temps), QStringLiteral("Explain_%1").arg(explain));
+        Explain_[explain] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(Caption(rowPanel, QStringLiteral("airtemptext_%1").arg(supply), TextSupplyTemp));
+        invalue_[supply] = box(QStringLiteral("invalue_%1").arg(supply), rowPanel);
+        h->addWidget(invalue_[supply]);
+        h->addWidget(Caption(rowPanel, QStringLiteral("airtempunit_%1").arg(supply), TextDegrees));
+        h->addWidget(Caption(rowPanel, QStringLiteral("airtemptext_%1").arg(limit), limitText));
+        invalue_[limit] = box(QStringLiteral("invalue_%1").arg(limit), rowPanel);
+        h->addWidget(invalue_[limit]);
+        h->addWidget(Caption(rowPanel, QStringLiteral("airtempunit_%1").arg(limit), TextDegrees));
+        h->addStretch();
+        tg->addWidget(rowPanel, r, 0, 1, 3);
+    };
+    tempRow(0, 4, 3, 2, TextBelow);
+    tempRow(1, 1, 1, 4, TextAbove);
+    DiffrentInAirTemp_[0] = Named(new QCheckBox(temps), QStringLiteral("DiffrentInAirTemp_0"), TextDemandTemp);
+    DiffrentInAirTemp_[1] = Named(new QCheckBox(temps), QStringLiteral("DiffrentInAirTemp_1"), TextNoCooling);
+    tg->addWidget(DiffrentInAirTemp_[0], 2, 0);
+    tg->addWidget(DiffrentInAirTemp_[1], 2, 1);
+    DiffrentInAirTempFr_ = Named(new QGroupBox(temps), QStringLiteral("DiffrentInAirTempFr"), TextDemandTemp);
+    {
+        auto* g = new QGridLayout(DiffrentInAirTempFr_);
+        const std::array<std::pair<int, int>, 3> rows{{{0, TextHighestTemp}, {6, TextLowestTemp}, {7, TextMeanDeviation}}};
+        int r = 0;
+        for (auto [i, text] : rows) {
+            g->addWidget(Caption(DiffrentInAirTempFr_, QStringLiteral("demandtext_%1").arg(i), text), r, 0);
+            invalue_[i] = box(QStringLiteral("invalue_%1").arg(i), DiffrentInAirTempFr_);
+            g->addWidget(invalue_[i], r, 1);
+            g->addWidget(Caption(DiffrentInAirTempFr_, QStringLiteral("demandunit_%1").arg(i), TextDegrees), r++, 2);
+        }
+    }
+    tg->addWidget(DiffrentInAirTempFr_, 3, 0, 1, 3);
+    pic_ = Named(new PictureBox(temps), QStringLiteral("pic"));
+    pic_->setFixedSize(330, 110);
+    tg->addWidget(pic_, 4, 0, 1, 3);
+
+    auto* other = Named(new QGroupBox(this), QStringLiteral("OtherFrame"));
+    auto* og = new QGridLayout(other);
+    right->addWidget(other);
+    int r = 0;
+    {
+        auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_5"));
+        Explain_[5] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(Caption(rowPanel, QStringLiteral("EffText"), TextEfficiency));
+        invalue_[5] = box(QStringLiteral("invalue_5"), rowPanel);
+        h->addWidget(invalue_[5]);
+        AdvancedVVX_ = Named(new QCheckBox(rowPanel), QStringLiteral("AdvancedVVX"), TextAdvanced);
+        h->addWidget(AdvancedVVX_);
+        h->addStretch();
+        og->addWidget(rowPanel, r++, 0, 1, 3);
+    }
+    {
+        auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_11"));
+        Explain_[11] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(Caption(rowPanel, QStringLiteral("godtaltext"), TextSfp));
+        fantal_ = box(QStringLiteral("fantal"), rowPanel);
+        h->addWidget(fantal_);
+        h->addWidget(Caption(rowPanel, QStringLiteral("godtalsort"), TextSfpUnit));
+        FreqContr_ = Named(new QCheckBox(rowPanel), QStringLiteral("FreqContr"), TextSpeedControl);
+        h->addWidget(FreqContr_);
+        h->addStretch();
+        og->addWidget(rowPanel, r++, 0, 1, 3);
+    }
+    {
+        auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_0"));
+        Explain_[0] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        AC_ = Named(new QCheckBox(rowPanel), QStringLiteral("AC"), TextCoolingMachine);
+        h->addWidget(AC_);
+        h->addWidget(Caption(rowPanel, QStringLiteral("Kylfaktorlabel"), TextCoolFactor));
+        kylfaktor_ = box(QStringLiteral("kylfaktor"), rowPanel);
+        h->addWidget(kylfaktor_);
+        CoolReGen_ = Named(new QCheckBox(rowPanel), QStringLiteral("CoolReGen"), TextCoolRecovery);
+        h->addWidget(CoolReGen_);
+        h->addStretch();
+        og->addWidget(rowPanel, r++, 0, 1, 3);
+    }
+    {
+        auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_3"));
+        Explain_[3] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        FreeCooling_ = Named(new QCheckBox(rowPanel), QStringLiteral("FreeCooling"), TextFreeCooling);
+        h->addWidget(FreeCooling_);
+        h->addWidget(Caption(rowPanel, QStringLiteral("CTTDtext"), TextFreeCoolTemp));
+        CTTD_ = box(QStringLiteral("CTTD"), rowPanel);
+        h->addWidget(CTTD_);
+        h->addStretch();
+        og->addWidget(rowPanel, r++, 0, 1, 3);
+    }
+    {
+        auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_2"));
+        Explain_[2] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        nightfan_ = Named(new QCheckBox(rowPanel), QStringLiteral("nightfan"), TextNightFan);
+        h->addWidget(nightfan_);
+        ANK_ = Named(new QCheckBox(rowPanel), QStringLiteral("ANK"), TextActiveNightCooling);
+        h->addWidget(ANK_);
+        h->addStretch();
+        og->addWidget(rowPanel, r++, 0, 1, 3);
+    }
+    Frame1_ = Named(new QGroupBox(other), QStringLiteral("Frame1"), TextAirChanges);
+    {
+        auto* g = new QGridLayout(Frame1_);
+        g->addWidget(Caption(Frame1_, QStringLiteral("leaktext_0"), TextLeakage0), 0, 0);
+        leaking_ = box(QStringLiteral("leaking"), Frame1_);
+        g->addWidget(leaking_, 0, 1);
+        g->addWidget(Caption(Frame1_, QStringLiteral("leaktext_1"), TextLeakage20), 1, 0);
+        leakfakt_ = box(QStringLiteral("leakfakt"), Frame1_);
+        g->addWidget(leakfakt_, 1, 1);
+    }
+    og->addWidget(Frame1_, r++, 0, 1, 3);
+    right->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = Named(new QPushButton(this), QStringLiteral("OK_0"), TextOk);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel_0"), TextCancel);
+    cancel->setProperty("CancelsInput", true);
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    outer->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+
+    // Number fields: what is not a finite number in a sane range is refused on OK; the unit's own limits
+    // follow when it is stored.
+    const std::array<std::pair<int, int>, 9> valueNames{{{0, TextHighestTemp}, {1, TextSupplyTemp}, {2, TextBelow},
+                                                         {3, TextSupplyTemp}, {4, TextAbove}, {5, TextEfficiency},
+                                                         {6, TextLowestTemp}, {7, TextMeanDeviation}, {8, TextBreakPoint}}};
+    for (auto [i, text] : valueNames)
+        fields_.addHeld(invalue_[i], text, -1000, 1000);
+    fields_.addHeld(MaxFlowExc_, TextFullFlow, -Huge, Huge);
+    fields_.addHeld(MinFlowExc_, TextLowSpeedFlow, -Huge, Huge);
+    for (int i = 0; i < 2; ++i) {
+        fields_.addHeld(HygDayExc_[i], TextHygDay, -Huge, Huge);
+        fields_.addHeld(HygNightExc_[i], TextHygNight, -Huge, Huge);
+    }
+    fields_.addHeld(fantal_, TextSfp, 0, 1000);
+    fields_.addHeld(kylfaktor_, TextCoolFactor, 0, 1000);
+    fields_.addHeld(CTTD_, TextFreeCoolTemp, -100, 100);
+    fields_.addHeld(leaking_, TextLeakage0, 0, 1000);
+    fields_.addHeld(leakfakt_, TextLeakage20, 0, 1000);
+
+    // Handlers: they run for changes made by code as well; the edit mark keeps them out of the loading.
+    onChange(MaxFlowExc_, [this] { flowTyped(SlotMax); }, &loading_);
+    onChange(MinFlowExc_, [this] { flowTyped(SlotMin); }, &loading_);
+    for (int i = 0; i < 2; ++i) {
+        onChange(HygDayExc_[i], [this, i] { flowTyped(i == 0 ? SlotHygDay : SlotHygDay2); }, &loading_);
+        onChange(HygNightExc_[i], [this, i] { flowTyped(i == 0 ? SlotHygNight : SlotHygNight2); }, &loading_);
+        onChange(SelSortHygDay_[i], [this, i] { unitChanged(i == 0 ? SlotHygDay : SlotHygDay2); }, &loading_);
+        onChange(SelSortHygNight_[i], [this, i] { unitChanged(i == 0 ? SlotHygNight : SlotHygNight2); }, &loading_);
+    }
+    onChange(SelSortMaxFlow_, [this] { unitChanged(SlotMax); }, &loading_);
+    onChange(SelSortMinFlow_, [this] { unitChanged(SlotMin); }, &loading_);
+    onChange(CalcSort_, [this] { calcSortChanged(); }, &loading_);
+    onChange(Auto_flow_, [this] { autoFlowChanged(); }, &loading_);
+    for (int i = 0; i <= 8; ++i)
+        onChange(invalue_[i], [this, i] { valueChanged(i); });
+    onChange(DiffrentInAirTemp_[0], [this](bool on) { demandControl(on); }, &loading_);
+    onChange(TwoFS_, [this] { twoSpeed(); }, &loading_);
+    onChange(AC_, [this] { cooling(); }, &loading_);
+    onChange(nightfan_, [this] { nightOperation(); }, &loading_);
+    onChange(HygienExist_, [this](bool on) {
+        for (int e : {14, 15})
+            Explain_[e]->setVisible(on && kind() == 5);
+    });
+}
+
+QLineEdit* V_CAV::entryOf(int slot) const
+{
+    switch (slot) {
+    case SlotMax: return MaxFlowExc_;
+    case SlotMin: return MinFlowExc_;
+    case SlotHygDay: return HygDayExc_[0];
+    case SlotHygNight: return HygNightExc_[0];
+    case SlotHygDay2: return HygDayExc_[1];
+    case SlotHygNight2: return HygNightExc_[1];
+    default: return Flödes_Visning_[1];
+    }
+}
+
+QLineEdit* V_CAV::baseOf(int slot) const
+{
+    switch (slot) {
+    case SlotMax: return invalueMaxFlow_;
+    case SlotMin: return invalueMinFlow_;
+    case SlotHygDay: return invalueHygDay_[0];
+    case SlotHygNight: return invalueHygNight_[0];
+    case SlotHygDay2: return invalueHygDay_[1];
+    case SlotHygNight2: return invalueHygNight_[1];
+    default: return Flödes_Visning_[0];
+    }
+}
+
+QComboBox* V_CAV::listOf(int slot) const
+{
+    switch (slot) {
+    case SlotMax: return SelSortMaxFlow_;
+    case SlotMin: return SelSortMinFlow_;
+    case SlotHygDay: return SelSortHygDay_[0];
+    case SlotHygNight: return SelSortHygNight_[0];
+    case SlotHygDay2: return SelSortHygDay_[1];
+    case SlotHygNight2: return SelSortHygNight_[1];
+    default: return CalcSort_;
+    }
+}
+
+double V_CAV::number(const QLineEdit* b) const { return NumValueSimple(b->text()); }
+
+QString V_CAV::significant(double x, int n) const
+{
+    return PlainText(DynamicValue(float(RoundSignificant(x, n).toDouble())));
+}
+
+void V_CAV::Show()
+{
+    load();
+    show();
+    raise();
+}
+
+void V_CAV::translate()
+{
+    SetFormLanguageTexts(*this, texts_);
+    const int s = kind();
+    const int sysText = s == 1 ? TextCav : s == 2 ? TextVav : s == 3 ? TextWaterCooling : s == 4 ? TextExhaustCaption
+                                                                                    : TextNaturalDraught;
+    QString name = texts_.Strings(sysText);
+    if (s == 2)
+        name = name.toUpper();
+    const QString day = d() == 2 ? texts_.Strings(TextHoliday) : setting_.workholi ? texts_.Strings(TextWorkday) : QString();
+    sysnamn_->setText(name + QStringLiteral("   ") + day);
+    setWindowTitle(texts_.Strings(TextWindowCaption) + QStringLiteral(" - ") + name);
+}
+
+void V_CAV::load()
+{
+    const ProjectHvac& h = *copies_.hvac;
+    const int s = kind();
+    const int day = d();
+    translate();
+    {
+    const auto mark = loading_.set();
+    for (int k = 0; k <= 12; ++k)
+        flowSort_[k] = std::clamp<int>(h.Kr_FlowExcSort(day, k), 0, 11);
+    auto fill = [&](int slot, const QString& text, float base) {
+        listOf(slot)->setCurrentIndex(flowSort_[slot]);
+        entryOf(slot)->setText(text);
+        baseOf(slot)->setText(flowSort_[slot] == 0 ? text : PlainText(DynamicValue(base)));
+    };
+    fill(SlotMax, h.Kr_FlowExcData(day, 1), h.Kr_SupplyAirFlow_Max(day));
+    fill(SlotMin, h.Kr_FlowExcData(day, 2), h.Kr_MinFlow(day, 0));
+    fill(SlotHygDay, h.Kr_FlowExcData(day, 3), h.Kr_HygienFlow(day, 1));
+    fill(SlotHygNight, h.Kr_FlowExcData(day, 4), h.Kr_HygienFlow(day, 2));
+    fill(SlotHygDay2, h.Kr_FlowExcData(day, 5), h.Kr_HygienFlow(day, 1));
+    fill(SlotHygNight2, h.Kr_FlowExcData(day, 6), h.Kr_HygienFlow(day, 2));
+    // A flow held only in l/s m² shows its base value when it has no text of its own.
+    for (int slot = SlotMax; slot <= SlotHygNight2; ++slot)
+        if (entryOf(slot)->text().trimmed().isEmpty() || entryOf(slot)->text() == QLatin1String("-"))
+            entryOf(slot)->setText(PlainText(DynamicValue(float(AirFlowToUnit(
+                number(baseOf(slot)), std::int16_t(flowSort_[slot]), setting_.Kr_Totalyta, setting_.Kr_VOLYM, 1.0)))));
+    CalcSort_->setCurrentIndex(0);
+
+    invalue_[1]->setText(PlainText(DynamicValue(h.Kr_SupplyAirTemp_low(day))));
+    invalue_[2]->setText(PlainText(DynamicValue(h.Kr_UteTempMin_inblås(day))));
+    invalue_[3]->setText(PlainText(DynamicValue(h.Kr_SupplyAirTemp_high(day))));
+    invalue_[4]->setText(PlainText(DynamicValue(h.Kr_UteTempMax_inblås(day))));
+    for (int i = 0; i < 4; ++i)
+        SavedOutTempTexts[i] = invalue_[i + 1]->text();
+    invalue_[0]->setText(invalue_[3]->text());
+    invalue_[6]->setText(invalue_[1]->text());
+    invalue_[5]->setText(PlainText(DynamicValue(h.Kr_Verkningsgrad(day))));
+    invalue_[7]->setText(PlainText(DynamicValue(h.Kr_DiffrentInAirTempValue(day))));
+    invalue_[8]->setText(PlainText(DynamicValue(h.Kr_DFlowBreak(day, 1))));
+
+    const bool demandKinds = s == 1 || s == 3;
+    DiffrentInAirTemp_[0]->setChecked(demandKinds && h.Kr_DiffrentInAirTemp(0, day) != 0);
+    DiffrentInAirTemp_[1]->setChecked(demandKinds && h.Kr_DiffrentInAirTemp(1, day) != 0);
+    DiffrentInAirTemp_[0]->setVisible(demandKinds);
+    DiffrentInAirTemp_[1]->setVisible(demandKinds);
+    DiffrentInAirTempFr_->setVisible(DiffrentInAirTemp_[0]->isChecked());
+    if (DiffrentInAirTemp_[0]->isChecked())
+        SavedOutTempTexts[1] = SavedOutTempTexts[3] = QStringLiteral("18");
+
+    Auto_flow_->setChecked(h.Bl_UserFlowSel(day) == -1 && setting_.coolon);
+    Auto_flow_->setVisible(setting_.coolon && (s == 1 || s == 2));
+    TwoFS_->setChecked(s == 2 || h.Bl_TwoFlow(day) != 0);
+    FFnatt_->setChecked(h.Kr_NightOnlyLowFlow(day) != 0);
+    AdvancedVVX_->setChecked(std::nearbyint(h.Kr_VerkningsgradVariUse(day, 1)) != 0);
+    fantal_->setText(PlainText(DynamicValue(h.Kr_Fantal(day))));
+    FreqContr_->setChecked(h.Kr_FreqContr(day) != 0);
+    AC_->setChecked(s == 2 || s == 3 || (setting_.coolon && h.Bl_AC(day) != 0));
+    kylfaktor_->setText(PlainText(DynamicValue(h.Kr_CoolFactor(day))));
+    CoolReGen_->setChecked(h.Kr_CoolRegen(day) != 0);
+    FreeCooling_->setChecked(h.Bl_FreeCool(day) != 0);
+    CTTD_->setText(PlainText(DynamicValue(h.Kr_FreeCoolTemp(day))));
+    nightfan_->setChecked(h.Kr_NightFan(day) != 0);
+    ANK_->setChecked(std::nearbyint(h.Bl_ForcedNightCool(day)) != 0);
+    HygienExist_->setChecked(h.Kr_HygienExist(day) != 0);
+    leaking_->setText(PlainText(DynamicValue(*copies_.Kr_Leaking)));
+    leakfakt_->setText(PlainText(DynamicValue(*copies_.Kr_Leaking2)));
+
+    // The panel set of the system kind.
+    const bool mechanical = s >= 1 && s <= 4;
+    const bool supplyUnit = s >= 1 && s <= 3;
+    for (int e : {1, 4, 5})
+        Explain_[e]->setVisible(supplyUnit);
+    Explain_[0]->setVisible(supplyUnit && setting_.coolon && s != 2 && s != 3);
+    Explain_[3]->setVisible(supplyUnit);
+    Explain_[2]->setVisible(s >= 1 && s <= 3);
+    ANK_->setVisible(s == 1 || s == 2);
+    Explain_[7]->setVisible(s == 1 || s == 2);
+    TwoFS_->setVisible(s == 1);
+    Explain_[9]->setVisible(s >= 2 && s <= 4);
+    Explain_[10]->setVisible(s >= 1 && s <= 4);
+    Explain_[11]->setVisible(mechanical || HygienExist_->isChecked());
+    HygienExist_->setVisible(s == 5);
+    for (int e : {14, 15})
+        Explain_[e]->setVisible(s == 5 && HygienExist_->isChecked());
+    Frame1_->setVisible(s == 5);
+    CoolReGen_->setVisible(supplyUnit);
+    FreqContr_->setVisible(s == 1 || s == 4);
+    pic_->setVisible(supplyUnit);
+    findChild<QGroupBox*>(QStringLiteral("TempFrame"))->setVisible(supplyUnit);
+    if (s == 1)
+        invalueHygDay_[0]->setText(invalueHygNight_[0]->text());
+    {
+        const bool two = TwoFS_->isChecked() && s == 1;
+        Explain_[6]->setVisible(two || s == 3);
+        Explain_[8]->setVisible(two && !FFnatt_->isChecked());
+        FFnatt_->setVisible(two && nightfan_->isChecked());
+    }
+    const float necessary = setting_.necessaryFlow ? setting_.necessaryFlow() : 0.0f;
+    Flödes_Visning_[0]->setText(supplyUnit ? significant(necessary, 2) : QStringLiteral("0"));
+    }
+    calcSortChanged();
+    if (Auto_flow_->isChecked())
+        autoFlowChanged();
+    rita_inair();
+}
+
+void V_CAV::flowTyped(int slot)
+{
+    // Only the user's typing converts: a text written by code while another box is named waits for OK.
+    QLineEdit* entry = entryOf(slot);
+    if (!entry->hasFocus() && focusedInput_ != entry->objectName())
+        return;
+    const int u = flowSort_[slot];
+    if (u == 0) {
+        baseOf(slot)->setText(entry->text());
+        return;
+    }
+    try {
+        const float base = AirFlowTextFromUnit(entry->text(), std::int16_t(u), setting_.Kr_Totalyta, setting_.Kr_VOLYM,
+                                               PercentReferenceFlow);
+        baseOf(slot)->setText(significant(base, slot == SlotMax ? 5 : 2));
+    } catch (const std::exception&) {
+        // A number beyond Single: the box is refused on OK.
+    }
+}
+
+void V_CAV::unitChanged(int slot)
+{
+    const int u = listOf(slot)->currentIndex();
+    if (u < 0)
+        return;
+    flowSort_[slot] = u;
+    if (slot == SlotHygDay || slot == SlotHygDay2)
+        flowSort_[SlotHygDay] = flowSort_[SlotHygDay2] = u;
+    if (slot == SlotHygNight || slot == SlotHygNight2)
+        flowSort_[SlotHygNight] = flowSort_[SlotHygNight2] = u;
+    if (slot == SlotMax && Auto_flow_->isChecked() && setting_.autoFlow)
+        invalueMaxFlow_->setText(significant(setting_.autoFlow(float(number(invalue_[1]))), 2));
+    QLineEdit* base = baseOf(slot);
+    QLineEdit* entry = entryOf(slot);
+    const auto mark = loading_.set();
+    if (u == 0)
+        entry->setText(base->text());
+    else
+        entry->setText(significant(AirFlowToUnit(number(base), std::int16_t(u), setting_.Kr_Totalyta, setting_.Kr_VOLYM,
+                                                 PercentReferenceFlow), 2));
+    if (slot == SlotMax) {
+        Auto_flowShowLabel_->setVisible(Auto_flow_->isChecked());
+        Auto_flowShowLabel_->setText(entry->text() + QLatin1Char(' ') + SelSortMaxFlow_->currentText());
+        MaxFlowExc_->setEnabled(!Auto_flow_->isChecked());
+        SelSortMaxFlow_->setEnabled(true);
+    }
+}
+
+void V_CAV::autoFlowChanged() { unitChanged(SlotMax); }
+
+void V_CAV::calcSortChanged()
+{
+    const int s = kind();
+    const int u = std::max(0, CalcSort_->currentIndex());
+    flowSort_[0] = u;
+    const ProjectHvac& h = *copies_.hvac;
+    if (s >= 1 && s <= 3) {
+        const double c = number(Flödes_Visning_[0]);
+        Flödes_Visning_[1]->setText(u == 0 ? Flödes_Visning_[0]->text()
+                                           : significant(AirFlowToUnit(c, std::int16_t(u), setting_.Kr_Totalyta,
+                                                                       setting_.Kr_VOLYM, c), 2));
+    } else if (s == 4) {
+        const double c = std::max(h.Kr_HygienFlow(d(), 1), h.Kr_HygienFlow(d(), 2));
+        Flödes_Visning_[0]->setText(significant(c, 2));
+        Flödes_Visning_[1]->setText(u == 0 ? invalueMaxFlow_->text()
+                                           : significant(AirFlowToUnit(c, std::int16_t(u), setting_.Kr_Totalyta,
+                                                                       setting_.Kr_VOLYM, 0), 2));
+    } else {
+        Flödes_Visning_[0]->setText(QStringLiteral("0"));
+        Flödes_Visning_[1]->setText(QStringLiteral("0"));
+    }
+}
+
+void V_CAV::valueChanged(int i)
+{
+    // The pairs that show one value: 0 and 3, 1 and 6.
+    const int twin = i == 0 ? 3 : i == 3 ? 0 : i == 1 ? 6 : i == 6 ? 1 : -1;
+    if (twin >= 0 && invalue_[twin]->text() != invalue_[i]->text())
+        invalue_[twin]->setText(invalue_[i]->text());
+    if (loading_.isSet())
+        return;
+    if (i >= 1 && i <= 4)
+        rita_inair();
+}
+
+void V_CAV::demandControl(bool on)
+{
+    if (on) {
+        // The breakpoints are kept however the box is switched on, so switching off restores them.
+        SavedOutTempTexts[1] = invalue_[2]->text();
+        SavedOutTempTexts[3] = invalue_[4]->text();
+        invalue_[2]->setText(QStringLiteral(" -99"));
+        invalue_[4]->setText(QStringLiteral(" -99"));
+    } else {
+        invalue_[2]->setText(SavedOutTempTexts[1]);
+        invalue_[4]->setText(SavedOutTempTexts[3]);
+    }
+    DiffrentInAirTempFr_->setVisible(on);
+    rita_inair();
+}
+
+void V_CAV::twoSpeed()
+{
+    const bool two = TwoFS_->isChecked();
+    Explain_[6]->setVisible(two || kind() == 3);
+    Explain_[8]->setVisible(two && !FFnatt_->isChecked());
+    FFnatt_->setVisible(two && nightfan_->isChecked());
+    FFnatt_->setEnabled(two);
+}
+
+void V_CAV::cooling()
+{
+    if (!AC_->isChecked() && kind() == 1)
+        invalue_[3]->setText(QStringLiteral("-999"));
+    rita_inair();
+}
+
+void V_CAV::nightOperation()
+{
+    FFnatt_->setVisible(TwoFS_->isChecked() && nightfan_->isChecked());
+    ANK_->setEnabled(kind() == 1 || nightfan_->isChecked());
+}
+
+void V_CAV::rita_inair()
+{
+    ahu::SupplyAirPictureInputs in;
+    for (int i = 0; i < 8; ++i)
+        in.texts[i] = invalue_[i]->text();
+    in.demandControl = DiffrentInAirTempFr_->isVisibleTo(this);
+    in.systemKind = kind();
+    in.coolingMachine = AC_->isChecked();
+    const ahu::SupplyAirPicture p = ahu::DrawSupplyAirPicture(in, &Lenient);
+    if (!p.changed)
+        return;
+    pic_->Cls();
+    pic_->Scale(0, 0, 4890, 1605);
+    pic_->FilledBox(0, 0, 4890, 1605, 0xC0FFFF);  // light yellow
+    for (int l = 0; l < ahu::SupplyAirLineCount; ++l) {
+        if (!p.lines[l])
+            continue;
+        const auto& g = ahu::SupplyAirPieceGeometry(l);
+        pic_->setDrawWidth(g.style == ahu::PieceStyle::Divider ? 1 : 3);
+        pic_->Line(g.x1, g.y1, g.x2, g.y2, g.style == ahu::PieceStyle::Red ? 0x0000FF : 0x000000);
+    }
+    for (int l = 0; l < ahu::SupplyAirLabelCount; ++l) {
+        const QString name = QStringLiteral("supplylabel_%1").arg(l);
+        QLabel* label = pic_->findChild<QLabel*>(name);
+        if (!label) {
+            label = Named(new QLabel(pic_), name);
+            label->setProperty("DataText", true);
+            label->setAlignment(Qt::AlignCenter);
+            auto [left, top] = ahu::SupplyAirLabelPlace(l);
+            label->setGeometry(left * 330 / 4890, top * 110 / 1605, 1215 * 330 / 4890, 17);
+        }
+        label->setText(p.captions[l]);
+        label->setVisible(p.labels[l]);
+    }
+}
+
+void V_CAV::SetSFP(float sfp) { fantal_->setText(Format(sfp, QStringLiteral("0.00"))); }
+
+void V_CAV::SetFlowData(float flow, int unit)
+{
+    Auto_flow_->setChecked(false);
+    MaxFlowExc_->setText(PlainText(DynamicValue(flow)));
+    flowSort_[SlotMax] = std::clamp(unit, 0, 11);
+    auto mark = loading_.set();
+    SelSortMaxFlow_->setCurrentIndex(flowSort_[SlotMax]);
+}
+
+bool V_CAV::Ok_Click()
+{
+    // Every field must hold a number before anything is written.
+    if (!fields_.checkAll())
+        return false;
+    const int day = d();
+    const int s = kind();
+    ProjectHvac h = *copies_.hvac;
+    float leaking = *copies_.Kr_Leaking, leaking2 = *copies_.Kr_Leaking2;
+    auto limited = [&](const QLineEdit* b, float lo, float hi) {
+        const double v = number(b);
+        return float(std::clamp(v, double(lo), double(hi)));
+    };
+    const QString keep = texts_.Strings(TextKeepValues);
+    const QString title = texts_.Strings(TextCheckTitle);
+
+    // 1. A hidden day hygiene row follows the night row.
+    if (!Explain_[9]->isVisibleTo(this)) {
+        SelSortHygDay_[0]->setCurrentIndex(SelSortHygNight_[0]->currentIndex());
+        HygDayExc_[0]->setText(HygNightExc_[0]->text());
+    }
+    // 2. Entry boxes into base boxes.
+    for (int slot : {SlotMax, SlotMin, SlotHygDay, SlotHygDay2, SlotHygNight, SlotHygNight2}) {
+        QLineEdit* base = baseOf(slot);
+        base->setText(entryOf(slot)->text());
+        if (flowSort_[slot] != 0)
+            base->setText(significant(AirFlowTextFromUnit(entryOf(slot)->text(), std::int16_t(flowSort_[slot]),
+                                                          setting_.Kr_Totalyta, setting_.Kr_VOLYM, PercentReferenceFlow),
+                                      slot == SlotMax ? 5 : 2));
+    }
+    // 3. Heat recovery.
+    h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
+    if (!AdvancedVVX_->isChecked()) {
+        h.Kr_VerkningsgradLimit(day) = 0;
+        h.Kr_InAirProtected(day) = 0;
+        for (int k = 2; k <= 10; ++k)
+            h.Kr_VerkningsgradVariUse(day, k) = 0;
+        for (int j = 0; j <= 1; ++j)
+            for (int k = 1; k <= 4; ++k)
+                h.Kr_VerkningsgradVariabel(day, j, k) = 0;
+    }
+    // 5. Special functions.
+    h.Kr_SupplyTempByDemand(day) = 0;
+    // 7. Supply-air temperatures against the heating limit: one question, No corrects the box.
+    const double L = NumValueSimple(setting_.tvarde0);
+    bool asked = false;
+    for (int i : {0, 1, 3, 6}) {
+        if (!invalue_[i]->isVisibleTo(this) || number(invalue_[i]) <= L || invalue_[i]->text().trimmed() == QLatin1String("-999"))
+            continue;
+        if (asked)
+            break;
+        asked = true;
+        const Answer a = prompt_.message(texts_.Strings(TextHeatLimit1) + setting_.tvarde0 + texts_.Strings(TextHeatLimit2) +
+                                             QStringLiteral("\r\n") + keep,
+                                         Buttons::YesNo, Icon::Question, title);
+        if (a == Answer::Yes)
+            break;
+        invalue_[i]->setText(setting_.tvarde0);
+    }
+    // 8. Flow texts and units.
+    for (int k = 0; k <= 12; ++k)
+        h.Kr_FlowExcSort(day, k) = std::int16_t(flowSort_[k]);
+    // 9. Order of the outdoor limits: Yes keeps them, No raises the upper to the lower.
+    if (!DiffrentInAirTemp_[0]->isChecked() && number(invalue_[4]) < number(invalue_[2])) {
+        const Answer a = prompt_.message(texts_.Strings(TextLimitsOrder1) + QLatin1Char('\n') +
+                                             texts_.Strings(TextLimitsOrder2) + QStringLiteral("\r\n") + keep,
+                                         Buttons::YesNo, Icon::Question, title);
+        if (a == Answer::No)
+            invalue_[4]->setText(invalue_[2]->text());
+    }
+    // 10. Demand-controlled supply-air temperature.
+    if (s == 1 || s == 3) {
+        h.Kr_DiffrentInAirTempValue(day) = float(number(invalue_[7]));
+        h.Kr_DiffrentInAirTemp(0, day) = DiffrentInAirTemp_[0]->isChecked() ? -1 : 0;
+        h.Kr_DiffrentInAirTemp(1, day) = DiffrentInAirTemp_[1]->isChecked() ? -1 : 0;
+    } else {
+        h.Kr_DiffrentInAirTempValue(day) = 0;
+        h.Kr_DiffrentInAirTemp(0, day) = 0;
+        h.Kr_DiffrentInAirTemp(1, day) = 0;
+    }
+    // 12. Units and full flow.
+    h.Kr_FlowExcSort(day, 0) = std::int16_t(std::max(0, CalcSort_->currentIndex()));
+    h.Kr_FlowExcSort(day, 1) = std::int16_t(flowSort_[SlotMax]);
+    h.Kr_SupplyAirFlow_Max(day) = limited(invalueMaxFlow_, 0, float(Huge));
+    h.Kr_FlowExcData(day, 1) = MaxFlowExc_->text();
+    // 13. Flow choice.
+    h.Bl_UserFlowSel(day) = Auto_flow_->isChecked() ? -1 : 1;
+    // 15 e, f. The low-speed flow never above the full flow, whatever its unit; the break point limited.
+    auto storeLowSpeed = [&] {
+        const float full = h.Kr_SupplyAirFlow_Max(day);
+        float low = float(number(invalueMinFlow_));
+        if (!(low >= 0))
+            low = 0;
+        if (low > full)
+            low = full;
+        invalueMinFlow_->setText(PlainText(DynamicValue(low)));
+        h.Kr_MinFlow(day, 0) = low;
+        h.Kr_DFlowBreak(day, 1) = limited(invalue_[8], -50, 100);
+        h.Kr_FlowExcSort(day, 2) = std::int16_t(flowSort_[SlotMin]);
+        h.Kr_FlowExcData(day, 2) = MinFlowExc_->text();
+    };
+    auto storeHygiene = [&](int i, int k, QLineEdit* base, QLineEdit* entry, int part) {
+        (void)i;
+        if (base->parentWidget()->isVisibleTo(this)) {
+            h.Kr_HygienFlow(day, part) = limited(base, 0, float(Huge));
+            h.Kr_FlowExcSort(day, k) = std::int16_t(flowSort_[k]);
+            h.Kr_FlowExcData(day, k) = entry->text();
+        } else {
+            h.Kr_HygienFlow(day, part) = h.Kr_SupplyAirFlow_Max(day);
+            h.Kr_FlowExcSort(day, k) = h.Kr_FlowExcSort(day, 1);
+            h.Kr_FlowExcData(day, k) = MaxFlowExc_->text();
+        }
+    };
+    if (s == 5) {
+        const bool on = HygienExist_->isChecked();
+        h.Kr_HygienExist(day) = on ? 1 : 0;
+        h.Kr_HygienFlow(day, 1) = on ? limited(invalueHygDay_[1], 0, float(Huge)) : 0.0f;
+        h.Kr_HygienFlow(day, 2) = on ? limited(invalueHygNight_[1], 0, float(Huge)) : 0.0f;
+        if (on) {
+            h.Kr_FlowExcSort(day, 5) = std::int16_t(flowSort_[SlotHygDay2]);
+            h.Kr_FlowExcSort(day, 6) = std::int16_t(flowSort_[SlotHygNight2]);
+            h.Kr_FlowExcData(day, 5) = HygDayExc_[1]->text();
+            h.Kr_FlowExcData(day, 6) = HygNightExc_[1]->text();
+            h.Kr_FlowExcData(day, 2) = HygDayExc_[1]->text();
+        } else {
+            for (int k : {2, 5, 6})
+                h.Kr_FlowExcData(day, k) = QStringLiteral("0");
+        }
+    } else {
+        if (s == 1) {
+            h.Kr_HygienFlow(day, 1) = 0;
+            h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
+            if (TwoFS_->isChecked())
+                storeLowSpeed();
+            h.Kr_FlowExcSort(day, 3) = 0;
+            h.Kr_FlowExcData(day, 3) = QStringLiteral("0");
+        } else {
+            if (s == 3)
+                storeLowSpeed();
+            storeHygiene(0, 3, invalueHygDay_[0], HygDayExc_[0], 1);
+            if (s == 4)
+                h.Bl_TwoFlow(day) = 0;
+        }
+        storeHygiene(0, 4, invalueHygNight_[0], HygNightExc_[0], 2);
+    }
+    // 17. Leakage of a natural-draught building: Yes keeps, No raises the second to the first.
+    if (s == 5) {
+        leaking = float(number(leaking_));
+        leaking2 = float(number(leakfakt_));
+        if (leaking > leaking2) {
+            const Answer a = prompt_.message(texts_.Strings(TextLeakageOrder) + QStringLiteral("\r\n") + keep,
+                                             Buttons::YesNo, Icon::Question, title);
+            if (a == Answer::No)
+                leaking2 = leaking;
+        }
+    }
+    // 18. Night operation, temperatures and cooling.
+    h.Kr_NightOnlyLowFlow(day) = FFnatt_->isChecked() ? 1 : 0;
+    h.Kr_SupplyAirTemp_low(day) = limited(invalue_[1], -50, 50);
+    h.Kr_UteTempMin_inblås(day) = limited(invalue_[2], -50, 50);
+    // A unit without cooling keeps its mark, which the run reads as no upper limit.
+    h.Kr_SupplyAirTemp_high(day) = invalue_[3]->text().trimmed() == QLatin1String("-999") ? -999.0f
+                                                                                          : limited(invalue_[3], -50, 50);
+    h.Kr_UteTempMax_inblås(day) = limited(invalue_[4], -50, 50);
+    h.Kr_Verkningsgrad(day) = limited(invalue_[5], 0, 100);
+    h.Kr_CoolRegen(day) = CoolReGen_->isChecked() ? 1 : 0;
+    h.Kr_NightFan(day) = nightfan_->isChecked() ? 1 : 0;
+    h.Kr_CoolFactor(day) = float(number(kylfaktor_));
+    h.Bl_AC(day) = AC_->isChecked() ? 1 : 0;
+    h.Bl_ForcedNightCool(day) = ANK_->isChecked() && ANK_->isVisibleTo(this) ? 1.0f : 0.0f;
+    h.Kr_ForcedNightCool_OFF(day) = 17.0f;
+    h.Kr_FreeCoolTemp(day) = float(number(CTTD_));
+    h.Bl_FreeCool(day) = FreeCooling_->isChecked() ? 1 : 0;
+    // 19. Water-borne cooling: the full flow is the larger hygiene flow.
+    if (s == 3)
+        h.Kr_SupplyAirFlow_Max(day) = std::max(h.Kr_HygienFlow(day, 1), h.Kr_HygienFlow(day, 2));
+    // 21. Fans.
+    h.Kr_FreqContr(day) = FreqContr_->isChecked() ? -1 : 0;
+    h.Kr_Fantal(day) = float(number(fantal_));
+
+    // All checked and converted: the working copies change in one step.
+    *copies_.hvac = h;
+    *copies_.Kr_Leaking = leaking;
+    *copies_.Kr_Leaking2 = leaking2;
+    finish(true);
+    return true;
+}
+
+void V_CAV::Cancel_Click() { finish(false); }
+
+void V_CAV::reject() { finish(false); }
+
+void V_CAV::closeEvent(QCloseEvent* e)
+{
+    finish(false);
+    e->accept();
+}
+
+void V_CAV::finish(bool accepted)
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    hide();
+    if (setting_.closed)
+        setting_.closed(accepted);
+}
+
+bool V_CAV::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        focusedInput_ = o->objectName();
+        for (int i = 0; i <= 8; ++i)
+            if (o == invalue_[i])
+                focusedValue_ = i;
+        if (o == invalue_[7])
+            Auto_flow_->setChecked(false);
+    } else if (e->type() == QEvent::FocusOut) {
+        // The lower outdoor limit never above the upper one.
+        if (o == invalue_[2] && number(invalue_[2]) > number(invalue_[4]))
+            invalue_[4]->setText(invalue_[2]->text());
+        else if (o == invalue_[4] && number(invalue_[2]) > number(invalue_[4]))
+            invalue_[2]->setText(invalue_[4]->text());
+        focusedValue_ = 0;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace kr7

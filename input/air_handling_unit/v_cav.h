@@ -1,0 +1,151 @@
+// The air-handling unit window V_CAV ("Klimathållningssystem"). It edits the unit of one day type: the air
+// flows in their display units, the supply-air temperatures and their outdoor breakpoints, demand control,
+// the heat recovery, the fans' SFP, cooling, night operation and, for natural draught, the leakage. It works
+// on the climate-control system window's working copies, never on the project: OK checks every field and
+// writes the day type's values into the working copies in one step, all or nothing; Cancel and the title
+// bar's close leave them untouched. The system window's own OK brings them into the project.
+#pragma once
+
+#include "core/ui/binding.h"
+#include "core/ui/number_fields.h"
+#include "model/project/project_model.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kr7 {
+
+class PictureBox;
+class Prompt;
+class Texts;
+
+// The climate-control system window's working copies that the unit window writes.
+struct UnitWorkingCopies {
+    ProjectHvac* hvac = nullptr;
+    float* Kr_Leaking = nullptr;
+    float* Kr_Leaking2 = nullptr;
+};
+
+// What the system window tells the unit window when it opens it.
+struct UnitWindowSetting {
+    int USERDAY_I = 1;
+    bool workholi = true;          // "Vardag/Helgdag uppdelning"
+    bool coolon = true;            // "Krav på högsta tillåtna temperatur"
+    QString tvarde0 = QStringLiteral("20");  // lowest allowed indoor temperature of the day, °C
+    float Kr_Totalyta = 0;
+    float Kr_VOLYM = 0;
+    // The flow the calculation would use with a supply-air temperature (the automatic full flow), and the
+    // necessary flow at the stored supply-air temperature, both l/s m²; 0 when not given.
+    std::function<float(float supplyTemp)> autoFlow;
+    std::function<float()> necessaryFlow;
+    // The window closed, accepted or not.
+    std::function<void(bool accepted)> closed;
+};
+
+class V_CAV : public QDialog {
+public:
+    V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts,
+          QWidget* parent = nullptr);
+
+    // Loads the window from the working copies and shows it (not modal).
+    void Show();
+    // OK: checks, converts and stores; stays open when a field is refused. True when stored.
+    bool Ok_Click();
+    void Cancel_Click();
+    // The SFP windows hand a result over.
+    void SetSFP(float sfp);
+    void SetFlowData(float flow, int unit);
+    // The temperature picture of the supply air.
+    void rita_inair();
+    const QString& FocusedInput() const { return focusedInput_; }
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void build();
+    void load();
+    void translate();
+    int kind() const;
+    int d() const { return setting_.USERDAY_I; }
+    QLineEdit* box(const QString& name, QWidget* parent = nullptr);
+    QComboBox* unitList(const QString& name);
+    // Typing a flow, changing its unit (slot k of the flow table).
+    void flowTyped(int slot);
+    void unitChanged(int slot);
+    void autoFlowChanged();
+    void valueChanged(int i);
+    void demandControl(bool on);
+    void twoSpeed();
+    void cooling();
+    void nightOperation();
+    void calcSortChanged();
+    QLineEdit* entryOf(int slot) const;
+    QLineEdit* baseOf(int slot) const;
+    QComboBox* listOf(int slot) const;
+    double number(const QLineEdit* b) const;
+    QString significant(double x, int n) const;
+    void finish(bool accepted);
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    UnitWorkingCopies copies_;
+    UnitWindowSetting setting_;
+    Prompt& prompt_;
+    const Texts& texts_;
+    NumberFields fields_;
+    EditMark loading_;
+    bool finished_ = false;
+    QString focusedInput_;
+    int focusedValue_ = 0;
+    float PercentReferenceFlow = 1.0f;
+    std::array<QString, 4> SavedOutTempTexts;
+    std::array<int, 13> flowSort_{};  // Krcav_FlowExcSort of the day type
+
+    QLabel* sysnamn_ = nullptr;
+    QCheckBox* Auto_flow_ = nullptr;
+    QLabel* Auto_flowShowLabel_ = nullptr;
+    QLineEdit* MaxFlowExc_ = nullptr;
+    QLineEdit* invalueMaxFlow_ = nullptr;
+    QComboBox* SelSortMaxFlow_ = nullptr;
+    QLineEdit* MinFlowExc_ = nullptr;
+    QLineEdit* invalueMinFlow_ = nullptr;
+    QComboBox* SelSortMinFlow_ = nullptr;
+    std::array<QLineEdit*, 2> HygDayExc_{}, HygNightExc_{}, invalueHygDay_{}, invalueHygNight_{};
+    std::array<QComboBox*, 2> SelSortHygDay_{}, SelSortHygNight_{};
+    std::array<QLineEdit*, 2> Flödes_Visning_{};
+    QComboBox* CalcSort_ = nullptr;
+    std::array<QLineEdit*, 9> invalue_{};
+    std::array<QCheckBox*, 2> DiffrentInAirTemp_{};
+    QGroupBox* DiffrentInAirTempFr_ = nullptr;
+    QCheckBox* TwoFS_ = nullptr;
+    QCheckBox* FFnatt_ = nullptr;
+    QCheckBox* AdvancedVVX_ = nullptr;
+    QLineEdit* fantal_ = nullptr;
+    QCheckBox* FreqContr_ = nullptr;
+    QCheckBox* AC_ = nullptr;
+    QLineEdit* kylfaktor_ = nullptr;
+    QCheckBox* CoolReGen_ = nullptr;
+    QCheckBox* FreeCooling_ = nullptr;
+    QLineEdit* CTTD_ = nullptr;
+    QCheckBox* nightfan_ = nullptr;
+    QCheckBox* ANK_ = nullptr;
+    QCheckBox* HygienExist_ = nullptr;
+    QGroupBox* Frame1_ = nullptr;
+    QLineEdit* leaking_ = nullptr;
+    QLineEdit* leakfakt_ = nullptr;
+    std::array<QWidget*, 17> Explain_{};
+    PictureBox* pic_ = nullptr;
+};
+
+}  // namespace kr7

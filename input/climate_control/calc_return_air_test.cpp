@@ -1,0 +1,134 @@
+#include "input/climate_control/calc_return_air.h"
+
+#include "core/numbers/number_format.h"
+#include "core/settings/language.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/project_model.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class ReturnAirTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Calc_ReturnAir> open(const Texts& texts)
+    {
+        ReturnAirHooks h;
+        h.project = [this]() -> ProjectModel& { return project; };
+        h.toClimateWindow = [this](float e) {
+            if (!climateWindowOpen)
+                return false;
+            climateWindowValue = e;
+            return true;
+        };
+        h.stored = [this] { ++stores; };
+        auto w = std::make_unique<Calc_ReturnAir>(std::move(h), prompt, texts);
+        w->Show();
+        return w;
+    }
+    static QLineEdit* edit(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QString result(float e) const { return english.texts().Strings(7565).arg(PlainText(DynamicValue(e), QLocale())); }
+
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    ProjectModel project;
+    bool climateWindowOpen = false;
+    float climateWindowValue = -1;
+    int stores = 0;
+};
+
+TEST_F(ReturnAirTest, TheFirstOpeningShowsHalfTheAirReturned)
+{
+    auto w = open(english.texts());
+    EXPECT_EQ(edit(*w, "InletFlow_Text")->text(), "1");
+    EXPECT_EQ(edit(*w, "SupTemp_Text")->text(), "11.5");
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(), result(50));
+    EXPECT_FALSE(w->findChild<QLabel*>("OverAirLineText")->isVisible());
+    // Every line is drawn, the smallest flow 20 wide.
+    EXPECT_EQ(w->schematic().lineWidth[ReturnAirSchematic::Re], 20);
+    EXPECT_EQ(w->schematic().lineWidth[ReturnAirSchematic::Sup], 40);
+}
+
+TEST_F(ReturnAirTest, FlowsHoldTogetherAndLeakageShows)
+{
+    auto w = open(english.texts());
+    edit(*w, "ReFlow_Text")->setText("3");
+    EXPECT_EQ(edit(*w, "ExtFlow_Text")->text(), "3");
+    edit(*w, "ExtFlow_Text")->setText("2");
+    EXPECT_EQ(edit(*w, "ReFlow_Text")->text(), "2");
+    edit(*w, "ReFlow_Text")->setText("1");
+    edit(*w, "SupFlow_Text")->setText("3");
+    EXPECT_TRUE(w->findChild<QLabel*>("OverAirLineText")->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>("OverAirLineText")->text(), "1.00");
+    EXPECT_EQ(w->schematic().leakage, 1);
+    edit(*w, "SupFlow_Text")->setText("1");
+    // The return flow equals the supply flow: no outdoor air.
+    EXPECT_EQ(w->schematic().lineWidth[ReturnAirSchematic::Inlet], 0);
+    EXPECT_EQ(w->schematic().leakage, -1);
+    // The unit only labels the flows.
+    const QString before = w->findChild<QLabel*>("ResLabel")->text();
+    w->findChild<QComboBox*>("FlowSort_Combo")->setCurrentIndex(2);
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(), before);
+    EXPECT_EQ(w->findChild<QLabel*>("ExtFlow_LabelS")->text(), english.texts().Strings(7549));
+}
+
+TEST_F(ReturnAirTest, OkHandsTheEfficiencyToTheClimateWindowOrTheProject)
+{
+    project.hvac.Kr_Verkningsgrad.fill(80);
+    {
+        climateWindowOpen = true;
+        auto w = open(english.texts());
+        w->findChild<QPushButton*>("Ok")->click();
+        EXPECT_EQ(climateWindowValue, 50.0f);
+        EXPECT_EQ(project.hvac.Kr_Verkningsgrad(1), 80.0f);
+        EXPECT_EQ(stores, 0);
+    }
+    climateWindowOpen = false;
+    auto w = open(english.texts());
+    w->findChild<QPushButton*>("Ok")->click();
+    EXPECT_EQ(project.hvac.Kr_Verkningsgrad(1), 50.0f);
+    EXPECT_EQ(project.hvac.Kr_Verkningsgrad(2), 50.0f);
+    EXPECT_EQ(stores, 1);
+    // A bad number is refused and nothing is handed on.
+    w = open(english.texts());
+    edit(*w, "ExtTemp_Text")->setText("varm");
+    w->findChild<QPushButton*>("Ok")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(stores, 1);
+    // The exhaust as cold as the outdoor air recovers nothing.
+    edit(*w, "ExtTemp_Text")->setText("0");
+    EXPECT_EQ(w->findChild<QLabel*>("ResLabel")->text(), result(0));
+}
+
+TEST_F(ReturnAirTest, AHeatExchangerRaisesTheEfficiency)
+{
+    auto w = open(english.texts());
+    w->findChild<QCheckBox*>("BeforeVXX_use")->click();
+    EXPECT_TRUE(w->findChild<QLabel*>("TempAfterVXX_2")->isVisible());
+    EXPECT_NE(w->findChild<QLabel*>("ResLabel")->text(), result(50));
+    EXPECT_GT(w->model().Efficency2, 0.0f);
+}
+
+TEST_F(ReturnAirTest, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        auto w = open(language->texts());
+        w->findChild<QCheckBox*>("BeforeVXX_use")->click();
+        w->findChild<QCheckBox*>("AfterVXX_use")->click();
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("return_air_%1").arg(language == &swedish ? "sv" : "en"));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,384 @@
+#include "input/climate_control/v_val.h"
+
+#include "core/settings/language.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "model/schedules/shema_grupp.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class V_VALTest : public ::testing::Test {
+protected:
+    V_VALTest()
+    {
+        ProjectHvac& h = project.hvac;
+        for (int d = 1; d <= 2; ++d) {
+            h.Kr_Systemval(d) = 1;
+            h.Lv_MinTillatenTemp(d, 1) = 21;
+            h.Lv_MinTillatenTemp(d, 2) = 18;
+            h.Lv_MaxTillatenTemp(d, 1) = 26;
+            h.Lv_MaxTillatenTemp(d, 2) = 27;
+            h.Lv_BörTemp(d, 1) = 24;
+            h.Lv_BörTemp(d, 2) = 25;
+            h.Kr_CoolPowerLimit(d) = 100;
+            h.Kr_SupplyAirTemp_low(d) = 16;
+            h.Kr_SupplyAirFlow_Dim(d) = 2.0f;
+            h.Kr_SupplyAirFlow_Max(d) = 2.0f;
+            h.Kr_Fantal(d) = 2.0f;
+            h.Kr_Sfp_HygDay(d) = 1.0f;
+            h.Kr_SFP_HygNight(d) = 1.0f;
+            h.Bl_ACnight(d) = 1;
+        }
+        project.building.Kr_Totalyta = 200;
+    }
+    std::unique_ptr<V_VAL> open(const Texts& texts)
+    {
+        V_VALHooks hooks;
+        hooks.project = [this]() -> ProjectModel& { return project; };
+        hooks.schedules = [this] { return &schedules; };
+        hooks.showNoClimateSystem = [this]() -> std::int16_t& { return showNone; };
+        hooks.designPowers = [this] { return powers; };
+        hooks.systemMenus = [this](bool diagram, bool energy) { menus = {diagram, energy}; };
+        hooks.opened = [this] { ++locks; };
+        hooks.closed = [this] { --locks; };
+        hooks.stored = [this](bool changed) { stores.push_back(changed); };
+        hooks.systemFolder = [this] { return folder.path(); };
+        auto w = std::make_unique<V_VAL>(std::move(hooks), prompt, texts);
+        w->Show();
+        return w;
+    }
+    std::unique_ptr<V_VAL> open() { return open(swedish.texts()); }
+    template <typename T>
+    static T* control(V_VAL& w, const char* name)
+    {
+        auto* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static QLineEdit* box(V_VAL& w, int i) { return control<QLineEdit>(w, QStringLiteral("tvarde_%1").arg(i).toLatin1()); }
+    static void click(V_VAL& w, const char* name) { control<QAbstractButton>(w, name)->click(); }
+    // Answers the next fix dialog with option `index` once it is shown (-1: closes it without one).
+    void answerFix(int index)
+    {
+        QTimer::singleShot(0, [index] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QStringLiteral("Fixit") && top->isVisible()) {
+                    if (index < 0)
+                        top->close();
+                    else
+                        top->findChild<QRadioButton*>(QStringLiteral("Select_%1").arg(index))->click();
+                }
+        });
+    }
+
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    ProjectModel project;
+    ShemaGrupp schedules;
+    std::int16_t showNone = 0;
+    std::pair<float, float> powers{12.34f, 12.0f};
+    std::pair<bool, bool> menus{false, false};
+    int locks = 0;
+    std::vector<bool> stores;
+    QTemporaryDir folder;
+};
+
+TEST_F(V_VALTest, OpensOnTheProjectsSystemAndOkWithoutEditsChangesNothing)
+{
+    const ProjectHvac before = project.hvac;
+    auto w = open();
+    EXPECT_EQ(locks, 1);
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_1")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*w, "SYSTEMVAL_0")->isVisible());
+    EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "heaton")->isChecked());
+    EXPECT_EQ(box(*w, 1)->text(), "26");
+    EXPECT_EQ(box(*w, 11)->text(), "27");
+    EXPECT_TRUE(control<QRadioButton>(*w, "Setpoint_on_0")->isChecked());
+    EXPECT_EQ(w->memory().Memory_TVarde(1, 11), "27");
+    // Design powers to the tenth above.
+    EXPECT_EQ(control<QLabel>(*w, "dimcool")->text(), "12.4");
+    EXPECT_EQ(control<QLabel>(*w, "dimheat")->text(), "12.1");
+    EXPECT_TRUE(menus.first && menus.second);
+    click(*w, "OK_0");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(locks, 0);
+    ASSERT_EQ(stores.size(), 1u);
+    EXPECT_FALSE(stores[0]);
+    EXPECT_TRUE(project.hvac == before);
+}
+
+TEST_F(V_VALTest, OkStoresTheTypedTemperaturesAndCancelNothing)
+{
+    {
+        auto w = open();
+        box(*w, 0)->setText("20,5");
+        box(*w, 11)->setText("28");
+        click(*w, "Cancel");
+        EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), 21.0f);
+        EXPECT_EQ(locks, 0);
+        EXPECT_TRUE(stores.empty());
+    }
+    auto w = open();
+    box(*w, 0)->setText("20,5");
+    box(*w, 11)->setText("28");
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), 20.5f);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 2), 28.0f);
+    ASSERT_EQ(stores.size(), 1u);
+    EXPECT_TRUE(stores[0]);
+}
+
+TEST_F(V_VALTest, ABadTemperatureIsRefusedAndNothingStored)
+{
+    for (const char* bad : {"tjugo", "", "1e40", "2000"}) {
+        prompt.clear();
+        auto w = open();
+        box(*w, 0)->setText(QString::fromLatin1(bad));
+        click(*w, "OK_0");
+        EXPECT_TRUE(w->isVisible()) << bad;
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), 21.0f) << bad;
+        EXPECT_EQ(box(*w, 0)->text(), "21") << bad;
+        click(*w, "Cancel");
+    }
+    EXPECT_TRUE(stores.empty());
+}
+
+TEST_F(V_VALTest, TheFixDialogMendsAPairOrGivesUp)
+{
+    struct Case { int answer; float low, high; bool stored; };
+    for (const Case& c : {Case{0, 20, 20, true}, Case{1, 22, 22, true}, Case{2, 20, 22, true}, Case{4, 21, 26, false},
+                          Case{-1, 21, 26, false}}) {
+        stores.clear();
+        auto w = open();
+        box(*w, 0)->setText("22");
+        box(*w, 1)->setText("20");
+        // Set-point mode off: only the lowest and highest are compared.
+        control<QRadioButton>(*w, "Setpoint_on_1")->click();
+        answerFix(c.answer);
+        click(*w, "OK_0");
+        EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), c.low) << c.answer;
+        EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), c.high) << c.answer;
+        EXPECT_EQ(stores.size(), c.stored ? 1u : 0u) << c.answer;
+        EXPECT_EQ(w->isVisible(), !c.stored) << c.answer;
+        w->reject();
+        project.hvac.Lv_MinTillatenTemp(1, 1) = 21;
+        project.hvac.Lv_MaxTillatenTemp(1, 1) = 26;
+    }
+}
+
+TEST_F(V_VALTest, AGiveUpOnTheHolidayStoresNeitherDayType)
+{
+    project.kr.HVACDAY = 1;
+    auto w = open();
+    EXPECT_TRUE(control<QPushButton>(*w, "Week_1")->isVisible());
+    box(*w, 0)->setText("20");
+    click(*w, "Week_1");
+    EXPECT_EQ(w->WeekType, 2);
+    box(*w, 10)->setText("30");
+    click(*w, "Week_0");
+    EXPECT_EQ(box(*w, 0)->text(), "20");
+    answerFix(4);
+    click(*w, "OK_0");
+    // The holiday was shown for the question; nothing of either day type is stored.
+    EXPECT_EQ(w->WeekType, 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), 21.0f);
+    EXPECT_TRUE(stores.empty());
+    box(*w, 10)->setText("19");
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(1, 1), 20.0f);
+    EXPECT_EQ(project.hvac.Lv_MinTillatenTemp(2, 2), 19.0f);
+}
+
+TEST_F(V_VALTest, ChoosingAKindSetsItsDefaults)
+{
+    auto w = open();
+    // Exhaust air: no cooling, the airing button, hygiene flows of 0.5.
+    click(*w, "SYSTEMVAL_4");
+    EXPECT_FALSE(control<QCheckBox>(*w, "coolon")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*w, "coolon")->isEnabled());
+    EXPECT_EQ(box(*w, 1)->text(), "999");
+    EXPECT_FALSE(box(*w, 1)->isVisible());
+    EXPECT_TRUE(control<QPushButton>(*w, "extrem_knapp")->isVisible());
+    EXPECT_EQ(w->systemSet().hvac.Kr_Details(1, 2, 1), 100.0f);
+    EXPECT_EQ(w->systemSet().hvac.Kr_SFP_FlowData3(1), 1.0f);
+    EXPECT_EQ(w->systemSet().hvac.Kr_HygienFlow(1, 1), 0.5f);
+    EXPECT_FALSE(menus.first);
+    // The warning shows after a change of kind once the window is open.
+    EXPECT_TRUE(control<QLabel>(*w, "FrameOfWarning_Label")->isVisible());
+    // CAV with cooling off: the highest temperatures start as the lowest, the cooling box ticks.
+    click(*w, "SYSTEMVAL_1");
+    EXPECT_TRUE(control<QCheckBox>(*w, "coolon")->isChecked());
+    EXPECT_EQ(w->systemSet().hvac.Lv_MaxTillatenTemp(1, 1), 22.0f);
+    EXPECT_EQ(w->systemSet().hvac.Kr_Verkningsgrad(1), 70.0f);
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Kr_Systemval(1), 1);
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 22.0f);
+    EXPECT_EQ(project.hvac.Kr_Verkningsgrad(1), 70.0f);
+}
+
+TEST_F(V_VALTest, CoolingOffMakesTheHighestTemperaturesUnused)
+{
+    auto w = open();
+    control<QCheckBox>(*w, "coolon")->click();
+    EXPECT_TRUE(control<QRadioButton>(*w, "Setpoint_on_1")->isChecked());
+    EXPECT_FALSE(box(*w, 2)->isVisible());
+    EXPECT_EQ(box(*w, 11)->text(), "999");
+    click(*w, "OK_0");
+    EXPECT_EQ(project.hvac.Lv_MaxTillatenTemp(1, 1), 999.0f);
+    EXPECT_EQ(project.hvac.Lv_BörTemp(1, 2), 999.0f);
+    EXPECT_EQ(project.hvac.Kr_SupplyAirFlow_Max(1), 1.0f);
+}
+
+TEST_F(V_VALTest, HeatingTickedStartsFrom22AndUntickedIsUnused)
+{
+    auto w = open();
+    auto* heaton = control<QCheckBox>(*w, "heaton");
+    heaton->setFocus();
+    EXPECT_EQ(box(*w, 0)->text(), "21");
+    heaton->click();
+    EXPECT_EQ(box(*w, 0)->text(), "-999");
+    EXPECT_FALSE(box(*w, 0)->isVisible());
+    heaton->click();
+    EXPECT_EQ(box(*w, 10)->text(), "22");
+}
+
+TEST_F(V_VALTest, TheCoolingLimitShownInKilowattsIsStoredPerSquareMetre)
+{
+    auto w = open();
+    control<QRadioButton>(*w, "sort_1")->click();
+    auto* limit = control<QLineEdit>(*w, "komcool_0");
+    // 100 W/m² on 200 m².
+    EXPECT_EQ(limit->text(), "20");
+    EXPECT_EQ(control<QLabel>(*w, "sorttext_0")->text(), "kW");
+    // Switching back and forth does not add to the value.
+    control<QRadioButton>(*w, "sort_0")->click();
+    control<QRadioButton>(*w, "sort_1")->click();
+    EXPECT_EQ(limit->text(), "20");
+    limit->setText("30");
+    click(*w, "OK_0");
+    EXPECT_FLOAT_EQ(project.hvac.Kr_CoolPowerLimit(1), 150.0f);
+}
+
+TEST_F(V_VALTest, NoSystemShowsItsChoiceAndTheSplitTurnsTheHolidayIntoACopy)
+{
+    project.hvac.Kr_Systemval(1) = 0;
+    project.hvac.Kr_Systemval(2) = 3;
+    auto w = open();
+    EXPECT_EQ(showNone, 1);
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_0")->isChecked());
+    EXPECT_FALSE(control<QPushButton>(*w, "WorkMode_0")->isVisible());
+    control<QCheckBox>(*w, "workholi")->click();
+    EXPECT_EQ(w->systemSet().hvac.Kr_Systemval(2), 0);
+    click(*w, "Week_1");
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_0")->isChecked());
+    click(*w, "OK_0");
+    EXPECT_EQ(project.kr.HVACDAY, 1);
+    EXPECT_EQ(project.hvac.Kr_Systemval(2), 0);
+}
+
+TEST_F(V_VALTest, ASystemSavedAndLoadedIntoAnotherProjectGivesTheSameSystem)
+{
+    project.kr.HVACDAY = 1;
+    project.hvac.Kr_SFP_Exponent(1) = 2.5f;
+    const QString path = folder.filePath(QStringLiteral("kontor.krs"));
+    {
+        auto w = open();
+        click(*w, "SYSTEMVAL_2");
+        box(*w, 0)->setText("20");
+        click(*w, "Week_1");
+        control<QCheckBox>(*w, "coolon")->click();
+        prompt.file(path);
+        click(*w, "Adm_0");
+        EXPECT_EQ(control<QListWidget>(*w, "SystemFromFile_0")->count(), 1);
+        click(*w, "OK_0");
+    }
+    const ProjectModel saved = project;
+    // Another project: other temperatures and kinds, no split.
+    project = ProjectModel();
+    project.building.Kr_Totalyta = 300;
+    project.hvac.Kr_Systemval.fill(4);
+    auto w = open();
+    prompt.file(path);
+    click(*w, "Adm_1");
+    EXPECT_TRUE(control<QRadioButton>(*w, "SYSTEMVAL_2")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "workholi")->isChecked());
+    EXPECT_EQ(box(*w, 0)->text(), "20");
+    // Nothing reaches the project before OK.
+    EXPECT_EQ(project.hvac.Kr_Systemval(1), 4);
+    click(*w, "OK_0");
+    const ProjectHvac& a = saved.hvac;
+    const ProjectHvac& b = project.hvac;
+    for (int d = 1; d <= 2; ++d) {
+        EXPECT_EQ(b.Kr_Systemval(d), a.Kr_Systemval(d)) << d;
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(b.Lv_MinTillatenTemp(d, p), a.Lv_MinTillatenTemp(d, p)) << d << p;
+            EXPECT_EQ(b.Lv_MaxTillatenTemp(d, p), a.Lv_MaxTillatenTemp(d, p)) << d << p;
+            EXPECT_EQ(b.Lv_BörTemp(d, p), a.Lv_BörTemp(d, p)) << d << p;
+        }
+        EXPECT_EQ(b.Kr_Verkningsgrad(d), a.Kr_Verkningsgrad(d)) << d;
+        EXPECT_EQ(b.Kr_Details, a.Kr_Details);
+    }
+    EXPECT_EQ(b.Lv_MaxTillatenTemp(2, 1), 999.0f);
+    EXPECT_FLOAT_EQ(b.Kr_SFP_Exponent(1), 2.5f);
+    EXPECT_EQ(project.kr.HVACDAY, 1);
+}
+
+TEST_F(V_VALTest, ADamagedOrForeignFileChangesNothing)
+{
+    const QString path = folder.filePath(QStringLiteral("zoner.krs"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("KRS0701\r\nzon 1\r\n");
+    }
+    auto w = open();
+    const ClimateSystemSet before = w->systemSet();
+    prompt.file(path);
+    click(*w, "Adm_1");
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(path));
+    EXPECT_TRUE(w->systemSet() == before);
+    // The list offers the file; choosing it asks first.
+    auto* list = control<QListWidget>(*w, "SystemFromFile_0");
+    ASSERT_EQ(list->count(), 1);
+    prompt.answer(Answer::No);
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(prompt.messages().size(), 2);
+    EXPECT_TRUE(w->systemSet() == before);
+}
+
+TEST_F(V_VALTest, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        project.kr.HVACDAY = 1;
+        auto w = open(language->texts());
+        w->resize(w->sizeHint());
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w->sizeHint().width(), 1366);
+        EXPECT_LE(w->sizeHint().height(), 740);
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("v_val_%1").arg(language == &swedish ? "sv" : "en"));
+        w->reject();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,343 @@
+#include "input/climate_control/wind_calculation.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/number_format.h"
+#include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
+#include "model/envelope/construction_rules.h"
+#include "model/project/project_model.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+namespace {
+
+QString lowerCase(const QString& s) { return s.toLower(); }
+
+}  // namespace
+
+WindCalculation_II::WindCalculation_II(WindCalculationHooks hooks, Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), hooks_(std::move(hooks)), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
+{
+    setObjectName(QStringLiteral("WindCalculation_II"));
+    setProperty("Tag", 7512);
+    const Texts& t = texts_;
+    auto* page = new QHBoxLayout(this);
+
+    auto* left = new QGridLayout;
+    int row = 0;
+    auto addRow = [&](QWidget* label, QWidget* field, QWidget* extra = nullptr) {
+        left->addWidget(label, row, 0);
+        left->addWidget(field, row, 1);
+        if (extra)
+            left->addWidget(extra, row, 2);
+        ++row;
+    };
+    Startvalue_ = Named(new QComboBox(this), QStringLiteral("Startvalue"));
+    addRow(Named(new QLabel(this), QStringLiteral("Label9"), 7506), Startvalue_);
+    auto box = [this](const char* name) {
+        auto* b = Named(new QLineEdit(this), QString::fromUtf8(name));
+        b->setMaximumWidth(110);
+        return b;
+    };
+    auto label = [this](const char* name, const QString& text) {
+        return Named(new QLabel(text, this), QString::fromLatin1(name));
+    };
+    FloorArea_ = box("FloorArea");
+    BuildinVolume_ = box("BuildinVolume");
+    addRow(label("Label10", t.Strings(7513) + QLatin1Char(' ') + t.Strings(7540)), FloorArea_);
+    addRow(label("Label5", t.Strings(7514) + QLatin1Char(' ') + t.Strings(7545)), BuildinVolume_);
+    const int partText[6] = {336, 337, 338, 339, 442, 441};
+    for (int i = 0; i < 6; ++i) {
+        Part_[std::size_t(i)] = Named(new QCheckBox(t.Strings(partText[i]), this), QStringLiteral("Part_%1").arg(i));
+        Part_[std::size_t(i)]->setChecked(true);
+        partArea_[std::size_t(i)] = Named(new QLabel(this), QStringLiteral("Label11_%1").arg(6 + i));
+        partArea_[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        left->addWidget(Part_[std::size_t(i)], row, 0);
+        left->addWidget(partArea_[std::size_t(i)], row, 1);
+        ++row;
+    }
+    Surroundingarea_ = box("Surroundingarea");
+    addRow(label("Label4", t.Strings(7570) + QLatin1Char(' ') + t.Strings(7540)), Surroundingarea_);
+    Flow_ = box("Flow");
+    MyFlowSort_ = Named(new QComboBox(this), QStringLiteral("MyFlowSort"));
+    addRow(label("Label1", t.Strings(7507) + QLatin1Char(' ') + lowerCase(t.Strings(7509))), Flow_, MyFlowSort_);
+    PressureMeasurment_ = box("PressureMeasurment");
+    addRow(label("Label2", t.Strings(7508) + QLatin1Char(' ') + lowerCase(t.Strings(7509)) + QLatin1Char(' ') + t.Strings(7995)),
+           PressureMeasurment_);
+    höjd_ = box("höjd");
+    addRow(label("Label12", t.Strings(7534) + QLatin1Char(' ') + t.Strings(7547)), höjd_);
+    Temp_ = box("Temp");
+    addRow(label("Label13", t.Strings(7535) + QLatin1Char(' ') + t.Strings(3140)), Temp_);
+    left->setRowStretch(row, 1);
+    page->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* site = Named(new QGroupBox(t.Strings(7516) + QLatin1Char(' ') + lowerCase(t.Strings(7517)), this),
+                       QStringLiteral("Label3"));
+    auto* siteGrid = new QGridLayout(site);
+    const QString captions[4] = {t.Strings(7571), t.Strings(7572), t.Strings(7521), t.Strings(7529)};
+    for (int i = 0; i < 4; ++i) {
+        AverageWind_[std::size_t(i)] = Named(new QRadioButton(captions[i], site), QStringLiteral("AverageWind_%1").arg(i));
+        siteGrid->addWidget(AverageWind_[std::size_t(i)], i, 0);
+    }
+    AverageWindValue_ = box("AverageWindValue");
+    auto* own = new QHBoxLayout;
+    own->addWidget(AverageWindValue_);
+    own->addWidget(label("Label14", t.Strings(7995)));
+    siteGrid->addLayout(own, 2, 1);
+    right->addWidget(site);
+    for (const auto& [name, text] : {std::pair{"Label8", 7522}, std::pair{"Label7", 7523}, std::pair{"Label6", 7524}}) {
+        QLabel* l = label(name, t.Strings(text));
+        l->setWordWrap(true);
+        right->addWidget(l);
+    }
+
+    auto* results = new QGridLayout;
+    Result_[0] = label("Result_0", t.Strings(7525));
+    auto* heading7 = label("Result_7", t.Strings(7528));
+    // The column headings wrap within their column; they keep room for three lines.
+    for (QLabel* h : {Result_[0], heading7}) {
+        h->setWordWrap(true);
+        h->setMinimumWidth(170);
+        h->setMinimumHeight(3 * h->fontMetrics().lineSpacing() + 4);
+        h->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
+    results->addWidget(Result_[0], 0, 1);
+    results->addWidget(heading7, 0, 2);
+    for (int i = 1; i <= 3; ++i) {
+        Result_[std::size_t(i)] = label(QStringLiteral("Result_%1").arg(i).toLatin1().constData(), t.Strings(7526));
+        results->addWidget(Result_[std::size_t(i)], i + 1, 0);
+    }
+    for (int i = 0; i < 8; ++i) {
+        ResultatText_[std::size_t(i)] = Named(new QLineEdit(this), QStringLiteral("ResultatText_%1").arg(i));
+        ResultatText_[std::size_t(i)]->setReadOnly(true);
+        ResultatText_[std::size_t(i)]->setMaximumWidth(110);
+    }
+    // Left column wind alone (0..3), right column wind and stack (7, 6, 5, 4).
+    for (int r = 0; r < 4; ++r) {
+        results->addWidget(ResultatText_[std::size_t(r)], r + 1, 1);
+        results->addWidget(ResultatText_[std::size_t(7 - r)], r + 1, 2);
+    }
+    results->setColumnStretch(0, 1);
+    right->addLayout(results);
+
+    BBRTEXTShow_ = Named(new QWidget(this), QStringLiteral("BBRTEXTShow"));
+    auto* bbr = new QHBoxLayout(BBRTEXTShow_);
+    auto* bbrText = Named(new QLabel(BBRTEXTShow_), QStringLiteral("BBRTEXT"), 7527);
+    bbrText->setWordWrap(true);
+    bbr->addWidget(bbrText, 1);
+    auto* textq = Named(new QPushButton(BBRTEXTShow_), QStringLiteral("textq"), 596);
+    bbr->addWidget(textq);
+    BBRTEXTShow_->hide();
+    right->addWidget(BBRTEXTShow_);
+    right->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    auto* help = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("Command1"));
+    help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
+    auto* store = Named(new QPushButton(this), QStringLiteral("Command2"), 7536);
+    auto* ok = Named(new QPushButton(this), QStringLiteral("Ok"), 596);
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+    buttons->addWidget(store);
+    buttons->addWidget(ok);
+    right->addLayout(buttons);
+    page->addLayout(right, 1);
+
+    const QString perM2 = t.Strings(7538) + QLatin1Char(' ') + t.Strings(7511);
+    MyFlowSort_->addItem(t.Strings(7548) + QLatin1Char(' ') + perM2);
+    MyFlowSort_->addItem(t.Strings(7549) + QLatin1Char(' ') + perM2);
+    MyFlowSort_->addItem(t.Strings(7548) + QLatin1Char(' ') + t.Strings(7539));
+    MyFlowSort_->addItem(t.Strings(7549) + QLatin1Char(' ') + t.Strings(7539));
+
+    auto field = [this](QLineEdit* b, int name, double min, double max) { fields_.addHeld(b, name, min, max); };
+    field(FloorArea_, 7513, 0, 1e9);
+    field(BuildinVolume_, 7514, 0, 1e10);
+    field(Surroundingarea_, 7511, 0, 1e9);
+    field(Flow_, 7507, 0, 1e9);
+    field(PressureMeasurment_, 7508, 0, 1e5);
+    field(höjd_, 7534, 0, 1000);
+    field(Temp_, 7535, -100, 100);
+    field(AverageWindValue_, 7521, 0, 1e4);
+    for (QLineEdit* b : {FloorArea_, BuildinVolume_, Surroundingarea_, Flow_, PressureMeasurment_, höjd_, Temp_,
+                         AverageWindValue_})
+        onChange(b, [this] { Calc(); });
+    for (QRadioButton* r : AverageWind_)
+        onChange(r, [this](bool on) {
+            if (on)
+                Calc();
+        });
+    onChange(MyFlowSort_, [this] { Calc(); });
+    for (QCheckBox* c : Part_)
+        onChange(c, [this] { partClick(); });
+    onChange(Startvalue_, [this] { startValue(); });
+    onClick(help, [this] { BBRTEXTShow_->show(); });
+    onClick(textq, [this] { BBRTEXTShow_->hide(); });
+    onClick(store, [this] { putIntoBuilding(); });
+    onClick(ok, [this] {
+        if (!fields_.checkAll())
+            return;
+        storeInputs();
+        accept();
+    });
+    SetFormLanguageTexts(*this, texts_);
+}
+
+void WindCalculation_II::Show()
+{
+    load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void WindCalculation_II::load()
+{
+    const ProjectModel& p = hooks_.project();
+    filling_ = true;
+    Startvalue_->clear();
+    Startvalue_->addItem(texts_.Strings(7537));
+    const bool swedish = hooks_.swedish && hooks_.swedish();
+    if (swedish)
+        Startvalue_->addItem(texts_.Strings(7510) + QStringLiteral(" 9:476"));
+    Startvalue_->setCurrentIndex(swedish ? 1 : 0);
+    MyFlowSort_->setCurrentIndex(0);
+    AverageWind_[1]->setChecked(true);
+    AverageWindValue_->setText(QStringLiteral("1"));
+    Temp_->setText(QStringLiteral("20"));
+    filling_ = false;
+    startValue();
+    const float area = p.building.Kr_Totalyta;
+    const double height = area > 0 ? double(p.building.Kr_VOLYM) * p.building.Kr_Floor(3) / area : 0.0;
+    höjd_->setText(Format(height, QStringLiteral("0.0"), QLocale()));
+    if (stored_) {
+        auto text = [](double v) { return PlainText(DynamicValue(float(v)), QLocale()); };
+        Flow_->setText(text(kept_.flow));
+        PressureMeasurment_->setText(text(kept_.testPressure));
+        AverageWindValue_->setText(text(kept_.ownWindPressure));
+        höjd_->setText(text(kept_.height));
+        Temp_->setText(text(kept_.deltaT));
+        MyFlowSort_->setCurrentIndex(kept_.flowSort);
+        AverageWind_[std::size_t(kept_.site)]->setChecked(true);
+        for (int i = 0; i < 6; ++i)
+            Part_[std::size_t(i)]->setChecked(keptParts_[std::size_t(i)]);
+    }
+    // Area and volume are always the building's.
+    BuildinVolume_->setText(PlainText(DynamicValue(p.building.Kr_VOLYM), QLocale()));
+    FloorArea_->setText(PlainText(DynamicValue(area), QLocale()));
+    partClick();
+}
+
+void WindCalculation_II::startValue()
+{
+    if (filling_)
+        return;
+    const int item = Startvalue_->currentIndex();
+    const bool regulation = item == 1;
+    Flow_->setText(item <= 1 ? QStringLiteral("0.6") : QStringLiteral("0"));
+    MyFlowSort_->setCurrentIndex(0);
+    PressureMeasurment_->setText(item <= 1 ? QStringLiteral("50") : QStringLiteral("0"));
+    for (QCheckBox* c : Part_) {
+        if (regulation)
+            c->setChecked(true);
+        c->setEnabled(!regulation);
+    }
+}
+
+void WindCalculation_II::partClick()
+{
+    const ProjectModel& p = hooks_.project();
+    const float areas[6] = {p.building.Kr_Wall(0, 0), p.building.Kr_Wall(1, 0), p.building.Kr_Wall(2, 0),
+                            p.building.Kr_Wall(3, 0), p.building.Kr_Roof(0),    p.building.Kr_Base(0)};
+    double sum = 0;
+    for (int i = 0; i < 6; ++i) {
+        const bool on = Part_[std::size_t(i)]->isChecked();
+        partArea_[std::size_t(i)]->setText(on ? Format(areas[i], QStringLiteral("0.0"), QLocale()) : QStringLiteral("0"));
+        if (on)
+            sum += areas[i];
+    }
+    Surroundingarea_->setText(Format(sum, QStringLiteral("0.0"), QLocale()));
+    Calc();
+}
+
+PressureTest WindCalculation_II::input() const
+{
+    auto v = [this](QLineEdit* b) { return fields_.value(b).value_or(0.0); };
+    PressureTest t;
+    t.testPressure = v(PressureMeasurment_);
+    t.flow = v(Flow_);
+    t.flowSort = MyFlowSort_->currentIndex();
+    t.envelopeArea = v(Surroundingarea_);
+    t.floorArea = v(FloorArea_);
+    t.volume = v(BuildinVolume_);
+    t.height = v(höjd_);
+    t.deltaT = v(Temp_);
+    t.site = -1;
+    for (int i = 0; i < 4; ++i)
+        if (AverageWind_[std::size_t(i)]->isChecked()) {
+            t.site = i;
+            break;
+        }
+    t.ownWindPressure = v(AverageWindValue_);
+    return t;
+}
+
+void WindCalculation_II::Calc()
+{
+    if (filling_)
+        return;
+    result_ = PressureTestLeakage(input());
+    for (int i = 0; i < 8; ++i)
+        ResultatText_[std::size_t(i)]->setText(Format(result_.shown[std::size_t(i)], QStringLiteral("0.00"), QLocale()));
+    if (!result_.valid) {
+        for (int i = 1; i <= 3; ++i)
+            Result_[std::size_t(i)]->setText(QStringLiteral("?"));
+        return;
+    }
+    const QString flow = texts_.Strings(result_.cubicMetresPerHour ? 7549 : 7548);
+    const QString per = texts_.Strings(7538) + QLatin1Char(' ');
+    const QString heading = texts_.Strings(7526) + QStringLiteral(" [") + flow + QLatin1Char(' ');
+    Result_[1]->setText(heading + per + texts_.Strings(7511) + QLatin1Char(']'));
+    Result_[2]->setText(heading + per + texts_.Strings(7573) + QLatin1Char(']'));
+    Result_[3]->setText(heading + texts_.Strings(7539) + QLatin1Char(']'));
+}
+
+void WindCalculation_II::storeInputs()
+{
+    kept_ = input();
+    if (kept_.site < 0)
+        kept_.site = 1;
+    for (int i = 0; i < 6; ++i)
+        keptParts_[std::size_t(i)] = Part_[std::size_t(i)]->isChecked();
+    stored_ = true;
+}
+
+void WindCalculation_II::putIntoBuilding()
+{
+    if (!fields_.checkAll())
+        return;
+    // The shown texts are stored: two decimals.
+    auto shown = [this](int i) { return float(std::round(result_.shown[std::size_t(i)] * 100.0) / 100.0); };
+    ProjectModel& p = hooks_.project();
+    p.building.Kr_Leaking = shown(0);
+    p.building.Kr_Leaking2 = shown(7);
+    p.building.Kr_Leakfakt = envelope::LeakGrowthFactor(p.building.Kr_Leaking, p.building.Kr_Leaking2);
+    storeInputs();
+    accept();
+    if (hooks_.stored)
+        hooks_.stored();
+}
+
+}  // namespace kr7

@@ -1,0 +1,168 @@
+#include "input/climate_control/window_airing.h"
+#include "input/climate_control/v_val.h"
+
+#include "core/settings/language.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class AiringTest : public ::testing::Test {
+protected:
+    AiringTest()
+    {
+        auto& w = project.Fönsteröppningar;
+        w.typ = 0;
+        w.TempLow = 21;
+        w.TempHigh = 25;
+        w.Öppningsgr(0, 0) = 0.2f;  // day, high
+        w.Öppningsgr(1, 0) = 0.1f;  // day, low
+        w.Öppningsgr(0, 1) = 0.3f;  // night, high
+        w.Öppningsgr(1, 1) = 0.0f;  // night, low
+    }
+    std::unique_ptr<FönsteröppningarForm> open(const Texts& texts)
+    {
+        AiringHooks h;
+        h.project = [this]() -> ProjectModel& { return project; };
+        h.lowestAllowed = [this] { return lowest; };
+        h.changed = [this] { ++changes; };
+        h.closed = [this] { ++closes; };
+        auto w = std::make_unique<FönsteröppningarForm>(std::move(h), prompt, texts);
+        w->Show();
+        return w;
+    }
+    std::unique_ptr<FönsteröppningarForm> open() { return open(swedish.texts()); }
+    static QLineEdit* edit(QWidget& w, const QString& name) { return w.findChild<QLineEdit*>(name); }
+    static void click(QWidget& w, const char* name) { w.findChild<QAbstractButton*>(QString::fromUtf8(name))->click(); }
+
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    ProjectModel project;
+    float lowest = 20;
+    int changes = 0, closes = 0;
+};
+
+TEST_F(AiringTest, ShowsTheDegreesInTheirBoxesAndStoresThemOnOk)
+{
+    auto w = open();
+    EXPECT_EQ(edit(*w, "föd_0")->text(), "0.2");
+    EXPECT_EQ(edit(*w, "föd_1")->text(), "0.1");
+    EXPECT_EQ(edit(*w, "föd_2")->text(), "0.3");
+    EXPECT_EQ(edit(*w, "TempLow")->text(), "21");
+    // Above the lowest allowed temperature the second choice names the low temperature.
+    EXPECT_EQ(w->findChild<QRadioButton*>("tmode_1")->text(), swedish.texts().Strings(1161) + "21" + swedish.texts().Strings(3938));
+    edit(*w, "TempLow")->setText("20");
+    EXPECT_EQ(w->findChild<QRadioButton*>("tmode_1")->text(), swedish.texts().Strings(1163));
+    edit(*w, "föd_3")->setText("1");
+    edit(*w, "TempHigh")->setText("20");
+    w->findChild<QRadioButton*>("tmode_1")->click();
+    click(*w, "ok");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(project.Fönsteröppningar.Öppningsgr(1, 1), 1.0f);
+    EXPECT_EQ(project.Fönsteröppningar.TempHigh, 20.0f);
+    EXPECT_EQ(project.Fönsteröppningar.typ, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(AiringTest, BadInputIsRefusedAndNothingStored)
+{
+    const FönsteröppningarRecord before = project.Fönsteröppningar;
+    struct Case { const char* box; const char* text; };
+    for (const Case& c : {Case{"föd_0", "1.01"}, Case{"föd_2", "-0.01"}, Case{"föd_1", "hel"}, Case{"TempHigh", "20.5"},
+                          Case{"TempLow", "1e40"}, Case{"TempHigh", ""}}) {
+        prompt.clear();
+        auto w = open();
+        edit(*w, QString::fromUtf8(c.box))->setText(QString::fromUtf8(c.text));
+        click(*w, "ok");
+        EXPECT_TRUE(w->isVisible()) << c.box << c.text;
+        EXPECT_EQ(prompt.messages().size(), 1) << c.box << c.text;
+        EXPECT_TRUE(project.Fönsteröppningar == before) << c.box << c.text;
+        click(*w, "cancel");
+    }
+    EXPECT_EQ(changes, 0);
+    // High equal to low passes.
+    auto w = open();
+    edit(*w, "TempHigh")->setText("21");
+    click(*w, "ok");
+    EXPECT_EQ(project.Fönsteröppningar.TempHigh, 21.0f);
+}
+
+TEST_F(AiringTest, TheIncreasesEditTheDayTypesColumnsOfTheWorkingCopy)
+{
+    Array<float, 3> table{{1, 2}, {0, 1}, {0, 6}};
+    table(2, 0, 1) = 5;
+    int dayType = 2, closed = 0;
+    extrem e([&]() -> Array<float, 3>& { return table; }, [&] { return dayType; }, [&] { ++closed; }, prompt,
+             swedish.texts());
+    e.Show();
+    EXPECT_EQ(edit(e, "vard_1")->text(), "5");
+    edit(e, "varn_5")->setText("-100");
+    edit(e, "vard_0")->setText("12,5");
+    click(e, "ok_knapp");
+    EXPECT_EQ(table(2, 1, 5), -100.0f);
+    EXPECT_EQ(table(2, 0, 0), 12.5f);
+    EXPECT_EQ(table(1, 0, 0), 0.0f);
+    EXPECT_EQ(closed, 1);
+    // Below -100 % is refused and nothing of the table changes.
+    e.Show();
+    edit(e, "vard_0")->setText("7");
+    edit(e, "vard_2")->setText("-100.5");
+    click(e, "ok_knapp");
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(table(2, 0, 0), 12.5f);
+    click(e, "cancel_knapp");
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(AiringTest, TheClimateControlWindowWaitsWhileTheAiringIsSet)
+{
+    V_VALHooks hooks;
+    hooks.project = [this]() -> ProjectModel& { return project; };
+    hooks.airingChanged = [this] { ++changes; };
+    project.hvac.Kr_Systemval(1) = 4;
+    project.hvac.Kr_Systemval(2) = 4;
+    V_VAL v(std::move(hooks), prompt, swedish.texts());
+    v.Show();
+    auto* button = v.findChild<QPushButton*>("extrem_knapp");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), swedish.texts().Strings(3264));
+    project.Fönsteröppningar.Öppningsgr.fill(0);
+    button->click();
+    EXPECT_FALSE(v.isEnabled());
+    FönsteröppningarForm& form = v.airingForm();
+    EXPECT_TRUE(form.isVisible());
+    click(form, "cancel");
+    EXPECT_TRUE(v.isEnabled());
+    EXPECT_EQ(button->text(), swedish.texts().Strings(3253));
+    EXPECT_EQ(changes, 0);
+    v.reject();
+}
+
+TEST_F(AiringTest, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        auto w = open(language->texts());
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        const char* tag = language == &swedish ? "sv" : "en";
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("airing_%1").arg(tag));
+        Array<float, 3> table{{1, 2}, {0, 1}, {0, 6}};
+        extrem e([&]() -> Array<float, 3>& { return table; }, [] { return 1; }, [] {}, prompt, language->texts());
+        e.Show();
+        const QStringList unboundIncreases = kr7::testing::UnboundTexts(e, language->texts());
+        EXPECT_TRUE(unboundIncreases.isEmpty()) << unboundIncreases.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(e, QStringLiteral("airing_increases_%1").arg(tag));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

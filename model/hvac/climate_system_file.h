@@ -1,0 +1,61 @@
+// Climate-control system files (*.krs): the system of both day types, its operating schedules and the
+// climate-control window's cooling switches, in binary form. A file is read whole into a ClimateSystemFile
+// before anything takes it: a short file, or one whose version marks are not those of a system file, is
+// refused with a FileError and changes nothing.
+//
+// Layout (little-endian; text fields as BinaryFile strings, raw texts one Latin-1 byte per character):
+// the file's own path, the split flag twice, whether the workday and the holiday have a system schedule,
+// those schedules, the version mark 1.4; the blocks of both day types' values with the version mark
+// between them; a block per day type; the fan curve, the heat-recovery switches 2..4 and the full-use
+// flags; then the second supply-temperature switch of both day types, and last the fan-power exponents
+// with their decimals (the day blocks keep them as whole numbers). A pair is the workday's value
+// and then the holiday's, or the workday's again when the holiday has neither a system nor a schedule of
+// its own. Older files
+// (version 1.1 to 1.3) lack the night temperatures of the workday, the fan curve, and the heat-recovery
+// switches and full-use flags, which then read as the day temperatures and 0; a file may end before its
+// last block.
+#pragma once
+
+#include "model/hvac/climate_system.h"
+#include "model/schedules/shema.h"
+
+#include <QString>
+
+
+namespace kr7 {
+
+class BinaryFile;
+class ShemaGrupp;
+
+inline constexpr float ClimateSystemFileVersion = 1.4f;
+
+struct ClimateSystemFile {
+    std::int16_t workHoliSplit = 0;
+    // The system schedules of the workday and the holiday (none: the day type has no schedule of its own).
+    ShemaRef workdaySchedule;
+    ShemaRef holidaySchedule;
+    ClimateSystemSet set;                            // the system copies of both day types
+    Array<std::int16_t, 1> coolOn{{1, 2}};           // the window's cooling switch of each day type
+    // Values the file keeps as the project had them when it was written.
+    Array<std::int16_t, 1> projectSystemval{{1, 2}};
+    Array<std::int16_t, 1> projectUserFlowSel{{1, 2}};
+    Array<float, 1> projectSupplyAirFlowDim{{1, 2}};
+    Array<float, 2> projectHygienFlow{{1, 2}, {1, 2}};
+    float version = ClimateSystemFileVersion;
+    bool hasSecondSwitches = false;                  // the file holds the second supply-temperature switches
+    bool hasExactExponents = false;                  // and the fan-power exponents with their decimals
+};
+
+// Writes the whole file, its own path first; an older version (tests) leaves out what that version lacks.
+void WriteClimateSystemFile(BinaryFile& file, const QString& path, const ClimateSystemFile& content,
+                            float version = ClimateSystemFileVersion);
+
+// Reads a whole file; a FileError when it is short, too long or no climate-control system file.
+ClimateSystemFile ReadClimateSystemFile(BinaryFile& file);
+
+// The file content of the system the climate-control window holds, with the temperatures of its memory.
+ClimateSystemFile ClimateSystemFileOf(const ClimateSystemSet& set, const ClimateWindowMemory& memory,
+                                      bool workHoliSplit, bool setPointMode, ShemaRef workdaySchedule,
+                                      ShemaRef holidaySchedule, const ProjectHvac& project);
+
+}  // namespace kr7

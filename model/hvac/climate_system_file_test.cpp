@@ -1,0 +1,134 @@
+#include "model/hvac/climate_system_file.h"
+
+#include "core/base/errors.h"
+#include "core/files/binary_file.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+// A system whose two day types differ in every value the file keeps.
+ClimateSystemFile sample()
+{
+    ClimateSystemFile c;
+    c.workHoliSplit = 1;
+    c.workdaySchedule = std::make_shared<Shema>();
+    c.holidaySchedule = std::make_shared<Shema>();
+    ProjectHvac& s = c.set.hvac;
+    for (int d = 1; d <= 2; ++d) {
+        const float k = float(d);
+        s.Kr_Systemval(d) = std::int16_t(d + 1);
+        s.Lv_MinTillatenTemp(d, 1) = 20 + k;
+        s.Lv_MinTillatenTemp(d, 2) = 17 + k;
+        s.Lv_MaxTillatenTemp(d, 1) = 25 + k;
+        s.Lv_MaxTillatenTemp(d, 2) = 27 + k;
+        s.Lv_BörTemp(d, 1) = 23 + k;
+        s.Lv_BörTemp(d, 2) = 24 + k;
+        s.Kr_SFP_Exponent(d) = 1.5f + k;
+        s.Kr_SFP_ExponentType(d) = std::int16_t(d);
+        s.Kr_Fantal(d) = 1.5f * k;
+        s.Kr_SupplyAirFlow_Max(d) = 3 * k;
+        s.Kr_VerkningsgradVariabel(d, 1, 3) = 60 + k;
+        s.Kr_VerkningsgradVariUse(d, 3) = 1;
+        s.Kr_InAirProtected(d) = 1;
+        s.Kr_DiffrentInAirTemp(0, d) = -1;
+        s.Kr_DiffrentInAirTemp(1, d) = d == 2 ? -1 : 0;
+        s.Kr_SpecialInairV(d, 7) = 3 * k;
+        s.Lv_extrem(d, 1, 4) = 10 * k;
+        s.Kr_LowLimit(d) = -50 + k;
+        s.Kr_FlowExcData(d, 2) = QStringLiteral("1.2%1").arg(d);
+        s.Kr_FlowExcSort(d, 2) = std::int16_t(d + 5);
+        s.Bl_DetaljFan(d).Text = QStringLiteral("fläkt %1").arg(d);
+        c.coolOn(d) = std::int16_t(d - 1);
+    }
+    s.Bl_FanSplit = 1;
+    c.set.Kr_SFP_Curve(0) = 4;
+    c.set.Kr_SFP_Curve(1) = 25;
+    c.set.Kr_Leaking = 0.2f;
+    c.set.Kr_Leaking2 = 0.3f;
+    return c;
+}
+
+QByteArray write(const ClimateSystemFile& c, float version = ClimateSystemFileVersion)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile f(&buffer);
+    WriteClimateSystemFile(f, QStringLiteral("C:/system.krs"), c, version);
+    return bytes;
+}
+
+ClimateSystemFile read(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BinaryFile f(&buffer);
+    return ReadClimateSystemFile(f);
+}
+
+}  // namespace
+
+TEST(ClimateSystemFile, ASystemReadsBackAsItWasWritten)
+{
+    const ClimateSystemFile c = sample();
+    const ClimateSystemFile back = read(write(c));
+    EXPECT_TRUE(back.set == c.set);
+    EXPECT_EQ(back.coolOn, c.coolOn);
+    EXPECT_EQ(back.workHoliSplit, 1);
+    EXPECT_TRUE(back.workdaySchedule && back.holidaySchedule);
+    EXPECT_TRUE(back.hasSecondSwitches);
+    // The exponent keeps its decimals.
+    EXPECT_FLOAT_EQ(back.set.hvac.Kr_SFP_Exponent(2), 3.5f);
+    EXPECT_EQ(back.set.hvac.Lv_MaxTillatenTemp(2, 2), 29.0f);
+}
+
+TEST(ClimateSystemFile, WithoutAHolidayScheduleTheHolidayPlacesHoldTheWorkday)
+{
+    ClimateSystemFile c = sample();
+    c.holidaySchedule.reset();
+    // A split holiday keeps its own values even without a schedule.
+    EXPECT_EQ(read(write(c)).set.hvac.Kr_Systemval(2), 3);
+    c.workHoliSplit = 0;
+    const ClimateSystemFile back = read(write(c));
+    EXPECT_FALSE(back.holidaySchedule);
+    const ProjectHvac& s = back.set.hvac;
+    EXPECT_EQ(s.Kr_Systemval(2), 2);
+    EXPECT_EQ(s.Lv_MinTillatenTemp(2, 2), 18.0f);
+    EXPECT_EQ(s.Lv_extrem(2, 1, 4), 10.0f);
+    EXPECT_EQ(s.Kr_FlowExcData(2, 2), QStringLiteral("1.21"));
+    EXPECT_EQ(s.Kr_DiffrentInAirTemp(1, 2), 0);
+}
+
+TEST(ClimateSystemFile, OlderVersionsLackTheirLaterParts)
+{
+    struct Case { float version; float curve; float setting; float workdayNight; };
+    for (const Case& c : {Case{1.3f, 4, 1, 18}, Case{1.2f, 4, 0, 18}, Case{1.1f, 0, 0, 18}}) {
+        const ClimateSystemFile back = read(write(sample(), c.version));
+        EXPECT_FLOAT_EQ(back.version, c.version);
+        EXPECT_EQ(back.set.Kr_SFP_Curve(0), c.curve) << c.version;
+        EXPECT_EQ(back.set.hvac.Kr_VerkningsgradVariUse(1, 3), c.setting) << c.version;
+        EXPECT_EQ(back.set.hvac.Kr_InAirProtected(2), c.setting) << c.version;
+        // The workday's night temperatures are its day temperatures.
+        EXPECT_EQ(back.set.hvac.Lv_MinTillatenTemp(1, 2), 21.0f) << c.version;
+        EXPECT_EQ(back.set.hvac.Lv_MinTillatenTemp(2, 2), 19.0f) << c.version;
+        EXPECT_FALSE(back.hasSecondSwitches);
+        // The exponent is the whole number of the day block.
+        EXPECT_FLOAT_EQ(back.set.hvac.Kr_SFP_Exponent(1), 2.0f) << c.version;
+    }
+}
+
+TEST(ClimateSystemFile, AShortOrForeignFileIsRefused)
+{
+    const QByteArray whole = write(sample());
+    // Every cut before the last block is too short; a cut inside the optional ends too.
+    for (const qsizetype cut : {qsizetype(10), whole.size() / 3, whole.size() / 2, whole.size() - 30, whole.size() - 2})
+        EXPECT_THROW(read(whole.left(cut)), RuntimeError) << cut;
+    EXPECT_THROW(read(whole + QByteArray(2, '\0')), RuntimeError);
+    // A zone-list file shares the extension.
+    EXPECT_THROW(read(QByteArray("KRS0701\r\nzone 1\r\n")), RuntimeError);
+}

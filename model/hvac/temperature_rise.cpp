@@ -1,0 +1,27 @@
+#include "model/hvac/temperature_rise.h"
+
+#include "model/hvac/unit_fan_curve.h"
+#include "model/hvac/unit_losses.h"
+
+#include <algorithm>
+
+namespace kr7::ahu {
+
+std::array<TemperatureRiseRow, 5> TemperatureRiseTable(const TemperatureRiseInputs& in)
+{
+    const double p = float(in.frictionPercent) / 100.0;
+    const double m = float(in.minPowerPercent) / 100.0;
+    const double n = float(in.exponent);
+    const double S = std::max(float(in.sfp), 0.1f);
+    const double Q0 = std::max(float(in.flows[0]), 0.1f);
+    std::array<TemperatureRiseRow, 5> rows;
+    for (int k = 0; k < 5; ++k) {
+        const double Q = k == 0 ? Q0 : std::max(float(in.flows[k]), 0.001f);
+        const float sfp = k == 0 ? float(S) : float(SfpAtShare(S, m, n, Q / Q0));
+        rows[k].sfp = sfp;
+        rows[k].rise = p * sfp * 1000.0 / AirHeatCapacity;
+    }
+    return rows;
+}
+
+}  // namespace kr7::ahu
