@@ -923,6 +923,9 @@ void Application::activeToModel()
 
 void Application::modelToActive()
 {
+    // An open extra-electricity window shows the list of the project now open.
+    if (internalGainsWindows_)
+        internalGainsWindows_->projectReplaced();
     activeProject_.Ps_AktuelProjectFile = project_->file.Ps_AktuelProjectFile;
     activeProject_.ChangeStamp = project_->bs.ChangeStamp;
     activeProject_.SavedStamp = project_->bs.SavedStamp;
@@ -1178,6 +1181,8 @@ void Application::MNU_File_new_(std::int16_t type)
     }
     mainWindow_->setCursor(Qt::WaitCursor);
     applyProjectDefaults(type);
+    if (internalGainsWindows_)
+        internalGainsWindows_->projectReplaced();
     module_->AktivateProj(0, true);
     mainWindow_->unsetCursor();
     module_->RefreshSystemView();

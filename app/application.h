@@ -100,6 +100,7 @@ class ReadFileWhithDate;
 class SökProjekt;
 class ProjectFilePreview;
 class User;
+class ExtraElWindow;
 struct CalcResultSets;
 
 // How a run starts its settings.
@@ -230,6 +231,7 @@ public:
     MonthCutOffs& monthCutOffs();
     PerList& perList();
     User& internalGains();
+    ExtraElWindow& extraElectricity();
     Formhandler& languageTool();
     BenamningarWindow& benamningar();
     ControlledArea& controlledArea();

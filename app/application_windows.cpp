@@ -102,7 +102,9 @@ void Application::installWindows()
 
     internalGainsWindows_ = std::make_unique<InternalGainsWindows>(InternalGainsWindowsContext{
         *prompt_, texts, scheduleWindowsHost(), scheduleSet(), [this]() -> PowerSche& { return scheduleEditor(); }, *project_,
-        mainWindow_.get()});
+        mainWindow_.get(), [this](const QWidget* w) {
+            return module_->state.CurrentForm == w || module_->state.PreviousForm == w;
+        }});
     registerInternalGainsWindows(openers, *internalGainsWindows_);
 
     hotWaterWindows_ = std::make_unique<HotWaterWindows>(HotWaterWindowsContext{
@@ -277,6 +279,11 @@ PerList& Application::perList()
 User& Application::internalGains()
 {
     return internalGainsWindows_->user();
+}
+
+ExtraElWindow& Application::extraElectricity()
+{
+    return internalGainsWindows_->extraElectricity();
 }
 
 Formhandler& Application::languageTool()

@@ -129,7 +129,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
         if (temp) {
             g->addWidget(Named(new QLabel(this), temp->objectName() + QStringLiteral("_Label"), 7560), r, 0);
             g->addWidget(temp, r, 1);
-            g->addWidget(label(tempUnit, 3159), r, 2);
+            g->addWidget(label(tempUnit, 3938), r, 2);
         }
         return g;
     };

@@ -41,14 +41,14 @@ enum : int {
     CaptionText = 3336,
     WorkdayText = 5778,
     HolidayText = 5779,
-    WorkdaySystemText = 3147,
-    HolidaySystemText = 3148,
-    WarningText1 = 3149,
-    WarningText2 = 3150,
+    WorkdaySystemText = 3927,
+    HolidaySystemText = 3928,
+    WarningText1 = 3929,
+    WarningText2 = 3930,
     LaterVersionText = 8200,
     NoCoolingPowerText = 3381,
-    DefaultCoolPowerText = 3134,
-    DefaultCoolPowerText2 = 3135,
+    DefaultCoolPowerText = 3919,
+    DefaultCoolPowerText2 = 3920,
     NoParametersText = 3383,
     NoParametersTitle = 3384,
     KindNumberText = 587,
@@ -57,13 +57,13 @@ enum : int {
     LowestText = 3127,
     LowestHeatOnlyText = 3141,
     HeatLimitText = 3373,
-    FixTitleText = 3154,
+    FixTitleText = 3934,
 };
 
 // The captions of the system kinds 0..5.
 constexpr int kindText[6] = {3353, 3354, 3355, 3356, 3352, 3991};
 // The help texts of the "?" buttons 0..10 (8 stands beside nothing that acts and is not shown).
-constexpr int helpText[11] = {3374, 3375, 3376, 3377, 3378, 3379, 3145, 3146, 3379, 3158, 3380};
+constexpr int helpText[11] = {3374, 3375, 3376, 3377, 3378, 3379, 3145, 3146, 3379, 3937, 3380};
 // The unit window's caption by system kind 1..5.
 constexpr int unitCaption[6] = {0, 3385, 3386, 2460, 2436, 3991};
 
@@ -147,7 +147,7 @@ void V_VAL::build()
     BEN_Picture_ = Named(new QWidget(this), QStringLiteral("BEN_Picture"));
     auto* benLayout = new QHBoxLayout(BEN_Picture_);
     benLayout->setContentsMargins(0, 0, 0, 0);
-    benLayout->addWidget(Named(new QLabel(BEN_Picture_), QStringLiteral("BenLabel"), 3153));
+    benLayout->addWidget(Named(new QLabel(BEN_Picture_), QStringLiteral("BenLabel"), 3933));
     days->addWidget(BEN_Picture_);
     page->addLayout(days);
 
@@ -188,7 +188,7 @@ void V_VAL::build()
     // The indoor temperatures.
     auto* Frame4 = Named(new QGroupBox(this), QStringLiteral("Frame4"), 1046);
     auto* temps = new QGridLayout(Frame4);
-    temps->addWidget(Named(new QLabel(Frame4), QStringLiteral("Label5"), 3131), 0, 3);
+    temps->addWidget(Named(new QLabel(Frame4), QStringLiteral("Label5"), 3917), 0, 3);
     temps->addWidget(Named(new QLabel(Frame4), QStringLiteral("Label6"), 3132), 0, 4);
     for (int i : shownBoxes) {
         tvarde_[i] = Named(new QLineEdit(Frame4), QStringLiteral("tvarde_%1").arg(i));
@@ -197,7 +197,7 @@ void V_VAL::build()
     }
     for (int i = 0; i < 3; ++i)
         so_[i] = Named(new QLabel(Frame4), QStringLiteral("so_%1").arg(i), 3140);
-    heaton_ = Named(new QCheckBox(Frame4), QStringLiteral("heaton"), 3133);
+    heaton_ = Named(new QCheckBox(Frame4), QStringLiteral("heaton"), 3918);
     text6_ = Named(new QLabel(Frame4), QStringLiteral("text_6"), 3339);
     temps->addWidget(heaton_, 1, 0);
     temps->addWidget(text6_, 1, 2);
@@ -206,8 +206,8 @@ void V_VAL::build()
     temps->addWidget(so_[1], 1, 5);
     temps->addWidget(hlp_[6], 1, 6);
     setpointGroup_ = new QButtonGroup(this);
-    Setpoint_on_[0] = Named(new QRadioButton(Frame4), QStringLiteral("Setpoint_on_0"), 3138);
-    Setpoint_on_[1] = Named(new QRadioButton(Frame4), QStringLiteral("Setpoint_on_1"), 3139);
+    Setpoint_on_[0] = Named(new QRadioButton(Frame4), QStringLiteral("Setpoint_on_0"), 3922);
+    Setpoint_on_[1] = Named(new QRadioButton(Frame4), QStringLiteral("Setpoint_on_1"), 3923);
     setpointGroup_->addButton(Setpoint_on_[0], 0);
     setpointGroup_->addButton(Setpoint_on_[1], 1);
     Setpoint_on_[1]->setChecked(true);
@@ -221,7 +221,7 @@ void V_VAL::build()
     temps->addWidget(tvarde_[12], 2, 4);
     temps->addWidget(so_[0], 2, 5);
     temps->addWidget(hlp_[10], 2, 6);
-    coolon_ = Named(new QCheckBox(Frame4), QStringLiteral("coolon"), 3137);
+    coolon_ = Named(new QCheckBox(Frame4), QStringLiteral("coolon"), 3921);
     MaxLabel_ = Named(new QLabel(Frame4), QStringLiteral("MaxLabel"), 3525);
     temps->addWidget(coolon_, 3, 0, 1, 2);
     temps->addWidget(MaxLabel_, 3, 2);
@@ -241,7 +241,7 @@ void V_VAL::build()
     auto* komframe = Named(new QGroupBox(this), QStringLiteral("komframe"), 3340);
     auto* powers = new QGridLayout(komframe);
     for (int i = 0; i < 5; ++i)
-        sorttext_[i] = Named(new QLabel(komframe), QStringLiteral("sorttext_%1").arg(i), 3151);
+        sorttext_[i] = Named(new QLabel(komframe), QStringLiteral("sorttext_%1").arg(i), 3931);
     dimcool_ = Named(new QLabel(komframe), QStringLiteral("dimcool"), 3342);
     dimheat_ = Named(new QLabel(komframe), QStringLiteral("dimheat"), 3344);
     ventcool_ = Named(new QLabel(komframe), QStringLiteral("ventcool"), 3346);
@@ -264,12 +264,12 @@ void V_VAL::build()
     auto* Frame2 = Named(new QGroupBox(komframe), QStringLiteral("Frame2"), 3347);
     auto* sorts = new QHBoxLayout(Frame2);
     for (int i = 0; i < 2; ++i) {
-        sort_[i] = Named(new QRadioButton(Frame2), QStringLiteral("sort_%1").arg(i), i == 0 ? 3151 : 3152);
+        sort_[i] = Named(new QRadioButton(Frame2), QStringLiteral("sort_%1").arg(i), i == 0 ? 3931 : 3932);
         sorts->addWidget(sort_[i]);
     }
     sort_[0]->setChecked(true);
     powers->addWidget(Frame2, 4, 0, 1, 3);
-    HeatLimit_ = Named(new QCheckBox(komframe), QStringLiteral("HeatLimit"), 3142);
+    HeatLimit_ = Named(new QCheckBox(komframe), QStringLiteral("HeatLimit"), 3924);
     powers->addWidget(HeatLimit_, 5, 0, 1, 3);
     powers->setColumnStretch(0, 1);
     // The heating limit beside it is no input of this window; its unit label has no place.
@@ -286,7 +286,7 @@ void V_VAL::build()
     SystemFromFile_->setMaximumHeight(130);
     files->addWidget(SystemFromFile_, 0, 0, 1, 2);
     auto* save = Named(new QPushButton(FileHandeling), QStringLiteral("Adm_0"), 3168);
-    auto* load = Named(new QPushButton(FileHandeling), QStringLiteral("Adm_1"), 3169);
+    auto* load = Named(new QPushButton(FileHandeling), QStringLiteral("Adm_1"), 3944);
     files->addWidget(save, 1, 0);
     files->addWidget(load, 1, 1);
     right->addWidget(FileHandeling);
@@ -368,7 +368,7 @@ void V_VAL::build()
     onClick(okButton, [this] { ok(); });
     onClick(cancel, [this] { reject(); });
     onClick(save, [this] {
-        FileChoice choice{texts_.Strings(3160), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
+        FileChoice choice{texts_.Strings(3939), hooks_.systemFolder ? hooks_.systemFolder() : QString(),
                           QStringLiteral("*.krs"), texts_.Strings(3162) + QStringLiteral(";;*")};
         if (const auto path = prompt_.saveFile(choice)) {
             QString file = *path;
@@ -379,7 +379,7 @@ void V_VAL::build()
         }
     });
     onClick(load, [this] {
-        FileChoice choice{texts_.Strings(3161), hooks_.systemFolder ? hooks_.systemFolder() : QString(), QString(),
+        FileChoice choice{texts_.Strings(3940), hooks_.systemFolder ? hooks_.systemFolder() : QString(), QString(),
                           texts_.Strings(3162) + QStringLiteral(";;*")};
         if (const auto path = prompt_.openFile(choice))
             LoadClimateSystem(*path);
@@ -388,7 +388,7 @@ void V_VAL::build()
     connect(SystemFromFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (!item || !hooks_.systemFolder)
             return;
-        if (prompt_.message(texts_.Strings(3163) + item->text(), Buttons::YesNo, Icon::Question, texts_.Strings(3164)) ==
+        if (prompt_.message(texts_.Strings(3941) + item->text(), Buttons::YesNo, Icon::Question, texts_.Strings(3942)) ==
             Answer::Yes)
             LoadClimateSystem(QDir(hooks_.systemFolder()).filePath(item->text()));
     });
@@ -460,7 +460,7 @@ void V_VAL::Load()
         sort_[0]->setChecked(true);
     }
     for (QLabel* l : sorttext_)
-        l->setText(texts_.Strings(3151));
+        l->setText(texts_.Strings(3931));
     workholi_->setChecked(p.kr.HVACDAY == 1);
     workholiClick();
     std::int16_t dummy = 0;
@@ -545,7 +545,7 @@ void V_VAL::activate()
 {
     SetFormLanguageTexts(*this, texts_);
     for (QLabel* l : sorttext_)
-        l->setText(texts_.Strings(powerUnit_ == 1 ? 3152 : 3151));
+        l->setText(texts_.Strings(powerUnit_ == 1 ? 3932 : 3931));
     showDesignPowers();
     showVentCool();
     CollaVadring();
@@ -961,7 +961,7 @@ void V_VAL::sortClick(int index)
     fields_.checkAll();
     powerUnit_ = index;
     for (QLabel* l : sorttext_)
-        l->setText(texts_.Strings(index == 1 ? 3152 : 3151));
+        l->setText(texts_.Strings(index == 1 ? 3932 : 3931));
     showCoolLimit();
     showDesignPowers();
 }
@@ -1180,7 +1180,7 @@ bool V_VAL::LoadClimateSystem(const QString& path)
     }
     file.close();
     if (!complete) {
-        prompt_.message(texts_.Strings(3165).arg(path), Buttons::Ok, Icon::Exclamation);
+        prompt_.message(texts_.Strings(3943).arg(path), Buttons::Ok, Icon::Exclamation);
         return false;
     }
     const std::int16_t useMenu = UseMenu;

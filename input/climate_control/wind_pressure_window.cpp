@@ -78,7 +78,7 @@ WindPressure::WindPressure(Prompt& prompt, const Texts& texts, QWidget* parent)
     : QDialog(parent), prompt_(prompt), texts_(texts), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("WindPressure"));
-    setProperty("Tag", 3170);
+    setProperty("Tag", 3945);
     for (int i = 0; i < 31; ++i) {
         Indata_[std::size_t(i)] = Named(new QLineEdit(this), QStringLiteral("Indata_%1").arg(i));
         Indata_[std::size_t(i)]->setMaximumWidth(80);

@@ -189,7 +189,7 @@ void FönsteröppningarForm::tempLowChange()
     const auto low = fields_.value(TempLow_);
     const float lowest = hooks_.lowestAllowed ? hooks_.lowestAllowed() : 0.0f;
     if (low && *low > lowest)
-        tmode_[1]->setText(texts_.Strings(1161) + TempLow_->text() + texts_.Strings(3159));
+        tmode_[1]->setText(texts_.Strings(1161) + TempLow_->text() + texts_.Strings(3938));
     else
         tmode_[1]->setText(texts_.Strings(1163));
 }

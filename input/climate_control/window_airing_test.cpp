@@ -58,7 +58,7 @@ TEST_F(AiringTest, ShowsTheDegreesInTheirBoxesAndStoresThemOnOk)
     EXPECT_EQ(edit(*w, "föd_2")->text(), "0.3");
     EXPECT_EQ(edit(*w, "TempLow")->text(), "21");
     // Above the lowest allowed temperature the second choice names the low temperature.
-    EXPECT_EQ(w->findChild<QRadioButton*>("tmode_1")->text(), swedish.texts().Strings(1161) + "21" + swedish.texts().Strings(3159));
+    EXPECT_EQ(w->findChild<QRadioButton*>("tmode_1")->text(), swedish.texts().Strings(1161) + "21" + swedish.texts().Strings(3938));
     edit(*w, "TempLow")->setText("20");
     EXPECT_EQ(w->findChild<QRadioButton*>("tmode_1")->text(), swedish.texts().Strings(1163));
     edit(*w, "föd_3")->setText("1");

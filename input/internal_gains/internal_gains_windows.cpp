@@ -1,6 +1,7 @@
 #include "input/internal_gains/internal_gains_windows.h"
 
 #include "core/ui/window_openers.h"
+#include "input/internal_gains/extra_el.h"
 #include "input/internal_gains/user.h"
 
 namespace kr7 {
@@ -28,11 +29,32 @@ void InternalGainsWindows::open()
     user().Show();
 }
 
+ExtraElWindow& InternalGainsWindows::extraElectricity()
+{
+    if (!extraEl_)
+        extraEl_ = std::make_unique<ExtraElWindow>(c_.prompt, c_.texts, c_.host, c_.project);
+    return *extraEl_;
+}
+
+void InternalGainsWindows::deleteInCurrentForm()
+{
+    if (extraEl_ && c_.isCurrentForm && c_.isCurrentForm(extraEl_.get()))
+        extraEl_->Tabort_Click();
+}
+
+void InternalGainsWindows::projectReplaced()
+{
+    if (extraEl_)
+        extraEl_->projectReplaced();
+}
+
 void registerInternalGainsWindows(WindowOpeners& openers, InternalGainsWindows& windows)
 {
     openers.addMenuEntry({{QStringLiteral("MNUBuilding"), 74, QStringLiteral("&Byggnad")},
                           {QStringLiteral("MNUBuilding_user"), 77, QStringLiteral("Internvärme")}},
                          [&windows] { windows.open(); });
+    openers.add(QStringLiteral("MNU_Extrael"), [&windows] { windows.extraElectricity().Show(); });
+    openers.add(QStringLiteral("MNUEdit_delete"), [&windows] { windows.deleteInCurrentForm(); });
 }
 
 }  // namespace kr7

@@ -1,5 +1,5 @@
-// The internal-gains window of the program, made on first use and kept for the run, and the entry that
-// opens it.
+// The internal-gains and extra-electricity windows of the program, made on first use and kept for the
+// run, and the entries that open them.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,7 @@ class Prompt;
 class ScheduleWindowsHost;
 class ShemaGrupp;
 class Texts;
+class ExtraElWindow;
 class User;
 class WindowOpeners;
 
@@ -28,6 +29,8 @@ struct InternalGainsWindowsContext {
     ProjectModel& project;
     // The main window, which shows the hourglass while the window fills; may be null.
     QWidget* mainWindow = nullptr;
+    // True when the window is the main window's current form, which its Edit menu acts on.
+    std::function<bool(const QWidget*)> isCurrentForm;
 };
 
 class InternalGainsWindows {
@@ -42,12 +45,19 @@ public:
     User* openUser() const;
     void open();
 
+    ExtraElWindow& extraElectricity();
+    // Edit > Delete: deletes the active extra electricity user while that window is the current form.
+    void deleteInCurrentForm();
+    // Another project is open: an open extra-electricity window shows its list.
+    void projectReplaced();
+
 private:
     InternalGainsWindowsContext c_;
     std::unique_ptr<User> user_;
+    std::unique_ptr<ExtraElWindow> extraEl_;
 };
 
-// The entry MNUBuilding > MNUBuilding_user.
+// The entries MNUBuilding > MNUBuilding_user, MNU_Extrael and Edit > MNUEdit_delete.
 void registerInternalGainsWindows(WindowOpeners& openers, InternalGainsWindows& windows);
 
 }  // namespace kr7

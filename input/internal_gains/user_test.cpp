@@ -21,6 +21,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,9 @@ namespace {
 class Host : public ScheduleWindowsHost {
 public:
     QStringList calculations;
+    int stamps = 0;
     void calculate(const QString& origin) override { calculations << origin; }
+    void StampProjectChange() override { ++stamps; }
 };
 
 TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
@@ -42,7 +46,8 @@ TEST(InternalGainsMenu, EditorOpensFromTheMenuAndWritesTheScheduleBackOnOk)
     GS.Initialize();
     PowerSche editor(prompt, texts, host);
     ProjectModel project;
-    InternalGainsWindows windows({prompt, texts, host, GS, [&]() -> PowerSche& { return editor; }, project, nullptr});
+    project.lv.Ll_Max_rumstyper = 2;
+    InternalGainsWindows windows({prompt, texts, host, GS, [&]() -> PowerSche& { return editor; }, project, nullptr, {}});
     User& gains = windows.user();
     // The schedule windows' entries share the building menu.
     MonthDistrubTables monthTables;
@@ -104,7 +109,7 @@ struct GainsWindow {
     User gains{prompt, texts, host, GS, editor, project};
 
     GainsWindow() { GS.Initialize(); }
-    QLineEdit* box(const char* name) { return gains.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QLineEdit* box(const char* name) { return gains.findChild<QLineEdit*>(QString::fromUtf8(name)); }
     QCheckBox* check(const char* name) { return gains.findChild<QCheckBox*>(QString::fromLatin1(name)); }
     void click(const char* name) { gains.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 };
@@ -122,6 +127,7 @@ TEST(InternalGainsLoads, TheBoxesShowTheProjectsLoadsOfTheRoomTypeAndDayType)
     lv.Lv_Load(2, 1, 1, 1, 1) = 99.0f;  // weekends are not shown
     lv.Lv_Load(1, 1, 1, 1, 2) = 6.0f;   // room type 2
     lv.LI_Different_in_Year(1, 3, 1) = 1;
+    lv.Ll_Max_rumstyper = 2;
     w.gains.Show();
     EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("12"));
     EXPECT_EQ(w.box("bvarde_1")->text(), PlainText(DynamicValue(1.5f)));
@@ -132,6 +138,7 @@ TEST(InternalGainsLoads, TheBoxesShowTheProjectsLoadsOfTheRoomTypeAndDayType)
     EXPECT_TRUE(w.check("vbel_2")->isChecked());
 
     // Another room type: the shown one is kept in the working copy, the other one shown.
+    EXPECT_TRUE(w.gains.findChild<QWidget*>(QStringLiteral("simple"))->isHidden());
     w.box("bvarde_0")->setText(QStringLiteral("13"));
     w.box("Rumstypsnr")->setText(QStringLiteral("2"));
     EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("6"));
@@ -162,7 +169,7 @@ TEST(InternalGainsLoads, OkStoresTheLoadsAndCancelDropsThem)
     w.gains.Show();
     EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("12"));
     w.box("bvarde_0")->setText(QStringLiteral("40"));
-    w.click("Cancel_knapp");
+    w.click("cancel_knapp");
     EXPECT_FLOAT_EQ(lv.Lv_Load(1, 1, 1, 1, 1), 12.0f);
     w.gains.Show();
     EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("12"));
@@ -234,16 +241,268 @@ TEST(InternalGainsPutLoad, TurnsToTheDayTypeAndRoomTypeFirst)
 {
     GainsWindow w;
     w.project.kr.USERDAY = 1;
+    w.project.lv.Ll_Max_rumstyper = 3;
     w.gains.Show();
-    w.box("pvarde_2")->setText(QStringLiteral("3"));  // weekday, room 1
-    w.gains.PutLoad(2, 2, 1, 2, 3, QStringLiteral("7,5"));  // weekend, day, winter, room type 3
+    w.box("pvarde_0")->setText(QStringLiteral("3"));  // weekday, room 1
+    w.gains.PutLoad(2, 2, 1, 1, 3, QStringLiteral("7,5"));  // weekend, day, summer, room type 3
     EXPECT_EQ(w.gains.TimeZone_, 2);
     EXPECT_EQ(w.gains.Rumstypsnr(), QStringLiteral("3"));
+    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("7,5"));
+    // A kind without winter values of its own has them follow the summer ones.
     EXPECT_EQ(w.box("pvarde_2")->text(), QStringLiteral("7,5"));
-    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 2, 1, 2, 3), 0);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 2, 1, 1, 3), 0);
     w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 2, 1, 1, 3), 7.5f);
     EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(2, 2, 1, 2, 3), 7.5f);
-    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 2, 1, 2, 1), 3);  // the box typed before the turn is kept
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 2, 1, 1, 1), 3);  // the box typed before the turn is kept
+}
+
+// The office of three room types that the checks below work on.
+struct ThreeRooms : GainsWindow {
+    ThreeRooms()
+    {
+        ProjectLoads& lv = project.lv;
+        lv.Ll_Max_rumstyper = 3;
+        lv.Lv_diff_area(1) = 50;
+        lv.Lv_diff_area(2) = 30;
+        lv.Lv_diff_area(3) = 20;
+        project.building.Kr_Totalyta = 600;
+        lv.Lv_SamEne.fill(1.0f);
+        lv.Lv_SamEff.fill(1.0f);
+        for (int I = 1; I <= 3; ++I)
+            for (int p = 1; p <= 2; ++p)
+                for (int s = 1; s <= 2; ++s)
+                    lv.Lv_Load(1, 1, p, s, I) = 10;
+    }
+    QScrollBar* scroll() { return gains.findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
+};
+
+TEST(InternalGainsOk, OkWithoutAChangeNeitherStampsNorCalculates)
+{
+    ThreeRooms w;
+    w.gains.Show();
+    w.scroll()->setValue(2);
+    w.scroll()->setValue(1);
+    w.click("OK_knapp");
+    EXPECT_FALSE(w.gains.isVisible());
+    EXPECT_TRUE(w.host.calculations.isEmpty());
+    EXPECT_EQ(w.host.stamps, 0);
+}
+
+TEST(InternalGainsOk, GoingBackFromAQuestionLeavesTheProjectAsItWas)
+{
+    // Summer lighting above winter lighting is asked about; Cancel (as a closed question window) goes
+    // back to the window with nothing stored, Yes goes on and No skips the remaining checks.
+    for (Answer answer : {Answer::Cancel, Answer::Yes, Answer::No}) {
+        ThreeRooms w;
+        w.project.lv.LI_Different_in_Year(1, 1, 2) = 1;
+        w.project.kr.USERDAY = 0;
+        w.gains.Show();
+        w.scroll()->setValue(2);
+        ASSERT_TRUE(w.check("vbel_0")->isChecked());
+        w.box("bvarde_0")->setText(QStringLiteral("25"));
+        w.check("TWOZONE")->setChecked(true);
+        w.prompt.answer(answer);
+        if (answer == Answer::Yes)
+            w.prompt.answer(Answer::Yes);  // the difference of more than 10 W/m²
+        w.click("OK_knapp");
+        EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3159>2!"))) << int(answer);
+        if (answer == Answer::Cancel) {
+            EXPECT_TRUE(w.gains.isVisible());
+            EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 2), 10);
+            EXPECT_EQ(w.project.kr.USERDAY, 0);
+            EXPECT_TRUE(w.host.calculations.isEmpty());
+        } else {
+            EXPECT_FALSE(w.gains.isVisible());
+            EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 2), 25);
+            EXPECT_EQ(w.project.kr.USERDAY, 1);
+            EXPECT_EQ(w.host.calculations.size(), 1);
+        }
+        EXPECT_EQ(w.prompt.unused(), 0u);
+    }
+}
+
+TEST(InternalGainsOk, SharesAboveAHundredAreAskedAbout)
+{
+    ThreeRooms w;
+    w.gains.Show();
+    w.scroll()->setValue(3);
+    w.box("Aktyta")->setText(QStringLiteral("40"));
+    w.prompt.answer(Answer::No);
+    w.click("OK_knapp");
+    EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3163>120<3164>600m²)")));
+    EXPECT_TRUE(w.gains.isVisible());
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_diff_area(3), 20);
+    w.prompt.answer(Answer::Yes);
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_diff_area(3), 40);
+}
+
+TEST(InternalGainsShares, SquareMetresAreTypedAndTheShareKeptInPercent)
+{
+    ThreeRooms w;
+    w.gains.Show();
+    w.gains.findChild<QRadioButton*>(QStringLiteral("meas_1"))->setChecked(true);
+    EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("300"));
+    w.scroll()->setValue(2);
+    w.box("Aktyta")->setText(QStringLiteral("150"));
+    EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 25);
+    w.scroll()->setValue(1);
+    w.scroll()->setValue(2);
+    EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("150"));
+    // A share of 33.3 % shows whole square metres, and showing it does not change the share.
+    w.box("Aktyta")->setText(QStringLiteral("199.8"));
+    w.scroll()->setValue(1);
+    w.scroll()->setValue(2);
+    EXPECT_EQ(w.box("Aktyta")->text(), QStringLiteral("199"));
+    EXPECT_FLOAT_EQ(w.gains.Get_Lvt_diff_area(2), 33.3f);
+    w.prompt.answer(Answer::Yes);
+    w.click("OK_knapp");
+    EXPECT_TRUE(w.prompt.showed(QStringLiteral("<3163>103.3<3164>")));
+    EXPECT_EQ(w.project.lv.Ll_diff_area_m2, -1);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_diff_area(2), 33.3f);
+}
+
+TEST(InternalGainsPersons, CheckingTheCountTurnsWattsIntoPersonsAndBack)
+{
+    GainsWindow w;
+    w.project.building.Kr_Totalyta = 600;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.project.kr.Lv_PersonVärmeValue = 80;
+    for (int p = 1; p <= 2; ++p)
+        for (int s = 1; s <= 2; ++s)
+            w.project.lv.Lv_Load(1, 2, p, s, 1) = 10;
+    w.gains.Show();
+    QCheckBox* count = w.check("vbel_4");
+    count->click();
+    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("75"));
+    EXPECT_EQ(w.box("pvarde_1")->text(), QStringLiteral("75"));
+    count->click();
+    EXPECT_EQ(w.box("pvarde_0")->text(), QStringLiteral("10"));
+    // No heat per person: refused, the count could not be turned back.
+    count->click();
+    w.box("LPersonVärmeVal")->setText(QStringLiteral("0"));
+    w.click("OK_knapp");
+    EXPECT_TRUE(w.gains.isVisible());
+    EXPECT_EQ(w.prompt.messages().size(), 1);
+}
+
+TEST(InternalGainsRoomTypes, AddingAndRemovingKeepTheValuesOfTheOpening)
+{
+    GainsWindow w;
+    w.project.lv.Ll_Max_rumstyper = 1;
+    w.gains.Show();
+    EXPECT_FALSE(w.gains.findChild<QWidget*>(QStringLiteral("simple"))->isHidden());
+    w.click("Command1");
+    EXPECT_TRUE(w.gains.findChild<QWidget*>(QStringLiteral("simple"))->isHidden());
+    w.click("New_rt_0");
+    EXPECT_EQ(w.gains.Rumstypsnr(), QStringLiteral("3"));
+    EXPECT_EQ(w.box("typnamn")->text(), QStringLiteral("<3133>"));
+    EXPECT_EQ(w.box("bsvarde_0")->text(), QStringLiteral("1"));
+    w.box("bvarde_0")->setText(QStringLiteral("8"));
+    w.click("New_rt_1");
+    EXPECT_EQ(w.gains.Get_Llt_Max_rumstyper(), 2);
+    w.click("New_rt_0");
+    EXPECT_EQ(w.box("bvarde_0")->text(), QStringLiteral("8"));
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Ll_Max_rumstyper, 3);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 1, 1, 1, 3), 8);
+}
+
+TEST(InternalGainsCabinets, StoredCabinetsSurviveShowingAndLeavingTheirRoomType)
+{
+    ThreeRooms w;
+    w.project.lv.Lv_Load(1, 0, 1, 1, 2) = 4;
+    w.project.lv.Lv_Load(1, 0, 1, 2, 2) = 4;
+    RestoreCoolDispFlags(w.project.lv);
+    w.gains.Show();
+    w.scroll()->setValue(2);
+    EXPECT_TRUE(w.check("CoolDisp")->isChecked());
+    w.scroll()->setValue(1);
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 0, 1, 1, 2), 4);
+    EXPECT_TRUE(w.host.calculations.isEmpty());
+
+    // Unticked, the room type's cabinets go when the user leaves it.
+    w.gains.Show();
+    w.scroll()->setValue(2);
+    w.check("CoolDisp")->setChecked(false);
+    w.scroll()->setValue(1);
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 0, 1, 1, 2), 0);
+}
+
+TEST(InternalGainsCabinets, ThePanelStoresTheWinterAsTheSummerUnlessTheyDiffer)
+{
+    ThreeRooms w;
+    w.gains.Show();
+    w.check("CoolDisp")->setChecked(true);
+    w.click("EditCoolDisp");
+    w.box("KYvalueEl_0")->setText(QStringLiteral("6"));
+    w.box("KYvalueEl_2")->setText(QStringLiteral("9"));
+    w.box("KYvalueTime_1")->setText(QStringLiteral("15"));  // the night has 14 hours
+    w.click("CoolDishVOk");
+    EXPECT_EQ(w.prompt.messages().size(), 1);
+    w.box("KYvalueTime_1")->setText(QStringLiteral("14"));
+    w.click("CoolDishVOk");
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 0, 1, 1, 1), 6);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 0, 1, 2, 1), 6);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, -2, 2, 2, 1), 14);
+}
+
+TEST(InternalGainsCooling, TheRequirementSetsTheCoolingPowerOnlyOnYes)
+{
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        GainsWindow w;
+        w.project.hvac.Kr_Systemval(1) = 0;
+        w.project.hvac.Kr_CoolPowerLimit(1) = 0;
+        w.gains.Show();
+        w.prompt.answer(answer);
+        w.check("coolon")->click();
+        EXPECT_EQ(w.box("tvarde_1")->text(), QStringLiteral("22"));
+        EXPECT_FLOAT_EQ(w.project.hvac.Kr_CoolPowerLimit(1), 0);  // stored on OK
+        w.click("OK_knapp");
+        EXPECT_FLOAT_EQ(w.project.hvac.Kr_CoolPowerLimit(1), answer == Answer::Yes ? 100 : 0);
+    }
+}
+
+TEST(InternalGainsCoincidence, UncheckingCoincidenceResetsTheFactorsAfterAYes)
+{
+    ThreeRooms w;
+    w.project.lv.Lv_SamEne(1, 2, 1, 1, 3) = 0.5f;
+    w.project.lv.Lv_SamEff(1, 2, 1, 1, 3) = 0.5f;
+    w.gains.Show();
+    QCheckBox* coincidence = w.check("A_Sam");
+    w.prompt.answer(Answer::No);
+    coincidence->click();
+    EXPECT_TRUE(coincidence->isChecked());
+    EXPECT_FLOAT_EQ(w.gains.workingCopy().Lvt_SamEne(1, 2, 1, 1, 3), 0.5f);
+    w.prompt.answer(Answer::Yes);
+    coincidence->click();
+    EXPECT_FALSE(coincidence->isChecked());
+    EXPECT_TRUE(w.box("bsvarde_0")->isHidden());
+    w.click("OK_knapp");
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_SamEne(1, 2, 1, 1, 3), 1);
+    EXPECT_EQ(w.project.kr.Kr_A_Sam, 0);
+}
+
+TEST(InternalGainsSchedules, DeletingAScheduleLeavesItsMeansInTheBoxes)
+{
+    ThreeRooms w;
+    // A fresh schedule holds 1 all day.
+    ASSERT_TRUE(w.GS.LShema(w.prompt, w.texts, 1, 3, 1, 1));
+    w.project.lv.Lv_Load(1, 3, 1, 1, 1) = 5;
+    w.project.kr.Kr_A_Sam = 0;
+    w.gains.Show();
+    EXPECT_FALSE(w.gains.findChild<QWidget*>(QStringLiteral("Shedule_4"))->isHidden());
+    w.prompt.answer(Answer::Yes);
+    w.click("DelSh_4");
+    EXPECT_TRUE(w.gains.findChild<QWidget*>(QStringLiteral("Shedule_4"))->isHidden());
+    EXPECT_EQ(w.box("mvarde_0")->text(), QStringLiteral("1"));
+    w.click("OK_knapp");
+    EXPECT_EQ(w.GS.ExistShema(1, 3, 1, 1), 0);
+    EXPECT_FLOAT_EQ(w.project.lv.Lv_Load(1, 3, 1, 1, 1), 1);
 }
 
 }  // namespace

@@ -47,6 +47,15 @@ struct ExtraElUser {
     bool operator==(const ExtraElUser&) const = default;
 };
 
+// The cooling-cabinet flags of a room type (`Ll_CoolDisp`): it has cabinets, and their winter values
+// differ from the summer ones. The project file does not carry them; a read derives them from the
+// stored cabinet loads.
+struct CoolDispFlags {
+    Integer Active = 0;
+    Integer Different_in_Year = 0;
+    bool operator==(const CoolDispFlags&) const = default;
+};
+
 // The detailed fan schedule of a day type (`Bl_DetaljFan`). Text is set only by climate-control
 // system files; the project file keeps its place empty (see the project body).
 struct DetaljFan {
@@ -373,8 +382,15 @@ struct ProjectLoads {
     Array5<float> Lv_Load{{1, 2}, {-2, 5}, {1, 2}, {1, 2}, {0, 100}};
     Array5<float> Lv_SamEne{{1, 2}, {1, 3}, {1, 2}, {1, 2}, {0, 100}};
     Array5<float> Lv_SamEff{{1, 2}, {1, 3}, {1, 2}, {1, 2}, {0, 100}};
+    Array<CoolDispFlags, 1> Ll_CoolDisp{{0, 100}};
     bool operator==(const ProjectLoads&) const = default;
 };
+
+// The project file does not carry the cooling-cabinet flags: after a read they are derived from the
+// stored cabinet entries, so that showing a room type does not clear what the project holds. A room
+// type has cabinets when any of its entries of kinds 0, -1 or -2 is not zero; its winter values differ
+// when any winter entry differs from the summer one.
+void RestoreCoolDispFlags(ProjectLoads& lv);
 
 // The project's texts and identity (`Bs_`, `Ps_`, the change stamps and the user identity).
 struct ProjectTexts {

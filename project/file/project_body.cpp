@@ -1522,6 +1522,7 @@ int ReadProjectBody(BinaryFile& file, ProjectFileContext& ctx, float& v)
                 return stop.code;
             }
             v = b.v;
+            RestoreCoolDispFlags(ctx.model.lv);
             if (b.solTableReplaced && fs.Pl_Unattended == 0) {
                 const QString text = ctx.texts.Strings(TextSolTableReplaced);
                 if (ctx.services.ReportMessage)

@@ -1,0 +1,89 @@
+#include "app/wiring_fixture.h"
+
+#include "input/internal_gains/extra_el.h"
+#include "input/internal_gains/user.h"
+
+#include "model/results/calc_results.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+class InternalGainsWiring : public testing::WiredProgram {};
+
+TEST_F(InternalGainsWiring, AnExtraElectricityUserRaisesTheCalculatedExtraElectricity)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_Extrael"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const float before = app->resultSets().CalcResult.ExtraEl()->Ene(0);
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNU_Extrael");
+    ExtraElWindow& w = app->extraElectricity();
+    ASSERT_TRUE(w.isVisible());
+    w.findChild<QLineEdit*>(QStringLiteral("Text4_0"))->setText(QStringLiteral("6"));  // 6 kW all year
+    w.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(app->project().kr.Kr_ExtraEl(0).Effekt, 6);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    // 6 kW for 8760 hours over the floor area, Wh/m².
+    const float area = app->project().building.Kr_Totalyta;
+    EXPECT_NEAR(app->resultSets().CalcResult.ExtraEl()->Ene(0) - before, 6000.0f * 8760.0f / area, 1.0f);
+
+    // Cancel leaves the list; OK without a change stamps nothing.
+    choose("MNU_Extrael");
+    w.findChild<QLineEdit*>(QStringLiteral("Text4_0"))->setText(QStringLiteral("9"));
+    w.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    EXPECT_FLOAT_EQ(app->project().kr.Kr_ExtraEl(0).Data_1, 6);
+    const double stamped = app->activeProject().ChangeStamp;
+    choose("MNU_Extrael");
+    w.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamped);
+}
+
+TEST_F(InternalGainsWiring, EditDeleteRemovesTheActiveExtraElectricityUser)
+{
+    choose("MNUFile_new1");
+    choose("MNU_Extrael");
+    ExtraElWindow& w = app->extraElectricity();
+    const int users = w.workingList().Krt_Antal_ExtraEl;
+    ASSERT_GT(users, 0);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(w.findChild<QLineEdit*>(QStringLiteral("Text1_0")), &in);
+    choose("MNUEdit_delete");
+    EXPECT_EQ(w.workingList().Krt_Antal_ExtraEl, users - 1);
+    w.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+}
+
+TEST_F(InternalGainsWiring, ALightingLoadChangesTheNextCalculationAndAnUnchangedOkStampsNothing)
+{
+    choose("MNUFile_new1");
+    const float lighting = app->resultSets().CalcResult.LightPart()->Ene(0);
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUBuilding_user");
+    User& gains = app->internalGains();
+    ASSERT_TRUE(gains.isVisible());
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_FALSE(gains.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+
+    choose("MNUBuilding_user");
+    QLineEdit* box = gains.findChild<QLineEdit*>(QStringLiteral("bvarde_0"));
+    const float shown = box->text().replace(QLatin1Char(','), QLatin1Char('.')).toFloat();
+    box->setText(QString::number(shown + 10));
+    for (int i = 0; i < 4; ++i)
+        prompt.answer(Answer::Yes);  // lighting questions, when the building's lighting varies over the year
+    gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_FALSE(gains.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,150 @@
+#include "input/internal_gains/extra_el.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class ElHost : public ScheduleWindowsHost {
+public:
+    QStringList calculations;
+    int stamps = 0;
+    void calculate(const QString& origin) override { calculations << origin; }
+    void StampProjectChange() override { ++stamps; }
+};
+
+struct ElWindow {
+    testing::ScriptedPrompt prompt;
+    testing::MapTexts texts;
+    ElHost host;
+    ProjectModel project;
+    ExtraElWindow w{prompt, texts, host, project};
+
+    explicit ElWindow(int users = 3)
+    {
+        project.building.Kr_Totalyta = 600;
+        project.kr.Kr_Antal_ExtraEl = static_cast<std::int16_t>(users);
+        for (int k = 0; k < users; ++k)
+            project.kr.Kr_ExtraEl(k) = ExtraElUser();
+    }
+    template <typename T = QLineEdit>
+    T* find(const QString& name) { return w.findChild<T*>(name); }
+    void enter(const QString& name)
+    {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(find<QWidget>(name), &in);
+    }
+};
+
+TEST(ExtraElWindow, AFanUserGetsItsPowerAndOkStoresAndCalculatesOnce)
+{
+    ElWindow t;
+    t.w.Show();
+    EXPECT_TRUE(t.find<QScrollBar>(QStringLiteral("Scroll"))->isHidden());
+    EXPECT_TRUE(t.find<QPushButton>(QStringLiteral("remov"))->isHidden());
+    t.find<QComboBox>(QStringLiteral("Combo1_0"))->setCurrentIndex(2);
+    EXPECT_FALSE(t.find(QStringLiteral("Text6_0"))->isHidden());
+    t.find(QStringLiteral("Text4_0"))->setText(QStringLiteral("500"));
+    t.find(QStringLiteral("Text5_0"))->setText(QStringLiteral("2"));
+    t.find(QStringLiteral("Text6_0"))->setText(QStringLiteral("50"));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text7_0"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Text8_0"))->text(), QStringLiteral("17.52"));
+    EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(0).Effekt, 0);  // stored on OK only
+    t.find<QPushButton>(QStringLiteral("ok"))->click();
+    EXPECT_FALSE(t.w.isVisible());
+    EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(0).Effekt, 2);
+    EXPECT_EQ(t.project.kr.Kr_ExtraEl(0).typ, 2);
+    EXPECT_EQ(t.host.calculations.size(), 1);
+    EXPECT_EQ(t.host.stamps, 1);
+
+    // Nothing changed: nothing stamped or calculated.
+    t.w.Show();
+    t.find<QPushButton>(QStringLiteral("ok"))->click();
+    EXPECT_EQ(t.host.calculations.size(), 1);
+    EXPECT_EQ(t.host.stamps, 1);
+}
+
+TEST(ExtraElWindow, CancelAndABadNumberLeaveTheProjectsList)
+{
+    ElWindow t;
+    t.w.Show();
+    t.find(QStringLiteral("Text2_1"))->setText(QStringLiteral("4"));
+    t.find<QPushButton>(QStringLiteral("cancel"))->click();
+    EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(1).Antal, 1);
+    for (const char* bad : {"abc", "", "1e40", "-2"}) {
+        t.prompt.clear();
+        t.w.Show();
+        t.find(QStringLiteral("Text2_1"))->setText(QString::fromLatin1(bad));
+        t.find<QPushButton>(QStringLiteral("ok"))->click();
+        EXPECT_EQ(t.prompt.messages().size(), 1) << bad;
+        EXPECT_TRUE(t.w.isVisible()) << bad;
+        EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(1).Antal, 1) << bad;
+    }
+    EXPECT_TRUE(t.host.calculations.isEmpty());
+}
+
+TEST(ExtraElWindow, EnteringTheLastRowAppendsAndDeletingTakesOnlyEntries)
+{
+    ElWindow t(3);
+    t.w.Show();
+    t.enter(QStringLiteral("Text1_4"));
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 4);
+    EXPECT_FLOAT_EQ(t.w.workingList().Krt_ExtraEl(3).Drifttid, 8760);
+    EXPECT_EQ(t.find<QLabel>(QStringLiteral("Antnamn"))->text(), QStringLiteral("4<1099>"));
+    // The active row lies past the entries now: Edit > Delete removes nothing.
+    t.w.Tabort_Click();
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 4);
+    t.enter(QStringLiteral("Text1_0"));
+    t.w.Tabort_Click();
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 3);
+}
+
+TEST(ExtraElWindow, ALongListScrollsAndRemovesTheActiveUser)
+{
+    ElWindow t(6);
+    t.project.kr.Kr_ExtraEl(5).Beskriv = QStringLiteral("sist");
+    t.w.Show();
+    auto* scroll = t.find<QScrollBar>(QStringLiteral("Scroll"));
+    EXPECT_FALSE(scroll->isHidden());
+    EXPECT_EQ(scroll->maximum(), 1);
+    scroll->setValue(1);
+    EXPECT_EQ(t.find(QStringLiteral("Text1_4"))->text(), QStringLiteral("sist"));
+    t.enter(QStringLiteral("Text1_4"));
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 7);
+    EXPECT_EQ(scroll->maximum(), 2);
+    t.enter(QStringLiteral("Text1_0"));
+    t.find<QPushButton>(QStringLiteral("remov"))->click();
+    EXPECT_EQ(t.w.workingList().Krt_Antal_ExtraEl, 6);
+}
+
+TEST(ExtraElWindow, ShowsOneLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        ElWindow t;
+        ExtraElWindow w{t.prompt, language.texts(), t.host, t.project};
+        w.Show();
+        w.findChild<QComboBox*>(QStringLiteral("Combo1_1"))->setCurrentIndex(2);
+        testing::SaveScreenshot(w, QStringLiteral("extra_el_") + QString::fromLatin1(file).left(2));
+        const QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.minimumSizeHint().width(), 1366) << file;
+        EXPECT_LE(w.minimumSizeHint().height(), 700) << file;
+    }
+}
+
+}  // namespace
+}  // namespace kr7
