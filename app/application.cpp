@@ -278,6 +278,7 @@ Application::~Application()
     updateLog_.reset();
     welcome_.reset();
     testFunctionForm_.reset();
+    airTreatmentWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
     thermalBridgeWindows_.reset();

@@ -33,6 +33,7 @@ class GeometryWindows;
 class HorizonWindows;
 class HotWaterWindows;
 class InternalGainsWindows;
+class AirTreatmentWindows;
 class LanguageWindows;
 class ResultFigureWindows;
 class ScheduleWindows;
@@ -460,6 +461,7 @@ private:
     std::unique_ptr<ThermalBridgeWindows> thermalBridgeWindows_;
     std::unique_ptr<ClimateControlWindows> climateControlWindows_;
     std::unique_ptr<EnergySupplyWindows> energySupplyWindows_;
+    std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;
     std::unique_ptr<GeometryWindows> geometryWindows_;

@@ -14,6 +14,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
+#include "input/air_treatment/air_treatment_windows.h"
 #include "input/building_dialogs/building_dialogs.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/climate/climate_windows.h"
@@ -259,6 +260,10 @@ void Application::installWindows()
                             [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }},
         [this]() -> Primärenergi& { return project_->heatProduction; }, mainWindow_.get());
     registerEnergySupplyWindows(openers, *energySupplyWindows_);
+
+    airTreatmentWindows_ = std::make_unique<AirTreatmentWindows>(
+        AirTreatmentWindowsContext{*prompt_, texts, *climate_, mainWindow_.get()});
+    registerAirTreatmentWindows(openers, *airTreatmentWindows_);
 }
 
 PowerSche& Application::scheduleEditor()
