@@ -798,14 +798,6 @@ void V_VAL::systemKindClick(int index)
         const int d = WeekType;
         ProjectHvac& s = set_.hvac;
         s.Kr_Systemval(d) = std::int16_t(index);
-        auto menus = [this](bool diagram, bool energy) {
-            if (hooks_.systemMenus)
-                hooks_.systemMenus(diagram, energy);
-        };
-        auto airing = [this](bool shown) {
-            extrem_knapp_->setVisible(shown);
-            hlp_[5]->setVisible(shown);
-        };
         auto highestFromBoxes = [&] {
             s.Lv_MaxTillatenTemp(d, 1) = boxNumber(1);
             s.Lv_MaxTillatenTemp(d, 2) = boxNumber(11);
@@ -822,38 +814,38 @@ void V_VAL::systemKindClick(int index)
             if (coolLimit_ == 0)
                 prompt_.message(texts_.Strings(NoCoolingPowerText), Buttons::Ok, Icon::Information);
             WorkMode_->hide();
-            menus(false, false);
-            airing(false);
+            systemMenus(false, false);
+            showAiring(false);
             s.Kr_DiffrentInAirTemp(0, d) = 0;
             coolon_->setEnabled(true);
             break;
         case 1:
             WorkMode_->show();
-            menus(true, true);
-            airing(false);
+            systemMenus(true, true);
+            showAiring(false);
             coolon_->setEnabled(true);
             highestFromBoxes();
             break;
         case 2:
             WorkMode_->show();
-            menus(true, true);
+            systemMenus(true, true);
             s.Kr_DiffrentInAirTemp(0, d) = 0;
-            airing(false);
+            showAiring(false);
             coolon_->setChecked(true);
             coolon_->setEnabled(false);
             highestFromBoxes();
             break;
         case 3:
             WorkMode_->show();
-            menus(true, false);
-            airing(false);
+            systemMenus(true, false);
+            showAiring(false);
             coolon_->setChecked(true);
             coolon_->setEnabled(false);
             break;
         case 4:
         case 5:
             WorkMode_->show();
-            menus(false, false);
+            systemMenus(false, false);
             if (index == 5)
                 s.Kr_DiffrentInAirTemp(0, d) = 0;
             coolon_->setChecked(false);
@@ -863,7 +855,7 @@ void V_VAL::systemKindClick(int index)
                 s.Kr_DiffrentInAirTemp(0, d) = 0;
                 s.Kr_HygienFlow(d, 1) = s.Kr_HygienFlow(d, 2) = 0.5f;
             }
-            airing(true);
+            showAiring(true);
             coolon_->setEnabled(false);
             break;
         default:
@@ -1274,25 +1266,31 @@ bool V_VAL::LoadClimateSystem(const QString& path)
     return true;
 }
 
+// The main window's diagram and energy menus that a system kind offers.
+void V_VAL::systemMenus(bool diagram, bool energy)
+{
+    if (hooks_.systemMenus)
+        hooks_.systemMenus(diagram, energy);
+}
+
+// The window-airing button and its help show for the kinds that air through windows.
+void V_VAL::showAiring(bool shown)
+{
+    extrem_knapp_->setVisible(shown);
+    hlp_[5]->setVisible(shown);
+}
+
 void V_VAL::ShowClimateSystem()
 {
     const ProjectHvac& s = set_.hvac;
     const int k = s.Kr_Systemval(1);
-    auto menus = [this](bool diagram, bool energy) {
-        if (hooks_.systemMenus)
-            hooks_.systemMenus(diagram, energy);
-    };
-    auto airing = [this](bool shown) {
-        extrem_knapp_->setVisible(shown);
-        hlp_[5]->setVisible(shown);
-    };
     switch (k) {
     case 0:
         if (coolLimit_ == 0)
             prompt_.message(texts_.Strings(NoCoolingPowerText), Buttons::Ok, Icon::Information);
         WorkMode_->hide();
-        menus(false, false);
-        airing(false);
+        systemMenus(false, false);
+        showAiring(false);
         set_.hvac.Kr_DiffrentInAirTemp(0, 1) = set_.hvac.Kr_DiffrentInAirTemp(1, 1) = 0;
         coolon_->setEnabled(true);
         break;
@@ -1300,17 +1298,17 @@ void V_VAL::ShowClimateSystem()
     case 2:
     case 3:
         WorkMode_->show();
-        menus(true, k != 3);
-        airing(false);
+        systemMenus(true, k != 3);
+        showAiring(false);
         coolon_->setEnabled(true);
         break;
     case 4:
     case 5:
         WorkMode_->show();
-        menus(false, false);
+        systemMenus(false, false);
         tvarde_[1]->hide();
         so_[2]->hide();
-        airing(true);
+        showAiring(true);
         coolon_->setEnabled(false);
         break;
     default:

@@ -115,6 +115,8 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void systemMenus(bool diagram, bool energy);
+    void showAiring(bool shown);
     ProjectModel& project() { return hooks_.project(); }
     void activate();
     void build();
