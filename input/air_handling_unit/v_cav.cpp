@@ -1,5 +1,9 @@
 #include "input/air_handling_unit/v_cav.h"
 
+#include "input/air_handling_unit/special_inair_panel.h"
+#include "model/envelope/construction_rules.h"
+#include "model/hvac/unit_leakage.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,6 +51,9 @@ enum : int {
     TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
     TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
     TextWorkday = 7993, TextHoliday = 7994,
+    TextAirChangesUnit = 7541,
+    TextSpecialInair = 7581, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
+    TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
 constexpr double Huge = 1e16;
@@ -155,6 +163,21 @@ void V_CAV::build()
     }
     FFnatt_ = Named(new QCheckBox(flows), QStringLiteral("FFnatt"), TextNightLowOnly);
     fg->addWidget(FFnatt_, row++, 0, 1, 2);
+    {
+        auto* h = new QHBoxLayout;
+        outdtcaf_ = Named(new QCheckBox(flows), QStringLiteral("outdtcaf"), TextOutdoorControlled);
+        outdtcafSET_ = Named(new QPushButton(flows), QStringLiteral("outdtcafSET"), TextSet);
+        indtcaf_ = Named(new QCheckBox(flows), QStringLiteral("indtcaf"), TextIndoorControlled);
+        indtcafSET_ = Named(new QPushButton(flows), QStringLiteral("indtcafSET"), TextSet);
+        // The indoor-controlled flow is offered only where a stored switch has it on.
+        indtcaf_->setVisible(false);
+        outdtcafSET_->setVisible(false);
+        indtcafSET_->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{outdtcaf_, outdtcafSET_, indtcaf_, indtcafSET_})
+            h->addWidget(w);
+        h->addStretch();
+        fg->addLayout(h, row++, 0, 1, 3);
+    }
     for (int i = 0; i < 2; ++i) {
         flowRow(i == 0 ? 9 : 14, QStringLiteral("Hygtext_%1").arg(i * 2), TextHygDay, HygDayExc_[i], invalueHygDay_[i],
                 SelSortHygDay_[i], QStringLiteral("HygDayExc_%1").arg(i), QStringLiteral("invalueHygDay_%1").arg(i),
@@ -167,6 +190,9 @@ void V_CAV::build()
             fg->addWidget(HygienExist_, row++, 0, 1, 3);
         }
     }
+    lowflowtext_ = findChild<QLabel*>(QStringLiteral("lowflowtext"));
+    Hygtext_[0] = findChild<QLabel*>(QStringLiteral("Hygtext_0"));
+    Hygtext_[1] = findChild<QLabel*>(QStringLiteral("Hygtext_1"));
     {
         auto* l = Caption(flows, QStringLiteral("selflowfrcap_0"), TextNecessaryFlow);
         fg->addWidget(l, row, 0);
@@ -225,6 +251,16 @@ void V_CAV::build()
         }
     }
     tg->addWidget(DiffrentInAirTempFr_, 3, 0, 1, 3);
+    {
+        auto* h = new QHBoxLayout;
+        SpecialInair_ = Named(new QCheckBox(temps), QStringLiteral("SpecialInair"), TextSpecialInair);
+        SpecialInairSet_ = Named(new QPushButton(temps), QStringLiteral("SpecialInairSet"), TextSet);
+        SpecialInairSet_->setVisible(false);
+        h->addWidget(SpecialInair_);
+        h->addWidget(SpecialInairSet_);
+        h->addStretch();
+        tg->addLayout(h, 5, 0, 1, 3);
+    }
     pic_ = Named(new PictureBox(temps), QStringLiteral("pic"));
     pic_->setFixedSize(330, 110);
     tg->addWidget(pic_, 4, 0, 1, 3);
@@ -303,15 +339,37 @@ void V_CAV::build()
     Frame1_ = Named(new QGroupBox(other), QStringLiteral("Frame1"), TextAirChanges);
     {
         auto* g = new QGridLayout(Frame1_);
-        g->addWidget(Caption(Frame1_, QStringLiteral("leaktext_0"), TextLeakage0), 0, 0);
+        // Each rate with its flow per floor area under it, the diagram beside them.
+        for (int i = 0; i < 2; ++i) {
+            auto* caption = Caption(Frame1_, QStringLiteral("leaktext_%1").arg(i), i == 0 ? TextLeakage0 : TextLeakage20);
+            caption->setWordWrap(true);
+            caption->setMinimumWidth(220);
+            caption->setMaximumWidth(300);
+            g->addWidget(caption, i * 2, 0, 2, 1);
+        }
         leaking_ = box(QStringLiteral("leaking"), Frame1_);
         g->addWidget(leaking_, 0, 1);
-        g->addWidget(Caption(Frame1_, QStringLiteral("leaktext_1"), TextLeakage20), 1, 0);
         leakfakt_ = box(QStringLiteral("leakfakt"), Frame1_);
-        g->addWidget(leakfakt_, 1, 1);
+        g->addWidget(leakfakt_, 2, 1);
+        leakingexpl_ = Named(new QLabel(Frame1_), QStringLiteral("leakingexpl"));
+        leakfaktexpl_ = Named(new QLabel(Frame1_), QStringLiteral("leakfaktexpl"));
+        for (QLabel* l : {leakingexpl_, leakfaktexpl_}) {
+            l->setProperty("DataText", true);
+            l->setStyleSheet(QStringLiteral("color: grey"));
+        }
+        g->addWidget(leakingexpl_, 1, 1);
+        g->addWidget(leakfaktexpl_, 3, 1);
+        LeakingPicture_ = Named(new PictureBox(Frame1_), QStringLiteral("LeakingPicture"));
+        LeakingPicture_->setFixedSize(241, 113);
+        g->addWidget(LeakingPicture_, 0, 2, 4, 1);
     }
     og->addWidget(Frame1_, r++, 0, 1, 3);
     right->addStretch();
+
+    // The cooling-power estimate is kept, never shown.
+    maxcoolmp_ = Named(new QLineEdit(this), QStringLiteral("maxcoolmp"));
+    maxcoolmp_->setVisible(false);
+    SpecialInairPanel_ = new SpecialInairPanel(PanelValues, texts_, this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -362,7 +420,20 @@ void V_CAV::build()
     onChange(DiffrentInAirTemp_[0], [this](bool on) { demandControl(on); }, &loading_);
     onChange(TwoFS_, [this] { twoSpeed(); }, &loading_);
     onChange(AC_, [this] { cooling(); }, &loading_);
+    onChange(CoolReGen_, [this] { recalculate(1); }, &loading_);
     onChange(nightfan_, [this] { nightOperation(); }, &loading_);
+    onChange(maxcoolmp_, [this](const QString& t) {
+        float& kept = setting_.Kr_MaxCoolPowerResult ? *setting_.Kr_MaxCoolPowerResult : ownMaxCoolPower_;
+        kept = float(NumValueSimple(t));
+    });
+    onChange(leaking_, [this] { leakageLabel(leaking_, leakingexpl_); DrawLeaking(); });
+    onChange(leakfakt_, [this] { leakageLabel(leakfakt_, leakfaktexpl_); DrawLeaking(); });
+    onChange(SpecialInair_, [this](bool on) { SpecialInairSet_->setVisible(on); });
+    connect(SpecialInairSet_, &QPushButton::clicked, this, [this] { SpecialInairPanel_->openIntakeAir(); });
+    onChange(outdtcaf_, [this](bool on) { outdoorFlow(on); }, &loading_);
+    onChange(indtcaf_, [this](bool on) { indoorFlow(on); }, &loading_);
+    connect(outdtcafSET_, &QPushButton::clicked, this, [this] { flowPanel(1); });
+    connect(indtcafSET_, &QPushButton::clicked, this, [this] { flowPanel(2); });
     onChange(HygienExist_, [this](bool on) {
         for (int e : {14, 15})
             Explain_[e]->setVisible(on && kind() == 5);
@@ -500,6 +571,14 @@ void V_CAV::load()
     nightfan_->setChecked(h.Kr_NightFan(day) != 0);
     ANK_->setChecked(std::nearbyint(h.Bl_ForcedNightCool(day)) != 0);
     HygienExist_->setChecked(h.Kr_HygienExist(day) != 0);
+    for (int k = 0; k <= 12; ++k)
+        PanelValues[k] = h.Kr_SpecialInairV(day, k);
+    SpecialInair_->setChecked(h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) != 0);
+    SpecialInairSet_->setVisible(SpecialInair_->isChecked());
+    SpecialInair_->setVisible(s <= 3);
+    outdtcaf_->setVisible(s == 1 || s == 4);
+    outdtcaf_->setChecked(h.Kr_SpecialInairI(day, ahu::OutdoorFlowSwitch) == 1);
+    indtcaf_->setChecked(h.Kr_SpecialInairI(day, ahu::IndoorFlowSwitch) == 1);
     leaking_->setText(PlainText(DynamicValue(*copies_.Kr_Leaking)));
     leakfakt_->setText(PlainText(DynamicValue(*copies_.Kr_Leaking2)));
 
@@ -539,7 +618,165 @@ void V_CAV::load()
     calcSortChanged();
     if (Auto_flow_->isChecked())
         autoFlowChanged();
+    if (outdtcaf_->isChecked())
+        outdoorFlow(true);
+    if (indtcaf_->isChecked())
+        indoorFlow(true);
+    leakageLabel(leaking_, leakingexpl_);
+    leakageLabel(leakfakt_, leakfaktexpl_);
+    DrawLeaking();
+    {
+        const auto mark = loading_.set();
+        maxcoolmp_->setText(Format(setting_.Kr_MaxCoolPowerResult ? *setting_.Kr_MaxCoolPowerResult : 0.0f,
+                                   QStringLiteral("0")));
+    }
     rita_inair();
+}
+
+void V_CAV::outdoorFlow(bool on)
+{
+    const int s = kind();
+    outdtcafSET_->setVisible(on);
+    if (on) {
+        if (s == 3)
+            lowflowtext_->setText(texts_.Strings(TextHighLevelFlow));
+        // The temperature-controlled flow excludes the other flow and supply-temperature choices.
+        if (indtcaf_->isChecked()) {
+            indtcaf_->setChecked(false);
+            indoorFlow(false);
+        }
+        indtcaf_->setEnabled(false);
+        if (DiffrentInAirTemp_[0]->isChecked()) {
+            DiffrentInAirTemp_[0]->setChecked(false);
+            demandControl(false);
+        }
+        DiffrentInAirTemp_[1]->setChecked(false);
+        TwoFS_->setChecked(false);
+        twoSpeed();
+        for (QWidget* w : std::initializer_list<QWidget*>{DiffrentInAirTemp_[0], DiffrentInAirTemp_[1], TwoFS_})
+            w->setEnabled(false);
+        if (s != 3) {
+            FFnatt_->setChecked(false);
+            FFnatt_->setEnabled(false);
+        }
+        Explain_[6]->setVisible(true);
+        Explain_[8]->setVisible(false);
+    } else {
+        Explain_[6]->setVisible(false);
+        Explain_[8]->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{indtcaf_, DiffrentInAirTemp_[0], DiffrentInAirTemp_[1],
+                                                          TwoFS_, FFnatt_})
+            w->setEnabled(true);
+    }
+    if (s == 4) {
+        Hygtext_[0]->setText(texts_.Strings(on ? TextMaxFlowDay : TextFlowDay));
+        Hygtext_[1]->setText(texts_.Strings(on ? TextMaxFlowNight : TextFlowNight));
+    }
+}
+
+void V_CAV::indoorFlow(bool on)
+{
+    indtcafSET_->setVisible(on);
+    if (on) {
+        if (outdtcaf_->isChecked()) {
+            outdtcaf_->setChecked(false);
+            outdoorFlow(false);
+        }
+        outdtcaf_->setEnabled(false);
+        if (DiffrentInAirTemp_[0]->isChecked()) {
+            DiffrentInAirTemp_[0]->setChecked(false);
+            demandControl(false);
+        }
+        DiffrentInAirTemp_[1]->setChecked(false);
+        TwoFS_->setChecked(false);
+        twoSpeed();
+        FFnatt_->setChecked(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{DiffrentInAirTemp_[0], DiffrentInAirTemp_[1], TwoFS_, FFnatt_})
+            w->setEnabled(false);
+        Explain_[6]->setVisible(true);
+        Explain_[8]->setVisible(false);
+    } else {
+        Explain_[6]->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{outdtcaf_, DiffrentInAirTemp_[0], DiffrentInAirTemp_[1],
+                                                          TwoFS_, FFnatt_})
+            w->setEnabled(true);
+    }
+}
+
+void V_CAV::flowPanel(int mode)
+{
+    // A is the full flow (an exhaust unit's day hygiene flow for the outdoor function), B the low-speed flow.
+    QString a;
+    if (mode == 1 && kind() == 4)
+        a = invalueHygDay_[0]->text();
+    else if (Auto_flow_->isChecked())
+        a = Auto_flowShowLabel_->text();
+    else
+        a = MaxFlowExc_->text() + QLatin1Char(' ') + SelSortMaxFlow_->currentText();
+    const QString b = MinFlowExc_->text() + QLatin1Char(' ') + SelSortMinFlow_->currentText();
+    SpecialInairPanel_->openFlow(mode, a, b);
+}
+
+void V_CAV::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (SpecialInairPanel_ && SpecialInairPanel_->isVisible())
+        SpecialInairPanel_->setGeometry(rect());
+}
+
+void V_CAV::leakageLabel(const QLineEdit* box, QLabel* label)
+{
+    // Air changes per hour as a flow per floor area; no area, no flow to show.
+    const std::optional<double> q = envelope::LeakagePerFloorArea(number(box), setting_.Kr_VOLYM, setting_.Kr_Totalyta);
+    label->setText(q ? QStringLiteral("(= ") + Format(*q, QStringLiteral("0.00")) + QStringLiteral(" l/s,m²)")
+                     : QString());
+}
+
+void V_CAV::DrawLeaking()
+{
+    PictureBox& p = *LeakingPicture_;
+    const ahu::UnitLeakCurve c = ahu::UnitLeakCurveOf(number(leaking_), number(leakfakt_));
+    p.Cls();
+    const QList<QLabel*> old = p.findChildren<QLabel*>();
+    for (QLabel* l : old)
+        l->hide();
+    if (!c.drawable)
+        return;
+    const double max = c.max, min = c.min, R = max - min;
+    p.Scale(-30, max + 0.05 * R, 30, min - 0.05 * R);
+    p.setDrawWidth(1);
+    p.FilledBox(-29, min - 0.04 * R, 29, max + 0.04 * R, 0xFFFFFF);
+    const std::uint32_t grey = 0xC0C0C0;
+    for (double y : {max, (max + min) / 2, min})
+        p.Line(-25, y, 25, y, grey);
+    p.Line(0, max, 0, min, grey);
+    p.Line(-25, min, -25, min + 0.04 * R, grey);
+    p.Line(25, min, 25, min + 0.04 * R, grey);
+    const QString unit = texts_.Strings(TextAirChangesUnit);
+    const std::array<std::pair<QPointF, QString>, 5> texts{{
+        {{-27, min + 0.2 * R}, QStringLiteral("-25°C")},
+        {{20, min + 0.2 * R}, QStringLiteral("+25°C")},
+        {{-5, min + 0.06 * R}, envelope::FormatByMagnitude(min) + QLatin1Char(' ') + unit},
+        {{-5, (max + min) / 2 + 0.06 * R}, envelope::FormatByMagnitude((max + min) / 2) + QLatin1Char(' ') + unit},
+        {{-5, max + 0.06 * R}, envelope::FormatByMagnitude(max) + QLatin1Char(' ') + unit},
+    }};
+    for (int i = 0; i < int(texts.size()); ++i) {
+        const QString name = QStringLiteral("LeakText_%1").arg(i);
+        QLabel* l = p.findChild<QLabel*>(name);
+        if (!l) {
+            l = Named(new QLabel(&p), name);
+            l->setProperty("DataText", true);
+            QFont f = l->font();
+            f.setPointSizeF(f.pointSizeF() * 0.8);
+            l->setFont(f);
+        }
+        l->setText(texts[i].second);
+        l->adjustSize();
+        l->move(p.toPixels(texts[i].first.x(), texts[i].first.y()).toPoint());
+        l->show();
+    }
+    for (int T = -24; T <= 25; ++T)
+        p.Line(T - 1, c.n[T - 1 + 25], T, c.n[T + 25], 0x000000);
 }
 
 void V_CAV::flowTyped(int slot)
@@ -623,8 +860,37 @@ void V_CAV::valueChanged(int i)
         invalue_[twin]->setText(invalue_[i]->text());
     if (loading_.isSet())
         return;
+    // Only the box being edited recalculates (box 0 also when no box has the focus).
+    if (i == focusedValue_)
+        recalculate(i);
     if (i >= 1 && i <= 4)
         rita_inair();
+}
+
+void V_CAV::recalculate(int i)
+{
+    (void)i;
+    if (invalue_[3]->text() == QLatin1String("-999")) {
+        // No cooling machine: no flow to compute for cooling.
+        if (Auto_flow_->isChecked() && kind() != 3)
+            invalueMaxFlow_->setText(QStringLiteral("1"));
+        Flödes_Visning_[0]->setText(QStringLiteral("1"));
+        Flödes_Visning_[1]->setText(QStringLiteral("1"));
+        return;
+    }
+    const float T = float(number(invalue_[1]));
+    const float q = setting_.autoFlow ? setting_.autoFlow(T) : 0.0f;
+    Flödes_Visning_[0]->setText(significant(q, 2));
+    calcSortChanged();
+    // The cooling power of the supply air at the hottest outdoor temperature, W/m²: the cooling recovered
+    // from the exhaust air is not cooled by the unit.
+    const double top = setting_.designOutdoorTemp;
+    double relief = 0;
+    if (CoolReGen_->isChecked())
+        relief = std::max(0.0, (top - setting_.coolDimTemp) * number(invalue_[5]) / 100);
+    const double drop = std::max(0.0, 1.3 * ((top - T) - relief));
+    const double flow = Auto_flow_->isChecked() ? q : 0.0;
+    maxcoolmp_->setText(Format(1215.6 * drop * flow / 1000, QStringLiteral("0")));
 }
 
 void V_CAV::demandControl(bool on)
@@ -654,8 +920,19 @@ void V_CAV::twoSpeed()
 
 void V_CAV::cooling()
 {
-    if (!AC_->isChecked() && kind() == 1)
+    float& remembered = setting_.Kr_ACDesignTemp ? *setting_.Kr_ACDesignTemp : ownACDesignTemp_;
+    if (AC_->isChecked()) {
+        // Back from no cooling: the upper limit as it was, both supply temperatures equal to start with.
+        if (invalue_[3]->text() == QLatin1String("-999")) {
+            if (remembered > 100 || !(remembered >= -100))
+                remembered = 25;
+            invalue_[4]->setText(PlainText(DynamicValue(remembered)));
+            invalue_[3]->setText(invalue_[1]->text());
+        }
+    } else if (kind() == 1) {
+        remembered = float(number(invalue_[4]));
         invalue_[3]->setText(QStringLiteral("-999"));
+    }
     rita_inair();
 }
 
@@ -755,6 +1032,11 @@ bool V_CAV::Ok_Click()
     }
     // 5. Special functions.
     h.Kr_SupplyTempByDemand(day) = 0;
+    for (int k = 0; k <= 12; ++k)
+        h.Kr_SpecialInairV(day, k) = PanelValues[k];
+    h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) = SpecialInair_->isChecked() ? 1 : 0;
+    h.Kr_SpecialInairI(day, ahu::OutdoorFlowSwitch) = outdtcaf_->isChecked() ? 1 : 0;
+    h.Kr_SpecialInairI(day, ahu::IndoorFlowSwitch) = indtcaf_->isChecked() ? 1 : 0;
     // 7. Supply-air temperatures against the heating limit: one question, No corrects the box.
     const double L = NumValueSimple(setting_.tvarde0);
     bool asked = false;
@@ -844,12 +1126,13 @@ bool V_CAV::Ok_Click()
         if (s == 1) {
             h.Kr_HygienFlow(day, 1) = 0;
             h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
-            if (TwoFS_->isChecked())
+            // The outdoor-controlled flow runs between the low-speed and the full flow.
+            if (TwoFS_->isChecked() || outdtcaf_->isChecked())
                 storeLowSpeed();
             h.Kr_FlowExcSort(day, 3) = 0;
             h.Kr_FlowExcData(day, 3) = QStringLiteral("0");
         } else {
-            if (s == 3)
+            if (s == 3 || (s == 4 && outdtcaf_->isChecked()))
                 storeLowSpeed();
             storeHygiene(0, 3, invalueHygDay_[0], HygDayExc_[0], 1);
             if (s == 4)
