@@ -52,7 +52,8 @@ enum : int {
     TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
     TextWorkday = 7993, TextHoliday = 7994,
     TextAirChangesUnit = 7541,
-    TextSpecialInair = 7581, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
+    TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
+    TextHygNightOff = 3320, TextSpecialInair = 7581, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
     TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
@@ -324,13 +325,13 @@ void V_CAV::build()
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
+    nightfan_ = Named(new QCheckBox(other), QStringLiteral("nightfan"), TextNightFan);
+    og->addWidget(nightfan_, r++, 0, 1, 3);
     {
         auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_2"));
         Explain_[2] = rowPanel;
         auto* h = new QHBoxLayout(rowPanel);
         h->setContentsMargins(0, 0, 0, 0);
-        nightfan_ = Named(new QCheckBox(rowPanel), QStringLiteral("nightfan"), TextNightFan);
-        h->addWidget(nightfan_);
         ANK_ = Named(new QCheckBox(rowPanel), QStringLiteral("ANK"), TextActiveNightCooling);
         h->addWidget(ANK_);
         h->addStretch();
@@ -422,6 +423,8 @@ void V_CAV::build()
     onChange(AC_, [this] { cooling(); }, &loading_);
     onChange(CoolReGen_, [this] { recalculate(1); }, &loading_);
     onChange(nightfan_, [this] { nightOperation(); }, &loading_);
+    onChange(FFnatt_, [this] { nightLowSpeed(); }, &loading_);
+    onChange(ANK_, [this] { activeNightCooling(); }, &loading_);
     onChange(maxcoolmp_, [this](const QString& t) {
         float& kept = setting_.Kr_MaxCoolPowerResult ? *setting_.Kr_MaxCoolPowerResult : ownMaxCoolPower_;
         kept = float(NumValueSimple(t));
@@ -590,7 +593,21 @@ void V_CAV::load()
     Explain_[0]->setVisible(supplyUnit && setting_.coolon && s != 2 && s != 3);
     Explain_[3]->setVisible(supplyUnit);
     Explain_[2]->setVisible(s >= 1 && s <= 3);
-    ANK_->setVisible(s == 1 || s == 2);
+    ANK_->setVisible(s >= 1 && s <= 3);
+    Kr_BrytPunktShown = h.Pv_BrytPunkt(day);
+    // Night operation by system kind: no fans of their own at night for an exhaust or natural-draught unit,
+    // no active night cooling for water-borne cooling.
+    nightfan_->setVisible(s >= 1 && s <= 3);
+    nightfan_->setChecked(s >= 1 && s <= 3 && h.Kr_NightFan(day) != 0);
+    nightfan_->setEnabled(true);
+    if (s == 2)
+        FFnatt_->setText(texts_.Strings(TextVavNightLow));
+    if ((s == 2 && !nightfan_->isChecked()) || s == 3 || s >= 4) {
+        ANK_->setChecked(false);
+        ANK_->setEnabled(false);
+    } else {
+        ANK_->setEnabled(true);
+    }
     Explain_[7]->setVisible(s == 1 || s == 2);
     TwoFS_->setVisible(s == 1);
     Explain_[9]->setVisible(s >= 2 && s <= 4);
@@ -611,6 +628,7 @@ void V_CAV::load()
         Explain_[6]->setVisible(two || s == 3);
         Explain_[8]->setVisible(two && !FFnatt_->isChecked());
         FFnatt_->setVisible(two && nightfan_->isChecked());
+        FFnatt_->setEnabled(two);
     }
     const float necessary = setting_.necessaryFlow ? setting_.necessaryFlow() : 0.0f;
     Flödes_Visning_[0]->setText(supplyUnit ? significant(necessary, 2) : QStringLiteral("0"));
@@ -622,6 +640,11 @@ void V_CAV::load()
         outdoorFlow(true);
     if (indtcaf_->isChecked())
         indoorFlow(true);
+    if (s >= 1 && s <= 3) {
+        nightOperation();
+        if (ANK_->isChecked())
+            activeNightCooling();
+    }
     leakageLabel(leaking_, leakingexpl_);
     leakageLabel(leakfakt_, leakfaktexpl_);
     DrawLeaking();
@@ -641,6 +664,8 @@ void V_CAV::outdoorFlow(bool on)
         if (s == 3)
             lowflowtext_->setText(texts_.Strings(TextHighLevelFlow));
         // The temperature-controlled flow excludes the other flow and supply-temperature choices.
+        TwoFS_->setChecked(false);
+        twoSpeed();
         if (indtcaf_->isChecked()) {
             indtcaf_->setChecked(false);
             indoorFlow(false);
@@ -651,8 +676,6 @@ void V_CAV::outdoorFlow(bool on)
             demandControl(false);
         }
         DiffrentInAirTemp_[1]->setChecked(false);
-        TwoFS_->setChecked(false);
-        twoSpeed();
         for (QWidget* w : std::initializer_list<QWidget*>{DiffrentInAirTemp_[0], DiffrentInAirTemp_[1], TwoFS_})
             w->setEnabled(false);
         if (s != 3) {
@@ -678,6 +701,8 @@ void V_CAV::indoorFlow(bool on)
 {
     indtcafSET_->setVisible(on);
     if (on) {
+        TwoFS_->setChecked(false);
+        twoSpeed();
         if (outdtcaf_->isChecked()) {
             outdtcaf_->setChecked(false);
             outdoorFlow(false);
@@ -688,8 +713,6 @@ void V_CAV::indoorFlow(bool on)
             demandControl(false);
         }
         DiffrentInAirTemp_[1]->setChecked(false);
-        TwoFS_->setChecked(false);
-        twoSpeed();
         FFnatt_->setChecked(false);
         for (QWidget* w : std::initializer_list<QWidget*>{DiffrentInAirTemp_[0], DiffrentInAirTemp_[1], TwoFS_, FFnatt_})
             w->setEnabled(false);
@@ -911,11 +934,31 @@ void V_CAV::demandControl(bool on)
 
 void V_CAV::twoSpeed()
 {
-    const bool two = TwoFS_->isChecked();
-    Explain_[6]->setVisible(two || kind() == 3);
-    Explain_[8]->setVisible(two && !FFnatt_->isChecked());
-    FFnatt_->setVisible(two && nightfan_->isChecked());
-    FFnatt_->setEnabled(two);
+    if (TwoFS_->isChecked()) {
+        // A two-speed fan excludes the temperature-controlled flows.
+        if (outdtcaf_->isChecked()) {
+            outdtcaf_->setChecked(false);
+            outdoorFlow(false);
+        }
+        if (indtcaf_->isChecked()) {
+            indtcaf_->setChecked(false);
+            indoorFlow(false);
+        }
+        outdtcaf_->setEnabled(false);
+        indtcaf_->setEnabled(false);
+        Explain_[6]->setVisible(true);
+        Explain_[8]->setVisible(!FFnatt_->isChecked());
+        if (nightfan_->isChecked())
+            FFnatt_->setVisible(true);
+        FFnatt_->setEnabled(true);
+    } else {
+        outdtcaf_->setEnabled(true);
+        indtcaf_->setEnabled(true);
+        Explain_[6]->setVisible(false);
+        Explain_[8]->setVisible(false);
+        FFnatt_->setVisible(false);
+        FFnatt_->setEnabled(false);
+    }
 }
 
 void V_CAV::cooling()
@@ -938,8 +981,81 @@ void V_CAV::cooling()
 
 void V_CAV::nightOperation()
 {
-    FFnatt_->setVisible(TwoFS_->isChecked() && nightfan_->isChecked());
-    ANK_->setEnabled(kind() == 1 || nightfan_->isChecked());
+    const int s = kind();
+    if (nightfan_->isChecked()) {
+        if (s == 1) {
+            if (TwoFS_->isChecked())
+                FFnatt_->setVisible(true);
+            Explain_[8]->setVisible(!FFnatt_->isChecked() && TwoFS_->isChecked());
+            Explain_[2]->setVisible(true);
+            ANK_->setEnabled(true);
+            Explain_[10]->setVisible(false);
+        } else if (s == 2 || s == 3) {
+            Explain_[2]->setVisible(true);
+            ANK_->setEnabled(true);
+            Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
+            Explain_[10]->setVisible(true);
+        } else if (s == 4) {
+            Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
+            Explain_[10]->setVisible(true);
+        }
+    } else {
+        if (s == 1) {
+            FFnatt_->setVisible(false);
+            Explain_[2]->setVisible(true);
+            Hygtext_[1]->setText(texts_.Strings(TextHygNightOff));
+            Explain_[10]->setVisible(true);
+        } else if (s == 2) {
+            Explain_[2]->setVisible(true);
+            FFnatt_->setVisible(false);
+        } else if (s == 4) {
+            ANK_->setChecked(false);
+            Explain_[2]->setVisible(false);
+        }
+    }
+    // The night hygiene value box follows its entry box, as typing would.
+    const int u = flowSort_[SlotHygNight];
+    invalueHygNight_[0]->setText(
+        u == 0 ? HygNightExc_[0]->text()
+               : significant(AirFlowTextFromUnit(HygNightExc_[0]->text(), std::int16_t(u), setting_.Kr_Totalyta,
+                                                 setting_.Kr_VOLYM, PercentReferenceFlow),
+                             2));
+}
+
+void V_CAV::nightLowSpeed()
+{
+    if (FFnatt_->isChecked()) {
+        // Only the low speed at night: the fans run at night, on the low speed.
+        Kr_BrytPunktShown = 2;
+        Explain_[8]->setVisible(false);
+        nightfan_->setVisible(false);
+        lowflowtext_->setText(texts_.Strings(TextNightLowSpeed));
+    } else {
+        Kr_BrytPunktShown = 1;
+        nightfan_->setVisible(true);
+        if (TwoFS_->isChecked()) {
+            lowflowtext_->setText(texts_.Strings(TextLowSpeedFlow));
+            Explain_[8]->setVisible(true);
+        }
+    }
+}
+
+void V_CAV::activeNightCooling()
+{
+    // Active night cooling needs the fans at night, except on a CAV unit, whose night flow is its own.
+    if (kind() == 1)
+        return;
+    if (ANK_->isChecked()) {
+        if (!nightfan_->isChecked()) {
+            nightfan_->setChecked(true);
+            nightOperation();
+        }
+        nightfan_->setEnabled(false);
+        nightfan_->setText(texts_.Strings(TextNightFanForced));
+    } else {
+        nightfan_->setEnabled(true);
+        nightfan_->setText(texts_.Strings(TextNightFan));
+    }
 }
 
 void V_CAV::rita_inair()
@@ -1162,6 +1278,7 @@ bool V_CAV::Ok_Click()
     h.Kr_Verkningsgrad(day) = limited(invalue_[5], 0, 100);
     h.Kr_CoolRegen(day) = CoolReGen_->isChecked() ? 1 : 0;
     h.Kr_NightFan(day) = nightfan_->isChecked() ? 1 : 0;
+    h.Pv_BrytPunkt(day) = std::int16_t(Kr_BrytPunktShown);
     h.Kr_CoolFactor(day) = float(number(kylfaktor_));
     h.Bl_AC(day) = AC_->isChecked() ? 1 : 0;
     h.Bl_ForcedNightCool(day) = ANK_->isChecked() && ANK_->isVisibleTo(this) ? 1.0f : 0.0f;

@@ -101,6 +101,8 @@ private:
     void twoSpeed();
     void cooling();
     void nightOperation();
+    void nightLowSpeed();
+    void activeNightCooling();
     void calcSortChanged();
     QLineEdit* entryOf(int slot) const;
     QLineEdit* baseOf(int slot) const;
@@ -126,6 +128,7 @@ private:
     QString focusedInput_;
     int focusedValue_ = 0;
     float PercentReferenceFlow = 1.0f;
+    int Kr_BrytPunktShown = 1;  // the break-point choice: 2 only the low speed at night, 1 otherwise
     std::array<QString, 4> SavedOutTempTexts;
     std::array<int, 13> flowSort_{};  // Krcav_FlowExcSort of the day type
     std::array<float, 13> PanelValues{};  // Krts_SpecialInairV of the day type while the window is open

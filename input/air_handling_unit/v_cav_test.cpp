@@ -352,6 +352,68 @@ TEST_F(UnitWindow, CoolingSwitchedBackOnRestoresTheUpperLimit)
     EXPECT_EQ(get("invalue_3")->text(), get("invalue_1")->text());
 }
 
+TEST_F(UnitWindow, ActiveNightCoolingForcesTheNightOperationExceptOnACavUnit)
+{
+    for (std::int16_t kind : {std::int16_t(1), std::int16_t(2)}) {
+        hvac.Kr_Systemval(1) = kind;
+        hvac.Kr_NightFan(1) = 0;
+        hvac.Bl_ForcedNightCool(1) = 0;
+        open();
+        auto* night = get<QCheckBox>("nightfan");
+        auto* ank = get<QCheckBox>("ANK");
+        const QString caption = night->text();
+        if (kind == 2) {
+            // A VAV unit without night operation offers no active night cooling until it runs at night.
+            EXPECT_FALSE(ank->isEnabled());
+            night->setChecked(true);
+            EXPECT_TRUE(ank->isEnabled());
+            night->setChecked(false);
+            ank->setEnabled(true);
+        }
+        ank->setChecked(true);
+        EXPECT_EQ(night->isChecked(), kind == 2) << kind;
+        EXPECT_EQ(night->isEnabled(), kind == 1) << kind;
+        EXPECT_EQ(night->text() == caption, kind == 1) << kind;
+        ank->setChecked(false);
+        EXPECT_TRUE(night->isEnabled());
+        EXPECT_EQ(night->isChecked(), kind == 2) << kind;
+        EXPECT_EQ(night->text(), caption);
+        EXPECT_TRUE(get<QWidget>("Explain_10")->isVisibleTo(window.get()) || kind == 1);
+        ok();
+        EXPECT_EQ(hvac.Kr_NightFan(1), kind == 2 ? 1 : 0) << kind;
+        EXPECT_EQ(hvac.Kr_ForcedNightCool_OFF(1), 17.0f);
+    }
+}
+
+TEST_F(UnitWindow, OnlyTheLowSpeedAtNightHidesTheBreakPointAndTheNightSwitch)
+{
+    hvac.Bl_TwoFlow(1) = 1;
+    hvac.Kr_NightFan(1) = 1;
+    hvac.Pv_BrytPunkt(1) = 1;
+    open();
+    auto* low = get<QCheckBox>("FFnatt");
+    EXPECT_TRUE(low->isVisibleTo(window.get()));
+    EXPECT_TRUE(get<QWidget>("Explain_8")->isVisibleTo(window.get()));
+    low->setChecked(true);
+    EXPECT_FALSE(get<QWidget>("Explain_8")->isVisibleTo(window.get()));
+    EXPECT_FALSE(get<QCheckBox>("nightfan")->isVisibleTo(window.get()));
+    ok();
+    EXPECT_EQ(hvac.Pv_BrytPunkt(1), 2);
+    EXPECT_EQ(hvac.Kr_NightOnlyLowFlow(1), 1);
+}
+
+TEST_F(UnitWindow, SwitchingTheNightOperationReReadsTheNightHygieneFlow)
+{
+    hvac.Kr_FlowExcSort(1, 4) = 7;  // m³/h
+    hvac.Kr_FlowExcData(1, 4) = QStringLiteral("360");
+    open();
+    get<QCheckBox>("nightfan")->setChecked(true);
+    get<QCheckBox>("nightfan")->setChecked(false);
+    // 360 m³/h on 600 m²: 360 / 3.6 / 600 = 0.1667 l/s m², two digits.
+    EXPECT_EQ(get("invalueHygNight_0")->text(), QStringLiteral("0.17"));
+    EXPECT_TRUE(get<QWidget>("Explain_10")->isVisibleTo(window.get()));
+}
+
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
