@@ -14,6 +14,7 @@
 #include "model/hvac/special_inair.h"
 #include "model/hvac/supply_air_picture.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -53,7 +54,10 @@ enum : int {
     TextWorkday = 7993, TextHoliday = 7994,
     TextAirChangesUnit = 7541,
     TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
-    TextHygNightOff = 3320, TextSpecialInair = 7581, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
+    TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387,
+    TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportDay = 5575, TextSupportNight = 5576,
+    TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
+    TextAdvancedHelpTitle = 7727, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
     TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
@@ -195,19 +199,23 @@ void V_CAV::build()
     Hygtext_[0] = findChild<QLabel*>(QStringLiteral("Hygtext_0"));
     Hygtext_[1] = findChild<QLabel*>(QStringLiteral("Hygtext_1"));
     {
-        auto* l = Caption(flows, QStringLiteral("selflowfrcap_0"), TextNecessaryFlow);
-        fg->addWidget(l, row, 0);
-        Flödes_Visning_[1] = box(QStringLiteral("Flödes_Visning_1"), flows);
-        Flödes_Visning_[0] = box(QStringLiteral("Flödes_Visning_0"), flows);
+        auto* rowPanel = new QWidget(flows);
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* l = Caption(rowPanel, QStringLiteral("selflowfrcap_0"), TextNecessaryFlow);
+        l->setMinimumWidth(190);
+        h->addWidget(l);
+        Flödes_Visning_[1] = box(QStringLiteral("Flödes_Visning_1"), rowPanel);
+        Flödes_Visning_[0] = box(QStringLiteral("Flödes_Visning_0"), rowPanel);
         for (auto* b : Flödes_Visning_)
             b->setReadOnly(true);
-        auto* h = new QHBoxLayout;
         h->addWidget(Flödes_Visning_[1]);
         CalcSort_ = unitList(QStringLiteral("CalcSort"));
+        CalcSort_->setParent(rowPanel);
         h->addWidget(CalcSort_);
         h->addWidget(Flödes_Visning_[0]);
         h->addStretch();
-        fg->addLayout(h, row++, 1, 1, 2);
+        fg->addWidget(rowPanel, row++, 0, 1, 3);
     }
     fg->setRowStretch(row, 1);
 
@@ -371,6 +379,18 @@ void V_CAV::build()
     maxcoolmp_ = Named(new QLineEdit(this), QStringLiteral("maxcoolmp"));
     maxcoolmp_->setVisible(false);
     SpecialInairPanel_ = new SpecialInairPanel(PanelValues, texts_, this);
+
+    // The "?" buttons beside their controls.
+    const std::array<std::pair<int, QWidget*>, 28> helps{{
+        {0, DiffrentInAirTemp_[1]}, {1, invalue_[1]}, {2, invalue_[2]}, {3, invalue_[3]}, {4, invalue_[4]},
+        {5, invalue_[5]}, {6, MinFlowExc_}, {7, MaxFlowExc_}, {8, invalue_[8]}, {9, HygDayExc_[0]},
+        {10, HygNightExc_[0]}, {11, AC_}, {12, TwoFS_}, {14, CoolReGen_}, {15, fantal_}, {16, FreqContr_},
+        {17, nightfan_}, {18, ANK_}, {19, kylfaktor_}, {20, FreeCooling_}, {21, FFnatt_}, {32, HygDayExc_[1]},
+        {33, HygNightExc_[1]}, {35, AdvancedVVX_}, {36, leakfakt_}, {40, DiffrentInAirTemp_[0]},
+        {41, SpecialInair_}, {42, outdtcaf_},
+    }};
+    for (auto [k, beside] : helps)
+        addHelp(k, beside);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -654,6 +674,101 @@ void V_CAV::load()
                                    QStringLiteral("0")));
     }
     rita_inair();
+}
+
+namespace {
+
+// The box layout under a layout that holds the widget, if any.
+QBoxLayout* BoxHolding(QLayout* layout, QWidget* w)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w)
+            return qobject_cast<QBoxLayout*>(layout);
+        if (QBoxLayout* inner = BoxHolding(item->layout(), w))
+            return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void V_CAV::addHelp(int k, QWidget* beside)
+{
+    auto* b = Named(new QPushButton(QStringLiteral("?")), QStringLiteral("hlp_%1").arg(k));
+    b->setProperty("DataText", true);
+    b->setFixedWidth(24);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QPushButton::clicked, this, [this, k] { hlp_Click(k); });
+    QWidget* parent = beside->parentWidget();
+    if (QBoxLayout* box = BoxHolding(parent->layout(), beside)) {
+        box->insertWidget(box->indexOf(beside) + 1, b);
+    } else if (auto* grid = qobject_cast<QGridLayout*>(parent->layout())) {
+        // A control alone in a grid cell shares the cell with its button.
+        int r = 0, c = 0, rs = 1, cs = 1;
+        grid->getItemPosition(grid->indexOf(beside), &r, &c, &rs, &cs);
+        auto* cell = new QWidget(parent);
+        auto* h = new QHBoxLayout(cell);
+        h->setContentsMargins(0, 0, 0, 0);
+        grid->removeWidget(beside);
+        beside->setParent(cell);
+        h->addWidget(beside);
+        h->addWidget(b);
+        h->addStretch();
+        grid->addWidget(cell, r, c, rs, cs);
+    } else {
+        b->setParent(parent);
+    }
+    // The button is shown and hidden with its control.
+    b->setVisible(!beside->isHidden());
+    helpOf_.insert(beside, b);
+    beside->installEventFilter(this);
+}
+
+void V_CAV::hlp_Click(int k)
+{
+    const int s = kind();
+    QString text;
+    QString title;
+    switch (k) {
+    case 0: text = texts_.Strings(TextNoCoolHelp); break;
+    case 9:
+    case 10: text = texts_.Strings(s == 2 ? 3295 : 3296); break;
+    case 11: text = texts_.Strings(s == 3 ? 3297 : 3298); break;
+    case 17: text = texts_.Strings(s == 1 ? 3304 : 3305); break;
+    case 20:
+    case 22: text = texts_.Strings(TextFreeCooling) + QLatin1Char('\n') + texts_.Strings(3310); break;
+    case 32:
+    case 33:
+        text = texts_.Strings(TextSupportHelp) + QLatin1Char(' ') +
+               texts_.Strings(k == 32 ? TextSupportDay : TextSupportNight) + QLatin1Char(' ') +
+               texts_.Strings(TextSupportHelpEnd);
+        break;
+    case 35:
+        text = texts_.Strings(TextAdvancedHelp);
+        title = texts_.Strings(TextAdvancedHelpTitle);
+        break;
+    case 36: text = texts_.Strings(TextLeakageHelp); break;
+    case 39:
+    case 40:
+        text = texts_.Strings(TextDemandHelp1) + DiffrentInAirTemp_[0]->text() + texts_.Strings(TextDemandHelp2);
+        break;
+    default: {
+        // The rows' own explanations, in the order of their buttons.
+        static constexpr std::array<std::pair<int, int>, 15> own{{{1, 3287}, {2, 3288}, {3, 3289}, {4, 3290},
+                                                                  {5, 3291}, {6, 3292}, {7, 3293}, {8, 3294},
+                                                                  {12, 3299}, {14, 3301}, {15, 3302}, {16, 3303},
+                                                                  {18, 3306}, {19, 3307}, {21, 3309}}};
+        text = texts_.Strings(TextNoExplanation);
+        for (auto [button, number] : own)
+            if (button == k)
+                text = texts_.Strings(number);
+        break;
+    }
+    }
+    prompt_.inform(text, Icon::Information, title);
 }
 
 void V_CAV::outdoorFlow(bool on)
@@ -1322,6 +1437,9 @@ void V_CAV::finish(bool accepted)
 
 bool V_CAV::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+        if (auto it = helpOf_.find(static_cast<QWidget*>(o)); it != helpOf_.end())
+            it.value()->setVisible(e->type() == QEvent::ShowToParent);
     if (e->type() == QEvent::FocusIn) {
         focusedInput_ = o->objectName();
         for (int i = 0; i <= 8; ++i)

@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <array>
 #include <functional>
@@ -116,6 +117,11 @@ private:
     void indoorFlow(bool on);
     void flowPanel(int mode);
     void resizeEvent(QResizeEvent* e) override;
+    void addHelp(int k, QWidget* beside);
+public:
+    // The "?" button k tells what its control means.
+    void hlp_Click(int k);
+private:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     UnitWorkingCopies copies_;
@@ -181,6 +187,7 @@ private:
     PictureBox* LeakingPicture_ = nullptr;
     QLabel* lowflowtext_ = nullptr;
     std::array<QLabel*, 2> Hygtext_{};
+    QHash<QWidget*, QPushButton*> helpOf_;
 };
 
 }  // namespace kr7

@@ -414,6 +414,34 @@ TEST_F(UnitWindow, SwitchingTheNightOperationReReadsTheNightHygieneFlow)
     EXPECT_TRUE(get<QWidget>("Explain_10")->isVisibleTo(window.get()));
 }
 
+TEST_F(UnitWindow, HelpButtonsExplainTheirControlBySystemKind)
+{
+    const Texts& t = swedish.texts();
+    struct Case { std::int16_t kind; int button; QString text; };
+    for (const Case& c : {
+             Case{2, 9, t.Strings(3295)}, Case{1, 10, t.Strings(3296)}, Case{3, 11, t.Strings(3297)},
+             Case{1, 11, t.Strings(3298)}, Case{1, 17, t.Strings(3304)}, Case{2, 17, t.Strings(3305)},
+             Case{1, 20, t.Strings(1523) + QLatin1Char('\n') + t.Strings(3310)}, Case{1, 21, t.Strings(3309)},
+             Case{1, 1, t.Strings(3287)}, Case{1, 41, t.Strings(302)},
+         }) {
+        hvac.Kr_Systemval(1) = c.kind;
+        open();
+        prompt.clear();
+        get<QPushButton>(QStringLiteral("hlp_%1").arg(c.button).toUtf8().constData())->click();
+        ASSERT_EQ(prompt.messages().size(), 1) << c.button;
+        EXPECT_EQ(prompt.messages().front(), c.text) << c.kind << " " << c.button;
+    }
+    open();
+    prompt.clear();
+    get<QPushButton>("hlp_35")->click();
+    EXPECT_EQ(prompt.shown().front().title, t.Strings(7727));
+    // A button goes with its control: no two-speed fan on a VAV unit, no help for it either.
+    hvac.Kr_Systemval(1) = 2;
+    open();
+    EXPECT_FALSE(get<QPushButton>("hlp_12")->isVisibleTo(window.get()));
+    EXPECT_TRUE(get<QPushButton>("hlp_9")->isVisibleTo(window.get()));
+}
+
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
