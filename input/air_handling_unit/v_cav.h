@@ -34,6 +34,7 @@ struct UnitWorkingCopies {
     ProjectHvac* hvac = nullptr;
     float* Kr_Leaking = nullptr;
     float* Kr_Leaking2 = nullptr;
+    Array<float, 1>* Kr_SFP_Curve = nullptr;  // the fan-power curve settings
 };
 
 // What the system window tells the unit window when it opens it.
@@ -50,6 +51,8 @@ struct UnitWindowSetting {
     std::function<float()> necessaryFlow;
     // The window closed, accepted or not.
     std::function<void(bool accepted)> closed;
+    // Opens the unit's own dialog of a button (SFP_set, extrem_knapp); a button shows only with it.
+    std::function<void(const QString& button)> launch;
 };
 
 class V_CAV : public QDialog {
@@ -68,6 +71,10 @@ public:
     // The temperature picture of the supply air.
     void rita_inair();
     const QString& FocusedInput() const { return focusedInput_; }
+    int USERDAY_I() const { return setting_.USERDAY_I; }
+    const UnitWindowSetting& setting() const { return setting_; }
+    // The working copy of the fan-power curve settings that the fan-power window edits; OK takes it.
+    Array<float, 1> Kr_SFP_CurveCav{{0, 2}};
 
 protected:
     void reject() override;

@@ -18,6 +18,8 @@ class V_CAV;
 class ProjectModel;
 class Prompt;
 class Texts;
+class UnbalFlows;
+class V_CAV_SFP_12;
 class WindCalculation_II;
 class WindPressure;
 class WindowOpeners;
@@ -51,6 +53,7 @@ public:
     WindPressure& windPressure();
     // The air-handling unit window of the last opening from the climate-control window; none before.
     V_CAV* unit() { return unit_.get(); }
+    UnbalFlows& unbalancedFlows();
 
     // Opens the climate-control window; when it is open already it comes forward with what was typed.
     void openSystem();
@@ -59,6 +62,8 @@ private:
     // The climate-control window's "Ändra Parametrar i systemet": the unit window of the day type on the
     // window's working copies, the climate-control window disabled while it is open.
     void openUnit(int dayType);
+    // A button of the unit window that opens one of its own dialogs.
+    void launchFromUnit(const QString& button);
 
     ClimateControlWindowsContext c_;
     std::unique_ptr<V_VAL> system_;
@@ -66,6 +71,8 @@ private:
     std::unique_ptr<Calc_ReturnAir> returnAir_;
     std::unique_ptr<WindPressure> windPressure_;
     std::unique_ptr<V_CAV> unit_;
+    std::unique_ptr<UnbalFlows> unbalancedFlows_;
+    std::unique_ptr<V_CAV_SFP_12> fanPower_;
 };
 
 // The climate-control system (MNUVkv), the pressure test (MNUprov), the wind pressure (MNUWindPressur)
