@@ -210,6 +210,8 @@ V_CAV_SFP_12::V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Te
     setObjectName(QStringLiteral("V_CAV_SFP_12"));
     setProperty("Tag", SfpTextCaption);
     auto* page = new QHBoxLayout(this);
+    // The wrapped advice text takes the height it needs.
+    page->setSizeConstraint(QLayout::SetMinimumSize);
     auto* left = new QVBoxLayout;
     page->addLayout(left);
     auto unitList = [this](const QString& name) {
