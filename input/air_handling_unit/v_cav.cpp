@@ -274,6 +274,14 @@ void V_CAV::build()
     pic_->setFixedSize(330, 110);
     tg->addWidget(pic_, 4, 0, 1, 3);
 
+    // A button of the unit's own dialogs, offered when the program opens them.
+    auto launcher = [this](QHBoxLayout* h, QWidget* row, const QString& name, int text) {
+        if (!setting_.launch)
+            return;
+        auto* b = Named(new QPushButton(row), name, text);
+        h->addWidget(b);
+        onClick(b, [this, name] { setting_.launch(name); });
+    };
     auto* other = Named(new QGroupBox(this), QStringLiteral("OtherFrame"));
     auto* og = new QGridLayout(other);
     right->addWidget(other);
@@ -288,6 +296,7 @@ void V_CAV::build()
         h->addWidget(invalue_[5]);
         AdvancedVVX_ = Named(new QCheckBox(rowPanel), QStringLiteral("AdvancedVVX"), TextAdvanced);
         h->addWidget(AdvancedVVX_);
+        launcher(h, rowPanel, QStringLiteral("extrem_knapp"), 7587);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
@@ -302,6 +311,7 @@ void V_CAV::build()
         h->addWidget(Caption(rowPanel, QStringLiteral("godtalsort"), TextSfpUnit));
         FreqContr_ = Named(new QCheckBox(rowPanel), QStringLiteral("FreqContr"), TextSpeedControl);
         h->addWidget(FreqContr_);
+        launcher(h, rowPanel, QStringLiteral("SFP_set"), 4600);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
@@ -532,6 +542,8 @@ void V_CAV::translate()
 
 void V_CAV::load()
 {
+    if (copies_.Kr_SFP_Curve)
+        Kr_SFP_CurveCav = *copies_.Kr_SFP_Curve;
     const ProjectHvac& h = *copies_.hvac;
     const int s = kind();
     const int day = d();
@@ -1409,6 +1421,8 @@ bool V_CAV::Ok_Click()
 
     // All checked and converted: the working copies change in one step.
     *copies_.hvac = h;
+    if (copies_.Kr_SFP_Curve)
+        *copies_.Kr_SFP_Curve = Kr_SFP_CurveCav;
     *copies_.Kr_Leaking = leaking;
     *copies_.Kr_Leaking2 = leaking2;
     finish(true);

@@ -36,6 +36,7 @@ struct UnitWorkingCopies {
     ProjectHvac* hvac = nullptr;
     float* Kr_Leaking = nullptr;
     float* Kr_Leaking2 = nullptr;
+    Array<float, 1>* Kr_SFP_Curve = nullptr;  // the fan-power curve settings
 };
 
 // What the system window tells the unit window when it opens it.
@@ -60,6 +61,8 @@ struct UnitWindowSetting {
     float* Kr_ACDesignTemp = nullptr;
     // The window closed, accepted or not.
     std::function<void(bool accepted)> closed;
+    // Opens the unit's own dialog of a button (SFP_set, extrem_knapp); a button shows only with it.
+    std::function<void(const QString& button)> launch;
 };
 
 class V_CAV : public QDialog {
@@ -80,6 +83,10 @@ public:
     // The leakage diagram of a natural-draught building.
     void DrawLeaking();
     const QString& FocusedInput() const { return focusedInput_; }
+    int USERDAY_I() const { return setting_.USERDAY_I; }
+    const UnitWindowSetting& setting() const { return setting_; }
+    // The working copy of the fan-power curve settings that the fan-power window edits; OK takes it.
+    Array<float, 1> Kr_SFP_CurveCav{{0, 2}};
 
 protected:
     void reject() override;

@@ -3,6 +3,8 @@
 #include "core/ui/window_openers.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/calc_return_air.h"
+#include "input/climate_control/sfp_window.h"
+#include "input/climate_control/unbal_flows.h"
 #include "input/climate_control/wind_calculation.h"
 #include "input/climate_control/wind_pressure_window.h"
 #include "core/numbers/num_value.h"
@@ -22,7 +24,7 @@ void ClimateControlWindows::openUnit(int dayType)
 {
     V_VAL& sys = system();
     ClimateSystemSet& set = sys.systemSet();
-    UnitWorkingCopies copies{&set.hvac, &set.Kr_Leaking, &set.Kr_Leaking2};
+    UnitWorkingCopies copies{&set.hvac, &set.Kr_Leaking, &set.Kr_Leaking2, &set.Kr_SFP_Curve};
     UnitWindowSetting s;
     s.USERDAY_I = dayType;
     s.workholi = sys.workholiTicked();
@@ -45,6 +47,7 @@ void ClimateControlWindows::openUnit(int dayType)
         s.coolDimTemp = float(NumValueSimple(highest->text()));
     s.Kr_MaxCoolPowerResult = &Kr_MaxCoolPowerResult_;
     s.Kr_ACDesignTemp = &Kr_ACDesignTemp_;
+    s.launch = [this](const QString& button) { launchFromUnit(button); };
     s.closed = [this](bool) {
         if (system_)
             system_->setEnabled(true);
@@ -54,6 +57,25 @@ void ClimateControlWindows::openUnit(int dayType)
     unit_ = std::make_unique<V_CAV>(copies, std::move(s), c_.prompt, c_.texts);
     sys.setEnabled(false);
     unit_->Show();
+}
+
+void ClimateControlWindows::launchFromUnit(const QString& button)
+{
+    if (button == QLatin1String("extrem_knapp")) {
+        unbalancedFlows().Show();
+    } else if (button == QLatin1String("SFP_set") && unit_ && system_) {
+        // A fan-power window of its own for each unit window: it edits that window's boxes.
+        const int kind = system_->systemSet().hvac.Kr_Systemval(unit_->USERDAY_I());
+        fanPower_ = std::make_unique<V_CAV_SFP_12>(*unit_, kind, c_.prompt, c_.texts);
+        fanPower_->Show();
+    }
+}
+
+UnbalFlows& ClimateControlWindows::unbalancedFlows()
+{
+    if (!unbalancedFlows_)
+        unbalancedFlows_ = std::make_unique<UnbalFlows>(c_.texts);
+    return *unbalancedFlows_;
 }
 
 ClimateControlWindows::~ClimateControlWindows() = default;

@@ -18,6 +18,8 @@ class V_CAV;
 class ProjectModel;
 class Prompt;
 class Texts;
+class UnbalFlows;
+class V_CAV_SFP_12;
 class WindCalculation_II;
 class WindPressure;
 class WindowOpeners;
@@ -53,6 +55,7 @@ public:
     WindPressure& windPressure();
     // The air-handling unit window of the last opening from the climate-control window; none before.
     V_CAV* unit() { return unit_.get(); }
+    UnbalFlows& unbalancedFlows();
 
     // Opens the climate-control window; when it is open already it comes forward with what was typed.
     void openSystem();
@@ -61,6 +64,8 @@ private:
     // The climate-control window's "Ändra Parametrar i systemet": the unit window of the day type on the
     // window's working copies, the climate-control window disabled while it is open.
     void openUnit(int dayType);
+    // A button of the unit window that opens one of its own dialogs.
+    void launchFromUnit(const QString& button);
 
     ClimateControlWindowsContext c_;
     std::unique_ptr<V_VAL> system_;
@@ -72,6 +77,8 @@ private:
     // outdoor limit of the supply-air temperature remembered while the cooling machine is off.
     float Kr_MaxCoolPowerResult_ = 0;
     float Kr_ACDesignTemp_ = 0;
+    std::unique_ptr<UnbalFlows> unbalancedFlows_;
+    std::unique_ptr<V_CAV_SFP_12> fanPower_;
 };
 
 // The climate-control system (MNUVkv), the pressure test (MNUprov), the wind pressure (MNUWindPressur)
