@@ -28,6 +28,7 @@ namespace kr7 {
 
 class PictureBox;
 class Prompt;
+class SfpSpecPanel;
 class SpecialInairPanel;
 class Texts;
 
@@ -82,6 +83,8 @@ public:
     void rita_inair();
     // The leakage diagram of a natural-draught building.
     void DrawLeaking();
+    // The flows of the unit over the day.
+    void FanPic_Click();
     const QString& FocusedInput() const { return focusedInput_; }
     int USERDAY_I() const { return setting_.USERDAY_I; }
     const UnitWindowSetting& setting() const { return setting_; }
@@ -125,6 +128,8 @@ private:
     void flowPanel(int mode);
     void resizeEvent(QResizeEvent* e) override;
     void addHelp(int k, QWidget* beside);
+    void buildExamples();
+    void openSfpSpec();
 public:
     // The "?" button k tells what its control means.
     void hlp_Click(int k);
@@ -195,6 +200,11 @@ private:
     QLabel* lowflowtext_ = nullptr;
     std::array<QLabel*, 2> Hygtext_{};
     QHash<QWidget*, QPushButton*> helpOf_;
+    PictureBox* FanPic_ = nullptr;
+    QCheckBox* SFPAdvanced_ = nullptr;
+    QPushButton* SFPAdvancedCom_ = nullptr;
+    SfpSpecPanel* SFPSpec_ = nullptr;
+    QFrame* Forkl1_ = nullptr;
 };
 
 }  // namespace kr7

@@ -1,6 +1,7 @@
 #include "input/air_handling_unit/v_cav.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -442,6 +444,74 @@ TEST_F(UnitWindow, HelpButtonsExplainTheirControlBySystemKind)
     EXPECT_TRUE(get<QPushButton>("hlp_9")->isVisibleTo(window.get()));
 }
 
+TEST_F(UnitWindow, TheFlowDiagramFollowsTheFlowsAndShowsItsExamples)
+{
+    hvac.Kr_NightFan(1) = 0;
+    hvac.Kr_FlowExcSort(1, 1) = 0;
+    hvac.Kr_FlowExcData(1, 1) = QStringLiteral("2");
+    hvac.Kr_SupplyAirFlow_Max(1) = 2;
+    hvac.Kr_FlowExcSort(1, 4) = 0;
+    hvac.Kr_FlowExcData(1, 4) = QStringLiteral("1");
+    hvac.Kr_HygienFlow(1, 2) = 1;
+    open();
+    auto* pic = get<PictureBox>("FanPic");
+    ASSERT_TRUE(pic->isVisibleTo(window.get()));
+    // Night hygiene 1.0 of the full 2.0: black at 50 % at night, full flow by day.
+    EXPECT_EQ(pic->Point(40, 50), 0x000000u);
+    EXPECT_EQ(pic->Point(130, 100), 0x000000u);
+    EXPECT_EQ(pic->Point(40, 75), 0xC0C0C0u);  // night background above the night level
+    // Night operation runs the full flow all night.
+    get<QCheckBox>("nightfan")->setChecked(true);
+    EXPECT_EQ(pic->Point(40, 100), 0x000000u);
+    EXPECT_EQ(pic->Point(40, 50), 0xC0C0C0u);
+    get<QPushButton>("hlp_29")->click();
+    EXPECT_TRUE(get<QWidget>("Forkl1")->isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    get<QPushButton>("CancelBeskrfan")->click();
+    EXPECT_FALSE(get<QWidget>("Forkl1")->isVisible());
+}
+
+TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+    hvac.Kr_SFP_ExponentType(1) = 0;
+    hvac.Kr_SFP_Exponent(1) = 2;
+    hvac.Kr_Sfp_HygDay(1) = -999;
+    hvac.Kr_SFP_HygNight(1) = 1.5f;
+    open();
+    auto* spec = get<QPushButton>("SFPAdvancedCom");
+    EXPECT_TRUE(spec->isVisibleTo(window.get()));
+    spec->click();
+    EXPECT_TRUE(get<QWidget>("SFPSpec")->isVisible());
+    // S 2, Val1 0.2, n 2: 2 × (0.2 + 0.8 × f²) at half, a quarter, a tenth and no flow.
+    EXPECT_EQ(get("SFP_FlowData_M_0")->text(), QStringLiteral("2"));
+    const std::array<const char*, 4> parts{"SFPSpechelp_M_0", "SFPSpechelp_M_1", "SFPSpechelp_M_2", "SFPSpechelp_M_3"};
+    const std::array<QString, 4> expected{QStringLiteral("0.8"), QStringLiteral("0.5"), QStringLiteral("0.4"),
+                                          QStringLiteral("0.4")};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(get<QLabel>(parts[k])->text(), expected[k]) << k;
+    EXPECT_EQ(get("SFP_FlowData_M_1")->text(), QStringLiteral("-"));
+    EXPECT_TRUE(get<QCheckBox>("SFP_FlowData_MCH_1")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("SFP_FlowData_MCH_2")->isChecked());
+    // The SFP typed in the panel is the unit's SFP; SetSFP reaches the panel.
+    type("SFP_FlowData_M_0", QStringLiteral("3"));
+    EXPECT_EQ(get("fantal")->text(), QStringLiteral("3"));
+    window->SetSFP(1.234f);
+    EXPECT_EQ(get("SFP_FlowData_M_0")->text(), QStringLiteral("1.23"));
+    // A speed-controlled fan's exponent 2.5 keeps its decimals.
+    get<QRadioButton>("SFP_ExponentType_M_2")->click();
+    EXPECT_FALSE(get("SFP_Exponent_M")->isEnabled());
+    get<QPushButton>("SpecFanCancel")->click();
+    ok();
+    EXPECT_EQ(hvac.Kr_SFP_ExponentType(1), 2);
+    EXPECT_EQ(hvac.Kr_SFP_Exponent(1), 2.5f);
+    EXPECT_FLOAT_EQ(hvac.Kr_Fantal(1), 1.23f);
+    EXPECT_EQ(hvac.Kr_Sfp_HygDay(1), -999.0f);
+    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 1.5f);
+    EXPECT_EQ(hvac.Kr_SFPAdvanced(1, 0), 1.0f);
+}
+
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
@@ -464,6 +534,15 @@ TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
                 get<QCheckBox>("SpecialInair")->setChecked(true);
                 get<QPushButton>("SpecialInairSet")->click();
                 testing::SaveScreenshot(*window, QStringLiteral("v_cav_intakepanel_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QPushButton>("SpecialInairOK")->click();
+                get<QPushButton>("hlp_29")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_examples_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QPushButton>("CancelBeskrfan")->click();
+                get<QCheckBox>("SFPAdvanced")->setChecked(true);
+                get<QPushButton>("SFPAdvancedCom")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_sfp_%1").arg(language == &swedish ? "sv" : "en"));
+                const QStringList sfpUnbound = testing::UnboundTexts(*window, language->texts());
+                EXPECT_TRUE(sfpUnbound.isEmpty()) << sfpUnbound.join(u'\n').toStdString();
                 const QStringList panelUnbound = testing::UnboundTexts(*window, language->texts());
                 EXPECT_TRUE(panelUnbound.isEmpty()) << panelUnbound.join(u'\n').toStdString();
             }
