@@ -7,7 +7,10 @@
 #include "input/climate_control/unbal_flows.h"
 #include "input/climate_control/wind_calculation.h"
 #include "input/climate_control/wind_pressure_window.h"
+#include "core/numbers/num_value.h"
 #include "model/project/project_model.h"
+
+#include <QLineEdit>
 
 namespace kr7 {
 
@@ -36,6 +39,14 @@ void ClimateControlWindows::openUnit(int dayType)
             return c_.unitFlow(dayType, c_.project.hvac.Kr_SupplyAirTemp_low(dayType), true);
         };
     }
+    if (c_.hottestOutdoorTemp)
+        s.designOutdoorTemp = c_.hottestOutdoorTemp();
+    // The highest allowed indoor temperature of the day; none without that requirement.
+    s.coolDimTemp = 999;
+    if (const auto* highest = sys.findChild<QLineEdit*>(QStringLiteral("tvarde_1")); highest && s.coolon)
+        s.coolDimTemp = float(NumValueSimple(highest->text()));
+    s.Kr_MaxCoolPowerResult = &Kr_MaxCoolPowerResult_;
+    s.Kr_ACDesignTemp = &Kr_ACDesignTemp_;
     s.launch = [this](const QString& button) { launchFromUnit(button); };
     s.closed = [this](bool) {
         if (system_)

@@ -38,6 +38,8 @@ struct ClimateControlWindowsContext {
     // the necessary flow when `necessary`, else the flow the calculation would take as the automatic full
     // flow; 0 when the calculation cannot give one.
     std::function<float(int dayType, float supplyTemp, bool necessary)> unitFlow;
+    // The hottest outdoor temperature of the last calculation's climate, °C.
+    std::function<float()> hottestOutdoorTemp;
 };
 
 class ClimateControlWindows {
@@ -71,6 +73,10 @@ private:
     std::unique_ptr<Calc_ReturnAir> returnAir_;
     std::unique_ptr<WindPressure> windPressure_;
     std::unique_ptr<V_CAV> unit_;
+    // What the unit window keeps for the rest of the program run: its cooling-power estimate and the upper
+    // outdoor limit of the supply-air temperature remembered while the cooling machine is off.
+    float Kr_MaxCoolPowerResult_ = 0;
+    float Kr_ACDesignTemp_ = 0;
     std::unique_ptr<UnbalFlows> unbalancedFlows_;
     std::unique_ptr<V_CAV_SFP_12> fanPower_;
 };
