@@ -60,7 +60,7 @@ enum : int {
     TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportDay = 5575, TextSupportNight = 5576,
     TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
     TextAdvancedHelpTitle = 7727, TextExamplesTitle = 3242, TextExampleVav = 7728, TextSfpDetailed = 7729,
-    TextSfpSpec = 7730, TextSfpAtMax = 5577, TextSfpAtDay = 5578, TextSfpAtNight = 5579, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
+    TextSfpSpec = 7730, TextDemandCooling = 7743, TextSfpAtMax = 5577, TextSfpAtDay = 5578, TextSfpAtNight = 5579, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
     TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
@@ -350,6 +350,8 @@ void V_CAV::build()
         h->addWidget(kylfaktor_);
         CoolReGen_ = Named(new QCheckBox(rowPanel), QStringLiteral("CoolReGen"), TextCoolRecovery);
         h->addWidget(CoolReGen_);
+        STemp_ = Named(new QCheckBox(rowPanel), QStringLiteral("STemp"), TextDemandCooling);
+        h->addWidget(STemp_);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
@@ -478,6 +480,7 @@ void V_CAV::build()
     onChange(DiffrentInAirTemp_[0], [this](bool on) { demandControl(on); }, &loading_);
     onChange(TwoFS_, [this] { twoSpeed(); }, &loading_);
     onChange(AC_, [this] { cooling(); }, &loading_);
+    onChange(STemp_, [this] { cooling(); }, &loading_);
     onChange(CoolReGen_, [this] { recalculate(1); }, &loading_);
     onChange(nightfan_, [this] { nightOperation(); }, &loading_);
     onChange(FFnatt_, [this] { nightLowSpeed(); }, &loading_);
@@ -644,6 +647,10 @@ void V_CAV::load()
     nightfan_->setChecked(h.Kr_NightFan(day) != 0);
     ANK_->setChecked(std::nearbyint(h.Bl_ForcedNightCool(day)) != 0);
     HygienExist_->setChecked(h.Kr_HygienExist(day) != 0);
+    // Supply-air control by cooling demand belongs to a CAV unit without a cooling machine.
+    const bool demandCooling = s == 1 && h.Bl_AC(day) == 0;
+    STemp_->setVisible(demandCooling);
+    STemp_->setChecked(demandCooling && h.Kr_SupplyTempByDemand(day) != 0);
     SFPSpec_->load(h.Kr_SFP_ZeroFlow(day), h.Kr_SFP_ExponentType(day), h.Kr_SFP_Exponent(day), h.Kr_Sfp_HygDay(day),
                    h.Kr_SFP_HygNight(day));
     SFPSpec_->maxFlowSfp()->setText(fantal_->text());
@@ -715,6 +722,8 @@ void V_CAV::load()
         outdoorFlow(true);
     if (indtcaf_->isChecked())
         indoorFlow(true);
+    if (STemp_->isChecked())
+        cooling();
     if (s >= 1 && s <= 3) {
         nightOperation();
         if (ANK_->isChecked())
@@ -1281,7 +1290,7 @@ void V_CAV::twoSpeed()
 void V_CAV::cooling()
 {
     float& remembered = setting_.Kr_ACDesignTemp ? *setting_.Kr_ACDesignTemp : ownACDesignTemp_;
-    if (AC_->isChecked()) {
+    if (AC_->isChecked() || STemp_->isChecked()) {
         // Back from no cooling: the upper limit as it was, both supply temperatures equal to start with.
         if (invalue_[3]->text() == QLatin1String("-999")) {
             if (remembered > 100 || !(remembered >= -100))
@@ -1466,7 +1475,7 @@ bool V_CAV::Ok_Click()
                 h.Kr_VerkningsgradVariabel(day, j, k) = 0;
     }
     // 5. Special functions.
-    h.Kr_SupplyTempByDemand(day) = 0;
+    h.Kr_SupplyTempByDemand(day) = s == 1 && !AC_->isChecked() && STemp_->isChecked() ? 1 : 0;
     for (int k = 0; k <= 12; ++k)
         h.Kr_SpecialInairV(day, k) = PanelValues[k];
     h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) = SpecialInair_->isChecked() ? 1 : 0;

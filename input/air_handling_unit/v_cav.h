@@ -202,6 +202,7 @@ private:
     QHash<QWidget*, QPushButton*> helpOf_;
     PictureBox* FanPic_ = nullptr;
     QCheckBox* SFPAdvanced_ = nullptr;
+    QCheckBox* STemp_ = nullptr;
     QPushButton* SFPAdvancedCom_ = nullptr;
     SfpSpecPanel* SFPSpec_ = nullptr;
     QFrame* Forkl1_ = nullptr;

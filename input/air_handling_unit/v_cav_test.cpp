@@ -512,6 +512,29 @@ TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
     EXPECT_EQ(hvac.Kr_SFPAdvanced(1, 0), 1.0f);
 }
 
+TEST_F(UnitWindow, SupplyControlByCoolingDemandIsKeptOnlyForACavUnitWithoutCooling)
+{
+    for (bool cooling : {false, true}) {
+        hvac.Bl_AC(1) = cooling ? -1 : 0;
+        hvac.Kr_SupplyAirTemp_high(1) = cooling ? 18.0f : -999.0f;
+        hvac.Kr_SupplyTempByDemand(1) = 1;
+        open();
+        auto* demand = get<QCheckBox>("STemp");
+        EXPECT_EQ(demand->isVisibleTo(window.get()), !cooling);
+        EXPECT_EQ(demand->isChecked(), !cooling);
+        ok();
+        EXPECT_EQ(hvac.Kr_SupplyTempByDemand(1), cooling ? 0 : 1) << cooling;
+    }
+    // Controlled by the cooling demand, the unit has two supply temperatures again.
+    hvac.Bl_AC(1) = 0;
+    hvac.Kr_SupplyAirTemp_high(1) = -999.0f;
+    hvac.Kr_SupplyTempByDemand(1) = 0;
+    open();
+    EXPECT_EQ(get("invalue_3")->text(), QStringLiteral("-999"));
+    get<QCheckBox>("STemp")->setChecked(true);
+    EXPECT_EQ(get("invalue_3")->text(), get("invalue_1")->text());
+}
+
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
