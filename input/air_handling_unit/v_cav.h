@@ -8,6 +8,7 @@
 
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "model/hvac/loss_panel.h"
 #include "model/project/project_model.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -29,6 +31,7 @@ namespace kr7 {
 class PictureBox;
 class Prompt;
 class SfpSpecPanel;
+class UnitLossPanel;
 class SpecialInairPanel;
 class Texts;
 
@@ -131,6 +134,10 @@ private:
     void buildExamples();
     void openSfpSpec();
 public:
+    // Opens the loss panel of the unit.
+    void Avanze_Click();
+private:
+public:
     // The "?" button k tells what its control means.
     void hlp_Click(int k);
 private:
@@ -205,6 +212,9 @@ private:
     QCheckBox* STemp_ = nullptr;
     QPushButton* SFPAdvancedCom_ = nullptr;
     SfpSpecPanel* SFPSpec_ = nullptr;
+    QPushButton* Avanze_ = nullptr;
+    UnitLossPanel* AdvancedPic_ = nullptr;
+    std::optional<ahu::LossPanelValues> acceptedLosses_;
     QFrame* Forkl1_ = nullptr;
 };
 
