@@ -314,6 +314,7 @@ void V_CAV::build()
         h->addWidget(invalue_[5]);
         AdvancedVVX_ = Named(new QCheckBox(rowPanel), QStringLiteral("AdvancedVVX"), TextAdvanced);
         h->addWidget(AdvancedVVX_);
+        launcher(h, rowPanel, QStringLiteral("AdvancedVVX_Set"), TextSet);
         launcher(h, rowPanel, QStringLiteral("extrem_knapp"), 7587);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
@@ -377,6 +378,7 @@ void V_CAV::build()
         h->setContentsMargins(0, 0, 0, 0);
         ANK_ = Named(new QCheckBox(rowPanel), QStringLiteral("ANK"), TextActiveNightCooling);
         h->addWidget(ANK_);
+        launcher(h, rowPanel, QStringLiteral("AktivNattkylaParameter"), 4601);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
@@ -585,6 +587,7 @@ void V_CAV::load()
 {
     if (copies_.Kr_SFP_Curve)
         Kr_SFP_CurveCav = *copies_.Kr_SFP_Curve;
+    Kr_VVXCav = AdvancedRecoveryOf(*copies_.hvac, d());
     const ProjectHvac& h = *copies_.hvac;
     const int s = kind();
     const int day = d();
@@ -1464,6 +1467,7 @@ bool V_CAV::Ok_Click()
                                       slot == SlotMax ? 5 : 2));
     }
     // 3. Heat recovery.
+    StoreAdvancedRecovery(h, day, Kr_VVXCav);
     h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
     if (!AdvancedVVX_->isChecked()) {
         h.Kr_VerkningsgradLimit(day) = 0;

@@ -8,6 +8,7 @@
 
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "model/hvac/advanced_recovery.h"
 #include "model/project/project_model.h"
 
 #include <QDialog>
@@ -90,6 +91,8 @@ public:
     const UnitWindowSetting& setting() const { return setting_; }
     // The working copy of the fan-power curve settings that the fan-power window edits; OK takes it.
     Array<float, 1> Kr_SFP_CurveCav{{0, 2}};
+    // The working copy of the day type's advanced heat recovery that its window edits; OK takes it.
+    AdvancedRecovery Kr_VVXCav;
 
 protected:
     void reject() override;
