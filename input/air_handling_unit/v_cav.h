@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +26,7 @@ class QPushButton;
 
 namespace kr7 {
 
+class HygFlowCalcForm;
 class PictureBox;
 class Prompt;
 class Texts;
@@ -50,12 +52,16 @@ struct UnitWindowSetting {
     std::function<float()> necessaryFlow;
     // The window closed, accepted or not.
     std::function<void(bool accepted)> closed;
+    // The project's internal gains, whose persons the hygiene-flow calculator turns into flows; the
+    // calculator's button shows only when they are given.
+    const ProjectLoads* loads = nullptr;
 };
 
 class V_CAV : public QDialog {
 public:
     V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts,
           QWidget* parent = nullptr);
+    ~V_CAV() override;
 
     // Loads the window from the working copies and shows it (not modal).
     void Show();
@@ -65,6 +71,11 @@ public:
     // The SFP windows hand a result over.
     void SetSFP(float sfp);
     void SetFlowData(float flow, int unit);
+    // The hygiene-flow calculator hands over the main unit's day and night hygiene flows, as texts in
+    // l/s m²; OK takes them as typed values.
+    void takeHygieneFlows(const QString& day, const QString& night);
+    // The hygiene-flow calculator of the window, once opened.
+    HygFlowCalcForm* hygieneCalculator() { return hygCalc_.get(); }
     // The temperature picture of the supply air.
     void rita_inair();
     const QString& FocusedInput() const { return focusedInput_; }
@@ -141,6 +152,7 @@ private:
     QCheckBox* nightfan_ = nullptr;
     QCheckBox* ANK_ = nullptr;
     QCheckBox* HygienExist_ = nullptr;
+    std::unique_ptr<HygFlowCalcForm> hygCalc_;
     QGroupBox* Frame1_ = nullptr;
     QLineEdit* leaking_ = nullptr;
     QLineEdit* leakfakt_ = nullptr;
