@@ -492,6 +492,7 @@ TEST_F(UnitWindow, TheHygieneFlowCalculatorHandsItsFlowsToTheOk)
     loads = &gains;
     hvac.Kr_Systemval(1) = 2;
     open();
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_hygcalc_sv"));
     get<QPushButton>("CalcHygFlow")->click();
     HygFlowCalcForm* calc = window->hygieneCalculator();
     ASSERT_NE(calc, nullptr);
