@@ -42,6 +42,7 @@
 #include "engine/driver/engine_steps.h"
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
+#include "input/air_treatment/air_treatment_windows.h"
 #include "engine/shading/horizon_run.h"
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
@@ -778,6 +779,11 @@ void Application::calculate()
         if (res_)
             res_->Staples_NewData();
     };
+    // An open air-flow profile view follows every full run.
+    ctx.hooks.AirFlowViewReload = [this] {
+        if (airTreatmentWindows_)
+            airTreatmentWindows_->airFlowViewReload();
+    };
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
     incompleteReasons_ = outcome.incomplete;
     if (!outcome.complete && incompleteReasons_.isEmpty())
@@ -957,6 +963,12 @@ void Application::readClimateFile(std::int32_t& n)
     kv.SVEBY16 = climateChoice_.SVEBY16;
     kv.SVEBY16_Generation = climateChoice_.SVEBY16_Generation;
     kv.Ps_Sveby16SiteName = climateChoice_.Ps_Sveby16SiteName;
+    // The moisture handling window is offered for a climate with humidity data only.
+    if (mainWindow_) {
+        mainWindow_->flags.HumidityFileFound = climateTables_->Kv_HumidityDataOk == 1 ? 1 : 0;
+        if (QAction* humidity = menuItem(*mainWindow_, QStringLiteral("mnuHumValues")))
+            humidity->setVisible(mainWindow_->flags.HumidityFileFound == 1);
+    }
 }
 
 void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveMode)

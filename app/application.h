@@ -65,6 +65,7 @@ class Formhandler;
 class Grunden;
 class GraphMenu;
 class MonthCutOffs;
+struct AirFlowProfileData;
 class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
@@ -230,6 +231,9 @@ public:
     // What the schedule windows ask of the program (the main module's schedule host).
     ScheduleWindowsHost& scheduleWindowsHost();
     MonthCutOffs& monthCutOffs();
+    // The air flows of the last calculation, for the air-flow profile view.
+    AirFlowProfileData airFlowProfile() const;
+    AirTreatmentWindows& airTreatment() { return *airTreatmentWindows_; }
     PerList& perList();
     User& internalGains();
     ExtraElWindow& extraElectricity();

@@ -13,6 +13,7 @@
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/window_openers.h"
+#include "engine/driver/driver.h"
 #include "engine/driver/run_tables.h"
 #include "input/air_treatment/air_treatment_windows.h"
 #include "input/building_dialogs/building_dialogs.h"
@@ -23,6 +24,8 @@
 #include "input/geometry/geometry_windows.h"
 #include "input/ground/ground_window.h"
 #include "input/hotwater/hot_water_menu.h"
+#include "input/internal_gains/extra_el_print.h"
+#include "model/internal_gains/extra_el_list.h"
 #include "input/internal_gains/internal_gains_windows.h"
 #include "input/internal_gains/user.h"
 #include "input/languagetool/language_windows.h"
@@ -39,6 +42,7 @@
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
+#include "input/air_treatment/air_flow_profile.h"
 #include "model/climate/own_climate.h"
 #include "model/envelope/material.h"
 #include "model/library/description_libraries.h"
@@ -107,6 +111,16 @@ void Application::installWindows()
             return module_->state.CurrentForm == w || module_->state.PreviousForm == w;
         }});
     registerInternalGainsWindows(openers, *internalGainsWindows_);
+    internalGainsWindows_->setExtraElPrint([this](const ExtraElList& list) {
+        try {
+            printEngine_->InitPrint();
+            PrintoutExtraElectrical(*printEngine_, sheetHeaderSource(), settings_->Language(), list.Krt_ExtraEl,
+                                    list.Krt_Antal_ExtraEl, ExtraElSource::Working);
+        } catch (const RuntimeError& e) {
+            printEngine_->printer().KillDoc();
+            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, QStringLiteral("PRINTOUT EXTRA ELECTRICAL"));
+        }
+    });
 
     hotWaterWindows_ = std::make_unique<HotWaterWindows>(HotWaterWindowsContext{
         [this] { return hotWaterProject(); }, [this] { return hotWaterEnvironment(); }, hotWaterHooks(),
@@ -274,8 +288,24 @@ void Application::installWindows()
     registerEnergySupplyWindows(openers, *energySupplyWindows_);
 
     airTreatmentWindows_ = std::make_unique<AirTreatmentWindows>(
-        AirTreatmentWindowsContext{*prompt_, texts, *climate_, mainWindow_.get()});
+        AirTreatmentWindowsContext{*prompt_, texts, *climate_, mainWindow_.get(),
+                                   [this]() -> const ClimateTables& { return *climateTables_; },
+                                   [this] { return airFlowProfile(); }});
     registerAirTreatmentWindows(openers, *airTreatmentWindows_);
+}
+
+AirFlowProfileData Application::airFlowProfile() const
+{
+    AirFlowProfileData d;
+    const RunTables& t = *runTables_;
+    d.flow = t.Lv_AirFlowCase;
+    for (int part = 1; part <= 2; ++part)
+        for (int c = -100; c <= 100; ++c)
+            d.classTemp(part, c) = t.climateStep.Kv_MeanOutTemp(part, c);
+    d.lo = t.Kv_MinTempClass(0);
+    d.hi = t.Kv_MaxTempClass(0);
+    d.holidays = WorkHolidayFlag(*project_) != 0;
+    return d;
 }
 
 PowerSche& Application::scheduleEditor()

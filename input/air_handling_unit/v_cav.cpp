@@ -13,6 +13,7 @@
 #include "core/numbers/units.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "input/air_treatment/hyg_flow_calc_form.h"
 #include "model/hvac/special_inair.h"
 #include "model/hvac/supply_air_picture.h"
 
@@ -53,7 +54,7 @@ enum : int {
     TextNightFan = 7979, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
     TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
     TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
-    TextWorkday = 7993, TextHoliday = 7994,
+    TextWorkday = 7993, TextHoliday = 7994, TextCalcHygFlow = 6715,
     TextAirChangesUnit = 7541,
     TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
     TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387,
@@ -84,6 +85,16 @@ V_CAV::V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt
     setProperty("Tag", TextWindowCaption);
     setModal(false);
     build();
+}
+
+V_CAV::~V_CAV() = default;
+
+void V_CAV::takeHygieneFlows(const QString& day, const QString& night)
+{
+    SelSortHygDay_[0]->setCurrentIndex(0);
+    HygDayExc_[0]->setText(day);
+    SelSortHygNight_[0]->setCurrentIndex(0);
+    HygNightExc_[0]->setText(night);
 }
 
 int V_CAV::kind() const { return copies_.hvac->Kr_Systemval(d()); }
@@ -193,6 +204,17 @@ void V_CAV::build()
         flowRow(i == 0 ? 10 : 15, QStringLiteral("Hygtext_%1").arg(i * 2 + 1), TextHygNight, HygNightExc_[i],
                 invalueHygNight_[i], SelSortHygNight_[i], QStringLiteral("HygNightExc_%1").arg(i),
                 QStringLiteral("invalueHygNight_%1").arg(i), QStringLiteral("SelSortHygNight_%1").arg(i));
+        if (i == 0 && setting_.loads) {
+            auto* calc = Named(new QPushButton(flows), QStringLiteral("CalcHygFlow"), TextCalcHygFlow);
+            fg->addWidget(calc, row++, 0);
+            connect(calc, &QPushButton::clicked, this, [this] {
+                if (!hygCalc_)
+                    hygCalc_ = std::make_unique<HygFlowCalcForm>(
+                        texts_, *setting_.loads, [this] { return setting_.Kr_Totalyta; },
+                        [this](const QString& day, const QString& night) { takeHygieneFlows(day, night); }, this);
+                hygCalc_->Show();
+            });
+        }
         if (i == 0) {
             HygienExist_ = Named(new QCheckBox(flows), QStringLiteral("HygienExist"), TextSupportVentilation);
             fg->addWidget(HygienExist_, row++, 0, 1, 3);
