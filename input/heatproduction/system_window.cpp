@@ -64,6 +64,8 @@ constexpr int TextEfficiency = 7773;
 constexpr int TextSortSeeSystem1 = 7775;
 constexpr int TextShownUnit = 7776;
 constexpr int TextDesignation = 9020;
+constexpr int TextPowerPoints = 9021;
+constexpr int TextEfficiencyPoints = 9022;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
 
@@ -263,6 +265,10 @@ QWidget* System::buildAdvancedPanel()
     layout->addLayout(buttons);
     onClick(ok, [this] { UnitOptionOk_Click(); });
     onClick(cancel, [this] { UnitOptionCancel_Click(); });
+    // A curve holds at most 255 points: a larger count is refused, not cut.
+    advancedFields_ = new NumberFields(c_.prompt, c_.texts, this);
+    advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointP")), TextPowerPoints, 0, 255);
+    advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointE")), TextEfficiencyPoints, 0, 255);
     return holder;
 }
 
@@ -533,6 +539,8 @@ void System::OpenSystem(int n)
 
 void System::UnitOptionOk_Click()
 {
+    if (!advancedFields_->checkAll())
+        return;
     PrimärEnergiUnits& u = unitAt(current_);
     // The panel is read into a copy: a value the unit refuses leaves the unit as it was.
     PrimärEnergiUnits copy(u);

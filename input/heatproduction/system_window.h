@@ -142,6 +142,7 @@ private:
 
     NumberFields* fields_ = nullptr;
     NumberFields* simpleFields_ = nullptr;
+    NumberFields* advancedFields_ = nullptr;
     NumberFields* curveFields_ = nullptr;
     NumberFields* waterFields_ = nullptr;
     float simpleEffi_ = 0;

@@ -140,6 +140,30 @@ TEST_F(SystemWindow, OkPutsTheWorkingCopyInTheModelAndCancelDropsIt)
     EXPECT_EQ(stored, 1);
 }
 
+TEST_F(SystemWindow, ACurveOfMoreThan255PointsIsRefusedInTheAdvancedPanel)
+{
+    withUnits(3, 1);
+    project.Unit(2)->Advance = 1;
+    project.Unit(2)->NrOfSetPointP = 2;
+    project.Unit(2)->PowerType = 2;
+    w->Form_Load();
+    find<QScrollBar>(QStringLiteral("SelSys3Scroll"))->setValue(2);
+    click(QStringLiteral("UnitOptionSet_6"));
+    EXPECT_TRUE(shown("UnitOptionHolder"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("idtext_1"))->text(), QStringLiteral("System 2"));
+    EXPECT_EQ(find(QStringLiteral("NrOfPointP"))->text(), QStringLiteral("2"));
+    typeOverText(find(QStringLiteral("NrOfPointP")), QStringLiteral("300"));
+    click(QStringLiteral("UnitOptionOk"));
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(w->Working().Unit(2)->NrOfSetPointP, 2);
+    EXPECT_TRUE(shown("UnitOptionHolder"));
+    typeOverText(find(QStringLiteral("NrOfPointP")), QStringLiteral("3"));
+    click(QStringLiteral("UnitOptionOk"));
+    EXPECT_EQ(w->Working().Unit(2)->NrOfSetPointP, 3);
+    EXPECT_EQ(w->Working().Unit(2)->Advance, 1);
+    EXPECT_FALSE(shown("UnitOptionHolder"));
+}
+
 TEST_F(SystemWindow, TheCurvePanelChecksTheOrderOfItsPoints)
 {
     w->Form_Load();
