@@ -50,8 +50,8 @@ constexpr int TextTotal = 2573;
 constexpr int TextClass = 1322;
 constexpr int TextUpdateError = 3004;
 constexpr int TextTitle = 101;
-constexpr int TextSquareMetre = 7790;
-constexpr int TextWattPerSquareMetre = 7792;
+constexpr int TextSquareMetre = 7890;
+constexpr int TextWattPerSquareMetre = 7892;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
 
