@@ -23,6 +23,8 @@
 #include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "input/energy_supply/energy_supply_windows.h"
+#include "input/heatproduction/heat_production_windows.h"
+#include "input/solar/solar_windows.h"
 #include "input/type_buildings/type_building_windows.h"
 #include "results/figures/figure_menus.h"
 #include "core/base/data_folder.h"
@@ -279,6 +281,8 @@ Application::~Application()
     updateLog_.reset();
     welcome_.reset();
     testFunctionForm_.reset();
+    heatProductionWindows_.reset();
+    solarWindows_.reset();
     airTreatmentWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
@@ -828,6 +832,10 @@ void Application::connectResultsWindow()
     };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
+    src.editTariff = [this](int n) {
+        if (heatProductionWindows_)
+            heatProductionWindows_->openTariffOfUnit(n, QStringLiteral("Res"));
+    };
     src.curveRegister = [this] { return &curveRegister_; };
     src.storedHeat = [this]() -> std::int16_t& { return runKeep_.Bl_ViewInput; };
     src.calculate = [this] {

@@ -36,6 +36,12 @@
 #include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "input/energy_supply/energy_supply_windows.h"
+#include "input/heatproduction/heat_production_windows.h"
+#include "input/solar/solar_windows.h"
+#include "engine/driver/solar_factor.h"
+#include "core/files/climate_base_file.h"
+#include "core/files/safe_write.h"
+#include "core/base/errors.h"
 #include "input/type_buildings/type_building_windows.h"
 #include "input/uvalue/material_print.h"
 #include "input/uvalue/uvalue_windows.h"
@@ -65,6 +71,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 namespace kr7 {
 
@@ -286,6 +293,17 @@ void Application::installWindows()
         },
         mainWindow_.get());
     registerEnergySupplyWindows(openers, *energySupplyWindows_);
+
+    heatProductionWindows_ = std::make_unique<HeatProductionWindows>(HeatProductionWindowsContext{
+        *prompt_, texts, [this]() -> Primärenergi& { return project_->heatProduction; },
+        [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
+        [this](const QString& origin) { calculateAfterInput(origin, 1); },
+        [this] { return settings_->Adress().DirName(QStringLiteral("HeatPlant"), *prompt_); },
+        [this] { module_->StampProjectChange(); }, mainWindow_.get()});
+    registerHeatProductionWindows(openers, *heatProductionWindows_);
+
+    solarWindows_ = std::make_unique<SolarWindows>(sunWindowContext(), sunEditorContext(), mainWindow_.get());
+    registerSolarWindows(openers, *solarWindows_);
 
     airTreatmentWindows_ = std::make_unique<AirTreatmentWindows>(
         AirTreatmentWindowsContext{*prompt_, texts, *climate_, mainWindow_.get(),
@@ -634,6 +652,78 @@ void Application::installClimateWindows()
     ClimateWindowContext context{*project_, *climate_, *climateTables_, *settings_, *prompt_, settings_->Language(), hooks};
     context.estonian = settings_->DefinedLanguage().compare(QLatin1String("EESTI"), Qt::CaseInsensitive) == 0;
     climateWindows_ = std::make_unique<ClimateWindows>(std::move(context), mainWindow_.get());
+}
+
+SunWindowContext Application::sunWindowContext()
+{
+    auto project = [this] {
+        SunDisplayProject p;
+        const auto& b = project_->building;
+        p.floorArea = b.Kr_Totalyta;
+        for (int f = 0; f < 4; ++f) {
+            for (int j = 0; j < 4; ++j)
+                p.window(f, j) = b.Kr_Window(f, j);
+            p.facadeArea[std::size_t(f)] = b.Kr_Wall(f, 0);
+        }
+        p.groundReflectance = project_->kr.Kv_MarkReflektion;
+        p.orientation = project_->envelope.omgivning.ByggnadsVinkel;
+        return p;
+    };
+    auto relocation = [this] {
+        std::array<float, 4> r{};
+        for (int i = 0; i < 4; ++i)
+            r[std::size_t(i)] = project_->kr.Pv_SolLastFlyttning(i + 1);
+        return r;
+    };
+    // A fault in the solar curves is shown once per opening of the display.
+    auto shown = std::make_shared<bool>(false);
+    auto vstreck = [this, shown](int direction, int kind, float temperature) {
+        const ClimateStepTables& step = runTables_->climateStep;
+        const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
+                                  project_->kv.Kv_VstreckTyp,     runTables_->Lv_MovingFactor,
+                                  step.Pv_StorageClass,           step.Kv_SolTempRange(0),
+                                  project_->kr.SOLBELASTNING};
+        return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown.get());
+    };
+    auto store = [this](float angle, float reflectance) {
+        project_->envelope.omgivning.ByggnadsVinkel = angle;
+        project_->kr.Kv_MarkReflektion = reflectance;
+        calculateAfterInput(QStringLiteral("Editsun"), 1);
+    };
+    return SunWindowContext{*prompt_, settings_->Language(), project, relocation, vstreck, store};
+}
+
+SunEditorContext Application::sunEditorContext()
+{
+    auto save = [this](const QString& path) {
+        ClimateBaseTables t;
+        t.Kv_ClimateFileHead = climateTables_->Kv_ClimateFileHead;
+        t.Kv_ClassHours = &climateTables_->Kv_ClassHours;
+        t.Kv_DurationCurves = &climateTables_->Kv_DurationCurves;
+        t.Kv_SolarCurves = &climateTables_->Kv_SolarCurves;
+        t.SunCurveCase = project_->kv.Kv_VstreckTyp;
+        try {
+            SaveSunFile(path, t);
+            return true;
+        } catch (const RuntimeError& e) {
+            ShowWriteFailed(*prompt_, settings_->Language(), path, e.message());
+            return false;
+        }
+    };
+    auto range = [this] {
+        const ClimateStepTables& step = runTables_->climateStep;
+        return std::pair<float, float>{step.Kv_MinTempReal(0), step.Kv_MaxTempReal(0)};
+    };
+    return SunEditorContext{*prompt_,
+                            settings_->Language(),
+                            [this]() -> Array<float, 4>& { return climateTables_->Kv_SolarCurves; },
+                            [this] { return project_->kv.Kv_VstreckTyp; },
+                            range,
+                            save,
+                            [this] {
+                                module_->UnlockMainMenus();
+                                calculateAfterInput(QStringLiteral("Editsun"), 1);
+                            }};
 }
 
 }  // namespace kr7
