@@ -529,6 +529,21 @@ void Application::installUValueWindows()
     slabHooks.workingCopy = hooks.workingCopy;
     WinListHooks listHooks;
     listHooks.workingCopy = hooks.workingCopy;
+    listHooks.windowForm = [constructionOpen, this](const std::array<bool, 4>& facades, const QString& u, const QString& g) {
+        if (!constructionOpen())
+            return false;
+        Bygg_kon& construction = *constructionWindows_->madeConstruction();
+        bool taken = false;
+        for (int k = 0; k < 4; ++k) {
+            if (!facades[std::size_t(k)])
+                continue;
+            if (!construction.putWindowText(k, true, u))
+                return false;  // no window form open
+            construction.putWindowText(k, false, g);
+            taken = true;
+        }
+        return taken;
+    };
     listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
         recalculate(reason);
         module_->RedrawResultDiagrams();

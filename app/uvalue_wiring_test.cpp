@@ -4,6 +4,7 @@
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/number_fields.h"
 #include "input/construction/bygg_kon.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/envelope/material.h"
@@ -121,6 +122,49 @@ TEST_F(UValueWired, TheWindowTypeListWritesTheBuildingsWindowsAndCalculates)
 }  // namespace
 
 namespace {
+
+// With the window window open over the construction window, the list's values go into its boxes, which
+// its OK stores: a value put into the construction window's copy beneath it would be written over.
+TEST_F(UValueWired, TheWindowTypeListFillsTheOpenWindowWindow)
+{
+    choose("MNUFile_new1");
+    const envelope::BuildingValues& b = app->project().building;
+    const float north = b.Kr_Window(3, 2);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+    QDialog* windows = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+        if (d->isVisible())
+            windows = d;
+    ASSERT_NE(windows, nullptr);
+
+    choose("MNUEdit_wincalc");
+    WinList* w = app->uvalueWindows().windowList();
+    ASSERT_NE(w, nullptr);
+    auto* names = w->findChild<QListWidget*>(QStringLiteral("List_0"));
+    auto* values = w->findChild<QListWidget*>(QStringLiteral("List_1"));
+    int row = -1;
+    for (int r = 0; r < values->count() && row < 0; ++r) {
+        const double u = envelope::WindowTypeValue(values->item(r)->text());
+        if (u > 0 && float(u) != b.Kr_Window(0, 2))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    const float value = float(envelope::WindowTypeValue(values->item(row)->text()));
+    names->setCurrentRow(row);
+    w->findChild<QCheckBox*>(QStringLiteral("Var_1"))->setChecked(true);
+    w->findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_EQ(windows->findChild<QLineEdit*>(QStringLiteral("vs0_2"))->text(), NumberFieldText(value));
+
+    windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(b.Kr_Window(0, 2), value);
+    EXPECT_FLOAT_EQ(b.Kr_Window(3, 2), north);
+}
 
 TEST_F(UValueWired, TheMaterialEditorOpensFromTheCalculatorAndStoresTheUsersLibrary)
 {

@@ -1123,7 +1123,11 @@ bool Bygg_kon::partWindowOpen() const
 
 bool Bygg_kon::putWindowValue(int target, bool uValue, float value)
 {
-    const QString text = NumberFieldText(value);
+    return putWindowText(target, uValue, NumberFieldText(value));
+}
+
+bool Bygg_kon::putWindowText(int target, bool uValue, const QString& text)
+{
     if (target >= 0 && target <= 3) {
         if (Kon_win* windows = OpenPartWindow<Kon_win>(*this)) {
             windows->putValue(target, uValue, text);

@@ -97,6 +97,8 @@ public:
     // roof; the U-value or the solar factor) goes into the box of the open window window or roof window
     // that edits it, as if typed there; false when no such window is open.
     bool putWindowValue(int target, bool uValue, float value);
+    // The same with the value as the text the box is to show.
+    bool putWindowText(int target, bool uValue, const QString& text);
     // True while the window of one part (walls, windows, roof, ...) is open over this window.
     bool partWindowOpen() const;
 
