@@ -557,9 +557,25 @@ void Application::installUValueWindows()
     UvalCalcHooks hooks;
     // While the construction window is open the calculators write into its working copy.
     auto constructionOpen = [this] { return constructionWindows_ && constructionWindows_->madeConstruction() && constructionWindows_->madeConstruction()->isVisible(); };
-    hooks.activeConstruction = [constructionOpen] {
-        return constructionOpen() ? ActiveConstruction::Building : ActiveConstruction::None;
+    // An open part window takes its own part's value into its box: its OK stores what it shows, so a
+    // value put into the working copy beneath it would be written over.
+    hooks.activeConstruction = [this, constructionOpen] {
+        if (!constructionOpen())
+            return ActiveConstruction::None;
+        switch (constructionWindows_->madeConstruction()->Pl_ActiveConstructForm()) {
+        case 2: return ActiveConstruction::Wall;
+        case 3: return ActiveConstruction::Roof;
+        case 4: return ActiveConstruction::Ground;
+        default: return ActiveConstruction::Building;
+        }
     };
+    hooks.wallWindow = [this](const envelope::UValueParts& parts, const QString& text) {
+        for (int f = 1; f <= 4; ++f)
+            if (parts[std::size_t(f)])
+                constructionWindows_->madeConstruction()->putWallUValue(f - 1, text);
+    };
+    hooks.roofWindow = [this](const QString& text) { constructionWindows_->madeConstruction()->putRoofUValue(text); };
+    hooks.groundWindow = [this](const QString& text) { constructionWindows_->madeConstruction()->putSlabUValue(text); };
     hooks.workingCopy = [this, constructionOpen] {
         return constructionOpen() ? &constructionWindows_->madeConstruction()->workingCopy() : nullptr;
     };
@@ -587,8 +603,26 @@ void Application::installUValueWindows()
     };
     UvalplattaHooks slabHooks;
     slabHooks.workingCopy = hooks.workingCopy;
+    slabHooks.groundWindow = [this, constructionOpen](const QString& text) {
+        return constructionOpen() && constructionWindows_->madeConstruction()->putSlabUValue(text);
+    };
     WinListHooks listHooks;
     listHooks.workingCopy = hooks.workingCopy;
+    listHooks.windowForm = [constructionOpen, this](const std::array<bool, 4>& facades, const QString& u, const QString& g) {
+        if (!constructionOpen())
+            return false;
+        Bygg_kon& construction = *constructionWindows_->madeConstruction();
+        bool taken = false;
+        for (int k = 0; k < 4; ++k) {
+            if (!facades[std::size_t(k)])
+                continue;
+            if (!construction.putWindowText(k, true, u))
+                return false;  // no window form open
+            construction.putWindowText(k, false, g);
+            taken = true;
+        }
+        return taken;
+    };
     listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
         recalculate(reason);
         module_->RedrawResultDiagrams();
