@@ -14,6 +14,7 @@
 #include "core/numbers/units.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "input/air_treatment/hyg_flow_calc_form.h"
 #include "model/hvac/special_inair.h"
 #include "model/hvac/supply_air_picture.h"
 
@@ -54,7 +55,7 @@ enum : int {
     TextNightFan = 7979, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
     TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
     TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
-    TextWorkday = 7993, TextHoliday = 7994,
+    TextWorkday = 7993, TextHoliday = 7994, TextCalcHygFlow = 6715,
     TextAirChangesUnit = 7541,
     TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
     TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387,
@@ -85,6 +86,16 @@ V_CAV::V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt
     setProperty("Tag", TextWindowCaption);
     setModal(false);
     build();
+}
+
+V_CAV::~V_CAV() = default;
+
+void V_CAV::takeHygieneFlows(const QString& day, const QString& night)
+{
+    SelSortHygDay_[0]->setCurrentIndex(0);
+    HygDayExc_[0]->setText(day);
+    SelSortHygNight_[0]->setCurrentIndex(0);
+    HygNightExc_[0]->setText(night);
 }
 
 int V_CAV::kind() const { return copies_.hvac->Kr_Systemval(d()); }
@@ -194,6 +205,17 @@ void V_CAV::build()
         flowRow(i == 0 ? 10 : 15, QStringLiteral("Hygtext_%1").arg(i * 2 + 1), TextHygNight, HygNightExc_[i],
                 invalueHygNight_[i], SelSortHygNight_[i], QStringLiteral("HygNightExc_%1").arg(i),
                 QStringLiteral("invalueHygNight_%1").arg(i), QStringLiteral("SelSortHygNight_%1").arg(i));
+        if (i == 0 && setting_.loads) {
+            auto* calc = Named(new QPushButton(flows), QStringLiteral("CalcHygFlow"), TextCalcHygFlow);
+            fg->addWidget(calc, row++, 0);
+            connect(calc, &QPushButton::clicked, this, [this] {
+                if (!hygCalc_)
+                    hygCalc_ = std::make_unique<HygFlowCalcForm>(
+                        texts_, *setting_.loads, [this] { return setting_.Kr_Totalyta; },
+                        [this](const QString& day, const QString& night) { takeHygieneFlows(day, night); }, this);
+                hygCalc_->Show();
+            });
+        }
         if (i == 0) {
             HygienExist_ = Named(new QCheckBox(flows), QStringLiteral("HygienExist"), TextSupportVentilation);
             fg->addWidget(HygienExist_, row++, 0, 1, 3);
@@ -315,6 +337,7 @@ void V_CAV::build()
         h->addWidget(invalue_[5]);
         AdvancedVVX_ = Named(new QCheckBox(rowPanel), QStringLiteral("AdvancedVVX"), TextAdvanced);
         h->addWidget(AdvancedVVX_);
+        launcher(h, rowPanel, QStringLiteral("AdvancedVVX_Set"), TextSet);
         launcher(h, rowPanel, QStringLiteral("extrem_knapp"), 7587);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
@@ -378,6 +401,7 @@ void V_CAV::build()
         h->setContentsMargins(0, 0, 0, 0);
         ANK_ = Named(new QCheckBox(rowPanel), QStringLiteral("ANK"), TextActiveNightCooling);
         h->addWidget(ANK_);
+        launcher(h, rowPanel, QStringLiteral("AktivNattkylaParameter"), 4601);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
@@ -595,6 +619,7 @@ void V_CAV::load()
 {
     if (copies_.Kr_SFP_Curve)
         Kr_SFP_CurveCav = *copies_.Kr_SFP_Curve;
+    Kr_VVXCav = AdvancedRecoveryOf(*copies_.hvac, d());
     const ProjectHvac& h = *copies_.hvac;
     const int s = kind();
     const int day = d();
@@ -1486,6 +1511,7 @@ bool V_CAV::Ok_Click()
                                       slot == SlotMax ? 5 : 2));
     }
     // 3. Heat recovery.
+    StoreAdvancedRecovery(h, day, Kr_VVXCav);
     h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
     if (!AdvancedVVX_->isChecked()) {
         h.Kr_VerkningsgradLimit(day) = 0;

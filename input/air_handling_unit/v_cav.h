@@ -9,6 +9,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
 #include "model/hvac/loss_panel.h"
+#include "model/hvac/advanced_recovery.h"
 #include "model/project/project_model.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +30,7 @@ class QPushButton;
 
 namespace kr7 {
 
+class HygFlowCalcForm;
 class PictureBox;
 class Prompt;
 class SfpSpecPanel;
@@ -65,6 +68,9 @@ struct UnitWindowSetting {
     float* Kr_ACDesignTemp = nullptr;
     // The window closed, accepted or not.
     std::function<void(bool accepted)> closed;
+    // The project's internal gains, whose persons the hygiene-flow calculator turns into flows; the
+    // calculator's button shows only when they are given.
+    const ProjectLoads* loads = nullptr;
     // Opens the unit's own dialog of a button (SFP_set, extrem_knapp); a button shows only with it.
     std::function<void(const QString& button)> launch;
 };
@@ -73,6 +79,7 @@ class V_CAV : public QDialog {
 public:
     V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts,
           QWidget* parent = nullptr);
+    ~V_CAV() override;
 
     // Loads the window from the working copies and shows it (not modal).
     void Show();
@@ -82,6 +89,11 @@ public:
     // The SFP windows hand a result over.
     void SetSFP(float sfp);
     void SetFlowData(float flow, int unit);
+    // The hygiene-flow calculator hands over the main unit's day and night hygiene flows, as texts in
+    // l/s m²; OK takes them as typed values.
+    void takeHygieneFlows(const QString& day, const QString& night);
+    // The hygiene-flow calculator of the window, once opened.
+    HygFlowCalcForm* hygieneCalculator() { return hygCalc_.get(); }
     // The temperature picture of the supply air.
     void rita_inair();
     // The leakage diagram of a natural-draught building.
@@ -93,6 +105,8 @@ public:
     const UnitWindowSetting& setting() const { return setting_; }
     // The working copy of the fan-power curve settings that the fan-power window edits; OK takes it.
     Array<float, 1> Kr_SFP_CurveCav{{0, 2}};
+    // The working copy of the day type's advanced heat recovery that its window edits; OK takes it.
+    AdvancedRecovery Kr_VVXCav;
 
 protected:
     void reject() override;
@@ -188,6 +202,7 @@ private:
     QCheckBox* nightfan_ = nullptr;
     QCheckBox* ANK_ = nullptr;
     QCheckBox* HygienExist_ = nullptr;
+    std::unique_ptr<HygFlowCalcForm> hygCalc_;
     QGroupBox* Frame1_ = nullptr;
     QLineEdit* leaking_ = nullptr;
     QLineEdit* leakfakt_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "input/air_treatment/hyg_flow_calc_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,9 +51,13 @@ struct UnitWindow : ::testing::Test {
         }
     }
 
+    // The internal gains the hygiene-flow calculator reads; none: the window has no calculator button.
+    const ProjectLoads* loads = nullptr;
+
     void open(int day = 1, const Texts* texts = nullptr)
     {
         UnitWindowSetting s;
+        s.loads = loads;
         s.USERDAY_I = day;
         s.Kr_Totalyta = 600;
         s.Kr_VOLYM = 1800;
@@ -629,6 +634,38 @@ TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
             }
         }
     }
+}
+
+TEST_F(UnitWindow, TheHygieneFlowCalculatorHandsItsFlowsToTheOk)
+{
+    open();
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("CalcHygFlow")), nullptr);
+
+    // 45 persons on the 600 m² at 10 l/s each: 0.75 l/s m².
+    ProjectLoads gains;
+    gains.Ll_Max_rumstyper = 1;
+    for (int p = 1; p <= 2; ++p)
+        for (int s = 1; s <= 2; ++s) {
+            gains.Lv_Load(1, 5, p, s, 1) = 45;
+            gains.Lv_SamEne(1, 2, p, s, 1) = 1;
+        }
+    loads = &gains;
+    hvac.Kr_Systemval(1) = 2;
+    open();
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_hygcalc_sv"));
+    get<QPushButton>("CalcHygFlow")->click();
+    HygFlowCalcForm* calc = window->hygieneCalculator();
+    ASSERT_NE(calc, nullptr);
+    ASSERT_TRUE(calc->isVisible());
+    calc->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_FALSE(calc->isVisible());
+    EXPECT_EQ(get<QComboBox>("SelSortHygDay_0")->currentIndex(), 0);
+    EXPECT_EQ(get<QComboBox>("SelSortHygNight_0")->currentIndex(), 0);
+    // Nothing reaches the working copies before the unit's OK.
+    EXPECT_NE(hvac.Kr_HygienFlow(1, 2), 0.75f);
+    ok();
+    EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 1), 0.75f);
+    EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 2), 0.75f);
 }
 
 }  // namespace
