@@ -11,6 +11,7 @@
 #include "model/results/calc_results.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,6 +212,67 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensItsFanPowerAndUnbalancedFlowWindo
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(app->project().kr.Kr_SFP_Curve(0), 2.0f);
     EXPECT_EQ(app->project().kr.Kr_SFP_Curve(1), limit);
+}
+
+// The unit window's advanced heat recovery reaches the project through the two OKs; the night cooling
+// parameters are the project's own and are stored by their window's OK, the unit window waiting meanwhile.
+TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoolingParameters)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "WorkMode_0")->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    auto topLevel = [](const char* name) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return top;
+        return nullptr;
+    };
+    const int day = unit->USERDAY_I();
+    climateChild<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
+    climateChild<QPushButton>(*unit, "AdvancedVVX_Set")->click();
+    QWidget* hx = topLevel("HeatExchangerAdvanced");
+    ASSERT_NE(hx, nullptr);
+    climateChild<QLineEdit>(*hx, "VGRAD_7")->setText("1e40");
+    climateChild<QPushButton>(*hx, "OK")->click();
+    EXPECT_TRUE(hx->isVisible());
+    climateChild<QLineEdit>(*hx, "VGRAD_7")->setText("77");
+    climateChild<QCheckBox>(*hx, "NoHeat")->setChecked(true);
+    climateChild<QPushButton>(*hx, "OK")->click();
+    EXPECT_FALSE(hx->isVisible());
+    EXPECT_EQ(climateChild<QLineEdit>(*unit, "invalue_5")->text(), "77");
+
+    AktivNattKylaRecord nightBefore = app->project().AktivNattKyla;
+    const double stamp = app->activeProject().ChangeStamp;
+    climateChild<QPushButton>(*unit, "AktivNattkylaParameter")->click();
+    QWidget* night = topLevel("AktivnattkylaForm");
+    ASSERT_NE(night, nullptr);
+    EXPECT_FALSE(unit->isEnabled());
+    climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
+    climateChild<QPushButton>(*night, "Cancel")->click();
+    EXPECT_TRUE(unit->isEnabled());
+    EXPECT_EQ(app->project().AktivNattKyla, nightBefore);
+    climateChild<QPushButton>(*unit, "AktivNattkylaParameter")->click();
+    climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
+    climateChild<QPushButton>(*night, "ok")->click();
+    EXPECT_FALSE(night->isVisible());
+    EXPECT_TRUE(unit->isEnabled());
+    EXPECT_EQ(app->project().AktivNattKyla.MaxTempUte, 27.0f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(day, 4), 0.0f);
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(day, 4), 0.0f);
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(day, 4), 1.0f);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariabel(day, 1, 4), 77.0f);
+    EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(day), 77.0f);
 }
 
 TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)

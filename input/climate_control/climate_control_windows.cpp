@@ -2,6 +2,7 @@
 
 #include "core/ui/window_openers.h"
 #include "input/air_handling_unit/v_cav.h"
+#include "input/climate_control/aktivnattkyla_form.h"
 #include "input/climate_control/calc_return_air.h"
 #include "input/climate_control/heat_exchanger_advanced.h"
 #include "input/climate_control/sfp_window.h"
@@ -75,6 +76,27 @@ void ClimateControlWindows::launchFromUnit(const QString& button)
             unit_->Kr_VVXCav.data(1, 4) = float(NumValueSimple(efficiency->text()));
         heatExchanger_ = std::make_unique<HeatExchangerAdvanced>(*unit_, c_.project.kr, c_.prompt, c_.texts);
         heatExchanger_->Show();
+    } else if (button == QLatin1String("AktivNattkylaParameter") && unit_ && system_) {
+        if (!nightCooling_) {
+            AktivnattkylaForm::Hooks h;
+            h.changed = [this] {
+                if (c_.stamp)
+                    c_.stamp();
+            };
+            // The unit window waits while the parameters are edited.
+            h.closed = [this] {
+                if (unit_)
+                    unit_->setEnabled(true);
+            };
+            nightCooling_ = std::make_unique<AktivnattkylaForm>(c_.project.AktivNattKyla, std::move(h), c_.prompt, c_.texts);
+        }
+        // The system's limits as the climate-control window holds them for the unit's day type.
+        const ProjectHvac& h = system_->systemSet().hvac;
+        const int d = unit_->USERDAY_I();
+        const NightCoolingSystemLimits limits{h.Lv_MinTillatenTemp(d, 1), h.Lv_MaxTillatenTemp(d, 1),
+                                              h.Kr_SupplyAirTemp_low(d), h.Kr_SupplyAirTemp_high(d)};
+        unit_->setEnabled(false);
+        nightCooling_->Show(limits);
     }
 }
 

@@ -14,6 +14,7 @@ class QWidget;
 namespace kr7 {
 
 class Calc_ReturnAir;
+class AktivnattkylaForm;
 class HeatExchangerAdvanced;
 class V_CAV;
 class ProjectModel;
@@ -41,6 +42,8 @@ struct ClimateControlWindowsContext {
     std::function<float(int dayType, float supplyTemp, bool necessary)> unitFlow;
     // The hottest outdoor temperature of the last calculation's climate, °C.
     std::function<float()> hottestOutdoorTemp;
+    // Marks the project as changed without a calculation.
+    std::function<void()> stamp;
 };
 
 class ClimateControlWindows {
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<UnbalFlows> unbalancedFlows_;
     std::unique_ptr<V_CAV_SFP_12> fanPower_;
     std::unique_ptr<HeatExchangerAdvanced> heatExchanger_;
+    std::unique_ptr<AktivnattkylaForm> nightCooling_;
 };
 
 // The climate-control system (MNUVkv), the pressure test (MNUprov), the wind pressure (MNUWindPressur)
