@@ -4,6 +4,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
 #include "input/air_handling_unit/v_cav.h"
+#include "engine/hvac/fluid_power.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "input/climate_control/v_val.h"
 #include "input/climate_control/wind_calculation.h"
@@ -273,6 +274,38 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoo
     EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(day, 4), 1.0f);
     EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariabel(day, 1, 4), 77.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(day), 77.0f);
+}
+
+// The energy supply editor's calculation help opens the fluid-power window, whose OK fills the winter box.
+TEST_F(ClimateControlWiring, TheEnergySupplyEditorsHelpGivesThePowerOfAFlow)
+{
+    choose("MNUFile_new1");
+    choose("MNU_HeatGeneration");
+    QWidget* editor = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
+            editor = top;
+    ASSERT_NE(editor, nullptr);
+    auto* help = climateChild<QPushButton>(*editor, "Command2");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isEnabled());
+    auto* winter = climateChild<QLineEdit>(*editor, "LimetedSourcePowerValue_v");
+    auto* summer = climateChild<QLineEdit>(*editor, "LimetedSourcePowerValue_s");
+    const QString summerBefore = summer->text();
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        seen = w->objectName() == QLatin1String("CalculateMaxPower_fromFluid");
+        climateChild<QCheckBox>(*w, "Winter_Check")->setChecked(true);
+        climateChild<QPushButton>(*w, "Ok")->click();
+    });
+    help->click();
+    EXPECT_TRUE(seen);
+    CalculateMaxPFF_Class start;
+    EXPECT_EQ(winter->text(), QString::number(start.Calculate(app->project().building.Kr_Totalyta, QLocale::c()).toFloat()));
+    EXPECT_EQ(summer->text(), summerBefore);
+    climateChild<QPushButton>(*editor, "cancel")->click();
 }
 
 TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)

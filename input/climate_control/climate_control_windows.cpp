@@ -4,6 +4,7 @@
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/aktivnattkyla_form.h"
 #include "input/climate_control/calc_return_air.h"
+#include "input/climate_control/fluid_power_window.h"
 #include "input/climate_control/heat_exchanger_advanced.h"
 #include "input/climate_control/sfp_window.h"
 #include "input/climate_control/unbal_flows.h"
@@ -98,6 +99,14 @@ void ClimateControlWindows::launchFromUnit(const QString& button)
         unit_->setEnabled(false);
         nightCooling_->Show(limits);
     }
+}
+
+std::pair<std::optional<float>, std::optional<float>> ClimateControlWindows::fluidPowerHelp()
+{
+    if (!fluidPower_)
+        fluidPower_ = std::make_unique<CalculateMaxPower_fromFluid>(
+            fluidCalculator_, [this] { return c_.project.building.Kr_Totalyta; }, c_.prompt, c_.texts);
+    return fluidPower_->Ask();
 }
 
 UnbalFlows& ClimateControlWindows::unbalancedFlows()
