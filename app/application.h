@@ -41,6 +41,10 @@ class StandardValuesWindows;
 class ThermalBridgeWindows;
 class ClimateControlWindows;
 class EnergySupplyWindows;
+class HeatProductionWindows;
+class SolarWindows;
+struct SunWindowContext;
+struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
 struct ByggKonHooks;
@@ -65,6 +69,7 @@ class Formhandler;
 class Grunden;
 class GraphMenu;
 class MonthCutOffs;
+struct AirFlowProfileData;
 class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
@@ -230,6 +235,9 @@ public:
     // What the schedule windows ask of the program (the main module's schedule host).
     ScheduleWindowsHost& scheduleWindowsHost();
     MonthCutOffs& monthCutOffs();
+    // The air flows of the last calculation, for the air-flow profile view.
+    AirFlowProfileData airFlowProfile() const;
+    AirTreatmentWindows& airTreatment() { return *airTreatmentWindows_; }
     PerList& perList();
     User& internalGains();
     ExtraElWindow& extraElectricity();
@@ -358,6 +366,10 @@ private:
     ScheduleWindowsHost& monthWindowsHost();
     // The climate-control and air-flow windows with what they need of the program.
     std::unique_ptr<ClimateControlWindows> makeClimateControlWindows();
+    // What the sun display reads of the project, the climate and the latest run, and its OK.
+    SunWindowContext sunWindowContext();
+    // The solar curve editor's climate curves, its climate file and its calculation.
+    SunEditorContext sunEditorContext();
     void installBuildingDialogs();
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
@@ -461,6 +473,8 @@ private:
     std::unique_ptr<ThermalBridgeWindows> thermalBridgeWindows_;
     std::unique_ptr<ClimateControlWindows> climateControlWindows_;
     std::unique_ptr<EnergySupplyWindows> energySupplyWindows_;
+    std::unique_ptr<HeatProductionWindows> heatProductionWindows_;
+    std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;

@@ -871,6 +871,27 @@ TEST_F(Wired, TheMonthlyTimesPrintOpensItsPageInThePreviewAndSavesItAsPdf)
     EXPECT_TRUE(w.isEnabled());
 }
 
+TEST_F(Wired, TheEditMenuNamesEachCommandOnce)
+{
+    QAction* edit = menuItem(main(), QStringLiteral("MNUEdit"));
+    ASSERT_TRUE(edit && edit->menu());
+    QStringList seen;
+    for (const QAction* a : edit->menu()->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        EXPECT_FALSE(seen.contains(a->text())) << a->text().toStdString();
+        seen << a->text();
+    }
+    // The one "copy chart" entry opens the results window's copy panel.
+    QAction* copy = menuItem(main(), QStringLiteral("MNU_CopyGraph"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    auto* panel = app->resultsWindow().findChild<QWidget*>(QStringLiteral("CopyPanel"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    panel->hide();
+}
+
 TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
 {
     choose("MNUFile_new1");
@@ -891,7 +912,7 @@ TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
     EXPECT_EQ(app->settings().Precentation_Mode_G, 1);
 
     // The copy panel's print opens one sheet in the preview.
-    choose("MNUResCopy");
+    choose("MNU_CopyGraph");
     auto* panel = res.findChild<QWidget*>(QStringLiteral("CopyPanel"));
     ASSERT_TRUE(panel && panel->isVisible());
     res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);

@@ -35,6 +35,7 @@ void ClimateControlWindows::openUnit(int dayType)
     s.tvarde0 = sys.lowestDayTemperatureText();
     s.Kr_Totalyta = c_.project.building.Kr_Totalyta;
     s.Kr_VOLYM = c_.project.building.Kr_VOLYM;
+    s.loads = &c_.project.lv;
     if (c_.unitFlow) {
         s.autoFlow = [this, dayType](float supplyTemp) { return c_.unitFlow(dayType, supplyTemp, false); };
         // The necessary flow at the supply-air temperature the project holds, as the calculation has it.

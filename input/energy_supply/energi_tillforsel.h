@@ -63,6 +63,13 @@ public:
     void DescribePower();
     void LimetedSourcePower_SetRest();
 
+    // The heat-pump data texts: entry 0..25 of HPtext and the export box SellEl as entry 26, between
+    // any unit and the texts shown. A number a field cannot hold stops the reading there.
+    void Read_HPtext_UnoData(PrimärEnergiUnits& unit, int index);
+    void Read_HPtext_AllData(PrimärEnergiUnits& unit);
+    void Print_HPtext_UnoData(const PrimärEnergiUnits& unit, int index);
+    void Print_HPtext_AllData(const PrimärEnergiUnits& unit);
+
     // Loads a working copy of `target`; OK hands the edited units back to it.
     void Form_Load(Primärenergi& target);
 
@@ -168,6 +175,8 @@ private:
     QPushButton* Command2_ = nullptr;
     QLabel* ProdHeat_ = nullptr;
     QWidget* Solarcollector_ = nullptr;
+    std::array<QLineEdit*, 26> HPtext_{};
+    QCheckBox* SellEl_ = nullptr;
     QLabel* Solartext_ = nullptr;
     QComboBox* COPmenyLista_ = nullptr;
     QLineEdit* Efficiency_ = nullptr;
