@@ -403,5 +403,33 @@ TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
+// With the unit window open over the climate-control window, the unit window's efficiency box takes it,
+// and the two OKs bring it into the project.
+TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenUnitWindow)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* system = openClimateSystemWindow();
+    ASSERT_NE(system, nullptr);
+    climateChild<QPushButton>(*system, "WorkMode_0")->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    const int day = unit->USERDAY_I();
+    choose("REturnAir");
+    QWidget* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("Calc_ReturnAir") && top->isVisible())
+            w = top;
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "Ok")->click();
+    EXPECT_EQ(climateChild<QLineEdit>(*unit, "invalue_5")->text(), "50");
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    climateChild<QPushButton>(*system, "OK_0")->click();
+    EXPECT_FALSE(system->isVisible());
+    EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(day), 50.0f);
+}
+
 }  // namespace
 }  // namespace kr7

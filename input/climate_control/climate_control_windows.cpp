@@ -11,6 +11,7 @@
 #include "input/climate_control/wind_calculation.h"
 #include "input/climate_control/wind_pressure_window.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "model/project/project_model.h"
 
 #include <QLineEdit>
@@ -157,6 +158,13 @@ Calc_ReturnAir& ClimateControlWindows::returnAir()
     if (!returnAir_) {
         ReturnAirHooks h;
         h.toClimateWindow = [this](float efficiency) {
+            // The unit window, open over the climate-control window, shows it in the box its own OK stores;
+            // written behind it into the climate-control window, that OK would overwrite it.
+            if (unit_ && unit_->isVisible())
+                if (auto* box = unit_->findChild<QLineEdit*>(QStringLiteral("invalue_5"))) {
+                    box->setText(PlainText(DynamicValue(efficiency)));
+                    return true;
+                }
             // The open climate-control window takes it for the day type it shows and stores it with its OK.
             if (!system_ || !system_->isVisible())
                 return false;
