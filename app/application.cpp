@@ -279,6 +279,7 @@ Application::~Application()
     welcome_.reset();
     testFunctionForm_.reset();
     airTreatmentWindows_.reset();
+    analysisWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
     thermalBridgeWindows_.reset();

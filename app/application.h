@@ -34,6 +34,7 @@ class HorizonWindows;
 class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
+class AnalysisWindows;
 class LanguageWindows;
 class ResultFigureWindows;
 class ScheduleWindows;
@@ -251,6 +252,8 @@ public:
     // The geometry editor (graphic input of the building).
     GraphMenu& geometryEditor();
     ChangeResults* changeResultsWindow();
+    // The power and indoor-temperature analyses.
+    AnalysisWindows& analysisWindows() { return *analysisWindows_; }
 
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
@@ -362,6 +365,7 @@ private:
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
+    void installAnalysisWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
     EasyInputHooks typeBuildingHooks();
@@ -462,6 +466,7 @@ private:
     std::unique_ptr<ClimateControlWindows> climateControlWindows_;
     std::unique_ptr<EnergySupplyWindows> energySupplyWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
+    std::unique_ptr<AnalysisWindows> analysisWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;
     std::unique_ptr<GeometryWindows> geometryWindows_;

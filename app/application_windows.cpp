@@ -53,6 +53,7 @@
 #include "project/file/number_text.h"
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
+#include "results/views/analysis_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -264,6 +265,9 @@ void Application::installWindows()
     airTreatmentWindows_ = std::make_unique<AirTreatmentWindows>(
         AirTreatmentWindowsContext{*prompt_, texts, *climate_, mainWindow_.get()});
     registerAirTreatmentWindows(openers, *airTreatmentWindows_);
+
+    installAnalysisWindows();
+    registerAnalysisWindows(openers, *analysisWindows_);
 }
 
 PowerSche& Application::scheduleEditor()

@@ -19,6 +19,7 @@
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/qvv.h"
 #include "model/project/array5.h"
+#include "model/project/design_power_settings.h"
 #include "model/project/zone_list_data.h"
 #include "model/schedules/month_periods.h"
 #include "model/shading/shading_factor.h"
@@ -122,32 +123,6 @@ struct AktivNattKylaRecord {
     float MinTempUte = 10.0f;
     float UseCoolingset = 0.0f;
     bool operator==(const AktivNattKylaRecord&) const = default;
-};
-
-// The design-power settings as the project file stores them (`EffDim`). The 2 x 2 members are indexed
-// (0..1, 0..1) and filed with the second index running fastest.
-struct EffDimRecord {
-    Integer DiffDay = 0;
-    Integer DUT_Choise = 0;
-    Array<float, 2> DUT_Eg{{0, 1}, {0, 1}};
-    Array<float, 2> DUT_EgA{{0, 1}, {0, 1}};
-    Array<float, 2> DUTEff{{0, 1}, {0, 1}};
-    Integer DUTEff_Choise = 0;
-    Array<float, 2> DUTEffA{{0, 1}, {0, 1}};
-    Integer Fixed = 0;
-    float I_Temp = 0.0f;
-    Integer I_Temp_Kr = 1;
-    Integer Sort = 0;
-    Integer Temptyp = 0;
-    Integer TempType = 0;
-    float UA = 0.0f;
-    Integer UA_Kr = 1;
-    Integer EUT_Choise = 0;
-    Array<float, 2> EUT_Eg{{0, 1}, {0, 1}};
-    Array<float, 2> EUTEff{{0, 1}, {0, 1}};
-    Integer EUTEff_Choise = 0;
-    Array<float, 2> EUTEffA{{0, 1}, {0, 1}};
-    bool operator==(const EffDimRecord&) const = default;
 };
 
 // One result set kept by the results window (name, source project file, twelve values).
@@ -477,7 +452,8 @@ struct ProjectData {
     RefKalkylRecord RefKalkyl;
     FönsteröppningarRecord Fönsteröppningar;
     AktivNattKylaRecord AktivNattKyla;
-    EffDimRecord EffDim;
+    // The design power the user set and locked (the project file's design-power record).
+    DesignPowerSettings designPower;
     Array<KeptResultSet, 1> keptResults{{1, 12}};
     QVV_Class QVV;
     HotWater_Class HotWater;

@@ -319,7 +319,7 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
     q.setEne(2, static_cast<float>(ene0 * 7.0 / 12.0));
 
     // Design power, then the climate again by the number the climate object reports.
-    m.EffDim = EffDimRecord();
+    m.designPower = DesignPowerSettings();
     if (ctx.services.ReadClimateFile) {
         std::int32_t site = ctx.climate.SiteNr;
         ctx.services.ReadClimateFile(site);
