@@ -5,6 +5,7 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "results/views/analysis_windows.h"
+#include "input/solar/solar_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace kr7 {
 namespace {
@@ -156,6 +158,44 @@ TEST_F(AnalysisWiring, TheOwnGainFollowsTheUnitAndNoFloorAreaShowsNoValue)
     EXPECT_EQ(app->project().designPower.Bl_DimLocked, 0);
     EXPECT_TRUE(w.isVisible());
     control<QPushButton>(w, "cancel")->click();
+}
+
+
+TEST_F(AnalysisWiring, ACommittedStorageFactorChangesTheNextCalculationsSolarGains)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUSolFlyttning"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const float dayGain = r.SolarPart()->Eff(1), nightGain = r.SolarPart()->Eff(2);
+    const double stamp = app->activeProject().ChangeStamp;
+    const ProjectBuilding before = app->project().kr;
+
+    // Cancel leaves the project as it was.
+    choose("MNUSolFlyttning");
+    Sollastfordelning& w = app->solarWindows().solLoad();
+    ASSERT_TRUE(w.isVisible());
+    testing::TypeInto(control<QLineEdit>(w, "SolarStorage"), QStringLiteral("1"));
+    control<QPushButton>(w, "Cancel_1")->click();
+    EXPECT_TRUE(app->project().kr == before);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+
+    // Every direction of the building's class stores a whole day's mean: the solar gains change.
+    choose("MNUSolFlyttning");
+    const int storageClass = w.selectedClass();
+    ASSERT_GE(storageClass, 0);
+    for (int d = 1; d <= 5; ++d) {
+        control<QRadioButton>(w, QStringLiteral("DirCho_%1").arg(d).toLatin1().constData())->click();
+        testing::TypeInto(control<QLineEdit>(w, "SolarStorage"), QStringLiteral("1"));
+    }
+    control<QCheckBox>(w, "alldirsame")->click();
+    control<QPushButton>(w, "Ok_1")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(app->project().kr.Pv_SolLagringFac(storageClass, 0), 1.0f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_TRUE(r.SolarPart()->Eff(1) != dayGain || r.SolarPart()->Eff(2) != nightGain)
+        << dayGain << " " << nightGain;
 }
 
 }  // namespace

@@ -280,6 +280,7 @@ Application::~Application()
     testFunctionForm_.reset();
     airTreatmentWindows_.reset();
     analysisWindows_.reset();
+    solarWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
     thermalBridgeWindows_.reset();

@@ -35,6 +35,7 @@ class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
+class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
 class ScheduleWindows;
@@ -254,6 +255,8 @@ public:
     ChangeResults* changeResultsWindow();
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
+    // The solar windows (solar-load distribution, ...).
+    SolarWindows& solarWindows() { return *solarWindows_; }
 
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
@@ -366,6 +369,7 @@ private:
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void installAnalysisWindows();
+    void installSolarWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
     EasyInputHooks typeBuildingHooks();
@@ -467,6 +471,7 @@ private:
     std::unique_ptr<EnergySupplyWindows> energySupplyWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
+    std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;
     std::unique_ptr<GeometryWindows> geometryWindows_;

@@ -7,6 +7,11 @@
 #include "engine/driver/design_power.h"
 #include "model/project/project_model.h"
 #include "results/views/analysis_windows.h"
+#include "engine/driver/solar_factor.h"
+#include "input/construction/bygg_kon.h"
+#include "input/construction/construction_windows.h"
+#include "input/solar/solar_windows.h"
+#include "model/climate/climate_class.h"
 
 namespace kr7 {
 
@@ -43,6 +48,30 @@ void Application::installAnalysisWindows()
         mainWindow_->unsetCursor();
     };
     analysisWindows_ = std::make_unique<AnalysisWindows>(AnalysisWindowsContext{std::move(design), mainWindow_.get()});
+}
+
+void Application::installSolarWindows()
+{
+    SolLoadWindowContext sol{*prompt_, settings_->Language(), *project_, [this] { return climate_->Latitude; },
+                             {}, {}, {}, {}, {}};
+    sol.internalShade = [this](int d) { return runTables_->InternalShadeByDir(d); };
+    sol.classHours = [this](int c, int p) { return calculated_ ? runTables_->climateStep.Kv_FikHours(p, c) : 0.0f; };
+    sol.classMeanTemp = [this](int c, int p) { return runTables_->climateStep.Kv_MeanOutTemp(p, c); };
+    sol.radiation = [this](int g, int q, float t) {
+        CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
+                        settings_->Language());
+        bool shown = true;  // a lookup error gives 0 here without a message
+        return GetVstreck(SolarCurveInputsOf(ctx), g, q, t, *prompt_, settings_->Language(), &shown);
+    };
+    sol.committed = [this] {
+        // The day shares at the site follow the table; the construction window's copies are older.
+        if (module_->hooks.CalcSunFactors)
+            module_->hooks.CalcSunFactors();
+        if (Bygg_kon* construction = constructionWindows_->madeConstruction(); construction && construction->isVisible())
+            construction->reject();
+        calculateAfterInput(QStringLiteral("Sollastfördelning"), 1);
+    };
+    solarWindows_ = std::make_unique<SolarWindows>(SolarWindowsContext{std::move(sol), mainWindow_.get()});
 }
 
 }  // namespace kr7

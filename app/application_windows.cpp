@@ -54,6 +54,7 @@
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
 #include "results/views/analysis_windows.h"
+#include "input/solar/solar_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -268,6 +269,8 @@ void Application::installWindows()
 
     installAnalysisWindows();
     registerAnalysisWindows(openers, *analysisWindows_);
+    installSolarWindows();
+    registerSolarWindows(openers, *solarWindows_);
 }
 
 PowerSche& Application::scheduleEditor()

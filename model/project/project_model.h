@@ -20,6 +20,7 @@
 #include "model/hotwater/qvv.h"
 #include "model/project/array5.h"
 #include "model/project/design_power_settings.h"
+#include "model/project/sol_last_data.h"
 #include "model/project/zone_list_data.h"
 #include "model/schedules/month_periods.h"
 #include "model/shading/shading_factor.h"
@@ -203,6 +204,10 @@ struct ProjectBuilding {
     Array<float, 3> Pv_SolLastFlyttningFacN{{1, 2}, {0, 5}, {0, 2}};
     Array<float, 4> Pv_SolLastFlyttningFac{{1, 2}, {0, 5}, {0, 1}, {0, 3}};
     Array5<Integer> Pv_SolLastFlyttningFacLat{{1, 2}, {0, 5}, {0, 1}, {0, 3}, {0, 9}};
+    // Storage of solar heat between days (storage class 0..3, direction slot 0..5), which every run
+    // takes from here. The project file does not keep it: a new or opened project has the built-in
+    // values, and what the solar-load window commits lasts while the project is open.
+    Array<float, 2> Pv_SolLagringFac = SolStorageFactorsBuiltIn();
     Integer LvL_CoolCabinet = 0;
     Long BL_ArchFileUsed = 0;
     Long BL_GraphmenuStarted = 0;

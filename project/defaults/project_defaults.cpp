@@ -594,6 +594,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     // previous project's table stays, not even its spare slot.
     m.kr.Pv_SolLastFlyttningFacLat.fill(0);
     FillSolLastData(m.kr.Pv_SolLastFlyttningFacLat);
+    m.kr.Pv_SolLagringFac = SolStorageFactorsBuiltIn();
     // Run inputs start as a new model has them (the project file holds only some of them).
     h.Kr_LowLimit.fill(-99.0f);
     h.Kr_HygienExist.fill(0);
