@@ -811,6 +811,9 @@ void Application::connectResultsWindow()
     src.climateName = [this] { return climate_->Name; };
     src.projectFileName = [this] { return activeProject_.Ps_AktuelProjectFile; };
     src.changeStamp = [this] { return activeProject_.ChangeStamp; };
+    src.startState = [this] {
+        return figures::StartState{activeProject_.ChangeStamp, startData_.stamp, std::int16_t(startData_.kind), startData_.name};
+    };
     src.lastStaple = [this]() -> std::int16_t& { return project_->file.Pv_StapleIndex; };
     src.incompleteReasons = [this] { return incompleteReasons_; };
     src.regulation = [this]() -> std::optional<std::array<float, 3>> {

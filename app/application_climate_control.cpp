@@ -73,10 +73,14 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
                       : hvac::CalcAirFlow(ctx, 0, supplyTemp, hvac::OutTempPeak(ctx, 0), peakClass, 1);
         return f.value_or(0.0f);
     };
+    // The window's OK computes each day type's design flow as the calculation would at the hottest class,
+    // from the project as it is being committed.
+    h.calcAirFlow = [unitFlow](int dayType, float supplyTemp) { return unitFlow(dayType, supplyTemp, false); };
     return std::make_unique<ClimateControlWindows>(ClimateControlWindowsContext{
         *project_, *prompt_, settings_->Language(), std::move(h),
         [this](const QString& origin, int runs) { calculateAfterInput(origin, runs); },
-        [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }, std::move(unitFlow)});
+        [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }, std::move(unitFlow),
+        [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }});
 }
 
 }  // namespace kr7

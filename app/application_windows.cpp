@@ -259,8 +259,20 @@ void Application::installWindows()
     energySupplyWindows_ = std::make_unique<EnergySupplyWindows>(
         EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
                             [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
-                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }},
-        [this]() -> Primärenergi& { return project_->heatProduction; }, mainWindow_.get());
+                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }, {},
+                            [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); }},
+        [this]() -> Primärenergi& { return project_->heatProduction; },
+        [this] {
+            ElPrices p{};
+            for (int k = 0; k < 6; ++k)
+                p[std::size_t(k)] = project_->kr.ElPriceTable(k);
+            return p;
+        },
+        [this](const ElPrices& p) {
+            for (int k = 0; k < 6; ++k)
+                project_->kr.ElPriceTable(k) = p[std::size_t(k)];
+        },
+        mainWindow_.get());
     registerEnergySupplyWindows(openers, *energySupplyWindows_);
 
     airTreatmentWindows_ = std::make_unique<AirTreatmentWindows>(

@@ -11,6 +11,7 @@
 #include "model/results/calc_results.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,6 +171,46 @@ TEST_F(ClimateControlWiring, TheUnitWindowReachesTheProjectThroughTheSystemWindo
     const float heatAfter = r.TotalHeat()->Ene(0);
     const float coolAfter = r.CoolCh() ? r.CoolCh()->Ene(0) : 0.0f;
     EXPECT_TRUE(heatAfter != heatBefore || coolAfter != coolBefore) << heatBefore << " " << heatAfter;
+}
+
+// The unit window's own dialogs open from its buttons: the unbalanced-flow calculator and the fan-power
+// curve, whose OK reaches the project through the unit window's and the climate-control window's OKs.
+TEST_F(ClimateControlWiring, TheUnitWindowOpensItsFanPowerAndUnbalancedFlowWindows)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "WorkMode_0")->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    auto topLevel = [](const char* name) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return top;
+        return nullptr;
+    };
+    climateChild<QPushButton>(*unit, "extrem_knapp")->click();
+    QWidget* unbalanced = topLevel("UnbalFlows");
+    ASSERT_NE(unbalanced, nullptr);
+    climateChild<QPushButton>(*unbalanced, "ok")->click();
+    climateChild<QPushButton>(*unit, "SFP_set")->click();
+    QWidget* sfp = topLevel("V_CAV_SFP_12");
+    ASSERT_NE(sfp, nullptr);
+    const float limitBefore = app->project().kr.Kr_SFP_Curve(1);
+    const float limit = limitBefore + 0.25f;
+    climateChild<QComboBox>(*sfp, "SelectSFPMode")->setCurrentIndex(2);
+    climateChild<QLineEdit>(*sfp, "BreakSFP_")->setText(QString::number(limit));
+    climateChild<QPushButton>(*sfp, "OK")->click();
+    EXPECT_FALSE(sfp->isVisible());
+    EXPECT_EQ(app->project().kr.Kr_SFP_Curve(1), limitBefore);
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(app->project().kr.Kr_SFP_Curve(0), 2.0f);
+    EXPECT_EQ(app->project().kr.Kr_SFP_Curve(1), limit);
 }
 
 TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)

@@ -8,6 +8,7 @@
 #include "model/heatproduction/price_advanced.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/taxesystem_class.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
@@ -214,12 +215,36 @@ void CloseDayType(CaseCall& cc)
     if (u == 1)
         KeepUnitEnergies(cc);
 
-    // The cost under a unit's own tariff system is not worked out here: the run says so.
+    BillTariffUnits(cc);
+}
+
+void BillTariffUnits(CaseCall& cc)
+{
+    const CalcContext& ctx = cc.ctx;
+    const HeatClassTables& heat = cc.heatTables;
+    // The heat production keeps its powers per m² of floor; a tariff bills the building's kW.
+    const float toKW = ctx.project.building.Kr_Totalyta / 1000.0f;
     const int n = UnitCount(cc.PrimEnergi);
+    TariffPassData pass;
+    pass.TwoDayTypes = ctx.tables.Pv_LastDayType == 2;
+    for (int t = -100; t <= 100; ++t)
+        for (int p = 1; p <= 2; ++p) {
+            pass.Hours(p, t) = heat.ClimateClassPartTime(p, t);
+            for (int m = 1; m <= 12; ++m)
+                pass.MonthShare(m, t) = heat.ClassMonthShare(0, m, t);
+        }
     for (int unit = 1; unit <= n; ++unit) {
         const auto p = cc.PrimEnergi.Unit(unit);
-        if (p && p->Price().TaxeSystem == 1)
-            t.markIncomplete(ctx.texts.Strings(8100));
+        if (!p || p->Price().TaxeSystem != 1)
+            continue;
+        for (int t = -100; t <= 100; ++t)
+            for (int part = 1; part <= 2; ++part) {
+                float sum = 0.0f;
+                for (int use = 1; use <= 3; ++use)
+                    sum += heat.UnitClassBalance(t)(part, use, 2, unit);
+                pass.PartPower(part, t) = sum * toKW;
+            }
+        p->Price().Taxa().Calc(pass, ctx.USERDAY_I);
     }
 }
 

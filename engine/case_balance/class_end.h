@@ -16,6 +16,10 @@ void BookSolarCells(CaseCall& cc, const SolarCellClass& in);
 // the second day type starts from.
 void KeepUnitEnergies(CaseCall& cc);
 
+// At the end of a day-type pass: bills every unit whose price uses its district-heating tariff with the
+// unit's bought power of the pass.
+void BillTariffUnits(CaseCall& cc);
+
 // The electricity tariff of the project by day part 1..2 and season column 1..3, currency per Wh.
 Array<float, 2> ElectricityTariff(const CalcContext& ctx);
 

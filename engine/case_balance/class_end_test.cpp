@@ -5,6 +5,7 @@
 #include "model/heatproduction/price_advanced.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/taxesystem_class.h"
 
 #include <gtest/gtest.h>
 
@@ -154,14 +155,33 @@ TEST_F(ClassEndTest, MonthMeansOnlyWithMonthlyClimateHours)
     EXPECT_EQ(cb.Lv_MonthMeans(1, 1, 5), 20.0f);
 }
 
-TEST_F(ClassEndTest, UnitsWithATariffSystemMarkTheRunIncomplete)
+TEST_F(ClassEndTest, UnitsBilledByTheirTariffAreBilledAtTheEndOfTheDayType)
 {
-    addUnit(5);
+    // 1000 m² of floor: the heat production's W/m² read as the building's kW one to one.
+    rig.project.building.Kr_Totalyta = 1000;
+    const auto plain = addUnit(5);
+    const int plainNr = model.UnitNr;
+    const auto billed = addUnit(5);
+    const int billedNr = model.UnitNr;
+    billed->Price().TaxeSystem = 1;
+    // Class 0: 100 + 20 kW bought in both day parts, a daily mean of 120 kW.
+    for (int part = 1; part <= 2; ++part) {
+        heat.UnitClassBalance(0)(part, 1, 2, billedNr) = 100;
+        heat.UnitClassBalance(0)(part, 2, 2, billedNr) = 20;
+        heat.UnitClassBalance(0)(part, 1, 2, plainNr) = 500;
+        heat.ClimateClassPartTime(part, 0) = 10;
+    }
+    heat.ClassMonthShare(0, 1, 0) = 1;
     CloseDayType(cc);
-    EXPECT_FALSE(tables.incompleteReasons.contains(QStringLiteral("T8100")));
-    addUnit(5)->Price().TaxeSystem = 1;
-    CloseDayType(cc);
-    EXPECT_TRUE(tables.incompleteReasons.contains(QStringLiteral("T8100")));
+    const Taxesystem_Class& bill = billed->Price().Taxa();
+    EXPECT_FLOAT_EQ(bill.MaxEffekt_Resultat, 120.0f);
+    EXPECT_EQ(bill.EffektKlass_Resultat, 2);
+    EXPECT_FLOAT_EQ(bill.Effektavgift_Resultat, 97200.0f);
+    // 120 kW over 20 hours in January at the winter fee.
+    EXPECT_FLOAT_EQ(bill.EnergiYear_Resultat, 2400.0f);
+    EXPECT_NEAR(bill.Totalkostnad_Resultat, 24984.0 + 97200.0 + 0.734 * 2400.0, 0.05);
+    EXPECT_EQ(plain->Price().Taxa().Totalkostnad_Resultat, 0.0f);
+    EXPECT_TRUE(tables.incompleteReasons.isEmpty());
 }
 
 TEST_F(ClassEndTest, UnitFiguresAreKeptForEveryClassUpToTheHighest)

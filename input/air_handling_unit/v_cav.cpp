@@ -1,5 +1,9 @@
 #include "input/air_handling_unit/v_cav.h"
 
+#include "input/air_handling_unit/special_inair_panel.h"
+#include "model/envelope/construction_rules.h"
+#include "model/hvac/unit_leakage.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/number_format.h"
@@ -10,6 +14,7 @@
 #include "model/hvac/special_inair.h"
 #include "model/hvac/supply_air_picture.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,6 +52,13 @@ enum : int {
     TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
     TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
     TextWorkday = 7993, TextHoliday = 7994,
+    TextAirChangesUnit = 7541,
+    TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
+    TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387,
+    TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportDay = 5575, TextSupportNight = 5576,
+    TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
+    TextAdvancedHelpTitle = 7727, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
+    TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
 constexpr double Huge = 1e16;
@@ -155,6 +168,21 @@ void V_CAV::build()
     }
     FFnatt_ = Named(new QCheckBox(flows), QStringLiteral("FFnatt"), TextNightLowOnly);
     fg->addWidget(FFnatt_, row++, 0, 1, 2);
+    {
+        auto* h = new QHBoxLayout;
+        outdtcaf_ = Named(new QCheckBox(flows), QStringLiteral("outdtcaf"), TextOutdoorControlled);
+        outdtcafSET_ = Named(new QPushButton(flows), QStringLiteral("outdtcafSET"), TextSet);
+        indtcaf_ = Named(new QCheckBox(flows), QStringLiteral("indtcaf"), TextIndoorControlled);
+        indtcafSET_ = Named(new QPushButton(flows), QStringLiteral("indtcafSET"), TextSet);
+        // The indoor-controlled flow is offered only where a stored switch has it on.
+        indtcaf_->setVisible(false);
+        outdtcafSET_->setVisible(false);
+        indtcafSET_->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{outdtcaf_, outdtcafSET_, indtcaf_, indtcafSET_})
+            h->addWidget(w);
+        h->addStretch();
+        fg->addLayout(h, row++, 0, 1, 3);
+    }
     for (int i = 0; i < 2; ++i) {
         flowRow(i == 0 ? 9 : 14, QStringLiteral("Hygtext_%1").arg(i * 2), TextHygDay, HygDayExc_[i], invalueHygDay_[i],
                 SelSortHygDay_[i], QStringLiteral("HygDayExc_%1").arg(i), QStringLiteral("invalueHygDay_%1").arg(i),
@@ -167,20 +195,27 @@ void V_CAV::build()
             fg->addWidget(HygienExist_, row++, 0, 1, 3);
         }
     }
+    lowflowtext_ = findChild<QLabel*>(QStringLiteral("lowflowtext"));
+    Hygtext_[0] = findChild<QLabel*>(QStringLiteral("Hygtext_0"));
+    Hygtext_[1] = findChild<QLabel*>(QStringLiteral("Hygtext_1"));
     {
-        auto* l = Caption(flows, QStringLiteral("selflowfrcap_0"), TextNecessaryFlow);
-        fg->addWidget(l, row, 0);
-        Flödes_Visning_[1] = box(QStringLiteral("Flödes_Visning_1"), flows);
-        Flödes_Visning_[0] = box(QStringLiteral("Flödes_Visning_0"), flows);
+        auto* rowPanel = new QWidget(flows);
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* l = Caption(rowPanel, QStringLiteral("selflowfrcap_0"), TextNecessaryFlow);
+        l->setMinimumWidth(190);
+        h->addWidget(l);
+        Flödes_Visning_[1] = box(QStringLiteral("Flödes_Visning_1"), rowPanel);
+        Flödes_Visning_[0] = box(QStringLiteral("Flödes_Visning_0"), rowPanel);
         for (auto* b : Flödes_Visning_)
             b->setReadOnly(true);
-        auto* h = new QHBoxLayout;
         h->addWidget(Flödes_Visning_[1]);
         CalcSort_ = unitList(QStringLiteral("CalcSort"));
+        CalcSort_->setParent(rowPanel);
         h->addWidget(CalcSort_);
         h->addWidget(Flödes_Visning_[0]);
         h->addStretch();
-        fg->addLayout(h, row++, 1, 1, 2);
+        fg->addWidget(rowPanel, row++, 0, 1, 3);
     }
     fg->setRowStretch(row, 1);
 
@@ -225,10 +260,28 @@ void V_CAV::build()
         }
     }
     tg->addWidget(DiffrentInAirTempFr_, 3, 0, 1, 3);
+    {
+        auto* h = new QHBoxLayout;
+        SpecialInair_ = Named(new QCheckBox(temps), QStringLiteral("SpecialInair"), TextSpecialInair);
+        SpecialInairSet_ = Named(new QPushButton(temps), QStringLiteral("SpecialInairSet"), TextSet);
+        SpecialInairSet_->setVisible(false);
+        h->addWidget(SpecialInair_);
+        h->addWidget(SpecialInairSet_);
+        h->addStretch();
+        tg->addLayout(h, 5, 0, 1, 3);
+    }
     pic_ = Named(new PictureBox(temps), QStringLiteral("pic"));
     pic_->setFixedSize(330, 110);
     tg->addWidget(pic_, 4, 0, 1, 3);
 
+    // A button of the unit's own dialogs, offered when the program opens them.
+    auto launcher = [this](QHBoxLayout* h, QWidget* row, const QString& name, int text) {
+        if (!setting_.launch)
+            return;
+        auto* b = Named(new QPushButton(row), name, text);
+        h->addWidget(b);
+        onClick(b, [this, name] { setting_.launch(name); });
+    };
     auto* other = Named(new QGroupBox(this), QStringLiteral("OtherFrame"));
     auto* og = new QGridLayout(other);
     right->addWidget(other);
@@ -243,6 +296,7 @@ void V_CAV::build()
         h->addWidget(invalue_[5]);
         AdvancedVVX_ = Named(new QCheckBox(rowPanel), QStringLiteral("AdvancedVVX"), TextAdvanced);
         h->addWidget(AdvancedVVX_);
+        launcher(h, rowPanel, QStringLiteral("extrem_knapp"), 7587);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
@@ -257,6 +311,7 @@ void V_CAV::build()
         h->addWidget(Caption(rowPanel, QStringLiteral("godtalsort"), TextSfpUnit));
         FreqContr_ = Named(new QCheckBox(rowPanel), QStringLiteral("FreqContr"), TextSpeedControl);
         h->addWidget(FreqContr_);
+        launcher(h, rowPanel, QStringLiteral("SFP_set"), 4600);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
@@ -288,13 +343,13 @@ void V_CAV::build()
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
+    nightfan_ = Named(new QCheckBox(other), QStringLiteral("nightfan"), TextNightFan);
+    og->addWidget(nightfan_, r++, 0, 1, 3);
     {
         auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_2"));
         Explain_[2] = rowPanel;
         auto* h = new QHBoxLayout(rowPanel);
         h->setContentsMargins(0, 0, 0, 0);
-        nightfan_ = Named(new QCheckBox(rowPanel), QStringLiteral("nightfan"), TextNightFan);
-        h->addWidget(nightfan_);
         ANK_ = Named(new QCheckBox(rowPanel), QStringLiteral("ANK"), TextActiveNightCooling);
         h->addWidget(ANK_);
         h->addStretch();
@@ -303,15 +358,49 @@ void V_CAV::build()
     Frame1_ = Named(new QGroupBox(other), QStringLiteral("Frame1"), TextAirChanges);
     {
         auto* g = new QGridLayout(Frame1_);
-        g->addWidget(Caption(Frame1_, QStringLiteral("leaktext_0"), TextLeakage0), 0, 0);
+        // Each rate with its flow per floor area under it, the diagram beside them.
+        for (int i = 0; i < 2; ++i) {
+            auto* caption = Caption(Frame1_, QStringLiteral("leaktext_%1").arg(i), i == 0 ? TextLeakage0 : TextLeakage20);
+            caption->setWordWrap(true);
+            caption->setMinimumWidth(220);
+            caption->setMaximumWidth(300);
+            g->addWidget(caption, i * 2, 0, 2, 1);
+        }
         leaking_ = box(QStringLiteral("leaking"), Frame1_);
         g->addWidget(leaking_, 0, 1);
-        g->addWidget(Caption(Frame1_, QStringLiteral("leaktext_1"), TextLeakage20), 1, 0);
         leakfakt_ = box(QStringLiteral("leakfakt"), Frame1_);
-        g->addWidget(leakfakt_, 1, 1);
+        g->addWidget(leakfakt_, 2, 1);
+        leakingexpl_ = Named(new QLabel(Frame1_), QStringLiteral("leakingexpl"));
+        leakfaktexpl_ = Named(new QLabel(Frame1_), QStringLiteral("leakfaktexpl"));
+        for (QLabel* l : {leakingexpl_, leakfaktexpl_}) {
+            l->setProperty("DataText", true);
+            l->setStyleSheet(QStringLiteral("color: grey"));
+        }
+        g->addWidget(leakingexpl_, 1, 1);
+        g->addWidget(leakfaktexpl_, 3, 1);
+        LeakingPicture_ = Named(new PictureBox(Frame1_), QStringLiteral("LeakingPicture"));
+        LeakingPicture_->setFixedSize(241, 113);
+        g->addWidget(LeakingPicture_, 0, 2, 4, 1);
     }
     og->addWidget(Frame1_, r++, 0, 1, 3);
     right->addStretch();
+
+    // The cooling-power estimate is kept, never shown.
+    maxcoolmp_ = Named(new QLineEdit(this), QStringLiteral("maxcoolmp"));
+    maxcoolmp_->setVisible(false);
+    SpecialInairPanel_ = new SpecialInairPanel(PanelValues, texts_, this);
+
+    // The "?" buttons beside their controls.
+    const std::array<std::pair<int, QWidget*>, 28> helps{{
+        {0, DiffrentInAirTemp_[1]}, {1, invalue_[1]}, {2, invalue_[2]}, {3, invalue_[3]}, {4, invalue_[4]},
+        {5, invalue_[5]}, {6, MinFlowExc_}, {7, MaxFlowExc_}, {8, invalue_[8]}, {9, HygDayExc_[0]},
+        {10, HygNightExc_[0]}, {11, AC_}, {12, TwoFS_}, {14, CoolReGen_}, {15, fantal_}, {16, FreqContr_},
+        {17, nightfan_}, {18, ANK_}, {19, kylfaktor_}, {20, FreeCooling_}, {21, FFnatt_}, {32, HygDayExc_[1]},
+        {33, HygNightExc_[1]}, {35, AdvancedVVX_}, {36, leakfakt_}, {40, DiffrentInAirTemp_[0]},
+        {41, SpecialInair_}, {42, outdtcaf_},
+    }};
+    for (auto [k, beside] : helps)
+        addHelp(k, beside);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -362,7 +451,22 @@ void V_CAV::build()
     onChange(DiffrentInAirTemp_[0], [this](bool on) { demandControl(on); }, &loading_);
     onChange(TwoFS_, [this] { twoSpeed(); }, &loading_);
     onChange(AC_, [this] { cooling(); }, &loading_);
+    onChange(CoolReGen_, [this] { recalculate(1); }, &loading_);
     onChange(nightfan_, [this] { nightOperation(); }, &loading_);
+    onChange(FFnatt_, [this] { nightLowSpeed(); }, &loading_);
+    onChange(ANK_, [this] { activeNightCooling(); }, &loading_);
+    onChange(maxcoolmp_, [this](const QString& t) {
+        float& kept = setting_.Kr_MaxCoolPowerResult ? *setting_.Kr_MaxCoolPowerResult : ownMaxCoolPower_;
+        kept = float(NumValueSimple(t));
+    });
+    onChange(leaking_, [this] { leakageLabel(leaking_, leakingexpl_); DrawLeaking(); });
+    onChange(leakfakt_, [this] { leakageLabel(leakfakt_, leakfaktexpl_); DrawLeaking(); });
+    onChange(SpecialInair_, [this](bool on) { SpecialInairSet_->setVisible(on); });
+    connect(SpecialInairSet_, &QPushButton::clicked, this, [this] { SpecialInairPanel_->openIntakeAir(); });
+    onChange(outdtcaf_, [this](bool on) { outdoorFlow(on); }, &loading_);
+    onChange(indtcaf_, [this](bool on) { indoorFlow(on); }, &loading_);
+    connect(outdtcafSET_, &QPushButton::clicked, this, [this] { flowPanel(1); });
+    connect(indtcafSET_, &QPushButton::clicked, this, [this] { flowPanel(2); });
     onChange(HygienExist_, [this](bool on) {
         for (int e : {14, 15})
             Explain_[e]->setVisible(on && kind() == 5);
@@ -438,6 +542,8 @@ void V_CAV::translate()
 
 void V_CAV::load()
 {
+    if (copies_.Kr_SFP_Curve)
+        Kr_SFP_CurveCav = *copies_.Kr_SFP_Curve;
     const ProjectHvac& h = *copies_.hvac;
     const int s = kind();
     const int day = d();
@@ -500,6 +606,14 @@ void V_CAV::load()
     nightfan_->setChecked(h.Kr_NightFan(day) != 0);
     ANK_->setChecked(std::nearbyint(h.Bl_ForcedNightCool(day)) != 0);
     HygienExist_->setChecked(h.Kr_HygienExist(day) != 0);
+    for (int k = 0; k <= 12; ++k)
+        PanelValues[k] = h.Kr_SpecialInairV(day, k);
+    SpecialInair_->setChecked(h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) != 0);
+    SpecialInairSet_->setVisible(SpecialInair_->isChecked());
+    SpecialInair_->setVisible(s <= 3);
+    outdtcaf_->setVisible(s == 1 || s == 4);
+    outdtcaf_->setChecked(h.Kr_SpecialInairI(day, ahu::OutdoorFlowSwitch) == 1);
+    indtcaf_->setChecked(h.Kr_SpecialInairI(day, ahu::IndoorFlowSwitch) == 1);
     leaking_->setText(PlainText(DynamicValue(*copies_.Kr_Leaking)));
     leakfakt_->setText(PlainText(DynamicValue(*copies_.Kr_Leaking2)));
 
@@ -511,7 +625,21 @@ void V_CAV::load()
     Explain_[0]->setVisible(supplyUnit && setting_.coolon && s != 2 && s != 3);
     Explain_[3]->setVisible(supplyUnit);
     Explain_[2]->setVisible(s >= 1 && s <= 3);
-    ANK_->setVisible(s == 1 || s == 2);
+    ANK_->setVisible(s >= 1 && s <= 3);
+    Kr_BrytPunktShown = h.Pv_BrytPunkt(day);
+    // Night operation by system kind: no fans of their own at night for an exhaust or natural-draught unit,
+    // no active night cooling for water-borne cooling.
+    nightfan_->setVisible(s >= 1 && s <= 3);
+    nightfan_->setChecked(s >= 1 && s <= 3 && h.Kr_NightFan(day) != 0);
+    nightfan_->setEnabled(true);
+    if (s == 2)
+        FFnatt_->setText(texts_.Strings(TextVavNightLow));
+    if ((s == 2 && !nightfan_->isChecked()) || s == 3 || s >= 4) {
+        ANK_->setChecked(false);
+        ANK_->setEnabled(false);
+    } else {
+        ANK_->setEnabled(true);
+    }
     Explain_[7]->setVisible(s == 1 || s == 2);
     TwoFS_->setVisible(s == 1);
     Explain_[9]->setVisible(s >= 2 && s <= 4);
@@ -532,6 +660,7 @@ void V_CAV::load()
         Explain_[6]->setVisible(two || s == 3);
         Explain_[8]->setVisible(two && !FFnatt_->isChecked());
         FFnatt_->setVisible(two && nightfan_->isChecked());
+        FFnatt_->setEnabled(two);
     }
     const float necessary = setting_.necessaryFlow ? setting_.necessaryFlow() : 0.0f;
     Flödes_Visning_[0]->setText(supplyUnit ? significant(necessary, 2) : QStringLiteral("0"));
@@ -539,7 +668,265 @@ void V_CAV::load()
     calcSortChanged();
     if (Auto_flow_->isChecked())
         autoFlowChanged();
+    if (outdtcaf_->isChecked())
+        outdoorFlow(true);
+    if (indtcaf_->isChecked())
+        indoorFlow(true);
+    if (s >= 1 && s <= 3) {
+        nightOperation();
+        if (ANK_->isChecked())
+            activeNightCooling();
+    }
+    leakageLabel(leaking_, leakingexpl_);
+    leakageLabel(leakfakt_, leakfaktexpl_);
+    DrawLeaking();
+    {
+        const auto mark = loading_.set();
+        maxcoolmp_->setText(Format(setting_.Kr_MaxCoolPowerResult ? *setting_.Kr_MaxCoolPowerResult : 0.0f,
+                                   QStringLiteral("0")));
+    }
     rita_inair();
+}
+
+namespace {
+
+// The box layout under a layout that holds the widget, if any.
+QBoxLayout* BoxHolding(QLayout* layout, QWidget* w)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w)
+            return qobject_cast<QBoxLayout*>(layout);
+        if (QBoxLayout* inner = BoxHolding(item->layout(), w))
+            return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void V_CAV::addHelp(int k, QWidget* beside)
+{
+    auto* b = Named(new QPushButton(QStringLiteral("?")), QStringLiteral("hlp_%1").arg(k));
+    b->setProperty("DataText", true);
+    b->setFixedWidth(24);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QPushButton::clicked, this, [this, k] { hlp_Click(k); });
+    QWidget* parent = beside->parentWidget();
+    if (QBoxLayout* box = BoxHolding(parent->layout(), beside)) {
+        box->insertWidget(box->indexOf(beside) + 1, b);
+    } else if (auto* grid = qobject_cast<QGridLayout*>(parent->layout())) {
+        // A control alone in a grid cell shares the cell with its button.
+        int r = 0, c = 0, rs = 1, cs = 1;
+        grid->getItemPosition(grid->indexOf(beside), &r, &c, &rs, &cs);
+        auto* cell = new QWidget(parent);
+        auto* h = new QHBoxLayout(cell);
+        h->setContentsMargins(0, 0, 0, 0);
+        grid->removeWidget(beside);
+        beside->setParent(cell);
+        h->addWidget(beside);
+        h->addWidget(b);
+        h->addStretch();
+        grid->addWidget(cell, r, c, rs, cs);
+    } else {
+        b->setParent(parent);
+    }
+    // The button is shown and hidden with its control.
+    b->setVisible(!beside->isHidden());
+    helpOf_.insert(beside, b);
+    beside->installEventFilter(this);
+}
+
+void V_CAV::hlp_Click(int k)
+{
+    const int s = kind();
+    QString text;
+    QString title;
+    switch (k) {
+    case 0: text = texts_.Strings(TextNoCoolHelp); break;
+    case 9:
+    case 10: text = texts_.Strings(s == 2 ? 3295 : 3296); break;
+    case 11: text = texts_.Strings(s == 3 ? 3297 : 3298); break;
+    case 17: text = texts_.Strings(s == 1 ? 3304 : 3305); break;
+    case 20:
+    case 22: text = texts_.Strings(TextFreeCooling) + QLatin1Char('\n') + texts_.Strings(3310); break;
+    case 32:
+    case 33:
+        text = texts_.Strings(TextSupportHelp) + QLatin1Char(' ') +
+               texts_.Strings(k == 32 ? TextSupportDay : TextSupportNight) + QLatin1Char(' ') +
+               texts_.Strings(TextSupportHelpEnd);
+        break;
+    case 35:
+        text = texts_.Strings(TextAdvancedHelp);
+        title = texts_.Strings(TextAdvancedHelpTitle);
+        break;
+    case 36: text = texts_.Strings(TextLeakageHelp); break;
+    case 39:
+    case 40:
+        text = texts_.Strings(TextDemandHelp1) + DiffrentInAirTemp_[0]->text() + texts_.Strings(TextDemandHelp2);
+        break;
+    default: {
+        // The rows' own explanations, in the order of their buttons.
+        static constexpr std::array<std::pair<int, int>, 15> own{{{1, 3287}, {2, 3288}, {3, 3289}, {4, 3290},
+                                                                  {5, 3291}, {6, 3292}, {7, 3293}, {8, 3294},
+                                                                  {12, 3299}, {14, 3301}, {15, 3302}, {16, 3303},
+                                                                  {18, 3306}, {19, 3307}, {21, 3309}}};
+        text = texts_.Strings(TextNoExplanation);
+        for (auto [button, number] : own)
+            if (button == k)
+                text = texts_.Strings(number);
+        break;
+    }
+    }
+    prompt_.inform(text, Icon::Information, title);
+}
+
+void V_CAV::outdoorFlow(bool on)
+{
+    const int s = kind();
+    outdtcafSET_->setVisible(on);
+    if (on) {
+        if (s == 3)
+            lowflowtext_->setText(texts_.Strings(TextHighLevelFlow));
+        // The temperature-controlled flow excludes the other flow and supply-temperature choices.
+        TwoFS_->setChecked(false);
+        twoSpeed();
+        if (indtcaf_->isChecked()) {
+            indtcaf_->setChecked(false);
+            indoorFlow(false);
+        }
+        indtcaf_->setEnabled(false);
+        if (DiffrentInAirTemp_[0]->isChecked()) {
+            DiffrentInAirTemp_[0]->setChecked(false);
+            demandControl(false);
+        }
+        DiffrentInAirTemp_[1]->setChecked(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{DiffrentInAirTemp_[0], DiffrentInAirTemp_[1], TwoFS_})
+            w->setEnabled(false);
+        if (s != 3) {
+            FFnatt_->setChecked(false);
+            FFnatt_->setEnabled(false);
+        }
+        Explain_[6]->setVisible(true);
+        Explain_[8]->setVisible(false);
+    } else {
+        Explain_[6]->setVisible(false);
+        Explain_[8]->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{indtcaf_, DiffrentInAirTemp_[0], DiffrentInAirTemp_[1],
+                                                          TwoFS_, FFnatt_})
+            w->setEnabled(true);
+    }
+    if (s == 4) {
+        Hygtext_[0]->setText(texts_.Strings(on ? TextMaxFlowDay : TextFlowDay));
+        Hygtext_[1]->setText(texts_.Strings(on ? TextMaxFlowNight : TextFlowNight));
+    }
+}
+
+void V_CAV::indoorFlow(bool on)
+{
+    indtcafSET_->setVisible(on);
+    if (on) {
+        TwoFS_->setChecked(false);
+        twoSpeed();
+        if (outdtcaf_->isChecked()) {
+            outdtcaf_->setChecked(false);
+            outdoorFlow(false);
+        }
+        outdtcaf_->setEnabled(false);
+        if (DiffrentInAirTemp_[0]->isChecked()) {
+            DiffrentInAirTemp_[0]->setChecked(false);
+            demandControl(false);
+        }
+        DiffrentInAirTemp_[1]->setChecked(false);
+        FFnatt_->setChecked(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{DiffrentInAirTemp_[0], DiffrentInAirTemp_[1], TwoFS_, FFnatt_})
+            w->setEnabled(false);
+        Explain_[6]->setVisible(true);
+        Explain_[8]->setVisible(false);
+    } else {
+        Explain_[6]->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{outdtcaf_, DiffrentInAirTemp_[0], DiffrentInAirTemp_[1],
+                                                          TwoFS_, FFnatt_})
+            w->setEnabled(true);
+    }
+}
+
+void V_CAV::flowPanel(int mode)
+{
+    // A is the full flow (an exhaust unit's day hygiene flow for the outdoor function), B the low-speed flow.
+    QString a;
+    if (mode == 1 && kind() == 4)
+        a = invalueHygDay_[0]->text();
+    else if (Auto_flow_->isChecked())
+        a = Auto_flowShowLabel_->text();
+    else
+        a = MaxFlowExc_->text() + QLatin1Char(' ') + SelSortMaxFlow_->currentText();
+    const QString b = MinFlowExc_->text() + QLatin1Char(' ') + SelSortMinFlow_->currentText();
+    SpecialInairPanel_->openFlow(mode, a, b);
+}
+
+void V_CAV::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (SpecialInairPanel_ && SpecialInairPanel_->isVisible())
+        SpecialInairPanel_->setGeometry(rect());
+}
+
+void V_CAV::leakageLabel(const QLineEdit* box, QLabel* label)
+{
+    // Air changes per hour as a flow per floor area; no area, no flow to show.
+    const std::optional<double> q = envelope::LeakagePerFloorArea(number(box), setting_.Kr_VOLYM, setting_.Kr_Totalyta);
+    label->setText(q ? QStringLiteral("(= ") + Format(*q, QStringLiteral("0.00")) + QStringLiteral(" l/s,m²)")
+                     : QString());
+}
+
+void V_CAV::DrawLeaking()
+{
+    PictureBox& p = *LeakingPicture_;
+    const ahu::UnitLeakCurve c = ahu::UnitLeakCurveOf(number(leaking_), number(leakfakt_));
+    p.Cls();
+    const QList<QLabel*> old = p.findChildren<QLabel*>();
+    for (QLabel* l : old)
+        l->hide();
+    if (!c.drawable)
+        return;
+    const double max = c.max, min = c.min, R = max - min;
+    p.Scale(-30, max + 0.05 * R, 30, min - 0.05 * R);
+    p.setDrawWidth(1);
+    p.FilledBox(-29, min - 0.04 * R, 29, max + 0.04 * R, 0xFFFFFF);
+    const std::uint32_t grey = 0xC0C0C0;
+    for (double y : {max, (max + min) / 2, min})
+        p.Line(-25, y, 25, y, grey);
+    p.Line(0, max, 0, min, grey);
+    p.Line(-25, min, -25, min + 0.04 * R, grey);
+    p.Line(25, min, 25, min + 0.04 * R, grey);
+    const QString unit = texts_.Strings(TextAirChangesUnit);
+    const std::array<std::pair<QPointF, QString>, 5> texts{{
+        {{-27, min + 0.2 * R}, QStringLiteral("-25°C")},
+        {{20, min + 0.2 * R}, QStringLiteral("+25°C")},
+        {{-5, min + 0.06 * R}, envelope::FormatByMagnitude(min) + QLatin1Char(' ') + unit},
+        {{-5, (max + min) / 2 + 0.06 * R}, envelope::FormatByMagnitude((max + min) / 2) + QLatin1Char(' ') + unit},
+        {{-5, max + 0.06 * R}, envelope::FormatByMagnitude(max) + QLatin1Char(' ') + unit},
+    }};
+    for (int i = 0; i < int(texts.size()); ++i) {
+        const QString name = QStringLiteral("LeakText_%1").arg(i);
+        QLabel* l = p.findChild<QLabel*>(name);
+        if (!l) {
+            l = Named(new QLabel(&p), name);
+            l->setProperty("DataText", true);
+            QFont f = l->font();
+            f.setPointSizeF(f.pointSizeF() * 0.8);
+            l->setFont(f);
+        }
+        l->setText(texts[i].second);
+        l->adjustSize();
+        l->move(p.toPixels(texts[i].first.x(), texts[i].first.y()).toPoint());
+        l->show();
+    }
+    for (int T = -24; T <= 25; ++T)
+        p.Line(T - 1, c.n[T - 1 + 25], T, c.n[T + 25], 0x000000);
 }
 
 void V_CAV::flowTyped(int slot)
@@ -623,8 +1010,37 @@ void V_CAV::valueChanged(int i)
         invalue_[twin]->setText(invalue_[i]->text());
     if (loading_.isSet())
         return;
+    // Only the box being edited recalculates (box 0 also when no box has the focus).
+    if (i == focusedValue_)
+        recalculate(i);
     if (i >= 1 && i <= 4)
         rita_inair();
+}
+
+void V_CAV::recalculate(int i)
+{
+    (void)i;
+    if (invalue_[3]->text() == QLatin1String("-999")) {
+        // No cooling machine: no flow to compute for cooling.
+        if (Auto_flow_->isChecked() && kind() != 3)
+            invalueMaxFlow_->setText(QStringLiteral("1"));
+        Flödes_Visning_[0]->setText(QStringLiteral("1"));
+        Flödes_Visning_[1]->setText(QStringLiteral("1"));
+        return;
+    }
+    const float T = float(number(invalue_[1]));
+    const float q = setting_.autoFlow ? setting_.autoFlow(T) : 0.0f;
+    Flödes_Visning_[0]->setText(significant(q, 2));
+    calcSortChanged();
+    // The cooling power of the supply air at the hottest outdoor temperature, W/m²: the cooling recovered
+    // from the exhaust air is not cooled by the unit.
+    const double top = setting_.designOutdoorTemp;
+    double relief = 0;
+    if (CoolReGen_->isChecked())
+        relief = std::max(0.0, (top - setting_.coolDimTemp) * number(invalue_[5]) / 100);
+    const double drop = std::max(0.0, 1.3 * ((top - T) - relief));
+    const double flow = Auto_flow_->isChecked() ? q : 0.0;
+    maxcoolmp_->setText(Format(1215.6 * drop * flow / 1000, QStringLiteral("0")));
 }
 
 void V_CAV::demandControl(bool on)
@@ -645,24 +1061,128 @@ void V_CAV::demandControl(bool on)
 
 void V_CAV::twoSpeed()
 {
-    const bool two = TwoFS_->isChecked();
-    Explain_[6]->setVisible(two || kind() == 3);
-    Explain_[8]->setVisible(two && !FFnatt_->isChecked());
-    FFnatt_->setVisible(two && nightfan_->isChecked());
-    FFnatt_->setEnabled(two);
+    if (TwoFS_->isChecked()) {
+        // A two-speed fan excludes the temperature-controlled flows.
+        if (outdtcaf_->isChecked()) {
+            outdtcaf_->setChecked(false);
+            outdoorFlow(false);
+        }
+        if (indtcaf_->isChecked()) {
+            indtcaf_->setChecked(false);
+            indoorFlow(false);
+        }
+        outdtcaf_->setEnabled(false);
+        indtcaf_->setEnabled(false);
+        Explain_[6]->setVisible(true);
+        Explain_[8]->setVisible(!FFnatt_->isChecked());
+        if (nightfan_->isChecked())
+            FFnatt_->setVisible(true);
+        FFnatt_->setEnabled(true);
+    } else {
+        outdtcaf_->setEnabled(true);
+        indtcaf_->setEnabled(true);
+        Explain_[6]->setVisible(false);
+        Explain_[8]->setVisible(false);
+        FFnatt_->setVisible(false);
+        FFnatt_->setEnabled(false);
+    }
 }
 
 void V_CAV::cooling()
 {
-    if (!AC_->isChecked() && kind() == 1)
+    float& remembered = setting_.Kr_ACDesignTemp ? *setting_.Kr_ACDesignTemp : ownACDesignTemp_;
+    if (AC_->isChecked()) {
+        // Back from no cooling: the upper limit as it was, both supply temperatures equal to start with.
+        if (invalue_[3]->text() == QLatin1String("-999")) {
+            if (remembered > 100 || !(remembered >= -100))
+                remembered = 25;
+            invalue_[4]->setText(PlainText(DynamicValue(remembered)));
+            invalue_[3]->setText(invalue_[1]->text());
+        }
+    } else if (kind() == 1) {
+        remembered = float(number(invalue_[4]));
         invalue_[3]->setText(QStringLiteral("-999"));
+    }
     rita_inair();
 }
 
 void V_CAV::nightOperation()
 {
-    FFnatt_->setVisible(TwoFS_->isChecked() && nightfan_->isChecked());
-    ANK_->setEnabled(kind() == 1 || nightfan_->isChecked());
+    const int s = kind();
+    if (nightfan_->isChecked()) {
+        if (s == 1) {
+            if (TwoFS_->isChecked())
+                FFnatt_->setVisible(true);
+            Explain_[8]->setVisible(!FFnatt_->isChecked() && TwoFS_->isChecked());
+            Explain_[2]->setVisible(true);
+            ANK_->setEnabled(true);
+            Explain_[10]->setVisible(false);
+        } else if (s == 2 || s == 3) {
+            Explain_[2]->setVisible(true);
+            ANK_->setEnabled(true);
+            Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
+            Explain_[10]->setVisible(true);
+        } else if (s == 4) {
+            Hygtext_[1]->setText(texts_.Strings(TextHygNightOn));
+            Explain_[10]->setVisible(true);
+        }
+    } else {
+        if (s == 1) {
+            FFnatt_->setVisible(false);
+            Explain_[2]->setVisible(true);
+            Hygtext_[1]->setText(texts_.Strings(TextHygNightOff));
+            Explain_[10]->setVisible(true);
+        } else if (s == 2) {
+            Explain_[2]->setVisible(true);
+            FFnatt_->setVisible(false);
+        } else if (s == 4) {
+            ANK_->setChecked(false);
+            Explain_[2]->setVisible(false);
+        }
+    }
+    // The night hygiene value box follows its entry box, as typing would.
+    const int u = flowSort_[SlotHygNight];
+    invalueHygNight_[0]->setText(
+        u == 0 ? HygNightExc_[0]->text()
+               : significant(AirFlowTextFromUnit(HygNightExc_[0]->text(), std::int16_t(u), setting_.Kr_Totalyta,
+                                                 setting_.Kr_VOLYM, PercentReferenceFlow),
+                             2));
+}
+
+void V_CAV::nightLowSpeed()
+{
+    if (FFnatt_->isChecked()) {
+        // Only the low speed at night: the fans run at night, on the low speed.
+        Kr_BrytPunktShown = 2;
+        Explain_[8]->setVisible(false);
+        nightfan_->setVisible(false);
+        lowflowtext_->setText(texts_.Strings(TextNightLowSpeed));
+    } else {
+        Kr_BrytPunktShown = 1;
+        nightfan_->setVisible(true);
+        if (TwoFS_->isChecked()) {
+            lowflowtext_->setText(texts_.Strings(TextLowSpeedFlow));
+            Explain_[8]->setVisible(true);
+        }
+    }
+}
+
+void V_CAV::activeNightCooling()
+{
+    // Active night cooling needs the fans at night, except on a CAV unit, whose night flow is its own.
+    if (kind() == 1)
+        return;
+    if (ANK_->isChecked()) {
+        if (!nightfan_->isChecked()) {
+            nightfan_->setChecked(true);
+            nightOperation();
+        }
+        nightfan_->setEnabled(false);
+        nightfan_->setText(texts_.Strings(TextNightFanForced));
+    } else {
+        nightfan_->setEnabled(true);
+        nightfan_->setText(texts_.Strings(TextNightFan));
+    }
 }
 
 void V_CAV::rita_inair()
@@ -755,6 +1275,11 @@ bool V_CAV::Ok_Click()
     }
     // 5. Special functions.
     h.Kr_SupplyTempByDemand(day) = 0;
+    for (int k = 0; k <= 12; ++k)
+        h.Kr_SpecialInairV(day, k) = PanelValues[k];
+    h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) = SpecialInair_->isChecked() ? 1 : 0;
+    h.Kr_SpecialInairI(day, ahu::OutdoorFlowSwitch) = outdtcaf_->isChecked() ? 1 : 0;
+    h.Kr_SpecialInairI(day, ahu::IndoorFlowSwitch) = indtcaf_->isChecked() ? 1 : 0;
     // 7. Supply-air temperatures against the heating limit: one question, No corrects the box.
     const double L = NumValueSimple(setting_.tvarde0);
     bool asked = false;
@@ -844,12 +1369,13 @@ bool V_CAV::Ok_Click()
         if (s == 1) {
             h.Kr_HygienFlow(day, 1) = 0;
             h.Bl_TwoFlow(day) = TwoFS_->isChecked() ? 1 : 0;
-            if (TwoFS_->isChecked())
+            // The outdoor-controlled flow runs between the low-speed and the full flow.
+            if (TwoFS_->isChecked() || outdtcaf_->isChecked())
                 storeLowSpeed();
             h.Kr_FlowExcSort(day, 3) = 0;
             h.Kr_FlowExcData(day, 3) = QStringLiteral("0");
         } else {
-            if (s == 3)
+            if (s == 3 || (s == 4 && outdtcaf_->isChecked()))
                 storeLowSpeed();
             storeHygiene(0, 3, invalueHygDay_[0], HygDayExc_[0], 1);
             if (s == 4)
@@ -879,6 +1405,7 @@ bool V_CAV::Ok_Click()
     h.Kr_Verkningsgrad(day) = limited(invalue_[5], 0, 100);
     h.Kr_CoolRegen(day) = CoolReGen_->isChecked() ? 1 : 0;
     h.Kr_NightFan(day) = nightfan_->isChecked() ? 1 : 0;
+    h.Pv_BrytPunkt(day) = std::int16_t(Kr_BrytPunktShown);
     h.Kr_CoolFactor(day) = float(number(kylfaktor_));
     h.Bl_AC(day) = AC_->isChecked() ? 1 : 0;
     h.Bl_ForcedNightCool(day) = ANK_->isChecked() && ANK_->isVisibleTo(this) ? 1.0f : 0.0f;
@@ -894,6 +1421,8 @@ bool V_CAV::Ok_Click()
 
     // All checked and converted: the working copies change in one step.
     *copies_.hvac = h;
+    if (copies_.Kr_SFP_Curve)
+        *copies_.Kr_SFP_Curve = Kr_SFP_CurveCav;
     *copies_.Kr_Leaking = leaking;
     *copies_.Kr_Leaking2 = leaking2;
     finish(true);
@@ -922,6 +1451,9 @@ void V_CAV::finish(bool accepted)
 
 bool V_CAV::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+        if (auto it = helpOf_.find(static_cast<QWidget*>(o)); it != helpOf_.end())
+            it.value()->setVisible(e->type() == QEvent::ShowToParent);
     if (e->type() == QEvent::FocusIn) {
         focusedInput_ = o->objectName();
         for (int i = 0; i <= 8; ++i)

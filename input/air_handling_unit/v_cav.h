@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <array>
 #include <functional>
@@ -27,6 +28,7 @@ namespace kr7 {
 
 class PictureBox;
 class Prompt;
+class SpecialInairPanel;
 class Texts;
 
 // The climate-control system window's working copies that the unit window writes.
@@ -34,6 +36,7 @@ struct UnitWorkingCopies {
     ProjectHvac* hvac = nullptr;
     float* Kr_Leaking = nullptr;
     float* Kr_Leaking2 = nullptr;
+    Array<float, 1>* Kr_SFP_Curve = nullptr;  // the fan-power curve settings
 };
 
 // What the system window tells the unit window when it opens it.
@@ -48,8 +51,18 @@ struct UnitWindowSetting {
     // necessary flow at the stored supply-air temperature, both l/s m²; 0 when not given.
     std::function<float(float supplyTemp)> autoFlow;
     std::function<float()> necessaryFlow;
+    // The hottest outdoor temperature of the climate (°C) and the highest allowed indoor temperature of the
+    // day type (999: none), for the estimate of the unit's cooling power.
+    float designOutdoorTemp = 0;
+    float coolDimTemp = 999;
+    // Values kept for the rest of the program run: the cooling-power estimate (W/m²) and the upper outdoor
+    // limit remembered while the cooling machine is off; none: kept by the window alone.
+    float* Kr_MaxCoolPowerResult = nullptr;
+    float* Kr_ACDesignTemp = nullptr;
     // The window closed, accepted or not.
     std::function<void(bool accepted)> closed;
+    // Opens the unit's own dialog of a button (SFP_set, extrem_knapp); a button shows only with it.
+    std::function<void(const QString& button)> launch;
 };
 
 class V_CAV : public QDialog {
@@ -67,7 +80,13 @@ public:
     void SetFlowData(float flow, int unit);
     // The temperature picture of the supply air.
     void rita_inair();
+    // The leakage diagram of a natural-draught building.
+    void DrawLeaking();
     const QString& FocusedInput() const { return focusedInput_; }
+    int USERDAY_I() const { return setting_.USERDAY_I; }
+    const UnitWindowSetting& setting() const { return setting_; }
+    // The working copy of the fan-power curve settings that the fan-power window edits; OK takes it.
+    Array<float, 1> Kr_SFP_CurveCav{{0, 2}};
 
 protected:
     void reject() override;
@@ -90,6 +109,8 @@ private:
     void twoSpeed();
     void cooling();
     void nightOperation();
+    void nightLowSpeed();
+    void activeNightCooling();
     void calcSortChanged();
     QLineEdit* entryOf(int slot) const;
     QLineEdit* baseOf(int slot) const;
@@ -97,6 +118,17 @@ private:
     double number(const QLineEdit* b) const;
     QString significant(double x, int n) const;
     void finish(bool accepted);
+    void recalculate(int i);
+    void leakageLabel(const QLineEdit* box, QLabel* label);
+    void outdoorFlow(bool on);
+    void indoorFlow(bool on);
+    void flowPanel(int mode);
+    void resizeEvent(QResizeEvent* e) override;
+    void addHelp(int k, QWidget* beside);
+public:
+    // The "?" button k tells what its control means.
+    void hlp_Click(int k);
+private:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     UnitWorkingCopies copies_;
@@ -109,8 +141,11 @@ private:
     QString focusedInput_;
     int focusedValue_ = 0;
     float PercentReferenceFlow = 1.0f;
+    int Kr_BrytPunktShown = 1;  // the break-point choice: 2 only the low speed at night, 1 otherwise
     std::array<QString, 4> SavedOutTempTexts;
     std::array<int, 13> flowSort_{};  // Krcav_FlowExcSort of the day type
+    std::array<float, 13> PanelValues{};  // Krts_SpecialInairV of the day type while the window is open
+    float ownMaxCoolPower_ = 0, ownACDesignTemp_ = 0;
 
     QLabel* sysnamn_ = nullptr;
     QCheckBox* Auto_flow_ = nullptr;
@@ -146,6 +181,20 @@ private:
     QLineEdit* leakfakt_ = nullptr;
     std::array<QWidget*, 17> Explain_{};
     PictureBox* pic_ = nullptr;
+    QLineEdit* maxcoolmp_ = nullptr;
+    QCheckBox* SpecialInair_ = nullptr;
+    QPushButton* SpecialInairSet_ = nullptr;
+    QCheckBox* outdtcaf_ = nullptr;
+    QPushButton* outdtcafSET_ = nullptr;
+    QCheckBox* indtcaf_ = nullptr;
+    QPushButton* indtcafSET_ = nullptr;
+    SpecialInairPanel* SpecialInairPanel_ = nullptr;
+    QLabel* leakingexpl_ = nullptr;
+    QLabel* leakfaktexpl_ = nullptr;
+    PictureBox* LeakingPicture_ = nullptr;
+    QLabel* lowflowtext_ = nullptr;
+    std::array<QLabel*, 2> Hygtext_{};
+    QHash<QWidget*, QPushButton*> helpOf_;
 };
 
 }  // namespace kr7

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -67,7 +68,7 @@ struct UnitWindow : ::testing::Test {
     template <typename T = QLineEdit>
     T* get(const char* name)
     {
-        T* c = window->findChild<T*>(QString::fromLatin1(name));
+        T* c = window->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
@@ -215,6 +216,232 @@ TEST_F(UnitWindow, NaturalDraughtStoresItsLeakageAfterTheQuestion)
     }
 }
 
+TEST_F(UnitWindow, LeakageRatesShowTheirFlowPerAreaAndTheirCurve)
+{
+    hvac.Kr_Systemval(1) = 5;
+    open();
+    type("leaking", QStringLiteral("0.5"));
+    type("leakfakt", QStringLiteral("0.6"));
+    // 0.5 changes an hour of 1800 m³ on 600 m²: 0.5 × 1800 / 600 / 3.6 = 0.4167 l/s m².
+    EXPECT_EQ(get<QLabel>("leakingexpl")->text(), QStringLiteral("(= 0.42 l/s,m²)"));
+    EXPECT_EQ(get<QLabel>("leakfaktexpl")->text(), QStringLiteral("(= 0.50 l/s,m²)"));
+    // The curve runs from about 0.65 at -25 °C down to 0.5 at +20 °C: the axis from 0.5 to 0.7.
+    EXPECT_EQ(get<QLabel>("LeakText_4")->text().section(u' ', 0, 0), QStringLiteral("0.7000"));
+    EXPECT_EQ(get<QLabel>("LeakText_2")->text().section(u' ', 0, 0), QStringLiteral("0.5000"));
+    type("leaking", QString());
+    EXPECT_EQ(get<QLabel>("leakingexpl")->text(), QStringLiteral("(= 0.00 l/s,m²)"));
+}
+
+TEST_F(UnitWindow, TheIntakeAirCurveIsEditedInTheSpecialPanelAndStoredOnOk)
+{
+    for (int k = 0; k <= 12; ++k)
+        hvac.Kr_SpecialInairV(1, k) = float(k);
+    hvac.Kr_SpecialInairI(1, 4) = 1;  // the site window's switch: not the unit's
+    for (bool accept : {false, true}) {
+        open();
+        auto* set = get<QPushButton>("SpecialInairSet");
+        EXPECT_FALSE(set->isVisibleTo(window.get()));
+        get<QCheckBox>("SpecialInair")->setChecked(true);
+        EXPECT_TRUE(set->isVisibleTo(window.get()));
+        set->click();
+        auto* panel = get<QWidget>("SpecialInairPanel");
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(get("SpecialInairValue_2")->text(), QStringLiteral("2"));
+        EXPECT_FALSE(get<QCheckBox>("MoreFlowWinter")->isVisibleTo(window.get()));
+        type("SpecialInairValue_2", QStringLiteral("-5,5"));
+        type("SpecialInairValue_0", QString());  // empty is 0
+        get<QPushButton>("SpecialInairOK")->click();
+        EXPECT_FALSE(panel->isVisible());
+        if (accept)
+            ok();
+        else
+            get<QPushButton>("cancel_0")->click();
+        EXPECT_EQ(hvac.Kr_SpecialInairV(1, 2), accept ? -5.5f : 2.0f);
+        EXPECT_EQ(hvac.Kr_SpecialInairV(1, 0), accept ? 0.0f : 0.0f);
+        EXPECT_EQ(hvac.Kr_SpecialInairV(1, 3), 3.0f);
+        EXPECT_EQ(hvac.Kr_SpecialInairI(1, 1), accept ? 1 : 0);
+        EXPECT_EQ(hvac.Kr_SpecialInairI(1, 4), 1);
+    }
+}
+
+TEST_F(UnitWindow, TheOutdoorControlledFlowExcludesTheOtherChoicesAndKeepsItsOrder)
+{
+    hvac.Bl_TwoFlow(1) = 1;
+    hvac.Kr_MinFlow(1, 0) = 0.2f;
+    hvac.Kr_FlowExcData(1, 2) = QStringLiteral("0.2");
+    hvac.Kr_SpecialInairV(1, 4) = 20;  // low-speed flow at 20 °C, full flow at 10 °C: more flow in winter
+    hvac.Kr_SpecialInairV(1, 5) = 10;
+    open();
+    auto* two = get<QCheckBox>("TwoFS");
+    EXPECT_TRUE(two->isChecked());
+    get<QCheckBox>("outdtcaf")->setChecked(true);
+    EXPECT_FALSE(two->isChecked());
+    EXPECT_FALSE(two->isEnabled());
+    EXPECT_FALSE(get<QCheckBox>("DiffrentInAirTemp_0")->isEnabled());
+    EXPECT_TRUE(get<QWidget>("Explain_6")->isVisibleTo(window.get()));
+    get<QPushButton>("outdtcafSET")->click();
+    EXPECT_EQ(get("SpecialInairValue_0")->text(), QStringLiteral("10"));
+    EXPECT_EQ(get("SpecialInairValue_1")->text(), QStringLiteral("20"));
+    EXPECT_EQ(get("SpecialInairValue_3")->text(), QStringLiteral("1000 m³/h"));
+    EXPECT_FALSE(get("SpecialInairValue_3")->isEnabled());
+    auto* winter = get<QCheckBox>("MoreFlowWinter");
+    EXPECT_TRUE(winter->isChecked());
+    // C of a winter function is the temperature of the full flow: slot 5.
+    type("SpecialInairValue_0", QStringLiteral("5"));
+    get<QPushButton>("SpecialInairOK")->click();
+    // The intake-air curve opened next is never mirrored: C goes to slot 0.
+    get<QCheckBox>("SpecialInair")->setChecked(true);
+    get<QPushButton>("SpecialInairSet")->click();
+    EXPECT_FALSE(winter->isChecked());
+    type("SpecialInairValue_0", QStringLiteral("-3"));
+    get<QPushButton>("SpecialInairOK")->click();
+    ok();
+    EXPECT_EQ(hvac.Kr_SpecialInairV(1, 4), 20.0f);
+    EXPECT_EQ(hvac.Kr_SpecialInairV(1, 5), 5.0f);
+    EXPECT_EQ(hvac.Kr_SpecialInairV(1, 0), -3.0f);
+    EXPECT_EQ(hvac.Kr_SpecialInairI(1, 2), 1);
+    EXPECT_EQ(hvac.Bl_TwoFlow(1), 0);
+    EXPECT_FLOAT_EQ(hvac.Kr_MinFlow(1, 0), 0.2f);  // the flow at the low end is stored
+}
+
+TEST_F(UnitWindow, EditingTheSupplyTemperatureEstimatesTheCoolingPower)
+{
+    hvac.Bl_UserFlowSel(1) = -1;  // the flow the calculation chooses
+    float kept = -1;
+    for (bool recovery : {false, true}) {
+        UnitWindowSetting s;
+        s.Kr_Totalyta = 600;
+        s.Kr_VOLYM = 1800;
+        s.autoFlow = [](float) { return 0.5f; };
+        s.designOutdoorTemp = 30;
+        s.coolDimTemp = 26;
+        s.Kr_MaxCoolPowerResult = &kept;
+        window = std::make_unique<V_CAV>(UnitWorkingCopies{&hvac, &leaking, &leaking2}, s, prompt, swedish.texts());
+        window->Show();
+        get<QCheckBox>("CoolReGen")->setChecked(recovery);
+        type("invalue_1", QStringLiteral("17"));
+        // 1215.6 × 1.3 × (30 - 17) × 0.5 / 1000 = 10.27; the recovered (30 - 26) × 75 % takes 3 K off:
+        // 1215.6 × 1.3 × 10 × 0.5 / 1000 = 7.90.
+        EXPECT_EQ(get("maxcoolmp")->text(), recovery ? QStringLiteral("8") : QStringLiteral("10"));
+        EXPECT_EQ(kept, recovery ? 8.0f : 10.0f);
+        EXPECT_EQ(get("Flödes_Visning_0")->text(), QStringLiteral("0.5"));
+    }
+    // Above the hottest outdoor temperature nothing is cooled.
+    type("invalue_1", QStringLiteral("35"));
+    EXPECT_EQ(get("maxcoolmp")->text(), QStringLiteral("0"));
+    // A supply temperature typed without the automatic flow cools nothing the window can estimate.
+    get<QCheckBox>("Auto_flow")->setChecked(false);
+    type("invalue_1", QStringLiteral("15"));
+    EXPECT_EQ(get("maxcoolmp")->text(), QStringLiteral("0"));
+}
+
+TEST_F(UnitWindow, CoolingSwitchedBackOnRestoresTheUpperLimit)
+{
+    open();
+    auto* ac = get<QCheckBox>("AC");
+    ac->setChecked(false);
+    EXPECT_EQ(get("invalue_3")->text(), QStringLiteral("-999"));
+    get("invalue_4")->setText(QStringLiteral("3"));
+    ac->setChecked(true);
+    EXPECT_EQ(get("invalue_4")->text(), QStringLiteral("15"));
+    EXPECT_EQ(get("invalue_3")->text(), get("invalue_1")->text());
+    // Ticking it while the temperature is not the mark leaves both as they are.
+    type("invalue_3", QStringLiteral("19"));
+    ac->setChecked(false);
+    ac->setChecked(true);
+    EXPECT_EQ(get("invalue_3")->text(), get("invalue_1")->text());
+}
+
+TEST_F(UnitWindow, ActiveNightCoolingForcesTheNightOperationExceptOnACavUnit)
+{
+    for (std::int16_t kind : {std::int16_t(1), std::int16_t(2)}) {
+        hvac.Kr_Systemval(1) = kind;
+        hvac.Kr_NightFan(1) = 0;
+        hvac.Bl_ForcedNightCool(1) = 0;
+        open();
+        auto* night = get<QCheckBox>("nightfan");
+        auto* ank = get<QCheckBox>("ANK");
+        const QString caption = night->text();
+        if (kind == 2) {
+            // A VAV unit without night operation offers no active night cooling until it runs at night.
+            EXPECT_FALSE(ank->isEnabled());
+            night->setChecked(true);
+            EXPECT_TRUE(ank->isEnabled());
+            night->setChecked(false);
+            ank->setEnabled(true);
+        }
+        ank->setChecked(true);
+        EXPECT_EQ(night->isChecked(), kind == 2) << kind;
+        EXPECT_EQ(night->isEnabled(), kind == 1) << kind;
+        EXPECT_EQ(night->text() == caption, kind == 1) << kind;
+        ank->setChecked(false);
+        EXPECT_TRUE(night->isEnabled());
+        EXPECT_EQ(night->isChecked(), kind == 2) << kind;
+        EXPECT_EQ(night->text(), caption);
+        EXPECT_TRUE(get<QWidget>("Explain_10")->isVisibleTo(window.get()) || kind == 1);
+        ok();
+        EXPECT_EQ(hvac.Kr_NightFan(1), kind == 2 ? 1 : 0) << kind;
+        EXPECT_EQ(hvac.Kr_ForcedNightCool_OFF(1), 17.0f);
+    }
+}
+
+TEST_F(UnitWindow, OnlyTheLowSpeedAtNightHidesTheBreakPointAndTheNightSwitch)
+{
+    hvac.Bl_TwoFlow(1) = 1;
+    hvac.Kr_NightFan(1) = 1;
+    hvac.Pv_BrytPunkt(1) = 1;
+    open();
+    auto* low = get<QCheckBox>("FFnatt");
+    EXPECT_TRUE(low->isVisibleTo(window.get()));
+    EXPECT_TRUE(get<QWidget>("Explain_8")->isVisibleTo(window.get()));
+    low->setChecked(true);
+    EXPECT_FALSE(get<QWidget>("Explain_8")->isVisibleTo(window.get()));
+    EXPECT_FALSE(get<QCheckBox>("nightfan")->isVisibleTo(window.get()));
+    ok();
+    EXPECT_EQ(hvac.Pv_BrytPunkt(1), 2);
+    EXPECT_EQ(hvac.Kr_NightOnlyLowFlow(1), 1);
+}
+
+TEST_F(UnitWindow, SwitchingTheNightOperationReReadsTheNightHygieneFlow)
+{
+    hvac.Kr_FlowExcSort(1, 4) = 7;  // m³/h
+    hvac.Kr_FlowExcData(1, 4) = QStringLiteral("360");
+    open();
+    get<QCheckBox>("nightfan")->setChecked(true);
+    get<QCheckBox>("nightfan")->setChecked(false);
+    // 360 m³/h on 600 m²: 360 / 3.6 / 600 = 0.1667 l/s m², two digits.
+    EXPECT_EQ(get("invalueHygNight_0")->text(), QStringLiteral("0.17"));
+    EXPECT_TRUE(get<QWidget>("Explain_10")->isVisibleTo(window.get()));
+}
+
+TEST_F(UnitWindow, HelpButtonsExplainTheirControlBySystemKind)
+{
+    const Texts& t = swedish.texts();
+    struct Case { std::int16_t kind; int button; QString text; };
+    for (const Case& c : {
+             Case{2, 9, t.Strings(3295)}, Case{1, 10, t.Strings(3296)}, Case{3, 11, t.Strings(3297)},
+             Case{1, 11, t.Strings(3298)}, Case{1, 17, t.Strings(3304)}, Case{2, 17, t.Strings(3305)},
+             Case{1, 20, t.Strings(1523) + QLatin1Char('\n') + t.Strings(3310)}, Case{1, 21, t.Strings(3309)},
+             Case{1, 1, t.Strings(3287)}, Case{1, 41, t.Strings(302)},
+         }) {
+        hvac.Kr_Systemval(1) = c.kind;
+        open();
+        prompt.clear();
+        get<QPushButton>(QStringLiteral("hlp_%1").arg(c.button).toUtf8().constData())->click();
+        ASSERT_EQ(prompt.messages().size(), 1) << c.button;
+        EXPECT_EQ(prompt.messages().front(), c.text) << c.kind << " " << c.button;
+    }
+    open();
+    prompt.clear();
+    get<QPushButton>("hlp_35")->click();
+    EXPECT_EQ(prompt.shown().front().title, t.Strings(7727));
+    // A button goes with its control: no two-speed fan on a VAV unit, no help for it either.
+    hvac.Kr_Systemval(1) = 2;
+    open();
+    EXPECT_FALSE(get<QPushButton>("hlp_12")->isVisibleTo(window.get()));
+    EXPECT_TRUE(get<QPushButton>("hlp_9")->isVisibleTo(window.get()));
+}
+
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
@@ -229,6 +456,17 @@ TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
             EXPECT_LE(window->sizeHint().height(), 740);
             window->adjustSize();
             testing::SaveScreenshot(*window, QStringLiteral("v_cav_%1_%2").arg(kind).arg(language == &swedish ? "sv" : "en"));
+            if (kind == 1) {
+                get<QCheckBox>("outdtcaf")->setChecked(true);
+                get<QPushButton>("outdtcafSET")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_flowpanel_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QPushButton>("SpecialInairOK")->click();
+                get<QCheckBox>("SpecialInair")->setChecked(true);
+                get<QPushButton>("SpecialInairSet")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_intakepanel_%1").arg(language == &swedish ? "sv" : "en"));
+                const QStringList panelUnbound = testing::UnboundTexts(*window, language->texts());
+                EXPECT_TRUE(panelUnbound.isEmpty()) << panelUnbound.join(u'\n').toStdString();
+            }
         }
     }
 }

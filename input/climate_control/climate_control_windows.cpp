@@ -3,9 +3,14 @@
 #include "core/ui/window_openers.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/calc_return_air.h"
+#include "input/climate_control/sfp_window.h"
+#include "input/climate_control/unbal_flows.h"
 #include "input/climate_control/wind_calculation.h"
 #include "input/climate_control/wind_pressure_window.h"
+#include "core/numbers/num_value.h"
 #include "model/project/project_model.h"
+
+#include <QLineEdit>
 
 namespace kr7 {
 
@@ -19,7 +24,7 @@ void ClimateControlWindows::openUnit(int dayType)
 {
     V_VAL& sys = system();
     ClimateSystemSet& set = sys.systemSet();
-    UnitWorkingCopies copies{&set.hvac, &set.Kr_Leaking, &set.Kr_Leaking2};
+    UnitWorkingCopies copies{&set.hvac, &set.Kr_Leaking, &set.Kr_Leaking2, &set.Kr_SFP_Curve};
     UnitWindowSetting s;
     s.USERDAY_I = dayType;
     s.workholi = sys.workholiTicked();
@@ -34,6 +39,15 @@ void ClimateControlWindows::openUnit(int dayType)
             return c_.unitFlow(dayType, c_.project.hvac.Kr_SupplyAirTemp_low(dayType), true);
         };
     }
+    if (c_.hottestOutdoorTemp)
+        s.designOutdoorTemp = c_.hottestOutdoorTemp();
+    // The highest allowed indoor temperature of the day; none without that requirement.
+    s.coolDimTemp = 999;
+    if (const auto* highest = sys.findChild<QLineEdit*>(QStringLiteral("tvarde_1")); highest && s.coolon)
+        s.coolDimTemp = float(NumValueSimple(highest->text()));
+    s.Kr_MaxCoolPowerResult = &Kr_MaxCoolPowerResult_;
+    s.Kr_ACDesignTemp = &Kr_ACDesignTemp_;
+    s.launch = [this](const QString& button) { launchFromUnit(button); };
     s.closed = [this](bool) {
         if (system_)
             system_->setEnabled(true);
@@ -43,6 +57,25 @@ void ClimateControlWindows::openUnit(int dayType)
     unit_ = std::make_unique<V_CAV>(copies, std::move(s), c_.prompt, c_.texts);
     sys.setEnabled(false);
     unit_->Show();
+}
+
+void ClimateControlWindows::launchFromUnit(const QString& button)
+{
+    if (button == QLatin1String("extrem_knapp")) {
+        unbalancedFlows().Show();
+    } else if (button == QLatin1String("SFP_set") && unit_ && system_) {
+        // A fan-power window of its own for each unit window: it edits that window's boxes.
+        const int kind = system_->systemSet().hvac.Kr_Systemval(unit_->USERDAY_I());
+        fanPower_ = std::make_unique<V_CAV_SFP_12>(*unit_, kind, c_.prompt, c_.texts);
+        fanPower_->Show();
+    }
+}
+
+UnbalFlows& ClimateControlWindows::unbalancedFlows()
+{
+    if (!unbalancedFlows_)
+        unbalancedFlows_ = std::make_unique<UnbalFlows>(c_.texts);
+    return *unbalancedFlows_;
 }
 
 ClimateControlWindows::~ClimateControlWindows() = default;

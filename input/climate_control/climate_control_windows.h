@@ -18,6 +18,8 @@ class V_CAV;
 class ProjectModel;
 class Prompt;
 class Texts;
+class UnbalFlows;
+class V_CAV_SFP_12;
 class WindCalculation_II;
 class WindPressure;
 class WindowOpeners;
@@ -36,6 +38,8 @@ struct ClimateControlWindowsContext {
     // the necessary flow when `necessary`, else the flow the calculation would take as the automatic full
     // flow; 0 when the calculation cannot give one.
     std::function<float(int dayType, float supplyTemp, bool necessary)> unitFlow;
+    // The hottest outdoor temperature of the last calculation's climate, °C.
+    std::function<float()> hottestOutdoorTemp;
 };
 
 class ClimateControlWindows {
@@ -51,6 +55,7 @@ public:
     WindPressure& windPressure();
     // The air-handling unit window of the last opening from the climate-control window; none before.
     V_CAV* unit() { return unit_.get(); }
+    UnbalFlows& unbalancedFlows();
 
     // Opens the climate-control window; when it is open already it comes forward with what was typed.
     void openSystem();
@@ -59,6 +64,8 @@ private:
     // The climate-control window's "Ändra Parametrar i systemet": the unit window of the day type on the
     // window's working copies, the climate-control window disabled while it is open.
     void openUnit(int dayType);
+    // A button of the unit window that opens one of its own dialogs.
+    void launchFromUnit(const QString& button);
 
     ClimateControlWindowsContext c_;
     std::unique_ptr<V_VAL> system_;
@@ -66,6 +73,12 @@ private:
     std::unique_ptr<Calc_ReturnAir> returnAir_;
     std::unique_ptr<WindPressure> windPressure_;
     std::unique_ptr<V_CAV> unit_;
+    // What the unit window keeps for the rest of the program run: its cooling-power estimate and the upper
+    // outdoor limit of the supply-air temperature remembered while the cooling machine is off.
+    float Kr_MaxCoolPowerResult_ = 0;
+    float Kr_ACDesignTemp_ = 0;
+    std::unique_ptr<UnbalFlows> unbalancedFlows_;
+    std::unique_ptr<V_CAV_SFP_12> fanPower_;
 };
 
 // The climate-control system (MNUVkv), the pressure test (MNUprov), the wind pressure (MNUWindPressur)

@@ -1183,78 +1183,7 @@ bool V_VAL::LoadClimateSystem(const QString& path)
     s.Kr_SFP_Curve = loaded.Kr_SFP_Curve;
     s.Kr_Leaking = loaded.Kr_Leaking;
     s.Kr_Leaking2 = loaded.Kr_Leaking2;
-    ProjectHvac& to = s.hvac;
-    const ProjectHvac& from = loaded.hvac;
-    to.Kr_SpecialInairI = from.Kr_SpecialInairI;
-    to.Kr_SpecialInairV = from.Kr_SpecialInairV;
-    to.Kr_DiffrentInAirTemp = from.Kr_DiffrentInAirTemp;
-    to.Kr_DiffrentInAirTempValue = from.Kr_DiffrentInAirTempValue;
-    to.Kr_Details = from.Kr_Details;
-    to.Kr_FlowExcData = from.Kr_FlowExcData;
-    to.Kr_FlowExcSort = from.Kr_FlowExcSort;
-    to.Kr_Fantal = from.Kr_Fantal;
-    to.Bl_DetaljFan = from.Bl_DetaljFan;
-    to.Bl_AC = from.Bl_AC;
-    to.Bl_ACnight = from.Bl_ACnight;
-    for (int d = 1; d <= 2; ++d)
-        for (int part = 0; part <= 1; ++part)
-            for (int r = 1; r <= 5; ++r)
-                to.Lv_extrem(d, part, r) = from.Lv_extrem(d, part, r);
-    to.Kr_HygienExist = from.Kr_HygienExist;
-    to.Lv_MinTillatenTemp = from.Lv_MinTillatenTemp;
-    to.Lv_MaxTillatenTemp = from.Lv_MaxTillatenTemp;
-    to.Lv_BörTemp = from.Lv_BörTemp;
-    to.Kr_CoolPowerLimit = from.Kr_CoolPowerLimit;
-    to.Kr_SupplyAirFlow_Dim = from.Kr_SupplyAirFlow_Dim;
-    to.Kr_SupplyAirTemp_low = from.Kr_SupplyAirTemp_low;
-    to.Kr_MaximeraCoolingPower = from.Kr_MaximeraCoolingPower;
-    to.Kr_MaxCoolingPower = from.Kr_MaxCoolingPower;
-    to.Kr_CoolRegen = from.Kr_CoolRegen;
-    to.Bl_UserFlowSel = from.Bl_UserFlowSel;
-    to.Kr_FreeCoolTemp = from.Kr_FreeCoolTemp;
-    to.Pv_BrytPunkt = from.Pv_BrytPunkt;
-    to.Kr_CoolFactor = from.Kr_CoolFactor;
-    to.Bl_FreeCool = from.Bl_FreeCool;
-    to.Kr_Systemval = from.Kr_Systemval;
-    to.Kr_Verkningsgrad = from.Kr_Verkningsgrad;
-    to.Kr_VerkningsgradLimit = from.Kr_VerkningsgradLimit;
-    to.Kr_VerkningsgradFull = from.Kr_VerkningsgradFull;
-    to.Kr_InAirProtected = from.Kr_InAirProtected;
-    for (int d = 1; d <= 2; ++d) {
-        for (int k = 1; k <= 4; ++k) {
-            to.Kr_VerkningsgradVariUse(d, k) = from.Kr_VerkningsgradVariUse(d, k);
-            for (int m = 0; m <= 1; ++m)
-                to.Kr_VerkningsgradVariabel(d, m, k) = from.Kr_VerkningsgradVariabel(d, m, k);
-        }
-    }
-    to.Kr_SupplyAirTemp_high = from.Kr_SupplyAirTemp_high;
-    to.Kr_MinFlow = from.Kr_MinFlow;
-    to.Bl_TwoFlow = from.Bl_TwoFlow;
-    to.Kr_DFlowBreak = from.Kr_DFlowBreak;
-    to.Kr_NightOnlyLowFlow = from.Kr_NightOnlyLowFlow;
-    to.Kr_SupplyAirFlow_Max = from.Kr_SupplyAirFlow_Max;
-    to.Kr_Max_int_Belastning = from.Kr_Max_int_Belastning;
-    to.Kr_UteTempMax_inblås = from.Kr_UteTempMax_inblås;
-    to.Kr_UteTempMin_inblås = from.Kr_UteTempMin_inblås;
-    to.Kr_HygienFlow = from.Kr_HygienFlow;
-    to.Kr_SFPAdvanced = from.Kr_SFPAdvanced;
-    to.Kr_FreqContr = from.Kr_FreqContr;
-    to.Kr_NightFan = from.Kr_NightFan;
-    to.Bl_ForcedNightCool = from.Bl_ForcedNightCool;
-    to.Kr_ForcedNightCool_OFF = from.Kr_ForcedNightCool_OFF;
-    to.Bl_FanSplit = from.Bl_FanSplit;
-    to.Kr_Sfp_HygDay = from.Kr_Sfp_HygDay;
-    to.Kr_SFP_HygNight = from.Kr_SFP_HygNight;
-    to.Kr_SFP_ZeroFlow = from.Kr_SFP_ZeroFlow;
-    to.Kr_SFP_ExponentType = from.Kr_SFP_ExponentType;
-    to.Kr_SFP_Exponent = from.Kr_SFP_Exponent;
-    to.Kr_SFP_Reserve = from.Kr_SFP_Reserve;
-    to.Kr_LowLimit = from.Kr_LowLimit;
-    to.Kr_SFP_FlowData2 = from.Kr_SFP_FlowData2;
-    to.Kr_SFP_FlowData3 = from.Kr_SFP_FlowData3;
-    if (!content.hasSecondSwitches)
-        for (int d = 1; d <= 2; ++d)
-            to.Kr_DiffrentInAirTemp(1, d) = set_.hvac.Kr_DiffrentInAirTemp(1, d);
+    TakeClimateSystemFileValues(s.hvac, content);
     for (int d = 1; d <= 2; ++d)
         memory_.Memory_CoolOn(d) = content.coolOn(d);
     schedules_[0] = content.workdaySchedule;

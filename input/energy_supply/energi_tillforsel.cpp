@@ -4,6 +4,8 @@
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
+#include "model/heatproduction/heat_supply_files.h"
+#include "model/heatproduction/power_description.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -18,8 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,20 +34,6 @@
 namespace kr7 {
 
 namespace {
-
-// The work mode's option and the unit's code: off, each consumer alone, radiators and ventilation
-// together, all together.
-constexpr std::array<std::int16_t, 4> connectCodes{0, 1, 12, 123};
-
-int workModeOf(std::int16_t connect)
-{
-    switch (connect) {
-    case 0: return 0;
-    case 12: return 2;
-    case 123: return 3;
-    default: return 1;
-    }
-}
 
 const QString markStyle = QStringLiteral("background-color: #ffff00;");
 
@@ -64,6 +55,21 @@ void EnergiTillforsel::build()
 {
     const Texts& t = c_.texts;
     auto* page = new QHBoxLayout(this);
+
+    auto* menuBar = Named(new QMenuBar(this), QStringLiteral("MenuBar"));
+    page->setMenuBar(menuBar);
+    QMenu* fileMenu = menuBar->addMenu(t.Strings(30));
+    fileMenu->setObjectName(QStringLiteral("MNUFile"));
+    auto command = [this, fileMenu, &t](const char* name, int text, void (EnergiTillforsel::*handler)()) {
+        QAction* a = fileMenu->addAction(t.Strings(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    command("MNUFile_LoadUnit", 2958, &EnergiTillforsel::MNUFile_LoadUnit_Click);
+    command("MNUFile_LoadUnits", 2959, &EnergiTillforsel::MNUFile_LoadUnits_Click);
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("MNUFile_Line1"));
+    command("MNUFile_SaveUnit", 2960, &EnergiTillforsel::MNUFile_SaveUnit_Click);
+    command("MNUFile_SaveUnits", 2961, &EnergiTillforsel::MNUFile_SaveUnits_Click);
 
     // The unit list.
     auto* left = new QVBoxLayout;
@@ -121,7 +127,7 @@ void EnergiTillforsel::build()
     heater->addWidget(Named(new QLabel(property), QStringLiteral("HeaterTypeLabel"), 6934), 0, 0);
     HeaterType_ = Named(new QComboBox(property), QStringLiteral("HeaterType"));
     heater->addWidget(HeaterType_, 0, 1);
-    heater->addWidget(Named(new QLabel(property), QStringLiteral("HeaterNameLabel"), 6935), 1, 0);
+    heater->addWidget(Named(new QLabel(property), QStringLiteral("Label3_0"), 5425), 1, 0);
     HeaterName_ = Named(new QLineEdit(property), QStringLiteral("HeaterName"));
     heater->addWidget(HeaterName_, 1, 1);
     heater->setColumnStretch(1, 1);
@@ -139,17 +145,73 @@ void EnergiTillforsel::build()
     };
     QGridLayout* g = nullptr;
 
-    // 0 power
+    // 0 power: no limit, a power limit (with the heat-pump input options and the heat-source limit) or
+    // the solar panel.
     QWidget* w = tab(g);
     g->addWidget(Named(new QLabel(w), QStringLiteral("PowerMenyLabel"), 6936), 0, 0);
     PowerMenyLista_ = Named(new QComboBox(w), QStringLiteral("PowerMenyLista"));
-    g->addWidget(PowerMenyLista_, 0, 1);
-    LimetedPowerLabel_ = Named(new QLabel(w), QStringLiteral("LimetedPowerLabel"), 6937);
-    g->addWidget(LimetedPowerLabel_, 1, 0);
+    g->addWidget(PowerMenyLista_, 0, 1, 1, 3);
+    LimetedPowerLabel_ = Named(new QLabel(w), QStringLiteral("LimetedPowerLabel"), 5429);
+    g->addWidget(LimetedPowerLabel_, 1, 0, 1, 4);
+    LimetedPowerCap_ = Named(new QLabel(w), QStringLiteral("LimetedPowerCap"), 8009);
+    g->addWidget(LimetedPowerCap_, 2, 0);
     LimetedPower_ = Named(new QLineEdit(w), QStringLiteral("LimetedPower"));
-    g->addWidget(LimetedPower_, 1, 1);
-    g->setRowStretch(2, 1);
+    g->addWidget(LimetedPower_, 2, 1);
+    LimetedPowerSort_ = Named(new QLabel(QStringLiteral("[kW]"), w), QStringLiteral("LimetedPowerSort"));
+    g->addWidget(LimetedPowerSort_, 2, 2);
+    LimetedPowerInputTypeFrame_ = Named(new QGroupBox(w), QStringLiteral("LimetedPowerInputTypeFrame"));
+    auto* inputType = new QGridLayout(LimetedPowerInputTypeFrame_);
+    LimetedPowerInputType_[0] =
+        Named(new QRadioButton(LimetedPowerInputTypeFrame_), QStringLiteral("LimetedPowerInputType_0"), 5336);
+    LimetedPowerInputType_[1] =
+        Named(new QRadioButton(LimetedPowerInputTypeFrame_), QStringLiteral("LimetedPowerInputType_1"), 5337);
+    LimetedPowerInputTypeData_ =
+        Named(new QLineEdit(QStringLiteral("3"), LimetedPowerInputTypeFrame_), QStringLiteral("LimetedPowerInputTypeData"));
+    LimetedPowerInputTypeData_->setMaximumWidth(60);
+    inputType->addWidget(LimetedPowerInputType_[0], 0, 0, 1, 2);
+    inputType->addWidget(LimetedPowerInputType_[1], 1, 0);
+    inputType->addWidget(LimetedPowerInputTypeData_, 1, 1);
+    LimetedPowerInputTypeFrame_->hide();
+    g->addWidget(LimetedPowerInputTypeFrame_, 3, 0, 1, 4);
+    auto* selector = new QHBoxLayout;
+    InputSelector_Option_[0] = Named(new QRadioButton(w), QStringLiteral("InputSelector_Option_0"), 2962);
+    InputSelector_Option_[1] = Named(new QRadioButton(w), QStringLiteral("InputSelector_Option_1"), 2963);
+    selector->addWidget(InputSelector_Option_[0]);
+    selector->addWidget(InputSelector_Option_[1]);
+    selector->addStretch(1);
+    g->addLayout(selector, 4, 0, 1, 4);
+    LimetedSourcePower_ = Named(new QCheckBox(w), QStringLiteral("LimetedSourcePower"), 8005);
+    g->addWidget(LimetedSourcePower_, 5, 0, 1, 4);
+    Label30_[0] = Named(new QLabel(w), QStringLiteral("Label30_0"), 2964);
+    Label30_[1] = Named(new QLabel(w), QStringLiteral("Label30_1"), 2965);
+    g->addWidget(Label30_[0], 6, 1);
+    g->addWidget(Label30_[1], 6, 2);
+    LimetedSourcePowerValue_v_ = Named(new QLineEdit(w), QStringLiteral("LimetedSourcePowerValue_v"));
+    LimetedSourcePowerValue_s_ = Named(new QLineEdit(w), QStringLiteral("LimetedSourcePowerValue_s"));
+    g->addWidget(LimetedSourcePowerValue_v_, 7, 1);
+    g->addWidget(LimetedSourcePowerValue_s_, 7, 2);
+    Label29_ = Named(new QLabel(QStringLiteral("[kW]"), w), QStringLiteral("Label29"));
+    g->addWidget(Label29_, 7, 3);
+    Command2_ = Named(new QPushButton(w), QStringLiteral("Command2"), 8008);
+    g->addWidget(Command2_, 7, 0);
+    if (!c_.sourcePowerHelp) {
+        Command2_->setEnabled(false);
+        Command2_->setProperty("ComesLater", true);
+        Command2_->setToolTip(t.Strings(8200));
+    }
+    ProdHeat_ = Named(new QLabel(w), QStringLiteral("ProdHeat"));
+    ProdHeat_->setProperty("DataText", true);
+    g->addWidget(ProdHeat_, 8, 0, 1, 4);
+    Solarcollector_ = Named(new QWidget(w), QStringLiteral("Solarcollector"));
+    auto* solar = new QVBoxLayout(Solarcollector_);
+    Solartext_ = Named(new QLabel(Solarcollector_), QStringLiteral("Solartext"), 5440);
+    solar->addWidget(Solartext_);
+    solar->addStretch(1);
+    Solarcollector_->hide();
+    g->addWidget(Solarcollector_, 9, 0, 1, 4);
+    g->setRowStretch(10, 1);
     g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
 
     // 1 efficiency
     w = tab(g);
@@ -162,28 +224,71 @@ void EnergiTillforsel::build()
     g->setRowStretch(2, 1);
     g->setColumnStretch(1, 1);
 
-    // 2 priorities and work mode
+    // 2 priorities and work mode: the three priority rows side by side, first priority at the left,
+    // and over them an information panel for a unit of one consumer or of solar cells.
     w = tab(g);
+    priorStack_ = new QStackedWidget(w);
+    g->addWidget(priorStack_, 0, 0);
+    auto* priorArea = new QWidget(priorStack_);
+    auto* pg = new QGridLayout(priorArea);
+    pg->setContentsMargins(0, 0, 0, 0);
+    const int frameText[4] = {0, 5462, 5463, 5464};
     const int consumerText[4] = {0, 5431, 5470, 5452};
-    for (int level = 1; level <= 3; ++level)
-        g->addWidget(Named(new QLabel(w), QStringLiteral("PriorLabel_%1").arg(level), 6938 + level), 0, level);
-    for (int cons = 1; cons <= 3; ++cons) {
-        g->addWidget(Named(new QLabel(w), QStringLiteral("ConsumerLabel_%1").arg(cons), consumerText[cons]), cons, 0);
-        for (int level = 1; level <= 3; ++level) {
-            Prior_[level][cons] = Named(new QCheckBox(w), QStringLiteral("Prior%1_%2").arg(level).arg(cons));
-            g->addWidget(Prior_[level][cons], cons, level, Qt::AlignHCenter);
+    for (int level = 1; level <= 3; ++level) {
+        auto* frame = Named(new QGroupBox(priorArea), QStringLiteral("PriorSimFrame_%1").arg(level - 1), frameText[level]);
+        PriorSimFrame_[std::size_t(level)] = frame;
+        auto* fl = new QVBoxLayout(frame);
+        for (int cons = 1; cons <= 3; ++cons) {
+            Prior_[level][cons] = Named(new QCheckBox(frame), QStringLiteral("Prior%1_%2").arg(level).arg(cons),
+                                        consumerText[cons]);
+            fl->addWidget(Prior_[level][cons]);
         }
+        // The pictures: the heat passes on to the next row, or the rows end here.
+        if (level <= 2) {
+            ImageSplit_[std::size_t(level - 1)] =
+                Named(new QLabel(QStringLiteral("\u2192"), frame), QStringLiteral("ImageSplit_%1").arg(level - 1));
+            fl->addWidget(ImageSplit_[std::size_t(level - 1)], 0, Qt::AlignRight);
+        }
+        ImageNoSplit_[std::size_t(level - 1)] =
+            Named(new QLabel(QStringLiteral("\u2016"), frame), QStringLiteral("ImageNoSplit_%1").arg(level - 1));
+        fl->addWidget(ImageNoSplit_[std::size_t(level - 1)], 0, Qt::AlignRight);
+        fl->addStretch(1);
+        pg->addWidget(frame, 0, level - 1);
     }
-    const int modeText[4] = {6942, 6943, 6944, 6946};
-    for (int m = 0; m < 4; ++m) {
-        WorkMode_[m] = Named(new QRadioButton(w), QStringLiteral("WorkMode_%1").arg(m), modeText[m]);
-        g->addWidget(WorkMode_[m], 4 + m, 0, 1, 4);
-    }
+    ImageOff_ = Named(new QLabel(QStringLiteral("\u23FB"), priorArea), QStringLiteral("ImageOff"));
+    ImageOff_->setAlignment(Qt::AlignCenter);
+    pg->addWidget(ImageOff_, 0, 0, 1, 3);
+    const int dayText[3] = {5367, 5369, 5493};
     for (int d = 0; d < 3; ++d) {
-        DayAcc_[d] = Named(new QCheckBox(w), QStringLiteral("DayAcc_%1").arg(d), 6947 + d);
-        g->addWidget(DayAcc_[d], 8 + d, 0, 1, 4);
+        DayAcc_[d] = Named(new QCheckBox(priorArea), QStringLiteral("DayAcc_%1").arg(d), dayText[d]);
+        pg->addWidget(DayAcc_[d], 1 + d, 0, 1, 3);
     }
-    g->setRowStretch(11, 1);
+    ModeFrame_ = Named(new QGroupBox(priorArea), QStringLiteral("ModeFrame"), 5341);
+    auto* ml = new QVBoxLayout(ModeFrame_);
+    const int modeText[4] = {5382, 5381, 5380, 5379};
+    for (int m = 0; m < 4; ++m) {
+        WorkMode_[m] = Named(new QRadioButton(ModeFrame_), QStringLiteral("WorkMode_%1").arg(m), modeText[m]);
+        ml->addWidget(WorkMode_[m]);
+    }
+    pg->addWidget(ModeFrame_, 4, 0, 1, 3);
+    pg->setRowStretch(5, 1);
+    priorStack_->addWidget(priorArea);
+
+    auto* pictureX = Named(new QWidget(priorStack_), QStringLiteral("PictureX"));
+    auto* xl = new QVBoxLayout(pictureX);
+    SolarCells_ = Named(new QWidget(pictureX), QStringLiteral("SolarCells"));
+    auto* sl = new QVBoxLayout(SolarCells_);
+    sl->setContentsMargins(0, 0, 0, 0);
+    SolarCell_[0] = Named(new QCheckBox(SolarCells_), QStringLiteral("SolarCell_0"), 1625);
+    SolarCell_[1] = Named(new QCheckBox(SolarCells_), QStringLiteral("SolarCell_1"), 2956);
+    sl->addWidget(SolarCell_[0]);
+    sl->addWidget(SolarCell_[1]);
+    xl->addWidget(SolarCells_);
+    Infotext45_ = Named(new QLabel(pictureX), QStringLiteral("Infotext_45"));
+    Infotext45_->setWordWrap(true);
+    xl->addWidget(Infotext45_);
+    xl->addStretch(1);
+    priorStack_->addWidget(pictureX);
 
     // 3 fuel
     w = tab(g);
@@ -273,32 +378,109 @@ void EnergiTillforsel::build()
         list->setProperty("DataText", true);
 
     // Number boxes: a text that is no number in range is refused and the box shows the unit's value.
-    fields_.addHeld(LimetedPower_, 6937, 0, 1e6);
+    fields_.addHeld(LimetedPower_, 8009, 0, 1e6);
+    fields_.addHeld(LimetedPowerInputTypeData_, 5337, 0, 100);
+    fields_.addHeld(LimetedSourcePowerValue_v_, 2964, 0, 1e6);
+    fields_.addHeld(LimetedSourcePowerValue_s_, 2965, 0, 1e6);
     fields_.addHeld(Efficiency_, 5472, 0, 100);
     fields_.addHeld(FuelEnergy_, 6953, 0, 1e9);
     fields_.addHeld(FuelCO2_, 5358, 0, 1e6);
     fields_.addHeld(FuelPrice_, 5377, 0, 1e6);
 
     // Handlers: what code writes into a control while a unit is shown never marks it.
-    for (QLineEdit* box : {HeaterName_, LimetedPower_, Efficiency_, FuelName_, FuelNameShort_, FuelEnergy_, FuelCO2_,
+    // The name: the unit's own while typed, and the list line of the selected unit follows it at once.
+    onChange(HeaterName_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            editUnit_->Name = text;
+            SetEdit(HeaterName_);
+        }
+        if (QListWidgetItem* line = SelectSystem_->currentItem(); line && SelectSystem_->currentRow() >= 0)
+            line->setText(text);
+    });
+    // The power limit and its heat-pump values: the user's typing reaches the unit at once; every
+    // change, also the program's, describes the powers anew.
+    auto powerBox = [this](QLineEdit* box, std::function<void(float)> store) {
+        onChange(box, [this, box, store] {
+            if (!showing_.isSet() && editUnit_) {
+                SetEdit(box);
+                store(static_cast<float>(NumValueSimple(box->text())));
+            }
+            if (editUnit_)
+                DescribePower();
+        });
+    };
+    powerBox(LimetedPower_, [this](float v) {
+        editUnit_->LimitedPower = v;
+        editUnit_->Limited = 1;
+    });
+    powerBox(LimetedPowerInputTypeData_, [this](float v) { editUnit_->LimitedPowerTypeData = v; });
+    powerBox(LimetedSourcePowerValue_v_, [this](float v) { editUnit_->LimetedSourcePowerValue_v = v; });
+    powerBox(LimetedSourcePowerValue_s_, [this](float v) { editUnit_->LimetedSourcePowerValue_s = v; });
+    for (int i = 0; i < 2; ++i)
+        onClick(LimetedPowerInputType_[std::size_t(i)], [this, i] {
+            editUnit_->LimitedPowerType = static_cast<std::int16_t>(i);
+            DescribePower();
+        });
+    onClick(LimetedSourcePower_, [this] {
+        SetEdit(LimetedSourcePower_);
+        editUnit_->LimetedSourcePower = LimetedSourcePower_->isChecked() ? 1 : 0;
+        LimetedSourcePower_SetRest();
+        DescribePower();
+    });
+    onClick(Command2_, [this] {
+        if (!c_.sourcePowerHelp)
+            return;
+        const auto [winter, summer] = c_.sourcePowerHelp();
+        if (winter)
+            LimetedSourcePowerValue_v_->setText(QString::number(*winter));
+        if (summer)
+            LimetedSourcePowerValue_s_->setText(QString::number(*summer));
+    });
+    for (QLineEdit* box : {Efficiency_, FuelName_, FuelNameShort_, FuelEnergy_, FuelCO2_,
                            FuelPrice_})
         markOnEdit(box);
     markOnEdit(COPmenyLista_);
     markOnEdit(SysTempMenyLista_);
     markOnEdit(FuelSort_);
+    // A priority box or work mode that changes, by the user or by code, rearranges the page; the user's
+    // click also clears the consumer in the other rows and marks the control. What the page's own
+    // rules set runs nothing (they arrange until the page settles).
     for (int level = 1; level <= 3; ++level)
-        for (int cons = 1; cons <= 3; ++cons)
-            markOnEdit(Prior_[level][cons]);
-    for (QRadioButton* b : WorkMode_)
+        for (int cons = 1; cons <= 3; ++cons) {
+            QCheckBox* box = Prior_[level][cons];
+            onChange(box, [this] {
+                if (!showing_.isSet() && editUnit_)
+                    PriorSet();
+            });
+            onClick(box, [this, box, level] {
+                readPriorPage();
+                PriorBoxReleased(priorPage_, level, *editUnit_, solarKindChosen());
+                showPriorPage();
+                SetEdit(box);
+            });
+        }
+    for (int m = 0; m < 4; ++m) {
+        QRadioButton* b = WorkMode_[std::size_t(m)];
+        onChange(b, [this, m](bool on) {
+            if (on && !showing_.isSet() && editUnit_) {
+                readPriorPage();
+                priorPage_.workMode = m;
+                PriorSet();
+            }
+        });
+        onClick(b, [this, b] { SetEdit(b); });
+    }
+    for (QCheckBox* b : SolarCell_)
         markOnEdit(b);
     for (QCheckBox* b : DayAcc_)
         markOnEdit(b);
     for (QRadioButton* b : TaxeOption_)
         markOnEdit(b);
     onChange(PowerMenyLista_, [this] {
+        if (!editUnit_)
+            return;
         PowerMenyLista_Click();
-        if (!showing_.isSet())
-            SetEdit(PowerMenyLista_);
+        PriorSet();
     });
     onChange(HeaterType_, [this] {
         if (!showing_.isSet())
@@ -499,6 +681,67 @@ void EnergiTillforsel::SelectSystem_Click()
         DisscardEdits_Click();
 }
 
+bool EnergiTillforsel::solarKindChosen() const
+{
+    return PowerMenyLista_->currentIndex() == 3;
+}
+
+void EnergiTillforsel::readPriorPage()
+{
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            priorPage_.tick[std::size_t(r)][std::size_t(c)] = Prior_[r][c]->isChecked();
+    for (int d = 0; d < 3; ++d)
+        priorPage_.dayAcc[std::size_t(d)] = DayAcc_[std::size_t(d)]->isChecked();
+    for (int m = 0; m < 4; ++m)
+        if (WorkMode_[std::size_t(m)]->isChecked())
+            priorPage_.workMode = m;
+}
+
+void EnergiTillforsel::PriorSet()
+{
+    readPriorPage();
+    kr7::PriorSet(priorPage_, *editUnit_, solarKindChosen());
+    showPriorPage();
+}
+
+void EnergiTillforsel::showPriorPage()
+{
+    auto _ = showing_.set();
+    const PriorPage& p = priorPage_;
+    const Texts& t = c_.texts;
+    for (int r = 1; r <= 3; ++r) {
+        PriorSimFrame_[std::size_t(r)]->setVisible(p.frameShown[std::size_t(r)]);
+        PriorSimFrame_[std::size_t(r)]->setEnabled(p.framesEnabled);
+        for (int c = 1; c <= 3; ++c) {
+            QCheckBox* box = Prior_[r][c];
+            box->setChecked(p.tick[std::size_t(r)][std::size_t(c)]);
+            box->setEnabled(!p.locked[std::size_t(r)][std::size_t(c)]);
+        }
+        Prior_[r][1]->setText(t.Strings(p.radiatorBoxText));
+        Prior_[r][2]->setVisible(p.ventilationBoxShown);
+    }
+    for (int i = 0; i < 2; ++i)
+        ImageSplit_[std::size_t(i)]->setVisible(p.imageSplit[std::size_t(i)]);
+    for (int i = 0; i < 3; ++i)
+        ImageNoSplit_[std::size_t(i)]->setVisible(p.imageNoSplit[std::size_t(i)]);
+    ImageOff_->setVisible(p.imageOff);
+    for (int d = 0; d < 3; ++d) {
+        QCheckBox* box = DayAcc_[std::size_t(d)];
+        box->setVisible(p.dayAccShown[std::size_t(d)]);
+        box->setChecked(p.dayAcc[std::size_t(d)]);
+        box->setEnabled(!p.dayAccLocked[std::size_t(d)]);
+        box->setText(t.Strings(p.dayAccText[std::size_t(d)]));
+    }
+    WorkMode_[std::size_t(std::clamp(p.workMode, 0, 3))]->setChecked(true);
+    priorStack_->setCurrentIndex(p.infoShown ? 1 : 0);
+    Infotext45_->setText(p.infoText != 0 ? t.Strings(p.infoText) : QString());
+    SolarCells_->setVisible(p.solarCellsShown);
+    if (p.solarCellsShown)
+        for (int i = 0; i < 2; ++i)
+            SolarCell_[std::size_t(i)]->setChecked(p.solarCell[std::size_t(i)]);
+}
+
 void EnergiTillforsel::SetEdit(QWidget* control)
 {
     if (!control)
@@ -539,14 +782,100 @@ bool EnergiTillforsel::Check_HitchUnit()
 
 void EnergiTillforsel::PowerMenyLista_Click()
 {
-    // The first library type is shown as the second: it has no handling of its own.
-    if (PowerMenyLista_->currentIndex() == 0 && PowerMenyLista_->count() > 1) {
+    PrimärEnergiUnits& u = *editUnit_;
+    const Texts& t = c_.texts;
+    const bool userChoice = !showing_.isSet();
+    if (userChoice) {
+        u.TypeNr = static_cast<std::int16_t>(PowerMenyLista_->currentIndex());
+        SetEdit(PowerMenyLista_);
+    }
+    const int index = PowerMenyLista_->currentIndex();
+    // The first kind has no handling of its own, and the solar kind cannot be chosen for a unit that
+    // is not one (its item is empty then): both go to the unlimited kind, whose handling runs anew.
+    if (index == 0 && PowerMenyLista_->count() > 1) {
         PowerMenyLista_->setCurrentIndex(1);
         return;
     }
-    const bool limited = PowerMenyLista_->currentIndex() == 2;
-    LimetedPower_->setVisible(limited);
-    LimetedPowerLabel_->setText(c_.texts.Strings(limited ? 6937 : 5429));
+    if (index == 3 && PowerMenyLista_->itemText(3).isEmpty() && userChoice) {
+        PowerMenyLista_->setCurrentIndex(1);
+        return;
+    }
+    auto sourceHidden = [this] {
+        for (QRadioButton* b : InputSelector_Option_)
+            b->hide();
+        LimetedSourcePower_->hide();
+        LimetedSourcePower_->setChecked(false);
+    };
+    auto _ = showing_.set();
+    if (index == 1) {
+        LimetedPowerLabel_->setText(t.Strings(5429));
+        LimetedPowerLabel_->show();
+        LimetedPowerCap_->hide();
+        LimetedPower_->hide();
+        LimetedPowerSort_->hide();
+        Solarcollector_->hide();
+        LimetedPowerInputTypeFrame_->hide();
+        LimetedPowerInputTypeData_->setText(QStringLiteral("1"));
+        sourceHidden();
+    } else if (index == 2) {
+        LimetedPowerLabel_->setText(t.Strings(5500));
+        LimetedPower_->setText(QString::number(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
+        for (QWidget* c : std::initializer_list<QWidget*>{LimetedPowerLabel_, LimetedPowerCap_, LimetedPower_, LimetedPowerSort_})
+            c->show();
+        Solarcollector_->hide();
+        if (u.Heater_TypeNr == 2) {
+            LimetedPowerInputTypeFrame_->show();
+            if (u.LimitedPowerType == 0 || u.LimitedPowerType == 1)
+                LimetedPowerInputType_[std::size_t(u.LimitedPowerType)]->setChecked(true);
+            LimetedPowerInputTypeData_->setText(QString::number(u.LimitedPowerTypeData));
+        } else {
+            LimetedPowerInputTypeFrame_->hide();
+            LimetedPowerInputTypeData_->setText(QStringLiteral("1"));
+        }
+        for (QRadioButton* b : InputSelector_Option_)
+            b->hide();
+        LimetedSourcePower_->hide();
+        // The ground-source, exhaust-air and air-to-air heat pumps may have a limited heat source.
+        if (u.Heater_Nr == 1 || u.Heater_Nr == 12 || u.Heater_Nr == 13) {
+            for (QRadioButton* b : InputSelector_Option_)
+                b->show();
+            LimetedSourcePower_->show();
+        } else {
+            InputSelector_Option_[0]->setChecked(true);
+            LimetedSourcePower_->setChecked(false);
+            for (QWidget* c : std::initializer_list<QWidget*>{Label30_[0], Label30_[1], LimetedSourcePowerValue_v_,
+                                                              LimetedSourcePowerValue_s_, Label29_, Command2_, ProdHeat_})
+                c->hide();
+        }
+    } else if (index == 3) {
+        LimetedPowerLabel_->hide();
+        Solarcollector_->show();
+        LimetedPowerCap_->hide();
+        LimetedPower_->hide();
+        LimetedPowerSort_->hide();
+        const bool cells = u.COPMenyNr == 7;
+        LimetedPowerLabel_->setText(t.Strings(cells ? 5318 : 5457));
+        Solartext_->setText(t.Strings(cells ? 5319 : 5440));
+        LimetedPowerLabel_->show();
+        u.Limited = 1;
+        sourceHidden();
+    }
+    FuelCO2_->setText(QString::number(u.FuelCO2));
+    LimetedSourcePower_SetRest();
+}
+
+void EnergiTillforsel::LimetedSourcePower_SetRest()
+{
+    const bool on = LimetedSourcePower_->checkState() == Qt::Checked;
+    for (QWidget* c : std::initializer_list<QWidget*>{Label30_[0], Label30_[1], LimetedSourcePowerValue_v_,
+                                                      LimetedSourcePowerValue_s_, Label29_, Command2_, ProdHeat_})
+        c->setVisible(on);
+}
+
+void EnergiTillforsel::DescribePower()
+{
+    ProdHeat_->setText(kr7::DescribePower(*editUnit_, LimetedPowerInputType_[0]->isChecked(),
+                                          LimetedSourcePower_->isChecked(), c_.texts));
 }
 
 void EnergiTillforsel::Update_Click()
@@ -562,16 +891,16 @@ void EnergiTillforsel::Update_Click()
         return;
     } else
         HeaterType_->setCurrentIndex(0);
-    WorkMode_[std::size_t(workModeOf(u.Connect))]->setChecked(true);
-    for (int cons = 1; cons <= 3; ++cons)
-        for (int level = 1; level <= 3; ++level)
-            Prior_[level][cons]->setChecked(u.Prior(level, cons) != 0);
-    for (int dd = 0; dd < 3; ++dd)
-        DayAcc_[std::size_t(dd)]->setChecked(std::lround(u.DayAcc(dd + 1)) != 0);
     if (PowerMenyLista_->count() > 3)
         PowerMenyLista_->setItemText(3, u.TypeNr == 3 ? c_.texts.Strings(5440) : QString());
     PowerMenyLista_->setCurrentIndex(u.TypeNr >= 0 && u.TypeNr < PowerMenyLista_->count() ? u.TypeNr : 0);
+    LimetedSourcePower_->setChecked(u.LimetedSourcePower == 1);
+    LimetedSourcePowerValue_v_->setText(QString::number(u.LimetedSourcePowerValue_v));
+    LimetedSourcePowerValue_s_->setText(QString::number(u.LimetedSourcePowerValue_s));
     PowerMenyLista_Click();
+    DescribePower();
+    priorPage_ = PriorPageOf(u, solarKindChosen());
+    showPriorPage();
     COPmenyLista_->setCurrentIndex(u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
     Efficiency_->setText(QString::number(u.Efficiency));
     SysTempMenyLista_->setCurrentIndex(u.SysTempMenyNr < SysTempMenyLista_->count() ? u.SysTempMenyNr : -1);
@@ -599,16 +928,10 @@ float EnergiTillforsel::numberOf(QLineEdit* box) const
 void EnergiTillforsel::SaveEdits_Click()
 {
     PrimärEnergiUnits& u = *editUnit_;
-    for (int m = 0; m < 4; ++m)
-        if (WorkMode_[std::size_t(m)]->isChecked()) {
-            u.Connect = connectCodes[std::size_t(m)];
-            break;
-        }
-    for (int cons = 3; cons >= 1; --cons)
-        for (int level = 1; level <= 3; ++level)
-            u.Prior(level, cons) = Prior_[level][cons]->isChecked() ? 1 : 0;
-    for (int d = 0; d < 3; ++d)
-        u.setDayAcc(d + 1, DayAcc_[std::size_t(d)]->isChecked() ? 1.0f : 0.0f);
+    readPriorPage();
+    StorePriorPage(priorPage_, u);
+    u.Solarcell_1 = SolarCell_[0]->isChecked() ? 1 : 0;
+    u.Solarcell_2 = SolarCell_[1]->isChecked() ? 1 : 0;
     u.TypeNr = static_cast<std::int16_t>(PowerMenyLista_->currentIndex());
     if (u.TypeNr == 2) {
         u.Limited = 1;
@@ -831,6 +1154,107 @@ void EnergiTillforsel::Ok_Click()
     accept();
     if (c_.stored)
         c_.stored();
+}
+
+FileChoice EnergiTillforsel::unitFileChoice(int title, const QString& extension) const
+{
+    FileChoice choice;
+    choice.title = c_.texts.Strings(title);
+    choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
+    choice.fileName = QStringLiteral("*.") + extension;
+    choice.filter = c_.texts.Strings(2981);
+    return choice;
+}
+
+void EnergiTillforsel::MNUFile_LoadUnit_Click()
+{
+    const QString question =
+        c_.texts.Strings(2978) + u' ' + QString::number(unitIndex_) + u' ' + c_.texts.Strings(2979);
+    if (c_.prompt.message(question, Buttons::YesNo, Icon::Question, c_.texts.Strings(2980)) != Answer::Yes)
+        return;
+    const std::optional<QString> path = c_.prompt.openFile(unitFileChoice(2980, QStringLiteral("huu")));
+    if (!path || path->isEmpty())
+        return;
+    if (!workPrim_->Unit(unitIndex_))
+        workPrim_->setUnit(unitIndex_, workPrim_->newUnit());
+    // A file that cannot be read leaves the unit as it was (with one message).
+    if (!heat::LoadUnitFile(*workPrim_->Unit(unitIndex_), *path, workPrim_->recordDefaults(), c_.prompt, c_.texts))
+        return;
+    editsPending_ = false;
+    DisscardEdits_Click();
+    refillList(workPrim_->NrOfUnits);
+    const bool wasLoading = std::exchange(loading_, true);
+    SelectSystem_->setCurrentRow(unitIndex_ - 1);
+    loading_ = wasLoading;
+}
+
+void EnergiTillforsel::MNUFile_LoadUnits_Click()
+{
+    const QString question =
+        c_.texts.Strings(2978) + u' ' + QString::number(unitIndex_) + u' ' + c_.texts.Strings(2979);
+    if (c_.prompt.message(question, Buttons::YesNo, Icon::Question, c_.texts.Strings(2980)) != Answer::Yes)
+        return;
+    const std::optional<QString> path = c_.prompt.openFile(unitFileChoice(2980, QStringLiteral("hsu")));
+    if (!path || path->isEmpty())
+        return;
+    if (!heat::LoadUnitSetFile(*workPrim_, *path, c_.prompt, c_.texts))
+        return;
+    // The edits of the unit shown before belong to units that are gone.
+    editsPending_ = false;
+    ResetAllEditMarks();
+    shownUnitIndex_ = -99;
+    Primärenergi& w = *workPrim_;
+    if (w.UnitNr <= 0) {
+        w.UnitNr = 1;
+        w.setUnit(1, w.newUnit());
+    }
+    refillList(w.UnitNr);
+    {
+        const bool wasLoading = std::exchange(loading_, true);
+        NrOfUnits_->setText(QString::number(w.UnitNr));
+        loading_ = wasLoading;
+    }
+    NrOfUnits_Change();
+    if (w.UnitNr > 1) {
+        SelectANewUnitPrioritet_[0]->setChecked(true);
+        SelectANewUnitPic_->show();
+    }
+}
+
+bool EnergiTillforsel::settlePendingBeforeSaving()
+{
+    if (editsPending_) {
+        const QString text = c_.texts.Strings(7479) + QString::number(unitIndex_) + c_.texts.Strings(7480);
+        if (c_.prompt.message(text, Buttons::YesNo, Icon::Question, c_.texts.Strings(2949)) != Answer::Yes)
+            return false;
+        SaveEdits_Click();
+    }
+    editsPending_ = false;
+    return true;
+}
+
+void EnergiTillforsel::MNUFile_SaveUnit_Click()
+{
+    if (!settlePendingBeforeSaving())
+        return;
+    const std::optional<QString> path = c_.prompt.saveFile(unitFileChoice(2949, QStringLiteral("huu")));
+    if (!path || path->isEmpty() || !workPrim_->Unit(unitIndex_))
+        return;
+    heat::SaveUnitFile(*workPrim_->Unit(unitIndex_), *path, c_.prompt, c_.texts);
+}
+
+void EnergiTillforsel::MNUFile_SaveUnits_Click()
+{
+    if (!settlePendingBeforeSaving())
+        return;
+    SaveEdits_Click();
+    const std::int16_t n = ReadUnitCountOnOk(NrOfUnits_->text());
+    workPrim_->NrOfUnits = n;
+    workPrim_->UnitNr = n;
+    const std::optional<QString> path = c_.prompt.saveFile(unitFileChoice(2949, QStringLiteral("hsu")));
+    if (!path || path->isEmpty())
+        return;
+    heat::SaveUnitSetFile(*workPrim_, *path, c_.prompt, c_.texts);
 }
 
 void EnergiTillforsel::reject()

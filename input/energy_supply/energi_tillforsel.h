@@ -3,8 +3,10 @@
 // working copy or dropped; leaving an edited unit asks which.
 #pragma once
 
+#include "core/base/prompt.h"
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "model/heatproduction/prior_page.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,6 +16,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +27,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 
 namespace kr7 {
@@ -42,12 +47,21 @@ struct EnergySupplyContext {
     std::function<bool()> english;
     // The heat supply was handed back: stamp the project and calculate once.
     std::function<void()> stored;
+    // The calculation help of the heat source's power (may be empty: the button waits for a later
+    // version). It gives the winter and the summer power to enter, each when chosen.
+    std::function<std::pair<std::optional<float>, std::optional<float>>()> sourcePowerHelp;
+    // The folder the unit files are looked for in first: the project folder (may be empty).
+    std::function<QString()> projectFolder;
 };
 
 class EnergiTillforsel : public QDialog {
 public:
     EnergiTillforsel(EnergySupplyContext context, QWidget* parent = nullptr);
     ~EnergiTillforsel() override;
+
+    // The power description under the power limit (the heat-pump powers it gives).
+    void DescribePower();
+    void LimetedSourcePower_SetRest();
 
     // Loads a working copy of `target`; OK hands the edited units back to it.
     void Form_Load(Primärenergi& target);
@@ -59,6 +73,9 @@ public:
     bool Check_HitchUnit();
     void SetEdit(QWidget* control);
     void ResetAllEditMarks();
+    // Arranges the priority page for the shown unit, its ticks and its work mode.
+    void PriorSet();
+    const PriorPage& priorPage() const { return priorPage_; }
 
     void SelectSystem_Click();
     void NrOfUnits_Change();
@@ -69,6 +86,12 @@ public:
     void MoveUp_Click();
     void MoveDown_Click();
     void Ok_Click();
+
+    // The file menu: one unit or the whole set, kept outside the project in a file of its own.
+    void MNUFile_LoadUnit_Click();
+    void MNUFile_LoadUnits_Click();
+    void MNUFile_SaveUnit_Click();
+    void MNUFile_SaveUnits_Click();
 
     bool EditsPending() const { return editsPending_; }
     int UnitIndex() const { return unitIndex_; }
@@ -94,6 +117,11 @@ private:
     void markOnEdit(QLineEdit* box);
     void markOnEdit(QComboBox* box);
     void markOnEdit(QAbstractButton* box);
+    bool solarKindChosen() const;
+    FileChoice unitFileChoice(int title, const QString& extension) const;
+    bool settlePendingBeforeSaving();
+    void readPriorPage();
+    void showPriorPage();
 
     EnergySupplyContext c_;
     NumberFields fields_;
@@ -128,11 +156,34 @@ private:
     QComboBox* PowerMenyLista_ = nullptr;
     QLabel* LimetedPowerLabel_ = nullptr;
     QLineEdit* LimetedPower_ = nullptr;
+    QLabel *LimetedPowerCap_ = nullptr, *LimetedPowerSort_ = nullptr;
+    QGroupBox* LimetedPowerInputTypeFrame_ = nullptr;
+    std::array<QRadioButton*, 2> LimetedPowerInputType_{};
+    QLineEdit* LimetedPowerInputTypeData_ = nullptr;
+    std::array<QRadioButton*, 2> InputSelector_Option_{};
+    QCheckBox* LimetedSourcePower_ = nullptr;
+    std::array<QLabel*, 2> Label30_{};
+    QLineEdit *LimetedSourcePowerValue_v_ = nullptr, *LimetedSourcePowerValue_s_ = nullptr;
+    QLabel* Label29_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QLabel* ProdHeat_ = nullptr;
+    QWidget* Solarcollector_ = nullptr;
+    QLabel* Solartext_ = nullptr;
     QComboBox* COPmenyLista_ = nullptr;
     QLineEdit* Efficiency_ = nullptr;
     std::array<std::array<QCheckBox*, 4>, 4> Prior_{};  // level 1..3, consumer 1..3
+    std::array<QGroupBox*, 4> PriorSimFrame_{};          // rows 1..3
+    std::array<QLabel*, 2> ImageSplit_{};
+    std::array<QLabel*, 3> ImageNoSplit_{};
+    QLabel* ImageOff_ = nullptr;
+    QGroupBox* ModeFrame_ = nullptr;
+    QStackedWidget* priorStack_ = nullptr;
+    QLabel* Infotext45_ = nullptr;
+    QWidget* SolarCells_ = nullptr;
+    std::array<QCheckBox*, 2> SolarCell_{};
     std::array<QRadioButton*, 4> WorkMode_{};
     std::array<QCheckBox*, 3> DayAcc_{};
+    PriorPage priorPage_;
     QLineEdit *FuelName_ = nullptr, *FuelNameShort_ = nullptr, *FuelEnergy_ = nullptr, *FuelCO2_ = nullptr,
               *FuelPrice_ = nullptr;
     QComboBox* FuelSort_ = nullptr;

@@ -1,12 +1,15 @@
 #include "input/energy_supply/energy_supply_windows.h"
 
+#include "core/ui/menu_entries.h"
 #include "core/ui/window_openers.h"
 
 namespace kr7 {
 
 EnergySupplyWindows::EnergySupplyWindows(EnergySupplyContext context, std::function<Primärenergi&()> target,
-                                         QWidget* parent)
-    : c_(std::move(context)), target_(std::move(target)), parent_(parent)
+                                         std::function<ElPrices()> readPrices,
+                                         std::function<void(const ElPrices&)> writePrices, QWidget* parent)
+    : c_(std::move(context)), target_(std::move(target)), parent_(parent), readPrices_(std::move(readPrices)),
+      writePrices_(std::move(writePrices))
 {
 }
 
@@ -15,7 +18,7 @@ EnergySupplyWindows::~EnergySupplyWindows() = default;
 EnergiTillforsel& EnergySupplyWindows::editor()
 {
     if (!editor_)
-        editor_ = std::make_unique<EnergiTillforsel>(c_, parent_);
+        editor_ = std::make_unique<EnergiTillforsel>(c_);  // owned here: the main window ends first
     return *editor_;
 }
 
@@ -26,9 +29,27 @@ void EnergySupplyWindows::openEditor()
     w.open();
 }
 
+energitaxa& EnergySupplyWindows::priceWindow()
+{
+    if (!priceWindow_)
+        priceWindow_ = std::make_unique<energitaxa>(PriceWindowContext{c_.prompt, c_.texts, readPrices_, writePrices_});
+    return *priceWindow_;
+}
+
+void EnergySupplyWindows::openPriceWindow()
+{
+    energitaxa& w = priceWindow();
+    w.Form_Load();
+    w.open();
+}
+
 void registerEnergySupplyWindows(WindowOpeners& openers, EnergySupplyWindows& windows)
 {
     openers.add(QStringLiteral("MNU_HeatGeneration"), [&windows] { windows.openEditor(); });
+    openers.addMenuEntry({{QStringLiteral("mnuFile"), 30, QString()},
+                          {QStringLiteral("MNU_Main_Settings"), 7031, QString()},
+                          {QStringLiteral("priser"), 788, QString()}},
+                         [&windows] { windows.openPriceWindow(); });
 }
 
 }  // namespace kr7

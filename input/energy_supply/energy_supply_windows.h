@@ -2,6 +2,7 @@
 #pragma once
 
 #include "input/energy_supply/energi_tillforsel.h"
+#include "input/energy_supply/energitaxa.h"
 
 #include <functional>
 #include <memory>
@@ -13,21 +14,31 @@ class WindowOpeners;
 class EnergySupplyWindows {
 public:
     // `target` gives the project's heat supply, which the editor edits through a working copy.
-    EnergySupplyWindows(EnergySupplyContext context, std::function<Primärenergi&()> target, QWidget* parent);
+    // `readPrices` and `writePrices` give and take the project's electricity prices.
+    EnergySupplyWindows(EnergySupplyContext context, std::function<Primärenergi&()> target,
+                        std::function<ElPrices()> readPrices, std::function<void(const ElPrices&)> writePrices,
+                        QWidget* parent);
     ~EnergySupplyWindows();
 
     EnergiTillforsel& editor();
     // Opens the editor modal on a fresh working copy of the project's heat supply.
     void openEditor();
+    energitaxa& priceWindow();
+    // Opens the price window modal on the project's electricity prices.
+    void openPriceWindow();
 
 private:
     EnergySupplyContext c_;
     std::function<Primärenergi&()> target_;
     QWidget* parent_;
+    std::function<ElPrices()> readPrices_;
+    std::function<void(const ElPrices&)> writePrices_;
     std::unique_ptr<EnergiTillforsel> editor_;
+    std::unique_ptr<energitaxa> priceWindow_;
 };
 
-// The heat-production entry (MNU_HeatGeneration).
+// The heat-production entry (MNU_HeatGeneration) and the prices command (priser), which the settings
+// menu holds.
 void registerEnergySupplyWindows(WindowOpeners& openers, EnergySupplyWindows& windows);
 
 }  // namespace kr7

@@ -42,10 +42,12 @@ void SetClimateZone(std::int32_t siteNr, std::int16_t place, const SVEBY16_DataC
         z = std::int16_t(std::lround(places.BBR(place)));
     else if (place <= 0)
         z = ClimateZoneOfStation(siteNr);
-    if (z < 0)
+    else
         return;
-    zone = z;
-    if (const float f = ClimateZoneFactor(z); f >= 0.0f)
+    if (z >= 0)
+        zone = z;
+    // The factor follows the zone the project has now, also when the station left it as it was.
+    if (const float f = ClimateZoneFactor(zone); f >= 0.0f)
         zoneFactor = f;
 }
 

@@ -17,8 +17,8 @@ std::int16_t ClimateZoneOfStation(std::int32_t siteNr);
 float ClimateZoneFactor(std::int16_t zone);
 
 // The project's zone and zone factor after a new climate. A standard-climate place (place > 0) takes
-// the zone the place table gives it; otherwise the station number decides. Nothing changes when neither
-// gives a zone.
+// the zone the place table gives it; otherwise the station number decides, and a station of no zone
+// keeps the zone the project has. The factor is then set from the zone (a zone without one keeps it).
 void SetClimateZone(std::int32_t siteNr, std::int16_t place, const SVEBY16_DataClass& places, std::int16_t& zone,
                     float& zoneFactor);
 

@@ -168,11 +168,18 @@ TEST(ClimateZone, StationsGiveTheirZoneAndFactor)
     SetClimateZone(37411, 0, none, zone, factor);
     EXPECT_EQ(zone, 1);
     EXPECT_EQ(factor, 2.0f);
-    SetClimateZone(37404, 0, none, zone, factor);  // a station of no zone changes nothing
+    // A station of no zone keeps the zone, and the factor is set again from it.
+    factor = 9;
+    SetClimateZone(37404, 0, none, zone, factor);
     EXPECT_EQ(zone, 1);
+    EXPECT_EQ(factor, 2.0f);
     SetClimateZone(37443, 0, none, zone, factor);  // zone 0 has no factor
     EXPECT_EQ(zone, 0);
     EXPECT_EQ(factor, 2.0f);
+    zone = 2;
+    SetClimateZone(337418, 0, none, zone, factor);
+    EXPECT_EQ(zone, 2);
+    EXPECT_EQ(factor, 1.0f);
 }
 
 TEST(ClimateZone, AStandardPlaceTakesItsOwnZoneNotTheStationsNumber)

@@ -412,5 +412,36 @@ TEST(HeatFiles, ADamagedFileGivesOneMessageAndKeepsThePreviousState)
     EXPECT_EQ(prompt.messages().size(), 1);
 }
 
+TEST(HeatFiles, AFileOfALaterVersionIsRefusedWithItsVersion)
+{
+    QTemporaryDir dir;
+    testing::ScriptedPrompt prompt;
+    testing::NumberedTexts texts;
+    PrimärEnergiUnits saved;
+    fillUnit(saved, 2);
+    const QString unitPath = dir.filePath(QStringLiteral("later.huu"));
+    ASSERT_TRUE(heat::SaveUnitFile(saved, unitPath, prompt, texts));
+    Primärenergi m = modelWithUnits(2);
+    const QString setPath = dir.filePath(QStringLiteral("later.hsu"));
+    ASSERT_TRUE(heat::SaveUnitSetFile(m, setPath, prompt, texts));
+    for (const QString& path : {unitPath, setPath}) {
+        QByteArray bytes = fileBytes(path);
+        qToLittleEndian<qint32>(201606, bytes.data());
+        putFile(path, bytes);
+    }
+
+    PrimärEnergiUnits u;
+    u.Name = QStringLiteral("Kvar");
+    EXPECT_FALSE(heat::LoadUnitFile(u, unitPath, {}, prompt, texts));
+    EXPECT_EQ(u.Name, QStringLiteral("Kvar"));
+    Primärenergi target = modelWithUnits(1);
+    const auto unit = target.Unit(1);
+    EXPECT_FALSE(heat::LoadUnitSetFile(target, setPath, prompt, texts));
+    EXPECT_EQ(target.UnitNr, 1);
+    EXPECT_EQ(target.Unit(1), unit);
+    EXPECT_EQ(prompt.messages(), (QStringList{texts.Strings(9012).arg(unitPath).arg(201606),
+                                              texts.Strings(9012).arg(setPath).arg(201606)}));
+}
+
 }  // namespace
 }  // namespace kr7

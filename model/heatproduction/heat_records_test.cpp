@@ -95,16 +95,14 @@ TEST(Tariff, TheBillGoesToASpreadsheetAsOneItemPerLine)
     t.Effektavgift_Resultat = 2469.4f;
     t.Energiavgift_Resultat = 10250.6f;
     t.Totalkostnad_Resultat = 14220;
-    t.Månadsavgift_Resultat(3, 0) = 4200;
-    t.Månadsavgift_Resultat(3, 1) = 0.55f;
-    t.Månadsavgift_Resultat(3, 2) = 2310;
+    t.EnergiPerMånad(3) = 4200;
     const kr7::testing::MapTexts texts{{8073, QStringLiteral("Effekt")}, {8079, QStringLiteral("Månad")}};
     const QStringList lines = t.CopyDataText(texts, QLocale(QLocale::Swedish)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 6 + 12 + 1);
     EXPECT_EQ(lines[0], QStringLiteral("Effekt\t12,3"));
     EXPECT_EQ(lines[1], QStringLiteral("<8074>\t2"));
     EXPECT_EQ(lines[4], QStringLiteral("<8077>\t10251"));
-    EXPECT_EQ(lines[8], QStringLiteral("Månad 3\t4200\t0,550\t2310"));
+    EXPECT_EQ(lines[8], QStringLiteral("Månad 3\t4200\t0,394\t1655"));
     EXPECT_TRUE(lines.last().isEmpty());
 }
 

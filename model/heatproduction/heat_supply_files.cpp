@@ -64,15 +64,36 @@ bool readsCompletely(const QByteArray& bytes, const std::function<void(BinaryFil
     return file.atEnd();
 }
 
+// A unit or unit-set file begins with the version of the program that wrote it. The records know the
+// versions up to this program's own; a file of a later version (or no version at all) is not read as
+// one of them.
+bool versionKnown(const QByteArray& bytes, const QString& path, Prompt& prompt, const Texts& texts)
+{
+    if (bytes.size() < 4)
+        return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const std::int32_t version =
+        static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
+                                  | std::uint32_t(b[3]) << 24);
+    if (version > 0 && version <= UnitFileVersion)
+        return true;
+    prompt.inform(texts.Strings(TextHeatFileUnknownVersion).arg(path).arg(version), Icon::Critical);
+    return false;
+}
+
 // Reads the file first over a scratch copy, then, when that succeeded, over the target itself.
+// With `versioned`, a file that reads but names a version this program does not know is refused too.
 bool loadChecked(const QString& path, const std::function<void(BinaryFile&)>& scratchRead,
-                 const std::function<void(BinaryFile&)>& targetRead, Prompt& prompt, const Texts& texts)
+                 const std::function<void(BinaryFile&)>& targetRead, Prompt& prompt, const Texts& texts,
+                 bool versioned = false)
 {
     const std::optional<QByteArray> bytes = fileContents(path);
     if (!bytes || !readsCompletely(*bytes, scratchRead)) {
         prompt.inform(texts.Strings(TextHeatFileDamaged).arg(path), Icon::Critical);
         return false;
     }
+    if (versioned && !versionKnown(*bytes, path, prompt, texts))
+        return false;
     readsCompletely(*bytes, targetRead);
     return true;
 }
@@ -100,7 +121,8 @@ bool LoadUnitFile(PrimärEnergiUnits& unit, const QString& path, const UnitRecor
     };
     PrimärEnergiUnits scratch(unit);
     return loadChecked(
-        path, [&](BinaryFile& f) { read(scratch, f); }, [&](BinaryFile& f) { read(unit, f); }, prompt, texts);
+        path, [&](BinaryFile& f) { read(scratch, f); }, [&](BinaryFile& f) { read(unit, f); }, prompt, texts,
+        true);
 }
 
 bool SaveUnitSetFile(const Primärenergi& model, const QString& path, Prompt& prompt, const Texts& texts)
@@ -125,7 +147,8 @@ bool LoadUnitSetFile(Primärenergi& model, const QString& path, Prompt& prompt, 
     };
     Primärenergi scratch(model);
     if (!loadChecked(
-            path, [&](BinaryFile& f) { read(scratch, f); }, [&](BinaryFile& f) { read(model, f); }, prompt, texts))
+            path, [&](BinaryFile& f) { read(scratch, f); }, [&](BinaryFile& f) { read(model, f); }, prompt, texts,
+            true))
         return false;
     ReportHeatSection(report, prompt, texts);
     return true;

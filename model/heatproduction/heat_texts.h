@@ -17,5 +17,6 @@ inline constexpr int TextOldHeatSectionEnd = 9008;   // the closing version mark
 inline constexpr int TextHeatFileDamaged = 9009;     // %1 the file
 inline constexpr int TextNoFileSaved = 9010;
 inline constexpr int TextHeatFileNotWritten = 9011;  // %1 the file
+inline constexpr int TextHeatFileUnknownVersion = 9012;  // %1 the file, %2 its version
 
 }  // namespace kr7::heat

@@ -355,18 +355,9 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
         commit(h.Kr_ForcedNightCool_OFF(d), s.Kr_ForcedNightCool_OFF(d));
         commit(h.Kr_HygienExist(d), s.Kr_HygienExist(d));
         commit(h.Bl_FanSplit, s.Bl_FanSplit);
-        // Without a split of its own the fan power goes half to each fan, or all to the exhaust fan of
-        // an exhaust-air or natural-draught system.
-        if (s.Bl_FanSplit == 0) {
-            const Integer kind = h.Kr_Systemval(d);
-            if (kind >= 0 && kind <= 3) {
-                s.Kr_Sfp_HygDay(d) = h.Kr_Fantal(d) / 2;
-                s.Kr_SFP_HygNight(d) = h.Kr_Fantal(d) / 2;
-            } else if (kind == 4 || kind == 5) {
-                s.Kr_Sfp_HygDay(d) = 0.0f;
-                s.Kr_SFP_HygNight(d) = h.Kr_Fantal(d);
-            }
-        }
+        // Kr_Sfp_HygDay and Kr_SFP_HygNight are the unit's SFP at its day and night hygiene flows (below
+        // -990: by the fan-power curve), set in the unit window; they are committed as they stand and
+        // never overwritten by a split of Kr_Fantal.
         commit(h.Kr_SFP_ZeroFlow(d), s.Kr_SFP_ZeroFlow(d));
         commit(h.Kr_SFP_ExponentType(d), s.Kr_SFP_ExponentType(d));
         commit(h.Kr_SFP_Exponent(d), s.Kr_SFP_Exponent(d));

@@ -1,11 +1,16 @@
 #include "model/hvac/climate_system_file.h"
 
 #include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
 #include "core/numbers/num_value.h"
+#include "model/envelope/construction_rules.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace kr7 {
 
@@ -411,6 +416,235 @@ ClimateSystemFile ClimateSystemFileOf(const ClimateSystemSet& set, const Climate
         c.projectHygienFlow(d, 2) = project.Kr_HygienFlow(d, 2);
     }
     return c;
+}
+
+void TakeClimateSystemFileValues(ProjectHvac& to, const ClimateSystemFile& file)
+{
+    const ProjectHvac& from = file.set.hvac;
+    to.Kr_SpecialInairI = from.Kr_SpecialInairI;
+    to.Kr_SpecialInairV = from.Kr_SpecialInairV;
+    for (int d = 1; d <= 2; ++d) {
+        to.Kr_DiffrentInAirTemp(0, d) = from.Kr_DiffrentInAirTemp(0, d);
+        if (file.hasSecondSwitches)
+            to.Kr_DiffrentInAirTemp(1, d) = from.Kr_DiffrentInAirTemp(1, d);
+    }
+    to.Kr_DiffrentInAirTempValue = from.Kr_DiffrentInAirTempValue;
+    to.Kr_Details = from.Kr_Details;
+    to.Kr_FlowExcData = from.Kr_FlowExcData;
+    to.Kr_FlowExcSort = from.Kr_FlowExcSort;
+    to.Kr_Fantal = from.Kr_Fantal;
+    to.Bl_DetaljFan = from.Bl_DetaljFan;
+    to.Bl_AC = from.Bl_AC;
+    to.Bl_ACnight = from.Bl_ACnight;
+    for (int d = 1; d <= 2; ++d)
+        for (int part = 0; part <= 1; ++part)
+            for (int r = 1; r <= 5; ++r)
+                to.Lv_extrem(d, part, r) = from.Lv_extrem(d, part, r);
+    to.Kr_HygienExist = from.Kr_HygienExist;
+    to.Lv_MinTillatenTemp = from.Lv_MinTillatenTemp;
+    to.Lv_MaxTillatenTemp = from.Lv_MaxTillatenTemp;
+    to.Lv_BörTemp = from.Lv_BörTemp;
+    to.Kr_CoolPowerLimit = from.Kr_CoolPowerLimit;
+    to.Kr_SupplyAirFlow_Dim = from.Kr_SupplyAirFlow_Dim;
+    to.Kr_SupplyAirTemp_low = from.Kr_SupplyAirTemp_low;
+    to.Kr_MaximeraCoolingPower = from.Kr_MaximeraCoolingPower;
+    to.Kr_MaxCoolingPower = from.Kr_MaxCoolingPower;
+    to.Kr_CoolRegen = from.Kr_CoolRegen;
+    to.Bl_UserFlowSel = from.Bl_UserFlowSel;
+    to.Kr_FreeCoolTemp = from.Kr_FreeCoolTemp;
+    to.Pv_BrytPunkt = from.Pv_BrytPunkt;
+    to.Kr_CoolFactor = from.Kr_CoolFactor;
+    to.Bl_FreeCool = from.Bl_FreeCool;
+    to.Kr_Systemval = from.Kr_Systemval;
+    to.Kr_Verkningsgrad = from.Kr_Verkningsgrad;
+    to.Kr_VerkningsgradLimit = from.Kr_VerkningsgradLimit;
+    to.Kr_VerkningsgradFull = from.Kr_VerkningsgradFull;
+    to.Kr_InAirProtected = from.Kr_InAirProtected;
+    for (int d = 1; d <= 2; ++d) {
+        for (int k = 1; k <= 4; ++k) {
+            to.Kr_VerkningsgradVariUse(d, k) = from.Kr_VerkningsgradVariUse(d, k);
+            for (int m = 0; m <= 1; ++m)
+                to.Kr_VerkningsgradVariabel(d, m, k) = from.Kr_VerkningsgradVariabel(d, m, k);
+        }
+    }
+    to.Kr_SupplyAirTemp_high = from.Kr_SupplyAirTemp_high;
+    to.Kr_MinFlow = from.Kr_MinFlow;
+    to.Bl_TwoFlow = from.Bl_TwoFlow;
+    to.Kr_DFlowBreak = from.Kr_DFlowBreak;
+    to.Kr_NightOnlyLowFlow = from.Kr_NightOnlyLowFlow;
+    to.Kr_SupplyAirFlow_Max = from.Kr_SupplyAirFlow_Max;
+    to.Kr_Max_int_Belastning = from.Kr_Max_int_Belastning;
+    to.Kr_UteTempMax_inblås = from.Kr_UteTempMax_inblås;
+    to.Kr_UteTempMin_inblås = from.Kr_UteTempMin_inblås;
+    to.Kr_HygienFlow = from.Kr_HygienFlow;
+    to.Kr_SFPAdvanced = from.Kr_SFPAdvanced;
+    to.Kr_FreqContr = from.Kr_FreqContr;
+    to.Kr_NightFan = from.Kr_NightFan;
+    to.Bl_ForcedNightCool = from.Bl_ForcedNightCool;
+    to.Kr_ForcedNightCool_OFF = from.Kr_ForcedNightCool_OFF;
+    to.Bl_FanSplit = from.Bl_FanSplit;
+    to.Kr_Sfp_HygDay = from.Kr_Sfp_HygDay;
+    to.Kr_SFP_HygNight = from.Kr_SFP_HygNight;
+    to.Kr_SFP_ZeroFlow = from.Kr_SFP_ZeroFlow;
+    to.Kr_SFP_ExponentType = from.Kr_SFP_ExponentType;
+    to.Kr_SFP_Exponent = from.Kr_SFP_Exponent;
+    to.Kr_SFP_Reserve = from.Kr_SFP_Reserve;
+    to.Kr_LowLimit = from.Kr_LowLimit;
+    to.Kr_SFP_FlowData2 = from.Kr_SFP_FlowData2;
+    to.Kr_SFP_FlowData3 = from.Kr_SFP_FlowData3;
+}
+
+namespace {
+
+// The holiday of a project without a system of its own: every value the file carries follows the
+// workday's (the file's pairs, its temperatures and the day block's values alike).
+void holidayLikeWorkday(ProjectHvac& w)
+{
+    // Day type 2 takes day type 1 of an array whose first index is the day type.
+    auto both = [](auto& a) {
+        const std::size_t per = a.size() / 2;
+        std::copy(a.data(), a.data() + per, a.data() + per);
+    };
+    both(w.Kr_SpecialInairI), both(w.Kr_SpecialInairV), both(w.Kr_DiffrentInAirTempValue), both(w.Kr_Details);
+    both(w.Kr_FlowExcData), both(w.Kr_FlowExcSort), both(w.Kr_Fantal), both(w.Bl_DetaljFan), both(w.Bl_AC);
+    both(w.Bl_ACnight), both(w.Lv_extrem), both(w.Kr_HygienExist), both(w.Lv_MinTillatenTemp);
+    both(w.Lv_MaxTillatenTemp), both(w.Lv_BörTemp), both(w.Kr_CoolPowerLimit), both(w.Kr_SupplyAirFlow_Dim);
+    both(w.Kr_SupplyAirTemp_low), both(w.Kr_MaximeraCoolingPower), both(w.Kr_MaxCoolingPower);
+    both(w.Kr_CoolRegen), both(w.Bl_UserFlowSel), both(w.Kr_FreeCoolTemp), both(w.Pv_BrytPunkt);
+    both(w.Kr_CoolFactor), both(w.Bl_FreeCool), both(w.Kr_Systemval), both(w.Kr_Verkningsgrad);
+    both(w.Kr_VerkningsgradLimit), both(w.Kr_VerkningsgradFull), both(w.Kr_InAirProtected);
+    both(w.Kr_VerkningsgradVariUse), both(w.Kr_VerkningsgradVariabel), both(w.Kr_SupplyAirTemp_high);
+    both(w.Kr_MinFlow), both(w.Bl_TwoFlow), both(w.Kr_DFlowBreak), both(w.Kr_NightOnlyLowFlow);
+    both(w.Kr_SupplyAirFlow_Max), both(w.Kr_Max_int_Belastning), both(w.Kr_UteTempMax_inblås);
+    both(w.Kr_UteTempMin_inblås), both(w.Kr_HygienFlow), both(w.Kr_SFPAdvanced), both(w.Kr_FreqContr);
+    both(w.Kr_NightFan), both(w.Bl_ForcedNightCool), both(w.Kr_ForcedNightCool_OFF), both(w.Kr_Sfp_HygDay);
+    both(w.Kr_SFP_HygNight), both(w.Kr_SFP_ZeroFlow), both(w.Kr_SFP_ExponentType), both(w.Kr_SFP_Exponent);
+    both(w.Kr_SFP_Reserve), both(w.Kr_LowLimit), both(w.Kr_SFP_FlowData2), both(w.Kr_SFP_FlowData3);
+    // This one has the day type second.
+    for (int item = 0; item <= 1; ++item)
+        w.Kr_DiffrentInAirTemp(item, 2) = w.Kr_DiffrentInAirTemp(item, 1);
+}
+
+// The design supply-air flow of day type d by its flow choice. A choice outside -1..1 keeps the design
+// flow and is told once a load; without the air-flow calculation the computed choices keep it too.
+void designFlowAfterLoad(ProjectHvac& h, int d, const ClimateSystemLoadServices& s, bool& told)
+{
+    const Integer choice = h.Bl_UserFlowSel(d);
+    if (choice == 1) {
+        h.Kr_SupplyAirFlow_Dim(d) = h.Kr_SupplyAirFlow_Max(d);
+    } else if (choice == -1 || choice == 0) {
+        if (!s.calcAirFlow)
+            return;
+        h.Kr_SupplyAirFlow_Calc(d) = s.calcAirFlow(d, h.Kr_SupplyAirTemp_low(d));
+        h.Kr_SupplyAirFlow_Dim(d) = choice == -1 ? h.Kr_SupplyAirFlow_Calc(d)
+                                                 : std::min(h.Kr_SupplyAirFlow_Calc(d), h.Kr_SupplyAirFlow_Max(d));
+    } else if (!told && s.prompt && s.texts) {
+        told = true;
+        s.prompt->message(s.texts->Strings(1194), Buttons::Ok, Icon::Question, QStringLiteral("Modul: Darire Vovovoro"));
+    }
+}
+
+// The supply-air flows of day type d once the file's values are in: the lowest design flow, the design
+// flow by the flow choice, and the hygiene flow as the design flow of a system without an air-handling
+// unit of its own.
+void flowsAfterLoad(ProjectHvac& h, int d, const ClimateSystemLoadServices& s, bool& told)
+{
+    if (h.Kr_SupplyAirFlow_Max(d) < 0.01f)
+        h.Kr_SupplyAirFlow_Max(d) = 0.01f;
+    designFlowAfterLoad(h, d, s, told);
+    const Integer kind = h.Kr_Systemval(d);
+    if (kind == 3 || kind == 4 || kind == 5) {
+        h.Bl_UserFlowSel(d) = 1;
+        h.Kr_SupplyAirFlow_Dim(d) = std::max(h.Kr_HygienFlow(d, 1), h.Kr_HygienFlow(d, 2));
+    }
+}
+
+}  // namespace
+
+bool LoadClimateSystemFile(const QString& path, ProjectModel& project, const ClimateSystemLoadServices& services)
+{
+    ClimateSystemFile file;
+    {
+        BinaryFile f;
+        if (!f.open(path, BinaryFile::Mode::Read))
+            throw FileError(FileError::FileNotFound);
+        file = ReadClimateSystemFile(f);
+    }
+    // What a system file can change in the project.
+    auto state = [&project] {
+        return std::tuple(project.hvac, project.kr.HVACDAY, project.kr.Kr_SFP_Curve, project.building.Kr_Leaking,
+                          project.building.Kr_Leaking2, project.building.Kr_Leakfakt);
+    };
+    const auto before = state();
+    const bool split = file.workHoliSplit != 0;
+    ProjectHvac& h = project.hvac;
+    project.kr.HVACDAY = split ? 1 : 0;
+    if (services.schedules && services.prompt && services.texts)
+        for (int d = 1; d <= 2; ++d)
+            if (const ShemaRef& sh = d == 1 ? file.workdaySchedule : file.holidaySchedule)
+                services.schedules->setLShema(*services.prompt, *services.texts, d, 0, 1, 1, sh);
+    TakeClimateSystemFileValues(h, file);
+    // The values the file keeps as the project had them when it was written are the project's now.
+    for (int d = 1; d <= 2; ++d) {
+        h.Kr_Systemval(d) = file.projectSystemval(d);
+        h.Bl_UserFlowSel(d) = file.projectUserFlowSel(d);
+        h.Kr_SupplyAirFlow_Dim(d) = file.projectSupplyAirFlowDim(d);
+        h.Kr_HygienFlow(d, 1) = file.projectHygienFlow(d, 1);
+        h.Kr_HygienFlow(d, 2) = file.projectHygienFlow(d, 2);
+        for (int i = 0; i <= 12; ++i)
+            h.Kr_FlowExcData(d, i).replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    if (!split)
+        holidayLikeWorkday(h);
+    project.kr.Kr_SFP_Curve = file.set.Kr_SFP_Curve;
+    project.building.Kr_Leaking = file.set.Kr_Leaking;
+    project.building.Kr_Leaking2 = file.set.Kr_Leaking2;
+    auto leakFactor = [&project] {
+        project.building.Kr_Leakfakt = envelope::LeakGrowthFactor(project.building.Kr_Leaking,
+                                                                   project.building.Kr_Leaking2);
+    };
+    leakFactor();
+    bool told = false;
+    flowsAfterLoad(h, 1, services, told);
+    if (split) {
+        flowsAfterLoad(h, 2, services, told);
+    } else {
+        h.Kr_SupplyAirFlow_Max(2) = h.Kr_SupplyAirFlow_Max(1);
+        h.Kr_SupplyAirFlow_Calc(2) = h.Kr_SupplyAirFlow_Calc(1);
+        h.Kr_SupplyAirFlow_Dim(2) = h.Kr_SupplyAirFlow_Dim(1);
+        h.Bl_UserFlowSel(2) = h.Bl_UserFlowSel(1);
+        for (int i = 0; i <= 12; ++i) {
+            h.Kr_FlowExcData(2, i) = h.Kr_FlowExcData(1, i);
+            h.Kr_FlowExcSort(2, i) = h.Kr_FlowExcSort(1, i);
+        }
+    }
+    for (int d = 1; d <= 2; ++d) {
+        h.Bl_ACnight(d) = 1;
+        if (h.Kr_CoolRegen(d) != -1)
+            designFlowAfterLoad(h, d, services, told);
+        // Without fan powers of their own the fan power goes half to each fan, or all to the exhaust fan
+        // of an exhaust-air or natural-draught system.
+        if (h.Bl_FanSplit == 0) {
+            const Integer kind = h.Kr_Systemval(d);
+            if (kind == 4 || kind == 5) {
+                h.Kr_Sfp_HygDay(d) = 0.0f;
+                h.Kr_SFP_HygNight(d) = h.Kr_Fantal(d);
+            } else if (kind >= 0 && kind <= 3) {
+                h.Kr_Sfp_HygDay(d) = h.Kr_SFP_HygNight(d) = h.Kr_Fantal(d) / 2;
+            }
+        }
+    }
+    const bool changed = state() != before;
+    if (changed) {
+        leakFactor();
+        for (int d = 1; d <= 2; ++d) {
+            flowsAfterLoad(h, d, services, told);
+            if (services.rememberFlowUnit)
+                for (int i = 0; i <= 12; ++i)
+                    services.rememberFlowUnit(i, h.Kr_FlowExcSort(d, i));
+        }
+    }
+    return changed;
 }
 
 }  // namespace kr7

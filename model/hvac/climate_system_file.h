@@ -21,11 +21,14 @@
 
 #include <QString>
 
+#include <functional>
 
 namespace kr7 {
 
 class BinaryFile;
+class Prompt;
 class ShemaGrupp;
+class Texts;
 
 inline constexpr float ClimateSystemFileVersion = 1.4f;
 
@@ -57,5 +60,28 @@ ClimateSystemFile ReadClimateSystemFile(BinaryFile& file);
 ClimateSystemFile ClimateSystemFileOf(const ClimateSystemSet& set, const ClimateWindowMemory& memory,
                                       bool workHoliSplit, bool setPointMode, ShemaRef workdaySchedule,
                                       ShemaRef holidaySchedule, const ProjectHvac& project);
+
+// The values of both day types that a read file carries, into `to` (the window's system set or the
+// project): the per-day values as the file holds them. The second supply-temperature switches stay as
+// `to` has them when the file ends before them.
+void TakeClimateSystemFileValues(ProjectHvac& to, const ClimateSystemFile& file);
+
+// What loading a system file straight into the project needs of the program.
+struct ClimateSystemLoadServices {
+    ShemaGrupp* schedules = nullptr;  // the project's schedule set: the file's system schedules go there
+    Prompt* prompt = nullptr;         // for the schedule set's and the flow choice's messages
+    const Texts* texts = nullptr;
+    // The design supply-air flow the air-flow calculation gives for a day type and a supply-air
+    // temperature (l/s m²); without it the design flow keeps what the file holds.
+    std::function<float(int dayType, float supplyTemp)> calcAirFlow;
+    // The program's memory of the unit of air-flow item k (0..12).
+    std::function<void(int item, int sort)> rememberFlowUnit;
+};
+
+// Loads a system file into the project without the climate-control window (a measure of the total
+// analysis that replaces the system). The whole file is read first: a missing, short or foreign file
+// raises its FileError or TypeMismatchError and the project stays as it was. A holiday without a system
+// of its own takes the workday's. Gives whether the project changed; the caller stamps it then.
+bool LoadClimateSystemFile(const QString& path, ProjectModel& project, const ClimateSystemLoadServices& services);
 
 }  // namespace kr7

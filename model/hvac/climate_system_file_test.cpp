@@ -1,9 +1,15 @@
 #include "model/hvac/climate_system_file.h"
 
 #include "core/base/errors.h"
+#include "core/base/texts.h"
 #include "core/files/binary_file.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/envelope/construction_rules.h"
+#include "model/schedules/shema_grupp.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +137,109 @@ TEST(ClimateSystemFile, AShortOrForeignFileIsRefused)
     EXPECT_THROW(read(whole + QByteArray(2, '\0')), RuntimeError);
     // A zone-list file shares the extension.
     EXPECT_THROW(read(QByteArray("KRS0701\r\nzone 1\r\n")), RuntimeError);
+}
+
+namespace {
+
+struct NumberTexts : Texts {
+    QString Strings(int n) const override { return QStringLiteral("text %1").arg(n); }
+};
+
+// Writes a system file to a folder of its own and loads it straight into a project.
+struct LoadRig {
+    QTemporaryDir dir;
+    ProjectModel project;
+    kr7::testing::ScriptedPrompt prompt;
+    NumberTexts texts;
+    ShemaGrupp schedules;
+    ClimateSystemLoadServices services{&schedules, &prompt, &texts, {}, {}};
+
+    QString save(const ClimateSystemFile& c, const QByteArray& cut = {})
+    {
+        const QString path = dir.filePath(QStringLiteral("system.krs"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(cut.isEmpty() ? write(c) : cut);
+        return path;
+    }
+};
+
+}  // namespace
+
+TEST(ClimateSystemFile, LoadedWithoutTheWindowTheHolidayOfAnUnsplitFileFollowsTheWorkday)
+{
+    LoadRig rig;
+    ClimateSystemFile c = sample();
+    c.workHoliSplit = 0;
+    c.holidaySchedule.reset();
+    for (int d = 1; d <= 2; ++d) {
+        c.projectSystemval(d) = 1;
+        c.projectUserFlowSel(d) = 1;
+        c.set.hvac.Kr_SupplyAirFlow_Max(d) = 2.5f;
+        c.set.hvac.Kr_FlowExcData(d, 3) = QStringLiteral("1,5");
+    }
+    rig.project.kr.HVACDAY = 1;
+    rig.project.hvac.Kr_Systemval(2) = 4;
+    int remembered = 0;
+    rig.services.rememberFlowUnit = [&remembered](int, int) { ++remembered; };
+    EXPECT_TRUE(LoadClimateSystemFile(rig.save(c), rig.project, rig.services));
+    const ProjectHvac& h = rig.project.hvac;
+    EXPECT_EQ(rig.project.kr.HVACDAY, 0);
+    // The project's own system kind of the file, the workday's for both day types.
+    EXPECT_EQ(h.Kr_Systemval(1), 1);
+    EXPECT_EQ(h.Kr_Systemval(2), 1);
+    EXPECT_EQ(h.Lv_MinTillatenTemp(2, 2), h.Lv_MinTillatenTemp(1, 2));
+    EXPECT_EQ(h.Lv_MinTillatenTemp(1, 2), 18.0f);
+    EXPECT_EQ(h.Lv_extrem(2, 1, 4), 10.0f);
+    EXPECT_EQ(h.Kr_LowLimit(2), -49.0f);
+    // The flow choice 1 takes the largest flow; the texts are kept with a decimal point.
+    EXPECT_EQ(h.Kr_SupplyAirFlow_Dim(1), 2.5f);
+    EXPECT_EQ(h.Kr_SupplyAirFlow_Dim(2), 2.5f);
+    EXPECT_EQ(h.Kr_FlowExcData(2, 3), QStringLiteral("1.5"));
+    EXPECT_EQ(h.Bl_ACnight(1), 1);
+    EXPECT_EQ(rig.project.kr.Kr_SFP_Curve(1), 25.0f);
+    EXPECT_FLOAT_EQ(rig.project.building.Kr_Leakfakt, envelope::LeakGrowthFactor(0.2, 0.3));
+    EXPECT_EQ(remembered, 26);
+    // The workday's schedule is in the project's set; the holiday has none of its own.
+    EXPECT_GT(rig.schedules.ExistShema(1, 0, 1, 1), 0);
+    EXPECT_EQ(rig.schedules.ExistShema(2, 0, 1, 1), 0);
+    EXPECT_TRUE(rig.prompt.shown().empty());
+}
+
+TEST(ClimateSystemFile, LoadedWithoutTheWindowTheFanPowerIsSplitAndAnUnknownFlowChoiceIsTold)
+{
+    LoadRig rig;
+    ClimateSystemFile c = sample();
+    c.set.hvac.Bl_FanSplit = 0;
+    c.projectSystemval(1) = 4;
+    c.projectSystemval(2) = 2;
+    c.projectUserFlowSel(1) = 1;
+    c.projectUserFlowSel(2) = 2;
+    c.projectSupplyAirFlowDim(2) = 1.75f;
+    EXPECT_TRUE(LoadClimateSystemFile(rig.save(c), rig.project, rig.services));
+    const ProjectHvac& h = rig.project.hvac;
+    // An exhaust-air system's fan power is all the exhaust fan's, the other kinds' half each.
+    EXPECT_EQ(h.Kr_Sfp_HygDay(1), 0.0f);
+    EXPECT_EQ(h.Kr_SFP_HygNight(1), 1.5f);
+    EXPECT_EQ(h.Kr_Sfp_HygDay(2), 1.5f);
+    EXPECT_EQ(h.Kr_SFP_HygNight(2), 1.5f);
+    // The holiday's unknown flow choice keeps its design flow and is told.
+    EXPECT_EQ(h.Kr_SupplyAirFlow_Dim(2), 1.75f);
+    ASSERT_FALSE(rig.prompt.shown().empty());
+    EXPECT_EQ(rig.prompt.shown().front().text, QStringLiteral("text 1194"));
+    EXPECT_EQ(rig.prompt.shown().front().icon, Icon::Question);
+}
+
+TEST(ClimateSystemFile, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
+{
+    LoadRig rig;
+    rig.project.hvac.Kr_Systemval(1) = 5;
+    const ProjectHvac before = rig.project.hvac;
+    const QByteArray whole = write(sample());
+    EXPECT_THROW(LoadClimateSystemFile(rig.save(sample(), whole.left(whole.size() / 2)), rig.project, rig.services),
+                 RuntimeError);
+    EXPECT_THROW(LoadClimateSystemFile(rig.dir.filePath(QStringLiteral("none.krs")), rig.project, rig.services),
+                 RuntimeError);
+    EXPECT_TRUE(rig.project.hvac == before);
+    EXPECT_EQ(rig.schedules.ExistShema(1, 0, 1, 1), 0);
 }

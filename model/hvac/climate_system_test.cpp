@@ -87,9 +87,9 @@ TEST(ClimateSystem, CommitTakesBothDayTypesAndTheDerivedValues)
     const ProjectHvac& h = f.project.hvac;
     EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), 20.5f);
     EXPECT_EQ(h.Kr_Systemval(2), 4);
-    // Exhaust air: the whole fan power to the exhaust fan, the design flow from the hygiene flows.
-    EXPECT_FLOAT_EQ(h.Kr_Sfp_HygDay(2), 0.0f);
-    EXPECT_FLOAT_EQ(h.Kr_SFP_HygNight(2), 2.0f);
+    // Exhaust air: the hygiene-flow SFP stays as set, the design flow from the hygiene flows.
+    EXPECT_FLOAT_EQ(h.Kr_Sfp_HygDay(2), f.set.hvac.Kr_Sfp_HygDay(2));
+    EXPECT_FLOAT_EQ(h.Kr_SFP_HygNight(2), f.set.hvac.Kr_SFP_HygNight(2));
     EXPECT_EQ(h.Bl_UserFlowSel(2), 1);
     // The workday changed too (its lowest temperature): computed flow 3.0 capped by the choice 0 at 2.5.
     EXPECT_FLOAT_EQ(h.Kr_SupplyAirFlow_Dim(1), 2.5f);
@@ -134,22 +134,24 @@ TEST(ClimateSystem, LeakFactor)
     EXPECT_EQ(envelope::LeakGrowthFactor(0.0f, 0.3f), 0.0f);
 }
 
-TEST(ClimateSystem, FanSplitByKindUnlessSplitApart)
+TEST(ClimateSystem, HygieneFlowSfpIsCommittedAsSetWhateverTheKind)
 {
-    struct Case { Integer kind; float day, night; };
-    for (const Case& c : {Case{0, 1.5f, 1.5f}, Case{3, 1.5f, 1.5f}, Case{4, 0.0f, 3.0f}, Case{5, 0.0f, 3.0f}}) {
-        Fixture f;
-        f.set.hvac.Kr_Systemval(1) = c.kind;
-        f.set.hvac.Kr_Fantal(1) = 3.0f;
-        f.commit();
-        EXPECT_FLOAT_EQ(f.project.hvac.Kr_Sfp_HygDay(1), c.day) << c.kind;
-        EXPECT_FLOAT_EQ(f.project.hvac.Kr_SFP_HygNight(1), c.night) << c.kind;
+    // The SFP at the hygiene flows (or -999, by the fan-power curve) reaches the project as the unit
+    // window set it; the total SFP is no source of it.
+    for (Integer kind : {Integer(0), Integer(3), Integer(4), Integer(5)}) {
+        for (Integer split : {Integer(0), Integer(1)}) {
+            Fixture f;
+            f.set.hvac.Kr_Systemval(1) = kind;
+            f.set.hvac.Bl_FanSplit = split;
+            f.set.hvac.Kr_Fantal(1) = 3.0f;
+            f.set.hvac.Kr_Sfp_HygDay(1) = -999.0f;
+            f.set.hvac.Kr_SFP_HygNight(1) = 1.25f;
+            f.commit();
+            EXPECT_FLOAT_EQ(f.project.hvac.Kr_Sfp_HygDay(1), -999.0f) << kind;
+            EXPECT_FLOAT_EQ(f.project.hvac.Kr_SFP_HygNight(1), 1.25f) << kind;
+            EXPECT_FLOAT_EQ(f.project.hvac.Kr_Fantal(1), 3.0f) << kind;
+        }
     }
-    Fixture f;
-    f.set.hvac.Bl_FanSplit = 1;
-    f.set.hvac.Kr_Fantal(1) = 3.0f;
-    f.commit();
-    EXPECT_FLOAT_EQ(f.project.hvac.Kr_Sfp_HygDay(1), 1.0f);
 }
 
 TEST(ClimateSystem, DesignFlowByTheFlowChoice)

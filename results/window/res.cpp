@@ -154,6 +154,13 @@ Res::Res(QWidget* parent) : QWidget(parent)
     numberScroll_->setFixedWidth(400);
     auto* panel = Named(new QWidget, QStringLiteral("ViewResInSiff"));
     auto* panelLayout = new QVBoxLayout(panel);
+    text1_ = Named(new QLabel(panel), QStringLiteral("Text1_0"));
+    text2_ = Named(new QLabel(panel), QStringLiteral("Text2_0"));
+    for (QLabel* l : {text1_, text2_}) {
+        l->setWordWrap(true);
+        l->setProperty("DataText", true);
+        panelLayout->addWidget(l);
+    }
     serieLabel_ = Named(new QLabel(QStringLiteral("Stapelnamn"), panel), QStringLiteral("SERIEL_0"), SeriesLabelText);
     serie_ = Named(new QListWidget(panel), QStringLiteral("SERIE"));
     serie_->setMaximumHeight(120);
@@ -743,6 +750,28 @@ void Res::refreshNotices()
                             (sources_.climateName ? sources_.climateName() : QString()));
 }
 
+void Res::refreshIdentification()
+{
+    text1_->setText(figures::ProjectFileText(sources_.projectFileName ? sources_.projectFileName() : QString(), texts()));
+    // An unknown start kind leaves the state line as it was.
+    if (sources_.startState)
+        if (const std::optional<QString> state = figures::ProjectStateText(sources_.startState(), texts()))
+            text2_->setText(*state);
+}
+
+void Res::markViewButton()
+{
+    if (!showButton_)
+        return;
+    const std::int32_t G = settings().Precentation_Mode_G;
+    const int current = G == 1 ? 0 : G == 2 ? 1 : G == 3 ? 2 : G == 6 ? 3 : -1;
+    for (int i = 0; i < 4; ++i) {
+        QFont f = viewButtons_[i]->font();
+        f.setBold(i == current);
+        viewButtons_[i]->setFont(f);
+    }
+}
+
 void Res::Redisplay()
 {
     if (!module_ || !module_->settings || !sources_.store)
@@ -752,8 +781,15 @@ void Res::Redisplay()
         // The unit labels of the chosen unit indices, which the axis titles and the exports show.
         s.StaplesPropESortText = EnergySortText(s.StaplesPropESort, texts().Strings(735));
         s.StaplesPropPSortText = PowerSortText(s.StaplesPropPSort);
+        markViewButton();
         refreshSeriesList();
+        // Without the series list the table shows the latest calculation; the first column takes it
+        // while it holds nothing, so the bars show it too.
+        if (!serie_->isVisibleTo(this) && sources_.store->StapelValue(1) == 0.0f && sources_.latest)
+            if (const std::optional<LatestResult> latest = sources_.latest())
+                sources_.store->StoreData(1, *latest, texts());
         refreshNotices();
+        refreshIdentification();
         fillNumberTable();
         showFigureSwitch();
         // The stored-heat switch sits under the table and shows what the calculation uses.

@@ -242,6 +242,9 @@ private:
     void fillEnergySupply();
     void drawHeatProduction();
     void refreshNotices();
+    // The project's identification lines and the bold button of the view shown.
+    void refreshIdentification();
+    void markViewButton();
     BarChartSource chartSource() const;
     void drawBars(charts::BarChartView& chart, bool energy, std::int32_t autoscale, std::int32_t sortNr);
     void reportError(const QString& where, const std::exception& e);
@@ -267,6 +270,9 @@ private:
     EnergySupplyPanel* supply_ = nullptr;
     ResultatClass noResult_;  // what the results file's table shows before the first calculation
     QLabel* siteShowLabel_;
+    // The project's file and how it came to be, at the top of the number panel.
+    QLabel* text1_;
+    QLabel* text2_;
     QLabel* incomplete_;
     QStackedWidget* chartHolder_;
     charts::BarChartView* chartEP_;

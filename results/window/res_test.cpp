@@ -183,6 +183,59 @@ TEST(ResultsWindow, EachCalculationBecomesTheBarOfColumnOneAndTheViewsSwitch)
     EXPECT_EQ(w.settings.Precentation_Mode_D, 2);
 }
 
+TEST(ResultsWindow, TheNumberPanelNamesTheProjectAndTheViewButtonShownIsBold)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(2893, QStringLiteral("(ej sparat)"));
+    texts.set(4353, QStringLiteral("Typbyggnad 3 "));
+    texts.set(4357, QStringLiteral("Nytt projekt"));
+    Window w(texts);
+    QString file;
+    figures::StartState start{230101120000.0, 230101120000.0, 5, QStringLiteral("Skola")};
+    w.res.sources().projectFileName = [&file] { return file; };
+    w.res.sources().startState = [&start] { return start; };
+    w.calculate(1000);
+    auto* text1 = w.find<QLabel>("Text1_0");
+    auto* text2 = w.find<QLabel>("Text2_0");
+    ASSERT_TRUE(text1 && text2);
+    // Unchanged since start-up: how the project came to be; after a change its stamp.
+    EXPECT_EQ(text1->text(), QStringLiteral("(ej sparat)"));
+    EXPECT_EQ(text2->text(), QStringLiteral("Typbyggnad 3 Skola"));
+    file = QStringLiteral("/p/skola.kr7");
+    start.ProjectChangeStamp = 230102080910.0;
+    w.res.Redisplay();
+    EXPECT_EQ(text1->text(), QStringLiteral("/p/skola.kr7"));
+    EXPECT_EQ(text2->text(), QStringLiteral("230102080910"));
+    start.ProjectChangeStamp = 999999999999.0;
+    w.res.Redisplay();
+    EXPECT_EQ(text2->text(), QStringLiteral("Nytt projekt"));
+
+    // The button of the view shown is bold, the others not.
+    const char* buttons[4] = {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"};
+    const std::int32_t views[4] = {1, 2, 3, 6};
+    for (int v = 0; v < 4; ++v) {
+        w.res.SetMeAt(views[v], 1);
+        for (int b = 0; b < 4; ++b)
+            EXPECT_EQ(w.find<QPushButton>(buttons[b])->font().bold(), b == v) << views[v] << ' ' << buttons[b];
+    }
+}
+
+TEST(ResultsWindow, WithoutTheSeriesListAnEmptyFirstColumnTakesTheLatestCalculation)
+{
+    const kr7::testing::MapTexts texts = plainTexts();
+    Window w(texts);
+    w.settings.StaplesPropNrOfCol = 3;
+    w.settings.StaplesPropAutoStore = 0;
+    w.settings.Precentation_Mode_G = 3;
+    w.calculate(30000);
+    // Waiting for a column, yet the duration view's table and the first bar show it.
+    EXPECT_EQ(w.store.Witch_do, 1);
+    EXPECT_FLOAT_EQ(w.store.GetStoredData(1, 7), 30000.0f);
+    // A first column that holds a result keeps it.
+    w.calculate(45000);
+    EXPECT_FLOAT_EQ(w.store.GetStoredData(1, 7), 30000.0f);
+}
+
 TEST(ResultsWindow, ThePowerBarsShowTheFansLargestPowerAsTheTableDoes)
 {
     kr7::testing::MapTexts texts = plainTexts();

@@ -1,0 +1,109 @@
+// The energy supply editor and the price window opened from the main window's menus: OK stores into the
+// open project, Cancel and a refused value store nothing.
+#include "app/wiring_fixture.h"
+#include "core/settings/program_settings.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "input/energy_supply/energitaxa.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+struct EnergySupplyWiring : kr7::testing::WiredProgram {
+    EnergySupplyWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    template <typename T>
+    static T* visibleWindow(const char* name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return static_cast<T*>(top);
+        return nullptr;
+    }
+    template <typename T>
+    static T* child(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+TEST_F(EnergySupplyWiring, TheEditorStoresTheEfficiencyOnOkOnly)
+{
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_HeatGeneration"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    choose("MNUFile_new1");
+    Primärenergi& supply = app->project().heatProduction;
+    ASSERT_GE(supply.UnitNr, 1);
+    const int last = supply.UnitNr;
+    const float efficiency = supply.Unit(last)->Efficiency;
+    const double stamp = app->activeProject().ChangeStamp;
+
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    auto* box = child<QLineEdit>(*w, "DetailDataText_1");
+    box->setFocus();
+    box->setText(QStringLiteral("0,5"));
+    child<QPushButton>(*w, "cancel")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Efficiency, efficiency);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+
+    choose("MNU_HeatGeneration");
+    box->setFocus();
+    box->setText(QStringLiteral("abc"));
+    child<QPushButton>(*w, "ok")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Efficiency, efficiency);
+
+    box->setText(QStringLiteral("0,5"));
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "ok")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Efficiency, 0.5f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)
+{
+    choose("MNUFile_new1");
+    choose("priser");
+    auto* w = visibleWindow<energitaxa>("energitaxa");
+    ASSERT_NE(w, nullptr);
+    // Winter, spring and autumn, summer: day / night in kr/kWh.
+    const char* shown[][2] = {{"dvalue_2", "0.36"}, {"nvalue_2", "0.192"}, {"dvalue_1", "0.174"},
+                              {"nvalue_1", "0.144"}, {"dvalue_0", "0.108"}, {"nvalue_0", "0.096"}};
+    for (const auto& s : shown)
+        EXPECT_EQ(child<QLineEdit>(*w, s[0])->text(), QString::fromLatin1(s[1])) << s[0];
+
+    child<QLineEdit>(*w, "nvalue_0")->setText(QStringLiteral("0,5"));
+    child<QPushButton>(*w, "Command3D1")->click();
+    EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(5), 0.000096f);
+
+    choose("priser");
+    prompt.clear();
+    child<QLineEdit>(*w, "nvalue_0")->setText(QStringLiteral("1e40"));
+    child<QPushButton>(*w, "OK")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(5), 0.000096f);
+
+    child<QLineEdit>(*w, "nvalue_0")->setText(QStringLiteral("0,5"));
+    child<QPushButton>(*w, "OK")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(5), 0.0005f);
+    EXPECT_FLOAT_EQ(app->project().kr.ElPriceTable(0), 0.00036f);
+    // The heat prices are shown, not held: their boxes take no typing.
+    EXPECT_TRUE(child<QLineEdit>(*w, "dvalue_10")->isReadOnly());
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,482 @@
+#include "input/climate_control/sfp_window.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/arithmetic.h"
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
+#include "core/numbers/units.h"
+#include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "model/hvac/fan_power.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+constexpr int SfpTextCaption = 4600;
+constexpr int SfpTextModes = 4603;        // 4603..4609: the seven modes
+constexpr int SfpTextDimFlow = 4610;
+constexpr int SfpTextDimSfp = 4611;
+constexpr int SfpTextSfpUnit = 4612;
+constexpr int SfpTextLowest = 4613;
+constexpr int SfpTextHighest = 4614;
+constexpr int SfpTextAtFlow = 4615;
+constexpr int SfpTextChartTitle = 4616;
+constexpr int SfpTextTestFrame = 4618;
+constexpr int SfpTextFlow = 4619;
+constexpr int SfpTextPutSfp = 4620;
+constexpr int SfpTextPutFlowAndSfp = 4621;
+constexpr int SfpTextTestResult = 4622;
+constexpr int SfpTextAdvice = 4623;       // 4623..4630: the advice on SFP limits
+constexpr int SfpTextPower15 = 4631;
+constexpr int SfpTextPower1 = 4632;
+constexpr int SfpTextConstant = 4633;
+constexpr int SfpTextLinear = 4634;
+constexpr int SfpTextAbove25 = 4635;
+constexpr int SfpTextMark = 4636;
+constexpr int SfpTextFlowUnit = 4637;
+constexpr int SfpTextSpeedControl = 3485;
+constexpr int SfpTextOk = 286;
+constexpr int SfpTextCancel = 287;
+
+}  // namespace
+
+SfpAxis SfpNiceAxis(double v)
+{
+    SfpAxis a;
+    if (!(v > 0) || !std::isfinite(v))
+        return a;
+    const double d = std::pow(10.0, std::floor(std::log(v) / std::log(10.0)) + 1);
+    a.end = d;
+    a.label = d;
+    for (int i = 2; i <= 9; ++i)
+        if (float(i * d / 10) >= v) {
+            a.end = i * d / 10;
+            a.label = a.end / i;
+            break;
+        }
+    a.grid = a.label / 10;
+    return a;
+}
+
+SfpChartData SfpChart(int mode, int systemKind, float dimSfp, bool speedControl, float dimFlow, float testFlow,
+                      float breakFlow, float limitSfp, const std::function<void(const QString&)>& unknownMode)
+{
+    SfpChartData c;
+    if (mode < 0 || dimSfp == 0 || dimFlow == 0)
+        return c;
+    c.shown = true;
+    const std::int16_t exponent = speedControl ? 1 : 0;
+    auto sfp = [&](float q, const std::function<void(const QString&)>& told) {
+        return GetSFP_foraflow(std::int16_t(mode), std::int16_t(systemKind), dimSfp, exponent, dimFlow, q, breakFlow,
+                               limitSfp, told);
+    };
+    c.testFlow = testFlow;
+    c.testSfp = sfp(testFlow, unknownMode);
+    const float F = std::fabs(MaxSingle(dimFlow, testFlow));
+    c.x = SfpNiceAxis(F);
+    double top = dimSfp;
+    QPolygonF curve;
+    for (int k = 1; k <= 100; ++k) {
+        const float f = F * float(k) / 100;
+        const float y = sfp(f, {});
+        top = std::max(top, double(y));
+        curve << QPointF(f, y);
+    }
+    c.y = SfpNiceAxis(top);
+    const bool vav = systemKind == 2;
+    switch (mode) {
+    case 0:
+        if (vav) {
+            c.curve = curve;
+            c.legend[0] = SfpTextPower15;
+            c.legend[1] = SfpTextPower1;
+            c.legendMark[0] = c.legendMark[1] = true;
+            c.legendChecked[0] = speedControl;
+            c.legendChecked[1] = !speedControl;
+        } else {
+            c.curve << QPointF(0, dimSfp) << QPointF(dimFlow, dimSfp);
+            c.legend[0] = SfpTextConstant;
+        }
+        break;
+    case 1:
+        if (breakFlow > 0)
+            c.curve << QPointF(0, limitSfp) << QPointF(breakFlow, limitSfp) << QPointF(dimFlow, dimSfp);
+        else
+            c.curve << QPointF(0, 0) << QPointF(dimFlow, dimSfp);
+        c.legend[0] = SfpTextLinear;
+        break;
+    case 2:
+    case 3:
+        c.curve = curve;
+        c.legend[0] = mode == 2 ? SfpTextPower15 : SfpTextPower1;
+        break;
+    case 4:
+    case 5:
+        c.curve = curve;
+        c.legend[0] = mode == 4 ? SfpTextPower15 : SfpTextPower1;
+        c.legend[1] = SfpTextAbove25;
+        break;
+    default:
+        c.curve << QPointF(0, dimSfp) << QPointF(dimFlow, dimSfp);
+        c.legend[0] = SfpTextConstant;
+        break;
+    }
+    return c;
+}
+
+SfpGraph::SfpGraph(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
+{
+    setMinimumSize(420, 260);
+}
+
+void SfpGraph::setChart(SfpChartData chart)
+{
+    chart_ = std::move(chart);
+    update();
+}
+
+void SfpGraph::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double X = chart_.x.end, Y = chart_.y.end;
+    // The chart's area runs from -0.1 to 1.1 of each axis, y growing upwards.
+    auto at = [&](double x, double y) {
+        return QPointF((x + 0.1 * X) / (1.2 * X) * width(), height() - (y + 0.1 * Y) / (1.2 * Y) * height());
+    };
+    p.fillRect(rect(), Qt::white);
+    const QFontMetricsF fm(font());
+    // The grids of both axes, each by its own steps.
+    auto axisGrid = [&](double xStep, double yStep, QColor colour, bool labels) {
+        p.setPen(colour);
+        for (int i = 0; xStep > 0 && i * xStep <= X + chart_.x.grid / 10; ++i) {
+            const double x = i * xStep;
+            p.drawLine(at(x, Y), at(x, labels ? -0.01 * Y : 0));
+            if (labels) {
+                const QString t = Format(x, QStringLiteral("0.0"));
+                p.setPen(palette().color(QPalette::WindowText));
+                p.drawText(at(x, 0) + QPointF(-fm.horizontalAdvance(t) / 2, fm.ascent() + 2), t);
+                p.setPen(colour);
+            }
+        }
+        for (int i = 0; yStep > 0 && i * yStep <= Y + chart_.y.grid / 10; ++i) {
+            const double y = i * yStep;
+            p.drawLine(at(X, y), at(labels ? -0.01 * X : 0, y));
+            if (labels) {
+                const QString t = Format(y, QStringLiteral("0.0"));
+                p.setPen(palette().color(QPalette::WindowText));
+                p.drawText(at(0, y) + QPointF(-fm.horizontalAdvance(t) - 4, fm.ascent() / 2 - 1), t);
+                p.setPen(colour);
+            }
+        }
+    };
+    axisGrid(chart_.x.grid, chart_.y.grid, QColor(0xF8, 0xF8, 0xF8), false);
+    axisGrid(chart_.x.label, chart_.y.label, QColor(0xE0, 0xE0, 0xE0), true);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(at(0.05 * X, 1.05 * Y), texts_.Strings(SfpTextSfpUnit));
+    p.drawText(at(0.75 * X, 0.05 * Y), texts_.Strings(SfpTextFlowUnit));
+    QPolygonF line;
+    for (const QPointF& q : chart_.curve)
+        line << at(q.x(), q.y());
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+    p.drawPolyline(line);
+    if (chart_.testFlow > 0) {
+        p.setPen(QPen(Qt::red, 1));
+        p.drawLine(at(0, chart_.testSfp), at(X, chart_.testSfp));
+        p.drawLine(at(chart_.testFlow, 0), at(chart_.testFlow, Y));
+    }
+}
+
+V_CAV_SFP_12::V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), unit_(unit), systemKind_(systemKind), prompt_(prompt), texts_(texts),
+      fields_(prompt, texts, this)
+{
+    setObjectName(QStringLiteral("V_CAV_SFP_12"));
+    setProperty("Tag", SfpTextCaption);
+    auto* page = new QHBoxLayout(this);
+    // The wrapped advice text takes the height it needs.
+    page->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* left = new QVBoxLayout;
+    page->addLayout(left);
+    auto unitList = [this](const QString& name) {
+        auto* c = Named(new QComboBox(this), name);
+        c->setProperty("DataText", true);
+        for (std::int16_t sort = 0; sort <= 11; ++sort)
+            c->addItem(AirFlowSortText(sort, texts_));
+        return c;
+    };
+    auto number = [this](const QString& name) {
+        auto* b = Named(new QLineEdit(this), name);
+        b->setMaximumWidth(90);
+        return b;
+    };
+    SelectSFPMode_ = Named(new QComboBox(this), QStringLiteral("SelectSFPMode"));
+    for (int m = 0; m <= 6; ++m)
+        SelectSFPMode_->addItem(texts_.Strings(SfpTextModes + m));
+    left->addWidget(SelectSFPMode_);
+    FreqContr_ = Named(new QCheckBox(this), QStringLiteral("FreqContr"), SfpTextSpeedControl);
+    left->addWidget(FreqContr_);
+    auto* g = new QGridLayout;
+    left->addLayout(g);
+    g->addWidget(Named(new QLabel(this), QStringLiteral("Label1_1"), SfpTextDimFlow), 0, 0);
+    DimFlow__ = number(QStringLiteral("DimFlow_"));
+    g->addWidget(DimFlow__, 0, 1);
+    DimFlowSort_ = unitList(QStringLiteral("DimFlowSort"));
+    g->addWidget(DimFlowSort_, 0, 2);
+    g->addWidget(Named(new QLabel(this), QStringLiteral("Label1_0"), SfpTextDimSfp), 1, 0);
+    DimSFP__ = number(QStringLiteral("DimSFP_"));
+    g->addWidget(DimSFP__, 1, 1);
+    g->addWidget(Named(new QLabel(this), QStringLiteral("godtalsort_0"), SfpTextSfpUnit), 1, 2);
+    Label4_ = Named(new QLabel(this), QStringLiteral("Label4"), SfpTextLowest);
+    g->addWidget(Label4_, 2, 0);
+    BreakSFP__ = number(QStringLiteral("BreakSFP_"));
+    g->addWidget(BreakSFP__, 2, 1);
+    godtalsort4_ = Named(new QLabel(this), QStringLiteral("godtalsort_4"), SfpTextSfpUnit);
+    g->addWidget(godtalsort4_, 2, 2);
+    Label6_ = Named(new QLabel(this), QStringLiteral("Label6"), SfpTextAtFlow);
+    g->addWidget(Label6_, 3, 0);
+    BreakFlow__ = number(QStringLiteral("BreakFlow_"));
+    g->addWidget(BreakFlow__, 3, 1);
+    BreakFlowSort_ = unitList(QStringLiteral("BreakFlowSort"));
+    g->addWidget(BreakFlowSort_, 3, 2);
+    Flowinfo_[0] = Named(new QLabel(this), QStringLiteral("Flowinfo_0"));
+    Flowinfo_[0]->setProperty("DataText", true);
+    g->addWidget(Flowinfo_[0], 4, 1, 1, 2);
+
+    auto* test = Named(new QGroupBox(this), QStringLiteral("TestFrame"), SfpTextTestFrame);
+    auto* tg = new QGridLayout(test);
+    tg->addWidget(Named(new QLabel(test), QStringLiteral("TestLabel"), SfpTextFlow), 0, 0);
+    TestFlöde_ = Named(new QLineEdit(test), QStringLiteral("TestFlöde"));
+    TestFlöde_->setMaximumWidth(90);
+    tg->addWidget(TestFlöde_, 0, 1);
+    TestFlödeSort_ = unitList(QStringLiteral("TestFlödeSort"));
+    TestFlödeSort_->setParent(test);
+    tg->addWidget(TestFlödeSort_, 0, 2);
+    Flowinfo_[1] = Named(new QLabel(test), QStringLiteral("Flowinfo_1"));
+    Flowinfo_[1]->setProperty("DataText", true);
+    tg->addWidget(Flowinfo_[1], 1, 1, 1, 2);
+    TestResultat_ = Named(new QLabel(test), QStringLiteral("TestResultat"));
+    tg->addWidget(TestResultat_, 2, 0, 1, 3);
+    auto* put = new QHBoxLayout;
+    auto* save0 = Named(new QPushButton(test), QStringLiteral("SaveTest_0"), SfpTextPutSfp);
+    auto* save1 = Named(new QPushButton(test), QStringLiteral("SaveTest_1"), SfpTextPutFlowAndSfp);
+    put->addWidget(save0);
+    put->addWidget(save1);
+    tg->addLayout(put, 3, 0, 1, 3);
+    left->addWidget(test);
+    HelpText_ = Named(new QLabel(this), QStringLiteral("HelpText"));
+    HelpText_->setWordWrap(true);
+    HelpText_->setMaximumWidth(460);
+    left->addWidget(HelpText_);
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    page->addLayout(right, 1);
+    right->addWidget(Named(new QLabel(this), QStringLiteral("Label3"), SfpTextChartTitle));
+    SFPGraph_ = Named(new SfpGraph(texts_, this), QStringLiteral("SFPGraph"));
+    right->addWidget(SFPGraph_, 1);
+    for (int i = 0; i < 2; ++i) {
+        Desc_[i] = Named(new QLabel(this), QStringLiteral("Desc_%1").arg(i));
+        right->addWidget(Desc_[i]);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), SfpTextOk);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), SfpTextCancel);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    right->addLayout(buttons);
+
+    fields_.addHeld(DimFlow__, SfpTextDimFlow, 0, 1e6);
+    fields_.addHeld(DimSFP__, SfpTextDimSfp, 0, 1e6);
+    fields_.addHeld(BreakSFP__, SfpTextLowest, 0, 1e6);
+    fields_.addHeld(BreakFlow__, SfpTextAtFlow, 0, 1e6);
+    fields_.addHeld(TestFlöde_, SfpTextFlow, 0, 1e6);
+    onChange(SelectSFPMode_, [this] { if (!loading_) SelectSFPMode_Click(); });
+    onChange(FreqContr_, [this] {
+        if (loading_)
+            return;
+        DrawCurve();
+        TestFlöde_Change();
+    });
+    for (QLineEdit* b : {DimFlow__, DimSFP__})
+        onChange(b, [this] { if (!loading_) dimChanged(); });
+    onChange(DimFlowSort_, [this] { if (!loading_) dimChanged(); });
+    for (QLineEdit* b : {BreakSFP__, BreakFlow__})
+        onChange(b, [this] { if (!loading_) breakChanged(); });
+    onChange(BreakFlowSort_, [this] { if (!loading_) breakChanged(); });
+    onChange(TestFlöde_, [this] { if (!loading_) TestFlöde_Change(); });
+    onChange(TestFlödeSort_, [this] { if (!loading_) TestFlöde_Change(); });
+    onClick(ok, [this] { StoreSFPSettings(0); });
+    onClick(save0, [this] { StoreSFPSettings(1); });
+    onClick(save1, [this] { StoreSFPSettings(2); });
+    onClick(cancel, [this] { reject(); });
+    SetFormLanguageTexts(*this, texts_);
+}
+
+float V_CAV_SFP_12::flowOf(QLineEdit* box, QComboBox* sort) const
+{
+    const UnitWindowSetting& s = unit_.setting();
+    try {
+        return AirFlowTextFromUnit(box->text(), std::int16_t(std::max(0, sort->currentIndex())), s.Kr_Totalyta,
+                                   s.Kr_VOLYM, DimFlow);
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
+}
+
+void V_CAV_SFP_12::Show()
+{
+    auto* maxFlow = unit_.findChild<QLineEdit*>(QStringLiteral("MaxFlowExc"));
+    auto* fantal = unit_.findChild<QLineEdit*>(QStringLiteral("fantal"));
+    auto* sort = unit_.findChild<QComboBox*>(QStringLiteral("SelSortMaxFlow"));
+    auto* freq = unit_.findChild<QCheckBox*>(QStringLiteral("FreqContr"));
+    loading_ = true;
+    DimSFP = float(NumValueSimple(fantal->text()));
+    DimFlow__->setText(maxFlow->text());
+    DimSFP__->setText(fantal->text());
+    DimFlowSort_->setCurrentIndex(sort->currentIndex());
+    DimFlow = flowOf(DimFlow__, DimFlowSort_) + 1e-20f;
+    FreqContr_->setChecked(freq->isChecked());
+    // The mode is the one the curve settings hold: no file keeps a mode of its own.
+    const int mode = int(std::nearbyint(unit_.Kr_SFP_CurveCav(0)));
+    SelectSFPMode_->setCurrentIndex(mode >= 0 && mode <= 6 ? mode : 0);
+    BreakSFP__->setText(PlainText(DynamicValue(unit_.Kr_SFP_CurveCav(1))));
+    BreakFlow__->setText(PlainText(DynamicValue(unit_.Kr_SFP_CurveCav(2))));
+    BreakFlowSort_->setCurrentIndex(0);
+    TestFlödeSort_->setCurrentIndex(0);
+    TestFlöde_->setText(QStringLiteral("0"));
+    QStringList advice;
+    for (int i = 0; i < 8; ++i)
+        advice << texts_.Strings(SfpTextAdvice + i);
+    HelpText_->setText(advice.join(u'\n'));
+    loading_ = false;
+    SelectSFPMode_Click();
+    breakChanged();
+    dimChanged();
+    show();
+    raise();
+    activateWindow();
+}
+
+void V_CAV_SFP_12::SelectSFPMode_Click()
+{
+    const int mode = SelectSFPMode_->currentIndex();
+    if (mode != 0) {
+        FreqContr_->setVisible(false);
+        const QSignalBlocker block(FreqContr_);
+        FreqContr_->setChecked(false);
+    } else {
+        FreqContr_->setVisible(systemKind_ == 2);
+    }
+    const bool limit = mode >= 1 && mode <= 5;
+    Label4_->setVisible(limit);
+    BreakSFP__->setVisible(limit);
+    godtalsort4_->setVisible(limit);
+    if (mode == 4 || mode == 5) {
+        Label4_->setText(texts_.Strings(SfpTextHighest));
+        const int stored = int(std::nearbyint(unit_.Kr_SFP_CurveCav(0)));
+        if (stored != 4 && stored != 5)
+            BreakSFP__->setText(PlainText(DynamicValue(10 * DimSFP)));
+    } else {
+        Label4_->setText(texts_.Strings(SfpTextLowest));
+    }
+    const bool breakFlow = mode >= 1 && mode <= 3;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label6_, BreakFlow__, BreakFlowSort_, Flowinfo_[0]})
+        w->setVisible(breakFlow);
+    TestFlöde_Change();
+}
+
+void V_CAV_SFP_12::dimChanged()
+{
+    DimSFP = float(NumValueSimple(DimSFP__->text()));
+    DimFlow = flowOf(DimFlow__, DimFlowSort_);
+    TestFlöde_Change();
+}
+
+void V_CAV_SFP_12::breakChanged()
+{
+    LimitSFP = float(NumValueSimple(BreakSFP__->text()));
+    BreakFlow = flowOf(BreakFlow__, BreakFlowSort_);
+    Flowinfo_[0]->setText(Format(BreakFlow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²"));
+    TestFlöde_Change();
+}
+
+void V_CAV_SFP_12::TestFlöde_Change()
+{
+    TestFlow = flowOf(TestFlöde_, TestFlödeSort_);
+    Flowinfo_[1]->setText(Format(TestFlow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²"));
+    DrawCurve();
+    TestResultat_->setText(texts_.Strings(SfpTextTestResult) + Format(TestSFP, QStringLiteral("0.00")) +
+                           QStringLiteral(" ") + texts_.Strings(SfpTextSfpUnit));
+}
+
+void V_CAV_SFP_12::DrawCurve()
+{
+    const int mode = SelectSFPMode_->currentIndex();
+    SfpChartData c = SfpChart(mode, systemKind_, DimSFP, FreqContr_->isChecked(), DimFlow, TestFlow, BreakFlow,
+                              LimitSFP, [this](const QString& m) { prompt_.message(m, Buttons::Ok); });
+    SFPGraph_->setVisible(c.shown);
+    if (!c.shown)
+        return;
+    TestSFP = float(c.testSfp);
+    for (int i = 0; i < 2; ++i) {
+        QString t;
+        if (c.legend[i] != 0) {
+            t = texts_.Strings(c.legend[i]);
+            if (c.legendMark[i])
+                t = (c.legendChecked[i] ? texts_.Strings(SfpTextMark) : QStringLiteral("( )")) + QStringLiteral(" ") + t;
+        }
+        Desc_[i]->setText(t);
+    }
+    SFPGraph_->setChart(std::move(c));
+}
+
+void V_CAV_SFP_12::StoreSFPSettings(int what)
+{
+    auto* maxFlow = unit_.findChild<QLineEdit*>(QStringLiteral("MaxFlowExc"));
+    auto* fantal = unit_.findChild<QLineEdit*>(QStringLiteral("fantal"));
+    auto* sort = unit_.findChild<QComboBox*>(QStringLiteral("SelSortMaxFlow"));
+    auto* freq = unit_.findChild<QCheckBox*>(QStringLiteral("FreqContr"));
+    // Every number must be one before anything is written.
+    if (!fields_.checkAll())
+        return;
+    const int mode = SelectSFPMode_->currentIndex();
+    unit_.Kr_SFP_CurveCav(0) = float(mode);
+    unit_.Kr_SFP_CurveCav(1) = float(NumValueSimple(BreakSFP__->text()));
+    unit_.Kr_SFP_CurveCav(2) = BreakFlow;
+    freq->setChecked(FreqContr_->isChecked());
+    // The unit first, then the flow: a change of the unit converts what the box holds.
+    if (what == 2) {
+        sort->setCurrentIndex(TestFlödeSort_->currentIndex());
+        maxFlow->setText(TestFlöde_->text());
+    } else {
+        sort->setCurrentIndex(DimFlowSort_->currentIndex());
+        maxFlow->setText(DimFlow__->text());
+    }
+    if (what == 0)
+        fantal->setText(PlainText(DynamicValue(DimSFP)));
+    DrawCurve();
+    if (what != 0)
+        unit_.SetSFP(TestSFP);
+    accept();
+}
+
+}  // namespace kr7

@@ -1,0 +1,109 @@
+// V_CAV_SFP_12: how the specific fan power (SFP) of the air-handling unit varies with the air flow. It
+// edits the unit window's working copy of the curve settings (mode, limit, break flow) and its design
+// flow, SFP and speed-control boxes; it draws the curve (SFPGraph) and tests the SFP at a chosen flow.
+// OK and the two test buttons write into the unit window, which brings the values on with its own OK.
+#pragma once
+
+#include "core/ui/number_fields.h"
+
+#include <QDialog>
+#include <QPolygonF>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+class V_CAV;
+
+// A nice axis for a positive value: its end, the step of its labels and of its grid.
+struct SfpAxis {
+    double end = 1, label = 1, grid = 0.1;
+};
+SfpAxis SfpNiceAxis(double v);
+
+// What the chart shows: the axes, the curve (or line) in flow and SFP, and the tested point.
+struct SfpChartData {
+    bool shown = false;
+    SfpAxis x, y;
+    QPolygonF curve;
+    double testFlow = 0, testSfp = 0;
+    int legend[2] = {0, 0};   // language texts of the two legend lines (0: none)
+    bool legendMark[2] = {false, false};  // the line begins with "(X)" or "( )" (mode 0 of a VAV system)
+    bool legendChecked[2] = {false, false};
+};
+
+// The chart of a mode: flows in l/s m², SFP in kW/(m³/s). The test SFP is the curve's value at the
+// test flow; a mode below 0, a design SFP or a design flow of 0 shows nothing.
+SfpChartData SfpChart(int mode, int systemKind, float dimSfp, bool speedControl, float dimFlow, float testFlow,
+                      float breakFlow, float limitSfp, const std::function<void(const QString&)>& unknownMode = {});
+
+class SfpGraph : public QWidget {
+public:
+    SfpGraph(const Texts& texts, QWidget* parent = nullptr);
+    void setChart(SfpChartData chart);
+    const SfpChartData& chart() const { return chart_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const Texts& texts_;
+    SfpChartData chart_;
+};
+
+class V_CAV_SFP_12 : public QDialog {
+public:
+    // The unit window it edits, and the system kind of the day type the unit window shows.
+    V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+
+    // Fills the window from the unit window and shows it (not modal).
+    void Show();
+    // Draws the curve and sets TestSFP.
+    void DrawCurve();
+
+    float DimFlow = 0, DimSFP = 0, LimitSFP = 0, BreakFlow = 0, TestFlow = 0, TestSFP = 0;
+
+private:
+    void SelectSFPMode_Click();
+    void dimChanged();
+    void breakChanged();
+    void TestFlöde_Change();
+    void StoreSFPSettings(int what);
+    float flowOf(QLineEdit* box, QComboBox* sort) const;
+
+    V_CAV& unit_;
+    int systemKind_;
+    Prompt& prompt_;
+    const Texts& texts_;
+    NumberFields fields_;
+    bool loading_ = false;
+    QComboBox* SelectSFPMode_ = nullptr;
+    QCheckBox* FreqContr_ = nullptr;
+    QLineEdit* DimFlow__ = nullptr;
+    QComboBox* DimFlowSort_ = nullptr;
+    QLineEdit* DimSFP__ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QLineEdit* BreakSFP__ = nullptr;
+    QLabel* godtalsort4_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QLineEdit* BreakFlow__ = nullptr;
+    QComboBox* BreakFlowSort_ = nullptr;
+    QLabel* Flowinfo_[2] = {nullptr, nullptr};
+    QLabel* Desc_[2] = {nullptr, nullptr};
+    SfpGraph* SFPGraph_ = nullptr;
+    QLineEdit* TestFlöde_ = nullptr;
+    QComboBox* TestFlödeSort_ = nullptr;
+    QLabel* TestResultat_ = nullptr;
+    QLabel* HelpText_ = nullptr;
+};
+
+}  // namespace kr7

@@ -1,0 +1,149 @@
+#include "input/climate_control/sfp_window.h"
+
+#include "core/numbers/number_format.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "input/air_handling_unit/v_cav.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+TEST(SfpChart, NiceAxesAndTheCurveOfEachMode)
+{
+    struct Axis { double v, end, label; };
+    for (const Axis& a : {Axis{25, 30, 10}, Axis{0.95, 1, 1}, Axis{2.6, 3, 1}, Axis{1.2, 2, 1}}) {
+        const SfpAxis x = SfpNiceAxis(a.v);
+        EXPECT_DOUBLE_EQ(x.end, a.end) << a.v;
+        EXPECT_DOUBLE_EQ(x.label, a.label) << a.v;
+        EXPECT_DOUBLE_EQ(x.grid, a.label / 10) << a.v;
+    }
+    // Linear: break 0.5, design 1, limit 0.6, design SFP 2.0; tested at 0.75.
+    SfpChartData c = SfpChart(1, 1, 2.0f, false, 1.0f, 0.75f, 0.5f, 0.6f);
+    ASSERT_TRUE(c.shown);
+    EXPECT_NEAR(c.testSfp, 1.3, 1e-6);
+    EXPECT_EQ(c.curve, (QPolygonF{{0, 0.6f}, {0.5, 0.6f}, {1, 2}}));
+    // A test flow above the design flow widens the x axis to it.
+    c = SfpChart(6, 1, 2.0f, false, 1.2f, 2.6f, 0, 0);
+    EXPECT_DOUBLE_EQ(c.x.end, 3);
+    EXPECT_EQ(c.curve, (QPolygonF{{0, 2}, {1.2f, 2}}));
+    // A variable air volume with speed control: the flow ratio to 1.5, marked in the first legend line.
+    c = SfpChart(0, 2, 2.0f, true, 1.0f, 0.5f, 0, 0);
+    EXPECT_NEAR(c.testSfp, 2.0 * std::pow(0.5, 1.5), 1e-5);
+    EXPECT_TRUE(c.legendChecked[0]);
+    EXPECT_FALSE(c.legendChecked[1]);
+    // Mode 4 with the highest SFP at ten times the design SFP reaches up to the curve at 1 % of the flow.
+    c = SfpChart(4, 1, 2.0f, false, 1.0f, 0, 0, 20.0f);
+    EXPECT_GT(c.y.end, 2.0);
+    // No design SFP or flow, or no mode: nothing is shown.
+    EXPECT_FALSE(SfpChart(1, 1, 0, false, 1, 0, 0, 0).shown);
+    EXPECT_FALSE(SfpChart(1, 1, 2, false, 0, 0, 0, 0).shown);
+    EXPECT_FALSE(SfpChart(-1, 1, 2, false, 1, 0, 0, 0).shown);
+}
+
+// The fan-power window on an air-handling unit window of a CAV unit: design flow 1 l/s m², SFP 2.0.
+struct SfpWindowTest : ::testing::Test {
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    ProjectHvac hvac;
+    Array<float, 1> curve{{0, 2}};
+    float leaking = 0, leaking2 = 0;
+    std::unique_ptr<V_CAV> unit;
+
+    void open(const Texts& texts)
+    {
+        for (int d = 1; d <= 2; ++d) {
+            hvac.Kr_Systemval(d) = 1;
+            hvac.Kr_SupplyAirFlow_Max(d) = 1;
+            hvac.Kr_FlowExcSort(d, 1) = 0;
+            hvac.Kr_FlowExcData(d, 1) = QStringLiteral("1");
+            hvac.Kr_Fantal(d) = 2;
+            hvac.Kr_SupplyAirTemp_low(d) = 16;
+            hvac.Kr_SupplyAirTemp_high(d) = 18;
+            hvac.Bl_UserFlowSel(d) = 1;
+        }
+        curve(0) = 1;
+        curve(1) = 0.6f;
+        curve(2) = 0.5f;
+        UnitWindowSetting s;
+        s.Kr_Totalyta = 600;
+        s.Kr_VOLYM = 1800;
+        s.launch = [](const QString&) {};
+        unit = std::make_unique<V_CAV>(UnitWorkingCopies{&hvac, &leaking, &leaking2, &curve}, s, prompt, texts);
+        unit->Show();
+    }
+    template <typename T = QLineEdit>
+    static T* get(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
+{
+    open(english.texts());
+    ASSERT_NE(get<QPushButton>(*unit, "SFP_set"), nullptr);
+    V_CAV_SFP_12 w(*unit, 1, prompt, english.texts());
+    w.Show();
+    // It opens on the stored mode, limit and break flow.
+    EXPECT_EQ(get<QComboBox>(w, "SelectSFPMode")->currentIndex(), 1);
+    EXPECT_EQ(get(w, "BreakSFP_")->text(), "0.6");
+    get(w, "TestFlöde")->setText("0.75");
+    EXPECT_NEAR(w.TestSFP, 1.3f, 1e-5);
+    EXPECT_EQ(get<QLabel>(w, "TestResultat")->text(),
+              english.texts().Strings(4622) + Format(1.3, QStringLiteral("0.00")) + " " + english.texts().Strings(4612));
+    // Cancel stores nothing.
+    get<QComboBox>(w, "SelectSFPMode")->setCurrentIndex(3);
+    get<QPushButton>(w, "cancel")->click();
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 1.0f);
+    // "Put in the SFP" writes the tested SFP and the curve settings.
+    w.Show();
+    get(w, "TestFlöde")->setText("0.75");
+    get<QPushButton>(w, "SaveTest_0")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(get(*unit, "fantal")->text(), Format(1.3, QStringLiteral("0.00")));
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(1), 0.6f);
+    // A bad number is refused and nothing is stored.
+    w.Show();
+    get<QComboBox>(w, "SelectSFPMode")->setCurrentIndex(2);
+    get(w, "BreakSFP_")->setText("1e40");
+    get<QPushButton>(w, "OK")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 1.0f);
+    // OK stores the mode; the unit window's OK brings the curve into its working copy.
+    get(w, "BreakSFP_")->setText("0.8");
+    get<QPushButton>(w, "OK")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 2.0f);
+    EXPECT_EQ(curve(0), 1.0f);
+    ASSERT_TRUE(unit->Ok_Click()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(curve(0), 2.0f);
+    EXPECT_EQ(curve(1), 0.8f);
+}
+
+TEST_F(SfpWindowTest, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        open(language->texts());
+        V_CAV_SFP_12 w(*unit, 1, prompt, language->texts());
+        w.Show();
+        const QStringList unbound = kr7::testing::UnboundTexts(w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("sfp_%1").arg(language == &swedish ? "sv" : "en"));
+        kr7::testing::SaveScreenshot(*unit, QStringLiteral("unit_sfp_%1").arg(language == &swedish ? "sv" : "en"));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,38 @@
+// UnbalFlows: the temperature efficiency of the unit's heat recovery when the supply and exhaust flows
+// differ, referred to the larger flow. A calculator only: it reads nothing of the project and writes
+// nothing back. Every opening starts from the defaults.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace kr7 {
+
+class Texts;
+
+class UnbalFlows : public QDialog {
+public:
+    explicit UnbalFlows(const Texts& texts, QWidget* parent = nullptr);
+
+    // Shows the window with its defaults (5, 5, 80 % and the first unit).
+    void Show();
+    // Recomputes the result line from the boxes.
+    void Eff_Change();
+
+private:
+    const Texts& texts_;
+    QLineEdit* SF_ = nullptr;
+    QLineEdit* EF_ = nullptr;
+    QLineEdit* Eff_ = nullptr;
+    QComboBox* SelSortMinFlow_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QLabel* reslab_ = nullptr;
+};
+
+}  // namespace kr7

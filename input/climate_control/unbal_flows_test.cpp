@@ -1,0 +1,78 @@
+#include "input/climate_control/unbal_flows.h"
+
+#include "core/numbers/number_format.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct UnbalFlowsTest : ::testing::Test {
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    const Texts& t = english.texts();
+
+    static QLineEdit* box(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    static QString label(QWidget& w, const char* name) { return w.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QString result(double eta, int reference) const
+    {
+        return t.Strings(7590) + Format(eta, QStringLiteral("0.0")) + QStringLiteral("% ") + t.Strings(7591) +
+               QStringLiteral(" ") + t.Strings(reference);
+    }
+};
+
+TEST_F(UnbalFlowsTest, TheEfficiencyAtUnbalancedFlowsIsReferredToTheLargerFlow)
+{
+    UnbalFlows w(t);
+    w.Show();
+    // Balanced at the defaults: the efficiency as entered, referred to the supply air.
+    EXPECT_EQ(label(w, "reslab"), result(80, 7588));
+    EXPECT_EQ(label(w, "Label3"), QStringLiteral("% ") + t.Strings(7592) + QStringLiteral(" 5 l/s m²"));
+    struct Case { const char* supply; const char* exhaust; const char* eff; double eta; int reference; };
+    // R = 0.5, N = 4: 100 (1 - e^4) / (1 - 2 e^4) = 49.5; a difference of 0.0001 is no difference; a
+    // flow of 1 % or less of the other gives nothing; beyond the exponential's range the limit 100 R.
+    for (const Case& c : {Case{"5", "10", "80", 49.5, 7589}, Case{"5", "5.00005", "70", 70, 7589},
+                          Case{"10", "0.1", "80", 0, 7588}, Case{"0", "3", "80", 0, 7589},
+                          Case{"2", "5", "99.8", 40, 7589}, Case{"4", "5", "99.95", 80, 7589}}) {
+        box(w, "SF")->setText(QString::fromLatin1(c.supply));
+        box(w, "EF")->setText(QString::fromLatin1(c.exhaust));
+        box(w, "Eff")->setText(QString::fromLatin1(c.eff));
+        EXPECT_EQ(label(w, "reslab"), result(c.eta, c.reference)) << c.supply << " " << c.exhaust << " " << c.eff;
+    }
+    // The unit only labels the flows.
+    box(w, "SF")->setText("5");
+    box(w, "EF")->setText("10");
+    box(w, "Eff")->setText("80");
+    w.findChild<QComboBox*>("SelSortMinFlow")->setCurrentIndex(7);
+    EXPECT_EQ(label(w, "reslab"), result(49.5, 7589));
+    EXPECT_EQ(label(w, "Label2"), QStringLiteral("m³/h"));
+    EXPECT_EQ(label(w, "Label3"), QStringLiteral("% ") + t.Strings(7592) + QStringLiteral(" 10 m³/h"));
+    // Letters read as no number; the next opening starts from the defaults.
+    box(w, "Eff")->setText("abc");
+    EXPECT_EQ(label(w, "reslab"), result(0, 7589));
+    w.findChild<QPushButton*>("ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    w.Show();
+    EXPECT_EQ(box(w, "SF")->text(), "5");
+    EXPECT_EQ(label(w, "reslab"), result(80, 7588));
+}
+
+TEST_F(UnbalFlowsTest, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        UnbalFlows w(language->texts());
+        w.Show();
+        const QStringList unbound = kr7::testing::UnboundTexts(w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(w, QStringLiteral("unbal_flows_%1").arg(language == &swedish ? "sv" : "en"));
+    }
+}
+
+}  // namespace
+}  // namespace kr7
