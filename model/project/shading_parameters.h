@@ -32,11 +32,9 @@ ShadeSet ShadeSetOf(const ShadingArrays& a, int facade);
 // Writes the set into the facade, each value only where it differs; true when something changed.
 bool StoreShadeSet(const ShadingArrays& a, int facade, const ShadeSet& set);
 
-// The standard solutions 0..5: none, solar-control film, fixed homogeneous, fixed sparse, awning, own.
+// The standard solutions 0..5 (envelope::StandardSolarProtection): none, solar-control film, fixed
+// homogeneous, fixed sparse, awning, own.
 inline constexpr int ShadeOptionNone = 0, ShadeOptionFilm = 1, ShadeOptionOwn = 5;
-// The factors of a standard solution for a compass group 1..4 (south, east, west, north); the own
-// solution (5) has none.
-std::array<float, 4> StandardShadeFactors(int option, int group);
 // The outdoor temperatures below which 20 % and 80 % of the year's hours lie are -999 until a
 // calculation has set them.
 inline constexpr float ShadeClimateUnset = -999.0f;
