@@ -66,7 +66,23 @@ enum : int {
     TemperatureFieldText = 1004,
     OkText = 286,
     CancelText = 287,
+    LookAtAllText = 624,
+    ColdPartText = 625,
+    WarmPartText = 626,
+    DirectHeadText = 627,
+    DiffuseHeadText = 628,
+    StartTempText = 629,
+    StopTempText = 630,
+    SetText = 631,
+    ReadText = 632,
+    UnaffectedText = 633,
+    BlockedText = 634,
+    UseNewDataText = 4900,
+    SaveTitleText = 4901,
 };
+
+// The columns of the all-facades table.
+const char* const TableColumns[6] = {"Datadir1", "Datadiff1", "Datatemp1", "Datatemp2", "Datadir2", "Datadiff2"};
 
 // The direction texts of the facades roof, south, east, west, north.
 constexpr int FacadeTexts[5] = {RoofText, 620, 618, 619, 617};
@@ -121,6 +137,55 @@ protected:
             line(Qt::red, 3, 30, d1, 50, d1);
             line(Qt::blue, 3, 30, f1, 50, f1);
         }
+    }
+
+private:
+    const SolSkPar& owner_;
+};
+
+// The graph of the all-facades table: every facade's factors over the outdoor temperature, the chosen
+// facade drawn strong.
+class SolSkPar::FacadeGraph : public QWidget {
+public:
+    explicit FacadeGraph(const SolSkPar& owner, QWidget* parent) : QWidget(parent), owner_(owner)
+    {
+        setObjectName(QStringLiteral("Graph2"));
+        setMinimumSize(500, 150);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        // x from -50 to 50 °C, y from 1.3 (top) to -0.3 (bottom).
+        auto pt = [this](double x, double y) { return QPointF((x + 50) / 100 * width(), (1.3 - y) / 1.6 * height()); };
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(pt(-50, 0), pt(50, 0));
+        p.drawLine(pt(-50, 1), pt(50, 1));
+        for (int t = -40; t <= 40; t += 10)
+            p.drawText(pt(t - 2, -0.05), QString::number(t));
+        const ShadingArrays& a = owner_.in_.arrays;
+        const int r = owner_.graphRow_;
+        const float s = a.onTemp(r, 0), t = a.onTemp(r, 1);
+        p.drawLine(pt(s, 0), pt(s, 1));
+        p.drawLine(pt(t, 0), pt(t, 1));
+        p.drawText(pt(s - 3, 1.25), numberText(s));
+        p.drawText(pt(t, 1.25), numberText(t));
+        auto curve = [&](int f, const Array<float, 2>& factor, const QColor& colour, int w) {
+            const float si = a.onTemp(f, 0), ti = a.onTemp(f, 1), c = factor(f, 0), wv = factor(f, 1);
+            p.setPen(QPen(colour, w));
+            p.drawLine(pt(-50, c), pt(si, c));
+            p.drawLine(pt(si, c), pt(ti, wv));
+            p.drawLine(pt(ti, wv), pt(50, wv));
+        };
+        for (int f = 0; f <= 4; ++f) {
+            curve(f, a.factorDiff, QColor(0, 255, 255), 1);
+            curve(f, a.factorDir, QColor(255, 192, 192), 1);
+        }
+        curve(r, a.factorDiff, Qt::blue, 3);
+        curve(r, a.factorDir, Qt::red, 2);
     }
 
 private:
@@ -265,22 +330,171 @@ void SolSkPar::build()
             Form_Load();
         });
     }
+    Lookatall = Named(new QPushButton(facades), QStringLiteral("Lookatall"), LookAtAllText);
+    fg->addWidget(Lookatall, 6, 0, 1, 2);
+    connect(Lookatall, &QPushButton::clicked, this, [this] { Lookatall_Click(); });
     ag->addWidget(facades, 7, 0, 1, 3);
     SSTab1->addTab(advanced, QString());
 
+    buildTable();
+    outer->addWidget(AllData);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), OkText);
-    auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), CancelText);
-    cancel->setProperty("CancelsInput", true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    ok_ = Named(new QPushButton(this), QStringLiteral("ok"), OkText);
+    cancel_ = Named(new QPushButton(this), QStringLiteral("cancel"), CancelText);
+    cancel_->setProperty("CancelsInput", true);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     outer->addLayout(buttons);
-    onClick(ok, [this] { Ok_Click(); });
-    onClick(cancel, [this] { reject(); });
+    onClick(ok_, [this] { Ok_Click(); });
+    onClick(cancel_, [this] { reject(); });
     SetFormLanguageTexts(*this, texts_);
     SSTab1->setTabText(0, texts_.Strings(StandardTabText));
     SSTab1->setTabText(1, texts_.Strings(AdvancedTabText));
+}
+
+void SolSkPar::buildTable()
+{
+    AllData = Named(new QWidget(this), QStringLiteral("AllData"));
+    auto* layout = new QVBoxLayout(AllData);
+    auto* grid = new QGridLayout;
+    grid->addWidget(Named(new QLabel(AllData), QStringLiteral("DirLabel_6"), ColdPartText), 0, 1, 1, 2, Qt::AlignCenter);
+    grid->addWidget(Named(new QLabel(AllData), QStringLiteral("DirLabel_7"), WarmPartText), 0, 5, 1, 2, Qt::AlignCenter);
+    const int heads[6] = {DirectHeadText, DiffuseHeadText, StartTempText, StopTempText, DirectHeadText, DiffuseHeadText};
+    for (int c = 0; c < 6; ++c)
+        grid->addWidget(Named(new QLabel(AllData), QStringLiteral("DirLabel_%1").arg(c), heads[c]), 1, c + 1, Qt::AlignCenter);
+    for (int r = 0; r <= 4; ++r) {
+        grid->addWidget(Named(new QLabel(AllData), QStringLiteral("DirLabels_%1").arg(r), FacadeTexts[r]), r + 2, 0);
+        for (int c = 0; c < 6; ++c) {
+            auto* box = Named(new QLineEdit(AllData), QStringLiteral("%1_%2").arg(QLatin1String(TableColumns[c])).arg(r));
+            box->setMaximumWidth(70);
+            cells_[std::size_t(r)][std::size_t(c)] = box;
+            grid->addWidget(box, r + 2, c + 1);
+            const bool temperature = c == 2 || c == 3;
+            fields_.addHeld(box, temperature ? TemperatureFieldText : FactorFieldText, temperature ? -50 : -10,
+                            temperature ? 50 : 10);
+            // A typed number goes into the working copies at once.
+            connect(box, &QLineEdit::textEdited, this, [this, r, c] { tableEdited(r, c); });
+        }
+        auto* set = Named(new QPushButton(AllData), QStringLiteral("SetData_%1").arg(r), SetText);
+        auto* read = Named(new QPushButton(AllData), QStringLiteral("ReadData_%1").arg(r), ReadText);
+        grid->addWidget(set, r + 2, 7);
+        grid->addWidget(read, r + 2, 8);
+        connect(read, &QPushButton::clicked, this, [this, r] {
+            const int order[6] = {0, 4, 1, 5, 2, 3};  // direct cold, direct warm, diffuse cold, diffuse warm, start, stop
+            for (int k = 0; k < 6; ++k)
+                CopyRow[std::size_t(k)] = cells_[std::size_t(r)][std::size_t(order[k])]->text();
+            DrawGraph2(r);
+        });
+        connect(set, &QPushButton::clicked, this, [this, r] {
+            const int order[6] = {0, 4, 1, 5, 2, 3};
+            for (int k = 0; k < 6; ++k)
+                cells_[std::size_t(r)][std::size_t(order[k])]->setText(CopyRow[std::size_t(k)]);
+            for (int c = 0; c < 6; ++c)
+                tableEdited(r, c);
+        });
+    }
+    layout->addLayout(grid);
+    auto* graphRow = new QHBoxLayout;
+    Graph2 = new FacadeGraph(*this, AllData);
+    graphRow->addWidget(Graph2, 1);
+    auto* legend = new QVBoxLayout;
+    legend->addWidget(Named(new QLabel(AllData), QStringLiteral("Label7_0"), UnaffectedText));
+    legend->addStretch();
+    legend->addWidget(Named(new QLabel(AllData), QStringLiteral("Label7_1"), BlockedText));
+    graphRow->addLayout(legend);
+    layout->addLayout(graphRow);
+    auto* ok2 = Named(new QPushButton(AllData), QStringLiteral("OK2"), OkText);
+    layout->addWidget(ok2, 0, Qt::AlignRight);
+    connect(ok2, &QPushButton::clicked, this, [this] { OK2_Click(); });
+    AllData->hide();
+}
+
+float SolSkPar::tableValue(int r, int c) const
+{
+    const ShadingArrays& a = in_.arrays;
+    switch (c) {
+    case 0: return a.factorDir(r, 0);
+    case 1: return a.factorDiff(r, 0);
+    case 2: return a.onTemp(r, 0);
+    case 3: return a.onTemp(r, 1);
+    case 4: return a.factorDir(r, 1);
+    default: return a.factorDiff(r, 1);
+    }
+}
+
+void SolSkPar::tableEdited(int r, int c)
+{
+    const ShadingArrays& a = in_.arrays;
+    // What is no number yet is left for the table's OK to refuse.
+    if (const auto v = fields_.value(cells_[std::size_t(r)][std::size_t(c)])) {
+        const float x = float(*v);
+        switch (c) {
+        case 0: a.factorDir(r, 0) = x; break;
+        case 1: a.factorDiff(r, 0) = x; break;
+        case 2: a.onTemp(r, 0) = x; break;
+        case 3: a.onTemp(r, 1) = x; break;
+        case 4: a.factorDir(r, 1) = x; break;
+        default: a.factorDiff(r, 1) = x; break;
+        }
+    }
+    in_.facade = std::int16_t(r);
+    GridChanged = true;
+    DrawGraph2(r);
+}
+
+void SolSkPar::DrawGraph2(int row)
+{
+    graphRow_ = row;
+    for (int r = 0; r <= 4; ++r)
+        for (QLineEdit* box : cells_[std::size_t(r)])
+            box->setStyleSheet(r == row ? QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }") : QString());
+    Graph2->update();
+}
+
+void SolSkPar::Lookatall_Click()
+{
+    // The editor's set differs from a checked facade: offered to all checked facades.
+    bool differs = false;
+    for (int f = 0; f <= 4; ++f)
+        if (Facade[std::size_t(f)]->isChecked() && !(ShadeSetOf(in_.arrays, f) == set_))
+            differs = true;
+    if (differs && prompt_.message(texts_.Strings(UseNewDataText), Buttons::YesNo, Icon::Question,
+                                   texts_.Strings(SaveTitleText)) == Answer::Yes)
+        for (int f = 0; f <= 4; ++f)
+            if (Facade[std::size_t(f)]->isChecked())
+                StoreShadeSet(in_.arrays, f, set_);
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            cells_[std::size_t(r)][std::size_t(c)]->setText(numberText(tableValue(r, c)));
+    SSTab1->hide();
+    ok_->hide();
+    cancel_->hide();
+    AllData->show();
+    in_.facade = 0;
+    DrawGraph2(0);
+    GridChanged = false;
+}
+
+void SolSkPar::OK2_Click()
+{
+    if (!GridChanged) {
+        AllData->hide();
+        SSTab1->show();
+        ok_->show();
+        cancel_->show();
+        return;
+    }
+    // Every cell must be a number in its range; the first that is not is named and nothing closes.
+    if (!fields_.checkAll())
+        return;
+    in_.same = 0;
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            tableEdited(r, c);
+    // The table wrote the working copies; the window closes without the OK of the editor.
+    done(QDialog::Rejected);
 }
 
 void SolSkPar::Form_Load()
@@ -301,6 +515,12 @@ void SolSkPar::Form_Load()
     if (specification)
         SSTab1->setCurrentIndex(1);
     Same->setEnabled(!specification);
+    if (specification)
+        Facadedescript->parentWidget()->hide();
+    // The table of all facades holds their values while it is hidden too.
+    for (int r = 0; r <= 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            cells_[std::size_t(r)][std::size_t(c)]->setText(numberText(tableValue(r, c)));
     // The value boxes of the standard tab show the current facade, or the south facade.
     showStandardValues(f >= 1 && f <= 4 ? f : 1);
     showEditor();
@@ -360,6 +580,7 @@ void SolSkPar::Same_Click()
         ShowData[std::size_t(f)]->setVisible(!same);
         Facade[std::size_t(f)]->setChecked(same);
     }
+    Lookatall->setVisible(!same);
 }
 
 void SolSkPar::ApplyStdSel(int option, int group)

@@ -49,16 +49,27 @@ public:
     void Ok_Click();
     // Picks standard option `option` of compass group `group` (1..4).
     void ApplyStdSel(int option, int group);
+    // "Look at all facades": offers the editor's set to the checked facades, then shows the table of all
+    // facades with the graph of the current one.
+    void Lookatall_Click();
+    // The table's OK: after an edit every cell goes into the working copies and the window closes;
+    // without one only the table is hidden.
+    void OK2_Click();
     const ShadeSet& editorSet() const { return set_; }
 
 private:
     class Principle;
+    class FacadeGraph;
     void build();
     void Same_Click();
     void TA_Change();
     void showEditor();
     void showStandardValues(int group);
     void redraw();
+    void buildTable();
+    void DrawGraph2(int row);
+    void tableEdited(int row, int column);
+    float tableValue(int row, int column) const;
 
     SolSkParInputs in_;
     Prompt& prompt_;
@@ -83,6 +94,17 @@ private:
     std::array<QCheckBox*, 5> Facade{};
     std::array<QPushButton*, 5> ShowData{};
     Principle* Pic = nullptr;
+    QPushButton* Lookatall = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    // The all-facades table: rows roof, south, east, west, north; columns direct cold, diffuse cold,
+    // start, stop, direct warm, diffuse warm.
+    QWidget* AllData = nullptr;
+    std::array<std::array<QLineEdit*, 6>, 5> cells_{};
+    FacadeGraph* Graph2 = nullptr;
+    std::array<QString, 6> CopyRow;
+    bool GridChanged = false;
+    int graphRow_ = 0;
 };
 
 // Opens the window modally on facade `facade` of the construction windows' working copies, with the

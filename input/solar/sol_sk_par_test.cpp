@@ -154,5 +154,37 @@ TEST(SolSkParWindow, TheConstructionSpecificationSlotAlone)
     EXPECT_EQ(rig.changes, 1);
 }
 
+TEST(SolSkParWindow, TheTableOfAllFacades)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    rig.window->show();
+    rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    QPushButton* all = rig.control<QPushButton>(QStringLiteral("Lookatall"));
+    EXPECT_FALSE(all->isVisible());  // one set for all facades: nothing to compare
+    rig.control<QCheckBox>(QStringLiteral("Same"))->click();
+    ASSERT_TRUE(all->isVisible());
+    all->click();
+    QWidget* table = rig.control<QWidget>(QStringLiteral("AllData"));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("Datatemp2_3"))->text(), QStringLiteral("15"));
+    testing::SaveScreenshot(*rig.window, QStringLiteral("SolSkPar_Svenska_table"));
+    // Its OK without an edit only hides it.
+    rig.control<QPushButton>(QStringLiteral("OK2"))->click();
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_TRUE(rig.window->isVisible());
+    // Read and Set copy a row; an edit and OK store every cell and close the window.
+    all->click();
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Datadir2_2")), QStringLiteral("0,3"));
+    EXPECT_FLOAT_EQ(rig.dir(2, 1), 0.3f);
+    rig.control<QPushButton>(QStringLiteral("ReadData_2"))->click();
+    rig.control<QPushButton>(QStringLiteral("SetData_4"))->click();
+    EXPECT_FLOAT_EQ(rig.dir(4, 1), 0.3f);
+    rig.control<QPushButton>(QStringLiteral("OK2"))->click();
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_EQ(rig.same, 0);
+    EXPECT_FLOAT_EQ(rig.on(4, 1), 15);
+}
+
 }  // namespace
 }  // namespace kr7
