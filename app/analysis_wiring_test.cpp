@@ -5,7 +5,7 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "results/views/analysis_windows.h"
-#include "input/solar/solar_windows.h"
+#include "input/solar/sol_load_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,7 +174,7 @@ TEST_F(AnalysisWiring, ACommittedStorageFactorChangesTheNextCalculationsSolarGai
 
     // Cancel leaves the project as it was.
     choose("MNUSolFlyttning");
-    Sollastfordelning& w = app->solarWindows().solLoad();
+    Sollastfordelning& w = app->solLoadWindows().solLoad();
     ASSERT_TRUE(w.isVisible());
     testing::TypeInto(control<QLineEdit>(w, "SolarStorage"), QStringLiteral("1"));
     control<QPushButton>(w, "Cancel_1")->click();

@@ -23,6 +23,8 @@
 #include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "input/energy_supply/energy_supply_windows.h"
+#include "input/heatproduction/heat_production_windows.h"
+#include "input/solar/solar_windows.h"
 #include "input/type_buildings/type_building_windows.h"
 #include "results/figures/figure_menus.h"
 #include "core/base/data_folder.h"
@@ -42,6 +44,7 @@
 #include "engine/driver/engine_steps.h"
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
+#include "input/air_treatment/air_treatment_windows.h"
 #include "engine/shading/horizon_run.h"
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
@@ -278,9 +281,11 @@ Application::~Application()
     updateLog_.reset();
     welcome_.reset();
     testFunctionForm_.reset();
+    heatProductionWindows_.reset();
+    solarWindows_.reset();
     airTreatmentWindows_.reset();
     analysisWindows_.reset();
-    solarWindows_.reset();
+    solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
     thermalBridgeWindows_.reset();
@@ -780,6 +785,11 @@ void Application::calculate()
         if (res_)
             res_->Staples_NewData();
     };
+    // An open air-flow profile view follows every full run.
+    ctx.hooks.AirFlowViewReload = [this] {
+        if (airTreatmentWindows_)
+            airTreatmentWindows_->airFlowViewReload();
+    };
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
     incompleteReasons_ = outcome.incomplete;
     if (!outcome.complete && incompleteReasons_.isEmpty())
@@ -824,6 +834,10 @@ void Application::connectResultsWindow()
     };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
+    src.editTariff = [this](int n) {
+        if (heatProductionWindows_)
+            heatProductionWindows_->openTariffOfUnit(n, QStringLiteral("Res"));
+    };
     src.curveRegister = [this] { return &curveRegister_; };
     src.storedHeat = [this]() -> std::int16_t& { return runKeep_.Bl_ViewInput; };
     src.calculate = [this] {
@@ -959,6 +973,12 @@ void Application::readClimateFile(std::int32_t& n)
     kv.SVEBY16 = climateChoice_.SVEBY16;
     kv.SVEBY16_Generation = climateChoice_.SVEBY16_Generation;
     kv.Ps_Sveby16SiteName = climateChoice_.Ps_Sveby16SiteName;
+    // The moisture handling window is offered for a climate with humidity data only.
+    if (mainWindow_) {
+        mainWindow_->flags.HumidityFileFound = climateTables_->Kv_HumidityDataOk == 1 ? 1 : 0;
+        if (QAction* humidity = menuItem(*mainWindow_, QStringLiteral("mnuHumValues")))
+            humidity->setVisible(mainWindow_->flags.HumidityFileFound == 1);
+    }
 }
 
 void Application::MNUFile_load_Click(const QString& proposed, std::int16_t saveMode)

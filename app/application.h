@@ -43,6 +43,10 @@ class StandardValuesWindows;
 class ThermalBridgeWindows;
 class ClimateControlWindows;
 class EnergySupplyWindows;
+class HeatProductionWindows;
+class SolLoadWindows;
+struct SunWindowContext;
+struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
 struct ByggKonHooks;
@@ -67,6 +71,7 @@ class Formhandler;
 class Grunden;
 class GraphMenu;
 class MonthCutOffs;
+struct AirFlowProfileData;
 class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
@@ -232,6 +237,9 @@ public:
     // What the schedule windows ask of the program (the main module's schedule host).
     ScheduleWindowsHost& scheduleWindowsHost();
     MonthCutOffs& monthCutOffs();
+    // The air flows of the last calculation, for the air-flow profile view.
+    AirFlowProfileData airFlowProfile() const;
+    AirTreatmentWindows& airTreatment() { return *airTreatmentWindows_; }
     PerList& perList();
     User& internalGains();
     ExtraElWindow& extraElectricity();
@@ -255,8 +263,8 @@ public:
     ChangeResults* changeResultsWindow();
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
-    // The solar windows (solar-load distribution, ...).
-    SolarWindows& solarWindows() { return *solarWindows_; }
+    // The solar-load distribution window.
+    SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
@@ -364,12 +372,16 @@ private:
     ScheduleWindowsHost& monthWindowsHost();
     // The climate-control and air-flow windows with what they need of the program.
     std::unique_ptr<ClimateControlWindows> makeClimateControlWindows();
+    // What the sun display reads of the project, the climate and the latest run, and its OK.
+    SunWindowContext sunWindowContext();
+    // The solar curve editor's climate curves, its climate file and its calculation.
+    SunEditorContext sunEditorContext();
     void installBuildingDialogs();
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void installAnalysisWindows();
-    void installSolarWindows();
+    void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
     EasyInputHooks typeBuildingHooks();
@@ -469,9 +481,11 @@ private:
     std::unique_ptr<ThermalBridgeWindows> thermalBridgeWindows_;
     std::unique_ptr<ClimateControlWindows> climateControlWindows_;
     std::unique_ptr<EnergySupplyWindows> energySupplyWindows_;
+    std::unique_ptr<HeatProductionWindows> heatProductionWindows_;
+    std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
-    std::unique_ptr<SolarWindows> solarWindows_;
+    std::unique_ptr<SolLoadWindows> solLoadWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;
     std::unique_ptr<GeometryWindows> geometryWindows_;

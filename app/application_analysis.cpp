@@ -10,7 +10,7 @@
 #include "engine/driver/solar_factor.h"
 #include "input/construction/bygg_kon.h"
 #include "input/construction/construction_windows.h"
-#include "input/solar/solar_windows.h"
+#include "input/solar/sol_load_windows.h"
 #include "model/climate/climate_class.h"
 
 namespace kr7 {
@@ -50,7 +50,7 @@ void Application::installAnalysisWindows()
     analysisWindows_ = std::make_unique<AnalysisWindows>(AnalysisWindowsContext{std::move(design), mainWindow_.get()});
 }
 
-void Application::installSolarWindows()
+void Application::installSolLoadWindows()
 {
     SolLoadWindowContext sol{*prompt_, settings_->Language(), *project_, [this] { return climate_->Latitude; },
                              {}, {}, {}, {}, {}};
@@ -71,7 +71,7 @@ void Application::installSolarWindows()
             construction->reject();
         calculateAfterInput(QStringLiteral("Sollastfördelning"), 1);
     };
-    solarWindows_ = std::make_unique<SolarWindows>(SolarWindowsContext{std::move(sol), mainWindow_.get()});
+    solLoadWindows_ = std::make_unique<SolLoadWindows>(SolLoadWindowsContext{std::move(sol), mainWindow_.get()});
 }
 
 }  // namespace kr7

@@ -13,6 +13,7 @@
 #include "core/ui/data_file_locator.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/window_openers.h"
+#include "engine/driver/driver.h"
 #include "engine/driver/run_tables.h"
 #include "input/air_treatment/air_treatment_windows.h"
 #include "input/building_dialogs/building_dialogs.h"
@@ -23,6 +24,8 @@
 #include "input/geometry/geometry_windows.h"
 #include "input/ground/ground_window.h"
 #include "input/hotwater/hot_water_menu.h"
+#include "input/internal_gains/extra_el_print.h"
+#include "model/internal_gains/extra_el_list.h"
 #include "input/internal_gains/internal_gains_windows.h"
 #include "input/internal_gains/user.h"
 #include "input/languagetool/language_windows.h"
@@ -33,12 +36,19 @@
 #include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "input/energy_supply/energy_supply_windows.h"
+#include "input/heatproduction/heat_production_windows.h"
+#include "input/solar/solar_windows.h"
+#include "engine/driver/solar_factor.h"
+#include "core/files/climate_base_file.h"
+#include "core/files/safe_write.h"
+#include "core/base/errors.h"
 #include "input/type_buildings/type_building_windows.h"
 #include "input/uvalue/material_print.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_lib.h"
 #include "model/climate/climate_tables.h"
+#include "input/air_treatment/air_flow_profile.h"
 #include "model/climate/own_climate.h"
 #include "model/envelope/material.h"
 #include "model/library/description_libraries.h"
@@ -54,7 +64,7 @@
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
 #include "results/views/analysis_windows.h"
-#include "input/solar/solar_windows.h"
+#include "input/solar/sol_load_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -63,6 +73,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 namespace kr7 {
 
@@ -109,6 +120,16 @@ void Application::installWindows()
             return module_->state.CurrentForm == w || module_->state.PreviousForm == w;
         }});
     registerInternalGainsWindows(openers, *internalGainsWindows_);
+    internalGainsWindows_->setExtraElPrint([this](const ExtraElList& list) {
+        try {
+            printEngine_->InitPrint();
+            PrintoutExtraElectrical(*printEngine_, sheetHeaderSource(), settings_->Language(), list.Krt_ExtraEl,
+                                    list.Krt_Antal_ExtraEl, ExtraElSource::Working);
+        } catch (const RuntimeError& e) {
+            printEngine_->printer().KillDoc();
+            prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, QStringLiteral("PRINTOUT EXTRA ELECTRICAL"));
+        }
+    });
 
     hotWaterWindows_ = std::make_unique<HotWaterWindows>(HotWaterWindowsContext{
         [this] { return hotWaterProject(); }, [this] { return hotWaterEnvironment(); }, hotWaterHooks(),
@@ -259,7 +280,7 @@ void Application::installWindows()
     energySupplyWindows_ = std::make_unique<EnergySupplyWindows>(
         EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
                             [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
-                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }, {},
+                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }, {}, {},
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {
@@ -275,14 +296,41 @@ void Application::installWindows()
         mainWindow_.get());
     registerEnergySupplyWindows(openers, *energySupplyWindows_);
 
+    heatProductionWindows_ = std::make_unique<HeatProductionWindows>(HeatProductionWindowsContext{
+        *prompt_, texts, [this]() -> Primärenergi& { return project_->heatProduction; },
+        [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
+        [this](const QString& origin) { calculateAfterInput(origin, 1); },
+        [this] { return settings_->Adress().DirName(QStringLiteral("HeatPlant"), *prompt_); },
+        [this] { module_->StampProjectChange(); }, mainWindow_.get()});
+    registerHeatProductionWindows(openers, *heatProductionWindows_);
+
+    solarWindows_ = std::make_unique<SolarWindows>(sunWindowContext(), sunEditorContext(), mainWindow_.get());
+    registerSolarWindows(openers, *solarWindows_);
+
     airTreatmentWindows_ = std::make_unique<AirTreatmentWindows>(
-        AirTreatmentWindowsContext{*prompt_, texts, *climate_, mainWindow_.get()});
+        AirTreatmentWindowsContext{*prompt_, texts, *climate_, mainWindow_.get(),
+                                   [this]() -> const ClimateTables& { return *climateTables_; },
+                                   [this] { return airFlowProfile(); }});
     registerAirTreatmentWindows(openers, *airTreatmentWindows_);
 
     installAnalysisWindows();
     registerAnalysisWindows(openers, *analysisWindows_);
-    installSolarWindows();
-    registerSolarWindows(openers, *solarWindows_);
+    installSolLoadWindows();
+    registerSolLoadWindows(openers, *solLoadWindows_);
+}
+
+AirFlowProfileData Application::airFlowProfile() const
+{
+    AirFlowProfileData d;
+    const RunTables& t = *runTables_;
+    d.flow = t.Lv_AirFlowCase;
+    for (int part = 1; part <= 2; ++part)
+        for (int c = -100; c <= 100; ++c)
+            d.classTemp(part, c) = t.climateStep.Kv_MeanOutTemp(part, c);
+    d.lo = t.Kv_MinTempClass(0);
+    d.hi = t.Kv_MaxTempClass(0);
+    d.holidays = WorkHolidayFlag(*project_) != 0;
+    return d;
 }
 
 PowerSche& Application::scheduleEditor()
@@ -516,9 +564,25 @@ void Application::installUValueWindows()
     UvalCalcHooks hooks;
     // While the construction window is open the calculators write into its working copy.
     auto constructionOpen = [this] { return constructionWindows_ && constructionWindows_->madeConstruction() && constructionWindows_->madeConstruction()->isVisible(); };
-    hooks.activeConstruction = [constructionOpen] {
-        return constructionOpen() ? ActiveConstruction::Building : ActiveConstruction::None;
+    // An open part window takes its own part's value into its box: its OK stores what it shows, so a
+    // value put into the working copy beneath it would be written over.
+    hooks.activeConstruction = [this, constructionOpen] {
+        if (!constructionOpen())
+            return ActiveConstruction::None;
+        switch (constructionWindows_->madeConstruction()->Pl_ActiveConstructForm()) {
+        case 2: return ActiveConstruction::Wall;
+        case 3: return ActiveConstruction::Roof;
+        case 4: return ActiveConstruction::Ground;
+        default: return ActiveConstruction::Building;
+        }
     };
+    hooks.wallWindow = [this](const envelope::UValueParts& parts, const QString& text) {
+        for (int f = 1; f <= 4; ++f)
+            if (parts[std::size_t(f)])
+                constructionWindows_->madeConstruction()->putWallUValue(f - 1, text);
+    };
+    hooks.roofWindow = [this](const QString& text) { constructionWindows_->madeConstruction()->putRoofUValue(text); };
+    hooks.groundWindow = [this](const QString& text) { constructionWindows_->madeConstruction()->putSlabUValue(text); };
     hooks.workingCopy = [this, constructionOpen] {
         return constructionOpen() ? &constructionWindows_->madeConstruction()->workingCopy() : nullptr;
     };
@@ -546,8 +610,26 @@ void Application::installUValueWindows()
     };
     UvalplattaHooks slabHooks;
     slabHooks.workingCopy = hooks.workingCopy;
+    slabHooks.groundWindow = [this, constructionOpen](const QString& text) {
+        return constructionOpen() && constructionWindows_->madeConstruction()->putSlabUValue(text);
+    };
     WinListHooks listHooks;
     listHooks.workingCopy = hooks.workingCopy;
+    listHooks.windowForm = [constructionOpen, this](const std::array<bool, 4>& facades, const QString& u, const QString& g) {
+        if (!constructionOpen())
+            return false;
+        Bygg_kon& construction = *constructionWindows_->madeConstruction();
+        bool taken = false;
+        for (int k = 0; k < 4; ++k) {
+            if (!facades[std::size_t(k)])
+                continue;
+            if (!construction.putWindowText(k, true, u))
+                return false;  // no window form open
+            construction.putWindowText(k, false, g);
+            taken = true;
+        }
+        return taken;
+    };
     listHooks.recalculate = [this, recalculate = hooks.recalculate](const QString& reason) {
         recalculate(reason);
         module_->RedrawResultDiagrams();
@@ -611,6 +693,78 @@ void Application::installClimateWindows()
     ClimateWindowContext context{*project_, *climate_, *climateTables_, *settings_, *prompt_, settings_->Language(), hooks};
     context.estonian = settings_->DefinedLanguage().compare(QLatin1String("EESTI"), Qt::CaseInsensitive) == 0;
     climateWindows_ = std::make_unique<ClimateWindows>(std::move(context), mainWindow_.get());
+}
+
+SunWindowContext Application::sunWindowContext()
+{
+    auto project = [this] {
+        SunDisplayProject p;
+        const auto& b = project_->building;
+        p.floorArea = b.Kr_Totalyta;
+        for (int f = 0; f < 4; ++f) {
+            for (int j = 0; j < 4; ++j)
+                p.window(f, j) = b.Kr_Window(f, j);
+            p.facadeArea[std::size_t(f)] = b.Kr_Wall(f, 0);
+        }
+        p.groundReflectance = project_->kr.Kv_MarkReflektion;
+        p.orientation = project_->envelope.omgivning.ByggnadsVinkel;
+        return p;
+    };
+    auto relocation = [this] {
+        std::array<float, 4> r{};
+        for (int i = 0; i < 4; ++i)
+            r[std::size_t(i)] = project_->kr.Pv_SolLastFlyttning(i + 1);
+        return r;
+    };
+    // A fault in the solar curves is shown once per opening of the display.
+    auto shown = std::make_shared<bool>(false);
+    auto vstreck = [this, shown](int direction, int kind, float temperature) {
+        const ClimateStepTables& step = runTables_->climateStep;
+        const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
+                                  project_->kv.Kv_VstreckTyp,     runTables_->Lv_MovingFactor,
+                                  step.Pv_StorageClass,           step.Kv_SolTempRange(0),
+                                  project_->kr.SOLBELASTNING};
+        return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown.get());
+    };
+    auto store = [this](float angle, float reflectance) {
+        project_->envelope.omgivning.ByggnadsVinkel = angle;
+        project_->kr.Kv_MarkReflektion = reflectance;
+        calculateAfterInput(QStringLiteral("Editsun"), 1);
+    };
+    return SunWindowContext{*prompt_, settings_->Language(), project, relocation, vstreck, store};
+}
+
+SunEditorContext Application::sunEditorContext()
+{
+    auto save = [this](const QString& path) {
+        ClimateBaseTables t;
+        t.Kv_ClimateFileHead = climateTables_->Kv_ClimateFileHead;
+        t.Kv_ClassHours = &climateTables_->Kv_ClassHours;
+        t.Kv_DurationCurves = &climateTables_->Kv_DurationCurves;
+        t.Kv_SolarCurves = &climateTables_->Kv_SolarCurves;
+        t.SunCurveCase = project_->kv.Kv_VstreckTyp;
+        try {
+            SaveSunFile(path, t);
+            return true;
+        } catch (const RuntimeError& e) {
+            ShowWriteFailed(*prompt_, settings_->Language(), path, e.message());
+            return false;
+        }
+    };
+    auto range = [this] {
+        const ClimateStepTables& step = runTables_->climateStep;
+        return std::pair<float, float>{step.Kv_MinTempReal(0), step.Kv_MaxTempReal(0)};
+    };
+    return SunEditorContext{*prompt_,
+                            settings_->Language(),
+                            [this]() -> Array<float, 4>& { return climateTables_->Kv_SolarCurves; },
+                            [this] { return project_->kv.Kv_VstreckTyp; },
+                            range,
+                            save,
+                            [this] {
+                                module_->UnlockMainMenus();
+                                calculateAfterInput(QStringLiteral("Editsun"), 1);
+                            }};
 }
 
 }  // namespace kr7

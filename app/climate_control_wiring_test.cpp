@@ -98,6 +98,33 @@ TEST_F(ClimateControlWiring, TheWindowStoresIntoTheProjectAndTheCalculationFollo
     EXPECT_GT(app->resultSets().CalcResult.TotalHeat()->Ene(0), heatBefore);
 }
 
+// A system taken with the automatic flow choice gets the design flow the calculation gives for it.
+TEST_F(ClimateControlWiring, OkGivesTheDesignFlowOfTheCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ProjectHvac& h = app->project().hvac;
+    h.Kr_Systemval(1) = 1;  // a CAV unit
+    h.Bl_UserFlowSel(1) = -1;
+    h.Kr_SupplyAirFlow_Calc(1) = 0;
+    h.Kr_SupplyAirFlow_Dim(1) = 0.001f;
+    const float lowest = h.Lv_MinTillatenTemp(1, 1);
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->systemSet().hvac.Kr_Systemval(1), 1);
+    climateChild<QLineEdit>(*w, "tvarde_0")->setText(QString::number(lowest + 1));
+    climateChild<QLineEdit>(*w, "tvarde_10")->setText(QString::number(lowest + 1));
+    for (const char* high : {"tvarde_1", "tvarde_11"})
+        if (climateChild<QLineEdit>(*w, high)->isVisible())
+            climateChild<QLineEdit>(*w, high)->setText(QString::number(lowest + 8));
+    climateChild<QRadioButton>(*w, "Setpoint_on_1")->click();
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    ASSERT_FALSE(w->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_GT(h.Kr_SupplyAirFlow_Calc(1), 0.05f);
+    EXPECT_EQ(h.Kr_SupplyAirFlow_Dim(1), h.Kr_SupplyAirFlow_Calc(1));
+}
+
 V_CAV* openUnitWindow()
 {
     for (QWidget* top : QApplication::topLevelWidgets())

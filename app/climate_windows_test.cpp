@@ -180,7 +180,7 @@ TEST_F(ClimateWindowsInProgram, ThePrintedChartNamesTheProjectsOwnClimate)
     ASSERT_EQ(app->project().kv.Kr_ClimateSite, 57403);
 
     // Edit > Copy chart > Print: one sheet with the page header and the chart.
-    choose("MNUResCopy");
+    choose("MNU_CopyGraph");
     Res& res = app->resultsWindow();
     res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);
     res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();

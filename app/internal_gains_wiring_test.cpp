@@ -6,10 +6,13 @@
 #include "model/results/calc_results.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace kr7 {
 namespace {
@@ -83,6 +86,39 @@ TEST_F(InternalGainsWiring, ALightingLoadChangesTheNextCalculationAndAnUnchanged
     EXPECT_FALSE(gains.isVisible()) << prompt.messages().join(u'|').toStdString();
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_GT(app->resultSets().CalcResult.LightPart()->Ene(0), lighting);
+}
+
+TEST_F(InternalGainsWiring, TheMainMenusStayLockedWhileTheWindowIsOpen)
+{
+    choose("MNUFile_new1");
+    QAction* file = menuItem(app->mainWindow(), QStringLiteral("mnuFile"));
+    QAction* building = menuItem(app->mainWindow(), QStringLiteral("MNUBuilding"));
+    QAction* figures = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowResInSiff"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(figures, nullptr);
+    User& gains = app->internalGains();
+    // Cancel, OK and the title bar's close each end the window and give the menus back.
+    const std::function<void()> endings[] = {
+        [&] { gains.findChild<QPushButton*>(QStringLiteral("cancel_knapp"))->click(); },
+        [&] { gains.findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click(); },
+        [&] { gains.close(); },
+    };
+    for (const auto& end : endings) {
+        choose("MNUBuilding_user");
+        ASSERT_TRUE(gains.isVisible());
+        EXPECT_FALSE(file->isEnabled());
+        EXPECT_FALSE(building->isEnabled());
+        // The schedule editor's unlock leaves the menus locked for the window that is still open.
+        app->mainModule().UnlockMainMenus();
+        EXPECT_FALSE(file->isEnabled());
+        figures->setEnabled(false);
+        end();
+        EXPECT_FALSE(gains.isVisible());
+        EXPECT_TRUE(file->isEnabled());
+        EXPECT_TRUE(building->isEnabled());
+        EXPECT_TRUE(figures->isEnabled());
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/number_fields.h"
 #include "input/construction/bygg_kon.h"
 #include "input/uvalue/uvalue_windows.h"
+#include "input/ground/ground_window.h"
 #include "model/envelope/material.h"
 #include "model/envelope/uvalue_calc.h"
 #include "model/project/project_model.h"
@@ -121,6 +123,127 @@ TEST_F(UValueWired, TheWindowTypeListWritesTheBuildingsWindowsAndCalculates)
 }  // namespace
 
 namespace {
+
+// With the window window open over the construction window, the list's values go into its boxes, which
+// its OK stores: a value put into the construction window's copy beneath it would be written over.
+TEST_F(UValueWired, TheWindowTypeListFillsTheOpenWindowWindow)
+{
+    choose("MNUFile_new1");
+    const envelope::BuildingValues& b = app->project().building;
+    const float north = b.Kr_Window(3, 2);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("WINDOWS"))->click();
+    QDialog* windows = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>(QStringLiteral("Kon_win")))
+        if (d->isVisible())
+            windows = d;
+    ASSERT_NE(windows, nullptr);
+
+    choose("MNUEdit_wincalc");
+    WinList* w = app->uvalueWindows().windowList();
+    ASSERT_NE(w, nullptr);
+    auto* names = w->findChild<QListWidget*>(QStringLiteral("List_0"));
+    auto* values = w->findChild<QListWidget*>(QStringLiteral("List_1"));
+    int row = -1;
+    for (int r = 0; r < values->count() && row < 0; ++r) {
+        const double u = envelope::WindowTypeValue(values->item(r)->text());
+        if (u > 0 && float(u) != b.Kr_Window(0, 2))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    const float value = float(envelope::WindowTypeValue(values->item(row)->text()));
+    names->setCurrentRow(row);
+    w->findChild<QCheckBox*>(QStringLiteral("Var_1"))->setChecked(true);
+    w->findChild<QPushButton*>(QStringLiteral("OK_knapp"))->click();
+    EXPECT_EQ(windows->findChild<QLineEdit*>(QStringLiteral("vs0_2"))->text(), NumberFieldText(value));
+
+    windows->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(windows->isVisible()) << prompt.messages().join(u'|').toStdString();
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(b.Kr_Window(0, 2), value);
+    EXPECT_FLOAT_EQ(b.Kr_Window(3, 2), north);
+}
+
+// The layer calculator and the slab calculator hand their U-value to the open wall or ground window,
+// whose OK stores it: the construction window's copy beneath would be written over by that OK.
+TEST_F(UValueWired, TheLayerAndSlabCalculatorsFillTheOpenWallAndGroundWindows)
+{
+    choose("MNUFile_new1");
+    const envelope::BuildingValues& b = app->project().building;
+    const float north = b.Kr_Wall(3, 2);
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    construction.findChild<QPushButton*>(QStringLiteral("FASADER"))->click();
+    QDialog* walls = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>())
+        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("vs0_2")))
+            walls = d;
+    ASSERT_NE(walls, nullptr);
+    EXPECT_EQ(construction.Pl_ActiveConstructForm(), 2);
+
+    choose("MNUEdit_Ucalc");
+    Uval_calc* w = app->uvalueWindows().layerCalculator();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    envelope::Material& library = app->materialLibrary();
+    int conducting = -1;
+    for (int n = 0; n < library.NrOfMaterial && conducting < 0; ++n)
+        if (library.Lists(n)->Types == 0 && library.Lists(n)->Lambda > 0.5f)
+            conducting = n;
+    ASSERT_GE(conducting, 0);
+    w->findChild<QListWidget*>(QStringLiteral("Vägg_Lista_Namn"))->setCurrentRow(0);
+    w->findChild<QComboBox*>(QStringLiteral("MaterialLista"))->setCurrentIndex(conducting + 1);
+    const QString shown = w->resultText();
+    ASSERT_NE(shown.toFloat(), b.Kr_Wall(0, 2));
+    for (int f = 1; f <= 4; ++f)
+        w->findChild<QCheckBox*>(QStringLiteral("Var_%1").arg(f))->setChecked(f == 1);
+    w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+    EXPECT_EQ(walls->findChild<QLineEdit*>(QStringLiteral("vs0_2"))->text(), shown);
+    walls->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(walls->isVisible()) << prompt.messages().join(u'|').toStdString();
+
+    // The slab calculator with the ground window open.
+    construction.findChild<QPushButton*>(QStringLiteral("BFLOOR"))->click();
+    GroundWindow* ground = construction.groundWindow();
+    ASSERT_TRUE(ground && ground->isVisible());
+    EXPECT_EQ(construction.Pl_ActiveConstructForm(), 4);
+    choose("MNUEdit_UcalcBase");
+    Uvalplatta* slab = app->uvalueWindows().slabCalculator();
+    ASSERT_TRUE(slab && slab->isVisible());
+    const QString slabU = slab->findChild<QLineEdit*>(QStringLiteral("Uval"))->text();
+    slab->findChild<QPushButton*>(QStringLiteral("store"))->click();
+    EXPECT_EQ(ground->findChild<QLineEdit*>(QStringLiteral("bvarde_2"))->text(), slabU);
+    ground->findChild<QPushButton*>(QStringLiteral("ok_0"))->click();
+    ASSERT_FALSE(ground->isVisible()) << prompt.messages().join(u'|').toStdString();
+
+    // The roof window takes the layer calculator's value into its own U-value box.
+    construction.findChild<QPushButton*>(QStringLiteral("ROOF"))->click();
+    QDialog* roof = nullptr;
+    for (auto* d : construction.findChildren<QDialog*>())
+        if (d->isVisible() && d->findChild<QLineEdit*>(QStringLiteral("rvarde_2")))
+            roof = d;
+    ASSERT_NE(roof, nullptr);
+    EXPECT_EQ(construction.Pl_ActiveConstructForm(), 3);
+    choose("MNUEdit_Ucalc");
+    ASSERT_TRUE(w->isVisible());
+    w->findChild<QPushButton*>(QStringLiteral("buidquit"))->click();
+    EXPECT_EQ(roof->findChild<QLineEdit*>(QStringLiteral("rvarde_2"))->text(), shown);
+    auto* roofOk = roof->findChild<QPushButton*>(QStringLiteral("ok"));
+    ASSERT_NE(roofOk, nullptr);
+    roofOk->click();
+    ASSERT_FALSE(roof->isVisible()) << prompt.messages().join(u'|').toStdString();
+
+    construction.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_FALSE(construction.isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(b.Kr_Roof(2), shown.toFloat());
+    EXPECT_FLOAT_EQ(b.Kr_Wall(0, 2), shown.toFloat());
+    EXPECT_FLOAT_EQ(b.Kr_Wall(3, 2), north);
+    EXPECT_NEAR(b.Kr_Base(2), QLocale::system().toDouble(slabU), 1e-5);
+}
 
 TEST_F(UValueWired, TheMaterialEditorOpensFromTheCalculatorAndStoresTheUsersLibrary)
 {

@@ -623,10 +623,10 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
             buttons << name;
     }
     buttons.sort();
-    QStringList expected{QStringLiteral("33"), QStringLiteral("7101"), QStringLiteral("Benämningar"),
+    QStringList expected{QStringLiteral("33"), QStringLiteral("3545"), QStringLiteral("7101"), QStringLiteral("Benämningar"),
                          QStringLiteral("Egen klimatfil"), QStringLiteral("Inre tyngd"), QStringLiteral("SideBuilding"),
                          QStringLiteral("Skiktad konstruktion"), QStringLiteral("Sol och person värme"),
-                         QStringLiteral("StandardClimateFiles"), QStringLiteral("Varmvatten version 2017"),
+                         QStringLiteral("StandardClimateFiles"), QStringLiteral("TAXA"), QStringLiteral("Varmvatten version 2017"),
                          QStringLiteral("Återställ Bakup 1 (nyaste)"), QStringLiteral("Återställ Bakup 2"),
                          QStringLiteral("Återställ Bakup 3 (älsta)")};
     expected.sort();
@@ -637,7 +637,7 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
     for (int i = 0; i < 36; ++i)
         if (child<QPushButton>(launcher, QStringLiteral("Meny_%1").arg(i).toLatin1().constData())->isEnabled())
             enabled << i;
-    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 7, 8, 11, 12, 13, 16, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35}));
+    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 7, 8, 11, 12, 13, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}));
     // A window of a folder opens by its name as from its entry.
     EXPECT_TRUE(app->openers().open(QStringLiteral("MNUUM")));
     EXPECT_TRUE(app->averageUValue().isVisible());
@@ -871,6 +871,27 @@ TEST_F(Wired, TheMonthlyTimesPrintOpensItsPageInThePreviewAndSavesItAsPdf)
     EXPECT_TRUE(w.isEnabled());
 }
 
+TEST_F(Wired, TheEditMenuNamesEachCommandOnce)
+{
+    QAction* edit = menuItem(main(), QStringLiteral("MNUEdit"));
+    ASSERT_TRUE(edit && edit->menu());
+    QStringList seen;
+    for (const QAction* a : edit->menu()->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        EXPECT_FALSE(seen.contains(a->text())) << a->text().toStdString();
+        seen << a->text();
+    }
+    // The one "copy chart" entry opens the results window's copy panel.
+    QAction* copy = menuItem(main(), QStringLiteral("MNU_CopyGraph"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    auto* panel = app->resultsWindow().findChild<QWidget*>(QStringLiteral("CopyPanel"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    panel->hide();
+}
+
 TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
 {
     choose("MNUFile_new1");
@@ -891,7 +912,7 @@ TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
     EXPECT_EQ(app->settings().Precentation_Mode_G, 1);
 
     // The copy panel's print opens one sheet in the preview.
-    choose("MNUResCopy");
+    choose("MNU_CopyGraph");
     auto* panel = res.findChild<QWidget*>(QStringLiteral("CopyPanel"));
     ASSERT_TRUE(panel && panel->isVisible());
     res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);

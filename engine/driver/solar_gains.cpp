@@ -147,38 +147,42 @@ float sol2(CalcContext& ctx, std::int16_t p, std::int16_t q, float t, std::int16
 
 }  // namespace
 
+float OrientationWeights(float angle, Array<float, 2>& W)
+{
+    float a = angle;
+    while (a < 0)
+        a = a + 360;
+    a = float(ModValue(double(a) + 360, 360));
+    W.fill(0);
+    if (a == 360)
+        a = 0;
+    // As the angle grows, facade 1 turns from south through west and north to east; the pairs are
+    // (direction, facade).
+    struct Pair {
+        int e, f;
+    };
+    static constexpr Pair sets[4][4] = {
+        {{1, 1}, {2, 2}, {4, 4}, {3, 3}},
+        {{1, 2}, {2, 4}, {4, 3}, {3, 1}},
+        {{1, 4}, {2, 3}, {4, 1}, {3, 2}},
+        {{1, 3}, {2, 1}, {4, 2}, {3, 4}},
+    };
+    const float u = a / 90;
+    const int quadrant = std::clamp(int(a / 90), 0, 3);
+    const float first = float(quadrant + 1) - u;
+    const float second = u - float(quadrant);
+    for (const Pair& s : sets[quadrant])
+        W(s.e, s.f) = first;
+    for (const Pair& s : sets[(quadrant + 1) % 4])
+        W(s.e, s.f) = second;
+    return a;
+}
+
 void Sol2a(CalcContext& ctx)
 {
     try {
         SolarGainTables& solar = ctx.tables.solar;
-        float a = ctx.project.envelope.omgivning.ByggnadsVinkel;
-        while (a < 0)
-            a = a + 360;
-        a = float(ModValue(double(a) + 360, 360));
-        auto& W = solar.FacadeDirWeight;
-        W.fill(0);
-        if (a == 360)
-            a = 0;
-        solar.ByggnadsVinkel = a;
-        // As the angle grows, facade 1 turns from south through west and north to east; the pairs are
-        // (direction, facade).
-        struct Pair {
-            int e, f;
-        };
-        static constexpr Pair sets[4][4] = {
-            {{1, 1}, {2, 2}, {4, 4}, {3, 3}},
-            {{1, 2}, {2, 4}, {4, 3}, {3, 1}},
-            {{1, 4}, {2, 3}, {4, 1}, {3, 2}},
-            {{1, 3}, {2, 1}, {4, 2}, {3, 4}},
-        };
-        const float u = a / 90;
-        const int quadrant = std::clamp(int(a / 90), 0, 3);
-        const float first = float(quadrant + 1) - u;
-        const float second = u - float(quadrant);
-        for (const Pair& s : sets[quadrant])
-            W(s.e, s.f) = first;
-        for (const Pair& s : sets[(quadrant + 1) % 4])
-            W(s.e, s.f) = second;
+        solar.ByggnadsVinkel = OrientationWeights(ctx.project.envelope.omgivning.ByggnadsVinkel, solar.FacadeDirWeight);
     } catch (const RuntimeError& e) {
         reportError(ctx, e, QStringLiteral("Module:GLOBAL-Sol(2a)"));
     }

@@ -9,11 +9,18 @@
 // power, per m² of floor (Lv_PowerSet component 4).
 #pragma once
 
+#include "core/base/array.h"
+
 #include <cstdint>
 
 namespace kr7 {
 
 struct CalcContext;
+
+// The facades' direction weights of an orientation angle: W(e, f) is the share of compass direction e
+// (1 south, 2 east, 3 west, 4 north) that falls on facade f (1..4, facing south, east, west and north at
+// angle 0); W must have the bounds (1..4, 1..4). Returns the angle brought into 0 <= a < 360.
+float OrientationWeights(float angle, Array<float, 2>& W);
 
 // Normalises the building's orientation into the run's tables and fills the facades' direction weights.
 void Sol2a(CalcContext& ctx);

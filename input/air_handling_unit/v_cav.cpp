@@ -1,7 +1,10 @@
 #include "input/air_handling_unit/v_cav.h"
 
+#include "input/air_handling_unit/sfp_spec_panel.h"
 #include "input/air_handling_unit/special_inair_panel.h"
+#include "input/air_handling_unit/unit_loss_panel.h"
 #include "model/envelope/construction_rules.h"
+#include "model/hvac/unit_flow_diagram.h"
 #include "model/hvac/unit_leakage.h"
 
 #include "core/base/prompt.h"
@@ -11,6 +14,7 @@
 #include "core/numbers/units.h"
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
+#include "input/air_treatment/hyg_flow_calc_form.h"
 #include "model/hvac/special_inair.h"
 #include "model/hvac/supply_air_picture.h"
 
@@ -51,13 +55,14 @@ enum : int {
     TextNightFan = 7979, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
     TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
     TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
-    TextWorkday = 7993, TextHoliday = 7994,
+    TextWorkday = 7993, TextHoliday = 7994, TextCalcHygFlow = 6715,
     TextAirChangesUnit = 7541,
     TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
     TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387,
     TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportDay = 5575, TextSupportNight = 5576,
     TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
-    TextAdvancedHelpTitle = 7727, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
+    TextAdvancedHelpTitle = 7727, TextExamplesTitle = 3242, TextExampleVav = 7728, TextSfpDetailed = 7729,
+    TextSfpSpec = 7730, TextDemandCooling = 7743, TextLossPanel = 5512, TextSfpAtMax = 5577, TextSfpAtDay = 5578, TextSfpAtNight = 5579, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
     TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
@@ -81,6 +86,16 @@ V_CAV::V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt
     setProperty("Tag", TextWindowCaption);
     setModal(false);
     build();
+}
+
+V_CAV::~V_CAV() = default;
+
+void V_CAV::takeHygieneFlows(const QString& day, const QString& night)
+{
+    SelSortHygDay_[0]->setCurrentIndex(0);
+    HygDayExc_[0]->setText(day);
+    SelSortHygNight_[0]->setCurrentIndex(0);
+    HygNightExc_[0]->setText(night);
 }
 
 int V_CAV::kind() const { return copies_.hvac->Kr_Systemval(d()); }
@@ -190,6 +205,17 @@ void V_CAV::build()
         flowRow(i == 0 ? 10 : 15, QStringLiteral("Hygtext_%1").arg(i * 2 + 1), TextHygNight, HygNightExc_[i],
                 invalueHygNight_[i], SelSortHygNight_[i], QStringLiteral("HygNightExc_%1").arg(i),
                 QStringLiteral("invalueHygNight_%1").arg(i), QStringLiteral("SelSortHygNight_%1").arg(i));
+        if (i == 0 && setting_.loads) {
+            auto* calc = Named(new QPushButton(flows), QStringLiteral("CalcHygFlow"), TextCalcHygFlow);
+            fg->addWidget(calc, row++, 0);
+            connect(calc, &QPushButton::clicked, this, [this] {
+                if (!hygCalc_)
+                    hygCalc_ = std::make_unique<HygFlowCalcForm>(
+                        texts_, *setting_.loads, [this] { return setting_.Kr_Totalyta; },
+                        [this](const QString& day, const QString& night) { takeHygieneFlows(day, night); }, this);
+                hygCalc_->Show();
+            });
+        }
         if (i == 0) {
             HygienExist_ = Named(new QCheckBox(flows), QStringLiteral("HygienExist"), TextSupportVentilation);
             fg->addWidget(HygienExist_, row++, 0, 1, 3);
@@ -216,6 +242,21 @@ void V_CAV::build()
         h->addWidget(Flödes_Visning_[0]);
         h->addStretch();
         fg->addWidget(rowPanel, row++, 0, 1, 3);
+    }
+    {
+        // The flows over the day, with the button of its examples.
+        auto* h = new QHBoxLayout;
+        FanPic_ = Named(new PictureBox(flows), QStringLiteral("FanPic"));
+        FanPic_->setFixedSize(210, 98);
+        FanPic_->installEventFilter(this);
+        h->addWidget(FanPic_);
+        auto* examples = Named(new QPushButton(QStringLiteral("?"), flows), QStringLiteral("hlp_29"));
+        examples->setProperty("DataText", true);
+        examples->setFixedWidth(24);
+        connect(examples, &QPushButton::clicked, this, [this] { hlp_Click(29); });
+        h->addWidget(examples, 0, Qt::AlignTop);
+        h->addStretch();
+        fg->addLayout(h, row++, 0, 1, 3);
     }
     fg->setRowStretch(row, 1);
 
@@ -296,6 +337,7 @@ void V_CAV::build()
         h->addWidget(invalue_[5]);
         AdvancedVVX_ = Named(new QCheckBox(rowPanel), QStringLiteral("AdvancedVVX"), TextAdvanced);
         h->addWidget(AdvancedVVX_);
+        launcher(h, rowPanel, QStringLiteral("AdvancedVVX_Set"), TextSet);
         launcher(h, rowPanel, QStringLiteral("extrem_knapp"), 7587);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
@@ -311,6 +353,11 @@ void V_CAV::build()
         h->addWidget(Caption(rowPanel, QStringLiteral("godtalsort"), TextSfpUnit));
         FreqContr_ = Named(new QCheckBox(rowPanel), QStringLiteral("FreqContr"), TextSpeedControl);
         h->addWidget(FreqContr_);
+        SFPAdvanced_ = Named(new QCheckBox(rowPanel), QStringLiteral("SFPAdvanced"), TextSfpDetailed);
+        h->addWidget(SFPAdvanced_);
+        SFPAdvancedCom_ = Named(new QPushButton(rowPanel), QStringLiteral("SFPAdvancedCom"), TextSfpSpec);
+        SFPAdvancedCom_->setVisible(false);
+        h->addWidget(SFPAdvancedCom_);
         launcher(h, rowPanel, QStringLiteral("SFP_set"), 4600);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
@@ -327,6 +374,8 @@ void V_CAV::build()
         h->addWidget(kylfaktor_);
         CoolReGen_ = Named(new QCheckBox(rowPanel), QStringLiteral("CoolReGen"), TextCoolRecovery);
         h->addWidget(CoolReGen_);
+        STemp_ = Named(new QCheckBox(rowPanel), QStringLiteral("STemp"), TextDemandCooling);
+        h->addWidget(STemp_);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
@@ -352,9 +401,12 @@ void V_CAV::build()
         h->setContentsMargins(0, 0, 0, 0);
         ANK_ = Named(new QCheckBox(rowPanel), QStringLiteral("ANK"), TextActiveNightCooling);
         h->addWidget(ANK_);
+        launcher(h, rowPanel, QStringLiteral("AktivNattkylaParameter"), 4601);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
+    Avanze_ = Named(new QPushButton(other), QStringLiteral("Avanze"), TextLossPanel);
+    og->addWidget(Avanze_, r++, 0, 1, 2);
     Frame1_ = Named(new QGroupBox(other), QStringLiteral("Frame1"), TextAirChanges);
     {
         auto* g = new QGridLayout(Frame1_);
@@ -389,6 +441,15 @@ void V_CAV::build()
     maxcoolmp_ = Named(new QLineEdit(this), QStringLiteral("maxcoolmp"));
     maxcoolmp_->setVisible(false);
     SpecialInairPanel_ = new SpecialInairPanel(PanelValues, texts_, this);
+    buildExamples();
+    SFPSpec_ = new SfpSpecPanel(texts_, this);
+    AdvancedPic_ = new UnitLossPanel(prompt_, texts_, this);
+    AdvancedPic_->accepted = [this](const ahu::LossPanelValues& v, const QString& sfp) {
+        // Kept for the unit's OK, which stores them with everything else.
+        acceptedLosses_ = v;
+        fantal_->setText(sfp);
+    };
+    connect(Avanze_, &QPushButton::clicked, this, [this] { Avanze_Click(); });
 
     // The "?" buttons beside their controls.
     const std::array<std::pair<int, QWidget*>, 28> helps{{
@@ -430,6 +491,8 @@ void V_CAV::build()
     fields_.addHeld(fantal_, TextSfp, 0, 1000);
     fields_.addHeld(kylfaktor_, TextCoolFactor, 0, 1000);
     fields_.addHeld(CTTD_, TextFreeCoolTemp, -100, 100);
+    fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_ZeroFlow_M")), 7733, -1000, 1000);
+    fields_.addHeld(SFPSpec_->findChild<QLineEdit*>(QStringLiteral("SFP_Exponent_M")), 7734, -100, 100);
     fields_.addHeld(leaking_, TextLeakage0, 0, 1000);
     fields_.addHeld(leakfakt_, TextLeakage20, 0, 1000);
 
@@ -451,6 +514,7 @@ void V_CAV::build()
     onChange(DiffrentInAirTemp_[0], [this](bool on) { demandControl(on); }, &loading_);
     onChange(TwoFS_, [this] { twoSpeed(); }, &loading_);
     onChange(AC_, [this] { cooling(); }, &loading_);
+    onChange(STemp_, [this] { cooling(); }, &loading_);
     onChange(CoolReGen_, [this] { recalculate(1); }, &loading_);
     onChange(nightfan_, [this] { nightOperation(); }, &loading_);
     onChange(FFnatt_, [this] { nightLowSpeed(); }, &loading_);
@@ -462,6 +526,17 @@ void V_CAV::build()
     onChange(leaking_, [this] { leakageLabel(leaking_, leakingexpl_); DrawLeaking(); });
     onChange(leakfakt_, [this] { leakageLabel(leakfakt_, leakfaktexpl_); DrawLeaking(); });
     onChange(SpecialInair_, [this](bool on) { SpecialInairSet_->setVisible(on); });
+    // The SFP box and the panel's SFP at the maximum flow show one value.
+    onChange(fantal_, [this](const QString& t) {
+        if (SFPSpec_->maxFlowSfp()->text() != t)
+            SFPSpec_->maxFlowSfp()->setText(t);
+    });
+    onChange(SFPSpec_->maxFlowSfp(), [this](const QString& t) {
+        if (fantal_->text() != t)
+            fantal_->setText(t);
+    });
+    onChange(SFPAdvanced_, [this](bool on) { SFPAdvancedCom_->setVisible(on); });
+    connect(SFPAdvancedCom_, &QPushButton::clicked, this, [this] { openSfpSpec(); });
     connect(SpecialInairSet_, &QPushButton::clicked, this, [this] { SpecialInairPanel_->openIntakeAir(); });
     onChange(outdtcaf_, [this](bool on) { outdoorFlow(on); }, &loading_);
     onChange(indtcaf_, [this](bool on) { indoorFlow(on); }, &loading_);
@@ -544,6 +619,7 @@ void V_CAV::load()
 {
     if (copies_.Kr_SFP_Curve)
         Kr_SFP_CurveCav = *copies_.Kr_SFP_Curve;
+    Kr_VVXCav = AdvancedRecoveryOf(*copies_.hvac, d());
     const ProjectHvac& h = *copies_.hvac;
     const int s = kind();
     const int day = d();
@@ -606,6 +682,15 @@ void V_CAV::load()
     nightfan_->setChecked(h.Kr_NightFan(day) != 0);
     ANK_->setChecked(std::nearbyint(h.Bl_ForcedNightCool(day)) != 0);
     HygienExist_->setChecked(h.Kr_HygienExist(day) != 0);
+    // Supply-air control by cooling demand belongs to a CAV unit without a cooling machine.
+    const bool demandCooling = s == 1 && h.Bl_AC(day) == 0;
+    STemp_->setVisible(demandCooling);
+    STemp_->setChecked(demandCooling && h.Kr_SupplyTempByDemand(day) != 0);
+    SFPSpec_->load(h.Kr_SFP_ZeroFlow(day), h.Kr_SFP_ExponentType(day), h.Kr_SFP_Exponent(day), h.Kr_Sfp_HygDay(day),
+                   h.Kr_SFP_HygNight(day));
+    SFPSpec_->maxFlowSfp()->setText(fantal_->text());
+    SFPAdvanced_->setChecked(h.Kr_SFPAdvanced(day, 0) != 0);
+    SFPAdvancedCom_->setVisible(SFPAdvanced_->isChecked());
     for (int k = 0; k <= 12; ++k)
         PanelValues[k] = h.Kr_SpecialInairV(day, k);
     SpecialInair_->setChecked(h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) != 0);
@@ -672,6 +757,8 @@ void V_CAV::load()
         outdoorFlow(true);
     if (indtcaf_->isChecked())
         indoorFlow(true);
+    if (STemp_->isChecked())
+        cooling();
     if (s >= 1 && s <= 3) {
         nightOperation();
         if (ANK_->isChecked())
@@ -680,6 +767,10 @@ void V_CAV::load()
     leakageLabel(leaking_, leakingexpl_);
     leakageLabel(leakfakt_, leakfaktexpl_);
     DrawLeaking();
+    FanPic_->setVisible(s >= 1 && s <= 3);
+    Avanze_->setVisible(s >= 1 && s <= 4);
+    findChild<QPushButton*>(QStringLiteral("hlp_29"))->setVisible(s >= 1 && s <= 3);
+    FanPic_Click();
     {
         const auto mark = loading_.set();
         maxcoolmp_->setText(Format(setting_.Kr_MaxCoolPowerResult ? *setting_.Kr_MaxCoolPowerResult : 0.0f,
@@ -745,6 +836,12 @@ void V_CAV::hlp_Click(int k)
     QString text;
     QString title;
     switch (k) {
+    case 29:
+        // The diagram's examples, no information window.
+        Forkl1_->setGeometry(rect());
+        Forkl1_->show();
+        Forkl1_->raise();
+        return;
     case 0: text = texts_.Strings(TextNoCoolHelp); break;
     case 9:
     case 10: text = texts_.Strings(s == 2 ? 3295 : 3296); break;
@@ -781,6 +878,151 @@ void V_CAV::hlp_Click(int k)
     }
     }
     prompt_.inform(text, Icon::Information, title);
+}
+
+namespace {
+
+void DrawShapes(PictureBox& p, const std::vector<ahu::FlowDiagramShape>& shapes)
+{
+    p.Cls();
+    p.Scale(-10, 102, 250, -2);
+    for (const ahu::FlowDiagramShape& k : shapes) {
+        p.setDrawWidth(std::int16_t(k.width));
+        if (k.filled)
+            p.FilledBox(k.x1, k.y1, k.x2, k.y2, k.colour);
+        else
+            p.Line(k.x1, k.y1, k.x2, k.y2, k.colour);
+    }
+}
+
+// The example pictures of the flow diagram: the diagram's background and axes with the flows of each
+// example, in the order of the captions.
+std::vector<ahu::FlowDiagramShape> ExampleShapes(int i)
+{
+    using namespace ahu;
+    std::vector<FlowDiagramShape> s{{0, 0, 80, 100, DiagramNightGrey, 1, true},
+                                    {80, 0, 180, 100, DiagramDayGrey, 1, true},
+                                    {180, 0, 240, 100, DiagramNightGrey, 1, true}};
+    auto line = [&](double x1, double y1, double x2, double y2, std::uint32_t c) {
+        s.push_back({x1, y1, x2, y2, c, 2, false});
+    };
+    auto box = [&](double x1, double y1, double x2, double y2) { s.push_back({x1, y1, x2, y2, DiagramGreen, 2, true}); };
+    switch (i) {
+    case 0:  // VAV day and night between its maximum and minimum flows
+        box(0, 20, 240, 100);
+        line(0, 100, 240, 100, DiagramRed);
+        line(0, 20, 240, 20, DiagramBlue);
+        break;
+    case 1:  // the variable flow by day only, hygiene flow at night
+    case 2: {  // and a high day hygiene flow
+        const double low = i == 1 ? 20 : 70;
+        box(80, low, 180, 100);
+        line(0, 20, 80, 20, DiagramBlack);
+        line(180, 20, 240, 20, DiagramBlack);
+        line(80, 20, 80, 100, DiagramBlack);
+        line(180, 20, 180, 100, DiagramBlack);
+        line(80, low, 180, low, DiagramBlue);
+        line(80, 100, 180, 100, DiagramRed);
+        break;
+    }
+    case 3:  // CAV, full flow day and night
+        line(0, 100, 240, 100, DiagramBlack);
+        break;
+    case 4:  // CAV, full flow by day, hygiene flow at night
+        line(0, 30, 80, 30, DiagramBlack);
+        line(80, 30, 80, 100, DiagramBlack);
+        line(80, 100, 180, 100, DiagramBlack);
+        line(180, 100, 180, 30, DiagramBlack);
+        line(180, 30, 240, 30, DiagramBlack);
+        break;
+    default:  // CAV with two flows day and night
+        line(0, 100, 240, 100, DiagramRed);
+        line(0, 50, 240, 50, DiagramBlue);
+        break;
+    }
+    s.push_back({0, -1, 240, -1, DiagramBlack, 1, false});
+    s.push_back({-1, 0, -1, 100, DiagramBlack, 1, false});
+    return s;
+}
+
+}  // namespace
+
+void V_CAV::buildExamples()
+{
+    Forkl1_ = Named(new QFrame(this), QStringLiteral("Forkl1"));
+    Forkl1_->setFrameShape(QFrame::Box);
+    Forkl1_->setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(Forkl1_);
+    auto* title = Named(new QLabel(Forkl1_), QStringLiteral("Beskrfan0"), TextExamplesTitle);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    v->addWidget(title);
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    const std::array<int, 6> captions{TextExampleVav, 3247, 3246, 3245, 3244, 3243};
+    for (int i = 0; i < 6; ++i) {
+        auto* picture = Named(new PictureBox(Forkl1_), QStringLiteral("Image1_%1").arg(i));
+        picture->setFixedSize(118, 56);
+        DrawShapes(*picture, ExampleShapes(i));
+        g->addWidget(picture, i, 0);
+        auto* caption = Named(new QLabel(Forkl1_), QStringLiteral("Beskrfan_%1").arg(i), captions[std::size_t(i)]);
+        caption->setWordWrap(true);
+        caption->setMinimumWidth(420);
+        g->addWidget(caption, i, 1);
+    }
+    g->setColumnStretch(1, 1);
+    v->addStretch();
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    auto* cancel = Named(new QPushButton(Forkl1_), QStringLiteral("CancelBeskrfan"), TextCancel);
+    connect(cancel, &QPushButton::clicked, Forkl1_, &QWidget::hide);
+    h->addWidget(cancel);
+    v->addLayout(h);
+    Forkl1_->hide();
+}
+
+void V_CAV::Avanze_Click()
+{
+    LossPanelOpening o;
+    o.kind = kind();
+    o.values = acceptedLosses_ ? *acceptedLosses_ : ahu::LossPanelFromTable(*copies_.hvac, d());
+    o.sfp = fantal_->text();
+    o.supplyTemp = invalue_[1]->text();
+    o.efficiency = number(invalue_[5]);
+    AdvancedPic_->open(o);
+}
+
+void V_CAV::openSfpSpec()
+{
+    // The flows the fans serve, l/s m², from the value boxes that hold them in that unit.
+    const std::array<float, 3> flows{float(number(invalueMaxFlow_)), float(number(invalueHygDay_[0])),
+                                     float(number(invalueHygNight_[0]))};
+    const std::array<int, 3> texts{TextSfpAtMax, TextSfpAtDay, TextSfpAtNight};
+    std::array<QString, 3> captions;
+    for (int i = 0; i < 3; ++i)
+        captions[std::size_t(i)] = texts_.Strings(texts[std::size_t(i)]) + QStringLiteral(" (") +
+                                   Format(flows[std::size_t(i)] * setting_.Kr_Totalyta / 1000, QStringLiteral("0.0")) +
+                                   QStringLiteral(" m3/s)");
+    SFPSpec_->open(flows, captions, AirFlowSortText(0, texts_));
+}
+
+void V_CAV::FanPic_Click()
+{
+    ahu::FlowDiagramInputs in;
+    in.kind = kind();
+    in.F = float(number(invalueMaxFlow_));
+    in.L = float(number(invalueMinFlow_));
+    in.Hd = float(number(invalueHygDay_[0]));
+    in.Hn = float(number(invalueHygNight_[0]));
+    in.P = PercentReferenceFlow;
+    in.nightfan = nightfan_->isChecked();
+    in.twoSpeed = TwoFS_->isChecked();
+    in.nightLowOnly = FFnatt_->isChecked();
+    in.activeNightCooling = ANK_->isChecked();
+    const ahu::FlowDiagram d = ahu::UnitFlowDiagram(in);
+    if (d.drawn)
+        DrawShapes(*FanPic_, d.shapes);
 }
 
 void V_CAV::outdoorFlow(bool on)
@@ -935,6 +1177,7 @@ void V_CAV::flowTyped(int slot)
     QLineEdit* entry = entryOf(slot);
     if (!entry->hasFocus() && focusedInput_ != entry->objectName())
         return;
+    struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
     const int u = flowSort_[slot];
     if (u == 0) {
         baseOf(slot)->setText(entry->text());
@@ -951,6 +1194,7 @@ void V_CAV::flowTyped(int slot)
 
 void V_CAV::unitChanged(int slot)
 {
+    struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
     const int u = listOf(slot)->currentIndex();
     if (u < 0)
         return;
@@ -1013,6 +1257,7 @@ void V_CAV::valueChanged(int i)
     // Only the box being edited recalculates (box 0 also when no box has the focus).
     if (i == focusedValue_)
         recalculate(i);
+    FanPic_Click();
     if (i >= 1 && i <= 4)
         rita_inair();
 }
@@ -1061,6 +1306,7 @@ void V_CAV::demandControl(bool on)
 
 void V_CAV::twoSpeed()
 {
+    struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
     if (TwoFS_->isChecked()) {
         // A two-speed fan excludes the temperature-controlled flows.
         if (outdtcaf_->isChecked()) {
@@ -1091,7 +1337,7 @@ void V_CAV::twoSpeed()
 void V_CAV::cooling()
 {
     float& remembered = setting_.Kr_ACDesignTemp ? *setting_.Kr_ACDesignTemp : ownACDesignTemp_;
-    if (AC_->isChecked()) {
+    if (AC_->isChecked() || STemp_->isChecked()) {
         // Back from no cooling: the upper limit as it was, both supply temperatures equal to start with.
         if (invalue_[3]->text() == QLatin1String("-999")) {
             if (remembered > 100 || !(remembered >= -100))
@@ -1142,6 +1388,7 @@ void V_CAV::nightOperation()
     }
     // The night hygiene value box follows its entry box, as typing would.
     const int u = flowSort_[SlotHygNight];
+    struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
     invalueHygNight_[0]->setText(
         u == 0 ? HygNightExc_[0]->text()
                : significant(AirFlowTextFromUnit(HygNightExc_[0]->text(), std::int16_t(u), setting_.Kr_Totalyta,
@@ -1151,6 +1398,7 @@ void V_CAV::nightOperation()
 
 void V_CAV::nightLowSpeed()
 {
+    struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
     if (FFnatt_->isChecked()) {
         // Only the low speed at night: the fans run at night, on the low speed.
         Kr_BrytPunktShown = 2;
@@ -1263,6 +1511,7 @@ bool V_CAV::Ok_Click()
                                       slot == SlotMax ? 5 : 2));
     }
     // 3. Heat recovery.
+    StoreAdvancedRecovery(h, day, Kr_VVXCav);
     h.Kr_VerkningsgradVariUse(day, 1) = AdvancedVVX_->isChecked() ? 1.0f : 0.0f;
     if (!AdvancedVVX_->isChecked()) {
         h.Kr_VerkningsgradLimit(day) = 0;
@@ -1274,7 +1523,7 @@ bool V_CAV::Ok_Click()
                 h.Kr_VerkningsgradVariabel(day, j, k) = 0;
     }
     // 5. Special functions.
-    h.Kr_SupplyTempByDemand(day) = 0;
+    h.Kr_SupplyTempByDemand(day) = s == 1 && !AC_->isChecked() && STemp_->isChecked() ? 1 : 0;
     for (int k = 0; k <= 12; ++k)
         h.Kr_SpecialInairV(day, k) = PanelValues[k];
     h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) = SpecialInair_->isChecked() ? 1 : 0;
@@ -1418,6 +1667,18 @@ bool V_CAV::Ok_Click()
     // 21. Fans.
     h.Kr_FreqContr(day) = FreqContr_->isChecked() ? -1 : 0;
     h.Kr_Fantal(day) = float(number(fantal_));
+    // The fan-power curve; the exponent keeps its decimals (2.5 of a speed-controlled fan stays 2.5).
+    h.Kr_SFP_ZeroFlow(day) = SFPSpec_->zeroFlow();
+    const int exponentType = SFPSpec_->exponentType();
+    h.Kr_SFP_ExponentType(day) = std::int16_t(exponentType);
+    static constexpr std::array<float, 4> presetExponents{0, 2, 2.5f, 3};
+    h.Kr_SFP_Exponent(day) = exponentType == 0 ? SFPSpec_->exponent() : presetExponents[std::size_t(exponentType)];
+    h.Kr_Sfp_HygDay(day) = SFPSpec_->sfpHygDay();
+    h.Kr_SFP_HygNight(day) = SFPSpec_->sfpHygNight();
+    h.Kr_SFPAdvanced(day, 0) = SFPAdvanced_->isChecked() ? 1.0f : 0.0f;
+    // The loss panel, when its OK was pressed.
+    if (acceptedLosses_)
+        ahu::StoreLossPanel(h, day, s, *acceptedLosses_);
 
     // All checked and converted: the working copies change in one step.
     *copies_.hvac = h;
@@ -1451,6 +1712,8 @@ void V_CAV::finish(bool accepted)
 
 bool V_CAV::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == FanPic_ && e->type() == QEvent::MouseButtonPress)
+        FanPic_Click();
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
         if (auto it = helpOf_.find(static_cast<QWidget*>(o)); it != helpOf_.end())
             it.value()->setVisible(e->type() == QEvent::ShowToParent);

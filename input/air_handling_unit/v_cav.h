@@ -8,6 +8,8 @@
 
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "model/hvac/loss_panel.h"
+#include "model/hvac/advanced_recovery.h"
 #include "model/project/project_model.h"
 
 #include <QDialog>
@@ -15,6 +17,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -26,8 +30,11 @@ class QPushButton;
 
 namespace kr7 {
 
+class HygFlowCalcForm;
 class PictureBox;
 class Prompt;
+class SfpSpecPanel;
+class UnitLossPanel;
 class SpecialInairPanel;
 class Texts;
 
@@ -61,6 +68,9 @@ struct UnitWindowSetting {
     float* Kr_ACDesignTemp = nullptr;
     // The window closed, accepted or not.
     std::function<void(bool accepted)> closed;
+    // The project's internal gains, whose persons the hygiene-flow calculator turns into flows; the
+    // calculator's button shows only when they are given.
+    const ProjectLoads* loads = nullptr;
     // Opens the unit's own dialog of a button (SFP_set, extrem_knapp); a button shows only with it.
     std::function<void(const QString& button)> launch;
 };
@@ -69,6 +79,7 @@ class V_CAV : public QDialog {
 public:
     V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts,
           QWidget* parent = nullptr);
+    ~V_CAV() override;
 
     // Loads the window from the working copies and shows it (not modal).
     void Show();
@@ -78,15 +89,24 @@ public:
     // The SFP windows hand a result over.
     void SetSFP(float sfp);
     void SetFlowData(float flow, int unit);
+    // The hygiene-flow calculator hands over the main unit's day and night hygiene flows, as texts in
+    // l/s m²; OK takes them as typed values.
+    void takeHygieneFlows(const QString& day, const QString& night);
+    // The hygiene-flow calculator of the window, once opened.
+    HygFlowCalcForm* hygieneCalculator() { return hygCalc_.get(); }
     // The temperature picture of the supply air.
     void rita_inair();
     // The leakage diagram of a natural-draught building.
     void DrawLeaking();
+    // The flows of the unit over the day.
+    void FanPic_Click();
     const QString& FocusedInput() const { return focusedInput_; }
     int USERDAY_I() const { return setting_.USERDAY_I; }
     const UnitWindowSetting& setting() const { return setting_; }
     // The working copy of the fan-power curve settings that the fan-power window edits; OK takes it.
     Array<float, 1> Kr_SFP_CurveCav{{0, 2}};
+    // The working copy of the day type's advanced heat recovery that its window edits; OK takes it.
+    AdvancedRecovery Kr_VVXCav;
 
 protected:
     void reject() override;
@@ -125,6 +145,12 @@ private:
     void flowPanel(int mode);
     void resizeEvent(QResizeEvent* e) override;
     void addHelp(int k, QWidget* beside);
+    void buildExamples();
+    void openSfpSpec();
+public:
+    // Opens the loss panel of the unit.
+    void Avanze_Click();
+private:
 public:
     // The "?" button k tells what its control means.
     void hlp_Click(int k);
@@ -176,6 +202,7 @@ private:
     QCheckBox* nightfan_ = nullptr;
     QCheckBox* ANK_ = nullptr;
     QCheckBox* HygienExist_ = nullptr;
+    std::unique_ptr<HygFlowCalcForm> hygCalc_;
     QGroupBox* Frame1_ = nullptr;
     QLineEdit* leaking_ = nullptr;
     QLineEdit* leakfakt_ = nullptr;
@@ -195,6 +222,15 @@ private:
     QLabel* lowflowtext_ = nullptr;
     std::array<QLabel*, 2> Hygtext_{};
     QHash<QWidget*, QPushButton*> helpOf_;
+    PictureBox* FanPic_ = nullptr;
+    QCheckBox* SFPAdvanced_ = nullptr;
+    QCheckBox* STemp_ = nullptr;
+    QPushButton* SFPAdvancedCom_ = nullptr;
+    SfpSpecPanel* SFPSpec_ = nullptr;
+    QPushButton* Avanze_ = nullptr;
+    UnitLossPanel* AdvancedPic_ = nullptr;
+    std::optional<ahu::LossPanelValues> acceptedLosses_;
+    QFrame* Forkl1_ = nullptr;
 };
 
 }  // namespace kr7

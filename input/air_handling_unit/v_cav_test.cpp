@@ -1,7 +1,9 @@
 #include "input/air_handling_unit/v_cav.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "input/air_treatment/hyg_flow_calc_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -48,9 +51,13 @@ struct UnitWindow : ::testing::Test {
         }
     }
 
+    // The internal gains the hygiene-flow calculator reads; none: the window has no calculator button.
+    const ProjectLoads* loads = nullptr;
+
     void open(int day = 1, const Texts* texts = nullptr)
     {
         UnitWindowSetting s;
+        s.loads = loads;
         s.USERDAY_I = day;
         s.Kr_Totalyta = 600;
         s.Kr_VOLYM = 1800;
@@ -442,6 +449,152 @@ TEST_F(UnitWindow, HelpButtonsExplainTheirControlBySystemKind)
     EXPECT_TRUE(get<QPushButton>("hlp_9")->isVisibleTo(window.get()));
 }
 
+TEST_F(UnitWindow, TheFlowDiagramFollowsTheFlowsAndShowsItsExamples)
+{
+    hvac.Kr_NightFan(1) = 0;
+    hvac.Kr_FlowExcSort(1, 1) = 0;
+    hvac.Kr_FlowExcData(1, 1) = QStringLiteral("2");
+    hvac.Kr_SupplyAirFlow_Max(1) = 2;
+    hvac.Kr_FlowExcSort(1, 4) = 0;
+    hvac.Kr_FlowExcData(1, 4) = QStringLiteral("1");
+    hvac.Kr_HygienFlow(1, 2) = 1;
+    open();
+    auto* pic = get<PictureBox>("FanPic");
+    ASSERT_TRUE(pic->isVisibleTo(window.get()));
+    // Night hygiene 1.0 of the full 2.0: black at 50 % at night, full flow by day.
+    EXPECT_EQ(pic->Point(40, 50), 0x000000u);
+    EXPECT_EQ(pic->Point(130, 100), 0x000000u);
+    EXPECT_EQ(pic->Point(40, 75), 0xC0C0C0u);  // night background above the night level
+    // Night operation runs the full flow all night.
+    get<QCheckBox>("nightfan")->setChecked(true);
+    EXPECT_EQ(pic->Point(40, 100), 0x000000u);
+    EXPECT_EQ(pic->Point(40, 50), 0xC0C0C0u);
+    get<QPushButton>("hlp_29")->click();
+    EXPECT_TRUE(get<QWidget>("Forkl1")->isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    get<QPushButton>("CancelBeskrfan")->click();
+    EXPECT_FALSE(get<QWidget>("Forkl1")->isVisible());
+}
+
+TEST_F(UnitWindow, TheSfpPanelShowsThePartFlowsAndIsStoredWithTheUnit)
+{
+    hvac.Kr_SFPAdvanced(1, 0) = 1;
+    hvac.Kr_SFP_ZeroFlow(1) = 0.2f;
+    hvac.Kr_SFP_ExponentType(1) = 0;
+    hvac.Kr_SFP_Exponent(1) = 2;
+    hvac.Kr_Sfp_HygDay(1) = -999;
+    hvac.Kr_SFP_HygNight(1) = 1.5f;
+    open();
+    auto* spec = get<QPushButton>("SFPAdvancedCom");
+    EXPECT_TRUE(spec->isVisibleTo(window.get()));
+    spec->click();
+    EXPECT_TRUE(get<QWidget>("SFPSpec")->isVisible());
+    // S 2, Val1 0.2, n 2: 2 × (0.2 + 0.8 × f²) at half, a quarter, a tenth and no flow.
+    EXPECT_EQ(get("SFP_FlowData_M_0")->text(), QStringLiteral("2"));
+    const std::array<const char*, 4> parts{"SFPSpechelp_M_0", "SFPSpechelp_M_1", "SFPSpechelp_M_2", "SFPSpechelp_M_3"};
+    const std::array<QString, 4> expected{QStringLiteral("0.8"), QStringLiteral("0.5"), QStringLiteral("0.4"),
+                                          QStringLiteral("0.4")};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(get<QLabel>(parts[k])->text(), expected[k]) << k;
+    EXPECT_EQ(get("SFP_FlowData_M_1")->text(), QStringLiteral("-"));
+    EXPECT_TRUE(get<QCheckBox>("SFP_FlowData_MCH_1")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("SFP_FlowData_MCH_2")->isChecked());
+    // The SFP typed in the panel is the unit's SFP; SetSFP reaches the panel.
+    type("SFP_FlowData_M_0", QStringLiteral("3"));
+    EXPECT_EQ(get("fantal")->text(), QStringLiteral("3"));
+    window->SetSFP(1.234f);
+    EXPECT_EQ(get("SFP_FlowData_M_0")->text(), QStringLiteral("1.23"));
+    // A speed-controlled fan's exponent 2.5 keeps its decimals.
+    get<QRadioButton>("SFP_ExponentType_M_2")->click();
+    EXPECT_FALSE(get("SFP_Exponent_M")->isEnabled());
+    get<QPushButton>("SpecFanCancel")->click();
+    ok();
+    EXPECT_EQ(hvac.Kr_SFP_ExponentType(1), 2);
+    EXPECT_EQ(hvac.Kr_SFP_Exponent(1), 2.5f);
+    EXPECT_FLOAT_EQ(hvac.Kr_Fantal(1), 1.23f);
+    EXPECT_EQ(hvac.Kr_Sfp_HygDay(1), -999.0f);
+    EXPECT_EQ(hvac.Kr_SFP_HygNight(1), 1.5f);
+    EXPECT_EQ(hvac.Kr_SFPAdvanced(1, 0), 1.0f);
+}
+
+TEST_F(UnitWindow, SupplyControlByCoolingDemandIsKeptOnlyForACavUnitWithoutCooling)
+{
+    for (bool cooling : {false, true}) {
+        hvac.Bl_AC(1) = cooling ? -1 : 0;
+        hvac.Kr_SupplyAirTemp_high(1) = cooling ? 18.0f : -999.0f;
+        hvac.Kr_SupplyTempByDemand(1) = 1;
+        open();
+        auto* demand = get<QCheckBox>("STemp");
+        EXPECT_EQ(demand->isVisibleTo(window.get()), !cooling);
+        EXPECT_EQ(demand->isChecked(), !cooling);
+        ok();
+        EXPECT_EQ(hvac.Kr_SupplyTempByDemand(1), cooling ? 0 : 1) << cooling;
+    }
+    // Controlled by the cooling demand, the unit has two supply temperatures again.
+    hvac.Bl_AC(1) = 0;
+    hvac.Kr_SupplyAirTemp_high(1) = -999.0f;
+    hvac.Kr_SupplyTempByDemand(1) = 0;
+    open();
+    EXPECT_EQ(get("invalue_3")->text(), QStringLiteral("-999"));
+    get<QCheckBox>("STemp")->setChecked(true);
+    EXPECT_EQ(get("invalue_3")->text(), get("invalue_1")->text());
+}
+
+TEST_F(UnitWindow, TheLossPanelKeepsTheSharesAtAHundredAndIsStoredWithTheUnit)
+{
+    const std::array<float, 6> shares{0, 5, 35, 25, 5, 0};
+    for (bool accept : {false, true}) {
+        for (int k = 0; k < 3; ++k) {
+            hvac.Kr_Details(1, 1, k + 1) = shares[std::size_t(k)];
+            hvac.Kr_Details(1, 2, k + 1) = shares[std::size_t(k + 3)];
+        }
+        open();
+        get<QPushButton>("Avanze")->click();
+        auto* panel = get<QWidget>("AdvancedPic");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("30.0"));
+        // 40 % to the surroundings: the excess -10 % spread over the six in proportion.
+        type("Lees_6", QStringLiteral("40"));
+        const std::array<QString, 6> expected{QStringLiteral("0.00"), QStringLiteral("4.29"), QStringLiteral("30.00"),
+                                              QStringLiteral("21.43"), QStringLiteral("4.29"), QStringLiteral("0.00")};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(get(QStringLiteral("Lees_%1").arg(i).toUtf8().constData())->text(), expected[std::size_t(i)]) << i;
+        // A bad number is refused by name and the panel stays open.
+        type("InFan_EngEff", QStringLiteral("x"));
+        prompt.clear();
+        get<QPushButton>("AdvancedOk")->click();
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(prompt.messages().size(), 1);
+        type("InFan_EngEff", QStringLiteral("80"));
+        get<QPushButton>("AdvancedOk")->click();
+        EXPECT_FALSE(panel->isVisible());
+        if (accept)
+            ok();
+        else
+            get<QPushButton>("cancel_0")->click();
+        EXPECT_FLOAT_EQ(hvac.Kr_Details(1, 1, 2), accept ? 4.29f : 5.0f);
+        EXPECT_FLOAT_EQ(hvac.Kr_Details(1, 2, 1), accept ? 21.43f : 25.0f);
+        EXPECT_FLOAT_EQ(hvac.Kr_Details(1, 3, 1), accept ? 80.0f : hvac.Kr_Details(1, 3, 1));
+    }
+}
+
+TEST_F(UnitWindow, TheLossPanelPresetsFillItWithoutStoring)
+{
+    open();
+    get<QPushButton>("Avanze")->click();
+    get<QPushButton>("AdvancedZero")->click();
+    EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("100.0"));
+    EXPECT_EQ(get("InFan_EngEff")->text(), QStringLiteral("100"));
+    EXPECT_EQ(get<QLabel>("DiffTemp_6")->text(), QStringLiteral("0.00°C"));
+    get<QPushButton>("AdvancedDefault")->click();
+    EXPECT_EQ(get("Lees_2")->text(), QStringLiteral("35"));
+    EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("30.0"));
+    get<QPushButton>("AdvancedCancel")->click();
+    const ProjectHvac before = hvac;
+    ok();
+    EXPECT_EQ(hvac.Kr_Details(1, 1, 3), before.Kr_Details(1, 1, 3));
+}
+
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
@@ -464,11 +617,55 @@ TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
                 get<QCheckBox>("SpecialInair")->setChecked(true);
                 get<QPushButton>("SpecialInairSet")->click();
                 testing::SaveScreenshot(*window, QStringLiteral("v_cav_intakepanel_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QPushButton>("SpecialInairOK")->click();
+                get<QPushButton>("hlp_29")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_examples_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QPushButton>("CancelBeskrfan")->click();
+                get<QCheckBox>("SFPAdvanced")->setChecked(true);
+                get<QPushButton>("SFPAdvancedCom")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_sfp_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QPushButton>("SpecFanCancel")->click();
+                get<QPushButton>("Avanze")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_loss_%1").arg(language == &swedish ? "sv" : "en"));
+                const QStringList sfpUnbound = testing::UnboundTexts(*window, language->texts());
+                EXPECT_TRUE(sfpUnbound.isEmpty()) << sfpUnbound.join(u'\n').toStdString();
                 const QStringList panelUnbound = testing::UnboundTexts(*window, language->texts());
                 EXPECT_TRUE(panelUnbound.isEmpty()) << panelUnbound.join(u'\n').toStdString();
             }
         }
     }
+}
+
+TEST_F(UnitWindow, TheHygieneFlowCalculatorHandsItsFlowsToTheOk)
+{
+    open();
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("CalcHygFlow")), nullptr);
+
+    // 45 persons on the 600 m² at 10 l/s each: 0.75 l/s m².
+    ProjectLoads gains;
+    gains.Ll_Max_rumstyper = 1;
+    for (int p = 1; p <= 2; ++p)
+        for (int s = 1; s <= 2; ++s) {
+            gains.Lv_Load(1, 5, p, s, 1) = 45;
+            gains.Lv_SamEne(1, 2, p, s, 1) = 1;
+        }
+    loads = &gains;
+    hvac.Kr_Systemval(1) = 2;
+    open();
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_hygcalc_sv"));
+    get<QPushButton>("CalcHygFlow")->click();
+    HygFlowCalcForm* calc = window->hygieneCalculator();
+    ASSERT_NE(calc, nullptr);
+    ASSERT_TRUE(calc->isVisible());
+    calc->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_FALSE(calc->isVisible());
+    EXPECT_EQ(get<QComboBox>("SelSortHygDay_0")->currentIndex(), 0);
+    EXPECT_EQ(get<QComboBox>("SelSortHygNight_0")->currentIndex(), 0);
+    // Nothing reaches the working copies before the unit's OK.
+    EXPECT_NE(hvac.Kr_HygienFlow(1, 2), 0.75f);
+    ok();
+    EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 1), 0.75f);
+    EXPECT_FLOAT_EQ(hvac.Kr_HygienFlow(1, 2), 0.75f);
 }
 
 }  // namespace

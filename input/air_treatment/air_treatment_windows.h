@@ -2,6 +2,7 @@
 // that open them.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -9,6 +10,10 @@ class QWidget;
 namespace kr7 {
 
 class ClimateClass;
+struct ClimateTables;
+class HumInAir;
+class HVAC_ShowAirFlow;
+struct AirFlowProfileData;
 class LatentCool;
 class Prompt;
 class Texts;
@@ -21,6 +26,10 @@ struct AirTreatmentWindowsContext {
     ClimateClass& climate;
     // The main window, the parent of the modal windows; may be null.
     QWidget* mainWindow = nullptr;
+    // The loaded climate's tables, whose hours by temperature and humidity the moisture window weighs.
+    std::function<const ClimateTables&()> climateTables;
+    // The air flows of the last calculation, which the air-flow profile view draws.
+    std::function<AirFlowProfileData()> airFlowProfile;
 };
 
 class AirTreatmentWindows {
@@ -31,13 +40,20 @@ public:
     AirTreatmentWindows& operator=(const AirTreatmentWindows&) = delete;
 
     LatentCool& latentCool();
+    HumInAir& humInAir();
+    HVAC_ShowAirFlow& airFlowView();
+    // A calculation has ended: an open air-flow profile view draws its flows.
+    void airFlowViewReload();
 
 private:
     AirTreatmentWindowsContext c_;
     std::unique_ptr<LatentCool> latentCool_;
+    std::unique_ptr<HumInAir> humInAir_;
+    std::unique_ptr<HVAC_ShowAirFlow> airFlowView_;
 };
 
-// The entries MNULatentCool (the climate menu's latent cooling window).
+// The entries MNULatentCool and mnuHumValues (the climate menu's latent cooling and moisture handling
+// windows) and MNU_FlowProfil (the air-flow profile view).
 void registerAirTreatmentWindows(WindowOpeners& openers, AirTreatmentWindows& windows);
 
 }  // namespace kr7

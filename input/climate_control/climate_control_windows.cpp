@@ -3,6 +3,7 @@
 #include "core/ui/window_openers.h"
 #include "input/air_handling_unit/v_cav.h"
 #include "input/climate_control/calc_return_air.h"
+#include "input/climate_control/heat_exchanger_advanced.h"
 #include "input/climate_control/sfp_window.h"
 #include "input/climate_control/unbal_flows.h"
 #include "input/climate_control/wind_calculation.h"
@@ -32,6 +33,7 @@ void ClimateControlWindows::openUnit(int dayType)
     s.tvarde0 = sys.lowestDayTemperatureText();
     s.Kr_Totalyta = c_.project.building.Kr_Totalyta;
     s.Kr_VOLYM = c_.project.building.Kr_VOLYM;
+    s.loads = &c_.project.lv;
     if (c_.unitFlow) {
         s.autoFlow = [this, dayType](float supplyTemp) { return c_.unitFlow(dayType, supplyTemp, false); };
         // The necessary flow at the supply-air temperature the project holds, as the calculation has it.
@@ -68,6 +70,12 @@ void ClimateControlWindows::launchFromUnit(const QString& button)
         const int kind = system_->systemSet().hvac.Kr_Systemval(unit_->USERDAY_I());
         fanPower_ = std::make_unique<V_CAV_SFP_12>(*unit_, kind, c_.prompt, c_.texts);
         fanPower_->Show();
+    } else if (button == QLatin1String("AdvancedVVX_Set") && unit_) {
+        // The window starts from the efficiency on the unit window's screen.
+        if (const auto* efficiency = unit_->findChild<QLineEdit*>(QStringLiteral("invalue_5")))
+            unit_->Kr_VVXCav.data(1, 4) = float(NumValueSimple(efficiency->text()));
+        heatExchanger_ = std::make_unique<HeatExchangerAdvanced>(*unit_, c_.project.kr, c_.prompt, c_.texts);
+        heatExchanger_->Show();
     }
 }
 

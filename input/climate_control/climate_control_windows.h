@@ -14,6 +14,7 @@ class QWidget;
 namespace kr7 {
 
 class Calc_ReturnAir;
+class HeatExchangerAdvanced;
 class V_CAV;
 class ProjectModel;
 class Prompt;
@@ -79,6 +80,7 @@ private:
     float Kr_ACDesignTemp_ = 0;
     std::unique_ptr<UnbalFlows> unbalancedFlows_;
     std::unique_ptr<V_CAV_SFP_12> fanPower_;
+    std::unique_ptr<HeatExchangerAdvanced> heatExchanger_;
 };
 
 // The climate-control system (MNUVkv), the pressure test (MNUprov), the wind pressure (MNUWindPressur)

@@ -50,6 +50,7 @@ constexpr int SfpTextLinear = 4634;
 constexpr int SfpTextAbove25 = 4635;
 constexpr int SfpTextMark = 4636;
 constexpr int SfpTextFlowUnit = 4637;
+constexpr int SfpTextOlder = 4638;
 constexpr int SfpTextSpeedControl = 3485;
 constexpr int SfpTextOk = 286;
 constexpr int SfpTextCancel = 287;
@@ -203,6 +204,112 @@ void SfpGraph::paintEvent(QPaintEvent*)
     }
 }
 
+SfpPercentChartData SfpPercentChart(int mode, int systemKind, float dimSfp, bool speedControl, float dimFlow,
+                                    float testFlow, float breakFlow, float limitSfp)
+{
+    SfpPercentChartData c;
+    c.dimSfp = dimSfp;
+    c.testSfp = dimSfp;
+    if (dimFlow == 0 || dimSfp == 0)
+        return c;
+    c.shown = true;
+    // The legend is the newer chart's for the same mode and case.
+    const SfpChartData legend = SfpChart(mode, systemKind, dimSfp, speedControl, dimFlow, 0, breakFlow, limitSfp);
+    for (int i = 0; i < 2; ++i) {
+        c.legend[i] = legend.legend[i];
+        c.legendMark[i] = legend.legendMark[i];
+        c.legendChecked[i] = legend.legendChecked[i];
+    }
+    const double b = 100.0 * breakFlow / dimFlow;
+    const double m = 100.0 * limitSfp / (dimSfp + 0.000001);
+    const double s = MaxSingle(b, 1);
+    const double n = mode == 0 ? (speedControl ? 1.5 : 1.0) : (mode == 2 || mode == 4) ? 1.5 : 1.0;
+    auto power = [](double x, double e) { return x > 0 ? std::exp(e * std::log(x)) : 0.0; };
+    const bool varies = (mode == 0 && systemKind == 2) || mode == 4 || mode == 5;
+    auto y = [&](double p) -> double {
+        if (varies) {
+            const double y0 = 100 * power(p / 100, n);
+            if (mode == 0 || p >= 25)
+                return y0;
+            return std::min(y0 + std::pow(4.0, (25 - p) / 6), 100.0 * limitSfp / dimSfp);
+        }
+        switch (mode) {
+        case 1:
+            return InterpolateLimitedSafe(p, b, 100, m, 100);
+        case 2:
+        case 3:
+            return p < s ? m : m + (100 - m) * power(std::max(p - s, 1.0) / std::max(100 - s, 1.0), n);
+        default:
+            return 100;
+        }
+    };
+    if (varies) {
+        for (int p = 1; p <= 100; ++p)
+            c.curve << QPointF(p, y(p));
+    } else if (mode == 1) {
+        c.curve << QPointF(0, m) << QPointF(b, m) << QPointF(100, 100);
+    } else if (mode == 2 || mode == 3) {
+        c.curve << QPointF(0, m) << QPointF(s, m);
+        for (double p = s; p <= 100; p += 1)
+            c.curve << QPointF(p, y(p));
+    } else {
+        c.curve << QPointF(0, 100) << QPointF(100, 100);
+    }
+    const double pt = 100.0 * testFlow / dimFlow;
+    c.testSfp = dimSfp * y(pt) / 100;
+    if (testFlow != 0) {
+        c.testPercent = pt;
+        c.testSfpPercent = 100 * c.testSfp / dimSfp;
+    }
+    return c;
+}
+
+SfpPercentGraph::SfpPercentGraph(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
+{
+    setMinimumSize(360, 300);
+}
+
+void SfpPercentGraph::setChart(SfpPercentChartData chart)
+{
+    chart_ = std::move(chart);
+    update();
+}
+
+void SfpPercentGraph::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    if (!chart_.shown)
+        return;
+    // Percent from -10 to 110 both ways, y growing upwards.
+    auto at = [&](double x, double y) { return QPointF((x + 10) / 120 * width(), height() - (y + 10) / 120 * height()); };
+    p.setPen(QColor(0xE0, 0xE0, 0xE0));
+    for (int v = 0; v <= 100; v += 10) {
+        p.drawLine(at(v, 100), at(v, 0));
+        p.drawLine(at(100, v), at(0, v));
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(at(25, 105), PlainText(DynamicValue(chart_.dimSfp)) + QStringLiteral(" ") + texts_.Strings(SfpTextSfpUnit));
+    p.setPen(QColor(0xC0, 0xC0, 0xC0));
+    p.drawLine(at(0, 0), at(0, 100));
+    p.drawLine(at(0, 0), at(100, 0));
+    for (int v = 0; v <= 100; v += 10) {
+        p.drawLine(at(v, -3), at(v, 0));
+        p.drawLine(at(-3, v), at(0, v));
+    }
+    QPolygonF line;
+    for (const QPointF& q : chart_.curve)
+        line << at(q.x(), q.y());
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+    p.drawPolyline(line);
+    if (chart_.testPercent != 0) {
+        p.setPen(QPen(Qt::red, 1));
+        p.drawLine(at(chart_.testPercent, 0), at(chart_.testPercent, 100));
+        p.drawLine(at(0, chart_.testSfpPercent), at(100, chart_.testSfpPercent));
+    }
+}
+
 V_CAV_SFP_12::V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& texts, QWidget* parent)
     : QDialog(parent), unit_(unit), systemKind_(systemKind), prompt_(prompt), texts_(texts),
       fields_(prompt, texts, this)
@@ -296,6 +403,8 @@ V_CAV_SFP_12::V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Te
         right->addWidget(Desc_[i]);
     }
     auto* buttons = new QHBoxLayout;
+    auto* old = Named(new QPushButton(this), QStringLiteral("Old"), SfpTextOlder);
+    buttons->addWidget(old);
     buttons->addStretch(1);
     auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), SfpTextOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), SfpTextCancel);
@@ -328,8 +437,16 @@ V_CAV_SFP_12::V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Te
     onClick(save0, [this] { StoreSFPSettings(1); });
     onClick(save1, [this] { StoreSFPSettings(2); });
     onClick(cancel, [this] { reject(); });
+    onClick(old, [this] {
+        // The older window stays beside this one; each stores on its own OK.
+        if (!older_)
+            older_ = std::make_unique<V_CAV_SFP>(unit_, systemKind_, prompt_, texts_);
+        older_->Show();
+    });
     SetFormLanguageTexts(*this, texts_);
 }
+
+V_CAV_SFP_12::~V_CAV_SFP_12() = default;
 
 float V_CAV_SFP_12::flowOf(QLineEdit* box, QComboBox* sort) const
 {
@@ -477,6 +594,249 @@ void V_CAV_SFP_12::StoreSFPSettings(int what)
     if (what != 0)
         unit_.SetSFP(TestSFP);
     accept();
+}
+
+V_CAV_SFP::V_CAV_SFP(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& texts, QWidget* parent)
+    : QDialog(parent), unit_(unit), systemKind_(systemKind), prompt_(prompt), texts_(texts),
+      fields_(prompt, texts, this)
+{
+    setObjectName(QStringLiteral("V_CAV_SFP"));
+    setProperty("Tag", SfpTextCaption);
+    auto* page = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    page->addLayout(left);
+    auto unitList = [this](const QString& name, QWidget* parent) {
+        auto* c = Named(new QComboBox(parent), name);
+        c->setProperty("DataText", true);
+        for (std::int16_t sort = 0; sort <= 11; ++sort)
+            c->addItem(AirFlowSortText(sort, texts_));
+        return c;
+    };
+    auto number = [](const QString& name, QWidget* parent) {
+        auto* b = Named(new QLineEdit(parent), name);
+        b->setMaximumWidth(90);
+        return b;
+    };
+    SelectSFPMode_ = Named(new QComboBox(this), QStringLiteral("SelectSFPMode"));
+    for (int m = 0; m <= 5; ++m)
+        SelectSFPMode_->addItem(texts_.Strings(SfpTextModes + m));
+    left->addWidget(SelectSFPMode_);
+    FreqContr_ = Named(new QCheckBox(this), QStringLiteral("FreqContr"), SfpTextSpeedControl);
+    left->addWidget(FreqContr_);
+    auto* g = new QGridLayout;
+    left->addLayout(g);
+    Label4_ = Named(new QLabel(this), QStringLiteral("Label4"), SfpTextLowest);
+    g->addWidget(Label4_, 0, 0);
+    SFPV0_ = number(QStringLiteral("SFPV0"), this);
+    g->addWidget(SFPV0_, 0, 1);
+    godtalsort4_ = Named(new QLabel(this), QStringLiteral("godtalsort_4"), SfpTextSfpUnit);
+    g->addWidget(godtalsort4_, 0, 2);
+    Label6_ = Named(new QLabel(this), QStringLiteral("Label6"), SfpTextAtFlow);
+    g->addWidget(Label6_, 1, 0);
+    SFPV1_ = number(QStringLiteral("SFPV1"), this);
+    g->addWidget(SFPV1_, 1, 1);
+    LowFlowSort_ = unitList(QStringLiteral("LowFlowSort"), this);
+    g->addWidget(LowFlowSort_, 1, 2);
+    Flowinfo_[0] = Named(new QLabel(this), QStringLiteral("Flowinfo_0"));
+    Flowinfo_[0]->setProperty("DataText", true);
+    g->addWidget(Flowinfo_[0], 2, 1, 1, 2);
+
+    auto* test = Named(new QGroupBox(this), QStringLiteral("TestFrame"), SfpTextTestFrame);
+    auto* tg = new QGridLayout(test);
+    tg->addWidget(Named(new QLabel(test), QStringLiteral("TestLabel"), SfpTextFlow), 0, 0);
+    TestFlöde_ = number(QStringLiteral("TestFlöde"), test);
+    tg->addWidget(TestFlöde_, 0, 1);
+    TestSort_ = unitList(QStringLiteral("TestSort"), test);
+    tg->addWidget(TestSort_, 0, 2);
+    Flowinfo_[1] = Named(new QLabel(test), QStringLiteral("Flowinfo_1"));
+    Flowinfo_[1]->setProperty("DataText", true);
+    tg->addWidget(Flowinfo_[1], 1, 1, 1, 2);
+    TestResultat_ = Named(new QLabel(test), QStringLiteral("TestResultat"));
+    tg->addWidget(TestResultat_, 2, 0, 1, 3);
+    auto* put = new QHBoxLayout;
+    auto* save0 = Named(new QPushButton(test), QStringLiteral("SaveTest_0"), SfpTextPutSfp);
+    auto* save1 = Named(new QPushButton(test), QStringLiteral("SaveTest_1"), SfpTextPutFlowAndSfp);
+    put->addWidget(save0);
+    put->addWidget(save1);
+    tg->addLayout(put, 3, 0, 1, 3);
+    left->addWidget(test);
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    page->addLayout(right, 1);
+    right->addWidget(Named(new QLabel(this), QStringLiteral("Label3"), SfpTextChartTitle));
+    SFPGraph_ = Named(new SfpPercentGraph(texts_, this), QStringLiteral("SFPGraph"));
+    right->addWidget(SFPGraph_, 1);
+    for (int i = 0; i < 2; ++i) {
+        Desc_[i] = Named(new QLabel(this), QStringLiteral("Desc_%1").arg(i));
+        right->addWidget(Desc_[i]);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), SfpTextOk);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), SfpTextCancel);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    right->addLayout(buttons);
+
+    fields_.addHeld(SFPV0_, SfpTextLowest, 0, 1e6);
+    fields_.addHeld(SFPV1_, SfpTextAtFlow, 0, 1e6);
+    fields_.addHeld(TestFlöde_, SfpTextFlow, 0, 1e6);
+    onChange(SelectSFPMode_, [this] { if (!loading_) SelectSFPMode_Click(); });
+    onChange(FreqContr_, [this] {
+        // The test result follows the curve it is read from.
+        if (!loading_)
+            TestFlöde_Change();
+    });
+    onChange(SFPV0_, [this] {
+        if (loading_)
+            return;
+        LimitSFP = float(NumValueSimple(SFPV0_->text()));
+        TestFlöde_Change();
+    });
+    onChange(SFPV1_, [this] { if (!loading_) SFPV1_Change(); });
+    onChange(LowFlowSort_, [this] { if (!loading_) SFPV1_Change(); });
+    onChange(TestFlöde_, [this] { if (!loading_) TestFlöde_Change(); });
+    onChange(TestSort_, [this] { if (!loading_) TestFlöde_Change(); });
+    onClick(ok, [this] {
+        if (fields_.checkAll())
+            Ok_Click();
+    });
+    onClick(save0, [this] { SaveTest_Click(0); });
+    onClick(save1, [this] { SaveTest_Click(1); });
+    onClick(cancel, [this] { reject(); });
+    SetFormLanguageTexts(*this, texts_);
+}
+
+float V_CAV_SFP::flowOf(QLineEdit* box, QComboBox* sort) const
+{
+    const UnitWindowSetting& s = unit_.setting();
+    try {
+        return AirFlowTextFromUnit(box->text(), std::int16_t(std::max(0, sort->currentIndex())), s.Kr_Totalyta,
+                                   s.Kr_VOLYM, DimFlow);
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
+}
+
+int V_CAV_SFP::modeCode() const
+{
+    // "Konstant" has no entry here: a stored constant curve stays as it is until a mode is chosen.
+    const int i = SelectSFPMode_->currentIndex();
+    return i >= 0 ? i : storedMode_;
+}
+
+void V_CAV_SFP::Show()
+{
+    auto* maxFlow = unit_.findChild<QLineEdit*>(QStringLiteral("MaxFlowExc"));
+    auto* fantal = unit_.findChild<QLineEdit*>(QStringLiteral("fantal"));
+    auto* sort = unit_.findChild<QComboBox*>(QStringLiteral("SelSortMaxFlow"));
+    auto* freq = unit_.findChild<QCheckBox*>(QStringLiteral("FreqContr"));
+    loading_ = true;
+    DimFlow = flowOf(maxFlow, sort) + 1e-20f;
+    DimSFP = float(NumValueSimple(fantal->text()));
+    FreqContr_->setChecked(freq->isChecked());
+    storedMode_ = int(std::nearbyint(unit_.Kr_SFP_CurveCav(0)));
+    SelectSFPMode_->setCurrentIndex(storedMode_ >= 0 && storedMode_ <= 5 ? storedMode_ : -1);
+    SFPV0_->setText(PlainText(DynamicValue(unit_.Kr_SFP_CurveCav(1))));
+    SFPV1_->setText(PlainText(DynamicValue(unit_.Kr_SFP_CurveCav(2))));
+    LowFlowSort_->setCurrentIndex(0);
+    TestSort_->setCurrentIndex(0);
+    TestFlöde_->setText(QStringLiteral("0"));
+    LimitSFP = float(NumValueSimple(SFPV0_->text()));
+    loading_ = false;
+    SelectSFPMode_Click();
+    // At load the speed control shows for a variable air volume only; a later change back to the
+    // standard mode shows it whatever the system.
+    FreqContr_->setVisible(modeCode() == 0 && systemKind_ == 2);
+    SFPV1_Change();
+    DrawCurve();
+    show();
+    raise();
+    activateWindow();
+}
+
+void V_CAV_SFP::SelectSFPMode_Click()
+{
+    const int mode = modeCode();
+    if (mode != 0) {
+        FreqContr_->setVisible(false);
+        const QSignalBlocker block(FreqContr_);
+        FreqContr_->setChecked(false);
+    } else {
+        FreqContr_->setVisible(true);
+    }
+    const bool limit = mode >= 1 && mode <= 5;
+    Label4_->setVisible(limit);
+    SFPV0_->setVisible(limit);
+    godtalsort4_->setVisible(limit);
+    if (mode == 4 || mode == 5) {
+        Label4_->setText(texts_.Strings(SfpTextHighest));
+        const int stored = int(std::nearbyint(unit_.Kr_SFP_CurveCav(0)));
+        if (stored != 4 && stored != 5)
+            SFPV0_->setText(PlainText(DynamicValue(10 * DimSFP)));
+    } else {
+        Label4_->setText(texts_.Strings(SfpTextLowest));
+    }
+    const bool breakFlow = mode >= 1 && mode <= 3;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label6_, SFPV1_, LowFlowSort_, Flowinfo_[0]})
+        w->setVisible(breakFlow);
+    TestFlöde_Change();
+}
+
+void V_CAV_SFP::SFPV1_Change()
+{
+    BreakFlow = flowOf(SFPV1_, LowFlowSort_);
+    Flowinfo_[0]->setText(Format(BreakFlow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²"));
+    TestFlöde_Change();
+}
+
+void V_CAV_SFP::TestFlöde_Change()
+{
+    TestFlow = flowOf(TestFlöde_, TestSort_);
+    Flowinfo_[1]->setText(Format(TestFlow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²"));
+    DrawCurve();
+    TestResultat_->setText(texts_.Strings(SfpTextTestResult) + Format(TestSFP, QStringLiteral("0.00")) +
+                           QStringLiteral(" ") + texts_.Strings(SfpTextSfpUnit));
+}
+
+void V_CAV_SFP::DrawCurve()
+{
+    SfpPercentChartData c = SfpPercentChart(modeCode(), systemKind_, DimSFP, FreqContr_->isChecked(), DimFlow,
+                                            TestFlow, BreakFlow, LimitSFP);
+    TestSFP = float(c.testSfp);
+    for (int i = 0; i < 2; ++i) {
+        QString t;
+        if (c.shown && c.legend[i] != 0) {
+            t = texts_.Strings(c.legend[i]);
+            if (c.legendMark[i])
+                t = (c.legendChecked[i] ? texts_.Strings(SfpTextMark) : QStringLiteral("( )")) + QStringLiteral(" ") + t;
+        }
+        Desc_[i]->setText(t);
+    }
+    SFPGraph_->setChart(std::move(c));
+}
+
+void V_CAV_SFP::Ok_Click()
+{
+    unit_.Kr_SFP_CurveCav(0) = float(modeCode());
+    unit_.Kr_SFP_CurveCav(1) = float(NumValueSimple(SFPV0_->text()));
+    unit_.Kr_SFP_CurveCav(2) = BreakFlow;
+    unit_.findChild<QCheckBox*>(QStringLiteral("FreqContr"))->setChecked(FreqContr_->isChecked());
+    accept();
+}
+
+void V_CAV_SFP::SaveTest_Click(int index)
+{
+    // Every number must be one before anything is written.
+    if (!fields_.checkAll())
+        return;
+    if (index == 1)
+        unit_.SetFlowData(float(NumValueSimple(TestFlöde_->text())), TestSort_->currentIndex());
+    DrawCurve();
+    unit_.SetSFP(TestSFP);
+    Ok_Click();
 }
 
 }  // namespace kr7

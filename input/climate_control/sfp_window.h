@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -60,10 +61,45 @@ private:
     SfpChartData chart_;
 };
 
+// The older window's chart: flow and SFP in percent of the design values, on a fixed scale.
+struct SfpPercentChartData {
+    bool shown = false;
+    QPolygonF curve;          // in percent
+    double testPercent = 0;   // the test flow, % of the design flow (0: no test)
+    double testSfpPercent = 0;
+    double testSfp = 0;       // kW/(m³/s)
+    float dimSfp = 0;
+    int legend[2] = {0, 0};
+    bool legendMark[2] = {false, false};
+    bool legendChecked[2] = {false, false};
+};
+
+// The curve of a mode in percent: a design SFP or flow of 0 draws nothing and tests the design SFP.
+// Below 25 % of the design flow in modes 4 and 5 the limit caps the whole SFP, not only the rise.
+SfpPercentChartData SfpPercentChart(int mode, int systemKind, float dimSfp, bool speedControl, float dimFlow,
+                                    float testFlow, float breakFlow, float limitSfp);
+
+class SfpPercentGraph : public QWidget {
+public:
+    SfpPercentGraph(const Texts& texts, QWidget* parent = nullptr);
+    void setChart(SfpPercentChartData chart);
+    const SfpPercentChartData& chart() const { return chart_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const Texts& texts_;
+    SfpPercentChartData chart_;
+};
+
+class V_CAV_SFP;
+
 class V_CAV_SFP_12 : public QDialog {
 public:
     // The unit window it edits, and the system kind of the day type the unit window shows.
     V_CAV_SFP_12(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+    ~V_CAV_SFP_12() override;
 
     // Fills the window from the unit window and shows it (not modal).
     void Show();
@@ -104,6 +140,50 @@ private:
     QComboBox* TestFlödeSort_ = nullptr;
     QLabel* TestResultat_ = nullptr;
     QLabel* HelpText_ = nullptr;
+    std::unique_ptr<V_CAV_SFP> older_;
+};
+
+// V_CAV_SFP, the older fan-power window ("Äldre menyn"): the modes without "Konstant", the design flow
+// and SFP taken from the unit window as they are, the chart in percent of them.
+class V_CAV_SFP : public QDialog {
+public:
+    V_CAV_SFP(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+
+    void Show();
+    void DrawCurve();
+
+    float DimFlow = 0, DimSFP = 0, LimitSFP = 0, BreakFlow = 0, TestFlow = 0, TestSFP = 0;
+
+private:
+    void SelectSFPMode_Click();
+    void SFPV1_Change();
+    void TestFlöde_Change();
+    void Ok_Click();
+    void SaveTest_Click(int index);
+    int modeCode() const;
+    float flowOf(QLineEdit* box, QComboBox* sort) const;
+
+    V_CAV& unit_;
+    int systemKind_;
+    Prompt& prompt_;
+    const Texts& texts_;
+    NumberFields fields_;
+    bool loading_ = false;
+    int storedMode_ = 0;
+    QComboBox* SelectSFPMode_ = nullptr;
+    QCheckBox* FreqContr_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QLineEdit* SFPV0_ = nullptr;
+    QLabel* godtalsort4_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QLineEdit* SFPV1_ = nullptr;
+    QComboBox* LowFlowSort_ = nullptr;
+    QLabel* Flowinfo_[2] = {nullptr, nullptr};
+    QLabel* Desc_[2] = {nullptr, nullptr};
+    SfpPercentGraph* SFPGraph_ = nullptr;
+    QLineEdit* TestFlöde_ = nullptr;
+    QComboBox* TestSort_ = nullptr;
+    QLabel* TestResultat_ = nullptr;
 };
 
 }  // namespace kr7

@@ -4,7 +4,9 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "input/air_handling_unit/v_cav.h"
+#include "model/hvac/fan_power.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -46,6 +48,52 @@ TEST(SfpChart, NiceAxesAndTheCurveOfEachMode)
     EXPECT_FALSE(SfpChart(1, 1, 0, false, 1, 0, 0, 0).shown);
     EXPECT_FALSE(SfpChart(1, 1, 2, false, 0, 0, 0, 0).shown);
     EXPECT_FALSE(SfpChart(-1, 1, 2, false, 1, 0, 0, 0).shown);
+}
+
+TEST(SfpPercentChart, TheOlderChartInPercentOfTheDesignValues)
+{
+    // Design SFP 2.0 at the design flow 1 l/s m²; the test SFP is read off the percent curve.
+    struct Case {
+        const char* what;
+        int mode, systemKind;
+        bool speedControl;
+        float testFlow, breakFlow, limit;
+        double sfp;
+    };
+    const Case cases[] = {
+        // 50 % to 100 % of the flow rises from 30 % (0.6 of 2.0) to 100 %: 75 % gives 65 %.
+        {"linear", 1, 1, false, 0.75f, 0.5f, 0.6f, 1.3},
+        {"standard of a CAV is constant", 0, 1, true, 0.5f, 0, 0, 2.0},
+        {"standard of a VAV with speed control", 0, 2, true, 0.5f, 0, 0, 2.0 * std::pow(0.5, 1.5)},
+        {"standard of a VAV without", 0, 2, false, 0.5f, 0, 0, 1.0},
+        // Below 25 % the whole SFP is capped: 3.16 % + 4^2.5 % = 35.2 % under a cap of 50 %, then of 25 %.
+        {"speed-controlled under its cap", 4, 1, false, 0.1f, 0, 1.0f, 2.0 * (100 * std::pow(0.1, 1.5) + 32) / 100},
+        {"speed-controlled at its cap", 4, 1, false, 0.1f, 0, 0.5f, 0.5},
+        {"vane-controlled above 25 %", 5, 1, false, 0.5f, 0, 0.5f, 1.0},
+        // Below the break flow the limit; above it the rise to the power 1 from the break flow on.
+        {"vane with a lowest SFP, below the break", 3, 1, false, 0.3f, 0.5f, 0.6f, 0.6},
+        {"vane with a lowest SFP, above the break", 3, 1, false, 0.75f, 0.5f, 0.6f, 0.6 + 1.4 * 25.0 / 50},
+    };
+    for (const Case& c : cases) {
+        const SfpPercentChartData d = SfpPercentChart(c.mode, c.systemKind, 2.0f, c.speedControl, 1.0f, c.testFlow,
+                                                      c.breakFlow, c.limit);
+        ASSERT_TRUE(d.shown) << c.what;
+        EXPECT_NEAR(d.testSfp, c.sfp, 1e-4) << c.what;
+        EXPECT_NEAR(d.testSfpPercent, 100 * c.sfp / 2.0, 1e-3) << c.what;
+        EXPECT_NEAR(d.testPercent, 100 * c.testFlow, 1e-3) << c.what;
+    }
+    // The newer routine caps only the rise: the two charts part below 25 %.
+    EXPECT_NEAR(GetSFP_foraflow(4, 1, 2.0f, 0, 1.0f, 0.1f, 0, 0.5f), 2.0 * std::pow(0.1, 1.5) + 0.5, 1e-4);
+    // No test flow: no markers. No design flow or SFP: nothing drawn, the design SFP tested.
+    EXPECT_EQ(SfpPercentChart(1, 1, 2.0f, false, 1.0f, 0, 0.5f, 0.6f).testPercent, 0.0);
+    for (const SfpPercentChartData& d : {SfpPercentChart(1, 1, 2.0f, false, 0, 0.5f, 0.5f, 0.6f),
+                                         SfpPercentChart(1, 1, 0, false, 1.0f, 0.5f, 0.5f, 0.6f)}) {
+        EXPECT_FALSE(d.shown);
+        EXPECT_TRUE(d.curve.isEmpty());
+        EXPECT_EQ(d.testSfp, d.dimSfp);
+    }
+    // The linear curve runs from the limit at the break flow to the design point.
+    EXPECT_EQ(SfpPercentChart(1, 1, 2.0f, false, 1.0f, 0, 0.5f, 0.6f).curve.size(), 3);
 }
 
 // The fan-power window on an air-handling unit window of a CAV unit: design flow 1 l/s m², SFP 2.0.
@@ -132,6 +180,60 @@ TEST_F(SfpWindowTest, OkAndTheTestButtonsWriteIntoTheUnitWindowCancelDoesNot)
     EXPECT_EQ(curve(1), 0.8f);
 }
 
+TEST_F(SfpWindowTest, TheOlderWindowOpensFromTheNewerAndStoresOnItsOwnOk)
+{
+    open(english.texts());
+    V_CAV_SFP_12 w(*unit, 1, prompt, english.texts());
+    w.Show();
+    get<QPushButton>(w, "Old")->click();
+    QDialog* old = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("V_CAV_SFP") && top->isVisible())
+            old = static_cast<QDialog*>(top);
+    ASSERT_NE(old, nullptr);
+    EXPECT_TRUE(w.isVisible());
+    // It opens on the stored curve: linear, limit 0.6, break flow 0.5 l/s m².
+    EXPECT_EQ(get<QComboBox>(*old, "SelectSFPMode")->currentIndex(), 1);
+    EXPECT_EQ(get<QComboBox>(*old, "SelectSFPMode")->count(), 6);
+    EXPECT_EQ(get(*old, "SFPV0")->text(), "0.6");
+    get(*old, "TestFlöde")->setText("0.75");
+    EXPECT_EQ(get<QLabel>(*old, "TestResultat")->text(),
+              english.texts().Strings(4622) + Format(1.3, QStringLiteral("0.00")) + " " + english.texts().Strings(4612));
+    // A bad number is refused and nothing is stored.
+    get(*old, "SFPV0")->setText("abc");
+    get<QPushButton>(*old, "OK")->click();
+    EXPECT_TRUE(old->isVisible());
+    EXPECT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(1), 0.6f);
+    // Cancel stores nothing.
+    get<QComboBox>(*old, "SelectSFPMode")->setCurrentIndex(3);
+    get<QPushButton>(*old, "cancel")->click();
+    EXPECT_FALSE(old->isVisible());
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 1.0f);
+    // "Put in flow and SFP": the test flow becomes the unit's design flow, chosen by hand.
+    get<QPushButton>(w, "Old")->click();
+    EXPECT_TRUE(old->isVisible());
+    get<QComboBox>(*old, "SelectSFPMode")->setCurrentIndex(3);
+    get(*old, "SFPV0")->setText("0.8");
+    get(*old, "TestFlöde")->setText("0.75");
+    get<QPushButton>(*old, "SaveTest_1")->click();
+    EXPECT_FALSE(old->isVisible());
+    EXPECT_EQ(get(*unit, "MaxFlowExc")->text(), "0.75");
+    EXPECT_FALSE(get<QCheckBox>(*unit, "Auto_flow")->isChecked());
+    // 0.8 up to 0.5 l/s m², rising to 2.0 at 1: 0.75 gives 1.4.
+    EXPECT_EQ(get(*unit, "fantal")->text(), Format(1.4, QStringLiteral("0.00")));
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 3.0f);
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(1), 0.8f);
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(2), 0.5f);
+    // A stored constant curve, which has no entry here, opens without a mode and is kept by OK.
+    unit->Kr_SFP_CurveCav(0) = 6;
+    get<QPushButton>(w, "Old")->click();
+    EXPECT_EQ(get<QComboBox>(*old, "SelectSFPMode")->currentIndex(), -1);
+    get<QPushButton>(*old, "OK")->click();
+    EXPECT_EQ(unit->Kr_SFP_CurveCav(0), 6.0f);
+    w.reject();
+}
+
 TEST_F(SfpWindowTest, EveryTextComesFromTheLanguageFiles)
 {
     for (auto* language : {&swedish, &english}) {
@@ -142,6 +244,13 @@ TEST_F(SfpWindowTest, EveryTextComesFromTheLanguageFiles)
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
         kr7::testing::SaveScreenshot(w, QStringLiteral("sfp_%1").arg(language == &swedish ? "sv" : "en"));
         kr7::testing::SaveScreenshot(*unit, QStringLiteral("unit_sfp_%1").arg(language == &swedish ? "sv" : "en"));
+        V_CAV_SFP old(*unit, 1, prompt, language->texts());
+        old.Show();
+        old.findChild<QLineEdit*>(QStringLiteral("TestFlöde"))->setText("0.75");
+        const QStringList unboundOld = kr7::testing::UnboundTexts(old, language->texts());
+        EXPECT_TRUE(unboundOld.isEmpty()) << unboundOld.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(old, QStringLiteral("sfp_old_%1").arg(language == &swedish ? "sv" : "en"));
+        old.reject();
     }
 }
 

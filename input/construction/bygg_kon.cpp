@@ -1124,7 +1124,46 @@ bool Bygg_kon::partWindowOpen() const
 
 bool Bygg_kon::putWindowValue(int target, bool uValue, float value)
 {
-    const QString text = NumberFieldText(value);
+    return putWindowText(target, uValue, NumberFieldText(value));
+}
+
+int Bygg_kon::Pl_ActiveConstructForm() const
+{
+    if (OpenPartWindow<Kon_wall>(*this))
+        return 2;
+    if (OpenPartWindow<Kon_roof>(*this))
+        return 3;
+    if (ground_ && ground_->isVisible())
+        return 4;
+    return 1;
+}
+
+bool Bygg_kon::putWallUValue(int facade, const QString& text)
+{
+    Kon_wall* walls = OpenPartWindow<Kon_wall>(*this);
+    if (walls)
+        walls->putUValue(facade, text);
+    return walls != nullptr;
+}
+
+bool Bygg_kon::putRoofUValue(const QString& text)
+{
+    Kon_roof* roof = OpenPartWindow<Kon_roof>(*this);
+    if (roof)
+        roof->putRoofUValue(text);
+    return roof != nullptr;
+}
+
+bool Bygg_kon::putSlabUValue(const QString& text)
+{
+    if (!ground_ || !ground_->isVisible())
+        return false;
+    ground_->SetCalculatedUValue(0, text);
+    return true;
+}
+
+bool Bygg_kon::putWindowText(int target, bool uValue, const QString& text)
+{
     if (target >= 0 && target <= 3) {
         if (Kon_win* windows = OpenPartWindow<Kon_win>(*this)) {
             windows->putValue(target, uValue, text);

@@ -97,6 +97,17 @@ public:
     // roof; the U-value or the solar factor) goes into the box of the open window window or roof window
     // that edits it, as if typed there; false when no such window is open.
     bool putWindowValue(int target, bool uValue, float value);
+    // The same with the value as the text the box is to show.
+    bool putWindowText(int target, bool uValue, const QString& text);
+    // The construction window active for the U-value calculators: 2 while the wall window is open over
+    // this one, 3 the roof window, 4 a ground window, else 1 (this window).
+    int Pl_ActiveConstructForm() const;
+    // A calculated U-value into the box of the open part window that edits it, as if typed there: a
+    // facade's wall (0 south, 1 east, 2 west, 3 north), the roof, the slab. False when that window is
+    // not open.
+    bool putWallUValue(int facade, const QString& text);
+    bool putRoofUValue(const QString& text);
+    bool putSlabUValue(const QString& text);
     // True while the window of one part (walls, windows, roof, ...) is open over this window.
     bool partWindowOpen() const;
 

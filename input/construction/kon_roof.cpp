@@ -221,4 +221,10 @@ void Kon_roof::putValue(bool uValue, const QString& text)
     Bl_RoofChanged_ = true;
 }
 
+void Kon_roof::putRoofUValue(const QString& text)
+{
+    rvarde_[2]->setText(text);
+    Bl_RoofChanged_ = true;
+}
+
 }  // namespace kr7

@@ -23,6 +23,8 @@ public:
     // A value another window puts in: the U-value of the roof windows into rvarde(6), their solar
     // factor into rvarde(5). OK takes it as typed.
     void putValue(bool uValue, const QString& text);
+    // The U-value of the roof itself into rvarde(2), as the layer calculator hands it.
+    void putRoofUValue(const QString& text);
 
 private:
     void ok();

@@ -207,6 +207,22 @@ void Kon_wall::specialEdited()
 
 void Kon_wall::help(int row) { prompt_.inform(texts_.Strings(TextHelpFirst + row), Icon::Information); }
 
+void Kon_wall::putUValue(int facade, const QString& text)
+{
+    if (facade < 0 || facade > 3)
+        return;
+    FacadeValueRow& row = *rows_[2];
+    // A row that shows one value for all facades, or one per pair, would put its shown value over the
+    // facade's on OK: it shows the facades one by one first, with what it holds.
+    if (row.mode() == 1 || row.mode() == 2) {
+        row.copyShownToFacades();
+        row.follow(row.mode(), 4);
+    }
+    row.box(FacadeValueRow::Box(FacadeValueRow::Vs0 + facade))->setText(text);
+    if (facade == 0)
+        row.box(FacadeValueRow::V0)->setText(text);
+}
+
 void Kon_wall::ok()
 {
     // A refused box keeps the window open with nothing stored.

@@ -47,6 +47,9 @@ public:
 
     // OK: checks and stores; the window stays open when something is refused or answered no.
     void ok();
+    // A U-value another window puts in for a facade (0 south, 1 east, 2 west, 3 north); OK takes it as
+    // typed.
+    void putUValue(int facade, const QString& text);
 
 private:
     void build();

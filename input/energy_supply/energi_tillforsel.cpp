@@ -1,9 +1,11 @@
 #include "input/energy_supply/energi_tillforsel.h"
 
+#include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/ui/form_translation.h"
+#include "model/heatproduction/heat_pump_texts.h"
 #include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/power_description.h"
 #include "model/heatproduction/prim_energy_data.h"
@@ -206,6 +208,11 @@ void EnergiTillforsel::build()
     auto* solar = new QVBoxLayout(Solarcollector_);
     Solartext_ = Named(new QLabel(Solarcollector_), QStringLiteral("Solartext"), 5440);
     solar->addWidget(Solartext_);
+    // Kept with the unit through the show and store cycle, not shown.
+    SellEl_ = Named(new QCheckBox(Solarcollector_), QStringLiteral("SellEl"), 2967);
+    SellEl_->setTristate(true);
+    SellEl_->hide();
+    solar->addWidget(SellEl_);
     solar->addStretch(1);
     Solarcollector_->hide();
     g->addWidget(Solarcollector_, 9, 0, 1, 4);
@@ -221,7 +228,44 @@ void EnergiTillforsel::build()
     g->addWidget(Named(new QLabel(w), QStringLiteral("DetailDataLabel_1"), 5472), 1, 0);
     Efficiency_ = Named(new QLineEdit(w), QStringLiteral("DetailDataText_1"));
     g->addWidget(Efficiency_, 1, 1);
-    g->setRowStretch(2, 1);
+    for (int e = 0; e < HpTextCount; ++e) {
+        HPtext_[std::size_t(e)] = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("HPtext_%1").arg(e));
+        HPtext_[std::size_t(e)]->setMaximumWidth(70);
+    }
+    auto hp = [this](int e) { return HPtext_[std::size_t(e)]; };
+    // The COP table: the heat-carrier axis down the left, the brine axis along the bottom.
+    auto* vp = Named(new QGroupBox(w), QStringLiteral("VPPic"), 5489);
+    auto* vg = new QGridLayout(vp);
+    vg->addWidget(Named(new QLabel(vp), QStringLiteral("VPMaxHeatLabel"), 1058), 0, 0);
+    vg->addWidget(hp(21), 0, 1);
+    vg->addWidget(Named(new QLabel(vp), QStringLiteral("VPHeatAxisLabel"), 5485), 1, 0, 2, 1);
+    vg->addWidget(hp(15), 1, 1);
+    vg->addWidget(hp(17), 1, 2);
+    vg->addWidget(hp(18), 1, 3);
+    vg->addWidget(hp(16), 2, 1);
+    vg->addWidget(hp(19), 2, 2);
+    vg->addWidget(hp(20), 2, 3);
+    vg->addWidget(Named(new QLabel(vp), QStringLiteral("VPMinHeatLabel"), 2966), 3, 0);
+    vg->addWidget(hp(25), 3, 1);
+    vg->addWidget(hp(22), 4, 1);
+    vg->addWidget(hp(13), 4, 2);
+    vg->addWidget(hp(14), 4, 3);
+    vg->addWidget(hp(24), 4, 4);
+    vg->addWidget(Named(new QLabel(vp), QStringLiteral("VPMinBrineLabel"), 2966), 5, 1);
+    vg->addWidget(Named(new QLabel(vp), QStringLiteral("VPBrineAxisLabel"), 5401), 5, 2, 1, 2, Qt::AlignHCenter);
+    vg->addWidget(Named(new QLabel(vp), QStringLiteral("VPMaxBrineLabel"), 1058), 5, 4);
+    auto* label0 = Named(new QLabel(vp), QStringLiteral("HPtextLabel_0"), 2968);
+    label0->setWordWrap(true);
+    vg->addWidget(label0, 6, 0, 1, 4);
+    vg->addWidget(hp(0), 6, 4);
+    // NoLoEff is kept with the unit but shown nowhere.
+    auto* label2 = Named(new QLabel(vp), QStringLiteral("HPtextLabel_2"), 2969);
+    vg->addWidget(label2, 7, 0, 1, 4);
+    vg->addWidget(hp(2), 7, 4);
+    label2->hide();
+    hp(2)->hide();
+    g->addWidget(vp, 2, 0, 1, 2);
+    g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
 
     // 2 priorities and work mode: the three priority rows side by side, first priority at the left,
@@ -316,6 +360,14 @@ void EnergiTillforsel::build()
     TaxeOption_[1] = Named(new QRadioButton(w), QStringLiteral("TaxeOption_1"), 6955);
     g->addWidget(TaxeOption_[0], 0, 0, 1, 2);
     g->addWidget(TaxeOption_[1], 1, 0, 1, 2);
+    TaxaEdit_ = Named(new QPushButton(w), QStringLiteral("TaxaEdit"), 5219);
+    g->addWidget(TaxaEdit_, 1, 2);
+    TaxaEdit_->hide();
+    if (!c_.editTariff) {
+        TaxaEdit_->setEnabled(false);
+        TaxaEdit_->setProperty("ComesLater", true);
+        TaxaEdit_->setToolTip(t.Strings(8200));
+    }
     FuelPrice_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelPrice"));
     g->addWidget(Named(new QLabel(w), QStringLiteral("FuelPriceLabel"), 5377), 2, 0);
     g->addWidget(FuelPrice_, 2, 1);
@@ -327,7 +379,35 @@ void EnergiTillforsel::build()
     g->addWidget(Named(new QLabel(w), QStringLiteral("SysTempMenyLabel"), 5449), 0, 0);
     SysTempMenyLista_ = Named(new QComboBox(w), QStringLiteral("SysTempMenyLista"));
     g->addWidget(SysTempMenyLista_, 0, 1);
-    g->setRowStretch(1, 1);
+    // The system-temperature curve: the values at the lower outdoor temperature to the left, at the
+    // upper one to the right.
+    auto* st = Named(new QGroupBox(w), QStringLiteral("SysTempPic"), 5417);
+    auto* sg = new QGridLayout(st);
+    const struct {
+        int left, right, leftText, rightText;
+    } curveRows[] = {{3, 4, 5401, 0}, {5, 8, 5487, 5468}, {6, 9, 5486, 5431}, {7, 10, 5488, 5470}};
+    int row = 0;
+    for (const auto& r : curveRows) {
+        sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_%1").arg(r.left), r.leftText), row, 0);
+        sg->addWidget(hp(r.left), row, 1);
+        sg->addWidget(hp(r.right), row, 2);
+        if (r.rightText != 0)
+            sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_%1").arg(r.right), r.rightText), row, 3);
+        ++row;
+    }
+    sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_11"), 5465), row, 0);
+    sg->addWidget(hp(11), row, 1);
+    sg->addWidget(hp(12), row, 2);
+    sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_12"), 5466), row, 3);
+    ++row;
+    sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_1"), 5409), row, 0);
+    sg->addWidget(hp(1), row, 1);
+    ++row;
+    sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_23"), 5392), row, 0);
+    sg->addWidget(hp(23), row, 1);
+    sg->setColumnStretch(3, 1);
+    g->addWidget(st, 1, 0, 1, 2);
+    g->setRowStretch(2, 1);
     g->setColumnStretch(1, 1);
 
     right->addWidget(property, 1);
@@ -386,6 +466,12 @@ void EnergiTillforsel::build()
     fields_.addHeld(FuelEnergy_, 6953, 0, 1e9);
     fields_.addHeld(FuelCO2_, 5358, 0, 1e6);
     fields_.addHeld(FuelPrice_, 5377, 0, 1e6);
+
+    // The heat-pump texts: temperatures and heat factors; the hidden whole-number entry is 0 or 1.
+    const int hpName[HpTextCount] = {2968, 5409, 2969, 5401, 5401, 5487, 5486, 5488, 5468, 5431, 5470, 5465, 5465,
+                                     5401, 5401, 5485, 5485, 5489, 5489, 5489, 5489, 1058, 2966, 5392, 1058, 2966};
+    for (int e = 0; e < HpTextCount; ++e)
+        fields_.addHeld(HPtext_[std::size_t(e)], hpName[e], e == 2 ? 0 : -1000, e == 2 ? 1 : 1000);
 
     // Handlers: what code writes into a control while a unit is shown never marks it.
     // The name: the unit's own while typed, and the list line of the selected unit follows it at once.
@@ -472,10 +558,27 @@ void EnergiTillforsel::build()
     }
     for (QCheckBox* b : SolarCell_)
         markOnEdit(b);
+    // A typed heat-pump value reaches the unit at once.
+    for (int e = 0; e < HpTextCount; ++e)
+        onChange(HPtext_[std::size_t(e)], [this, e] {
+            if (showing_.isSet() || !editUnit_)
+                return;
+            try {
+                SetHpEntry(*editUnit_, e, HPtext_[std::size_t(e)]->text());
+            } catch (const RuntimeError&) {
+                // A number the field cannot hold stays out of the unit; the box refuses it when left.
+            }
+            SetEdit(HPtext_[std::size_t(e)]);
+        });
     for (QCheckBox* b : DayAcc_)
         markOnEdit(b);
-    for (QRadioButton* b : TaxeOption_)
-        markOnEdit(b);
+    // The tariff kind marks nothing: it reaches the unit when the unit is stored. The tariff's own
+    // button is there for the power tariff only.
+    onChange(TaxeOption_[1], [this](bool on) { TaxaEdit_->setVisible(on); });
+    onClick(TaxaEdit_, [this] {
+        if (c_.editTariff && editUnit_)
+            c_.editTariff(editUnit_->Price().Taxa());
+    });
     onChange(PowerMenyLista_, [this] {
         if (!editUnit_)
             return;
@@ -902,6 +1005,7 @@ void EnergiTillforsel::Update_Click()
     priorPage_ = PriorPageOf(u, solarKindChosen());
     showPriorPage();
     COPmenyLista_->setCurrentIndex(u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
+    Print_HPtext_AllData(u);
     Efficiency_->setText(QString::number(u.Efficiency));
     SysTempMenyLista_->setCurrentIndex(u.SysTempMenyNr < SysTempMenyLista_->count() ? u.SysTempMenyNr : -1);
     if (HeaterType_->currentIndex() >= 1) {
@@ -930,6 +1034,7 @@ void EnergiTillforsel::SaveEdits_Click()
     PrimärEnergiUnits& u = *editUnit_;
     readPriorPage();
     StorePriorPage(priorPage_, u);
+    Read_HPtext_AllData(u);
     u.Solarcell_1 = SolarCell_[0]->isChecked() ? 1 : 0;
     u.Solarcell_2 = SolarCell_[1]->isChecked() ? 1 : 0;
     u.TypeNr = static_cast<std::int16_t>(PowerMenyLista_->currentIndex());
@@ -1139,7 +1244,12 @@ void EnergiTillforsel::Ok_Click()
 {
     if (!fields_.acceptAll())
         return;
+    // The shown unit is stored: after a Yes to its marked edits, or as it stands when nothing is marked
+    // (choices that mark nothing, the tariff kind, reach it so); a No drops the marked edits.
+    const bool pending = editsPending_;
     Check_HitchUnit();
+    if (!pending)
+        SaveEdits_Click();
     Primärenergi& t = *target_;
     for (int i = 1; i <= t.UnitNr; ++i)
         t.setUnit(i, nullptr);
@@ -1154,6 +1264,49 @@ void EnergiTillforsel::Ok_Click()
     accept();
     if (c_.stored)
         c_.stored();
+}
+
+void EnergiTillforsel::Read_HPtext_UnoData(PrimärEnergiUnits& unit, int index)
+{
+    if (index == HpSellElEntry) {
+        const Qt::CheckState state = SellEl_->checkState();
+        unit.NoLimitSolarCell = state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0;
+        return;
+    }
+    if (index < 0 || index > HpSellElEntry) {
+        c_.prompt.message(HpTextIndexMessage + QString::number(index), Buttons::Ok);
+        return;
+    }
+    SetHpEntry(unit, index, HPtext_[std::size_t(index)]->text());
+}
+
+void EnergiTillforsel::Read_HPtext_AllData(PrimärEnergiUnits& unit)
+{
+    try {
+        for (int e = 0; e <= HpSellElEntry; ++e)
+            Read_HPtext_UnoData(unit, e);
+    } catch (const RuntimeError&) {
+        // The entries after the one the unit cannot hold keep their values.
+    }
+}
+
+void EnergiTillforsel::Print_HPtext_UnoData(const PrimärEnergiUnits& unit, int index)
+{
+    if (index < 0 || index >= HpTextCount) {
+        c_.prompt.message(HpTextIndexMessage + QString::number(index), Buttons::Ok);
+        return;
+    }
+    HPtext_[std::size_t(index)]->setText(HpEntryText(unit, index));
+}
+
+void EnergiTillforsel::Print_HPtext_AllData(const PrimärEnergiUnits& unit)
+{
+    auto _ = showing_.set();
+    for (int e = 0; e < HpTextCount; ++e)
+        Print_HPtext_UnoData(unit, e);
+    SellEl_->setCheckState(unit.NoLimitSolarCell == 1   ? Qt::Checked
+                           : unit.NoLimitSolarCell == 2 ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
 }
 
 FileChoice EnergiTillforsel::unitFileChoice(int title, const QString& extension) const

@@ -36,6 +36,7 @@ class PrimEnergyData;
 class Primärenergi;
 class PrimärEnergiUnits;
 class Prompt;
+class Taxesystem_Class;
 class Texts;
 
 struct EnergySupplyContext {
@@ -50,6 +51,9 @@ struct EnergySupplyContext {
     // The calculation help of the heat source's power (may be empty: the button waits for a later
     // version). It gives the winter and the summer power to enter, each when chosen.
     std::function<std::pair<std::optional<float>, std::optional<float>>()> sourcePowerHelp;
+    // The district-heating tariff window on a unit's own tariff, modal; it writes the tariff on its OK
+    // (may be empty: the button waits for a later version).
+    std::function<void(Taxesystem_Class&)> editTariff;
     // The folder the unit files are looked for in first: the project folder (may be empty).
     std::function<QString()> projectFolder;
 };
@@ -62,6 +66,13 @@ public:
     // The power description under the power limit (the heat-pump powers it gives).
     void DescribePower();
     void LimetedSourcePower_SetRest();
+
+    // The heat-pump data texts: entry 0..25 of HPtext and the export box SellEl as entry 26, between
+    // any unit and the texts shown. A number a field cannot hold stops the reading there.
+    void Read_HPtext_UnoData(PrimärEnergiUnits& unit, int index);
+    void Read_HPtext_AllData(PrimärEnergiUnits& unit);
+    void Print_HPtext_UnoData(const PrimärEnergiUnits& unit, int index);
+    void Print_HPtext_AllData(const PrimärEnergiUnits& unit);
 
     // Loads a working copy of `target`; OK hands the edited units back to it.
     void Form_Load(Primärenergi& target);
@@ -168,6 +179,8 @@ private:
     QPushButton* Command2_ = nullptr;
     QLabel* ProdHeat_ = nullptr;
     QWidget* Solarcollector_ = nullptr;
+    std::array<QLineEdit*, 26> HPtext_{};
+    QCheckBox* SellEl_ = nullptr;
     QLabel* Solartext_ = nullptr;
     QComboBox* COPmenyLista_ = nullptr;
     QLineEdit* Efficiency_ = nullptr;
@@ -188,6 +201,7 @@ private:
               *FuelPrice_ = nullptr;
     QComboBox* FuelSort_ = nullptr;
     std::array<QRadioButton*, 2> TaxeOption_{};
+    QPushButton* TaxaEdit_ = nullptr;
     QComboBox* SysTempMenyLista_ = nullptr;
     QGroupBox* SelectANewUnitPic_ = nullptr;
     QListWidget* SelectANewUnitTypelist_ = nullptr;

@@ -49,7 +49,7 @@ protected:
     std::unique_ptr<EnergiTillforsel> open(const Texts& texts)
     {
         auto w = std::make_unique<EnergiTillforsel>(
-            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {}, {}});
+            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {}, {}, {}});
         w->Form_Load(supply);
         w->show();
         return w;
@@ -292,6 +292,61 @@ TEST_F(EnergySupplyEditorTest, ALimitedHeatPumpDescribesItsPowersAndTakesItsSour
     EXPECT_EQ(supply.Unit(3)->LimetedSourcePower, 1);
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimetedSourcePowerValue_v, 2.5f);
     EXPECT_FLOAT_EQ(supply.Unit(3)->LimitedPower, 2);
+}
+
+TEST_F(EnergySupplyEditorTest, HeatPumpTextsReachTheEditedUnitAtOnce)
+{
+    supply.Unit(3)->COPBrineLowHeatCircHigh = 3;
+    supply.Unit(3)->NoLimitSolarCell = 2;
+    auto w = open(english.texts());
+    EXPECT_EQ(find<QLineEdit>(*w, "HPtext_17")->text(), "3");
+    EXPECT_EQ(find<QCheckBox>(*w, "SellEl")->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(w->EditsPending());
+    type(*w, "HPtext_17", QStringLiteral("2,5"));
+    EXPECT_FLOAT_EQ(w->EditUnit().COPBrineLowHeatCircHigh, 2.5f);
+    EXPECT_TRUE(w->EditsPending());
+    // Reading the texts into another unit leaves the edited one as it is.
+    PrimärEnergiUnits other;
+    w->EditUnit().HeatCircHigh = 55;
+    w->Read_HPtext_AllData(other);
+    EXPECT_FLOAT_EQ(other.COPBrineLowHeatCircHigh, 2.5f);
+    EXPECT_EQ(other.NoLimitSolarCell, 2);
+    EXPECT_FLOAT_EQ(w->EditUnit().HeatCircHigh, 55);
+    prompt.clear();
+    w->Read_HPtext_UnoData(other, 27);
+    EXPECT_EQ(prompt.messages().size(), 1);
+
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab2"));
+    tabs->setCurrentIndex(1);
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_cop_en"));
+    tabs->setCurrentIndex(5);
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_systemp_en"));
+    // A heat factor that is no number is refused at OK.
+    type(*w, "HPtext_18", QStringLiteral("1e40"));
+    prompt.clear();
+    click(*w, "ok");
+    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(prompt.messages().size(), 1);
+    type(*w, "HPtext_18", QStringLiteral("4"));
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_FLOAT_EQ(supply.Unit(3)->COPBrineLowHeatCircHigh, 2.5f);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->COPBrineHighHeatCircHigh, 4);
+}
+
+TEST_F(EnergySupplyEditorTest, ThePowerTariffShowsItsButtonAndTheChoiceIsStoredWithTheUnit)
+{
+    supply.Unit(3)->Price().TaxeSystem = 1;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(4);
+    auto* button = find<QPushButton>(*w, "TaxaEdit");
+    EXPECT_TRUE(find<QRadioButton>(*w, "TaxeOption_1")->isChecked());
+    EXPECT_TRUE(button->isVisible());
+    click(*w, "TaxeOption_0");
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_FALSE(w->EditsPending());
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->Price().TaxeSystem, 0);
 }
 
 TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,9 +120,11 @@ ExtraElWindow::ExtraElWindow(Prompt& prompt, const Texts& texts, ScheduleWindows
     totstr_->setMinimumWidth(160);
     remov_ = Named(new QPushButton(QStringLiteral("&Ta bort"), this), QStringLiteral("remov"), 1079);
     auto* print = Named(new QPushButton(QStringLiteral("&Utskrift"), this), QStringLiteral("EEF_Print"), 1080);
-    // The extra-electricity print comes with the printed reports.
+    EEF_Print_ = print;
     print->setEnabled(false);
-    print->setToolTip(texts.Strings(8200));
+    // Shown while the list prints.
+    Utskr_panel_ = Named(new QLabel(QStringLiteral("UTSKRIFT PÅGÅR"), this), QStringLiteral("Utskr_panel"), 3110);
+    Utskr_panel_->hide();
     auto* ok = Named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("ok"), 286);
     auto* cancel = Named(new QPushButton(QStringLiteral("&Avbryt"), this), QStringLiteral("cancel"), 287);
     cancel->setProperty("CancelsInput", true);
@@ -129,6 +132,7 @@ ExtraElWindow::ExtraElWindow(Prompt& prompt, const Texts& texts, ScheduleWindows
     side->addWidget(totstr_);
     side->addStretch(1);
     side->addWidget(remov_);
+    side->addWidget(Utskr_panel_);
     side->addWidget(print);
     side->addWidget(ok);
     side->addWidget(cancel);
@@ -140,8 +144,28 @@ ExtraElWindow::ExtraElWindow(Prompt& prompt, const Texts& texts, ScheduleWindows
         sco_upp();
     });
     onClick(remov_, [this] { remov_Click(); });
+    onClick(print, [this] { EEF_Print_Click(); });
     onClick(ok, [this] { Ok_Click(); });
     onClick(cancel, [this] { hide(); });
+}
+
+void ExtraElWindow::setPrint(std::function<void(const ExtraElList&)> print)
+{
+    print_ = std::move(print);
+    EEF_Print_->setEnabled(bool(print_));
+}
+
+void ExtraElWindow::EEF_Print_Click()
+{
+    if (!print_)
+        return;
+    // A number still being typed counts as typed.
+    if (!fields_.acceptAll())
+        return;
+    Utskr_panel_->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    print_(list_);
+    Utskr_panel_->hide();
 }
 
 int ExtraElWindow::slotOf(int row) const { return Scroll_->value() + row; }

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -47,6 +48,8 @@ public:
     void sco_upp();
 
     const ExtraElList& workingList() const { return list_; }
+    // Prints the working list, the edits not yet stored included; the print button works when it is set.
+    void setPrint(std::function<void(const ExtraElList&)> print);
     int Act_Index = -1;
     int Act_Rad = 0;
 
@@ -70,6 +73,7 @@ private:
     void colourRows();
     void numberChanged(int row, int field);
     void remov_Click();
+    void EEF_Print_Click();
     void Ok_Click();
     // The slot a row shows.
     int slotOf(int row) const;
@@ -85,6 +89,9 @@ private:
     QLabel* Antnamn_ = nullptr;
     QLabel* totstr_ = nullptr;
     QPushButton* remov_ = nullptr;
+    QPushButton* EEF_Print_ = nullptr;
+    QLabel* Utskr_panel_ = nullptr;
+    std::function<void(const ExtraElList&)> print_;
     int filling_ = 0;
     NumberFields fields_{prompt_, texts_, this};
 };

@@ -146,5 +146,34 @@ TEST(ExtraElWindow, ShowsOneLanguage)
     }
 }
 
+TEST(ExtraElWindow, PrintShowsTheEditsNotYetStoredAndStoresNothing)
+{
+    ElWindow t;
+    t.w.Show();
+    auto* print = t.find<QPushButton>(QStringLiteral("EEF_Print"));
+    EXPECT_FALSE(print->isEnabled());
+    int printed = 0;
+    float power = -1;
+    t.w.setPrint([&](const ExtraElList& list) {
+        ++printed;
+        power = list.Krt_ExtraEl(0).Effekt;
+        EXPECT_FALSE(t.find<QLabel>(QStringLiteral("Utskr_panel"))->isHidden());
+    });
+    ASSERT_TRUE(print->isEnabled());
+    t.find(QStringLiteral("Text4_0"))->setText(QStringLiteral("4"));
+    print->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_FLOAT_EQ(power, 4);
+    EXPECT_TRUE(t.find<QLabel>(QStringLiteral("Utskr_panel"))->isHidden());
+    EXPECT_FLOAT_EQ(t.project.kr.Kr_ExtraEl(0).Data_1, 0);
+    EXPECT_EQ(t.host.stamps, 0);
+
+    // A refused number prints nothing.
+    t.find(QStringLiteral("Text4_0"))->setText(QStringLiteral("abc"));
+    print->click();
+    EXPECT_EQ(printed, 1);
+    t.find<QPushButton>(QStringLiteral("cancel"))->click();
+}
+
 }  // namespace
 }  // namespace kr7

@@ -31,9 +31,18 @@ void InternalGainsWindows::open()
 
 ExtraElWindow& InternalGainsWindows::extraElectricity()
 {
-    if (!extraEl_)
+    if (!extraEl_) {
         extraEl_ = std::make_unique<ExtraElWindow>(c_.prompt, c_.texts, c_.host, c_.project);
+        extraEl_->setPrint(extraElPrint_);
+    }
     return *extraEl_;
+}
+
+void InternalGainsWindows::setExtraElPrint(std::function<void(const ExtraElList&)> print)
+{
+    extraElPrint_ = std::move(print);
+    if (extraEl_)
+        extraEl_->setPrint(extraElPrint_);
 }
 
 void InternalGainsWindows::deleteInCurrentForm()

@@ -15,6 +15,7 @@ class Prompt;
 class ScheduleWindowsHost;
 class ShemaGrupp;
 class Texts;
+class ExtraElList;
 class ExtraElWindow;
 class User;
 class WindowOpeners;
@@ -46,6 +47,8 @@ public:
     void open();
 
     ExtraElWindow& extraElectricity();
+    // How the extra-electricity window prints its working list (the program's print engine).
+    void setExtraElPrint(std::function<void(const ExtraElList&)> print);
     // Edit > Delete: deletes the active extra electricity user while that window is the current form.
     void deleteInCurrentForm();
     // Another project is open: an open extra-electricity window shows its list.
@@ -55,6 +58,7 @@ private:
     InternalGainsWindowsContext c_;
     std::unique_ptr<User> user_;
     std::unique_ptr<ExtraElWindow> extraEl_;
+    std::function<void(const ExtraElList&)> extraElPrint_;
 };
 
 // The entries MNUBuilding > MNUBuilding_user, MNU_Extrael and Edit > MNUEdit_delete.

@@ -631,6 +631,9 @@ void User::Show()
         --filling_;
     }
     loaded_ = true;
+    // Opening or reading another project, or changing the site or the building, would go behind the
+    // working copy's back: the main menus stay locked until the window closes.
+    host_.lockMainMenusFor(this);
     show();
     raise();
     Form_Activate();
@@ -647,7 +650,8 @@ void User::closeEvent(QCloseEvent* event)
 {
     // The title bar's close ends the window as its Cancel does.
     host_.resetMainPointer();
-    host_.UnlockMainMenus();
+    host_.unlockMainMenusFor(this);
+    host_.enableFiguresEntry();
     QWidget::closeEvent(event);
 }
 
@@ -655,7 +659,8 @@ void User::closeWindow()
 {
     hide();
     host_.resetMainPointer();
-    host_.UnlockMainMenus();
+    host_.unlockMainMenusFor(this);
+    host_.enableFiguresEntry();
 }
 
 QString User::Rumstypsnr() const { return Rumstypsnr_->text(); }

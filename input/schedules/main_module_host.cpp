@@ -2,6 +2,8 @@
 
 #include "core/ui/main_module.h"
 
+#include <QAction>
+
 namespace kr7 {
 
 void MainModuleScheduleHost::setMainWindowEnabled(bool enabled)
@@ -11,6 +13,18 @@ void MainModuleScheduleHost::setMainWindowEnabled(bool enabled)
 }
 
 void MainModuleScheduleHost::UnlockMainMenus() { module_.UnlockMainMenus(); }
+
+void MainModuleScheduleHost::lockMainMenusFor(const void* owner) { module_.LockMainMenus(owner); }
+
+void MainModuleScheduleHost::unlockMainMenusFor(const void* owner) { module_.UnlockMainMenus(owner); }
+
+void MainModuleScheduleHost::enableFiguresEntry()
+{
+    if (!module_.main)
+        return;
+    if (QAction* figures = menuItem(module_.main->widget(), QStringLiteral("MNUHelp_ShowResInSiff")))
+        figures->setEnabled(true);
+}
 
 void MainModuleScheduleHost::StampProjectChange() { module_.StampProjectChange(); }
 

@@ -14,6 +14,9 @@ public:
 
     void setMainWindowEnabled(bool enabled) override;
     void UnlockMainMenus() override;
+    void lockMainMenusFor(const void* owner) override;
+    void unlockMainMenusFor(const void* owner) override;
+    void enableFiguresEntry() override;
     void StampProjectChange() override;
     void setPendingChange() override;
     void calculate(const QString& origin) override;

@@ -20,6 +20,12 @@ public:
     virtual void setMainWindowEnabled(bool) {}
     // Enables the results window and the main window's project menus.
     virtual void UnlockMainMenus() {}
+    // The main window's project menus stay locked while the window (owner) is open, whatever other
+    // windows unlock meanwhile.
+    virtual void lockMainMenusFor(const void* owner) { (void)owner; }
+    virtual void unlockMainMenusFor(const void* owner) { (void)owner; }
+    // The main window's entry that shows the results as figures is available again.
+    virtual void enableFiguresEntry() {}
     // Marks the project as changed (the change stamp).
     virtual void StampProjectChange() {}
     // The project's pending-change flag (set by the schedule editor's OK).

@@ -58,7 +58,7 @@ enum : int {
     ContinueText = 4042,
     SameText = 3527,
     ValidForText = 3528,
-    RoofText = 621,
+    RoofText = 4902,
     ShowDataText = 623,
     DegreeText = 3140,
     NoClimateText = 4898,

@@ -1,8 +1,8 @@
-// The solar windows of the program (solar-load distribution, ...), each made on first use and kept for
-// the run, and the main-window entries that open them.
+// The windows of the solar views, made on first use: the sun display of the data menu.
 #pragma once
 
-#include "input/solar/sollastfordelning.h"
+#include "input/solar/editsun.h"
+#include "input/solar/show_sun.h"
 
 #include <memory>
 
@@ -10,27 +10,27 @@ namespace kr7 {
 
 class WindowOpeners;
 
-struct SolarWindowsContext {
-    SolLoadWindowContext solLoad;
-    QWidget* mainWindow = nullptr;
-};
-
 class SolarWindows {
 public:
-    explicit SolarWindows(SolarWindowsContext context);
+    SolarWindows(SunWindowContext context, SunEditorContext editor, QWidget* parent);
     ~SolarWindows();
-    SolarWindows(const SolarWindows&) = delete;
-    SolarWindows& operator=(const SolarWindows&) = delete;
 
-    Sollastfordelning& solLoad();
-    void openSolLoad();
+    show_sun& sunWindow();
+    // The sun display, modal, filled afresh from the project.
+    void openSun();
+    editsun& curveEditor();
+    // The solar curve editor, modal, filled from the climate's curves.
+    void openCurveEditor();
 
 private:
-    SolarWindowsContext c_;
-    std::unique_ptr<Sollastfordelning> solLoad_;
+    SunWindowContext c_;
+    SunEditorContext editorContext_;
+    std::unique_ptr<editsun> editor_;
+    QWidget* parent_;
+    std::unique_ptr<show_sun> sun_;
 };
 
-// MNUSolFlyttning opens the solar-load distribution.
+// The data menu's sun display (MNUData_sun) and solar curve editor (MNUData_editsun).
 void registerSolarWindows(WindowOpeners& openers, SolarWindows& windows);
 
 }  // namespace kr7

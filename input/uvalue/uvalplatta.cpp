@@ -264,8 +264,8 @@ void Uvalplatta::store_Click()
     const float value = float(QLocale::system().toDouble(result));
     if (sender_) {
         sender_(result);
-    } else if (hooks_.groundWindow) {
-        hooks_.groundWindow(result);
+    } else if (hooks_.groundWindow && hooks_.groundWindow(result)) {
+        // taken as typed into the open ground window, whose OK stores it
     } else if (ConstructionWorkingCopy* copy = hooks_.workingCopy ? hooks_.workingCopy() : nullptr) {
         copy->edit.Kr_BaseEdit(2) = value;
     } else {

@@ -30,8 +30,8 @@ class UvalBaseType;
 }  // namespace envelope
 
 struct UvalplattaHooks {
-    // The open ground-construction window's slab U-value box, when one is open.
-    std::function<void(const QString& text)> groundWindow;
+    // The open ground-construction window's slab U-value box; false when none is open.
+    std::function<bool(const QString& text)> groundWindow;
     // The working copy of the open construction window, or none.
     std::function<ConstructionWorkingCopy*()> workingCopy;
 };

@@ -186,8 +186,11 @@ void WinList::OK_knapp_Click()
             values(k, 1) = float(g);
         }
     };
-    if (hooks_.windowForm) {
-        hooks_.windowForm(ticked, uText, gText);
+    // An open window form takes the values into its boxes: its OK stores what it shows, so a value put
+    // into the working copy beneath it would be lost.
+    const bool inWindowForm = hooks_.windowForm && hooks_.windowForm(ticked, uText, gText);
+    if (inWindowForm) {
+        // taken as typed into the window form
     } else if (ConstructionWorkingCopy* copy = hooks_.workingCopy ? hooks_.workingCopy() : nullptr) {
         writeArrays(copy->edit.Kr_WindowEdit, copy->Bl_WindowEdit);
     } else {

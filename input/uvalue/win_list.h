@@ -27,8 +27,8 @@ struct BuildingValues;
 
 struct WinListHooks {
     // The open window form's boxes: the ticked facades (south, east, west, north) receive the U-value and
-    // the solar factor as texts. Empty when the window form is not open.
-    std::function<void(const std::array<bool, 4>& facades, const QString& uValue, const QString& solarFactor)> windowForm;
+    // the solar factor as texts; false when no window form is open, and the values go further down.
+    std::function<bool(const std::array<bool, 4>& facades, const QString& uValue, const QString& solarFactor)> windowForm;
     // The working copy of the open construction window, or none.
     std::function<ConstructionWorkingCopy*()> workingCopy;
     // After OK without a supervisor: stamp the change, calculate under the reason, redraw the diagrams and

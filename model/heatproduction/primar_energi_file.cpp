@@ -4,6 +4,10 @@
 #include "core/base/errors.h"
 #include "model/heatproduction/heat_record_walk.h"
 
+#include "core/files/binary_file.h"
+
+#include <array>
+
 namespace kr7 {
 
 namespace {
@@ -11,7 +15,69 @@ constexpr std::int32_t VersionLeadingMarker = 201010;
 constexpr std::int32_t VersionClosingMarker = 201200;
 constexpr std::int32_t OldestFormBelow = 1000;
 constexpr std::int32_t OldestFormVersion = 201009;
+// The supply-temperature curves follow the section behind this mark (a NaN as a Single, so never one
+// of the version numbers that follow a section in older files). A file without it keeps the curves the
+// model had.
+constexpr std::int32_t CurvesMark = 0x7FC4B723;
 }  // namespace
+
+void Primärenergi::fileCurves(BinaryFile& file, bool reading)
+{
+    if (!reading) {
+        file.writeLong(CurvesMark);
+        for (auto* c : {&frRadCurv_, &frVentCurv_}) {
+            const bool rad = c == &frRadCurv_;
+            const std::int16_t n = rad ? FrRadCurvFrBryt : FrVentCurvFrBryt;
+            file.writeInteger(n);
+            file.writeInteger(rad ? FrRadCurvReturShow : FrVentCurvReturShow);
+            file.writeInteger(rad ? FrRadCurvLowConst : FrVentCurvLowConst);
+            file.writeInteger(rad ? FrRadCurvHighConst : FrVentCurvHighConst);
+            for (int p = -1; p <= n; ++p)
+                for (int q = 1; q <= 3; ++q)
+                    file.writeSingle((*c)(q, p));
+        }
+        file.writeInteger(FrMode);
+        file.writeSingle(FrWaterFram);
+        file.writeSingle(FrWaterTemp);
+        file.writeSingle(FrWaterRetur);
+        return;
+    }
+    const qint64 start = file.pos();
+    if (file.atEnd() || file.readLong() != CurvesMark) {
+        file.seek(start);
+        return;
+    }
+    // Read whole before anything is kept: a damaged block leaves the curves as they were.
+    Array<float, 2> rad = frRadCurv_, vent = frVentCurv_;
+    std::array<std::array<std::int16_t, 4>, 2> flags{};
+    for (int k = 0; k < 2; ++k) {
+        Array<float, 2>& c = k == 0 ? rad : vent;
+        for (int i = 0; i < 4; ++i)
+            flags[std::size_t(k)][std::size_t(i)] = file.readInteger();
+        const std::int16_t n = flags[std::size_t(k)][0];
+        if (n < 0 || n > 256)
+            throw SubscriptError(QStringLiteral("Primärenergi.FrCurvFrBryt = %1").arg(n));
+        for (int p = -1; p <= n; ++p)
+            for (int q = 1; q <= 3; ++q)
+                c(q, p) = file.readSingle();
+    }
+    const std::int16_t mode = file.readInteger();
+    const float fram = file.readSingle(), temp = file.readSingle(), retur = file.readSingle();
+    frRadCurv_ = rad;
+    frVentCurv_ = vent;
+    FrRadCurvFrBryt = flags[0][0];
+    FrRadCurvReturShow = flags[0][1];
+    FrRadCurvLowConst = flags[0][2];
+    FrRadCurvHighConst = flags[0][3];
+    FrVentCurvFrBryt = flags[1][0];
+    FrVentCurvReturShow = flags[1][1];
+    FrVentCurvLowConst = flags[1][2];
+    FrVentCurvHighConst = flags[1][3];
+    FrMode = mode;
+    FrWaterFram = fram;
+    FrWaterTemp = temp;
+    FrWaterRetur = retur;
+}
 
 HeatSectionReport Primärenergi::FileIt(BinaryFile& file, const QString& mode, float FileversionAct,
                                        std::int32_t& FileVersionIn)

@@ -354,6 +354,7 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
         commit(h.Bl_ForcedNightCool(d), s.Bl_ForcedNightCool(d));
         commit(h.Kr_ForcedNightCool_OFF(d), s.Kr_ForcedNightCool_OFF(d));
         commit(h.Kr_HygienExist(d), s.Kr_HygienExist(d));
+        commit(h.Kr_SupplyTempByDemand(d), s.Kr_SupplyTempByDemand(d));
         commit(h.Bl_FanSplit, s.Bl_FanSplit);
         // Kr_Sfp_HygDay and Kr_SFP_HygNight are the unit's SFP at its day and night hygiene flows (below
         // -990: by the fan-power curve), set in the unit window; they are committed as they stand and

@@ -154,6 +154,15 @@ TEST(ClimateSystem, HygieneFlowSfpIsCommittedAsSetWhateverTheKind)
     }
 }
 
+TEST(ClimateSystem, SupplyControlByCoolingDemandReachesTheProject)
+{
+    Fixture f;
+    f.set.hvac.Kr_SupplyTempByDemand(1) = 1;
+    f.commit();
+    EXPECT_EQ(f.project.hvac.Kr_SupplyTempByDemand(1), 1);
+    EXPECT_EQ(f.project.hvac.Kr_SupplyTempByDemand(2), 0);
+}
+
 TEST(ClimateSystem, DesignFlowByTheFlowChoice)
 {
     struct Case { Integer choice; float expected; int messages; };

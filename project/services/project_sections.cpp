@@ -39,6 +39,8 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
     services.heatProduction = [m, p, t](BinaryFile& file, const QString& mode, float versionAct,
                                         std::int32_t version) {
         const HeatSectionReport report = m->heatProduction.FileIt(file, mode, versionAct, version);
+        // The supply-temperature curves go with the project, behind the section.
+        m->heatProduction.fileCurves(file, mode == QStringLiteral("Read"));
         heat::ReportHeatSection(report, *p, *t);
     };
 

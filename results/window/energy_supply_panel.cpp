@@ -181,6 +181,7 @@ EnergySupplyPanel::EnergySupplyPanel(const Texts& texts, QWidget* parent) : QWid
     hint->setWordWrap(true);
     box->addWidget(hint, 2, 0, 1, 2);
     onClick(copy, [this] { COPY_Click(); });
+    onClick(editTaxa_, [this] { EditTaxa_Click(); });
     describeTaxa_->hide();
     hideTaxa_ = new QTimer(this);
     hideTaxa_->setObjectName(QStringLiteral("TimerhideTaxa"));
@@ -189,7 +190,7 @@ EnergySupplyPanel::EnergySupplyPanel(const Texts& texts, QWidget* parent) : QWid
     connect(hideTaxa_, &QTimer::timeout, describeTaxa_, &QWidget::hide);
 
     SetFormLanguageTexts(*this, texts_);
-    // The tariff editor belongs to the heat production system window, which does not exist yet.
+    // "Taxeegenskaper" works once the program gives the panel its tariff window.
     editTaxa_->setEnabled(false);
     editTaxa_->setToolTip(texts_.Strings(TariffLaterText));
     for (int k = 0; k < 3; ++k)
@@ -288,6 +289,22 @@ void EnergySupplyPanel::ValueSum3_MouseMove(int i)
     describeTaxa_->show();
     describeTaxa_->raise();
     hideTaxa_->start();
+}
+
+void EnergySupplyPanel::setTariffEditor(std::function<void(int n)> edit)
+{
+    editTariff_ = std::move(edit);
+    editTaxa_->setEnabled(bool(editTariff_));
+    editTaxa_->setToolTip(editTariff_ ? QString() : texts_.Strings(TariffLaterText));
+}
+
+void EnergySupplyPanel::EditTaxa_Click()
+{
+    const Primärenergi* heat = heatModel ? heatModel() : nullptr;
+    if (!editTariff_ || !heat || TaxaUnitNr < 1 || TaxaUnitNr > heat->UnitNr)
+        return;
+    describeTaxa_->hide();
+    editTariff_(TaxaUnitNr);
 }
 
 void EnergySupplyPanel::COPY_Click()

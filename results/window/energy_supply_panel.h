@@ -55,6 +55,9 @@ public:
     std::function<const Primärenergi*()> heatModel;
     // Puts the tariff's bill on the clipboard.
     void COPY_Click();
+    // The tariff window of unit n; "Taxeegenskaper" works once it is given.
+    void setTariffEditor(std::function<void(int n)> edit);
+    void EditTaxa_Click();
 
 signals:
     void chartKindChosen(int kind);
@@ -73,6 +76,7 @@ private:
         QLabel* underprod = nullptr;
     };
     const Texts& texts_;
+    std::function<void(int n)> editTariff_;
     std::array<Block, 3> blocks_;
     QLabel* message_ = nullptr;
     std::array<QRadioButton*, 3> graf_{};

@@ -558,6 +558,8 @@ void Res::setMainModule(MainModule* module)
         numberTable_->hide();
         supply_ = new EnergySupplyPanel(module_->texts, tableHolder_);
         supply_->heatModel = [this]() -> const Primärenergi* { return sources_.heatModel ? sources_.heatModel() : nullptr; };
+        if (sources_.editTariff)
+            supply_->setTariffEditor([this](int n) { sources_.editTariff(n); });
         tableHolder_->layout()->addWidget(supply_);
         supply_->hide();
         connect(supply_, &EnergySupplyPanel::chartKindChosen, this, [this](int kind) {
@@ -575,6 +577,8 @@ void Res::setMainModule(MainModule* module)
 void Res::setSources(ResultsSources sources)
 {
     sources_ = std::move(sources);
+    if (supply_ && sources_.editTariff)
+        supply_->setTariffEditor([this](int n) { sources_.editTariff(n); });
     // The window's load: a result waits for its column when the later results are not stored by
     // themselves into one of several columns, and the result options' mirror fields follow the columns.
     if (!module_ || !module_->settings || !sources_.store)

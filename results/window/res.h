@@ -67,6 +67,8 @@ struct ResultsSources {
     std::function<bool(const QString& title, const QImage& chart, QString* error)> printChart;
     // The heat-production model of the latest calculation; null before the first.
     std::function<const Primärenergi*()> heatModel;
+    // Opens the tariff window on the project's tariff of unit n (1..25); unset until that window exists.
+    std::function<void(int n)> editTariff;
     // The project tells weekday and holiday apart.
     std::function<bool()> dayTypeSplit;
     // The user's hover-box switches (1 tables and panels, 2 bar chart, 3 diagrams); shown when empty.

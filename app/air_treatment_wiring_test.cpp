@@ -1,0 +1,133 @@
+#include "app/wiring_fixture.h"
+
+#include "input/air_treatment/air_treatment_windows.h"
+#include "input/air_treatment/hum_in_air.h"
+#include "input/air_treatment/hvac_show_air_flow.h"
+#include "core/numbers/number_format.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace kr7 {
+namespace {
+
+class AirTreatmentWiring : public testing::WiredProgram {
+protected:
+    // Chooses the climate menu's latent cooling entry and works the modal window it opens.
+    void latentCool(const std::function<void(QWidget&)>& work)
+    {
+        bool worked = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            worked = true;
+            work(*w);
+            // A refused value leaves the window open: it goes with its Cancel.
+            if (w->isVisible())
+                w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        });
+        choose("MNULatentCool");
+        EXPECT_TRUE(worked);
+    }
+    static void own(QWidget& w, const QString& value)
+    {
+        w.findChild<QRadioButton*>(QStringLiteral("OptionD_2"))->setChecked(true);
+        w.findChild<QLineEdit*>(QStringLiteral("OptionDvalue"))->setText(value);
+    }
+};
+
+TEST_F(AirTreatmentWiring, TheLatentCoolingEntrySetsTheClimatesFactor)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNULatentCool"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+
+    // OK stores the humid factor.
+    latentCool([](QWidget& w) {
+        w.findChild<QRadioButton*>(QStringLiteral("OptionD_1"))->setChecked(true);
+        w.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    EXPECT_FLOAT_EQ(app->climate().Fuktkompensering, 0.7f);
+
+    // Cancel keeps it.
+    latentCool([](QWidget& w) {
+        own(w, QStringLiteral("2"));
+        w.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    });
+    EXPECT_FLOAT_EQ(app->climate().Fuktkompensering, 0.7f);
+
+    // A bad own value is refused with a message and changes nothing.
+    for (const char* bad : {"abc", "-1", "11", "1e40"}) {
+        const qsizetype shown = prompt.messages().size();
+        latentCool([bad](QWidget& w) {
+            own(w, QString::fromLatin1(bad));
+            w.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+        EXPECT_GT(prompt.messages().size(), shown) << bad;
+        EXPECT_FLOAT_EQ(app->climate().Fuktkompensering, 0.7f) << bad;
+    }
+
+    // A good own value is taken; the factor belongs to the climate, so the project is not stamped.
+    latentCool([](QWidget& w) {
+        own(w, QStringLiteral("0,5"));
+        w.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    EXPECT_FLOAT_EQ(app->climate().Fuktkompensering, 0.5f);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(AirTreatmentWiring, TheMoistureWindowOpensFromTheClimateMenuAndStoresNothing)
+{
+    choose("MNUFile_new1");
+    // The type building's climate has humidity data: the climate menu offers the window.
+    ASSERT_EQ(app->climateTables().Kv_HumidityDataOk, 1);
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("mnuHumValues"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("mnuHumValues");
+    HumInAir& w = app->airTreatment().humInAir();
+    ASSERT_TRUE(w.isVisible());
+    // The ratio of the climate's hours stands beside its heading.
+    ASSERT_TRUE(w.result().ratio.has_value());
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Label4"))->text().endsWith(Format(*w.result().ratio, QStringLiteral("0.000"))));
+    // A point outside the climate's table is refused, and OK leaves the project as it was.
+    w.findChild<QLineEdit*>(QStringLiteral("LookPointFukt_Text"))->setText(QStringLiteral("150"));
+    EXPECT_FALSE(w.result().look.has_value());
+    w.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(AirTreatmentWiring, TheAirFlowProfileFollowsEveryCalculation)
+{
+    choose("MNUFile_new1");
+    choose("MNU_FlowProfil");
+    HVAC_ShowAirFlow& view = app->airTreatment().airFlowView();
+    ASSERT_TRUE(view.isVisible());
+    // The type building's unit moves air: the view draws its curves.
+    const int drawn = view.drawings;
+    EXPECT_GT(drawn, 0);
+    EXPECT_GT(view.axis().top, 0);
+    app->mainModule().hooks.calculate();
+    EXPECT_GT(view.drawings, drawn);
+    // A closed view is not drawn.
+    view.close();
+    const int closed = view.drawings;
+    app->mainModule().hooks.calculate();
+    EXPECT_EQ(view.drawings, closed);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,184 @@
+// The district-heating tariff from end to end: a unit billed by its tariff is billed by every
+// calculation, and the tariff window opened from the results window changes the next bill.
+#include "app/application.h"
+#include "app/test_function_form.h"
+#include "app/wiring_fixture.h"
+#include "input/heatproduction/fjarrvarmetaxa.h"
+#include "input/heatproduction/system_window.h"
+#include "input/solar/editsun.h"
+#include "input/solar/show_sun.h"
+#include "model/climate/climate_tables.h"
+#include "model/heatproduction/price_advanced.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+#include "results/window/energy_supply_panel.h"
+#include "results/window/res.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+struct TariffWired : kr7::testing::WiredProgram {
+    TariffWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    // The office with its first unit billed by its tariff, calculated.
+    void billedOffice()
+    {
+        choose("MNUFile_new1");
+        app->project().heatProduction.Unit(1)->Price().TaxeSystem = 1;
+        app->calculate();
+    }
+    const Taxesystem_Class& bill() const { return app->heatModel()->Unit(1)->Price().Taxa(); }
+    Fjarrvarmetaxa* tariffWindow() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<Fjarrvarmetaxa*>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+};
+
+TEST_F(TariffWired, EveryCalculationBillsAUnitByItsTariff)
+{
+    billedOffice();
+    ASSERT_TRUE(app->heatModel());
+    const Taxesystem_Class& t = bill();
+    EXPECT_GT(t.MaxEffekt_Resultat, 0.0f);
+    EXPECT_GT(t.EnergiYear_Resultat, 0.0f);
+    EXPECT_GT(t.Energiavgift_Resultat, 0.0f);
+    EXPECT_FLOAT_EQ(t.Totalkostnad_Resultat, t.FastAvgift_Resultat + t.Effektavgift_Resultat + t.Energiavgift_Resultat);
+    // The bill is the run's: the project's own tariff holds no bill.
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().Totalkostnad_Resultat, 0.0f);
+}
+
+TEST_F(TariffWired, TheTariffWindowFromTheResultsWindowChangesTheNextBill)
+{
+    billedOffice();
+    const float before = bill().Totalkostnad_Resultat;
+    const int klass = bill().EffektKlass_Resultat;
+    Res& res = app->resultsWindow();
+    res.ViewEnergyStapleSelect_Click();
+    EnergySupplyPanel* panel = res.energySupply();
+    ASSERT_NE(panel, nullptr);
+    panel->ValueSum3_MouseMove(0);
+    auto* edit = panel->findChild<QPushButton*>(QStringLiteral("EditTaxa"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isEnabled());
+
+    // Cancel leaves the tariff and the bill.
+    edit->click();
+    Fjarrvarmetaxa* w = tariffWindow();
+    ASSERT_NE(w, nullptr);
+    const QString fixed = QStringLiteral("FAST_AVGIFT_%1").arg(klass);
+    w->findChild<QLineEdit*>(fixed)->setText(QStringLiteral("100000"));
+    w->findChild<QPushButton*>(QStringLiteral("Avbryt"))->click();
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().Data(3, 0, std::int16_t(klass)),
+              Taxesystem_Class().Data(3, 0, std::int16_t(klass)));
+    EXPECT_EQ(bill().Totalkostnad_Resultat, before);
+
+    // OK stores the fixed fee and calculates: the bill grows by the fee's change.
+    edit->click();
+    w = tariffWindow();
+    ASSERT_NE(w, nullptr);
+    const float oldFee = bill().FastAvgift_Resultat;
+    w->findChild<QLineEdit*>(fixed)->setText(QStringLiteral("100000"));
+    w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Price().Taxa().Data(3, 0, std::int16_t(klass)), 100000.0f);
+    EXPECT_EQ(bill().FastAvgift_Resultat, 100000.0f);
+    EXPECT_NEAR(bill().Totalkostnad_Resultat, before - oldFee + 100000.0f, 1.0);
+}
+
+TEST_F(TariffWired, AFavouriteLoadedBackBillsTheSame)
+{
+    billedOffice();
+    Primärenergi& heat = app->project().heatProduction;
+    Taxesystem_Class& first = heat.Unit(1)->Price().Taxa();
+    first.SetData(3, 0, 0, 5000);
+    first.SetData(2, 0, 0, 700);
+    first.SetData(1, 1, 0, 0.9f);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    first.DrawFavorits(folder);
+    ASSERT_EQ(first.Favorits_Add(folder), Taxesystem_Class::FavouriteAdd::Added);
+    app->calculate();
+    const float billed = bill().Totalkostnad_Resultat;
+
+    // The standard tariff again, then the favourite loaded through the window.
+    first.CopyOf(Taxesystem_Class());
+    app->testFunctionForm();  // the launcher's "TAXA" opens the tariff of the first billed unit
+    ASSERT_TRUE(app->testFunctionForm().actions.count(QStringLiteral("TAXA")));
+    app->testFunctionForm().actions[QStringLiteral("TAXA")]();
+    Fjarrvarmetaxa* w = tariffWindow();
+    ASSERT_NE(w, nullptr);
+    w->Mnu_Fav_Click(1);
+    w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    app->calculate();
+    EXPECT_EQ(bill().Totalkostnad_Resultat, billed);
+    QFile::remove(Taxesystem_Class::FavouritePath(folder, 1));
+}
+
+TEST_F(TariffWired, TheLauncherOpensTheHeatProductionSystemWindowOnACopy)
+{
+    choose("MNUFile_new1");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("3545")));
+    launcher.actions[QStringLiteral("3545")]();
+    System* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* s = dynamic_cast<System*>(t); s && s->isVisible())
+            w = s;
+    ASSERT_NE(w, nullptr);
+    w->Working().FrWaterFram = 45;
+    w->findChild<QPushButton*>(QStringLiteral("Cancelgen"))->click();
+    EXPECT_EQ(app->project().heatProduction.FrWaterFram, 60.0f);
+    launcher.actions[QStringLiteral("3545")]();
+    w->Working().FrWaterFram = 45;
+    w->findChild<QPushButton*>(QStringLiteral("OkGen"))->click();
+    EXPECT_EQ(app->project().heatProduction.FrWaterFram, 45.0f);
+}
+
+TEST_F(TariffWired, TheSunDisplayStoresAChangedAngleOnOkAndCalculates)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const double stampBefore = app->activeProject().ChangeStamp;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<show_sun*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        shown = true;
+        auto* angle = w->findChild<QLineEdit*>(QStringLiteral("Inpa"));
+        angle->selectAll();
+        angle->insert(QStringLiteral("30"));
+        w->Command1_Click();
+    });
+    choose("MNUData_sun");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, 30.0f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stampBefore);
+}
+
+TEST_F(TariffWired, TheSolarCurveEditorOpensFromTheDataMenuOnTheClimatesCurves)
+{
+    choose("MNUFile_new1");
+    const std::int16_t sunCase = app->project().kv.Kv_VstreckTyp;
+    QString southConstant;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<editsun*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        southConstant = w->findChild<QLineEdit*>(QStringLiteral("vd1_0"))->text();
+        w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    choose("MNUData_editsun");
+    EXPECT_FALSE(southConstant.isEmpty());
+    EXPECT_EQ(float(southConstant.toDouble()), app->climateTables().Kv_SolarCurves(sunCase, 1, 1, 0));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "input/climate_control/heat_exchanger_advanced.h"
+
+#include "core/numbers/number_format.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "model/project/project_model.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+// The advanced heat recovery of the workday of a CAV unit with a 70 % heat recovery, on 600 m².
+struct HeatExchangerAdvancedTest : ::testing::Test {
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    ProjectHvac hvac;
+    ProjectBuilding building;
+    Array<float, 1> curve{{0, 2}};
+    float leaking = 0, leaking2 = 0;
+    std::unique_ptr<V_CAV> unit;
+    std::unique_ptr<HeatExchangerAdvanced> w;
+
+    void open(const Texts& texts)
+    {
+        for (int d = 1; d <= 2; ++d) {
+            hvac.Kr_Systemval(d) = 1;
+            hvac.Kr_SupplyAirFlow_Max(d) = 1;
+            hvac.Kr_FlowExcData(d, 1) = QStringLiteral("1");
+            hvac.Kr_Fantal(d) = 2;
+            hvac.Kr_SupplyAirTemp_low(d) = 16;
+            hvac.Kr_SupplyAirTemp_high(d) = 18;
+            hvac.Bl_UserFlowSel(d) = 1;
+            hvac.Kr_Verkningsgrad(d) = 70;
+            hvac.Kr_VerkningsgradVariUse(d, 1) = 1;
+        }
+        UnitWindowSetting s;
+        s.Kr_Totalyta = 600;
+        s.Kr_VOLYM = 1800;
+        s.launch = [](const QString&) {};
+        unit = std::make_unique<V_CAV>(UnitWorkingCopies{&hvac, &leaking, &leaking2, &curve}, s, prompt, texts);
+        unit->Show();
+        // The unit window's button hands its efficiency over first.
+        unit->Kr_VVXCav.data(1, 4) = 70;
+        w = std::make_unique<HeatExchangerAdvanced>(*unit, building, prompt, texts);
+        w->Show();
+    }
+    template <typename T = QLineEdit>
+    T* get(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString drop(double v) { return Format(v, QStringLiteral("0.00")); }
+};
+
+TEST_F(HeatExchangerAdvancedTest, TheCoveredRowsFollowTheirSwitches)
+{
+    open(english.texts());
+    // A constant efficiency: the one row with the unit's efficiency.
+    EXPECT_TRUE(get<QWidget>("VariVerkFr")->isVisible());
+    EXPECT_FALSE(get<QWidget>("VariVerkInputs")->isVisible());
+    EXPECT_EQ(get("VGRAD_7")->text(), "70");
+    get<QCheckBox>("VariVerk")->setChecked(true);
+    EXPECT_TRUE(get<QWidget>("VariVerkInputs")->isVisible());
+    get("VGRAD_0")->setText("50");
+    get<QCheckBox>("VariVerk")->setChecked(false);
+    EXPECT_EQ(get("VGRAD_0")->text(), "70");
+    EXPECT_EQ(get("VGRAD_1")->text(), "70");
+    EXPECT_EQ(get("VGRAD_2")->text(), "0");
+    EXPECT_EQ(get("VGRAD_3")->text(), "20");
+    // Clearing the reduction sets it to 0 % below -99 °C.
+    get<QCheckBox>("Desi")->setChecked(true);
+    get("VGRAD_5")->setText("10");
+    get<QCheckBox>("Desi")->setChecked(false);
+    EXPECT_EQ(get("VGRAD_5")->text(), "0");
+    EXPECT_EQ(get("VGRAD_4")->text(), "-99");
+    EXPECT_FALSE(get<QWidget>("DesiRow")->isVisible());
+}
+
+TEST_F(HeatExchangerAdvancedTest, TheDuctLossesTestAtTheNewProjectsValues)
+{
+    open(english.texts());
+    EXPECT_FALSE(get<QWidget>("HeatLoss")->isVisible());
+    get<QCheckBox>("HeatLossings")->setChecked(true);
+    EXPECT_TRUE(get<QWidget>("HeatLoss")->isVisible());
+    // 1 l/s m² on 600 m² carries 729.36 W/°C: 10 W/°C from 18 °C to -20 °C is 0.52 K, from 24 °C 0.60 K.
+    get<QCheckBox>("Trans_If_0")->setChecked(true);
+    get("Trans_Val_0")->setText("10");
+    get<QCheckBox>("Trans_If_3")->setChecked(true);
+    get("Trans_Val_3")->setText("10");
+    get("Trans_Val_4")->setText("10");  // not ticked: not shown, not counted
+    EXPECT_EQ(get<QLabel>("V1_0")->text(), drop(0.52));
+    EXPECT_EQ(get<QLabel>("V1_3")->text(), drop(0.60));
+    EXPECT_FALSE(get<QLabel>("V1_4")->isVisible());
+    EXPECT_EQ(get<QLabel>("V2_0")->text(), drop(0.52));
+    EXPECT_EQ(get<QLabel>("V2_1")->text(), drop(0.60));
+    get("V2u")->setText("0");
+    EXPECT_EQ(get<QLabel>("V1_0")->text(), drop(0));
+    EXPECT_EQ(get<QLabel>("V2_1")->text(), drop(0));
+}
+
+TEST_F(HeatExchangerAdvancedTest, OkWritesTheUnitsWorkingCopyCancelAndABadNumberDoNot)
+{
+    open(english.texts());
+    const AdvancedRecovery before = unit->Kr_VVXCav;
+    get("VGRAD_7")->setText("75");
+    get("V2u")->setText("2");
+    get<QPushButton>("CANCEL")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(unit->Kr_VVXCav.data(1, 4), 70.0f);
+    EXPECT_EQ(building.Kr_VVXTestFlow, 1.0f);
+    EXPECT_EQ(unit->findChild<QLineEdit*>(QStringLiteral("invalue_5"))->text(), "70");
+
+    w->Show();
+    get("VGRAD_7")->setText("1e40");
+    get<QPushButton>("OK")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(unit->Kr_VVXCav.data(1, 4), 70.0f);
+
+    // A constant efficiency is stored over -10 to 10 °C whatever the hidden boxes hold.
+    get("VGRAD_7")->setText("75");
+    get("VGRAD_2")->setText("-30");
+    get<QCheckBox>("NoHeat")->setChecked(true);
+    get<QCheckBox>("FiLimit")->setChecked(true);
+    get("VGRAD_6")->setText("2");
+    get<QCheckBox>("HeatLossings")->setChecked(true);
+    get<QCheckBox>("Trans_If_2")->setChecked(true);
+    get("Trans_Val_2")->setText("5");
+    get("Trans_Temp_2")->setText("12");
+    get("V1u_0")->setText("-15");
+    get<QPushButton>("OK")->click();
+    EXPECT_FALSE(w->isVisible());
+    const AdvancedRecovery& r = unit->Kr_VVXCav;
+    EXPECT_EQ(r.data(0, 1), -10.0f);
+    EXPECT_EQ(r.data(1, 1), 10.0f);
+    EXPECT_EQ(r.data(0, 2), 75.0f);
+    EXPECT_EQ(r.data(1, 2), 75.0f);
+    EXPECT_EQ(r.data(1, 4), 75.0f);
+    EXPECT_EQ(r.data(0, 4), 2.0f);
+    EXPECT_EQ(r.limit, 1.0f);
+    EXPECT_EQ(r.settings(4), 1.0f);
+    EXPECT_EQ(r.settings(7), 1.0f);
+    EXPECT_EQ(r.data(0, 7), 5.0f);
+    EXPECT_EQ(r.data(1, 7), 12.0f);
+    EXPECT_EQ(r.data(1, 5), 1.0f);
+    EXPECT_EQ(building.Kr_VVXTestUte, -15.0f);
+    EXPECT_EQ(unit->findChild<QLineEdit*>(QStringLiteral("invalue_5"))->text(), "75");
+    EXPECT_NE(before.data(1, 4), r.data(1, 4));
+    // The unit window's OK brings it into the system's working copy.
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(1, 4), 0.0f);
+    ASSERT_TRUE(unit->Ok_Click()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(1, 4), 1.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariabel(1, 0, 7), 5.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradLimit(1), 1.0f);
+    EXPECT_EQ(hvac.Kr_Verkningsgrad(1), 75.0f);
+    EXPECT_EQ(hvac.Kr_VerkningsgradVariUse(2, 4), 0.0f);
+}
+
+TEST_F(HeatExchangerAdvancedTest, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        open(language->texts());
+        get<QCheckBox>("VariVerk")->setChecked(true);
+        get<QCheckBox>("Desi")->setChecked(true);
+        get<QCheckBox>("HeatLossings")->setChecked(true);
+        get<QCheckBox>("Trans_If_0")->setChecked(true);
+        get("Trans_Val_0")->setText("10");
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("heat_exchanger_%1").arg(language == &swedish ? "sv" : "en"));
+        w->reject();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,702 @@
+#include "input/heatproduction/system_window.h"
+
+#include "input/heatproduction/unit_panel.h"
+#include "model/heatproduction/heat_supply_files.h"
+#include "model/heatproduction/prim_energy_data_fuel.h"
+#include "model/heatproduction/production_unit.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
+#include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+constexpr int TextCaption = 7840;
+constexpr int TextAdvanced = 7841;
+constexpr int TextSystem = 7842;
+constexpr int TextOptions[3] = {7843, 7844, 7845};
+constexpr int TextUnitCount = 7846;
+constexpr int TextSameFuel = 7847;
+constexpr int TextBuilding = 7848;
+constexpr int TextCurveButtons[3] = {7849, 7850, 7851};
+constexpr int TextProperties = 7853;
+constexpr int TextCircuits[2] = {7855, 7856};
+constexpr int TextMinRow = 7857;
+constexpr int TextMaxRow = 7858;
+constexpr int TextBreakRow = 7859;
+constexpr int TextBreakCount = 7860;
+constexpr int TextSupply = 7861;
+constexpr int TextReturn = 7862;
+constexpr int TextOutdoor = 7863;
+constexpr int TextLowConst = 7864;
+constexpr int TextHighConst = 7865;
+constexpr int TextShowReturn = 7866;
+constexpr int TextNotInOrder = 7867;
+constexpr int TextWaterTitle = 7868;
+constexpr int TextWaterSupply = 7869;
+constexpr int TextDegrees = 7870;
+constexpr int TextFuel = 7872;
+constexpr int TextEfficiency = 7873;
+constexpr int TextSortSeeSystem1 = 7875;
+constexpr int TextShownUnit = 7876;
+constexpr int TextDesignation = 9020;
+constexpr int TextPowerPoints = 9021;
+constexpr int TextEfficiencyPoints = 9022;
+constexpr int TextOk = 16;
+constexpr int TextCancel = 15;
+
+// The model holds at most this many units.
+constexpr int MaxUnits = 25;
+// Temperatures of the curves, °C.
+constexpr double MinCurveTemp = -100, MaxCurveTemp = 200;
+
+QString numberText(float v) { return PlainText(DynamicValue(v)); }
+
+QPushButton* button(QWidget* parent, const QString& name, int text)
+{
+    return Named(new QPushButton(parent), name, text);
+}
+
+}  // namespace
+
+System::System(SystemWindowContext context, QWidget* parent) : QDialog(parent), c_(std::move(context))
+{
+    setObjectName(QStringLiteral("System"));
+    setProperty("Tag", TextCaption);
+    work_ = std::make_unique<Primärenergi>();
+    build();
+    SetFormLanguageTexts(*this, c_.texts);
+}
+
+System::~System() = default;
+
+void System::build()
+{
+    pages_ = new QStackedLayout(this);
+    pages_->addWidget(main_ = buildMain());
+    pages_->addWidget(simple_ = buildSimplePanel());
+    pages_->addWidget(advanced_ = buildAdvancedPanel());
+    pages_->addWidget(curvePanel_ = buildCurvePanel());
+    pages_->addWidget(waterPanel_ = buildWaterPanel());
+}
+
+QWidget* System::buildMain()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("Main"));
+    auto* layout = new QVBoxLayout(page);
+    Advanced_ = Named(new QCheckBox(page), QStringLiteral("Advanced"), TextAdvanced);
+    layout->addWidget(Advanced_);
+    onClick(Advanced_, [this] {
+        if (!loading_)
+            Advanced_Click();
+    });
+
+    SystemFrame_ = Named(new QGroupBox(page), QStringLiteral("SystemFrame"), TextSystem);
+    auto* frame = new QGridLayout(SystemFrame_);
+    for (int i = 0; i < 3; ++i) {
+        SystemOption_[std::size_t(i)] =
+            Named(new QRadioButton(SystemFrame_), QStringLiteral("SystemOption_%1").arg(i), TextOptions[i]);
+        frame->addWidget(SystemOption_[std::size_t(i)], i, 0, 1, 2);
+        connect(SystemOption_[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !loading_)
+                SystemOption_Click(i);
+        });
+    }
+    frame->addWidget(Named(new QLabel(SystemFrame_), QStringLiteral("UnitNrLabel"), TextUnitCount), 3, 0);
+    UnitNr_ = Named(new QLineEdit(SystemFrame_), QStringLiteral("UnitNr"));
+    UnitNr_->setMaximumWidth(60);
+    frame->addWidget(UnitNr_, 3, 1);
+    layout->addWidget(SystemFrame_);
+    SamePrimEnergi_ = Named(new QCheckBox(page), QStringLiteral("SamePrimEnergi"), TextSameFuel);
+    layout->addWidget(SamePrimEnergi_);
+    onClick(SamePrimEnergi_, [this] { work_->SamePrimEnergi = SamePrimEnergi_->isChecked() ? 1 : 0; });
+
+    fields_ = new NumberFields(c_.prompt, c_.texts, this);
+    fields_->add(
+        UnitNr_, TextUnitCount, 1, MaxUnits, [this] { return double(work_->UnitNr); },
+        [this](double v) { work_->UnitNr = std::int16_t(std::lround(v)); });
+    connect(UnitNr_, &QLineEdit::editingFinished, this, [this] { UnitNr_Change(); });
+
+    // The tables: one, two or any number of units, each unit with its properties button.
+    static const int firstButton[3] = {2, 3, 5};
+    for (int t = 0; t < 3; ++t) {
+        auto* table = Named(new QGroupBox(page), QStringLiteral("System%1").arg(t + 1));
+        auto* grid = new QGridLayout(table);
+        const int rows = t == 0 ? 1 : 2;
+        for (int r = 0; r < rows; ++r) {
+            const int index = firstButton[t] + r;
+            auto* head = Named(new QLabel(table), QStringLiteral("SystemHead_%1").arg(index));
+            head->setProperty("DataText", true);
+            auto* name = Named(new QLabel(table), QStringLiteral("SystemName_%1").arg(index));
+            name->setProperty("DataText", true);
+            unitNames_[std::size_t(index)] = name;
+            grid->addWidget(head, r, 0);
+            grid->addWidget(name, r, 1);
+            if (t == 2 && r == 1) {
+                grid->addWidget(Named(new QLabel(table), QStringLiteral("SelSys3Label"), TextShownUnit), r, 2);
+                SelSys3_ = Named(new QLineEdit(table), QStringLiteral("SelSys3"));
+                SelSys3_->setReadOnly(true);
+                SelSys3_->setMaximumWidth(50);
+                SelSys3_->setProperty("DataText", true);
+                grid->addWidget(SelSys3_, r, 3);
+                SelSys3Scroll_ = Named(new QScrollBar(Qt::Horizontal, table), QStringLiteral("SelSys3Scroll"));
+                SelSys3Scroll_->setMinimumWidth(80);
+                grid->addWidget(SelSys3Scroll_, r, 4);
+                connect(SelSys3Scroll_, &QScrollBar::valueChanged, this, [this](int v) {
+                    SelSys3_->setText(QString::number(v));
+                    showTableNames();
+                });
+            }
+            auto* props = button(table, QStringLiteral("UnitOptionSet_%1").arg(index), TextProperties);
+            grid->addWidget(props, r, 5);
+            onClick(props, [this, index] { UnitOptionSet_Click(index); });
+        }
+        tables_[std::size_t(t)] = table;
+        layout->addWidget(table);
+    }
+
+    auto* building = Named(new QGroupBox(page), QStringLiteral("Building"), TextBuilding);
+    auto* b = new QVBoxLayout(building);
+    for (int i = 0; i < 3; ++i) {
+        auto* open = button(building, QStringLiteral("Framledninsopt_%1").arg(i), TextCurveButtons[i]);
+        b->addWidget(open);
+        onClick(open, [this, i] { Framledninsopt_Click(i); });
+    }
+    layout->addWidget(building);
+
+    // Hidden until a stored unit is chosen for a new unit; the list is filled at start-up.
+    BaseEnergyProd_ = Named(new QListWidget(page), QStringLiteral("BaseEnergyProd"));
+    BaseEnergyProd_->hide();
+
+    layout->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = button(page, QStringLiteral("OkGen"), TextOk);
+    auto* cancel = button(page, QStringLiteral("Cancelgen"), TextCancel);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    onClick(ok, [this] { OkGen_Click(); });
+    onClick(cancel, [this] { Cancelgen_Click(); });
+    return page;
+}
+
+QWidget* System::buildSimplePanel()
+{
+    auto* panel = Named(new QGroupBox(this), QStringLiteral("UnitOptionSim"));
+    auto* grid = new QGridLayout(panel);
+    idtext0_ = Named(new QLabel(panel), QStringLiteral("idtext_0"));
+    idtext0_->setProperty("DataText", true);
+    grid->addWidget(idtext0_, 0, 0, 1, 2);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("OptionLabel_1"), TextDesignation), 1, 0);
+    name_ = Named(new QLineEdit(panel), QStringLiteral("OptionText_1"));
+    grid->addWidget(name_, 1, 1);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("OptionLabel_2"), TextFuel), 2, 0);
+    fuel_ = Named(new QLineEdit(panel), QStringLiteral("OptionText_2"));
+    grid->addWidget(fuel_, 2, 1);
+    hidesort0_ = Named(new QLabel(panel), QStringLiteral("HidesortL_0"), TextSortSeeSystem1);
+    grid->addWidget(hidesort0_, 2, 1);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("SEffisimLabel"), TextEfficiency), 3, 0);
+    SEffisim_ = Named(new QLineEdit(panel), QStringLiteral("SEffisim"));
+    grid->addWidget(SEffisim_, 3, 1);
+    simpleFields_ = new NumberFields(c_.prompt, c_.texts, this);
+    simpleFields_->add(
+        SEffisim_, TextEfficiency, 0, 100, [this] { return double(simpleEffi_); },
+        [this](double v) { simpleEffi_ = float(v); }, [](double v) { return numberText(float(v)); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = button(panel, QStringLiteral("UnitOptionOkSim"), TextOk);
+    auto* cancel = button(panel, QStringLiteral("UnitOptionCancelSim"), TextCancel);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
+    onClick(ok, [this] { UnitOptionOkSim_Click(); });
+    onClick(cancel, [this] { UnitOptionCancel_Click(); });
+    return panel;
+}
+
+QWidget* System::buildAdvancedPanel()
+{
+    auto* holder = Named(new QWidget(this), QStringLiteral("UnitOptionHolder"));
+    auto* layout = new QVBoxLayout(holder);
+    idtext1_ = Named(new QLabel(holder), QStringLiteral("idtext_1"));
+    idtext1_->setProperty("DataText", true);
+    layout->addWidget(idtext1_);
+    auto* scroll = new QScrollArea(holder);
+    scroll->setWidgetResizable(true);
+    unitPanel_ = new UnitPanel(c_.texts);
+    scroll->setWidget(unitPanel_);
+    layout->addWidget(scroll, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = button(holder, QStringLiteral("UnitOptionOk"), TextOk);
+    auto* cancel = button(holder, QStringLiteral("UnitOptionCancel"), TextCancel);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    onClick(ok, [this] { UnitOptionOk_Click(); });
+    onClick(cancel, [this] { UnitOptionCancel_Click(); });
+    // A curve holds at most 255 points: a larger count is refused, not cut.
+    advancedFields_ = new NumberFields(c_.prompt, c_.texts, this);
+    advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointP")), TextPowerPoints, 0, 255);
+    advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointE")), TextEfficiencyPoints, 0, 255);
+    return holder;
+}
+
+QWidget* System::buildCurvePanel()
+{
+    auto* panel = Named(new QGroupBox(this), QStringLiteral("FramledningOptions"));
+    auto* grid = new QGridLayout(panel);
+    Namv_ = Named(new QLabel(panel), QStringLiteral("Namv"));
+    grid->addWidget(Namv_, 0, 0, 1, 7);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("OutDC"), TextOutdoor), 1, 1);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("Framlc"), TextSupply), 1, 3);
+    ReturC_ = Named(new QLabel(panel), QStringLiteral("ReturC"), TextReturn);
+    grid->addWidget(ReturC_, 1, 5);
+    // Rows: 0 the minimum point, 1 the chosen break point, 2 the maximum point.
+    const int rowLabel[3] = {0, 2, 1};
+    const int rowText[3] = {TextMinRow, TextBreakRow, TextMaxRow};
+    curveFields_ = new NumberFields(c_.prompt, c_.texts, this);
+    for (int row = 0; row < 3; ++row) {
+        auto* label = Named(new QLabel(panel), QStringLiteral("FrLeLabel_%1").arg(rowLabel[row]), rowText[row]);
+        FrLeLabel_[std::size_t(rowLabel[row])] = label;
+        grid->addWidget(label, 2 + row, 0);
+        std::array<QLineEdit*, 3>* columns[3] = {&OutDTemp_, &FramTemp_, &ReturTemp_};
+        static const char* const names[3] = {"OutDTemp", "FramTemp", "ReturTemp"};
+        static const int nameTexts[3] = {TextOutdoor, TextSupply, TextReturn};
+        for (int col = 0; col < 3; ++col) {
+            auto* box = Named(new QLineEdit(panel), QStringLiteral("%1_%2").arg(QString::fromLatin1(names[col])).arg(row));
+            box->setMaximumWidth(70);
+            (*columns[col])[std::size_t(row)] = box;
+            grid->addWidget(box, 2 + row, 1 + 2 * col);
+            auto* unit = Named(new QLabel(panel), QStringLiteral("Sort_%1").arg(3 * row + col), TextDegrees);
+            Sort_[std::size_t(3 * row + col)] = unit;
+            grid->addWidget(unit, 2 + row, 2 + 2 * col);
+            const int quantity = col + 1;
+            const auto point = [this, row] { return row == 0 ? 0 : row == 2 ? -1 : VScroll2_->value(); };
+            curveFields_->add(
+                box,
+                [row, col, rowText](const Texts& t) {
+                    return t.Strings(rowText[row]) + QStringLiteral(", ") + t.Strings(nameTexts[col]);
+                },
+                MinCurveTemp, MaxCurveTemp, [this, quantity, point] { return double(curve_(quantity, point())); },
+                [this, quantity, point](double v) { curve_(quantity, point()) = float(v); },
+                [](double v) { return numberText(float(v)); });
+            connect(box, &QLineEdit::editingFinished, this, [this, box] {
+                if (curveFields_->check(box))
+                    curveFields_->acceptAll();
+            });
+        }
+    }
+    Snnr_ = Named(new QLabel(panel), QStringLiteral("Snnr"));
+    Snnr_->setProperty("DataText", true);
+    grid->addWidget(Snnr_, 3, 7);
+    VScroll2_ = Named(new QScrollBar(Qt::Vertical, panel), QStringLiteral("VScroll2"));
+    VScroll2_->setRange(1, 1);
+    grid->addWidget(VScroll2_, 3, 8);
+    connect(VScroll2_, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
+    LowConst_ = Named(new QCheckBox(panel), QStringLiteral("LowConst"), TextLowConst);
+    grid->addWidget(LowConst_, 2, 9);
+    HighConst_ = Named(new QCheckBox(panel), QStringLiteral("HighConst"), TextHighConst);
+    grid->addWidget(HighConst_, 4, 9);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("Label27"), TextBreakCount), 5, 0, 1, 4);
+    FramLedningsBryt_ = Named(new QLineEdit(panel), QStringLiteral("FramLedningsBryt"));
+    FramLedningsBryt_->setMaximumWidth(60);
+    grid->addWidget(FramLedningsBryt_, 5, 5);
+    curveFields_->addHeld(FramLedningsBryt_, TextBreakCount, 0, 256);
+    connect(FramLedningsBryt_, &QLineEdit::editingFinished, this, [this] {
+        if (curveFields_->check(FramLedningsBryt_))
+            FramLedningsBryt_Change();
+    });
+    ReturShow_ = Named(new QCheckBox(panel), QStringLiteral("ReturShow"), TextShowReturn);
+    grid->addWidget(ReturShow_, 6, 0, 1, 4);
+    onClick(ReturShow_, [this] { showReturnColumn(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = button(panel, QStringLiteral("FramledningOk"), TextOk);
+    auto* cancel = button(panel, QStringLiteral("FramledningCancel"), TextCancel);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 7, 0, 1, 10);
+    grid->setRowStretch(8, 1);
+    onClick(ok, [this] { FramledningOk_Click(); });
+    onClick(cancel, [this] { FramledningCancel_Click(); });
+    return panel;
+}
+
+QWidget* System::buildWaterPanel()
+{
+    auto* panel = Named(new QGroupBox(this), QStringLiteral("FramleldningWaterOptions"));
+    auto* grid = new QGridLayout(panel);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("Label1"), TextWaterTitle), 0, 0, 1, 3);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("Label2"), TextWaterSupply), 1, 0);
+    FramWater_ = Named(new QLineEdit(panel), QStringLiteral("FramWater"));
+    FramWater_->setMaximumWidth(70);
+    grid->addWidget(FramWater_, 1, 1);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("Sort_9"), TextDegrees), 1, 2);
+    waterFields_ = new NumberFields(c_.prompt, c_.texts, this);
+    waterFields_->add(
+        FramWater_, TextWaterSupply, 0, 100, [this] { return double(water_); }, [this](double v) { water_ = float(v); },
+        [](double v) { return numberText(float(v)); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = button(panel, QStringLiteral("FramWaterOk"), TextOk);
+    auto* cancel = button(panel, QStringLiteral("FramWaterCancel"), TextCancel);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->setRowStretch(3, 1);
+    onClick(ok, [this] { FramWaterOk_Click(); });
+    onClick(cancel, [this] { FramWaterCancel_Click(); });
+    return panel;
+}
+
+void System::Form_Load()
+{
+    loading_ = true;
+    hidePanel();
+    work_ = std::make_unique<Primärenergi>();
+    work_->CopyOf(c_.heat(), &c_.prompt, &c_.texts);
+
+    BaseEnergyProd_->clear();
+    BaseEnergyProd_->addItem(QStringLiteral("Nytt"));
+    const QString folder = c_.heatPlantFolder ? c_.heatPlantFolder() : QString();
+    if (!folder.isEmpty())
+        for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.kr7heatp")}, QDir::Files))
+            if (const QString name = heat::HeatPlantFileName(f.absoluteFilePath()); !name.isEmpty())
+                BaseEnergyProd_->addItem(name);
+
+    fields_->show(UnitNr_);
+    const int n = work_->UnitNr;
+    if (n >= 1 && n <= 3)
+        SystemOption_[std::size_t(n - 1)]->setChecked(true);
+    loading_ = false;
+    SystemOption_Click(n >= 1 && n <= 3 ? n - 1 : 3);
+    loading_ = true;
+    Advanced_->setChecked(work_->Advanced != 0);
+    loading_ = false;
+    Advanced_Click();
+}
+
+PrimärEnergiUnits& System::unitAt(int n)
+{
+    if (!work_->Unit(n))
+        work_->setUnit(n, work_->newUnit());
+    return *work_->Unit(n);
+}
+
+void System::SystemOption_Click(int index)
+{
+    for (QWidget* t : tables_)
+        t->hide();
+    if (index < 0 || index > 2)
+        return;
+    const int n = work_->UnitNr;
+    SamePrimEnergi_->setVisible(index != 0);
+    SamePrimEnergi_->setChecked(work_->SamePrimEnergi == 1);
+    if (index == 0) {
+        for (int i = 2; i <= std::max(n, 2) && i <= MaxUnits; ++i)
+            work_->setUnit(i, nullptr);
+        unitAt(1);
+        work_->UnitNr = 1;
+    } else if (index == 1) {
+        for (int i = 3; i <= std::max(n, 3) && i <= MaxUnits; ++i)
+            work_->setUnit(i, nullptr);
+        unitAt(1);
+        unitAt(2);
+        work_->UnitNr = 2;
+    } else {
+        for (int i = 1; i <= n && i <= MaxUnits; ++i)
+            unitAt(i);
+    }
+    work_->NrOfUnits = work_->UnitNr;
+    fields_->show(UnitNr_);
+    SelSys3Scroll_->blockSignals(true);
+    SelSys3Scroll_->setRange(1, std::max<int>(1, work_->UnitNr));
+    SelSys3Scroll_->setValue(std::max<int>(1, work_->UnitNr));
+    SelSys3Scroll_->blockSignals(false);
+    SelSys3_->setText(QString::number(SelSys3Scroll_->value()));
+    tables_[std::size_t(index)]->show();
+    showTableNames();
+}
+
+void System::showTableNames()
+{
+    const QString system = c_.texts.Strings(TextSystem) + QLatin1Char(' ');
+    const auto put = [&](int index, int unit) {
+        if (auto* head = findChild<QLabel*>(QStringLiteral("SystemHead_%1").arg(index)))
+            head->setText(system + QString::number(unit));
+        const auto u = unit <= work_->UnitNr ? work_->Unit(unit) : nullptr;
+        unitNames_[std::size_t(index)]->setText(u ? u->Name : QString());
+    };
+    put(2, 1);
+    put(3, 1);
+    put(4, 2);
+    put(5, 1);
+    put(6, SelSys3Scroll_ ? SelSys3Scroll_->value() : 2);
+}
+
+void System::Advanced_Click()
+{
+    work_->Advanced = Advanced_->isChecked() ? 1 : 0;
+    SystemFrame_->setVisible(work_->Advanced != 0);
+    if (work_->Advanced == 0) {
+        loading_ = true;
+        SystemOption_[0]->setChecked(true);
+        loading_ = false;
+        SystemOption_Click(0);
+    }
+}
+
+bool System::UnitNr_Change()
+{
+    if (!fields_->check(UnitNr_))
+        return false;
+    const std::optional<double> v = fields_->value(UnitNr_);
+    if (!v)
+        return false;
+    work_->UnitNr = std::int16_t(std::nearbyint(*v));
+    if (work_->UnitNr < 1)
+        work_->UnitNr = 1;
+    fields_->show(UnitNr_);
+    // The units come into being when the option is applied, so a larger count has its units.
+    if (SystemOption_[2]->isChecked())
+        SystemOption_Click(2);
+    return true;
+}
+
+void System::UnitOptionSet_Click(int index)
+{
+    int n = 1;
+    switch (index) {
+    case 2: case 3: case 5: n = 1; break;
+    case 4: n = 2; break;
+    case 6:
+        n = SelSys3Scroll_->value();
+        if (n > work_->UnitNr)
+            n = work_->UnitNr;
+        if (n < 1)
+            n = 1;
+        break;
+    default: return;
+    }
+    OpenSystem(n);
+}
+
+void System::OpenSystem(int n)
+{
+    current_ = n;
+    PrimärEnergiUnits& u = unitAt(n);
+    const QString heading = c_.texts.Strings(TextSystem) + QLatin1Char(' ') + QString::number(n);
+    // Every unit takes the fuel kind of unit 1 when the systems share one.
+    const bool sortOfOne = n != 1 && !SystemOption_[0]->isChecked() && SamePrimEnergi_->isChecked();
+    if (u.Advance != 0) {
+        idtext1_->setText(heading);
+        u.SetDataToForm(*unitPanel_);
+        showPanel(advanced_);
+    } else {
+        idtext0_->setText(heading);
+        name_->setText(u.Name);
+        fuel_->setText(u.Fuel().Name);
+        simpleEffi_ = u.SEffi;
+        simpleFields_->showAll();
+        fuel_->setVisible(!sortOfOne);
+        hidesort0_->setVisible(sortOfOne);
+        showPanel(simple_);
+    }
+}
+
+void System::UnitOptionOk_Click()
+{
+    if (!advancedFields_->checkAll())
+        return;
+    PrimärEnergiUnits& u = unitAt(current_);
+    // The panel is read into a copy: a value the unit refuses leaves the unit as it was.
+    PrimärEnergiUnits copy(u);
+    copy.Advance = 1;
+    copy.GetDataFromForm(*unitPanel_, c_.prompt, c_.texts);
+    u.CopyOf(&copy);
+    hidePanel();
+    SystemOption_Click(work_->UnitNr - 1);
+}
+
+void System::UnitOptionOkSim_Click()
+{
+    if (!simpleFields_->acceptAll())
+        return;
+    PrimärEnergiUnits& u = unitAt(current_);
+    u.Advance = 0;
+    u.PowerType = 0;
+    u.EffiType = 0;
+    u.Name = name_->text();
+    if (fuel_->isVisible() || !hidesort0_->isVisible())
+        u.Fuel().Name = fuel_->text();
+    u.SEffi = simpleEffi_;
+    hidePanel();
+    SystemOption_Click(work_->UnitNr - 1);
+}
+
+void System::UnitOptionCancel_Click() { hidePanel(); }
+
+void System::showPanel(QWidget* panel) { pages_->setCurrentWidget(panel); }
+
+void System::hidePanel() { pages_->setCurrentWidget(main_); }
+
+void System::Framledninsopt_Click(int index)
+{
+    if (index == 2) {
+        water_ = work_->FrWaterFram;
+        waterFields_->showAll();
+        showPanel(waterPanel_);
+        return;
+    }
+    circuit_ = index == 1 ? 1 : 0;
+    Namv_->setText(c_.texts.Strings(TextCircuits[circuit_]));
+    const bool rad = circuit_ == 0;
+    const int n = rad ? work_->FrRadCurvFrBryt : work_->FrVentCurvFrBryt;
+    ReturShow_->setChecked((rad ? work_->FrRadCurvReturShow : work_->FrVentCurvReturShow) == 1);
+    FramLedningsBryt_->setText(QString::number(n));
+    for (int p = -1; p <= n; ++p)
+        for (int q = 1; q <= 3; ++q)
+            curve_(q, p) = rad ? work_->FrRadCurv(q, p) : work_->FrVentCurv(q, p);
+    LowConst_->setChecked((rad ? work_->FrRadCurvLowConst : work_->FrVentCurvLowConst) == 1);
+    HighConst_->setChecked((rad ? work_->FrRadCurvHighConst : work_->FrVentCurvHighConst) == 1);
+    writeCurveRow(0);
+    writeCurveRow(2);
+    FramLedningsBryt_Change();
+    showPanel(curvePanel_);
+}
+
+void System::writeCurveRow(int row)
+{
+    curveFields_->show(OutDTemp_[std::size_t(row)]);
+    curveFields_->show(FramTemp_[std::size_t(row)]);
+    curveFields_->show(ReturTemp_[std::size_t(row)]);
+}
+
+void System::FramLedningsBryt_Change()
+{
+    const int n = int(std::nearbyint(curveFields_->value(FramLedningsBryt_).value_or(0)));
+    const bool middle = n > 0;
+    for (QWidget* w : {static_cast<QWidget*>(OutDTemp_[1]), static_cast<QWidget*>(FramTemp_[1]),
+                       static_cast<QWidget*>(FrLeLabel_[2]), static_cast<QWidget*>(Sort_[3]),
+                       static_cast<QWidget*>(Sort_[4])})
+        w->setVisible(middle);
+    ReturTemp_[1]->setVisible(middle && ReturShow_->isChecked());
+    Sort_[5]->setVisible(middle && ReturShow_->isChecked());
+    VScroll2_->setVisible(n > 1);
+    Snnr_->setVisible(n > 1);
+    // Break point 1 is selected; its boxes hold its values even while the row is hidden.
+    VScroll2_->blockSignals(true);
+    VScroll2_->setRange(1, std::max(1, n));
+    VScroll2_->setValue(1);
+    VScroll2_->blockSignals(false);
+    VScroll2_Change();
+    showReturnColumn();
+}
+
+void System::VScroll2_Change()
+{
+    Snnr_->setText(QString::number(VScroll2_->value()));
+    writeCurveRow(1);
+}
+
+void System::showReturnColumn()
+{
+    const bool on = ReturShow_->isChecked();
+    const int n = int(std::nearbyint(curveFields_->value(FramLedningsBryt_).value_or(0)));
+    for (QWidget* w : {static_cast<QWidget*>(ReturC_), static_cast<QWidget*>(ReturTemp_[0]),
+                       static_cast<QWidget*>(ReturTemp_[2]), static_cast<QWidget*>(Sort_[2]),
+                       static_cast<QWidget*>(Sort_[8])})
+        w->setVisible(on);
+    ReturTemp_[1]->setVisible(on && n > 0);
+    Sort_[5]->setVisible(on && n > 0);
+}
+
+void System::FramledningOk_Click()
+{
+    if (!curveFields_->acceptAll())
+        return;
+    const int n = int(std::nearbyint(curveFields_->value(FramLedningsBryt_).value_or(0)));
+    // The outdoor temperatures must not fall from the minimum point over the break points to the
+    // maximum point.
+    float previous = curve_(1, 0);
+    for (int p = 1; p <= n + 1; ++p) {
+        const float t = curve_(1, p <= n ? p : -1);
+        if (t < previous) {
+            c_.prompt.message(c_.texts.Strings(TextNotInOrder), Buttons::Ok);
+            return;
+        }
+        previous = t;
+    }
+    const bool rad = circuit_ == 0;
+    (rad ? work_->FrRadCurvReturShow : work_->FrVentCurvReturShow) = ReturShow_->isChecked() ? 1 : 0;
+    (rad ? work_->FrRadCurvFrBryt : work_->FrVentCurvFrBryt) = std::int16_t(n);
+    for (int p = -1; p <= n; ++p)
+        for (int q = 1; q <= 3; ++q) {
+            if (rad)
+                work_->setFrRadCurv(q, p, curve_(q, p));
+            else
+                work_->setFrVentCurv(q, p, curve_(q, p));
+        }
+    (rad ? work_->FrRadCurvLowConst : work_->FrVentCurvLowConst) = LowConst_->isChecked() ? 1 : 0;
+    (rad ? work_->FrRadCurvHighConst : work_->FrVentCurvHighConst) = HighConst_->isChecked() ? 1 : 0;
+    hidePanel();
+}
+
+void System::FramledningCancel_Click() { hidePanel(); }
+
+void System::FramWaterOk_Click()
+{
+    if (!waterFields_->acceptAll())
+        return;
+    work_->FrWaterFram = water_;
+    hidePanel();
+}
+
+void System::FramWaterCancel_Click() { hidePanel(); }
+
+void System::OkGen_Click()
+{
+    // A panel left open keeps its edits out of the model, as its Cancel would.
+    hidePanel();
+    c_.heat().CopyOf(*work_, &c_.prompt, &c_.texts);
+    if (c_.stored)
+        c_.stored();
+    accept();
+}
+
+void System::Cancelgen_Click() { reject(); }
+
+}  // namespace kr7

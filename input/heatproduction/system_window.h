@@ -1,0 +1,152 @@
+// The heat-production system window: the number of primary heat sources, each unit's properties in a
+// simple or an advanced panel, and the supply and return temperature curves of the radiator and the
+// ventilation circuit and the hot-water supply temperature. It edits a working copy of the project's
+// heat-production model; Ok puts the copy in the model's place in one step, Cancel and the title bar's
+// close drop it. Panels open over the window, and while one is open the rest of the window waits.
+#pragma once
+
+#include "core/base/array.h"
+#include "model/heatproduction/primar_energi.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QStackedLayout;
+
+namespace kr7 {
+
+class NumberFields;
+class Prompt;
+class Texts;
+class UnitPanel;
+
+struct SystemWindowContext {
+    Prompt& prompt;
+    const Texts& texts;
+    // The project's heat-production model.
+    std::function<Primärenergi&()> heat;
+    // The folder of the stored heat-plant units (*.kr7heatp).
+    std::function<QString()> heatPlantFolder;
+    // The model was replaced by the window's copy: the project has changed.
+    std::function<void()> stored;
+};
+
+class System : public QDialog {
+public:
+    explicit System(SystemWindowContext context, QWidget* parent = nullptr);
+    ~System() override;
+
+    // Start-up: a fresh working copy of the project's model, the unit list, the unit count, the system
+    // option and the advanced box.
+    void Form_Load();
+
+    Primärenergi& Working() { return *work_; }
+    int CurrentUnit() const { return current_; }
+
+    // The system option: 0 one source, 1 two sources, 2 any number; any other index hides the tables.
+    void SystemOption_Click(int index);
+    void Advanced_Click();
+    // Opens unit n in the panel its Advance flag names.
+    void OpenSystem(int n);
+    void UnitOptionSet_Click(int index);
+    void UnitOptionOk_Click();
+    void UnitOptionOkSim_Click();
+    void UnitOptionCancel_Click();
+    // Applies the unit count of the box (1..25); a count the model cannot hold is refused with a message.
+    bool UnitNr_Change();
+    void Framledninsopt_Click(int index);
+    void FramLedningsBryt_Change();
+    void VScroll2_Change();
+    void FramledningOk_Click();
+    void FramledningCancel_Click();
+    void FramWaterOk_Click();
+    void FramWaterCancel_Click();
+    void OkGen_Click();
+    void Cancelgen_Click();
+
+    // The working table of the curve panel (quantity 1..3, point -1..256).
+    float pFRCurvTemp(int quantity, int point) const { return curve_(quantity, point); }
+
+private:
+    void build();
+    QWidget* buildMain();
+    QWidget* buildSimplePanel();
+    QWidget* buildAdvancedPanel();
+    QWidget* buildCurvePanel();
+    QWidget* buildWaterPanel();
+    void showPanel(QWidget* panel);
+    void hidePanel();
+    void showTableNames();
+    void showReturnColumn();
+    void writeCurveRow(int row);
+    void readCurveBox(QLineEdit* box, int quantity, int row);
+    // The unit of the working copy, made new when the copy has none.
+    PrimärEnergiUnits& unitAt(int n);
+
+    SystemWindowContext c_;
+    std::unique_ptr<Primärenergi> work_;
+    int current_ = 1;
+    int circuit_ = 0;
+    Array<float, 2> curve_{{1, 3}, {-1, 256}};
+    bool loading_ = false;
+
+    QStackedLayout* pages_ = nullptr;
+    QWidget* main_ = nullptr;
+    QCheckBox* Advanced_ = nullptr;
+    QWidget* SystemFrame_ = nullptr;
+    std::array<QRadioButton*, 3> SystemOption_{};
+    QLineEdit* UnitNr_ = nullptr;
+    QCheckBox* SamePrimEnergi_ = nullptr;
+    std::array<QWidget*, 3> tables_{};
+    std::array<QLabel*, 7> unitNames_{};
+    QLineEdit* SelSys3_ = nullptr;
+    QScrollBar* SelSys3Scroll_ = nullptr;
+    QListWidget* BaseEnergyProd_ = nullptr;
+
+    QWidget* simple_ = nullptr;
+    QLabel* idtext0_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* fuel_ = nullptr;
+    QLineEdit* SEffisim_ = nullptr;
+    QLabel* hidesort0_ = nullptr;
+
+    QWidget* advanced_ = nullptr;
+    QLabel* idtext1_ = nullptr;
+    UnitPanel* unitPanel_ = nullptr;
+
+    QWidget* curvePanel_ = nullptr;
+    QLabel* Namv_ = nullptr;
+    std::array<QLineEdit*, 3> OutDTemp_{}, FramTemp_{}, ReturTemp_{};
+    std::array<QLabel*, 3> FrLeLabel_{};
+    std::array<QLabel*, 9> Sort_{};
+    QLabel* ReturC_ = nullptr;
+    QLabel* Snnr_ = nullptr;
+    QScrollBar* VScroll2_ = nullptr;
+    QLineEdit* FramLedningsBryt_ = nullptr;
+    QCheckBox* LowConst_ = nullptr;
+    QCheckBox* HighConst_ = nullptr;
+    QCheckBox* ReturShow_ = nullptr;
+
+    QWidget* waterPanel_ = nullptr;
+    QLineEdit* FramWater_ = nullptr;
+
+    NumberFields* fields_ = nullptr;
+    NumberFields* simpleFields_ = nullptr;
+    NumberFields* advancedFields_ = nullptr;
+    NumberFields* curveFields_ = nullptr;
+    NumberFields* waterFields_ = nullptr;
+    float simpleEffi_ = 0;
+    float water_ = 0;
+};
+
+}  // namespace kr7

@@ -1,0 +1,148 @@
+#include "input/solar/show_sun.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+// Types over the whole text of a box key by key, as a user does (an empty text deletes it).
+void typeOver(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(box, &del);
+    kr7::testing::TypeInto(box, text);
+}
+
+// Direct 100 × direction, diffuse 10 × direction, plus the temperature.
+float lookup(int d, int kind, float t) { return (kind == 1 ? 100.0f : 10.0f) * float(d) + t; }
+
+struct SunWindow : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ScriptedPrompt prompt;
+    SunDisplayProject project;
+    int stores = 0;
+    float storedAngle = -1, storedReflectance = -1;
+    std::unique_ptr<show_sun> w;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        project.floorArea = 200;
+        for (int f = 0; f < 4; ++f) {
+            project.window(f, 0) = 10;
+            project.window(f, 1) = 0.5f;
+            project.window(f, 3) = 80;
+            project.facadeArea[std::size_t(f)] = 100;
+        }
+        w = std::make_unique<show_sun>(context(swedish.texts()));
+    }
+    SunWindowContext context(const Texts& texts)
+    {
+        return SunWindowContext{prompt, texts, [this] { return project; },
+                                [] { return std::array<float, 4>{1, 2, 3, 4}; }, lookup,
+                                [this](float a, float r) {
+                                    ++stores;
+                                    storedAngle = a;
+                                    storedReflectance = r;
+                                }};
+    }
+    QLineEdit* box(const QString& name) { return w->findChild<QLineEdit*>(name); }
+    QString sol(int i) { return box(QStringLiteral("Sol_%1").arg(i))->text(); }
+    QString label() { return w->findChild<QLabel*>(QStringLiteral("Text_29"))->text(); }
+};
+
+TEST_F(SunWindow, OpensAtFiftyDegreesAndFollowsTheTemperature)
+{
+    w->Form_Load();
+    EXPECT_EQ(box(QStringLiteral("Inp_0"))->text(), QStringLiteral("50"));
+    EXPECT_TRUE(label().contains(QStringLiteral("50"))) << label().toStdString();
+    EXPECT_EQ(sol(5), QStringLiteral("150"));  // south direct at 50 °C
+    EXPECT_EQ(sol(0), QStringLiteral("200"));
+    EXPECT_EQ(sol(37), QStringLiteral("10"));
+    EXPECT_EQ(sol(69), QStringLiteral("2"));
+    box(QStringLiteral("Inp_0"))->setText(QStringLiteral("-3.3"));
+    EXPECT_TRUE(label().endsWith(QStringLiteral("-3.5 °C")) || label().endsWith(QStringLiteral("-3,5 °C"))) << label().toStdString();
+    box(QStringLiteral("Inp_0"))->setText(QStringLiteral("60"));
+    EXPECT_TRUE(label().endsWith(QStringLiteral(" 0 °C"))) << label().toStdString();
+    const QString before = sol(5);
+    box(QStringLiteral("Inp_0"))->setText(QString());
+    EXPECT_EQ(sol(5), before);
+    box(QStringLiteral("Inp_0"))->setText(QStringLiteral("-"));
+    EXPECT_EQ(sol(5), QStringLiteral("100"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(SunWindow, TheAngleAndReflectanceReachTheProjectOnlyThroughOk)
+{
+    w->Form_Load();
+    typeOver(box(QStringLiteral("Inpa")), QStringLiteral("90"));
+    // At 90° facade 0 faces west: its direct cell under west shows, under south nothing.
+    EXPECT_EQ(sol(15), QStringLiteral("0"));
+    EXPECT_NE(sol(47), QStringLiteral("0"));
+    typeOver(box(QStringLiteral("Inpb")), QStringLiteral("0,2"));
+    EXPECT_EQ(w->Reflectance(), 0.2f);
+    w->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_EQ(stores, 0);
+
+    w->Form_Load();
+    typeOver(box(QStringLiteral("Inpa")), QStringLiteral("400"));
+    typeOver(box(QStringLiteral("Inpb")), QStringLiteral("0.2"));
+    w->Command1_Click();
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(storedAngle, 40.0f);
+    EXPECT_EQ(storedReflectance, 0.2f);
+
+    // OK without a change stores nothing; a bad reflectance is refused and keeps the window open.
+    w->Form_Load();
+    w->Command1_Click();
+    EXPECT_EQ(stores, 1);
+    w->Form_Load();
+    for (const char* bad : {"abc", "", "2", "1e40"}) {
+        prompt.clear();
+        typeOver(box(QStringLiteral("Inpb")), QString::fromLatin1(bad));
+        w->Command1_Click();
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        EXPECT_EQ(stores, 1) << bad;
+    }
+}
+
+TEST_F(SunWindow, ANoFloorAreaIsReportedNotACrash)
+{
+    project.floorArea = 0;
+    w->Form_Load();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages()[0].startsWith(swedish.texts().Strings(3004)));
+}
+
+TEST_F(SunWindow, EveryTextComesFromTheLanguageInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        show_sun window(context(language.texts()));
+        window.Form_Load();
+        window.show();
+        const QStringList unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("show_sun_") + QString::fromLatin1(file).left(2));
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,104 @@
+#include "model/hvac/unit_flow_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kr7::ahu {
+namespace {
+
+// The flow shapes: what lies between the three background boxes and the two axes.
+std::vector<FlowDiagramShape> Flows(const FlowDiagram& d)
+{
+    return {d.shapes.begin() + 3, d.shapes.end() - 2};
+}
+
+bool Has(const std::vector<FlowDiagramShape>& s, double x1, double y1, double x2, double y2, std::uint32_t c)
+{
+    return std::any_of(s.begin(), s.end(), [&](const FlowDiagramShape& k) {
+        return !k.filled && std::abs(k.x1 - x1) < 1e-6 && std::abs(k.y1 - y1) < 1e-6 && std::abs(k.x2 - x2) < 1e-6 &&
+               std::abs(k.y2 - y2) < 1e-6 && k.colour == c;
+    });
+}
+
+TEST(UnitFlowDiagram, NoReferenceDrawsNothingAndOtherKindsOnlyTheBackground)
+{
+    FlowDiagramInputs in;
+    in.P = 0;
+    EXPECT_FALSE(UnitFlowDiagram(in).drawn);
+    for (int kind : {0, 4, 5}) {
+        in = {};
+        in.kind = kind;
+        in.F = 2;
+        const FlowDiagram d = UnitFlowDiagram(in);
+        EXPECT_TRUE(d.drawn);
+        EXPECT_EQ(d.shapes.size(), 5u);  // three background boxes, two axes
+    }
+}
+
+TEST(UnitFlowDiagram, LevelsFollowTheHandCalculation)
+{
+    // CAV, one speed, night operation: full flow day and night.
+    FlowDiagramInputs cav;
+    cav.F = 2;
+    cav.nightfan = true;
+    auto s = Flows(UnitFlowDiagram(cav));
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_TRUE(Has(s, 0, 100, 240, 100, DiagramBlack));
+
+    // CAV without night operation, hygiene 1.0 at night against 2.0: night at 50, full by day.
+    cav.nightfan = false;
+    cav.Hn = 1.0f;
+    s = Flows(UnitFlowDiagram(cav));
+    EXPECT_TRUE(Has(s, 0, 50, 80, 50, DiagramBlack));
+    EXPECT_TRUE(Has(s, 80, 100, 80, 50, DiagramBlack));
+    EXPECT_TRUE(Has(s, 80, 100, 180, 100, DiagramBlack));
+
+    // Active night cooling runs the full flow at night in red over the blue hygiene level.
+    cav.activeNightCooling = true;
+    s = Flows(UnitFlowDiagram(cav));
+    EXPECT_TRUE(Has(s, 0, 100, 80, 100, DiagramRed));
+    EXPECT_TRUE(Has(s, 0, 50, 80, 50, DiagramBlue));
+
+    // Two speeds day and night: the low speed 0.5 of the full 2.0 is 25 %, whatever unit shows it.
+    FlowDiagramInputs two;
+    two.F = 2;
+    two.L = 0.5f;
+    two.nightfan = true;
+    two.twoSpeed = true;
+    s = Flows(UnitFlowDiagram(two));
+    EXPECT_TRUE(Has(s, 0, 100, 240, 100, DiagramRed));
+    EXPECT_TRUE(Has(s, 0, 25, 240, 25, DiagramBlue));
+    two.nightLowOnly = true;
+    s = Flows(UnitFlowDiagram(two));
+    EXPECT_TRUE(Has(s, 0, 25, 80, 25, DiagramBlack));
+    EXPECT_TRUE(Has(s, 80, 100, 180, 100, DiagramBlack));
+
+    // VAV with both hygiene flows 3.0 above the full 2.0: the night hygiene flow is the reference.
+    FlowDiagramInputs vav;
+    vav.kind = 2;
+    vav.F = 2;
+    vav.Hd = vav.Hn = 3;
+    s = Flows(UnitFlowDiagram(vav));
+    EXPECT_TRUE(Has(s, 0, 100, 80, 100, DiagramBlue));
+    EXPECT_TRUE(Has(s, 80, 100, 180, 100, DiagramBlue));
+
+    // Water-borne cooling, 2.0 by day and 1.0 at night.
+    FlowDiagramInputs water;
+    water.kind = 3;
+    water.Hd = 2;
+    water.Hn = 1;
+    s = Flows(UnitFlowDiagram(water));
+    EXPECT_TRUE(Has(s, 0, 50, 80, 50, DiagramBlack));
+    EXPECT_TRUE(Has(s, 80, 100, 180, 100, DiagramBlack));
+
+    // No full flow: the levels lie on the bottom edge, nothing divides by zero.
+    FlowDiagramInputs none;
+    none.nightfan = false;
+    none.Hn = 0;
+    s = Flows(UnitFlowDiagram(none));
+    EXPECT_TRUE(Has(s, 0, 0, 80, 0, DiagramBlack));
+}
+
+}  // namespace
+}  // namespace kr7::ahu
