@@ -1,5 +1,6 @@
 #include "app/wiring_fixture.h"
 
+#include "core/settings/program_settings.h"
 #include "core/ui/typing_test_support.h"
 #include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
