@@ -171,8 +171,8 @@ protected:
         const float s = a.onTemp(r, 0), t = a.onTemp(r, 1);
         p.drawLine(pt(s, 0), pt(s, 1));
         p.drawLine(pt(t, 0), pt(t, 1));
-        p.drawText(pt(s - 3, 1.25), numberText(s));
-        p.drawText(pt(t, 1.25), numberText(t));
+        p.drawText(pt(s - 3, 1.12), numberText(s));
+        p.drawText(pt(t, 1.12), numberText(t));
         auto curve = [&](int f, const Array<float, 2>& factor, const QColor& colour, int w) {
             const float si = a.onTemp(f, 0), ti = a.onTemp(f, 1), c = factor(f, 0), wv = factor(f, 1);
             p.setPen(QPen(colour, w));
