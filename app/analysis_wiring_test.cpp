@@ -3,6 +3,11 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/typing_test_support.h"
 #include "core/ui/window_openers.h"
+#include "core/numbers/number_format.h"
+#include "engine/driver/run_tables.h"
+#include "output/office/workbook.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "results/views/analysis_windows.h"
@@ -197,6 +202,101 @@ TEST_F(AnalysisWiring, ACommittedStorageFactorChangesTheNextCalculationsSolarGai
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_TRUE(r.SolarPart()->Eff(1) != dayGain || r.SolarPart()->Eff(2) != nightGain)
         << dayGain << " " << nightGain;
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class PowerDurationWiring : public testing::WiredProgram {
+protected:
+    DurationOfPower& open()
+    {
+        choose("MNU_DurationOfPower");
+        DurationOfPower& w = app->analysisWindows().powerDuration();
+        EXPECT_TRUE(w.isVisible());
+        return w;
+    }
+    template <typename T>
+    static T* control(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+TEST_F(PowerDurationWiring, TheWindowShowsTheLastCalculationAndPrintsAndExportsItsTable)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_DurationOfPower"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    DurationOfPower& w = open();
+    ASSERT_GT(w.PointCount, 0);
+    EXPECT_FALSE(control<QWidget>(w, "NoValuPic")->isVisible());
+
+    // The table by hand: every heated class with its hours, the larger of day and night power of the
+    // weekday, from the largest power down; its hours add up to at most a year.
+    const RunTables& run = app->runTables();
+    const std::vector<PowerDurationRow> rows = w.data().Table(
+        {&run.aggregation.Kr_ClassHeatPower, &run.aggregation.Kr_ClassCoolPower, &run.climateStep.Kv_FikHours,
+         &run.climateStep.Kv_MonthShare, run.Pl_DetailMode != 0, app->project().building.Kr_Totalyta},
+        w.selection());
+    ASSERT_FALSE(rows.empty());
+    const int t = rows.front().t;
+    const auto& heat = run.aggregation.Kr_ClassHeatPower;
+    const float day = heat(1, 2, 1, t) + heat(1, 3, 1, t), night = heat(1, 2, 2, t) + heat(1, 3, 2, t);
+    EXPECT_FLOAT_EQ(rows.front().kinds[0], std::max(day, night));
+    EXPECT_FLOAT_EQ(rows.front().hours, run.climateStep.Kv_FikHours(0, t));
+    EXPECT_LE(rows.back().cumulativeHours, 8761);
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        EXPECT_GE(rows[r - 1].total, rows[r].total);
+
+    // The printed table holds every row, 59 to a page.
+    control<QPushButton>(w, "PrintTable")->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& doc = app->printPreview()->document();
+    EXPECT_EQ(doc.pageCount(), int((rows.size() + 58) / 59));
+    const QString last = Format(rows.back().cumulativeHours, QStringLiteral("0.0")) + QStringLiteral(" (") +
+                         Format(rows.back().hours, QStringLiteral("0.0")) + QStringLiteral(")");
+    bool lastRowPrinted = false;
+    for (const PageOp& op : doc.pages.back().ops)
+        lastRowPrinted |= op.kind == PageOp::Kind::Text && op.text == last;
+    EXPECT_TRUE(lastRowPrinted) << last.toStdString();
+
+    // The graph goes on paper as a picture under the page header.
+    control<QPushButton>(w, "PrintGraph")->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& graph = app->printPreview()->document();
+    ASSERT_EQ(graph.pageCount(), 1);
+    bool picture = false;
+    for (const PageOp& op : graph.pages[0].ops)
+        picture |= op.kind == PageOp::Kind::Image;
+    EXPECT_TRUE(picture);
+
+    // The export holds the same figures.
+    const QString path = QDir(root.path()).filePath(QStringLiteral("varaktighet.xlsx"));
+    prompt.file(path);
+    control<QPushButton>(w, "Export")->click();
+    const std::optional<office::Workbook> book = office::ReadXlsx(path);
+    ASSERT_TRUE(book);
+    const office::Sheet& sheet = book->sheets().front();
+    ASSERT_EQ(sheet.lastRow(), int(rows.size()) + 6);
+    EXPECT_FLOAT_EQ(float(sheet.number(int(rows.size()) + 6, 1).value_or(-1)), rows.back().cumulativeHours);
+    EXPECT_FLOAT_EQ(float(sheet.number(7, 3).value_or(-1)), rows.front().kinds[0]);
+
+    // Looking changes nothing in the project.
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    // The title bar's close ends as Cancel; the window opens again.
+    open();
+    w.close();
+    EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace

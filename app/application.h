@@ -20,6 +20,7 @@
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
 #include "output/reports/sheet_header.h"
+#include "results/views/duration_of_power.h"
 
 #include <QString>
 
@@ -485,6 +486,8 @@ private:
     std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
+    // The power duration window's display settings, kept for the run.
+    DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;

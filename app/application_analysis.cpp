@@ -12,6 +12,10 @@
 #include "input/construction/construction_windows.h"
 #include "input/solar/sol_load_windows.h"
 #include "model/climate/climate_class.h"
+#include "core/ui/picture_box.h"
+#include "output/reports/sheet_header.h"
+
+#include <QColorDialog>
 
 namespace kr7 {
 
@@ -47,7 +51,27 @@ void Application::installAnalysisWindows()
         mainWindow_->setEnabled(true);
         mainWindow_->unsetCursor();
     };
-    analysisWindows_ = std::make_unique<AnalysisWindows>(AnalysisWindowsContext{std::move(design), mainWindow_.get()});
+    PowerDurationWindowContext duration{*prompt_, settings_->Language(), durationOfPowerSettings_, {}, printEngine_.get(),
+                                        {}, {}};
+    duration.results = [this] {
+        PowerDurationInputs in;
+        in.Kr_ClassHeatPower = &runTables_->aggregation.Kr_ClassHeatPower;
+        in.Kr_ClassCoolPower = &runTables_->aggregation.Kr_ClassCoolPower;
+        in.Kv_FikHours = &runTables_->climateStep.Kv_FikHours;
+        in.Kv_MonthShare = &runTables_->climateStep.Kv_MonthShare;
+        in.Bl_TwoDayTypes = runTables_->Pl_DetailMode != 0;
+        in.Kr_Totalyta = project_->building.Kr_Totalyta;
+        return in;
+    };
+    duration.header = [this] { return sheetHeaderSource(); };
+    duration.chooseColor = [this](std::uint32_t current) -> std::optional<std::uint32_t> {
+        const QColor chosen = QColorDialog::getColor(colorFromNumber(current), &analysisWindows_->powerDuration());
+        if (!chosen.isValid())
+            return std::nullopt;
+        return numberFromColor(chosen);
+    };
+    analysisWindows_ = std::make_unique<AnalysisWindows>(
+        AnalysisWindowsContext{std::move(design), std::move(duration), mainWindow_.get()});
 }
 
 void Application::installSolLoadWindows()

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kr7 {
 
 QColor colorFromNumber(std::uint32_t n)
@@ -104,6 +107,27 @@ double PictureBox::TextWidth(const QString& text) const
     ensureImage();
     const double pixels = QFontMetricsF(font_, &image_).horizontalAdvance(text);
     return pixels * scaleWidth_ / (image_.width() > 0 ? image_.width() : 1);
+}
+
+double PictureBox::TextHeight(const QString& text) const
+{
+    ensureImage();
+    // The height of the font's line; a text of several lines takes that many.
+    const double pixels = QFontMetricsF(font_, &image_).height() * double(std::max<qsizetype>(1, text.count(u'\n') + 1));
+    return pixels * std::abs(scaleHeight_) / (image_.height() > 0 ? image_.height() : 1);
+}
+
+void PictureBox::Print(const QString& text, std::uint32_t color)
+{
+    ensureImage();
+    QPainter p(&image_);
+    p.setFont(font_);
+    p.setPen(colorFromNumber(color));
+    const QPointF at = toPixels(CurrentX, CurrentY);
+    const QFontMetricsF metrics(font_, &image_);
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+    CurrentX += TextWidth(text);
+    update();
 }
 
 std::uint32_t PictureBox::Point(double x, double y) const

@@ -44,8 +44,12 @@ public:
     void setFontItalic(bool italic) { font_.setItalic(italic); }
     double FontSize() const { return font_.pointSizeF(); }
     void setFontSize(double points) { font_.setPointSizeF(points); }
-    // The width of a text in the current font, in user units.
+    // The width of a text and the height of its lines in the current font, in user units.
     double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+    // Writes a text in the current font with its top left corner at the current position, which then
+    // moves to the end of the text.
+    void Print(const QString& text, std::uint32_t color = 0);
 
     double CurrentX = 0.0;
     double CurrentY = 0.0;

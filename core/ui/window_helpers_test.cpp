@@ -262,3 +262,36 @@ TEST(RichTextPrint, DrawsIntoTheRectangleOnly)
     QPainter painter(&other);
     EXPECT_THROW(PrintRichText(box, painter, 2147483000, 0, 1000, 10), OverflowError);
 }
+
+namespace kr7 {
+namespace {
+
+TEST(PictureBoxText, PrintWritesBelowAndRightOfThePositionAndMovesIt)
+{
+    PictureBox picture;
+    picture.resize(200, 100);
+    picture.Scale(0, 100, 200, 0);  // y upwards, as the diagrams have it
+    picture.CurrentX = 20;
+    picture.CurrentY = 80;
+    const double width = picture.TextWidth(QStringLiteral("MMMM"));
+    picture.Print(QStringLiteral("MMMM"));
+    EXPECT_NEAR(picture.CurrentX, 20 + width, 1e-9);
+    EXPECT_GT(picture.TextHeight(QStringLiteral("M")), 0);
+    // Ink lies in the box the text takes below the position, none above it or left of it.
+    const QImage& image = picture.picture();
+    const QPointF topLeft = picture.toPixels(20, 80);
+    const QPointF bottomRight = picture.toPixels(20 + width, 80 - picture.TextHeight(QStringLiteral("M")));
+    int inside = 0, outside = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const bool ink = image.pixelColor(x, y) != QColor(Qt::white);
+            const bool inBox = x >= topLeft.x() - 1 && x <= bottomRight.x() + 1 && y >= topLeft.y() - 1 &&
+                               y <= bottomRight.y() + 1;
+            (inBox ? inside : outside) += ink ? 1 : 0;
+        }
+    EXPECT_GT(inside, 10);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -25,10 +25,28 @@ void AnalysisWindows::openDesignPower()
     w.Form_Load();
 }
 
+DurationOfPower& AnalysisWindows::powerDuration()
+{
+    if (!powerDuration_)
+        powerDuration_ = std::make_unique<DurationOfPower>(c_.powerDuration, c_.mainWindow);
+    return *powerDuration_;
+}
+
+void AnalysisWindows::openPowerDuration()
+{
+    DurationOfPower& w = powerDuration();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.Form_Load();
+}
+
 void registerAnalysisWindows(WindowOpeners& openers, AnalysisWindows& windows)
 {
     openers.add(QStringLiteral("MNU_DimEff"), [&windows] { windows.openDesignPower(); });
     openers.add(QStringLiteral("MNUData_dim"), [&windows] { windows.openDesignPower(); });
+    openers.add(QStringLiteral("MNU_DurationOfPower"), [&windows] { windows.openPowerDuration(); });
 }
 
 }  // namespace kr7

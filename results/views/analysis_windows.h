@@ -3,6 +3,7 @@
 #pragma once
 
 #include "results/views/dim_effekt.h"
+#include "results/views/duration_of_power.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@ class WindowOpeners;
 
 struct AnalysisWindowsContext {
     DesignPowerWindowContext designPower;
+    PowerDurationWindowContext powerDuration;
     QWidget* mainWindow = nullptr;
 };
 
@@ -24,13 +26,16 @@ public:
 
     DimEffekt& designPower();
     void openDesignPower();
+    DurationOfPower& powerDuration();
+    void openPowerDuration();
 
 private:
     AnalysisWindowsContext c_;
     std::unique_ptr<DimEffekt> designPower_;
+    std::unique_ptr<DurationOfPower> powerDuration_;
 };
 
-// MNU_DimEff and MNUData_dim open the design-power window.
+// MNU_DimEff and MNUData_dim open the design-power window, MNU_DurationOfPower the power duration.
 void registerAnalysisWindows(WindowOpeners& openers, AnalysisWindows& windows);
 
 }  // namespace kr7
