@@ -278,7 +278,14 @@ void Application::installWindows()
     energySupplyWindows_ = std::make_unique<EnergySupplyWindows>(
         EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
                             [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
-                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }, {}, {},
+                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }, {},
+                            // The tariff window on the edited unit's own tariff, modal, without the
+                            // results window's recalculation: the editor's OK calculates.
+                            [this](Taxesystem_Class& tariff) {
+                                Fjarrvarmetaxa& w = heatProductionWindows_->tariffWindow();
+                                w.Edit(tariff, QString());
+                                return w.exec() == QDialog::Accepted;
+                            },
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {

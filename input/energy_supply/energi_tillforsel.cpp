@@ -575,9 +575,11 @@ void EnergiTillforsel::build()
     // The tariff kind marks nothing: it reaches the unit when the unit is stored. The tariff's own
     // button is there for the power tariff only.
     onChange(TaxeOption_[1], [this](bool on) { TaxaEdit_->setVisible(on); });
+    // The tariff window writes into the shown unit's own tariff on its OK. A confirmed tariff is an edit
+    // of the unit like any other: marked, so that choosing another unit asks before it is dropped.
     onClick(TaxaEdit_, [this] {
-        if (c_.editTariff && editUnit_)
-            c_.editTariff(editUnit_->Price().Taxa());
+        if (c_.editTariff && editUnit_ && c_.editTariff(editUnit_->Price().Taxa()))
+            SetEdit(TaxaEdit_);
     });
     onChange(PowerMenyLista_, [this] {
         if (!editUnit_)

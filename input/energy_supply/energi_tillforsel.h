@@ -52,8 +52,8 @@ struct EnergySupplyContext {
     // version). It gives the winter and the summer power to enter, each when chosen.
     std::function<std::pair<std::optional<float>, std::optional<float>>()> sourcePowerHelp;
     // The district-heating tariff window on a unit's own tariff, modal; it writes the tariff on its OK
-    // (may be empty: the button waits for a later version).
-    std::function<void(Taxesystem_Class&)> editTariff;
+    // and tells whether it was confirmed (may be empty: the button waits for a later version).
+    std::function<bool(Taxesystem_Class&)> editTariff;
     // The folder the unit files are looked for in first: the project folder (may be empty).
     std::function<QString()> projectFolder;
 };

@@ -6,6 +6,7 @@
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/taxesystem_class.h"
 
 #include <QApplication>
 #include <QAction>
@@ -49,7 +50,8 @@ protected:
     std::unique_ptr<EnergiTillforsel> open(const Texts& texts)
     {
         auto w = std::make_unique<EnergiTillforsel>(
-            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {}, {}, {}});
+            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {},
+                                editTariff, {}});
         w->Form_Load(supply);
         w->show();
         return w;
@@ -75,6 +77,7 @@ protected:
     PrimEnergyData library{&prompt, &swedish.texts()};
     Primärenergi supply;
     int calculations = 0;
+    std::function<bool(Taxesystem_Class&)> editTariff;
 };
 
 TEST_F(EnergySupplyEditorTest, OpensOnTheLastUnitOfAWorkingCopy)
@@ -347,6 +350,45 @@ TEST_F(EnergySupplyEditorTest, ThePowerTariffShowsItsButtonAndTheChoiceIsStoredW
     EXPECT_FALSE(w->EditsPending());
     click(*w, "ok");
     EXPECT_EQ(supply.Unit(3)->Price().TaxeSystem, 0);
+}
+
+TEST_F(EnergySupplyEditorTest, AConfirmedTariffIsAnEditOfTheShownUnit)
+{
+    // The tariff window writes into the shown unit's tariff on its OK; its Cancel writes nothing.
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed);
+        supply.Unit(3)->Price().TaxeSystem = 1;
+        supply.Unit(3)->Price().Taxa().SetData(2, 1, 0, 111.0f);
+        int opened = 0;
+        editTariff = [&](Taxesystem_Class& tariff) {
+            ++opened;
+            if (confirmed)
+                tariff.SetData(2, 1, 0, 222.0f);
+            return confirmed;
+        };
+        auto w = open(swedish.texts());
+        w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(4);
+        auto* button = find<QPushButton>(*w, "TaxaEdit");
+        EXPECT_TRUE(button->isEnabled());
+        click(*w, "TaxaEdit");
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(w->EditsPending(), confirmed);
+        // Choosing another unit asks before a confirmed tariff is dropped.
+        if (confirmed)
+            prompt.answer(Answer::Yes);
+        find<QListWidget>(*w, "SelectSystem")->setCurrentRow(0);
+        EXPECT_EQ(prompt.messages().size(), confirmed ? 1u : 0u);
+        click(*w, "cancel");
+        EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Taxa().Data(2, 1, 0), 111.0f);
+        auto again = open(swedish.texts());
+        again->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(4);
+        click(*again, "TaxaEdit");
+        if (confirmed)
+            prompt.answer(Answer::Yes);
+        click(*again, "ok");
+        EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Taxa().Data(2, 1, 0), confirmed ? 222.0f : 111.0f);
+        prompt.clear();
+    }
 }
 
 TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)
