@@ -286,7 +286,8 @@ void Application::installWindows()
                                 w.Edit(tariff, QString());
                                 return w.exec() == QDialog::Accepted;
                             },
-                            [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); }},
+                            [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); },
+                            [this] { return settings_->CurrencyName; }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {
             ElPrices p{};

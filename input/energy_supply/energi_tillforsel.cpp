@@ -334,25 +334,54 @@ void EnergiTillforsel::build()
     xl->addStretch(1);
     priorStack_->addWidget(pictureX);
 
-    // 3 fuel
+    // 3 fuel: a purchased fuel's boxes, or the panel that says no fuel is bought.
     w = tab(g);
+    FuelMenyLista_ = Named(new QComboBox(w), QStringLiteral("FuelMenyLista"));
+    g->addWidget(FuelMenyLista_, 0, 0, 1, 2);
+    fuelStack_ = new QStackedWidget(w);
+    g->addWidget(fuelStack_, 1, 0, 1, 2);
+    g->setRowStretch(2, 1);
+    g->setColumnStretch(1, 1);
+    auto* fuelBoxes = Named(new QWidget(fuelStack_), QStringLiteral("FuelBoxes"));
+    auto* fg = new QGridLayout(fuelBoxes);
+    fg->setContentsMargins(0, 0, 0, 0);
     auto fuelRow = [&](int row, const char* name, int text, QWidget* field) {
-        g->addWidget(Named(new QLabel(w), QString::fromLatin1(name), text), row, 0);
-        g->addWidget(field, row, 1);
+        fg->addWidget(Named(new QLabel(fuelBoxes), QString::fromLatin1(name), text), row, 0);
+        fg->addWidget(field, row, 1);
     };
-    FuelName_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelName"));
-    FuelNameShort_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelNameShort"));
-    FuelSort_ = Named(new QComboBox(w), QStringLiteral("PropertySimple_FuelSort"));
+    FuelName_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelName"));
+    FuelNameShort_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelNameShort"));
+    FuelSort_ = Named(new QComboBox(fuelBoxes), QStringLiteral("PropertySimple_FuelSort"));
     FuelSort_->setEditable(true);
-    FuelEnergy_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelEnergy"));
-    FuelCO2_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelCO2"));
+    FuelEnergy_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelEnergy"));
+    FuelCO2_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelCO2"));
     fuelRow(0, "FuelNameLabel", 6950, FuelName_);
     fuelRow(1, "FuelNameShortLabel", 6951, FuelNameShort_);
     fuelRow(2, "FuelSortLabel", 6952, FuelSort_);
     fuelRow(3, "FuelEnergyLabel", 6953, FuelEnergy_);
     fuelRow(4, "FuelCO2Label", 5358, FuelCO2_);
-    g->setRowStretch(5, 1);
-    g->setColumnStretch(1, 1);
+    fetch_ = Named(new QPushButton(QStringLiteral("..."), fuelBoxes), QStringLiteral("fetch"));
+    fetch_->setMaximumWidth(40);
+    fg->addWidget(fetch_, 0, 2);
+    FuelEnergySort_ = Named(new QLabel(fuelBoxes), QStringLiteral("FuelEnergySort"));
+    FuelEnergySort_->setProperty("DataText", true);
+    fg->addWidget(FuelEnergySort_, 3, 2);
+    // Beside the CO2 box for a look-up that has nothing to look up: it does nothing.
+    auto* co2Seek = Named(new QPushButton(QStringLiteral("..."), fuelBoxes), QStringLiteral("CO2Seek"));
+    co2Seek->setMaximumWidth(40);
+    fg->addWidget(co2Seek, 4, 2);
+    UseOwnFuelName_ = Named(new QCheckBox(fuelBoxes), QStringLiteral("UseOwnFuelName"), 5339);
+    fg->addWidget(UseOwnFuelName_, 5, 0, 1, 2);
+    FuelNrIn_ = Named(new QLabel(QStringLiteral("0"), fuelBoxes), QStringLiteral("FuelNrIn"));
+    FuelNrIn_->setProperty("DataText", true);
+    fg->addWidget(FuelNrIn_, 5, 2);
+    fg->setColumnStretch(1, 1);
+    fuelStack_->addWidget(fuelBoxes);
+    NoFuel_ = Named(new QWidget(fuelStack_), QStringLiteral("NoFuel"));
+    auto* nl = new QVBoxLayout(NoFuel_);
+    nl->addWidget(Named(new QLabel(NoFuel_), QStringLiteral("Label6"), 5397));
+    nl->addStretch(1);
+    fuelStack_->addWidget(NoFuel_);
 
     // 4 price
     w = tab(g);
@@ -369,8 +398,12 @@ void EnergiTillforsel::build()
         TaxaEdit_->setToolTip(t.Strings(8200));
     }
     FuelPrice_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelPrice"));
-    g->addWidget(Named(new QLabel(w), QStringLiteral("FuelPriceLabel"), 5377), 2, 0);
+    FuelPriceLabel_ = Named(new QLabel(w), QStringLiteral("PropertySimple_FuelPriceLabel"), 5377);
+    g->addWidget(FuelPriceLabel_, 2, 0);
     g->addWidget(FuelPrice_, 2, 1);
+    FuelPriceSort_ = Named(new QLabel(w), QStringLiteral("PropertySimple_FuelPriceSort"));
+    FuelPriceSort_->setProperty("DataText", true);
+    g->addWidget(FuelPriceSort_, 2, 2);
     g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
 
@@ -442,6 +475,27 @@ void EnergiTillforsel::build()
     add->addLayout(addButtons, 5, 0, 1, 2);
     SelectANewUnitPic_->hide();
     right->addWidget(SelectANewUnitPic_, 1);
+
+    // The standard-fuel pick, over the unit while it is open.
+    SelectFuel_ = Named(new QGroupBox(this), QStringLiteral("SelectFuel"), 5355);
+    auto* pick = new QGridLayout(SelectFuel_);
+    StdFuels_ = Named(new QListWidget(SelectFuel_), QStringLiteral("StdFuels"));
+    StdFuels_->setProperty("DataText", true);
+    pick->addWidget(StdFuels_, 0, 0, 1, 3);
+    ShowAll_ = Named(new QCheckBox(SelectFuel_), QStringLiteral("ShowAll"), 2971);
+    pick->addWidget(ShowAll_, 1, 0, 1, 3);
+    HelpLine_ = Named(new QLabel(SelectFuel_), QStringLiteral("HelpLine"));
+    HelpLine_->setProperty("DataText", true);
+    HelpLine_->setWordWrap(true);
+    pick->addWidget(HelpLine_, 2, 0, 1, 3);
+    SelectThis_ = Named(new QPushButton(SelectFuel_), QStringLiteral("SelectThis"), 5481);
+    auto* cancelby = Named(new QPushButton(SelectFuel_), QStringLiteral("Cancelby"), 246);
+    pick->addWidget(SelectThis_, 3, 1);
+    pick->addWidget(cancelby, 3, 2);
+    pick->setColumnStretch(0, 1);
+    pick->setRowStretch(0, 1);
+    SelectFuel_->hide();
+    right->addWidget(SelectFuel_, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -522,12 +576,59 @@ void EnergiTillforsel::build()
         if (summer)
             LimetedSourcePowerValue_s_->setText(QString::number(*summer));
     });
-    for (QLineEdit* box : {Efficiency_, FuelName_, FuelNameShort_, FuelEnergy_, FuelCO2_,
-                           FuelPrice_})
-        markOnEdit(box);
+    markOnEdit(Efficiency_);
     markOnEdit(COPmenyLista_);
     markOnEdit(SysTempMenyLista_);
-    markOnEdit(FuelSort_);
+    // The fuel: what the user types reaches the unit at once and is marked. The CO2 value is marked
+    // too, so that leaving the unit asks for it like for any other edit; it reaches the unit when the
+    // unit is stored.
+    onChange(FuelName_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            SetEdit(FuelName_);
+            editUnit_->Fuel().Name = text;
+        }
+    });
+    onChange(FuelNameShort_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            SetEdit(FuelNameShort_);
+            editUnit_->Fuel().NameShort = text;
+        }
+        ShowSortCaptions();
+    });
+    // A sort picked from the rows or typed: the unit takes the text the box shows.
+    connect(FuelSort_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            editUnit_->Sort = text;
+            SetEdit(FuelSort_);
+        }
+        ShowSortCaptions();
+    });
+    onChange(FuelEnergy_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            SetEdit(FuelEnergy_);
+            editUnit_->Energy = static_cast<float>(NumValueSimple(text));
+        }
+    });
+    onChange(FuelPrice_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            SetEdit(FuelPrice_);
+            editUnit_->Price().setValue(0, static_cast<float>(NumValueSimple(text)));
+        }
+    });
+    markOnEdit(FuelCO2_);
+    onChange(UseOwnFuelName_, [this](bool on) {
+        if (!editUnit_)
+            return;
+        editUnit_->UseOwnFuel = on ? 1 : 0;
+        if (!showing_.isSet() && shownOnce_ == 1)
+            SetEdit(UseOwnFuelName_);
+    });
+    onChange(FuelMenyLista_, [this] { FuelMenyLista_Click(); });
+    onClick(fetch_, [this] { fetch_Click(); });
+    onClick(ShowAll_, [this] { ShowALL_Click(); });
+    onChange(StdFuels_, [this] { StdFuels_Click(); });
+    onClick(SelectThis_, [this] { SelectThis_Click(); });
+    onClick(cancelby, [this] { Cancelby_Click(); });
     // A priority box or work mode that changes, by the user or by code, rearranges the page; the user's
     // click also clears the consumer in the other rows and marks the control. What the page's own
     // rules set runs nothing (they arrange until the page settles).
@@ -648,6 +749,9 @@ void EnergiTillforsel::fillChoiceLists()
             if (block.hasUnit(i))
                 add(block.Unit(i).Name);
     };
+    FuelMenyLista_->clear();
+    FuelMenyLista_->addItem(c_.texts.Strings(5397));
+    FuelMenyLista_->addItem(c_.texts.Strings(5402));
     FuelSort_->clear();
     HeaterType_->clear();
     SelectANewUnitTypelist_->clear();
@@ -1023,6 +1127,10 @@ void EnergiTillforsel::Update_Click()
             TaxeOption_[std::size_t(u.Price().TaxeSystem)]->setChecked(true);
         LimetedPower_->setText(QString::number(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
     }
+    FuelMenyLista_->setCurrentIndex(u.FuelsMenyNr >= 0 && u.FuelsMenyNr < FuelMenyLista_->count() ? u.FuelsMenyNr : -1);
+    FuelMenyLista_Click();
+    // The fuel menu follows the unit's kind; the heater type's standard values change it.
+    FuelMenyLista_->setEnabled(false);
     shownOnce_ = 1;
 }
 
@@ -1061,6 +1169,7 @@ void EnergiTillforsel::SaveEdits_Click()
     u.Fuel().Name = FuelName_->text();
     u.Fuel().NameShort = FuelNameShort_->text();
     u.Sort = FuelSort_->currentText();
+    u.FuelNr = static_cast<std::int16_t>(FuelNrIn_->text().toInt());
     u.Energy = numberOf(FuelEnergy_);
     // One price, shown and stored in the unit's own price object, which the calculation reads.
     u.Price().setValue(0, numberOf(FuelPrice_));
@@ -1309,6 +1418,159 @@ void EnergiTillforsel::Print_HPtext_AllData(const PrimärEnergiUnits& unit)
     SellEl_->setCheckState(unit.NoLimitSolarCell == 1   ? Qt::Checked
                            : unit.NoLimitSolarCell == 2 ? Qt::PartiallyChecked
                                                         : Qt::Unchecked);
+}
+
+QString EnergiTillforsel::currencyName() const
+{
+    const QString name = c_.currency ? c_.currency() : QString();
+    return name.isEmpty() ? QStringLiteral("kr") : name;
+}
+
+void EnergiTillforsel::ShowSortCaptions()
+{
+    const SortCaptions captions = SortCaptionsOf(FuelSort_->currentText(), FuelNameShort_->text(), c_.texts, currencyName());
+    FuelEnergySort_->setText(captions.energy);
+    FuelPriceSort_->setText(captions.price);
+}
+
+void EnergiTillforsel::FuelMenyLista_Click()
+{
+    if (!editUnit_)
+        return;
+    PrimärEnergiUnits& u = *editUnit_;
+    if (!showing_.isSet()) {
+        u.FuelsMenyNr = static_cast<std::int16_t>(FuelMenyLista_->currentIndex());
+        SetEdit(FuelMenyLista_);
+    }
+    auto _ = showing_.set();
+    FuelNrIn_->setText(QString::number(u.FuelNr));
+    const bool bought = FuelMenyLista_->currentIndex() != 0;
+    fuelStack_->setCurrentWidget(bought ? fuelStack_->widget(0) : NoFuel_);
+    for (QWidget* c : std::initializer_list<QWidget*>{FuelPriceLabel_, FuelPrice_, FuelPriceSort_})
+        c->setVisible(bought);
+    if (!bought)
+        return;
+    FuelName_->setText(u.Fuel().Name);
+    FuelNameShort_->setText(u.Fuel().NameShort);
+    SetSortEdits();
+    FuelEnergy_->setText(QString::number(u.Energy));
+    FuelCO2_->setText(QString::number(u.FuelCO2));
+    // One price, the unit's own, which the calculation takes.
+    FuelPrice_->setText(QString::number(u.Price().Value(0)));
+    if (u.Price().TaxeSystem == 0 || u.Price().TaxeSystem == 1)
+        TaxeOption_[std::size_t(u.Price().TaxeSystem)]->setChecked(true);
+}
+
+void EnergiTillforsel::SetSortEdits()
+{
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    const QString sort = editUnit_ ? editUnit_->Sort : QString();
+    auto _ = showing_.set();
+    FuelSort_->setCurrentIndex(-1);
+    const int row = lib ? SortRowOf(*lib, sort) : -1;
+    if (row >= 0 && row < FuelSort_->count()) {
+        FuelSort_->setCurrentIndex(row);
+    } else {
+        FuelSort_->setCurrentIndex(std::min(1, FuelSort_->count() - 1));
+        FuelSort_->setCurrentText(sort);
+    }
+    ShowSortCaptions();
+}
+
+void EnergiTillforsel::fetch_Click()
+{
+    fuelPickSaved_ = {FuelSort_->currentIndex(), FuelEnergy_->text(), FuelSort_->currentText(), FuelPrice_->text(),
+                      FuelSort_->currentText(), FuelEnergySort_->text(),
+                      TaxeOption_[0]->isChecked() ? 0 : TaxeOption_[1]->isChecked() ? 1 : -1};
+    ShowALL_Click();
+    ShowSortCaptions();
+    SelectFuel_->show();
+}
+
+void EnergiTillforsel::ShowALL_Click()
+{
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    {
+        const bool was = std::exchange(pickFilling_, true);
+        StdFuels_->clear();
+        pickList_ = lib ? FuelPickListOf(*lib, ShowAll_->isChecked()) : FuelPickList{};
+        StdFuels_->addItems(pickList_.names);
+        const int k = editUnit_ ? editUnit_->Fuel().SortNr : 0;
+        StdFuels_->setCurrentRow(k < 0 || k >= StdFuels_->count() ? 0 : k);
+        pickFilling_ = was;
+    }
+    StdFuels_Click();
+}
+
+void EnergiTillforsel::StdFuels_Click()
+{
+    if (pickFilling_)
+        return;
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    const int n = pickList_.fuelAt(StdFuels_->currentRow());
+    if (!lib || n < 0 || !lib->Fuels().hasUnit(n)) {
+        SelectThis_->setEnabled(false);
+        HelpLine_->clear();
+        return;
+    }
+    SelectThis_->setEnabled(true);
+    const PrimEnergyDataUnitBlockUnit& fuel = lib->Fuels().Unit(n);
+    // A preview: the boxes show the fuel's sort, energy and price, unmarked, until it is chosen or
+    // the pick is cancelled.
+    auto _ = showing_.set();
+    FuelSort_->setCurrentText(FuelSortName(*lib, n));
+    FuelEnergy_->setText(QString::number(fuel.FuelsEnergy()));
+    FuelPrice_->setText(QString::number(fuel.FuelsPrice()));
+    TaxeOption_[0]->setChecked(true);
+    HelpLine_->setText(FuelHelpLine(*lib, n, c_.texts, currencyName()));
+}
+
+void EnergiTillforsel::SelectThis_Click()
+{
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    const int n = pickList_.fuelAt(StdFuels_->currentRow());
+    if (!lib || n < 0 || !lib->Fuels().hasUnit(n)) {
+        c_.prompt.message(QStringLiteral("Cant set proper values! In Class EnergySupply:SelectThis"), Buttons::Ok);
+        SelectFuel_->hide();
+        return;
+    }
+    const PrimEnergyDataUnitBlockUnit& fuel = lib->Fuels().Unit(n);
+    {
+        auto _ = showing_.set();
+        FuelNrIn_->setText(QString::number(n));
+        FuelName_->setText(fuel.FuelsName());
+        FuelNameShort_->setText(fuel.FuelsShortName());
+        FuelSort_->setCurrentText(FuelSortName(*lib, n));
+        FuelEnergy_->setText(QString::number(fuel.FuelsEnergy()));
+        FuelCO2_->setText(QString::number(fuel.FuelsCO2()));
+        FuelPrice_->setText(QString::number(fuel.FuelsPrice()));
+        const int taxe = editUnit_ ? editUnit_->Price().TaxeSystem : -1;
+        if (taxe == 0 || taxe == 1)
+            TaxeOption_[std::size_t(taxe)]->setChecked(true);
+    }
+    for (QWidget* c : std::initializer_list<QWidget*>{FuelName_, FuelNameShort_, FuelSort_, FuelEnergy_, FuelCO2_, FuelPrice_})
+        SetEdit(c);
+    ShowSortCaptions();
+    SelectFuel_->hide();
+}
+
+void EnergiTillforsel::Cancelby_Click()
+{
+    {
+        auto _ = showing_.set();
+        const FuelPickSaved& s = fuelPickSaved_;
+        FuelSort_->setCurrentIndex(s.sortRow);
+        FuelEnergy_->setText(s.energy);
+        FuelSort_->setCurrentText(s.sort);
+        FuelPrice_->setText(s.price);
+        FuelSort_->setCurrentText(s.sortAgain);
+        // The preview chose the fixed price: a cancelled pick leaves the unit's tariff kind as it was.
+        if (s.taxeOption >= 0)
+            TaxeOption_[std::size_t(s.taxeOption)]->setChecked(true);
+    }
+    ShowSortCaptions();
+    FuelEnergySort_->setText(fuelPickSaved_.energyCaption);
+    SelectFuel_->hide();
 }
 
 FileChoice EnergiTillforsel::unitFileChoice(int title, const QString& extension) const

@@ -6,6 +6,7 @@
 #include "core/base/prompt.h"
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "model/heatproduction/fuel_pick.h"
 #include "model/heatproduction/prior_page.h"
 
 #include <QDialog>
@@ -56,6 +57,8 @@ struct EnergySupplyContext {
     std::function<bool(Taxesystem_Class&)> editTariff;
     // The folder the unit files are looked for in first: the project folder (may be empty).
     std::function<QString()> projectFolder;
+    // The name of the currency the prices are in (may be empty: kr).
+    std::function<QString()> currency;
 };
 
 class EnergiTillforsel : public QDialog {
@@ -104,6 +107,17 @@ public:
     void MNUFile_SaveUnit_Click();
     void MNUFile_SaveUnits_Click();
 
+    // The fuel menu: a purchased fuel's boxes or the panel that says no fuel is bought.
+    void FuelMenyLista_Click();
+    // Selects the shown unit's sort in the sort box, or writes it there when no library sort has its name.
+    void SetSortEdits();
+    // The standard-fuel pick: opened, filled, previewing the highlighted fuel, applied or cancelled.
+    void fetch_Click();
+    void ShowALL_Click();
+    void StdFuels_Click();
+    void SelectThis_Click();
+    void Cancelby_Click();
+
     bool EditsPending() const { return editsPending_; }
     int UnitIndex() const { return unitIndex_; }
     Primärenergi& WorkPrim() { return *workPrim_; }
@@ -133,6 +147,8 @@ private:
     bool settlePendingBeforeSaving();
     void readPriorPage();
     void showPriorPage();
+    void ShowSortCaptions();
+    QString currencyName() const;
 
     EnergySupplyContext c_;
     NumberFields fields_;
@@ -200,6 +216,25 @@ private:
     QLineEdit *FuelName_ = nullptr, *FuelNameShort_ = nullptr, *FuelEnergy_ = nullptr, *FuelCO2_ = nullptr,
               *FuelPrice_ = nullptr;
     QComboBox* FuelSort_ = nullptr;
+    QComboBox* FuelMenyLista_ = nullptr;
+    QStackedWidget* fuelStack_ = nullptr;
+    QWidget* NoFuel_ = nullptr;
+    QPushButton* fetch_ = nullptr;
+    QLabel *FuelEnergySort_ = nullptr, *FuelNrIn_ = nullptr, *FuelPriceLabel_ = nullptr, *FuelPriceSort_ = nullptr;
+    QCheckBox* UseOwnFuelName_ = nullptr;
+    QGroupBox* SelectFuel_ = nullptr;
+    QListWidget* StdFuels_ = nullptr;
+    QCheckBox* ShowAll_ = nullptr;
+    QLabel* HelpLine_ = nullptr;
+    QPushButton* SelectThis_ = nullptr;
+    FuelPickList pickList_;
+    bool pickFilling_ = false;
+    // What the pick's preview changes, as it was when the pick opened: Cancel puts it back.
+    struct FuelPickSaved {
+        int sortRow = -1;
+        QString energy, sort, price, sortAgain, energyCaption;
+        int taxeOption = -1;
+    } fuelPickSaved_;
     std::array<QRadioButton*, 2> TaxeOption_{};
     QPushButton* TaxaEdit_ = nullptr;
     QComboBox* SysTempMenyLista_ = nullptr;

@@ -42,6 +42,7 @@ protected:
             u->Heater_Nr = 1;
             u->Name = QString::fromLatin1(name);
             u->Price().setValue(0, 0.5f);
+            u->FuelsMenyNr = 1;  // a bought fuel, with its price
             supply.setUnit(supply.UnitNr + 1, u);
             ++supply.UnitNr;
         }
@@ -51,7 +52,7 @@ protected:
     {
         auto w = std::make_unique<EnergiTillforsel>(
             EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {},
-                                editTariff, {}});
+                                editTariff, {}, {}});
         w->Form_Load(supply);
         w->show();
         return w;
@@ -389,6 +390,119 @@ TEST_F(EnergySupplyEditorTest, AConfirmedTariffIsAnEditOfTheShownUnit)
         EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Taxa().Data(2, 1, 0), confirmed ? 222.0f : 111.0f);
         prompt.clear();
     }
+}
+
+TEST_F(EnergySupplyEditorTest, TheFuelPickTakesTheFuelItShows)
+{
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(3);
+    auto* pick = find<QGroupBox>(*w, "SelectFuel");
+    auto* list = find<QListWidget>(*w, "StdFuels");
+    EXPECT_FALSE(pick->isVisible());
+    click(*w, "fetch");
+    EXPECT_TRUE(pick->isVisible());
+    // The gases are listed from level 2 only; the short list still picks the fuel of the row.
+    EXPECT_EQ(list->count(), 7);
+    list->setCurrentRow(2);
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelEnergy")->text(), "9960");
+    EXPECT_EQ(find<QComboBox>(*w, "PropertySimple_FuelSort")->currentText(), QStringLiteral("m³"));
+    EXPECT_TRUE(find<QLabel>(*w, "HelpLine")->text().startsWith(QStringLiteral("Bränsle:Eldningsolja 1 (Olja) köps i m³")));
+    EXPECT_FALSE(w->EditsPending());  // a preview marks nothing
+    click(*w, "ShowAll");
+    EXPECT_EQ(list->count(), 9);
+    list->setCurrentRow(7);
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_fuel_pick_sv"));
+    click(*w, "SelectThis");
+    EXPECT_FALSE(pick->isVisible());
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelName")->text(), "Naturgas");
+    EXPECT_EQ(find<QLabel>(*w, "FuelNrIn")->text(), "7");
+    EXPECT_EQ(find<QLabel>(*w, "PropertySimple_FuelPriceSort")->text(), QStringLiteral("[kr/Nm³ Gas]"));
+    EXPECT_TRUE(w->EditsPending());
+    EXPECT_EQ(w->RememberCount(), 6);
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    const PrimärEnergiUnits& u = *supply.Unit(3);
+    EXPECT_EQ(u.Fuel().Name, "Naturgas");
+    EXPECT_EQ(u.Fuel().NameShort, "Gas");
+    EXPECT_EQ(u.Sort, QStringLiteral("Nm³"));
+    EXPECT_EQ(u.FuelNr, 7);
+    EXPECT_FLOAT_EQ(u.Energy, 11.0f);
+    EXPECT_FLOAT_EQ(u.FuelCO2, 0.2f);
+    EXPECT_FLOAT_EQ(u.Price().Value(0), 16.0f);
+}
+
+TEST_F(EnergySupplyEditorTest, ACancelledFuelPickLeavesTheBoxesAndTheTariffKind)
+{
+    supply.Unit(3)->Price().TaxeSystem = 1;
+    supply.Unit(3)->Energy = 1;
+    auto w = open(swedish.texts());
+    click(*w, "fetch");
+    find<QListWidget>(*w, "StdFuels")->setCurrentRow(4);
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelEnergy")->text(), "4800");
+    EXPECT_TRUE(find<QRadioButton>(*w, "TaxeOption_0")->isChecked());
+    click(*w, "Cancelby");
+    EXPECT_FALSE(find<QGroupBox>(*w, "SelectFuel")->isVisible());
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelEnergy")->text(), "1");
+    EXPECT_EQ(find<QComboBox>(*w, "PropertySimple_FuelSort")->currentText(), "kWh");
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->text(), "0.5");
+    EXPECT_TRUE(find<QRadioButton>(*w, "TaxeOption_1")->isChecked());
+    EXPECT_FALSE(w->EditsPending());
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->Price().TaxeSystem, 1);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->Energy, 1.0f);
+}
+
+TEST_F(EnergySupplyEditorTest, TheSortAndCo2BoxesAreEditsOfTheUnit)
+{
+    auto w = open(swedish.texts());
+    auto* sort = find<QComboBox>(*w, "PropertySimple_FuelSort");
+    // The unit's sort "kWh" is row 1 of the sorts ("-" first).
+    EXPECT_EQ(sort->currentIndex(), 1);
+    EXPECT_EQ(find<QLabel>(*w, "PropertySimple_FuelPriceSort")->text(), "[kr/kWh]");
+    sort->setFocus();
+    sort->setCurrentIndex(2);
+    EXPECT_EQ(w->EditUnit().Sort, "MWh");
+    sort->setCurrentIndex(1);
+    EXPECT_EQ(w->EditUnit().Sort, "kWh");  // the row's text, never its number
+    EXPECT_TRUE(w->EditsPending());
+    prompt.answer(Answer::No);
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(0);
+    // A changed CO2 value is asked for like any other edit.
+    type(*w, "PropertySimple_FuelCO2", QStringLiteral("0,3"));
+    EXPECT_TRUE(w->EditsPending());
+    prompt.answer(Answer::Yes);
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+    EXPECT_EQ(prompt.messages().size(), 2);
+    EXPECT_FLOAT_EQ(w->WorkPrim().Unit(1)->FuelCO2, 0.3f);
+}
+
+TEST_F(EnergySupplyEditorTest, AUnitThatBuysNoFuelShowsNoFuelBoxesAndNoPrice)
+{
+    supply.Unit(2)->FuelsMenyNr = 0;
+    auto w = open(swedish.texts());
+    auto* menu = find<QComboBox>(*w, "FuelMenyLista");
+    EXPECT_EQ(menu->currentIndex(), 1);
+    EXPECT_FALSE(menu->isEnabled());
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(3);
+    EXPECT_EQ(menu->currentIndex(), 0);
+    EXPECT_TRUE(find<QWidget>(*w, "NoFuel")->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(*w, "PropertySimple_FuelName")->isVisible());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(4);
+    EXPECT_FALSE(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->isVisible());
+    EXPECT_FALSE(w->EditsPending());
+}
+
+TEST_F(EnergySupplyEditorTest, TheFuelPickInEnglish)
+{
+    auto w = open(english.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(3);
+    click(*w, "fetch");
+    find<QListWidget>(*w, "StdFuels")->setCurrentRow(2);
+    EXPECT_TRUE(find<QLabel>(*w, "HelpLine")->text().contains(QStringLiteral("bought in m³, energy content 9960kWh/m³")));
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_fuel_pick_en"));
 }
 
 TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)
