@@ -42,7 +42,7 @@ const QString markStyle = QStringLiteral("background-color: #ffff00;");
 }  // namespace
 
 EnergiTillforsel::EnergiTillforsel(EnergySupplyContext context, QWidget* parent)
-    : QDialog(parent), c_(std::move(context)), fields_(c_.prompt, c_.texts, this)
+    : QDialog(parent), c_(std::move(context)), fields_(c_.prompt, c_.texts, this), quickTest_(c_.texts)
 {
     setObjectName(QStringLiteral("EnergiTillforsel"));
     setProperty("Tag", 928);
@@ -265,7 +265,10 @@ void EnergiTillforsel::build()
     label2->hide();
     hp(2)->hide();
     g->addWidget(vp, 2, 0, 1, 2);
-    g->setRowStretch(3, 1);
+    VPTest_[0] = Named(new QPushButton(w), QStringLiteral("VPTest_0"), 5453);
+    g->addWidget(VPTest_[0], 3, 0);
+    g->addWidget(buildQuickTestPanel(w, 0), 2, 2, 2, 1);
+    g->setRowStretch(4, 1);
     g->setColumnStretch(1, 1);
 
     // 2 priorities and work mode: the three priority rows side by side, first priority at the left,
@@ -440,7 +443,10 @@ void EnergiTillforsel::build()
     sg->addWidget(hp(23), row, 1);
     sg->setColumnStretch(3, 1);
     g->addWidget(st, 1, 0, 1, 2);
-    g->setRowStretch(2, 1);
+    VPTest_[1] = Named(new QPushButton(w), QStringLiteral("VPTest_1"), 5453);
+    g->addWidget(VPTest_[1], 2, 0);
+    g->addWidget(buildQuickTestPanel(w, 1), 1, 2, 2, 1);
+    g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
 
     right->addWidget(property, 1);
@@ -662,15 +668,27 @@ void EnergiTillforsel::build()
     // A typed heat-pump value reaches the unit at once.
     for (int e = 0; e < HpTextCount; ++e)
         onChange(HPtext_[std::size_t(e)], [this, e] {
-            if (showing_.isSet() || !editUnit_)
-                return;
-            try {
-                SetHpEntry(*editUnit_, e, HPtext_[std::size_t(e)]->text());
-            } catch (const RuntimeError&) {
-                // A number the field cannot hold stays out of the unit; the box refuses it when left.
+            if (!showing_.isSet() && editUnit_) {
+                try {
+                    SetHpEntry(*editUnit_, e, HPtext_[std::size_t(e)]->text());
+                } catch (const RuntimeError&) {
+                    // A number the field cannot hold stays out of the unit; the box refuses it when left.
+                }
+                SetEdit(HPtext_[std::size_t(e)]);
             }
-            SetEdit(HPtext_[std::size_t(e)]);
+            // Typed or shown, a running quick test follows the texts.
+            quickTestAfterHpText();
         });
+    for (int i = 0; i < 2; ++i) {
+        onClick(VPTest_[std::size_t(i)], [this, i] { VPTest_Click(i); });
+        onClick(findChild<QPushButton*>(QStringLiteral("StopTestX_%1").arg(i)), [this, i] { StopTestX_Click(i); });
+    }
+    for (int b = 0; b < QuickCopTest::Boxes; ++b)
+        onChange(res_[std::size_t(b)], [this, b] {
+            if (!quickTestShowing_)
+                res_Change(b);
+        });
+    ShowTest(false);
     for (QCheckBox* b : DayAcc_)
         markOnEdit(b);
     // The tariff kind marks nothing: it reaches the unit when the unit is stored. The tariff's own
@@ -1418,6 +1436,130 @@ void EnergiTillforsel::Print_HPtext_AllData(const PrimärEnergiUnits& unit)
     SellEl_->setCheckState(unit.NoLimitSolarCell == 1   ? Qt::Checked
                            : unit.NoLimitSolarCell == 2 ? Qt::PartiallyChecked
                                                         : Qt::Unchecked);
+}
+
+QWidget* EnergiTillforsel::buildQuickTestPanel(QWidget* parent, int frame)
+{
+    // Frame 0 lies beside the COP table and shows its results; frame 1 beside the system-temperature
+    // curve. Each has its own outdoor box, the two showing one temperature.
+    auto* f = Named(new QGroupBox(parent), QStringLiteral("Res_S_%1").arg(frame));
+    Res_S_[std::size_t(frame)] = f;
+    auto* g = new QGridLayout(f);
+    auto box = [this, f](int b) {
+        if (!res_[std::size_t(b)]) {
+            auto* e = Named(new QLineEdit(QStringLiteral("-"), f), QStringLiteral("res_%1").arg(b));
+            e->setProperty("DataText", true);
+            e->setStyleSheet(QStringLiteral("background-color: #ffc0ff;"));
+            // Wide enough for the longest text of a value outside the limits.
+            int wide = 70;
+            for (int n = 5343; n <= 5350; ++n)
+                wide = std::max(wide, e->fontMetrics().horizontalAdvance(c_.texts.Strings(n)) + 16);
+            e->setMinimumWidth(wide);
+            res_[std::size_t(b)] = e;
+        }
+        return res_[std::size_t(b)];
+    };
+    int lineCap = frame == 0 ? 0 : 6;
+    auto caption = [&](int text) {
+        auto* l = Named(new QLabel(f), QStringLiteral("ResLineCap_%1").arg(lineCap++), text);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: #800080;"));
+        return l;
+    };
+    g->addWidget(Named(new QLabel(f), QStringLiteral("Res_t_%1").arg(frame == 0 ? 1 : 0), 5466), 0, 0);
+    g->addWidget(box(frame == 0 ? 5 : 0), 0, 1);
+    g->addWidget(Named(new QPushButton(f), QStringLiteral("StopTestX_%1").arg(frame), 246), 0, 2);
+    const int consumerText[3] = {5452, 5431, 5470};
+    int row = 1;
+    auto consumers = [&](std::array<int, 3> boxes) {
+        for (int k = 0; k < 3; ++k) {
+            g->addWidget(Named(new QLabel(f), QStringLiteral("ResConsumer_%1_%2").arg(frame).arg(row), consumerText[k]), row, 0);
+            g->addWidget(box(boxes[std::size_t(k)]), row, 1);
+            ++row;
+        }
+    };
+    if (frame == 0) {
+        g->addWidget(caption(5334), row++, 0, 1, 3);
+        consumers({7, 8, 9});
+        g->addWidget(caption(2973), row++, 0, 1, 3);
+        g->addWidget(box(6), row++, 1);
+        g->addWidget(caption(2974), row++, 0, 1, 3);
+        consumers({16, 17, 18});
+        g->addWidget(caption(2972), row++, 0, 1, 3);
+        // The COP at the table's two brine temperatures: worked with, never shown.
+        for (int b = 10; b <= 15; ++b)
+            box(b)->hide();
+    } else {
+        g->addWidget(caption(5333), row++, 0, 1, 3);
+        consumers({1, 2, 3});
+        g->addWidget(caption(2973), row++, 0, 1, 3);
+        g->addWidget(box(4), row++, 1);
+    }
+    g->setRowStretch(row, 1);
+    return f;
+}
+
+void EnergiTillforsel::showQuickTestBoxes()
+{
+    const bool was = std::exchange(quickTestShowing_, true);
+    for (int b = 0; b < QuickCopTest::Boxes; ++b) {
+        QLineEdit* e = res_[std::size_t(b)];
+        if (e->text() != quickTest_.box(b)) {
+            e->setText(quickTest_.box(b));
+            e->setCursorPosition(0);
+        }
+        e->setToolTip(quickTest_.holdsNoValue(b) ? quickTest_.box(b) : QString());
+    }
+    quickTestShowing_ = was;
+}
+
+void EnergiTillforsel::res_Change(int index)
+{
+    std::array<QString, HpTextCount> entries;
+    for (int e = 0; e < HpTextCount; ++e)
+        entries[std::size_t(e)] = HPtext_[std::size_t(e)]->text();
+    quickTest_.setEntries(entries);
+    quickTest_.write(index, res_[std::size_t(index)]->text());
+    showQuickTestBoxes();
+}
+
+void EnergiTillforsel::quickTestAfterHpText()
+{
+    std::array<QString, HpTextCount> entries;
+    for (int e = 0; e < HpTextCount; ++e)
+        entries[std::size_t(e)] = HPtext_[std::size_t(e)]->text();
+    quickTest_.setEntries(entries);
+    quickTest_.change(4);
+    if (quickTestRunning_) {
+        quickTest_.change(0);
+        quickTest_.change(5);
+    }
+    showQuickTestBoxes();
+}
+
+void EnergiTillforsel::ShowTest(bool visible)
+{
+    for (QGroupBox* f : Res_S_)
+        f->setVisible(visible);
+    for (int b = 10; b <= 15; ++b)
+        res_[std::size_t(b)]->hide();
+}
+
+void EnergiTillforsel::VPTest_Click(int /*index*/)
+{
+    // The state is kept apart from the caption, which is a language text.
+    quickTestRunning_ = !quickTestRunning_;
+    for (QPushButton* b : VPTest_)
+        b->setText(c_.texts.Strings(quickTestRunning_ ? 2975 : 5453));
+    ShowTest(quickTestRunning_);
+    if (quickTestRunning_ && quickTest_.box(5) == QLatin1String("-")) {
+        std::array<QString, HpTextCount> entries;
+        for (int e = 0; e < HpTextCount; ++e)
+            entries[std::size_t(e)] = HPtext_[std::size_t(e)]->text();
+        quickTest_.setEntries(entries);
+        quickTest_.write(5, QStringLiteral("-10"));
+        showQuickTestBoxes();
+    }
 }
 
 QString EnergiTillforsel::currencyName() const

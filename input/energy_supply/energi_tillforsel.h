@@ -8,6 +8,7 @@
 #include "core/ui/number_fields.h"
 #include "model/heatproduction/fuel_pick.h"
 #include "model/heatproduction/prior_page.h"
+#include "model/heatproduction/quick_cop.h"
 
 #include <QDialog>
 #include <QList>
@@ -118,6 +119,18 @@ public:
     void SelectThis_Click();
     void Cancelby_Click();
 
+    // The quick COP test of the heat-pump texts: started and stopped from either panel.
+    void VPTest_Click(int index);
+    void StopTestX_Click(int index)
+    {
+        if (quickTestRunning_)
+            VPTest_Click(index);
+    }
+    void ShowTest(bool visible);
+    // A typed or written result box recomputes the boxes that depend on it.
+    void res_Change(int index);
+    bool QuickTestRunning() const { return quickTestRunning_; }
+
     bool EditsPending() const { return editsPending_; }
     int UnitIndex() const { return unitIndex_; }
     Primärenergi& WorkPrim() { return *workPrim_; }
@@ -148,6 +161,9 @@ private:
     void readPriorPage();
     void showPriorPage();
     void ShowSortCaptions();
+    QWidget* buildQuickTestPanel(QWidget* parent, int frame);
+    void showQuickTestBoxes();
+    void quickTestAfterHpText();
     QString currencyName() const;
 
     EnergySupplyContext c_;
@@ -228,6 +244,12 @@ private:
     QLabel* HelpLine_ = nullptr;
     QPushButton* SelectThis_ = nullptr;
     FuelPickList pickList_;
+    QuickCopTest quickTest_;
+    bool quickTestRunning_ = false;
+    bool quickTestShowing_ = false;
+    std::array<QLineEdit*, QuickCopTest::Boxes> res_{};
+    std::array<QPushButton*, 2> VPTest_{};
+    std::array<QGroupBox*, 2> Res_S_{};
     bool pickFilling_ = false;
     // What the pick's preview changes, as it was when the pick opened: Cancel puts it back.
     struct FuelPickSaved {

@@ -3,6 +3,7 @@
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "model/heatproduction/heat_pump_texts.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -503,6 +505,57 @@ TEST_F(EnergySupplyEditorTest, TheFuelPickInEnglish)
     const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_fuel_pick_en"));
+}
+
+TEST_F(EnergySupplyEditorTest, TheQuickCopTestFollowsTheOutdoorTemperatureAndTheTexts)
+{
+    auto w = open(swedish.texts());
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab2"));
+    tabs->setCurrentIndex(1);
+    // A ground-source pump's data (the figures of the headless test of the quick test).
+    const char* values[HpTextCount] = {"5",  "-20", "0",  "0",  "8",   "55",  "55",  "45", "55",
+                                       "39", "29",  "-20", "20", "-6", "10",  "55",  "35", "2.5",
+                                       "3.6", "3.5", "5.2", "60", "-10", "25", "15", "25"};
+    for (int e = 0; e < HpTextCount; ++e)
+        type(*w, QStringLiteral("HPtext_%1").arg(e).toLatin1().constData(), QString::fromLatin1(values[e]));
+    auto* frame = find<QGroupBox>(*w, "Res_S_0");
+    EXPECT_FALSE(frame->isVisible());
+    auto box = [&w](int b) { return find<QLineEdit>(*w, QStringLiteral("res_%1").arg(b))->text(); };
+    auto shown = [](const char* n) { return QString::fromLatin1(n).replace(u'.', QLocale::system().decimalPoint()); };
+    click(*w, "VPTest_0");
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(find<QPushButton>(*w, "VPTest_1")->text(), swedish.texts().Strings(2975));
+    EXPECT_EQ(box(0), "-10");
+    EXPECT_EQ(box(5), "-10");
+    EXPECT_EQ(box(17), shown("3.31"));
+    EXPECT_EQ(box(2), shown("51.00"));
+    EXPECT_FALSE(find<QLineEdit>(*w, "res_13")->isVisible());
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_quick_test_sv"));
+    // Typing into the other panel's outdoor box recomputes both.
+    type(*w, "res_0", QStringLiteral("20"));
+    EXPECT_EQ(box(5), "20");
+    EXPECT_EQ(box(8), shown("39.00"));
+    // A changed data text recomputes while the test runs, and nothing while it stands.
+    type(*w, "HPtext_9", QStringLiteral("43"));
+    EXPECT_EQ(box(8), shown("43.00"));
+    click(*w, "StopTestX_0");
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(find<QPushButton>(*w, "VPTest_0")->text(), swedish.texts().Strings(5453));
+    type(*w, "HPtext_9", QStringLiteral("41"));
+    EXPECT_EQ(box(8), shown("43.00"));
+    // The test changes no unit.
+    EXPECT_FLOAT_EQ(w->EditUnit().SysTempHeatCircHigh(1), 41.0f);
+}
+
+TEST_F(EnergySupplyEditorTest, TheQuickCopTestInEnglish)
+{
+    auto w = open(english.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(5);
+    click(*w, "VPTest_1");
+    EXPECT_TRUE(find<QGroupBox>(*w, "Res_S_1")->isVisible());
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_quick_test_en"));
 }
 
 TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)
