@@ -225,9 +225,22 @@ void EnergiTillforsel::build()
     g->addWidget(Named(new QLabel(w), QStringLiteral("COPmenyLabel"), 6938), 0, 0);
     COPmenyLista_ = Named(new QComboBox(w), QStringLiteral("COPmenyLista"));
     g->addWidget(COPmenyLista_, 0, 1);
-    g->addWidget(Named(new QLabel(w), QStringLiteral("DetailDataLabel_1"), 5472), 1, 0);
-    Efficiency_ = Named(new QLineEdit(w), QStringLiteral("DetailDataText_1"));
-    g->addWidget(Efficiency_, 1, 1);
+    // The value rows the COP mode shows: caption, value and unit text.
+    auto* rows = new QGridLayout;
+    for (int n = 1; n <= DetailRows; ++n) {
+        DetailDataLabel_[std::size_t(n)] = Named(new QLabel(w), QStringLiteral("DetailDataLabel_%1").arg(n));
+        DetailDataText_[std::size_t(n)] = Named(new QLineEdit(QStringLiteral("-"), w), QStringLiteral("DetailDataText_%1").arg(n));
+        DetailDataSort_[std::size_t(n)] = Named(new QLabel(w), QStringLiteral("DetailDataSort_%1").arg(n));
+        // Captions and units of the rows come from the library or are set with the row.
+        DetailDataLabel_[std::size_t(n)]->setProperty("DataText", true);
+        DetailDataSort_[std::size_t(n)]->setProperty("DataText", true);
+        rows->addWidget(DetailDataLabel_[std::size_t(n)], n, 0);
+        rows->addWidget(DetailDataText_[std::size_t(n)], n, 1);
+        rows->addWidget(DetailDataSort_[std::size_t(n)], n, 2);
+    }
+    rows->setColumnStretch(1, 1);
+    g->addLayout(rows, 1, 0, 1, 2);
+    Efficiency_ = DetailDataText_[1];
     for (int e = 0; e < HpTextCount; ++e) {
         HPtext_[std::size_t(e)] = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("HPtext_%1").arg(e));
         HPtext_[std::size_t(e)]->setMaximumWidth(70);
@@ -235,6 +248,7 @@ void EnergiTillforsel::build()
     auto hp = [this](int e) { return HPtext_[std::size_t(e)]; };
     // The COP table: the heat-carrier axis down the left, the brine axis along the bottom.
     auto* vp = Named(new QGroupBox(w), QStringLiteral("VPPic"), 5489);
+    VPPic_ = vp;
     auto* vg = new QGridLayout(vp);
     vg->addWidget(Named(new QLabel(vp), QStringLiteral("VPMaxHeatLabel"), 1058), 0, 0);
     vg->addWidget(hp(21), 0, 1);
@@ -418,6 +432,7 @@ void EnergiTillforsel::build()
     // The system-temperature curve: the values at the lower outdoor temperature to the left, at the
     // upper one to the right.
     auto* st = Named(new QGroupBox(w), QStringLiteral("SysTempPic"), 5417);
+    SysTempPic_ = st;
     auto* sg = new QGridLayout(st);
     const struct {
         int left, right, leftText, rightText;
@@ -522,7 +537,8 @@ void EnergiTillforsel::build()
     fields_.addHeld(LimetedPowerInputTypeData_, 5337, 0, 100);
     fields_.addHeld(LimetedSourcePowerValue_v_, 2964, 0, 1e6);
     fields_.addHeld(LimetedSourcePowerValue_s_, 2965, 0, 1e6);
-    fields_.addHeld(Efficiency_, 5472, 0, 100);
+    for (int n = 1; n <= DetailRows; ++n)
+        fields_.addHeld(DetailDataText_[std::size_t(n)], 5472, -1e6, 1e6);
     fields_.addHeld(FuelEnergy_, 6953, 0, 1e9);
     fields_.addHeld(FuelCO2_, 5358, 0, 1e6);
     fields_.addHeld(FuelPrice_, 5377, 0, 1e6);
@@ -582,9 +598,28 @@ void EnergiTillforsel::build()
         if (summer)
             LimetedSourcePowerValue_s_->setText(QString::number(*summer));
     });
-    markOnEdit(Efficiency_);
-    markOnEdit(COPmenyLista_);
-    markOnEdit(SysTempMenyLista_);
+    // A typed value row reaches the unit at once in the modes whose rows hold unit fields; it is marked,
+    // so that leaving the unit asks for it.
+    for (int n = 1; n <= DetailRows; ++n)
+        onChange(DetailDataText_[std::size_t(n)], [this, n](const QString& text) {
+            if (showing_.isSet() || !editUnit_)
+                return;
+            SetEdit(DetailDataText_[std::size_t(n)]);
+            const int mode = COPmenyLista_->currentIndex();
+            if (mode < 0 || mode > 2)
+                return;
+            const float v = static_cast<float>(NumValueSimple(text));
+            if (n == 1)
+                editUnit_->Efficiency = v;
+            else if (n == 2 && mode >= 1)
+                editUnit_->OutdoorTempMin = v;
+            else if (n == 3 && mode >= 1)
+                editUnit_->OutdoorTempMax = v;
+        });
+    onChange(COPmenyLista_, [this] { COPmenyLista_Click(); });
+    onChange(SysTempMenyLista_, [this] { SysTempMenyLista_Click(); });
+    for (int i = 0; i < 2; ++i)
+        onClick(InputSelector_Option_[std::size_t(i)], [this, i] { InputSelector_Option_Click(i); });
     // The fuel: what the user types reaches the unit at once and is marked. The CO2 value is marked
     // too, so that leaving the unit asks for it like for any other edit; it reaches the unit when the
     // unit is stored.
@@ -1128,10 +1163,12 @@ void EnergiTillforsel::Update_Click()
     DescribePower();
     priorPage_ = PriorPageOf(u, solarKindChosen());
     showPriorPage();
-    COPmenyLista_->setCurrentIndex(u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
-    Print_HPtext_AllData(u);
-    Efficiency_->setText(QString::number(u.Efficiency));
-    SysTempMenyLista_->setCurrentIndex(u.SysTempMenyNr < SysTempMenyLista_->count() ? u.SysTempMenyNr : -1);
+    COPmenyLista_->setCurrentIndex(u.COPMenyNr >= 0 && u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
+    COPmenyLista_Click();
+    SysTempMenyLista_->setCurrentIndex(u.SysTempMenyNr >= 0 && u.SysTempMenyNr < SysTempMenyLista_->count() ? u.SysTempMenyNr : -1);
+    SysTempMenyLista_Click();
+    if (u.EfficencyMode == 0 || u.EfficencyMode == 1)
+        InputSelector_Option_[std::size_t(u.EfficencyMode)]->setChecked(true);
     if (HeaterType_->currentIndex() >= 1) {
         HeaterName_->setText(u.Name);
         FuelName_->setText(u.Fuel().Name);
@@ -1176,10 +1213,30 @@ void EnergiTillforsel::SaveEdits_Click()
         u.Limited = 0;
     }
     u.FuelCO2 = numberOf(FuelCO2_);
-    if (COPmenyLista_->currentIndex() >= 0)
-        u.COPMenyNr = static_cast<std::int16_t>(COPmenyLista_->currentIndex());
-    if (u.COPMenyNr <= 2)
-        u.Efficiency = numberOf(Efficiency_);
+    u.COPMenyNr = static_cast<std::int16_t>(COPmenyLista_->currentIndex());
+    auto row = [this](int n) { return numberOf(DetailDataText_[std::size_t(n)]); };
+    switch (u.COPMenyNr) {
+    case 0:
+        u.Efficiency = row(1);
+        break;
+    case 1:
+    case 2:
+        u.Efficiency = row(1);
+        u.OutdoorTempMin = row(2);
+        u.OutdoorTempMax = row(3);
+        break;
+    case 5:
+    case 7:
+        Read_SolarDetails(u);
+        break;
+    case 3:
+    case 4:
+    case 6:
+        break;
+    default:
+        c_.prompt.message(QStringLiteral("Error"), Buttons::Ok);
+        break;
+    }
     if (SysTempMenyLista_->currentIndex() >= 0)
         u.SysTempMenyNr = static_cast<std::int16_t>(SysTempMenyLista_->currentIndex());
     if (HeaterType_->currentIndex() >= 1 || !HeaterName_->text().isEmpty())
@@ -1560,6 +1617,123 @@ void EnergiTillforsel::VPTest_Click(int /*index*/)
         quickTest_.write(5, QStringLiteral("-10"));
         showQuickTestBoxes();
     }
+}
+
+void EnergiTillforsel::ShowDetailRow(int row, const QString& caption, float value, const QString& unitText, bool editable)
+{
+    auto _ = showing_.set();
+    const auto n = std::size_t(row);
+    DetailDataLabel_[n]->setText(caption);
+    DetailDataLabel_[n]->show();
+    DetailDataText_[n]->setText(QString::number(value));
+    DetailDataText_[n]->show();
+    DetailDataText_[n]->setEnabled(editable);
+    DetailDataSort_[n]->setText(unitText);
+    DetailDataSort_[n]->show();
+}
+
+void EnergiTillforsel::COPmenyLista_Click()
+{
+    if (!editUnit_)
+        return;
+    PrimärEnergiUnits& u = *editUnit_;
+    const int mode = COPmenyLista_->currentIndex();
+    if (!showing_.isSet()) {
+        u.COPMenyNr = static_cast<std::int16_t>(mode);
+        SetEdit(COPmenyLista_);
+    }
+    Print_HPtext_AllData(u);
+    for (int n = 1; n <= DetailRows; ++n)
+        for (QWidget* c : std::initializer_list<QWidget*>{DetailDataLabel_[std::size_t(n)], DetailDataText_[std::size_t(n)],
+                                                          DetailDataSort_[std::size_t(n)]})
+            c->hide();
+    VPPic_->setVisible(mode == 3 || mode == 4 || mode == 6);
+    const Texts& t = c_.texts;
+    const QString range = QStringLiteral("0 - 1");
+    const QString degrees = QStringLiteral("[\u00B0C]");
+    if (mode >= 0 && mode <= 2)
+        ShowDetailRow(1, t.Strings(5472), u.Efficiency, range, true);
+    if (mode == 1 || mode == 2) {
+        ShowDetailRow(2, t.Strings(5420), u.OutdoorTempMin, degrees, true);
+        ShowDetailRow(3, t.Strings(5415), u.OutdoorTempMax, degrees, true);
+    }
+    if (mode == 5 || mode == 7) {
+        // The solar rows take their captions, units and locks from the library's COP entry 5.
+        const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+        const bool known = lib && lib->COPs().hasUnit(5);
+        const float values[7] = {0, u.OutdoorTempMin, u.SolarEfficiencyDiffuse, u.SolarEfficiencyDirect,
+                                 u.SolarMediaTemp, u.SolarUValue, u.SolarMediaMass};
+        for (int n = mode == 5 ? 1 : 2; n <= (mode == 5 ? 6 : 3); ++n) {
+            if (!known) {
+                ShowDetailRow(n, QString(), values[n], QString(), true);
+                continue;
+            }
+            const PrimEnergyDataUnitBlockUnit& e = lib->COPs().Unit(5);
+            ShowDetailRow(n, e.PreText(n), values[n], e.Sort(n), e.Disabled(n) == 0);
+        }
+    }
+}
+
+void EnergiTillforsel::Read_SolarDetails(PrimärEnergiUnits& unit)
+{
+    // Only the rows the mode shows: a hidden row still holds what another unit or mode put there.
+    auto row = [this](int n) { return numberOf(DetailDataText_[std::size_t(n)]); };
+    if (COPmenyLista_->currentIndex() == 5) {
+        unit.OutdoorTempMin = row(1);
+        unit.SolarEfficiencyDiffuse = row(2);
+        unit.SolarEfficiencyDirect = row(3);
+        unit.SolarMediaTemp = row(4);
+        unit.SolarUValue = row(5);
+        unit.SolarMediaMass = row(6);
+        unit.SolarOptimation = 0;
+    } else if (COPmenyLista_->currentIndex() == 7) {
+        unit.SolarEfficiencyDiffuse = row(2);
+        unit.SolarEfficiencyDirect = row(3);
+    }
+}
+
+void EnergiTillforsel::SysTempMenyLista_Click()
+{
+    if (!editUnit_)
+        return;
+    PrimärEnergiUnits& u = *editUnit_;
+    const int position = SysTempMenyLista_->currentIndex();
+    if (!showing_.isSet()) {
+        u.SysTempMenyNr = static_cast<std::int16_t>(position);
+        SetEdit(SysTempMenyLista_);
+    }
+    Print_HPtext_AllData(u);
+    if (position == 0) {
+        SysTempPic_->hide();
+        return;
+    }
+    if (position < 3 || position > 6)
+        return;
+    SysTempPic_->show();
+    // Each consumer's curve is shown for the consumers the unit can serve.
+    const struct {
+        int low, high;
+        bool served;
+    } consumers[] = {{5, 8, u.DoWater == 1}, {7, 10, u.DoVent == 1}, {6, 9, u.DoRad == 1}};
+    for (const auto& c : consumers)
+        for (int e : {c.low, c.high}) {
+            HPtext_[std::size_t(e)]->setVisible(c.served);
+            if (QLabel* l = findChild<QLabel*>(QStringLiteral("SysTempLabel_%1").arg(e)))
+                l->setVisible(c.served);
+        }
+}
+
+void EnergiTillforsel::InputSelector_Option_Click(int index)
+{
+    if (!editUnit_)
+        return;
+    editUnit_->EfficencyMode = static_cast<std::int16_t>(index);
+    const Texts& t = c_.texts;
+    const bool temperature = index == 0;
+    findChild<QLabel*>(QStringLiteral("VPHeatAxisLabel"))->setText(t.Strings(temperature ? 5485 : 8000));
+    findChild<QLabel*>(QStringLiteral("VPMaxHeatLabel"))->setText(t.Strings(temperature ? 1058 : 8001));
+    findChild<QLabel*>(QStringLiteral("VPMinBrineLabel"))->setText(t.Strings(temperature ? 2966 : 8002));
+    VPTest_[0]->setVisible(temperature);
 }
 
 QString EnergiTillforsel::currencyName() const

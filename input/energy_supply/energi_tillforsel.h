@@ -108,6 +108,15 @@ public:
     void MNUFile_SaveUnit_Click();
     void MNUFile_SaveUnits_Click();
 
+    // The COP menu: the value rows and the COP table of the mode; the system-temperature menu: the
+    // curve and its consumers; the input selector: the COP table's axes.
+    void COPmenyLista_Click();
+    void SysTempMenyLista_Click();
+    void InputSelector_Option_Click(int index);
+    void ShowDetailRow(int row, const QString& caption, float value, const QString& unitText, bool editable);
+    void Read_SolarDetails(PrimärEnergiUnits& unit);
+    static constexpr int DetailRows = 12;
+
     // The fuel menu: a purchased fuel's boxes or the panel that says no fuel is bought.
     void FuelMenyLista_Click();
     // Selects the shown unit's sort in the sort box, or writes it there when no library sort has its name.
@@ -245,6 +254,11 @@ private:
     QPushButton* SelectThis_ = nullptr;
     FuelPickList pickList_;
     QuickCopTest quickTest_;
+    std::array<QLabel*, DetailRows + 1> DetailDataLabel_{};
+    std::array<QLineEdit*, DetailRows + 1> DetailDataText_{};
+    std::array<QLabel*, DetailRows + 1> DetailDataSort_{};
+    QGroupBox* VPPic_ = nullptr;
+    QGroupBox* SysTempPic_ = nullptr;
     bool quickTestRunning_ = false;
     bool quickTestShowing_ = false;
     std::array<QLineEdit*, QuickCopTest::Boxes> res_{};

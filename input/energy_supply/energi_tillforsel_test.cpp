@@ -558,6 +558,86 @@ TEST_F(EnergySupplyEditorTest, TheQuickCopTestInEnglish)
     kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_quick_test_en"));
 }
 
+TEST_F(EnergySupplyEditorTest, TheCopModeLaysOutItsValueRows)
+{
+    supply.Unit(1)->COPMenyNr = 1;
+    supply.Unit(1)->Efficiency = 0.9f;
+    supply.Unit(1)->OutdoorTempMin = -20;
+    supply.Unit(2)->COPMenyNr = 3;
+    supply.Unit(3)->COPMenyNr = 7;
+    supply.Unit(3)->SolarEfficiencyDiffuse = 0.4f;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+    auto shownRows = [&w] {
+        QList<int> rows;
+        for (int n = 1; n <= 12; ++n)
+            if (find<QLineEdit>(*w, QStringLiteral("DetailDataText_%1").arg(n))->isVisible())
+                rows << n;
+        return rows;
+    };
+    auto* table = find<QGroupBox>(*w, "VPPic");
+    // The solar-cell mode shows the efficiencies only.
+    EXPECT_EQ(shownRows(), (QList<int>{2, 3}));
+    EXPECT_EQ(find<QLineEdit>(*w, "DetailDataText_2")->text(), "0.4");
+    EXPECT_FALSE(table->isVisible());
+    auto* list = find<QListWidget>(*w, "SelectSystem");
+    list->setCurrentRow(1);
+    EXPECT_TRUE(shownRows().isEmpty());
+    EXPECT_TRUE(table->isVisible());
+    list->setCurrentRow(0);
+    EXPECT_EQ(shownRows(), (QList<int>{1, 2, 3}));
+    EXPECT_FALSE(table->isVisible());
+    // Showing the units changed and marked nothing.
+    EXPECT_FALSE(w->EditsPending());
+    EXPECT_EQ(w->EditUnit().COPMenyNr, 1);
+    type(*w, "DetailDataText_2", QStringLiteral("-15"));
+    EXPECT_FLOAT_EQ(w->EditUnit().OutdoorTempMin, -15.0f);
+    EXPECT_FLOAT_EQ(w->EditUnit().Efficiency, 0.9f);
+    EXPECT_TRUE(w->EditsPending());
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_FLOAT_EQ(supply.Unit(1)->OutdoorTempMin, -15.0f);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->SolarEfficiencyDiffuse, 0.4f);
+}
+
+TEST_F(EnergySupplyEditorTest, TheSystemTemperatureCurveShowsTheServedConsumers)
+{
+    supply.Unit(3)->SysTempMenyNr = 3;
+    supply.Unit(3)->DoRad = 1;
+    supply.Unit(3)->DoVent = 0;
+    supply.Unit(3)->DoWater = -1;  // counts as not served
+    supply.Unit(2)->SysTempMenyNr = 0;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(5);
+    EXPECT_TRUE(find<QGroupBox>(*w, "SysTempPic")->isVisible());
+    EXPECT_TRUE(find<QLineEdit>(*w, "HPtext_6")->isVisible());
+    EXPECT_TRUE(find<QLineEdit>(*w, "HPtext_9")->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(*w, "HPtext_7")->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(*w, "HPtext_5")->isVisible());
+    EXPECT_FALSE(find<QLabel>(*w, "SysTempLabel_8")->isVisible());
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+    EXPECT_FALSE(find<QGroupBox>(*w, "SysTempPic")->isVisible());
+    EXPECT_FALSE(w->EditsPending());
+}
+
+TEST_F(EnergySupplyEditorTest, ThePowerDependentTableRenamesItsAxesAndHidesTheQuickTest)
+{
+    supply.Unit(3)->COPMenyNr = 3;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+    click(*w, "InputSelector_Option_1");
+    EXPECT_EQ(w->EditUnit().EfficencyMode, 1);
+    EXPECT_FALSE(w->EditsPending());
+    EXPECT_EQ(find<QLabel>(*w, "VPHeatAxisLabel")->text(), swedish.texts().Strings(8000));
+    EXPECT_EQ(find<QLabel>(*w, "VPMinBrineLabel")->text(), swedish.texts().Strings(8002));
+    EXPECT_FALSE(find<QPushButton>(*w, "VPTest_0")->isVisible());
+    click(*w, "InputSelector_Option_0");
+    EXPECT_EQ(find<QLabel>(*w, "VPHeatAxisLabel")->text(), swedish.texts().Strings(5485));
+    EXPECT_TRUE(find<QPushButton>(*w, "VPTest_0")->isVisible());
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->EfficencyMode, 0);
+}
+
 TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)
 {
     QTemporaryDir dir;
