@@ -287,7 +287,8 @@ void Application::installWindows()
                                 return w.exec() == QDialog::Accepted;
                             },
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); },
-                            [this] { return settings_->CurrencyName; }},
+                            [this] { return settings_->CurrencyName; },
+                            [this]() -> std::int16_t& { return EnergySiffM2; }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {
             ElPrices p{};

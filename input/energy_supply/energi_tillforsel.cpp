@@ -119,6 +119,8 @@ void EnergiTillforsel::build()
     addRemove->addWidget(SubUnit_);
     left->addLayout(addRemove);
     left->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), 5374));
+    EnergySiff_M2_Check_ = Named(new QCheckBox(this), QStringLiteral("EnergySiff_M2_Check"), 1624);
+    left->addWidget(EnergySiff_M2_Check_);
     page->addLayout(left, 1);
 
     // The shown unit.
@@ -827,6 +829,8 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
 {
     loading_ = true;
     target_ = &target;
+    if (c_.energySiffM2)
+        EnergySiff_M2_Check_->setChecked(c_.energySiffM2() == 1);
     editsPending_ = false;
     shownUnitIndex_ = -99;
     shownOnce_ = 0;
@@ -1447,6 +1451,8 @@ void EnergiTillforsel::Ok_Click()
     }
     t.NrOfUnits = static_cast<std::int16_t>(n);
     t.UnitNr = static_cast<std::int16_t>(n);
+    if (c_.energySiffM2)
+        c_.energySiffM2() = EnergySiff_M2_Check_->isChecked() ? 1 : 0;
     accept();
     if (c_.stored)
         c_.stored();

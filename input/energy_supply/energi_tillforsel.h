@@ -60,6 +60,8 @@ struct EnergySupplyContext {
     std::function<QString()> projectFolder;
     // The name of the currency the prices are in (may be empty: kr).
     std::function<QString()> currency;
+    // 1: the results show the heat-production figures per m² of floor; set on OK (may be empty).
+    std::function<std::int16_t&()> energySiffM2;
 };
 
 class EnergiTillforsel : public QDialog {
@@ -198,6 +200,7 @@ private:
     QList<Remembered> remembered_;
 
     QLineEdit* NrOfUnits_ = nullptr;
+    QCheckBox* EnergySiff_M2_Check_ = nullptr;
     QListWidget* SelectSystem_ = nullptr;
     QLabel* NrI_ = nullptr;
     QList<QWidget*> listControls_;

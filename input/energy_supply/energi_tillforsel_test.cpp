@@ -54,7 +54,7 @@ protected:
     {
         auto w = std::make_unique<EnergiTillforsel>(
             EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {},
-                                editTariff, {}, {}});
+                                editTariff, {}, {}, [this]() -> std::int16_t& { return siffM2; }});
         w->Form_Load(supply);
         w->show();
         return w;
@@ -81,6 +81,7 @@ protected:
     Primärenergi supply;
     int calculations = 0;
     std::function<bool(Taxesystem_Class&)> editTariff;
+    std::int16_t siffM2 = 0;
 };
 
 TEST_F(EnergySupplyEditorTest, OpensOnTheLastUnitOfAWorkingCopy)
@@ -636,6 +637,22 @@ TEST_F(EnergySupplyEditorTest, ThePowerDependentTableRenamesItsAxesAndHidesTheQu
     EXPECT_TRUE(find<QPushButton>(*w, "VPTest_0")->isVisible());
     click(*w, "ok");
     EXPECT_EQ(supply.Unit(3)->EfficencyMode, 0);
+}
+
+TEST_F(EnergySupplyEditorTest, TheFiguresPerSquareMetreAreChosenOnOkOnly)
+{
+    auto w = open(swedish.texts());
+    auto* box = find<QCheckBox>(*w, "EnergySiff_M2_Check");
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    click(*w, "cancel");
+    EXPECT_EQ(siffM2, 0);
+    w = open(swedish.texts());
+    find<QCheckBox>(*w, "EnergySiff_M2_Check")->click();
+    click(*w, "ok");
+    EXPECT_EQ(siffM2, 1);
+    w = open(swedish.texts());
+    EXPECT_TRUE(find<QCheckBox>(*w, "EnergySiff_M2_Check")->isChecked());
 }
 
 TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)
