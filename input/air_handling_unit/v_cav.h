@@ -73,6 +73,10 @@ struct UnitWindowSetting {
     const ProjectLoads* loads = nullptr;
     // Opens the unit's own dialog of a button (SFP_set, extrem_knapp); a button shows only with it.
     std::function<void(const QString& button)> launch;
+    // The loss panel's temperature view: shown with the program's advanced input; the last calculation's
+    // figures of a day type, outdoor-temperature class and day part (1 day, 2 night).
+    bool showTemperatureView = false;
+    std::function<ahu::UnitClassTemperatures(int dayType, int cls, int dayPart)> unitTemperatures;
 };
 
 class V_CAV : public QDialog {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "input/climate_control/v_val.h"
+#include "model/hvac/loss_panel.h"
 
 #include <QString>
 
@@ -41,6 +42,10 @@ struct ClimateControlWindowsContext {
     std::function<float(int dayType, float supplyTemp, bool necessary)> unitFlow;
     // The hottest outdoor temperature of the last calculation's climate, °C.
     std::function<float()> hottestOutdoorTemp;
+    // The last calculation's air-path figures of a day type, outdoor-temperature class and day part, for the
+    // unit window's loss panel, and whether the program's advanced input shows them.
+    std::function<ahu::UnitClassTemperatures(int dayType, int cls, int dayPart)> unitTemperatures;
+    std::function<bool()> advancedInput;
 };
 
 class ClimateControlWindows {
