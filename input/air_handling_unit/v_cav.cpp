@@ -547,6 +547,27 @@ void V_CAV::build()
         for (int e : {14, 15})
             Explain_[e]->setVisible(on && kind() == 5);
     });
+    // The row panels answer the mouse: a click and a move over a supply-air temperature row.
+    for (QWidget* row : Explain_)
+        if (row) {
+            row->setMouseTracking(true);
+            row->installEventFilter(this);
+        }
+}
+
+void V_CAV::Explain_Click(int)
+{
+    // On a CAV unit a click on any row makes the day hygiene flow the night one.
+    if (kind() == 1)
+        invalueHygDay_[0]->setText(invalueHygNight_[0]->text());
+}
+
+void V_CAV::Explain_MouseMove(int row)
+{
+    if ((row == 1 || row == 4) && kind() < 4) {
+        pic_->show();
+        rita_inair();
+    }
 }
 
 QLineEdit* V_CAV::entryOf(int slot) const
@@ -1723,6 +1744,14 @@ bool V_CAV::eventFilter(QObject* o, QEvent* e)
 {
     if (o == FanPic_ && e->type() == QEvent::MouseButtonPress)
         FanPic_Click();
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)
+        for (int k = 0; k < int(Explain_.size()); ++k)
+            if (o == Explain_[std::size_t(k)]) {
+                if (e->type() == QEvent::MouseButtonPress)
+                    Explain_Click(k);
+                else
+                    Explain_MouseMove(k);
+            }
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
         if (auto it = helpOf_.find(static_cast<QWidget*>(o)); it != helpOf_.end())
             it.value()->setVisible(e->type() == QEvent::ShowToParent);

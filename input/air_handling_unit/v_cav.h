@@ -158,6 +158,9 @@ private:
 public:
     // The "?" button k tells what its control means.
     void hlp_Click(int k);
+    // A click on the background of row panel `row`, and the mouse moving over it.
+    void Explain_Click(int row);
+    void Explain_MouseMove(int row);
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -708,6 +709,34 @@ TEST_F(UnitWindow, TheTemperatureViewShowsTheCalculatedAirPathOfAClass)
     const QStringList unbound = testing::UnboundTexts(*window, english.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     testing::SaveScreenshot(*window, QStringLiteral("v_cav_seetemp_en"));
+}
+
+TEST_F(UnitWindow, TheRowPanelsAnswerTheMouseBySystemKind)
+{
+    auto send = [&](const char* row, QEvent::Type type) {
+        QMouseEvent e(type, QPointF(2, 2), QPointF(2, 2), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(get<QWidget>(row), &e);
+    };
+    // A click on a row of a CAV unit makes the day hygiene flow the night one; a VAV unit keeps both.
+    struct Case { std::int16_t kind; bool copied; };
+    for (const Case& c : {Case{1, true}, Case{2, false}}) {
+        hvac.Kr_Systemval(1) = c.kind;
+        open();
+        get("invalueHygNight_0")->setText(QStringLiteral("0.3"));
+        get("invalueHygDay_0")->setText(QStringLiteral("0.7"));
+        send("Explain_7", QEvent::MouseButtonPress);
+        EXPECT_EQ(get("invalueHygDay_0")->text(), c.copied ? QStringLiteral("0.3") : QStringLiteral("0.7")) << c.kind;
+    }
+    // Moving over a supply-air temperature row shows the supply-air picture, but not on an exhaust-air unit.
+    for (std::int16_t kind : {1, 4}) {
+        hvac.Kr_Systemval(1) = kind;
+        open();
+        auto* pic = get<QWidget>("pic");
+        pic->hide();
+        send("Explain_1", QEvent::MouseMove);
+        EXPECT_EQ(pic->isVisibleTo(window.get()), kind == 1) << kind;
+    }
 }
 
 TEST_F(UnitWindow, TheLossPanelsHelpButtonsExplainThePanelAndTheSensor)
