@@ -281,8 +281,12 @@ Application::~Application()
     updateLog_.reset();
     welcome_.reset();
     testFunctionForm_.reset();
+    // Windows owned here whose parent is the main window go before it, so that Qt does not delete them
+    // a second time.
     heatProductionWindows_.reset();
     solarWindows_.reset();
+    energySupplyWindows_.reset();
+    climateControlWindows_.reset();
     airTreatmentWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();

@@ -278,7 +278,8 @@ void Application::installWindows()
     energySupplyWindows_ = std::make_unique<EnergySupplyWindows>(
         EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
                             [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
-                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }, {},
+                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); },
+                            [this] { return climateControlWindows_->fluidPowerHelp(); }, {},
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {
