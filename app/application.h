@@ -366,6 +366,10 @@ private:
     ScheduleWindowsHost& monthWindowsHost();
     // The climate-control and air-flow windows with what they need of the program.
     std::unique_ptr<ClimateControlWindows> makeClimateControlWindows();
+    // The main window's climate diagram entry and energy help after a project file's system kind.
+    void systemTypeMenus(std::int16_t kind, bool oldFile);
+    // A number's text to the given significant digits with the user's decimal sign.
+    QString significantText(double value, int digits) const;
     // What the sun display reads of the project, the climate and the latest run, and its OK.
     SunWindowContext sunWindowContext();
     // The solar curve editor's climate curves, its climate file and its calculation.

@@ -13,9 +13,11 @@
 #include "engine/hvac/hvac_run.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "model/project/project_model.h"
+#include "core/numbers/units.h"
 #include "model/results/calc_results.h"
 
 #include <QAction>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -81,6 +83,29 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         [this](const QString& origin, int runs) { calculateAfterInput(origin, runs); },
         [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }, std::move(unitFlow),
         [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }, [this] { module_->StampProjectChange(); }});
+}
+
+void Application::systemTypeMenus(std::int16_t kind, bool oldFile)
+{
+    // A project read while the program ends leaves the menus as they are.
+    if (endRequested_ || !mainWindow_)
+        return;
+    QAction* diagram = mainWindow_->findChild<QAction*>(QStringLiteral("MNUDiagramtyp_Klimat_Temp"));
+    QAction* energyHelp = mainWindow_->findChild<QAction*>(QStringLiteral("MNUHelp_ShowEnergy"));
+    // The climate diagram exists for the air-borne and water-borne systems; any other kind leaves it.
+    if (diagram && kind >= 0 && kind <= 5)
+        diagram->setEnabled(kind >= 1 && kind <= 3);
+    // The energy help belongs to the air-handling systems alone; an old file's body never shows it.
+    if (energyHelp)
+        energyHelp->setVisible(!oldFile && (kind == 1 || kind == 2));
+}
+
+QString Application::significantText(double value, int digits) const
+{
+    // Plain form without thousands separator, then the user's own decimal sign.
+    QString text = SignificantStr(static_cast<float>(value), digits, QLocale::c());
+    const QString sign = settings_ && !settings_->SDECIMAL.isEmpty() ? settings_->SDECIMAL : QStringLiteral(".");
+    return text.replace(QLatin1Char('.'), sign);
 }
 
 }  // namespace kr7
