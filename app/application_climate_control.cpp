@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "app/grunden.h"
+#include "core/numbers/units.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
@@ -13,7 +14,6 @@
 #include "engine/hvac/hvac_run.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "model/project/project_model.h"
-#include "core/numbers/units.h"
 #include "model/results/calc_results.h"
 
 #include <QAction>
@@ -106,6 +106,15 @@ QString Application::significantText(double value, int digits) const
     QString text = SignificantStr(static_cast<float>(value), digits, QLocale::c());
     const QString sign = settings_ && !settings_->SDECIMAL.isEmpty() ? settings_->SDECIMAL : QStringLiteral(".");
     return text.replace(QLatin1Char('.'), sign);
+}
+
+void Application::reportMessage(const QString& text)
+{
+    Ps_LastMessage_ = text;
+    // The automatic calculation of dropped project files runs without anyone to answer.
+    if (runKeep_.Pl_AutoCalc == 1)
+        return;
+    prompt_->message(text, Buttons::Ok, Icon::None);
 }
 
 }  // namespace kr7

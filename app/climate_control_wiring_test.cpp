@@ -492,5 +492,23 @@ TEST_F(ClimateControlWiring, FlowTextsHaveTwoSignificantDigits)
     EXPECT_EQ(text(2.25, 2), QStringLiteral("2") + sign + QStringLiteral("3"));
 }
 
+// A message of the project read is shown with OK alone and kept; while the automatic calculation runs
+// it is kept without being shown.
+TEST_F(ClimateControlWiring, TheReadersMessagesAreShownUnlessTheAutomaticCalculationRuns)
+{
+    const auto& report = app->projectFile().services.ReportMessage;
+    ASSERT_TRUE(report);
+    prompt.clear();
+    report(QStringLiteral("first"));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("first")));
+    EXPECT_EQ(app->lastReportedMessage(), QStringLiteral("first"));
+    app->runKeep().Pl_AutoCalc = 1;
+    prompt.clear();
+    report(QStringLiteral("second"));
+    EXPECT_FALSE(prompt.showed(QStringLiteral("second")));
+    EXPECT_EQ(app->lastReportedMessage(), QStringLiteral("second"));
+    app->runKeep().Pl_AutoCalc = 0;
+}
+
 }  // namespace
 }  // namespace kr7
