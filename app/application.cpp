@@ -1231,7 +1231,6 @@ void Application::applyProjectDefaults(std::int16_t type)
                                   environment_->tempFolder, {}};
     ctx.services.DefinedLanguage = [this] { return settings_->DefinedLanguage(); };
     ctx.services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
-    ctx.services.SignificantStr = [this](double v, int digits) { return significantText(v, digits); };
     ctx.services.detailDefaults = [this](int kind, int component, int parameter) {
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
     };
