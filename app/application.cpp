@@ -443,6 +443,9 @@ void Application::makeProgramObjects()
     fileCtx_->services = MakeProjectFileServices(*geometry_, *prompt_, texts);
     ConnectSectionServices(fileCtx_->services, *sections_, *project_, *prompt_, texts);
     fileCtx_->services.ReadClimateFile = [this](std::int32_t& n) { readClimateFile(n); };
+    fileCtx_->services.systemTypeMenus = [this](std::int16_t kind, bool oldFile) { systemTypeMenus(kind, oldFile); };
+    fileCtx_->services.SignificantStr = [this](double v, int digits) { return significantText(v, digits); };
+    fileCtx_->services.ReportMessage = [this](const QString& text) { reportMessage(text); };
     fileCtx_->services.detailDefaults = [this](int kind, int component, int parameter) {
         return DetailsDefault(Kr_DetailsDefault_, kind, component, parameter);
     };

@@ -324,6 +324,9 @@ public:
     void calculate();
     RunTables& runTables() { return *runTables_; }
     const RunKeep& runKeep() const { return runKeep_; }
+    RunKeep& runKeep() { return runKeep_; }
+    // The last message a project read reported, also when the automatic calculation kept it from showing.
+    const QString& lastReportedMessage() const { return Ps_LastMessage_; }
     // The print state of the run; ended print jobs open in the program's preview window.
     PrintEngine& printEngine() { return *printEngine_; }
     PrintPreviewWindow* printPreview() { return printPreview_.get(); }
@@ -373,6 +376,12 @@ private:
     ScheduleWindowsHost& monthWindowsHost();
     // The climate-control and air-flow windows with what they need of the program.
     std::unique_ptr<ClimateControlWindows> makeClimateControlWindows();
+    // The main window's climate diagram entry and energy help after a project file's system kind.
+    void systemTypeMenus(std::int16_t kind, bool oldFile);
+    // A number's text to the given significant digits with the user's decimal sign.
+    QString significantText(double value, int digits) const;
+    // Shows a message with OK alone unless the automatic calculation runs; the text is kept either way.
+    void reportMessage(const QString& text);
     // What the sun display reads of the project, the climate and the latest run, and its OK.
     SunWindowContext sunWindowContext();
     // The solar curve editor's climate curves, its climate file and its calculation.
@@ -444,6 +453,7 @@ private:
     // What the calculation keeps from one run to the next, and the heat-production model of the run.
     std::unique_ptr<RunTables> runTables_;
     RunKeep runKeep_;
+    QString Ps_LastMessage_;
     // The heat-plant library; the model keeps a pointer to it, so it is declared first and ends last.
     std::unique_ptr<PrimEnergyData> heatPlants_;
     HeatModelRef heatModel_;

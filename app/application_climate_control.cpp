@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "app/grunden.h"
+#include "core/numbers/units.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
@@ -16,6 +17,7 @@
 #include "model/results/calc_results.h"
 
 #include <QAction>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -108,6 +110,38 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         [this](int dayType, int cls, int part) { return UnitTemperaturesOf(*runTables_, dayType, cls, part); },
         // No program option shows the loss panel's temperature view yet.
         {}});
+}
+
+void Application::systemTypeMenus(std::int16_t kind, bool oldFile)
+{
+    // A project read while the program ends leaves the menus as they are.
+    if (endRequested_ || !mainWindow_)
+        return;
+    QAction* diagram = mainWindow_->findChild<QAction*>(QStringLiteral("MNUDiagramtyp_Klimat_Temp"));
+    QAction* energyHelp = mainWindow_->findChild<QAction*>(QStringLiteral("MNUHelp_ShowEnergy"));
+    // The climate diagram exists for the air-borne and water-borne systems; any other kind leaves it.
+    if (diagram && kind >= 0 && kind <= 5)
+        diagram->setEnabled(kind >= 1 && kind <= 3);
+    // The energy help belongs to the air-handling systems alone; an old file's body never shows it.
+    if (energyHelp)
+        energyHelp->setVisible(!oldFile && (kind == 1 || kind == 2));
+}
+
+QString Application::significantText(double value, int digits) const
+{
+    // Plain form without thousands separator, then the user's own decimal sign.
+    QString text = SignificantStr(static_cast<float>(value), digits, QLocale::c());
+    const QString sign = settings_ && !settings_->SDECIMAL.isEmpty() ? settings_->SDECIMAL : QStringLiteral(".");
+    return text.replace(QLatin1Char('.'), sign);
+}
+
+void Application::reportMessage(const QString& text)
+{
+    Ps_LastMessage_ = text;
+    // The automatic calculation of dropped project files runs without anyone to answer.
+    if (runKeep_.Pl_AutoCalc == 1)
+        return;
+    prompt_->message(text, Buttons::Ok, Icon::None);
 }
 
 }  // namespace kr7

@@ -10,8 +10,11 @@
 #include "input/climate_control/wind_calculation.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "project/file/project_file_context.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -429,6 +432,82 @@ TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenUnitWindow)
     climateChild<QPushButton>(*system, "OK_0")->click();
     EXPECT_FALSE(system->isVisible());
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(day), 50.0f);
+}
+
+// A project file read sets the climate diagram entry by the workday's system kind (an unknown kind leaves
+// it as it was). The reader shows the energy help for the air-handling kinds alone and an old file's body
+// never; the activation after the read then shows it by the diagram kind, as every activation does.
+TEST_F(ClimateControlWiring, AProjectReadSetsTheClimateMenusByItsSystemKind)
+{
+    struct Case {
+        std::int16_t kind;
+        bool diagramBefore;
+        bool diagram;
+        bool energyHelp;
+    };
+    const Case cases[] = {{0, true, false, false}, {1, false, true, true},  {2, false, true, true},
+                          {3, false, true, false}, {4, true, false, false}, {5, true, false, false},
+                          {7, true, true, false},  {7, false, false, false}};
+    QAction* diagram = menuItem(app->mainWindow(), QStringLiteral("MNUDiagramtyp_Klimat_Temp"));
+    QAction* energyHelp = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowEnergy"));
+    ASSERT_NE(diagram, nullptr);
+    ASSERT_NE(energyHelp, nullptr);
+    const auto& readerMenus = app->projectFile().services.systemTypeMenus;
+    ASSERT_TRUE(readerMenus);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        choose("MNUFile_new1");
+        app->project().hvac.Kr_Systemval(1) = c.kind;
+        const QString path = QDir(root.path()).filePath(QStringLiteral("system%1.kr7").arg(++n));
+        prompt.clear();
+        prompt.file(path);
+        choose("MNUFile_save_as");
+        diagram->setEnabled(c.diagramBefore);
+        prompt.file(path);
+        choose("MNUFile_load");
+        EXPECT_EQ(app->project().hvac.Kr_Systemval(1), c.kind) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(diagram->isEnabled(), c.diagram);
+
+        energyHelp->setVisible(!c.energyHelp);
+        readerMenus(c.kind, false);
+        EXPECT_EQ(energyHelp->isVisible(), c.energyHelp);
+        energyHelp->setVisible(true);
+        readerMenus(c.kind, true);
+        EXPECT_FALSE(energyHelp->isVisible());
+    }
+}
+
+// The reader's flow texts and the new project's take the significant-digit text with the user's decimal
+// sign, halves rounded upwards.
+TEST_F(ClimateControlWiring, FlowTextsHaveTwoSignificantDigits)
+{
+    const auto& text = app->projectFile().services.SignificantStr;
+    ASSERT_TRUE(text);
+    const QString sign = app->settings().SDECIMAL;
+    EXPECT_EQ(text(1250.0, 2), QStringLiteral("1300"));
+    EXPECT_EQ(text(-1250.0, 2), QStringLiteral("-1200"));
+    EXPECT_EQ(text(1234.5, 2), QStringLiteral("1200"));
+    EXPECT_EQ(text(0.0, 3), QStringLiteral("0"));
+    EXPECT_EQ(text(2.25, 2), QStringLiteral("2") + sign + QStringLiteral("3"));
+}
+
+// A message of the project read is shown with OK alone and kept; while the automatic calculation runs
+// it is kept without being shown.
+TEST_F(ClimateControlWiring, TheReadersMessagesAreShownUnlessTheAutomaticCalculationRuns)
+{
+    const auto& report = app->projectFile().services.ReportMessage;
+    ASSERT_TRUE(report);
+    prompt.clear();
+    report(QStringLiteral("first"));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("first")));
+    EXPECT_EQ(app->lastReportedMessage(), QStringLiteral("first"));
+    app->runKeep().Pl_AutoCalc = 1;
+    prompt.clear();
+    report(QStringLiteral("second"));
+    EXPECT_FALSE(prompt.showed(QStringLiteral("second")));
+    EXPECT_EQ(app->lastReportedMessage(), QStringLiteral("second"));
+    app->runKeep().Pl_AutoCalc = 0;
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ int ReadOldProjectBody(BinaryFile& f, ProjectFileContext& ctx, float version)
         h.Bl_UserFlowSel(U) = flowSel == -1 ? 0 : flowSel == 0 ? 1 : flowSel == 1 ? 0 : flowSel;
         h.Kr_Systemval(U) = f.readInteger();
         if (ctx.services.systemTypeMenus)
-            ctx.services.systemTypeMenus(h.Kr_Systemval(U));
+            ctx.services.systemTypeMenus(h.Kr_Systemval(U), true);
         h.Kr_Verkningsgrad(U) = f.readSingle();
         h.Kr_SupplyAirTemp_low(U) = f.readSingle();
         h.Kr_SupplyAirTemp_high(U) = f.readSingle();

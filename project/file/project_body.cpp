@@ -180,7 +180,7 @@ void Body::firstSection()
     I(h.Bl_UserFlowSel(1));
     I(h.Kr_Systemval(1));
     if (rd && c.services.systemTypeMenus)
-        c.services.systemTypeMenus(h.Kr_Systemval(1));
+        c.services.systemTypeMenus(h.Kr_Systemval(1), false);
     airHandling(1);
     if (rd) {
         k.Kr_HFlowNSort = f.readInteger();

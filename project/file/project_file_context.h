@@ -63,8 +63,9 @@ struct ProjectFileServices {
     std::function<float(int, int, int)> detailDefaults;
     // The base air-influence value of the base-construction windows (older files).
     std::function<float()> baseAirInfluence;
-    // The main window's menus follow the system type of day type 1 (the window's own rule).
-    std::function<void(std::int16_t)> systemTypeMenus;
+    // The main window's menus follow the system type just read (day type 1 of a current file, the current
+    // day type of an old one); an old file's body never shows the energy help.
+    std::function<void(std::int16_t kind, bool oldFile)> systemTypeMenus;
     // Reads the climate data of a site number into the climate object.
     std::function<void(std::int32_t&)> ReadClimateFile;
     // The information window of the open: show a text (empty text closes the window).
