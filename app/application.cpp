@@ -281,9 +281,15 @@ Application::~Application()
     updateLog_.reset();
     welcome_.reset();
     testFunctionForm_.reset();
+    // Windows owned here whose parent is the main window go before it, so that Qt does not delete them
+    // a second time.
     heatProductionWindows_.reset();
     solarWindows_.reset();
+    energySupplyWindows_.reset();
+    climateControlWindows_.reset();
     airTreatmentWindows_.reset();
+    analysisWindows_.reset();
+    solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
     thermalBridgeWindows_.reset();

@@ -125,7 +125,7 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         *project_, *prompt_, settings_->Language(), std::move(h),
         [this](const QString& origin, int runs) { calculateAfterInput(origin, runs); },
         [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }, std::move(unitFlow),
-        [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }});
+        [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }, [this] { module_->StampProjectChange(); }});
 }
 
 }  // namespace kr7

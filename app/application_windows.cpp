@@ -63,6 +63,8 @@
 #include "project/file/number_text.h"
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
+#include "results/views/analysis_windows.h"
+#include "input/solar/sol_load_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -278,7 +280,8 @@ void Application::installWindows()
     energySupplyWindows_ = std::make_unique<EnergySupplyWindows>(
         EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
                             [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
-                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); }, {},
+                            [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); },
+                            [this] { return climateControlWindows_->fluidPowerHelp(); }, {},
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {
@@ -317,6 +320,11 @@ void Application::installWindows()
                                    [this](int dayType) { return necessaryAirFlow(dayType); },
                                    [this](int dayType, int cls) { return lossesRunValues(dayType, cls); }});
     registerAirTreatmentWindows(openers, *airTreatmentWindows_);
+
+    installAnalysisWindows();
+    registerAnalysisWindows(openers, *analysisWindows_);
+    installSolLoadWindows();
+    registerSolLoadWindows(openers, *solLoadWindows_);
 }
 
 AirFlowProfileData Application::airFlowProfile() const
@@ -721,7 +729,7 @@ SunWindowContext Application::sunWindowContext()
     auto vstreck = [this, shown](int direction, int kind, float temperature) {
         const ClimateStepTables& step = runTables_->climateStep;
         const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
-                                  project_->kv.Kv_VstreckTyp,     runTables_->Lv_MovingFactor,
+                                  project_->kv.Kv_VstreckTyp,     project_->kr.Pv_SolLagringFac,
                                   step.Pv_StorageClass,           step.Kv_SolTempRange(0),
                                   project_->kr.SOLBELASTNING};
         return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown.get());

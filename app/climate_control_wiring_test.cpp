@@ -4,6 +4,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/number_fields.h"
 #include "input/air_handling_unit/v_cav.h"
+#include "engine/hvac/fluid_power.h"
 #include "input/climate_control/climate_control_windows.h"
 #include "input/climate_control/v_val.h"
 #include "input/climate_control/wind_calculation.h"
@@ -11,6 +12,7 @@
 #include "model/results/calc_results.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -240,6 +242,99 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensItsFanPowerAndUnbalancedFlowWindo
     EXPECT_EQ(app->project().kr.Kr_SFP_Curve(1), limit);
 }
 
+// The unit window's advanced heat recovery reaches the project through the two OKs; the night cooling
+// parameters are the project's own and are stored by their window's OK, the unit window waiting meanwhile.
+TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoolingParameters)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* w = openClimateSystemWindow();
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "WorkMode_0")->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    auto topLevel = [](const char* name) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return top;
+        return nullptr;
+    };
+    const int day = unit->USERDAY_I();
+    climateChild<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
+    climateChild<QPushButton>(*unit, "AdvancedVVX_Set")->click();
+    QWidget* hx = topLevel("HeatExchangerAdvanced");
+    ASSERT_NE(hx, nullptr);
+    climateChild<QLineEdit>(*hx, "VGRAD_7")->setText("1e40");
+    climateChild<QPushButton>(*hx, "OK")->click();
+    EXPECT_TRUE(hx->isVisible());
+    climateChild<QLineEdit>(*hx, "VGRAD_7")->setText("77");
+    climateChild<QCheckBox>(*hx, "NoHeat")->setChecked(true);
+    climateChild<QPushButton>(*hx, "OK")->click();
+    EXPECT_FALSE(hx->isVisible());
+    EXPECT_EQ(climateChild<QLineEdit>(*unit, "invalue_5")->text(), "77");
+
+    AktivNattKylaRecord nightBefore = app->project().AktivNattKyla;
+    const double stamp = app->activeProject().ChangeStamp;
+    climateChild<QPushButton>(*unit, "AktivNattkylaParameter")->click();
+    QWidget* night = topLevel("AktivnattkylaForm");
+    ASSERT_NE(night, nullptr);
+    EXPECT_FALSE(unit->isEnabled());
+    climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
+    climateChild<QPushButton>(*night, "Cancel")->click();
+    EXPECT_TRUE(unit->isEnabled());
+    EXPECT_EQ(app->project().AktivNattKyla, nightBefore);
+    climateChild<QPushButton>(*unit, "AktivNattkylaParameter")->click();
+    climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
+    climateChild<QPushButton>(*night, "ok")->click();
+    EXPECT_FALSE(night->isVisible());
+    EXPECT_TRUE(unit->isEnabled());
+    EXPECT_EQ(app->project().AktivNattKyla.MaxTempUte, 27.0f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(day, 4), 0.0f);
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(day, 4), 0.0f);
+    climateChild<QPushButton>(*w, "OK_0")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariUse(day, 4), 1.0f);
+    EXPECT_EQ(app->project().hvac.Kr_VerkningsgradVariabel(day, 1, 4), 77.0f);
+    EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(day), 77.0f);
+}
+
+// The energy supply editor's calculation help opens the fluid-power window, whose OK fills the winter box.
+TEST_F(ClimateControlWiring, TheEnergySupplyEditorsHelpGivesThePowerOfAFlow)
+{
+    choose("MNUFile_new1");
+    choose("MNU_HeatGeneration");
+    QWidget* editor = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("EnergiTillforsel") && top->isVisible())
+            editor = top;
+    ASSERT_NE(editor, nullptr);
+    auto* help = climateChild<QPushButton>(*editor, "Command2");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isEnabled());
+    auto* winter = climateChild<QLineEdit>(*editor, "LimetedSourcePowerValue_v");
+    auto* summer = climateChild<QLineEdit>(*editor, "LimetedSourcePowerValue_s");
+    const QString summerBefore = summer->text();
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        seen = w->objectName() == QLatin1String("CalculateMaxPower_fromFluid");
+        climateChild<QCheckBox>(*w, "Winter_Check")->setChecked(true);
+        climateChild<QPushButton>(*w, "Ok")->click();
+    });
+    help->click();
+    EXPECT_TRUE(seen);
+    CalculateMaxPFF_Class start;
+    EXPECT_EQ(winter->text(), QString::number(start.Calculate(app->project().building.Kr_Totalyta, QLocale::c()).toFloat()));
+    EXPECT_EQ(summer->text(), summerBefore);
+    climateChild<QPushButton>(*editor, "cancel")->click();
+}
+
 TEST_F(ClimateControlWiring, ThePressureTestPutsTheLeakageIntoTheBuilding)
 {
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUprov"));
@@ -306,6 +401,34 @@ TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenClimateWindowOrToTheProject)
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(1), 50.0f);
     EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(2), 50.0f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+// With the unit window open over the climate-control window, the unit window's efficiency box takes it,
+// and the two OKs bring it into the project.
+TEST_F(ClimateControlWiring, ReturnAirGoesToTheOpenUnitWindow)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* system = openClimateSystemWindow();
+    ASSERT_NE(system, nullptr);
+    climateChild<QPushButton>(*system, "WorkMode_0")->click();
+    V_CAV* unit = openUnitWindow();
+    ASSERT_NE(unit, nullptr);
+    const int day = unit->USERDAY_I();
+    choose("REturnAir");
+    QWidget* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("Calc_ReturnAir") && top->isVisible())
+            w = top;
+    ASSERT_NE(w, nullptr);
+    climateChild<QPushButton>(*w, "Ok")->click();
+    EXPECT_EQ(climateChild<QLineEdit>(*unit, "invalue_5")->text(), "50");
+    climateChild<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    climateChild<QPushButton>(*system, "OK_0")->click();
+    EXPECT_FALSE(system->isVisible());
+    EXPECT_EQ(app->project().hvac.Kr_Verkningsgrad(day), 50.0f);
 }
 
 }  // namespace

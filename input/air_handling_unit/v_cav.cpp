@@ -2,6 +2,7 @@
 
 #include "input/air_handling_unit/sfp_spec_panel.h"
 #include "input/air_handling_unit/special_inair_panel.h"
+#include "input/air_handling_unit/unit_loss_panel.h"
 #include "model/envelope/construction_rules.h"
 #include "model/hvac/unit_flow_diagram.h"
 #include "model/hvac/unit_leakage.h"
@@ -61,7 +62,7 @@ enum : int {
     TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportDay = 5575, TextSupportNight = 5576,
     TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
     TextAdvancedHelpTitle = 7727, TextExamplesTitle = 3242, TextExampleVav = 7728, TextSfpDetailed = 7729,
-    TextSfpSpec = 7730, TextDemandCooling = 7743, TextSfpAtMax = 5577, TextSfpAtDay = 5578, TextSfpAtNight = 5579, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
+    TextSfpSpec = 7730, TextDemandCooling = 7743, TextLossPanel = 5512, TextSfpAtMax = 5577, TextSfpAtDay = 5578, TextSfpAtNight = 5579, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
     TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
@@ -404,6 +405,8 @@ void V_CAV::build()
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
+    Avanze_ = Named(new QPushButton(other), QStringLiteral("Avanze"), TextLossPanel);
+    og->addWidget(Avanze_, r++, 0, 1, 2);
     Frame1_ = Named(new QGroupBox(other), QStringLiteral("Frame1"), TextAirChanges);
     {
         auto* g = new QGridLayout(Frame1_);
@@ -440,6 +443,13 @@ void V_CAV::build()
     SpecialInairPanel_ = new SpecialInairPanel(PanelValues, texts_, this);
     buildExamples();
     SFPSpec_ = new SfpSpecPanel(texts_, this);
+    AdvancedPic_ = new UnitLossPanel(prompt_, texts_, this);
+    AdvancedPic_->accepted = [this](const ahu::LossPanelValues& v, const QString& sfp) {
+        // Kept for the unit's OK, which stores them with everything else.
+        acceptedLosses_ = v;
+        fantal_->setText(sfp);
+    };
+    connect(Avanze_, &QPushButton::clicked, this, [this] { Avanze_Click(); });
 
     // The "?" buttons beside their controls.
     const std::array<std::pair<int, QWidget*>, 28> helps{{
@@ -758,6 +768,7 @@ void V_CAV::load()
     leakageLabel(leakfakt_, leakfaktexpl_);
     DrawLeaking();
     FanPic_->setVisible(s >= 1 && s <= 3);
+    Avanze_->setVisible(s >= 1 && s <= 4);
     findChild<QPushButton*>(QStringLiteral("hlp_29"))->setVisible(s >= 1 && s <= 3);
     FanPic_Click();
     {
@@ -969,6 +980,17 @@ void V_CAV::buildExamples()
     h->addWidget(cancel);
     v->addLayout(h);
     Forkl1_->hide();
+}
+
+void V_CAV::Avanze_Click()
+{
+    LossPanelOpening o;
+    o.kind = kind();
+    o.values = acceptedLosses_ ? *acceptedLosses_ : ahu::LossPanelFromTable(*copies_.hvac, d());
+    o.sfp = fantal_->text();
+    o.supplyTemp = invalue_[1]->text();
+    o.efficiency = number(invalue_[5]);
+    AdvancedPic_->open(o);
 }
 
 void V_CAV::openSfpSpec()
@@ -1654,6 +1676,9 @@ bool V_CAV::Ok_Click()
     h.Kr_Sfp_HygDay(day) = SFPSpec_->sfpHygDay();
     h.Kr_SFP_HygNight(day) = SFPSpec_->sfpHygNight();
     h.Kr_SFPAdvanced(day, 0) = SFPAdvanced_->isChecked() ? 1.0f : 0.0f;
+    // The loss panel, when its OK was pressed.
+    if (acceptedLosses_)
+        ahu::StoreLossPanel(h, day, s, *acceptedLosses_);
 
     // All checked and converted: the working copies change in one step.
     *copies_.hvac = h;

@@ -8,6 +8,7 @@
 
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "model/hvac/loss_panel.h"
 #include "model/hvac/advanced_recovery.h"
 #include "model/project/project_model.h"
 
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QCheckBox;
@@ -32,6 +34,7 @@ class HygFlowCalcForm;
 class PictureBox;
 class Prompt;
 class SfpSpecPanel;
+class UnitLossPanel;
 class SpecialInairPanel;
 class Texts;
 
@@ -145,6 +148,10 @@ private:
     void buildExamples();
     void openSfpSpec();
 public:
+    // Opens the loss panel of the unit.
+    void Avanze_Click();
+private:
+public:
     // The "?" button k tells what its control means.
     void hlp_Click(int k);
 private:
@@ -220,6 +227,9 @@ private:
     QCheckBox* STemp_ = nullptr;
     QPushButton* SFPAdvancedCom_ = nullptr;
     SfpSpecPanel* SFPSpec_ = nullptr;
+    QPushButton* Avanze_ = nullptr;
+    UnitLossPanel* AdvancedPic_ = nullptr;
+    std::optional<ahu::LossPanelValues> acceptedLosses_;
     QFrame* Forkl1_ = nullptr;
 };
 

@@ -540,6 +540,61 @@ TEST_F(UnitWindow, SupplyControlByCoolingDemandIsKeptOnlyForACavUnitWithoutCooli
     EXPECT_EQ(get("invalue_3")->text(), get("invalue_1")->text());
 }
 
+TEST_F(UnitWindow, TheLossPanelKeepsTheSharesAtAHundredAndIsStoredWithTheUnit)
+{
+    const std::array<float, 6> shares{0, 5, 35, 25, 5, 0};
+    for (bool accept : {false, true}) {
+        for (int k = 0; k < 3; ++k) {
+            hvac.Kr_Details(1, 1, k + 1) = shares[std::size_t(k)];
+            hvac.Kr_Details(1, 2, k + 1) = shares[std::size_t(k + 3)];
+        }
+        open();
+        get<QPushButton>("Avanze")->click();
+        auto* panel = get<QWidget>("AdvancedPic");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("30.0"));
+        // 40 % to the surroundings: the excess -10 % spread over the six in proportion.
+        type("Lees_6", QStringLiteral("40"));
+        const std::array<QString, 6> expected{QStringLiteral("0.00"), QStringLiteral("4.29"), QStringLiteral("30.00"),
+                                              QStringLiteral("21.43"), QStringLiteral("4.29"), QStringLiteral("0.00")};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(get(QStringLiteral("Lees_%1").arg(i).toUtf8().constData())->text(), expected[std::size_t(i)]) << i;
+        // A bad number is refused by name and the panel stays open.
+        type("InFan_EngEff", QStringLiteral("x"));
+        prompt.clear();
+        get<QPushButton>("AdvancedOk")->click();
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(prompt.messages().size(), 1);
+        type("InFan_EngEff", QStringLiteral("80"));
+        get<QPushButton>("AdvancedOk")->click();
+        EXPECT_FALSE(panel->isVisible());
+        if (accept)
+            ok();
+        else
+            get<QPushButton>("cancel_0")->click();
+        EXPECT_FLOAT_EQ(hvac.Kr_Details(1, 1, 2), accept ? 4.29f : 5.0f);
+        EXPECT_FLOAT_EQ(hvac.Kr_Details(1, 2, 1), accept ? 21.43f : 25.0f);
+        EXPECT_FLOAT_EQ(hvac.Kr_Details(1, 3, 1), accept ? 80.0f : hvac.Kr_Details(1, 3, 1));
+    }
+}
+
+TEST_F(UnitWindow, TheLossPanelPresetsFillItWithoutStoring)
+{
+    open();
+    get<QPushButton>("Avanze")->click();
+    get<QPushButton>("AdvancedZero")->click();
+    EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("100.0"));
+    EXPECT_EQ(get("InFan_EngEff")->text(), QStringLiteral("100"));
+    EXPECT_EQ(get<QLabel>("DiffTemp_6")->text(), QStringLiteral("0.00°C"));
+    get<QPushButton>("AdvancedDefault")->click();
+    EXPECT_EQ(get("Lees_2")->text(), QStringLiteral("35"));
+    EXPECT_EQ(get("Lees_6")->text(), QStringLiteral("30.0"));
+    get<QPushButton>("AdvancedCancel")->click();
+    const ProjectHvac before = hvac;
+    ok();
+    EXPECT_EQ(hvac.Kr_Details(1, 1, 3), before.Kr_Details(1, 1, 3));
+}
+
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
@@ -569,6 +624,9 @@ TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
                 get<QCheckBox>("SFPAdvanced")->setChecked(true);
                 get<QPushButton>("SFPAdvancedCom")->click();
                 testing::SaveScreenshot(*window, QStringLiteral("v_cav_sfp_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QPushButton>("SpecFanCancel")->click();
+                get<QPushButton>("Avanze")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_loss_%1").arg(language == &swedish ? "sv" : "en"));
                 const QStringList sfpUnbound = testing::UnboundTexts(*window, language->texts());
                 EXPECT_TRUE(sfpUnbound.isEmpty()) << sfpUnbound.join(u'\n').toStdString();
                 const QStringList panelUnbound = testing::UnboundTexts(*window, language->texts());

@@ -2,13 +2,16 @@
 
 #include "core/ui/window_openers.h"
 #include "input/air_handling_unit/v_cav.h"
+#include "input/climate_control/aktivnattkyla_form.h"
 #include "input/climate_control/calc_return_air.h"
+#include "input/climate_control/fluid_power_window.h"
 #include "input/climate_control/heat_exchanger_advanced.h"
 #include "input/climate_control/sfp_window.h"
 #include "input/climate_control/unbal_flows.h"
 #include "input/climate_control/wind_calculation.h"
 #include "input/climate_control/wind_pressure_window.h"
 #include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
 #include "model/project/project_model.h"
 
 #include <QLineEdit>
@@ -76,7 +79,36 @@ void ClimateControlWindows::launchFromUnit(const QString& button)
             unit_->Kr_VVXCav.data(1, 4) = float(NumValueSimple(efficiency->text()));
         heatExchanger_ = std::make_unique<HeatExchangerAdvanced>(*unit_, c_.project.kr, c_.prompt, c_.texts);
         heatExchanger_->Show();
+    } else if (button == QLatin1String("AktivNattkylaParameter") && unit_ && system_) {
+        if (!nightCooling_) {
+            AktivnattkylaForm::Hooks h;
+            h.changed = [this] {
+                if (c_.stamp)
+                    c_.stamp();
+            };
+            // The unit window waits while the parameters are edited.
+            h.closed = [this] {
+                if (unit_)
+                    unit_->setEnabled(true);
+            };
+            nightCooling_ = std::make_unique<AktivnattkylaForm>(c_.project.AktivNattKyla, std::move(h), c_.prompt, c_.texts);
+        }
+        // The system's limits as the climate-control window holds them for the unit's day type.
+        const ProjectHvac& h = system_->systemSet().hvac;
+        const int d = unit_->USERDAY_I();
+        const NightCoolingSystemLimits limits{h.Lv_MinTillatenTemp(d, 1), h.Lv_MaxTillatenTemp(d, 1),
+                                              h.Kr_SupplyAirTemp_low(d), h.Kr_SupplyAirTemp_high(d)};
+        unit_->setEnabled(false);
+        nightCooling_->Show(limits);
     }
+}
+
+std::pair<std::optional<float>, std::optional<float>> ClimateControlWindows::fluidPowerHelp()
+{
+    if (!fluidPower_)
+        fluidPower_ = std::make_unique<CalculateMaxPower_fromFluid>(
+            fluidCalculator_, [this] { return c_.project.building.Kr_Totalyta; }, c_.prompt, c_.texts);
+    return fluidPower_->Ask();
 }
 
 UnbalFlows& ClimateControlWindows::unbalancedFlows()
@@ -126,6 +158,13 @@ Calc_ReturnAir& ClimateControlWindows::returnAir()
     if (!returnAir_) {
         ReturnAirHooks h;
         h.toClimateWindow = [this](float efficiency) {
+            // The unit window, open over the climate-control window, shows it in the box its own OK stores;
+            // written behind it into the climate-control window, that OK would overwrite it.
+            if (unit_ && unit_->isVisible())
+                if (auto* box = unit_->findChild<QLineEdit*>(QStringLiteral("invalue_5"))) {
+                    box->setText(PlainText(DynamicValue(efficiency)));
+                    return true;
+                }
             // The open climate-control window takes it for the day type it shows and stores it with its OK.
             if (!system_ || !system_->isVisible())
                 return false;

@@ -2,18 +2,23 @@
 // use and kept for the run, and the entries that open them.
 #pragma once
 
+#include "engine/hvac/fluid_power.h"
 #include "input/climate_control/v_val.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QWidget;
 
 namespace kr7 {
 
 class Calc_ReturnAir;
+class CalculateMaxPower_fromFluid;
+class AktivnattkylaForm;
 class HeatExchangerAdvanced;
 class V_CAV;
 class ProjectModel;
@@ -41,6 +46,8 @@ struct ClimateControlWindowsContext {
     std::function<float(int dayType, float supplyTemp, bool necessary)> unitFlow;
     // The hottest outdoor temperature of the last calculation's climate, °C.
     std::function<float()> hottestOutdoorTemp;
+    // Marks the project as changed without a calculation.
+    std::function<void()> stamp;
 };
 
 class ClimateControlWindows {
@@ -60,6 +67,9 @@ public:
 
     // Opens the climate-control window; when it is open already it comes forward with what was typed.
     void openSystem();
+    // The energy supply editor's calculation help: the power a flow of air or water carries, for the
+    // winter and the summer limit of a heat source, each when chosen (kW).
+    std::pair<std::optional<float>, std::optional<float>> fluidPowerHelp();
 
 private:
     // The climate-control window's "Ändra Parametrar i systemet": the unit window of the day type on the
@@ -81,6 +91,10 @@ private:
     std::unique_ptr<UnbalFlows> unbalancedFlows_;
     std::unique_ptr<V_CAV_SFP_12> fanPower_;
     std::unique_ptr<HeatExchangerAdvanced> heatExchanger_;
+    std::unique_ptr<AktivnattkylaForm> nightCooling_;
+    // The calculator keeps what was entered for the rest of the run.
+    CalculateMaxPFF_Class fluidCalculator_;
+    std::unique_ptr<CalculateMaxPower_fromFluid> fluidPower_;
 };
 
 // The climate-control system (MNUVkv), the pressure test (MNUprov), the wind pressure (MNUWindPressur)

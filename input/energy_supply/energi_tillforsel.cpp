@@ -360,6 +360,14 @@ void EnergiTillforsel::build()
     TaxeOption_[1] = Named(new QRadioButton(w), QStringLiteral("TaxeOption_1"), 6955);
     g->addWidget(TaxeOption_[0], 0, 0, 1, 2);
     g->addWidget(TaxeOption_[1], 1, 0, 1, 2);
+    TaxaEdit_ = Named(new QPushButton(w), QStringLiteral("TaxaEdit"), 5219);
+    g->addWidget(TaxaEdit_, 1, 2);
+    TaxaEdit_->hide();
+    if (!c_.editTariff) {
+        TaxaEdit_->setEnabled(false);
+        TaxaEdit_->setProperty("ComesLater", true);
+        TaxaEdit_->setToolTip(t.Strings(8200));
+    }
     FuelPrice_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelPrice"));
     g->addWidget(Named(new QLabel(w), QStringLiteral("FuelPriceLabel"), 5377), 2, 0);
     g->addWidget(FuelPrice_, 2, 1);
@@ -564,8 +572,13 @@ void EnergiTillforsel::build()
         });
     for (QCheckBox* b : DayAcc_)
         markOnEdit(b);
-    for (QRadioButton* b : TaxeOption_)
-        markOnEdit(b);
+    // The tariff kind marks nothing: it reaches the unit when the unit is stored. The tariff's own
+    // button is there for the power tariff only.
+    onChange(TaxeOption_[1], [this](bool on) { TaxaEdit_->setVisible(on); });
+    onClick(TaxaEdit_, [this] {
+        if (c_.editTariff && editUnit_)
+            c_.editTariff(editUnit_->Price().Taxa());
+    });
     onChange(PowerMenyLista_, [this] {
         if (!editUnit_)
             return;
@@ -1231,7 +1244,12 @@ void EnergiTillforsel::Ok_Click()
 {
     if (!fields_.acceptAll())
         return;
+    // The shown unit is stored: after a Yes to its marked edits, or as it stands when nothing is marked
+    // (choices that mark nothing, the tariff kind, reach it so); a No drops the marked edits.
+    const bool pending = editsPending_;
     Check_HitchUnit();
+    if (!pending)
+        SaveEdits_Click();
     Primärenergi& t = *target_;
     for (int i = 1; i <= t.UnitNr; ++i)
         t.setUnit(i, nullptr);

@@ -36,6 +36,7 @@ class PrimEnergyData;
 class Primärenergi;
 class PrimärEnergiUnits;
 class Prompt;
+class Taxesystem_Class;
 class Texts;
 
 struct EnergySupplyContext {
@@ -50,6 +51,9 @@ struct EnergySupplyContext {
     // The calculation help of the heat source's power (may be empty: the button waits for a later
     // version). It gives the winter and the summer power to enter, each when chosen.
     std::function<std::pair<std::optional<float>, std::optional<float>>()> sourcePowerHelp;
+    // The district-heating tariff window on a unit's own tariff, modal; it writes the tariff on its OK
+    // (may be empty: the button waits for a later version).
+    std::function<void(Taxesystem_Class&)> editTariff;
     // The folder the unit files are looked for in first: the project folder (may be empty).
     std::function<QString()> projectFolder;
 };
@@ -197,6 +201,7 @@ private:
               *FuelPrice_ = nullptr;
     QComboBox* FuelSort_ = nullptr;
     std::array<QRadioButton*, 2> TaxeOption_{};
+    QPushButton* TaxaEdit_ = nullptr;
     QComboBox* SysTempMenyLista_ = nullptr;
     QGroupBox* SelectANewUnitPic_ = nullptr;
     QListWidget* SelectANewUnitTypelist_ = nullptr;

@@ -49,7 +49,7 @@ protected:
     std::unique_ptr<EnergiTillforsel> open(const Texts& texts)
     {
         auto w = std::make_unique<EnergiTillforsel>(
-            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {}, {}});
+            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {}, {}, {}});
         w->Form_Load(supply);
         w->show();
         return w;
@@ -332,6 +332,21 @@ TEST_F(EnergySupplyEditorTest, HeatPumpTextsReachTheEditedUnitAtOnce)
     click(*w, "ok");
     EXPECT_FLOAT_EQ(supply.Unit(3)->COPBrineLowHeatCircHigh, 2.5f);
     EXPECT_FLOAT_EQ(supply.Unit(3)->COPBrineHighHeatCircHigh, 4);
+}
+
+TEST_F(EnergySupplyEditorTest, ThePowerTariffShowsItsButtonAndTheChoiceIsStoredWithTheUnit)
+{
+    supply.Unit(3)->Price().TaxeSystem = 1;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(4);
+    auto* button = find<QPushButton>(*w, "TaxaEdit");
+    EXPECT_TRUE(find<QRadioButton>(*w, "TaxeOption_1")->isChecked());
+    EXPECT_TRUE(button->isVisible());
+    click(*w, "TaxeOption_0");
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_FALSE(w->EditsPending());
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->Price().TaxeSystem, 0);
 }
 
 TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)

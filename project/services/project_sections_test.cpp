@@ -192,8 +192,8 @@ TEST(ProjectSections, ANewProjectsFileHoldsItsHeatSupplyAfterTheAttachedSpace)
     ASSERT_TRUE(WriteProjectFile(p.context, path));
     const QByteArray file = fileBytes(path);
 
-    // The section mark, the attached-space section, the mark, the heat-supply section and the two
-    // values that close it.
+    // The section mark, the attached-space section, the mark, the heat-supply section, the supply and
+    // return temperature curves and the two values that close it.
     const QByteArray section = bytesOf([&](BinaryFile& f) {
         std::int32_t version = 201605;
         heat.FileIt(f, QStringLiteral("Save"), 201605.0f, version);
@@ -206,7 +206,9 @@ TEST(ProjectSections, ANewProjectsFileHoldsItsHeatSupplyAfterTheAttachedSpace)
     EXPECT_EQ(file.mid(at - 4, 4), singleBytes(201605.0f));
     EXPECT_EQ(file.mid(at - 4 - attached.size(), attached.size()), attached);
     EXPECT_EQ(file.mid(at - 8 - attached.size(), 4), singleBytes(201605.0f));
-    EXPECT_EQ(file.mid(at + section.size(), 8), singleBytes(201605.0f) + singleBytes(201605.0f));
+    const QByteArray curves = bytesOf([&](BinaryFile& f) { heat.fileCurves(f, false); });
+    EXPECT_EQ(file.mid(at + section.size(), curves.size()), curves);
+    EXPECT_EQ(file.mid(at + section.size() + curves.size(), 8), singleBytes(201605.0f) + singleBytes(201605.0f));
 
     // An open reads the heat supply back; a damaged section leaves the model as it was.
     heat.CheckAndSetDim_Units(3);

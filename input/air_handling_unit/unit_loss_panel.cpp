@@ -1,0 +1,391 @@
+#include "input/air_handling_unit/unit_loss_panel.h"
+
+#include "core/base/texts.h"
+#include "core/numbers/number_format.h"
+#include "core/numbers/num_value.h"
+#include "core/ui/binding.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
+#include "model/hvac/unit_losses.h"
+#include "model/project/details_default.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+namespace {
+
+enum : int {
+    LossTextOk = 286, LossTextCancel = 287, LossTextExhaustFan = 5513, LossTextSupplyFan = 5514,
+    LossTextMotorEff = 5515, LossTextFanEff = 5516, LossTextBefore = 5517, LossTextAfter = 5518,
+    LossTextMotorAt = 5519, LossTextInDuct = 5520, LossTextHeated = 5521, LossTextUnheated = 5522,
+    LossTextDefault = 5523, LossTextZero = 5524, LossTextTitle = 5525, LossTextSensor = 5526, LossTextRoom = 5527,
+    LossTextLowLimit = 5533, LossTextSurroundings = 5534, LossTextSfp = 5536, LossTextFanAt = 5541,
+    LossTextSetPoint = 5553, LossTextFanMounted = 5554, LossTextFanMountedAt = 5555, LossTextDegrees = 7988,
+    LossTextSfpUnit = 7989, LossTextShare = 7744,
+};
+
+double Number(const QLineEdit* b) { return NumValueSimple(b->text()); }
+
+QLabel* Label(QWidget* parent, const QString& name, int text = 0)
+{
+    auto* l = Named(new QLabel(parent), name, text);
+    if (text == 0)
+        l->setProperty("DataText", true);
+    return l;
+}
+
+}  // namespace
+
+UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window)
+    : QFrame(window), texts_(texts), fields_(std::make_unique<NumberFields>(prompt, texts, this))
+{
+    setObjectName(QStringLiteral("AdvancedPic"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(this);
+    auto* title = Named(new QLabel(this), QStringLiteral("Label30"), LossTextTitle);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    v->addWidget(title);
+
+    // The schematic: the exhaust duct (room to outdoors, right to left) over the supply duct (outdoors to
+    // room), the heat exchanger in the middle column, the room at the right.
+    auto* duct = new QGridLayout;
+    duct->setSpacing(0);
+    v->addLayout(duct);
+    const std::array<int, 6> cellColumn{0, 1, 2, 2, 1, 0};  // Lees(i) → column
+    for (int i = 0; i <= 5; ++i) {
+        QWidget* cell = shareBox(this, i);
+        const bool supply = i <= 2;
+        cell->setStyleSheet(supply ? QStringLiteral("background-color: rgb(170,170,255)")
+                                   : QStringLiteral("background-color: rgb(255,170,170)"));
+        if (cellColumn[std::size_t(i)] == 1) {
+            cell->setStyleSheet(QStringLiteral("background-color: rgb(204,160,200)"));
+            exchangerCells_[supply ? 0 : 1] = cell;
+        }
+        duct->addWidget(cell, supply ? 1 : 0, cellColumn[std::size_t(i)]);
+        if (i == 0)
+            supplyDuct_ = cell;
+    }
+    auto* room = Named(new QLabel(this), QStringLiteral("Label29"), LossTextRoom);
+    room->setAlignment(Qt::AlignCenter);
+    room->setMinimumWidth(70);
+    room->setFrameShape(QFrame::Box);
+    duct->addWidget(room, 0, 3, 2, 1);
+    for (int c = 0; c < 3; ++c)
+        duct->setColumnStretch(c, 1);
+
+    // The two fans.
+    auto* fans = new QHBoxLayout;
+    v->addLayout(fans);
+    fans->addWidget(fanFrame(1));
+    fans->addWidget(fanFrame(0));
+
+    // The rest of the inputs and the results.
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    auto row = [&](int r, const QString& caption, int text, QWidget* box, int unitText, const QString& unitName) {
+        g->addWidget(Named(new QLabel(this), caption, text), r, 0);
+        g->addWidget(box, r, 1);
+        g->addWidget(Named(new QLabel(this), unitName, unitText), r, 2);
+    };
+    LowLimit_ = Named(new QLineEdit(this), QStringLiteral("LowLimit"));
+    LowLimit_->setMaximumWidth(90);
+    row(0, QStringLiteral("LowLimitL_0"), LossTextLowLimit, LowLimit_, LossTextDegrees, QStringLiteral("LowLimitL_1"));
+    row(1, QStringLiteral("LowLimitL_2"), LossTextSurroundings, Lees_[6], LossTextShare, QStringLiteral("LeesL_6"));
+    row(2, QStringLiteral("Lees07Label"), LossTextSensor, Lees_[7], LossTextShare, QStringLiteral("LeesL_7"));
+    row(3, QStringLiteral("Label27"), LossTextSfp, Lees_[8], LossTextSfpUnit, QStringLiteral("Label28"));
+    DiffTemp_[10] = Label(this, QStringLiteral("DiffTemp_10"));
+    DiffTemp_[11] = Label(this, QStringLiteral("DiffTemp_11"));
+    g->addWidget(DiffTemp_[11], 0, 3);
+    g->addWidget(DiffTemp_[10], 1, 3);
+    g->setColumnStretch(3, 1);
+    v->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    auto* zero = Named(new QPushButton(this), QStringLiteral("AdvancedZero"), LossTextZero);
+    auto* standard = Named(new QPushButton(this), QStringLiteral("AdvancedDefault"), LossTextDefault);
+    auto* ok = Named(new QPushButton(this), QStringLiteral("AdvancedOk"), LossTextOk);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("AdvancedCancel"), LossTextCancel);
+    cancel->setProperty("CancelsInput", true);
+    for (QPushButton* b : {zero, standard})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    v->addLayout(buttons);
+    connect(zero, &QPushButton::clicked, this, [this] { preset(0); });
+    connect(standard, &QPushButton::clicked, this, [this] { preset(kind_); });
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (!fields_->checkAll())
+            return;
+        hide();
+        if (accepted)
+            accepted(values(), sfpText());
+    });
+
+    // Every number is refused on OK when it is none; the shares and the efficiencies as percentages.
+    for (int i = 0; i <= 7; ++i)
+        fields_->addHeld(Lees_[i], i == 6 ? LossTextSurroundings : i == 7 ? LossTextSensor : LossTextTitle, -1000, 1000);
+    fields_->addHeld(Lees_[8], LossTextSfp, 0, 1000);
+    fields_->addHeld(LowLimit_, LossTextLowLimit, -100, 100);
+    for (int f = 0; f < 2; ++f) {
+        fields_->addHeld(EngEff_[f], LossTextMotorEff, 0, 1000);
+        fields_->addHeld(FanEff_[f], LossTextFanEff, 0, 1000);
+    }
+    hide();
+}
+
+UnitLossPanel::~UnitLossPanel() = default;
+
+QWidget* UnitLossPanel::shareBox(QWidget* parent, int i)
+{
+    auto* cell = new QWidget(parent);
+    cell->setAttribute(Qt::WA_StyledBackground);
+    auto* h = new QHBoxLayout(cell);
+    auto* box = Named(new QLineEdit(QStringLiteral("0"), cell), QStringLiteral("Lees_%1").arg(i));
+    box->setMaximumWidth(70);
+    box->setAlignment(Qt::AlignCenter);
+    box->setStyleSheet(QStringLiteral("background-color: white"));
+    box->installEventFilter(this);
+    Lees_[std::size_t(i)] = box;
+    h->addWidget(box);
+    h->addWidget(Named(new QLabel(cell), QStringLiteral("LeesL_%1").arg(i), LossTextShare));
+    DiffTemp_[std::size_t(i)] = Label(cell, QStringLiteral("DiffTemp_%1").arg(i));
+    h->addWidget(DiffTemp_[std::size_t(i)]);
+    h->addStretch();
+    onChange(box, [this, i] {
+        if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(i))
+            CalcUnitLosses(i);
+    });
+    // The boxes outside the ducts.
+    if (i == 5) {
+        for (int k : {6, 7, 8}) {
+            auto* b = Named(new QLineEdit(QStringLiteral("0"), parent), QStringLiteral("Lees_%1").arg(k));
+            b->setMaximumWidth(90);
+            b->installEventFilter(this);
+            Lees_[std::size_t(k)] = b;
+            onChange(b, [this, k] {
+                if (!filling_ && focusedInput_ == QStringLiteral("Lees%1").arg(k))
+                    CalcUnitLosses(k);
+            });
+        }
+    }
+    return cell;
+}
+
+QGroupBox* UnitLossPanel::fanFrame(int fan)
+{
+    const QString prefix = fan == 0 ? QStringLiteral("InFan_") : QStringLiteral("ExhaustFan_");
+    auto* frame = Named(new QGroupBox(this), QStringLiteral("InAirFanFrame_%1").arg(fan),
+                        fan == 0 ? LossTextSupplyFan : LossTextExhaustFan);
+    InAirFanFrame_[std::size_t(fan)] = frame;
+    auto* g = new QGridLayout(frame);
+    const int l = fan * 6;
+    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l), LossTextMotorEff), 0, 0);
+    EngEff_[std::size_t(fan)] = Named(new QLineEdit(QStringLiteral("90"), frame), prefix + QStringLiteral("EngEff"));
+    g->addWidget(EngEff_[std::size_t(fan)], 0, 1);
+    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 1), LossTextShare), 0, 2);
+    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 2), LossTextFanEff), 1, 0);
+    FanEff_[std::size_t(fan)] = Named(new QLineEdit(QStringLiteral("90"), frame), prefix + QStringLiteral("FanEff"));
+    g->addWidget(FanEff_[std::size_t(fan)], 1, 1);
+    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 3), LossTextShare), 1, 2);
+    for (QLineEdit* b : {EngEff_[std::size_t(fan)], FanEff_[std::size_t(fan)]}) {
+        b->setMaximumWidth(70);
+        onChange(b, [this] {
+            if (!filling_)
+                CalcUnitLosses(0);
+        });
+    }
+    positionLabel_[std::size_t(fan)] =
+        Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 4), LossTextFanAt);
+    g->addWidget(positionLabel_[std::size_t(fan)], 2, 0, 1, 3);
+    auto* positions = new QButtonGroup(frame);
+    auto* ph = new QHBoxLayout;
+    for (int k = 0; k < 2; ++k) {
+        auto* o = Named(new QRadioButton(frame), prefix + QStringLiteral("position_%1").arg(k),
+                        k == 0 ? LossTextBefore : LossTextAfter);
+        positions->addButton(o, k);
+        position_[std::size_t(fan)][std::size_t(k)] = o;
+        ph->addWidget(o);
+        onChange(o, [this] {
+            if (!filling_)
+                CalcUnitLosses(0);
+        });
+    }
+    ph->addStretch();
+    g->addLayout(ph, 3, 0, 1, 3);
+    g->addWidget(Named(new QLabel(frame), QStringLiteral("InAirFanFramel_%1").arg(l + 5), LossTextMotorAt), 4, 0, 1, 3);
+    auto* placements = new QButtonGroup(frame);
+    auto* eh = new QVBoxLayout;
+    const std::array<int, 3> placeTexts{LossTextInDuct, LossTextHeated, LossTextUnheated};
+    for (int k = 0; k < 3; ++k) {
+        auto* o = Named(new QRadioButton(frame), prefix + QStringLiteral("EngHeat_%1").arg(k), placeTexts[std::size_t(k)]);
+        placements->addButton(o, k);
+        EngHeat_[std::size_t(fan)][std::size_t(k)] = o;
+        eh->addWidget(o);
+        onChange(o, [this] {
+            if (!filling_)
+                CalcUnitLosses(0);
+        });
+    }
+    g->addLayout(eh, 5, 0, 1, 3);
+    // The fan's own temperature rise and, with the motor outside the duct, its motor loss.
+    DiffTemp_[std::size_t(6 + fan)] = Label(frame, QStringLiteral("DiffTemp_%1").arg(6 + fan));
+    DiffTemp_[std::size_t(8 + fan)] = Label(frame, QStringLiteral("DiffTemp_%1").arg(8 + fan));
+    g->addWidget(DiffTemp_[std::size_t(6 + fan)], 6, 0, 1, 3);
+    g->addWidget(DiffTemp_[std::size_t(8 + fan)], 7, 0, 1, 3);
+    return frame;
+}
+
+void UnitLossPanel::fill(const ahu::LossPanelValues& v)
+{
+    filling_ = true;
+    for (int i = 0; i <= 5; ++i)
+        Lees_[std::size_t(i)]->setText(PlainText(DynamicValue(float(v.ductShares[std::size_t(i)]))));
+    Lees_[7]->setText(PlainText(DynamicValue(float(v.afterSensorShare))));
+    const std::array<const ahu::FanInputs*, 2> fans{&v.supply, &v.exhaust};
+    for (std::size_t f = 0; f < 2; ++f) {
+        EngEff_[f]->setText(PlainText(DynamicValue(float(fans[f]->motorEfficiency))));
+        FanEff_[f]->setText(PlainText(DynamicValue(float(fans[f]->fanEfficiency))));
+        position_[f][std::size_t(std::clamp(fans[f]->position, 0, 1))]->setChecked(true);
+        EngHeat_[f][std::size_t(std::clamp(fans[f]->placement, 0, 2))]->setChecked(true);
+    }
+    LowLimit_->setText(PlainText(DynamicValue(float(v.lowLimit))));
+    filling_ = false;
+}
+
+void UnitLossPanel::open(const LossPanelOpening& o)
+{
+    kind_ = o.kind;
+    unitSfp_ = o.sfp;
+    supplyTemp_ = o.supplyTemp;
+    focusedInput_.clear();
+    fill(o.values);
+    filling_ = true;
+    Lees_[8]->setText(o.sfp);
+    filling_ = false;
+    // The schematic of the system kind: a unit with two fans draws both ducts, the exchanger only when it
+    // recovers heat; the exhaust-air unit only its exhaust duct from the room and its one fan.
+    const bool twoFans = kind_ >= 1 && kind_ <= 3;
+    const bool exchanger = twoFans && o.efficiency > 0;
+    for (int i : {0, 1, 2})
+        Lees_[std::size_t(i)]->parentWidget()->setVisible(twoFans);
+    for (QWidget* c : exchangerCells_)
+        c->setVisible(exchanger);
+    Lees_[5]->parentWidget()->setVisible(kind_ != 4);
+    InAirFanFrame_[0]->setVisible(kind_ != 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{LowLimit_, Lees_[7], DiffTemp_[10], DiffTemp_[11]})
+        w->setVisible(twoFans);
+    for (const char* name : {"LowLimitL_0", "LowLimitL_1", "Lees07Label", "LeesL_7"})
+        findChild<QLabel*>(QString::fromLatin1(name))->setVisible(twoFans);
+    if (kind_ == 4) {
+        filling_ = true;
+        position_[1][0]->setChecked(true);
+        filling_ = false;
+    }
+    for (std::size_t f = 0; f < 2; ++f) {
+        positionLabel_[f]->setText(texts_.Strings(exchanger ? LossTextFanMountedAt : LossTextFanMounted));
+        for (QRadioButton* b : position_[f])
+            b->setVisible(exchanger);
+    }
+    DiffTemp_[11]->setText(texts_.Strings(LossTextSetPoint) + QLatin1Char(' ') + o.supplyTemp + QStringLiteral("°C"));
+    CalcUnitLosses(0);
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+}
+
+void UnitLossPanel::preset(int row)
+{
+    // The presets fill the panel only; OK stores.
+    ahu::LossPanelValues v = ahu::LossPanelPreset(MakeDetailsDefault(), std::clamp(row, 0, 9));
+    v.lowLimit = Number(LowLimit_);
+    fill(v);
+    focusedInput_.clear();
+    CalcUnitLosses(0);
+}
+
+ahu::LossPanelValues UnitLossPanel::values() const
+{
+    ahu::LossPanelValues v;
+    for (int i = 0; i <= 5; ++i)
+        v.ductShares[std::size_t(i)] = Number(Lees_[std::size_t(i)]);
+    v.afterSensorShare = Number(Lees_[7]);
+    const std::array<ahu::FanInputs*, 2> fans{&v.supply, &v.exhaust};
+    for (std::size_t f = 0; f < 2; ++f) {
+        fans[f]->motorEfficiency = Number(EngEff_[f]);
+        fans[f]->fanEfficiency = Number(FanEff_[f]);
+        fans[f]->position = position_[f][0]->isChecked() ? ahu::BeforeExchanger : ahu::AfterExchanger;
+        fans[f]->placement = EngHeat_[f][1]->isChecked() ? ahu::MotorInHeatedSpace
+                             : EngHeat_[f][2]->isChecked() ? ahu::MotorInUnheatedSpace
+                                                           : ahu::MotorInDuct;
+    }
+    v.lowLimit = Number(LowLimit_);
+    return v;
+}
+
+QString UnitLossPanel::sfpText() const { return Lees_[8]->text(); }
+
+void UnitLossPanel::CalcUnitLosses(int index)
+{
+    const bool typed = focusedInput_ == QLatin1String("Lees6");
+    if (index == 6 && !typed)
+        return;
+    const ahu::LossPanelValues v = values();
+    ahu::UnitLossInputs in;
+    in.systemKind = kind_;
+    in.supply = v.supply;
+    in.exhaust = v.exhaust;
+    in.unitSfp = NumValueSimple(unitSfp_);
+    in.panelSfp = Number(Lees_[8]);
+    for (int i = 0; i <= 7; ++i)
+        in.shares[std::size_t(i)] = Number(Lees_[std::size_t(i)]);
+    in.supplyAirTemp = NumValueSimple(supplyTemp_);
+    const ahu::UnitLosses out = ahu::CalcUnitLosses(in, typed);
+    filling_ = true;
+    if (!typed) {
+        Lees_[6]->setText(Format(out.shares[6], QStringLiteral("0.0")));
+    } else if (kind_ == 4) {
+        Lees_[3]->setText(Format(out.shares[3], QStringLiteral("0.00")));
+    } else {
+        for (int i = 0; i <= 5; ++i)
+            Lees_[std::size_t(i)]->setText(Format(out.shares[std::size_t(i)], QStringLiteral("0.00")));
+    }
+    filling_ = false;
+    for (int i = 0; i <= 7; ++i)
+        DiffTemp_[std::size_t(i)]->setText(Format(out.rise[std::size_t(i)], QStringLiteral("0.00")) + QStringLiteral("°C"));
+    for (int f = 0; f < 2; ++f) {
+        QLabel* motor = DiffTemp_[std::size_t(8 + f)];
+        motor->setVisible(kind_ != 4 && !out.motorInDuct[f]);
+        motor->setText(Format(out.motorLoss[f], QStringLiteral("0.00")) + QStringLiteral(" kW/(m³/s)"));
+    }
+    DiffTemp_[10]->setText(Format(out.supplyTempAtRoom, QStringLiteral("0.00")) + QStringLiteral(" °C"));
+}
+
+bool UnitLossPanel::eventFilter(QObject* o, QEvent* e)
+{
+    for (int i = 0; i <= 8; ++i) {
+        if (o != Lees_[std::size_t(i)])
+            continue;
+        if (e->type() == QEvent::FocusIn)
+            focusedInput_ = QStringLiteral("Lees%1").arg(i);
+        else if (e->type() == QEvent::FocusOut)
+            focusedInput_ = QStringLiteral("unset %1").arg(i);
+    }
+    return QFrame::eventFilter(o, e);
+}
+
+}  // namespace kr7

@@ -1,0 +1,81 @@
+// The loss panel of the air-handling unit window ("Avancerade indata för förlustberäkning"): the unit drawn
+// as an exhaust duct over a supply duct with the heat exchanger between them and the room at their right
+// end, the shares of the fans' losses released in each duct section, the two fans' efficiencies, positions
+// and motor placements, and the temperature rises the loss calculation gives. It lies over the whole unit
+// window while open. Its OK hands the values to the unit window, whose own OK stores them.
+#pragma once
+
+#include "model/hvac/loss_panel.h"
+
+#include <QFrame>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace kr7 {
+
+class NumberFields;
+class Prompt;
+class Texts;
+
+struct LossPanelOpening {
+    int kind = 1;                  // system kind of the day type
+    ahu::LossPanelValues values;   // what the panel shows
+    QString sfp;                   // the unit's SFP box
+    QString supplyTemp;            // the supply-air temperature box, °C
+    double efficiency = 0;         // heat-recovery efficiency, %; 0: no exchanger drawn
+};
+
+class UnitLossPanel : public QFrame {
+public:
+    UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window);
+    ~UnitLossPanel() override;
+
+    void open(const LossPanelOpening& opening);
+    // What the panel shows, as its OK hands it on.
+    ahu::LossPanelValues values() const;
+    QString sfpText() const;
+    // The panel's OK: the values and the SFP text.
+    std::function<void(const ahu::LossPanelValues&, const QString& sfp)> accepted;
+
+    // The loss calculation for the input `index` just typed (0 for any other trigger).
+    void CalcUnitLosses(int index);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void fill(const ahu::LossPanelValues& v);
+    void preset(int row);
+    QWidget* shareBox(QWidget* parent, int i);
+    QGroupBox* fanFrame(int fan);
+
+    const Texts& texts_;
+    std::unique_ptr<NumberFields> fields_;
+    int kind_ = 1;
+    QString unitSfp_;
+    QString supplyTemp_;
+    QString focusedInput_;
+    bool filling_ = false;
+    std::array<QLineEdit*, 9> Lees_{};
+    std::array<QLabel*, 12> DiffTemp_{};
+    QLineEdit* LowLimit_ = nullptr;
+    std::array<QGroupBox*, 2> InAirFanFrame_{};
+    std::array<QLineEdit*, 2> EngEff_{}, FanEff_{};
+    std::array<std::array<QRadioButton*, 2>, 2> position_{};
+    std::array<std::array<QRadioButton*, 3>, 2> EngHeat_{};
+    std::array<QLabel*, 2> positionLabel_{};
+    QWidget* exchanger_ = nullptr;
+    std::array<QWidget*, 2> exchangerCells_{};
+    QWidget* supplyDuct_ = nullptr;
+    QWidget* supplyRest_ = nullptr;
+};
+
+}  // namespace kr7

@@ -1,0 +1,201 @@
+#include "input/climate_control/aktivnattkyla_form.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/project_model.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+// A new project's night cooling under a system with indoor limits 21..25 °C and supply air 16..18 °C.
+struct ActiveNightCoolingWindow : ::testing::Test {
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    AktivNattKylaRecord record;
+    int changes = 0, closes = 0;
+    std::unique_ptr<AktivnattkylaForm> w;
+    const NightCoolingSystemLimits limits{21, 25, 16, 18};
+
+    ActiveNightCoolingWindow() { record.MaxTempUte = 30; }
+    void open(const Texts& texts)
+    {
+        w = std::make_unique<AktivnattkylaForm>(record, AktivnattkylaForm::Hooks{[this] { ++changes; }, [this] { ++closes; }},
+                                                prompt, texts);
+        w->Show(limits);
+    }
+    template <typename T = QLineEdit>
+    T* get(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void leave(const char* name)
+    {
+        QFocusEvent e(QEvent::FocusOut);
+        QApplication::sendEvent(get(name), &e);
+    }
+    QString text(int n) const { return english.texts().Strings(n); }
+};
+
+TEST_F(ActiveNightCoolingWindow, ANewProjectOpensOnTheSystemsLimits)
+{
+    open(english.texts());
+    EXPECT_TRUE(get<QRadioButton>("IndoorTempStartSet_3")->isChecked());
+    EXPECT_EQ(get("IndoorTempStart")->text(), "21");
+    EXPECT_FALSE(get("IndoorTempStart")->isEnabled());
+    EXPECT_TRUE(get<QCheckBox>("IndoorTempMinSet")->isChecked());
+    EXPECT_EQ(get("IndoorTempMin")->text(), "21");
+    EXPECT_EQ(get("MinInAirTemp")->text(), "16");
+    EXPECT_FALSE(get("MinInAirTemp")->isEnabled());
+    EXPECT_EQ(get("MaxInAirTemp")->text(), "18");
+    EXPECT_EQ(get("MinTempUte")->text(), "10");
+    EXPECT_EQ(get("MaxTempUte")->text(), "30");
+    EXPECT_FALSE(get<QCheckBox>("UseCoolingset")->isChecked());
+    EXPECT_FALSE(get("MaxInAirTemp")->isVisible());
+    EXPECT_TRUE(get<QRadioButton>("Lowtempaction_0")->isChecked());
+    // Outdoor 10 °C below the supply air's 16 °C: the supply air is held up at its lowest.
+    auto* sketch = static_cast<NightCoolingSketch*>(get<QWidget>("Sketch"));
+    EXPECT_TRUE(sketch->isShown(5));
+    EXPECT_FALSE(sketch->isShown(18));
+    get("MinTempUte")->setText("17");
+    EXPECT_TRUE(sketch->isShown(18));
+    // The start temperature of option 5 is the project's own; the others show none.
+    get<QRadioButton>("IndoorTempStartSet_5")->setChecked(true);
+    EXPECT_EQ(get("IndoorTempStart")->text(), "10");
+    EXPECT_TRUE(get("IndoorTempStart")->isEnabled());
+    get<QRadioButton>("IndoorTempStartSet_0")->setChecked(true);
+    EXPECT_EQ(get("IndoorTempStart")->text(), "-999");
+}
+
+TEST_F(ActiveNightCoolingWindow, ALowerLimitAboveItsUpperIsCorrectedWhenLeft)
+{
+    struct Case {
+        const char *low, *high, *left, *corrected, *to;
+        int message;
+    };
+    const Case cases[] = {
+        {"15", "12", "MinTempUte", "MinTempUte", "12", 27},
+        {"15", "12", "MaxTempUte", "MaxTempUte", "15", 24},
+        // A decimal comma counts in the check as in the stored value.
+        {"12,5", "12", "MinTempUte", "MinTempUte", "12", 27},
+    };
+    for (const Case& c : cases) {
+        open(english.texts());
+        prompt.clear();
+        get("MinTempUte")->setText(QString::fromUtf8(c.low));
+        get("MaxTempUte")->setText(QString::fromUtf8(c.high));
+        leave(c.left);
+        EXPECT_EQ(get(c.corrected)->text(), QString::fromUtf8(c.to)) << c.low << " " << c.left;
+        EXPECT_EQ(prompt.messages(), QStringList{text(c.message)}) << c.low << " " << c.left;
+        w->reject();
+    }
+    // The supply air: the chiller shows the upper limit, which the lower one may not pass.
+    open(english.texts());
+    prompt.clear();
+    get<QCheckBox>("UseCoolingset")->setChecked(true);
+    EXPECT_TRUE(get("MaxInAirTemp")->isVisible());
+    get<QCheckBox>("MinInAirTempSet")->setChecked(false);
+    get<QCheckBox>("MaxInAirTempSet")->setChecked(false);
+    get("MaxInAirTemp")->setText("17");
+    get("MinInAirTemp")->setText("17,5");
+    leave("MinInAirTemp");
+    EXPECT_EQ(get("MinInAirTemp")->text(), "17");
+    EXPECT_EQ(prompt.messages(), QStringList{text(25)});
+}
+
+TEST_F(ActiveNightCoolingWindow, TheSupplyAirTicksAreRefusedWhereTheSystemCannotGiveTheLimit)
+{
+    open(english.texts());
+    prompt.clear();
+    // Without the chiller a tick takes the system's lowest supply-air temperature.
+    get<QCheckBox>("MinInAirTempSet")->setChecked(false);
+    get("MinInAirTemp")->setText("14");
+    get<QCheckBox>("MinInAirTempSet")->setChecked(true);
+    EXPECT_EQ(get("MinInAirTemp")->text(), "16");
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // With it, a lowest temperature below the system's is kept apart: the tick goes.
+    get<QCheckBox>("UseCoolingset")->setChecked(true);
+    get<QCheckBox>("MinInAirTempSet")->setChecked(false);
+    get("MinInAirTemp")->setText("14");
+    get<QCheckBox>("MinInAirTempSet")->setChecked(true);
+    EXPECT_EQ(prompt.messages(), QStringList{text(26)});
+    EXPECT_FALSE(get<QCheckBox>("MinInAirTempSet")->isChecked());
+    EXPECT_EQ(get("MinInAirTemp")->text(), "18");
+    // A lowest temperature above the system's highest refuses the upper tick.
+    prompt.clear();
+    get<QCheckBox>("MaxInAirTempSet")->setChecked(false);
+    get("MinInAirTemp")->setText("19");
+    get<QCheckBox>("MaxInAirTempSet")->setChecked(true);
+    EXPECT_EQ(prompt.messages(), QStringList{text(23)});
+    EXPECT_FALSE(get<QCheckBox>("MaxInAirTempSet")->isChecked());
+    EXPECT_EQ(get("MaxInAirTemp")->text(), "19");
+}
+
+TEST_F(ActiveNightCoolingWindow, OkStoresAllOrNothingCancelNothing)
+{
+    open(english.texts());
+    const AktivNattKylaRecord before = record;
+    get("MinTempUte")->setText("12");
+    get<QPushButton>("Cancel")->click();
+    EXPECT_EQ(record, before);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(changes, 0);
+
+    open(english.texts());
+    get("MinTempUte")->setText("12,5");
+    get("MaxTempUte")->setText("");
+    get<QPushButton>("ok")->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(record, before);
+    get("MaxTempUte")->setText("28");
+    get<QCheckBox>("IndoorTempMinSet")->setChecked(false);
+    get("IndoorTempMin")->setText("19");
+    get<QRadioButton>("Lowtempaction_1")->setChecked(true);
+    get<QPushButton>("ok")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(record.MinTempUte, 12.5f);
+    EXPECT_EQ(record.MaxTempUte, 28.0f);
+    EXPECT_EQ(record.IndoorTempMinSet, 0);
+    EXPECT_EQ(record.IndoorTempMin, 19.0f);
+    EXPECT_EQ(record.IndoorTempStartSet, 3);
+    EXPECT_EQ(record.IndoorTempStart, -999.0f);
+    EXPECT_EQ(record.MinInAirTemp, -999.0f);
+    EXPECT_EQ(record.Lowtempaction, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(closes, 2);
+    // Option 5 after a stored option 3 shows the start temperature that was put aside.
+    open(english.texts());
+    get<QRadioButton>("IndoorTempStartSet_5")->setChecked(true);
+    EXPECT_EQ(get("IndoorTempStart")->text(), "-999");
+    // OK without a change marks nothing.
+    get<QRadioButton>("IndoorTempStartSet_3")->setChecked(true);
+    get<QPushButton>("ok")->click();
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ActiveNightCoolingWindow, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        open(language->texts());
+        get<QCheckBox>("UseCoolingset")->setChecked(true);
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("night_cooling_%1").arg(language == &swedish ? "sv" : "en"));
+        w->reject();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

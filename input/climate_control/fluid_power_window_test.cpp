@@ -1,0 +1,115 @@
+#include "input/climate_control/fluid_power_window.h"
+
+#include "core/numbers/number_format.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+// The start values on 600 m²: 0.35 l/s m² of air from 22 °C to -15 °C, 3 minutes an hour of defrosting.
+struct FluidPowerWindowTest : ::testing::Test {
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    CalculateMaxPFF_Class calc;
+    std::unique_ptr<CalculateMaxPower_fromFluid> w;
+
+    void open(const Texts& texts)
+    {
+        w = std::make_unique<CalculateMaxPower_fromFluid>(calc, [] { return 600.0f; }, prompt, texts);
+        w->Form_Load();
+        w->show();
+    }
+    template <typename T = QLineEdit>
+    T* get(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString result() { return get<QLabel>("Result")->text(); }
+    static QString two(double v) { return Format(v, QStringLiteral("0.00")); }
+};
+
+TEST_F(FluidPowerWindowTest, ThePowerIsShownAtEachEdit)
+{
+    open(english.texts());
+    // 210 l/s * 1.293 kg/m³ * 1.005 kJ/(kg K) * 37 K * 57/60 = 9.59 kW.
+    EXPECT_EQ(result(), two(9.59));
+    get<QComboBox>("ResultSort")->setCurrentIndex(1);
+    EXPECT_EQ(result(), two(15.99));
+    get<QComboBox>("ResultSort")->setCurrentIndex(0);
+    // A humidity takes no part.
+    get("High_temp_moister")->setText("60");
+    EXPECT_EQ(result(), two(9.59));
+    EXPECT_EQ(calc.High_temp_moister, 60.0f);
+    get("Defrosting")->setText("61");
+    EXPECT_EQ(result(), two(0));
+    get("Defrosting")->setText("0");
+    get<QComboBox>("Media")->setCurrentIndex(1);
+    get<QComboBox>("Flowsort")->setCurrentIndex(1);
+    get("Flow")->setText("1");
+    get("High_temp")->setText("10");
+    get("Low_temp")->setText("0");
+    // 1 m³/h of water over 10 K: 997 * 4.19 * 10 / 3600 = 11.60 kW.
+    EXPECT_EQ(result(), two(11.60));
+    get("Flow")->setText("");
+    EXPECT_EQ(result(), two(0));
+}
+
+TEST_F(FluidPowerWindowTest, OkGivesKilowattsForTheTickedSeasonsOnly)
+{
+    open(english.texts());
+    get<QComboBox>("ResultSort")->setCurrentIndex(1);
+    get<QCheckBox>("Winter_Check")->setChecked(true);
+    std::pair<std::optional<float>, std::optional<float>> answer;
+    QTimer::singleShot(0, [this] { get<QPushButton>("Ok")->click(); });
+    answer = w->Ask();
+    ASSERT_TRUE(answer.first.has_value());
+    EXPECT_FLOAT_EQ(*answer.first, 9.59f);
+    EXPECT_FALSE(answer.second.has_value());
+    // The window opens again on what was entered, the power per m² included.
+    w->Form_Load();
+    EXPECT_EQ(get<QComboBox>("ResultSort")->currentIndex(), 1);
+    EXPECT_EQ(calc.ResultSort, 1);
+    // Cancel gives nothing; a bad number is refused and OK waits.
+    QTimer::singleShot(0, [this] { get<QPushButton>("Cancel")->click(); });
+    answer = w->Ask();
+    EXPECT_FALSE(answer.first.has_value());
+    QTimer::singleShot(0, [this] {
+        get("Effichency")->setText("2");
+        get<QPushButton>("Ok")->click();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(prompt.shown().empty());
+        get("Effichency")->setText("0.5");
+        get<QCheckBox>("Summer_Check")->setChecked(true);
+        get<QPushButton>("Ok")->click();
+    });
+    answer = w->Ask();
+    ASSERT_TRUE(answer.second.has_value());
+    EXPECT_NEAR(*answer.second, 9.59f * 0.5f, 0.01f);
+}
+
+TEST_F(FluidPowerWindowTest, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        open(language->texts());
+        const QStringList unbound = kr7::testing::UnboundTexts(*w, language->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("fluid_power_%1").arg(language == &swedish ? "sv" : "en"));
+        w->reject();
+    }
+}
+
+}  // namespace
+}  // namespace kr7
