@@ -5,6 +5,7 @@
 #include "app/wiring_fixture.h"
 #include "core/ui/test_window_texts.h"
 #include "core/base/texts.h"
+#include "core/settings/program_settings.h"
 #include "input/air_treatment/air_treatment_windows.h"
 #include "input/air_treatment/hvac_dialogs.h"
 #include "input/air_treatment/hvac_losses.h"
