@@ -8,6 +8,7 @@
 #include "core/settings/settings_parts.h"
 #include "core/ui/main_module.h"
 #include "engine/driver/calc_context.h"
+#include "input/air_treatment/hvac_losses.h"
 #include "input/hotwater/hot_water_window_hooks.h"
 #include "input/shading/horizon_window_hooks.h"
 #include "input/schedules/persol.h"
@@ -25,6 +26,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kr7 {
 
@@ -240,6 +242,12 @@ public:
     MonthCutOffs& monthCutOffs();
     // The air flows of the last calculation, for the air-flow profile view.
     AirFlowProfileData airFlowProfile() const;
+    // The air-handling dialogs: the open climate-control window's working copy (none while it is closed),
+    // the supply flow the unit of a day type needs at its lowest supply-air temperature (l/s m²), and the
+    // last calculation's values along the air paths of a class.
+    ProjectHvac* climateSystemCopy();
+    float necessaryAirFlow(int dayType);
+    std::optional<LossesRunValues> lossesRunValues(int dayType, int cls) const;
     AirTreatmentWindows& airTreatment() { return *airTreatmentWindows_; }
     PerList& perList();
     User& internalGains();

@@ -13,6 +13,7 @@
 #include "engine/hvac/design_flow.h"
 #include "engine/hvac/hvac_run.h"
 #include "input/climate_control/climate_control_windows.h"
+#include "input/climate_control/v_val.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 
@@ -23,6 +24,49 @@
 
 namespace kr7 {
 
+ProjectHvac* Application::climateSystemCopy()
+{
+    if (!climateControlWindows_)
+        return nullptr;
+    V_VAL& window = climateControlWindows_->system();
+    return window.isVisible() ? &window.systemSet().hvac : nullptr;
+}
+
+float Application::necessaryAirFlow(int dayType)
+{
+    // As the unit window's proposal: from the calculation at the hottest class of the last run, on copies
+    // of the run's tables, so that what the results window shows of the run stays as it was.
+    RunTables tables = *runTables_;
+    RunKeep keep = runKeep_;
+    CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), tables, keep, *prompt_,
+                    settings_->Language());
+    ctx.climateObject = climate_.get();
+    ctx.USERDAY_I = std::int16_t(dayType);
+    const std::int16_t peakClass = hvac::OutTempMaxClass(ctx, 0);
+    return hvac::CalcAirFlowForm(ctx, project_->hvac.Kr_SupplyAirTemp_low(dayType), peakClass, 1).value_or(0.0f);
+}
+
+std::optional<LossesRunValues> Application::lossesRunValues(int d, int c) const
+{
+    // The day part (1) of the day type, as the last calculation left it.
+    const RunTables& t = *runTables_;
+    const auto& cb = t.caseBalance;
+    // 99 marks a path temperature no case of the class has calculated.
+    if (t.Lv_SupplyTemp1(d, 1, c) == 99.0f)
+        return std::nullopt;
+    LossesRunValues v;
+    v.outdoor = t.climateStep.Kv_MeanOutTemp(1, c);
+    v.supply = {t.Lv_SupplyTemp1(d, 1, c), t.Lv_SupplyTemp2(d, 1, c), t.Lv_SupplyTemp3(d, 1, c),
+                t.Lv_SupplyAirTemp(d, 1, c)};
+    v.exhaust = {t.Lv_InDoorTempCase(d, 1, c), t.Lv_ExhaustTemp1(d, 1, c), t.Lv_ExhaustTemp2(d, 1, c),
+                 t.Lv_ExhaustTemp3(d, 1, c)};
+    v.hxHeat = cb.Lv_HeatHXCase(d, 1, c);
+    v.coilHeat = cb.Lv_HeatBattCase(d, 1, c);
+    v.hxCool = cb.Lv_CoolHXPower(d, 1, c);
+    v.coilCool = cb.Lv_CoolBattCase(d, 1, c);
+    v.fanRise = t.Lv_DayFanRise(d, 1, c);
+    return v;
+}
 namespace {
 
 // The air path of the last calculation at one case: the class's outdoor temperature, the points along the

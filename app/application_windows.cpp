@@ -320,7 +320,14 @@ void Application::installWindows()
     airTreatmentWindows_ = std::make_unique<AirTreatmentWindows>(
         AirTreatmentWindowsContext{*prompt_, texts, *climate_, mainWindow_.get(),
                                    [this]() -> const ClimateTables& { return *climateTables_; },
-                                   [this] { return airFlowProfile(); }});
+                                   [this] { return airFlowProfile(); },
+                                   [this] { return climateSystemCopy(); },
+                                   [this] { return int(state_.USERDAY_I); },
+                                   [this] { return project_->building.Kr_Totalyta; },
+                                   [this] { return project_->building.Kr_VOLYM; },
+                                   [this] { return project_->building.Kr_Base(3); },
+                                   [this](int dayType) { return necessaryAirFlow(dayType); },
+                                   [this](int dayType, int cls) { return lossesRunValues(dayType, cls); }});
     registerAirTreatmentWindows(openers, *airTreatmentWindows_);
 
     installAnalysisWindows();

@@ -152,6 +152,7 @@ void DayTypeCaseCopies(CalcContext& ctx)
             t.Lv_DayCaseB(d, 0, j, c) = b[2];
             t.Lv_DayCaseB(d, 1, j, c) = b[3];
             t.Lv_DayHours(d, j, c) = t.climateStep.Kv_FikHours(j, c);
+            t.Lv_DayFanRise(d, j, c) = t.caseBalance.Lv_FanTempRise(j, c);
         }
 }
 

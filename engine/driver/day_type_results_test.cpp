@@ -99,6 +99,7 @@ TEST(DayTypeCopiesTest, TheCaseValuesAreCopiedInTheViewsOrderAndTheHotWaterWaste
     rig.tables.caseBalance.Lv_CaseCoolPower(2, 5)[2] = 7;
     rig.tables.caseBalance.Lv_CaseCoolPower(2, 5)[3] = 8;
     rig.tables.climateStep.Kv_FikHours(2, 5) = 120;
+    rig.tables.caseBalance.Lv_FanTempRise(1, 5) = 0.75f;
     DayTypeCaseCopies(rig.ctx);
     const auto& D = rig.tables.Lv_DayCase;
     EXPECT_EQ(D(2, 0, 1, 5), 1.0f);
@@ -108,7 +109,9 @@ TEST(DayTypeCopiesTest, TheCaseValuesAreCopiedInTheViewsOrderAndTheHotWaterWaste
     EXPECT_EQ(rig.tables.Lv_DayCaseB(2, 0, 2, 5), 7.0f);
     EXPECT_EQ(rig.tables.Lv_DayCaseB(2, 1, 2, 5), 8.0f);
     EXPECT_EQ(rig.tables.Lv_DayHours(2, 2, 5), 120.0f);
+    EXPECT_EQ(rig.tables.Lv_DayFanRise(2, 1, 5), 0.75f);
     EXPECT_EQ(D(1, 0, 1, 5), 0.0f);  // the other day type is left alone
+    EXPECT_EQ(rig.tables.Lv_DayFanRise(1, 1, 5), 0.0f);
 
     rig.tables.HotWater.HeatBalance = 40;
     ResultatClass& june = rig.results.MonthResults(2, 6);

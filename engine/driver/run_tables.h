@@ -207,6 +207,9 @@ struct RunTables {
     Array<float, 4> Lv_DayCase{{1, 2}, {0, 3}, {1, 2}, {-100, 100}};
     Array<float, 4> Lv_DayCaseB{{1, 2}, {0, 1}, {1, 2}, {-100, 100}};
     Array<float, 3> Lv_DayHours{{1, 2}, {1, 2}, {-100, 100}};
+    // The temperature rise the fans gave the air in the cases of each day type (day type, day part 1..2,
+    // class), K: the case tables keep only the latest day type's.
+    Array<float, 3> Lv_DayFanRise{{1, 2}, {1, 2}, {-100, 100}};
 
     // ---- Diagram copies of the day-type start ----
     // Taken when the caller's switches (RunKeep Pl_DiagBalans, Pl_DiagIndoor, Pl_DiagPower) ask for them:

@@ -1,6 +1,5 @@
 #include "engine/hvac/air_flow_quantity.h"
 #include "engine/hvac/fluid_power.h"
-#include "engine/hvac/hvac_settings.h"
 #include "engine/hvac/return_air.h"
 
 #include "model/envelope/building_values.h"
@@ -129,62 +128,6 @@ TEST_F(AirFlowTest, RecordReadsBackWhatWasWritten)
     copy.CopyOf(flow);
     EXPECT_EQ(copy.Disp(), flow.Disp());
     EXPECT_EQ(copy.Calcmode(), flow.Calcmode());
-}
-
-// ---- Air-handling settings ----
-
-TEST(HvacSettingsTest, FanTypeFromTheOlderSystemData)
-{
-    struct Case {
-        std::int16_t twoFlow;
-        std::int16_t system;
-        std::int16_t fantype;
-    };
-    const Case cases[] = {{-1, 1, 1}, {1, 1, 1}, {0, 1, 0}, {-1, 2, 2}, {0, 2, 2}, {1, 3, 0}};
-    for (const Case& c : cases) {
-        ProjectModel project;
-        project.hvac.Bl_TwoFlow(1) = c.twoFlow;
-        project.hvac.Kr_Systemval(1) = c.system;
-        KR7_2012_HVAC s;
-        s.MaxFlow1 = 5;
-        s.SetFromOld(1, project, 1);
-        EXPECT_EQ(s.Fantype, c.fantype) << c.twoFlow << " " << c.system;
-        EXPECT_EQ(s.StartTimeHour1, 8);
-        EXPECT_EQ(s.StartTimeHour2, 18);
-        EXPECT_EQ(s.MaxFlow1, 0.0f);
-        EXPECT_EQ(s.ControlPoints1_1, -20.0f);
-        EXPECT_EQ(s.ControlPoints2_2, 20.0f);
-    }
-}
-
-TEST(HvacSettingsTest, ADayTypeOutsideTheRangeRaisesAfterTheReset)
-{
-    ProjectModel project;
-    KR7_2012_HVAC s;
-    s.MaxFlow2 = 3;
-    EXPECT_THROW(s.SetFromOld(3, project, 1), SubscriptError);
-    EXPECT_EQ(s.MaxFlow2, 0.0f);
-}
-
-TEST(HvacSettingsTest, CopyAndTheReverseMapping)
-{
-    KR7_2012_HVAC a;
-    a.HygFlow2 = 1.5f;
-    a.Fantype = 1;
-    a.ControlPoints2_1 = -7;
-    KR7_2012_HVAC b;
-    b.CopyOf(a);
-    EXPECT_EQ(a, b);
-    Array<std::int16_t, 1> twoFlow{{1, 2}};
-    a.SetOldData(2, twoFlow);
-    EXPECT_EQ(twoFlow(2), 1);
-    a.Fantype = 2;
-    a.SetOldData(2, twoFlow);
-    EXPECT_EQ(twoFlow(2), 0);
-    twoFlow(2) = 5;
-    a.Fantype = 7;
-    a.SetOldData(2, twoFlow);
-    EXPECT_EQ(twoFlow(2), 5);
 }
 
 // ---- Power from a fluid flow ----

@@ -2,6 +2,7 @@
 
 #include "core/ui/window_openers.h"
 #include "input/air_treatment/hum_in_air.h"
+#include "input/air_treatment/hvac_dialogs.h"
 #include "input/air_treatment/hvac_show_air_flow.h"
 #include "input/air_treatment/latent_cool.h"
 
@@ -32,6 +33,26 @@ HVAC_ShowAirFlow& AirTreatmentWindows::airFlowView()
     return *airFlowView_;
 }
 
+HVAC& AirTreatmentWindows::hvac()
+{
+    if (!hvac_) {
+        const AirTreatmentWindowsContext c = c_;
+        HvacDialogsContext d{c.prompt, c.texts, c.systemCopy, c.dayType, c.area, c.volume, c.necessaryFlow,
+                             [c] {
+                                 HvacLossesContext l;
+                                 l.systemCopy = c.systemCopy;
+                                 l.dayType = c.dayType;
+                                 l.area = c.area;
+                                 l.volume = c.volume;
+                                 l.groundTemp = c.groundTemp;
+                                 l.runValues = c.runValues;
+                                 return l;
+                             }};
+        hvac_ = std::make_unique<HVAC>(std::move(d), c_.mainWindow);
+    }
+    return *hvac_;
+}
+
 void AirTreatmentWindows::airFlowViewReload()
 {
     if (airFlowView_ && airFlowView_->isVisible())
@@ -43,6 +64,7 @@ void registerAirTreatmentWindows(WindowOpeners& openers, AirTreatmentWindows& wi
     openers.add(QStringLiteral("MNULatentCool"), [&windows] { windows.latentCool().Show(); });
     openers.add(QStringLiteral("mnuHumValues"), [&windows] { windows.humInAir().Show(); });
     openers.add(QStringLiteral("MNU_FlowProfil"), [&windows] { windows.airFlowView().Show(); });
+    openers.add(QStringLiteral("HVAC"), [&windows] { windows.hvac().Show(); });
 }
 
 }  // namespace kr7

@@ -2,8 +2,11 @@
 // that open them.
 #pragma once
 
+#include "input/air_treatment/hvac_losses.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -12,6 +15,8 @@ namespace kr7 {
 class ClimateClass;
 struct ClimateTables;
 class HumInAir;
+class HVAC;
+struct ProjectHvac;
 class HVAC_ShowAirFlow;
 struct AirFlowProfileData;
 class LatentCool;
@@ -30,6 +35,16 @@ struct AirTreatmentWindowsContext {
     std::function<const ClimateTables&()> climateTables;
     // The air flows of the last calculation, which the air-flow profile view draws.
     std::function<AirFlowProfileData()> airFlowProfile;
+    // What the air-handling dialogs work on: the open climate-control window's working copy (none while
+    // it is closed), the day type being edited, the project's floor area, volume and ground temperature,
+    // the supply flow the unit needs (l/s m²) and the last calculation's values along the air paths.
+    std::function<ProjectHvac*()> systemCopy;
+    std::function<int()> dayType;
+    std::function<float()> area;
+    std::function<float()> volume;
+    std::function<float()> groundTemp;
+    std::function<float(int dayType)> necessaryFlow;
+    std::function<std::optional<LossesRunValues>(int dayType, int cls)> runValues;
 };
 
 class AirTreatmentWindows {
@@ -42,6 +57,8 @@ public:
     LatentCool& latentCool();
     HumInAir& humInAir();
     HVAC_ShowAirFlow& airFlowView();
+    // The air-handling dialog hub.
+    HVAC& hvac();
     // A calculation has ended: an open air-flow profile view draws its flows.
     void airFlowViewReload();
 
@@ -50,6 +67,7 @@ private:
     std::unique_ptr<LatentCool> latentCool_;
     std::unique_ptr<HumInAir> humInAir_;
     std::unique_ptr<HVAC_ShowAirFlow> airFlowView_;
+    std::unique_ptr<HVAC> hvac_;
 };
 
 // The entries MNULatentCool and mnuHumValues (the climate menu's latent cooling and moisture handling

@@ -244,6 +244,10 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
         commit(project.kr.Kr_SFP_Curve(k), set.Kr_SFP_Curve(k));
     // The schedule set, the flow texts and their units are taken whether or not a value changed (the
     // caller takes the schedules); a change of them alone is no reason to stamp the project.
+    // The air-handling settings are filed with the project: a change of them is a change of the project,
+    // to be stamped and saved like any other, though it leaves the day types' derived flows alone.
+    for (int d = 1; d <= 2; ++d)
+        commit(h.HvacDayData(d), s.HvacDayData(d));
     bool anyChanged = changed;
     for (int d = 1; d <= 2; ++d) {
         changed = false;

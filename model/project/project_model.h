@@ -18,6 +18,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/qvv.h"
+#include "model/hvac/hvac_day_settings.h"
 #include "model/project/array5.h"
 #include "model/project/design_power_settings.h"
 #include "model/project/sol_last_data.h"
@@ -348,6 +349,9 @@ struct ProjectHvac {
     // and data (the no-heating-after-recovery and duct-wall switches among them) are
     // Kr_VerkningsgradVariUse and Kr_VerkningsgradVariabel above, which the project file keeps.
     Array<float, 1> Kr_LowLimit = filled(-99.0f);
+    // The air-handling settings by day type (1 workday, 2 holiday; 0 is not used). The calculation reads
+    // none of them; the climate-control window carries them with its copy of these values.
+    Array<KR7_2012_HVAC, 1> HvacDayData{{0, 2}};
     bool operator==(const ProjectHvac&) const = default;
 };
 

@@ -647,10 +647,8 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     h.Kr_VerkningsgradVariUse.fill(0.0f);
     h.Kr_VerkningsgradVariabel.fill(0.0f);
 
-    if (ctx.services.hvacSetFromOld) {
-        ctx.services.hvacSetFromOld(1);
-        ctx.services.hvacSetFromOld(2);
-    }
+    for (int d = 1; d <= 2; ++d)
+        h.HvacDayData(d).SetFromOld(d, h.Bl_TwoFlow, h.Kr_Systemval, ctx.USERDAY_I);
     const QString folder = ctx.tempFolder.isEmpty() ? QDir::tempPath() : ctx.tempFolder;
     m.bs.NotesTempFile = QDir(folder).filePath(QStringLiteral("KR7_Notes_Temp") +
                                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +

@@ -51,8 +51,6 @@ struct DefaultsServices {
     // The three curve-memory switches of the options (balance curve, room and outdoor temperature,
     // the settings' Pl_BalMem, Pl_RetMem and Pl_OutMem) take these values.
     std::function<void(std::int16_t, std::int16_t, std::int16_t)> setCurveMemory;
-    // The climate-control object of a day type takes its values from the model's older settings.
-    std::function<void(int)> hvacSetFromOld;
     // The built-in detailed climate-control value (system type 0..9, row 1..6, column 0..6).
     std::function<float(int, int, int)> detailDefaults;
 };

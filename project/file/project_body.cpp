@@ -110,6 +110,7 @@ public:
     void tailStart();
     void latePart(const QString& projectPath);
     void unitTail();
+    void hvacDayTail();
     void dayTypeBlockOrCopy();
     void notes(const QString& projectPath);
     // True for an ordinary file; anything else is named in a message and left alone.
@@ -925,10 +926,8 @@ void Body::latePart(const QString& projectPath)
             }
     }
     if (rd) {
-        if (c.services.hvacSetFromOld) {
-            c.services.hvacSetFromOld(1);
-            c.services.hvacSetFromOld(2);
-        }
+        for (int d = 1; d <= 2; ++d)
+            h.HvacDayData(d).SetFromOld(d, h.Bl_TwoFlow, h.Kr_Systemval, c.USERDAY_I);
         if (k.USERDAY == 0) {
             for (int r = 1; r <= n; ++r)
                 for (int j = 1; j <= 3; ++j)
@@ -1090,6 +1089,7 @@ void Body::latePart(const QString& projectPath)
         }
     }
     unitTail();
+    hvacDayTail();
 }
 
 void Body::unitTail()
@@ -1138,6 +1138,39 @@ void Body::unitTail()
             if (h.Kr_Systemval(d) == 5)
                 hygieneFlows(d);
         }
+}
+
+void Body::hvacDayTail()
+{
+    // The air-handling settings of both day types follow as a named block of their own. A file that ends
+    // before it (an older file) or carries something else there keeps the settings that the older system
+    // data give (SetFromOld, above).
+    auto& h = m.hvac;
+    const QString name = QStringLiteral("KR7HvacDayData");
+    if (rd) {
+        const qint64 at = f.pos();
+        bool found = false;
+        if (!f.atEnd()) {
+            try {
+                found = f.readString() == name;
+            } catch (const std::exception&) {
+                found = false;
+            }
+        }
+        if (!found) {
+            f.seek(at);
+            return;
+        }
+    } else {
+        f.writeString(name);
+    }
+    for (int d = 1; d <= 2; ++d) {
+        // Read into a copy, so that a file that ends inside the block changes none of the settings.
+        KR7_2012_HVAC s = h.HvacDayData(d);
+        s.walk([this](std::int16_t& v) { I(v); }, [this](float& v) { S(v); });
+        if (rd)
+            h.HvacDayData(d) = s;
+    }
 }
 
 // The block's walk for day type d, both directions.

@@ -57,8 +57,6 @@ struct ProjectFileServices {
     std::function<void(const QString&)> ReportMessage;
     // Identification texts whose flag is 0 take their default texts.
     std::function<void(ProjectModel&)> SetDefaultIdTexts;
-    // The climate-control object of a day type takes that day type's older settings.
-    std::function<void(int)> hvacSetFromOld;
     // Built-in detailed climate-control values by system type 0..9, row 1..6, column 0..6.
     std::function<float(int, int, int)> detailDefaults;
     // The base air-influence value of the base-construction windows (older files).

@@ -539,6 +539,69 @@ TEST_F(ProjectFileTest, TheUnitsLaterValuesReadBackAndOlderFilesGiveTheirStartVa
     }
 }
 
+// The air-handling settings of both day types follow the unit's block: they read back as saved, and a file
+// without them (older, or cut there) opens with the settings the older system data give, whatever the
+// model held before.
+TEST_F(ProjectFileTest, TheAirHandlingSettingsReadBackAndOlderFilesGiveTheDerivedOnes)
+{
+    const QString folder = dir.filePath(QStringLiteral("hvacday"));
+    QDir().mkpath(folder);
+    Program a(folder);
+    fill(a);
+    a.model.hvac.Kr_Systemval(1) = 2;
+    a.model.hvac.Kr_Systemval(2) = 1;
+    a.model.hvac.Bl_TwoFlow(2) = 1;
+    KR7_2012_HVAC& w = a.model.hvac.HvacDayData(1);
+    w.StartTimeHour1 = 6;
+    w.StartTimeMinute1 = 30;
+    w.MaxFlow1 = 2.5f;
+    w.SelSortMaxFlow1 = 7;
+    w.Auto_flow1 = 1;
+    w.HygFlow2 = 0.35f;
+    w.OnlyNightLowFlow2 = 1;
+    w.ControlPoints1_2 = 14.5f;
+    w.DiffDayAndNight = 1;
+    w.Fantype = 1;
+    a.model.hvac.HvacDayData(2).StartTimeHour2 = 20;
+    a.model.hvac.HvacDayData(2).ControlPoints2_1 = -12;
+    auto ca = a.context();
+    const QString target = QDir(folder).filePath(QStringLiteral("Hvac.kr7"));
+    a.model.file.Ps_AktuelProjectFile = target;
+    ASSERT_TRUE(SaveProject(ca));
+    const QByteArray bytes = readAll(target);
+    const QString name = QStringLiteral("KR7HvacDayData");
+    QByteArray tag;
+    for (QChar ch : name)
+        tag += char(ch.unicode()) + QByteArray(1, '\0');
+    const qsizetype at = bytes.lastIndexOf(tag);
+    ASSERT_GT(at, 0);
+    const QString older = QDir(folder).filePath(QStringLiteral("OlderHvac.kr7"));
+    writeBytes(older, bytes.left(at));
+
+    for (const QString& file : {target, older}) {
+        Program b(folder);
+        b.model.hvac.HvacDayData(1).MaxFlow1 = 99;
+        b.model.hvac.HvacDayData(2).Fantype = 2;
+        auto cb = b.context();
+        b.model.file.Ps_AktuelProjectFile = file;
+        ASSERT_EQ(LoadProject(cb, 1), 1) << file.toStdString();
+        ASSERT_EQ(b.model.file.Pl_FileError, 0);
+        const ProjectHvac& h = b.model.hvac;
+        if (file == target) {
+            EXPECT_EQ(h.HvacDayData(1), a.model.hvac.HvacDayData(1));
+            EXPECT_EQ(h.HvacDayData(2), a.model.hvac.HvacDayData(2));
+        } else {
+            for (int d = 1; d <= 2; ++d) {
+                KR7_2012_HVAC derived;
+                derived.SetFromOld(d, h.Bl_TwoFlow, h.Kr_Systemval, b.USERDAY_I);
+                EXPECT_EQ(h.HvacDayData(d), derived) << d;
+                EXPECT_EQ(h.HvacDayData(d).StartTimeHour1, 8);
+                EXPECT_EQ(h.HvacDayData(d).MaxFlow1, 0.0f);
+            }
+        }
+    }
+}
+
 TEST_F(ProjectFileTest, AProjectWithoutARegulationZoneTakesItsClimateStationsZone)
 {
     struct Case { std::int32_t site; float factorIn; std::int16_t zone; float factor; };

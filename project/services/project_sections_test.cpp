@@ -106,7 +106,7 @@ TEST(ProjectSections, ANewProjectsFileHoldsEverySectionAtItsPlace)
     const QByteArray file = fileBytes(path);
     auto& s = p.sections;
 
-    // The air-handling unit's later values close the file: their name, then per day type the support
+    // The air-handling unit's later values come next to last: their name, then per day type the support
     // ventilation, the supply-air control by cooling demand and the 13 detailed fan values.
     const QByteArray unit = bytesOf([&](BinaryFile& f) {
         f.writeString(QStringLiteral("KR7UnitData"));
@@ -118,17 +118,28 @@ TEST(ProjectSections, ANewProjectsFileHoldsEverySectionAtItsPlace)
         }
     });
     ASSERT_EQ(unit.size(), 136);
-    EXPECT_EQ(file.right(136), unit);
+    // After them the air-handling settings of both day types: their name, then each day type's 20 Integers and 12 Singles.
+    const QByteArray hvacDays = bytesOf([&](BinaryFile& f) {
+        f.writeString(QStringLiteral("KR7HvacDayData"));
+        for (int d = 1; d <= 2; ++d) {
+            KR7_2012_HVAC h = p.model.hvac.HvacDayData(d);
+            h.walk([&](std::int16_t& v) { f.writeInteger(v); }, [&](float& v) { f.writeSingle(v); });
+        }
+    });
+    ASSERT_EQ(hvacDays.size(), 30 + 2 * (20 * 2 + 12 * 4));
+    EXPECT_EQ(file.right(hvacDays.size()), hvacDays);
+    const qsizetype tail = hvacDays.size() + 136;
+    EXPECT_EQ(file.mid(file.size() - tail, 136), unit);
 
     // Before them the regulation section, 244 bytes.
     const QByteArray bbr = bytesOf([&](BinaryFile& f) { s.CurrentBBR.StoreBin(f); });
     ASSERT_EQ(bbr.size(), 244);
-    EXPECT_EQ(file.mid(file.size() - 136 - 244, 244), bbr);
+    EXPECT_EQ(file.mid(file.size() - tail - 244, 244), bbr);
 
     // Before it: the spare records, the wind flag, the 14 layer materials and the custom names, and
     // before those the passive-house section directly after the building-shield section and the
     // official-correction fields.
-    qsizetype end = file.size() - 136 - 244;
+    qsizetype end = file.size() - tail - 244;
     for (int i = 0; i <= 10; ++i)
         end -= stringBytes(p.model.kr.Ps_SpareText(i)) + 4 + 2;
     end -= 2 + 14 * 10;

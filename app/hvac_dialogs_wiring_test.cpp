@@ -1,0 +1,132 @@
+// The air-handling dialog hub, opened from the test-function launcher while the climate-control window is
+// open: it works on that window's copy, its OK hands the settings back, and the climate-control window's OK
+// stores them with the project; Cancel and a refused time hand nothing back.
+#include "app/test_function_form.h"
+#include "app/wiring_fixture.h"
+#include "core/ui/test_window_texts.h"
+#include "core/base/texts.h"
+#include "core/settings/program_settings.h"
+#include "input/air_treatment/air_treatment_windows.h"
+#include "input/air_treatment/hvac_dialogs.h"
+#include "input/air_treatment/hvac_losses.h"
+#include "input/climate_control/climate_control_windows.h"
+#include "input/climate_control/v_val.h"
+#include "model/project/project_model.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace kr7 {
+namespace {
+
+struct HvacDialogsWiring : kr7::testing::WiredProgram {
+    HvacDialogsWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+template <typename T>
+T* in(QWidget& w, const char* name)
+{
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+V_VAL* climateWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<QDialog*>(top); w && w->objectName() == QStringLiteral("V_VAL") && w->isVisible())
+            return static_cast<V_VAL*>(w);
+    return nullptr;
+}
+
+TEST_F(HvacDialogsWiring, TheHubEditsTheClimateWindowsCopyAndItsOkStoresThemWithTheProject)
+{
+    choose("MNUFile_new1");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    launcher.show();
+    QPushButton* button = in<QPushButton>(launcher, "Meny_36");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    // Without the climate-control window the hub says so and does not open.
+    const qsizetype shown = prompt.messages().size();
+    button->click();
+    EXPECT_EQ(prompt.messages().size(), shown + 1);
+    HVAC& hub = app->airTreatment().hvac();
+    EXPECT_FALSE(hub.isVisible());
+
+    choose("MNUVkv");
+    V_VAL* system = climateWindow();
+    ASSERT_NE(system, nullptr);
+    app->testFunctionForm().show();
+    in<QPushButton>(app->testFunctionForm(), "Meny_36")->click();
+    ASSERT_TRUE(hub.isVisible());
+    // A new project: the day part from 8:00, the night part from 18:00, day and night alike.
+    EXPECT_EQ(in<QLineEdit>(hub, "Hour1")->text(), QStringLiteral("8"));
+    EXPECT_EQ(in<QLineEdit>(hub, "Minute1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(in<QLineEdit>(hub, "Hour2")->text(), QStringLiteral("18"));
+    EXPECT_FALSE(in<QCheckBox>(hub, "TwoPart")->isChecked());
+    EXPECT_TRUE(in<QWidget>(hub, "DayAndNight")->isVisibleTo(&hub));
+    // The two-speed option is offered exactly when the system is no variable-flow system.
+    const int kind = system->systemSet().hvac.Kr_Systemval(app->uiState().USERDAY_I == 2 ? 2 : 1);
+    EXPECT_EQ(in<QRadioButton>(hub, "Fantype_1")->isEnabled(), kind != 2);
+    EXPECT_EQ(in<QRadioButton>(hub, "Fantype_2")->isEnabled(), kind == 2);
+
+    // Cancel hands nothing back.
+    in<QCheckBox>(hub, "TwoPart")->click();
+    EXPECT_FALSE(in<QWidget>(hub, "DayAndNight")->isVisibleTo(&hub));
+    in<QPushButton>(hub, "Cancel")->click();
+    EXPECT_EQ(system->systemSet().hvac.HvacDayData(1).DiffDayAndNight, 0);
+
+    // A time that is no number is refused with a message naming the box, and nothing is handed back.
+    ASSERT_TRUE(hub.Show());
+    in<QLineEdit>(hub, "Hour1")->setText(QStringLiteral("abc"));
+    const qsizetype before = prompt.messages().size();
+    in<QPushButton>(hub, "Ok")->click();
+    EXPECT_GT(prompt.messages().size(), before);
+    EXPECT_TRUE(hub.isVisible());
+    EXPECT_EQ(system->systemSet().hvac.HvacDayData(1).StartTimeHour1, 8);
+
+    // OK takes the whole hour and hands both day types back; the project has them only after the
+    // climate-control window's OK.
+    in<QLineEdit>(hub, "Hour1")->setText(QStringLiteral("7.9"));
+    in<QCheckBox>(hub, "TwoPart")->click();
+    in<QPushButton>(hub, "Ok")->click();
+    EXPECT_FALSE(hub.isVisible());
+    const int d = app->uiState().USERDAY_I == 2 ? 2 : 1;
+    EXPECT_EQ(system->systemSet().hvac.HvacDayData(d).StartTimeHour1, 7);
+    EXPECT_EQ(system->systemSet().hvac.HvacDayData(d).DiffDayAndNight, 1);
+    EXPECT_EQ(app->project().hvac.HvacDayData(d).StartTimeHour1, 8);
+
+    // The dialogs behind the buttons open and store nothing; the losses window shows the working copy.
+    ASSERT_TRUE(hub.Show());
+    in<QPushButton>(hub, "Flow_1")->click();
+    EXPECT_TRUE(hub.airFlow().isVisible());
+    hub.airFlow().close();
+    in<QPushButton>(hub, "Command5")->click();
+    HVAC_Losses& losses = hub.losses();
+    EXPECT_TRUE(losses.isVisible());
+    in<QPushButton>(losses, "OK")->click();
+    EXPECT_FALSE(losses.isVisible());
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        HVAC probe(hub.context());
+        probe.Form_Load();
+        probe.show();
+        kr7::testing::SaveScreenshot(probe, QStringLiteral("hvac_hub_%1").arg(QLatin1String(language)));
+        EXPECT_TRUE(kr7::testing::UnboundTexts(probe, app->settings().Language()).isEmpty());
+    }
+    in<QPushButton>(hub, "Cancel")->click();
+
+    in<QPushButton>(*system, "OK_0")->click();
+    EXPECT_EQ(app->project().hvac.HvacDayData(d).StartTimeHour1, 7);
+    EXPECT_EQ(app->project().hvac.HvacDayData(d).DiffDayAndNight, 1);
+}
+
+}  // namespace
+}  // namespace kr7
