@@ -1209,6 +1209,7 @@ void Application::MNU_File_new_(std::int16_t type)
     }
     mainWindow_->setCursor(Qt::WaitCursor);
     applyProjectDefaults(type);
+    NewProjectRegulation(*sections_, *project_);
     if (internalGainsWindows_)
         internalGainsWindows_->projectReplaced();
     module_->AktivateProj(0, true);
