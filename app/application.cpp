@@ -104,6 +104,7 @@
 #include "project/file/variable_dump.h"
 #include "project/zonelist/zone_list.h"
 #include "project/services/project_sections.h"
+#include "rules/bbr/run_check.h"
 #include "input/building_dialogs/building_dialogs.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
@@ -786,6 +787,9 @@ void Application::calculate()
         calculated_ = true;
         if (res_)
             res_->Staples_NewData();
+    };
+    ctx.hooks.RegulationFigures = [this](CalcContext& c, const Primärenergi& heat) {
+        return RunRegulationCheck(c, heat, *sections_);
     };
     // An open air-flow profile view follows every full run.
     ctx.hooks.AirFlowViewReload = [this] {

@@ -92,6 +92,7 @@ void NewProjectRegulation(ProjectSections& sections, ProjectModel& model)
 {
     sections.CurrentBBR = BBR_Class{};
     sections.CurrentBBR.SetFromLegacy(model.kr.BBRMinne, model.kv.SVEBY16);
+    sections.CheckedBBR = BBR_Class{};
     sections.CurrentBBR24 = BBR24_Class{};
 }
 

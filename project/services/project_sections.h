@@ -25,7 +25,9 @@ struct ProjectSections {
     TotalAnalysClass GlobalTotalAnalys;
     FEBY12_class FEBY12;
     BBR_Class CurrentBBR;
-    // The year energies of the last calculation in the form of the 2016 edition.
+    // The last calculation checked with CurrentBBR's settings, and its year energies in the form of the
+    // 2016 edition. Neither is filed: a calculated project saves the same bytes as an uncalculated one.
+    BBR_Class CheckedBBR;
     BBR24_Class CurrentBBR24;
 
     // The records of an open that has not ended yet.
