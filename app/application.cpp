@@ -104,6 +104,7 @@
 #include "project/file/variable_dump.h"
 #include "project/zonelist/zone_list.h"
 #include "project/services/project_sections.h"
+#include "rules/bbr/run_check.h"
 #include "input/building_dialogs/building_dialogs.h"
 #include "project/services/project_services.h"
 #include "model/results/result_set_store.h"
@@ -792,6 +793,9 @@ void Application::calculate()
         if (res_)
             res_->Staples_NewData();
     };
+    ctx.hooks.RegulationFigures = [this](CalcContext& c, const Primärenergi& heat) {
+        return RunRegulationCheck(c, heat, *sections_);
+    };
     // An open air-flow profile view follows every full run.
     ctx.hooks.AirFlowViewReload = [this] {
         if (airTreatmentWindows_)
@@ -1215,6 +1219,7 @@ void Application::MNU_File_new_(std::int16_t type)
     }
     mainWindow_->setCursor(Qt::WaitCursor);
     applyProjectDefaults(type);
+    NewProjectRegulation(*sections_, *project_);
     if (internalGainsWindows_)
         internalGainsWindows_->projectReplaced();
     module_->AktivateProj(0, true);

@@ -38,6 +38,7 @@ class Primärenergi;
 using HeatModelRef = std::shared_ptr<Primärenergi>;
 
 struct CalcContext;
+struct Bbr24Figures;
 
 // The steps and services of other parts of the program, in the order the driver calls them.
 struct DriverHooks {
@@ -51,6 +52,9 @@ struct DriverHooks {
     std::function<void()> ReportGenerateStar;        // report generator: a Star of 1 becomes 2
     std::function<void()> AirFlowViewReload;         // air-flow view: shows the new flows
     std::function<void()> ResultsWindowNewData;      // results window: takes the new figures of a full run
+    // Regulation check of a finished full run on its own results and heat model: the figures the year result
+    // carries in its BBR quantity. Without it the result stays unchecked.
+    std::function<Bbr24Figures(CalcContext&, const Primärenergi&)> RegulationFigures;
 
     // ---- Entry ----
     Step CalcSunFactors;

@@ -55,8 +55,13 @@ void FinishFullRun(CalcContext& ctx, HeatModelRef& heat)
 
     if (heat) {
         heat->set_Combined();
-        // The regulation check's own figures come with the check; until it runs they stay 0.
-        TransferBbrResults(result, *heat, Bbr24Figures{});
+        // The check reads the finished run; a run it cannot check stays unchecked (edition 0).
+        Bbr24Figures bbr;
+        if (ctx.hooks.RegulationFigures) {
+            const FloatingPointPause checkWork;
+            bbr = ctx.hooks.RegulationFigures(ctx, *heat);
+        }
+        TransferBbrResults(result, *heat, bbr);
     }
     static constexpr Q primaryRows[] = {Q::PrimEnergy_Radiator, Q::PrimEnergy_Ventilation, Q::PrimEnergy_Hotwater,
                                         Q::PrimEnergy_Total, Q::PrimEnergy_SolarCollector};

@@ -9,6 +9,7 @@
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "model/climate/sveby16_places.h"
+#include "model/regulation/bbr_editions.h"
 
 #include <variant>
 
@@ -245,8 +246,8 @@ void BBR_Class::SetFromLegacy(Array<float, 1>& BBRMinne, std::int16_t SelectedSv
     else if (edition == 4.0f) Version = 21;
     else if (edition == 5.0f) Version = 22;
     else Version = 24;
-    // The module of the newest editions, as the window's OK has always chosen it here.
-    Versionsdata = BBREdition::BBR22;
+    // The limits must be those of the chosen edition: a project of BBR 16..21 checks with its own tables.
+    SetVersionsmodul(Version);
     if (Version < 22) {
         ZON = CInt(3.0 - legacy(5));
     } else if (SelectedSvebyPlace > 0 && SelectedSvebyPlace <= Sveby16PlaceRowCount) {
@@ -256,11 +257,111 @@ void BBR_Class::SetFromLegacy(Array<float, 1>& BBRMinne, std::int16_t SelectedSv
         // No place, or a number the place table does not hold: the window's zone option counts.
         ZON = CInt(4.0 - legacy(5));
     }
+    // The window's building code back to the edition's own category, the inverse of LegacyBuildingCode;
+    // a code outside the window's list leaves the category as it is.
     const float code = legacy(2);
-    if (code == 1.0f) Byggnads_Index = 0;
-    else if (code == 2.0f) Byggnads_Index = 1;
-    else if (code == 3.0f) Byggnads_Index = 2;
-    else if (code == 4.0f) Byggnads_Index = 3;
+    if (Version >= 22) {
+        for (int c = 0; c <= 5; ++c) {
+            if (code != float(c))
+                continue;
+            Byggnads_Index = std::int16_t(c / 2);
+            NormalStorlek = std::int16_t(1 - c % 2);
+        }
+    } else if (code == 0.0f) {
+        Byggnads_Index = std::int16_t(BuildNr() - 1);  // premises: the last category of the module
+    } else if (code == 1.0f && (Byggnads_Index < 0 || Byggnads_Index >= BuildNr() - 1)) {
+        Byggnads_Index = std::int16_t(Versionsdata == BBREdition::BBR16 ? 0 : 1);  // a dwelling
+    }
+}
+
+QString BBR_Class::VersionsNamn() const
+{
+    switch (Version) {
+    case 15: return {};
+    case 16: return QStringLiteral("SVERIGE BBR 16(2010)");
+    case 19: return QStringLiteral("SVERIGE BBR 19(2011)");
+    case 20: return QStringLiteral("SVERIGE BBR 20(2013)");
+    case 21: return QStringLiteral("SVERIGE BBR 21(2014)");
+    case 22: return QStringLiteral("SVERIGE BBR 22(2015)");
+    default: return QStringLiteral("SVERIGE BBR 24(2016)");
+    }
+}
+
+int BBR_Class::ZonNr() const { return kr7::ZonNr(Versionsdata); }
+QString BBR_Class::ZonNamn(int zone) const { return kr7::ZonNamn(Versionsdata, zone); }
+QString BBR_Class::ZonNamnet() const { return ZonNamn(ZON); }
+int BBR_Class::BuildNr() const { return kr7::BuildNr(Versionsdata); }
+QString BBR_Class::BuildNamn(int type) const { return kr7::BuildNamn(Versionsdata, type); }
+QString BBR_Class::ByggnadsNamnet() const { return BuildNamn(Byggnads_Index + 1); }
+
+QString BBR_Class::TilläggsText_Energi_1(const QLocale& locale) const
+{
+    if (Luftflöde_Tillskott > 0)
+        return QStringLiteral("Tillägg har gjorts för stort luftflöde(") + Format(Luftflöde_ÄrVärde, QStringLiteral("0.00"), locale)
+               + QStringLiteral("l/s,m²) = ") + Format(Luftflöde_Tillskott, QStringLiteral("0.0"), locale)
+               + QStringLiteral(" kWh/m²");
+    return QStringLiteral("Inget tillägg har gjorts för stort luftflöde.");
+}
+
+QString BBR_Class::TilläggsText_Effekt_1(float Kr_Totalyta, const QLocale& locale) const
+{
+    if (A_Temp_Tillägg > 0)
+        return QStringLiteral("Tillägg har gjorts för stor area(") + Format(Kr_Totalyta, QStringLiteral("0"), locale)
+               + QStringLiteral("m²) = ") + Format(A_Temp_Tillägg, QStringLiteral("0.0"), locale) + QStringLiteral(" kW");
+    return QStringLiteral("Inget tillägg har gjorts för stor ATemp area.");
+}
+
+QString BBR_Class::TilläggsText_Effekt_2(const QLocale& locale) const
+{
+    if (Luftflöde_DVUT_tillskott > 0)
+        return QStringLiteral("Tillägg har gjorts för stort luftflöde(") + Format(Luftflöde_DVUT_ÄrVärde, QStringLiteral("0"), locale)
+               + QStringLiteral("l/s,m²)  är ") + Format(Luftflöde_DVUT_tillskott, QStringLiteral("0.0"), locale)
+               + QStringLiteral(" kW");
+    return QStringLiteral("Inget tillägg har gjorts för stort luftflöde.");
+}
+
+void BBR_Class::CopyOf(const BBR_Class& Source)
+{
+    *this = Source;
+    SetVersionsmodul(Version);
+}
+
+int BBR_Class::LegacyBuildingCode() const
+{
+    if (Version >= 22) {
+        if (Byggnads_Index < 0 || Byggnads_Index > 2 || (NormalStorlek != 0 && NormalStorlek != 1))
+            return -1;
+        return 2 * Byggnads_Index + (1 - NormalStorlek);
+    }
+    // Up to edition 21 the window knows premises and dwellings only; premises are the module's last category.
+    return Byggnads_Index == BuildNr() - 1 ? 0 : 1;
+}
+
+void BBR_Class::PutToLegacy(Array<float, 1>& BBRMinne, Array<std::int16_t, 1>& BBR_Text) const
+{
+    auto legacy = [&BBRMinne](int n) -> float& { return BBRMinne(n + 1); };
+    legacy(0) = Fastighetsel_Belysning_Andel;
+    legacy(1) = Fastighetsel_Maskiner_Andel;
+    int edition = 6;
+    switch (Version) {
+    case 16: edition = 1; break;
+    case 19: edition = 2; break;
+    case 20: edition = 3; break;
+    case 21: edition = 4; break;
+    case 22: edition = 5; break;
+    default: break;
+    }
+    legacy(4) = float(edition);
+    const std::int16_t zoneOption = std::int16_t((Version >= 22 || edition == 6 ? 4 : 3) - ZON);
+    BBR_Text(1) = zoneOption;
+    legacy(5) = float(zoneOption);
+    legacy(3) = Effekt_ÄrVärde;
+    legacy(7) = float(ElUppvärmt);
+    const int code = LegacyBuildingCode();
+    if (code >= 0) {
+        legacy(2) = float(code);
+        BBR_Text(0) = std::int16_t(code);
+    }
 }
 
 void BBR_Class::StoreBin(BinaryFile& file) const

@@ -120,11 +120,43 @@ public:
     static std::int16_t Get_BBR_VersionfromText(const QString& Text);
     void SET_BBR_VersionfromText(const QString& Text);
 
-    // Takes the specific-energy window's choices into the record. BBRMinne is the project's array of
-    // those choices, indexed 1..15: BBRMinne(n + 1) holds choice n (0 lighting share, 1 equipment
-    // share, 2 building code, 3 installed power, 4 edition code, 5 zone option, 6 flow kind,
-    // 7 electric heating, 8 show requirements). Elements 5 and 6 (edition code, zone option) may be
-    // rewritten. SelectedSvebyPlace is the project's standard place (0 for none; a number outside the
+    // The display name of Version ("" for 15, the 2016 edition for every number it does not know).
+    QString VersionsNamn() const;
+
+    // Zones and categories of the edition module. Categories count from 1 in BuildNamn; the record's
+    // Byggnads_Index counts from 0.
+    int ZonNr() const;
+    QString ZonNamn(int zone) const;
+    QString ZonNamnet() const;
+    int BuildNr() const;
+    QString BuildNamn(int type) const;
+    QString ByggnadsNamnet() const;
+    int Byggnad() const { return 0; }
+
+    // The lines on the allowances the check has made. Kr_Totalyta is the project's Atemp, m².
+    QString TilläggsText_Energi_1(const QLocale& locale = QLocale::system()) const;
+    QString TilläggsText_Energi_2() const { return QStringLiteral(" "); }
+    QString TilläggsText_Effekt_1(float Kr_Totalyta, const QLocale& locale = QLocale::system()) const;
+    QString TilläggsText_Effekt_2(const QLocale& locale = QLocale::system()) const;
+
+    // Copies every value field of Source and takes the module of the copied edition.
+    void CopyOf(const BBR_Class& Source);
+
+    // The building code of the specific-energy window for this record's edition and category: before
+    // edition 22, 0 premises and 1 dwelling; from 22, 0..5 (pairs of normal and small variant of
+    // one-family house, multi-family house, premises). -1 when the record's category has none.
+    int LegacyBuildingCode() const;
+
+    // Puts the record's choices into the specific-energy window's records: BBRMinne as SetFromLegacy
+    // reads it, BBR_Text(0..2) its building code, zone option and flow kind. Elements 7..15 of
+    // BBRMinne (choices 6..14) but 8 (electric heating) and BBR_Text(2) are left as they are.
+    void PutToLegacy(Array<float, 1>& BBRMinne, Array<std::int16_t, 1>& BBR_Text) const;
+
+    // Takes the specific-energy window's choices into the record and chooses the module of the
+    // edition they name. BBRMinne is the project's array of those choices, indexed 1..15: BBRMinne(n + 1)
+    // holds choice n (0 lighting share, 1 equipment share, 2 building code as LegacyBuildingCode gives
+    // it, 3 installed power, 4 edition code, 5 zone option, 6 flow kind, 7 electric heating, 8 show
+    // requirements). Elements 5 and 6 (edition code, zone option) may be rewritten. SelectedSvebyPlace is the project's standard place (0 for none; a number outside the
     // place table counts as none).
     void SetFromLegacy(Array<float, 1>& BBRMinne, std::int16_t SelectedSvebyPlace);
 

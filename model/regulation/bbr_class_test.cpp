@@ -171,13 +171,14 @@ TEST(BBRRecord, SetFromLegacyTakesTheWindowsChoices)
         std::int16_t zone;
         float editionAfter;
         float zoneOptionAfter;
+        BBREdition module;
     } cases[] = {
-        {0.0f, 1.0f, 0, 24, 3, 6.0f, 1.0f},  // no edition chosen: the newest
-        {1.0f, 0.0f, 0, 16, 3, 1.0f, 0.0f},
-        {4.0f, 2.0f, 0, 21, 1, 4.0f, 2.0f},
-        {5.0f, 0.0f, 0, 22, 4, 5.0f, 0.0f},
-        {6.0f, 3.0f, 2, 24, 3, 6.0f, 1.0f},  // a chosen place gives its own zone (Adelsö, zone 3)
-        {6.0f, 3.0f, 999, 24, 1, 6.0f, 3.0f},
+        {0.0f, 1.0f, 0, 24, 3, 6.0f, 1.0f, BBREdition::BBR22},  // no edition chosen: the newest
+        {1.0f, 0.0f, 0, 16, 3, 1.0f, 0.0f, BBREdition::BBR16},
+        {4.0f, 2.0f, 0, 21, 1, 4.0f, 2.0f, BBREdition::BBR19},
+        {5.0f, 0.0f, 0, 22, 4, 5.0f, 0.0f, BBREdition::BBR22},
+        {6.0f, 3.0f, 2, 24, 3, 6.0f, 1.0f, BBREdition::BBR22},  // a chosen place gives its own zone (Adelsö, zone 3)
+        {6.0f, 3.0f, 999, 24, 1, 6.0f, 3.0f, BBREdition::BBR22},
     };
     for (const auto& c : cases) {
         Array<float, 1> a = legacyChoices(c.edition, c.zoneOption, 3.0f);
@@ -188,7 +189,7 @@ TEST(BBRRecord, SetFromLegacyTakesTheWindowsChoices)
         EXPECT_EQ(r.ZON, c.zone) << c.edition << " " << c.place;
         EXPECT_EQ(a(5), c.editionAfter);
         EXPECT_EQ(a(6), c.zoneOptionAfter);
-        EXPECT_EQ(r.Versionsdata, BBREdition::BBR22);
+        EXPECT_EQ(r.Versionsdata, c.module) << c.edition;
         EXPECT_EQ(r.Fastighetsel_Belysning_Andel, 60.0f);
         EXPECT_EQ(r.Fastighetsel_Maskiner_Andel, 40.0f);
         EXPECT_EQ(r.Fastighetsel_Extra_Andel, 100.0f);
@@ -198,13 +199,118 @@ TEST(BBRRecord, SetFromLegacyTakesTheWindowsChoices)
         EXPECT_EQ(r.Luftflöde_Typ, 2);
         EXPECT_EQ(r.ElUppvärmt, 1);
         EXPECT_EQ(r.Help, 1);
-        EXPECT_EQ(r.Byggnads_Index, 2);
+        // Code 3 is the small multi-family variant from edition 22; before it no code of the window.
+        EXPECT_EQ(r.Byggnads_Index, 1);
+        EXPECT_EQ(r.NormalStorlek, 0);
     }
     Array<float, 1> a = legacyChoices(6.0f, 0.0f, 9.0f);
     BBR_Class r;
     r.Byggnads_Index = 2;
     r.SetFromLegacy(a, 0);
     EXPECT_EQ(r.Byggnads_Index, 2);  // a building code outside the table leaves the category
+}
+
+TEST(BBRRecord, CategoriesGoToTheWindowAndBackUnchanged)
+{
+    const struct {
+        std::int16_t version, index, size;
+        float code;
+    } cases[] = {
+        {24, 0, 1, 0}, {24, 0, 0, 1}, {24, 1, 1, 2}, {24, 1, 0, 3}, {22, 2, 1, 4}, {22, 2, 0, 5},
+        {16, 1, 0, 0}, {16, 0, 0, 1}, {19, 2, 0, 0}, {21, 1, 0, 1}, {20, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        BBR_Class r;
+        r.Version = c.version;
+        r.SetVersionsmodul(c.version);
+        r.Byggnads_Index = c.index;
+        r.NormalStorlek = c.size;
+        r.ZON = 2;
+        Array<float, 1> a = legacyChoices(0, 0, -7.0f);
+        Array<std::int16_t, 1> choice({0, 2});
+        r.PutToLegacy(a, choice);
+        SCOPED_TRACE(::testing::Message() << c.version << " " << c.index << " " << c.size);
+        EXPECT_EQ(a(3), c.code);
+        EXPECT_EQ(choice(0), std::int16_t(c.code));
+        BBR_Class back;
+        back.Byggnads_Index = c.index;  // a dwelling before edition 22 keeps which dwelling it was
+        back.SetFromLegacy(a, 0);
+        EXPECT_EQ(back.Version, c.version);
+        EXPECT_EQ(back.Byggnads_Index, c.index);
+        EXPECT_EQ(back.ZON, 2);
+        if (c.version >= 22) {
+            EXPECT_EQ(back.NormalStorlek, c.size);
+        }
+    }
+    // A category the window cannot show leaves its code as it was.
+    BBR_Class r;
+    r.Byggnads_Index = 3;
+    Array<float, 1> a = legacyChoices(0, 0, -7.0f);
+    Array<std::int16_t, 1> choice({0, 2});
+    r.PutToLegacy(a, choice);
+    EXPECT_EQ(a(3), -7.0f);
+}
+
+TEST(BBRRecord, PutToLegacyEditionAndZone)
+{
+    const struct {
+        std::int16_t version, zone;
+        float edition, zoneOption;
+    } cases[] = {{22, 4, 5, 0}, {16, 3, 1, 0}, {24, 1, 6, 3}, {15, 2, 6, 2}};
+    for (const auto& c : cases) {
+        BBR_Class r;
+        r.Version = c.version;
+        r.ZON = c.zone;
+        r.Effekt_ÄrVärde = 7.5f;
+        r.ElUppvärmt = 1;
+        Array<float, 1> a({1, 15});
+        Array<std::int16_t, 1> choice({0, 2});
+        r.PutToLegacy(a, choice);
+        EXPECT_EQ(a(5), c.edition) << c.version;
+        EXPECT_EQ(a(6), c.zoneOption) << c.version;
+        EXPECT_EQ(choice(1), std::int16_t(c.zoneOption));
+        EXPECT_EQ(a(4), 7.5f);
+        EXPECT_EQ(a(8), 1.0f);
+    }
+}
+
+TEST(BBRRecord, NamesAndAllowanceTexts)
+{
+    BBR_Class r;
+    for (std::int16_t v : {17, 18, 23})
+        EXPECT_EQ((r.Version = v, r.VersionsNamn()), QStringLiteral("SVERIGE BBR 24(2016)"));
+    r.Version = 15;
+    EXPECT_EQ(r.VersionsNamn(), QString());
+    EXPECT_EQ(r.ZonNr(), 4);
+    r.ZON = 3;
+    EXPECT_EQ(r.ZonNamnet(), QStringLiteral("III"));
+    r.Byggnads_Index = 2;
+    EXPECT_EQ(r.ByggnadsNamnet(), QStringLiteral("Lokal"));
+    const QLocale sv(QLocale::Swedish, QLocale::Sweden);
+    EXPECT_EQ(r.TilläggsText_Energi_1(sv), QStringLiteral("Inget tillägg har gjorts för stort luftflöde."));
+    r.Luftflöde_ÄrVärde = 0.8f;
+    r.Luftflöde_Tillskott = 49.5f;
+    EXPECT_EQ(r.TilläggsText_Energi_1(sv), QStringLiteral("Tillägg har gjorts för stort luftflöde(0,80l/s,m²) = 49,5 kWh/m²"));
+    r.A_Temp_Tillägg = 26.0f;
+    EXPECT_EQ(r.TilläggsText_Effekt_1(1000.0f, sv), QStringLiteral("Tillägg har gjorts för stor area(1000m²) = 26,0 kW"));
+    EXPECT_EQ(r.TilläggsText_Energi_2(), QStringLiteral(" "));
+}
+
+TEST(BBRRecord, CopyOfTakesTheValuesAndItsOwnModule)
+{
+    BBR_Class source;
+    source.Version = 19;
+    source.Fastighetsel_Maskiner = 1500;
+    source.Fastighetsel_Belysning = 2500;
+    source.Fastighetsel_Extra = 300;
+    source.Fastighetsel_Extra_Andel = 40;
+    BBR_Class copy;
+    copy.CopyOf(source);
+    EXPECT_EQ(copy.Versionsdata, BBREdition::BBR19);
+    EXPECT_EQ(copy.Fastighetsel_Maskiner, 1500.0f);
+    EXPECT_EQ(copy.Fastighetsel_Belysning, 2500.0f);
+    EXPECT_EQ(copy.Fastighetsel_Extra, 300.0f);
+    EXPECT_EQ(copy.Fastighetsel_Extra_Andel, 40.0f);
 }
 
 TEST(BBRTextFile, WritesItsLinesAndReadsThemBackOnAnyDecimalSign)

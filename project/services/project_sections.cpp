@@ -54,11 +54,13 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
     services.passiveHouse.save = [s](BinaryFile& file) { s->FEBY12.Save(file); };
     services.passiveHouse.load = [s](BinaryFile& file, float) { pendingOf(s->pendingFEBY12, s->FEBY12).load(file); };
     services.regulation.save = [s](BinaryFile& file) { s->CurrentBBR.StoreBin(file); };
+    // The regulation settings belong to the project: a file without the section starts from the
+    // defaults, never from the settings of the project open before.
     services.regulation.load = [s, p, t](BinaryFile& file, float) {
-        pendingOf(s->pendingBBR, s->CurrentBBR).LoadBin(file, *p, *t);
+        pendingOf(s->pendingBBR, BBR_Class{}).LoadBin(file, *p, *t);
     };
     services.regulationFromLegacy = [s, m]() {
-        pendingOf(s->pendingBBR, s->CurrentBBR).SetFromLegacy(m->kr.BBRMinne, m->kv.SVEBY16);
+        pendingOf(s->pendingBBR, BBR_Class{}).SetFromLegacy(m->kr.BBRMinne, m->kv.SVEBY16);
     };
 
     auto drop = [s]() {
@@ -84,6 +86,14 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
         }
         drop();
     };
+}
+
+void NewProjectRegulation(ProjectSections& sections, ProjectModel& model)
+{
+    sections.CurrentBBR = BBR_Class{};
+    sections.CurrentBBR.SetFromLegacy(model.kr.BBRMinne, model.kv.SVEBY16);
+    sections.CheckedBBR = BBR_Class{};
+    sections.CurrentBBR24 = BBR24_Class{};
 }
 
 }  // namespace kr7

@@ -423,3 +423,30 @@ TEST(ProjectSections, AHorizonSurvivesItsFileAndADamagedOneChangesNothing)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(ProjectSections, AFileWithoutTheRegulationSectionStartsFromTheDefaults)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.sections.CurrentBBR.A_Temp = 1500.0f;
+    p.sections.CurrentBBR.Fastighetsel_Maskiner = 800.0f;
+    // What the reader does for a file older than the section: the window's choices only.
+    p.context.services.readBegins();
+    p.context.services.regulationFromLegacy();
+    p.context.services.readEnds(true);
+    BBR_Class expected;
+    expected.SetFromLegacy(p.model.kr.BBRMinne, p.model.kv.SVEBY16);
+    EXPECT_EQ(p.sections.CurrentBBR, expected);
+
+    p.sections.CurrentBBR.A_Temp = 1500.0f;
+    p.sections.CurrentBBR24.Version = 19;
+    NewProjectRegulation(p.sections, p.model);
+    EXPECT_EQ(p.sections.CurrentBBR, expected);
+    EXPECT_EQ(p.sections.CurrentBBR24, BBR24_Class{});
+}
+
+}  // namespace
+}  // namespace kr7

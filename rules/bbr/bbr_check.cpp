@@ -1,0 +1,180 @@
+#include "rules/bbr/bbr_check.h"
+
+#include "core/base/errors.h"
+#include "model/climate/sveby16_places.h"
+#include "model/regulation/bbr_editions.h"
+#include "model/results/resultat.h"
+
+#include <algorithm>
+
+namespace kr7 {
+
+namespace {
+
+using Q = ResultatClass::Quantity;
+
+// The whole-day energy of a quantity as the sum of its two day parts, Wh per m² and year. The result
+// set's own whole-day figure stays as the run left it.
+float dayEnergy(const ResultatClass& result, Q q)
+{
+    const FysikalPtr& f = result.quantity(q);
+    return f ? f->Ene(1) + f->Ene(2) : 0.0f;
+}
+
+void requireArea(float area)
+{
+    if (!(area > 0.0f))
+        throw DivisionByZeroError(QStringLiteral("The heated floor area (Atemp) is 0: the regulation check has no specific energy use"));
+}
+
+std::int16_t placeZone(std::int16_t place)
+{
+    return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : std::int16_t(0);
+}
+
+}  // namespace
+
+float GetLuftflöde(const BbrCheckInputs& in, int kind)
+{
+    return kind >= 0 && kind <= 3 ? in.averageFlows[std::size_t(kind)] : 0.0f;
+}
+
+float GetLuftflöde_DVUT(const BBR_Class& r, const BbrCheckInputs& in)
+{
+    return r.Luftflöde_DVUT_Auto == 1 ? in.dvutFlow : r.Luftflöde_DVUT_Eget;
+}
+
+void CheckEdition(BBR_Class& r, float Kr_Totalyta)
+{
+    const BBREdition e = r.Versionsdata;
+    const int code = r.Byggnads_Kod, zone = r.ZON;
+    r.SpecifikEnergi_Max_UtanTillägg = MaxSpecifikaEnergianvändning(e, code, zone);
+    r.UM_Max = U_medel(e, code, zone);
+    r.UM_Godkänd = r.UM_Ärvärde <= r.UM_Max;
+    r.Effekt_MaxInstallerad_UtanTillägg = MaxInstalleradEffekt(e, code, zone);
+    r.Luftläckage_Max = Luftläckage(e, code, zone);
+    const float flowCoefficient = TilläggFörHögtLuftflöde(e, code, zone);
+    const float dvutCoefficient = TilläggFörHögtLuftflöde_DVUT(e, code, zone);
+    r.A_Temp_ÖverGräns = Get_A_Temp_ÖverGräns(Kr_Totalyta);
+    r.A_Temp_Tillägg = TilläggFörStorArea(e, code, zone) * r.A_Temp_ÖverGräns;
+    r.Luftflöde_Övergräns = Get_ÖverLuftflöde(r.Luftflöde_ÄrVärde);
+    r.Luftflöde_Tillskott = flowCoefficient * r.Luftflöde_Övergräns;
+    r.Luftflöde_DVUT_Övergräns = Get_ÖverLuftflöde(r.Luftflöde_DVUT_ÄrVärde);
+    r.Luftflöde_DVUT_tillskott = dvutCoefficient * r.Luftflöde_DVUT_Övergräns * Kr_Totalyta;
+    r.Effekt_MaxInstallerad = r.A_Temp_Tillägg + r.Effekt_MaxInstallerad_UtanTillägg + r.Luftflöde_DVUT_tillskott;
+    r.Effekt_MaxInstallerad_Godkänd = r.Effekt_ÄrVärde <= r.Effekt_MaxInstallerad ? -1.0f : 0.0f;
+    r.SpecifikEnergi_Max = r.Luftflöde_Tillskott + r.SpecifikEnergi_Max_UtanTillägg;
+    r.Energi_Ok = r.SpecifikEnergi_ÄrVärde <= r.SpecifikEnergi_Max;
+}
+
+void CalcBBR(BBR_Class& r, const BbrCheckInputs& in)
+{
+    requireArea(in.Kr_Totalyta);
+    const float A = in.Kr_Totalyta;
+    BBR_Class c = r;  // the record takes the check's values only when the whole check has run
+
+    c.Effekt_ÄrVärde = c.Effekt_MaxInstallerad_Auto == 1 ? in.MaxPower_Electric : c.Effekt_MaxInstallerad_Eget;
+    // The automatic choices enter this check's building code and zone, not the next one's.
+    if (c.ElUppvärmt_Auto == 1) {
+        // kW per m² of Atemp in every edition; the newest take the check's own installed power.
+        const float power = c.Versionsdata == BBREdition::BBR22 ? c.Effekt_ÄrVärde : in.MaxPower_Electric;
+        c.ElUppvärmt = float(power / A) > 0.01f ? 1 : 0;
+    }
+    if (c.NormalStorlek_Auto == 1)
+        c.NormalStorlek = A > 50.0f ? 1 : 0;
+    if (c.Versionsdata != BBREdition::BBR22)
+        c.Zon_Auto = 0;
+    else if (c.Zon_Auto == 1 && placeZone(in.SelectedSvebyPlace) > 0)
+        c.ZON = placeZone(in.SelectedSvebyPlace);
+
+    c.ZON = std::int16_t(std::clamp<int>(c.ZON, 1, c.ZonNr()));
+    c.Luftflöde_DVUT_ÄrVärde = GetLuftflöde_DVUT(c, in);
+    c.Luftflöde_ÄrVärde = GetLuftflöde(in, c.Luftflöde_Typ);
+    c.Byggnads_Index = std::int16_t(std::clamp<int>(c.Byggnads_Index, 0, c.BuildNr() - 1));
+    c.Byggnads_Kod = std::int16_t(100 * (c.Byggnads_Index + 1) + 10 * c.NormalStorlek + c.ElUppvärmt);
+
+    auto combined = [&in](int a, int b, int d, int e) { return in.Combined ? in.Combined(a, b, d, e) : 0.0f; };
+    c.Värme_Radiator_ÄrVärde = combined(0, 1, 0, 3) / A;
+    c.Värme_Ventilation_ÄrVärde = combined(0, 2, 0, 3) / A;
+    c.Värme_Varmvatten_ÄrVärde = combined(0, 3, 0, 3) / A;
+    c.Värme_ÄrVärde = c.Värme_Radiator_ÄrVärde + c.Värme_Ventilation_ÄrVärde + c.Värme_Varmvatten_ÄrVärde;
+
+    const ResultatClass& res = *in.result;
+    // District cooling is held in Wh per m² like the other quantities.
+    c.Fjärrkyla_ÄrVärde = dayEnergy(res, Q::CoolDistrict) / 1000.0f;
+    c.Fastighetsel_KlylMaskWater_ÄrVärde = dayEnergy(res, Q::CoolMachWaterEl) / 1000.0f * 3.0f;
+    c.Fastighetsel_KlylMaskAir_ÄrVärde = dayEnergy(res, Q::CoolMachEl) / 1000.0f * 3.0f;
+    c.Fastighetsel_Fläktar_ÄrVärde = dayEnergy(res, Q::FanPart) / 1000.0f;
+    const FysikalPtr& cells = res.quantity(Q::SolCellPart);
+    c.Solceller_ÄrVärde = cells ? cells->Ene(0) / 1000.0f : 0.0f;
+
+    const float light = dayEnergy(res, Q::LightPart) / 1000.0f;
+    const float aux = dayEnergy(res, Q::AuxPart) / 1000.0f;
+    const float extra = dayEnergy(res, Q::ExtraEl) / 1000.0f;
+    if (c.Fastighetsel_Sort == 1) {
+        c.Fastighetsel_Belysning_ÄrVärde = light * c.Fastighetsel_Belysning_Andel / 100.0f;
+        c.Fastighetsel_Maskiner_ÄrVärde = aux * c.Fastighetsel_Maskiner_Andel / 100.0f;
+        c.Fastighetsel_Extra_ÄrVärde = extra * c.Fastighetsel_Extra_Andel / 100.0f;
+    } else {
+        c.Fastighetsel_Belysning_ÄrVärde = c.Fastighetsel_Belysning / 1000.0f;
+        c.Fastighetsel_Maskiner_ÄrVärde = c.Fastighetsel_Maskiner / 1000.0f;
+        c.Fastighetsel_Extra_ÄrVärde = c.Fastighetsel_Extra / 1000.0f;
+    }
+    c.Brukarel_Belysning_ÄrVärde = std::max(0.0f, light - c.Fastighetsel_Belysning_ÄrVärde);
+    c.Brukarel_Maskiner_ÄrVärde = std::max(0.0f, aux - c.Fastighetsel_Maskiner_ÄrVärde);
+    c.Brukarel_Extra_ÄrVärde = std::max(0.0f, extra - c.Fastighetsel_Extra_ÄrVärde);
+    c.Brukarel_ÄrVärde = c.Brukarel_Belysning_ÄrVärde + c.Brukarel_Maskiner_ÄrVärde + c.Brukarel_Extra_ÄrVärde;
+    c.Fastighetsel_ÄrVärde = c.Fastighetsel_KlylMaskWater_ÄrVärde + c.Fastighetsel_KlylMaskAir_ÄrVärde
+                             + c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde
+                             + c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde;
+    c.Solfångare_ÄrVärde = combined(10, 0, 1, 0) / 1000.0f;
+    c.SpecifikEnergi_ÄrVärde = c.Värme_ÄrVärde + c.Fjärrkyla_ÄrVärde + c.Fastighetsel_ÄrVärde;
+    c.UM_Ärvärde = float(in.UM);
+    CheckEdition(c, A);
+    r = c;
+}
+
+void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckInputs& in)
+{
+    requireArea(in.Kr_Totalyta);
+    const float A = in.Kr_Totalyta;
+    auto legacy = [&BBRMinne](int n) { return BBRMinne(n + 1); };
+    BBR24_Class c = r;
+    static constexpr float versions[] = {15, 16, 19, 20, 21, 22, 24};
+    const float edition = legacy(4);
+    for (int i = 0; i <= 6; ++i)
+        if (edition == float(i))
+            c.Version = versions[i];
+    // The zone of the chosen place belongs to this figure set; the project's own choices stay as they are.
+    if (edition == 6.0f && placeZone(in.SelectedSvebyPlace) > 0)
+        c.Klimatzon = placeZone(in.SelectedSvebyPlace);
+    c.UM = 0.001f;
+    c.ATempArea = A;
+    auto combined = [&in](int a, int b, int d, int e) { return in.Combined ? in.Combined(a, b, d, e) : 0.0f; };
+    c.Radiatorvärme = combined(0, 1, 0, 3) / A;
+    c.Ventilationsvärme = combined(0, 2, 0, 3) / A;
+    c.Varmvattenvärme = combined(0, 3, 0, 3) / A;
+    c.Värme = combined(0, 0, 0, 3) / A;
+    const ResultatClass& res = *in.result;
+    c.Fjärrkyla = dayEnergy(res, Q::CoolDistrict) / 1000.0f;
+    c.Fastighetsel_KlylMaskWater = dayEnergy(res, Q::CoolMachWaterEl) / 1000.0f * 3.0f;
+    c.Fastighetsel_KlylMaskAir = dayEnergy(res, Q::CoolMachEl) / 1000.0f * 3.0f;
+    c.FastighetselAndel_Belysning = legacy(0) / 100.0f;
+    c.Fastighetsel_Belysning = *c.FastighetselAndel_Belysning * dayEnergy(res, Q::LightPart) / 1000.0f;
+    c.FastighetselAndel_Maskiner = legacy(1) / 100.0f;
+    c.Fastighetsel_Maskiner = *c.FastighetselAndel_Maskiner * dayEnergy(res, Q::AuxPart) / 1000.0f;
+    c.Fastighetsel_Fläktar = dayEnergy(res, Q::FanPart) / 1000.0f;
+    c.ExtraElAnvändare = dayEnergy(res, Q::ExtraEl) / 1000.0f;
+    const FysikalPtr& cells = res.quantity(Q::SolCellPart);
+    c.Solceller = cells ? cells->Ene(0) / 1000.0f : 0.0f;
+    c.Fastighetsel = *c.Fastighetsel_KlylMaskWater + *c.Fastighetsel_KlylMaskAir + *c.Fastighetsel_Belysning
+                     + *c.Fastighetsel_Maskiner + *c.Fastighetsel_Fläktar + *c.ExtraElAnvändare;
+    c.Solfångare = combined(10, 0, 1, 0) / 1000.0f;
+    c.SpecifikEnergi = *c.Värme + *c.Fjärrkyla + *c.Fastighetsel;
+    c.MaxInstEffekt = legacy(3);
+    c.Tillägg_Luftflöde = 0.0f;
+    c.Tillägg_Area = 0.0f;
+    r = c;
+}
+
+}  // namespace kr7

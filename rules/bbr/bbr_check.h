@@ -1,0 +1,55 @@
+// The building-regulation check of a year calculation: the building's specific energy use, installed
+// electric heating power, air flows and average U-value set against the limits of the chosen edition,
+// with the allowances for a large floor area and a high outdoor-air flow, and the energies of the 2016
+// edition that the result set carries.
+//
+// The check reads a finished run and writes only the records it is given: it never writes into the
+// result set or the project.
+#pragma once
+
+#include "model/regulation/bbr24_class.h"
+#include "model/regulation/bbr_class.h"
+
+#include "core/base/array.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace kr7 {
+
+class ResultatClass;
+
+// What the check reads of a finished run and of the project.
+struct BbrCheckInputs {
+    const ResultatClass* result = nullptr;
+    // The heat-production model's combined table (unit, heating group, day period, energy type), kWh/year.
+    std::function<float(int, int, int, int)> Combined;
+    float MaxPower_Electric = 0;  // the heat production's installed electric power, kW
+    float Kr_Totalyta = 0;        // heated floor area Atemp, m²
+    double UM = 0;                // average U-value with thermal bridges, W/m²K
+    // Mean outdoor-air flows, l/s per m²: over the heating period, while heat must be supplied, at heating
+    // need, and the user's own value.
+    std::array<float, 4> averageFlows{};
+    float dvutFlow = 0;           // outdoor-air flow at the design winter outdoor temperature, l/s per m²
+    std::int16_t SelectedSvebyPlace = 0;
+};
+
+// The mean flow of kind 0..3; any other kind gives 0.
+float GetLuftflöde(const BbrCheckInputs& in, int kind);
+// The flow at the design outdoor temperature, or the record's own value when not taken automatically.
+float GetLuftflöde_DVUT(const BBR_Class& r, const BbrCheckInputs& in);
+
+// Runs the check on r. The automatic choices (electric heating, size, zone) are made first, so one
+// check gives one verdict. A floor area of 0 or less has no specific energy: DivisionByZeroError, and
+// r is left as it was.
+void CalcBBR(BBR_Class& r, const BbrCheckInputs& in);
+
+// The edition module's part of the check: limits, allowances and verdicts from the code and zone r holds.
+void CheckEdition(BBR_Class& r, float Kr_Totalyta);
+
+// Fills the 2016-edition energies from the window's choices BBRMinne (1..15: choice n at n + 1). The
+// zone of a chosen place goes into Klimatzon. DivisionByZeroError when the floor area is 0 or less.
+void CalcBBR24(BBR24_Class& r, const Array<float, 1>& BBRMinne, const BbrCheckInputs& in);
+
+}  // namespace kr7

@@ -1,0 +1,176 @@
+#include "rules/bbr/bbr_check.h"
+
+#include "core/base/errors.h"
+#include "model/results/resultat.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using Q = ResultatClass::Quantity;
+
+// A run's year result with the given day-part energies (Wh per m²; half in each day part).
+void setYear(ResultatClass& r, Q q, float whPerM2)
+{
+    r.quantity(q)->setEne(1, whPerM2 / 2);
+    r.quantity(q)->setEne(2, whPerM2 / 2);
+}
+
+struct YearRun {
+    ResultatClass result;
+    BbrCheckInputs in;
+    YearRun()
+    {
+        in.result = &result;
+        in.Kr_Totalyta = 1000;
+        in.Combined = [](int unit, int group, int period, int type) -> float {
+            if (unit == 0 && period == 0 && type == 3)
+                return group == 1 ? 40000.0f : group == 2 ? 20000.0f : group == 3 ? 5000.0f : 70000.0f;
+            return unit == 10 && group == 0 && period == 1 && type == 0 ? 3000.0f : 0.0f;
+        };
+    }
+};
+
+TEST(BBRCheck, ActualValuesByHand)
+{
+    YearRun run;
+    setYear(run.result, Q::LightPart, 40000);
+    setYear(run.result, Q::AuxPart, 10000);
+    setYear(run.result, Q::ExtraEl, 1000);
+    setYear(run.result, Q::CoolMachEl, 2000);
+    setYear(run.result, Q::FanPart, 6000);
+    setYear(run.result, Q::CoolDistrict, 4000);
+    run.result.quantity(Q::LightPart)->setEne(0, 999);  // the check sums the day parts itself
+    BBR_Class r;
+    r.Fastighetsel_Sort = 1;
+    r.Fastighetsel_Belysning_Andel = 25;
+    r.Fastighetsel_Maskiner_Andel = 0;
+    r.Fastighetsel_Extra_Andel = 100;
+    CalcBBR(r, run.in);
+    EXPECT_FLOAT_EQ(r.Värme_Radiator_ÄrVärde, 40);
+    EXPECT_FLOAT_EQ(r.Värme_ÄrVärde, 65);  // 40 + 20 + 5 kWh/m²
+    EXPECT_FLOAT_EQ(r.Fastighetsel_Belysning_ÄrVärde, 10);
+    EXPECT_FLOAT_EQ(r.Brukarel_Belysning_ÄrVärde, 30);
+    EXPECT_FLOAT_EQ(r.Brukarel_Maskiner_ÄrVärde, 10);
+    EXPECT_FLOAT_EQ(r.Fastighetsel_KlylMaskAir_ÄrVärde, 6);
+    EXPECT_FLOAT_EQ(r.Fjärrkyla_ÄrVärde, 4);
+    // 6 cooling + 10 lighting + 0 equipment + 6 fans + 1 extra
+    EXPECT_FLOAT_EQ(r.Fastighetsel_ÄrVärde, 23);
+    EXPECT_FLOAT_EQ(r.SpecifikEnergi_ÄrVärde, 65 + 4 + 23);
+    EXPECT_FLOAT_EQ(r.Solfångare_ÄrVärde, 3);
+    EXPECT_FLOAT_EQ(run.result.quantity(Q::LightPart)->Ene(0), 999);  // the result set is not written
+
+    BBR_Class fixed;
+    fixed.Fastighetsel_Sort = 0;
+    fixed.Fastighetsel_Extra = 5000;  // more than the calculated 1 kWh/m²
+    CalcBBR(fixed, run.in);
+    EXPECT_FLOAT_EQ(fixed.Fastighetsel_Extra_ÄrVärde, 5);
+    EXPECT_FLOAT_EQ(fixed.Brukarel_Extra_ÄrVärde, 0);
+}
+
+TEST(BBRCheck, CodeZoneAndClampsAreDecidedBeforeTheLimits)
+{
+    YearRun run;
+    run.in.MaxPower_Electric = 20;  // 0.02 kW per m²: electrically heated
+    BBR_Class r;
+    r.Byggnads_Index = 2;
+    r.ZON = 7;
+    CalcBBR(r, run.in);
+    EXPECT_EQ(r.ZON, 4);
+    EXPECT_EQ(r.Byggnads_Kod, 311);
+    // One check, one verdict: a second check on the same run changes nothing.
+    BBR_Class again = r;
+    CalcBBR(again, run.in);
+    EXPECT_EQ(again, r);
+
+    BBR_Class low;
+    low.Byggnads_Index = -1;
+    low.ZON = 0;
+    run.in.MaxPower_Electric = 5;  // 0.005 kW per m²: not electrically heated
+    CalcBBR(low, run.in);
+    EXPECT_EQ(low.ZON, 1);
+    EXPECT_EQ(low.Byggnads_Kod, 110);
+
+    BBR_Class older;
+    older.Version = 19;
+    older.SetVersionsmodul(19);
+    older.Byggnads_Index = 7;
+    CalcBBR(older, run.in);
+    EXPECT_EQ(older.Byggnads_Index, 2);
+    EXPECT_EQ(older.Zon_Auto, 0);
+}
+
+TEST(BBRCheck, PremisesPowerWithAreaAndFlowAllowances)
+{
+    YearRun run;
+    run.in.dvutFlow = 1.2f;
+    run.in.MaxPower_Electric = 50;
+    BBR_Class r;
+    r.Byggnads_Index = 2;
+    r.ElUppvärmt_Auto = 0;
+    r.ElUppvärmt = 0;
+    r.ZON = 1;
+    CalcBBR(r, run.in);
+    // 5.5 + 0.035 × (1000 − 130) + 0.030 × 0.65 × 1000
+    EXPECT_NEAR(r.Effekt_MaxInstallerad, 55.45f, 1e-3);
+    EXPECT_EQ(r.Effekt_MaxInstallerad_Godkänd, -1.0f);
+    r.Effekt_MaxInstallerad_Auto = 0;
+    r.Effekt_MaxInstallerad_Eget = 60;
+    CalcBBR(r, run.in);
+    EXPECT_EQ(r.Effekt_ÄrVärde, 60);
+    EXPECT_EQ(r.Effekt_MaxInstallerad_Godkänd, 0.0f);
+}
+
+TEST(BBRCheck, FlowKindsAndAZeroArea)
+{
+    YearRun run;
+    run.in.averageFlows = {0.5f, 0.6f, 0.7f, 0.8f};
+    EXPECT_FLOAT_EQ(GetLuftflöde(run.in, 3), 0.8f);
+    EXPECT_FLOAT_EQ(GetLuftflöde(run.in, 4), 0.0f);
+    EXPECT_FLOAT_EQ(GetLuftflöde(run.in, -1), 0.0f);
+
+    run.in.Kr_Totalyta = 0;
+    BBR_Class r;
+    r.A_Temp = 12;
+    const BBR_Class before = r;
+    EXPECT_THROW(CalcBBR(r, run.in), DivisionByZeroError);
+    EXPECT_EQ(r, before);
+    BBR24_Class b;
+    Array<float, 1> legacy({1, 15});
+    EXPECT_THROW(CalcBBR24(b, legacy, run.in), DivisionByZeroError);
+    EXPECT_EQ(b, BBR24_Class{});
+}
+
+TEST(BBRCheck, The2016FiguresTakeTheWindowsChoices)
+{
+    YearRun run;
+    setYear(run.result, Q::LightPart, 40000);
+    setYear(run.result, Q::ExtraEl, 2000);
+    Array<float, 1> legacy({1, 15});
+    legacy(1) = 25;  // lighting share
+    legacy(4) = 3.5f;  // installed power
+    legacy(5) = 2;   // BBR 19
+    BBR24_Class b;
+    CalcBBR24(b, legacy, run.in);
+    EXPECT_EQ(b.Version, 19);
+    EXPECT_FLOAT_EQ(BBR24_Class::read(b.Värme), 70);
+    EXPECT_FLOAT_EQ(BBR24_Class::read(b.Fastighetsel_Belysning), 10);
+    EXPECT_FLOAT_EQ(BBR24_Class::read(b.Fastighetsel), 12);
+    EXPECT_FLOAT_EQ(BBR24_Class::read(b.SpecifikEnergi), 82);
+    EXPECT_FLOAT_EQ(BBR24_Class::read(b.MaxInstEffekt), 3.5f);
+    EXPECT_FALSE(b.SpecifikEnergi_Krav.has_value());
+    legacy(5) = 7;  // the Estonian entry keeps the edition before
+    CalcBBR24(b, legacy, run.in);
+    EXPECT_EQ(b.Version, 19);
+    // A chosen place's zone goes into the figures, not into the project's choices.
+    legacy(5) = 6;
+    legacy(6) = 3;
+    run.in.SelectedSvebyPlace = 2;
+    CalcBBR24(b, legacy, run.in);
+    EXPECT_EQ(b.Klimatzon, 3);
+    EXPECT_EQ(legacy(6), 3.0f);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,65 @@
+#include "rules/bbr/run_check.h"
+
+#include "core/base/errors.h"
+
+#include <algorithm>
+#include "engine/driver/calc_context.h"
+#include "engine/driver/envelope_um.h"
+#include "engine/driver/run_tables.h"
+#include "model/climate/climate_tables.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "project/services/project_sections.h"
+#include "rules/bbr/bbr_check.h"
+
+namespace kr7 {
+
+namespace {
+
+// The outdoor-air flow at the design winter temperature: the larger day-part flow of working days in
+// the coldest temperature class of the climate's year.
+float designFlow(const CalcContext& ctx)
+{
+    const Array<std::int16_t, 3>& hours = ctx.climate.Kv_ClassHours;
+    const Array<float, 3>& flow = ctx.tables.Lv_AirFlowCase;
+    if (hours.empty())
+        return 0.0f;
+    for (int c = -100; c <= 100; ++c)
+        if (hours(0, 1, c) > 0)
+            return std::max(flow(1, 1, c), flow(1, 2, c));
+    return 0.0f;
+}
+
+}  // namespace
+
+Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, ProjectSections& sections)
+{
+    const ProjectModel& project = ctx.project;
+    BbrCheckInputs in;
+    in.result = &ctx.results.CalcResult;
+    in.Combined = [&heat](int a, int b, int c, int d) { return heat.Combined(a, b, c, d); };
+    in.MaxPower_Electric = heat.MaxPower_Electric(0);
+    in.Kr_Totalyta = project.building.Kr_Totalyta;
+    in.SelectedSvebyPlace = project.kv.SVEBY16;
+    // Mean flows of the whole day over the week: over the heating period, while heat must be supplied,
+    // at heating need; the fourth is the user's own mean flow of the specific-energy window.
+    const Array<float, 3>& flows = ctx.tables.caseBalance.Lv_AverageFlows;
+    in.averageFlows = {flows(1, 0, 0), flows(2, 0, 0), flows(3, 0, 0), project.kr.BBRMinne(12)};
+    in.dvutFlow = designFlow(ctx);
+    BBR_Class checked;
+    checked.CopyOf(sections.CurrentBBR);
+    BBR24_Class energies = sections.CurrentBBR24;
+    try {
+        in.UM = CalcBridgeUA(project, ctx.prompt);
+        CalcBBR(checked, in);
+        CalcBBR24(energies, project.kr.BBRMinne, in);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    sections.CheckedBBR = checked;
+    sections.CurrentBBR24 = energies;
+    return {checked.SpecifikEnergi_ÄrVärde, float(checked.Version), checked.SpecifikEnergi_Max};
+}
+
+}  // namespace kr7

@@ -1,0 +1,19 @@
+// The regulation check at the end of a full calculation: the check of the project's regulation settings
+// and the 2016-edition energies, on the run's own results and heat model. The project's settings are
+// read, never written; the checked record and the energies go to the program's records beside them.
+#pragma once
+
+#include "engine/driver/envelope_results.h"
+
+namespace kr7 {
+
+struct CalcContext;
+struct ProjectSections;
+class Primärenergi;
+
+// Checks the finished run of ctx into sections.CheckedBBR and sections.CurrentBBR24 and gives the
+// figures of the result set's BBR quantity: the check's specific energy, edition and limit. A run the
+// check cannot judge (no floor area) gives the unchecked figures (edition 0) and leaves both records.
+Bbr24Figures RunRegulationCheck(CalcContext& ctx, const Primärenergi& heat, ProjectSections& sections);
+
+}  // namespace kr7
