@@ -76,6 +76,14 @@ constexpr int TextRecalculate = 7953;
 // Column captions: ventilation, radiators, hot water, total.
 constexpr int TextColumns[4] = {9040, 9039, 9041, 2872};
 constexpr int TextKWh = 8824;
+constexpr int TextFetchUnit = 7954;
+constexpr int TextStoreUnit = 7955;
+constexpr int TextNoFileLoaded = 7956;
+constexpr int TextFetchTitle = 7957;
+constexpr int TextStoreTitle = 7958;
+constexpr int TextHeatPlantFiles = 7959;
+constexpr int TextAllFiles = 7828;
+constexpr int TextNoFileSaved = 9010;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
 
@@ -255,6 +263,12 @@ QWidget* System::buildAdvancedPanel()
     layout->addLayout(buttons);
     onClick(ok, [this] { UnitOptionOk_Click(); });
     onClick(cancel, [this] { UnitOptionCancel_Click(); });
+    auto* fetch = button(holder, QStringLiteral("LoadPrimSource"), TextFetchUnit);
+    auto* store = button(holder, QStringLiteral("SavePrimSource"), TextStoreUnit);
+    buttons->insertWidget(0, store);
+    buttons->insertWidget(0, fetch);
+    onClick(fetch, [this] { LoadPrimSource_Click(); });
+    onClick(store, [this] { SavePrimSource_Click(); });
     // A curve holds at most 255 points: a larger count is refused, not cut.
     advancedFields_ = new NumberFields(c_.prompt, c_.texts, this);
     advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointP")), TextPowerPoints, 0, 255);
@@ -570,6 +584,53 @@ void System::UnitOptionOkSim_Click()
 }
 
 void System::UnitOptionCancel_Click() { hidePanel(); }
+
+FileChoice System::heatPlantChoice(int title) const
+{
+    FileChoice choice;
+    choice.title = c_.texts.Strings(title);
+    choice.folder = c_.heatPlantFolder ? c_.heatPlantFolder() : QString();
+    choice.fileName = QStringLiteral("*.kr7heatp");
+    choice.filter = c_.texts.Strings(TextHeatPlantFiles) + QStringLiteral(" (*.kr7heatp);;") + c_.texts.Strings(TextAllFiles);
+    return choice;
+}
+
+void System::LoadPrimSource_Click()
+{
+    const std::optional<QString> path = c_.prompt.openFile(heatPlantChoice(TextFetchTitle));
+    if (!path) {
+        c_.prompt.message(c_.texts.Strings(TextNoFileLoaded), Buttons::Ok);
+        return;
+    }
+    // The file is read into a copy of the unit: the unit changes only when the whole file was read.
+    PrimärEnergiUnits& u = unitAt(current_);
+    PrimärEnergiUnits fetched(u);
+    bool read = false;
+    if (!PrimärEnergiUnits(u).LoadName(*path).isEmpty())
+        read = fetched.LoadLong(*path) == 1;
+    else
+        read = heat::LoadHeatPlantFile(fetched, *path, c_.prompt, c_.texts);
+    if (!read) {
+        c_.prompt.message(c_.texts.Strings(TextNoFileLoaded), Buttons::Ok);
+        return;
+    }
+    u = fetched;
+    // The fetched unit is shown in the panel its own flag names.
+    OpenSystem(current_);
+}
+
+void System::SavePrimSource_Click()
+{
+    const std::optional<QString> path = c_.prompt.saveFile(heatPlantChoice(TextStoreTitle));
+    // The unit as it stands in the working copy; what the panel holds comes in with its OK.
+    if (!path || unitAt(current_).SaveLong(*path) != 1) {
+        c_.prompt.message(c_.texts.Strings(TextNoFileSaved), Buttons::Ok);
+        return;
+    }
+    if (const QString name = heat::HeatPlantFileName(*path);
+        !name.isEmpty() && BaseEnergyProd_->findItems(name, Qt::MatchExactly).isEmpty())
+        BaseEnergyProd_->addItem(name);
+}
 
 void System::showPanel(QWidget* panel) { pages_->setCurrentWidget(panel); }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/base/prompt.h"
 #include "model/heatproduction/primar_energi.h"
 
 #include <QDialog>
@@ -68,6 +69,9 @@ public:
     void UnitOptionOk_Click();
     void UnitOptionOkSim_Click();
     void UnitOptionCancel_Click();
+    // Fetches a stored heat-plant unit into the current unit; stores the current unit in a file.
+    void LoadPrimSource_Click();
+    void SavePrimSource_Click();
     // Applies the unit count of the box (1..25); a count the model cannot hold is refused with a message.
     bool UnitNr_Change();
     void Framledninsopt_Click(int index);
@@ -98,6 +102,7 @@ public:
 
 private:
     void build();
+    FileChoice heatPlantChoice(int title) const;
     QWidget* buildMain();
     QWidget* buildTable(int table, QWidget* parent);
     void fillBlock(int table, int firstCell, int unit, bool plain);

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,7 +232,68 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
         window.findChild<QPushButton*>(QStringLiteral("FramledningCancel"))->click();
         window.findChild<QPushButton*>(QStringLiteral("UnitOptionSet_5"))->click();
         testing::SaveScreenshot(window, QStringLiteral("System_unit_") + lang);
+        window.findChild<QPushButton*>(QStringLiteral("UnitOptionCancelSim"))->click();
+        window.Working().Unit(1)->Advance = 1;
+        window.findChild<QPushButton*>(QStringLiteral("UnitOptionSet_5"))->click();
+        unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("System_advanced_") + lang);
     }
+}
+
+TEST_F(SystemWindow, AUnitStoredInAFileIsListedAndFetchedWhole)
+{
+    QTemporaryDir dir;
+    withUnits(2, 1);
+    project.Unit(2)->Advance = 1;
+    project.Unit(2)->Name = QStringLiteral("Bergvärme");
+    project.Unit(2)->PowerType = 3;
+    project.Unit(2)->SPower = 42.0f;
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+    EXPECT_EQ(list->count(), 1);
+
+    const QString path = dir.filePath(QStringLiteral("berg.kr7heatp"));
+    click(QStringLiteral("UnitOptionSet_4"));
+    prompt.file(path);
+    click(QStringLiteral("SavePrimSource"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Bergvärme"));
+    click(QStringLiteral("UnitOptionCancel"));
+
+    // Fetched into unit 1, which then opens in the advanced panel with the stored curve.
+    w->Form_Load();
+    EXPECT_EQ(list->count(), 2);
+    click(QStringLiteral("UnitOptionSet_3"));
+    EXPECT_TRUE(shown("UnitOptionSim"));
+    click(QStringLiteral("UnitOptionCancelSim"));
+    w->Working().Unit(1)->Advance = 1;
+    click(QStringLiteral("UnitOptionSet_3"));
+    prompt.file(path);
+    click(QStringLiteral("LoadPrimSource"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(w->Working().Unit(1)->Name, QStringLiteral("Bergvärme"));
+    EXPECT_EQ(w->Working().Unit(1)->SPower, 42.0f);
+    EXPECT_EQ(find(QStringLiteral("OptionText_0"))->text(), QStringLiteral("Bergvärme"));
+    EXPECT_NE(project.Unit(1)->Name, QStringLiteral("Bergvärme"));
+
+    // A cancelled choice, a file of something else: a message, the unit as it was.
+    for (const std::optional<QString>& answer :
+         {std::optional<QString>(), std::optional<QString>(dir.filePath(QStringLiteral("missing.kr7heatp")))}) {
+        prompt.clear();
+        prompt.file(answer);
+        click(QStringLiteral("LoadPrimSource"));
+        EXPECT_TRUE(prompt.messages().contains(swedish.texts().Strings(7956)));
+        EXPECT_EQ(w->Working().Unit(1)->Name, QStringLiteral("Bergvärme"));
+    }
+    prompt.clear();
+    prompt.file(std::nullopt);
+    click(QStringLiteral("SavePrimSource"));
+    EXPECT_EQ(prompt.messages(), QStringList(swedish.texts().Strings(9010)));
 }
 
 // The window's energy tables, with a calculation that books known energies: unit u's figure of
