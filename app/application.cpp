@@ -288,6 +288,8 @@ Application::~Application()
     energySupplyWindows_.reset();
     climateControlWindows_.reset();
     airTreatmentWindows_.reset();
+    analysisWindows_.reset();
+    solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
     thermalBridgeWindows_.reset();

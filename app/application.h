@@ -34,6 +34,8 @@ class HorizonWindows;
 class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
+class AnalysisWindows;
+class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
 class ScheduleWindows;
@@ -42,7 +44,7 @@ class ThermalBridgeWindows;
 class ClimateControlWindows;
 class EnergySupplyWindows;
 class HeatProductionWindows;
-class SolarWindows;
+class SolLoadWindows;
 struct SunWindowContext;
 struct SunEditorContext;
 class TypeBuildingWindows;
@@ -259,6 +261,10 @@ public:
     // The geometry editor (graphic input of the building).
     GraphMenu& geometryEditor();
     ChangeResults* changeResultsWindow();
+    // The power and indoor-temperature analyses.
+    AnalysisWindows& analysisWindows() { return *analysisWindows_; }
+    // The solar-load distribution window.
+    SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
@@ -379,6 +385,8 @@ private:
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
+    void installAnalysisWindows();
+    void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
     EasyInputHooks typeBuildingHooks();
@@ -481,6 +489,8 @@ private:
     std::unique_ptr<HeatProductionWindows> heatProductionWindows_;
     std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
+    std::unique_ptr<AnalysisWindows> analysisWindows_;
+    std::unique_ptr<SolLoadWindows> solLoadWindows_;
     std::unique_ptr<StandardValuesWindows> standardValuesWindows_;
     std::unique_ptr<TypeBuildingWindows> typeBuildingWindows_;
     std::unique_ptr<GeometryWindows> geometryWindows_;

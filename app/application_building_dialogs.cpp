@@ -159,7 +159,7 @@ void Application::connectControlledAreaRun(ControlledArea& window)
         auto solar = [this, shown](int direction, int kind, float temperature) {
             const ClimateStepTables& step = runTables_->climateStep;
             const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
-                                      project_->kv.Kv_VstreckTyp,     runTables_->Lv_MovingFactor,
+                                      project_->kv.Kv_VstreckTyp,     project_->kr.Pv_SolLagringFac,
                                       step.Pv_StorageClass,           step.Kv_SolTempRange(0),
                                       project_->kr.SOLBELASTNING};
             return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown.get());

@@ -63,6 +63,8 @@
 #include "project/file/number_text.h"
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
+#include "results/views/analysis_windows.h"
+#include "input/solar/sol_load_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -319,6 +321,11 @@ void Application::installWindows()
                                    [this]() -> const ClimateTables& { return *climateTables_; },
                                    [this] { return airFlowProfile(); }});
     registerAirTreatmentWindows(openers, *airTreatmentWindows_);
+
+    installAnalysisWindows();
+    registerAnalysisWindows(openers, *analysisWindows_);
+    installSolLoadWindows();
+    registerSolLoadWindows(openers, *solLoadWindows_);
 }
 
 AirFlowProfileData Application::airFlowProfile() const
@@ -723,7 +730,7 @@ SunWindowContext Application::sunWindowContext()
     auto vstreck = [this, shown](int direction, int kind, float temperature) {
         const ClimateStepTables& step = runTables_->climateStep;
         const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
-                                  project_->kv.Kv_VstreckTyp,     runTables_->Lv_MovingFactor,
+                                  project_->kv.Kv_VstreckTyp,     project_->kr.Pv_SolLagringFac,
                                   step.Pv_StorageClass,           step.Kv_SolTempRange(0),
                                   project_->kr.SOLBELASTNING};
         return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown.get());

@@ -69,18 +69,16 @@ float UpdateCoolFactorUsed(CalcContext& ctx)
 
 LockedDesignPower LockedDesignPowerOf(const ProjectModel& project)
 {
-    // The project file keeps the locked radiator power (DUTEff) and the heating-coil power (EUTEff) per
-    // m² in column 0. It keeps no heat-recovery power, and no building-heat power apart from the
-    // radiators: with the powers locked there is no secondary heat, so the building heat is the
-    // radiator power.
-    const EffDimRecord& e = project.EffDim;
+    // The per-m² column of the locked powers: the net heating power of the building, the radiators
+    // (the summed design power), the heating coil and the heat recovery.
+    const DesignPowerSettings& e = project.designPower;
     LockedDesignPower lock;
-    lock.locked = e.Fixed != 0;
+    lock.locked = e.Bl_DimLocked != 0;
     for (int p = 0; p <= 1; ++p) {
-        lock.HeatRad[p] = e.DUTEff(p, 0);
-        lock.BuildingHeat[p] = e.DUTEff(p, 0);
-        lock.HeatBatt[p] = e.EUTEff(p, 0);
-        lock.HeatHX[p] = 0;
+        lock.BuildingHeat[std::size_t(p)] = e.Kr_DimBuildingHeat(p, 0);
+        lock.HeatRad[std::size_t(p)] = e.Kr_DimBuildingPower(p, 0);
+        lock.HeatBatt[std::size_t(p)] = e.Kr_DimVentPower(p, 0);
+        lock.HeatHX[std::size_t(p)] = e.Kr_DimRecoveryPower(p, 0);
     }
     return lock;
 }

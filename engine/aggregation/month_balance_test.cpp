@@ -73,17 +73,22 @@ TEST_F(MonthBalanceTest, HeatingHotWaterAndTotalHeat)
 
 TEST_F(MonthBalanceTest, LockedDesignPowersReplaceTheCasePowers)
 {
-    project.EffDim.Fixed = 1;
-    project.EffDim.DUTEff(0, 0) = 30;
-    project.EffDim.DUTEff(1, 0) = 25;
-    project.EffDim.EUTEff(0, 0) = 8;
+    DesignPowerSettings& dim = project.designPower;
+    dim.Bl_DimLocked = 1;
+    dim.Kr_DimBuildingPower(0, 0) = 30;
+    dim.Kr_DimBuildingPower(1, 0) = 25;
+    dim.Kr_DimBuildingHeat(0, 0) = 28;
+    dim.Kr_DimVentPower(0, 0) = 8;
+    dim.Kr_DimRecoveryPower(0, 0) = 3;
+    // The kW column is not what the balance reads.
+    dim.Kr_DimBuildingPower(0, 1) = 999;
     R().BuildingHeat()->setMaxeff(1, 99);
     CalcMonthBalance(ctx, 1, 3);
-    EXPECT_FLOAT_EQ(R().BuildingHeat()->Maxeff(1), 30);
+    EXPECT_FLOAT_EQ(R().BuildingHeat()->Maxeff(1), 28);
     EXPECT_FLOAT_EQ(R().HeatRad()->Eff(1), 30);  // not building heat + secondary heat
     EXPECT_FLOAT_EQ(R().HeatRad()->Eff(2), 25);
     EXPECT_FLOAT_EQ(R().HeatBatt()->Eff(1), 8);
-    EXPECT_FLOAT_EQ(R().HeatHX()->Eff(1), 0);
+    EXPECT_FLOAT_EQ(R().HeatHX()->Eff(1), 3);
 }
 
 TEST_F(MonthBalanceTest, ExtraElectricityOfTheYearSlotAndOfAMonth)

@@ -114,10 +114,13 @@ TEST_F(YearBalanceTest, TheDesignPowerKeepsItsSign)
 
 TEST_F(YearBalanceTest, LockedPowersAreThoseOfTheMonths)
 {
-    project.EffDim.Fixed = 1;
-    project.EffDim.DUTEff(0, 0) = 40;
-    project.EffDim.DUTEff(1, 0) = 45;
-    project.EffDim.EUTEff(1, 0) = 6;
+    DesignPowerSettings& dim = project.designPower;
+    dim.Bl_DimLocked = 1;
+    dim.Kr_DimBuildingPower(0, 0) = 40;
+    dim.Kr_DimBuildingPower(1, 0) = 45;
+    dim.Kr_DimBuildingHeat(0, 0) = 40;
+    dim.Kr_DimBuildingHeat(1, 0) = 45;
+    dim.Kr_DimVentPower(1, 0) = 6;
     CalcEnergyBalance(ctx);
     expectFour(*R().HeatRad(), 40, 45, 1050, 2060, "HeatRad");
     expectFour(*R().BuildingHeat(), 40, 45, 1000, 2000, "BuildingHeat");

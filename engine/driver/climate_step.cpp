@@ -595,7 +595,7 @@ void movingFactorCheck(CalcContext& ctx, ClimateStepTables& t)
     const double low = R(1) - R(0);
     const double high = R(2) - R(0);
     for (int d = 0; d <= 4; ++d) {
-        const float m = ctx.tables.Lv_MovingFactor(t.Pv_StorageClass, d);
+        const float m = ctx.project.kr.Pv_SolLagringFac(t.Pv_StorageClass, d);
         const float a = float(low * low * m);
         const float b = float(high * high * m);
         if (a > 1000 || b > 1000) {

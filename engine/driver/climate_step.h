@@ -65,7 +65,7 @@ struct ClimateStepTables {
     Array<float, 1> Kv_Temp20, Kv_Temp80;
 
     // Storage class of the building from its heat-storage value: 1 light, 2 normal, 3 heavy. It picks the
-    // row of RunTables::Lv_MovingFactor.
+    // row of the project's Pv_SolLagringFac.
     std::int16_t Pv_StorageClass = 0;
     // (1) lowest and (2) highest temperature with fictitious hours, (0) their mean, °C; -999 while unset.
     Array<float, 1> Kv_SolTempRange;

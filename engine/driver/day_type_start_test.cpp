@@ -31,7 +31,6 @@ TEST(RunTablesReset, EveryTableIsBackToItsStart)
     t.Lv_UnitCaseStart(1, -100, 0) = 2;
     t.caseBalance.heatTables.UnitClassBalance(7)(2, 3, 3, 25) = 3;
     t.caseBalance.heatTables.UnitClassProduction(-100)(1, 1, 1, 1) = 4;
-    t.Lv_MovingFactor(3, 5) = 9;
     t.Lv_DiagramMarks(7) = 0;
     t.Kv_UseHours(1, 0) = 5;
     for (int run = 1; run <= 2; ++run) {
@@ -41,7 +40,6 @@ TEST(RunTablesReset, EveryTableIsBackToItsStart)
         EXPECT_TRUE(t.caseBalance.heatTables.UnitClassBalance == fresh.caseBalance.heatTables.UnitClassBalance);
         EXPECT_TRUE(t.caseBalance.heatTables.UnitClassProduction ==
                     fresh.caseBalance.heatTables.UnitClassProduction);
-        EXPECT_FLOAT_EQ(t.Lv_MovingFactor(3, 5), 0.5f);
         EXPECT_FLOAT_EQ(t.Lv_DiagramMarks(7), 101.0f);
         EXPECT_FLOAT_EQ(t.Kv_UseHours(1, 0), 0.0f);
         EXPECT_EQ(t.Lv_UnitCaseValues.lbound(2), -100);

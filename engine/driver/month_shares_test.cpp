@@ -108,11 +108,11 @@ TEST_F(MonthSharesTest, AMovingFactorThatTurnsTheScalingNegativeIsReportedOnce)
     };
     for (const Case& c : cases) {
         prompt.clear();
-        tables.Lv_MovingFactor.fill(0);
+        project.kr.Pv_SolLagringFac.fill(0);
         // A large factor in the row of another class must not count.
-        tables.Lv_MovingFactor(c.storageClass == 2 ? 3 : 2, 1) = 50;
+        project.kr.Pv_SolLagringFac(c.storageClass == 2 ? 3 : 2, 1) = 50;
         for (const auto& [d, m] : c.factors)
-            tables.Lv_MovingFactor(c.storageClass, d) = m;
+            project.kr.Pv_SolLagringFac(c.storageClass, d) = m;
         project.building.Lv_MaxStoreEffekt = c.storageClass == 2 ? 500000.0f : 2000000.0f;
         range(-40, 50);
         fik(-40, 1, 1);
@@ -123,15 +123,15 @@ TEST_F(MonthSharesTest, AMovingFactorThatTurnsTheScalingNegativeIsReportedOnce)
             EXPECT_EQ(shown.title, programTitle()) << c.name;
         // The user's values stay.
         for (const auto& [d, m] : c.factors)
-            EXPECT_FLOAT_EQ(tables.Lv_MovingFactor(c.storageClass, d), m) << c.name;
+            EXPECT_FLOAT_EQ(project.kr.Pv_SolLagringFac(c.storageClass, d), m) << c.name;
     }
 }
 
 TEST_F(MonthSharesTest, TheBuiltInMovingFactorsPassAStockholmLikeRange)
 {
-    EXPECT_FLOAT_EQ(tables.Lv_MovingFactor(0, 3), 0.0f);
-    EXPECT_FLOAT_EQ(tables.Lv_MovingFactor(2, 0), 0.1f);
-    EXPECT_FLOAT_EQ(tables.Lv_MovingFactor(3, 5), 0.5f);
+    EXPECT_FLOAT_EQ(project.kr.Pv_SolLagringFac(0, 3), 0.0f);
+    EXPECT_FLOAT_EQ(project.kr.Pv_SolLagringFac(2, 0), 0.1f);
+    EXPECT_FLOAT_EQ(project.kr.Pv_SolLagringFac(3, 5), 0.5f);
     project.building.Lv_MaxStoreEffekt = 2000000;
     range(-60, 60);
     fik(-60, 1, 1);
@@ -149,7 +149,7 @@ TEST_F(MonthSharesTest, NoHoursWarnsAndGoesOnWithoutAnEarlierRange)
     SolarRangeAndMonthShares(ctx);
     fik(-40, 0, 0);
     fik(50, 0, 0);
-    tables.Lv_MovingFactor.fill(100);
+    project.kr.Pv_SolLagringFac.fill(100);
     SolarRangeAndMonthShares(ctx);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("T9217")});
     EXPECT_EQ(prompt.shown().front().title, programTitle());

@@ -20,7 +20,6 @@ RunTables::RunTables()
       Kv_MinTempClass({0, 2}),
       Kv_MaxTempClass({0, 2}),
       Lv_MonthCutOffFactor({0, 10}, {0, 12}),
-      Lv_MovingFactor({0, 3}, {0, 5}),
       Lv_GroundSideTemp({0, 2}, {1, 2}, {-100, 100}),
       Lv_GroundSideTempMax({0, 2}, {1, 2}),
       Lv_IntakeAirTemp({0, 2}, {1, 2}, {-100, 100}),
@@ -30,9 +29,6 @@ RunTables::RunTables()
       Pv_ClassHeat80({0, 2}),
       Pv_ClassHeat20({0, 2})
 {
-    for (int c = 0; c <= 3; ++c)
-        for (int d = 0; d <= 5; ++d)
-            Lv_MovingFactor(c, d) = SolStorageBuiltIn[c];
     Pv_ClassHeat80.fill(-999);
     Pv_ClassHeat20.fill(-999);
     // Indoor steps: no diagram marker, the design flow in both day parts.

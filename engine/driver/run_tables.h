@@ -115,7 +115,6 @@ struct RunTables {
     // The storage of solar heat between days (storage class 0..3, direction 0..5): 0 none, 1 every day
     // receives the mean solar heat. Program data, not stored with the project; the built-in values are
     // 0, 0, 0.1 and 0.5 for the storage classes 0..3 in every direction.
-    Array<float, 2> Lv_MovingFactor;
 
     // ---- Per-class tables that several parts of the engine share ----
     // The writer of each is named; the day-part index is 0 day, 1 night where it says "part 0..1", and

@@ -27,7 +27,7 @@ float SolarFactorAt(const SolarCurveInputs& in, int direction, int kind, float t
         const double a0 = curve(0), a1 = curve(1), a2 = curve(2), a3 = curve(3), a4 = curve(4);
         f = float(a0 + a1 * x + a2 * x * x + a3 * x * x * x + a4 * x * x * x * x);
     }
-    const float m = in.Lv_MovingFactor(in.Pv_StorageClass, direction);
+    const float m = in.Pv_SolLagringFac(in.Pv_StorageClass, direction);
     if (m > 0.0001f) {
         // The damping follows the outdoor temperature itself, not the shifted one.
         const double dt = double(t) - double(in.Kv_SolTempRange0);
@@ -61,7 +61,7 @@ SolarCurveInputs SolarCurveInputsOf(const CalcContext& ctx)
 {
     const auto& step = ctx.tables.climateStep;
     return SolarCurveInputs{ctx.climate.Kv_SolarCurves,   ctx.climate.Kv_ClimateAdjust(0),
-                            ctx.project.kv.Kv_VstreckTyp, ctx.tables.Lv_MovingFactor,
+                            ctx.project.kv.Kv_VstreckTyp, ctx.project.kr.Pv_SolLagringFac,
                             step.Pv_StorageClass,         step.Kv_SolTempRange(0),
                             ctx.project.kr.SOLBELASTNING};
 }

@@ -26,7 +26,7 @@ struct SolarCurveInputs {
     const Array<float, 4>& Kv_SolarCurves;
     float Kv_TempDiff0 = 0;            // shift of the mean temperature of a derived climate, °C
     std::int16_t Pv_WindowRefl = 2;    // the windows' reflection choice 1..3
-    const Array<float, 2>& Lv_MovingFactor;  // storage between days (storage class 0..3, direction 0..5)
+    const Array<float, 2>& Pv_SolLagringFac;  // storage between days (storage class 0..3, direction 0..5)
     std::int16_t Pv_StorageClass = 0;
     float Kv_SolTempRange0 = 0;        // middle of the range of temperatures with hours, °C
     std::int16_t SolarLoadOn = -1;     // the solar-load switch (true -1)

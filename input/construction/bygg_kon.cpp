@@ -898,6 +898,7 @@ void Bygg_kon::openWindows()
     KonWinHooks hooks;
     hooks.verifyChanges = hooks_.verifyChanges;
     hooks.reflectionVariants = hooks_.reflectionVariants;
+    hooks.shadeLimitTemps = hooks_.shadeLimitTemps;
     hooks.confirmed = [this](bool changed) {
         partConfirmed(QStringLiteral("Fönster"), QStringLiteral(" - Fönst"), 1, changed, changed);
     };

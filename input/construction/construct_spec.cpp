@@ -1,5 +1,7 @@
 #include "input/construction/construct_spec.h"
 
+#include "input/solar/sol_sk_par.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -196,10 +198,31 @@ ConstructSpec::ConstructSpec(envelope::KR7ArchLists& lists, Prompt& prompt, cons
     rows_[RowButtons] = tools;
     eg->addWidget(tools, RowButtons + 1, 1, 1, 2);
     layout->addWidget(editing_, 1);
-    // The calculators, the window list, the sun-protection parameters and the leakage descriptions
-    // have windows of their own that come later.
-    for (QPushButton* later : {changeLeakage, skf, calcU, calcSlab, windowList})
+    // The calculators, the window list and the leakage descriptions have windows of their own that come
+    // later.
+    for (QPushButton* later : {changeLeakage, calcU, calcSlab, windowList})
         MarkComesLater(later);
+    // The sun-protection parameters of the description: the shading window on a set of its own.
+    connect(skf, &QPushButton::clicked, this, [this] {
+        Array<float, 2> on{{-1, 4}, {0, 1}}, dir{{-1, 4}, {0, 1}}, diff{{-1, 4}, {0, 1}};
+        const ShadingArrays arrays{on, dir, diff};
+        StoreShadeSet(arrays, -1,
+                      ShadeSet{work_.solarParTemp1T, work_.solarParTemp2T,
+                               {work_.solarParDir1T, work_.solarParDir2T, work_.solarParDiff1T, work_.solarParDiff2T}});
+        std::int16_t same = 0, facade = -1;
+        std::array<float, 5> standard{};
+        SolSkPar window({arrays, same, facade, standard, ShadeClimateUnset, ShadeClimateUnset, {}}, prompt_, texts_, this);
+        window.Form_Load();
+        if (window.exec() != QDialog::Accepted)
+            return;
+        const ShadeSet set = ShadeSetOf(arrays, -1);
+        work_.solarParTemp1T = set.start;
+        work_.solarParTemp2T = set.stop;
+        work_.solarParDir1T = set.factors[0];
+        work_.solarParDir2T = set.factors[1];
+        work_.solarParDiff1T = set.factors[2];
+        work_.solarParDiff2T = set.factors[3];
+    });
     connect(calcU, &QPushButton::clicked, this, [this] {
         if (calculators_.layers)
             calculators_.layers(*this, 0);

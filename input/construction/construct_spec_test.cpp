@@ -1,6 +1,7 @@
 #include "input/construction/construct_spec.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/typing_test_support.h"
 #include "core/ui/test_texts.h"
 #include "core/ui/test_window_texts.h"
 
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QApplication>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -193,6 +196,28 @@ TEST_F(ConstructionSpecWindow, TheCalculatorButtonsReturnTheirValuesHere)
     find<QPushButton>("UvalCalc")->click();
     EXPECT_EQ(layersIndex, 0);
     EXPECT_EQ(find("UVal")->text(), "0.374");
+}
+
+// The sun-protection parameters of a window description are edited in the solar-shading window on the
+// description's own set; its OK puts them into the description's edit, Cancel leaves it.
+TEST_F(ConstructionSpecWindow, TheSunProtectionParametersOfADescription)
+{
+    open(3);
+    QPushButton* parameters = find<QPushButton>("skf");
+    EXPECT_TRUE(parameters->isEnabled());
+    for (const bool accept : {false, true}) {
+        QTimer::singleShot(0, [accept] {
+            QWidget* shading = QApplication::activeModalWidget();
+            ASSERT_NE(shading, nullptr);
+            ASSERT_EQ(shading->objectName(), "SolSkPar");
+            testing::TypeInto(shading->findChild<QLineEdit*>(QStringLiteral("Solv_1")), QStringLiteral("0,3"));
+            shading->findChild<QPushButton*>(QString::fromLatin1(accept ? "ok" : "cancel"))->click();
+        });
+        parameters->click();
+    }
+    find<QPushButton>("Store")->click();
+    EXPECT_FLOAT_EQ(lists->Construct(3).solarParDir2, 0.3f);
+    EXPECT_FLOAT_EQ(lists->Construct(3).solarParDiff2, 1.0f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "input/construction/kon_roof.h"
 
+#include "input/solar/sol_sk_par.h"
+
 #include "model/project/input_ranges.h"
 
 #include "core/base/prompt.h"
@@ -123,7 +125,13 @@ Kon_roof::Kon_roof(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& t
     solarGrid->addWidget(intshade_, 3, 0);
     // The sun-protection parameters and the thermal-bridge window come later.
     auto* parasol = Named(new QPushButton(solar), QStringLiteral("SetParasol"), TextChange);
-    MarkComesLater(parasol);
+    connect(parasol, &QPushButton::clicked, this, [this] {
+        // The roof has no standard solutions: the window's choices of the facades are not kept from here.
+        std::array<float, 5> standard{};
+        for (int g = 0; g <= 4; ++g)
+            standard[std::size_t(g)] = copy_.Kr_ShadeStandardEdit(g);
+        OpenShadingParameters(copy_, 0, standard, {ShadeClimateUnset, ShadeClimateUnset}, prompt_, texts_, this);
+    });
     solarGrid->addWidget(parasol, 3, 1);
     auto* windowU = frame("Frame", 6, TextWindowUValues);
     field(windowU, 6);

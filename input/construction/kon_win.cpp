@@ -1,5 +1,7 @@
 #include "input/construction/kon_win.h"
 
+#include "input/solar/sol_sk_par.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
@@ -18,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+#include <tuple>
 
 namespace kr7 {
 
@@ -134,9 +138,19 @@ void Kon_win::build()
     connect(curtainsHelp, &QPushButton::clicked, this, [this] { help(4); });
     shading->addWidget(curtainsHelp);
     shading->addStretch();
-    // The detailed sun-protection parameters come with a later version.
+    // The detailed sun-protection parameters of the facades.
     skf_ = Named(new QPushButton(this), QStringLiteral("skf"), TextParameters);
-    MarkComesLater(skf_);
+    connect(skf_, &QPushButton::clicked, this, [this] {
+        const std::pair<float, float> limits =
+            hooks_.shadeLimitTemps ? hooks_.shadeLimitTemps() : std::pair<float, float>{ShadeClimateUnset, ShadeClimateUnset};
+        const auto before = std::make_tuple(copy_.Kr_ShadeOnTempEdit, copy_.Kr_ShadeFaktorDirEdit,
+                                            copy_.Kr_ShadeFaktorDiffEdit, copy_.Kr_ShadeSameEdit);
+        OpenShadingParameters(copy_, 1, Kr_ShadeType_WinEdit, limits, prompt_, texts_, this);
+        // Changed shading is a change of the windows, which the construction window then stores.
+        if (before != std::make_tuple(copy_.Kr_ShadeOnTempEdit, copy_.Kr_ShadeFaktorDirEdit, copy_.Kr_ShadeFaktorDiffEdit,
+                                      copy_.Kr_ShadeSameEdit))
+            windowChanged_ = true;
+    });
     shading->addWidget(skf_);
     layout->addLayout(shading);
 

@@ -34,6 +34,9 @@ struct KonWinHooks {
     std::function<int()> reflectionVariants;
     // OK stored the windows into the working copy; changed: the windows changed.
     std::function<void(bool changed)> confirmed;
+    // The climate's outdoor temperatures below which 20 % and 80 % of the hours lie (-999 before a
+    // calculation), for the standard solar-shading solutions.
+    std::function<std::pair<float, float>()> shadeLimitTemps;
 };
 
 class Kon_win : public QDialog {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace kr7 {
 namespace {
@@ -238,12 +239,43 @@ TEST_F(Windows, ShowsOneLanguageAndFitsASmallScreen)
     showsOneLanguage(
         QStringLiteral("kon_win"), 2008,
         [this](const Texts& texts) {
-            return std::make_unique<Kon_win>(copy(), prompt, texts, KonWinHooks{[] { return true; }, [] { return 111; }, {}});
+            return std::make_unique<Kon_win>(copy(), prompt, texts, KonWinHooks{[] { return true; }, [] { return 111; }, {}, {}});
         },
         [](QWidget& w) {
             for (const char* name : {"a_val_4_0", "a_val_4_1", "a_val_2_2"})
                 w.findChild<QRadioButton*>(QString::fromLatin1(name))->click();
         });
+}
+
+// "Detaljerade parametrar för solskyddens användande" opens the solar-shading window on the working
+// copies: an awning picked for the south facade reaches the project with the construction window's OK.
+TEST_F(Windows, TheShadingParametersGoIntoTheCopyThenTheProject)
+{
+    QDialog* windows = open("WINDOWS", "Kon_win");
+    ASSERT_NE(windows, nullptr);
+    QPushButton* parameters = windows->findChild<QPushButton*>(QStringLiteral("skf"));
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_TRUE(parameters->isEnabled());
+    const float projectStart = project.building.Kr_ShadeOnTemp(1, 0);
+    for (const bool accept : {false, true}) {
+        QTimer::singleShot(0, [accept] {
+            QWidget* shading = QApplication::activeModalWidget();
+            ASSERT_NE(shading, nullptr);
+            ASSERT_EQ(shading->objectName(), "SolSkPar");
+            shading->findChild<QRadioButton*>(QStringLiteral("StdSel1_4"))->click();
+            shading->findChild<QPushButton*>(QString::fromLatin1(accept ? "ok" : "cancel"))->click();
+        });
+        parameters->click();
+        // The option is written into the working copy at once, Cancel or not.
+        EXPECT_EQ(copy().Kr_ShadeOnTempEdit(1, 0), 15.0f);
+        EXPECT_EQ(copy().Kr_ShadeFaktorDirEdit(1, 1), 0.39f);
+        EXPECT_EQ(project.building.Kr_ShadeOnTemp(1, 0), projectStart);
+    }
+    click(windows, Ok);
+    okConstruction();
+    EXPECT_EQ(project.building.Kr_ShadeOnTemp(1, 1), 17.0f);
+    EXPECT_EQ(project.kr.Kr_ShadeStandard(1), 4.0f);
+    EXPECT_EQ(project.kr.Kr_ShadeStandard(2), 0.0f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "input/uvalue/wall_simple_form.h"
 
+#include "input/solar/sol_sk_par.h"
+
 #include "core/ui/form_translation.h"
 #include "input/building_dialogs/widget_form_controls.h"
 #include "core/numbers/number_format.h"
@@ -22,6 +24,7 @@ namespace kr7 {
 namespace {
 
 constexpr int CaptionText = 9665;
+constexpr int DetailedShadingText = 2015;
 constexpr int OwnValuesText = 9666;
 constexpr int SameAsText = 9667;
 
@@ -31,7 +34,7 @@ const char* const SectionLists[4] = {"AllData_Combo", "FasadData_Combo", "Window
 }  // namespace
 
 Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts& texts, Prompt& prompt, QWidget* parent)
-    : QDialog(parent), facades_(facades), wallNr_(wallNr), texts_(texts), fields_(prompt, texts, this)
+    : QDialog(parent), facades_(facades), wallNr_(wallNr), texts_(texts), prompt_(prompt), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("Wall_Simple"));
     setProperty("Tag", CaptionText);
@@ -120,6 +123,20 @@ Wall_Simple::Wall_Simple(envelope::Walls_Class& facades, int wallNr, const Texts
     }
     sg->addWidget(Hideit_, 2, 0, 1, 3);
     Hideit_->hide();
+    // The detailed parameters of the solar protection, in the solar-shading window.
+    auto* detailed = Named(new QPushButton(shadingGrid_), QStringLiteral("Windowskf_Button"), DetailedShadingText);
+    sg->addWidget(detailed, 3, 0, 1, 3);
+    connect(detailed, &QPushButton::clicked, this, [this] {
+        if (!shading_.limitTemp || !shading_.direct || !shading_.diffuse)
+            return;
+        std::int16_t same = 0, facade = 1;
+        std::array<float, 5> standard{};
+        SolSkPar window({{*shading_.limitTemp, *shading_.direct, *shading_.diffuse}, same, facade, standard,
+                         shading_.temp20, shading_.temp80, {}},
+                        prompt_, texts_, this);
+        window.Form_Load();
+        window.exec();
+    });
     shadingGrid_->hide();
     windows->addWidget(shadingGrid_, windows->rowCount(), 0, 1, 3);
 

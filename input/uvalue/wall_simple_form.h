@@ -61,6 +61,7 @@ private:
     envelope::Walls_Class& facades_;
     int wallNr_;
     const Texts& texts_;
+    Prompt& prompt_;
     NumberFields fields_;
     EditMark loading_;
     QGroupBox* sections_[4] = {};

@@ -5,10 +5,12 @@
 #include "model/envelope/building_values.h"
 #include "model/envelope/simple_facades.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,28 @@ TEST_F(SimpleFacade, Screenshot)
     window->StdSel1_MouseUp(2);
     window->show();
     kr7::testing::SaveScreenshot(*window, QStringLiteral("wall_simple"));
+}
+
+TEST_F(SimpleFacade, TheDetailedShadingParametersOpenTheShadingWindowOnTheWorkingCopy)
+{
+    kr7::Array<float, 2> limit({-1, 4}, {0, 1}), direct({-1, 4}, {0, 1}), diffuse({-1, 4}, {0, 1});
+    open(1);
+    window->setShading({&limit, &direct, &diffuse, -2, 12});
+    window->show();
+    QPushButton* detailed = window->findChild<QPushButton*>("Windowskf_Button");
+    ASSERT_NE(detailed, nullptr);
+    ASSERT_TRUE(detailed->isVisible());
+    QTimer::singleShot(0, [] {
+        QWidget* shading = QApplication::activeModalWidget();
+        ASSERT_NE(shading, nullptr);
+        ASSERT_EQ(shading->objectName(), "SolSkPar");
+        // The awning of the south facade.
+        shading->findChild<QRadioButton*>(QStringLiteral("StdSel1_4"))->click();
+        shading->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    detailed->click();
+    EXPECT_FLOAT_EQ(limit(1, 0), 15);
+    EXPECT_FLOAT_EQ(direct(1, 1), 0.39f);
 }
 
 }  // namespace

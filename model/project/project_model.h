@@ -19,6 +19,8 @@
 #include "model/hotwater/hot_water.h"
 #include "model/hotwater/qvv.h"
 #include "model/project/array5.h"
+#include "model/project/design_power_settings.h"
+#include "model/project/sol_last_data.h"
 #include "model/project/zone_list_data.h"
 #include "model/schedules/month_periods.h"
 #include "model/shading/shading_factor.h"
@@ -124,32 +126,6 @@ struct AktivNattKylaRecord {
     bool operator==(const AktivNattKylaRecord&) const = default;
 };
 
-// The design-power settings as the project file stores them (`EffDim`). The 2 x 2 members are indexed
-// (0..1, 0..1) and filed with the second index running fastest.
-struct EffDimRecord {
-    Integer DiffDay = 0;
-    Integer DUT_Choise = 0;
-    Array<float, 2> DUT_Eg{{0, 1}, {0, 1}};
-    Array<float, 2> DUT_EgA{{0, 1}, {0, 1}};
-    Array<float, 2> DUTEff{{0, 1}, {0, 1}};
-    Integer DUTEff_Choise = 0;
-    Array<float, 2> DUTEffA{{0, 1}, {0, 1}};
-    Integer Fixed = 0;
-    float I_Temp = 0.0f;
-    Integer I_Temp_Kr = 1;
-    Integer Sort = 0;
-    Integer Temptyp = 0;
-    Integer TempType = 0;
-    float UA = 0.0f;
-    Integer UA_Kr = 1;
-    Integer EUT_Choise = 0;
-    Array<float, 2> EUT_Eg{{0, 1}, {0, 1}};
-    Array<float, 2> EUTEff{{0, 1}, {0, 1}};
-    Integer EUTEff_Choise = 0;
-    Array<float, 2> EUTEffA{{0, 1}, {0, 1}};
-    bool operator==(const EffDimRecord&) const = default;
-};
-
 // One result set kept by the results window (name, source project file, twelve values).
 struct KeptResultSet {
     QString name;
@@ -228,6 +204,10 @@ struct ProjectBuilding {
     Array<float, 3> Pv_SolLastFlyttningFacN{{1, 2}, {0, 5}, {0, 2}};
     Array<float, 4> Pv_SolLastFlyttningFac{{1, 2}, {0, 5}, {0, 1}, {0, 3}};
     Array5<Integer> Pv_SolLastFlyttningFacLat{{1, 2}, {0, 5}, {0, 1}, {0, 3}, {0, 9}};
+    // Storage of solar heat between days (storage class 0..3, direction slot 0..5), which every run
+    // takes from here. The project file does not keep it: a new or opened project has the built-in
+    // values, and what the solar-load window commits lasts while the project is open.
+    Array<float, 2> Pv_SolLagringFac = SolStorageFactorsBuiltIn();
     Integer LvL_CoolCabinet = 0;
     Long BL_ArchFileUsed = 0;
     Long BL_GraphmenuStarted = 0;
@@ -477,7 +457,8 @@ struct ProjectData {
     RefKalkylRecord RefKalkyl;
     FönsteröppningarRecord Fönsteröppningar;
     AktivNattKylaRecord AktivNattKyla;
-    EffDimRecord EffDim;
+    // The design power the user set and locked (the project file's design-power record).
+    DesignPowerSettings designPower;
     Array<KeptResultSet, 1> keptResults{{1, 12}};
     QVV_Class QVV;
     HotWater_Class HotWater;

@@ -2,6 +2,15 @@
 
 namespace kr7 {
 
+Array<float, 2> SolStorageFactorsBuiltIn()
+{
+    Array<float, 2> f({0, 3}, {0, 5});
+    for (int c = 0; c <= 3; ++c)
+        for (int d = 0; d <= 5; ++d)
+            f(c, d) = SolStorageBuiltIn[c];
+    return f;
+}
+
 namespace {
 
 // One value set: the percentages for latitudes 0°, 10° ... 90°, direct and diffuse radiation.

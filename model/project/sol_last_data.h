@@ -8,6 +8,7 @@
 // keeps its own copy of the table.
 #pragma once
 
+#include "core/base/array.h"
 #include "model/project/array5.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ namespace kr7 {
 // Storage of solar heat between days by storage class 0..3 (no storage, light, normal, heavy building),
 // the same for every direction: 0 no storage, 1 storage such that every day receives the mean solar heat.
 inline constexpr float SolStorageBuiltIn[4] = {0.0f, 0.0f, 0.1f, 0.5f};
+
+// The storage factors shaped as Pv_SolLagringFac (storage class 0..3, direction slot 0..5), all
+// directions of a class alike.
+Array<float, 2> SolStorageFactorsBuiltIn();
 
 // Fills directions 1..5 of a table shaped as Pv_SolLastFlyttningFacLat (kind 1..2, direction 0..5, season
 // index 0 summer and 1 winter, storage class 0..3, latitude row 0..9 for 0°, 10° ... 90°) with the

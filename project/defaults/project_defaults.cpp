@@ -319,7 +319,7 @@ void stageTwo(DefaultsContext& ctx, int type, const TypeValues& tv)
     q.setEne(2, static_cast<float>(ene0 * 7.0 / 12.0));
 
     // Design power, then the climate again by the number the climate object reports.
-    m.EffDim = EffDimRecord();
+    m.designPower = DesignPowerSettings();
     if (ctx.services.ReadClimateFile) {
         std::int32_t site = ctx.climate.SiteNr;
         ctx.services.ReadClimateFile(site);
@@ -594,6 +594,7 @@ void NewProject(DefaultsContext& ctx, std::int16_t projectType)
     // previous project's table stays, not even its spare slot.
     m.kr.Pv_SolLastFlyttningFacLat.fill(0);
     FillSolLastData(m.kr.Pv_SolLastFlyttningFacLat);
+    m.kr.Pv_SolLagringFac = SolStorageFactorsBuiltIn();
     // Run inputs start as a new model has them (the project file holds only some of them).
     h.Kr_LowLimit.fill(-99.0f);
     h.Kr_HygienExist.fill(0);

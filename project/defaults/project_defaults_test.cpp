@@ -155,7 +155,9 @@ TEST(ProjectDefaults, NewGeneralProject)
     EXPECT_FLOAT_EQ(m.QVV.Ene(1), 5.0f * 5.0f / 12.0f);
     EXPECT_EQ(m.AktivNattKyla.MaxTempUte, 30.0f);
     EXPECT_EQ(m.Fönsteröppningar.TempLow, 22.0f);
-    EXPECT_EQ(m.EffDim.UA_Kr, 1);
+    EXPECT_EQ(m.designPower.Bl_DimUAAuto, 1);
+    EXPECT_EQ(m.designPower.Bl_DimDiffDay, 1);
+    EXPECT_EQ(m.designPower.Bl_DimLocked, 0);
     EXPECT_EQ(m.kr.BBRMinne(5), 6.0f);  // edition code BBR 24
     EXPECT_EQ(m.kr.BBRMinne(4), 0.0f);  // no installed electric heating power
     EXPECT_EQ(f.model.zones.Kr_ZonAntalTime, 2);

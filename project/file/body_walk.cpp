@@ -287,35 +287,37 @@ void BodyWalk::extraElectricity()
 
 void BodyWalk::designPower()
 {
-    auto& e = m.EffDim;
-    // The 2 x 2 members with the second index running fastest.
+    // The file's design-power record (its member names in the comments), mapped onto the design-power
+    // settings field by field. The file keeps the choice of each design temperature twice; the second
+    // copy is read over the first. The 2 x 2 members run with the second index fastest.
+    auto& e = m.designPower;
     auto pair = [&](Array<float, 2>& a) {
         for (int i = 0; i <= 1; ++i)
             for (int j = 0; j <= 1; ++j)
                 S(a(i, j));
     };
-    I(e.DiffDay);
-    I(e.DUT_Choise);
-    pair(e.DUT_Eg);
-    pair(e.DUT_EgA);
-    I(e.DUT_Choise);
-    pair(e.DUTEff);
-    I(e.DUTEff_Choise);
-    pair(e.DUTEffA);
-    I(e.Fixed);
-    S(e.I_Temp);
-    I(e.I_Temp_Kr);
-    I(e.Sort);
-    I(e.Temptyp);
-    I(e.TempType);
-    S(e.UA);
-    I(e.UA_Kr);
-    I(e.EUT_Choise);
-    pair(e.EUT_Eg);
-    I(e.EUT_Choise);
-    pair(e.EUTEff);
-    I(e.EUTEff_Choise);
-    pair(e.EUTEffA);
+    I(e.Bl_DimDiffDay);          // DiffDay
+    I(e.Kr_DimOutTempChoice);    // DUT_Choise
+    pair(e.Kr_DimOwnOutTemp);    // DUT_Eg
+    pair(e.Kr_DimOwnGain);       // DUT_EgA
+    I(e.Kr_DimOutTempChoice);    // DUT_Choise again
+    pair(e.Kr_DimBuildingPower); // DUTEff
+    I(e.Kr_DimGainMask);         // DUTEff_Choise
+    pair(e.Kr_DimBuildingHeat);  // DUTEffA
+    I(e.Bl_DimLocked);           // Fixed
+    S(e.Kr_DimInTemp);           // I_Temp
+    I(e.Bl_DimInTempAuto);       // I_Temp_Kr
+    I(e.Bl_DimWholeBuilding);    // Sort
+    I(e.FileTemptyp);            // Temptyp
+    I(e.Bl_DimStatic);           // TempType, the static-temperature flag
+    S(e.Kr_DimUA);               // UA
+    I(e.Bl_DimUAAuto);           // UA_Kr
+    I(e.Kr_DimVentTempChoice);   // EUT_Choise
+    pair(e.Kr_DimOwnVentTemp);   // EUT_Eg
+    I(e.Kr_DimVentTempChoice);   // EUT_Choise again
+    pair(e.Kr_DimVentPower);     // EUTEff
+    I(e.FileEUTEffChoise);       // EUTEff_Choise
+    pair(e.Kr_DimRecoveryPower); // EUTEffA
 }
 
 void BodyWalk::coolingDoorsEconomy(int d)

@@ -90,7 +90,7 @@ public:
     // The usage-schedule slots of day type d for each room type in use: a mark, the slot's schedule
     // number and the schedule itself when there is one.
     void scheduleSlots(int d);
-    // The design-power record (EffDim).
+    // The design-power record (EffDim), mapped onto the design-power settings.
     void designPower();
     // The cooling power of day type d, the doors, the economy records, window airing and active night
     // cooling; files before 200201 have none of them and get their defaults instead.

@@ -353,9 +353,12 @@ void Body::secondSection()
             m.QVV.setEne(i, 0.0f);
         }
         m.QVV.Utnytj = 0.0f;
-        m.EffDim = EffDimRecord();
-        m.EffDim.I_Temp_Kr = 0;
-        m.EffDim.UA_Kr = 0;
+        // Every value of the design-power record is 0 in such a file.
+        m.designPower = DesignPowerSettings();
+        m.designPower.Bl_DimInTempAuto = 0;
+        m.designPower.Bl_DimUAAuto = 0;
+        m.designPower.Bl_DimDiffDay = 0;
+        m.designPower.Bl_DimStatic = 0;
     }
     if (rd) {
         for (int i = 0; i <= 100; ++i)

@@ -329,10 +329,13 @@ void fill(Program& p)
     m.Fönsteröppningar.Öppningsgr(0, 1) = next();
     m.AktivNattKyla.MaxTempUte = 30.0f;
     m.AktivNattKyla.UseCoolingset = 1.0f;
-    m.EffDim.DiffDay = 1;
-    m.EffDim.DUT_Eg(0, 1) = next();
-    m.EffDim.EUTEffA(1, 0) = next();
-    m.EffDim.UA = next();
+    m.designPower.Bl_DimDiffDay = 0;
+    m.designPower.Kr_DimOwnOutTemp(0, 1) = next();
+    m.designPower.Kr_DimRecoveryPower(1, 0) = next();
+    m.designPower.Kr_DimUA = next();
+    m.designPower.Kr_DimGainMask = nextI();
+    m.designPower.Bl_DimLocked = 1;
+    m.designPower.FileTemptyp = nextI();
     for (int z = 1; z <= 12; ++z) {
         m.keptResults(z).name = QStringLiteral("Set %1").arg(z);
         m.keptResults(z).fileName = QStringLiteral("/p/%1.kr7").arg(z);

@@ -239,7 +239,7 @@ void Body::sectionB()
         m.QVV.Utnytj = 0.0f;
     }
     if (rd)
-        m.EffDim.Fixed = 0;
+        m.designPower.Bl_DimLocked = 0;
     schedules();
 }
 

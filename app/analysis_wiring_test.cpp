@@ -1,0 +1,203 @@
+#include "app/wiring_fixture.h"
+
+#include "core/settings/program_settings.h"
+#include "core/ui/typing_test_support.h"
+#include "core/ui/window_openers.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "results/views/analysis_windows.h"
+#include "input/solar/sol_load_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kr7 {
+namespace {
+
+class AnalysisWiring : public testing::WiredProgram {
+protected:
+    DimEffekt& openDesignPower()
+    {
+        choose("MNU_DimEff");
+        DimEffekt& w = app->analysisWindows().designPower();
+        EXPECT_TRUE(w.isVisible());
+        return w;
+    }
+    template <typename T>
+    static T* control(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    float buildingHeat(int part) { return app->resultSets().CalcResult.BuildingHeat()->Eff(part); }
+};
+
+TEST_F(AnalysisWiring, DesignPowerEntriesOpenTheWindowAndCancelChangesNothing)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_DimEff"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    // The Data menu's entry is hidden in the menu; it opens the same window.
+    EXPECT_TRUE(app->openers().contains(QStringLiteral("MNUData_dim")));
+    const DesignPowerSettings before = app->project().designPower;
+    const double stamp = app->activeProject().ChangeStamp;
+    DimEffekt& w = openDesignPower();
+    // The window shows the calculated design power.
+    QLabel* total = control<QLabel>(w, "DUT_Eff_1");
+    EXPECT_NE(total->text(), DimEffekt::NoValueText());
+    EXPECT_TRUE(control<QCheckBox>(w, "DiffDay")->isChecked());
+    testing::TypeInto(control<QLineEdit>(w, "I_Temp"), QStringLiteral("25"));
+    EXPECT_FALSE(control<QCheckBox>(w, "I_Temp_Kr")->isChecked());
+    control<QPushButton>(w, "cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->project().designPower, before);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    // The title bar's close ends as Cancel; the window opens again filled from the project.
+    w.show();
+    w.close();
+    EXPECT_EQ(app->project().designPower, before);
+    app->openers().open(QStringLiteral("MNUData_dim"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(control<QCheckBox>(w, "I_Temp_Kr")->isChecked());
+    control<QPushButton>(w, "cancel")->click();
+}
+
+TEST_F(AnalysisWiring, LockingChangesTheHeatingFiguresAndUnlockingRestoresThem)
+{
+    choose("MNUFile_new1");
+    const float day = buildingHeat(1);
+    DimEffekt& w = openDesignPower();
+    // Counting no sun gain raises the net power the building needs.
+    control<QCheckBox>(w, "FreeEff_EGS_2")->click();
+    testing::TypeInto(control<QLineEdit>(w, "I_Temp"), QStringLiteral("24"));
+    const double stamp = app->activeProject().ChangeStamp;
+    control<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    const DesignPowerSettings& s = app->project().designPower;
+    EXPECT_EQ(s.Bl_DimLocked, 1);
+    EXPECT_FLOAT_EQ(s.Kr_DimInTemp, 24);
+    EXPECT_EQ(s.Kr_DimGainMask, 126 - 8 + 256);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    // The next calculation takes the locked net power of the building.
+    EXPECT_FLOAT_EQ(buildingHeat(1), s.Kr_DimBuildingHeat(0, 0));
+    EXPECT_NE(buildingHeat(1), day);
+
+    // The lock survives saving and opening the project again.
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Låst.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    prompt.file(path);
+    app->MNUFile_load_Click();
+    EXPECT_EQ(app->project().designPower.Bl_DimLocked, 1);
+    app->calculate();
+    EXPECT_FLOAT_EQ(buildingHeat(1), app->project().designPower.Kr_DimBuildingHeat(0, 0));
+
+    // Unlocking gives the calculated powers back.
+    choose("MNU_DimEff");
+    control<QPushButton>(w, "Use_st")->click();
+    EXPECT_EQ(app->project().designPower.Bl_DimLocked, 0);
+    EXPECT_FLOAT_EQ(buildingHeat(1), day);
+    // The next opening shows all six program gains counted.
+    choose("MNU_DimEff");
+    for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE(control<QCheckBox>(w, QStringLiteral("FreeEff_EGS_%1").arg(k).toLatin1().constData())->isChecked()) << k;
+    control<QPushButton>(w, "cancel")->click();
+}
+
+TEST_F(AnalysisWiring, ABadDesignPowerValueIsRefusedAndNothingIsLocked)
+{
+    choose("MNUFile_new1");
+    DimEffekt& w = openDesignPower();
+    const double stamp = app->activeProject().ChangeStamp;
+    for (const char* bad : {"abc", "", "1e40", "200"}) {
+        SCOPED_TRACE(bad);
+        prompt.clear();
+        QLineEdit* indoor = control<QLineEdit>(w, "I_Temp");
+        testing::TypeInto(indoor, QString::fromLatin1(bad));
+        if (!*bad) {
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(indoor, &erase);
+        }
+        ASSERT_EQ(indoor->text(), QString::fromLatin1(bad));
+        control<QPushButton>(w, "ok")->click();
+        EXPECT_FALSE(prompt.messages().isEmpty());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(app->project().designPower.Bl_DimLocked, 0);
+        EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    }
+    control<QPushButton>(w, "cancel")->click();
+}
+
+TEST_F(AnalysisWiring, TheOwnGainFollowsTheUnitAndNoFloorAreaShowsNoValue)
+{
+    choose("MNUFile_new1");
+    app->project().building.Kr_Totalyta = 100;
+    DimEffekt& w = openDesignPower();
+    control<QCheckBox>(w, "FreeEff")->click();
+    QLineEdit* own = control<QLineEdit>(w, "FreeEff_Eg_1");
+    testing::TypeInto(own, QStringLiteral("20"));
+    control<QCheckBox>(w, "Sort")->click();
+    EXPECT_EQ(own->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLabel>(w, "EffL_0")->text(), app->settings().Language().Strings(4851));
+    control<QCheckBox>(w, "Sort")->click();
+    EXPECT_EQ(own->text(), QStringLiteral("20"));
+    control<QPushButton>(w, "cancel")->click();
+
+    // No floor area: no design power to show, and nothing to lock.
+    app->project().building.Kr_Totalyta = 0;
+    openDesignPower();
+    EXPECT_EQ(control<QLabel>(w, "DUT_Eff_1")->text(), DimEffekt::NoValueText());
+    control<QCheckBox>(w, "Sort")->click();
+    control<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(app->project().designPower.Bl_DimLocked, 0);
+    EXPECT_TRUE(w.isVisible());
+    control<QPushButton>(w, "cancel")->click();
+}
+
+
+TEST_F(AnalysisWiring, ACommittedStorageFactorChangesTheNextCalculationsSolarGains)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUSolFlyttning"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const float dayGain = r.SolarPart()->Eff(1), nightGain = r.SolarPart()->Eff(2);
+    const double stamp = app->activeProject().ChangeStamp;
+    const ProjectBuilding before = app->project().kr;
+
+    // Cancel leaves the project as it was.
+    choose("MNUSolFlyttning");
+    Sollastfordelning& w = app->solLoadWindows().solLoad();
+    ASSERT_TRUE(w.isVisible());
+    testing::TypeInto(control<QLineEdit>(w, "SolarStorage"), QStringLiteral("1"));
+    control<QPushButton>(w, "Cancel_1")->click();
+    EXPECT_TRUE(app->project().kr == before);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+
+    // Every direction of the building's class stores a whole day's mean: the solar gains change.
+    choose("MNUSolFlyttning");
+    const int storageClass = w.selectedClass();
+    ASSERT_GE(storageClass, 0);
+    for (int d = 1; d <= 5; ++d) {
+        control<QRadioButton>(w, QStringLiteral("DirCho_%1").arg(d).toLatin1().constData())->click();
+        testing::TypeInto(control<QLineEdit>(w, "SolarStorage"), QStringLiteral("1"));
+    }
+    control<QCheckBox>(w, "alldirsame")->click();
+    control<QPushButton>(w, "Ok_1")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(app->project().kr.Pv_SolLagringFac(storageClass, 0), 1.0f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_TRUE(r.SolarPart()->Eff(1) != dayGain || r.SolarPart()->Eff(2) != nightGain)
+        << dayGain << " " << nightGain;
+}
+
+}  // namespace
+}  // namespace kr7

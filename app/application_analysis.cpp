@@ -1,0 +1,77 @@
+// The application object's wiring of the power and indoor-temperature analyses: they read the tables of
+// the last calculation and put what the user locks or sets into the project.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "core/base/errors.h"
+#include "engine/driver/design_power.h"
+#include "model/project/project_model.h"
+#include "results/views/analysis_windows.h"
+#include "engine/driver/solar_factor.h"
+#include "input/construction/bygg_kon.h"
+#include "input/construction/construction_windows.h"
+#include "input/solar/sol_load_windows.h"
+#include "model/climate/climate_class.h"
+
+namespace kr7 {
+
+void Application::installAnalysisWindows()
+{
+    DesignPowerWindowContext design{*prompt_, settings_->Language(), *project_, [this] { return state_.USERDAY_I; },
+                                    {}, {}, {}, {}, {}};
+    design.designPower = [this](const DimEffektData& record) -> std::optional<DimEffektData> {
+        // Nothing calculated yet, or no floor area to give powers per m²: nothing to show.
+        if (!calculated_ || project_->building.Kr_Totalyta == 0)
+            return std::nullopt;
+        CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
+                        settings_->Language());
+        ctx.climateObject = climate_.get();
+        ctx.USERDAY_I = state_.USERDAY_I;
+        try {
+            return CalcDesignPower(ctx, record);
+        } catch (const RuntimeError&) {
+            return std::nullopt;
+        }
+    };
+    design.envelopeUA = [this] { return float(double(runTables_->Lv_PartUA(8)) + runTables_->Lv_PartUA(6)); };
+    design.recalculate = [this](const QString& origin) {
+        calculateAfterInput(origin, 1);
+        module_->RedrawResultDiagrams();
+    };
+    design.opened = [this] {
+        module_->LockMainMenus(&analysisWindows_->designPower());
+        mainWindow_->unsetCursor();
+    };
+    design.closed = [this] {
+        module_->UnlockMainMenus(&analysisWindows_->designPower());
+        mainWindow_->setEnabled(true);
+        mainWindow_->unsetCursor();
+    };
+    analysisWindows_ = std::make_unique<AnalysisWindows>(AnalysisWindowsContext{std::move(design), mainWindow_.get()});
+}
+
+void Application::installSolLoadWindows()
+{
+    SolLoadWindowContext sol{*prompt_, settings_->Language(), *project_, [this] { return climate_->Latitude; },
+                             {}, {}, {}, {}, {}};
+    sol.internalShade = [this](int d) { return runTables_->InternalShadeByDir(d); };
+    sol.classHours = [this](int c, int p) { return calculated_ ? runTables_->climateStep.Kv_FikHours(p, c) : 0.0f; };
+    sol.classMeanTemp = [this](int c, int p) { return runTables_->climateStep.Kv_MeanOutTemp(p, c); };
+    sol.radiation = [this](int g, int q, float t) {
+        CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
+                        settings_->Language());
+        bool shown = true;  // a lookup error gives 0 here without a message
+        return GetVstreck(SolarCurveInputsOf(ctx), g, q, t, *prompt_, settings_->Language(), &shown);
+    };
+    sol.committed = [this] {
+        // The day shares at the site follow the table; the construction window's copies are older.
+        if (module_->hooks.CalcSunFactors)
+            module_->hooks.CalcSunFactors();
+        if (Bygg_kon* construction = constructionWindows_->madeConstruction(); construction && construction->isVisible())
+            construction->reject();
+        calculateAfterInput(QStringLiteral("Sollastfördelning"), 1);
+    };
+    solLoadWindows_ = std::make_unique<SolLoadWindows>(SolLoadWindowsContext{std::move(sol), mainWindow_.get()});
+}
+
+}  // namespace kr7

@@ -1,0 +1,34 @@
+#include "input/solar/sol_load_windows.h"
+
+#include "core/ui/window_openers.h"
+
+namespace kr7 {
+
+SolLoadWindows::SolLoadWindows(SolLoadWindowsContext context) : c_(std::move(context)) {}
+
+SolLoadWindows::~SolLoadWindows() = default;
+
+Sollastfordelning& SolLoadWindows::solLoad()
+{
+    if (!solLoad_)
+        solLoad_ = std::make_unique<Sollastfordelning>(c_.solLoad, c_.mainWindow);
+    return *solLoad_;
+}
+
+void SolLoadWindows::openSolLoad()
+{
+    Sollastfordelning& w = solLoad();
+    // An open window keeps its working copies.
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.Form_Load();
+}
+
+void registerSolLoadWindows(WindowOpeners& openers, SolLoadWindows& windows)
+{
+    openers.add(QStringLiteral("MNUSolFlyttning"), [&windows] { windows.openSolLoad(); });
+}
+
+}  // namespace kr7

@@ -1,0 +1,190 @@
+#include "input/solar/sol_sk_par.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct ShadingRig {
+    explicit ShadingRig(const Texts& texts, float p20 = 2.5f, float p80 = 14.0f, std::int16_t startFacade = 1)
+        : facade(startFacade)
+    {
+        for (int f = -1; f <= 4; ++f)
+            StoreShadeSet(arrays, f, ShadeSet{10, 15, {1, 0, 1, 1}});
+        window = std::make_unique<SolSkPar>(SolSkParInputs{arrays, same, facade, standard, p20, p80, [this] { ++changes; }},
+                                            prompt, texts);
+        window->Form_Load();
+    }
+    template <typename T>
+    T* control(const QString& name) const
+    {
+        T* c = window->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    void clickOk() { control<QPushButton>(QStringLiteral("ok"))->click(); }
+
+    Array<float, 2> on{{-1, 4}, {0, 1}}, dir{{-1, 4}, {0, 1}}, diff{{-1, 4}, {0, 1}};
+    ShadingArrays arrays{on, dir, diff};
+    std::int16_t same = 1;
+    std::int16_t facade;
+    std::array<float, 5> standard{};
+    int changes = 0;
+    testing::ScriptedPrompt prompt;
+    std::unique_ptr<SolSkPar> window;
+};
+
+TEST(SolSkParWindow, ShowsEveryTextFromTheLanguageFilesInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        SCOPED_TRACE(file);
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        ShadingRig rig(language.texts());
+        const QString name = QString::fromLatin1(file).section(u'.', 0, 0);
+        for (int tab = 0; tab < 2; ++tab) {
+            rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+            rig.window->show();
+            const QStringList unbound = testing::UnboundTexts(*rig.window, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            EXPECT_LE(rig.window->sizeHint().width(), 1366);
+            EXPECT_LE(rig.window->sizeHint().height(), 768);
+            testing::SaveScreenshot(*rig.window, QStringLiteral("SolSkPar_%1_%2").arg(name).arg(tab));
+        }
+        rig.window->reject();
+    }
+}
+
+TEST(SolSkParWindow, OkWithTheSameSetWritesAllFacadesAndStamps)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Solv_0")), QStringLiteral("0,8"));
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Temp_High")), QStringLiteral("18"));
+    rig.clickOk();
+    EXPECT_EQ(rig.window->result(), QDialog::Accepted);
+    for (int f = 0; f <= 4; ++f) {
+        EXPECT_FLOAT_EQ(rig.dir(f, 0), 0.8f) << f;
+        EXPECT_FLOAT_EQ(rig.on(f, 1), 18) << f;
+    }
+    EXPECT_FLOAT_EQ(rig.dir(-1, 0), 1);  // the construction-specification slot stays
+    EXPECT_EQ(rig.changes, 1);
+}
+
+TEST(SolSkParWindow, AStandardOptionClearsTheSameBoxAndOkWritesOnlyTheChecked)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    rig.control<QRadioButton>(QStringLiteral("StdSel2_2"))->click();
+    // East, fixed homogeneous shading: the climate's 20 % and 80 % temperatures.
+    EXPECT_EQ(ShadeSetOf(rig.arrays, 2), (ShadeSet{2.5f, 14, {1, 0.32f, 0.69f, 0.55f}}));
+    EXPECT_FALSE(rig.control<QCheckBox>(QStringLiteral("Same"))->isChecked());
+    EXPECT_EQ(rig.control<QLabel>(QStringLiteral("Direction"))->text(), language.texts().Strings(618));
+    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("TA_2"))->text().replace(u',', u'.'), QStringLiteral("2.5"));
+    rig.clickOk();
+    EXPECT_EQ(rig.same, 0);
+    EXPECT_FLOAT_EQ(rig.standard[2], 2);
+    // No facade box checked: no parameter written by OK, nothing to stamp.
+    EXPECT_FLOAT_EQ(rig.dir(4, 1), 0);
+    EXPECT_EQ(rig.changes, 0);
+}
+
+TEST(SolSkParWindow, FilmAndFixedShadingBeforeACalculationAreRefused)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts(), ShadeClimateUnset, ShadeClimateUnset);
+    rig.control<QRadioButton>(QStringLiteral("StdSel1_1"))->click();
+    EXPECT_TRUE(rig.prompt.showed(language.texts().Strings(4898)));
+    EXPECT_EQ(ShadeSetOf(rig.arrays, 1), (ShadeSet{10, 15, {1, 0, 1, 1}}));
+    EXPECT_TRUE(rig.control<QRadioButton>(QStringLiteral("StdSel1_0"))->isChecked());
+    // The awning needs no climate.
+    rig.control<QRadioButton>(QStringLiteral("StdSel1_4"))->click();
+    EXPECT_FLOAT_EQ(rig.on(1, 0), 15);
+    rig.window->reject();
+}
+
+TEST(SolSkParWindow, InvertedTemperaturesAndBadNumbersAreRefused)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Temp_Low")), QStringLiteral("20"));
+    rig.clickOk();
+    EXPECT_TRUE(rig.prompt.showed(language.texts().Strings(1144)));
+    EXPECT_TRUE(rig.window->isVisible() || rig.window->result() != QDialog::Accepted);
+    EXPECT_FLOAT_EQ(rig.on(3, 0), 10);
+    rig.prompt.clear();
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Temp_Low")), QStringLiteral("abc"));
+    rig.clickOk();
+    EXPECT_FALSE(rig.prompt.messages().isEmpty());
+    EXPECT_FLOAT_EQ(rig.on(3, 0), 10);
+    EXPECT_EQ(rig.changes, 0);
+    // A factor outside 0..1 is asked about: Yes keeps the window open, No stores.
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Temp_Low")), QStringLiteral("10"));
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Solv_0")), QStringLiteral("1.5"));
+    rig.prompt.clear();
+    rig.prompt.answer(Answer::Yes);
+    rig.clickOk();
+    EXPECT_TRUE(rig.prompt.showed(QStringLiteral("P0=")));
+    EXPECT_FLOAT_EQ(rig.dir(3, 0), 1);
+    rig.prompt.answer(Answer::No);
+    rig.clickOk();
+    EXPECT_FLOAT_EQ(rig.dir(3, 0), 1.5f);
+}
+
+TEST(SolSkParWindow, TheConstructionSpecificationSlotAlone)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts(), 2.5f, 14.0f, -1);
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Solv_3")), QStringLiteral("0,4"));
+    rig.clickOk();
+    EXPECT_FLOAT_EQ(rig.diff(-1, 1), 0.4f);
+    for (int f = 0; f <= 4; ++f)
+        EXPECT_FLOAT_EQ(rig.diff(f, 1), 1) << f;
+    EXPECT_EQ(rig.changes, 1);
+}
+
+TEST(SolSkParWindow, TheTableOfAllFacades)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ShadingRig rig(language.texts());
+    rig.window->show();
+    rig.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    QPushButton* all = rig.control<QPushButton>(QStringLiteral("Lookatall"));
+    EXPECT_FALSE(all->isVisible());  // one set for all facades: nothing to compare
+    rig.control<QCheckBox>(QStringLiteral("Same"))->click();
+    ASSERT_TRUE(all->isVisible());
+    all->click();
+    QWidget* table = rig.control<QWidget>(QStringLiteral("AllData"));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(rig.control<QLineEdit>(QStringLiteral("Datatemp2_3"))->text(), QStringLiteral("15"));
+    testing::SaveScreenshot(*rig.window, QStringLiteral("SolSkPar_Svenska_table"));
+    // Its OK without an edit only hides it.
+    rig.control<QPushButton>(QStringLiteral("OK2"))->click();
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_TRUE(rig.window->isVisible());
+    // Read and Set copy a row; an edit and OK store every cell and close the window.
+    all->click();
+    testing::TypeInto(rig.control<QLineEdit>(QStringLiteral("Datadir2_2")), QStringLiteral("0,3"));
+    EXPECT_FLOAT_EQ(rig.dir(2, 1), 0.3f);
+    rig.control<QPushButton>(QStringLiteral("ReadData_2"))->click();
+    rig.control<QPushButton>(QStringLiteral("SetData_4"))->click();
+    EXPECT_FLOAT_EQ(rig.dir(4, 1), 0.3f);
+    rig.control<QPushButton>(QStringLiteral("OK2"))->click();
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_EQ(rig.same, 0);
+    EXPECT_FLOAT_EQ(rig.on(4, 1), 15);
+}
+
+}  // namespace
+}  // namespace kr7
