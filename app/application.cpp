@@ -860,6 +860,7 @@ void Application::connectResultsWindow()
     };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
+    src.energySiffPerM2 = [this] { return EnergySiffM2 == 1; };
     src.editTariff = [this](int n) {
         if (heatProductionWindows_)
             heatProductionWindows_->openTariffOfUnit(n, QStringLiteral("Res"));

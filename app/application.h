@@ -487,6 +487,9 @@ private:
     std::unique_ptr<ClimateControlWindows> climateControlWindows_;
     std::unique_ptr<EnergySupplyWindows> energySupplyWindows_;
     std::unique_ptr<HeatProductionWindows> heatProductionWindows_;
+    // 1: the results show the heat-production figures per m² of floor (the energy supply editor's
+    // choice, kept for the run of the program, not in the project).
+    std::int16_t EnergySiffM2 = 0;
     std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;

@@ -21,6 +21,30 @@
 
 namespace kr7 {
 
+namespace {
+
+// The air path of the last calculation at one case: the class's outdoor temperature, the points along the
+// supply and exhaust paths, the heat and cooling of the exchanger and the coils, and the fans' whole rise.
+ahu::UnitClassTemperatures UnitTemperaturesOf(const RunTables& r, int dayType, int cls, int part)
+{
+    ahu::UnitClassTemperatures t;
+    const int d = std::clamp(dayType, 1, 2);
+    const int p = std::clamp(part, 1, 2);
+    const int c = std::clamp(cls, -100, 100);
+    t.supply = {float(c) / 2, r.Lv_SupplyTemp1(d, p, c), r.Lv_SupplyTemp2(d, p, c), r.Lv_SupplyTemp3(d, p, c),
+                r.Lv_SupplyAirTemp(d, p, c)};
+    t.exhaust = {r.Lv_InDoorTempCase(d, p, c), r.Lv_ExhaustTemp1(d, p, c), r.Lv_ExhaustTemp2(d, p, c),
+                 r.Lv_ExhaustTemp3(d, p, c)};
+    t.exchangerHeat = r.aggregation.Kr_ClassHeatPower(d, 0, p, c);
+    t.coilHeat = r.aggregation.Kr_ClassHeatPower(d, 1, p, c);
+    t.exchangerCool = r.caseBalance.Lv_CoolHXPower(d, p, c);
+    t.coilCool = r.aggregation.Kr_ClassCoolPower(d, 0, p, c);
+    t.fanRise = r.caseBalance.Lv_FanTempRise(p, c);
+    return t;
+}
+
+}  // namespace
+
 std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
 {
     V_VALHooks h;
@@ -80,7 +104,10 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         *project_, *prompt_, settings_->Language(), std::move(h),
         [this](const QString& origin, int runs) { calculateAfterInput(origin, runs); },
         [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }, std::move(unitFlow),
-        [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }, [this] { module_->StampProjectChange(); }});
+        [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }, [this] { module_->StampProjectChange(); },
+        [this](int dayType, int cls, int part) { return UnitTemperaturesOf(*runTables_, dayType, cls, part); },
+        // No program option shows the loss panel's temperature view yet.
+        {}});
 }
 
 }  // namespace kr7

@@ -281,8 +281,17 @@ void Application::installWindows()
         EnergySupplyContext{*prompt_, texts, [this]() -> const PrimEnergyData* { return heatPlants_.get(); },
                             [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("ENGLISH"); },
                             [this] { calculateAfterInput(QStringLiteral("EnergyProduce"), 1); },
-                            [this] { return climateControlWindows_->fluidPowerHelp(); }, {},
-                            [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); }},
+                            [this] { return climateControlWindows_->fluidPowerHelp(); },
+                            // The tariff window on the edited unit's own tariff, modal, without the
+                            // results window's recalculation: the editor's OK calculates.
+                            [this](Taxesystem_Class& tariff) {
+                                Fjarrvarmetaxa& w = heatProductionWindows_->tariffWindow();
+                                w.Edit(tariff, QString());
+                                return w.exec() == QDialog::Accepted;
+                            },
+                            [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); },
+                            [this] { return settings_->CurrencyName; },
+                            [this]() -> std::int16_t& { return EnergySiffM2; }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {
             ElPrices p{};

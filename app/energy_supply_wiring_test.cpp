@@ -4,12 +4,16 @@
 #include "core/settings/program_settings.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energitaxa.h"
+#include "input/heatproduction/fjarrvarmetaxa.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
 
 namespace kr7 {
 namespace {
@@ -70,6 +74,42 @@ TEST_F(EnergySupplyWiring, TheEditorStoresTheEfficiencyOnOkOnly)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Efficiency, 0.5f);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(EnergySupplyWiring, TheTariffButtonOpensTheTariffWindowOnTheShownUnit)
+{
+    choose("MNUFile_new1");
+    const int last = app->project().heatProduction.UnitNr;
+    ASSERT_GE(last, 1);
+    const float fee = app->project().heatProduction.Unit(last)->Price().Taxa().Data(3, 0, 0);
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(4);
+    child<QRadioButton>(*w, "TaxeOption_1")->click();
+    auto* button = child<QPushButton>(*w, "TaxaEdit");
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled());
+    // The tariff window is modal: it is answered once it shows.
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<Fjarrvarmetaxa*>(top); t && t->isVisible()) {
+                shown = true;
+                t->findChild<QLineEdit*>(QStringLiteral("FAST_AVGIFT_0"))->setText(QStringLiteral("4321"));
+                t->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+            }
+    });
+    button->click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(w->EditsPending());
+    // Nothing reaches the project before the editor's OK.
+    EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Price().Taxa().Data(3, 0, 0), fee);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "ok")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Price().Taxa().Data(3, 0, 0), 4321.0f);
+    EXPECT_EQ(app->project().heatProduction.Unit(last)->Price().TaxeSystem, 1);
 }
 
 TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)

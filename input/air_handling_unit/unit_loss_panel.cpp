@@ -1,6 +1,7 @@
 #include "input/air_handling_unit/unit_loss_panel.h"
 
 #include "core/base/texts.h"
+#include "input/air_handling_unit/fan_temperature_rise_table.h"
 #include "core/numbers/number_format.h"
 #include "core/numbers/num_value.h"
 #include "core/ui/binding.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kr7 {
@@ -31,8 +34,16 @@ enum : int {
     LossTextDefault = 5523, LossTextZero = 5524, LossTextTitle = 5525, LossTextSensor = 5526, LossTextRoom = 5527,
     LossTextLowLimit = 5533, LossTextSurroundings = 5534, LossTextSfp = 5536, LossTextFanAt = 5541,
     LossTextSetPoint = 5553, LossTextFanMounted = 5554, LossTextFanMountedAt = 5555, LossTextDegrees = 7988,
-    LossTextSfpUnit = 7989, LossTextShare = 7744,
+    LossTextSfpUnit = 7989, LossTextShare = 7744, LossTextTemperature = 5528, LossTextHeat = 5529,
+    LossTextCool = 5530, LossTextSeeTemp = 5531, LossTextShowTemps = 7745, LossTextOutdoorTemp = 7748,
+    LossTextDay = 7749, LossTextNight = 7750, LossTextDeltaT = 7751,
 };
+
+// The colours of the temperature view's categories.
+const QString TemperatureColour = QStringLiteral("rgb(255,255,192)");
+const QString HeatColour = QStringLiteral("rgb(255,224,192)");
+const QString CoolColour = QStringLiteral("rgb(192,192,255)");
+const QString DeltaColour = QStringLiteral("rgb(255,192,255)");
 
 double Number(const QLineEdit* b) { return NumValueSimple(b->text()); }
 
@@ -57,7 +68,17 @@ UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    v->addWidget(title);
+    auto* top = new QHBoxLayout;
+    top->addWidget(title);
+    top->addWidget(helpButton(37));
+    top->addStretch();
+    // The image that opens the fan temperature-rise table.
+    auto* look = Named(new QToolButton(this), QStringLiteral("Look"));
+    look->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    look->setToolTip(QString::number(LossTextShowTemps));
+    connect(look, &QToolButton::clicked, this, [this] { Look_Click(); });
+    top->addWidget(look);
+    v->addLayout(top);
 
     // The schematic: the exhaust duct (room to outdoors, right to left) over the supply duct (outdoors to
     // room), the heat exchanger in the middle column, the room at the right.
@@ -91,6 +112,7 @@ UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window
     v->addLayout(fans);
     fans->addWidget(fanFrame(1));
     fans->addWidget(fanFrame(0));
+    v->addWidget(temperatureView());
 
     // The rest of the inputs and the results.
     auto* g = new QGridLayout;
@@ -110,6 +132,7 @@ UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window
     DiffTemp_[11] = Label(this, QStringLiteral("DiffTemp_11"));
     g->addWidget(DiffTemp_[11], 0, 3);
     g->addWidget(DiffTemp_[10], 1, 3);
+    g->addWidget(helpButton(38), 2, 3, Qt::AlignLeft);
     g->setColumnStretch(3, 1);
     v->addStretch();
 
@@ -145,7 +168,114 @@ UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window
         fields_->addHeld(EngEff_[f], LossTextMotorEff, 0, 1000);
         fields_->addHeld(FanEff_[f], LossTextFanEff, 0, 1000);
     }
+    ViewTemp_ = new FanTemperatureRiseTable(texts, this);
     hide();
+}
+
+QPushButton* UnitLossPanel::helpButton(int k)
+{
+    auto* b = Named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("hlp_%1").arg(k));
+    b->setProperty("DataText", true);
+    b->setFixedWidth(24);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QPushButton::clicked, this, [this, k] {
+        if (help)
+            help(k);
+    });
+    return b;
+}
+
+QWidget* UnitLossPanel::temperatureView()
+{
+    // The calculation's temperatures along both air paths, laid out as the ducts above: the exhaust path
+    // from the room (right) to the outlet (left) over the supply path from the intake to the room, the
+    // differences between the points, heat and cooling under the exchanger and the coil.
+    SeTempView_ = new QWidget(this);
+    SeTempView_->setObjectName(QStringLiteral("SeTempView"));
+    auto* h = new QHBoxLayout(SeTempView_);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    auto* frame = Named(new QGroupBox(SeTempView_), QStringLiteral("SeFrame"), LossTextSeeTemp);
+    auto* fg = new QGridLayout(frame);
+    fg->addWidget(Named(new QLabel(frame), QStringLiteral("Label14"), LossTextOutdoorTemp), 0, 0, 1, 3);
+    auto* minus = Named(new QPushButton(QStringLiteral("-"), frame), QStringLiteral("st_0"));
+    auto* plus = Named(new QPushButton(QStringLiteral("+"), frame), QStringLiteral("st_1"));
+    FtempT_ = Named(new QLineEdit(QStringLiteral("0"), frame), QStringLiteral("FtempT"));
+    FtempT_->setMaximumWidth(60);
+    for (QPushButton* b : {minus, plus}) {
+        b->setProperty("DataText", true);
+        b->setFixedWidth(24);
+    }
+    fg->addWidget(minus, 1, 0);
+    fg->addWidget(FtempT_, 1, 1);
+    fg->addWidget(plus, 1, 2);
+    auto* days = new QButtonGroup(frame);
+    for (int k = 0; k < 2; ++k) {
+        DayS_[std::size_t(k)] = Named(new QRadioButton(frame), QStringLiteral("DayS_%1").arg(k), k == 0 ? LossTextDay : LossTextNight);
+        days->addButton(DayS_[std::size_t(k)], k);
+        fg->addWidget(DayS_[std::size_t(k)], 2 + k, 0, 1, 3);
+        connect(DayS_[std::size_t(k)], &QRadioButton::clicked, this, [this] { ShowSeTemp(); });
+    }
+    DayS_[0]->setChecked(true);
+    connect(minus, &QPushButton::clicked, this, [this] { st_Click(0); });
+    connect(plus, &QPushButton::clicked, this, [this] { st_Click(1); });
+    onChange(FtempT_, [this] { ShowSeTemp(); });
+    h->addWidget(frame);
+
+    auto value = [this](const QString& name, const QString& colour) {
+        auto* l = Named(new QLabel(QStringLiteral("-"), SeTempView_), name);
+        l->setProperty("DataText", true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setMinimumWidth(48);
+        l->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
+        return l;
+    };
+    for (int k = 0; k < 14; ++k)
+        Intemp_[std::size_t(k)] = value(QStringLiteral("Intemp_%1").arg(k), k <= 4 ? TemperatureColour
+                                                                      : k <= 7 ? HeatColour
+                                                                      : k <= 9 ? CoolColour
+                                                                               : DeltaColour);
+    for (int k = 0; k < 8; ++k)
+        Uttemp_[std::size_t(k)] = value(QStringLiteral("Uttemp_%1").arg(k), k <= 3 ? TemperatureColour
+                                                                     : k <= 6 ? DeltaColour
+                                                                              : HeatColour);
+    const std::array<QString, 4> legendColours{TemperatureColour, HeatColour, CoolColour, DeltaColour};
+    for (int k = 0; k < 8; ++k) {
+        ChTemp_[std::size_t(k)] = value(QStringLiteral("ChTemp_%1").arg(k), k < 4 ? TemperatureColour : legendColours[std::size_t(k - 4)]);
+        if (k >= 4) {
+            ChTemp_[std::size_t(k)]->setProperty("DataText", QVariant());
+            Named(ChTemp_[std::size_t(k)], ChTemp_[std::size_t(k)]->objectName(),
+                  std::array<int, 4>{LossTextTemperature, LossTextHeat, LossTextCool, LossTextDeltaT}[std::size_t(k - 4)]);
+        }
+    }
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(2);
+    for (int k = 0; k < 4; ++k) {
+        g->addWidget(ChTemp_[std::size_t(k)], 0, 2 * k, 1, 2);
+        g->addWidget(ChTemp_[std::size_t(4 + k)], 1, 2 * k, 1, 2);
+    }
+    // Exhaust: outlet, its difference, after the exchanger, across it, before it, the duct's difference,
+    // the room; the exchanger's heat on the exhaust side is not calculated.
+    const std::array<int, 5> exhaust{3, 6, 2, 5, 1};
+    for (int col = 0; col < 5; ++col)
+        g->addWidget(Uttemp_[std::size_t(exhaust[std::size_t(col)])], 2, col);
+    g->addWidget(Uttemp_[4], 2, 5, 1, 3);
+    g->addWidget(Uttemp_[0], 2, 8);
+    g->addWidget(Uttemp_[7], 3, 3);
+    // Supply: intake, intake duct, before the exchanger, across it, after it, fan section, after the fan,
+    // duct to the room, entering the room.
+    const std::array<int, 9> supply{0, 10, 1, 11, 2, 12, 3, 13, 4};
+    for (int col = 0; col < 9; ++col)
+        g->addWidget(Intemp_[std::size_t(supply[std::size_t(col)])], 4, col);
+    g->addWidget(Intemp_[5], 5, 0);
+    g->addWidget(Intemp_[6], 5, 3);
+    g->addWidget(Intemp_[7], 5, 5);
+    g->addWidget(Intemp_[8], 6, 3);
+    g->addWidget(Intemp_[9], 6, 5);
+    h->addLayout(g, 1);
+    SeTempView_->hide();
+    return SeTempView_;
 }
 
 UnitLossPanel::~UnitLossPanel() = default;
@@ -269,6 +399,8 @@ void UnitLossPanel::fill(const ahu::LossPanelValues& v)
 
 void UnitLossPanel::open(const LossPanelOpening& o)
 {
+    opening_ = o;
+    ViewTemp_->hide();
     kind_ = o.kind;
     unitSfp_ = o.sfp;
     supplyTemp_ = o.supplyTemp;
@@ -302,8 +434,14 @@ void UnitLossPanel::open(const LossPanelOpening& o)
             b->setVisible(exchanger);
     }
     DiffTemp_[11]->setText(texts_.Strings(LossTextSetPoint) + QLatin1Char(' ') + o.supplyTemp + QStringLiteral("°C"));
+    findChild<QPushButton*>(QStringLiteral("hlp_38"))->setVisible(twoFans);
     CalcUnitLosses(0);
-    setGeometry(parentWidget()->rect());
+    SeTempView_->setVisible(o.showTemperatures);
+    ShowSeTemp();
+    // The panel lies over the whole window, which grows to hold it.
+    QWidget* window = parentWidget();
+    window->resize(window->size().expandedTo(sizeHint()));
+    setGeometry(window->rect());
     show();
     raise();
 }
@@ -373,6 +511,49 @@ void UnitLossPanel::CalcUnitLosses(int index)
         motor->setText(Format(out.motorLoss[f], QStringLiteral("0.00")) + QStringLiteral(" kW/(m³/s)"));
     }
     DiffTemp_[10]->setText(Format(out.supplyTempAtRoom, QStringLiteral("0.00")) + QStringLiteral(" °C"));
+}
+
+void UnitLossPanel::ShowSeTemp()
+{
+    const int c = ahu::OutdoorClassOf(NumValueSimple(FtempT_->text()));
+    const int part = DayS_[1]->isChecked() ? 2 : 1;
+    const ahu::UnitClassTemperatures t =
+        opening_.temperatures ? opening_.temperatures(c, part) : ahu::UnitClassTemperatures{};
+    const QString f = QStringLiteral("0.00");
+    std::array<double, 14> in{};
+    for (std::size_t k = 0; k < 5; ++k)
+        in[k] = t.supply[k];
+    in[5] = 0;
+    in[6] = t.exchangerHeat;
+    in[7] = t.coilHeat;
+    in[8] = t.exchangerCool;
+    in[9] = t.coilCool;
+    for (std::size_t k = 0; k < 4; ++k)
+        in[10 + k] = in[k + 1] - in[k];
+    for (std::size_t k = 0; k < 14; ++k)
+        Intemp_[k]->setText(Format(in[k], f));
+    std::array<double, 7> out{};
+    for (std::size_t k = 0; k < 4; ++k)
+        out[k] = t.exhaust[k];
+    for (std::size_t k = 0; k < 3; ++k)
+        out[4 + k] = out[k + 1] - out[k];
+    for (std::size_t k = 0; k < 7; ++k)
+        Uttemp_[k]->setText(Format(out[k], f));
+    // How many kelvin one per cent of the fans' work stands for.
+    const std::array<int, 4> percent{1, 5, 10, 25};
+    for (std::size_t k = 0; k < 4; ++k)
+        ChTemp_[k]->setText(QStringLiteral("%1%=").arg(percent[k]) + Format(percent[k] / 100.0 * t.fanRise, f));
+}
+
+void UnitLossPanel::st_Click(int index)
+{
+    const double step = index == 1 ? 0.5 : -0.5;
+    FtempT_->setText(Format(NumValueSimple(FtempT_->text()) + step, QStringLiteral("0.0")));
+}
+
+void UnitLossPanel::Look_Click()
+{
+    ViewTemp_->open(opening_.maxFlow, opening_.hygieneDay, opening_.hygieneNight, Lees_[8]->text());
 }
 
 bool UnitLossPanel::eventFilter(QObject* o, QEvent* e)

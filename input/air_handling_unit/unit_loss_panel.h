@@ -17,12 +17,14 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace kr7 {
 
 class NumberFields;
 class Prompt;
+class FanTemperatureRiseTable;
 class Texts;
 
 struct LossPanelOpening {
@@ -31,6 +33,12 @@ struct LossPanelOpening {
     QString sfp;                   // the unit's SFP box
     QString supplyTemp;            // the supply-air temperature box, °C
     double efficiency = 0;         // heat-recovery efficiency, %; 0: no exchanger drawn
+    // The unit window's flows as it shows them, for the temperature-rise table.
+    QString maxFlow, hygieneDay, hygieneNight;
+    // The temperature view: shown with the program's advanced input; the last calculation's figures of an
+    // outdoor-temperature class and day part (1 day, 2 night) of the day type.
+    bool showTemperatures = false;
+    std::function<ahu::UnitClassTemperatures(int cls, int dayPart)> temperatures;
 };
 
 class UnitLossPanel : public QFrame {
@@ -44,9 +52,17 @@ public:
     QString sfpText() const;
     // The panel's OK: the values and the SFP text.
     std::function<void(const ahu::LossPanelValues&, const QString& sfp)> accepted;
+    // A "?" button of the panel (37, 38) was clicked.
+    std::function<void(int button)> help;
 
     // The loss calculation for the input `index` just typed (0 for any other trigger).
     void CalcUnitLosses(int index);
+    // The temperature view at the outdoor temperature of its box.
+    void ShowSeTemp();
+    // The image "Visa temperaturer": the fan temperature-rise table, filled from the unit window.
+    void Look_Click();
+    // The step buttons beside the view's outdoor temperature: 0 half a degree down, 1 up.
+    void st_Click(int index);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -56,6 +72,8 @@ private:
     void preset(int row);
     QWidget* shareBox(QWidget* parent, int i);
     QGroupBox* fanFrame(int fan);
+    QWidget* temperatureView();
+    QPushButton* helpButton(int k);
 
     const Texts& texts_;
     std::unique_ptr<NumberFields> fields_;
@@ -76,6 +94,14 @@ private:
     std::array<QWidget*, 2> exchangerCells_{};
     QWidget* supplyDuct_ = nullptr;
     QWidget* supplyRest_ = nullptr;
+    LossPanelOpening opening_;
+    FanTemperatureRiseTable* ViewTemp_ = nullptr;
+    QWidget* SeTempView_ = nullptr;
+    QLineEdit* FtempT_ = nullptr;
+    std::array<QRadioButton*, 2> DayS_{};
+    std::array<QLabel*, 14> Intemp_{};
+    std::array<QLabel*, 8> Uttemp_{};
+    std::array<QLabel*, 8> ChTemp_{};
 };
 
 }  // namespace kr7

@@ -58,7 +58,7 @@ enum : int {
     TextWorkday = 7993, TextHoliday = 7994, TextCalcHygFlow = 6715,
     TextAirChangesUnit = 7541,
     TextHygNightOn = 3255, TextNightFanForced = 3275, TextNightLowSpeed = 3277, TextVavNightLow = 3283,
-    TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387,
+    TextHygNightOff = 3320, TextSpecialInair = 7581, TextNoExplanation = 302, TextLeakageHelp = 387, TextLossPanelHelp = 5537, TextSensorHelp = 5568,
     TextSupportHelp = 5565, TextSupportHelpEnd = 5566, TextSupportDay = 5575, TextSupportNight = 5576,
     TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
     TextAdvancedHelpTitle = 7727, TextExamplesTitle = 3242, TextExampleVav = 7728, TextSfpDetailed = 7729,
@@ -444,6 +444,7 @@ void V_CAV::build()
     buildExamples();
     SFPSpec_ = new SfpSpecPanel(texts_, this);
     AdvancedPic_ = new UnitLossPanel(prompt_, texts_, this);
+    AdvancedPic_->help = [this](int k) { hlp_Click(k); };
     AdvancedPic_->accepted = [this](const ahu::LossPanelValues& v, const QString& sfp) {
         // Kept for the unit's OK, which stores them with everything else.
         acceptedLosses_ = v;
@@ -546,6 +547,27 @@ void V_CAV::build()
         for (int e : {14, 15})
             Explain_[e]->setVisible(on && kind() == 5);
     });
+    // The row panels answer the mouse: a click and a move over a supply-air temperature row.
+    for (QWidget* row : Explain_)
+        if (row) {
+            row->setMouseTracking(true);
+            row->installEventFilter(this);
+        }
+}
+
+void V_CAV::Explain_Click(int)
+{
+    // On a CAV unit a click on any row makes the day hygiene flow the night one.
+    if (kind() == 1)
+        invalueHygDay_[0]->setText(invalueHygNight_[0]->text());
+}
+
+void V_CAV::Explain_MouseMove(int row)
+{
+    if ((row == 1 || row == 4) && kind() < 4) {
+        pic_->show();
+        rita_inair();
+    }
 }
 
 QLineEdit* V_CAV::entryOf(int slot) const
@@ -860,6 +882,8 @@ void V_CAV::hlp_Click(int k)
         title = texts_.Strings(TextAdvancedHelpTitle);
         break;
     case 36: text = texts_.Strings(TextLeakageHelp); break;
+    case 37: text = texts_.Strings(TextLossPanelHelp); break;
+    case 38: text = texts_.Strings(TextSensorHelp); break;
     case 39:
     case 40:
         text = texts_.Strings(TextDemandHelp1) + DiffrentInAirTemp_[0]->text() + texts_.Strings(TextDemandHelp2);
@@ -990,6 +1014,12 @@ void V_CAV::Avanze_Click()
     o.sfp = fantal_->text();
     o.supplyTemp = invalue_[1]->text();
     o.efficiency = number(invalue_[5]);
+    o.maxFlow = MaxFlowExc_->text();
+    o.hygieneDay = HygDayExc_[0]->text();
+    o.hygieneNight = HygNightExc_[0]->text();
+    o.showTemperatures = setting_.showTemperatureView;
+    if (setting_.unitTemperatures)
+        o.temperatures = [this](int cls, int part) { return setting_.unitTemperatures(d(), cls, part); };
     AdvancedPic_->open(o);
 }
 
@@ -1714,6 +1744,14 @@ bool V_CAV::eventFilter(QObject* o, QEvent* e)
 {
     if (o == FanPic_ && e->type() == QEvent::MouseButtonPress)
         FanPic_Click();
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)
+        for (int k = 0; k < int(Explain_.size()); ++k)
+            if (o == Explain_[std::size_t(k)]) {
+                if (e->type() == QEvent::MouseButtonPress)
+                    Explain_Click(k);
+                else
+                    Explain_MouseMove(k);
+            }
     if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
         if (auto it = helpOf_.find(static_cast<QWidget*>(o)); it != helpOf_.end())
             it.value()->setVisible(e->type() == QEvent::ShowToParent);

@@ -73,6 +73,10 @@ struct UnitWindowSetting {
     const ProjectLoads* loads = nullptr;
     // Opens the unit's own dialog of a button (SFP_set, extrem_knapp); a button shows only with it.
     std::function<void(const QString& button)> launch;
+    // The loss panel's temperature view: shown with the program's advanced input; the last calculation's
+    // figures of a day type, outdoor-temperature class and day part (1 day, 2 night).
+    bool showTemperatureView = false;
+    std::function<ahu::UnitClassTemperatures(int dayType, int cls, int dayPart)> unitTemperatures;
 };
 
 class V_CAV : public QDialog {
@@ -154,6 +158,9 @@ private:
 public:
     // The "?" button k tells what its control means.
     void hlp_Click(int k);
+    // A click on the background of row panel `row`, and the mouse moving over it.
+    void Explain_Click(int row);
+    void Explain_MouseMove(int row);
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
 

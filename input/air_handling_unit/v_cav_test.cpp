@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -53,11 +55,16 @@ struct UnitWindow : ::testing::Test {
 
     // The internal gains the hygiene-flow calculator reads; none: the window has no calculator button.
     const ProjectLoads* loads = nullptr;
+    // The program's advanced input and the last calculation's air-path figures for the loss panel.
+    bool advancedInput = false;
+    std::function<ahu::UnitClassTemperatures(int, int, int)> unitTemperatures;
 
     void open(int day = 1, const Texts* texts = nullptr)
     {
         UnitWindowSetting s;
         s.loads = loads;
+        s.showTemperatureView = advancedInput;
+        s.unitTemperatures = unitTemperatures;
         s.USERDAY_I = day;
         s.Kr_Totalyta = 600;
         s.Kr_VOLYM = 1800;
@@ -595,6 +602,162 @@ TEST_F(UnitWindow, TheLossPanelPresetsFillItWithoutStoring)
     EXPECT_EQ(hvac.Kr_Details(1, 1, 3), before.Kr_Details(1, 1, 3));
 }
 
+// The loss panel's fan temperature-rise table: filled from the window, the SFP along the unit's fan-power
+// curve, a rise per volume of air that the flow does not multiply.
+TEST_F(UnitWindow, TheTemperatureRiseTableFollowsTheFanCurveAndKeepsTheMaximumFlowOnTop)
+{
+    hvac.Kr_FlowExcSort(1, 1) = 3;  // m³/s
+    hvac.Kr_FlowExcData(1, 1) = QStringLiteral("1");
+    open();
+    get<QPushButton>("Avanze")->click();
+    get<QToolButton>("Look")->click();
+    auto* table = window->findChild<QFrame*>(QStringLiteral("ViewTemp"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isVisible());
+    EXPECT_EQ(get("ViewTempFlow_0")->text(), get("MaxFlowExc")->text());
+    EXPECT_EQ(get("ViewTempSFPI")->text(), QStringLiteral("2"));
+    type("ViewTempFlow_0", QStringLiteral("1.00"));
+    type("ViewTempPart", QStringLiteral("50"));
+    auto label = [&](const char* name) { return get<QLabel>(name)->text(); };
+    EXPECT_EQ(label("ViewTempTemp_0"), QStringLiteral("0.823"));
+    EXPECT_EQ(get("ViewTempFlow_1")->text(), QStringLiteral("0.50"));
+    EXPECT_EQ(get("ViewTempFlow_4")->text(), QStringLiteral("0.10"));
+    // 2 × (0.3 + 0.7 × 0.5³) = 0.775 as a Single (0.77499998) and 2 × (0.3 + 0.7 × 0.1³), each warming the
+    // air by half its power.
+    EXPECT_EQ(label("ViewTempSFP_1"), QStringLiteral("0.77"));
+    EXPECT_EQ(label("ViewTempTemp_1"), QStringLiteral("0.319"));
+    EXPECT_EQ(label("ViewTempSFP_4"), QStringLiteral("0.60"));
+    EXPECT_EQ(label("ViewTempTemp_4"), QStringLiteral("0.247"));
+
+    // A part flow above the maximum raises the maximum and with it the half and the tenth.
+    type("ViewTempFlow_0", QStringLiteral("0.5"));
+    type("ViewTempFlow_2", QStringLiteral("0.6"));
+    EXPECT_EQ(get("ViewTempFlow_0")->text(), QStringLiteral("0.60"));
+    EXPECT_EQ(get("ViewTempFlow_1")->text(), QStringLiteral("0.30"));
+    EXPECT_EQ(get("ViewTempFlow_4")->text(), QStringLiteral("0.06"));
+
+    struct Case { const char* box; QString text; const char* cell; QString shown; };
+    for (const Case& c : {
+             Case{"ViewTempExponent", QStringLiteral("0"), "ViewTempSFP_4", QStringLiteral("2.00")},
+             Case{"ViewTempPart", QStringLiteral("0"), "ViewTempTemp_0", QStringLiteral("0.000")},
+             Case{"ViewTempSFPI", QString(), "ViewTempSFP_1", QStringLiteral("0.10")},
+             Case{"ViewTempMinEff", QStringLiteral("150"), "ViewTempSFP_1", QStringLiteral("0.10")},
+         }) {
+        type(c.box, c.text);
+        EXPECT_EQ(label(c.cell), c.shown) << c.box;
+    }
+    get<QPushButton>("ViewTempCancel")->click();
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_TRUE(get<QFrame>("AdvancedPic")->isVisible());
+}
+
+// The loss panel's temperature view shows the last calculation's air path of the outdoor temperature in
+// its box, only with the program's advanced input.
+TEST_F(UnitWindow, TheTemperatureViewShowsTheCalculatedAirPathOfAClass)
+{
+    open();
+    get<QPushButton>("Avanze")->click();
+    EXPECT_FALSE(get<QWidget>("SeTempView")->isVisibleTo(window.get()));
+
+    std::vector<std::pair<int, int>> asked;
+    advancedInput = true;
+    unitTemperatures = [&](int day, int cls, int part) {
+        asked.emplace_back(cls, part);
+        EXPECT_EQ(day, 2);
+        ahu::UnitClassTemperatures t;
+        t.supply = {cls / 2.0f, 1, 12, 14, 17};
+        t.exhaust = {22, 22.5f, 8, 9};
+        t.exchangerHeat = 5;
+        t.fanRise = 2;
+        return t;
+    };
+    open(2);
+    get<QPushButton>("Avanze")->click();
+    ASSERT_TRUE(get<QWidget>("SeTempView")->isVisible());
+    auto label = [&](const char* name) { return get<QLabel>(name)->text(); };
+    EXPECT_EQ(label("Intemp_0"), QStringLiteral("0.00"));
+    EXPECT_EQ(label("Intemp_11"), QStringLiteral("11.00"));
+    EXPECT_EQ(label("Intemp_5"), QStringLiteral("0.00"));
+    EXPECT_EQ(label("Intemp_6"), QStringLiteral("5.00"));
+    EXPECT_EQ(label("Uttemp_5"), QStringLiteral("-14.50"));
+    EXPECT_EQ(label("Uttemp_7"), QStringLiteral("-"));
+    EXPECT_EQ(label("ChTemp_1"), QStringLiteral("5%=0.10"));
+
+    struct Case { QString typed; int cls; };
+    for (const Case& c : {Case{QStringLiteral("0.7"), 1}, Case{QStringLiteral("-0.2"), -1},
+                          Case{QStringLiteral("-60"), -100}, Case{QStringLiteral("1e40"), 100}, Case{QString(), 0}}) {
+        type("FtempT", c.typed);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().first, c.cls) << c.typed.toStdString();
+    }
+    type("FtempT", QStringLiteral("9.8"));
+    get<QPushButton>("st_1")->click();
+    EXPECT_EQ(get("FtempT")->text(), QStringLiteral("10.3"));
+    EXPECT_EQ(asked.back(), std::make_pair(20, 1));
+    get<QPushButton>("st_0")->click();
+    get<QPushButton>("st_0")->click();
+    EXPECT_EQ(get("FtempT")->text(), QStringLiteral("9.3"));
+    get<QRadioButton>("DayS_1")->click();
+    EXPECT_EQ(asked.back(), std::make_pair(18, 2));
+    EXPECT_LE(window->height(), 740);
+    EXPECT_LE(window->width(), 1366);
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_seetemp_sv"));
+    ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    open(2, &english.texts());
+    get<QPushButton>("Avanze")->click();
+    const QStringList unbound = testing::UnboundTexts(*window, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(*window, QStringLiteral("v_cav_seetemp_en"));
+}
+
+TEST_F(UnitWindow, TheRowPanelsAnswerTheMouseBySystemKind)
+{
+    auto send = [&](const char* row, QEvent::Type type) {
+        QMouseEvent e(type, QPointF(2, 2), QPointF(2, 2), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(get<QWidget>(row), &e);
+    };
+    // A click on a row of a CAV unit makes the day hygiene flow the night one; a VAV unit keeps both.
+    struct Case { std::int16_t kind; bool copied; };
+    for (const Case& c : {Case{1, true}, Case{2, false}}) {
+        hvac.Kr_Systemval(1) = c.kind;
+        open();
+        get("invalueHygNight_0")->setText(QStringLiteral("0.3"));
+        get("invalueHygDay_0")->setText(QStringLiteral("0.7"));
+        send("Explain_7", QEvent::MouseButtonPress);
+        EXPECT_EQ(get("invalueHygDay_0")->text(), c.copied ? QStringLiteral("0.3") : QStringLiteral("0.7")) << c.kind;
+    }
+    // Moving over a supply-air temperature row shows the supply-air picture, but not on an exhaust-air unit.
+    for (std::int16_t kind : {1, 4}) {
+        hvac.Kr_Systemval(1) = kind;
+        open();
+        auto* pic = get<QWidget>("pic");
+        pic->hide();
+        send("Explain_1", QEvent::MouseMove);
+        EXPECT_EQ(pic->isVisibleTo(window.get()), kind == 1) << kind;
+    }
+}
+
+TEST_F(UnitWindow, TheLossPanelsHelpButtonsExplainThePanelAndTheSensor)
+{
+    const Texts& t = swedish.texts();
+    for (auto [button, number] : {std::pair{37, 5537}, std::pair{38, 5568}}) {
+        open();
+        get<QPushButton>("Avanze")->click();
+        prompt.clear();
+        get<QPushButton>(QStringLiteral("hlp_%1").arg(button).toUtf8().constData())->click();
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_EQ(prompt.messages().front(), t.Strings(number));
+    }
+    // The sensor's button goes with the sensor's box: an exhaust-air unit has neither.
+    hvac.Kr_Systemval(1) = 4;
+    open();
+    get<QPushButton>("Avanze")->click();
+    EXPECT_FALSE(get<QPushButton>("hlp_38")->isVisibleTo(window.get()));
+    EXPECT_TRUE(get<QPushButton>("hlp_37")->isVisibleTo(window.get()));
+}
+
 TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
 {
     ShippedLanguage english{QStringLiteral("English.cod")};
@@ -627,6 +790,9 @@ TEST_F(UnitWindow, EveryTextComesFromTheLanguageAndFitsTheScreen)
                 get<QPushButton>("SpecFanCancel")->click();
                 get<QPushButton>("Avanze")->click();
                 testing::SaveScreenshot(*window, QStringLiteral("v_cav_loss_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QToolButton>("Look")->click();
+                testing::SaveScreenshot(*window, QStringLiteral("v_cav_risetable_%1").arg(language == &swedish ? "sv" : "en"));
+                get<QPushButton>("ViewTempCancel")->click();
                 const QStringList sfpUnbound = testing::UnboundTexts(*window, language->texts());
                 EXPECT_TRUE(sfpUnbound.isEmpty()) << sfpUnbound.join(u'\n').toStdString();
                 const QStringList panelUnbound = testing::UnboundTexts(*window, language->texts());

@@ -53,6 +53,8 @@ void ClimateControlWindows::openUnit(int dayType)
     s.Kr_MaxCoolPowerResult = &Kr_MaxCoolPowerResult_;
     s.Kr_ACDesignTemp = &Kr_ACDesignTemp_;
     s.launch = [this](const QString& button) { launchFromUnit(button); };
+    s.unitTemperatures = c_.unitTemperatures;
+    s.showTemperatureView = c_.advancedInput && c_.advancedInput();
     s.closed = [this](bool) {
         if (system_)
             system_->setEnabled(true);

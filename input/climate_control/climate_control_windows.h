@@ -4,6 +4,7 @@
 
 #include "engine/hvac/fluid_power.h"
 #include "input/climate_control/v_val.h"
+#include "model/hvac/loss_panel.h"
 
 #include <QString>
 
@@ -48,6 +49,10 @@ struct ClimateControlWindowsContext {
     std::function<float()> hottestOutdoorTemp;
     // Marks the project as changed without a calculation.
     std::function<void()> stamp;
+    // The last calculation's air-path figures of a day type, outdoor-temperature class and day part, for the
+    // unit window's loss panel, and whether the program's advanced input shows them.
+    std::function<ahu::UnitClassTemperatures(int dayType, int cls, int dayPart)> unitTemperatures;
+    std::function<bool()> advancedInput;
 };
 
 class ClimateControlWindows {

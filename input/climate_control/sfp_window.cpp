@@ -55,6 +55,82 @@ constexpr int SfpTextSpeedControl = 3485;
 constexpr int SfpTextOk = 286;
 constexpr int SfpTextCancel = 287;
 
+// The flow a box gives in l/s m², by the unit its list names; what is no flow counts as none.
+float SfpFlowOf(const V_CAV& unit, QLineEdit* box, QComboBox* sort, float dimFlow)
+{
+    const UnitWindowSetting& s = unit.setting();
+    try {
+        return AirFlowTextFromUnit(box->text(), std::int16_t(std::max(0, sort->currentIndex())), s.Kr_Totalyta,
+                                   s.Kr_VOLYM, dimFlow);
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
+}
+
+QString SfpFlowText(float flow)
+{
+    return Format(flow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²");
+}
+
+QString SfpTestText(const Texts& texts, float sfp)
+{
+    return texts.Strings(SfpTextTestResult) + Format(sfp, QStringLiteral("0.00")) + QStringLiteral(" ") +
+           texts.Strings(SfpTextSfpUnit);
+}
+
+void SetSfpLegend(QLabel* const (&desc)[2], const SfpLegend& c, bool shown, const Texts& texts)
+{
+    for (int i = 0; i < 2; ++i) {
+        QString t;
+        if (shown && c.legend[i] != 0) {
+            t = texts.Strings(c.legend[i]);
+            if (c.legendMark[i])
+                t = (c.legendChecked[i] ? texts.Strings(SfpTextMark) : QStringLiteral("( )")) + QStringLiteral(" ") + t;
+        }
+        desc[i]->setText(t);
+    }
+}
+
+// The controls both fan-power windows show or hide by the mode: the speed control for the standard mode
+// only, the limit for modes 1 to 5 (the highest SFP in modes 4 and 5, where a limit not stored for them
+// starts at ten times the design SFP), the break flow for modes 1 to 3.
+struct SfpModeControls {
+    QCheckBox* speedControl;
+    QLabel* limitLabel;
+    QLineEdit* limit;
+    QLabel* limitUnit;
+    QLabel* breakLabel;
+    QLineEdit* breakFlow;
+    QComboBox* breakSort;
+    QLabel* breakInfo;
+};
+
+void ShowSfpModeControls(const SfpModeControls& w, int mode, bool speedControlShown, int storedMode, float dimSfp,
+                         const Texts& texts)
+{
+    if (mode != 0) {
+        w.speedControl->setVisible(false);
+        const QSignalBlocker block(w.speedControl);
+        w.speedControl->setChecked(false);
+    } else {
+        w.speedControl->setVisible(speedControlShown);
+    }
+    const bool limit = mode >= 1 && mode <= 5;
+    w.limitLabel->setVisible(limit);
+    w.limit->setVisible(limit);
+    w.limitUnit->setVisible(limit);
+    if (mode == 4 || mode == 5) {
+        w.limitLabel->setText(texts.Strings(SfpTextHighest));
+        if (storedMode != 4 && storedMode != 5)
+            w.limit->setText(PlainText(DynamicValue(10 * dimSfp)));
+    } else {
+        w.limitLabel->setText(texts.Strings(SfpTextLowest));
+    }
+    const bool breakFlow = mode >= 1 && mode <= 3;
+    for (QWidget* x : std::initializer_list<QWidget*>{w.breakLabel, w.breakFlow, w.breakSort, w.breakInfo})
+        x->setVisible(breakFlow);
+}
+
 }  // namespace
 
 SfpAxis SfpNiceAxis(double v)
@@ -141,15 +217,9 @@ SfpChartData SfpChart(int mode, int systemKind, float dimSfp, bool speedControl,
     return c;
 }
 
-SfpGraph::SfpGraph(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
+SfpGraph::SfpGraph(const Texts& texts, QWidget* parent) : SfpChartWidget(texts, parent)
 {
     setMinimumSize(420, 260);
-}
-
-void SfpGraph::setChart(SfpChartData chart)
-{
-    chart_ = std::move(chart);
-    update();
 }
 
 void SfpGraph::paintEvent(QPaintEvent*)
@@ -215,11 +285,7 @@ SfpPercentChartData SfpPercentChart(int mode, int systemKind, float dimSfp, bool
     c.shown = true;
     // The legend is the newer chart's for the same mode and case.
     const SfpChartData legend = SfpChart(mode, systemKind, dimSfp, speedControl, dimFlow, 0, breakFlow, limitSfp);
-    for (int i = 0; i < 2; ++i) {
-        c.legend[i] = legend.legend[i];
-        c.legendMark[i] = legend.legendMark[i];
-        c.legendChecked[i] = legend.legendChecked[i];
-    }
+    static_cast<SfpLegend&>(c) = legend;
     const double b = 100.0 * breakFlow / dimFlow;
     const double m = 100.0 * limitSfp / (dimSfp + 0.000001);
     const double s = MaxSingle(b, 1);
@@ -264,15 +330,9 @@ SfpPercentChartData SfpPercentChart(int mode, int systemKind, float dimSfp, bool
     return c;
 }
 
-SfpPercentGraph::SfpPercentGraph(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
+SfpPercentGraph::SfpPercentGraph(const Texts& texts, QWidget* parent) : SfpChartWidget(texts, parent)
 {
     setMinimumSize(360, 300);
-}
-
-void SfpPercentGraph::setChart(SfpPercentChartData chart)
-{
-    chart_ = std::move(chart);
-    update();
 }
 
 void SfpPercentGraph::paintEvent(QPaintEvent*)
@@ -450,13 +510,7 @@ V_CAV_SFP_12::~V_CAV_SFP_12() = default;
 
 float V_CAV_SFP_12::flowOf(QLineEdit* box, QComboBox* sort) const
 {
-    const UnitWindowSetting& s = unit_.setting();
-    try {
-        return AirFlowTextFromUnit(box->text(), std::int16_t(std::max(0, sort->currentIndex())), s.Kr_Totalyta,
-                                   s.Kr_VOLYM, DimFlow);
-    } catch (const std::exception&) {
-        return 0.0f;
-    }
+    return SfpFlowOf(unit_, box, sort, DimFlow);
 }
 
 void V_CAV_SFP_12::Show()
@@ -495,29 +549,9 @@ void V_CAV_SFP_12::Show()
 
 void V_CAV_SFP_12::SelectSFPMode_Click()
 {
-    const int mode = SelectSFPMode_->currentIndex();
-    if (mode != 0) {
-        FreqContr_->setVisible(false);
-        const QSignalBlocker block(FreqContr_);
-        FreqContr_->setChecked(false);
-    } else {
-        FreqContr_->setVisible(systemKind_ == 2);
-    }
-    const bool limit = mode >= 1 && mode <= 5;
-    Label4_->setVisible(limit);
-    BreakSFP__->setVisible(limit);
-    godtalsort4_->setVisible(limit);
-    if (mode == 4 || mode == 5) {
-        Label4_->setText(texts_.Strings(SfpTextHighest));
-        const int stored = int(std::nearbyint(unit_.Kr_SFP_CurveCav(0)));
-        if (stored != 4 && stored != 5)
-            BreakSFP__->setText(PlainText(DynamicValue(10 * DimSFP)));
-    } else {
-        Label4_->setText(texts_.Strings(SfpTextLowest));
-    }
-    const bool breakFlow = mode >= 1 && mode <= 3;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label6_, BreakFlow__, BreakFlowSort_, Flowinfo_[0]})
-        w->setVisible(breakFlow);
+    ShowSfpModeControls({FreqContr_, Label4_, BreakSFP__, godtalsort4_, Label6_, BreakFlow__, BreakFlowSort_, Flowinfo_[0]},
+                        SelectSFPMode_->currentIndex(), systemKind_ == 2, int(std::nearbyint(unit_.Kr_SFP_CurveCav(0))),
+                        DimSFP, texts_);
     TestFlöde_Change();
 }
 
@@ -532,17 +566,16 @@ void V_CAV_SFP_12::breakChanged()
 {
     LimitSFP = float(NumValueSimple(BreakSFP__->text()));
     BreakFlow = flowOf(BreakFlow__, BreakFlowSort_);
-    Flowinfo_[0]->setText(Format(BreakFlow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²"));
+    Flowinfo_[0]->setText(SfpFlowText(BreakFlow));
     TestFlöde_Change();
 }
 
 void V_CAV_SFP_12::TestFlöde_Change()
 {
     TestFlow = flowOf(TestFlöde_, TestFlödeSort_);
-    Flowinfo_[1]->setText(Format(TestFlow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²"));
+    Flowinfo_[1]->setText(SfpFlowText(TestFlow));
     DrawCurve();
-    TestResultat_->setText(texts_.Strings(SfpTextTestResult) + Format(TestSFP, QStringLiteral("0.00")) +
-                           QStringLiteral(" ") + texts_.Strings(SfpTextSfpUnit));
+    TestResultat_->setText(SfpTestText(texts_, TestSFP));
 }
 
 void V_CAV_SFP_12::DrawCurve()
@@ -554,15 +587,7 @@ void V_CAV_SFP_12::DrawCurve()
     if (!c.shown)
         return;
     TestSFP = float(c.testSfp);
-    for (int i = 0; i < 2; ++i) {
-        QString t;
-        if (c.legend[i] != 0) {
-            t = texts_.Strings(c.legend[i]);
-            if (c.legendMark[i])
-                t = (c.legendChecked[i] ? texts_.Strings(SfpTextMark) : QStringLiteral("( )")) + QStringLiteral(" ") + t;
-        }
-        Desc_[i]->setText(t);
-    }
+    SetSfpLegend(Desc_, c, true, texts_);
     SFPGraph_->setChart(std::move(c));
 }
 
@@ -711,13 +736,7 @@ V_CAV_SFP::V_CAV_SFP(V_CAV& unit, int systemKind, Prompt& prompt, const Texts& t
 
 float V_CAV_SFP::flowOf(QLineEdit* box, QComboBox* sort) const
 {
-    const UnitWindowSetting& s = unit_.setting();
-    try {
-        return AirFlowTextFromUnit(box->text(), std::int16_t(std::max(0, sort->currentIndex())), s.Kr_Totalyta,
-                                   s.Kr_VOLYM, DimFlow);
-    } catch (const std::exception&) {
-        return 0.0f;
-    }
+    return SfpFlowOf(unit_, box, sort, DimFlow);
 }
 
 int V_CAV_SFP::modeCode() const
@@ -759,46 +778,24 @@ void V_CAV_SFP::Show()
 
 void V_CAV_SFP::SelectSFPMode_Click()
 {
-    const int mode = modeCode();
-    if (mode != 0) {
-        FreqContr_->setVisible(false);
-        const QSignalBlocker block(FreqContr_);
-        FreqContr_->setChecked(false);
-    } else {
-        FreqContr_->setVisible(true);
-    }
-    const bool limit = mode >= 1 && mode <= 5;
-    Label4_->setVisible(limit);
-    SFPV0_->setVisible(limit);
-    godtalsort4_->setVisible(limit);
-    if (mode == 4 || mode == 5) {
-        Label4_->setText(texts_.Strings(SfpTextHighest));
-        const int stored = int(std::nearbyint(unit_.Kr_SFP_CurveCav(0)));
-        if (stored != 4 && stored != 5)
-            SFPV0_->setText(PlainText(DynamicValue(10 * DimSFP)));
-    } else {
-        Label4_->setText(texts_.Strings(SfpTextLowest));
-    }
-    const bool breakFlow = mode >= 1 && mode <= 3;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label6_, SFPV1_, LowFlowSort_, Flowinfo_[0]})
-        w->setVisible(breakFlow);
+    ShowSfpModeControls({FreqContr_, Label4_, SFPV0_, godtalsort4_, Label6_, SFPV1_, LowFlowSort_, Flowinfo_[0]},
+                        modeCode(), true, int(std::nearbyint(unit_.Kr_SFP_CurveCav(0))), DimSFP, texts_);
     TestFlöde_Change();
 }
 
 void V_CAV_SFP::SFPV1_Change()
 {
     BreakFlow = flowOf(SFPV1_, LowFlowSort_);
-    Flowinfo_[0]->setText(Format(BreakFlow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²"));
+    Flowinfo_[0]->setText(SfpFlowText(BreakFlow));
     TestFlöde_Change();
 }
 
 void V_CAV_SFP::TestFlöde_Change()
 {
     TestFlow = flowOf(TestFlöde_, TestSort_);
-    Flowinfo_[1]->setText(Format(TestFlow, QStringLiteral("0.00")) + QStringLiteral(" l/s m²"));
+    Flowinfo_[1]->setText(SfpFlowText(TestFlow));
     DrawCurve();
-    TestResultat_->setText(texts_.Strings(SfpTextTestResult) + Format(TestSFP, QStringLiteral("0.00")) +
-                           QStringLiteral(" ") + texts_.Strings(SfpTextSfpUnit));
+    TestResultat_->setText(SfpTestText(texts_, TestSFP));
 }
 
 void V_CAV_SFP::DrawCurve()
@@ -806,15 +803,7 @@ void V_CAV_SFP::DrawCurve()
     SfpPercentChartData c = SfpPercentChart(modeCode(), systemKind_, DimSFP, FreqContr_->isChecked(), DimFlow,
                                             TestFlow, BreakFlow, LimitSFP);
     TestSFP = float(c.testSfp);
-    for (int i = 0; i < 2; ++i) {
-        QString t;
-        if (c.shown && c.legend[i] != 0) {
-            t = texts_.Strings(c.legend[i]);
-            if (c.legendMark[i])
-                t = (c.legendChecked[i] ? texts_.Strings(SfpTextMark) : QStringLiteral("( )")) + QStringLiteral(" ") + t;
-        }
-        Desc_[i]->setText(t);
-    }
+    SetSfpLegend(Desc_, c, c.shown, texts_);
     SFPGraph_->setChart(std::move(c));
 }
 

@@ -31,15 +31,19 @@ struct SfpAxis {
 };
 SfpAxis SfpNiceAxis(double v);
 
+// The two legend lines of a chart.
+struct SfpLegend {
+    int legend[2] = {0, 0};   // language texts of the two legend lines (0: none)
+    bool legendMark[2] = {false, false};  // the line begins with "(X)" or "( )" (mode 0 of a VAV system)
+    bool legendChecked[2] = {false, false};
+};
+
 // What the chart shows: the axes, the curve (or line) in flow and SFP, and the tested point.
-struct SfpChartData {
+struct SfpChartData : SfpLegend {
     bool shown = false;
     SfpAxis x, y;
     QPolygonF curve;
     double testFlow = 0, testSfp = 0;
-    int legend[2] = {0, 0};   // language texts of the two legend lines (0: none)
-    bool legendMark[2] = {false, false};  // the line begins with "(X)" or "( )" (mode 0 of a VAV system)
-    bool legendChecked[2] = {false, false};
 };
 
 // The chart of a mode: flows in l/s m², SFP in kW/(m³/s). The test SFP is the curve's value at the
@@ -47,31 +51,39 @@ struct SfpChartData {
 SfpChartData SfpChart(int mode, int systemKind, float dimSfp, bool speedControl, float dimFlow, float testFlow,
                       float breakFlow, float limitSfp, const std::function<void(const QString&)>& unknownMode = {});
 
-class SfpGraph : public QWidget {
+// A widget that draws the chart data it was last given.
+template <class Data>
+class SfpChartWidget : public QWidget {
+public:
+    SfpChartWidget(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {}
+    void setChart(Data chart)
+    {
+        chart_ = std::move(chart);
+        update();
+    }
+    const Data& chart() const { return chart_; }
+
+protected:
+    const Texts& texts_;
+    Data chart_;
+};
+
+class SfpGraph : public SfpChartWidget<SfpChartData> {
 public:
     SfpGraph(const Texts& texts, QWidget* parent = nullptr);
-    void setChart(SfpChartData chart);
-    const SfpChartData& chart() const { return chart_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-
-private:
-    const Texts& texts_;
-    SfpChartData chart_;
 };
 
 // The older window's chart: flow and SFP in percent of the design values, on a fixed scale.
-struct SfpPercentChartData {
+struct SfpPercentChartData : SfpLegend {
     bool shown = false;
     QPolygonF curve;          // in percent
     double testPercent = 0;   // the test flow, % of the design flow (0: no test)
     double testSfpPercent = 0;
     double testSfp = 0;       // kW/(m³/s)
     float dimSfp = 0;
-    int legend[2] = {0, 0};
-    bool legendMark[2] = {false, false};
-    bool legendChecked[2] = {false, false};
 };
 
 // The curve of a mode in percent: a design SFP or flow of 0 draws nothing and tests the design SFP.
@@ -79,18 +91,12 @@ struct SfpPercentChartData {
 SfpPercentChartData SfpPercentChart(int mode, int systemKind, float dimSfp, bool speedControl, float dimFlow,
                                     float testFlow, float breakFlow, float limitSfp);
 
-class SfpPercentGraph : public QWidget {
+class SfpPercentGraph : public SfpChartWidget<SfpPercentChartData> {
 public:
     SfpPercentGraph(const Texts& texts, QWidget* parent = nullptr);
-    void setChart(SfpPercentChartData chart);
-    const SfpPercentChartData& chart() const { return chart_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-
-private:
-    const Texts& texts_;
-    SfpPercentChartData chart_;
 };
 
 class V_CAV_SFP;

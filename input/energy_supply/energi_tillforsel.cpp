@@ -42,7 +42,7 @@ const QString markStyle = QStringLiteral("background-color: #ffff00;");
 }  // namespace
 
 EnergiTillforsel::EnergiTillforsel(EnergySupplyContext context, QWidget* parent)
-    : QDialog(parent), c_(std::move(context)), fields_(c_.prompt, c_.texts, this)
+    : QDialog(parent), c_(std::move(context)), fields_(c_.prompt, c_.texts, this), quickTest_(c_.texts)
 {
     setObjectName(QStringLiteral("EnergiTillforsel"));
     setProperty("Tag", 928);
@@ -119,6 +119,8 @@ void EnergiTillforsel::build()
     addRemove->addWidget(SubUnit_);
     left->addLayout(addRemove);
     left->addWidget(Named(new QLabel(this), QStringLiteral("Label1"), 5374));
+    EnergySiff_M2_Check_ = Named(new QCheckBox(this), QStringLiteral("EnergySiff_M2_Check"), 1624);
+    left->addWidget(EnergySiff_M2_Check_);
     page->addLayout(left, 1);
 
     // The shown unit.
@@ -225,9 +227,22 @@ void EnergiTillforsel::build()
     g->addWidget(Named(new QLabel(w), QStringLiteral("COPmenyLabel"), 6938), 0, 0);
     COPmenyLista_ = Named(new QComboBox(w), QStringLiteral("COPmenyLista"));
     g->addWidget(COPmenyLista_, 0, 1);
-    g->addWidget(Named(new QLabel(w), QStringLiteral("DetailDataLabel_1"), 5472), 1, 0);
-    Efficiency_ = Named(new QLineEdit(w), QStringLiteral("DetailDataText_1"));
-    g->addWidget(Efficiency_, 1, 1);
+    // The value rows the COP mode shows: caption, value and unit text.
+    auto* rows = new QGridLayout;
+    for (int n = 1; n <= DetailRows; ++n) {
+        DetailDataLabel_[std::size_t(n)] = Named(new QLabel(w), QStringLiteral("DetailDataLabel_%1").arg(n));
+        DetailDataText_[std::size_t(n)] = Named(new QLineEdit(QStringLiteral("-"), w), QStringLiteral("DetailDataText_%1").arg(n));
+        DetailDataSort_[std::size_t(n)] = Named(new QLabel(w), QStringLiteral("DetailDataSort_%1").arg(n));
+        // Captions and units of the rows come from the library or are set with the row.
+        DetailDataLabel_[std::size_t(n)]->setProperty("DataText", true);
+        DetailDataSort_[std::size_t(n)]->setProperty("DataText", true);
+        rows->addWidget(DetailDataLabel_[std::size_t(n)], n, 0);
+        rows->addWidget(DetailDataText_[std::size_t(n)], n, 1);
+        rows->addWidget(DetailDataSort_[std::size_t(n)], n, 2);
+    }
+    rows->setColumnStretch(1, 1);
+    g->addLayout(rows, 1, 0, 1, 2);
+    Efficiency_ = DetailDataText_[1];
     for (int e = 0; e < HpTextCount; ++e) {
         HPtext_[std::size_t(e)] = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("HPtext_%1").arg(e));
         HPtext_[std::size_t(e)]->setMaximumWidth(70);
@@ -235,6 +250,7 @@ void EnergiTillforsel::build()
     auto hp = [this](int e) { return HPtext_[std::size_t(e)]; };
     // The COP table: the heat-carrier axis down the left, the brine axis along the bottom.
     auto* vp = Named(new QGroupBox(w), QStringLiteral("VPPic"), 5489);
+    VPPic_ = vp;
     auto* vg = new QGridLayout(vp);
     vg->addWidget(Named(new QLabel(vp), QStringLiteral("VPMaxHeatLabel"), 1058), 0, 0);
     vg->addWidget(hp(21), 0, 1);
@@ -265,7 +281,10 @@ void EnergiTillforsel::build()
     label2->hide();
     hp(2)->hide();
     g->addWidget(vp, 2, 0, 1, 2);
-    g->setRowStretch(3, 1);
+    VPTest_[0] = Named(new QPushButton(w), QStringLiteral("VPTest_0"), 5453);
+    g->addWidget(VPTest_[0], 3, 0);
+    g->addWidget(buildQuickTestPanel(w, 0), 2, 2, 2, 1);
+    g->setRowStretch(4, 1);
     g->setColumnStretch(1, 1);
 
     // 2 priorities and work mode: the three priority rows side by side, first priority at the left,
@@ -334,25 +353,54 @@ void EnergiTillforsel::build()
     xl->addStretch(1);
     priorStack_->addWidget(pictureX);
 
-    // 3 fuel
+    // 3 fuel: a purchased fuel's boxes, or the panel that says no fuel is bought.
     w = tab(g);
+    FuelMenyLista_ = Named(new QComboBox(w), QStringLiteral("FuelMenyLista"));
+    g->addWidget(FuelMenyLista_, 0, 0, 1, 2);
+    fuelStack_ = new QStackedWidget(w);
+    g->addWidget(fuelStack_, 1, 0, 1, 2);
+    g->setRowStretch(2, 1);
+    g->setColumnStretch(1, 1);
+    auto* fuelBoxes = Named(new QWidget(fuelStack_), QStringLiteral("FuelBoxes"));
+    auto* fg = new QGridLayout(fuelBoxes);
+    fg->setContentsMargins(0, 0, 0, 0);
     auto fuelRow = [&](int row, const char* name, int text, QWidget* field) {
-        g->addWidget(Named(new QLabel(w), QString::fromLatin1(name), text), row, 0);
-        g->addWidget(field, row, 1);
+        fg->addWidget(Named(new QLabel(fuelBoxes), QString::fromLatin1(name), text), row, 0);
+        fg->addWidget(field, row, 1);
     };
-    FuelName_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelName"));
-    FuelNameShort_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelNameShort"));
-    FuelSort_ = Named(new QComboBox(w), QStringLiteral("PropertySimple_FuelSort"));
+    FuelName_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelName"));
+    FuelNameShort_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelNameShort"));
+    FuelSort_ = Named(new QComboBox(fuelBoxes), QStringLiteral("PropertySimple_FuelSort"));
     FuelSort_->setEditable(true);
-    FuelEnergy_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelEnergy"));
-    FuelCO2_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelCO2"));
+    FuelEnergy_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelEnergy"));
+    FuelCO2_ = Named(new QLineEdit(fuelBoxes), QStringLiteral("PropertySimple_FuelCO2"));
     fuelRow(0, "FuelNameLabel", 6950, FuelName_);
     fuelRow(1, "FuelNameShortLabel", 6951, FuelNameShort_);
     fuelRow(2, "FuelSortLabel", 6952, FuelSort_);
     fuelRow(3, "FuelEnergyLabel", 6953, FuelEnergy_);
     fuelRow(4, "FuelCO2Label", 5358, FuelCO2_);
-    g->setRowStretch(5, 1);
-    g->setColumnStretch(1, 1);
+    fetch_ = Named(new QPushButton(QStringLiteral("..."), fuelBoxes), QStringLiteral("fetch"));
+    fetch_->setMaximumWidth(40);
+    fg->addWidget(fetch_, 0, 2);
+    FuelEnergySort_ = Named(new QLabel(fuelBoxes), QStringLiteral("FuelEnergySort"));
+    FuelEnergySort_->setProperty("DataText", true);
+    fg->addWidget(FuelEnergySort_, 3, 2);
+    // Beside the CO2 box for a look-up that has nothing to look up: it does nothing.
+    auto* co2Seek = Named(new QPushButton(QStringLiteral("..."), fuelBoxes), QStringLiteral("CO2Seek"));
+    co2Seek->setMaximumWidth(40);
+    fg->addWidget(co2Seek, 4, 2);
+    UseOwnFuelName_ = Named(new QCheckBox(fuelBoxes), QStringLiteral("UseOwnFuelName"), 5339);
+    fg->addWidget(UseOwnFuelName_, 5, 0, 1, 2);
+    FuelNrIn_ = Named(new QLabel(QStringLiteral("0"), fuelBoxes), QStringLiteral("FuelNrIn"));
+    FuelNrIn_->setProperty("DataText", true);
+    fg->addWidget(FuelNrIn_, 5, 2);
+    fg->setColumnStretch(1, 1);
+    fuelStack_->addWidget(fuelBoxes);
+    NoFuel_ = Named(new QWidget(fuelStack_), QStringLiteral("NoFuel"));
+    auto* nl = new QVBoxLayout(NoFuel_);
+    nl->addWidget(Named(new QLabel(NoFuel_), QStringLiteral("Label6"), 5397));
+    nl->addStretch(1);
+    fuelStack_->addWidget(NoFuel_);
 
     // 4 price
     w = tab(g);
@@ -369,8 +417,12 @@ void EnergiTillforsel::build()
         TaxaEdit_->setToolTip(t.Strings(8200));
     }
     FuelPrice_ = Named(new QLineEdit(w), QStringLiteral("PropertySimple_FuelPrice"));
-    g->addWidget(Named(new QLabel(w), QStringLiteral("FuelPriceLabel"), 5377), 2, 0);
+    FuelPriceLabel_ = Named(new QLabel(w), QStringLiteral("PropertySimple_FuelPriceLabel"), 5377);
+    g->addWidget(FuelPriceLabel_, 2, 0);
     g->addWidget(FuelPrice_, 2, 1);
+    FuelPriceSort_ = Named(new QLabel(w), QStringLiteral("PropertySimple_FuelPriceSort"));
+    FuelPriceSort_->setProperty("DataText", true);
+    g->addWidget(FuelPriceSort_, 2, 2);
     g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
 
@@ -382,6 +434,7 @@ void EnergiTillforsel::build()
     // The system-temperature curve: the values at the lower outdoor temperature to the left, at the
     // upper one to the right.
     auto* st = Named(new QGroupBox(w), QStringLiteral("SysTempPic"), 5417);
+    SysTempPic_ = st;
     auto* sg = new QGridLayout(st);
     const struct {
         int left, right, leftText, rightText;
@@ -407,7 +460,10 @@ void EnergiTillforsel::build()
     sg->addWidget(hp(23), row, 1);
     sg->setColumnStretch(3, 1);
     g->addWidget(st, 1, 0, 1, 2);
-    g->setRowStretch(2, 1);
+    VPTest_[1] = Named(new QPushButton(w), QStringLiteral("VPTest_1"), 5453);
+    g->addWidget(VPTest_[1], 2, 0);
+    g->addWidget(buildQuickTestPanel(w, 1), 1, 2, 2, 1);
+    g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
 
     right->addWidget(property, 1);
@@ -443,6 +499,27 @@ void EnergiTillforsel::build()
     SelectANewUnitPic_->hide();
     right->addWidget(SelectANewUnitPic_, 1);
 
+    // The standard-fuel pick, over the unit while it is open.
+    SelectFuel_ = Named(new QGroupBox(this), QStringLiteral("SelectFuel"), 5355);
+    auto* pick = new QGridLayout(SelectFuel_);
+    StdFuels_ = Named(new QListWidget(SelectFuel_), QStringLiteral("StdFuels"));
+    StdFuels_->setProperty("DataText", true);
+    pick->addWidget(StdFuels_, 0, 0, 1, 3);
+    ShowAll_ = Named(new QCheckBox(SelectFuel_), QStringLiteral("ShowAll"), 2971);
+    pick->addWidget(ShowAll_, 1, 0, 1, 3);
+    HelpLine_ = Named(new QLabel(SelectFuel_), QStringLiteral("HelpLine"));
+    HelpLine_->setProperty("DataText", true);
+    HelpLine_->setWordWrap(true);
+    pick->addWidget(HelpLine_, 2, 0, 1, 3);
+    SelectThis_ = Named(new QPushButton(SelectFuel_), QStringLiteral("SelectThis"), 5481);
+    auto* cancelby = Named(new QPushButton(SelectFuel_), QStringLiteral("Cancelby"), 246);
+    pick->addWidget(SelectThis_, 3, 1);
+    pick->addWidget(cancelby, 3, 2);
+    pick->setColumnStretch(0, 1);
+    pick->setRowStretch(0, 1);
+    SelectFuel_->hide();
+    right->addWidget(SelectFuel_, 1);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), 286);
@@ -462,7 +539,8 @@ void EnergiTillforsel::build()
     fields_.addHeld(LimetedPowerInputTypeData_, 5337, 0, 100);
     fields_.addHeld(LimetedSourcePowerValue_v_, 2964, 0, 1e6);
     fields_.addHeld(LimetedSourcePowerValue_s_, 2965, 0, 1e6);
-    fields_.addHeld(Efficiency_, 5472, 0, 100);
+    for (int n = 1; n <= DetailRows; ++n)
+        fields_.addHeld(DetailDataText_[std::size_t(n)], 5472, -1e6, 1e6);
     fields_.addHeld(FuelEnergy_, 6953, 0, 1e9);
     fields_.addHeld(FuelCO2_, 5358, 0, 1e6);
     fields_.addHeld(FuelPrice_, 5377, 0, 1e6);
@@ -522,12 +600,78 @@ void EnergiTillforsel::build()
         if (summer)
             LimetedSourcePowerValue_s_->setText(QString::number(*summer));
     });
-    for (QLineEdit* box : {Efficiency_, FuelName_, FuelNameShort_, FuelEnergy_, FuelCO2_,
-                           FuelPrice_})
-        markOnEdit(box);
-    markOnEdit(COPmenyLista_);
-    markOnEdit(SysTempMenyLista_);
-    markOnEdit(FuelSort_);
+    // A typed value row reaches the unit at once in the modes whose rows hold unit fields; it is marked,
+    // so that leaving the unit asks for it.
+    for (int n = 1; n <= DetailRows; ++n)
+        onChange(DetailDataText_[std::size_t(n)], [this, n](const QString& text) {
+            if (showing_.isSet() || !editUnit_)
+                return;
+            SetEdit(DetailDataText_[std::size_t(n)]);
+            const int mode = COPmenyLista_->currentIndex();
+            if (mode < 0 || mode > 2)
+                return;
+            const float v = static_cast<float>(NumValueSimple(text));
+            if (n == 1)
+                editUnit_->Efficiency = v;
+            else if (n == 2 && mode >= 1)
+                editUnit_->OutdoorTempMin = v;
+            else if (n == 3 && mode >= 1)
+                editUnit_->OutdoorTempMax = v;
+        });
+    onChange(COPmenyLista_, [this] { COPmenyLista_Click(); });
+    onChange(SysTempMenyLista_, [this] { SysTempMenyLista_Click(); });
+    for (int i = 0; i < 2; ++i)
+        onClick(InputSelector_Option_[std::size_t(i)], [this, i] { InputSelector_Option_Click(i); });
+    // The fuel: what the user types reaches the unit at once and is marked. The CO2 value is marked
+    // too, so that leaving the unit asks for it like for any other edit; it reaches the unit when the
+    // unit is stored.
+    onChange(FuelName_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            SetEdit(FuelName_);
+            editUnit_->Fuel().Name = text;
+        }
+    });
+    onChange(FuelNameShort_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            SetEdit(FuelNameShort_);
+            editUnit_->Fuel().NameShort = text;
+        }
+        ShowSortCaptions();
+    });
+    // A sort picked from the rows or typed: the unit takes the text the box shows.
+    connect(FuelSort_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            editUnit_->Sort = text;
+            SetEdit(FuelSort_);
+        }
+        ShowSortCaptions();
+    });
+    onChange(FuelEnergy_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            SetEdit(FuelEnergy_);
+            editUnit_->Energy = static_cast<float>(NumValueSimple(text));
+        }
+    });
+    onChange(FuelPrice_, [this](const QString& text) {
+        if (!showing_.isSet() && editUnit_) {
+            SetEdit(FuelPrice_);
+            editUnit_->Price().setValue(0, static_cast<float>(NumValueSimple(text)));
+        }
+    });
+    markOnEdit(FuelCO2_);
+    onChange(UseOwnFuelName_, [this](bool on) {
+        if (!editUnit_)
+            return;
+        editUnit_->UseOwnFuel = on ? 1 : 0;
+        if (!showing_.isSet() && shownOnce_ == 1)
+            SetEdit(UseOwnFuelName_);
+    });
+    onChange(FuelMenyLista_, [this] { FuelMenyLista_Click(); });
+    onClick(fetch_, [this] { fetch_Click(); });
+    onClick(ShowAll_, [this] { ShowALL_Click(); });
+    onChange(StdFuels_, [this] { StdFuels_Click(); });
+    onClick(SelectThis_, [this] { SelectThis_Click(); });
+    onClick(cancelby, [this] { Cancelby_Click(); });
     // A priority box or work mode that changes, by the user or by code, rearranges the page; the user's
     // click also clears the consumer in the other rows and marks the control. What the page's own
     // rules set runs nothing (they arrange until the page settles).
@@ -561,23 +705,37 @@ void EnergiTillforsel::build()
     // A typed heat-pump value reaches the unit at once.
     for (int e = 0; e < HpTextCount; ++e)
         onChange(HPtext_[std::size_t(e)], [this, e] {
-            if (showing_.isSet() || !editUnit_)
-                return;
-            try {
-                SetHpEntry(*editUnit_, e, HPtext_[std::size_t(e)]->text());
-            } catch (const RuntimeError&) {
-                // A number the field cannot hold stays out of the unit; the box refuses it when left.
+            if (!showing_.isSet() && editUnit_) {
+                try {
+                    SetHpEntry(*editUnit_, e, HPtext_[std::size_t(e)]->text());
+                } catch (const RuntimeError&) {
+                    // A number the field cannot hold stays out of the unit; the box refuses it when left.
+                }
+                SetEdit(HPtext_[std::size_t(e)]);
             }
-            SetEdit(HPtext_[std::size_t(e)]);
+            // Typed or shown, a running quick test follows the texts.
+            quickTestAfterHpText();
         });
+    for (int i = 0; i < 2; ++i) {
+        onClick(VPTest_[std::size_t(i)], [this, i] { VPTest_Click(i); });
+        onClick(findChild<QPushButton*>(QStringLiteral("StopTestX_%1").arg(i)), [this, i] { StopTestX_Click(i); });
+    }
+    for (int b = 0; b < QuickCopTest::Boxes; ++b)
+        onChange(res_[std::size_t(b)], [this, b] {
+            if (!quickTestShowing_)
+                res_Change(b);
+        });
+    ShowTest(false);
     for (QCheckBox* b : DayAcc_)
         markOnEdit(b);
     // The tariff kind marks nothing: it reaches the unit when the unit is stored. The tariff's own
     // button is there for the power tariff only.
     onChange(TaxeOption_[1], [this](bool on) { TaxaEdit_->setVisible(on); });
+    // The tariff window writes into the shown unit's own tariff on its OK. A confirmed tariff is an edit
+    // of the unit like any other: marked, so that choosing another unit asks before it is dropped.
     onClick(TaxaEdit_, [this] {
-        if (c_.editTariff && editUnit_)
-            c_.editTariff(editUnit_->Price().Taxa());
+        if (c_.editTariff && editUnit_ && c_.editTariff(editUnit_->Price().Taxa()))
+            SetEdit(TaxaEdit_);
     });
     onChange(PowerMenyLista_, [this] {
         if (!editUnit_)
@@ -646,6 +804,9 @@ void EnergiTillforsel::fillChoiceLists()
             if (block.hasUnit(i))
                 add(block.Unit(i).Name);
     };
+    FuelMenyLista_->clear();
+    FuelMenyLista_->addItem(c_.texts.Strings(5397));
+    FuelMenyLista_->addItem(c_.texts.Strings(5402));
     FuelSort_->clear();
     HeaterType_->clear();
     SelectANewUnitTypelist_->clear();
@@ -668,6 +829,8 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
 {
     loading_ = true;
     target_ = &target;
+    if (c_.energySiffM2)
+        EnergySiff_M2_Check_->setChecked(c_.energySiffM2() == 1);
     editsPending_ = false;
     shownUnitIndex_ = -99;
     shownOnce_ = 0;
@@ -1004,10 +1167,12 @@ void EnergiTillforsel::Update_Click()
     DescribePower();
     priorPage_ = PriorPageOf(u, solarKindChosen());
     showPriorPage();
-    COPmenyLista_->setCurrentIndex(u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
-    Print_HPtext_AllData(u);
-    Efficiency_->setText(QString::number(u.Efficiency));
-    SysTempMenyLista_->setCurrentIndex(u.SysTempMenyNr < SysTempMenyLista_->count() ? u.SysTempMenyNr : -1);
+    COPmenyLista_->setCurrentIndex(u.COPMenyNr >= 0 && u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
+    COPmenyLista_Click();
+    SysTempMenyLista_->setCurrentIndex(u.SysTempMenyNr >= 0 && u.SysTempMenyNr < SysTempMenyLista_->count() ? u.SysTempMenyNr : -1);
+    SysTempMenyLista_Click();
+    if (u.EfficencyMode == 0 || u.EfficencyMode == 1)
+        InputSelector_Option_[std::size_t(u.EfficencyMode)]->setChecked(true);
     if (HeaterType_->currentIndex() >= 1) {
         HeaterName_->setText(u.Name);
         FuelName_->setText(u.Fuel().Name);
@@ -1021,6 +1186,10 @@ void EnergiTillforsel::Update_Click()
             TaxeOption_[std::size_t(u.Price().TaxeSystem)]->setChecked(true);
         LimetedPower_->setText(QString::number(u.LimitedPower < 1e19f ? u.LimitedPower : 0.0f));
     }
+    FuelMenyLista_->setCurrentIndex(u.FuelsMenyNr >= 0 && u.FuelsMenyNr < FuelMenyLista_->count() ? u.FuelsMenyNr : -1);
+    FuelMenyLista_Click();
+    // The fuel menu follows the unit's kind; the heater type's standard values change it.
+    FuelMenyLista_->setEnabled(false);
     shownOnce_ = 1;
 }
 
@@ -1048,10 +1217,30 @@ void EnergiTillforsel::SaveEdits_Click()
         u.Limited = 0;
     }
     u.FuelCO2 = numberOf(FuelCO2_);
-    if (COPmenyLista_->currentIndex() >= 0)
-        u.COPMenyNr = static_cast<std::int16_t>(COPmenyLista_->currentIndex());
-    if (u.COPMenyNr <= 2)
-        u.Efficiency = numberOf(Efficiency_);
+    u.COPMenyNr = static_cast<std::int16_t>(COPmenyLista_->currentIndex());
+    auto row = [this](int n) { return numberOf(DetailDataText_[std::size_t(n)]); };
+    switch (u.COPMenyNr) {
+    case 0:
+        u.Efficiency = row(1);
+        break;
+    case 1:
+    case 2:
+        u.Efficiency = row(1);
+        u.OutdoorTempMin = row(2);
+        u.OutdoorTempMax = row(3);
+        break;
+    case 5:
+    case 7:
+        Read_SolarDetails(u);
+        break;
+    case 3:
+    case 4:
+    case 6:
+        break;
+    default:
+        c_.prompt.message(QStringLiteral("Error"), Buttons::Ok);
+        break;
+    }
     if (SysTempMenyLista_->currentIndex() >= 0)
         u.SysTempMenyNr = static_cast<std::int16_t>(SysTempMenyLista_->currentIndex());
     if (HeaterType_->currentIndex() >= 1 || !HeaterName_->text().isEmpty())
@@ -1059,6 +1248,7 @@ void EnergiTillforsel::SaveEdits_Click()
     u.Fuel().Name = FuelName_->text();
     u.Fuel().NameShort = FuelNameShort_->text();
     u.Sort = FuelSort_->currentText();
+    u.FuelNr = static_cast<std::int16_t>(FuelNrIn_->text().toInt());
     u.Energy = numberOf(FuelEnergy_);
     // One price, shown and stored in the unit's own price object, which the calculation reads.
     u.Price().setValue(0, numberOf(FuelPrice_));
@@ -1261,6 +1451,8 @@ void EnergiTillforsel::Ok_Click()
     }
     t.NrOfUnits = static_cast<std::int16_t>(n);
     t.UnitNr = static_cast<std::int16_t>(n);
+    if (c_.energySiffM2)
+        c_.energySiffM2() = EnergySiff_M2_Check_->isChecked() ? 1 : 0;
     accept();
     if (c_.stored)
         c_.stored();
@@ -1307,6 +1499,400 @@ void EnergiTillforsel::Print_HPtext_AllData(const PrimärEnergiUnits& unit)
     SellEl_->setCheckState(unit.NoLimitSolarCell == 1   ? Qt::Checked
                            : unit.NoLimitSolarCell == 2 ? Qt::PartiallyChecked
                                                         : Qt::Unchecked);
+}
+
+QWidget* EnergiTillforsel::buildQuickTestPanel(QWidget* parent, int frame)
+{
+    // Frame 0 lies beside the COP table and shows its results; frame 1 beside the system-temperature
+    // curve. Each has its own outdoor box, the two showing one temperature.
+    auto* f = Named(new QGroupBox(parent), QStringLiteral("Res_S_%1").arg(frame));
+    Res_S_[std::size_t(frame)] = f;
+    auto* g = new QGridLayout(f);
+    auto box = [this, f](int b) {
+        if (!res_[std::size_t(b)]) {
+            auto* e = Named(new QLineEdit(QStringLiteral("-"), f), QStringLiteral("res_%1").arg(b));
+            e->setProperty("DataText", true);
+            e->setStyleSheet(QStringLiteral("background-color: #ffc0ff;"));
+            // Wide enough for the longest text of a value outside the limits.
+            int wide = 70;
+            for (int n = 5343; n <= 5350; ++n)
+                wide = std::max(wide, e->fontMetrics().horizontalAdvance(c_.texts.Strings(n)) + 16);
+            e->setMinimumWidth(wide);
+            res_[std::size_t(b)] = e;
+        }
+        return res_[std::size_t(b)];
+    };
+    int lineCap = frame == 0 ? 0 : 6;
+    auto caption = [&](int text) {
+        auto* l = Named(new QLabel(f), QStringLiteral("ResLineCap_%1").arg(lineCap++), text);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: #800080;"));
+        return l;
+    };
+    g->addWidget(Named(new QLabel(f), QStringLiteral("Res_t_%1").arg(frame == 0 ? 1 : 0), 5466), 0, 0);
+    g->addWidget(box(frame == 0 ? 5 : 0), 0, 1);
+    g->addWidget(Named(new QPushButton(f), QStringLiteral("StopTestX_%1").arg(frame), 246), 0, 2);
+    const int consumerText[3] = {5452, 5431, 5470};
+    int row = 1;
+    auto consumers = [&](std::array<int, 3> boxes) {
+        for (int k = 0; k < 3; ++k) {
+            g->addWidget(Named(new QLabel(f), QStringLiteral("ResConsumer_%1_%2").arg(frame).arg(row), consumerText[k]), row, 0);
+            g->addWidget(box(boxes[std::size_t(k)]), row, 1);
+            ++row;
+        }
+    };
+    if (frame == 0) {
+        g->addWidget(caption(5334), row++, 0, 1, 3);
+        consumers({7, 8, 9});
+        g->addWidget(caption(2973), row++, 0, 1, 3);
+        g->addWidget(box(6), row++, 1);
+        g->addWidget(caption(2974), row++, 0, 1, 3);
+        consumers({16, 17, 18});
+        g->addWidget(caption(2972), row++, 0, 1, 3);
+        // The COP at the table's two brine temperatures: worked with, never shown.
+        for (int b = 10; b <= 15; ++b)
+            box(b)->hide();
+    } else {
+        g->addWidget(caption(5333), row++, 0, 1, 3);
+        consumers({1, 2, 3});
+        g->addWidget(caption(2973), row++, 0, 1, 3);
+        g->addWidget(box(4), row++, 1);
+    }
+    g->setRowStretch(row, 1);
+    return f;
+}
+
+void EnergiTillforsel::showQuickTestBoxes()
+{
+    const bool was = std::exchange(quickTestShowing_, true);
+    for (int b = 0; b < QuickCopTest::Boxes; ++b) {
+        QLineEdit* e = res_[std::size_t(b)];
+        if (e->text() != quickTest_.box(b)) {
+            e->setText(quickTest_.box(b));
+            e->setCursorPosition(0);
+        }
+        e->setToolTip(quickTest_.holdsNoValue(b) ? quickTest_.box(b) : QString());
+    }
+    quickTestShowing_ = was;
+}
+
+void EnergiTillforsel::res_Change(int index)
+{
+    std::array<QString, HpTextCount> entries;
+    for (int e = 0; e < HpTextCount; ++e)
+        entries[std::size_t(e)] = HPtext_[std::size_t(e)]->text();
+    quickTest_.setEntries(entries);
+    quickTest_.write(index, res_[std::size_t(index)]->text());
+    showQuickTestBoxes();
+}
+
+void EnergiTillforsel::quickTestAfterHpText()
+{
+    std::array<QString, HpTextCount> entries;
+    for (int e = 0; e < HpTextCount; ++e)
+        entries[std::size_t(e)] = HPtext_[std::size_t(e)]->text();
+    quickTest_.setEntries(entries);
+    quickTest_.change(4);
+    if (quickTestRunning_) {
+        quickTest_.change(0);
+        quickTest_.change(5);
+    }
+    showQuickTestBoxes();
+}
+
+void EnergiTillforsel::ShowTest(bool visible)
+{
+    for (QGroupBox* f : Res_S_)
+        f->setVisible(visible);
+    for (int b = 10; b <= 15; ++b)
+        res_[std::size_t(b)]->hide();
+}
+
+void EnergiTillforsel::VPTest_Click(int /*index*/)
+{
+    // The state is kept apart from the caption, which is a language text.
+    quickTestRunning_ = !quickTestRunning_;
+    for (QPushButton* b : VPTest_)
+        b->setText(c_.texts.Strings(quickTestRunning_ ? 2975 : 5453));
+    ShowTest(quickTestRunning_);
+    if (quickTestRunning_ && quickTest_.box(5) == QLatin1String("-")) {
+        std::array<QString, HpTextCount> entries;
+        for (int e = 0; e < HpTextCount; ++e)
+            entries[std::size_t(e)] = HPtext_[std::size_t(e)]->text();
+        quickTest_.setEntries(entries);
+        quickTest_.write(5, QStringLiteral("-10"));
+        showQuickTestBoxes();
+    }
+}
+
+void EnergiTillforsel::ShowDetailRow(int row, const QString& caption, float value, const QString& unitText, bool editable)
+{
+    auto _ = showing_.set();
+    const auto n = std::size_t(row);
+    DetailDataLabel_[n]->setText(caption);
+    DetailDataLabel_[n]->show();
+    DetailDataText_[n]->setText(QString::number(value));
+    DetailDataText_[n]->show();
+    DetailDataText_[n]->setEnabled(editable);
+    DetailDataSort_[n]->setText(unitText);
+    DetailDataSort_[n]->show();
+}
+
+void EnergiTillforsel::COPmenyLista_Click()
+{
+    if (!editUnit_)
+        return;
+    PrimärEnergiUnits& u = *editUnit_;
+    const int mode = COPmenyLista_->currentIndex();
+    if (!showing_.isSet()) {
+        u.COPMenyNr = static_cast<std::int16_t>(mode);
+        SetEdit(COPmenyLista_);
+    }
+    Print_HPtext_AllData(u);
+    for (int n = 1; n <= DetailRows; ++n)
+        for (QWidget* c : std::initializer_list<QWidget*>{DetailDataLabel_[std::size_t(n)], DetailDataText_[std::size_t(n)],
+                                                          DetailDataSort_[std::size_t(n)]})
+            c->hide();
+    VPPic_->setVisible(mode == 3 || mode == 4 || mode == 6);
+    const Texts& t = c_.texts;
+    const QString range = QStringLiteral("0 - 1");
+    const QString degrees = QStringLiteral("[\u00B0C]");
+    if (mode >= 0 && mode <= 2)
+        ShowDetailRow(1, t.Strings(5472), u.Efficiency, range, true);
+    if (mode == 1 || mode == 2) {
+        ShowDetailRow(2, t.Strings(5420), u.OutdoorTempMin, degrees, true);
+        ShowDetailRow(3, t.Strings(5415), u.OutdoorTempMax, degrees, true);
+    }
+    if (mode == 5 || mode == 7) {
+        // The solar rows take their captions, units and locks from the library's COP entry 5.
+        const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+        const bool known = lib && lib->COPs().hasUnit(5);
+        const float values[7] = {0, u.OutdoorTempMin, u.SolarEfficiencyDiffuse, u.SolarEfficiencyDirect,
+                                 u.SolarMediaTemp, u.SolarUValue, u.SolarMediaMass};
+        for (int n = mode == 5 ? 1 : 2; n <= (mode == 5 ? 6 : 3); ++n) {
+            if (!known) {
+                ShowDetailRow(n, QString(), values[n], QString(), true);
+                continue;
+            }
+            const PrimEnergyDataUnitBlockUnit& e = lib->COPs().Unit(5);
+            ShowDetailRow(n, e.PreText(n), values[n], e.Sort(n), e.Disabled(n) == 0);
+        }
+    }
+}
+
+void EnergiTillforsel::Read_SolarDetails(PrimärEnergiUnits& unit)
+{
+    // Only the rows the mode shows: a hidden row still holds what another unit or mode put there.
+    auto row = [this](int n) { return numberOf(DetailDataText_[std::size_t(n)]); };
+    if (COPmenyLista_->currentIndex() == 5) {
+        unit.OutdoorTempMin = row(1);
+        unit.SolarEfficiencyDiffuse = row(2);
+        unit.SolarEfficiencyDirect = row(3);
+        unit.SolarMediaTemp = row(4);
+        unit.SolarUValue = row(5);
+        unit.SolarMediaMass = row(6);
+        unit.SolarOptimation = 0;
+    } else if (COPmenyLista_->currentIndex() == 7) {
+        unit.SolarEfficiencyDiffuse = row(2);
+        unit.SolarEfficiencyDirect = row(3);
+    }
+}
+
+void EnergiTillforsel::SysTempMenyLista_Click()
+{
+    if (!editUnit_)
+        return;
+    PrimärEnergiUnits& u = *editUnit_;
+    const int position = SysTempMenyLista_->currentIndex();
+    if (!showing_.isSet()) {
+        u.SysTempMenyNr = static_cast<std::int16_t>(position);
+        SetEdit(SysTempMenyLista_);
+    }
+    Print_HPtext_AllData(u);
+    if (position == 0) {
+        SysTempPic_->hide();
+        return;
+    }
+    if (position < 3 || position > 6)
+        return;
+    SysTempPic_->show();
+    // Each consumer's curve is shown for the consumers the unit can serve.
+    const struct {
+        int low, high;
+        bool served;
+    } consumers[] = {{5, 8, u.DoWater == 1}, {7, 10, u.DoVent == 1}, {6, 9, u.DoRad == 1}};
+    for (const auto& c : consumers)
+        for (int e : {c.low, c.high}) {
+            HPtext_[std::size_t(e)]->setVisible(c.served);
+            if (QLabel* l = findChild<QLabel*>(QStringLiteral("SysTempLabel_%1").arg(e)))
+                l->setVisible(c.served);
+        }
+}
+
+void EnergiTillforsel::InputSelector_Option_Click(int index)
+{
+    if (!editUnit_)
+        return;
+    editUnit_->EfficencyMode = static_cast<std::int16_t>(index);
+    const Texts& t = c_.texts;
+    const bool temperature = index == 0;
+    findChild<QLabel*>(QStringLiteral("VPHeatAxisLabel"))->setText(t.Strings(temperature ? 5485 : 8000));
+    findChild<QLabel*>(QStringLiteral("VPMaxHeatLabel"))->setText(t.Strings(temperature ? 1058 : 8001));
+    findChild<QLabel*>(QStringLiteral("VPMinBrineLabel"))->setText(t.Strings(temperature ? 2966 : 8002));
+    VPTest_[0]->setVisible(temperature);
+}
+
+QString EnergiTillforsel::currencyName() const
+{
+    const QString name = c_.currency ? c_.currency() : QString();
+    return name.isEmpty() ? QStringLiteral("kr") : name;
+}
+
+void EnergiTillforsel::ShowSortCaptions()
+{
+    const SortCaptions captions = SortCaptionsOf(FuelSort_->currentText(), FuelNameShort_->text(), c_.texts, currencyName());
+    FuelEnergySort_->setText(captions.energy);
+    FuelPriceSort_->setText(captions.price);
+}
+
+void EnergiTillforsel::FuelMenyLista_Click()
+{
+    if (!editUnit_)
+        return;
+    PrimärEnergiUnits& u = *editUnit_;
+    if (!showing_.isSet()) {
+        u.FuelsMenyNr = static_cast<std::int16_t>(FuelMenyLista_->currentIndex());
+        SetEdit(FuelMenyLista_);
+    }
+    auto _ = showing_.set();
+    FuelNrIn_->setText(QString::number(u.FuelNr));
+    const bool bought = FuelMenyLista_->currentIndex() != 0;
+    fuelStack_->setCurrentWidget(bought ? fuelStack_->widget(0) : NoFuel_);
+    for (QWidget* c : std::initializer_list<QWidget*>{FuelPriceLabel_, FuelPrice_, FuelPriceSort_})
+        c->setVisible(bought);
+    if (!bought)
+        return;
+    FuelName_->setText(u.Fuel().Name);
+    FuelNameShort_->setText(u.Fuel().NameShort);
+    SetSortEdits();
+    FuelEnergy_->setText(QString::number(u.Energy));
+    FuelCO2_->setText(QString::number(u.FuelCO2));
+    // One price, the unit's own, which the calculation takes.
+    FuelPrice_->setText(QString::number(u.Price().Value(0)));
+    if (u.Price().TaxeSystem == 0 || u.Price().TaxeSystem == 1)
+        TaxeOption_[std::size_t(u.Price().TaxeSystem)]->setChecked(true);
+}
+
+void EnergiTillforsel::SetSortEdits()
+{
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    const QString sort = editUnit_ ? editUnit_->Sort : QString();
+    auto _ = showing_.set();
+    FuelSort_->setCurrentIndex(-1);
+    const int row = lib ? SortRowOf(*lib, sort) : -1;
+    if (row >= 0 && row < FuelSort_->count()) {
+        FuelSort_->setCurrentIndex(row);
+    } else {
+        FuelSort_->setCurrentIndex(std::min(1, FuelSort_->count() - 1));
+        FuelSort_->setCurrentText(sort);
+    }
+    ShowSortCaptions();
+}
+
+void EnergiTillforsel::fetch_Click()
+{
+    fuelPickSaved_ = {FuelSort_->currentIndex(), FuelEnergy_->text(), FuelSort_->currentText(), FuelPrice_->text(),
+                      FuelSort_->currentText(), FuelEnergySort_->text(),
+                      TaxeOption_[0]->isChecked() ? 0 : TaxeOption_[1]->isChecked() ? 1 : -1};
+    ShowALL_Click();
+    ShowSortCaptions();
+    SelectFuel_->show();
+}
+
+void EnergiTillforsel::ShowALL_Click()
+{
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    {
+        const bool was = std::exchange(pickFilling_, true);
+        StdFuels_->clear();
+        pickList_ = lib ? FuelPickListOf(*lib, ShowAll_->isChecked()) : FuelPickList{};
+        StdFuels_->addItems(pickList_.names);
+        const int k = editUnit_ ? editUnit_->Fuel().SortNr : 0;
+        StdFuels_->setCurrentRow(k < 0 || k >= StdFuels_->count() ? 0 : k);
+        pickFilling_ = was;
+    }
+    StdFuels_Click();
+}
+
+void EnergiTillforsel::StdFuels_Click()
+{
+    if (pickFilling_)
+        return;
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    const int n = pickList_.fuelAt(StdFuels_->currentRow());
+    if (!lib || n < 0 || !lib->Fuels().hasUnit(n)) {
+        SelectThis_->setEnabled(false);
+        HelpLine_->clear();
+        return;
+    }
+    SelectThis_->setEnabled(true);
+    const PrimEnergyDataUnitBlockUnit& fuel = lib->Fuels().Unit(n);
+    // A preview: the boxes show the fuel's sort, energy and price, unmarked, until it is chosen or
+    // the pick is cancelled.
+    auto _ = showing_.set();
+    FuelSort_->setCurrentText(FuelSortName(*lib, n));
+    FuelEnergy_->setText(QString::number(fuel.FuelsEnergy()));
+    FuelPrice_->setText(QString::number(fuel.FuelsPrice()));
+    TaxeOption_[0]->setChecked(true);
+    HelpLine_->setText(FuelHelpLine(*lib, n, c_.texts, currencyName()));
+}
+
+void EnergiTillforsel::SelectThis_Click()
+{
+    const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
+    const int n = pickList_.fuelAt(StdFuels_->currentRow());
+    if (!lib || n < 0 || !lib->Fuels().hasUnit(n)) {
+        c_.prompt.message(QStringLiteral("Cant set proper values! In Class EnergySupply:SelectThis"), Buttons::Ok);
+        SelectFuel_->hide();
+        return;
+    }
+    const PrimEnergyDataUnitBlockUnit& fuel = lib->Fuels().Unit(n);
+    {
+        auto _ = showing_.set();
+        FuelNrIn_->setText(QString::number(n));
+        FuelName_->setText(fuel.FuelsName());
+        FuelNameShort_->setText(fuel.FuelsShortName());
+        FuelSort_->setCurrentText(FuelSortName(*lib, n));
+        FuelEnergy_->setText(QString::number(fuel.FuelsEnergy()));
+        FuelCO2_->setText(QString::number(fuel.FuelsCO2()));
+        FuelPrice_->setText(QString::number(fuel.FuelsPrice()));
+        const int taxe = editUnit_ ? editUnit_->Price().TaxeSystem : -1;
+        if (taxe == 0 || taxe == 1)
+            TaxeOption_[std::size_t(taxe)]->setChecked(true);
+    }
+    for (QWidget* c : std::initializer_list<QWidget*>{FuelName_, FuelNameShort_, FuelSort_, FuelEnergy_, FuelCO2_, FuelPrice_})
+        SetEdit(c);
+    ShowSortCaptions();
+    SelectFuel_->hide();
+}
+
+void EnergiTillforsel::Cancelby_Click()
+{
+    {
+        auto _ = showing_.set();
+        const FuelPickSaved& s = fuelPickSaved_;
+        FuelSort_->setCurrentIndex(s.sortRow);
+        FuelEnergy_->setText(s.energy);
+        FuelSort_->setCurrentText(s.sort);
+        FuelPrice_->setText(s.price);
+        FuelSort_->setCurrentText(s.sortAgain);
+        // The preview chose the fixed price: a cancelled pick leaves the unit's tariff kind as it was.
+        if (s.taxeOption >= 0)
+            TaxeOption_[std::size_t(s.taxeOption)]->setChecked(true);
+    }
+    ShowSortCaptions();
+    FuelEnergySort_->setText(fuelPickSaved_.energyCaption);
+    SelectFuel_->hide();
 }
 
 FileChoice EnergiTillforsel::unitFileChoice(int title, const QString& extension) const

@@ -6,7 +6,9 @@
 #include "core/base/prompt.h"
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "model/heatproduction/fuel_pick.h"
 #include "model/heatproduction/prior_page.h"
+#include "model/heatproduction/quick_cop.h"
 
 #include <QDialog>
 #include <QList>
@@ -52,10 +54,14 @@ struct EnergySupplyContext {
     // version). It gives the winter and the summer power to enter, each when chosen.
     std::function<std::pair<std::optional<float>, std::optional<float>>()> sourcePowerHelp;
     // The district-heating tariff window on a unit's own tariff, modal; it writes the tariff on its OK
-    // (may be empty: the button waits for a later version).
-    std::function<void(Taxesystem_Class&)> editTariff;
+    // and tells whether it was confirmed (may be empty: the button waits for a later version).
+    std::function<bool(Taxesystem_Class&)> editTariff;
     // The folder the unit files are looked for in first: the project folder (may be empty).
     std::function<QString()> projectFolder;
+    // The name of the currency the prices are in (may be empty: kr).
+    std::function<QString()> currency;
+    // 1: the results show the heat-production figures per m² of floor; set on OK (may be empty).
+    std::function<std::int16_t&()> energySiffM2;
 };
 
 class EnergiTillforsel : public QDialog {
@@ -104,6 +110,38 @@ public:
     void MNUFile_SaveUnit_Click();
     void MNUFile_SaveUnits_Click();
 
+    // The COP menu: the value rows and the COP table of the mode; the system-temperature menu: the
+    // curve and its consumers; the input selector: the COP table's axes.
+    void COPmenyLista_Click();
+    void SysTempMenyLista_Click();
+    void InputSelector_Option_Click(int index);
+    void ShowDetailRow(int row, const QString& caption, float value, const QString& unitText, bool editable);
+    void Read_SolarDetails(PrimärEnergiUnits& unit);
+    static constexpr int DetailRows = 12;
+
+    // The fuel menu: a purchased fuel's boxes or the panel that says no fuel is bought.
+    void FuelMenyLista_Click();
+    // Selects the shown unit's sort in the sort box, or writes it there when no library sort has its name.
+    void SetSortEdits();
+    // The standard-fuel pick: opened, filled, previewing the highlighted fuel, applied or cancelled.
+    void fetch_Click();
+    void ShowALL_Click();
+    void StdFuels_Click();
+    void SelectThis_Click();
+    void Cancelby_Click();
+
+    // The quick COP test of the heat-pump texts: started and stopped from either panel.
+    void VPTest_Click(int index);
+    void StopTestX_Click(int index)
+    {
+        if (quickTestRunning_)
+            VPTest_Click(index);
+    }
+    void ShowTest(bool visible);
+    // A typed or written result box recomputes the boxes that depend on it.
+    void res_Change(int index);
+    bool QuickTestRunning() const { return quickTestRunning_; }
+
     bool EditsPending() const { return editsPending_; }
     int UnitIndex() const { return unitIndex_; }
     Primärenergi& WorkPrim() { return *workPrim_; }
@@ -133,6 +171,11 @@ private:
     bool settlePendingBeforeSaving();
     void readPriorPage();
     void showPriorPage();
+    void ShowSortCaptions();
+    QWidget* buildQuickTestPanel(QWidget* parent, int frame);
+    void showQuickTestBoxes();
+    void quickTestAfterHpText();
+    QString currencyName() const;
 
     EnergySupplyContext c_;
     NumberFields fields_;
@@ -157,6 +200,7 @@ private:
     QList<Remembered> remembered_;
 
     QLineEdit* NrOfUnits_ = nullptr;
+    QCheckBox* EnergySiff_M2_Check_ = nullptr;
     QListWidget* SelectSystem_ = nullptr;
     QLabel* NrI_ = nullptr;
     QList<QWidget*> listControls_;
@@ -200,6 +244,36 @@ private:
     QLineEdit *FuelName_ = nullptr, *FuelNameShort_ = nullptr, *FuelEnergy_ = nullptr, *FuelCO2_ = nullptr,
               *FuelPrice_ = nullptr;
     QComboBox* FuelSort_ = nullptr;
+    QComboBox* FuelMenyLista_ = nullptr;
+    QStackedWidget* fuelStack_ = nullptr;
+    QWidget* NoFuel_ = nullptr;
+    QPushButton* fetch_ = nullptr;
+    QLabel *FuelEnergySort_ = nullptr, *FuelNrIn_ = nullptr, *FuelPriceLabel_ = nullptr, *FuelPriceSort_ = nullptr;
+    QCheckBox* UseOwnFuelName_ = nullptr;
+    QGroupBox* SelectFuel_ = nullptr;
+    QListWidget* StdFuels_ = nullptr;
+    QCheckBox* ShowAll_ = nullptr;
+    QLabel* HelpLine_ = nullptr;
+    QPushButton* SelectThis_ = nullptr;
+    FuelPickList pickList_;
+    QuickCopTest quickTest_;
+    std::array<QLabel*, DetailRows + 1> DetailDataLabel_{};
+    std::array<QLineEdit*, DetailRows + 1> DetailDataText_{};
+    std::array<QLabel*, DetailRows + 1> DetailDataSort_{};
+    QGroupBox* VPPic_ = nullptr;
+    QGroupBox* SysTempPic_ = nullptr;
+    bool quickTestRunning_ = false;
+    bool quickTestShowing_ = false;
+    std::array<QLineEdit*, QuickCopTest::Boxes> res_{};
+    std::array<QPushButton*, 2> VPTest_{};
+    std::array<QGroupBox*, 2> Res_S_{};
+    bool pickFilling_ = false;
+    // What the pick's preview changes, as it was when the pick opened: Cancel puts it back.
+    struct FuelPickSaved {
+        int sortRow = -1;
+        QString energy, sort, price, sortAgain, energyCaption;
+        int taxeOption = -1;
+    } fuelPickSaved_;
     std::array<QRadioButton*, 2> TaxeOption_{};
     QPushButton* TaxaEdit_ = nullptr;
     QComboBox* SysTempMenyLista_ = nullptr;

@@ -3,9 +3,11 @@
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "model/heatproduction/heat_pump_texts.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/taxesystem_class.h"
 
 #include <QApplication>
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +44,7 @@ protected:
             u->Heater_Nr = 1;
             u->Name = QString::fromLatin1(name);
             u->Price().setValue(0, 0.5f);
+            u->FuelsMenyNr = 1;  // a bought fuel, with its price
             supply.setUnit(supply.UnitNr + 1, u);
             ++supply.UnitNr;
         }
@@ -49,7 +53,8 @@ protected:
     std::unique_ptr<EnergiTillforsel> open(const Texts& texts)
     {
         auto w = std::make_unique<EnergiTillforsel>(
-            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {}, {}, {}});
+            EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {},
+                                editTariff, {}, {}, [this]() -> std::int16_t& { return siffM2; }});
         w->Form_Load(supply);
         w->show();
         return w;
@@ -75,6 +80,8 @@ protected:
     PrimEnergyData library{&prompt, &swedish.texts()};
     Primärenergi supply;
     int calculations = 0;
+    std::function<bool(Taxesystem_Class&)> editTariff;
+    std::int16_t siffM2 = 0;
 };
 
 TEST_F(EnergySupplyEditorTest, OpensOnTheLastUnitOfAWorkingCopy)
@@ -347,6 +354,305 @@ TEST_F(EnergySupplyEditorTest, ThePowerTariffShowsItsButtonAndTheChoiceIsStoredW
     EXPECT_FALSE(w->EditsPending());
     click(*w, "ok");
     EXPECT_EQ(supply.Unit(3)->Price().TaxeSystem, 0);
+}
+
+TEST_F(EnergySupplyEditorTest, AConfirmedTariffIsAnEditOfTheShownUnit)
+{
+    // The tariff window writes into the shown unit's tariff on its OK; its Cancel writes nothing.
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed);
+        supply.Unit(3)->Price().TaxeSystem = 1;
+        supply.Unit(3)->Price().Taxa().SetData(2, 1, 0, 111.0f);
+        int opened = 0;
+        editTariff = [&](Taxesystem_Class& tariff) {
+            ++opened;
+            if (confirmed)
+                tariff.SetData(2, 1, 0, 222.0f);
+            return confirmed;
+        };
+        auto w = open(swedish.texts());
+        w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(4);
+        auto* button = find<QPushButton>(*w, "TaxaEdit");
+        EXPECT_TRUE(button->isEnabled());
+        click(*w, "TaxaEdit");
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(w->EditsPending(), confirmed);
+        // Choosing another unit asks before a confirmed tariff is dropped.
+        if (confirmed)
+            prompt.answer(Answer::Yes);
+        find<QListWidget>(*w, "SelectSystem")->setCurrentRow(0);
+        EXPECT_EQ(prompt.messages().size(), confirmed ? 1u : 0u);
+        click(*w, "cancel");
+        EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Taxa().Data(2, 1, 0), 111.0f);
+        auto again = open(swedish.texts());
+        again->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(4);
+        click(*again, "TaxaEdit");
+        if (confirmed)
+            prompt.answer(Answer::Yes);
+        click(*again, "ok");
+        EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Taxa().Data(2, 1, 0), confirmed ? 222.0f : 111.0f);
+        prompt.clear();
+    }
+}
+
+TEST_F(EnergySupplyEditorTest, TheFuelPickTakesTheFuelItShows)
+{
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(3);
+    auto* pick = find<QGroupBox>(*w, "SelectFuel");
+    auto* list = find<QListWidget>(*w, "StdFuels");
+    EXPECT_FALSE(pick->isVisible());
+    click(*w, "fetch");
+    EXPECT_TRUE(pick->isVisible());
+    // The gases are listed from level 2 only; the short list still picks the fuel of the row.
+    EXPECT_EQ(list->count(), 7);
+    list->setCurrentRow(2);
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelEnergy")->text(), "9960");
+    EXPECT_EQ(find<QComboBox>(*w, "PropertySimple_FuelSort")->currentText(), QStringLiteral("m³"));
+    EXPECT_TRUE(find<QLabel>(*w, "HelpLine")->text().startsWith(QStringLiteral("Bränsle:Eldningsolja 1 (Olja) köps i m³")));
+    EXPECT_FALSE(w->EditsPending());  // a preview marks nothing
+    click(*w, "ShowAll");
+    EXPECT_EQ(list->count(), 9);
+    list->setCurrentRow(7);
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_fuel_pick_sv"));
+    click(*w, "SelectThis");
+    EXPECT_FALSE(pick->isVisible());
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelName")->text(), "Naturgas");
+    EXPECT_EQ(find<QLabel>(*w, "FuelNrIn")->text(), "7");
+    EXPECT_EQ(find<QLabel>(*w, "PropertySimple_FuelPriceSort")->text(), QStringLiteral("[kr/Nm³ Gas]"));
+    EXPECT_TRUE(w->EditsPending());
+    EXPECT_EQ(w->RememberCount(), 6);
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    const PrimärEnergiUnits& u = *supply.Unit(3);
+    EXPECT_EQ(u.Fuel().Name, "Naturgas");
+    EXPECT_EQ(u.Fuel().NameShort, "Gas");
+    EXPECT_EQ(u.Sort, QStringLiteral("Nm³"));
+    EXPECT_EQ(u.FuelNr, 7);
+    EXPECT_FLOAT_EQ(u.Energy, 11.0f);
+    EXPECT_FLOAT_EQ(u.FuelCO2, 0.2f);
+    EXPECT_FLOAT_EQ(u.Price().Value(0), 16.0f);
+}
+
+TEST_F(EnergySupplyEditorTest, ACancelledFuelPickLeavesTheBoxesAndTheTariffKind)
+{
+    supply.Unit(3)->Price().TaxeSystem = 1;
+    supply.Unit(3)->Energy = 1;
+    auto w = open(swedish.texts());
+    click(*w, "fetch");
+    find<QListWidget>(*w, "StdFuels")->setCurrentRow(4);
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelEnergy")->text(), "4800");
+    EXPECT_TRUE(find<QRadioButton>(*w, "TaxeOption_0")->isChecked());
+    click(*w, "Cancelby");
+    EXPECT_FALSE(find<QGroupBox>(*w, "SelectFuel")->isVisible());
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelEnergy")->text(), "1");
+    EXPECT_EQ(find<QComboBox>(*w, "PropertySimple_FuelSort")->currentText(), "kWh");
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->text(), "0.5");
+    EXPECT_TRUE(find<QRadioButton>(*w, "TaxeOption_1")->isChecked());
+    EXPECT_FALSE(w->EditsPending());
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->Price().TaxeSystem, 1);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->Energy, 1.0f);
+}
+
+TEST_F(EnergySupplyEditorTest, TheSortAndCo2BoxesAreEditsOfTheUnit)
+{
+    auto w = open(swedish.texts());
+    auto* sort = find<QComboBox>(*w, "PropertySimple_FuelSort");
+    // The unit's sort "kWh" is row 1 of the sorts ("-" first).
+    EXPECT_EQ(sort->currentIndex(), 1);
+    EXPECT_EQ(find<QLabel>(*w, "PropertySimple_FuelPriceSort")->text(), "[kr/kWh]");
+    sort->setFocus();
+    sort->setCurrentIndex(2);
+    EXPECT_EQ(w->EditUnit().Sort, "MWh");
+    sort->setCurrentIndex(1);
+    EXPECT_EQ(w->EditUnit().Sort, "kWh");  // the row's text, never its number
+    EXPECT_TRUE(w->EditsPending());
+    prompt.answer(Answer::No);
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(0);
+    // A changed CO2 value is asked for like any other edit.
+    type(*w, "PropertySimple_FuelCO2", QStringLiteral("0,3"));
+    EXPECT_TRUE(w->EditsPending());
+    prompt.answer(Answer::Yes);
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+    EXPECT_EQ(prompt.messages().size(), 2);
+    EXPECT_FLOAT_EQ(w->WorkPrim().Unit(1)->FuelCO2, 0.3f);
+}
+
+TEST_F(EnergySupplyEditorTest, AUnitThatBuysNoFuelShowsNoFuelBoxesAndNoPrice)
+{
+    supply.Unit(2)->FuelsMenyNr = 0;
+    auto w = open(swedish.texts());
+    auto* menu = find<QComboBox>(*w, "FuelMenyLista");
+    EXPECT_EQ(menu->currentIndex(), 1);
+    EXPECT_FALSE(menu->isEnabled());
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(3);
+    EXPECT_EQ(menu->currentIndex(), 0);
+    EXPECT_TRUE(find<QWidget>(*w, "NoFuel")->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(*w, "PropertySimple_FuelName")->isVisible());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(4);
+    EXPECT_FALSE(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->isVisible());
+    EXPECT_FALSE(w->EditsPending());
+}
+
+TEST_F(EnergySupplyEditorTest, TheFuelPickInEnglish)
+{
+    auto w = open(english.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(3);
+    click(*w, "fetch");
+    find<QListWidget>(*w, "StdFuels")->setCurrentRow(2);
+    EXPECT_TRUE(find<QLabel>(*w, "HelpLine")->text().contains(QStringLiteral("bought in m³, energy content 9960kWh/m³")));
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_fuel_pick_en"));
+}
+
+TEST_F(EnergySupplyEditorTest, TheQuickCopTestFollowsTheOutdoorTemperatureAndTheTexts)
+{
+    auto w = open(swedish.texts());
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab2"));
+    tabs->setCurrentIndex(1);
+    // A ground-source pump's data (the figures of the headless test of the quick test).
+    const char* values[HpTextCount] = {"5",  "-20", "0",  "0",  "8",   "55",  "55",  "45", "55",
+                                       "39", "29",  "-20", "20", "-6", "10",  "55",  "35", "2.5",
+                                       "3.6", "3.5", "5.2", "60", "-10", "25", "15", "25"};
+    for (int e = 0; e < HpTextCount; ++e)
+        type(*w, QStringLiteral("HPtext_%1").arg(e).toLatin1().constData(), QString::fromLatin1(values[e]));
+    auto* frame = find<QGroupBox>(*w, "Res_S_0");
+    EXPECT_FALSE(frame->isVisible());
+    auto box = [&w](int b) { return find<QLineEdit>(*w, QStringLiteral("res_%1").arg(b))->text(); };
+    auto shown = [](const char* n) { return QString::fromLatin1(n).replace(u'.', QLocale::system().decimalPoint()); };
+    click(*w, "VPTest_0");
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(find<QPushButton>(*w, "VPTest_1")->text(), swedish.texts().Strings(2975));
+    EXPECT_EQ(box(0), "-10");
+    EXPECT_EQ(box(5), "-10");
+    EXPECT_EQ(box(17), shown("3.31"));
+    EXPECT_EQ(box(2), shown("51.00"));
+    EXPECT_FALSE(find<QLineEdit>(*w, "res_13")->isVisible());
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_quick_test_sv"));
+    // Typing into the other panel's outdoor box recomputes both.
+    type(*w, "res_0", QStringLiteral("20"));
+    EXPECT_EQ(box(5), "20");
+    EXPECT_EQ(box(8), shown("39.00"));
+    // A changed data text recomputes while the test runs, and nothing while it stands.
+    type(*w, "HPtext_9", QStringLiteral("43"));
+    EXPECT_EQ(box(8), shown("43.00"));
+    click(*w, "StopTestX_0");
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(find<QPushButton>(*w, "VPTest_0")->text(), swedish.texts().Strings(5453));
+    type(*w, "HPtext_9", QStringLiteral("41"));
+    EXPECT_EQ(box(8), shown("43.00"));
+    // The test changes no unit.
+    EXPECT_FLOAT_EQ(w->EditUnit().SysTempHeatCircHigh(1), 41.0f);
+}
+
+TEST_F(EnergySupplyEditorTest, TheQuickCopTestInEnglish)
+{
+    auto w = open(english.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(5);
+    click(*w, "VPTest_1");
+    EXPECT_TRUE(find<QGroupBox>(*w, "Res_S_1")->isVisible());
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_quick_test_en"));
+}
+
+TEST_F(EnergySupplyEditorTest, TheCopModeLaysOutItsValueRows)
+{
+    supply.Unit(1)->COPMenyNr = 1;
+    supply.Unit(1)->Efficiency = 0.9f;
+    supply.Unit(1)->OutdoorTempMin = -20;
+    supply.Unit(2)->COPMenyNr = 3;
+    supply.Unit(3)->COPMenyNr = 7;
+    supply.Unit(3)->SolarEfficiencyDiffuse = 0.4f;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+    auto shownRows = [&w] {
+        QList<int> rows;
+        for (int n = 1; n <= 12; ++n)
+            if (find<QLineEdit>(*w, QStringLiteral("DetailDataText_%1").arg(n))->isVisible())
+                rows << n;
+        return rows;
+    };
+    auto* table = find<QGroupBox>(*w, "VPPic");
+    // The solar-cell mode shows the efficiencies only.
+    EXPECT_EQ(shownRows(), (QList<int>{2, 3}));
+    EXPECT_EQ(find<QLineEdit>(*w, "DetailDataText_2")->text(), "0.4");
+    EXPECT_FALSE(table->isVisible());
+    auto* list = find<QListWidget>(*w, "SelectSystem");
+    list->setCurrentRow(1);
+    EXPECT_TRUE(shownRows().isEmpty());
+    EXPECT_TRUE(table->isVisible());
+    list->setCurrentRow(0);
+    EXPECT_EQ(shownRows(), (QList<int>{1, 2, 3}));
+    EXPECT_FALSE(table->isVisible());
+    // Showing the units changed and marked nothing.
+    EXPECT_FALSE(w->EditsPending());
+    EXPECT_EQ(w->EditUnit().COPMenyNr, 1);
+    type(*w, "DetailDataText_2", QStringLiteral("-15"));
+    EXPECT_FLOAT_EQ(w->EditUnit().OutdoorTempMin, -15.0f);
+    EXPECT_FLOAT_EQ(w->EditUnit().Efficiency, 0.9f);
+    EXPECT_TRUE(w->EditsPending());
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_FLOAT_EQ(supply.Unit(1)->OutdoorTempMin, -15.0f);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->SolarEfficiencyDiffuse, 0.4f);
+}
+
+TEST_F(EnergySupplyEditorTest, TheSystemTemperatureCurveShowsTheServedConsumers)
+{
+    supply.Unit(3)->SysTempMenyNr = 3;
+    supply.Unit(3)->DoRad = 1;
+    supply.Unit(3)->DoVent = 0;
+    supply.Unit(3)->DoWater = -1;  // counts as not served
+    supply.Unit(2)->SysTempMenyNr = 0;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(5);
+    EXPECT_TRUE(find<QGroupBox>(*w, "SysTempPic")->isVisible());
+    EXPECT_TRUE(find<QLineEdit>(*w, "HPtext_6")->isVisible());
+    EXPECT_TRUE(find<QLineEdit>(*w, "HPtext_9")->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(*w, "HPtext_7")->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(*w, "HPtext_5")->isVisible());
+    EXPECT_FALSE(find<QLabel>(*w, "SysTempLabel_8")->isVisible());
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
+    EXPECT_FALSE(find<QGroupBox>(*w, "SysTempPic")->isVisible());
+    EXPECT_FALSE(w->EditsPending());
+}
+
+TEST_F(EnergySupplyEditorTest, ThePowerDependentTableRenamesItsAxesAndHidesTheQuickTest)
+{
+    supply.Unit(3)->COPMenyNr = 3;
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+    click(*w, "InputSelector_Option_1");
+    EXPECT_EQ(w->EditUnit().EfficencyMode, 1);
+    EXPECT_FALSE(w->EditsPending());
+    EXPECT_EQ(find<QLabel>(*w, "VPHeatAxisLabel")->text(), swedish.texts().Strings(8000));
+    EXPECT_EQ(find<QLabel>(*w, "VPMinBrineLabel")->text(), swedish.texts().Strings(8002));
+    EXPECT_FALSE(find<QPushButton>(*w, "VPTest_0")->isVisible());
+    click(*w, "InputSelector_Option_0");
+    EXPECT_EQ(find<QLabel>(*w, "VPHeatAxisLabel")->text(), swedish.texts().Strings(5485));
+    EXPECT_TRUE(find<QPushButton>(*w, "VPTest_0")->isVisible());
+    click(*w, "ok");
+    EXPECT_EQ(supply.Unit(3)->EfficencyMode, 0);
+}
+
+TEST_F(EnergySupplyEditorTest, TheFiguresPerSquareMetreAreChosenOnOkOnly)
+{
+    auto w = open(swedish.texts());
+    auto* box = find<QCheckBox>(*w, "EnergySiff_M2_Check");
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    click(*w, "cancel");
+    EXPECT_EQ(siffM2, 0);
+    w = open(swedish.texts());
+    find<QCheckBox>(*w, "EnergySiff_M2_Check")->click();
+    click(*w, "ok");
+    EXPECT_EQ(siffM2, 1);
+    w = open(swedish.texts());
+    EXPECT_TRUE(find<QCheckBox>(*w, "EnergySiff_M2_Check")->isChecked());
 }
 
 TEST_F(EnergySupplyEditorTest, AUnitSavedToItsFileLoadsIntoAnotherUnit)

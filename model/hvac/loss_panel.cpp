@@ -104,4 +104,13 @@ LossPanelValues LossPanelPreset(const DetailsDefaultTable& t, int row)
     return v;
 }
 
+int OutdoorClassOf(double temperature)
+{
+    // Limited before the conversion, so that any finite number (and an infinite one) finds an end class.
+    const double c = std::floor(2.0 * double(float(temperature)));
+    if (!(c > -100))
+        return std::isnan(c) ? 0 : -100;
+    return c >= 100 ? 100 : int(c);
+}
+
 }  // namespace kr7::ahu

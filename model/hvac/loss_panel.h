@@ -34,6 +34,21 @@ void StoreLossPanel(ProjectHvac& hvac, int day, int kind, const LossPanelValues&
 // the low limit is -99.
 LossPanelValues LossPanelPreset(const DetailsDefaultTable& table, int row);
 
+// What the last calculation gives along the unit's air paths for one outdoor-temperature class and day part,
+// for the loss panel's temperature view: temperatures in °C, heat and cooling in W/m², the fans' whole rise
+// in K.
+struct UnitClassTemperatures {
+    // Outdoor air, before the heat exchanger, after it, after the supply fan, entering the room.
+    std::array<float, 5> supply{};
+    // Leaving the room, before the heat exchanger, after it, at the outlet.
+    std::array<float, 4> exhaust{};
+    float exchangerHeat = 0, coilHeat = 0, exchangerCool = 0, coilCool = 0;
+    float fanRise = 0;
+};
+
+// The outdoor-temperature class of a temperature: Int(2 T) limited to -100..100 (0.7 °C gives 1, -0.2 °C -1).
+int OutdoorClassOf(double temperature);
+
 // The code of a stored option (a Single): rounded to the nearest whole number, halves to even.
 int StoredOption(float value);
 

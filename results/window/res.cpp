@@ -960,7 +960,8 @@ void Res::fillEnergySupply()
     // The per-m² layout is the energy supply editor's choice; until that editor sets it the figures are
     // the whole building's.
     const float area = sources_.totalArea ? sources_.totalArea() : 0.0f;
-    supply_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, false, area, supply_->co2Shown()), texts()));
+    const bool perM2 = sources_.energySiffPerM2 && sources_.energySiffPerM2();
+    supply_->SetPrimenergySiff(figures::SetPrimenergySiff(HeatProductionInputOf(*heat, perM2, area, supply_->co2Shown()), texts()));
     // The number panel is as wide as the filled figures with the scroll bar: no column is cut.
     supply_->adjustSize();
     numberScroll_->setFixedWidth(std::max(400, supply_->sizeHint().width() +

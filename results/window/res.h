@@ -65,6 +65,9 @@ struct ResultsSources {
     std::function<void()> openRegulationSettings;
     // Prints a sheet with the title and the chart picture; false with the reason when it could not.
     std::function<bool(const QString& title, const QImage& chart, QString* error)> printChart;
+    // The energy supply editor's choice to show the heat-production figures per m² of floor; the whole
+    // building's when empty.
+    std::function<bool()> energySiffPerM2;
     // The heat-production model of the latest calculation; null before the first.
     std::function<const Primärenergi*()> heatModel;
     // Opens the tariff window on the project's tariff of unit n (1..25); unset until that window exists.

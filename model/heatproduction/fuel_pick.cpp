@@ -1,0 +1,81 @@
+#include "model/heatproduction/fuel_pick.h"
+
+#include "core/base/texts.h"
+#include "model/heatproduction/prim_energy_data.h"
+
+namespace kr7 {
+
+namespace {
+
+// The library's text of a value: the short form of a Single, as the boxes show it.
+QString fuelNumberText(float value)
+{
+    return QString::number(value);
+}
+
+}  // namespace
+
+FuelPickList FuelPickListOf(const PrimEnergyData& library, bool showAll)
+{
+    FuelPickList list;
+    const PrimEnergyDataUnitBlock& fuels = library.Fuels();
+    if (fuels.NrOf < 1) {
+        list.names << QStringLiteral("NoData");
+        list.fuelOf.push_back(-1);
+        return list;
+    }
+    const int level = showAll ? 2 : 1;
+    for (int i = fuels.IndexStart; i <= fuels.IndexStop; ++i) {
+        if (!fuels.hasUnit(i))
+            continue;
+        const PrimEnergyDataUnitBlockUnit& fuel = fuels.Unit(i);
+        if (fuel.FuelsMenyNr() <= level) {
+            list.names << fuel.FuelsName();
+            list.fuelOf.push_back(i);
+        }
+    }
+    return list;
+}
+
+QString FuelSortName(const PrimEnergyData& library, int fuel)
+{
+    const PrimEnergyDataUnitBlock& fuels = library.Fuels();
+    if (!fuels.hasUnit(fuel))
+        return {};
+    const int k = fuels.Unit(fuel).FuelsSortNr();
+    return library.Sorts().hasUnit(k) ? library.Sorts().Unit(k).Name : QString();
+}
+
+QString FuelHelpLine(const PrimEnergyData& library, int fuel, const Texts& texts, const QString& currency)
+{
+    const PrimEnergyDataUnitBlock& fuels = library.Fuels();
+    if (!fuels.hasUnit(fuel))
+        return {};
+    const PrimEnergyDataUnitBlockUnit& f = fuels.Unit(fuel);
+    const QString sort = FuelSortName(library, fuel);
+    return texts.Strings(5355) + u':' + f.FuelsName() + QStringLiteral(" (") + f.FuelsShortName() + QStringLiteral(") ")
+        + texts.Strings(2970) + sort + texts.Strings(5506) + fuelNumberText(f.FuelsEnergy()) + QStringLiteral("kWh/") + sort
+        + texts.Strings(5507) + fuelNumberText(f.FuelsPrice()) + currency + u'/' + sort;
+}
+
+SortCaptions SortCaptionsOf(const QString& sort, const QString& shortName, const Texts& texts,
+                            const QString& currency)
+{
+    const QString s = sort + u' ' + shortName;
+    SortCaptions c;
+    c.energy = QStringLiteral("[kWh ") + texts.Strings(5328) + QStringLiteral(" /") + s + u']';
+    // Only the exact sort "kWh" is priced per kWh alone.
+    c.price = sort == QLatin1String("kWh") ? u'[' + currency + QStringLiteral("/kWh]") : u'[' + currency + u'/' + s + u']';
+    return c;
+}
+
+int SortRowOf(const PrimEnergyData& library, const QString& sort)
+{
+    const PrimEnergyDataUnitBlock& sorts = library.Sorts();
+    for (int i = sorts.IndexStart; i <= sorts.IndexStop && sorts.NrOf > 0; ++i)
+        if (sorts.hasUnit(i) && sorts.Unit(i).Name == sort)
+            return i - sorts.IndexStart;
+    return -1;
+}
+
+}  // namespace kr7
