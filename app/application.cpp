@@ -747,7 +747,7 @@ void Application::saveCorrectedProjectAs()
     mainWindow_->unsetCursor();
 }
 
-void Application::calculate()
+void Application::calculate(const Primärenergi* heat)
 {
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
                     settings_->Language());
@@ -786,7 +786,7 @@ void Application::calculate()
     };
     // A run books its energies into a copy of the project's heat supply, so a calculated project saves
     // the same bytes as an uncalculated one; the results read the copy.
-    heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
+    heatModel_ = std::make_shared<Primärenergi>(heat ? *heat : project_->heatProduction);
     // A full run hands its figures to the results window, which keeps them as a result set.
     ctx.hooks.ResultsWindowNewData = [this] {
         calculated_ = true;
@@ -813,6 +813,28 @@ void Application::calculate()
     if (res_)
         res_->Redisplay();
     ShowRestorePos();
+}
+
+bool Application::calculateAside(HeatModelRef& heat, bool solar)
+{
+    // The solar gains of the project's last run are reused only when there was one.
+    RunTables tables = *runTables_;
+    RunKeep keep = runKeep_;
+    CalcResultSets results(&settings_->Language());
+    CalcContext ctx(*project_, *climateTables_, results, scheduleSet(), tables, keep, *prompt_, settings_->Language());
+    ctx.endRequested = [this] { return endRequested_; };
+    UseEngineSteps(ctx.hooks);
+    ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& h) {
+        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
+                                 c.tables.horizons);
+        if (next)
+            next(c, h);
+    };
+    ctx.climateObject = climate_.get();
+    mainWindow_->setCursor(Qt::WaitCursor);
+    const RunOutcome outcome = D____M_A_I_N(QString(), QString(), solar || !calculated_, heat, 1, 0, ctx);
+    mainWindow_->unsetCursor();
+    return outcome.complete;
 }
 
 void Application::connectResultsWindow()

@@ -328,8 +328,13 @@ public:
     UValueWindows& uvalueWindows() { return *uvalueWindows_; }
 
     // Runs the calculation of the open project (every OK handler's recalculation) with the program's
-    // heat-production model, which the run may hand back replaced.
-    void calculate();
+    // heat-production model, which the run may hand back replaced. With `heat` given the run books into a
+    // copy of that model instead of the project's (the heat-production system window's trial of its copy).
+    void calculate(const Primärenergi* heat = nullptr);
+    // A whole calculation of the open project with the heat-production model `heat`, on tables and result
+    // sets of its own: the project, its backups and the results window's figures stay as they are. The
+    // model handed back keeps the run's energies. False when the run did not complete.
+    bool calculateAside(HeatModelRef& heat, bool solar);
     RunTables& runTables() { return *runTables_; }
     const RunKeep& runKeep() const { return runKeep_; }
     RunKeep& runKeep() { return runKeep_; }

@@ -311,7 +311,15 @@ void Application::installWindows()
         [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); },
         [this](const QString& origin) { calculateAfterInput(origin, 1); },
         [this] { return settings_->Adress().DirName(QStringLiteral("HeatPlant"), *prompt_); },
-        [this] { module_->StampProjectChange(); }, mainWindow_.get()});
+        [this] { module_->StampProjectChange(); }, mainWindow_.get(),
+        [this](HeatModelRef& model, bool solar) { return calculateAside(model, solar); },
+        [this](const Primärenergi& model) {
+            // A trial of the window's copy: shown in the results window, the project left as it is.
+            activeProject_.BackupTag = QStringLiteral("System");
+            calculate(&model);
+            if (res_)
+                res_->select_staple();
+        }});
     registerHeatProductionWindows(openers, *heatProductionWindows_);
 
     solarWindows_ = std::make_unique<SolarWindows>(sunWindowContext(), sunEditorContext(), mainWindow_.get());

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/test_function_form.h"
 #include "app/wiring_fixture.h"
+#include "core/numbers/number_format.h"
 #include "input/heatproduction/fjarrvarmetaxa.h"
 #include "input/heatproduction/system_window.h"
 #include "input/solar/editsun.h"
@@ -135,6 +136,12 @@ TEST_F(TariffWired, TheLauncherOpensTheHeatProductionSystemWindowOnACopy)
         if (auto* s = dynamic_cast<System*>(t); s && s->isVisible())
             w = s;
     ASSERT_NE(w, nullptr);
+    // The table holds the figures of a calculation with the window's copy; the project's heat supply
+    // books none of them.
+    const float produced = w->Working().Energy(0, 0, 2, 0);
+    EXPECT_GT(produced, 0.0f);
+    EXPECT_EQ(w->tableText(1, 10 + 4 * 2 + 3)->text(), Format(double(produced), QStringLiteral("0")));
+    EXPECT_EQ(app->project().heatProduction.Energy(0, 0, 2, 0), 0.0f);
     w->Working().FrWaterFram = 45;
     w->findChild<QPushButton*>(QStringLiteral("Cancelgen"))->click();
     EXPECT_EQ(app->project().heatProduction.FrWaterFram, 60.0f);

@@ -25,7 +25,8 @@ Fjarrvarmetaxa& HeatProductionWindows::tariffWindow()
 System& HeatProductionWindows::systemWindow()
 {
     if (!system_)
-        system_ = std::make_unique<System>(SystemWindowContext{c_.prompt, c_.texts, c_.heat, c_.heatPlantFolder, c_.stamp},
+        system_ = std::make_unique<System>(SystemWindowContext{c_.prompt, c_.texts, c_.heat, c_.heatPlantFolder,
+                                                               c_.stamp, c_.calculateAside, c_.recalculateWith},
                                            c_.parent);
     return *system_;
 }

@@ -27,6 +27,9 @@ struct HeatProductionWindowsContext {
     // The project changed without a calculation.
     std::function<void()> stamp;
     QWidget* parent = nullptr;
+    // The heat-production system window's calculations with its working copy (see SystemWindowContext).
+    std::function<bool(std::shared_ptr<Primärenergi>& model, bool solar)> calculateAside;
+    std::function<void(const Primärenergi& model)> recalculateWith;
 };
 
 class HeatProductionWindows {

@@ -3,9 +3,11 @@
 #include "model/heatproduction/production_unit.h"
 
 #include "core/base/errors.h"
+#include "core/base/conversions.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
 
 #include <QCheckBox>
@@ -32,6 +34,11 @@ constexpr int TextDraw = 9138;
 constexpr int TextStop = 9139;
 constexpr int TextClose = 9140;
 constexpr int TextTestError = 9141;
+constexpr int TextTemp = 7964;
+constexpr int TextCompressorPower = 7965;
+constexpr int TextDeadTime = 7980;
+constexpr int TextDeTemp = 7996;
+constexpr int TextCalc = 7997;
 
 // The rows of results as the window lists them: caption and the check's result number.
 struct ResultRow {
@@ -126,6 +133,43 @@ void HeatPumpTest::build()
         connect(Draw_[k], &QCheckBox::toggled, this, [this] { seviwvv(); });
     }
 
+    // What the check runs at: the day's outdoor temperature, the compressor, its dead time and band.
+    auto* inputs = new QGridLayout();
+    outer->addLayout(inputs);
+    fields_ = new NumberFields(prompt_, texts_, this);
+    struct Input {
+        const char* name;
+        int text;
+        double min, max;
+        float* value;
+    };
+    const Input boxes[4] = {{"Temp", TextTemp, -50, 50, &temp_},
+                            {"Kompressoreffekt", TextCompressorPower, 0, 1e6, &compressorPower_},
+                            {"DeadTime", TextDeadTime, 0, 86400, &deadTime_},
+                            {"DeTemp", TextDeTemp, 0, 100, &deTemp_}};
+    for (int i = 0; i < 4; ++i) {
+        const Input& in = boxes[i];
+        auto* box = Named(new QLineEdit(this), QString::fromLatin1(in.name));
+        box->setMaximumWidth(80);
+        inputs->addWidget(Named(new QLabel(this), QStringLiteral("%1Label").arg(QString::fromLatin1(in.name)), in.text),
+                          i / 2, 3 * (i % 2));
+        inputs->addWidget(box, i / 2, 3 * (i % 2) + 1);
+        float* value = in.value;
+        fields_->add(
+            box, in.text, in.min, in.max, [value] { return double(*value); }, [value](double v) { *value = float(v); });
+        connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
+            if (fields_->check(box) && fields_->acceptAll() && i == 0)
+                applyTemp();
+        });
+        if (i == 0)
+            Temp_ = box;
+        else if (i == 1)
+            Kompressoreffekt_ = box;
+    }
+    inputs->setColumnStretch(2, 1);
+    inputs->setColumnStretch(5, 1);
+    fields_->showAll();
+
     Graf_ = Named(new PictureBox(this), QStringLiteral("Graf"));
     Graf_->setMinimumSize(480, 260);
     outer->addWidget(Graf_, 1);
@@ -134,6 +178,9 @@ void HeatPumpTest::build()
     outer->addLayout(buttons);
     auto* stop = Named(new QPushButton(this), QStringLiteral("Stopp"), TextStop);
     auto* close = Named(new QPushButton(this), QStringLiteral("Cancel"), TextClose);
+    Calc_ = Named(new QPushButton(this), QStringLiteral("Calc"), TextCalc);
+    buttons->addWidget(Calc_);
+    connect(Calc_, &QPushButton::clicked, this, [this] { Calc_Click(); });
     buttons->addStretch(1);
     buttons->addWidget(stop);
     buttons->addWidget(close);
@@ -163,8 +210,48 @@ void HeatPumpTest::drawFrame()
     g.Line(0, -20, 0, 70, Black);
 }
 
+void HeatPumpTest::setCompressorPower(float power)
+{
+    compressorPower_ = power;
+    fields_->show(Kompressoreffekt_);
+}
+
+void HeatPumpTest::setOutdoorTemperatures(std::function<float(int, int)> outdoorTemp)
+{
+    outdoorTemp_ = std::move(outdoorTemp);
+    applyTemp();
+}
+
+std::int16_t HeatPumpTest::TempClass() const
+{
+    return CInt(2.0 * double(temp_));
+}
+
+void HeatPumpTest::applyTemp()
+{
+    const int t = TempClass();
+    for (int k = 0; k < 6; ++k) {
+        const int d = 1 + k / 3;
+        columns_[std::size_t(k)].outdoorTemp = outdoorTemp_ ? outdoorTemp_(d, t) : float(t) / 2.0f;
+    }
+}
+
+void HeatPumpTest::Calc_Click()
+{
+    // A check under way finishes first: the columns are not started a second time inside it.
+    if (checking_ || !fields_->acceptAll())
+        return;
+    testUnit_->DeadTime = deadTime_;
+    testUnit_->DeTemp = deTemp_;
+    RunCycleTest(true);
+}
+
 void HeatPumpTest::RunCycleTest(bool run)
 {
+    if (checking_)
+        return;
+    checking_ = true;
+    Calc_->setEnabled(false);
     drawFrame();
     running_ = 1;
     PrimärEnergiUnits& unit = *testUnit_;
@@ -183,6 +270,8 @@ void HeatPumpTest::RunCycleTest(bool run)
             break;
         }
     }
+    Calc_->setEnabled(true);
+    checking_ = false;
 }
 
 void HeatPumpTest::setEnergyneed(int index, const QString& text)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace kr7 {
 
+class NumberFields;
 class PictureBox;
 class PrimärEnergiUnits;
 class Prompt;
@@ -39,8 +41,17 @@ public:
         float need = 5.0f;
     };
     void setColumn(int k, const Column& column) { columns_.at(static_cast<std::size_t>(k)) = column; }
-    void setCompressorPower(float power) { compressorPower_ = power; }
+    void setCompressorPower(float power);
     PrimärEnergiUnits& TestUnit() { return *testUnit_; }
+    // The day part's (1 day, 2 night) outdoor temperature of a temperature class in the last calculation;
+    // without it a class stands for its own temperature, class / 2 °C.
+    void setOutdoorTemperatures(std::function<float(int dayPart, int tempClass)> outdoorTemp);
+    // The outdoor-temperature class of the test: twice the fictitious daily outdoor temperature, a half
+    // to the even neighbour, within -100..100 as the temperature box keeps to -50..50 °C.
+    std::int16_t TempClass() const;
+    // "Calc": checks the ticked columns with the dead time and the temperature band of the boxes.
+    // Refused while a check is under way.
+    void Calc_Click();
 
     // Draws the graph's frame; with run set, checks every column whose draw box is ticked, day and
     // night radiators first, then ventilation, then hot water.
@@ -66,6 +77,7 @@ private:
 
     void build();
     void drawFrame();
+    void applyTemp();
 
     const Texts& texts_;
     Prompt& prompt_;
@@ -73,6 +85,16 @@ private:
     std::array<Column, 6> columns_{};
     float compressorPower_ = 5.0f;
     std::int16_t running_ = 1;
+    // True while RunCycleTest works through the columns.
+    bool checking_ = false;
+    float temp_ = 5.0f;
+    float deadTime_ = 30.0f;
+    float deTemp_ = 5.0f;
+    std::function<float(int, int)> outdoorTemp_;
+    NumberFields* fields_ = nullptr;
+    QLineEdit* Temp_ = nullptr;
+    QLineEdit* Kompressoreffekt_ = nullptr;
+    QPushButton* Calc_ = nullptr;
 
     std::array<QLineEdit*, 54> Energyneed_{};
     std::array<QCheckBox*, 6> Draw_{};

@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -134,6 +137,63 @@ TEST_F(Window, ErrorOfTheCheckIsShownAndEndsTheRun)
     EXPECT_TRUE(prompt.messages().front().startsWith(QStringLiteral("Avbrutet: ")));
 }
 
+TEST_F(Window, TheTemperatureGivesTheClassAndATemperatureWithoutOneIsRefused)
+{
+    std::vector<std::pair<int, int>> asked;
+    w->setOutdoorTemperatures([&asked](int dayPart, int tempClass) {
+        asked.emplace_back(dayPart, tempClass);
+        return float(tempClass);
+    });
+    QLineEdit* temp = find<QLineEdit>(QStringLiteral("Temp"));
+    const struct {
+        const char* text;
+        int tempClass;
+    } cases[] = {{"2.25", 4}, {"2,75", 6}, {"-3.3", -7}, {"50", 100}, {"-50", -100}};
+    for (const auto& c : cases) {
+        asked.clear();
+        temp->setText(QString::fromLatin1(c.text));
+        emit temp->editingFinished();
+        EXPECT_EQ(w->TempClass(), c.tempClass) << c.text;
+        ASSERT_EQ(asked.size(), 6u) << c.text;
+        EXPECT_EQ(asked.front(), std::make_pair(1, c.tempClass)) << c.text;
+        EXPECT_EQ(asked.back(), std::make_pair(2, c.tempClass)) << c.text;
+    }
+    // A temperature the climate classes do not reach keeps the class in force.
+    for (const char* bad : {"50.5", "-60", "1e40", "abc"}) {
+        prompt.clear();
+        temp->setText(QString::fromLatin1(bad));
+        emit temp->editingFinished();
+        EXPECT_EQ(prompt.messages().size(), 1u) << bad;
+        EXPECT_EQ(w->TempClass(), -100) << bad;
+        EXPECT_EQ(temp->text(), QStringLiteral("-50")) << bad;
+    }
+}
+
+TEST_F(Window, CalcTakesTheBoxesAndDoesNotStartAgainWhileItRuns)
+{
+    find<QCheckBox>(QStringLiteral("Draw_0"))->setChecked(true);
+    QLineEdit* dead = find<QLineEdit>(QStringLiteral("DeadTime"));
+    dead->setText(QStringLiteral("45"));
+    emit dead->editingFinished();
+    QPushButton* calc = find<QPushButton>(QStringLiteral("Calc"));
+    bool enabledWhileRunning = true;
+    int nestedDraws = -1;
+    // Pressed again while the first column runs: the button is off and a call starts nothing.
+    QTimer::singleShot(0, w.get(), [&] {
+        enabledWhileRunning = calc->isEnabled();
+        w->TestUnit().DeadTime = 1;
+        w->Calc_Click();
+        nestedDraws = w->TestUnit().DeadTime == 1 ? 0 : 1;
+    });
+    calc->click();
+    EXPECT_FALSE(enabledWhileRunning);
+    EXPECT_EQ(nestedDraws, 0);
+    EXPECT_TRUE(calc->isEnabled());
+    EXPECT_NE(box(0)->text(), QStringLiteral("5"));
+    calc->click();
+    EXPECT_EQ(w->TestUnit().DeadTime, 45.0f);
+}
+
 // Every visible text comes from the chosen language, and the window fits a small screen.
 TEST(HeatPumpTestLanguage, EveryTextFromTheChosenLanguage)
 {
@@ -152,6 +212,7 @@ TEST(HeatPumpTestLanguage, EveryTextFromTheChosenLanguage)
         EXPECT_EQ(window.windowTitle(), language.texts().Strings(9122));
         EXPECT_LE(window.width(), 1366) << file;
         EXPECT_LE(window.height(), 768 - 60) << file;
+        testing::SaveScreenshot(window, QStringLiteral("HeatPumpTest_") + QString::fromLatin1(file).left(2));
     }
 }
 

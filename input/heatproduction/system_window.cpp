@@ -8,6 +8,7 @@
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/dynamic_value.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/binding.h"
 #include "core/ui/form_translation.h"
@@ -66,6 +67,23 @@ constexpr int TextShownUnit = 7876;
 constexpr int TextDesignation = 9020;
 constexpr int TextPowerPoints = 9021;
 constexpr int TextEfficiencyPoints = 9022;
+constexpr int TextRowCaptions[6] = {7893, 7894, 7895, 7896, 7897, 7898};
+constexpr int TextFuelOfSystem = 7899;
+constexpr int TextUpdate = 7950;
+constexpr int TextChangeSys = 7951;
+constexpr int TextDayAndNight = 7952;
+constexpr int TextRecalculate = 7953;
+// Column captions: ventilation, radiators, hot water, total.
+constexpr int TextColumns[4] = {9040, 9039, 9041, 2872};
+constexpr int TextKWh = 8824;
+constexpr int TextFetchUnit = 7954;
+constexpr int TextStoreUnit = 7955;
+constexpr int TextNoFileLoaded = 7956;
+constexpr int TextFetchTitle = 7957;
+constexpr int TextStoreTitle = 7958;
+constexpr int TextHeatPlantFiles = 7959;
+constexpr int TextAllFiles = 7828;
+constexpr int TextNoFileSaved = 9010;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
 
@@ -87,7 +105,7 @@ System::System(SystemWindowContext context, QWidget* parent) : QDialog(parent), 
 {
     setObjectName(QStringLiteral("System"));
     setProperty("Tag", TextCaption);
-    work_ = std::make_unique<Primärenergi>();
+    work_ = std::make_shared<Primärenergi>();
     build();
     SetFormLanguageTexts(*this, c_.texts);
 }
@@ -133,8 +151,10 @@ QWidget* System::buildMain()
     frame->addWidget(UnitNr_, 3, 1);
     layout->addWidget(SystemFrame_);
     SamePrimEnergi_ = Named(new QCheckBox(page), QStringLiteral("SamePrimEnergi"), TextSameFuel);
-    layout->addWidget(SamePrimEnergi_);
-    onClick(SamePrimEnergi_, [this] { work_->SamePrimEnergi = SamePrimEnergi_->isChecked() ? 1 : 0; });
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(SamePrimEnergi_);
+    layout->addLayout(boxes);
+    onClick(SamePrimEnergi_, [this] { SamePrimEnergi_Click(); });
 
     fields_ = new NumberFields(c_.prompt, c_.texts, this);
     fields_->add(
@@ -142,46 +162,20 @@ QWidget* System::buildMain()
         [this](double v) { work_->UnitNr = std::int16_t(std::lround(v)); });
     connect(UnitNr_, &QLineEdit::editingFinished, this, [this] { UnitNr_Change(); });
 
-    // The tables: one, two or any number of units, each unit with its properties button.
-    static const int firstButton[3] = {2, 3, 5};
-    for (int t = 0; t < 3; ++t) {
-        auto* table = Named(new QGroupBox(page), QStringLiteral("System%1").arg(t + 1));
-        auto* grid = new QGridLayout(table);
-        const int rows = t == 0 ? 1 : 2;
-        for (int r = 0; r < rows; ++r) {
-            const int index = firstButton[t] + r;
-            auto* head = Named(new QLabel(table), QStringLiteral("SystemHead_%1").arg(index));
-            head->setProperty("DataText", true);
-            auto* name = Named(new QLabel(table), QStringLiteral("SystemName_%1").arg(index));
-            name->setProperty("DataText", true);
-            unitNames_[std::size_t(index)] = name;
-            grid->addWidget(head, r, 0);
-            grid->addWidget(name, r, 1);
-            if (t == 2 && r == 1) {
-                grid->addWidget(Named(new QLabel(table), QStringLiteral("SelSys3Label"), TextShownUnit), r, 2);
-                SelSys3_ = Named(new QLineEdit(table), QStringLiteral("SelSys3"));
-                SelSys3_->setReadOnly(true);
-                SelSys3_->setMaximumWidth(50);
-                SelSys3_->setProperty("DataText", true);
-                grid->addWidget(SelSys3_, r, 3);
-                SelSys3Scroll_ = Named(new QScrollBar(Qt::Horizontal, table), QStringLiteral("SelSys3Scroll"));
-                SelSys3Scroll_->setMinimumWidth(80);
-                grid->addWidget(SelSys3Scroll_, r, 4);
-                connect(SelSys3Scroll_, &QScrollBar::valueChanged, this, [this](int v) {
-                    SelSys3_->setText(QString::number(v));
-                    showTableNames();
-                });
-            }
-            auto* props = button(table, QStringLiteral("UnitOptionSet_%1").arg(index), TextProperties);
-            grid->addWidget(props, r, 5);
-            onClick(props, [this, index] { UnitOptionSet_Click(index); });
-        }
-        tables_[std::size_t(t)] = table;
-        layout->addWidget(table);
+    DayAndNight_ = Named(new QCheckBox(page), QStringLiteral("DayAndNight"), TextDayAndNight);
+    DayAndNight_->setChecked(true);
+    boxes->addWidget(DayAndNight_);
+    boxes->addStretch(1);
+    onClick(DayAndNight_, [this] { DayAndNight_Click(); });
+
+    // The tables: one, two or any number of units.
+    for (int t = 1; t <= 3; ++t) {
+        tables_[std::size_t(t - 1)] = buildTable(t, page);
+        layout->addWidget(tables_[std::size_t(t - 1)]);
     }
 
     auto* building = Named(new QGroupBox(page), QStringLiteral("Building"), TextBuilding);
-    auto* b = new QVBoxLayout(building);
+    auto* b = new QHBoxLayout(building);
     for (int i = 0; i < 3; ++i) {
         auto* open = button(building, QStringLiteral("Framledninsopt_%1").arg(i), TextCurveButtons[i]);
         b->addWidget(open);
@@ -195,6 +189,10 @@ QWidget* System::buildMain()
 
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* recalc = button(page, QStringLiteral("Command1"), TextRecalculate);
+    buttons->addWidget(recalc);
+    onClick(recalc, [this] { Command1_Click(); });
     buttons->addStretch(1);
     auto* ok = button(page, QStringLiteral("OkGen"), TextOk);
     auto* cancel = button(page, QStringLiteral("Cancelgen"), TextCancel);
@@ -265,6 +263,12 @@ QWidget* System::buildAdvancedPanel()
     layout->addLayout(buttons);
     onClick(ok, [this] { UnitOptionOk_Click(); });
     onClick(cancel, [this] { UnitOptionCancel_Click(); });
+    auto* fetch = button(holder, QStringLiteral("LoadPrimSource"), TextFetchUnit);
+    auto* store = button(holder, QStringLiteral("SavePrimSource"), TextStoreUnit);
+    buttons->insertWidget(0, store);
+    buttons->insertWidget(0, fetch);
+    onClick(fetch, [this] { LoadPrimSource_Click(); });
+    onClick(store, [this] { SavePrimSource_Click(); });
     // A curve holds at most 255 points: a larger count is refused, not cut.
     advancedFields_ = new NumberFields(c_.prompt, c_.texts, this);
     advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointP")), TextPowerPoints, 0, 255);
@@ -386,7 +390,8 @@ void System::Form_Load()
 {
     loading_ = true;
     hidePanel();
-    work_ = std::make_unique<Primärenergi>();
+    DayAndNight_Click();
+    work_ = std::make_shared<Primärenergi>();
     work_->CopyOf(c_.heat(), &c_.prompt, &c_.texts);
 
     BaseEnergyProd_->clear();
@@ -420,11 +425,17 @@ void System::SystemOption_Click(int index)
 {
     for (QWidget* t : tables_)
         t->hide();
-    if (index < 0 || index > 2)
+    if (index < 0 || index > 2) {
+        DayAndNight_Click();
         return;
+    }
     const int n = work_->UnitNr;
     SamePrimEnergi_->setVisible(index != 0);
-    SamePrimEnergi_->setChecked(work_->SamePrimEnergi == 1);
+    if (index != 0) {
+        loading_ = true;
+        SamePrimEnergi_->setChecked(work_->SamePrimEnergi == 1);
+        loading_ = false;
+    }
     if (index == 0) {
         for (int i = 2; i <= std::max(n, 2) && i <= MaxUnits; ++i)
             work_->setUnit(i, nullptr);
@@ -446,25 +457,28 @@ void System::SystemOption_Click(int index)
     SelSys3Scroll_->setRange(1, std::max<int>(1, work_->UnitNr));
     SelSys3Scroll_->setValue(std::max<int>(1, work_->UnitNr));
     SelSys3Scroll_->blockSignals(false);
-    SelSys3_->setText(QString::number(SelSys3Scroll_->value()));
+    const int t = index + 1;
+    // The fuel rows share the unit of the day row.
+    tableText(t, 38)->setText(tableText(t, 37)->text());
+    tableText(t, 39)->setText(tableText(t, 37)->text());
+    if (t == 1) {
+        tableText(1, 40)->setText(work_->Unit(1)->Name);
+    } else {
+        tableText(t, 84)->setText(work_->Unit(1)->Name);
+        if (t == 2)
+            tableText(2, 85)->setText(work_->Unit(2)->Name);
+        SamePrimEnergi_Click();
+    }
+    applySolarRule(t, 1, false);
+    if (t == 2)
+        applySolarRule(2, 2, true);
     tables_[std::size_t(index)]->show();
-    showTableNames();
-}
-
-void System::showTableNames()
-{
-    const QString system = c_.texts.Strings(TextSystem) + QLatin1Char(' ');
-    const auto put = [&](int index, int unit) {
-        if (auto* head = findChild<QLabel*>(QStringLiteral("SystemHead_%1").arg(index)))
-            head->setText(system + QString::number(unit));
-        const auto u = unit <= work_->UnitNr ? work_->Unit(unit) : nullptr;
-        unitNames_[std::size_t(index)]->setText(u ? u->Name : QString());
-    };
-    put(2, 1);
-    put(3, 1);
-    put(4, 2);
-    put(5, 1);
-    put(6, SelSys3Scroll_ ? SelSys3Scroll_->value() : 2);
+    // The lower block follows the selector, which the count has just set.
+    SelSys3_->blockSignals(true);
+    SelSys3_->setText(QString::number(SelSys3Scroll_->value()));
+    SelSys3_->blockSignals(false);
+    Update_Click(t);
+    DayAndNight_Click();
 }
 
 void System::Advanced_Click()
@@ -490,6 +504,8 @@ bool System::UnitNr_Change()
     if (work_->UnitNr < 1)
         work_->UnitNr = 1;
     fields_->show(UnitNr_);
+    SelSys3Scroll_->setRange(1, work_->UnitNr);
+    SelSys3Scroll_->setValue(work_->UnitNr);
     // The units come into being when the option is applied, so a larger count has its units.
     if (SystemOption_[2]->isChecked())
         SystemOption_Click(2);
@@ -568,6 +584,53 @@ void System::UnitOptionOkSim_Click()
 }
 
 void System::UnitOptionCancel_Click() { hidePanel(); }
+
+FileChoice System::heatPlantChoice(int title) const
+{
+    FileChoice choice;
+    choice.title = c_.texts.Strings(title);
+    choice.folder = c_.heatPlantFolder ? c_.heatPlantFolder() : QString();
+    choice.fileName = QStringLiteral("*.kr7heatp");
+    choice.filter = c_.texts.Strings(TextHeatPlantFiles) + QStringLiteral(" (*.kr7heatp);;") + c_.texts.Strings(TextAllFiles);
+    return choice;
+}
+
+void System::LoadPrimSource_Click()
+{
+    const std::optional<QString> path = c_.prompt.openFile(heatPlantChoice(TextFetchTitle));
+    if (!path) {
+        c_.prompt.message(c_.texts.Strings(TextNoFileLoaded), Buttons::Ok);
+        return;
+    }
+    // The file is read into a copy of the unit: the unit changes only when the whole file was read.
+    PrimärEnergiUnits& u = unitAt(current_);
+    PrimärEnergiUnits fetched(u);
+    bool read = false;
+    if (!PrimärEnergiUnits(u).LoadName(*path).isEmpty())
+        read = fetched.LoadLong(*path) == 1;
+    else
+        read = heat::LoadHeatPlantFile(fetched, *path, c_.prompt, c_.texts);
+    if (!read) {
+        c_.prompt.message(c_.texts.Strings(TextNoFileLoaded), Buttons::Ok);
+        return;
+    }
+    u = fetched;
+    // The fetched unit is shown in the panel its own flag names.
+    OpenSystem(current_);
+}
+
+void System::SavePrimSource_Click()
+{
+    const std::optional<QString> path = c_.prompt.saveFile(heatPlantChoice(TextStoreTitle));
+    // The unit as it stands in the working copy; what the panel holds comes in with its OK.
+    if (!path || unitAt(current_).SaveLong(*path) != 1) {
+        c_.prompt.message(c_.texts.Strings(TextNoFileSaved), Buttons::Ok);
+        return;
+    }
+    if (const QString name = heat::HeatPlantFileName(*path);
+        !name.isEmpty() && BaseEnergyProd_->findItems(name, Qt::MatchExactly).isEmpty())
+        BaseEnergyProd_->addItem(name);
+}
 
 void System::showPanel(QWidget* panel) { pages_->setCurrentWidget(panel); }
 
@@ -698,5 +761,242 @@ void System::OkGen_Click()
 }
 
 void System::Cancelgen_Click() { reject(); }
+
+QWidget* System::buildTable(int t, QWidget* parent)
+{
+    auto* table = Named(new QGroupBox(parent), QStringLiteral("System%1").arg(t));
+    auto* grid = new QGridLayout(table);
+    auto& text = tableText_[std::size_t(t - 1)];
+    auto label = [&](int index, int textNumber, bool data) {
+        auto* l = Named(new QLabel(table), QStringLiteral("System%1text_%2").arg(t).arg(index), textNumber);
+        if (data)
+            l->setProperty("DataText", true);
+        text[index] = l;
+        return l;
+    };
+    // A block: the unit's title and name, column captions, six rows of four cells with their units.
+    auto block = [&](int top, int title, int name, int firstCaption, const std::array<int, 4>& columns,
+                     int firstCell, int firstUnit, int systemNumber) {
+        if (title >= 0) {
+            auto* l = label(title, 0, false);
+            l->setText(c_.texts.Strings(TextSystem) + QLatin1Char(' ') + QString::number(systemNumber));
+            grid->addWidget(l, top, 0);
+        }
+        grid->addWidget(label(name, 0, true), top, title >= 0 ? 1 : 0, 1, title >= 0 ? 4 : 5);
+        for (int c = 0; c < 4; ++c) {
+            auto* l = label(columns[std::size_t(c)], TextColumns[c], false);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(l, top + 1, 1 + c);
+        }
+        for (int r = 0; r < 6; ++r) {
+            auto* caption = label(firstCaption + r, r == 5 && t > 1 ? 0 : TextRowCaptions[r], false);
+            if (r == 5 && t > 1)
+                caption->setText(c_.texts.Strings(TextFuelOfSystem) + QLatin1Char(' ') + QString::number(systemNumber));
+            grid->addWidget(caption, top + 2 + r, 0);
+            for (int c = 0; c < 4; ++c) {
+                auto* cell = label(firstCell + 4 * r + c, 0, true);
+                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                cell->setMinimumWidth(70);
+                grid->addWidget(cell, top + 2 + r, 1 + c);
+            }
+            grid->addWidget(label(firstUnit + r, TextKWh, false), top + 2 + r, 5);
+        }
+    };
+    static const int propsA[3] = {2, 3, 5};
+    block(0, t == 1 ? -1 : 82, t == 1 ? 40 : 84, 0, {6, 7, 8, 9}, 10, 34, 1);
+    auto* propsButton = button(table, QStringLiteral("UnitOptionSet_%1").arg(propsA[t - 1]), TextProperties);
+    grid->addWidget(propsButton, 0, 6);
+    onClick(propsButton, [this, index = propsA[t - 1]] { UnitOptionSet_Click(index); });
+    int row = 8;
+    if (t > 1) {
+        block(8, 83, 85, 40, {89, 88, 87, 86}, 46, 70, 2);
+        const int index = t == 2 ? 4 : 6;
+        auto* props = button(table, QStringLiteral("UnitOptionSet_%1").arg(index), TextProperties);
+        grid->addWidget(props, 8, 6);
+        onClick(props, [this, index] { UnitOptionSet_Click(index); });
+        if (t == 2) {
+            auto* swap = button(table, QStringLiteral("ChangeSys"), TextChangeSys);
+            grid->addWidget(swap, 9, 6);
+            onClick(swap, [this] { ChangeSys_Click(); });
+        } else {
+            auto* selector = new QHBoxLayout;
+            selector->addWidget(Named(new QLabel(table), QStringLiteral("SelSys3Label"), TextShownUnit));
+            SelSys3_ = Named(new QLineEdit(table), QStringLiteral("SelSys3"));
+            SelSys3_->setReadOnly(true);
+            SelSys3_->setMaximumWidth(50);
+            SelSys3_->setProperty("DataText", true);
+            SelSys3_->setText(QStringLiteral("2"));
+            selector->addWidget(SelSys3_);
+            SelSys3Scroll_ = Named(new QScrollBar(Qt::Horizontal, table), QStringLiteral("SelSys3Scroll"));
+            SelSys3Scroll_->setMinimumWidth(80);
+            selector->addWidget(SelSys3Scroll_);
+            grid->addLayout(selector, 9, 6);
+            connect(SelSys3Scroll_, &QScrollBar::valueChanged, this,
+                    [this](int v) { SelSys3_->setText(QString::number(v)); });
+            connect(SelSys3_, &QLineEdit::textChanged, this, [this] { SelSys3_Change(); });
+        }
+        // The fuel of all units together, shown while they share one fuel.
+        auto* caption = label(81, TextRowCaptions[5], false);
+        grid->addWidget(caption, 16, 0);
+        for (int c = 0; c < 4; ++c) {
+            auto* cell = label(80 - c, 0, true);
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(cell, 16, 1 + c);
+        }
+        grid->addWidget(label(76, TextKWh, false), 16, 5);
+        for (int i = 76; i <= 81; ++i)
+            text[i]->hide();
+        row = 17;
+    }
+    auto* update = button(table, QStringLiteral("Update_%1").arg(t), TextUpdate);
+    grid->addWidget(update, row, 6);
+    onClick(update, [this, t] { Update_Click(t); });
+    return table;
+}
+
+QLabel* System::tableText(int table, int index) const
+{
+    if (table < 1 || table > 3)
+        return nullptr;
+    const auto& text = tableText_[std::size_t(table - 1)];
+    const auto it = text.find(index);
+    return it == text.end() ? nullptr : it->second;
+}
+
+void System::Update_Click(int index)
+{
+    if (index < 1 || index > 3)
+        return;
+    if (c_.calculate) {
+        // The run hands back the model that holds its energies; the window keeps working on that one.
+        std::shared_ptr<Primärenergi> model = work_;
+        c_.calculate(model, false);
+        if (model)
+            work_ = std::move(model);
+    }
+    if (index == 1) {
+        fillBlock(1, 10, 0, false);
+    } else if (index == 2) {
+        fillBlock(2, 10, 1, false);
+        fillBlock(2, 46, 2, false);
+        for (int c = 0; c < 4; ++c)
+            tableText(2, 80 - c)->setText(Format(double(work_->Energy(0, c == 3 ? 0 : c + 1, 3, 0)), QStringLiteral("0")));
+    } else {
+        fillBlock(3, 10, 1, false);
+        SelSys3_Change();
+    }
+}
+
+void System::fillBlock(int table, int firstCell, int unit, bool plain)
+{
+    // Rows: produced energy day, night, whole day; consumed fuel day, night, whole day. Columns: the
+    // ventilation coil, the radiator circuit, hot water and all three.
+    static const int parts[6] = {1, 2, 0, 1, 2, 0};
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const float v = work_->Energy(parts[r], c == 3 ? 0 : c + 1, r < 3 ? 2 : 3, unit);
+            tableText(table, firstCell + 4 * r + c)
+                ->setText(plain ? PlainText(DynamicValue(v)) : Format(double(v), QStringLiteral("0")));
+        }
+}
+
+void System::SelSys3_Change()
+{
+    if (!SelSys3_)
+        return;
+    int n = int(std::nearbyint(NumValue(SelSys3_->text(), c_.prompt, c_.texts).toDouble()));
+    if (n > work_->UnitNr)
+        n = work_->UnitNr;
+    if (n < 1)
+        n = 1;
+    n = std::min(n, MaxUnits);
+    PrimärEnergiUnits& u = unitAt(n);
+    tableText(3, 83)->setText(c_.texts.Strings(TextSystem) + QLatin1Char(' ') + QString::number(n));
+    tableText(3, 85)->setText(u.Name);
+    tableText(3, 45)->setText(c_.texts.Strings(TextFuelOfSystem) + QLatin1Char(' ') + QString::number(n));
+    fillBlock(3, 46, n, true);
+    for (int c = 0; c < 4; ++c)
+        tableText(3, 80 - c)->setText(PlainText(DynamicValue(work_->Energy(0, c == 3 ? 0 : c + 1, 3, 0))));
+    applySolarRule(3, n, true);
+}
+
+void System::applySolarRule(int table, int unit, bool lowerBlock)
+{
+    // A unit that lives on the sun burns no fuel: its fuel rows are left out.
+    const auto u = unit >= 1 && unit <= MaxUnits ? work_->Unit(unit) : nullptr;
+    const bool fuel = !(u && u->PowerType == 4);
+    const int caption = lowerBlock ? 43 : 3, cells = lowerBlock ? 58 : 22, units = lowerBlock ? 73 : 37;
+    for (int i = 0; i < 3; ++i) {
+        tableText(table, caption + i)->setVisible(fuel);
+        tableText(table, units + i)->setVisible(fuel);
+    }
+    for (int i = 0; i < 12; ++i)
+        tableText(table, cells + i)->setVisible(fuel);
+}
+
+void System::DayAndNight_Click()
+{
+    const bool on = DayAndNight_->isChecked();
+    for (int t = 1; t <= 3; ++t) {
+        std::vector<int> labels{0, 1, 3, 4, 34, 35, 37, 38};
+        for (int i = 10; i <= 17; ++i)
+            labels.push_back(i);
+        for (int i = 22; i <= 29; ++i)
+            labels.push_back(i);
+        if (t > 1) {
+            for (int i : {40, 41, 43, 44, 70, 71, 73, 74})
+                labels.push_back(i);
+            for (int i = 46; i <= 53; ++i)
+                labels.push_back(i);
+            for (int i = 58; i <= 65; ++i)
+                labels.push_back(i);
+        }
+        for (int i : labels)
+            tableText(t, i)->setVisible(on);
+    }
+    // The day and night fuel rows of a unit that burns no fuel stay out.
+    if (on && work_) {
+        applySolarRule(1, 1, false);
+        applySolarRule(2, 1, false);
+        applySolarRule(2, 2, true);
+        applySolarRule(3, 1, false);
+        if (SelSys3_) {
+            const int n = std::clamp(SelSys3_->text().toInt(), 1, MaxUnits);
+            applySolarRule(3, n, true);
+        }
+    }
+}
+
+void System::SamePrimEnergi_Click()
+{
+    work_->SamePrimEnergi = SamePrimEnergi_->isChecked() ? 1 : 0;
+    const int t = SystemOption_[1]->isChecked() ? 2 : 3;
+    if (work_->SamePrimEnergi == 1)
+        tableText(t, 73)->setText(tableText(t, 37)->text());
+    for (int i = 76; i <= 81; ++i)
+        tableText(t, i)->setVisible(work_->SamePrimEnergi == 1);
+    for (int i : {74, 75, 76})
+        tableText(t, i)->setText(tableText(t, 73)->text());
+}
+
+void System::ChangeSys_Click()
+{
+    std::shared_ptr<PrimärEnergiUnits> one = work_->Unit(1);
+    std::shared_ptr<PrimärEnergiUnits> two = work_->Unit(2);
+    work_->setUnit(1, two);
+    work_->setUnit(2, one);
+    loading_ = true;
+    SystemOption_[1]->setChecked(true);
+    loading_ = false;
+    SystemOption_Click(1);
+}
+
+void System::Command1_Click()
+{
+    if (c_.recalculate)
+        c_.recalculate(*work_);
+    // A fresh start from the project's model: what was changed here since the window opened is dropped.
+    Form_Load();
+}
 
 }  // namespace kr7

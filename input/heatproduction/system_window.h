@@ -6,12 +6,14 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "core/base/prompt.h"
 #include "model/heatproduction/primar_energi.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QCheckBox;
@@ -39,6 +41,11 @@ struct SystemWindowContext {
     std::function<QString()> heatPlantFolder;
     // The model was replaced by the window's copy: the project has changed.
     std::function<void()> stored;
+    // A whole calculation of the project with the given model on tables of its own, the project's results
+    // untouched; the model comes back with the run's energies. solar false reuses the last solar gains.
+    std::function<bool(std::shared_ptr<Primärenergi>& model, bool solar)> calculate;
+    // The project's own calculation with the given model, its results shown in the results window.
+    std::function<void(const Primärenergi& model)> recalculate;
 };
 
 class System : public QDialog {
@@ -62,6 +69,9 @@ public:
     void UnitOptionOk_Click();
     void UnitOptionOkSim_Click();
     void UnitOptionCancel_Click();
+    // Fetches a stored heat-plant unit into the current unit; stores the current unit in a file.
+    void LoadPrimSource_Click();
+    void SavePrimSource_Click();
     // Applies the unit count of the box (1..25); a count the model cannot hold is refused with a message.
     bool UnitNr_Change();
     void Framledninsopt_Click(int index);
@@ -73,20 +83,36 @@ public:
     void FramWaterCancel_Click();
     void OkGen_Click();
     void Cancelgen_Click();
+    // Calculates with the working copy and fills table 1, 2 or 3; any other index does nothing.
+    void Update_Click(int index);
+    // Fills the lower block of the many-unit table with the unit its selector names.
+    void SelSys3_Change();
+    void DayAndNight_Click();
+    void SamePrimEnergi_Click();
+    // Swaps units 1 and 2 of the working copy.
+    void ChangeSys_Click();
+    // The project's calculation with the working copy, then a fresh start from the project's model.
+    void Command1_Click();
+
+    // A label of energy table 1..3 by its number; nullptr where the table has none.
+    QLabel* tableText(int table, int index) const;
 
     // The working table of the curve panel (quantity 1..3, point -1..256).
     float pFRCurvTemp(int quantity, int point) const { return curve_(quantity, point); }
 
 private:
     void build();
+    FileChoice heatPlantChoice(int title) const;
     QWidget* buildMain();
+    QWidget* buildTable(int table, QWidget* parent);
+    void fillBlock(int table, int firstCell, int unit, bool plain);
+    void applySolarRule(int table, int unit, bool lowerBlock);
     QWidget* buildSimplePanel();
     QWidget* buildAdvancedPanel();
     QWidget* buildCurvePanel();
     QWidget* buildWaterPanel();
     void showPanel(QWidget* panel);
     void hidePanel();
-    void showTableNames();
     void showReturnColumn();
     void writeCurveRow(int row);
     void readCurveBox(QLineEdit* box, int quantity, int row);
@@ -94,7 +120,7 @@ private:
     PrimärEnergiUnits& unitAt(int n);
 
     SystemWindowContext c_;
-    std::unique_ptr<Primärenergi> work_;
+    std::shared_ptr<Primärenergi> work_;
     int current_ = 1;
     int circuit_ = 0;
     Array<float, 2> curve_{{1, 3}, {-1, 256}};
@@ -108,7 +134,8 @@ private:
     QLineEdit* UnitNr_ = nullptr;
     QCheckBox* SamePrimEnergi_ = nullptr;
     std::array<QWidget*, 3> tables_{};
-    std::array<QLabel*, 7> unitNames_{};
+    std::array<std::map<int, QLabel*>, 3> tableText_;
+    QCheckBox* DayAndNight_ = nullptr;
     QLineEdit* SelSys3_ = nullptr;
     QScrollBar* SelSys3Scroll_ = nullptr;
     QListWidget* BaseEnergyProd_ = nullptr;

@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +49,7 @@ struct SystemWindow : ::testing::Test {
         ASSERT_TRUE(swedish.loaded());
         project.Clear();
         w = std::make_unique<System>(
-            SystemWindowContext{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; }, {}, [this] { ++stored; }});
+            SystemWindowContext{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; }, {}, [this] { ++stored; }, {}, {}});
     }
     void withUnits(int n, int advanced)
     {
@@ -215,7 +218,7 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         ShippedLanguage language{QString::fromLatin1(file)};
         ASSERT_TRUE(language.loaded());
-        System window(SystemWindowContext{prompt, language.texts(), [this]() -> Primärenergi& { return project; }, {}, {}});
+        System window(SystemWindowContext{prompt, language.texts(), [this]() -> Primärenergi& { return project; }, {}, {}, {}, {}});
         window.Form_Load();
         window.show();
         QStringList unbound = testing::UnboundTexts(window, language.texts());
@@ -229,7 +232,217 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
         window.findChild<QPushButton*>(QStringLiteral("FramledningCancel"))->click();
         window.findChild<QPushButton*>(QStringLiteral("UnitOptionSet_5"))->click();
         testing::SaveScreenshot(window, QStringLiteral("System_unit_") + lang);
+        window.findChild<QPushButton*>(QStringLiteral("UnitOptionCancelSim"))->click();
+        window.Working().Unit(1)->Advance = 1;
+        window.findChild<QPushButton*>(QStringLiteral("UnitOptionSet_5"))->click();
+        unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("System_advanced_") + lang);
     }
+}
+
+TEST_F(SystemWindow, AUnitStoredInAFileIsListedAndFetchedWhole)
+{
+    QTemporaryDir dir;
+    withUnits(2, 1);
+    project.Unit(2)->Advance = 1;
+    project.Unit(2)->Name = QStringLiteral("Bergvärme");
+    project.Unit(2)->PowerType = 3;
+    project.Unit(2)->SPower = 42.0f;
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+    EXPECT_EQ(list->count(), 1);
+
+    const QString path = dir.filePath(QStringLiteral("berg.kr7heatp"));
+    click(QStringLiteral("UnitOptionSet_4"));
+    prompt.file(path);
+    click(QStringLiteral("SavePrimSource"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Bergvärme"));
+    click(QStringLiteral("UnitOptionCancel"));
+
+    // Fetched into unit 1, which then opens in the advanced panel with the stored curve.
+    w->Form_Load();
+    EXPECT_EQ(list->count(), 2);
+    click(QStringLiteral("UnitOptionSet_3"));
+    EXPECT_TRUE(shown("UnitOptionSim"));
+    click(QStringLiteral("UnitOptionCancelSim"));
+    w->Working().Unit(1)->Advance = 1;
+    click(QStringLiteral("UnitOptionSet_3"));
+    prompt.file(path);
+    click(QStringLiteral("LoadPrimSource"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(w->Working().Unit(1)->Name, QStringLiteral("Bergvärme"));
+    EXPECT_EQ(w->Working().Unit(1)->SPower, 42.0f);
+    EXPECT_EQ(find(QStringLiteral("OptionText_0"))->text(), QStringLiteral("Bergvärme"));
+    EXPECT_NE(project.Unit(1)->Name, QStringLiteral("Bergvärme"));
+
+    // A cancelled choice, a file of something else: a message, the unit as it was.
+    for (const std::optional<QString>& answer :
+         {std::optional<QString>(), std::optional<QString>(dir.filePath(QStringLiteral("missing.kr7heatp")))}) {
+        prompt.clear();
+        prompt.file(answer);
+        click(QStringLiteral("LoadPrimSource"));
+        EXPECT_TRUE(prompt.messages().contains(swedish.texts().Strings(7956)));
+        EXPECT_EQ(w->Working().Unit(1)->Name, QStringLiteral("Bergvärme"));
+    }
+    prompt.clear();
+    prompt.file(std::nullopt);
+    click(QStringLiteral("SavePrimSource"));
+    EXPECT_EQ(prompt.messages(), QStringList(swedish.texts().Strings(9010)));
+}
+
+// The window's energy tables, with a calculation that books known energies: unit u's figure of
+// (part, use, kind) is 1000 u + 100 part + 10 use + kind + 0.6, unit 0 the same with u = 0.
+struct SystemTables : SystemWindow {
+    int calculations = 0;
+    bool lastSolar = true;
+    void SetUp() override
+    {
+        SystemWindow::SetUp();
+        SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; }, {}, {}, {}, {}};
+        c.calculate = [this](std::shared_ptr<Primärenergi>& model, bool solar) {
+            ++calculations;
+            lastSolar = solar;
+            // The run hands back another object holding the energies.
+            auto booked = std::make_shared<Primärenergi>(*model);
+            for (int unit = 0; unit <= 25; ++unit)
+                for (int part = 0; part <= 2; ++part)
+                    for (int use = 0; use <= 3; ++use)
+                        for (int kind = 2; kind <= 3; ++kind)
+                            booked->setEnergy(part, use, kind, unit,
+                                              float(1000 * unit + 100 * part + 10 * use + kind) + 0.6f);
+            model = booked;
+            return true;
+        };
+        w = std::make_unique<System>(std::move(c));
+    }
+    QString cell(int table, int index) { return w->tableText(table, index)->text(); }
+    bool cellShown(int table, int index) { return w->tableText(table, index)->isVisibleTo(w.get()); }
+};
+
+TEST_F(SystemTables, EachOptionCalculatesWithTheCopyAndFillsItsTable)
+{
+    // A one-source model applies its option at the start and again through the advanced box.
+    w->Form_Load();
+    w->show();
+    EXPECT_EQ(calculations, 2);
+    EXPECT_FALSE(lastSolar);
+    // One unit: the heat supply as a whole, whole numbers. Row 0 is produced energy by day (part 1, kind
+    // 2), columns ventilation (use 1), radiators (2), hot water (3) and total (0).
+    EXPECT_EQ(cell(1, 10), QStringLiteral("113"));
+    EXPECT_EQ(cell(1, 11), QStringLiteral("123"));
+    EXPECT_EQ(cell(1, 13), QStringLiteral("103"));
+    // Row 5, consumed fuel of the whole day: 0 + 0 + 30 + 3 + 0.6 rounds up.
+    EXPECT_EQ(cell(1, 10 + 4 * 5 + 2), QStringLiteral("34"));
+    EXPECT_EQ(w->Working().Energy(1, 1, 2, 0), 112.6f);
+    // A project untouched by the window's runs.
+    EXPECT_EQ(project.Energy(1, 1, 2, 0), 0.0f);
+
+    w->Update_Click(0);
+    w->Update_Click(4);
+    EXPECT_EQ(calculations, 2);
+    w->findChild<QPushButton*>(QStringLiteral("Update_1"))->click();
+    EXPECT_EQ(calculations, 3);
+}
+
+TEST_F(SystemTables, TheManyUnitTableShowsTheChosenUnitAsPlainNumbers)
+{
+    withUnits(3, 1);
+    w->Form_Load();
+    w->show();
+    EXPECT_TRUE(shown("System3"));
+    // Upper block unit 1, whole numbers; lower block unit 3 (the count), plain numbers.
+    EXPECT_EQ(cell(3, 10), QStringLiteral("1113"));
+    EXPECT_EQ(cell(3, 83), QStringLiteral("System 3"));
+    EXPECT_EQ(cell(3, 46), QString::number(3112.6f));
+    w->findChild<QScrollBar*>(QStringLiteral("SelSys3Scroll"))->setValue(2);
+    EXPECT_EQ(cell(3, 83), QStringLiteral("System 2"));
+    EXPECT_EQ(cell(3, 46), QString::number(2112.6f));
+    // A count of four or more shows no table until the option is chosen.
+    type(QStringLiteral("UnitNr"), QStringLiteral("5"));
+    EXPECT_EQ(cell(3, 83), QStringLiteral("System 5"));
+    EXPECT_NE(w->Working().Unit(5), nullptr);
+    // The combined fuel row holds unit 0's whole-day fuel: ventilation in 80 ... total in 77.
+    EXPECT_EQ(cell(3, 80), QString::number(13.6f));
+    EXPECT_EQ(cell(3, 77), QString::number(3.6f));
+}
+
+TEST_F(SystemTables, ASolarUnitShowsOnlyItsProducedEnergy)
+{
+    withUnits(2, 1);
+    project.Unit(2)->PowerType = 4;
+    w->Form_Load();
+    w->show();
+    EXPECT_TRUE(shown("System2"));
+    for (int i : {43, 44, 45, 58, 69, 73, 75})
+        EXPECT_FALSE(cellShown(2, i)) << i;
+    for (int i : {3, 4, 5, 22, 33, 37, 39, 42, 57})
+        EXPECT_TRUE(cellShown(2, i)) << i;
+    EXPECT_EQ(cell(2, 46), QStringLiteral("2113"));
+}
+
+TEST_F(SystemTables, DayAndNightRowsAndTheCommonFuelRow)
+{
+    withUnits(2, 1);
+    w->Form_Load();
+    w->show();
+    EXPECT_TRUE(cellShown(2, 10));
+    find<QCheckBox>(QStringLiteral("DayAndNight"))->click();
+    for (int i : {0, 1, 3, 4, 10, 17, 22, 29, 34, 38, 40, 44, 46, 65, 70, 74})
+        EXPECT_FALSE(cellShown(2, i)) << i;
+    for (int i : {2, 5, 18, 30, 36, 39, 42, 45, 54, 66})
+        EXPECT_TRUE(cellShown(2, i)) << i;
+
+    EXPECT_FALSE(cellShown(2, 81));
+    find<QCheckBox>(QStringLiteral("SamePrimEnergi"))->click();
+    EXPECT_EQ(w->Working().SamePrimEnergi, 1);
+    for (int i = 76; i <= 81; ++i)
+        EXPECT_TRUE(cellShown(2, i)) << i;
+    EXPECT_EQ(cell(2, 80), QStringLiteral("14"));
+    EXPECT_EQ(cell(2, 77), QStringLiteral("4"));
+    find<QCheckBox>(QStringLiteral("SamePrimEnergi"))->click();
+    EXPECT_EQ(w->Working().SamePrimEnergi, 0);
+    EXPECT_FALSE(cellShown(2, 81));
+}
+
+TEST_F(SystemTables, SwappingTheSystemsTwiceRestoresTheirOrder)
+{
+    withUnits(2, 1);
+    project.Unit(1)->Name = QStringLiteral("Bas");
+    project.Unit(2)->Name = QStringLiteral("Spets");
+    w->Form_Load();
+    w->show();
+    click(QStringLiteral("ChangeSys"));
+    EXPECT_EQ(w->Working().Unit(1)->Name, QStringLiteral("Spets"));
+    EXPECT_EQ(cell(2, 84), QStringLiteral("Spets"));
+    EXPECT_EQ(cell(2, 85), QStringLiteral("Bas"));
+    click(QStringLiteral("ChangeSys"));
+    EXPECT_EQ(w->Working().Unit(1)->Name, QStringLiteral("Bas"));
+    EXPECT_EQ(project.Unit(1)->Name, QStringLiteral("Bas"));
+    click(QStringLiteral("ChangeSys"));
+    click(QStringLiteral("OkGen"));
+    EXPECT_EQ(project.Unit(1)->Name, QStringLiteral("Spets"));
+}
+
+TEST_F(SystemWindow, Command1CalculatesTheProjectWithTheCopyAndStartsAfresh)
+{
+    withUnits(2, 1);
+    project.Unit(2)->Name = QStringLiteral("Spets");
+    QString calculatedWith;
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; }, {}, {}, {}, {}};
+    c.recalculate = [&](const Primärenergi& model) { calculatedWith = model.Unit(2)->Name; };
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    w->Working().Unit(2)->Name = QStringLiteral("Ändrad");
+    click(QStringLiteral("Command1"));
+    EXPECT_EQ(calculatedWith, QStringLiteral("Ändrad"));
+    EXPECT_EQ(w->Working().Unit(2)->Name, QStringLiteral("Spets"));
+    EXPECT_EQ(project.Unit(2)->Name, QStringLiteral("Spets"));
 }
 
 }  // namespace

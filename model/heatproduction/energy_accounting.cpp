@@ -4,6 +4,7 @@
 
 #include "core/base/errors.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kr7 {
@@ -189,6 +190,15 @@ void Primärenergi::SumEnergySum()
                 energy_(0, u, step, i) = energy_(2, u, step, i) + energy_(1, u, step, i);
         }
     }
+    // Place 0 is the heat supply as a whole: the sum of its units.
+    for (int step = 1; step <= 3; ++step)
+        for (int p = 0; p <= 2; ++p)
+            for (int u = 0; u <= 3; ++u) {
+                float sum = 0.0f;
+                for (int i = 1; i <= std::min<int>(UnitNr, MaxUnits); ++i)
+                    sum += energy_(p, u, step, i);
+                energy_(p, u, step, 0) = sum;
+            }
 }
 
 void Primärenergi::Zero()

@@ -67,6 +67,10 @@ TEST_F(HeatModelCases, UnitsCoverTheDemandInListOrderAndAreBookedByTheTimeOfTheC
         EXPECT_EQ(model.EnergyMonth(0, 0, 2, r.unit, 2), 0.0f) << r.unit;
         EXPECT_FLOAT_EQ(tables.UnitClassProduction(0)(r.unit, 1, 1, 1), r.delivered / 10.0f) << r.unit;
     }
+    // The heat supply as a whole is the sum of its units.
+    EXPECT_FLOAT_EQ(model.Energy(0, 0, 2, 0), 10.0f + 20.0f + 20.0f);
+    EXPECT_FLOAT_EQ(model.Energy(0, 0, 3, 0), 0.0f + 5.0f + 20 / 0.9f);
+    EXPECT_FLOAT_EQ(model.Energy(1, 1, 1, 0), 50.0f + 40.0f + 20.0f);
     EXPECT_FLOAT_EQ(model.Energy(0, 0, 4, 3), 2.0f * 20 / 0.9f);  // cost
     EXPECT_FLOAT_EQ(model.Energy(0, 0, 5, 3), 0.1f * 20 / 0.9f);  // CO2
     EXPECT_EQ(model.Energy(0, 1, 0, 3), Primärenergi::NoEnergyValue);

@@ -284,8 +284,8 @@ TEST(HeatPlantUnit, TheKeyedTextForm)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("unit.kr7heatp"));
     PrimärEnergiUnits u;
-    u.SaveLong(path);
-    EXPECT_EQ(fileBytes(path), QByteArray("KR7 HEATPLANT FILE\r\n"));
+    EXPECT_EQ(u.SaveLong(path), 1);
+    EXPECT_TRUE(fileBytes(path).startsWith("KR7 HEATPLANT FILE\r\nId=0\r\nName=\r\nNr=0\r\n"));
 
     const struct {
         const char* text;
@@ -297,6 +297,8 @@ TEST(HeatPlantUnit, TheKeyedTextForm)
         {"KR7 HEATPLANT FILE\nId 1.234,5\nName Panna C", 1, "Panna C"},    // the comma ends the number
         {"KR7 HEATPLANT FILE\nIdentitet=4\nName=D\n", 0, "D"},             // "Id" matches the longer key
         {"KR7 HEATPLANT FILE\n", 0, "0"},
+        {"KR7 HEATPLANT FILE\nName=Panna\nId=4\n", 4, "Panna"},          // "Name" found after wrapping
+        {"KR7 HEATPLANT FILE\nIdle=7\nId=4\nName=E\n", 0, "E"},          // "Idle=7" matches: "le=7" reads 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -324,6 +326,45 @@ TEST(HeatPlantUnit, TheKeyedTextForm)
     EXPECT_EQ(unit.Name, QStringLiteral("Kvar"));
     EXPECT_EQ(unit.ID, 6);
     EXPECT_TRUE(heat::HeatPlantFileName(path).isEmpty());
+}
+
+TEST(HeatPlantUnit, AStoredUnitListsUnderItsNameAndReadsBackWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unit.kr7heatp"));
+    PrimärEnergiUnits u;
+    u.ID = 7;
+    u.Name = QStringLiteral("Värmepump 1");
+    u.SEffi = 2.5f;
+    u.PowerType = 3;
+    u.NrOfSetPointP = 2;
+    u.TempP(2) = -5.0f;
+    u.SolarInClin = 30;
+    ASSERT_EQ(u.SaveLong(path), 1);
+    EXPECT_EQ(heat::HeatPlantFileName(path), QStringLiteral("Värmepump 1"));
+
+    PrimärEnergiUnits back;
+    EXPECT_EQ(back.LoadLong(path), 1);
+    EXPECT_EQ(back.ID, 7);
+    EXPECT_EQ(back.Name, QStringLiteral("Värmepump 1"));
+    EXPECT_EQ(back.SEffi, 2.5f);
+    EXPECT_EQ(back.PowerType, 3);
+    EXPECT_EQ(back.NrOfSetPointP, 2);
+    EXPECT_EQ(back.TempP(2), -5.0f);
+    EXPECT_TRUE(back.sameRecord(u));
+
+    // A damaged record reads nothing but the identity number.
+    QByteArray bytes = fileBytes(path);
+    bytes.chop(10);
+    putFile(path, bytes);
+    PrimärEnergiUnits kept;
+    kept.Name = QStringLiteral("Kvar");
+    EXPECT_EQ(kept.LoadLong(path), 0);
+    EXPECT_EQ(kept.Name, QStringLiteral("Kvar"));
+    EXPECT_EQ(kept.ID, 7);
+
+    // A folder that cannot take the file: 0, and nothing written.
+    EXPECT_EQ(u.SaveLong(dir.filePath(QStringLiteral("no/such/folder/x.kr7heatp"))), 0);
 }
 
 TEST(HeatFiles, AUnitAndAUnitSetSurviveTheirFiles)

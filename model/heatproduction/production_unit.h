@@ -258,7 +258,12 @@ public:
     void Save(BinaryFile& file) const;
     // Reads the older record back (the reverse of Save).
     void LoadSaved(BinaryFile& file);
-    // The keyed text form: SaveLong writes the header line only; LoadName and LoadLong read the keys.
+    // The keyed text form: the header line, then "Id", "Name", "Nr", "SystemNr" (the identity number
+    // again), "InClin" (the collector's inclination) and "Record", the older record as hexadecimal
+    // digits, which carries everything else of the unit. SaveLong gives 1 when the file was written
+    // whole, else 0 (the old file stays). LoadName reads "Id" and "Name". LoadLong reads "Nr" into ID
+    // and, when the file's record reads completely, the whole unit from it: 1 then, else 0 with the
+    // unit as it was but for ID.
     std::int16_t SaveLong(const QString& FileName) const;
     QString LoadName(const QString& FileName);
     std::int16_t LoadLong(const QString& FileName);

@@ -283,9 +283,29 @@ void PrimärEnergiUnits::LoadSaved(BinaryFile& file)
 
 std::int16_t PrimärEnergiUnits::SaveLong(const QString& FileName) const
 {
-    // Written whole or not at all; a failure is not reported (the form holds only its header).
-    WriteFileSafely(FileName, TextFormHeader.toLatin1() + "\r\n");
-    return 0;
+    QByteArray record;
+    {
+        QBuffer buffer(&record);
+        buffer.open(QIODevice::WriteOnly);
+        BinaryFile file(&buffer);
+        try {
+            Save(file);
+        } catch (const RuntimeError&) {
+            return 0;
+        }
+    }
+    // A line ends the value: a name keeps no line breaks. The record holds the name as it is.
+    QString name = Name;
+    name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QStringList lines{TextFormHeader,
+                      QStringLiteral("Id=%1").arg(ID),
+                      QStringLiteral("Name=") + name,
+                      QStringLiteral("Nr=%1").arg(ID),
+                      QStringLiteral("SystemNr=%1").arg(ID),
+                      QStringLiteral("InClin=%1").arg(SolarInClin),
+                      QStringLiteral("Record=") + QString::fromLatin1(record.toHex())};
+    // Written whole or not at all.
+    return WriteFileSafely(FileName, lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n") ? 1 : 0;
 }
 
 bool PrimärEnergiUnits::readTextForm(const QString& FileName)
@@ -370,6 +390,30 @@ std::int16_t PrimärEnergiUnits::LoadLong(const QString& FileName)
         DynamicValue dropped{std::int16_t{0}};
         GetKeyValue(pos, QStringLiteral("SystemNr"), dropped);
         GetKeyValue(pos, QStringLiteral("InClin"), dropped);
+        DynamicValue record{QString()};
+        if (GetKeyValue(pos, QStringLiteral("Record"), record) == 0)
+            return 0;
+        const QByteArray bytes = QByteArray::fromHex(record.toString().toLatin1());
+        // The record is read over a copy first: a damaged one leaves the unit as it was.
+        auto readsWhole = [&bytes](PrimärEnergiUnits& u) {
+            QByteArray copy = bytes;
+            QBuffer buffer(&copy);
+            buffer.open(QIODevice::ReadOnly);
+            BinaryFile file(&buffer);
+            try {
+                u.LoadSaved(file);
+            } catch (const RuntimeError&) {
+                return false;
+            }
+            return file.atEnd();
+        };
+        PrimärEnergiUnits scratch(*this);
+        if (bytes.isEmpty() || !readsWhole(scratch))
+            return 0;
+        const std::int16_t nr = ID;
+        *this = scratch;
+        ID = nr;
+        return 1;
     } catch (const RuntimeError&) {
     }
     return 0;
