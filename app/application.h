@@ -38,6 +38,7 @@ class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
+class BalanceViews;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -272,6 +273,8 @@ public:
     ChangeResults* changeResultsWindow();
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
+    // The heat balance by outdoor temperature and the heat production and energy distribution views.
+    BalanceViews& balanceViews() { return *balanceViews_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -404,6 +407,7 @@ private:
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void installAnalysisWindows();
+    void installBalanceViews();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -512,6 +516,7 @@ private:
     std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
+    std::unique_ptr<BalanceViews> balanceViews_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

@@ -1,0 +1,37 @@
+// The application object's wiring of the heat balance by outdoor temperature and of the heat production
+// and energy distribution views: they read the tables and results of the last calculation and change
+// nothing.
+#include "app/application.h"
+
+#include "core/settings/program_settings.h"
+#include "core/ui/window_openers.h"
+#include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+#include "results/views/balance_views.h"
+
+namespace kr7 {
+
+void Application::installBalanceViews()
+{
+    TempBalanceWindowContext temp{*prompt_, settings_->Language(), state_.TempBalanceOption, {}, {}, {}, {}, {}};
+    temp.results = [this]() -> std::optional<TempBalanceInputs> {
+        if (!calculated_)
+            return std::nullopt;
+        TempBalanceInputs in;
+        in.Kv_FikBalance = &runTables_->caseBalance.Lv_BalanceByTemp;
+        in.Kv_FikHours = &runTables_->climateStep.Kv_FikHours;
+        in.Kv_FikLow = runTables_->Kv_MinTempClass(0);
+        in.Kv_FikHigh = runTables_->Kv_MaxTempClass(0);
+        in.Kr_Totalyta = project_->building.Kr_Totalyta;
+        return in;
+    };
+    temp.monthValues = [this] { return climateTables_->Kv_MonthDataOk == 1; };
+    temp.detailedTemperatures = [this] { return climate_->DetaljedTemp; };
+    temp.canOpen = [this](const QString& entry) { return openers().contains(entry); };
+    temp.open = [this](const QString& entry) { openers().open(entry); };
+    balanceViews_ = std::make_unique<BalanceViews>(BalanceViewsContext{std::move(temp), mainWindow_.get()});
+}
+
+}  // namespace kr7

@@ -1,0 +1,77 @@
+#include "app/wiring_fixture.h"
+
+#include "core/numbers/number_format.h"
+#include "core/ui/window_openers.h"
+#include "engine/driver/run_tables.h"
+#include "model/project/project_model.h"
+#include "output/charts/bar_chart.h"
+#include "results/views/balance_views.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+class BalanceViewsWiring : public testing::WiredProgram {
+protected:
+    template <typename T>
+    static T* control(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+TEST_F(BalanceViewsWiring, TemperatureBalanceShowsTheLastRunAndChangesNothing)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUEnergyBalanceTemp"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUEnergyBalanceTemp");
+    EnergybalanceTemp& w = app->balanceViews().tempBalance();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
+    // The bars are the run's per-class balance: radiator heat (column 9) of the whole day at 0 °C.
+    const RunTables& t = app->runTables();
+    ASSERT_EQ(w.grid().categories.size(), 81);
+    EXPECT_GT(w.grid().cells(41, 9), 0);
+    EXPECT_FLOAT_EQ(w.grid().cells(41, 9), t.caseBalance.Lv_BalanceByTemp(0, 1, 0));
+    // The table's hours are the run's hours of the class at 2 °C.
+    const float hours = t.climateStep.Kv_FikHours(1, 4) + t.climateStep.Kv_FikHours(2, 4);
+    EXPECT_EQ(control<QLabel>(w, "DataT_21")->text(), Format(hours, QStringLiteral("0.00")));
+    // Switching the unit shows energies; closing stores nothing in the project.
+    control<QComboBox>(w, "Combo2")->setCurrentIndex(3);
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    // The next opening keeps the unit.
+    choose("MNUEnergyBalanceTemp");
+    EXPECT_EQ(control<QComboBox>(w, "Combo2")->currentIndex(), 3);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(BalanceViewsWiring, ANewCalculationShowsAtTheNextOpening)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyBalanceTemp");
+    EnergybalanceTemp& w = app->balanceViews().tempBalance();
+    const float before = w.grid().cells(41, 9);
+    w.reject();
+    // A larger floor area with the same building gives smaller powers per m².
+    app->project().building.Kr_Totalyta *= 2;
+    app->calculate();
+    choose("MNUEnergyBalanceTemp");
+    EXPECT_NE(w.grid().cells(41, 9), before);
+    EXPECT_FLOAT_EQ(w.grid().cells(41, 9), app->runTables().caseBalance.Lv_BalanceByTemp(0, 1, 0));
+    w.reject();
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,34 @@
+#include "results/views/balance_views.h"
+
+#include "core/ui/window_openers.h"
+
+namespace kr7 {
+
+BalanceViews::BalanceViews(BalanceViewsContext context) : c_(std::move(context)) {}
+
+BalanceViews::~BalanceViews() = default;
+
+EnergybalanceTemp& BalanceViews::tempBalance()
+{
+    if (!tempBalance_)
+        tempBalance_ = std::make_unique<EnergybalanceTemp>(c_.tempBalance, c_.mainWindow);
+    return *tempBalance_;
+}
+
+void BalanceViews::openTempBalance()
+{
+    EnergybalanceTemp& w = tempBalance();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.Form_Load();
+    w.open();
+}
+
+void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows)
+{
+    openers.add(QStringLiteral("MNUEnergyBalanceTemp"), [&windows] { windows.openTempBalance(); });
+}
+
+}  // namespace kr7

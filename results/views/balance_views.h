@@ -1,0 +1,37 @@
+// The result windows of the heat balance by outdoor temperature and of the heat production and energy
+// distribution, each made on first use and kept for the run, and the main-window entries that open them.
+#pragma once
+
+#include "results/views/temp_balance_window.h"
+
+#include <memory>
+
+namespace kr7 {
+
+class WindowOpeners;
+
+struct BalanceViewsContext {
+    TempBalanceWindowContext tempBalance;
+    QWidget* mainWindow = nullptr;
+};
+
+class BalanceViews {
+public:
+    explicit BalanceViews(BalanceViewsContext context);
+    ~BalanceViews();
+    BalanceViews(const BalanceViews&) = delete;
+    BalanceViews& operator=(const BalanceViews&) = delete;
+
+    EnergybalanceTemp& tempBalance();
+    // Loads the temperature balance window afresh and shows it modally.
+    void openTempBalance();
+
+private:
+    BalanceViewsContext c_;
+    std::unique_ptr<EnergybalanceTemp> tempBalance_;
+};
+
+// MNUEnergyBalanceTemp opens the temperature balance window.
+void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows);
+
+}  // namespace kr7
