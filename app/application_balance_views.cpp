@@ -8,6 +8,7 @@
 #include "engine/driver/run_tables.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "results/views/balance_views.h"
 
@@ -31,7 +32,27 @@ void Application::installBalanceViews()
     temp.detailedTemperatures = [this] { return climate_->DetaljedTemp; };
     temp.canOpen = [this](const QString& entry) { return openers().contains(entry); };
     temp.open = [this](const QString& entry) { openers().open(entry); };
-    balanceViews_ = std::make_unique<BalanceViews>(BalanceViewsContext{std::move(temp), mainWindow_.get()});
+    HeatDistributionWindowContext heat{*prompt_, settings_->Language(), {}, {}};
+    heat.results = [this]() -> std::optional<HeatDistributionRun> {
+        if (!calculated_)
+            return std::nullopt;
+        const RunTables& t = *runTables_;
+        HeatDistributionRun run;
+        run.inputs.Kvi_HeatGenW = &t.caseBalance.Kvi_HeatGenW;
+        run.inputs.Kv_FikHours = &t.climateStep.Kv_FikHours;
+        run.inputs.Kv_FikMonthPart = &t.climateStep.Kv_MonthShare;
+        // Whether the run calculated workdays and weekends apart.
+        run.inputs.AnyWorkHolidaySplit = t.Pl_DetailMode != 0 ? 1 : 0;
+        run.inputs.HotWaterYearProfile = project_->kr.DistSTAR_Aktiv;
+        run.inputs.HotWaterMonthFactor = &project_->kr.HotWaterMonthFactors;
+        run.inputs.Kv_FikLow = t.Kv_MinTempClass(0);
+        run.inputs.Kv_FikHigh = t.Kv_MaxTempClass(0);
+        run.heat = heatModel_.get();
+        run.Kr_Totalyta = project_->building.Kr_Totalyta;
+        return run;
+    };
+    balanceViews_ = std::make_unique<BalanceViews>(
+        BalanceViewsContext{std::move(temp), std::move(heat), mainWindow_.get()});
 }
 
 }  // namespace kr7

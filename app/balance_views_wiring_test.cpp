@@ -73,5 +73,35 @@ TEST_F(BalanceViewsWiring, ANewCalculationShowsAtTheNextOpening)
     w.reject();
 }
 
+TEST_F(BalanceViewsWiring, HeatProductionDistributionShowsTheRunsHeatByMonth)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_HeatProdDistrubition"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNU_HeatProdDistrubition");
+    Heatdiffracton& w = app->balanceViews().heatDistribution();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
+    // The heat of the year by month is the run's: the months add up to a positive year, in January more
+    // than in July.
+    double year = 0;
+    for (int m = 1; m <= 12; ++m)
+        year += w.HeatValues()(0, 0, 0, 0, m);
+    EXPECT_GT(year, 0);
+    EXPECT_GT(w.HeatValues()(0, 0, 0, 0, 1), w.HeatValues()(0, 0, 0, 0, 7));
+    // The units add up to the whole, and so do the consumers.
+    double units = 0, consumers = 0;
+    for (int u = 1; u <= w.unitCount(); ++u)
+        units += w.HeatValues()(0, u, 0, 0, 1);
+    for (int k = 1; k <= 3; ++k)
+        consumers += w.HeatValues()(k, 0, 0, 0, 1);
+    EXPECT_NEAR(units, w.HeatValues()(0, 0, 0, 0, 1), 1e-6 * year);
+    EXPECT_NEAR(consumers, w.HeatValues()(0, 0, 0, 0, 1), 1e-6 * year);
+    w.close();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
 }  // namespace
 }  // namespace kr7

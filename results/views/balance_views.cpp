@@ -26,9 +26,28 @@ void BalanceViews::openTempBalance()
     w.open();
 }
 
+Heatdiffracton& BalanceViews::heatDistribution()
+{
+    if (!heatDistribution_)
+        heatDistribution_ = std::make_unique<Heatdiffracton>(c_.heatDistribution, c_.mainWindow);
+    return *heatDistribution_;
+}
+
+void BalanceViews::openHeatDistribution()
+{
+    Heatdiffracton& w = heatDistribution();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.Form_Load();
+    w.show();
+}
+
 void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows)
 {
     openers.add(QStringLiteral("MNUEnergyBalanceTemp"), [&windows] { windows.openTempBalance(); });
+    openers.add(QStringLiteral("MNU_HeatProdDistrubition"), [&windows] { windows.openHeatDistribution(); });
 }
 
 }  // namespace kr7

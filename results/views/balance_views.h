@@ -2,6 +2,7 @@
 // distribution, each made on first use and kept for the run, and the main-window entries that open them.
 #pragma once
 
+#include "results/views/heat_distribution_window.h"
 #include "results/views/temp_balance_window.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ class WindowOpeners;
 
 struct BalanceViewsContext {
     TempBalanceWindowContext tempBalance;
+    HeatDistributionWindowContext heatDistribution;
     QWidget* mainWindow = nullptr;
 };
 
@@ -25,13 +27,18 @@ public:
     EnergybalanceTemp& tempBalance();
     // Loads the temperature balance window afresh and shows it modally.
     void openTempBalance();
+    Heatdiffracton& heatDistribution();
+    // Loads the heat production distribution window afresh and shows it, or raises it when open.
+    void openHeatDistribution();
 
 private:
     BalanceViewsContext c_;
     std::unique_ptr<EnergybalanceTemp> tempBalance_;
+    std::unique_ptr<Heatdiffracton> heatDistribution_;
 };
 
-// MNUEnergyBalanceTemp opens the temperature balance window.
+// MNUEnergyBalanceTemp opens the temperature balance window, MNU_HeatProdDistrubition the heat production
+// distribution.
 void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows);
 
 }  // namespace kr7
