@@ -10,6 +10,8 @@
 #include "model/climate/climate_tables.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
 #include "results/views/balance_views.h"
 
 namespace kr7 {
@@ -51,8 +53,25 @@ void Application::installBalanceViews()
         run.Kr_Totalyta = project_->building.Kr_Totalyta;
         return run;
     };
+    HeatCurvesWindowContext curves{*prompt_, settings_->Language(), {}, printEngine_.get(), {}};
+    curves.results = [this]() -> std::optional<HeatCurvesRun> {
+        if (!calculated_)
+            return std::nullopt;
+        const RunTables& t = *runTables_;
+        HeatCurvesRun run;
+        run.heat = heatModel_.get();
+        run.Kr_Totalyta = project_->building.Kr_Totalyta;
+        for (int p = 0; p <= 2; ++p) {
+            run.Kv_FikLow[std::size_t(p)] = t.Kv_MinTempClass(p);
+            run.Kv_FikHigh[std::size_t(p)] = t.Kv_MaxTempClass(p);
+        }
+        run.Kv_TempLow = t.climateStep.Kv_MinTempClassReal(0);
+        run.Kv_TempHigh = t.climateStep.Kv_MaxTempClassReal(0);
+        return run;
+    };
+    curves.header = [this] { return sheetHeaderSource(); };
     balanceViews_ = std::make_unique<BalanceViews>(
-        BalanceViewsContext{std::move(temp), std::move(heat), mainWindow_.get()});
+        BalanceViewsContext{std::move(temp), std::move(heat), std::move(curves), mainWindow_.get()});
 }
 
 }  // namespace kr7

@@ -103,5 +103,26 @@ TEST_F(BalanceViewsWiring, HeatProductionDistributionShowsTheRunsHeatByMonth)
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 
+TEST_F(BalanceViewsWiring, HeatProductionCurvesDrawTheRunsUnits)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHeatProduceGraf"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUHeatProduceGraf");
+    EnergyCurves& w = app->balanceViews().heatCurves();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
+    // The run bought power for the building: the scale is above its smallest row.
+    EXPECT_GT(w.valueTop(), 0.01f);
+    control<QComboBox>(w, "Behov")->setCurrentIndex(0);
+    control<QComboBox>(w, "Sort")->setCurrentIndex(CurveTemperature);
+    EXPECT_GT(w.maxSumPower(), 0);
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -44,10 +44,29 @@ void BalanceViews::openHeatDistribution()
     w.show();
 }
 
+EnergyCurves& BalanceViews::heatCurves()
+{
+    if (!heatCurves_)
+        heatCurves_ = std::make_unique<EnergyCurves>(c_.heatCurves, c_.mainWindow);
+    return *heatCurves_;
+}
+
+void BalanceViews::openHeatCurves()
+{
+    EnergyCurves& w = heatCurves();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.show();
+    w.Form_Load();
+}
+
 void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows)
 {
     openers.add(QStringLiteral("MNUEnergyBalanceTemp"), [&windows] { windows.openTempBalance(); });
     openers.add(QStringLiteral("MNU_HeatProdDistrubition"), [&windows] { windows.openHeatDistribution(); });
+    openers.add(QStringLiteral("MNUHeatProduceGraf"), [&windows] { windows.openHeatCurves(); });
 }
 
 }  // namespace kr7

@@ -2,6 +2,7 @@
 // distribution, each made on first use and kept for the run, and the main-window entries that open them.
 #pragma once
 
+#include "results/views/heat_curves_window.h"
 #include "results/views/heat_distribution_window.h"
 #include "results/views/temp_balance_window.h"
 
@@ -14,6 +15,7 @@ class WindowOpeners;
 struct BalanceViewsContext {
     TempBalanceWindowContext tempBalance;
     HeatDistributionWindowContext heatDistribution;
+    HeatCurvesWindowContext heatCurves;
     QWidget* mainWindow = nullptr;
 };
 
@@ -30,15 +32,19 @@ public:
     Heatdiffracton& heatDistribution();
     // Loads the heat production distribution window afresh and shows it, or raises it when open.
     void openHeatDistribution();
+    EnergyCurves& heatCurves();
+    // Loads the heat production curves window afresh and shows it, or raises it when open.
+    void openHeatCurves();
 
 private:
     BalanceViewsContext c_;
     std::unique_ptr<EnergybalanceTemp> tempBalance_;
     std::unique_ptr<Heatdiffracton> heatDistribution_;
+    std::unique_ptr<EnergyCurves> heatCurves_;
 };
 
 // MNUEnergyBalanceTemp opens the temperature balance window, MNU_HeatProdDistrubition the heat production
-// distribution.
+// distribution, MNUHeatProduceGraf the heat production curves.
 void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows);
 
 }  // namespace kr7

@@ -50,7 +50,6 @@ enum TempBalanceText : int {
     EnergyKwhText = 6086,
     ShowTableText = 6087,
     StorageText = 6102,
-    ImbalanceText = 6103,
     FictiveTempText = 6104,
     FrequencyText = 6105,
     TitlePowerPerArea = 6106,  // the table's title by unit, %1 the temperature
@@ -450,9 +449,9 @@ void EnergybalanceTemp::DrawEnergyBalance()
         for (int k = 1; k <= TempBalanceColumns; ++k) {
             charts::BarSeries s;
             const int part = GetIndexOfCurve(k);
-            s.name = c_.texts.Strings(k == TempBalanceStorageColumn     ? int(StorageText)
-                                      : k == TempBalanceImbalanceColumn ? int(ImbalanceText)
-                                                                        : partText(part));
+            // The imbalance series is 0 throughout and has no legend row of its own.
+            if (k != TempBalanceImbalanceColumn)
+                s.name = c_.texts.Strings(k == TempBalanceStorageColumn ? int(StorageText) : partText(part));
             s.values.reserve(std::size_t(range->count()));
             for (int r = 1; r <= range->count(); ++r)
                 s.values.push_back(grid_.cells(r, k));
@@ -464,7 +463,6 @@ void EnergybalanceTemp::DrawEnergyBalance()
             setLegendSwatch(Styles[k].shape, Styles[k].colour, Styles[k].swatchFill);
         for (int k : RowOrder)
             Desc[k]->setText(c_.texts.Strings(k == 18 ? int(StorageText) : partText(rowPart(k))));
-        Desc[19]->setText(c_.texts.Strings(ImbalanceText));
     }
     FTempToView_Change();
 }
