@@ -58,6 +58,7 @@ enum : int {
     LowestHeatOnlyText = 3141,
     HeatLimitText = 3373,
     FixTitleText = 3934,
+    CavDemandHelpText = 6040,
 };
 
 // The captions of the system kinds 0..5.
@@ -941,8 +942,13 @@ void V_VAL::setpointClick(int index)
 
 void V_VAL::help(int index)
 {
-    if (helpText[index] > 0)
-        prompt_.inform(texts_.Strings(helpText[index]), Icon::Information);
+    if (helpText[index] <= 0)
+        return;
+    QString text = texts_.Strings(helpText[index]);
+    // The CAV system's help goes on with the supply-air temperature controlled by the cooling demand.
+    if (index == 1)
+        text += QLatin1Char('\n') + texts_.Strings(CavDemandHelpText);
+    prompt_.inform(text, Icon::Information);
 }
 
 void V_VAL::sortClick(int index)
