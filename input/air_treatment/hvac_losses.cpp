@@ -190,7 +190,9 @@ protected:
                 break;
             case LossDiagramShape::Box:
                 p.setPen(QPen(QColor(90, 90, 90), 1));
-                p.setBrush(s.name == QStringLiteral("VVX") ? QColor(255, 242, 204) : QColor(226, 239, 218));
+                p.setBrush(s.name == QStringLiteral("VVX")         ? QColor(255, 242, 204)
+                           : s.name.startsWith(QStringLiteral("Fange")) ? QColor(120, 120, 120)
+                                                                        : QColor(226, 239, 218));
                 p.drawRect(s.rect);
                 break;
             case LossDiagramShape::Circle:
@@ -257,6 +259,12 @@ std::vector<LossDiagramShape> HVAC_Losses::diagramShapes() const
                        QRectF(supplyFanX - r, supplyY - r, 2 * r, 2 * r), {}});
     out.push_back({LossDiagramShape::Circle, QStringLiteral("Fan_1"),
                    QRectF(exhaustFanX - r, exhaustY - r, 2 * r, 2 * r), {}});
+    // A motor outside the duct gives its heat off beside its fan.
+    const double m = 10;
+    if (supply && k != 4 && !engHeat_[0][0]->isChecked())
+        out.push_back({LossDiagramShape::Box, QStringLiteral("Fange_0"), QRectF(supplyFanX + r + 2, supplyY - m / 2, m, m), {}});
+    if (k != 4 && !engHeat_[1][0]->isChecked())
+        out.push_back({LossDiagramShape::Box, QStringLiteral("Fange_1"), QRectF(exhaustFanX + r + 2, exhaustY - m / 2, m, m), {}});
     // A leader line from each section's share box to its duct.
     auto leader = [&](int share, int number, bool toSupply) {
         const QWidget* box = Lees_[std::size_t(share)];

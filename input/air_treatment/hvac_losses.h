@@ -49,8 +49,9 @@ struct HvacLossesContext {
 
 // A drawn shape of the unit's diagram, in the coordinates of the diagram's frame: the supply duct
 // "Duct_0" and the exhaust duct "Duct_1" (bands), the heat exchanger "VVX" and the room "Shape1" (boxes),
-// the supply fan "Fan_0" and the exhaust fan "Fan_1" (circles, by `rect`), and the leader line "Oline_i"
-// from the share box of a section to its duct (by `line`).
+// the supply fan "Fan_0" and the exhaust fan "Fan_1" (circles, by `rect`), the motor of a fan whose motor
+// sits outside the duct "Fange_0", "Fange_1" (boxes beside their fans), and the leader line "Oline_i" from
+// the share box of a section to its duct (by `line`).
 struct LossDiagramShape {
     enum Kind { Band, Box, Circle, Line };
     Kind kind = Box;

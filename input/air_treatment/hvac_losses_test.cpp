@@ -203,12 +203,20 @@ TEST_F(HvacLossesTest, TheDiagramDrawsTheUnitAsItIsBuilt)
     EXPECT_DOUBLE_EQ(l.p2().y(), supply.bottom());
     EXPECT_LT(l.p1().x(), hx.left());
 
-    // The exhaust fan after the exchanger sits towards the outlet.
+    // Both motors in the duct: no motor outside.
+    EXPECT_EQ(shape(s, "Fange_0"), nullptr);
+    EXPECT_EQ(shape(s, "Fange_1"), nullptr);
+
+    // The exhaust fan after the exchanger sits towards the outlet; its motor in a heated space beside it.
     copy.Kr_Details(1, 4, 3) = 1;
+    copy.Kr_Details(1, 4, 4) = 1;
     w->Show();
     QApplication::processEvents();
     s = w->diagramShapes();
     EXPECT_LT(shape(s, "Fan_1")->rect.center().x(), shape(s, "VVX")->rect.left());
+    ASSERT_NE(shape(s, "Fange_1"), nullptr);
+    EXPECT_GT(shape(s, "Fange_1")->rect.left(), shape(s, "Fan_1")->rect.right());
+    EXPECT_EQ(shape(s, "Fange_0"), nullptr);
 
     // An exhaust-air system: no supply duct, no exchanger, the exhaust duct from the room to its fan.
     copy.Kr_Systemval(1) = 4;

@@ -382,9 +382,10 @@ void V_VAL::build()
     onClick(load, [this] {
         FileChoice choice{texts_.Strings(3940), hooks_.systemFolder ? hooks_.systemFolder() : QString(), QString(),
                           texts_.Strings(3162) + QStringLiteral(";;*")};
-        if (const auto path = prompt_.openFile(choice))
+        if (const auto path = prompt_.openFile(choice)) {
             LoadClimateSystem(*path);
-        fillFileList();
+            fillFileList();
+        }
     });
     connect(SystemFromFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (!item || !hooks_.systemFolder)
