@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,7 +160,25 @@ TEST_F(HvacDialogsWiring, TheLossesWindowShowsTheLastCalculationAlongTheAirPaths
     EXPECT_EQ(in<QLabel>(losses, "ChTemp_3")->text(),
               QStringLiteral("25%=") + shown(0.25 * r.Lv_DayFanRise(d, 1, -10)));
     const ProjectHvac before = app->project().hvac;
+    const ProjectHvac copyBefore = system->systemSet().hvac;
+    // A share that is no number, typed as the user types it, gives no figure; nothing is stored.
+    QLineEdit* share = in<QLineEdit>(losses, "Lees_0");
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(share, &focusIn);
+    share->setText(QStringLiteral("abc"));
+    EXPECT_EQ(in<QLabel>(losses, "DiffTemp_0")->text(), QStringLiteral("-"));
     in<QPushButton>(losses, "OK")->click();
+    EXPECT_TRUE(system->systemSet().hvac == copyBefore);
+
+    // The air-flow dialog of the day part: its OK stores nothing either.
+    in<QPushButton>(hub, "Flow_1")->click();
+    HVAC_AirFlow& flow = hub.airFlow();
+    ASSERT_TRUE(flow.isVisible());
+    const KR7_2012_HVAC work = hub.current();
+    in<QLineEdit>(flow, "HygFlow")->setText(QStringLiteral("abc"));
+    in<QPushButton>(flow, "Ok")->click();
+    EXPECT_FALSE(flow.isVisible());
+    EXPECT_TRUE(hub.current() == work);
     in<QPushButton>(hub, "Cancel")->click();
     in<QPushButton>(*system, "Cancel")->click();
     EXPECT_TRUE(app->project().hvac == before);
