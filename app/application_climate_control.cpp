@@ -51,15 +51,13 @@ namespace {
 // What the last calculation found along the unit's air paths in one case (day type, day part, class): the
 // mean outdoor temperature of the class's day part, the points along the supply and exhaust paths, the
 // heat and cooling of the exchanger and the coils as kept at the end of the day type, and the fans'
-// whole rise. The one reading of these for the unit window's loss panel and the losses window; none where
-// no case of the class was calculated (the path points keep their mark 99).
-std::optional<ahu::UnitClassTemperatures> UnitTemperaturesOf(const RunTables& r, int dayType, int cls, int part)
+// whole rise. The one reading of these for the unit window's loss panel and the losses window. Where no
+// case of the class was calculated the path points keep their mark 99.
+ahu::UnitClassTemperatures UnitTemperaturesOf(const RunTables& r, int dayType, int cls, int part)
 {
     const int d = std::clamp(dayType, 1, 2);
     const int p = std::clamp(part, 1, 2);
     const int c = std::clamp(cls, -100, 100);
-    if (r.Lv_SupplyTemp1(d, p, c) == 99.0f)
-        return std::nullopt;
     ahu::UnitClassTemperatures t;
     t.supply = {r.climateStep.Kv_MeanOutTemp(p, c), r.Lv_SupplyTemp1(d, p, c), r.Lv_SupplyTemp2(d, p, c),
                 r.Lv_SupplyTemp3(d, p, c), r.Lv_SupplyAirTemp(d, p, c)};
@@ -78,8 +76,11 @@ std::optional<ahu::UnitClassTemperatures> UnitTemperaturesOf(const RunTables& r,
 
 std::optional<ahu::UnitClassTemperatures> Application::lossesRunValues(int d, int c) const
 {
-    // The losses window shows the day part (1) of the day type.
-    return UnitTemperaturesOf(*runTables_, d, c, 1);
+    // The losses window shows the day part (1) of the day type, and nothing for a class no case reached.
+    const ahu::UnitClassTemperatures t = UnitTemperaturesOf(*runTables_, d, c, 1);
+    if (t.supply[1] == 99.0f)
+        return std::nullopt;
+    return t;
 }
 
 std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
@@ -142,9 +143,7 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         [this](const QString& origin, int runs) { calculateAfterInput(origin, runs); },
         [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }, std::move(unitFlow),
         [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }, [this] { module_->StampProjectChange(); },
-        [this](int dayType, int cls, int part) {
-            return UnitTemperaturesOf(*runTables_, dayType, cls, part).value_or(ahu::UnitClassTemperatures{});
-        },
+        [this](int dayType, int cls, int part) { return UnitTemperaturesOf(*runTables_, dayType, cls, part); },
         // No program option shows the loss panel's temperature view yet.
         {}});
 }
