@@ -52,6 +52,7 @@ enum HeatDistributionText : int {
     HdJanuary = 3821,
     HdExport = 3540,
     HdNoResult = 6110,
+    HdLaterVersion = 8200,
 };
 
 // The colour of a unit in the picture and its legend (colour numbers BBGGRR).
@@ -232,7 +233,9 @@ void Heatdiffracton::Form_Load()
                        static_cast<QWidget*>(EnergyType), static_cast<QWidget*>(WeekDaySplit),
                        static_cast<QWidget*>(DayAndNightSplit)})
         w->setEnabled(calculated);
+    // The export comes with a later version until the program hands the window one.
     EXCEL_Command->setEnabled(calculated && c_.exportTable != nullptr);
+    EXCEL_Command->setToolTip(c_.exportTable ? QString() : c_.texts.Strings(HdLaterVersion));
     {
         const QSignalBlocker q1(SelectUnit), q2(SelectConsumer), q3(EnergyType), q4(WeekDaySplit),
             q5(DayAndNightSplit);

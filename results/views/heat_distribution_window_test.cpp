@@ -104,6 +104,9 @@ TEST_F(HeatDistributionWindow, OpensOnAllUnitsAndConsumersWithTheYearInKwh)
     // Only the first column and its header show.
     EXPECT_FALSE(control<QLabel>(*w, "TableValue_1_2_1")->isVisibleTo(w.get()));
     EXPECT_EQ(control<QLabel>(*w, "TableHead_21_0")->text(), language.texts().Strings(4349));
+    // Without an export the button is off and says it comes later.
+    EXPECT_FALSE(control<QPushButton>(*w, "EXCEL_Command")->isEnabled());
+    EXPECT_EQ(control<QPushButton>(*w, "EXCEL_Command")->toolTip(), language.texts().Strings(8200));
 }
 
 TEST_F(HeatDistributionWindow, SplitsShowWorkdaysWeekendsDayAndNight)
