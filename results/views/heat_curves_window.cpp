@@ -64,6 +64,13 @@ std::uint32_t unitColour(int I)
 
 int nearest(double x) { return int(std::nearbyint(x)); }
 
+// The height of a text in the picture's scale, negative where the values grow upward, so that subtracting
+// half of it centres a text on a height.
+double textHeight(const PictureBox& pb, const QString& text)
+{
+    return pb.ScaleHeight() < 0 ? -pb.TextHeight(text) : pb.TextHeight(text);
+}
+
 // A class the results cover; a drawing range reaching beyond -100..100 reads nothing there.
 bool inTable(int t) { return t >= -100 && t <= 100; }
 
@@ -364,12 +371,12 @@ void EnergyCurves::DrawCurve()
     for (float y = ValueStep; y <= ValueTop - 0.5f * ValueStep; y += ValueStep) {
         pb.Line(-span / 100, y, span / 100, y, Black);
         pb.CurrentX = 0.011 * span;
-        pb.CurrentY = y - pb.TextHeight(QStringLiteral("0")) / 2;
+        pb.CurrentY = y - textHeight(pb, QStringLiteral("0")) / 2;
         pb.Print(Format(y, ValueFormat));
     }
     pb.Line(-span / 100, ValueTop, span / 100, ValueTop, Black);
     pb.CurrentX = 0.011 * span;
-    pb.CurrentY = ValueTop - pb.TextHeight(QStringLiteral("0")) / 2;
+    pb.CurrentY = ValueTop - textHeight(pb, QStringLiteral("0")) / 2;
     pb.Print(Format(ValueTop, ValueFormat) + QLatin1Char(' ') + unitText);
 
     const float off = ValueTop / 300;
@@ -387,7 +394,7 @@ void EnergyCurves::DrawCurve()
         else
             pb.Line(ClassMax - 0.25 * span, level * ValueTop, ClassMax - 0.22 * span, level * ValueTop, colour);
         pb.CurrentX = ClassMax - 0.21 * span;
-        pb.CurrentY = level * ValueTop - pb.TextHeight(QStringLiteral("O")) / 2;
+        pb.CurrentY = level * ValueTop - textHeight(pb, QStringLiteral("O")) / 2;
         const auto u = run_->heat->Unit(I);
         pb.Print((u ? u->Name : QString()) + (units[std::size_t(I - 1)].solar ? QStringLiteral(" ( El )") : QString()),
                  colour);
@@ -425,7 +432,7 @@ void EnergyCurves::ShowReadout(float x, float y)
     pb.Line(ClassMin, y, ClassMax, y, Black);
     pb.Line(x, 0, x, ValueTop, Black);
     const QString T = Format(x / 2.0, QStringLiteral("0.0")) + QString::fromUtf8(" °C");
-    double tw = pb.TextWidth(T), th = pb.TextHeight(T);
+    double tw = pb.TextWidth(T), th = textHeight(pb, T);
     pb.FilledBox(x - 0.6 * tw, 0.1 * ValueStep, x + 0.6 * tw, 0.1 * ValueStep + 1.2 * th, White);
     pb.CurrentX = x - tw / 2;
     pb.CurrentY = 0.1 * ValueStep;
@@ -436,7 +443,7 @@ void EnergyCurves::ShowReadout(float x, float y)
     F += QLatin1Char('0');
     const QString V = Format(y, F) + QLatin1Char(' ') + Sort->currentText();
     tw = pb.TextWidth(V);
-    th = pb.TextHeight(V);
+    th = textHeight(pb, V);
     pb.FilledBox(ClassMax - 1.2 * tw, y - 0.6 * th, ClassMax, y + 0.6 * th, White);
     pb.CurrentX = ClassMax - tw;
     pb.CurrentY = y - th / 2;
