@@ -124,8 +124,10 @@ PrintCAVLoss::PrintCAVLoss(const Texts& texts, QWidget* parent) : QWidget(parent
         InAirFanFramed_[std::size_t(k)] = framed;
         auto* g = new QGridLayout(framed);
         const int l = 6 * k;
-        for (int j = 0; j < 6; ++j)
+        for (int j = 0; j < 6; ++j) {
             InAirFanFramel_[std::size_t(l + j)] = PrintLabel(framed, QStringLiteral("InAirFanFramel_%1").arg(l + j));
+            InAirFanFramel_[std::size_t(l + j)]->setWordWrap(j >= 4);
+        }
         for (int j = 0; j < 2; ++j) {
             QLabel* value = PrintLabel(framed, QStringLiteral("InAirFanFramet_%1").arg(2 * k + j));
             value->setAlignment(Qt::AlignCenter);

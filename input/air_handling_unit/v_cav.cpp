@@ -145,6 +145,7 @@ void V_CAV::build()
     Warning_[1]->setProperty("DataText", true);
     Warning_[1]->setStyleSheet(QStringLiteral("color: #c00000"));
     Warning_[1]->setVisible(false);
+    Warning_[1]->setWordWrap(true);
     outer->addWidget(Warning_[1]);
 
     auto* columns = new QHBoxLayout;
@@ -391,19 +392,29 @@ void V_CAV::build()
         AdvancedVVX_ = Named(new QCheckBox(rowPanel), QStringLiteral("AdvancedVVX"), TextAdvanced);
         h->addWidget(AdvancedVVX_);
         launcher(h, rowPanel, QStringLiteral("AdvancedVVX_Set"), TextSet);
-        launcher(h, rowPanel, QStringLiteral("extrem_knapp"), 7587);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
+        // The unbalanced flows over the heat recovery, on a line of its own.
+        auto* unbalanced = new QHBoxLayout;
+        launcher(unbalanced, rowPanel, QStringLiteral("extrem_knapp"), 7587);
+        unbalanced->addStretch();
+        og->addLayout(unbalanced, r++, 0, 1, 3);
     }
     {
         auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_11"));
         Explain_[11] = rowPanel;
-        auto* h = new QHBoxLayout(rowPanel);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(Caption(rowPanel, QStringLiteral("godtaltext"), TextSfp));
+        // The SFP on one line, how the fans are controlled and described on the next.
+        auto* lines = new QVBoxLayout(rowPanel);
+        lines->setContentsMargins(0, 0, 0, 0);
+        auto* first = new QHBoxLayout;
+        lines->addLayout(first);
+        first->addWidget(Caption(rowPanel, QStringLiteral("godtaltext"), TextSfp));
         fantal_ = box(QStringLiteral("fantal"), rowPanel);
-        h->addWidget(fantal_);
-        h->addWidget(Caption(rowPanel, QStringLiteral("godtalsort"), TextSfpUnit));
+        first->addWidget(fantal_);
+        first->addWidget(Caption(rowPanel, QStringLiteral("godtalsort"), TextSfpUnit));
+        first->addStretch();
+        auto* h = new QHBoxLayout;
+        lines->addLayout(h);
         FreqContr_ = Named(new QCheckBox(rowPanel), QStringLiteral("FreqContr"), TextSpeedControl);
         h->addWidget(FreqContr_);
         SFPAdvanced_ = Named(new QCheckBox(rowPanel), QStringLiteral("SFPAdvanced"), TextSfpDetailed);
@@ -420,13 +431,19 @@ void V_CAV::build()
         // a cover stands in for the choice.
         auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_0"));
         Explain_[0] = rowPanel;
-        auto* h = new QHBoxLayout(rowPanel);
-        h->setContentsMargins(0, 0, 0, 0);
+        auto* lines = new QVBoxLayout(rowPanel);
+        lines->setContentsMargins(0, 0, 0, 0);
+        auto* first = new QHBoxLayout;
+        lines->addLayout(first);
         AC_ = Named(new QCheckBox(rowPanel), QStringLiteral("AC"), TextCoolingMachine);
-        h->addWidget(AC_);
+        first->addWidget(AC_);
         NoVp_ = Named(new QLabel(rowPanel), QStringLiteral("Label9"), TextCoverCaption);
         NoVp_->setStyleSheet(QStringLiteral("color: grey"));
-        h->addWidget(NoVp_);
+        first->addWidget(NoVp_);
+        first->addStretch();
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(20, 0, 0, 0);
+        lines->addLayout(h);
         auto* choice = new QButtonGroup(rowPanel);
         for (int i = 0; i < 2; ++i) {
             kylmaskin_[std::size_t(i)] = Named(new QRadioButton(rowPanel), QStringLiteral("kylmaskin_%1").arg(i),
@@ -502,7 +519,7 @@ void V_CAV::build()
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
     Avanze_ = Named(new QPushButton(other), QStringLiteral("Avanze"), TextLossPanel);
-    og->addWidget(Avanze_, r++, 0, 1, 2);
+    og->addWidget(Avanze_, r++, 0, 1, 3, Qt::AlignLeft);
     Frame1_ = Named(new QGroupBox(other), QStringLiteral("Frame1"), TextAirChanges);
     {
         auto* g = new QGridLayout(Frame1_);
@@ -866,6 +883,8 @@ void V_CAV::load()
     const bool supplyUnit = s >= 1 && s <= 3;
     for (int e : {1, 4, 5})
         Explain_[e]->setVisible(supplyUnit);
+    if (auto* unbalanced = findChild<QPushButton*>(QStringLiteral("extrem_knapp")))
+        unbalanced->setVisible(supplyUnit);
     // The cooling row: a VAV unit and water-borne cooling always cool, so their switch is not offered.
     Explain_[0]->setVisible(supplyUnit && setting_.coolon);
     AC_->setVisible(s == 1);

@@ -56,6 +56,7 @@ void V_CAV::buildSchedulePanel(QWidget* parent, QGridLayout* grid, int& row)
 {
     Detalx_ = Named(new QFrame(parent), QStringLiteral("Detalx"));
     static_cast<QFrame*>(Detalx_)->setFrameShape(QFrame::StyledPanel);
+    Detalx_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* v = new QVBoxLayout(Detalx_);
     v->setContentsMargins(6, 4, 6, 4);
     v->addWidget(Named(new QLabel(Detalx_), QStringLiteral("Label7"), PanelText));
@@ -87,7 +88,6 @@ void V_CAV::buildSchedulePanel(QWidget* parent, QGridLayout* grid, int& row)
     tid_->setFixedWidth(32);
     tidRow->addWidget(tid_);
     auto* tidCaption = Named(new QLabel(DetalxContent_), QStringLiteral("tid_c"), DetailText);
-    tidCaption->setWordWrap(true);
     tidRow->addWidget(tidCaption, 1);
     buttons->addLayout(tidRow);
     // The schedule's day and night averages, shown only in the maker's own run mode.
@@ -268,8 +268,8 @@ void V_CAV::airingWarning()
     if (std::fabs(a1) + std::fabs(a2) + std::fabs(a3) + std::fabs(a4) <= 0)
         return;
     auto t = [this](int k) { return texts_.Strings(AiringText + k); };
-    const QString text = t(0) + QLatin1Char('\r') + t(1) + Plain(w.TempHigh) + t(2) + Plain(100 * a1) + t(3) + t(4) +
-                         Plain(100 * a2) + t(5) + QLatin1Char('\r') + t(6) + Plain(w.TempLow) + t(7) + Plain(100 * a3) +
+    const QString text = t(0) + QLatin1Char('\n') + t(1) + Plain(w.TempHigh) + t(2) + Plain(100 * a1) + t(3) + t(4) +
+                         Plain(100 * a2) + t(5) + QLatin1Char('\n') + t(6) + Plain(w.TempLow) + t(7) + Plain(100 * a3) +
                          t(3) + t(4) + Plain(100 * a4) + t(5);
     Warning_[0]->setText(text);
     Warning_[1]->setText(text);
@@ -279,6 +279,9 @@ void V_CAV::airingWarning()
 void V_CAV::schedulePanel()
 {
     const int s = kind();
+    // Exhaust-air and natural-draught units have no fan schedule of their own.
+    if (s < 1 || s > 3)
+        return;
     const int day = d();
     ShemaGrupp& g = *Kr_ShemaGrupp_;
     // Active night cooling holds the night operation on: the schedule does not take that over.
