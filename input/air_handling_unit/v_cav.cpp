@@ -72,7 +72,7 @@ enum : int {
     TextLimitCooling = 3478, TextNoCool1 = 3271, TextNoCool2 = 3272, TextNoCool3 = 3273, TextNightParameters = 3263,
     TextAiring0 = 5557, TextPrintTitle = 7335, TextSchedulePanel = 5800, TextEditSchedule = 5801,
     TextDeleteSchedule = 5802, TextScheduleDetail = 5803, TextDeleteQuestion = 3136, TextDetailsSet = 5804,
-    TextPrint = 7284,
+    TextPrint = 7284, TextShowPicture = 5806,
     TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
@@ -347,6 +347,13 @@ void V_CAV::build()
             g->addWidget(invalue_[i], r, 1);
             g->addWidget(Caption(DiffrentInAirTempFr_, QStringLiteral("demandunit_%1").arg(i), TextDegrees), r++, 2);
         }
+        // The supply-air picture on demand.
+        auto* ssh = Named(new QPushButton(DiffrentInAirTempFr_), QStringLiteral("ssh"), TextShowPicture);
+        g->addWidget(ssh, 0, 3);
+        connect(ssh, &QPushButton::clicked, this, [this] {
+            pic_->show();
+            rita_inair();
+        });
     }
     tg->addWidget(DiffrentInAirTempFr_, 3, 0, 1, 3);
     {

@@ -246,6 +246,11 @@ TEST_F(UnitPanels, TheSupplyAirPicturePopsUpOverTheTemperatureBoxes)
         move(get(box));
         EXPECT_EQ(pic->isVisibleTo(window.get()), QByteArray(box) == "invalue_2") << box;
     }
+    // The demand-controlled temperature's "visa" shows it as well.
+    get<QCheckBox>("DiffrentInAirTemp_0")->setChecked(true);
+    move(window.get());
+    get<QPushButton>("ssh")->click();
+    EXPECT_TRUE(pic->isVisibleTo(window.get()));
 }
 
 TEST_F(UnitPanels, TheNightCoolingParametersAreOfferedWhileItIsOn)
