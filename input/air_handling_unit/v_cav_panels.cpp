@@ -40,7 +40,7 @@ enum : int {
     NoCoolText3 = 3273, SheetTitleText = 7335, AirChangesText = 7984,
 };
 
-constexpr int PanelSlotMin = 2, PanelSlotHygDay = 3, PanelSlotHygNight = 4, PanelSlotMax = 1;
+constexpr int PanelSlotMax = 1, PanelSlotMin = 2, PanelSlotHygDay = 3, PanelSlotHygNight = 4;
 
 // The hover mark of the schedule buttons.
 void Mark(QPushButton* b, bool on)
@@ -245,13 +245,9 @@ void V_CAV::Form_Activate()
         const double largest = std::max({number(invalueHygDay_[0]), number(invalueHygNight_[0]), number(invalueMaxFlow_)});
         PercentReferenceFlow = float(NumValueSimple(Format(largest, QStringLiteral(".00"))));
     }
-    {
-        const auto mark = loading_.set();
-        unitChanged(PanelSlotMax);
-    }
-    if (s == 1 || s == 2)
-        if (Auto_flow_->isChecked())
-            autoFlowChanged();
+    // The automatic full flow follows the supply-air temperature; a flow the user typed keeps its text.
+    if ((s == 1 || s == 2) && Auto_flow_->isChecked())
+        autoFlowChanged();
     // The base values of the low-speed and hygiene flows from their texts.
     for (int slot : {PanelSlotMin, PanelSlotHygDay, PanelSlotHygNight})
         convertFlow(slot);

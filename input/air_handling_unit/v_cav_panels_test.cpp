@@ -344,6 +344,22 @@ TEST_F(UnitPanels, APercentFlowIsAShareOfTheLargestFlow)
     EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.23"));
 }
 
+TEST_F(UnitPanels, ActivationKeepsWhatWasTypedAndTheOtherWindowsEdits)
+{
+    open();
+    type("MaxFlowExc", QStringLiteral("1234"));
+    get<QCheckBox>("SpecialInair")->setChecked(true);
+    window->Kr_VVXCav.data(1, 4) = 66;  // as the advanced heat-recovery window leaves it
+    window->Form_Activate();
+    EXPECT_EQ(get("MaxFlowExc")->text(), QStringLiteral("1234"));
+    EXPECT_TRUE(get<QCheckBox>("SpecialInair")->isChecked());
+    EXPECT_EQ(window->Kr_VVXCav.data(1, 4), 66.0f);
+    ok();
+    // 1234 m³/h on 600 m²: 1234 / 3.6 / 600 = 0.57130 l/s m².
+    EXPECT_FLOAT_EQ(hvac.Kr_SupplyAirFlow_Max(1), 0.5713f);
+    EXPECT_EQ(hvac.Kr_FlowExcData(1, 1), QStringLiteral("1234"));
+}
+
 TEST_F(UnitPanels, TheLossPanelPrintsItsStateOnASheet)
 {
     open();
