@@ -70,8 +70,17 @@ void Application::installAnalysisWindows()
             return std::nullopt;
         return numberFromColor(chosen);
     };
-    analysisWindows_ = std::make_unique<AnalysisWindows>(
-        AnalysisWindowsContext{std::move(design), std::move(duration), mainWindow_.get()});
+    ExtremeWindowContext extremes{*prompt_, settings_->Language(), *settings_, {}, {}, {}};
+    extremes.results = [this]() -> const RunTables* { return calculated_ ? runTables_.get() : nullptr; };
+    extremes.dayType = [this] { return state_.USERDAY_I; };
+    extremes.dayTypesApart = [this] { return project_->kr.USERDAY != 0 || project_->kr.HVACDAY != 0; };
+    IndoorViewsContext indoor{*prompt_, settings_->Language(), *project_, extremes.results, {}};
+    indoor.recalculate = [this](const QString& origin) {
+        calculateAfterInput(origin, 1);
+        module_->RedrawResultDiagrams();
+    };
+    analysisWindows_ = std::make_unique<AnalysisWindows>(AnalysisWindowsContext{
+        std::move(design), std::move(duration), std::move(extremes), std::move(indoor), mainWindow_.get()});
 }
 
 void Application::installSolLoadWindows()
