@@ -5,6 +5,11 @@
 #include "app/grunden.h"
 #include "core/base/errors.h"
 #include "engine/driver/design_power.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
+#include "engine/shading/horizon_run.h"
+#include "model/results/calc_results.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "results/views/analysis_windows.h"
 #include "engine/driver/solar_factor.h"
@@ -16,6 +21,7 @@
 #include "output/reports/sheet_header.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 
 namespace kr7 {
 
@@ -79,8 +85,48 @@ void Application::installAnalysisWindows()
         calculateAfterInput(origin, 1);
         module_->RedrawResultDiagrams();
     };
-    analysisWindows_ = std::make_unique<AnalysisWindows>(AnalysisWindowsContext{
-        std::move(design), std::move(duration), std::move(extremes), std::move(indoor), mainWindow_.get()});
+    LimitedCoolingContext cooling{*prompt_, settings_->Language(), *project_, [this] { return state_.USERDAY_I; },
+                                  {}, {}, indoor.recalculate, [] { QCoreApplication::processEvents(); }};
+    // The indoor temperature at the warmest outdoor class with hours, the higher of the day and the night.
+    auto warmestIndoor = [](const RunTables& t, std::int16_t d) {
+        const int c = t.Kv_MaxTempClass(0);
+        return std::max(t.Lv_InDoorTempCase(d, 1, c), t.Lv_InDoorTempCase(d, 2, c));
+    };
+    cooling.current = [this, warmestIndoor] {
+        return LimitedCoolingTrial{MaxKylaskin(resultSets_->CalcResult, project_->building.Kr_Totalyta),
+                                   warmestIndoor(*runTables_, state_.USERDAY_I)};
+    };
+    cooling.trial = [this, warmestIndoor](const LimitedCoolingLimits& l) {
+        // A copy of the project with the limits tried, calculated with tables and results of its own.
+        ProjectModel copy = *project_;
+        auto& h = copy.hvac;
+        h.Lv_MaxTillatenTemp(l.dayType, 1) = l.maxTemp;
+        h.Lv_BörTemp(l.dayType, 1) = l.setPoint;
+        h.Lv_MinTillatenTemp(l.dayType, 1) = l.minTemp;
+        h.Bl_UserFlowSel(l.dayType) = l.flowSel;
+        RunTables tables;
+        RunKeep keep = runKeep_;
+        CalcResultSets results(&settings_->Language());
+        CalcContext ctx(copy, *climateTables_, results, scheduleSet(), tables, keep, *prompt_, settings_->Language());
+        ctx.endRequested = [this] { return endRequested_; };
+        UseEngineSteps(ctx.hooks);
+        ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
+            shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
+                                     c.tables.horizons);
+            if (next)
+                next(c, heat);
+        };
+        ctx.climateObject = climate_.get();
+        ctx.USERDAY_I = l.dayType;
+        HeatModelRef heat = std::make_shared<Primärenergi>(copy.heatProduction);
+        mainWindow_->setCursor(Qt::WaitCursor);
+        RunCalculation(heat, ctx);
+        mainWindow_->unsetCursor();
+        return LimitedCoolingTrial{MaxKylaskin(results.CalcResult, copy.building.Kr_Totalyta), warmestIndoor(tables, l.dayType)};
+    };
+    analysisWindows_ = std::make_unique<AnalysisWindows>(AnalysisWindowsContext{std::move(design), std::move(duration),
+                                                                                std::move(extremes), std::move(indoor),
+                                                                                std::move(cooling), mainWindow_.get()});
 }
 
 void Application::installSolLoadWindows()

@@ -1,9 +1,11 @@
 #include "app/wiring_fixture.h"
 
 #include "core/numbers/number_format.h"
+#include "core/numbers/dynamic_value.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/typing_test_support.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "results/views/analysis_windows.h"
 #include "results/views/extrem_show.h"
 #include "results/views/extrem_tab.h"
@@ -121,6 +123,50 @@ TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithOneCalculation)
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
     EXPECT_EQ(runs, 1);
     app->mainModule().hooks.calculate = calculate;
+}
+
+TEST_F(IndoorAnalysisWiring, TheLimitedCoolingSearchCalculatesCopiesAndOkStoresTheLimitFound)
+{
+    choose("MNUFile_new1");
+    auto& h = app->project().hvac;
+    const float highest = h.Lv_MaxTillatenTemp(1, 1);
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNU_INdoortemp");
+    Indoortempcalc& w = app->analysisWindows().limitedCooling();
+    ASSERT_TRUE(w.isVisible());
+    const float chiller = MaxKylaskin(app->resultSets().CalcResult, app->project().building.Kr_Totalyta);
+    ASSERT_GT(chiller, 0);
+    // A bad power is refused.
+    prompt.clear();
+    testing::TypeInto(control<QLineEdit>(w, "kylmask"), QStringLiteral("abc"));
+    control<QPushButton>(w, "opt1")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    // The office's chiller cools the supply air, whatever the room limit: half its power is never
+    // reached, and the search ends above 50 °C. It calculated copies: the project is as it was.
+    prompt.clear();
+    testing::TypeInto(control<QLineEdit>(w, "kylmask"), PlainText(DynamicValue(chiller / 2)));
+    control<QPushButton>(w, "opt1")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().endsWith(QStringLiteral(" (MaxTemp > 50)")));
+    EXPECT_FALSE(control<QPushButton>(w, "ok")->isEnabled());
+    EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), highest);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    control<QPushButton>(w, "cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), highest);
+    // The power shown, rounded up a little, is more than the building needs now: the limit falls until
+    // the room is cooled too (24 °C), and rises by tenths until the chiller no longer needs more. Ok
+    // stores the limit found, with one calculation.
+    choose("MNU_INdoortemp");
+    control<QPushButton>(w, "opt1")->click();
+    ASSERT_TRUE(control<QPushButton>(w, "ok")->isEnabled());
+    const float found = w.limits().maxTemp;
+    EXPECT_LT(found, highest);
+    EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), highest);
+    control<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), found);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
 }
 
 }  // namespace

@@ -95,6 +95,13 @@ KlomatTemperaturer& AnalysisWindows::indoorLimits()
     return *indoorLimits_;
 }
 
+Indoortempcalc& AnalysisWindows::limitedCooling()
+{
+    if (!limitedCooling_)
+        limitedCooling_ = std::make_unique<Indoortempcalc>(c_.limitedCooling, c_.mainWindow);
+    return *limitedCooling_;
+}
+
 void registerAnalysisWindows(WindowOpeners& openers, AnalysisWindows& windows)
 {
     openers.add(QStringLiteral("MNU_DimEff"), [&windows] { windows.openDesignPower(); });
@@ -104,6 +111,7 @@ void registerAnalysisWindows(WindowOpeners& openers, AnalysisWindows& windows)
     openers.add(QStringLiteral("MNU_IndoorTempAverageShow"), [&windows] { windows.indoorMeans().Form_Load(); });
     openers.add(QStringLiteral("MNUHelp_koll"), [&windows] { windows.classHours().Form_Load(); });
     openers.add(QStringLiteral("MNU_INdoortemp_2"), [&windows] { windows.indoorLimits().Form_Load(); });
+    openers.add(QStringLiteral("MNU_INdoortemp"), [&windows] { windows.limitedCooling().Form_Load(); });
 }
 
 }  // namespace kr7

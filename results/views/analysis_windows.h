@@ -6,6 +6,7 @@
 #include "results/views/duration_of_power.h"
 #include "results/views/extreme_panel.h"
 #include "results/views/indoor_views.h"
+#include "results/views/indoortempcalc.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ struct AnalysisWindowsContext {
     PowerDurationWindowContext powerDuration;
     ExtremeWindowContext extremes;
     IndoorViewsContext indoor;
+    LimitedCoolingContext limitedCooling;
     QWidget* mainWindow = nullptr;
 };
 
@@ -40,6 +42,7 @@ public:
     IndoorTempAverageShow& indoorMeans();
     koll& classHours();
     KlomatTemperaturer& indoorLimits();
+    Indoortempcalc& limitedCooling();
 
 private:
     AnalysisWindowsContext c_;
@@ -50,11 +53,13 @@ private:
     std::unique_ptr<IndoorTempAverageShow> indoorMeans_;
     std::unique_ptr<koll> classHours_;
     std::unique_ptr<KlomatTemperaturer> indoorLimits_;
+    std::unique_ptr<Indoortempcalc> limitedCooling_;
 };
 
 // MNU_DimEff and MNUData_dim open the design-power window, MNU_DurationOfPower the power duration,
 // MNUHelp_ShowExtremTemp the indoor extremes, MNU_IndoorTempAverageShow the mean indoor temperatures,
-// MNUHelp_koll the climate's hours of a class and MNU_INdoortemp_2 the allowed indoor temperatures.
+// MNUHelp_koll the climate's hours of a class and MNU_INdoortemp_2 the allowed indoor temperatures,
+// MNU_INdoortemp the indoor temperature with limited cooling.
 void registerAnalysisWindows(WindowOpeners& openers, AnalysisWindows& windows);
 
 }  // namespace kr7
