@@ -16,6 +16,7 @@
 #include "input/construction/bygg_kon.h"
 #include "input/construction/construction_windows.h"
 #include "input/solar/sol_load_windows.h"
+#include "input/languagetool/formhandler.h"
 #include "model/climate/climate_class.h"
 #include "core/ui/picture_box.h"
 #include "output/reports/sheet_header.h"
@@ -58,7 +59,7 @@ void Application::installAnalysisWindows()
         mainWindow_->unsetCursor();
     };
     PowerDurationWindowContext duration{*prompt_, settings_->Language(), durationOfPowerSettings_, {}, printEngine_.get(),
-                                        {}, {}};
+                                        {}, {}, {}};
     duration.results = [this] {
         PowerDurationInputs in;
         in.Kr_ClassHeatPower = &runTables_->aggregation.Kr_ClassHeatPower;
@@ -70,6 +71,9 @@ void Application::installAnalysisWindows()
         return in;
     };
     duration.header = [this] { return sheetHeaderSource(); };
+    duration.languageTool = [this](const QMouseEvent& event, QWidget& client) {
+        return offerLanguageTool(event, client, languageTool());
+    };
     duration.chooseColor = [this](std::uint32_t current) -> std::optional<std::uint32_t> {
         const QColor chosen = QColorDialog::getColor(colorFromNumber(current), &analysisWindows_->powerDuration());
         if (!chosen.isValid())
