@@ -154,7 +154,20 @@ void Application::installSolLoadWindows()
             construction->reject();
         calculateAfterInput(QStringLiteral("Sollastfördelning"), 1);
     };
-    solLoadWindows_ = std::make_unique<SolLoadWindows>(SolLoadWindowsContext{std::move(sol), mainWindow_.get()});
+    SolarGraphContext graph{*prompt_, settings_->Language(), {}, printEngine_.get(), {}};
+    graph.results = [this] {
+        SolarGraphInputs in;
+        if (calculated_) {
+            in.Lv_SolFTemp = &runTables_->solar.SolGainByClass;
+            in.lo = runTables_->Kv_MinTempClass(0);
+            in.hi = runTables_->Kv_MaxTempClass(0);
+        }
+        in.Kr_Totalyta = project_->building.Kr_Totalyta;
+        return in;
+    };
+    graph.header = [this] { return sheetHeaderSource(); };
+    solLoadWindows_ = std::make_unique<SolLoadWindows>(
+        SolLoadWindowsContext{std::move(sol), std::move(graph), mainWindow_.get()});
 }
 
 }  // namespace kr7

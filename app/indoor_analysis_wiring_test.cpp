@@ -7,6 +7,8 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "results/views/analysis_windows.h"
+#include "input/solar/sol_load_windows.h"
+#include "core/ui/picture_box.h"
 #include "results/views/extrem_show.h"
 #include "results/views/extrem_tab.h"
 
@@ -167,6 +169,22 @@ TEST_F(IndoorAnalysisWiring, TheLimitedCoolingSearchCalculatesCopiesAndOkStoresT
     EXPECT_FALSE(w.isVisible());
     EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), found);
     EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(IndoorAnalysisWiring, TheSolarRadiationGraphOpensFromTheMenuOnTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    choose("MNU_FlowSun");
+    SolarGraph& w = app->solLoadWindows().solarGraph();
+    ASSERT_TRUE(w.isVisible());
+    // The sum of all directions' heat through the windows, drawn in red over the class range.
+    auto* graf = w.findChild<PictureBox*>(QStringLiteral("Graf"));
+    ASSERT_NE(graf, nullptr);
+    const int lo = app->runTables().Kv_MinTempClass(0), hi = app->runTables().Kv_MaxTempClass(0);
+    EXPECT_LT(lo, hi);
+    EXPECT_LE(graf->ScaleLeft(), lo - 7);
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace
