@@ -343,7 +343,7 @@ void KlomatTemperaturer::Form_Load()
 {
     SetFormLanguageTexts(*this, c_.texts);
     for (int i = 0; i < 12; ++i)
-        work_[i] = variable(i);
+        work_[i] = loaded_[i] = variable(i);
     fields_.showAll();
     // A highest temperature or a set point of 999 is not used: its box and, when all four are, its row
     // heading are hidden.
@@ -377,10 +377,11 @@ void KlomatTemperaturer::Ok_Click()
 {
     if (!fields_.acceptAll())
         return;
+    // Only what the user changed: a limit changed elsewhere since the dialog opened keeps its new value.
     bool changed = false;
     for (int i = 0; i < 12; ++i) {
         float& v = variable(i);
-        if (v != work_[i]) {
+        if (work_[i] != loaded_[i] && v != work_[i]) {
             v = work_[i];
             changed = true;
         }

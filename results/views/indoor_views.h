@@ -86,6 +86,7 @@ private:
     NumberFields fields_;
     // The dialog's copy of the twelve limits, given to the project on Ok.
     std::array<float, 12> work_{};
+    std::array<float, 12> loaded_{};
     std::array<QLineEdit*, 12> Value{};
     std::array<QLabel*, 3> Label1{};
     std::array<QWidget*, 4> holidayHeads_{};

@@ -3,6 +3,7 @@
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
 
@@ -134,6 +135,15 @@ TEST(IndoorViews, UnusedLimitsAndTheHolidayColumnsAreHidden)
     again.Ok_Click();
     EXPECT_EQ(runs, 0);
     EXPECT_FLOAT_EQ(rig.project.hvac.Lv_MaxTillatenTemp(2, 2), 999);
+    // A limit changed elsewhere while the dialog is open keeps its new value; the one typed is stored.
+    KlomatTemperaturer open(rig.context);
+    open.Form_Load();
+    rig.project.hvac.Lv_BörTemp(1, 2) = 26;
+    testing::TypeInto(IndoorRig::control<QLineEdit>(open, "Value_0"), QStringLiteral("19"));
+    open.Ok_Click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FLOAT_EQ(rig.project.hvac.Lv_MinTillatenTemp(1, 1), 19);
+    EXPECT_FLOAT_EQ(rig.project.hvac.Lv_BörTemp(1, 2), 26);
 }
 
 }  // namespace
