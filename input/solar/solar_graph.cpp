@@ -296,7 +296,8 @@ void SolarGraph::ritaOn(PictureBox& g, int t, int d, int sort, bool paper)
     for (int x = xmin; x <= xmax; x += 10) {
         g.Line(x, 0, x, M, Silver);
         const QString label = PlainText(DynamicValue(x / 2.0));
-        g.CurrentX = x - 0.5 * label.size();
+        // Centred under its line in the picture's font.
+        g.CurrentX = x - 0.5 * g.TextWidth(label);
         g.CurrentY = (paper ? -0.03 : -0.05) * M;
         g.Print(label);
     }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,8 @@ TEST_F(GraphWindow, TheTickedSheetsArePrintedInOrder)
     EXPECT_EQ(engine.printer().lastDocument()->pageCount(), 2);
     // A one-direction sheet draws its graphs 10000 twips wide, in 13-point type.
     EXPECT_EQ(w->printGraph(1).FontSize(), 13);
+    if (const QString shots = qEnvironmentVariable("KR7_SCREENSHOTS"); !shots.isEmpty())
+        w->printGraph(1).picture().save(QDir(shots).filePath(QStringLiteral("SolarGraph_paper.png")));
     // The all-directions sheet alone: one page, its graphs in 8-point type.
     horizontal->click();
     north->click();
