@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,25 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
         unbound = testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
         testing::SaveScreenshot(window, QStringLiteral("System_advanced_") + lang);
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        window.findChild<QRadioButton*>(QStringLiteral("PowerType_4"))->setChecked(true);
+        window.findChild<QRadioButton*>(QStringLiteral("EffiType_3"))->setChecked(true);
+        for (int t = 0; t < 4; ++t) {
+            tabs->setCurrentIndex(t);
+            unbound = testing::UnboundTexts(window, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " tab " << t << ": " << unbound.join(u'|').toStdString();
+            testing::SaveScreenshot(window, QStringLiteral("System_advanced_tab%1_").arg(t) + lang);
+        }
+        window.findChild<QPushButton*>(QStringLiteral("simple"))->click();
+        unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("System_simple_") + lang);
+        window.findChild<QPushButton*>(QStringLiteral("UnitOptionCancelSim"))->click();
+        window.findChild<QRadioButton*>(QStringLiteral("SystemOption_1"))->setChecked(true);
+        window.findChild<QPushButton*>(QStringLiteral("Change_0"))->click();
+        unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("System_choice_") + lang);
     }
 }
 
@@ -443,6 +464,131 @@ TEST_F(SystemWindow, Command1CalculatesTheProjectWithTheCopyAndStartsAfresh)
     EXPECT_EQ(calculatedWith, QStringLiteral("Ändrad"));
     EXPECT_EQ(w->Working().Unit(2)->Name, QStringLiteral("Spets"));
     EXPECT_EQ(project.Unit(2)->Name, QStringLiteral("Spets"));
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(SystemWindow, TheTwoUnitPanelsSwitchCarryingTheirValues)
+{
+    withUnits(2, 1);
+    w->Form_Load();
+    w->show();
+    click(QStringLiteral("UnitOptionSet_3"));
+    ASSERT_TRUE(shown("UnitOptionSim"));
+    find(QStringLiteral("OptionText_1"))->setText(QStringLiteral("Panna"));
+    find(QStringLiteral("OptionText_2"))->setText(QStringLiteral("Olja"));
+    find(QStringLiteral("FuelSortsim"))->setText(QStringLiteral("m³"));
+    find(QStringLiteral("SEffisim"))->setText(QStringLiteral("0,9"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("SEffisiml"))->text(), QStringLiteral("kW/m³"));
+    find(QStringLiteral("FuelSortsim"))->setText(QString());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("SEffisiml"))->text(), QStringLiteral("kW/"));
+    find(QStringLiteral("FuelSortsim"))->setText(QStringLiteral("m³"));
+
+    click(QStringLiteral("Avancerat"));
+    EXPECT_TRUE(shown("UnitOption"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("idtext_1"))->text(), QStringLiteral("System 1"));
+    EXPECT_EQ(find(QStringLiteral("OptionText_0"))->text(), QStringLiteral("Panna"));
+    EXPECT_EQ(find(QStringLiteral("OptionText_17"))->text(), QStringLiteral("Olja"));
+    EXPECT_EQ(find(QStringLiteral("FuelSort"))->text(), QStringLiteral("m³"));
+    EXPECT_EQ(find(QStringLiteral("SEffi"))->text(), QStringLiteral("0,9"));
+    find<QRadioButton>(QStringLiteral("PowerType_3"))->setChecked(true);
+    find<QRadioButton>(QStringLiteral("EffiType_2"))->setChecked(true);
+    click(QStringLiteral("simple"));
+    EXPECT_TRUE(shown("UnitOptionSim"));
+    EXPECT_EQ(find(QStringLiteral("OptionText_1"))->text(), QStringLiteral("Panna"));
+    EXPECT_EQ(find(QStringLiteral("FuelSortsim"))->text(), QStringLiteral("m³"));
+    EXPECT_EQ(find(QStringLiteral("SEffisim"))->text(), QStringLiteral("0,9"));
+    click(QStringLiteral("Avancerat"));
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("PowerType_0"))->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("EffiType_0"))->isChecked());
+
+    // The test unit takes what the panel holds; the working copy stays as it was.
+    click(QStringLiteral("TestPC"));
+    EXPECT_EQ(w->TestUnit().Name, QStringLiteral("Panna"));
+    EXPECT_NE(w->Working().Unit(1)->Name, QStringLiteral("Panna"));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("selectheatpump"))->isEnabled());
+
+    // The ventilation coil first: OK takes the list, the fuel and the curves into the working copy.
+    find<QToolButton>(QStringLiteral("Chorc_0"))->click();
+    click(QStringLiteral("UnitOptionOk"));
+    const PrimärEnergiUnits& u = *w->Working().Unit(1);
+    EXPECT_EQ(u.Advance, 1);
+    EXPECT_EQ(u.Name, QStringLiteral("Panna"));
+    EXPECT_EQ(u.Fuel().Name, QStringLiteral("Olja"));
+    EXPECT_EQ(u.SEffi, 0.9f);
+    EXPECT_EQ(u.Prior(1, 2), 1);
+    EXPECT_EQ(u.Prior(2, 1), 1);
+    EXPECT_EQ(u.Prior(3, 3), 1);
+    EXPECT_EQ(u.Prior(1, 1), 0);
+    EXPECT_NE(project.Unit(1)->Name, QStringLiteral("Panna"));
+    click(QStringLiteral("OkGen"));
+    EXPECT_EQ(project.Unit(1)->Name, QStringLiteral("Panna"));
+    EXPECT_EQ(project.Unit(1)->Prior(1, 2), 1);
+}
+
+TEST_F(SystemWindow, AUnitOpenedAndConfirmedUnchangedKeepsItsPriorities)
+{
+    // Several uses served at one level stay so when the list was not touched.
+    withUnits(1, 0);
+    w->Form_Load();
+    click(QStringLiteral("UnitOptionSet_2"));
+    click(QStringLiteral("UnitOptionOkSim"));
+    for (int u = 1; u <= 3; ++u)
+        EXPECT_EQ(w->Working().Unit(1)->Prior(1, u), 1);
+}
+
+TEST_F(SystemWindow, TheUnitChoiceOpensANewOrAStoredUnit)
+{
+    QTemporaryDir dir;
+    PrimärEnergiUnits stored;
+    stored.Name = QStringLiteral("Bergvärme");
+    stored.Advance = 1;
+    stored.PowerType = 3;
+    ASSERT_EQ(stored.SaveLong(dir.filePath(QStringLiteral("berg.kr7heatp"))), 1);
+    withUnits(2, 1);
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    w->show();
+    EXPECT_TRUE(shown("Simples"));
+    EXPECT_FALSE(shown("ChangeFrame"));
+    auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Nytt"));
+
+    // Nothing chosen: Ok only closes the choice.
+    click(QStringLiteral("Change_1"));
+    EXPECT_TRUE(shown("ChangeFrame"));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("ChangeOk"))->isEnabled());
+    w->ChangeOk_Click();
+    EXPECT_FALSE(shown("ChangeFrame"));
+    EXPECT_FALSE(shown("UnitOption"));
+
+    // "Nytt" opens the row's unit in the advanced panel.
+    click(QStringLiteral("Change_0"));
+    list->setCurrentRow(0);
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("ChangeOk"))->isEnabled());
+    click(QStringLiteral("ChangeOk"));
+    EXPECT_TRUE(shown("UnitOption"));
+    EXPECT_FALSE(shown("ChangeFrame"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("idtext_1"))->text(), QStringLiteral("System 1"));
+    click(QStringLiteral("UnitOptionCancel"));
+
+    // A stored unit is read into the row's unit.
+    click(QStringLiteral("Change_1"));
+    list->setCurrentRow(1);
+    click(QStringLiteral("ChangeOk"));
+    EXPECT_EQ(w->Working().Unit(2)->Name, QStringLiteral("Bergvärme"));
+    EXPECT_EQ(w->Working().Unit(2)->PowerType, 3);
+    EXPECT_TRUE(shown("UnitOption"));
+    EXPECT_EQ(find(QStringLiteral("OptionText_0"))->text(), QStringLiteral("Bergvärme"));
+    EXPECT_NE(project.Unit(2)->Name, QStringLiteral("Bergvärme"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 }  // namespace
