@@ -1,6 +1,8 @@
 #include "input/heatproduction/system_window.h"
 
 #include "input/heatproduction/priority_list.h"
+#include "input/heatproduction/supply_curve_chart.h"
+#include "input/heatproduction/system_print.h"
 #include "input/heatproduction/unit_panel.h"
 #include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
@@ -31,6 +33,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -93,6 +96,7 @@ constexpr int TextPeakLoad = 5912;
 constexpr int TextNew = 5913;
 constexpr int TextDash = 3342;
 constexpr int TextKW = 3932;
+constexpr int TextPrint = 7284;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
 
@@ -199,6 +203,9 @@ QWidget* System::buildMain()
         b->addWidget(open);
         onClick(open, [this, i] { Framledninsopt_Click(i); });
     }
+    auto* print = button(building, QStringLiteral("PrintBuild"), TextPrint);
+    b->addWidget(print);
+    onClick(print, [this] { PrintBuild_Click(); });
     layout->addWidget(building);
 
     // The base-load and peak-load rows of a two-source system, with their unit choice.
@@ -387,6 +394,12 @@ QWidget* System::buildCurvePanel()
                 if (curveFields_->check(box))
                     curveFields_->acceptAll();
             });
+            // The chart follows every keystroke that reads as a temperature.
+            connect(box, &QLineEdit::textChanged, this, [this, box, quantity, point] {
+                if (const auto v = ReadNumberField(box->text(), MinCurveTemp, MaxCurveTemp))
+                    curve_(quantity, point()) = float(*v);
+                DrawFramledning();
+            });
         }
     }
     Snnr_ = Named(new QLabel(panel), QStringLiteral("Snnr"));
@@ -411,7 +424,15 @@ QWidget* System::buildCurvePanel()
     });
     ReturShow_ = Named(new QCheckBox(panel), QStringLiteral("ReturShow"), TextShowReturn);
     grid->addWidget(ReturShow_, 6, 0, 1, 4);
-    onClick(ReturShow_, [this] { showReturnColumn(); });
+    onClick(ReturShow_, [this] {
+        showReturnColumn();
+        DrawFramledning();
+    });
+    onClick(LowConst_, [this] { DrawFramledning(); });
+    onClick(HighConst_, [this] { DrawFramledning(); });
+    MyChartFra_ = Named(new SupplyCurveChart(c_.texts, panel), QStringLiteral("MyChartFra"));
+    grid->addWidget(MyChartFra_, 0, 10, 8, 1);
+    grid->setColumnStretch(10, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* ok = button(panel, QStringLiteral("FramledningOk"), TextOk);
@@ -895,6 +916,33 @@ void System::FramLedningsBryt_Change()
     VScroll2_->blockSignals(false);
     VScroll2_Change();
     showReturnColumn();
+    DrawFramledning();
+}
+
+void System::DrawFramledning()
+{
+    if (!MyChartFra_)
+        return;
+    auto boxes = [this](int row) {
+        auto read = [this](QLineEdit* b) { return NumValue(b->text(), c_.prompt, c_.texts).toDouble(); };
+        return CurvePoint{read(OutDTemp_[std::size_t(row)]), read(FramTemp_[std::size_t(row)]),
+                          read(ReturTemp_[std::size_t(row)])};
+    };
+    const double read = NumValue(FramLedningsBryt_->text(), c_.prompt, c_.texts).toDouble();
+    const int n = std::isfinite(read) ? int(std::floor(std::clamp(read, 0.0, 256.0))) : 0;
+    MyChartFra_->setGrid(MakeSupplyCurveGrid(
+        boxes(0), boxes(2), n,
+        [this](int k) { return CurvePoint{curve_(1, k), curve_(2, k), curve_(3, k)}; }, LowConst_->isChecked(),
+        HighConst_->isChecked(), ReturShow_->isChecked()));
+}
+
+void System::PrintBuild_Click()
+{
+    if (!printPage_)
+        printPage_ = std::make_unique<Systemprint>(c_.texts, this);
+    printPage_->PrintIt(*work_);
+    printPage_->show();
+    printPage_->raise();
 }
 
 void System::VScroll2_Change()

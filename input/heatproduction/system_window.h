@@ -29,6 +29,8 @@ namespace kr7 {
 
 class NumberFields;
 class PriorityList;
+class SupplyCurveChart;
+class Systemprint;
 class PrimärEnergiUnits;
 class Prompt;
 class Texts;
@@ -99,6 +101,11 @@ public:
     void FramLedningsBryt_Change();
     void VScroll2_Change();
     void FramledningOk_Click();
+    // Redraws the curve panel's chart from its boxes and the working table.
+    void DrawFramledning();
+    // The page of the supply and return curves of both circuits and the hot-water supply temperature.
+    void PrintBuild_Click();
+    Systemprint* printPage() const { return printPage_.get(); }
     void FramledningCancel_Click();
     void FramWaterOk_Click();
     void FramWaterCancel_Click();
@@ -196,6 +203,8 @@ private:
     QCheckBox* LowConst_ = nullptr;
     QCheckBox* HighConst_ = nullptr;
     QCheckBox* ReturShow_ = nullptr;
+    SupplyCurveChart* MyChartFra_ = nullptr;
+    std::unique_ptr<Systemprint> printPage_;
 
     QWidget* waterPanel_ = nullptr;
     QLineEdit* FramWater_ = nullptr;

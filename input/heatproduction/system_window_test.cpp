@@ -1,5 +1,8 @@
 #include "input/heatproduction/system_window.h"
 
+#include "input/heatproduction/supply_curve_chart.h"
+#include "input/heatproduction/system_print.h"
+
 #include "model/heatproduction/production_unit.h"
 
 #include "core/testing/scripted_prompt.h"
@@ -589,6 +592,82 @@ TEST_F(SystemWindow, TheUnitChoiceOpensANewOrAStoredUnit)
     EXPECT_EQ(find(QStringLiteral("OptionText_0"))->text(), QStringLiteral("Bergvärme"));
     EXPECT_NE(project.Unit(2)->Name, QStringLiteral("Bergvärme"));
     EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(SupplyCurveGrid, EndPointsBreakPointsAndLevelStretches)
+{
+    const CurvePoint minimum{-20, 60, 40}, maximum{15, 25, 22};
+    const auto breaks = [](int k) { return CurvePoint{double(-10 + k), double(50 - k), double(35 - k)}; };
+    const struct {
+        const char* name;
+        int breaks;
+        bool low, high, ret;
+        std::vector<std::array<double, 4>> rows;
+    } cases[] = {
+        {"a straight line", 0, false, false, false, {{-20, 60, 0, 0}, {15, 25, 0, 0}}},
+        {"level ends", 0, true, true, true, {{-25, 60, -25, 40}, {-20, 60, -20, 40}, {15, 25, 15, 22}, {20, 25, 20, 22}}},
+        {"two break points", 2, false, true, false, {{-20, 60, 0, 0}, {-9, 49, 0, 0}, {-8, 48, 0, 0}, {15, 25, 0, 0}, {20, 25, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SupplyCurveGrid g = MakeSupplyCurveGrid(minimum, maximum, c.breaks, breaks, c.low, c.high, c.ret);
+        EXPECT_EQ(g.columns, c.ret ? 4 : 2);
+        EXPECT_EQ(g.rows, c.rows);
+    }
+}
+
+TEST_F(SystemWindow, TheCurveChartFollowsThePanelAndThePrintPageShowsBothCircuits)
+{
+    project.FrVentCurvFrBryt = 2;
+    project.setFrVentCurv(1, 1, -5.0f);
+    project.setFrVentCurv(2, 1, 45.5f);
+    project.setFrVentCurv(1, 2, 5.0f);
+    w->Form_Load();
+    click(QStringLiteral("Framledninsopt_0"));
+    auto* chart = find<SupplyCurveChart>(QStringLiteral("MyChartFra"));
+    EXPECT_EQ(chart->grid().rows.size(), 2u);
+    EXPECT_EQ(chart->yTitle(), QStringLiteral("Framledningstemp [°C]"));
+    EXPECT_EQ(chart->xTitle(), QStringLiteral("Utetemp [°C]"));
+    type(QStringLiteral("FramLedningsBryt"), QStringLiteral("1"));
+    find(QStringLiteral("FramTemp_1"))->setText(QStringLiteral("55"));
+    ASSERT_EQ(chart->grid().rows.size(), 3u);
+    EXPECT_EQ(chart->grid().rows[1][1], 55.0);
+    find<QCheckBox>(QStringLiteral("LowConst"))->click();
+    find<QCheckBox>(QStringLiteral("ReturShow"))->click();
+    EXPECT_EQ(chart->grid().rows.size(), 4u);
+    EXPECT_EQ(chart->grid().columns, 4);
+    EXPECT_EQ(chart->yTitle(), QStringLiteral("Fram/Returledningstemp [°C]"));
+    EXPECT_EQ(chart->grid().rows[0][0], chart->grid().rows[1][0] - 5.0);
+    click(QStringLiteral("FramledningOk"));
+
+    click(QStringLiteral("PrintBuild"));
+    Systemprint* page = w->printPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->value(0, 1, 1)->text(), QStringLiteral("55"));
+    EXPECT_EQ(page->value(0, 0, 0)->text(), QStringLiteral("-18"));
+    EXPECT_FALSE(page->value(0, 2, 1)->isVisibleTo(page));  // beyond the radiator curve's one break point
+    EXPECT_EQ(page->value(1, 1, 1)->text(), QStringLiteral("45.5"));
+    EXPECT_TRUE(page->value(1, 2, 0)->isVisibleTo(page));
+    EXPECT_FALSE(page->value(1, 1, 2)->isVisibleTo(page));  // the ventilation curve hides its return
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FramLedningsBryt_1"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FramWater"))->text(), QStringLiteral("60"));
+    EXPECT_EQ(page->chart(0)->grid().rows.size(), 4u);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        Systemprint shown(language.texts());
+        shown.PrintIt(w->Working());
+        shown.show();
+        const QStringList unbound = testing::UnboundTexts(shown, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(shown, QStringLiteral("Systemprint_") + QString::fromLatin1(file).left(2));
+    }
 }
 
 }  // namespace
