@@ -16,6 +16,8 @@
 #include "core/ui/picture_box.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -27,6 +29,7 @@
 #include <QSizePolicy>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -91,9 +94,20 @@ constexpr ResultRow Rows[9] = {{9129, 4}, {9130, 1}, {9131, 5}, {9132, 2}, {9133
 // Curve colours of the columns (colour numbers: blue * 65536 + green * 256 + red).
 constexpr std::uint32_t ColumnColours[6] = {0x0000FF, 0x00FF00, 0xFF0000, 0x000080, 0x008000, 0x800000};
 
-// The graph: hours across (-1 .. 25), °C upwards (80 .. -30); the plot area 0..24 h, -20..70 °C with
-// hour lines up to N = 3.
-constexpr int HourLines = 3;
+// The display types of the graph: hours across, °C upwards (80 .. -30); the plot area reaches from 0 h
+// to its end and from -20 to 70 °C, with hour lines at 0, 1, .., N. The caption is a text, with the
+// hours and the cycle for its placeholders.
+struct DisplayType {
+    int text;
+    const char* hours;
+    const char* cycle;
+    double from, to, plotEnd;
+    int hourLines;
+};
+constexpr DisplayType DisplayTypes[5] = {
+    {5880, "24", "3", -1, 25, 24, 3},        {5880, "24", "24", -1, 25, 24, 24}, {5882, "24", nullptr, -1, 25, 24, 24},
+    {5882, "1", nullptr, -1, 25, 24, 24},    {5914, nullptr, nullptr, -0.05, 1.05, 1, 1},
+};
 constexpr std::uint32_t LightGrey = 224 + 224 * 256 + 224 * 65536;
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Black = 0;
@@ -177,6 +191,7 @@ void HeatPumpTest::build()
         QPalette pal = Colorch_[k]->palette();
         pal.setColor(QPalette::Window, colorFromNumber(ColumnColours[k]));
         Colorch_[k]->setPalette(pal);
+        Colorch_[k]->installEventFilter(this);
         row->addWidget(Colorch_[k]);
         row->addWidget(Draw_[k]);
         row->addStretch(1);
@@ -188,6 +203,19 @@ void HeatPumpTest::build()
     Graf_ = Named(new PictureBox(this), QStringLiteral("Graf"));
     Graf_->setMinimumSize(480, 220);
     right->addWidget(Graf_, 1);
+    Displaytype_ = Named(new QComboBox(this), QStringLiteral("Displaytype"));
+    Displaytype_->setProperty("DataText", true);  // the captions are filled from the texts below
+    for (const DisplayType& d : DisplayTypes) {
+        QString caption = texts_.Strings(d.text);
+        if (d.hours)
+            caption = caption.arg(QString::fromLatin1(d.hours));
+        if (d.cycle)
+            caption = caption.arg(QString::fromLatin1(d.cycle));
+        Displaytype_->addItem(caption);
+    }
+    right->addWidget(Displaytype_);
+    // A choice redraws the frame and runs the ticked columns, as a click on the graph does.
+    connect(Displaytype_, &QComboBox::currentIndexChanged, this, [this] { RunCycleTest(true); });
     // A click on the graph draws it again and runs the ticked columns.
     Graf_->installEventFilter(this);
 
@@ -319,10 +347,11 @@ void HeatPumpTest::seviwvv()
 void HeatPumpTest::drawFrame()
 {
     PictureBox& g = *Graf_;
-    g.Scale(-1, 80, 25, -30);
-    g.FilledBox(-1, 80, 25, -30, LightGrey);
-    g.FilledBox(0, 70, 24, -20, White);
-    for (int x = 0; x <= HourLines; ++x)
+    const DisplayType& d = DisplayTypes[std::clamp(Displaytype_ ? Displaytype_->currentIndex() : 0, 0, 4)];
+    g.Scale(d.from, 80, d.to, -30);
+    g.FilledBox(d.from, 80, d.to, -30, LightGrey);
+    g.FilledBox(0, 70, d.plotEnd, -20, White);
+    for (int x = 0; x <= d.hourLines; ++x)
         g.Line(x, 70, x, -20, LightGrey);
     for (int y = -20; y <= 70; y += 10)
         g.Line(0, y, 24, y, LightGrey);
@@ -529,10 +558,26 @@ void HeatPumpTest::Prepare(const HeatPumpTestSource& source)
     RunCycleTest(true);
 }
 
+void HeatPumpTest::Colorch_Click(int k)
+{
+    QLabel* swatch = Colorch_.at(std::size_t(k));
+    const QColor now = swatch->palette().color(QPalette::Window);
+    QColor chosen = chooseColour ? chooseColour(now) : QColorDialog::getColor(now, this);
+    // A cancelled choice keeps the colour.
+    if (!chosen.isValid())
+        chosen = now;
+    QPalette pal = swatch->palette();
+    pal.setColor(QPalette::Window, chosen);
+    swatch->setPalette(pal);
+}
+
 bool HeatPumpTest::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Graf_ && event->type() == QEvent::MouseButtonPress)
         RunCycleTest(true);
+    for (std::size_t k = 0; k < Colorch_.size(); ++k)
+        if (watched == Colorch_[k] && event->type() == QEvent::MouseButtonPress)
+            Colorch_Click(int(k));
     return QDialog::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include "model/heatproduction/heat_pump_test_view.h"
 #include "model/heatproduction/unit_picture.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
@@ -18,6 +19,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -91,6 +93,11 @@ public:
     void RunCycleTest(bool run);
     // Shows the result boxes of exactly the ticked columns.
     void seviwvv();
+    // A click on a column's swatch: the colour chosen becomes the colour of its curve.
+    void Colorch_Click(int k);
+    // Chooses a colour starting from the given one; an invalid colour when cancelled. The colour
+    // dialog unless set.
+    std::function<QColor(const QColor&)> chooseColour;
 
     // The check's view of the window.
     void setEnergyneed(int index, const QString& text) override;
@@ -153,6 +160,7 @@ private:
     std::array<QCheckBox*, 6> Draw_{};
     std::array<QLabel*, 6> Colorch_{};
     PictureBox* Graf_ = nullptr;
+    QComboBox* Displaytype_ = nullptr;
     std::unique_ptr<GrafPicture> grafPicture_;
 };
 

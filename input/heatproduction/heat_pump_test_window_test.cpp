@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -318,6 +319,54 @@ TEST_F(StaticPanel, PrepareTakesTheEditorsLimitAndFuel)
     w->Prepare(source);
     EXPECT_EQ(w->TestUnit().LimitedPowerTemp, 12.0f);
     EXPECT_EQ(unit.Fuel().Name == QStringLiteral("El"), false);  // the edited unit is left alone
+}
+
+TEST_F(Window, TheDisplayTypeSetsTheFrameAndAChoiceRunsTheTickedColumns)
+{
+    auto* types = find<QComboBox>(QStringLiteral("Displaytype"));
+    ASSERT_EQ(types->count(), 5);
+    EXPECT_EQ(types->itemText(0), QStringLiteral("<5880>"));
+    const PictureBox* graf = find<PictureBox>(QStringLiteral("Graf"));
+    constexpr std::uint32_t grey = 224 + 224 * 256 + 224 * 65536, white = 0xFFFFFF;
+    // A vertical hour line near x: a line is a pixel wide.
+    auto line = [&](double x) {
+        for (double dx = -0.06; dx <= 0.06; dx += 0.005)
+            if (graf->Point(x + dx, 45) == grey)
+                return true;
+        return false;
+    };
+    // Entry 0 has hour lines up to 3 only; entry 1 one at every hour; entry 4 shows one hour.
+    types->setCurrentIndex(1);
+    EXPECT_TRUE(line(5));
+    EXPECT_EQ(graf->Point(5.5, 45), white);
+    types->setCurrentIndex(0);
+    EXPECT_FALSE(line(5));
+    EXPECT_TRUE(line(3));
+    types->setCurrentIndex(4);
+    EXPECT_NEAR(graf->ScaleWidth(), 1.1, 1e-9);
+    EXPECT_EQ(graf->Point(0.5, 45), white);
+    EXPECT_EQ(graf->Point(1.03, 45), grey);
+    find<QCheckBox>(QStringLiteral("Draw_0"))->setChecked(true);
+    EXPECT_EQ(box(0)->text(), QStringLiteral("5"));
+    types->setCurrentIndex(2);
+    EXPECT_NE(box(0)->text(), QStringLiteral("5"));
+}
+
+TEST_F(Window, ASwatchTakesTheChosenColourAndKeepsItWhenCancelled)
+{
+    QColor answer(10, 20, 30);
+    QColor offered;
+    w->chooseColour = [&](const QColor& now) {
+        offered = now;
+        return answer;
+    };
+    w->Colorch_Click(2);
+    EXPECT_EQ(offered, QColor(0, 0, 255));
+    QLabel* swatch = find<QLabel>(QStringLiteral("Colorch_2"));
+    EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(10, 20, 30));
+    answer = QColor();
+    w->Colorch_Click(2);
+    EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(10, 20, 30));
 }
 
 // Every visible text comes from the chosen language, and the window fits a small screen.

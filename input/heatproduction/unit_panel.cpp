@@ -56,9 +56,9 @@ constexpr int TextKW = 3932;
 constexpr int TextCelsius = 3938;
 constexpr int TextDash = 3342;
 constexpr int TextWm2 = 5884;
-constexpr int TextOutTemp = 5880;
+constexpr int TextOutTemp = 7863;  // Utetemp
 constexpr int TextSupplyTempP = 5881;
-constexpr int TextSupplyTempE = 5882;
+constexpr int TextSupplyTempE = 7861;  // Framledningstemp
 constexpr int TextSolarShort = 5883;
 constexpr int TextTemp = 185;
 constexpr int TextUnlimited = 5885;
@@ -85,7 +85,6 @@ constexpr int TextSelectHeatPump = 5903;
 constexpr int TextStorable = 5904;
 constexpr int TextOwn = 5905;
 constexpr int TextTilt = 5906;
-constexpr int TextPlus = 5914;
 constexpr int TextSort = 5915;
 constexpr int TextTest = 5453;
 constexpr int TextKWh = 8824;
@@ -298,7 +297,8 @@ QWidget* UnitPanel::buildPoints(QWidget* parent, Curve& c, const QString& panel,
     connect(c.scroll, &QScrollBar::valueChanged, this, [this, &c] { scrolled(c); });
     auto* buttons = new QHBoxLayout;
     const int plus = power ? 2 : 0;
-    auto* more = Named(new QPushButton(frame), QStringLiteral("IncEffi_%1").arg(plus), TextPlus);
+    // The sign is the same in every language.
+    auto* more = Named(new QPushButton(QStringLiteral("+"), frame), QStringLiteral("IncEffi_%1").arg(plus));
     auto* fewer = Named(new QPushButton(frame), QStringLiteral("IncEffi_%1").arg(plus + 1), TextDash);
     for (QPushButton* b : {more, fewer}) {
         b->setMaximumWidth(40);

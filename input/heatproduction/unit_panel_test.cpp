@@ -310,7 +310,7 @@ TEST(UnitPanelPoints, TheKindWritesTheCaptionsAndChoosesWhatIsShown)
     EXPECT_FALSE(p.shown(QStringLiteral("mychartP")));
     EXPECT_TRUE(p.shown(QStringLiteral("PPowerobg")));
     EXPECT_FALSE(p.shown(QStringLiteral("PPower")));
-    EXPECT_EQ(caption("MTempPL_0"), 5880);     // UteTemp
+    EXPECT_EQ(caption("MTempPL_0"), 7863);     // Utetemp
     EXPECT_EQ(caption("MTempPLS_0"), 3938);    // °C
     EXPECT_EQ(caption("LowTempPFrame"), 5886);  // kept until a table kind comes again
     p.get<QRadioButton>(QStringLiteral("PowerType_3"))->setChecked(true);
