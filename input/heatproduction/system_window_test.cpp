@@ -513,7 +513,6 @@ TEST_F(SystemWindow, TheTwoUnitPanelsSwitchCarryingTheirValues)
     click(QStringLiteral("TestPC"));
     EXPECT_EQ(w->TestUnit().Name, QStringLiteral("Panna"));
     EXPECT_NE(w->Working().Unit(1)->Name, QStringLiteral("Panna"));
-    EXPECT_FALSE(find<QPushButton>(QStringLiteral("selectheatpump"))->isEnabled());
 
     // The ventilation coil first: OK takes the list, the fuel and the curves into the working copy.
     find<QToolButton>(QStringLiteral("Chorc_0"))->click();

@@ -81,14 +81,12 @@ constexpr int TextEffiAboveTemp = 5899;
 constexpr int TextEffiBelowPower = 5900;
 constexpr int TextEffiAbovePower = 5901;
 constexpr int TextTestTemperature = 5902;
-constexpr int TextSelectHeatPump = 5903;
 constexpr int TextStorable = 5904;
 constexpr int TextOwn = 5905;
 constexpr int TextTilt = 5906;
 constexpr int TextSort = 5915;
 constexpr int TextTest = 5453;
 constexpr int TextKWh = 8824;
-constexpr int TextComesLater = 8200;
 constexpr int TextDirection = 9410;
 constexpr int TextDegrees = 2147;
 constexpr int TextDirections[5] = {2992, 2991, 2990, 2989, TextOwn};  // south, east, west, north, own
@@ -247,11 +245,6 @@ UnitPanel::UnitPanel(const Texts& texts, Prompt& prompt, QWidget* parent)
     layout->addWidget(tabs_, 1);
 
     SetFormLanguageTexts(*this, texts_);
-    // The heat-pump window this button opens comes in a later version.
-    if (auto* heatPump = findChild<QPushButton*>(QStringLiteral("selectheatpump"))) {
-        heatPump->setEnabled(false);
-        heatPump->setToolTip(texts_.Strings(TextComesLater));
-    }
     for (const Governed& g : governed)
         click(QString::fromLatin1(g.check));
     setOptionValue(QStringLiteral("PowerType"), 0);
@@ -403,18 +396,12 @@ void UnitPanel::buildPowerTab(QWidget* tab)
     result->setProperty("DataText", true);
     test->addWidget(result);
     test->addStretch(1);
-    auto* heatPump = Named(new QPushButton(tab), QStringLiteral("selectheatpump"), TextSelectHeatPump);
-    test->addWidget(heatPump);
     grid->addLayout(test, 2, 0, 1, 3);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(2, 1);
     connect(run, &QPushButton::clicked, this, [this] {
         if (onTest)
             onTest();
-    });
-    connect(heatPump, &QPushButton::clicked, this, [this] {
-        if (onSelectHeatPump)
-            onSelectHeatPump();
     });
 }
 

@@ -49,9 +49,8 @@ public:
     // The list shared with the simple panel of the window.
     PriorityList& priority() { return *priority_; }
 
-    // The window's part of the buttons "test" (both tabs) and "välj värmepump".
+    // The window's part of the buttons "test" of both tabs.
     std::function<void()> onTest;
-    std::function<void()> onSelectHeatPump;
 
     // UnitForm
     bool hasControl(const QString& name) const override;
