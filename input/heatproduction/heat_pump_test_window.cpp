@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSizePolicy>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -532,8 +533,27 @@ void HeatPumpTest::RadVent_MouseUp()
     fetchPowerNeeds();
 }
 
+void HeatPumpTest::setSource(const HeatPumpTestSource& source)
+{
+    source_ = std::make_unique<HeatPumpTestSource>(source);
+}
+
+void HeatPumpTest::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The window appears first; the test is prepared once, when the window stands.
+    if (source_ && !prepared_ && !preparing_) {
+        preparing_ = true;
+        QTimer::singleShot(500, this, [this] {
+            if (!prepared_)
+                Prepare(*source_);
+        });
+    }
+}
+
 void HeatPumpTest::Prepare(const HeatPumpTestSource& source)
 {
+    prepared_ = true;
     PrimärEnergiUnits& u = *testUnit_;
     u.LimitedPower = source.limitedPower;
     u.LimitedPowerTypeData = source.limitedPowerTypeData;

@@ -73,6 +73,9 @@ public:
     // Takes over what the editor holds of the unit, sets the simultaneous radiator and ventilation
     // heating from the unit and draws the graph's frame.
     void Prepare(const HeatPumpTestSource& source);
+    // What the window prepares itself with, half a second after it is first shown.
+    void setSource(const HeatPumpTestSource& source);
+    bool prepared() const { return prepared_; }
     // The static figures of both day parts from the power-need cells; with automatic set it also
     // computes the COPs of both day parts and then runs the ticked columns.
     void calcPowerneed(bool automatic);
@@ -107,6 +110,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class GrafPicture : public UnitPicture {
@@ -137,6 +141,9 @@ private:
     Array<float, 2> need_{{1, 2}, {1, 3}};
     // 0 until the needs were first fetched: typed needs start nothing before that.
     std::int16_t guard_ = 0;
+    std::unique_ptr<HeatPumpTestSource> source_;
+    bool prepared_ = false;
+    bool preparing_ = false;
     float compressorPower_ = 5.0f;
     std::int16_t running_ = 1;
     // True while RunCycleTest works through the columns.

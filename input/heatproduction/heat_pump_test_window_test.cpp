@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <utility>
@@ -295,6 +296,27 @@ TEST_F(StaticPanel, SimultaneousHeatingHidesTheVentilationColumnsAndSeparateHeat
     emit cell(42)->editingFinished();
     EXPECT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(cell(42)->text(), QStringLiteral("250"));
+}
+
+TEST(HeatPumpTestStart, TheTestIsPreparedHalfASecondAfterTheWindowAppears)
+{
+    PrimärEnergiUnits unit;
+    unit.Connect = 12;
+    MapTexts texts;
+    ScriptedPrompt prompt;
+    HeatPumpTest w(unit, texts, prompt);
+    HeatPumpTestSource source;
+    source.limitedPower = 8;
+    w.setSource(source);
+    w.show();
+    EXPECT_FALSE(w.prepared());
+    QElapsedTimer clock;
+    clock.start();
+    while (!w.prepared() && clock.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(w.prepared());
+    EXPECT_EQ(w.TestUnit().LimitedPowerTemp, 8.0f);
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("RadVent"))->isChecked());
 }
 
 TEST_F(StaticPanel, PrepareTakesTheEditorsLimitAndFuel)
