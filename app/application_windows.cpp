@@ -14,6 +14,7 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/building_demand.h"
 #include "engine/driver/run_tables.h"
 #include "input/air_treatment/air_treatment_windows.h"
 #include "input/building_dialogs/building_dialogs.h"
@@ -37,6 +38,7 @@
 #include "input/climate_control/climate_control_windows.h"
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/heatproduction/heat_production_windows.h"
+#include "input/heatproduction/heat_pump_test_window.h"
 #include "input/solar/solar_windows.h"
 #include "engine/driver/solar_factor.h"
 #include "core/files/climate_base_file.h"
@@ -291,7 +293,16 @@ void Application::installWindows()
                             },
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); },
                             [this] { return settings_->CurrencyName; },
-                            [this]() -> std::int16_t& { return EnergySiffM2; }},
+                            [this]() -> std::int16_t& { return EnergySiffM2; },
+                            {},
+                            [this, tx = &texts](const PrimärEnergiUnits& unit, QWidget* parent) {
+                                HeatPumpTest w(unit, *tx, *prompt_, parent);
+                                w.setCompressorPower(unit.LimitedPowerTemp);
+                                const Array<float, 2> outdoor = runTables_->caseBalance.heatTables.ClassPartTemperature;
+                                w.setOutdoorTemperatures([outdoor](int d, int c) { return outdoor(d, c); });
+                                w.exec();
+                            },
+                            [this] { return BuildingDemandOf(*runTables_); }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {
             ElPrices p{};

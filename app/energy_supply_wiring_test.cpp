@@ -1,14 +1,17 @@
 // The energy supply editor and the price window opened from the main window's menus: OK stores into the
 // open project, Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energitaxa.h"
 #include "input/heatproduction/fjarrvarmetaxa.h"
+#include "input/heatproduction/heat_pump_test_window.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +113,48 @@ TEST_F(EnergySupplyWiring, TheTariffButtonOpensTheTariffWindowOnTheShownUnit)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Price().Taxa().Data(3, 0, 0), 4321.0f);
     EXPECT_EQ(app->project().heatProduction.Unit(last)->Price().TaxeSystem, 1);
+}
+
+TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    Primärenergi& supply = app->project().heatProduction;
+    const int last = supply.UnitNr;
+    ASSERT_GE(last, 1);
+    PrimärEnergiUnits& u = *supply.Unit(last);
+    u.TypeNr = 2;
+    u.Heater_TypeNr = 2;
+    u.Limited = 1;
+    u.LimitedPower = 3;
+    u.LimitedPowerType = 0;
+    app->calculate();
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(1);
+
+    // The building test: the demand of the calculation beside the pump's powers.
+    child<QPushButton>(*w, "VPTest2_0")->click();
+    EXPECT_TRUE(child<QWidget>(*w, "VPTest2Pic")->isVisible());
+    EXPECT_NE(child<QLabel>(*w, "ResVPtp_24")->text(), Format(0.0, QStringLiteral("0.0")));
+    child<QPushButton>(*w, "VPTest2Cancel")->click();
+
+    // The heat-pump test window, modal over the editor, on the pump the controls describe.
+    auto* button = child<QPushButton>(*w, "TestHP");
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
+                shown = t->TestUnit().Heater_TypeNr == 2 && t->TestUnit().LimitedPower == 3.0f;
+                t->reject();
+            }
+    });
+    button->click();
+    EXPECT_TRUE(shown);
+    child<QPushButton>(*w, "cancel")->click();
+    EXPECT_EQ(app->project().heatProduction.Unit(last)->Efficiency, u.Efficiency);
 }
 
 TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)
