@@ -266,6 +266,7 @@ void EnergiTillforsel::build()
     solar->addWidget(SellEl_);
     solar->addStretch(1);
     Solarcollector_->hide();
+    buildSolarPanel(Solarcollector_);
     g->addWidget(Solarcollector_, 9, 0, 1, 4);
     g->setRowStretch(10, 1);
     g->setColumnStretch(1, 1);
@@ -851,6 +852,7 @@ void EnergiTillforsel::build()
         onClick(VPTest2_[std::size_t(i)], [this, i] { VPTest2_Click(i); });
     onClick(findChild<QPushButton*>(QStringLiteral("VPTest2Cancel")), [this] { VPTest2Cancel_Click(); });
     onClick(TestHP_, [this] { TestHP_Click(); });
+    connectSolarPanel();
     onClick(cancel, [this] { reject(); });
 }
 
@@ -1216,6 +1218,7 @@ void EnergiTillforsel::PowerMenyLista_Click()
         LimetedPowerLabel_->setText(t.Strings(cells ? 5318 : 5457));
         Solartext_->setText(t.Strings(cells ? 5319 : 5440));
         LimetedPowerLabel_->show();
+        showSolarPanel(u);
         u.Limited = 1;
         sourceHidden();
     }
@@ -1251,6 +1254,8 @@ void EnergiTillforsel::Update_Click()
     } else
         HeaterType_->setCurrentIndex(0);
     TestHP_->setVisible(u.TypeNr == 2);
+    // The solar boxes hold the unit's values whatever its kind, so that OK finds numbers in them.
+    showSolarPanel(u);
     if (PowerMenyLista_->count() > 3)
         PowerMenyLista_->setItemText(3, u.TypeNr == 3 ? c_.texts.Strings(5440) : QString());
     PowerMenyLista_->setCurrentIndex(u.TypeNr >= 0 && u.TypeNr < PowerMenyLista_->count() ? u.TypeNr : 0);
@@ -1263,6 +1268,8 @@ void EnergiTillforsel::Update_Click()
     showPriorPage();
     COPmenyLista_->setCurrentIndex(u.COPMenyNr >= 0 && u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
     COPmenyLista_Click();
+    if (PowerMenyLista_->currentIndex() == 3)
+        TestSolarcolectorkn_Click();
     SysTempMenyLista_->setCurrentIndex(u.SysTempMenyNr >= 0 && u.SysTempMenyNr < SysTempMenyLista_->count() ? u.SysTempMenyNr : -1);
     SysTempMenyLista_Click();
     if (u.EfficencyMode == 0 || u.EfficencyMode == 1)
@@ -1310,6 +1317,7 @@ void EnergiTillforsel::SaveEdits_Click()
     } else {
         u.Limited = 0;
     }
+    storeSolarPanel(u);
     u.FuelCO2 = numberOf(FuelCO2_);
     u.COPMenyNr = static_cast<std::int16_t>(COPmenyLista_->currentIndex());
     auto row = [this](int n) { return numberOf(DetailDataText_[std::size_t(n)]); };

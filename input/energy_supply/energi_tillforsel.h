@@ -25,6 +25,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -72,6 +73,12 @@ struct EnergySupplyContext {
     // What the last calculation left for the building tests of a unit: the class demand, the class
     // hours and the class tables (may be empty: the tests show no demand).
     std::function<BuildingClassDemand()> buildingDemand = {};
+    // The window of the solar collectors' own horizon, modal (may be empty: the button waits for a
+    // later version).
+    std::function<void()> editCollectorHorizon = {};
+    // Prints a page of the solar unit under the program's sheet header with `title` (may be empty: the
+    // button waits for a later version).
+    std::function<void(const QString& title, const QImage& page)> printSolar = {};
 };
 
 class EnergiTillforsel : public QDialog {
@@ -165,6 +172,14 @@ public:
     void TestHP_Click();
     bool DebugMode() const { return debugMode_; }
 
+    // The solar panel: a scratch unit made from what the panel shows, its test on the building and its
+    // printout; the collector's own horizon; the two views, redrawn from the boxes' texts.
+    void Read_SolarData(PrimärEnergiUnits& unit);
+    void TestSolarcolectorkn_Click();
+    void PrinSolar_Click();
+    void SheildSet_Click();
+    void RedrawSolarViews();
+
     bool EditsPending() const { return editsPending_; }
     int UnitIndex() const { return unitIndex_; }
     Primärenergi& WorkPrim() { return *workPrim_; }
@@ -200,6 +215,10 @@ private:
     void quickTestAfterHpText();
     QString currencyName() const;
     QWidget* buildBuildingTestPanel(QWidget* parent);
+    void buildSolarPanel(QWidget* panel);
+    void connectSolarPanel();
+    void showSolarPanel(const PrimärEnergiUnits& u);
+    void storeSolarPanel(PrimärEnergiUnits& u);
 
     EnergySupplyContext c_;
     NumberFields fields_;
@@ -314,6 +333,12 @@ private:
     std::array<QLabel*, 31> ResVPt_{};
     std::array<QLabel*, 25> ResVPtp_{};
     QPushButton *SaveEdits_ = nullptr, *DisscardEdits_ = nullptr, *Update_ = nullptr, *SetStd_ = nullptr;
+    QLineEdit *SolarArea_ = nullptr, *RiktningDegree_ = nullptr, *InclinationDegree_ = nullptr;
+    QComboBox* Sheild_ = nullptr;
+    QPushButton *SheildSet_ = nullptr, *TestSolarcolectorkn_ = nullptr, *PrinSolar_ = nullptr;
+    std::array<QLabel*, 10> TestResLabel_{}, TestRes_{}, TestResSort_{};
+    QWidget *Picture2_ = nullptr, *Picture3_ = nullptr;
+    QLabel *FrontT_ = nullptr, *BackT_ = nullptr;
 };
 
 }  // namespace kr7

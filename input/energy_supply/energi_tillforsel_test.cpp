@@ -3,6 +3,7 @@
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "engine/driver/solar_collector.h"
 #include "model/heatproduction/heat_model_fixture.h"
 #include "model/heatproduction/heat_pump_texts.h"
 #include "model/heatproduction/prim_energy_data.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -56,7 +58,7 @@ protected:
         auto w = std::make_unique<EnergiTillforsel>(
             EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {},
                                 editTariff, {}, {}, [this]() -> std::int16_t& { return siffM2; }, debug, heatPumpTest,
-                                [this] { return demand; }});
+                                [this] { return demand; }, editCollectorHorizon, printSolar});
         w->Form_Load(supply);
         w->show();
         return w;
@@ -87,6 +89,8 @@ protected:
     std::function<bool()> debug;
     std::function<void(const PrimärEnergiUnits&, QWidget*)> heatPumpTest;
     BuildingClassDemand demand;
+    std::function<void()> editCollectorHorizon;
+    std::function<void(const QString&, const QImage&)> printSolar;
 };
 
 TEST_F(EnergySupplyEditorTest, OpensOnTheLastUnitOfAWorkingCopy)
@@ -865,6 +869,108 @@ TEST_F(EnergySupplyEditorTest, TheHeatPumpTestWindowGetsThePumpOfTheControls)
     prompt.answer(Answer::No);
     find<QListWidget>(*w, "SelectSystem")->setCurrentRow(0);
     EXPECT_FALSE(button->isVisible());
+}
+
+// Unit 3 as a solar collector of 4 m² facing south-west at 30°.
+void makeCollector(PrimärEnergiUnits& u, int heater)
+{
+    const auto collector = testing::collector();
+    u.CopyOf(collector.get());
+    u.Name = QStringLiteral("C");
+    u.Heater_Nr = static_cast<std::int16_t>(heater);
+    u.TypeNr = 3;
+    u.COPMenyNr = 5;
+    u.SolarArea = 4;
+    u.SolarDirection = 45;
+    u.SolarInClin = 30;
+    u.UseHorisont = 0;
+}
+
+TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
+{
+    makeCollector(*supply.Unit(3), 10);
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    EXPECT_TRUE(find<QWidget>(*w, "Solarcollector")->isVisible());
+    EXPECT_EQ(find<QLineEdit>(*w, "SolarArea")->text(), "4");
+    EXPECT_EQ(find<QLineEdit>(*w, "RiktningDegree")->text(), "45");
+    EXPECT_EQ(find<QLineEdit>(*w, "InclinationDegree")->text(), "30");
+    EXPECT_FALSE(w->EditsPending());
+    EXPECT_EQ(find<QLabel>(*w, "TestResLabel_7")->text(), swedish.texts().Strings(2999));
+    EXPECT_TRUE(find<QLabel>(*w, "TestRes_9")->isVisible());
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, swedish.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_solar_sv"));
+
+    // A tilt beyond upside down is kept at 180 and one below horizontal at 0; the box keeps the text.
+    type(*w, "InclinationDegree", QStringLiteral("200"));
+    EXPECT_EQ(w->EditUnit().SolarInClin, 180);
+    EXPECT_EQ(find<QLineEdit>(*w, "InclinationDegree")->text(), "200");
+    type(*w, "InclinationDegree", QStringLiteral("-5"));
+    EXPECT_EQ(w->EditUnit().SolarInClin, 0);
+    // A direction is kept as typed, a half going to the even neighbour; the top view names what lies
+    // in front of the collector.
+    type(*w, "RiktningDegree", QStringLiteral("270"));
+    EXPECT_EQ(w->EditUnit().SolarDirection, 270);
+    EXPECT_EQ(find<QLabel>(*w, "FrontT")->text(), CollectorDirections(270, swedish.texts()).front);
+    type(*w, "RiktningDegree", QStringLiteral("2,5"));
+    EXPECT_EQ(w->EditUnit().SolarDirection, 2);
+    // No area: no figure per m².
+    type(*w, "SolarArea", QStringLiteral("0"));
+    EXPECT_EQ(find<QLabel>(*w, "TestRes_0")->text(), "-");
+    type(*w, "SolarArea", QStringLiteral("6"));
+    // The collector's own horizon needs its button.
+    auto* sheild = find<QComboBox>(*w, "Sheild");
+    sheild->setCurrentIndex(2);
+    EXPECT_TRUE(find<QPushButton>(*w, "SheildSet")->isVisible());
+    EXPECT_EQ(w->EditUnit().UseHorisont, 2);
+    sheild->setCurrentIndex(1);
+    EXPECT_FALSE(find<QPushButton>(*w, "SheildSet")->isVisible());
+
+    // A direction beyond what the unit can hold is refused at OK, and nothing is stored.
+    type(*w, "RiktningDegree", QStringLiteral("40000"));
+    prompt.clear();
+    click(*w, "ok");
+    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(prompt.messages().size(), 1);
+    type(*w, "RiktningDegree", QStringLiteral("-90"));
+    type(*w, "InclinationDegree", QStringLiteral("200"));
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(supply.Unit(3)->SolarDirection, -90);
+    EXPECT_EQ(supply.Unit(3)->SolarInClin, 180);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->SolarArea, 6);
+    EXPECT_EQ(supply.Unit(3)->UseHorisont, 1);
+}
+
+TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAreAsked)
+{
+    makeCollector(*supply.Unit(3), 14);
+    supply.Unit(3)->UseHorisont = 2;
+    int horizons = 0;
+    editCollectorHorizon = [&horizons] { ++horizons; };
+    QString printedTitle;
+    QSize printedSize;
+    printSolar = [&](const QString& title, const QImage& page) {
+        printedTitle = title;
+        printedSize = page.size();
+    };
+    auto w = open(english.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    EXPECT_EQ(find<QLabel>(*w, "TestResLabel_7")->text(), english.texts().Strings(5848));
+    for (int r : {3, 6, 8, 9})
+        EXPECT_FALSE(find<QLabel>(*w, QStringLiteral("TestRes_%1").arg(r).toLatin1().constData())->isVisible()) << r;
+    EXPECT_TRUE(find<QLabel>(*w, "TestRes_7")->isVisible());
+    click(*w, "SheildSet");
+    EXPECT_EQ(horizons, 1);
+    click(*w, "PrinSolar");
+    EXPECT_TRUE(printedTitle.startsWith(english.texts().Strings(5440)));
+    EXPECT_FALSE(printedSize.isEmpty());
+    EXPECT_FALSE(w->EditsPending());  // the test and the printout change nothing of the unit
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_solar_cells_en"));
 }
 
 }  // namespace
