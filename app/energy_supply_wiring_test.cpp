@@ -157,6 +157,32 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
     EXPECT_EQ(app->project().heatProduction.Unit(last)->Efficiency, u.Efficiency);
 }
 
+TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
+{
+    choose("MNUFile_new1");
+    PrimärEnergiUnits& u = *app->project().heatProduction.Unit(app->project().heatProduction.UnitNr);
+    u.TypeNr = 3;
+    u.Heater_Nr = 10;
+    u.Heater_TypeNr = 3;
+    u.COPMenyNr = 5;
+    u.SolarArea = 10;
+    u.SolarDirection = 0;
+    u.SolarInClin = 45;
+    u.SolarEfficiencyDiffuse = 0.7f;
+    u.SolarEfficiencyDirect = 0.7f;
+    app->calculate();
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(0);
+    child<QPushButton>(*w, "TestSolarcolectorkn")->click();
+    // A collector facing south at 45° catches the sun of the project's climate.
+    const QString irradiance = child<QLabel>(*w, "TestRes_4")->text();
+    EXPECT_NE(irradiance, QStringLiteral("0")) << irradiance.toStdString();
+    EXPECT_NE(irradiance, QStringLiteral("-"));
+    child<QPushButton>(*w, "cancel")->click();
+}
+
 TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)
 {
     choose("MNUFile_new1");
