@@ -349,7 +349,8 @@ void Application::installWindows()
             calculate(&model);
             if (res_)
                 res_->select_staple();
-        }});
+        },
+        [this] { energySupplyWindows_->openHeatPumpWindow(); }});
     registerHeatProductionWindows(openers, *heatProductionWindows_);
 
     solarWindows_ = std::make_unique<SolarWindows>(sunWindowContext(), sunEditorContext(), mainWindow_.get());

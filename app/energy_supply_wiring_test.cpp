@@ -3,8 +3,11 @@
 #include "app/wiring_fixture.h"
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
+#include "app/test_function_form.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energitaxa.h"
+#include "input/energy_supply/heatpump_window.h"
+#include "input/heatproduction/system_window.h"
 #include "input/heatproduction/fjarrvarmetaxa.h"
 #include "input/heatproduction/heat_pump_test_window.h"
 #include "model/heatproduction/production_unit.h"
@@ -181,6 +184,36 @@ TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
     EXPECT_NE(irradiance, QStringLiteral("0")) << irradiance.toStdString();
     EXPECT_NE(irradiance, QStringLiteral("-"));
     child<QPushButton>(*w, "cancel")->click();
+}
+
+TEST_F(EnergySupplyWiring, TheSystemWindowOpensTheHeatPumpSelectionBesideIt)
+{
+    choose("MNUFile_new1");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("3545")));
+    launcher.actions[QStringLiteral("3545")]();
+    System* system = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* s = dynamic_cast<System*>(t); s && s->isVisible())
+            system = s;
+    ASSERT_NE(system, nullptr);
+    auto* button = child<QPushButton>(*system, "selectheatpump");
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    auto* w = visibleWindow<HEATPUMP>("HEATPUMP");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->Curves().size(), 3u);
+    // Closed and opened again, it starts from its first texts.
+    child<QLineEdit>(*w, "COP")->setText(QStringLiteral("4"));
+    child<QPushButton>(*w, "CANCEL")->click();
+    EXPECT_FALSE(w->isVisible());
+    button->click();
+    w = visibleWindow<HEATPUMP>("HEATPUMP");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(child<QLineEdit>(*w, "COP")->text(), "3");
+    w->close();
+    system->findChild<QPushButton*>(QStringLiteral("Cancelgen"))->click();
 }
 
 TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)
