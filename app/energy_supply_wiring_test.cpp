@@ -183,6 +183,12 @@ TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
     const QString irradiance = child<QLabel>(*w, "TestRes_4")->text();
     EXPECT_NE(irradiance, QStringLiteral("0")) << irradiance.toStdString();
     EXPECT_NE(irradiance, QStringLiteral("-"));
+    EXPECT_NE(child<QLabel>(*w, "TestRes_5")->text(), QStringLiteral("0"));
+    // A typed efficiency of the collector's rows runs the test again at once.
+    child<QLineEdit>(*w, "DetailDataText_2")->setText(QStringLiteral("0"));
+    child<QLineEdit>(*w, "DetailDataText_3")->setText(QStringLiteral("0"));
+    EXPECT_EQ(child<QLabel>(*w, "TestRes_5")->text(), QStringLiteral("0"));
+    prompt.answer(Answer::No);
     child<QPushButton>(*w, "cancel")->click();
 }
 

@@ -685,6 +685,9 @@ void EnergiTillforsel::build()
                 return;
             SetEdit(DetailDataText_[std::size_t(n)]);
             const int mode = COPmenyLista_->currentIndex();
+            // The solar collector's rows reach the unit when it is stored; its test follows them at once.
+            if (mode == 5)
+                TestSolarcolectorkn_Click();
             if (mode < 0 || mode > 2)
                 return;
             const float v = static_cast<float>(NumValueSimple(text));

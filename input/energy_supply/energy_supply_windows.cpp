@@ -57,7 +57,6 @@ void EnergySupplyWindows::openHeatPumpWindow()
 void registerEnergySupplyWindows(WindowOpeners& openers, EnergySupplyWindows& windows)
 {
     openers.add(QStringLiteral("MNU_HeatGeneration"), [&windows] { windows.openEditor(); });
-    openers.add(QStringLiteral("selectheatpump"), [&windows] { windows.openHeatPumpWindow(); });
     openers.addMenuEntry({{QStringLiteral("mnuFile"), 30, QString()},
                           {QStringLiteral("MNU_Main_Settings"), 7031, QString()},
                           {QStringLiteral("priser"), 788, QString()}},

@@ -28,7 +28,7 @@ public:
     // Opens the price window modal on the project's electricity prices.
     void openPriceWindow();
     // Shows the heat-pump selection window without blocking; a closed one opens anew with its first
-    // texts.
+    // texts. The heat-production system window's button "selectheatpump" calls it.
     void openHeatPumpWindow();
     HEATPUMP* heatPumpWindow() { return heatPump_.get(); }
 
@@ -43,9 +43,8 @@ private:
     std::unique_ptr<HEATPUMP> heatPump_;
 };
 
-// The heat-production entry (MNU_HeatGeneration), the prices command (priser), which the settings
-// menu holds, and the heat-production system window's button for the heat-pump selection window
-// (selectheatpump).
+// The heat-production entry (MNU_HeatGeneration) and the prices command (priser), which the settings
+// menu holds. The heat-pump selection window opens from the heat-production system window's button.
 void registerEnergySupplyWindows(WindowOpeners& openers, EnergySupplyWindows& windows);
 
 }  // namespace kr7
