@@ -2,6 +2,8 @@
 // open project, Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
 #include "core/numbers/number_format.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
 #include "core/settings/program_settings.h"
 #include "app/test_function_form.h"
 #include "input/energy_supply/energi_tillforsel.h"
@@ -14,6 +16,7 @@
 #include "model/project/project_model.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,6 +191,17 @@ TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
     child<QLineEdit>(*w, "DetailDataText_2")->setText(QStringLiteral("0"));
     child<QLineEdit>(*w, "DetailDataText_3")->setText(QStringLiteral("0"));
     EXPECT_EQ(child<QLabel>(*w, "TestRes_5")->text(), QStringLiteral("0"));
+    // The printout: one page with the panel's picture under the sheet header.
+    child<QPushButton>(*w, "PrinSolar")->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& doc = app->printPreview()->document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    bool picture = false;
+    for (const PageOp& op : doc.pages[0].ops)
+        picture |= op.kind == PageOp::Kind::Image;
+    EXPECT_TRUE(picture);
+    if (const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS"); !folder.isEmpty())
+        renderPageImage(doc, 0, 900).save(QDir(folder).filePath(QStringLiteral("energy_supply_solar_print.png")));
     prompt.answer(Answer::No);
     child<QPushButton>(*w, "cancel")->click();
 }

@@ -130,14 +130,20 @@ void EnergiTillforsel::buildSolarPanel(QWidget* panel)
         auto* picture = Named(new CollectorView(box, above, t), QString::fromLatin1(name));
         left = Named(new QLabel(box), QString::fromLatin1(leftName), leftText);
         right = Named(new QLabel(box), QString::fromLatin1(rightName), rightText);
-        // The compass draws south to the right and north to the left; the side view has what lies in
-        // front of the collector to the left and what lies behind it to the right.
-        v->addWidget(picture, 1);
-        auto* names = new QHBoxLayout;
-        names->addWidget(above ? right : left);
-        names->addStretch(1);
-        names->addWidget(above ? left : right);
-        v->addLayout(names);
+        if (above) {
+            // The view from above is a map: north above the collector, south below it.
+            v->addWidget(right, 0, Qt::AlignHCenter);
+            v->addWidget(picture, 1);
+            v->addWidget(left, 0, Qt::AlignHCenter);
+        } else {
+            // The side view: what lies in front of the collector to the left, behind it to the right.
+            v->addWidget(picture, 1);
+            auto* names = new QHBoxLayout;
+            names->addWidget(left);
+            names->addStretch(1);
+            names->addWidget(right);
+            v->addLayout(names);
+        }
         v->addWidget(Named(new QLabel(box), QStringLiteral("Label%1").arg(above ? 24 : 25), caption), 0, Qt::AlignHCenter);
         return std::pair<QWidget*, QWidget*>{box, picture};
     };
