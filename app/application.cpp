@@ -111,6 +111,7 @@
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/sheet_header.h"
 #include "output/reports/u_value_summary_print.h"
+#include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -290,6 +291,7 @@ Application::~Application()
     climateControlWindows_.reset();
     airTreatmentWindows_.reset();
     analysisWindows_.reset();
+    regulationWindows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();

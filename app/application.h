@@ -38,6 +38,7 @@ class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
+class RegulationWindows;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -272,6 +273,7 @@ public:
     ChangeResults* changeResultsWindow();
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
+    RegulationWindows& regulationWindows() { return *regulationWindows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -404,6 +406,7 @@ private:
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void installAnalysisWindows();
+    void installRegulationWindows();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -512,6 +515,7 @@ private:
     std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
+    std::unique_ptr<RegulationWindows> regulationWindows_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

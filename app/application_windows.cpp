@@ -64,6 +64,7 @@
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
 #include "results/views/analysis_windows.h"
+#include "results/regulation/regulation_windows.h"
 #include "input/solar/sol_load_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
@@ -342,6 +343,8 @@ void Application::installWindows()
     registerAnalysisWindows(openers, *analysisWindows_);
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
+    installRegulationWindows();
+    registerRegulationWindows(openers, *regulationWindows_);
 }
 
 AirFlowProfileData Application::airFlowProfile() const
