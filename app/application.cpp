@@ -111,6 +111,7 @@
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/sheet_header.h"
 #include "output/reports/u_value_summary_print.h"
+#include "results/regulation/bbr_ask.h"
 #include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
@@ -424,8 +425,13 @@ void Application::makeProgramObjects()
             found = state_.FoundClimateFileName;
         return located;
     };
-    // The zone question window has no owner yet: the zones stay as the file gave them.
-    climateServices.BBRASK = [](ClimateTables&) {};
+    // The zone question: modal, the reading goes on when it closes.
+    climateServices.BBRASK = [this](ClimateTables& t) {
+        BBRASK question(t.Kv_BBRZone2006, t.Kv_BBRZone2008, settings_->GetBBRZone, settings_->Language(),
+                        mainWindow_.get());
+        question.Form_Load();
+        question.exec();
+    };
     climateReader_ = std::make_unique<ClimateReader>(*climate_, *climateTables_, climateChoice_,
                                                      std::move(climateServices));
     module_ = std::make_unique<MainModule>(state_, activeProject_, texts, *prompt_);

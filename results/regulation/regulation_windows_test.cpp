@@ -1,3 +1,4 @@
+#include "results/regulation/bbr_ask.h"
 #include "results/regulation/bbr_text12.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_texts.h"
@@ -217,6 +218,53 @@ TEST(CompactReport, VerdictsAreTheChecksAndAFigureNotCheckedIsNotShownAsMet)
     EXPECT_EQ(settingsOpened, 1);
     EXPECT_EQ(verdict->text(), t.Strings(TextEnergyNotApproved));
     EXPECT_TRUE(verdict->font().bold());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(ZoneQuestion, ZonesTakeEffectWhenClickedSkipClearsThem)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        std::int16_t z2006 = 2, z2008 = 0, ask = 1;
+        BBRASK w(z2006, z2008, ask, language.texts());
+        w.Form_Load();
+        w.show();
+        EXPECT_TRUE(child<QCheckBox>(w, "BBRZon")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, "BBR2006_Option_1")->isChecked());
+        const QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("BBRASK_") + QString::fromLatin1(file).section(u'.', 0, 0));
+        child<QRadioButton>(w, "BBR2008_Option_2")->click();
+        EXPECT_EQ(z2008, 3);
+        child<QCheckBox>(w, "BBRZon")->setChecked(false);
+        child<QPushButton>(w, "Command2")->click();
+        EXPECT_EQ(z2008, 3);
+        EXPECT_EQ(z2006, 2);
+        EXPECT_EQ(ask, 0);
+    }
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    std::int16_t z2006 = 0, z2008 = 0, ask = 1;
+    BBRASK w(z2006, z2008, ask, language.texts());
+    w.Form_Load();
+    child<QRadioButton>(w, "BBR2006_Option_0")->click();
+    child<QRadioButton>(w, "BBR2008_Option_1")->click();
+    child<QCheckBox>(w, "BBRZon")->setChecked(false);
+    child<QPushButton>(w, "Command3")->click();
+    EXPECT_EQ(z2006, 0);
+    EXPECT_EQ(z2008, 0);
+    EXPECT_EQ(ask, 1);
+    // The title bar's close keeps what was clicked and the setting.
+    BBRASK closed(z2006, z2008, ask, language.texts());
+    closed.Form_Load();
+    child<QRadioButton>(closed, "BBR2008_Option_0")->click();
+    closed.close();
+    EXPECT_EQ(z2008, 1);
+    EXPECT_EQ(ask, 1);
 }
 
 }  // namespace
