@@ -873,6 +873,13 @@ void Application::connectResultsWindow()
         const FysikalPtr& bbr = resultSets_->CalcResult.BBR();
         return std::array<float, 3>{bbr->Ene(0), bbr->Ene(1), bbr->Ene(2)};
     };
+    src.regulationPowerAndUm = [this]() -> std::optional<std::array<float, 4>> {
+        const BBR_Class& r = sections_->CheckedBBR;
+        // A check that judged the run has its building code; before one, nothing is shown as met.
+        if (!calculated_ || r.Byggnads_Kod == 0)
+            return std::nullopt;
+        return std::array<float, 4>{r.Effekt_MaxInstallerad, r.Effekt_ÄrVärde, r.UM_Max, r.UM_Ärvärde};
+    };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
     src.energySiffPerM2 = [this] { return EnergySiffM2 == 1; };

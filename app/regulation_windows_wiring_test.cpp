@@ -9,6 +9,7 @@
 #include "project/services/project_sections.h"
 #include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
+#include "results/window/res.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,6 +105,21 @@ TEST_F(RegulationWindowsWired, AnEditionAndZoneChosenInTheSpecificEnergyWindowAr
     EXPECT_EQ(app->projectSections().CurrentBBR.Version, 19);
     EXPECT_EQ(app->projectSections().CurrentBBR.ZON, 3);
     EXPECT_EQ(app->project().kr.BBRMinne(5), float(EditionBBR19));
+}
+
+TEST_F(RegulationWindowsWired, TheResultsPanelShowsTheChecksPowerAndAverageU)
+{
+    choose("MNUFile_new1");
+    Res& res = app->resultsWindow();
+    app->calculate();
+    res.BBR_Calc();
+    const BBR_Class& r = app->projectSections().CheckedBBR;
+    auto text = [](float v, int decimals) { return QLocale::system().toString(double(v), 'f', decimals); };
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_1"))->text(), text(r.Effekt_MaxInstallerad, 1));
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_1"))->text(), text(r.Effekt_ÄrVärde, 1));
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_2"))->text(), text(r.UM_Max, 3));
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_2"))->text(), text(r.UM_Ärvärde, 3));
+    EXPECT_TRUE(res.findChild<QLabel*>(QStringLiteral("BBR_Note"))->isHidden());
 }
 
 TEST_F(RegulationWindowsWired, CancelAndABadNumberLeaveTheProjectAsItWas)
