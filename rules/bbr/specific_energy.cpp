@@ -235,14 +235,19 @@ EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& r, const EnergyBreakdow
         b.value[std::size_t(row)][std::size_t(part)] = v;
         b.shown[std::size_t(row)][std::size_t(part)] = true;
     };
-    const float coolingWeight = in.electric ? 1.0f : 3.0f;
+    const float coolingWeight = in.estonia || in.electric ? 1.0f : 3.0f;
     // Columns of the sums: property electricity, business/household electricity, heat, cooling.
     std::array<float, 3> property{}, household{}, heat{}, cooling{};
 
-    for (int k = 0; k <= 2; ++k)
-        cooling[std::size_t(k)] = energyOf(r, Q::CoolMachDi, k) + energyOf(r, Q::CoolMachWaterDi, k);
+    const bool coolingCounted = !in.estonia || in.coolingFactorOne;
+    for (int k = 0; k <= 2; ++k) {
+        if (!coolingCounted)
+            break;
+        cooling[std::size_t(k)] = in.estonia ? energyOf(r, Q::CoolTotal, k)
+                                             : energyOf(r, Q::CoolMachDi, k) + energyOf(r, Q::CoolMachWaterDi, k);
+    }
     set(16, 0, cooling[0]);
-    if (in.ownCooling != 0) {
+    if (coolingCounted && in.ownCooling != 0) {
         cooling[0] -= in.ownCooling;
         set(20, 0, in.ownCooling);
     }
@@ -255,8 +260,8 @@ EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& r, const EnergyBreakdow
     const Part propertyRows[] = {
         {0, Q::CoolMachWaterEl, coolingWeight},
         {1, Q::CoolMachEl, coolingWeight},
-        {2, Q::LightPart, in.lightShare / 100.0f},
-        {3, Q::AuxPart, in.auxShare / 100.0f},
+        {2, Q::LightPart, in.estonia ? 1.0f : in.lightShare / 100.0f},
+        {3, Q::AuxPart, in.estonia ? 1.0f : in.auxShare / 100.0f},
         {4, Q::FanPart, 1.0f},
         {5, Q::ExtraEl, 1.0f},
     };
@@ -271,6 +276,11 @@ EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& r, const EnergyBreakdow
     set(19, 0, solar);
     for (int k = 0; k <= 2; ++k)
         set(6, k, property[std::size_t(k)]);
+    const float weight = in.estonia ? 1.5f : 1.0f;
+    if (in.estonia) {
+        set(18, 0, property[0]);
+        set(6, 0, float(double(property[0]) * 1.5));
+    }
 
     const Part householdRows[] = {
         {7, Q::AuxPart, (100.0f - in.auxShare) / 100.0f},
@@ -328,8 +338,10 @@ EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& r, const EnergyBreakdow
         set(14, 0, heat[0]);
     }
     set(17, 0, cooling[0]);
-    for (int k = 0; k <= 2; ++k)
-        set(13, k, heat[std::size_t(k)] + property[std::size_t(k)] + cooling[std::size_t(k)]);
+    for (int k = 0; k <= 2; ++k) {
+        const double el = k == 0 ? double(property[0]) * weight : double(property[std::size_t(k)]);
+        set(13, k, float(double(heat[std::size_t(k)]) + el + double(cooling[std::size_t(k)])));
+    }
     return b;
 }
 

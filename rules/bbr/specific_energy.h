@@ -105,8 +105,8 @@ RequirementFigures EvaluateRequirement(const RequirementInputs& in, const Specif
 // machines on the water circuit, 1 air-cooling machines, 2 property lighting, 3 property equipment,
 // 4 fans, 5 extra users, 6 property electricity, 7 business/household equipment, 8 business/household
 // lighting, 9 business/household electricity, 10 radiators, 11 supply-air heating, 12 hot water,
-// 13 specific energy use, 14 heat, 16 district cooling, 17 cooling, 19 solar cells (subtracted),
-// 20 own cooling (subtracted).
+// 13 specific energy use, 14 heat, 16 district cooling, 17 cooling, 18 property electricity unweighted
+// (Estonian rules), 19 solar cells (subtracted), 20 own cooling (subtracted).
 struct EnergyBreakdownInputs {
     float lightShare = 0, auxShare = 0;  // % counted as property electricity
     bool electric = false;               // cooling machines count once, else three times
@@ -114,6 +114,11 @@ struct EnergyBreakdownInputs {
     bool fromHeatUnits = false;          // heat from the production units (year only)
     const Primärenergi* heat = nullptr;
     float Kr_Totalyta = 0;
+    // The Estonian rules: all cooling of the building when the unit's cooling factor is 1 (else none),
+    // lighting and equipment wholly property electricity, the cooling machines once, and the year's
+    // property electricity weighted by 1.5 (row 18 the unweighted sum).
+    bool estonia = false;
+    bool coolingFactorOne = false;
 };
 
 struct EnergyBreakdown {

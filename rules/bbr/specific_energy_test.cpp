@@ -203,6 +203,34 @@ TEST(SpecificEnergyBreakdown, SumsByHand)
     EXPECT_FALSE(el.shown[20][0]);
 }
 
+TEST(SpecificEnergyBreakdown, EstonianRules)
+{
+    ResultatClass r;
+    setParts(r, Q::CoolTotal, 5000, 3000);        // 8
+    setParts(r, Q::CoolMachDi, 1000, 1000);
+    setParts(r, Q::LightPart, 6000, 4000);        // 10
+    setParts(r, Q::FanPart, 6000, 4000);          // 10
+    setParts(r, Q::HeatRad, 30000, 20000);        // 50
+    EnergyBreakdownInputs in;
+    in.estonia = true;
+    in.lightShare = 60;
+    in.ownCooling = 3;
+    const EnergyBreakdown none = CalcEnergyBreakdown(r, in);  // a cooling factor other than 1
+    EXPECT_FLOAT_EQ(none(17, 0), 0);
+    EXPECT_FALSE(none.shown[20][0]);
+    EXPECT_FLOAT_EQ(none(2, 0), 10);              // lighting wholly property electricity
+    EXPECT_FLOAT_EQ(none(8, 0), 4);               // and still 40 % household electricity
+    EXPECT_FLOAT_EQ(none(18, 0), 20);
+    EXPECT_FLOAT_EQ(none(6, 0), 30);
+    EXPECT_FLOAT_EQ(none(13, 0), 80);
+    EXPECT_FLOAT_EQ(none(13, 1), 30 + 12);        // day: unweighted
+    in.coolingFactorOne = true;
+    const EnergyBreakdown cooled = CalcEnergyBreakdown(r, in);
+    EXPECT_FLOAT_EQ(cooled(16, 0), 8);
+    EXPECT_FLOAT_EQ(cooled(17, 0), 5);
+    EXPECT_FLOAT_EQ(cooled(13, 0), 85);
+}
+
 TEST(SpecificEnergyBreakdown, HeatFromTheUnits)
 {
     ResultatClass r;
