@@ -112,6 +112,7 @@
 #include "output/reports/sheet_header.h"
 #include "output/reports/u_value_summary_print.h"
 #include "results/regulation/bbr_ask.h"
+#include "rules/bbr/swedish_rules.h"
 #include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"

@@ -39,6 +39,7 @@ class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
 class RegulationWindows;
+class Swedish_Roules_Class;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -274,6 +275,8 @@ public:
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
+    // The rule set with the climate link table, read on first use.
+    Swedish_Roules_Class& regulationRules();
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -516,6 +519,7 @@ private:
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
     std::unique_ptr<RegulationWindows> regulationWindows_;
+    std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

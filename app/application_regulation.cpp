@@ -18,8 +18,11 @@
 #include "output/reports/sheet_header.h"
 #include "project/services/project_sections.h"
 #include "results/regulation/regulation_windows.h"
+#include "rules/bbr/swedish_rules.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -109,6 +112,19 @@ void Application::installRegulationWindows()
 
     regulationWindows_ = std::make_unique<RegulationWindows>(
         RegulationWindowsContext{std::move(full), std::move(compact), mainWindow_.get()});
+}
+
+Swedish_Roules_Class& Application::regulationRules()
+{
+    if (!regulationRules_) {
+        regulationRules_ = std::make_unique<Swedish_Roules_Class>();
+        // The user's own link file first, then the one of the climate folder.
+        const QString name = QStringLiteral("Standard_Link.prn");
+        const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name);
+        const QString shipped = QDir(settings_->Adress().Climate()->Dir).filePath(name);
+        regulationRules_->LoadLinkFile({own, shipped}, *prompt_, settings_->Language());
+    }
+    return *regulationRules_;
 }
 
 }  // namespace kr7

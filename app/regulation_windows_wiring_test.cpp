@@ -10,6 +10,7 @@
 #include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
+#include "rules/bbr/swedish_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,6 +121,15 @@ TEST_F(RegulationWindowsWired, TheResultsPanelShowsTheChecksPowerAndAverageU)
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_2"))->text(), text(r.UM_Max, 3));
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_2"))->text(), text(r.UM_Ärvärde, 3));
     EXPECT_TRUE(res.findChild<QLabel*>(QStringLiteral("BBR_Note"))->isHidden());
+}
+
+TEST_F(RegulationWindowsWired, TheClimateLinkTableFindsTheStationOfAReferenceSite)
+{
+    const FEBY12SiteLink link = app->regulationRules().SiteLink(57407);
+    EXPECT_TRUE(link.found) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(link.FEBY_Index, 12);
+    EXPECT_EQ(link.BBR19Zon, 3);
+    EXPECT_EQ(&app->regulationRules(), &app->regulationRules());
 }
 
 TEST_F(RegulationWindowsWired, CancelAndABadNumberLeaveTheProjectAsItWas)

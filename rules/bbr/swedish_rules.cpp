@@ -320,4 +320,17 @@ int Swedish_Roules_Class::GetIndex(std::int32_t siteNr)
     return -1;
 }
 
+FEBY12SiteLink Swedish_Roules_Class::SiteLink(std::int32_t siteNr)
+{
+    FEBY12SiteLink link;
+    const int slot = GetIndex(siteNr);
+    if (slot < 0)
+        return link;
+    const FileLink_Class& entry = FileLink(slot);
+    link.found = true;
+    link.FEBY_Index = entry.FEBY_Index;
+    link.BBR19Zon = entry.BBR19Zon;
+    return link;
+}
+
 }  // namespace kr7

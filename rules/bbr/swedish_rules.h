@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/files/file_link.h"
+#include "model/passivehouse/feby12.h"
 
 #include <QString>
 #include <QStringList>
@@ -105,6 +106,9 @@ public:
     bool StoredLinkFile(QString& path, const QString& defaultPath, Prompt& prompt, const Texts& texts) const;
     // The slot whose entry has this site number; -1 when none (and for numbers above 999998).
     int GetIndex(std::int32_t siteNr);
+    // What the passive-house criteria take of a climate site's entry: its station and its zone under
+    // editions 16 to 21; not found without an entry.
+    FEBY12SiteLink SiteLink(std::int32_t siteNr);
 
 private:
     std::array<std::unique_ptr<FileLink_Class>, Slots> links_;

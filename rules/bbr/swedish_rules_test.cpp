@@ -143,6 +143,11 @@ TEST_F(LinkTable, TheShippedFileFindsEveryReferenceStation)
     ASSERT_GT(malmo, 0);
     EXPECT_EQ(rules.FileLink(malmo).BBR19Zon, 3);
     EXPECT_GT(rules.GetIndex(57411), 0);
+    const FEBY12SiteLink link = rules.SiteLink(57401);
+    EXPECT_TRUE(link.found);
+    EXPECT_EQ(link.FEBY_Index, 26);
+    EXPECT_EQ(link.BBR19Zon, 3);
+    EXPECT_FALSE(rules.SiteLink(1).found);
 }
 
 TEST(RuleSet, SlotsAndDiagramsOutsideTheirRangeAreSubscriptErrors)
