@@ -9,6 +9,7 @@
 #include "project/services/project_sections.h"
 #include "results/regulation/regulation_texts.h"
 #include "results/regulation/regulation_windows.h"
+#include "output/print/print_preview_window.h"
 #include "results/window/res.h"
 #include "rules/bbr/swedish_rules.h"
 
@@ -61,6 +62,12 @@ TEST_F(RegulationWindowsWired, TheCompactReportShowsTheLastCheckAndItsVerdicts)
     const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(w, QStringLiteral("BBRText13"));
+
+    // Print: one sheet with the page header and the report.
+    child<QPushButton>(w, "CmdPrint")->click();
+    PrintPreviewWindow* preview = app->printPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->document().pages.size(), 1u);
     w.close();
 }
 
