@@ -99,13 +99,9 @@ void Application::installRegulationWindows()
     compact.openSettingsAndWait = [this] {
         // The settings window is modal here: the report is filled again when it closes, by any way.
         BBR_Options& w = buildingDialogs_->bbrOptions();
-        const BBR_Class before = sections_->CurrentBBR;
         buildingDialogs_->BBROptionsClosed = false;
         w.Load();
         w.exec();
-        // New settings are checked against the calculated building at once.
-        if (calculated_ && !(sections_->CurrentBBR == before))
-            calculateAfterInput(QStringLiteral("BBR_Options"), 1);
     };
     compact.print = print;
     compact.openRegulationPage = openPage;

@@ -4,6 +4,8 @@
 #include "app/application.h"
 #include "app/wiring_fixture.h"
 #include "core/ui/test_window_texts.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/building_dialogs.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "project/services/project_sections.h"
@@ -13,7 +15,9 @@
 #include "results/window/res.h"
 #include "rules/bbr/swedish_rules.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +132,34 @@ TEST_F(RegulationWindowsWired, TheResultsPanelShowsTheChecksPowerAndAverageU)
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_2"))->text(), text(r.UM_Max, 3));
     EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_2"))->text(), text(r.UM_Ärvärde, 3));
     EXPECT_TRUE(res.findChild<QLabel*>(QStringLiteral("BBR_Note"))->isHidden());
+}
+
+TEST_F(RegulationWindowsWired, TheCompactReportsSettingsChangeTheCheckAtOnce)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUSpecEnergy");
+    BBRText13& w = app->regulationWindows().compactReport();
+    const int version = app->projectSections().CheckedBBR.Version;
+    const int wanted = version == 19 ? 2 : 1;  // another edition of the settings window's list
+    // The settings window is modal: it is answered from the event loop.
+    QTimer::singleShot(0, qApp, [this, wanted] {
+        BBR_Options& o = app->buildingDialogs().bbrOptions();
+        o.findChild<QComboBox*>(QStringLiteral("VerCom"))->setCurrentIndex(wanted);
+        o.findChild<QPushButton*>(QStringLiteral("Ok_Button"))->click();
+    });
+    child<QPushButton>(w, "ShowSetting")->click();
+    EXPECT_TRUE(app->buildingDialogs().BBROptionsClosed);
+    EXPECT_NE(app->projectSections().CheckedBBR.Version, version);
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Header"))->text().contains(QString::number(app->projectSections().CheckedBBR.Version)));
+    w.close();
+
+    // Its standard values are kept in the user's data folder, made when missing.
+    BBR_Options& o = app->buildingDialogs().bbrOptions();
+    o.findChild<QAction*>(QStringLiteral("MNUSet"))->trigger();
+    EXPECT_TRUE(QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                  .filePath(QStringLiteral("BBRStandard.txt"))))
+        << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(RegulationWindowsWired, TheClimateLinkTableFindsTheStationOfAReferenceSite)
