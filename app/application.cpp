@@ -88,6 +88,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/results/regulation_rule.h"
 #include "model/schedules/shema_grupp.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -877,7 +878,7 @@ void Application::connectResultsWindow()
     src.regulationPowerAndUm = [this]() -> std::optional<std::array<float, 4>> {
         const BBR_Class& r = sections_->CheckedBBR;
         // A check that judged the run has its building code; before one, nothing is shown as met.
-        if (!calculated_ || r.Byggnads_Kod == 0)
+        if (!calculated_ || r.Byggnads_Kod == 0 || !RegulationChecked(resultSets_->CalcResult.BBR()->Ene(1)))
             return std::nullopt;
         return std::array<float, 4>{r.Effekt_MaxInstallerad, r.Effekt_ÄrVärde, r.UM_Max, r.UM_Ärvärde};
     };

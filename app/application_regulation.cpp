@@ -11,9 +11,11 @@
 #include "input/building_dialogs/building_dialogs.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
+#include "model/climate/map_outlines.h"
 #include "model/climate/sveby16_places.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/results/regulation_rule.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
 #include "project/services/project_sections.h"
@@ -48,7 +50,7 @@ void Application::installRegulationWindows()
         return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : 0;
     };
 
-    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     full.load = [this] {
         SpecificEnergyChoices c;
         for (int i = 0; i < 15; ++i)
@@ -88,12 +90,17 @@ void Application::installRegulationWindows()
     };
     full.averageU = [this](bool& overfull) { return CalcBridgeUA(*project_, *prompt_, overfull); };
     full.climateName = [this] { return climate_->Name; };
+    full.mapOutlines = [this] { return MapOutlinesPath(settings_->Adress().Climate()->Dir); };
     full.print = print;
     full.openRegulationPage = openPage;
 
     BBRText13Context compact{settings_->Language(), {}, {}, {}, {}, {}, {}, {}};
     compact.checked = [this]() -> const BBR_Class& { return sections_->CheckedBBR; };
-    compact.hasCheck = [this] { return calculated_ && sections_->CheckedBBR.Byggnads_Kod != 0; };
+    // The latest result carries the check's edition only when the check judged that run.
+    compact.hasCheck = [this] {
+        return calculated_ && RegulationChecked(resultSets_->CalcResult.BBR()->Ene(1)) &&
+               sections_->CheckedBBR.Byggnads_Kod != 0;
+    };
     compact.climateName = [this] { return climate_->Name; };
     compact.Kr_Totalyta = [this] { return project_->building.Kr_Totalyta; };
     compact.openSettingsAndWait = [this] {

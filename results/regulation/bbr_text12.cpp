@@ -10,6 +10,7 @@
 #include "core/ui/number_fields.h"
 #include "model/results/resultat.h"
 #include "results/regulation/regulation_texts.h"
+#include "results/regulation/zone_map.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -138,7 +139,7 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
     connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetFormLanguageTexts(*this, c_.texts);
-    resize(1240, 700);
+    resize(1320, 700);
 }
 
 BBRText12::~BBRText12() = default;
@@ -191,10 +192,13 @@ void BBRText12::buildSettings(QGridLayout* g)
         Picture3[std::size_t(i)] = Named(new QFrame(Settings), QStringLiteral("Picture3_%1").arg(i));
         Picture3[std::size_t(i)]->setFixedSize(18, 12);
         Picture3[std::size_t(i)]->setFrameShape(QFrame::Box);
-        g->addWidget(Picture3[std::size_t(i)], r, 0, Qt::AlignRight);
-        g->addWidget(ZonSel[std::size_t(i)], r++, 1, 1, 3);
+        g->addWidget(Picture3[std::size_t(i)], r + i, 0, Qt::AlignRight);
+        g->addWidget(ZonSel[std::size_t(i)], r + i, 1, 1, 2);
         connect(ZonSel[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { zoneClicked(i); });
     }
+    Image3 = Named(new ZoneMap(Settings), QStringLiteral("Image3"));
+    g->addWidget(Image3, r, 3, 4, 1);
+    r += 4;
 
     BBRhelp = Named(new QCheckBox(Settings), QStringLiteral("BBRhelp"), TextShowRequirements);
     g->addWidget(BBRhelp, r++, 0, 1, 4);
@@ -391,6 +395,8 @@ void BBRText12::Form_Load()
     loading_ = true;
     work_ = c_.load ? c_.load() : SpecificEnergyChoices{};
     tables_ = SpecificEnergyLimitTables();
+    if (c_.mapOutlines)
+        Image3->setOutlines(ReadMapOutlines(c_.mapOutlines()));
     const int place = c_.svebyPlace ? c_.svebyPlace() : 0;
     if (CInt(work_.values[4]) == EditionBBR24 && place > 0 && c_.placeZone) {
         const int zone = c_.placeZone(place);
@@ -530,6 +536,8 @@ void BBRText12::layoutForEdition()
             colour(Picture3[std::size_t(i)], bars[std::size_t(i)]);
         }
     }
+    // The zone map of the edition's division; the Estonian entry shows its country.
+    Image3->setDivision(estonia ? 0 : e == EditionBBR15 ? 2 : modern ? 4 : 3);
     ZonD->setVisible(modern);
     if (modern) {
         colour(ZonD, BBRCOLOR(zoneOption_));

@@ -27,6 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+
 namespace kr7 {
 
 class NumberFields;
@@ -64,6 +65,7 @@ struct BBRText12Context {
     std::function<int()> siteSetting;                // above 1: the edition list is locked
     std::function<void(const QImage& page, const QString& title)> print;
     std::function<void()> openRegulationPage;
+    std::function<QString()> mapOutlines;            // the outline file of the zone map
 };
 
 class BBRText12 : public QDialog {
@@ -128,6 +130,7 @@ private:
     std::array<QRadioButton*, 4> ZonSel{};
     std::array<QFrame*, 4> Picture3{};
     QLabel* ZonD = nullptr;
+    class ZoneMap* Image3 = nullptr;
     QCheckBox* BBRhelp = nullptr;
     QCheckBox* Primenergy = nullptr;
     QCheckBox* ElectricHeat = nullptr;

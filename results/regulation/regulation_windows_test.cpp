@@ -2,9 +2,11 @@
 #include "results/regulation/bbr_text12.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_texts.h"
+#include "results/regulation/zone_map.h"
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "model/climate/map_outlines.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/results/resultat.h"
 
@@ -49,7 +51,7 @@ struct Fixture {
 
     BBRText12Context context(const Texts& texts)
     {
-        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.load = [this] { return project; };
         c.store = [this](const SpecificEnergyChoices& s) {
             project = s;
@@ -66,6 +68,7 @@ struct Fixture {
             return 0.35;
         };
         c.climateName = [] { return QStringLiteral("Malmö"); };
+        c.mapOutlines = [] { return MapOutlinesPath(testing::sourcePath(QStringLiteral("data/Climate"))); };
         return c;
     }
 };
@@ -135,6 +138,32 @@ TEST(SpecificEnergyWindow, LoadingTakesTheZoneOfTheChosenPlaceAndTheStoredChoice
     child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
     EXPECT_EQ(child<QLabel>(w, "Value0_1")->text(), TwoDecimals(2));
     EXPECT_EQ(f.stores, 0);
+}
+
+TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    ZoneMap* map = child<ZoneMap>(w, "Image3");
+    EXPECT_EQ(map->division(), 4);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+    EXPECT_EQ(map->division(), 3);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR15);
+    EXPECT_EQ(map->division(), 2);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionEstonia);
+    EXPECT_EQ(map->division(), 0);
+    // A place of zone IV is the southernmost option of every division, zone I the northernmost.
+    EXPECT_EQ(ZoneMap::OptionOf(4, 4), 0);
+    EXPECT_EQ(ZoneMap::OptionOf(4, 3), 0);
+    EXPECT_EQ(ZoneMap::OptionOf(2, 3), 1);
+    EXPECT_EQ(ZoneMap::OptionOf(1, 3), 2);
+    EXPECT_EQ(ZoneMap::OptionOf(2, 2), 0);
+    EXPECT_EQ(ZoneMap::OptionOf(1, 2), 1);
+    EXPECT_EQ(ZoneMap::ColourOf(0, 4), 0);  // yellow
+    EXPECT_EQ(ZoneMap::ColourOf(0, 3), 1);  // red
+    EXPECT_EQ(ZoneMap::ColourOf(1, 2), 3);  // blue
 }
 
 TEST(SpecificEnergyWindow, OkStoresTheChoicesCancelNothing)
