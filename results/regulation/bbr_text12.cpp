@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -116,6 +117,24 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
 
+    HelpRuta = Named(new QFrame(this), QStringLiteral("HelpRuta"));
+    HelpRuta->setFrameShape(QFrame::Box);
+    HelpRuta->setAutoFillBackground(true);
+    auto* helpLayout = new QHBoxLayout(HelpRuta);
+    TextInHelp = Named(new QLabel(HelpRuta), QStringLiteral("TextInHelp"));
+    TextInHelp->setWordWrap(true);
+    helpLayout->addWidget(TextInHelp, 1);
+    auto* helpOk = Named(new QPushButton(HelpRuta), QStringLiteral("Helpok_0"), TextOk);
+    helpLayout->addWidget(helpOk, 0, Qt::AlignTop);
+    connect(helpOk, &QPushButton::clicked, this, [this] { Helpok_Click(); });
+    HelpRuta->hide();
+    outer->addWidget(HelpRuta);
+    // A help text closes by itself after ten seconds.
+    HelpTimer = new QTimer(this);
+    HelpTimer->setSingleShot(true);
+    HelpTimer->setInterval(10000);
+    connect(HelpTimer, &QTimer::timeout, this, [this] { Helpok_Click(); });
+
     auto* buttons = new QHBoxLayout;
     auto* print = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrint);
     auto* showSettings = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextSettings);
@@ -148,6 +167,13 @@ void BBRText12::buildSettings(QGridLayout* g)
 {
     const Texts& t = c_.texts;
     int r = 0;
+    // The "?" beside a setting row: its help text in the help panel.
+    auto help = [this, g](int index, int row) {
+        auto* b = Named(new QPushButton(QStringLiteral("?"), Settings), QStringLiteral("Help_%1").arg(index));
+        b->setFixedWidth(24);
+        g->addWidget(b, row, 4);
+        connect(b, &QPushButton::clicked, this, [this, index] { Help_Click(index); });
+    };
     g->addWidget(Named(new QLabel(Settings), QStringLiteral("sitecap"), TextBBRVersionLabel), r, 0);
     Site = Named(new QComboBox(Settings), QStringLiteral("Site"));
     for (int k = 0; k <= 7; ++k)
@@ -155,6 +181,7 @@ void BBRText12::buildSettings(QGridLayout* g)
     g->addWidget(Site, r++, 1, 1, 3);
 
     auto shareRow = [&](QLineEdit*& box, QLabel*& rest, const char* boxName, const char* labelName, int question, int index) {
+        help(index, r);
         g->addWidget(Named(new QLabel(Settings), QString::fromLatin1(labelName), question), r++, 0, 1, 4);
         box = Named(new QLineEdit(Settings), QString::fromLatin1(boxName));
         g->addWidget(box, r, 0);
@@ -168,6 +195,7 @@ void BBRText12::buildSettings(QGridLayout* g)
     shareRow(LightPartFVal, LightPartFLabX, "LightPartFVal", "LightPartFLab", TextLightShareQuestion, 0);
     shareRow(AuxPartFVal, AuxPartFLabX, "AuxPartFVal", "AuxPartFLab", TextAuxShareQuestion, 1);
 
+    help(2, r);
     g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label5"), TextBuildingTypeLabel), r++, 0, 1, 4);
     BuildingTypes[0] = Named(new QRadioButton(Settings), QStringLiteral("BuildingTypes_0"), TextPremisesOption);
     BuildingTypes[1] = Named(new QRadioButton(Settings), QStringLiteral("BuildingTypes_1"), TextDwellingOption);
@@ -179,6 +207,7 @@ void BBRText12::buildSettings(QGridLayout* g)
     BuildType_Combo = Named(new QComboBox(Settings), QStringLiteral("BuildType_Combo"));
     g->addWidget(BuildType_Combo, r++, 0, 1, 4);
 
+    help(3, r);
     g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label4"), TextLocationLabel), r, 0, 1, 3);
     ZonD = Named(new QLabel(Settings), QStringLiteral("ZonD"));
     ZonD->setAlignment(Qt::AlignCenter);
@@ -201,8 +230,10 @@ void BBRText12::buildSettings(QGridLayout* g)
     r += 4;
 
     BBRhelp = Named(new QCheckBox(Settings), QStringLiteral("BBRhelp"), TextShowRequirements);
+    help(4, r);
     g->addWidget(BBRhelp, r++, 0, 1, 4);
     Primenergy = Named(new QCheckBox(Settings), QStringLiteral("Primenergy"), TextUseHeatUnits);
+    help(6, r);
     g->addWidget(Primenergy, r++, 0, 1, 4);
     ElectricHeat = Named(new QCheckBox(Settings), QStringLiteral("ElectricHeat"), TextElectricHouse);
     g->addWidget(ElectricHeat, r++, 0, 1, 4);
@@ -247,6 +278,7 @@ void BBRText12::buildSettings(QGridLayout* g)
     FlowSelLa[3] = Named(new QLabel(FlowSelCH), QStringLiteral("FlowSelLa_3"));
     FlowSelLa[3]->setWordWrap(true);
     fg->addWidget(FlowSelLa[3], 5, 0, 1, 3);
+    help(5, r);
     g->addWidget(FlowSelCH, r++, 0, 1, 4);
     fields_->add(AvFlow, TextMeanFlow, 0, 100, [this] { return double(work_.values[11]); },
                  [this](double v) { work_.values[11] = float(v); });
@@ -555,7 +587,6 @@ void BBRText12::layoutForEdition()
     AtempData->setVisible(swedishFrom16 && electric);
     qData->setVisible(swedishFrom16 && electric && premises);
     FlowSelCH->setVisible(!estonia && premises);
-    qsame->setText(t.Strings(premises ? TextSameAsBelow : TextLockValue));
 }
 
 void BBRText12::BuildingTypeAuto()
@@ -721,11 +752,11 @@ void BBRText12::composeRequirement()
                            .arg(installed, TwoDecimals(figures_.powerBase), TwoDecimals(figures_.areaAddition), TwoDecimals(figures_.flowAddition),
                                 TwoDecimals(figures_.PowerLimit)));
         const QString area = Format(figures_.areaQuoted ? in.windowArea : At, QStringLiteral("0"));
-        mx[1]->setText(figures_.areaAddition > 0.00001f ? t.Strings(TextAreaAddition).arg(area, plain(figures_.areaAddition))
-                                                        : t.Strings(TextNoAreaAddition).arg(area));
+        mx[1]->setText(figures_.areaAddition > 0.00001f ? t.Strings(TextAllowanceArea).arg(area, plain(figures_.areaAddition))
+                                                        : t.Strings(TextNoAllowanceArea));
         mx[2]->setText(figures_.flowAddition > 0.001f
-                           ? t.Strings(TextFlowPowerAddition).arg(plain(figures_.MaxFlow), plain(figures_.flowAddition))
-                           : t.Strings(TextNoFlowPowerAddition));
+                           ? t.Strings(TextAllowanceDvutFlow).arg(plain(figures_.MaxFlow), plain(figures_.flowAddition))
+                           : t.Strings(TextNoAllowanceFlowEnergy));
         // Dwellings have no flow allowance on the power.
         mx[2]->setVisible(power && figures_.premises);
         Spec21->setText(t.Strings(TextInstalledPowerLine).arg(installed, Format(figures_.PowerLimit, QStringLiteral("0"))));
@@ -834,6 +865,37 @@ void BBRText12::ok_Click()
     if (c_.store && !(c_.load && c_.load() == work_))
         c_.store(work_);
     accept();
+}
+
+void BBRText12::Help_Click(int index)
+{
+    int text = 0;
+    const int e = edition();
+    switch (index) {
+    case 3:
+        // The counties of the zones: the two of edition 15 and the three of editions 16 to 21.
+        if (e == EditionBBR15)
+            text = TextHelpLightShare + 3;
+        else if (e >= EditionBBR16 && e <= EditionBBR21)
+            text = TextHelpThreeZones;
+        break;
+    case 0: case 1: case 2: case 4: case 5: case 6:
+        text = TextHelpLightShare + index;
+        break;
+    default:
+        break;
+    }
+    if (text == 0)
+        return;
+    TextInHelp->setText(c_.texts.Strings(text));
+    HelpRuta->setVisible(true);
+    HelpTimer->start();
+}
+
+void BBRText12::Helpok_Click()
+{
+    HelpTimer->stop();
+    HelpRuta->setVisible(false);
 }
 
 void BBRText12::CmdPrint_Click()

@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 
 namespace kr7 {
@@ -81,6 +82,10 @@ public:
     void OK_Settings_Click();
     void ok_Click();
     void CmdPrint_Click();
+    // The help text of a setting row (0 lighting share, 1 equipment share, 2 building type, 3 zone,
+    // 4 requirements, 5 mean flow, 6 heat from the units); closes by itself after ten seconds.
+    void Help_Click(int index);
+    void Helpok_Click();
 
     const SpecificEnergyChoices& working() const { return work_; }
     const RequirementFigures& figures() const { return figures_; }
@@ -147,6 +152,9 @@ private:
     QLineEdit* AvFlow = nullptr;
     QLineEdit* MyCool = nullptr;
 
+    QFrame* HelpRuta = nullptr;
+    QLabel* TextInHelp = nullptr;
+    QTimer* HelpTimer = nullptr;
     QWidget* PicBox = nullptr;
     QLabel* ShowType = nullptr;
     QLabel* Dayc3 = nullptr;

@@ -166,6 +166,31 @@ TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
     EXPECT_EQ(ZoneMap::ColourOf(1, 2), 3);  // blue
 }
 
+TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    const Texts& t = language.texts();
+    Fixture f;
+    BBRText12 w(f.context(t));
+    w.Show();
+    QWidget* panel = child<QWidget>(w, "HelpRuta");
+    QLabel* text = child<QLabel>(w, "TextInHelp");
+    EXPECT_FALSE(panel->isVisibleTo(&w));
+    child<QPushButton>(w, "Help_5")->click();
+    EXPECT_TRUE(panel->isVisibleTo(&w));
+    EXPECT_EQ(text->text(), t.Strings(7448));
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+    child<QPushButton>(w, "Help_3")->click();
+    EXPECT_EQ(text->text(), t.Strings(TextHelpThreeZones));
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR15);
+    child<QPushButton>(w, "Help_3")->click();
+    EXPECT_EQ(text->text(), t.Strings(7446));
+    const QStringList unbound = testing::UnboundTexts(w, t);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    child<QPushButton>(w, "Helpok_0")->click();
+    EXPECT_FALSE(panel->isVisibleTo(&w));
+}
+
 TEST(SpecificEnergyWindow, OkStoresTheChoicesCancelNothing)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
