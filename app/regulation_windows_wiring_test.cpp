@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/driver/run_tables.h"
+
 #include <gtest/gtest.h>
 
 using namespace kr7;
@@ -211,6 +213,9 @@ TEST_F(RegulationWindowsWired, ShareAndElectricHeatingRedrawTheReport)
     child<QCheckBox>(w, "BBRhelp")->setChecked(true);
     EXPECT_EQ(w.figures().ZoneNumber, 1);
     EXPECT_EQ(w.figures().EnergyLimitValue, 85);
+    // The mean flow over the heating period is the calculation's.
+    EXPECT_EQ(child<QLineEdit>(w, "AvFlow")->text(),
+              QLocale::system().toString(double(app->runTables().caseBalance.Lv_AverageFlows(1, 0, 0)), 'f', 2));
     EXPECT_TRUE(w.figures().power);
     EXPECT_TRUE(child<QLabel>(w, "mx_0")->isVisible());
     child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("100"));
