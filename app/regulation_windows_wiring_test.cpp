@@ -95,6 +95,10 @@ TEST_F(RegulationWindowsWired, AnEditionAndZoneChosenInTheSpecificEnergyWindowAr
     EXPECT_EQ(w.figures().ZoneNumber, 3);
     EXPECT_EQ(w.figures().EnergyLimitValue, 80);
     kr7::testing::SaveScreenshot(w, QStringLiteral("BBRText12_BBR19"));
+    child<QPushButton>(w, "CmdPrint")->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    EXPECT_EQ(app->printPreview()->document().pages.size(), 1u);
+    EXPECT_TRUE(w.isVisible());
     child<QPushButton>(w, "ok")->click();
     EXPECT_FALSE(w.isVisible());
 
