@@ -40,6 +40,8 @@ class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
 class BalanceViews;
+class RegulationWindows;
+class Swedish_Roules_Class;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -276,6 +278,9 @@ public:
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
     // The heat balance by outdoor temperature and the heat production and energy distribution views.
     BalanceViews& balanceViews() { return *balanceViews_; }
+    RegulationWindows& regulationWindows() { return *regulationWindows_; }
+    // The rule set with the climate link table, read on first use.
+    Swedish_Roules_Class& regulationRules();
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -417,6 +422,7 @@ private:
     void installClimateWindows();
     void installAnalysisWindows();
     void installBalanceViews();
+    void installRegulationWindows();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -526,6 +532,8 @@ private:
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
     std::unique_ptr<BalanceViews> balanceViews_;
+    std::unique_ptr<RegulationWindows> regulationWindows_;
+    std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;
