@@ -95,6 +95,7 @@
 #include "results/figures/average_flow.h"
 #include "results/figures/change_results.h"
 #include "results/figures/figure_menus.h"
+#include "results/views/energy_balance_windows.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
@@ -290,6 +291,7 @@ Application::~Application()
     climateControlWindows_.reset();
     airTreatmentWindows_.reset();
     analysisWindows_.reset();
+    energyBalanceWindows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();

@@ -340,6 +340,7 @@ void Application::installWindows()
 
     installAnalysisWindows();
     registerAnalysisWindows(openers, *analysisWindows_);
+    installEnergyBalanceWindows();
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
 }

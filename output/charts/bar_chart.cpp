@@ -67,6 +67,8 @@ QChart* MakeChart(const BarChartSpec& spec)
         if (labels[i].isEmpty())
             labels[i] = QString(i + 1, QLatin1Char(' '));
     categories->append(labels);
+    if (spec.uprightCategoryLabels)
+        categories->setLabelsAngle(-90);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;

@@ -46,6 +46,8 @@ struct BarChartSpec {
     int minorDivisions = 0;
     QString valueAxisTitle;
     bool legend = true;
+    // The category labels stand upright, for many or long labels under narrow bars.
+    bool uprightCategoryLabels = false;
 };
 
 // The brush of a fill (a texture of the pattern over the fill colour for hatched fills).
