@@ -2,6 +2,7 @@
 
 #include "core/ui/test_window_texts.h"
 #include "core/ui/window_openers.h"
+#include "engine/aggregation/balance_parts.h"
 #include "engine/driver/run_tables.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
@@ -70,6 +71,15 @@ TEST_F(EnergyBalanceWiring, TheYearlyBalanceOfTheDefaultOfficeClosesByDayPart)
     EXPECT_NEAR(number(control<QLabel>(w, "Rad1_3")->text()),
                 app->resultSets().CalcResult.HeatRad()->Ene(0) / 1000.0, 0.006);
     EXPECT_GT(number(control<QLabel>(w, "Rad18_3")->text()), 0);
+    // The whole-year column holds the balance parts that the command-line calculation reports as its
+    // gains and losses (per m² here); the default office keeps none of its hot-water heat, so the
+    // transmission items are the plain parts.
+    ASSERT_EQ(app->project().HotWater.HeatBalance, 0.0f);
+    const int partRows[17] = {1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    for (std::int16_t n = 1; n <= 17; ++n) {
+        const double part = GetBalancePartIndex(app->resultSets().CalcResult, n)->Ene(0) / 1000.0;
+        EXPECT_NEAR(number(w.SelectText(partRows[n - 1], 3)->text()), GetBalancePartSign(n) * part, 0.006) << n;
+    }
     // The chart holds the same 21 series over the three columns.
     EXPECT_EQ(w.chart()->spec().series.size(), 21u);
     EXPECT_EQ(w.chart()->spec().categories, QStringList({"Dag", "Natt", "Totalt"}));
