@@ -96,6 +96,7 @@
 #include "results/figures/change_results.h"
 #include "results/figures/figure_menus.h"
 #include "results/views/energy_balance_windows.h"
+#include "results/feby12/feby12_windows.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
@@ -292,6 +293,7 @@ Application::~Application()
     airTreatmentWindows_.reset();
     analysisWindows_.reset();
     energyBalanceWindows_.reset();
+    feby12Windows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();

@@ -39,6 +39,7 @@ class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
 class EnergyBalanceWindows;
+class Feby12Windows;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -275,6 +276,8 @@ public:
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
     // The energy balance windows (yearly, monthly, daily).
     EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
+    // The FEBY12 criteria windows.
+    Feby12Windows& feby12Windows() { return *feby12Windows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -408,6 +411,7 @@ private:
     void installClimateWindows();
     void installAnalysisWindows();
     void installEnergyBalanceWindows();
+    void installFeby12Windows();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -517,6 +521,7 @@ private:
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
+    std::unique_ptr<Feby12Windows> feby12Windows_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

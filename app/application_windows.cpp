@@ -341,6 +341,7 @@ void Application::installWindows()
     installAnalysisWindows();
     registerAnalysisWindows(openers, *analysisWindows_);
     installEnergyBalanceWindows();
+    installFeby12Windows();
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
 }

@@ -95,7 +95,7 @@ void NewProjectRegulation(ProjectSections& sections, ProjectModel& model)
     sections.CurrentBBR.SetFromLegacy(model.kr.BBRMinne, model.kv.SVEBY16);
     sections.CheckedBBR = BBR_Class{};
     sections.CurrentBBR24 = BBR24_Class{};
-    sections.FEBY12.Clear();
+    sections.FEBY12 = FEBY12_class{};
 }
 
 }  // namespace kr7

@@ -461,6 +461,7 @@ TEST(ProjectSections, ANewProjectAndAFileWithoutTheFeby12SectionStartFromTheDefa
     const FEBY12_class defaults;
     p.sections.FEBY12.Passivhus.Verksamhetstid = 55.0f;
     p.sections.FEBY12.Nollenergihus.E_fjv_.Från = 3.5f;
+    p.sections.FEBY12.Passivhus.E_sum_ = 42.0f;  // derived, but filed: it goes too
     NewProjectRegulation(p.sections, p.model);
     EXPECT_EQ(p.sections.FEBY12, defaults);
 

@@ -20,6 +20,24 @@ bool OfCarrier(Carrier carrier, int fuel)
 
 }  // namespace
 
+float BoughtPerM2(const PrimärEnergiUnits& unit, float booked)
+{
+    // The heat model books what a unit bought in thousandths of its fuel's measure per m² of floor
+    // (Wh/m² for a fuel sold by the kWh); the measure turns into kWh by its name, or by the fuel's
+    // energy content for a measure that is no energy.
+    const float q = booked / 1000;
+    const QString sort = unit.Sort.toLower();
+    if (sort == QStringLiteral("wh"))
+        return q / 1000;
+    if (sort == QStringLiteral("kwh"))
+        return q;
+    if (sort == QStringLiteral("mwh"))
+        return q * 1000;
+    if (sort == QStringLiteral("gwh"))
+        return q * 1000000;
+    return q * unit.Energy;
+}
+
 float BoughtEnergy(Carrier carrier, const RunFigures& run)
 {
     float s = 0;
@@ -34,11 +52,9 @@ float BoughtEnergy(Carrier carrier, const RunFigures& run)
         const Primärenergi& h = *run.heat;
         for (int i = 1; i <= h.UnitNr; ++i) {
             const std::shared_ptr<PrimärEnergiUnits> unit = h.Unit(i);
-            if (!unit || !OfCarrier(carrier, unit->FuelNr))
+            if (!unit || unit->Use != 1 || !OfCarrier(carrier, unit->FuelNr))
                 continue;
-            // The heat model books the energy a unit bought over the year in Wh per m² of floor; the
-            // balance counts kWh per m².
-            s += h.Energy(0, 0, 3, i) / 1000;
+            s += BoughtPerM2(*unit, h.Energy(0, 0, 3, i));
         }
     }
     return s;

@@ -12,6 +12,7 @@ namespace kr7 {
 
 class ResultatClass;
 class Primärenergi;
+class PrimärEnergiUnits;
 
 namespace feby12 {
 
@@ -21,6 +22,10 @@ struct RunFigures {
     const ResultatClass* year = nullptr;
     const Primärenergi* heat = nullptr;
 };
+
+// The energy in kWh per m² that a heat-production unit bought, from the quantity the heat model booked
+// for it (Energy step 3).
+float BoughtPerM2(const PrimärEnergiUnits& unit, float booked);
 
 enum class Carrier { Electricity, OtherFuels, DistrictHeating };
 

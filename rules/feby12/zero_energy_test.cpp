@@ -29,8 +29,7 @@ protected:
         for (int i = 1; i <= 3; ++i) {
             auto u = std::make_shared<PrimärEnergiUnits>();
             u->FuelNr = std::int16_t(fuels[i - 1]);
-            u->Sort = QStringLiteral("TON");
-            u->Energy = 4800;
+            u->Sort = QStringLiteral("KWh");
             heat.setUnit(i, u);
             heat.setEnergy(0, 0, 3, i, bought[i - 1]);
         }
@@ -53,8 +52,10 @@ TEST_F(ZeroEnergy, EachUnitCountsForItsOwnCarrierOnly)
     // 22 kWh/m² of the year result's electricity and 10 of the heat pump.
     EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::Electricity, run), 22 + 10);
     EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::DistrictHeating, run), 40);
-    // The heat model books energy, whatever the fuel's unit of measure.
     EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::OtherFuels, run), 5);
+    // A unit out of use counts for nothing.
+    heat.Unit(3)->Use = 0;
+    EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::OtherFuels, run), 0);
     // Before the first calculation nothing is bought.
     EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::Electricity, RunFigures{}), 0);
     Primärenergi none;
@@ -81,6 +82,22 @@ TEST_F(ZeroEnergy, TheBalanceInUseFillsTheAutomaticValuesAndLeavesTheRecordAlone
     // The same however often it is asked for.
     EXPECT_EQ(ZeroEnergyInUse(stored, RunFigures{&year, &heat}), z);
     EXPECT_FLOAT_EQ(E_Sum_Till(z), 32 + 5 + 12 + 3);
+}
+
+TEST(ZeroEnergyBalance, TheBookedQuantityTurnsIntoKilowattHoursByItsMeasure)
+{
+    PrimärEnergiUnits unit;
+    unit.Energy = 4800;  // kWh per tonne of pellets
+    struct Case {
+        const char* sort;
+        float kWh;
+    };
+    // 2000 thousandths of the measure per m².
+    for (const Case& c : {Case{"Wh", 0.002f}, Case{"kwh", 2}, Case{"MWh", 2000}, Case{"GWH", 2000000},
+                          Case{"ton", 2 * 4800}}) {
+        unit.Sort = QString::fromLatin1(c.sort);
+        EXPECT_FLOAT_EQ(BoughtPerM2(unit, 2000), c.kWh) << c.sort;
+    }
 }
 
 TEST(ZeroEnergyBalance, SumsAndWeightedBalances)

@@ -1,0 +1,35 @@
+// The FEBY12 windows, each made on first use and kept for the run, and the test-function launcher's
+// buttons that open them ("Feby Minienergihus", "Feby Passivhus").
+#pragma once
+
+#include "results/feby12/feby12_criteria_window.h"
+
+#include <memory>
+
+namespace kr7 {
+
+class WindowOpeners;
+
+class Feby12Windows {
+public:
+    Feby12Windows(Feby12WindowContext context, QWidget* parent);
+    ~Feby12Windows();
+    Feby12Windows(const Feby12Windows&) = delete;
+    Feby12Windows& operator=(const Feby12Windows&) = delete;
+
+    FEBY12_MiniEnergihus& miniEnergyHouse();
+    FEBY12_Passivhus& passiveHouse();
+    // Shows a window modeless, filled afresh from the project.
+    void openMiniEnergyHouse();
+    void openPassiveHouse();
+
+private:
+    Feby12WindowContext c_;
+    QWidget* parent_;
+    std::unique_ptr<FEBY12_MiniEnergihus> mini_;
+    std::unique_ptr<FEBY12_Passivhus> passive_;
+};
+
+void registerFeby12Windows(WindowOpeners& openers, Feby12Windows& windows);
+
+}  // namespace kr7
