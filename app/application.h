@@ -249,7 +249,7 @@ public:
     // last calculation's values along the air paths of a class.
     ProjectHvac* climateSystemCopy();
     float necessaryAirFlow(int dayType);
-    std::optional<LossesRunValues> lossesRunValues(int dayType, int cls) const;
+    std::optional<ahu::UnitClassTemperatures> lossesRunValues(int dayType, int cls) const;
     AirTreatmentWindows& airTreatment() { return *airTreatmentWindows_; }
     PerList& perList();
     User& internalGains();

@@ -46,50 +46,42 @@ float Application::necessaryAirFlow(int dayType)
     return hvac::CalcAirFlowForm(ctx, project_->hvac.Kr_SupplyAirTemp_low(dayType), peakClass, 1).value_or(0.0f);
 }
 
-std::optional<LossesRunValues> Application::lossesRunValues(int d, int c) const
-{
-    // The day part (1) of the day type, as the last calculation left it.
-    const RunTables& t = *runTables_;
-    const auto& cb = t.caseBalance;
-    // 99 marks a path temperature no case of the class has calculated.
-    if (t.Lv_SupplyTemp1(d, 1, c) == 99.0f)
-        return std::nullopt;
-    LossesRunValues v;
-    v.outdoor = t.climateStep.Kv_MeanOutTemp(1, c);
-    v.supply = {t.Lv_SupplyTemp1(d, 1, c), t.Lv_SupplyTemp2(d, 1, c), t.Lv_SupplyTemp3(d, 1, c),
-                t.Lv_SupplyAirTemp(d, 1, c)};
-    v.exhaust = {t.Lv_InDoorTempCase(d, 1, c), t.Lv_ExhaustTemp1(d, 1, c), t.Lv_ExhaustTemp2(d, 1, c),
-                 t.Lv_ExhaustTemp3(d, 1, c)};
-    v.hxHeat = cb.Lv_HeatHXCase(d, 1, c);
-    v.coilHeat = cb.Lv_HeatBattCase(d, 1, c);
-    v.hxCool = cb.Lv_CoolHXPower(d, 1, c);
-    v.coilCool = cb.Lv_CoolBattCase(d, 1, c);
-    v.fanRise = t.Lv_DayFanRise(d, 1, c);
-    return v;
-}
 namespace {
 
-// The air path of the last calculation at one case: the class's outdoor temperature, the points along the
-// supply and exhaust paths, the heat and cooling of the exchanger and the coils, and the fans' whole rise.
+// What the last calculation found along the unit's air paths in one case (day type, day part, class): the
+// mean outdoor temperature of the class's day part, the points along the supply and exhaust paths, the
+// heat and cooling of the exchanger and the coils as kept at the end of the day type, and the fans'
+// whole rise. The one reading of these for the unit window's loss panel and the losses window. Where no
+// case of the class was calculated the path points keep their mark 99.
 ahu::UnitClassTemperatures UnitTemperaturesOf(const RunTables& r, int dayType, int cls, int part)
 {
-    ahu::UnitClassTemperatures t;
     const int d = std::clamp(dayType, 1, 2);
     const int p = std::clamp(part, 1, 2);
     const int c = std::clamp(cls, -100, 100);
-    t.supply = {float(c) / 2, r.Lv_SupplyTemp1(d, p, c), r.Lv_SupplyTemp2(d, p, c), r.Lv_SupplyTemp3(d, p, c),
-                r.Lv_SupplyAirTemp(d, p, c)};
+    ahu::UnitClassTemperatures t;
+    t.supply = {r.climateStep.Kv_MeanOutTemp(p, c), r.Lv_SupplyTemp1(d, p, c), r.Lv_SupplyTemp2(d, p, c),
+                r.Lv_SupplyTemp3(d, p, c), r.Lv_SupplyAirTemp(d, p, c)};
     t.exhaust = {r.Lv_InDoorTempCase(d, p, c), r.Lv_ExhaustTemp1(d, p, c), r.Lv_ExhaustTemp2(d, p, c),
                  r.Lv_ExhaustTemp3(d, p, c)};
     t.exchangerHeat = r.aggregation.Kr_ClassHeatPower(d, 0, p, c);
     t.coilHeat = r.aggregation.Kr_ClassHeatPower(d, 1, p, c);
     t.exchangerCool = r.caseBalance.Lv_CoolHXPower(d, p, c);
     t.coilCool = r.aggregation.Kr_ClassCoolPower(d, 0, p, c);
-    t.fanRise = r.caseBalance.Lv_FanTempRise(p, c);
+    // The case tables keep the fans' rise of the latest day type only; the day type's own copy holds it.
+    t.fanRise = r.Lv_DayFanRise(d, p, c);
     return t;
 }
 
 }  // namespace
+
+std::optional<ahu::UnitClassTemperatures> Application::lossesRunValues(int d, int c) const
+{
+    // The losses window shows the day part (1) of the day type, and nothing for a class no case reached.
+    const ahu::UnitClassTemperatures t = UnitTemperaturesOf(*runTables_, d, c, 1);
+    if (t.supply[1] == 99.0f)
+        return std::nullopt;
+    return t;
+}
 
 std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
 {

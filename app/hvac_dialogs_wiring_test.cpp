@@ -6,6 +6,8 @@
 #include "core/ui/test_window_texts.h"
 #include "core/base/texts.h"
 #include "core/settings/program_settings.h"
+#include "core/numbers/number_format.h"
+#include "engine/driver/run_tables.h"
 #include "input/air_treatment/air_treatment_windows.h"
 #include "input/air_treatment/hvac_dialogs.h"
 #include "input/air_treatment/hvac_losses.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +129,59 @@ TEST_F(HvacDialogsWiring, TheHubEditsTheClimateWindowsCopyAndItsOkStoresThemWith
     in<QPushButton>(*system, "OK_0")->click();
     EXPECT_EQ(app->project().hvac.HvacDayData(d).StartTimeHour1, 7);
     EXPECT_EQ(app->project().hvac.HvacDayData(d).DiffDayAndNight, 1);
+}
+
+TEST_F(HvacDialogsWiring, TheLossesWindowShowsTheLastCalculationAlongTheAirPaths)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUVkv");
+    V_VAL* system = climateWindow();
+    ASSERT_NE(system, nullptr);
+    app->testFunctionForm().show();
+    in<QPushButton>(app->testFunctionForm(), "Meny_36")->click();
+    HVAC& hub = app->airTreatment().hvac();
+    ASSERT_TRUE(hub.isVisible());
+    in<QPushButton>(hub, "Command5")->click();
+    HVAC_Losses& losses = hub.losses();
+    ASSERT_TRUE(losses.isVisible());
+    // -5 °C is class -10; the day part of the day type shown.
+    in<QLineEdit>(losses, "FtempT")->setText(QStringLiteral("-5"));
+    const int d = app->uiState().USERDAY_I == 2 ? 2 : 1;
+    const RunTables& r = app->runTables();
+    auto shown = [](double v) { return Format(v, QStringLiteral("0.00")); };
+    ASSERT_NE(r.Lv_SupplyTemp1(d, 1, -10), 99.0f);
+    EXPECT_EQ(in<QLabel>(losses, "Intemp_0")->text(), shown(r.climateStep.Kv_MeanOutTemp(1, -10)));
+    EXPECT_EQ(in<QLabel>(losses, "Intemp_4")->text(), shown(r.Lv_SupplyAirTemp(d, 1, -10)));
+    EXPECT_EQ(in<QLabel>(losses, "Uttemp_0")->text(), shown(r.Lv_InDoorTempCase(d, 1, -10)));
+    EXPECT_EQ(in<QLabel>(losses, "Intemp_6")->text(), shown(r.aggregation.Kr_ClassHeatPower(d, 0, 1, -10)));
+    EXPECT_EQ(in<QLabel>(losses, "Intemp_7")->text(), shown(r.aggregation.Kr_ClassHeatPower(d, 1, 1, -10)));
+    // The fans' rise of this day type, whichever day type the calculation did last.
+    EXPECT_EQ(in<QLabel>(losses, "ChTemp_3")->text(),
+              QStringLiteral("25%=") + shown(0.25 * r.Lv_DayFanRise(d, 1, -10)));
+    const ProjectHvac before = app->project().hvac;
+    const ProjectHvac copyBefore = system->systemSet().hvac;
+    // A share that is no number, typed as the user types it, gives no figure; nothing is stored.
+    QLineEdit* share = in<QLineEdit>(losses, "Lees_0");
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(share, &focusIn);
+    share->setText(QStringLiteral("abc"));
+    EXPECT_EQ(in<QLabel>(losses, "DiffTemp_0")->text(), QStringLiteral("-"));
+    in<QPushButton>(losses, "OK")->click();
+    EXPECT_TRUE(system->systemSet().hvac == copyBefore);
+
+    // The air-flow dialog of the day part: its OK stores nothing either.
+    in<QPushButton>(hub, "Flow_1")->click();
+    HVAC_AirFlow& flow = hub.airFlow();
+    ASSERT_TRUE(flow.isVisible());
+    const KR7_2012_HVAC work = hub.current();
+    in<QLineEdit>(flow, "HygFlow")->setText(QStringLiteral("abc"));
+    in<QPushButton>(flow, "Ok")->click();
+    EXPECT_FALSE(flow.isVisible());
+    EXPECT_TRUE(hub.current() == work);
+    in<QPushButton>(hub, "Cancel")->click();
+    in<QPushButton>(*system, "Cancel")->click();
+    EXPECT_TRUE(app->project().hvac == before);
 }
 
 }  // namespace

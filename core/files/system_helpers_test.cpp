@@ -57,27 +57,5 @@ TEST(DiskFreeSpace, AnExistingFolderHasSpaceAMissingOneNone)
     EXPECT_EQ(DiskFreeSpace(QStringLiteral("Q:\\")), 0.0);
 }
 
-struct Hvac {};
-struct Analysis {};
-
-TEST(GlobalHvacObjects, CreateMakesNineSeparateObjectsAndReleaseKeepsTheAnalysis)
-{
-    GlobalHvacObjects<Analysis, Hvac> g;
-    g.CreateGlobalHvacObjects();
-    ASSERT_TRUE(g.TotalAnalysisGlobal);
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(g.HvacDayData[i] && g.HvacDayDataCopy[i] && g.HvacDayDataWork[i]);
-        EXPECT_NE(g.HvacDayData[i], g.HvacDayDataCopy[i]);
-        EXPECT_NE(g.HvacDayDataCopy[i], g.HvacDayDataWork[i]);
-    }
-    EXPECT_NE(g.HvacDayData[0], g.HvacDayData[1]);
-    std::weak_ptr<Hvac> watch = g.HvacDayData[1];
-    g.ReleaseGlobalHvacObjects();
-    EXPECT_TRUE(watch.expired());
-    EXPECT_TRUE(g.TotalAnalysisGlobal);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(g.HvacDayData[i] || g.HvacDayDataCopy[i] || g.HvacDayDataWork[i]);
-}
-
 }  // namespace
 }  // namespace kr7

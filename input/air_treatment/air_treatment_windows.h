@@ -44,7 +44,7 @@ struct AirTreatmentWindowsContext {
     std::function<float()> volume;
     std::function<float()> groundTemp;
     std::function<float(int dayType)> necessaryFlow;
-    std::function<std::optional<LossesRunValues>(int dayType, int cls)> runValues;
+    std::function<std::optional<ahu::UnitClassTemperatures>(int dayType, int cls)> runValues;
 };
 
 class AirTreatmentWindows {

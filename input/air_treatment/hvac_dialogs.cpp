@@ -102,6 +102,8 @@ void fillUnits(QComboBox* box, const Texts& texts)
     box->clear();
     for (std::int16_t k = 0; k <= 11; ++k)
         box->addItem(AirFlowSortText(k, texts));
+    // Unit symbols, the same in every language.
+    box->setProperty("DataText", true);
 }
 
 void setUnit(QComboBox* box, int sort)
@@ -747,6 +749,11 @@ void HVAC_AirFlow::showAutomaticFlow()
     const int U = SelSortMaxFlow_->currentIndex();
     // The number in the box is the 100 % reference; a box without a number counts as no reference.
     const std::optional<double> typed = ReadNumberField(MaxFlow_->text(), -1e30, 1e30);
+    // A share of the full flow needs a full flow to be a share of: without one there is no figure.
+    if (U == 9 && !(typed && *typed > 0)) {
+        MaxFlow_->setText(QStringLiteral("-"));
+        return;
+    }
     const double R = typed.value_or(0.0);
     const double area = c.area ? c.area() : 0.0;
     const double volume = c.volume ? c.volume() : 0.0;

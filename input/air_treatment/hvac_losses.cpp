@@ -5,6 +5,7 @@
 #include "core/numbers/num_value.h"
 #include "core/numbers/units.h"
 #include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
 #include "model/project/project_model.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kr7 {
 
@@ -120,14 +124,20 @@ int HVAC_Losses::kind() const
     return s ? s->Kr_Systemval(day()) : 0;
 }
 
-double HVAC_Losses::num(const QLineEdit* box) const { return NumValueSimple(box->text()); }
+std::optional<double> HVAC_Losses::num(const QLineEdit* box, double min, double max) const
+{
+    return ReadNumberField(box->text(), min, max);
+}
 
-FanSetup HVAC_Losses::fan(bool supply) const
+std::optional<FanSetup> HVAC_Losses::fan(bool supply) const
 {
     const std::size_t f = supply ? 0 : 1;
+    const std::optional<double> engEff = num(EngEff_[f], 0, 100), fanEff = num(FanEff_[f], 0, 100);
+    if (!engEff || !fanEff)
+        return std::nullopt;
     FanSetup s;
-    s.engEff = num(EngEff_[f]);
-    s.fanEff = num(FanEff_[f]);
+    s.engEff = *engEff;
+    s.fanEff = *fanEff;
     s.position = position_[f][1]->isChecked() ? 1 : 0;
     s.motor = engHeat_[f][0]->isChecked() ? 0 : engHeat_[f][1]->isChecked() ? 1 : 2;
     return s;
@@ -154,6 +164,126 @@ void HVAC_Losses::build()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+namespace {
+
+// The frame of the unit's diagram: the ducts, the heat exchanger, the fans, the room and the leader lines
+// are drawn on it, under the boxes and labels that sit in its grid.
+class LossDiagramFrame : public QGroupBox {
+public:
+    LossDiagramFrame(std::function<std::vector<LossDiagramShape>()> shapes, QWidget* parent)
+        : QGroupBox(parent), shapes_(std::move(shapes))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QGroupBox::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const LossDiagramShape& s : shapes_()) {
+            switch (s.kind) {
+            case LossDiagramShape::Band:
+                p.setPen(QPen(QColor(90, 90, 90), 1));
+                p.setBrush(s.name == QStringLiteral("Duct_0") ? QColor(156, 195, 230) : QColor(244, 177, 131));
+                p.drawRect(s.rect);
+                break;
+            case LossDiagramShape::Box:
+                p.setPen(QPen(QColor(90, 90, 90), 1));
+                p.setBrush(s.name == QStringLiteral("VVX")         ? QColor(255, 242, 204)
+                           : s.name.startsWith(QStringLiteral("Fange")) ? QColor(120, 120, 120)
+                                                                        : QColor(226, 239, 218));
+                p.drawRect(s.rect);
+                break;
+            case LossDiagramShape::Circle:
+                p.setPen(QPen(QColor(40, 40, 40), 2));
+                p.setBrush(Qt::white);
+                p.drawEllipse(s.rect);
+                // The fan's blades.
+                p.drawLine(QLineF(s.rect.topLeft(), s.rect.bottomRight()));
+                p.drawLine(QLineF(s.rect.bottomLeft(), s.rect.topRight()));
+                break;
+            case LossDiagramShape::Line:
+                p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DotLine));
+                p.drawLine(s.line);
+                break;
+            }
+        }
+    }
+
+private:
+    std::function<std::vector<LossDiagramShape>()> shapes_;
+};
+
+}  // namespace
+
+std::vector<LossDiagramShape> HVAC_Losses::diagramShapes() const
+{
+    std::vector<LossDiagramShape> out;
+    if (!diagram_ || !diagramFrame_)
+        return out;
+    const QGridLayout& g = *diagram_;
+    // The supply duct runs in the gap above the supply row, the exhaust duct in the gap below the exhaust
+    // row, from the outdoor end at the left to the room at the right.
+    const double gap = std::max(g.verticalSpacing(), 12);
+    const double band = 8;
+    const double supplyY = g.cellRect(1, 0).top() - gap / 2;
+    const double exhaustY = g.cellRect(2, 0).bottom() + gap / 2;
+    const double left = g.cellRect(1, 0).left();
+    const QRectF room = QRectF(g.cellRect(1, 6)).united(QRectF(g.cellRect(2, 6))).adjusted(-4, -4, 4, 4);
+    const double roomLeft = room.left();
+    auto columnX = [&g](int column) { return QRectF(g.cellRect(1, column)).center().x(); };
+    const bool supply = !supplyPath_->isHidden();
+    const bool exchanger = !hxColumn_->isHidden();
+    const int k = kind();
+    const double supplyFanX = columnX(position_[0][1]->isChecked() ? 3 : 1);
+    const double exhaustFanX = columnX(k == 4 || !position_[1][1]->isChecked() ? 3 : 1);
+
+    out.push_back({LossDiagramShape::Box, QStringLiteral("Shape1"), room, {}});
+    if (supply)
+        out.push_back({LossDiagramShape::Band, QStringLiteral("Duct_0"),
+                       QRectF(QPointF(left, supplyY - band / 2), QPointF(roomLeft, supplyY + band / 2)), {}});
+    // An exhaust-air system's duct runs from the room to its fan only.
+    const double exhaustStart = k == 4 ? exhaustFanX : left;
+    out.push_back({LossDiagramShape::Band, QStringLiteral("Duct_1"),
+                   QRectF(QPointF(exhaustStart, exhaustY - band / 2), QPointF(roomLeft, exhaustY + band / 2)), {}});
+    if (exchanger) {
+        const QRectF column = QRectF(g.cellRect(1, 2)).united(QRectF(g.cellRect(2, 2)));
+        out.push_back({LossDiagramShape::Box, QStringLiteral("VVX"),
+                       QRectF(QPointF(column.left() - 4, supplyY - band), QPointF(column.right() + 4, exhaustY + band)),
+                       {}});
+    }
+    const double r = 9;
+    if (supply && k != 4)
+        out.push_back({LossDiagramShape::Circle, QStringLiteral("Fan_0"),
+                       QRectF(supplyFanX - r, supplyY - r, 2 * r, 2 * r), {}});
+    out.push_back({LossDiagramShape::Circle, QStringLiteral("Fan_1"),
+                   QRectF(exhaustFanX - r, exhaustY - r, 2 * r, 2 * r), {}});
+    // A motor outside the duct gives its heat off beside its fan.
+    const double m = 10;
+    if (supply && k != 4 && !engHeat_[0][0]->isChecked())
+        out.push_back({LossDiagramShape::Box, QStringLiteral("Fange_0"), QRectF(supplyFanX + r + 2, supplyY - m / 2, m, m), {}});
+    if (k != 4 && !engHeat_[1][0]->isChecked())
+        out.push_back({LossDiagramShape::Box, QStringLiteral("Fange_1"), QRectF(exhaustFanX + r + 2, exhaustY - m / 2, m, m), {}});
+    // A leader line from each section's share box to its duct.
+    auto leader = [&](int share, int number, bool toSupply) {
+        const QWidget* box = Lees_[std::size_t(share)];
+        if (!box->isVisibleTo(diagramFrame_))
+            return;
+        const QRectF at(box->mapTo(diagramFrame_, QPoint(0, 0)), box->size());
+        const double x = at.center().x();
+        const QLineF l = toSupply ? QLineF(x, at.top(), x, supplyY + band / 2) : QLineF(x, at.bottom(), x, exhaustY - band / 2);
+        out.push_back({LossDiagramShape::Line, QStringLiteral("Oline_%1").arg(number), {}, l});
+    };
+    if (supply) {
+        leader(0, 0, true);
+        leader(2, 4, true);
+    }
+    leader(3, 6, false);
+    leader(5, 10, false);
+    return out;
+}
+
 QWidget* HVAC_Losses::buildDiagramTab()
 {
     auto* page = new QWidget(this);
@@ -162,8 +292,13 @@ QWidget* HVAC_Losses::buildDiagramTab()
 
     // The unit as a table: the supply path left to right from outdoors to the room above, the exhaust path
     // right to left from the room to outdoors below, the heat exchanger in the middle column.
-    auto* pathBox = new QGroupBox(page);
+    auto* pathBox = new LossDiagramFrame([this] { return diagramShapes(); }, page);
+    diagramFrame_ = pathBox;
     diagram_ = new QGridLayout(pathBox);
+    // Room between the rows for the ducts, and beside the sections for the fans.
+    diagram_->setVerticalSpacing(22);
+    diagram_->setColumnMinimumWidth(1, 26);
+    diagram_->setColumnMinimumWidth(3, 26);
     auto share = [this, pathBox](int i) {
         auto* box = Named(new QLineEdit(pathBox), QStringLiteral("Lees_%1").arg(i));
         box->setMaximumWidth(70);
@@ -186,9 +321,12 @@ QWidget* HVAC_Losses::buildDiagramTab()
     };
     const QString tv[] = {QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"), QStringLiteral("t4"),
                           QString(), QStringLiteral("t5"), QStringLiteral("t6")};
-    for (int i : {0, 1, 2, 3, 5, 6})
-        diagram_->addWidget(named(new QLabel(tv[i], pathBox), QStringLiteral("Tv_%1").arg(i)), i < 4 && i != 3 ? 0 : 3,
-                            i == 0 ? 0 : i == 1 ? 2 : i == 2 ? 4 : i == 3 ? 4 : i == 5 ? 2 : 0);
+    for (int i : {0, 1, 2, 3, 5, 6}) {
+        auto* point = named(new QLabel(tv[i], pathBox), QStringLiteral("Tv_%1").arg(i));
+        // The names of the points of the recovery formula, the same in every language.
+        point->setProperty("DataText", true);
+        diagram_->addWidget(point, i < 4 && i != 3 ? 0 : 3, i == 0 ? 0 : i == 1 ? 2 : i == 2 ? 4 : i == 3 ? 4 : i == 5 ? 2 : 0);
+    }
     supplyPath_ = cell(share(0), 0, rise(0));
     diagram_->addWidget(supplyPath_, 1, 0);
     hxColumn_ = new QWidget(pathBox);
@@ -396,6 +534,7 @@ QWidget* HVAC_Losses::buildDuctTab()
     auto* v2ut = named(new QLabel(page), QStringLiteral("V2ut"), AirFlowText);
     V2u_ = Named(new QLineEdit(QStringLiteral("1"), page), QStringLiteral("V2u"));
     SelSort_ = Named(new QComboBox(page), QStringLiteral("SelSort"));
+    SelSort_->setProperty("DataText", true);  // unit symbols, the same in every language
     for (QLineEdit* b : {V1u_, V2u_})
         b->setMaximumWidth(70);
     top->addWidget(v1ut1, 0, 0);
@@ -557,11 +696,25 @@ void HVAC_Losses::RecalcLosses(int index)
         return;
     LossInputs in;
     in.systemKind = kind();
-    in.supply = fan(true);
-    in.exhaust = fan(false);
-    for (std::size_t i = 0; i < 9; ++i)
-        in.Lees[i] = num(Lees_[i]);
+    // Every input must be a number within its range (shares and efficiencies 0..100 %, SFP up to 100
+    // kW per m³/s): otherwise no figure is given and no share is rewritten.
+    // The rest share is an input only while the user edits it; otherwise the recalculation writes it.
     in.editingRest = FocusedShareField == QStringLiteral("Lees6");
+    const std::optional<FanSetup> supply = fan(true), exhaust = fan(false);
+    bool complete = supply && exhaust;
+    for (std::size_t i = 0; i < 9 && complete; ++i) {
+        const std::optional<double> v = num(Lees_[i], i == 6 ? -100 : 0, 100);
+        complete = v.has_value() || (i == 6 && !in.editingRest);
+        in.Lees[i] = v.value_or(0);
+    }
+    if (!complete) {
+        for (std::size_t i = 0; i <= 10; ++i)
+            if (i != 8 && i != 9)
+                DiffTemp_[i]->setText(QStringLiteral("-"));
+        return;
+    }
+    in.supply = *supply;
+    in.exhaust = *exhaust;
     const LossResult r = kr7::RecalcLosses(in);
     const bool wasLoading = loading_;
     loading_ = true;  // the shares written here start no second recalculation
@@ -589,34 +742,35 @@ void HVAC_Losses::RecalcLosses(int index)
     for (std::size_t i = 0; i < 8; ++i)
         DiffTemp_[i]->setText(degrees(r.rise[i]));
     DiffTemp_[10]->setText(fixed(r.roomTemp, "0.00") + QStringLiteral(" °C"));
+    // The fans may have moved: the diagram is drawn again.
+    diagramFrame_->update();
 }
 
 void HVAC_Losses::ShowCalculatedTemps()
 {
     const int c = LossesDisplayClass(float(NumValueSimple(FtempT_->text())));
-    const std::optional<LossesRunValues> v = c_.runValues ? c_.runValues(day(), c) : std::nullopt;
+    using Values = ahu::UnitClassTemperatures;
+    const std::optional<Values> v = c_.runValues ? c_.runValues(day(), c) : std::nullopt;
     auto put = [](QLabel* l, std::optional<double> x) { l->setText(x ? Format(*x, QStringLiteral("0.00")) : QStringLiteral("-")); };
     auto at = [&v](auto get) -> std::optional<double> {
         if (!v)
             return std::nullopt;
         return double(get(*v));
     };
-    put(Intemp_[0], at([](const LossesRunValues& r) { return r.outdoor; }));
-    for (std::size_t i = 0; i < 4; ++i) {
-        put(Intemp_[1 + i], at([i](const LossesRunValues& r) { return r.supply[i]; }));
-        put(Uttemp_[i], at([i](const LossesRunValues& r) { return r.exhaust[i]; }));
-    }
+    // The supply path from the outdoor air (point 0) to the room, the exhaust path from the room out.
+    for (std::size_t i = 0; i < 5; ++i)
+        put(Intemp_[i], at([i](const Values& r) { return r.supply[i]; }));
     for (std::size_t i = 0; i < 4; ++i)
-        put(Intemp_[10 + i], at([i](const LossesRunValues& r) {
-                return double(i == 0 ? r.supply[0] : r.supply[i]) - (i == 0 ? r.outdoor : r.supply[i - 1]);
-            }));
+        put(Uttemp_[i], at([i](const Values& r) { return r.exhaust[i]; }));
+    for (std::size_t i = 0; i < 4; ++i)
+        put(Intemp_[10 + i], at([i](const Values& r) { return double(r.supply[i + 1]) - r.supply[i]; }));
     for (std::size_t i = 0; i < 3; ++i)
-        put(Uttemp_[4 + i], at([i](const LossesRunValues& r) { return double(r.exhaust[i + 1]) - r.exhaust[i]; }));
+        put(Uttemp_[4 + i], at([i](const Values& r) { return double(r.exhaust[i + 1]) - r.exhaust[i]; }));
     put(Intemp_[5], v ? std::optional<double>(0.0) : std::nullopt);
-    put(Intemp_[6], at([](const LossesRunValues& r) { return r.hxHeat; }));
-    put(Intemp_[7], at([](const LossesRunValues& r) { return r.coilHeat; }));
-    put(Intemp_[8], at([](const LossesRunValues& r) { return r.hxCool; }));
-    put(Intemp_[9], at([](const LossesRunValues& r) { return r.coilCool; }));
+    put(Intemp_[6], at([](const Values& r) { return r.exchangerHeat; }));
+    put(Intemp_[7], at([](const Values& r) { return r.coilHeat; }));
+    put(Intemp_[8], at([](const Values& r) { return r.exchangerCool; }));
+    put(Intemp_[9], at([](const Values& r) { return r.coilCool; }));
     const char* shares[] = {"1%=", "5%=", "10%=", "25%="};
     const double factors[] = {0.01, 0.05, 0.1, 0.25};
     for (std::size_t i = 0; i < 4; ++i)
@@ -694,20 +848,27 @@ void HVAC_Losses::Trans_Val_Change(int index)
         return;
     const std::size_t k = std::size_t(index);
     const double ground = c_.groundTemp ? c_.groundTemp() : 8.0;
-    const double outdoor = num(V1u_);
-    double Ts = ground;
+    // Temperatures within -100..100 °C, a flow and a UA value that are not negative; any other text
+    // gives no figure.
+    const std::optional<double> outdoor = num(V1u_, -100, 100);
+    std::optional<double> Ts = ground;
     switch (index) {
-    case 1: case 4: case 8: case 11: Ts = num(Trans_Temp_[k]); break;
+    case 1: case 4: case 8: case 11: Ts = num(Trans_Temp_[k], -100, 100); break;
     case 2: case 6: case 9: Ts = outdoor; break;
     case 5: Ts = 22; break;
     default: break;
     }
-    const double Tin = num(V3_[std::size_t(FrameField[RowFrame[index]])]);
+    const std::optional<double> Tin = num(V3_[std::size_t(FrameField[RowFrame[index]])], -100, 100);
+    const std::optional<double> flow = num(V2u_, 0, 1e7), UA = num(Trans_Val_[k], 0, 1e7);
+    if (!Ts || !Tin || !flow || !UA) {
+        V1_[k]->setText(QStringLiteral("-"));
+        return;
+    }
     const float area = c_.area ? c_.area() : 0.0f;
     const float volume = c_.volume ? c_.volume() : 0.0f;
-    const double q = AirFlowFromUnitOpt(std::int16_t(SelSort_->currentIndex()), num(V2u_), AirFlowReferences{}, area, volume);
+    const double q = AirFlowFromUnitOpt(std::int16_t(SelSort_->currentIndex()), *flow, AirFlowReferences{}, area, volume);
     const double C = AirCapacityFlow(q, area);
-    const std::optional<double> change = DuctTemperatureChange(Ts, Tin, num(Trans_Val_[k]), C);
+    const std::optional<double> change = DuctTemperatureChange(*Ts, *Tin, *UA, C);
     // A row with neither wall nor air flow has no outlet temperature: it shows "-".
     V1_[k]->setText(change ? fixed(*change, "0.00") : QStringLiteral("-"));
 }

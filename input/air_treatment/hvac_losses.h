@@ -7,12 +7,17 @@
 #pragma once
 
 #include "input/air_treatment/system_losses.h"
+#include "model/hvac/loss_panel.h"
 
 #include <QDialog>
+#include <QLineF>
+#include <QRectF>
+#include <QString>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -30,17 +35,6 @@ class Prompt;
 class Texts;
 struct ProjectHvac;
 
-// What the last calculation found along the air paths in one outdoor-temperature class of the day part of
-// a day type: °C for the temperatures, W/m² for the heat and cooling, K for the fans' rise.
-struct LossesRunValues {
-    float outdoor = 0;                      // mean outdoor temperature of the class
-    std::array<float, 4> supply{};          // before and after the heat exchanger, after the coil, at the room
-    std::array<float, 4> exhaust{};         // extract air, before and after the heat exchanger, outlet
-    float hxHeat = 0, coilHeat = 0;         // heating by the heat exchanger and the heating coil
-    float hxCool = 0, coilCool = 0;         // cooling by the heat exchanger and the cooling coil
-    float fanRise = 0;                      // the fans' temperature rise of the air
-};
-
 struct HvacLossesContext {
     // The open climate-control window's working copy (system kinds, advanced loss data, low limits).
     std::function<ProjectHvac*()> systemCopy;
@@ -48,8 +42,22 @@ struct HvacLossesContext {
     std::function<float()> area;        // heated floor area, m²
     std::function<float()> volume;      // building volume, m³
     std::function<float()> groundTemp;  // ground temperature of the building model, °C
-    // The last calculation's values of a class; none before any calculation.
-    std::function<std::optional<LossesRunValues>(int dayType, int cls)> runValues;
+    // What the last calculation found along the air paths in a class of the day part of a day type (the
+    // same reading as the unit window's loss panel); none where no case of the class was calculated.
+    std::function<std::optional<ahu::UnitClassTemperatures>(int dayType, int cls)> runValues;
+};
+
+// A drawn shape of the unit's diagram, in the coordinates of the diagram's frame: the supply duct
+// "Duct_0" and the exhaust duct "Duct_1" (bands), the heat exchanger "VVX" and the room "Shape1" (boxes),
+// the supply fan "Fan_0" and the exhaust fan "Fan_1" (circles, by `rect`), the motor of a fan whose motor
+// sits outside the duct "Fange_0", "Fange_1" (boxes beside their fans), and the leader line "Oline_i" from
+// the share box of a section to its duct (by `line`).
+struct LossDiagramShape {
+    enum Kind { Band, Box, Circle, Line };
+    Kind kind = Box;
+    QString name;
+    QRectF rect;
+    QLineF line;
 };
 
 // The outdoor-temperature class of the display: twice the temperature, rounded down, within -100..100.
@@ -65,6 +73,8 @@ public:
 
     void SetFans();
     static bool IsThereTex2(int index);
+    // The shapes of the diagram as the window now shows it.
+    std::vector<LossDiagramShape> diagramShapes() const;
 
 protected:
     // Follows which share field has the focus: only the user's own edit of a share recalculates.
@@ -84,8 +94,9 @@ private:
     void stepOutdoor(double by);
     int kind() const;
     int day() const;
-    double num(const QLineEdit* box) const;
-    FanSetup fan(bool supply) const;
+    // The number in a box when it is one finite number in min..max; none gives no figure ("-").
+    std::optional<double> num(const QLineEdit* box, double min, double max) const;
+    std::optional<FanSetup> fan(bool supply) const;
 
     Prompt& prompt_;
     const Texts& texts_;
@@ -103,6 +114,7 @@ private:
     std::array<QLabel*, 14> Intemp_{};
     std::array<QLabel*, 8> Uttemp_{};
     QGridLayout* diagram_ = nullptr;
+    QWidget* diagramFrame_ = nullptr;     // the frame the diagram's shapes are drawn on
     std::array<QWidget*, 2> fanCell_{};   // the supply and the exhaust fan's heat label with its motor heat
     QWidget* hxColumn_ = nullptr;
     QWidget* exhaustAfterHX_ = nullptr;

@@ -58,6 +58,7 @@ enum : int {
     LowestHeatOnlyText = 3141,
     HeatLimitText = 3373,
     FixTitleText = 3934,
+    CavDemandHelpText = 6040,
 };
 
 // The captions of the system kinds 0..5.
@@ -381,9 +382,10 @@ void V_VAL::build()
     onClick(load, [this] {
         FileChoice choice{texts_.Strings(3940), hooks_.systemFolder ? hooks_.systemFolder() : QString(), QString(),
                           texts_.Strings(3162) + QStringLiteral(";;*")};
-        if (const auto path = prompt_.openFile(choice))
+        if (const auto path = prompt_.openFile(choice)) {
             LoadClimateSystem(*path);
-        fillFileList();
+            fillFileList();
+        }
     });
     connect(SystemFromFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (!item || !hooks_.systemFolder)
@@ -941,8 +943,13 @@ void V_VAL::setpointClick(int index)
 
 void V_VAL::help(int index)
 {
-    if (helpText[index] > 0)
-        prompt_.inform(texts_.Strings(helpText[index]), Icon::Information);
+    if (helpText[index] <= 0)
+        return;
+    QString text = texts_.Strings(helpText[index]);
+    // The CAV system's help goes on with the supply-air temperature controlled by the cooling demand.
+    if (index == 1)
+        text += QLatin1Char('\n') + texts_.Strings(CavDemandHelpText);
+    prompt_.inform(text, Icon::Information);
 }
 
 void V_VAL::sortClick(int index)

@@ -303,6 +303,20 @@ TEST_F(V_VALTest, TheParametersButtonOpensTheUnitWindowOfEveryKind)
     }
 }
 
+TEST_F(V_VALTest, TheCavHelpTellsOfTheSupplyTemperatureByDemandInTheWindowsLanguage)
+{
+    for (const auto* language : {&swedish, &english}) {
+        auto w = open(language->texts());
+        prompt.clear();
+        click(*w, "hlp_1");
+        ASSERT_EQ(prompt.messages().size(), 1);
+        const QString shown = prompt.messages().front();
+        EXPECT_EQ(shown, language->texts().Strings(3375) + QLatin1Char('\n') + language->texts().Strings(6040));
+        EXPECT_FALSE(language->texts().Strings(6040).isEmpty());
+        click(*w, "Cancel");
+    }
+}
+
 TEST_F(V_VALTest, NoSystemShowsItsChoiceAndTheSplitTurnsTheHolidayIntoACopy)
 {
     project.hvac.Kr_Systemval(1) = 0;

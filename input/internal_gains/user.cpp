@@ -71,6 +71,7 @@ enum : int {
     TextDeleteAllQuestion = 8619,
     TextPersonsUnit = 8600,
     TextPersonsCount = 8601,
+    TextScheduleLine = 6041,
 };
 
 // Background colours of the boxes (0xRRGGBB) and of the day types.
@@ -1351,7 +1352,7 @@ void User::DelAllSc_Click(int index)
             for (int j = 1; j <= 3; ++j)
                 for (int d = 1; d <= 2; ++d)
                     if (const int n = w_.GSt.ExistShema(d, j, s, r); n > 0)
-                        Infolist_->addItem(QStringLiteral("Rum=%1 Årstid=%2 Typ=%3 Helg/Vardag=%4 Index=%5")
+                        Infolist_->addItem(texts_.Strings(TextScheduleLine)
                                                .arg(r)
                                                .arg(s)
                                                .arg(j)

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -232,6 +233,25 @@ TEST(InternalGainsWindow, ShowsOneLanguageAndFitsASmallScreen)
         EXPECT_EQ(gains.findChild<QLabel*>(QStringLiteral("wa_0"))->text(), QStringLiteral("[W/m²]"));
         EXPECT_LE(gains.minimumSizeHint().width(), 1366) << file;
         EXPECT_LE(gains.minimumSizeHint().height(), 700) << file;
+    }
+}
+
+TEST(InternalGainsWindow, TheScheduleListSpeaksTheWindowsLanguage)
+{
+    for (const auto& [file, line] : {std::pair{"Svenska.cod", "Rum=1 Årstid=2 Typ=3 Helg/Vardag=2 Index=1"},
+                                     std::pair{"English.cod", "Room=1 Season=2 Kind=3 Holiday/Workday=2 Index=1"}}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        GainsWindow w;
+        ASSERT_TRUE(w.GS.setLShema(w.prompt, language.texts(), 2, 3, 2, 1, std::make_shared<Shema>()));
+        User gains{w.prompt, language.texts(), w.host, w.GS, w.editor, w.project};
+        gains.Show();
+        gains.findChild<QPushButton*>(QStringLiteral("Special"))->click();
+        gains.findChild<QPushButton*>(QStringLiteral("DelAllSc_1"))->click();
+        auto* list = gains.findChild<QListWidget*>(QStringLiteral("Infolist"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 1) << file;
+        EXPECT_EQ(list->item(0)->text(), QString::fromUtf8(line)) << file;
     }
 }
 

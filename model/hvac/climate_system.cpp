@@ -240,22 +240,28 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
     auto commit = [&changed](auto& target, const auto& value) { setIfChanged(target, value, changed); };
 
     project.kr.HVACDAY = input.workHoliSplit ? 1 : 0;
-    for (int k = 0; k <= 2; ++k)
-        commit(project.kr.Kr_SFP_Curve(k), set.Kr_SFP_Curve(k));
-    // The schedule set, the flow texts and their units are taken whether or not a value changed (the
-    // caller takes the schedules); a change of them alone is no reason to stamp the project.
+    // The schedule set and the flow texts are taken whether or not a value changed (the caller takes the
+    // schedules); a change of them alone is no reason to stamp the project.
     // The air-handling settings are filed with the project: a change of them is a change of the project,
     // to be stamped and saved like any other, though it leaves the day types' derived flows alone.
     for (int d = 1; d <= 2; ++d)
         commit(h.HvacDayData(d), s.HvacDayData(d));
     bool anyChanged = changed;
+    changed = false;
+    // A new fan-power curve counts as a change of the workday: its derived flows are computed again.
+    for (int k = 0; k <= 2; ++k)
+        commit(project.kr.Kr_SFP_Curve(k), set.Kr_SFP_Curve(k));
     for (int d = 1; d <= 2; ++d) {
-        changed = false;
+        if (d == 2)
+            changed = false;
         h.Kr_NightOnlyLowFlow(d) = s.Kr_NightOnlyLowFlow(d);
         if (s.Kr_Systemval(d) == 3 && h.Kr_Systemval(d) != 3) {
             h.Bl_AC(d) = 0;
             s.Bl_AC(d) = -1;
-            designFlow(h, d, s.Kr_SupplyAirTemp_low(d), input);
+            // Only the computed flow here: the design flow follows from it once the day type's values
+            // are in, so that an unknown flow choice is told once.
+            if (input.calcAirFlow)
+                h.Kr_SupplyAirFlow_Calc(d) = input.calcAirFlow(d, s.Kr_SupplyAirTemp_low(d));
             h.Kr_MaximeraCoolingPower(d) = s.Kr_MaximeraCoolingPower(d);
             h.Kr_MaxCoolingPower(d) = s.Kr_MaxCoolingPower(d);
         }
@@ -322,6 +328,7 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
         commit(h.Bl_ACnight(d), s.Bl_ACnight(d));
         commit(h.Kr_CoolFactor(d), s.Kr_CoolFactor(d));
         commit(h.Bl_FreeCool(d), s.Bl_FreeCool(d));
+        commit(h.Kr_FlowExcSort(d, 4), s.Kr_FlowExcSort(d, 4));
         commit(h.Bl_UserFlowSel(d), s.Bl_UserFlowSel(d));
         commit(h.Kr_Systemval(d), s.Kr_Systemval(d));
         commit(h.Kr_Verkningsgrad(d), s.Kr_Verkningsgrad(d));
@@ -340,6 +347,7 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
         commit(h.Bl_TwoFlow(d), s.Bl_TwoFlow(d));
         commit(h.Kr_DFlowBreak(d, 0), s.Kr_DFlowBreak(d, 0));
         commit(h.Kr_DFlowBreak(d, 1), s.Kr_DFlowBreak(d, 1));
+        commit(h.Kr_FlowExcSort(d, 5), s.Kr_FlowExcSort(d, 5));
         commit(h.Kr_NightOnlyLowFlow(d), s.Kr_NightOnlyLowFlow(d));
         commit(h.Kr_SupplyAirFlow_Max(d), s.Kr_SupplyAirFlow_Max(d));
         commit(h.Kr_SupplyAirFlow_Dim(d), s.Kr_SupplyAirFlow_Dim(d));
@@ -348,6 +356,9 @@ bool CommitClimateSystem(ProjectModel& project, ClimateSystemSet& set, const Cli
         commit(h.Kr_UteTempMin_inblås(d), s.Kr_UteTempMin_inblås(d));
         commit(h.Kr_HygienFlow(d, 1), s.Kr_HygienFlow(d, 1));
         commit(h.Kr_HygienFlow(d, 2), s.Kr_HygienFlow(d, 2));
+        // The units the unit window's flow items 1, 2, 4 and 5 are given in are filed with the project.
+        commit(h.Kr_FlowExcSort(d, 2), s.Kr_FlowExcSort(d, 2));
+        commit(h.Kr_FlowExcSort(d, 1), s.Kr_FlowExcSort(d, 1));
         commit(h.Kr_CoolRegen(d), s.Kr_CoolRegen(d));
         commit(h.Kr_Fantal(d), s.Kr_Fantal(d));
         for (int k = 0; k <= 12; ++k)

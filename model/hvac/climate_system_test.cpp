@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace kr7;
 
@@ -272,4 +273,45 @@ TEST(ClimateSystem, MemoryIndexesOutsideTheirRangeRaise)
     EXPECT_EQ(m.Memory_TVarde(2, 12), QStringLiteral("22"));
     EXPECT_THROW(m.MemorySet_TVarde(2, 13, QStringLiteral("22")), SubscriptError);
     EXPECT_THROW(m.MemorySet_CoolOn(3, 1), SubscriptError);
+}
+
+TEST(ClimateSystem, ANewFanCurveRecomputesTheWorkdaysFlowsAlone)
+{
+    Fixture f;
+    f.set.Kr_SFP_Curve(0) = 1;
+    std::vector<int> computed;
+    f.input.calcAirFlow = [&computed](int d, float) {
+        computed.push_back(d);
+        return 3.0f;
+    };
+    EXPECT_TRUE(f.commit());
+    EXPECT_FLOAT_EQ(f.project.kr.Kr_SFP_Curve(0), 1.0f);
+    EXPECT_EQ(computed, std::vector<int>{1});
+    EXPECT_FLOAT_EQ(f.project.hvac.Kr_SupplyAirFlow_Dim(1), 2.5f);
+    EXPECT_FLOAT_EQ(f.project.hvac.Kr_SupplyAirFlow_Dim(2), 2.0f);
+}
+
+TEST(ClimateSystem, TurningToWaterBorneCoolingTellsAnUnknownFlowChoiceOnce)
+{
+    Fixture f;
+    f.set.hvac.Kr_Systemval(1) = 3;
+    f.set.hvac.Bl_UserFlowSel(1) = 7;
+    f.project.hvac.Bl_UserFlowSel(1) = 7;
+    int messages = 0;
+    f.input.calcAirFlow = [](int, float) { return 3.0f; };
+    f.input.unknownFlowChoice = [&messages] { ++messages; };
+    EXPECT_TRUE(f.commit());
+    EXPECT_EQ(messages, 1);
+    EXPECT_FLOAT_EQ(f.project.hvac.Kr_SupplyAirFlow_Calc(1), 3.0f);
+    EXPECT_EQ(f.project.hvac.Bl_AC(1), -1);
+}
+
+TEST(ClimateSystem, TheUnitOfAFlowItemIsAChangeOfTheProject)
+{
+    for (const int item : {1, 2, 4, 5}) {
+        Fixture f;
+        f.set.hvac.Kr_FlowExcSort(2, item) = 3;
+        EXPECT_TRUE(f.commit()) << item;
+        EXPECT_EQ(f.project.hvac.Kr_FlowExcSort(2, item), 3) << item;
+    }
 }

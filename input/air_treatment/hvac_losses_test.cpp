@@ -1,0 +1,249 @@
+#include "input/air_treatment/hvac_losses.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/project_model.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kr7 {
+namespace {
+
+// A unit of the standard kind: both fans with 90 % motor and 90 % fan efficiency, motors in the duct,
+// the supply fan after the heat exchanger, the six sections 10 % of the pressure loss each.
+class HvacLossesTest : public ::testing::Test {
+protected:
+    HvacLossesTest()
+    {
+        for (int d = 1; d <= 2; ++d) {
+            copy.Kr_Systemval(d) = 1;
+            for (int j = 1; j <= 3; ++j)
+                copy.Kr_Details(d, 1, j) = copy.Kr_Details(d, 2, j) = 10;
+            for (int part = 3; part <= 4; ++part) {
+                copy.Kr_Details(d, part, 1) = copy.Kr_Details(d, part, 2) = 90;
+                copy.Kr_Details(d, part, 3) = 1;
+                copy.Kr_Details(d, part, 4) = 0;
+            }
+            copy.Kr_LowLimit(d) = -50;
+        }
+        // The last calculation knows the class -1 (-0.5 °C) alone.
+        run.supply = {-0.4f, 12.0f, 14.5f, 16.0f, 16.2f};
+        run.exhaust = {22.0f, 22.3f, 8.1f, 8.3f};
+        run.exchangerHeat = 11.5f;
+        run.coilHeat = 2.25f;
+        run.exchangerCool = 0.0f;
+        run.coilCool = 0.0f;
+        run.fanRise = 0.8f;
+    }
+    std::unique_ptr<HVAC_Losses> open(const Texts& texts)
+    {
+        HvacLossesContext c;
+        c.systemCopy = [this] { return &copy; };
+        c.dayType = [] { return 1; };
+        c.area = [] { return 100.0f; };
+        c.volume = [] { return 300.0f; };
+        c.groundTemp = [] { return 8.0f; };
+        c.runValues = [this](int dayType, int cls) -> std::optional<ahu::UnitClassTemperatures> {
+            classesAsked.push_back(cls);
+            if (dayType == 1 && cls == -1)
+                return run;
+            return std::nullopt;
+        };
+        auto w = std::make_unique<HVAC_Losses>(prompt, texts, std::move(c));
+        w->Show();
+        QApplication::processEvents();
+        return w;
+    }
+    std::unique_ptr<HVAC_Losses> open() { return open(swedish.texts()); }
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        auto* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static QString label(QWidget& w, const QString& name) { return control<QLabel>(w, name)->text(); }
+    static QLineEdit* box(QWidget& w, const QString& name) { return control<QLineEdit>(w, name); }
+    // Types into a box as the user does: the box has the focus while its text changes.
+    static void type(QWidget& w, const QString& name, const QString& text)
+    {
+        QLineEdit* b = box(w, name);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(b, &in);
+        b->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(b, &out);
+    }
+    static const LossDiagramShape* shape(const std::vector<LossDiagramShape>& shapes, const char* name)
+    {
+        const auto it = std::find_if(shapes.begin(), shapes.end(),
+                                     [name](const LossDiagramShape& s) { return s.name == QLatin1String(name); });
+        return it == shapes.end() ? nullptr : &*it;
+    }
+
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    kr7::testing::ScriptedPrompt prompt;
+    ProjectHvac copy;
+    ahu::UnitClassTemperatures run;
+    std::vector<int> classesAsked;
+};
+
+TEST_F(HvacLossesTest, TheFiguresOfTheStandardUnitAreThoseOfTheHandCalculation)
+{
+    auto w = open();
+    // SFP 2.5 heats the air 10 × 2.5 / 1215.6 = 0.020566 K per % of the pressure loss, 81 % of it at the
+    // sections: 0.01666 K per %. A section of 10 % rises 0.17 K; the section after the supply fan takes the
+    // fan's own loss heat too, 100 × 0.19 + 10 = 29 %: 0.48 K. The rest of the pressure loss is 40 %.
+    EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("0.17°C"));
+    EXPECT_EQ(label(*w, "DiffTemp_2"), QStringLiteral("0.48°C"));
+    EXPECT_EQ(label(*w, "DiffTemp_3"), QStringLiteral("0.17°C"));
+    EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("40.0"));
+    // Each fan's own heat: 100 × 0.5 × 0.19 × 0.19 / 0.19 × 0.020566 = 0.20 K.
+    EXPECT_EQ(label(*w, "DiffTemp_6"), QStringLiteral("0.20°C"));
+    EXPECT_EQ(label(*w, "DiffTemp_10"), QStringLiteral("16.00 °C"));
+
+    // Duct row 6, the supply duct after the coils towards the outdoor air: 1 l/s m² over 100 m² carries
+    // 121.56 W/K; air at 16 °C, outdoors -20 °C, UA 10 W/K: (−20 × 10 + 16 × 121.56) / 131.56 − 16 = −2.74.
+    control<QCheckBox>(*w, "HeatLossings")->click();
+    control<QCheckBox>(*w, "Trans_If_6")->click();
+    box(*w, "Trans_Val_6")->setText(QStringLiteral("10"));
+    EXPECT_EQ(label(*w, "V1_6"), QStringLiteral("-2.74"));
+
+    // The last calculation at -0.3 °C, class -1: the points along the paths and their steps.
+    box(*w, "FtempT")->setText(QStringLiteral("-0.3"));
+    EXPECT_EQ(classesAsked.back(), -1);
+    EXPECT_EQ(label(*w, "Intemp_0"), QStringLiteral("-0.40"));
+    EXPECT_EQ(label(*w, "Intemp_4"), QStringLiteral("16.20"));
+    EXPECT_EQ(label(*w, "Intemp_10"), QStringLiteral("12.40"));
+    EXPECT_EQ(label(*w, "Intemp_6"), QStringLiteral("11.50"));
+    EXPECT_EQ(label(*w, "Intemp_7"), QStringLiteral("2.25"));
+    EXPECT_EQ(label(*w, "Uttemp_5"), QStringLiteral("-14.20"));
+    EXPECT_EQ(label(*w, "ChTemp_3"), QStringLiteral("25%=0.20"));
+    // "+" steps to 0.2 °C, class 0, which no case of the calculation reached.
+    control<QPushButton>(*w, "st_1")->click();
+    EXPECT_EQ(box(*w, "FtempT")->text(), QStringLiteral("0.2"));
+    EXPECT_EQ(classesAsked.back(), 0);
+    EXPECT_EQ(label(*w, "Intemp_0"), QStringLiteral("-"));
+    EXPECT_EQ(label(*w, "ChTemp_0"), QStringLiteral("1%=-"));
+}
+
+TEST_F(HvacLossesTest, ABadNumberGivesNoFigureAndNothingIsStored)
+{
+    const ProjectHvac before = copy;
+    auto w = open();
+    for (const char* bad : {"abc", "", "1e40", "150", "-5"}) {
+        type(*w, QStringLiteral("Lees_0"), QString::fromLatin1(bad));
+        EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("-")) << bad;
+        EXPECT_EQ(label(*w, "DiffTemp_2"), QStringLiteral("-")) << bad;
+        EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("40.0")) << bad;
+    }
+    type(*w, QStringLiteral("Lees_0"), QStringLiteral("20"));
+    EXPECT_EQ(label(*w, "DiffTemp_0"), QStringLiteral("0.33°C"));
+    EXPECT_EQ(box(*w, "Lees_6")->text(), QStringLiteral("30.0"));
+
+    control<QCheckBox>(*w, "HeatLossings")->click();
+    control<QCheckBox>(*w, "Trans_If_6")->click();
+    for (const char* bad : {"abc", "1e40", "-1"}) {
+        box(*w, "Trans_Val_6")->setText(QString::fromLatin1(bad));
+        EXPECT_EQ(label(*w, "V1_6"), QStringLiteral("-")) << bad;
+    }
+    // Neither wall nor air flow: no outlet temperature either.
+    box(*w, "Trans_Val_6")->setText(QStringLiteral("0"));
+    box(*w, "V2u")->setText(QStringLiteral("0"));
+    EXPECT_EQ(label(*w, "V1_6"), QStringLiteral("-"));
+
+    // A viewer: OK and Cancel close it and leave the working copy as it was.
+    control<QPushButton>(*w, "OK")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(copy == before);
+    w->Show();
+    type(*w, QStringLiteral("Lees_2"), QStringLiteral("30"));
+    control<QPushButton>(*w, "CANCEL")->click();
+    EXPECT_TRUE(copy == before);
+}
+
+TEST_F(HvacLossesTest, TheDiagramDrawsTheUnitAsItIsBuilt)
+{
+    // The supply fan after the heat exchanger, the exhaust fan before it.
+    copy.Kr_Details(1, 4, 3) = 0;
+    auto w = open();
+    std::vector<LossDiagramShape> s = w->diagramShapes();
+    for (const char* name : {"Shape1", "Duct_0", "Duct_1", "VVX", "Fan_0", "Fan_1", "Oline_0", "Oline_4", "Oline_6",
+                             "Oline_10"})
+        EXPECT_NE(shape(s, name), nullptr) << name;
+    const QRectF hx = shape(s, "VVX")->rect, room = shape(s, "Shape1")->rect;
+    const QRectF supply = shape(s, "Duct_0")->rect, exhaust = shape(s, "Duct_1")->rect;
+    // The supply duct above the exhaust duct, both from the outdoor end to the room, through the exchanger.
+    EXPECT_LT(supply.bottom(), exhaust.top());
+    EXPECT_DOUBLE_EQ(supply.left(), exhaust.left());
+    EXPECT_DOUBLE_EQ(supply.right(), room.left());
+    EXPECT_DOUBLE_EQ(exhaust.right(), room.left());
+    EXPECT_LE(hx.top(), supply.top());
+    EXPECT_GE(hx.bottom(), exhaust.bottom());
+    // Both fans between the exchanger and the room, each on its duct.
+    const QPointF supplyFan = shape(s, "Fan_0")->rect.center(), exhaustFan = shape(s, "Fan_1")->rect.center();
+    EXPECT_GT(supplyFan.x(), hx.right());
+    EXPECT_LT(supplyFan.x(), room.left());
+    EXPECT_DOUBLE_EQ(supplyFan.y(), supply.center().y());
+    EXPECT_GT(exhaustFan.x(), hx.right());
+    EXPECT_DOUBLE_EQ(exhaustFan.y(), exhaust.center().y());
+    // A leader line runs from its share box to its duct.
+    const QLineF l = shape(s, "Oline_0")->line;
+    EXPECT_DOUBLE_EQ(l.p2().y(), supply.bottom());
+    EXPECT_LT(l.p1().x(), hx.left());
+
+    // Both motors in the duct: no motor outside.
+    EXPECT_EQ(shape(s, "Fange_0"), nullptr);
+    EXPECT_EQ(shape(s, "Fange_1"), nullptr);
+
+    // The exhaust fan after the exchanger sits towards the outlet; its motor in a heated space beside it.
+    copy.Kr_Details(1, 4, 3) = 1;
+    copy.Kr_Details(1, 4, 4) = 1;
+    w->Show();
+    QApplication::processEvents();
+    s = w->diagramShapes();
+    EXPECT_LT(shape(s, "Fan_1")->rect.center().x(), shape(s, "VVX")->rect.left());
+    ASSERT_NE(shape(s, "Fange_1"), nullptr);
+    EXPECT_GT(shape(s, "Fange_1")->rect.left(), shape(s, "Fan_1")->rect.right());
+    EXPECT_EQ(shape(s, "Fange_0"), nullptr);
+
+    // An exhaust-air system: no supply duct, no exchanger, the exhaust duct from the room to its fan.
+    copy.Kr_Systemval(1) = 4;
+    w->Show();
+    QApplication::processEvents();
+    s = w->diagramShapes();
+    for (const char* name : {"Duct_0", "Fan_0", "VVX", "Oline_0", "Oline_4"})
+        EXPECT_EQ(shape(s, name), nullptr) << name;
+    ASSERT_NE(shape(s, "Fan_1"), nullptr);
+    EXPECT_DOUBLE_EQ(shape(s, "Duct_1")->rect.left(), shape(s, "Fan_1")->rect.center().x());
+    EXPECT_GT(shape(s, "Duct_1")->rect.left(), exhaust.left());
+}
+
+TEST_F(HvacLossesTest, EveryTextComesFromTheLanguageFiles)
+{
+    for (auto* language : {&swedish, &english}) {
+        auto w = open(language->texts());
+        box(*w, "FtempT")->setText(QStringLiteral("-0.3"));
+        const QString name = language == &swedish ? QStringLiteral("hvac_losses_sv") : QStringLiteral("hvac_losses_en");
+        kr7::testing::SaveScreenshot(*w, name);
+        EXPECT_TRUE(kr7::testing::UnboundTexts(*w, language->texts()).isEmpty())
+            << kr7::testing::UnboundTexts(*w, language->texts()).join(u'|').toStdString();
+        // Fits the smallest screen the program is made for.
+        EXPECT_LE(w->sizeHint().width(), 1366);
+        EXPECT_LE(w->sizeHint().height(), 740);
+    }
+}
+
+}  // namespace
+}  // namespace kr7
