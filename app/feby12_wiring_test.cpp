@@ -2,6 +2,8 @@
 
 #include "app/test_function_form.h"
 #include "core/ui/picture_box.h"
+#include "output/print/print_engine.h"
+#include "core/settings/program_settings.h"
 #include "core/ui/typing_test_support.h"
 #include "project/services/project_sections.h"
 #include "results/feby12/feby12_windows.h"
@@ -108,6 +110,31 @@ TEST_F(Feby12Wiring, ABadNumberIsRefusedWithTheFieldsNameAndNothingIsStored)
     }
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_EQ(record(), before);
+}
+
+TEST_F(Feby12Wiring, PrintingPutsTheRequirementTextAndTheRowsInUseOnOnePage)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_17");
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(w, "Print")->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    QStringList texts;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Minienergihus FEBY12"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(control<QLabel>(w, "Label6_0")->text()));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Summa")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Auto")));
+    // District heating alone: the electricity row stays off the page, as do the coefficient labels.
+    EXPECT_FALSE(texts.contains(QStringLiteral("El")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("0.10")));
+    control<QPushButton>(w, "Cancel")->click();
 }
 
 TEST_F(Feby12Wiring, TheCoefficientPanelChoosesEAndF)

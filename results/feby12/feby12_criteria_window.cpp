@@ -4,6 +4,8 @@
 #include "core/numbers/number_format.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
+#include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
 #include "results/feby12/requirement_chart.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -657,7 +660,57 @@ void Feby12CriteriaWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void Feby12CriteriaWindow::Print_Click() {}
+void Feby12CriteriaWindow::Print_Click()
+{
+    if (!c_.printEngine || !c_.header)
+        return;
+    PrintEngine& engine = *c_.printEngine;
+    engine.InitPrint();
+    PrintBlanketHeader(engine, c_.header(), passive_ ? QStringLiteral("Passivhus FEBY12") : QStringLiteral("Minienergihus FEBY12"),
+                       std::int16_t(1), QString());
+    // The page shows the window's texts where the window has them: its area maps onto the printable
+    // area below the header, 17 cm wide from x 2 cm and 22 cm high from y 5 cm.
+    Printer& page = engine.printer();
+    const double w = std::max(1, width()), h = std::max(1, height());
+    auto printAt = [&](const QWidget* control, const QString& text) {
+        const QPoint at = control->mapTo(this, QPoint(0, 0));
+        page.CurrentX = 2 + 17.0 * at.x() / w;
+        page.CurrentY = 5 + 22.0 * at.y() / h;
+        page.Print(text);
+    };
+    auto shown = [this](const QWidget* control) { return control->isVisibleTo(this); };
+    for (QRadioButton* b : CalcMethod_I)
+        if (b->isChecked())
+            printAt(b, b->text());
+    if (El_värmd->isChecked())
+        printAt(El_värmd, QStringLiteral("Elvärmd byggnad"));
+    if (Blandade->isChecked())
+        printAt(Blandade, QStringLiteral("Blandade bränslen"));
+    printAt(Klimatzon, Klimatzon->currentText());
+    printAt(DVUT_12_Lista, DVUT_12_Lista->currentText());
+    for (QLineEdit* box : {DVUT_12, Verksamhetstid})
+        printAt(box, box->text());
+    for (int r = 0; r < Rows; ++r) {
+        // The sum row is printed whatever the energy rows show.
+        const bool always = r == 4;
+        if (always || shown(ET[r]))
+            printAt(ET[r], ET[r]->text());
+        if (always || shown(Names[r]))
+            printAt(Names[r], Names[r]->text());
+        if (always || shown(Sort[r]))
+            printAt(Sort[r], Sort[r]->text());
+        if (shown(AT[r]))
+            printAt(AT[r], AT[r]->isChecked() ? QStringLiteral("Auto") : QStringLiteral("Manuell"));
+    }
+    for (QLabel* l : findChildren<QLabel*>()) {
+        // The coefficient panel, the row labels done above and the hours list stay off the page.
+        if (PCQLÄCK_Picture->isAncestorOf(l) || !shown(l) || l->objectName().startsWith(QStringLiteral("Names_"))
+            || l->objectName().startsWith(QStringLiteral("Sort_")))
+            continue;
+        printAt(l, l->text());
+    }
+    page.EndDoc();
+}
 
 FEBY12_MiniEnergihus::FEBY12_MiniEnergihus(Feby12WindowContext& context, QWidget* parent)
     : Feby12CriteriaWindow(context, QStringLiteral("FEBY12 Minienergihus"), QStringLiteral("MiniEnergihus"), false,
