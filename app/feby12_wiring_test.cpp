@@ -137,6 +137,80 @@ TEST_F(Feby12Wiring, PrintingPutsTheRequirementTextAndTheRowsInUseOnOnePage)
     control<QPushButton>(w, "Cancel")->click();
 }
 
+TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
+{
+    choose("MNUFile_new1");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    auto* button = launcher.findChild<QPushButton*>(QStringLiteral("Meny_18"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    FEBY12_Nollenergihus& w = app->feby12Windows().zeroEnergyHouse();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("FEBY12 Nollenergihuskrav"));
+    const FEBY12_class before = record();
+    const double stamp = app->activeProject().ChangeStamp;
+    // A fresh project: every Auto box checked and its value locked; the electricity of the last
+    // calculation is bought.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(control<QCheckBox>(w, QStringLiteral("AT_%1").arg(i))->isChecked()) << i;
+        EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("EF_%1").arg(i))->isEnabled()) << i;
+    }
+    EXPECT_GT(control<QLineEdit>(w, "ET_0")->text().replace(u',', u'.').toDouble(), 0);
+    // Typed values: bought 10, 2, 3, 0 and produced 4, 0, 0, 0.
+    const char* bought[4] = {"10", "2", "3", "0"};
+    for (int i = 0; i < 4; ++i) {
+        control<QCheckBox>(w, QStringLiteral("AT_%1").arg(i))->click();
+        testing::TypeInto(control<QLineEdit>(w, QStringLiteral("ET_%1").arg(i)), QString::fromLatin1(bought[i]));
+    }
+    control<QCheckBox>(w, "AF_0")->click();
+    testing::TypeInto(control<QLineEdit>(w, "EF_0"), QStringLiteral("4"));
+    const QString point = QLocale::system().decimalPoint();
+    EXPECT_EQ(control<QLineEdit>(w, "ET_4")->text(), QStringLiteral("15") + point + QStringLiteral("00"));
+    EXPECT_EQ(control<QLineEdit>(w, "EF_4")->text(), QStringLiteral("4") + point + QStringLiteral("00"));
+    EXPECT_EQ(control<QLineEdit>(w, "Bal")->text(), QStringLiteral("11") + point + QStringLiteral("00"));
+    // Avbryt: the project keeps its record.
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_EQ(record(), before);
+    // Again: 12,5 for other fuels, a bad number refused, then OK.
+    button->click();
+    control<QCheckBox>(w, "AT_1")->click();
+    testing::TypeInto(control<QLineEdit>(w, "ET_1"), QStringLiteral("12,5"));
+    control<QCheckBox>(w, "AF_2")->click();
+    testing::TypeInto(control<QLineEdit>(w, "EF_2"), QStringLiteral("x"));
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Fjärrvärme, producerad energi"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(record(), before);
+    testing::TypeInto(control<QLineEdit>(w, "EF_2"), QStringLiteral("1"));
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(record().Nollenergihus.E_ö_.Till, 12.5f);
+    EXPECT_EQ(record().Nollenergihus.E_ö_.Till_Auto, 0);
+    EXPECT_FLOAT_EQ(record().Nollenergihus.E_fjv_.Från, 1);
+    EXPECT_TRUE(record().Nollenergihus.DataChecked);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    // The page.
+    button->click();
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(w, "Print")->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    QStringList texts;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Nollenergihus FEBY12")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Manuell")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Balans")));
+    const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (!dir.isEmpty())
+        w.grab().save(QDir(dir).filePath(QStringLiteral("feby12_nollenergihus.png")));
+    control<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(Feby12Wiring, TheCoefficientPanelChoosesEAndF)
 {
     choose("MNUFile_new1");

@@ -22,11 +22,30 @@ FEBY12_Passivhus& Feby12Windows::passiveHouse()
     return *passive_;
 }
 
+FEBY12_Nollenergihus& Feby12Windows::zeroEnergyHouse()
+{
+    if (!zero_)
+        zero_ = std::make_unique<FEBY12_Nollenergihus>(c_, parent_);
+    return *zero_;
+}
+
+void Feby12Windows::openZeroEnergyHouse()
+{
+    FEBY12_Nollenergihus& w = zeroEnergyHouse();
+    if (!w.isVisible())
+        w.Form_Load();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
 namespace {
 
+// A window that is open comes to the front as it stands; a closed one is filled afresh.
 void Open(Feby12CriteriaWindow& w)
 {
-    w.Form_Load();
+    if (!w.isVisible())
+        w.Form_Load();
     w.show();
     w.raise();
     w.activateWindow();
@@ -42,6 +61,7 @@ void registerFeby12Windows(WindowOpeners& openers, Feby12Windows& windows)
 {
     openers.add(QStringLiteral("Feby Minienergihus"), [&windows] { windows.openMiniEnergyHouse(); });
     openers.add(QStringLiteral("Feby Passivhus"), [&windows] { windows.openPassiveHouse(); });
+    openers.add(QStringLiteral("Feby Nollenergihus"), [&windows] { windows.openZeroEnergyHouse(); });
 }
 
 }  // namespace kr7
