@@ -157,6 +157,8 @@ TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
         EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("EF_%1").arg(i))->isEnabled()) << i;
     }
     EXPECT_GT(control<QLineEdit>(w, "ET_0")->text().replace(u',', u'.').toDouble(), 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(control<QLabel>(w, QStringLiteral("Sort_%1").arg(i))->isVisible()) << i;
     // Typed values: bought 10, 2, 3, 0 and produced 4, 0, 0, 0.
     const char* bought[4] = {"10", "2", "3", "0"};
     for (int i = 0; i < 4; ++i) {
@@ -206,8 +208,11 @@ TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
     EXPECT_TRUE(texts.contains(QStringLiteral("Manuell")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Balans")));
     const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
-    if (!dir.isEmpty())
+    if (!dir.isEmpty()) {
+        w.hide();
+        button->click();
         w.grab().save(QDir(dir).filePath(QStringLiteral("feby12_nollenergihus.png")));
+    }
     control<QPushButton>(w, "Cancel")->click();
 }
 
