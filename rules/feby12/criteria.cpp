@@ -106,6 +106,14 @@ CriteriaInputs CriteriaInputsOf(const ProjectModel& project, const RunTables* ru
         for (int p = 0; p <= 2; ++p) {
             in.lowestTemp[p] = run->climateStep.Kv_MinTempReal(p);
             in.lowestClass[p] = run->climateStep.Kv_MinTempClassReal(p);
+            // The cases were calculated over the classes of the damped distribution, which a heavy
+            // building narrows: below its lowest class the case tables hold nothing. The coldest case
+            // calculated stands for the coldest hours then.
+            const int computed = run->Kv_MinTempClass(p);
+            if (computed > in.lowestClass[p]) {
+                in.lowestClass[p] = computed;
+                in.lowestTemp[p] = computed / 2.0f;
+            }
         }
     }
     return in;

@@ -231,3 +231,32 @@ TEST_F(Feby12Criteria, TheWeightedEnergyByHeating)
 
 }  // namespace
 }  // namespace kr7::feby12
+
+#include "engine/driver/run_tables.h"
+#include "model/project/project_model.h"
+
+namespace kr7::feby12 {
+namespace {
+
+TEST(Feby12Inputs, TheColdestCalculatedCaseStandsForTheColdestHours)
+{
+    ProjectModel project;
+    auto run = std::make_unique<RunTables>();
+    for (int p = 0; p <= 2; ++p) {
+        run->climateStep.Kv_MinTempClassReal(p) = -50;
+        run->climateStep.Kv_MinTempReal(p) = -25;
+        run->Kv_MinTempClass(p) = -50;
+    }
+    // A heavy building's damped distribution starts higher in the day part.
+    run->Kv_MinTempClass(1) = -40;
+    const CriteriaInputs in = CriteriaInputsOf(project, run.get(), {}, 0.3f, {});
+    EXPECT_EQ(in.lowestClass[1], -40);
+    EXPECT_FLOAT_EQ(in.lowestTemp[1], -20);
+    EXPECT_EQ(in.lowestClass[2], -50);
+    EXPECT_FLOAT_EQ(in.lowestTemp[2], -25);
+    EXPECT_EQ(in.airFlow, &run->Lv_AirFlowCase);
+    EXPECT_FLOAT_EQ(in.Kr_Totalyta, project.building.Kr_Totalyta);
+}
+
+}  // namespace
+}  // namespace kr7::feby12
