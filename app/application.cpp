@@ -96,6 +96,8 @@
 #include "results/figures/average_flow.h"
 #include "results/figures/change_results.h"
 #include "results/figures/figure_menus.h"
+#include "results/views/energy_balance_windows.h"
+#include "results/feby12/feby12_windows.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
@@ -296,6 +298,8 @@ Application::~Application()
     analysisWindows_.reset();
     balanceViews_.reset();
     regulationWindows_.reset();
+    energyBalanceWindows_.reset();
+    feby12Windows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();

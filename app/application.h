@@ -42,6 +42,8 @@ class AnalysisWindows;
 class BalanceViews;
 class RegulationWindows;
 class Swedish_Roules_Class;
+class EnergyBalanceWindows;
+class Feby12Windows;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -281,6 +283,10 @@ public:
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
+    // The energy balance windows (yearly, monthly, daily).
+    EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
+    // The FEBY12 criteria windows.
+    Feby12Windows& feby12Windows() { return *feby12Windows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -423,6 +429,8 @@ private:
     void installAnalysisWindows();
     void installBalanceViews();
     void installRegulationWindows();
+    void installEnergyBalanceWindows();
+    void installFeby12Windows();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -534,6 +542,8 @@ private:
     std::unique_ptr<BalanceViews> balanceViews_;
     std::unique_ptr<RegulationWindows> regulationWindows_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
+    std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
+    std::unique_ptr<Feby12Windows> feby12Windows_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

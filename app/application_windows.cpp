@@ -375,6 +375,8 @@ void Application::installWindows()
     registerAnalysisWindows(openers, *analysisWindows_);
     installBalanceViews();
     registerBalanceViews(openers, *balanceViews_);
+    installEnergyBalanceWindows();
+    installFeby12Windows();
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
     installRegulationWindows();
