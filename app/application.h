@@ -425,6 +425,9 @@ private:
     void installBuildingDialogs();
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
+    // What every run the program starts uses: the engine's steps, the end request, the project's horizons
+    // and the climate.
+    void useProgramRunHooks(CalcContext& ctx);
     void installClimateWindows();
     void installAnalysisWindows();
     void installBalanceViews();
