@@ -113,6 +113,7 @@
 #include "output/reports/u_value_summary_print.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
+#include "results/views/plant/plant_windows.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -38,6 +38,7 @@ class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
+class PlantWindows;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -272,6 +273,7 @@ public:
     ChangeResults* changeResultsWindow();
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
+    PlantWindows& plantWindows();
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -534,6 +536,9 @@ private:
     std::unique_ptr<UValueWindows> uvalueWindows_;
     // What the solar and person heat view shows; the calculation fills it.
     PersolInputs persolInputs_;
+    // The result views of the plant; they read the last calculation, so they go first.
+    std::unique_ptr<PlantWindows> plantWindows_;
+    void installPlantWindows();
 };
 
 }  // namespace kr7

@@ -342,6 +342,7 @@ void Application::installWindows()
     registerAnalysisWindows(openers, *analysisWindows_);
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
+    installPlantWindows();
 }
 
 AirFlowProfileData Application::airFlowProfile() const
