@@ -65,8 +65,7 @@ std::array<float, 3> ReferenceHeat(const PlantTables& t)
 PlantAirFigures AirFigures(const PlantTables& t, PlantSelection& sel, float enteredTemperature)
 {
     PlantAirFigures f;
-    const int W = sel.W;
-    const int D = sel.D;
+        const int D = sel.D;
     f.MaxTemp = t.ClassTemp(D, t.MaxTempClass(D));
     f.MinTemp = t.ClassTemp(D, t.MinTempClass(D));
     f.scrollMax = CInt(f.MinTemp);
@@ -100,6 +99,24 @@ PlantAirFigures AirFigures(const PlantTables& t, PlantSelection& sel, float ente
         sel.Part = sel.DT1 / sel.DT2;
     } else {
         sel.Part = 1;
+    }
+    PlantAirFigures at = AirFiguresAt(t, sel);
+    at.MaxTemp = f.MaxTemp;
+    at.MinTemp = f.MinTemp;
+    at.scrollMin = f.scrollMin;
+    at.scrollMax = f.scrollMax;
+    at.weather = f.weather;
+    return at;
+}
+
+PlantAirFigures AirFiguresAt(const PlantTables& t, PlantSelection& sel)
+{
+    PlantAirFigures f;
+    const int W = sel.W;
+    const int D = sel.D;
+    if (sel.I1 < -99 || sel.I1 > 99) {
+        f.noData = true;
+        return f;
     }
     const auto at = [&](auto&& table) { return sel.interp(table); };
     sel.AirFlow = at([&](int k) { return t.SupplyAirFlow(W, D, k); });
@@ -192,6 +209,25 @@ PlantHeatFigures HeatFigures(const PlantTables& t, const PlantSelection& sel, co
     s.ratioSupp = ratio(s.Supp);
     s.ratioTotal = ratio(s.Total);
     return h;
+}
+
+// ---- Details of a duct part ----
+
+float SupplyHeatCapacityFlow(float Kr_Totalyta, float AirFlow) { return Kr_Totalyta * AirFlow * 1215.6f / 1000.0f + 0.01f; }
+
+PlantPartDetail PartDetail(int part, const DuctLossSettings& losses, float a, float T3, float Tout)
+{
+    PlantPartDetail d;
+    d.part = part;
+    if (part <= 2)
+        d.heating = {0.0f, 0.0f, 0.0f};
+    if (part == 1 && losses.wallTransmission) {
+        const std::array<float, 3> around{Tout, losses.groundTemp, losses.fixedTemp};
+        for (int i = 0; i < 3; ++i)
+            if (losses.on[i])
+                d.losses[i] = (T3 - around[i]) * losses.UA[i] / a;
+    }
+    return d;
 }
 
 }  // namespace kr7

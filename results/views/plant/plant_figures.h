@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kr7 {
 
@@ -109,8 +110,43 @@ std::array<float, 3> ReferenceHeat(const PlantTables& t);
 // "no data" the weight, its differences and the air flow keep their previous values.
 PlantAirFigures AirFigures(const PlantTables& t, PlantSelection& sel, float enteredTemperature);
 
+// The air-handling figures at the class and weight of the selection, as the printed page takes them: no
+// data when the class lies outside -99..99. Sets the selection's air flow.
+PlantAirFigures AirFiguresAt(const PlantTables& t, PlantSelection& sel);
+
 // The heat-production figures at the selection that AirFigures has just set.
 PlantHeatFigures HeatFigures(const PlantTables& t, const PlantSelection& sel, const std::array<float, 3>& produceHeatAll);
+
+// ---- Details of a duct part ----
+
+// The supply duct's wall losses of a day type, as the climate-control system holds them: the switch of
+// the wall transmission, the three losses (to the outdoor air, to the ground, to a fixed temperature)
+// with their switches and UA values in W/°C, the fixed temperature and the ground temperature, °C.
+struct DuctLossSettings {
+    bool wallTransmission = false;
+    std::array<bool, 3> on{};
+    std::array<float, 3> UA{};
+    float fixedTemp = 0;
+    float groundTemp = 0;
+};
+
+// What the detail box of a duct part shows (part 0 supply duct before the unit, 1 supply duct after it,
+// 2 exhaust duct before it, 3 exhaust duct after it): the three heating lines in the fan, in the unit
+// and from friction, and the temperature drops of the supply duct's three wall losses, °C; a line that
+// is not shown has no value. The run keeps no temperature rises of the fans, the unit and friction
+// (the case balance uses them as it goes), so their lines read 0.
+struct PlantPartDetail {
+    int part = 0;
+    std::array<std::optional<float>, 3> heating;
+    std::array<std::optional<float>, 3> losses;
+};
+
+// The heat-capacity flow of the supply air, W/°C (1215.6 J per m³ and °C; 0.01 keeps it above 0).
+float SupplyHeatCapacityFlow(float Kr_Totalyta, float AirFlow);
+
+// The details of part 0..3 with the supply air at T3 after the unit, the outdoor air at Tout and the
+// heat-capacity flow a.
+PlantPartDetail PartDetail(int part, const DuctLossSettings& losses, float a, float T3, float Tout);
 
 // The bar limits of the view.
 inline float LimitedRatio(float r) { return r < 0 ? 0.0f : (r > 1 ? 1.0f : r); }

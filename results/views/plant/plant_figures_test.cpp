@@ -144,5 +144,51 @@ TEST(PlantFigures, ABoilerFirstGivesNoHeatFactorAndMoreElectricityThanHeatGivesN
     EXPECT_EQ(h.sum.ratioTotal, 0.0f);
 }
 
+TEST(PlantPartDetails, TheSupplyDuctAfterTheUnitListsItsSwitchedOnWallLosses)
+{
+    DuctLossSettings losses;
+    losses.wallTransmission = true;
+    losses.on = {false, true, false};
+    losses.UA = {5, 10, 7};
+    losses.groundTemp = 8;
+    // UA 10 W/°C, duct air 18 °C, ground 8 °C, 100 W/°C of supply air: 1.0 °C.
+    PlantPartDetail d = PartDetail(1, losses, 100, 18, -5);
+    EXPECT_FALSE(d.losses[0]);
+    ASSERT_TRUE(d.losses[1]);
+    EXPECT_FLOAT_EQ(*d.losses[1], 1.0f);
+    EXPECT_FALSE(d.losses[2]);
+    ASSERT_TRUE(d.heating[0]);
+    EXPECT_EQ(*d.heating[0], 0.0f);
+    // Without the wall transmission no loss counts, whatever else is on.
+    losses.wallTransmission = false;
+    d = PartDetail(1, losses, 100, 18, -5);
+    EXPECT_FALSE(d.losses[1]);
+    EXPECT_TRUE(d.heating[2]);
+    // The other parts have no losses; the exhaust duct after the unit has no lines at all.
+    losses.wallTransmission = true;
+    EXPECT_FALSE(PartDetail(0, losses, 100, 18, -5).losses[1]);
+    EXPECT_FALSE(PartDetail(3, losses, 100, 18, -5).heating[0]);
+    // Without air flow the heat-capacity flow stays above zero.
+    EXPECT_FLOAT_EQ(SupplyHeatCapacityFlow(600, 0), 0.01f);
+    EXPECT_NEAR(SupplyHeatCapacityFlow(600, 1.2f), 600 * 1.2 * 1.2156 + 0.01, 1e-3);
+}
+
+TEST(PlantFigures, ThePrintedPageTakesTheClassAndWeightItIsGiven)
+{
+    PlantTestTables p(600);
+    p.everyClass([&](int w, int d, int k) { p.run->caseBalance.Lv_HeatHXCase(w, d, k) = k == 10 ? 20.0f : 10.0f; });
+    PlantSelection sel;
+    sel.I1 = 10;
+    sel.Part = 0.5f;
+    // 10 W/m² at class 11, 20 at class 10, half each: 15 W/m² × 600 m².
+    EXPECT_FLOAT_EQ(AirFiguresAt(p.tables, sel).recoveredHeatKW, 9.0f);
+    for (const int edge : {-100, 100}) {
+        sel.I1 = std::int16_t(edge);
+        EXPECT_TRUE(AirFiguresAt(p.tables, sel).noData) << edge;
+    }
+    sel.I1 = 99;  // reads classes 99 and 100
+    EXPECT_FALSE(AirFiguresAt(p.tables, sel).noData);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -1,5 +1,10 @@
 #include "results/views/plant/show_data.h"
 
+#include "results/views/plant/plant_texts.h"
+#include "results/views/plant/show_data_print.h"
+#include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -26,155 +31,10 @@
 
 namespace kr7 {
 
+using namespace plant_texts;
+
 namespace {
 
-// Text numbers of the view.
-enum : int {
-    TxtCaption = 6120,
-    TxtShowAll,
-    TxtShowVent,
-    TxtShowHeat,
-    TxtDemoOn,
-    TxtDemoOff,
-    TxtPrint,
-    TxtWorkday,
-    TxtWeekend,
-    TxtDaytime,
-    TxtNighttime,
-    TxtRoom,
-    TxtAirflow,
-    TxtEfficiency,
-    TxtHeatingCoil,
-    TxtRadiators,
-    TxtCoolingBattery,
-    TxtCoolingCoil,
-    TxtActual,
-    TxtPortion,
-    TxtHeatPump,
-    TxtHeatFactor,
-    TxtVentilation,
-    TxtHotWater,
-    TxtTotal,
-    TxtSupplement,
-    TxtElToHP,
-    TxtFreeEnergy,
-    TxtMaxTotal,
-    TxtMaxDay,
-    TxtMaxNight,
-    TxtNoData,
-    TxtRecoveredHeat,
-    TxtRecoveredCool,
-    TxtRadCircuit,
-    TxtVentCircuit,
-    TxtHotWaterCircuit,
-    TxtCarrierTemp,
-    TxtBrineCircuit,
-    TxtBrineTemp,
-};
-constexpr int TxtOutdoorTemp = 1004;
-
-// Weather picture n (0 the warmest .. 9 the coldest): sun, then clouds, rain and at last snow.
-QPixmap WeatherPicture(int n)
-{
-    QPixmap pm(56, 56);
-    pm.fill(QColor(0xE0, 0xE0, 0xE0));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double warm = 1.0 - n / 9.0;
-    p.setBrush(QColor(int(120 + 100 * warm), int(170 + 60 * warm), 255));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 52, 52), 6, 6);
-    if (n <= 5) {
-        const double r = 8 + 6 * warm;
-        p.setBrush(QColor(255, 210, 0));
-        p.drawEllipse(QPointF(20, 20), r, r);
-        p.setPen(QPen(QColor(255, 190, 0), 2));
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4;
-            p.drawLine(QPointF(20 + std::cos(a) * (r + 2), 20 + std::sin(a) * (r + 2)),
-                       QPointF(20 + std::cos(a) * (r + 6), 20 + std::sin(a) * (r + 6)));
-        }
-        p.setPen(Qt::NoPen);
-    }
-    if (n >= 3) {
-        p.setBrush(n >= 7 ? QColor(170, 170, 180) : QColor(245, 245, 245));
-        QPainterPath cloud;
-        cloud.addEllipse(QRectF(14, 22, 22, 16));
-        cloud.addEllipse(QRectF(26, 18, 22, 20));
-        cloud.addEllipse(QRectF(8, 28, 42, 12));
-        p.drawPath(cloud.simplified());
-    }
-    if (n >= 5 && n <= 6) {
-        p.setPen(QPen(QColor(40, 90, 200), 2));
-        for (int i = 0; i < 4; ++i)
-            p.drawLine(QPointF(14 + 9 * i, 43), QPointF(11 + 9 * i, 50));
-    }
-    if (n >= 7) {
-        p.setPen(QPen(Qt::white, 1.5));
-        for (int i = 0; i < n - 4; ++i) {
-            const QPointF c(10 + (i * 11) % 38, 44 + (i % 2) * 5);
-            for (int j = 0; j < 3; ++j) {
-                const double a = j * M_PI / 3;
-                p.drawLine(c + QPointF(std::cos(a) * 3, std::sin(a) * 3), c - QPointF(std::cos(a) * 3, std::sin(a) * 3));
-            }
-        }
-    }
-    return pm;
-}
-
-// The air-handling unit as a schematic: outdoor air enters at the left through the heat exchanger and
-// the coils to the room, the extract air returns above it through the exchanger to the outdoors.
-class AirHandlingDrawing : public QWidget {
-public:
-    explicit AirHandlingDrawing(QWidget* parent) : QWidget(parent) { setMinimumSize(440, 190); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double w = width(), h = height();
-        const QColor duct(200, 200, 210), room(250, 240, 210);
-        p.setPen(QPen(Qt::darkGray, 1));
-        // Exhaust duct (upper) and supply duct (lower).
-        p.setBrush(QColor(230, 200, 190));
-        p.drawRect(QRectF(0.02 * w, 0.22 * h, 0.70 * w, 0.12 * h));
-        p.setBrush(QColor(190, 210, 240));
-        p.drawRect(QRectF(0.02 * w, 0.66 * h, 0.70 * w, 0.12 * h));
-        // Unit casing with exchanger, heating and cooling coils, fans.
-        p.setBrush(duct);
-        p.drawRect(QRectF(0.18 * w, 0.12 * h, 0.36 * w, 0.78 * h));
-        p.setBrush(QColor(255, 255, 255));
-        QPolygonF hx;
-        hx << QPointF(0.22 * w, 0.50 * h) << QPointF(0.28 * w, 0.18 * h) << QPointF(0.34 * w, 0.50 * h)
-           << QPointF(0.28 * w, 0.84 * h);
-        p.drawPolygon(hx);
-        p.drawLine(QPointF(0.22 * w, 0.50 * h), QPointF(0.34 * w, 0.50 * h));
-        p.setBrush(QColor(240, 120, 100));
-        p.drawRect(QRectF(0.38 * w, 0.64 * h, 0.03 * w, 0.16 * h));
-        p.setBrush(QColor(100, 160, 240));
-        p.drawRect(QRectF(0.43 * w, 0.64 * h, 0.03 * w, 0.16 * h));
-        p.setBrush(Qt::white);
-        for (const double y : {0.28, 0.72}) {
-            p.drawEllipse(QPointF(0.50 * w, y * h), 0.025 * w, 0.025 * w);
-        }
-        // Room.
-        p.setBrush(room);
-        p.drawRect(QRectF(0.72 * w, 0.08 * h, 0.26 * w, 0.84 * h));
-        // Flow arrows.
-        p.setPen(QPen(QColor(60, 60, 60), 2));
-        const auto arrow = [&](double x1, double x2, double y) {
-            p.drawLine(QPointF(x1 * w, y * h), QPointF(x2 * w, y * h));
-            const double dir = x2 > x1 ? -1 : 1;
-            p.drawLine(QPointF(x2 * w, y * h), QPointF(x2 * w + dir * 6, y * h - 4));
-            p.drawLine(QPointF(x2 * w, y * h), QPointF(x2 * w + dir * 6, y * h + 4));
-        };
-        arrow(0.58, 0.68, 0.72);
-        arrow(0.68, 0.58, 0.28);
-        arrow(0.14, 0.04, 0.28);
-        arrow(0.04, 0.14, 0.72);
-    }
-};
 
 // The heat pump with its three heating circuits and its brine circuit.
 class HeatPumpDrawing : public QWidget {
@@ -203,57 +63,7 @@ protected:
     }
 };
 
-QLabel* valueLabel(const QString& name, QWidget* parent)
-{
-    auto* l = Named(new QLabel(parent), name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(64);
-    return l;
-}
-
 }  // namespace
-
-// ---- Bars ----
-
-PlantBars::PlantBars(const QString& name, const QStringList& barNames, const QList<QColor>& colours, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(name);
-    setMinimumSize(36, 110);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    for (qsizetype i = barNames.size() - 1; i >= 0; --i) {
-        auto* bar = new QFrame(this);
-        bar->setObjectName(barNames[i]);
-        bar->setAutoFillBackground(true);
-        QPalette bp = bar->palette();
-        bp.setColor(QPalette::Window, colours.value(i, Qt::blue));
-        bar->setPalette(bp);
-        bars_.prepend(bar);
-        shares_.prepend(0.0f);
-    }
-}
-
-void PlantBars::setShare(int i, float share)
-{
-    shares_[i] = LimitedRatio(share);
-    bars_[i]->setProperty("share", double(shares_[i]));
-    place();
-}
-
-float PlantBars::share(int i) const { return shares_[i]; }
-
-void PlantBars::resizeEvent(QResizeEvent*) { place(); }
-
-void PlantBars::place()
-{
-    for (qsizetype i = 0; i < bars_.size(); ++i) {
-        const int h = int(std::lround(height() * double(shares_[i])));
-        bars_[i]->setGeometry(2, height() - h, width() - 4, h);
-    }
-}
 
 // ---- The window ----
 
@@ -265,12 +75,7 @@ ShowData::ShowData(PlantStatusContext context, QWidget* parent) : QWidget(parent
 
 ShowData::~ShowData() = default;
 
-QString ShowData::key(int n) const
-{
-    // Texts looked up by key show with a capital first letter and the rest in lower case.
-    const QString t = c_.texts.Strings(n);
-    return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1).toLower();
-}
+QString ShowData::key(int n) const { return KeyText(c_.texts, n); }
 
 void ShowData::build()
 {
@@ -317,6 +122,11 @@ void ShowData::build()
     Demotimer = new QTimer(this);
     Demotimer->setObjectName(QStringLiteral("Demotimer"));
     Demotimer->setInterval(100);
+    Timer_TurnOffSeePart = new QTimer(this);
+    Timer_TurnOffSeePart->setObjectName(QStringLiteral("Timer_TurnOffSeePart"));
+    Timer_TurnOffSeePart->setInterval(2000);
+    connect(Timer_TurnOffSeePart, &QTimer::timeout, this, [this] { Timer_TurnOffSeePart_Timer(); });
+    connect(Print, &QPushButton::clicked, this, [this] { Print_Click(); });
 
     connect(ShowALL, &QPushButton::clicked, this, [this] { ShowALL_Click(); });
     connect(ShowVent, &QPushButton::clicked, this, [this] { ShowVent_Click(); });
@@ -372,68 +182,13 @@ QWidget* ShowData::buildVentPart()
     selection->addStretch();
     g->addLayout(selection, 0, 0, 1, 2);
 
-    // The schematic with the weather pictures at its outdoor end and the air temperatures along it.
-    auto* schematic = new QWidget(part);
-    auto* sg = new QGridLayout(schematic);
-    sg->setContentsMargins(0, 0, 0, 0);
-    auto* drawing = new AirHandlingDrawing(schematic);
-    drawing->setObjectName(QStringLiteral("Picture1"));
-    sg->addWidget(drawing, 0, 0, 3, 5);
-    for (int i = 0; i < 10; ++i) {
-        Whether[i] = Named(new QLabel(schematic), QStringLiteral("Whether_%1").arg(i));
-        Whether[i]->setPixmap(WeatherPicture(i));
-        sg->addWidget(Whether[i], 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    // The places of the nine temperatures: outdoor air, after the exchanger, after the coils, supply air
-    // (twice: at the unit and at the room), extract air, after the exchanger, after the fan, exhaust air.
-    const std::array<std::pair<int, int>, 9> at{{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {0, 4}, {0, 2}, {0, 1}, {0, 0}}};
-    for (int i = 0; i < 9; ++i) {
-        Temp_[i] = Named(new QLabel(schematic), QStringLiteral("Temp__%1").arg(i));
-        Temp_[i]->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray; padding: 1px;"));
-        sg->addWidget(Temp_[i], at[i].first, at[i].second, Qt::AlignCenter);
-    }
-    sg->addWidget(Named(new QLabel(schematic), QStringLiteral("Label1"), TxtRoom), 1, 4, Qt::AlignCenter);
-    NoAirTreatment = Named(new QFrame(schematic), QStringLiteral("NoAirTreatment"));
-    NoAirTreatment->setAutoFillBackground(true);
-    NoAirTreatment->setFrameShape(QFrame::Box);
-    auto* ng = new QGridLayout(NoAirTreatment);
-    for (int i = 10; i < 20; ++i) {
-        Whether[i] = Named(new QLabel(NoAirTreatment), QStringLiteral("Whether_%1").arg(i));
-        Whether[i]->setPixmap(WeatherPicture(i - 10));
-        ng->addWidget(Whether[i], 0, 0, Qt::AlignCenter);
-    }
-    NoAirTreatment->hide();
-    sg->addWidget(NoAirTreatment, 0, 0, 3, 4);
-    g->addWidget(schematic, 1, 0);
-
-    // The six bars with their headings and their values.
-    auto* bars = new QGridLayout;
-    const std::array<int, 6> headings{TxtAirflow, TxtEfficiency, TxtHeatingCoil, TxtRadiators, TxtCoolingBattery, TxtCoolingCoil};
-    const std::array<const char*, 6> barNames{"AirFlow_Shape", "Efficency_Shape", "Heat_Shape",
-                                              "Radiators_Shape", "Cool_Shape", "CoolCoil_Shape"};
-    const std::array<const char*, 6> valueNames{"AirflowValue", "EfficencyValue", "HeatingValue",
-                                                "RadiatorValue", "CoolingValue", "CoolingCoilValue"};
-    const std::array<QColor, 6> colours{QColor(120, 180, 120), QColor(230, 190, 80), QColor(230, 100, 80),
-                                        QColor(200, 60, 60), QColor(80, 140, 230), QColor(60, 100, 200)};
-    bars->addWidget(Named(new QLabel(part), QStringLiteral("Label3_0"), TxtActual), 2, 0);
-    bars->addWidget(Named(new QLabel(part), QStringLiteral("Label3_1"), TxtPortion), 3, 0);
-    for (int i = 0; i < 6; ++i) {
-        auto* h = Named(new QLabel(part), QStringLiteral("Label2_%1").arg(i), headings[i]);
-        h->setWordWrap(true);
-        h->setAlignment(Qt::AlignCenter);
-        bars->addWidget(h, 0, i + 1);
-        airBars_[i] = new PlantBars(QStringLiteral("Shape4_%1").arg(i), {QString::fromLatin1(barNames[i])}, {colours[i]}, part);
-        bars->addWidget(airBars_[i], 1, i + 1, Qt::AlignHCenter);
-        for (int j = 0; j < 2; ++j) {
-            airValue_[i][j] = valueLabel(QStringLiteral("%1_%2").arg(QLatin1String(valueNames[i])).arg(j), part);
-            bars->addWidget(airValue_[i][j], 2 + j, i + 1);
-        }
-    }
-    for (int j = 0; j < 2; ++j) {
-        EfficencyText[j] = Named(new QLabel(part), QStringLiteral("EfficencyValue_%1").arg(j + 2));
-        bars->addWidget(EfficencyText[j], 4 + j, 0, 1, 7);
-    }
-    g->addLayout(bars, 1, 1);
+    air_ = new AirHandlingPanel(c_.texts, true, part);
+    air_->pointedAt = [this](int i) { SeePart_MouseMove(i); };
+    g->addWidget(air_, 1, 0, 1, 2);
+    // The box of a duct part lies over the room and closes two seconds after the last movement.
+    SeePart_Frame = new PartDetailBox(QStringLiteral("SeePart_Frame"), c_.texts, part);
+    SeePart_Frame->hide();
+    g->addWidget(SeePart_Frame, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignTop);
     return part;
 }
 
@@ -460,7 +215,8 @@ QWidget* ShowData::buildHeatPart()
     table->addWidget(Named(new QLabel(part), QStringLiteral("Label2_10"), TxtHeatFactor), 0, 1, Qt::AlignCenter);
     HP_VF = new PlantBars(QStringLiteral("HP_VF"), {QStringLiteral("HP_EL_VF")}, {QColor(230, 190, 80)}, part);
     table->addWidget(HP_VF, 1, 1, Qt::AlignHCenter);
-    HPFValue = valueLabel(QStringLiteral("HPFValue_0"), part);
+    HPFValue = PlantValueLabel(QStringLiteral("HPFValue_0"), part);
+    HPFValue->setAlignment(Qt::AlignCenter);
     table->addWidget(HPFValue, 2, 1);
     const std::array<int, 4> headings{TxtRadiators, TxtVentilation, TxtHotWater, TxtTotal};
     const std::array<const char*, 4> headingNames{"Label2_8", "Label2_9", "Label2_7", "Label2_11"};
@@ -484,7 +240,7 @@ QWidget* ShowData::buildHeatPart()
         auto* rowLabel = Named(new QLabel(part), QStringLiteral("Label3_%1").arg(r + 2), r % 2 == 0 ? rowTexts[r / 2] : TxtPortion);
         table->addWidget(rowLabel, 3 + r, 0);
         for (int c = 0; c < 4; ++c) {
-            hpValues_[c][r] = valueLabel(QStringLiteral("%1_%2").arg(QLatin1String(values[c])).arg(r), part);
+            hpValues_[c][r] = PlantValueLabel(QStringLiteral("%1_%2").arg(QLatin1String(values[c])).arg(r), part);
             table->addWidget(hpValues_[c][r], 3 + r, c + 2);
         }
     }
@@ -504,16 +260,16 @@ QWidget* ShowData::buildHeatPart()
     table->addLayout(legend, 11, 0, 1, 6);
     g->addLayout(table, 0, 2, 6, 1);
 
-    auto* maxima = new QGridLayout;
+    // The reference heats under the table, the one of the day part shown beside them.
     const std::array<int, 3> maxTexts{TxtMaxTotal, TxtMaxDay, TxtMaxNight};
     for (int d = 0; d < 3; ++d) {
-        maxima->addWidget(Named(new QLabel(part), QStringLiteral("Label13_%1").arg(d), maxTexts[d]), d, 0);
-        Max_Value[d] = valueLabel(QStringLiteral("Max_Value_%1").arg(d), part);
-        maxima->addWidget(Max_Value[d], d, 1);
+        table->addWidget(Named(new QLabel(part), QStringLiteral("Label13_%1").arg(d), maxTexts[d]), 12 + d, 0);
+        Max_Value[d] = PlantValueLabel(QStringLiteral("Max_Value_%1").arg(d), part);
+        table->addWidget(Max_Value[d], 12 + d, 2);
     }
-    Label12 = valueLabel(QStringLiteral("Label12"), part);
-    maxima->addWidget(Label12, 3, 1);
-    g->addLayout(maxima, 5, 0, 1, 2);
+    Label12 = PlantValueLabel(QStringLiteral("Label12"), part);
+    table->addWidget(Label12, 12, 5);
+    g->setRowStretch(5, 1);
     return part;
 }
 
@@ -526,15 +282,9 @@ void ShowData::Form_Load()
     Demotimer->stop();
     Demo->setText(c_.texts.Strings(TxtDemoOn));
     tables_ = c_.tables();
-    if (tables_.Kr_Systemval[1] == 4 || tables_.Kr_Systemval[1] == 5) {
-        NoAirTreatment->show();
-        for (int i = 0; i < 10; ++i)
-            Whether[i]->hide();
-        for (int i = 10; i < 20; ++i)
-            Whether[i]->show();
-    } else {
-        NoAirTreatment->hide();
-    }
+    SeePart_Frame->hide();
+    Timer_TurnOffSeePart->start();
+    air_->setNoAirTreatment(tables_.Kr_Systemval[1] == 4 || tables_.Kr_Systemval[1] == 5);
     if (Temp->text() == QLatin1String("0"))
         Temp_Change();
     else
@@ -632,6 +382,83 @@ void ShowData::Demotimer_Timer()
     QApplication::processEvents();
 }
 
+// ---- Details of a duct part ----
+
+void ShowData::SeePart_MouseMove(int Index)
+{
+    // The wall losses of the day type shown: the figures beside them are of that day type too.
+    const DuctLossSettings losses = c_.ductLosses ? c_.ductLosses(sel_.W) : DuctLossSettings{};
+    QString t3 = air_->temperature(3)->text();
+    QString tout = Temp->text();
+    const float T3 = float(NumValue(t3, c_.prompt, c_.texts).toDouble());
+    const float Tout = float(NumValue(tout, c_.prompt, c_.texts).toDouble());
+    SeePart_Frame->fill(PartDetail(Index, losses, SupplyHeatCapacityFlow(tables_.Kr_Totalyta, sel_.AirFlow), T3, Tout));
+    SeePart_Frame->show();
+    SeePart_Frame->raise();
+    Timer_TurnOffSeePart->start();  // the two seconds start anew
+}
+
+void ShowData::Timer_TurnOffSeePart_Timer()
+{
+    Timer_TurnOffSeePart->stop();
+    SeePart_Frame->hide();
+}
+
+// ---- Printing ----
+
+namespace {
+
+// A widget's picture with its own size in centimetres.
+void printWidget(PrintEngine& engine, QWidget& w, double left, double top)
+{
+    const QImage image = w.grab().toImage();
+    const double dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96.0;
+    double x = left, y = top, width = 0, height = 0;
+    std::int16_t slot = 1;
+    engine.PrintPicture(image, w.width() / dpi * 2.54, w.height() / dpi * 2.54, x, y, slot, width, height);
+}
+
+}  // namespace
+
+void ShowData::Print_Click()
+{
+    if (!c_.printEngine || !c_.header || !tables_.run)
+        return;
+    PrintEngine& engine = *c_.printEngine;
+    engine.InitPrint();
+    PrintBlanketHeader(engine, c_.header(), c_.texts.Strings(TxtCaption), std::int16_t(1), QString());
+    PlantSelection state = sel_;
+    state.W = DayTypeFrame0->isVisibleTo(this) && Week[1]->isChecked() ? 2 : 1;
+    state.D = DayType[0]->isChecked() ? 1 : 2;
+    QString text = Temp->text();
+    const float temperature = float(NumValue(text, c_.prompt, c_.texts).toDouble());
+    // The page shows what the screen shows for the temperature: a temperature outside the classes
+    // takes the nearest end's class, never a class that has nothing to do with it.
+    try {
+        AirFigures(tables_, state, temperature);
+    } catch (const std::exception&) {
+        engine.printer().KillDoc();
+        return;
+    }
+    printed_ = state;
+    ShowData_Print page(c_.texts, tables_);
+    page.SetData(state.W, state.D, state.Temperature, state.I1, state.DT1, state.DT2, state.Part, produceHeatAll_[state.D]);
+    const DuctLossSettings losses = c_.ductLosses ? c_.ductLosses(state.W) : DuctLossSettings{};
+    std::array<PlantPartDetail, 4> details;
+    QString t3 = page.airHandling().temperature(3)->text();
+    const float T3 = float(NumValue(t3, c_.prompt, c_.texts).toDouble());
+    for (int i = 0; i < 4; ++i)
+        details[i] = PartDetail(i, losses, SupplyHeatCapacityFlow(tables_.Kr_Totalyta, page.state().AirFlow), T3, temperature);
+    page.setPartDetails(details);
+    printWidget(engine, page.HOLDER(), 2, 5);
+    const bool treated = tables_.Kr_Systemval[1] >= 1 && tables_.Kr_Systemval[1] <= 3;
+    const std::array<std::pair<double, double>, 4> at{{{4, 12.5}, {12, 12.5}, {4, 16.5}, {12, 16.5}}};
+    for (int i = 0; i < 4; ++i)
+        if (treated || i == 2)
+            printWidget(engine, page.SeePart_Frame(i), at[i].first, at[i].second);
+    engine.printer().EndDoc();
+}
+
 void ShowData::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton && c_.languageTool)
@@ -642,30 +469,17 @@ void ShowData::mousePressEvent(QMouseEvent* e)
 void ShowData::closeEvent(QCloseEvent* e)
 {
     Demotimer->stop();
+    Timer_TurnOffSeePart->stop();
     Demo->setText(c_.texts.Strings(TxtDemoOn));
     QWidget::closeEvent(e);
 }
 
 // ---- Figures ----
 
-void ShowData::showNoData()
-{
-    const QString t = key(TxtNoData);
-    for (auto& pair : airValue_)
-        for (QLabel* l : pair)
-            l->setText(t);
-    for (QLabel* l : EfficencyText)
-        l->setText(t);
-    for (QLabel* l : Temp_)
-        l->setText(t);
-    for (PlantBars* b : airBars_)
-        b->setShare(0, 0);
-}
-
 void ShowData::Temp_Change()
 {
     if (!tables_.run) {
-        showNoData();
+        air_->showNoData();
         return;
     }
     const bool split = tables_.weekendSplit;
@@ -679,7 +493,7 @@ void ShowData::Temp_Change()
     Week_Info->setText(key(sel_.W == 1 ? TxtWorkday : TxtWeekend));
     sel_.D = DayType[0]->isChecked() ? 1 : 2;
     DayType_Info->setText(key(sel_.D == 1 ? TxtDaytime : TxtNighttime));
-    NoAirTreatment->setVisible(tables_.Kr_Systemval[sel_.W] == 5 || tables_.Kr_Systemval[sel_.W] == 4);
+    air_->setNoAirTreatment(tables_.Kr_Systemval[sel_.W] == 5 || tables_.Kr_Systemval[sel_.W] == 4);
 
     QString text = Temp->text();
     const float entered = float(NumValue(text, c_.prompt, c_.texts).toDouble());
@@ -698,30 +512,13 @@ void ShowData::Temp_Change()
     }
     if (f.weather >= 0 && f.weather <= 9) {
         weather_ = f.weather;
-        Whether[weather_]->raise();
-        Whether[weather_ + 10]->raise();
-        for (QLabel* l : Temp_)
-            l->raise();
+        air_->bringWeather(weather_);
     }
     if (f.noData) {
-        showNoData();
+        air_->showNoData();
         return;
     }
-    for (int i = 0; i < 9; ++i)
-        Temp_[i]->setText(Format(f.temps[i], QStringLiteral("0.0 °C")));
-    const QString pct = QStringLiteral("0.0 %");
-    airValue_[0][0]->setText(Format(f.airFlow, QStringLiteral("0.0 l/s,m²")));
-    airValue_[1][0]->setText(Format(f.efficiency, pct));
-    EfficencyText[0]->setText(key(TxtRecoveredHeat) + Format(f.recoveredHeatKW, QStringLiteral(" 0.0 kW")));
-    EfficencyText[1]->setText(key(TxtRecoveredCool) + Format(f.recoveredCoolKW, QStringLiteral(" 0.0 kW")));
-    airValue_[2][0]->setText(Format(f.heatingKW, QStringLiteral("0.0 kW")));
-    airValue_[3][0]->setText(Format(f.radiatorKW, QStringLiteral("0.0 kW")));
-    airValue_[4][0]->setText(Format(f.coolingKW, QStringLiteral("0.0 kW")));
-    airValue_[5][0]->setText(Format(f.coolingCoilKW, QStringLiteral("0.0 kW")));
-    for (int i = 0; i < 6; ++i) {
-        airValue_[i][1]->setText(Format(f.portion[i], pct));
-        airBars_[i]->setShare(0, f.portion[i]);
-    }
+    air_->write(f);
     writeHeat(HeatFigures(tables_, sel_, produceHeatAll_));
 }
 

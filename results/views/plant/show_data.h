@@ -3,7 +3,7 @@
 // temperature is typed, scrolled or swept by the animation; the view writes nothing back.
 #pragma once
 
-#include "results/views/plant/plant_figures.h"
+#include "results/views/plant/plant_panels.h"
 
 #include <QWidget>
 
@@ -21,9 +21,10 @@ class QTimer;
 
 namespace kr7 {
 
+class PrintEngine;
 class Prompt;
 class Texts;
-class PlantBars;
+struct SheetHeaderSource;
 
 struct PlantStatusContext {
     Prompt& prompt;
@@ -32,6 +33,11 @@ struct PlantStatusContext {
     std::function<PlantTables()> tables;
     // The language tool, opened over the window by the right mouse button.
     std::function<void(QWidget&)> languageTool;
+    // The supply duct's wall losses of a day type (1 workday, 2 weekend).
+    std::function<DuctLossSettings(int)> ductLosses;
+    // Printing: the run's print engine and the project block of the page header.
+    PrintEngine* printEngine = nullptr;
+    std::function<SheetHeaderSource()> header;
 };
 
 class ShowData : public QWidget {
@@ -48,11 +54,16 @@ public:
     void ShowHP_Click();
     void Demo_Click();
     void Demotimer_Timer();
+    void SeePart_MouseMove(int Index);
+    void Timer_TurnOffSeePart_Timer();
+    void Print_Click();
 
     const PlantSelection& selection() const { return sel_; }
     const std::array<float, 3>& ProduceHeat_All() const { return produceHeatAll_; }
     // The weather picture in front (0 warmest .. 9 coldest).
     int shownWeather() const { return weather_; }
+    // The state the last print put on paper.
+    const PlantSelection& printedState() const { return printed_; }
     std::int16_t SweepDirection = 1;
 
 protected:
@@ -65,12 +76,12 @@ private:
     QWidget* buildVentPart();
     QWidget* buildHeatPart();
     QString key(int n) const;
-    void showNoData();
     void writeHeat(const PlantHeatFigures& h);
 
     PlantStatusContext c_;
     PlantTables tables_;
     PlantSelection sel_;
+    PlantSelection printed_;
     std::array<float, 3> produceHeatAll_{};
     int weather_ = 0;
     bool activating_ = false;
@@ -92,12 +103,9 @@ private:
     QGroupBox* DayTypeFrame0 = nullptr;
     std::array<QRadioButton*, 2> Week{};
     std::array<QRadioButton*, 2> DayType{};
-    std::array<QLabel*, 20> Whether{};
-    QFrame* NoAirTreatment = nullptr;
-    std::array<QLabel*, 9> Temp_{};
-    std::array<std::array<QLabel*, 2>, 6> airValue_{};  // AirflowValue .. CoolingCoilValue, (0) value (1) portion
-    std::array<QLabel*, 2> EfficencyText{};             // EfficencyValue(2), (3)
-    std::array<PlantBars*, 6> airBars_{};
+    AirHandlingPanel* air_ = nullptr;
+    PartDetailBox* SeePart_Frame = nullptr;
+    QTimer* Timer_TurnOffSeePart = nullptr;
     PlantBars* HP_VF = nullptr;
     QLabel* HPFValue = nullptr;
     std::array<PlantBars*, 4> hpBars_{};                   // HP_Rad, HP_Vent, HP_VV, HP_Sum
@@ -105,23 +113,6 @@ private:
     std::array<QLabel*, 4> circuitCaption_{};              // Label4, Label6, Label7, Label8
     std::array<QLabel*, 3> Max_Value{};
     QLabel* Label12 = nullptr;
-};
-
-// A frame rectangle with bars standing on its bottom edge; each bar's height is a share of the frame.
-class PlantBars : public QWidget {
-public:
-    PlantBars(const QString& name, const QStringList& barNames, const QList<QColor>& colours, QWidget* parent);
-    // Share 0..1 of the frame's height for bar i (a child named as the bar); the first bar lies in front.
-    void setShare(int i, float share);
-    float share(int i) const;
-
-protected:
-    void resizeEvent(QResizeEvent*) override;
-
-private:
-    void place();
-    QList<QFrame*> bars_;
-    QList<float> shares_;
 };
 
 }  // namespace kr7

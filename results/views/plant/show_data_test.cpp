@@ -1,16 +1,24 @@
 #include "results/views/plant/show_data.h"
 
 #include "core/numbers/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/settings_environment.h"
+#include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
+#include "results/views/plant/show_data_print.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "results/views/plant/plant_test_tables.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +34,12 @@ struct View {
     ScriptedPrompt prompt;
     ShippedLanguage language;
     PlantTestTables p;
+    std::array<DuctLossSettings, 3> losses{};
     ShowData window;
 
     explicit View(const char* file = "English.cod")
         : language(QString::fromLatin1(file)),
-          window(PlantStatusContext{prompt, language.texts(), [this] { return p.tables; }, {}})
+          window(PlantStatusContext{prompt, language.texts(), [this] { return p.tables; }, {}, [this](int w) { return losses[w]; }, nullptr, {}})
     {
         p.everyClass([&](int w, int d, int k) {
             p.run->caseBalance.Lv_HeatBattCase(w, d, k) = k < 0 ? 20.0f : 10.0f;
@@ -166,6 +175,76 @@ TEST(PlantStatusView, NothingCalculatedShowsNoData)
     EXPECT_EQ(v.text("Max_Value_0"), Format(0.0, QStringLiteral("0.00")));
 }
 
+TEST(PlantStatusView, PointingAtADuctPartOpensItsDetailsWithTheWallLossesOfTheDayTypeShown)
+{
+    View v;
+    // Only the weekend has duct-wall losses: the loss to the ground with UA 10 W/°C.
+    v.losses[2].wallTransmission = true;
+    v.losses[2].on = {false, true, false};
+    v.losses[2].UA = {0, 10, 0};
+    v.losses[2].groundTemp = 8;
+    v.p.tables.weekendSplit = true;
+    v.window.Form_Load();
+    auto* box = v.get<QFrame>(QStringLiteral("SeePart_Frame"));
+    v.window.SeePart_MouseMove(1);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(v.text("SeePart_Label1"), QStringLiteral("Supply duct after the unit"));
+    EXPECT_EQ(v.text("Heating_1_0"), QStringLiteral("Heating of the air in the fan = ") + Format(0.0, QStringLiteral("0.0 °C")));
+    EXPECT_TRUE(v.text("Lossis_UA_2_0").isEmpty());  // the workday has none
+    v.get<QRadioButton>(QStringLiteral("Week_1"))->setChecked(true);
+    v.window.SeePart_MouseMove(1);
+    // 17 °C supply air, 8 °C ground, 1.2 l/s,m² on 600 m².
+    const double a = 600 * 1.2f * 1215.6f / 1000.0f + 0.01f;
+    EXPECT_EQ(v.text("Lossis_UA_2_0"), QStringLiteral("Losses from the supply duct to the ground = ") +
+                                            Format((17.0 - 8.0) * 10.0 / a, QStringLiteral("0.0 °C")));
+    // The exhaust duct after the unit: its name alone.
+    v.window.SeePart_MouseMove(3);
+    EXPECT_TRUE(v.text("Heating_1_0").isEmpty());
+    EXPECT_TRUE(v.text("Lossis_UA_2_0").isEmpty());
+    v.window.Timer_TurnOffSeePart_Timer();
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST(PlantStatusView, PrintingAColderTemperatureThanEveryClassPrintsTheColdestClass)
+{
+    QTemporaryDir folder;
+    SettingsEnvironment env = testing::environmentIn(folder.path());
+    ProgramSettings programSettings{env};
+    programSettings.prints().preview = false;
+    ProjectModel project;
+    View v;
+    PrintEngine engine{programSettings, v.prompt};
+    ShowData window(PlantStatusContext{v.prompt, v.language.texts(), [&v] { return v.p.tables; }, {}, {}, &engine,
+                                       [&project] {
+                                           SheetHeaderSource source;
+                                           source.project = &project;
+                                           return source;
+                                       }});
+    window.Form_Load();
+    window.findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-90"));
+    window.Print_Click();
+    EXPECT_EQ(window.printedState().I1, -40);
+    EXPECT_FLOAT_EQ(window.printedState().Temperature, -20.0f);
+    ASSERT_TRUE(engine.printer().lastDocument());
+    int images = 0;
+    for (const PageOp& op : engine.printer().lastDocument()->pages.at(0).ops)
+        images += op.kind == PageOp::Kind::Image;
+    EXPECT_EQ(images, 5);  // the schematic and the four duct parts of a plant with air treatment
+    window.close();
+}
+
+TEST(PlantStatusView, ThePrintedPageShowsNoDataAtTheEdgeClasses)
+{
+    View v;
+    ShowData_Print page(v.language.texts(), v.p.tables);
+    page.SetData(1, 1, 0, 100, 0, 0, 1, 0);
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("HeatingValue_0"))->text(), QStringLiteral("No data"));
+    page.SetData(1, 1, 0, 0, 0, 0, 1, 0);
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("HeatingValue_0"))->text(), Format(6.0, QStringLiteral("0.0 kW")));
+    const QStringList unbound = testing::UnboundTexts(page, v.language.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+}
+
 TEST(PlantStatusView, EveryTextComesFromTheLanguageFilesInBothLanguages)
 {
     for (const char* file : {"English.cod", "Svenska.cod"}) {
@@ -175,9 +254,13 @@ TEST(PlantStatusView, EveryTextComesFromTheLanguageFilesInBothLanguages)
         const QStringList unbound = testing::UnboundTexts(v.window, v.language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
         EXPECT_LE(v.window.sizeHint().width(), 1366);
+        // Showing the window activates it, which brings back the ventilation layout: choose after that.
+        v.window.show();
+        QApplication::processEvents();
+        v.window.ShowALL_Click();
         testing::SaveScreenshot(v.window, QStringLiteral("plant_status_all_") + QString::fromLatin1(file).left(2));
-        v.window.ShowVent_Click();
-        testing::SaveScreenshot(v.window, QStringLiteral("plant_status_vent_") + QString::fromLatin1(file).left(2));
+        v.window.ShowHP_Click();
+        testing::SaveScreenshot(v.window, QStringLiteral("plant_status_heat_") + QString::fromLatin1(file).left(2));
     }
 }
 
