@@ -114,6 +114,7 @@
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 #include "results/views/plant/plant_windows.h"
+#include "results/views/result_view_windows.h"
 
 #include <QAction>
 #include <QMenuBar>

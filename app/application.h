@@ -39,6 +39,7 @@ class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
 class PlantWindows;
+class ResultViewWindows;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -274,6 +275,7 @@ public:
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
     PlantWindows& plantWindows();
+    ResultViewWindows& resultViewWindows();
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -538,6 +540,7 @@ private:
     PersolInputs persolInputs_;
     // The result views of the plant; they read the last calculation, so they go first.
     std::unique_ptr<PlantWindows> plantWindows_;
+    std::unique_ptr<ResultViewWindows> resultViewWindows_;
     void installPlantWindows();
 };
 

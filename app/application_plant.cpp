@@ -1,5 +1,5 @@
-// The application object's wiring of the plant status view: it reads the tables of the last
-// calculation with the project values beside them, and writes nothing back.
+// The application object's wiring of the result views: they read the tables and the heat-production
+// model of the last calculation with the project values beside them, and write nothing back.
 #include "app/application.h"
 
 #include "core/ui/window_openers.h"
@@ -9,6 +9,7 @@
 #include "model/project/project_model.h"
 #include "output/reports/sheet_header.h"
 #include "results/views/plant/plant_windows.h"
+#include "results/views/result_view_windows.h"
 
 namespace kr7 {
 
@@ -47,7 +48,15 @@ void Application::installPlantWindows()
     plant.header = [this] { return sheetHeaderSource(); };
     plantWindows_ = std::make_unique<PlantWindows>(std::move(plant));
     registerPlantWindows(*openers_, *plantWindows_);
+
+    ResultCoEnergyContext heat{settings_->Language(), *settings_, {}, {}};
+    heat.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
+    heat.totalArea = [this] { return project_->building.Kr_Totalyta; };
+    resultViewWindows_ = std::make_unique<ResultViewWindows>(std::move(heat));
+    registerResultViewWindows(*openers_, *resultViewWindows_);
 }
+
+ResultViewWindows& Application::resultViewWindows() { return *resultViewWindows_; }
 
 PlantWindows& Application::plantWindows() { return *plantWindows_; }
 

@@ -5,9 +5,14 @@
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
 #include "results/views/plant/plant_windows.h"
+#include "results/views/result_view_windows.h"
+#include "results/window/energy_supply_panel.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 
 namespace kr7 {
 namespace {
@@ -46,6 +51,18 @@ TEST_F(PlantWiring, BothEntriesOpenTheOneViewWithTheLastCalculationsFigures)
     EXPECT_EQ(&app->plantWindows().plantStatus(), &w);
     // The view writes nothing back.
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    w.close();
+}
+
+TEST_F(PlantWiring, TheHeatProductionResultsOpenFromTheirEntryWithTheLastCalculationsUnits)
+{
+    choose("MNUFile_new1");
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNUResultCoEnergy")));
+    ResultCoEnergy& w = app->resultViewWindows().heatProduction();
+    ASSERT_TRUE(w.isVisible());
+    const Primärenergi& heat = *app->heatModel().get();
+    ASSERT_GE(heat.UnitNr, 1);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DescriptLab1_0"))->text(), heat.Unit(1)->Name);
     w.close();
 }
 
