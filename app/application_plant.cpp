@@ -53,7 +53,6 @@ void Application::installPlantWindows()
     heat.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
     heat.totalArea = [this] { return project_->building.Kr_Totalyta; };
     resultViewWindows_ = std::make_unique<ResultViewWindows>(std::move(heat));
-    registerResultViewWindows(*openers_, *resultViewWindows_);
 }
 
 ResultViewWindows& Application::resultViewWindows() { return *resultViewWindows_; }

@@ -54,10 +54,10 @@ TEST_F(PlantWiring, BothEntriesOpenTheOneViewWithTheLastCalculationsFigures)
     w.close();
 }
 
-TEST_F(PlantWiring, TheHeatProductionResultsOpenFromTheirEntryWithTheLastCalculationsUnits)
+TEST_F(PlantWiring, TheHeatProductionResultsShowTheLastCalculationsUnits)
 {
     choose("MNUFile_new1");
-    ASSERT_TRUE(app->openers().open(QStringLiteral("MNUResultCoEnergy")));
+    app->resultViewWindows().openHeatProduction();
     ResultCoEnergy& w = app->resultViewWindows().heatProduction();
     ASSERT_TRUE(w.isVisible());
     const Primärenergi& heat = *app->heatModel().get();

@@ -1,7 +1,5 @@
 #include "results/views/result_view_windows.h"
 
-#include "core/ui/window_openers.h"
-
 namespace kr7 {
 
 ResultViewWindows::ResultViewWindows(ResultCoEnergyContext heatProduction)
@@ -22,11 +20,6 @@ void ResultViewWindows::openHeatProduction()
 {
     // Closing unloads the window: the next opening reads the model again.
     heatProduction().Form_Load();
-}
-
-void registerResultViewWindows(WindowOpeners& openers, ResultViewWindows& windows)
-{
-    openers.add(QStringLiteral("MNUResultCoEnergy"), [&windows] { windows.openHeatProduction(); });
 }
 
 }  // namespace kr7

@@ -8,8 +8,6 @@
 
 namespace kr7 {
 
-class WindowOpeners;
-
 class ResultViewWindows {
 public:
     explicit ResultViewWindows(ResultCoEnergyContext heatProduction);
@@ -18,15 +16,13 @@ public:
     ResultViewWindows& operator=(const ResultViewWindows&) = delete;
 
     ResultCoEnergy& heatProduction();
-    // Shows the heat production results modeless, filled anew.
+    // Shows the heat production results modeless, filled anew: the command MNUResultCoEnergy of the
+    // combined-run window.
     void openHeatProduction();
 
 private:
     ResultCoEnergyContext heatProductionContext_;
     std::unique_ptr<ResultCoEnergy> heatProduction_;
 };
-
-// MNUResultCoEnergy (of the combined-run window) opens the heat production results.
-void registerResultViewWindows(WindowOpeners& openers, ResultViewWindows& windows);
 
 }  // namespace kr7
