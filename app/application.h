@@ -393,6 +393,8 @@ private:
     ScheduleWindowsHost& monthWindowsHost();
     // The climate-control and air-flow windows with what they need of the program.
     std::unique_ptr<ClimateControlWindows> makeClimateControlWindows();
+    // The air-handling unit's loss panel printed on a sheet under the page header.
+    void printUnitSheet(const QImage& picture, double widthCm, double heightCm, const QString& title);
     // The main window's climate diagram entry and energy help after a project file's system kind.
     void systemTypeMenus(std::int16_t kind, bool oldFile);
     // A number's text to the given significant digits with the user's decimal sign.

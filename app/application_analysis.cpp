@@ -5,17 +5,24 @@
 #include "app/grunden.h"
 #include "core/base/errors.h"
 #include "engine/driver/design_power.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
+#include "engine/shading/horizon_run.h"
+#include "model/results/calc_results.h"
+#include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "results/views/analysis_windows.h"
 #include "engine/driver/solar_factor.h"
 #include "input/construction/bygg_kon.h"
 #include "input/construction/construction_windows.h"
 #include "input/solar/sol_load_windows.h"
+#include "input/languagetool/formhandler.h"
 #include "model/climate/climate_class.h"
 #include "core/ui/picture_box.h"
 #include "output/reports/sheet_header.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 
 namespace kr7 {
 
@@ -52,7 +59,7 @@ void Application::installAnalysisWindows()
         mainWindow_->unsetCursor();
     };
     PowerDurationWindowContext duration{*prompt_, settings_->Language(), durationOfPowerSettings_, {}, printEngine_.get(),
-                                        {}, {}};
+                                        {}, {}, {}};
     duration.results = [this] {
         PowerDurationInputs in;
         in.Kr_ClassHeatPower = &runTables_->aggregation.Kr_ClassHeatPower;
@@ -64,14 +71,66 @@ void Application::installAnalysisWindows()
         return in;
     };
     duration.header = [this] { return sheetHeaderSource(); };
+    duration.languageTool = [this](const QMouseEvent& event, QWidget& client) {
+        return offerLanguageTool(event, client, languageTool());
+    };
     duration.chooseColor = [this](std::uint32_t current) -> std::optional<std::uint32_t> {
         const QColor chosen = QColorDialog::getColor(colorFromNumber(current), &analysisWindows_->powerDuration());
         if (!chosen.isValid())
             return std::nullopt;
         return numberFromColor(chosen);
     };
-    analysisWindows_ = std::make_unique<AnalysisWindows>(
-        AnalysisWindowsContext{std::move(design), std::move(duration), mainWindow_.get()});
+    ExtremeWindowContext extremes{*prompt_, settings_->Language(), *settings_, {}, {}, {}};
+    extremes.results = [this]() -> const RunTables* { return calculated_ ? runTables_.get() : nullptr; };
+    extremes.dayType = [this] { return state_.USERDAY_I; };
+    extremes.dayTypesApart = [this] { return project_->kr.USERDAY != 0 || project_->kr.HVACDAY != 0; };
+    IndoorViewsContext indoor{*prompt_, settings_->Language(), *project_, extremes.results, {}};
+    indoor.recalculate = [this](const QString& origin) {
+        calculateAfterInput(origin, 1);
+        module_->RedrawResultDiagrams();
+    };
+    LimitedCoolingContext cooling{*prompt_, settings_->Language(), *project_, [this] { return state_.USERDAY_I; },
+                                  {}, {}, indoor.recalculate, [] { QCoreApplication::processEvents(); }};
+    // The indoor temperature at the warmest outdoor class with hours, the higher of the day and the night.
+    auto warmestIndoor = [](const RunTables& t, std::int16_t d) {
+        const int c = t.Kv_MaxTempClass(0);
+        return std::max(t.Lv_InDoorTempCase(d, 1, c), t.Lv_InDoorTempCase(d, 2, c));
+    };
+    cooling.current = [this, warmestIndoor] {
+        return LimitedCoolingTrial{MaxKylaskin(resultSets_->CalcResult, project_->building.Kr_Totalyta),
+                                   warmestIndoor(*runTables_, state_.USERDAY_I)};
+    };
+    cooling.trial = [this, warmestIndoor](const LimitedCoolingLimits& l) {
+        // A copy of the project with the limits tried, calculated with tables and results of its own.
+        ProjectModel copy = *project_;
+        auto& h = copy.hvac;
+        h.Lv_MaxTillatenTemp(l.dayType, 1) = l.maxTemp;
+        h.Lv_BörTemp(l.dayType, 1) = l.setPoint;
+        h.Lv_MinTillatenTemp(l.dayType, 1) = l.minTemp;
+        h.Bl_UserFlowSel(l.dayType) = l.flowSel;
+        RunTables tables;
+        RunKeep keep = runKeep_;
+        CalcResultSets results(&settings_->Language());
+        CalcContext ctx(copy, *climateTables_, results, scheduleSet(), tables, keep, *prompt_, settings_->Language());
+        ctx.endRequested = [this] { return endRequested_; };
+        UseEngineSteps(ctx.hooks);
+        ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
+            shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
+                                     c.tables.horizons);
+            if (next)
+                next(c, heat);
+        };
+        ctx.climateObject = climate_.get();
+        ctx.USERDAY_I = l.dayType;
+        HeatModelRef heat = std::make_shared<Primärenergi>(copy.heatProduction);
+        mainWindow_->setCursor(Qt::WaitCursor);
+        RunCalculation(heat, ctx);
+        mainWindow_->unsetCursor();
+        return LimitedCoolingTrial{MaxKylaskin(results.CalcResult, copy.building.Kr_Totalyta), warmestIndoor(tables, l.dayType)};
+    };
+    analysisWindows_ = std::make_unique<AnalysisWindows>(AnalysisWindowsContext{std::move(design), std::move(duration),
+                                                                                std::move(extremes), std::move(indoor),
+                                                                                std::move(cooling), mainWindow_.get()});
 }
 
 void Application::installSolLoadWindows()
@@ -95,7 +154,20 @@ void Application::installSolLoadWindows()
             construction->reject();
         calculateAfterInput(QStringLiteral("Sollastfördelning"), 1);
     };
-    solLoadWindows_ = std::make_unique<SolLoadWindows>(SolLoadWindowsContext{std::move(sol), mainWindow_.get()});
+    SolarGraphContext graph{*prompt_, settings_->Language(), {}, printEngine_.get(), {}};
+    graph.results = [this] {
+        SolarGraphInputs in;
+        if (calculated_) {
+            in.Lv_SolFTemp = &runTables_->solar.SolGainByClass;
+            in.lo = runTables_->Kv_MinTempClass(0);
+            in.hi = runTables_->Kv_MaxTempClass(0);
+        }
+        in.Kr_Totalyta = project_->building.Kr_Totalyta;
+        return in;
+    };
+    graph.header = [this] { return sheetHeaderSource(); };
+    solLoadWindows_ = std::make_unique<SolLoadWindows>(
+        SolLoadWindowsContext{std::move(sol), std::move(graph), mainWindow_.get()});
 }
 
 }  // namespace kr7

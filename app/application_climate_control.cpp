@@ -16,6 +16,9 @@
 #include "input/climate_control/v_val.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
+#include "core/base/errors.h"
 
 #include <QAction>
 #include <QLocale>
@@ -145,7 +148,27 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }, [this] { module_->StampProjectChange(); },
         [this](int dayType, int cls, int part) { return UnitTemperaturesOf(*runTables_, dayType, cls, part); },
         // No program option shows the loss panel's temperature view yet.
-        {}});
+        {}, [this]() -> PowerSche* { return &scheduleEditor(); },
+        [this](const QImage& picture, double widthCm, double heightCm, const QString& title) {
+            printUnitSheet(picture, widthCm, heightCm, title);
+        },
+        [this] { activeProject_.PendingChange = true; }});
+}
+
+void Application::printUnitSheet(const QImage& picture, double widthCm, double heightCm, const QString& title)
+{
+    // The air-handling unit's loss panel on one sheet under the page header.
+    try {
+        printEngine_->InitPrint();
+        PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, std::int16_t{1}, QString());
+        double left = 1.6, top = 5.0, width = 0, height = 0;
+        std::int16_t slot = 1;
+        printEngine_->PrintPicture(picture, widthCm, heightCm, left, top, slot, width, height);
+        printEngine_->printer().EndDoc();
+    } catch (const RuntimeError& e) {
+        printEngine_->printer().KillDoc();
+        prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation);
+    }
 }
 
 void Application::systemTypeMenus(std::int16_t kind, bool oldFile)

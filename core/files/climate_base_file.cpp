@@ -5,7 +5,6 @@
 #include "core/files/binary_file.h"
 
 #include <QBuffer>
-#include <QFile>
 
 namespace kr7 {
 
@@ -39,19 +38,13 @@ QByteArray ClimateBaseBytes(const ClimateBaseTables& t)
 
 void SaveSunFile(const QString& fileName, const ClimateBaseTables& tables)
 {
+    // The file is written anew: further curve blocks of an older file behind the base part would be read
+    // back as the other reflection cases and put old curves in place of the ones just saved.
     const QByteArray base = ClimateBaseBytes(tables);
-    QByteArray tail;
-    QFile old(fileName);
-    if (old.exists() && old.open(QIODevice::ReadOnly)) {
-        if (old.size() > ClimateBaseFileSize && old.seek(ClimateBaseFileSize))
-            tail = old.readAll();
-        old.close();
-    }
     BinaryFile file;
     if (!file.open(fileName, BinaryFile::Mode::Write))
         throw FileError(FileError::PathFileAccessError, fileName + QStringLiteral(": ") + file.errorString());
     file.writeBytes(base);
-    file.writeBytes(tail);
     if (!file.commit())
         throw FileError(FileError::DeviceIoError, fileName + QStringLiteral(": ") + file.errorString());
 }

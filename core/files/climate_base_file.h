@@ -35,8 +35,8 @@ struct ClimateBaseTables {
 
 constexpr qint64 ClimateBaseFileSize = 4720;
 
-// Writes the base part into the file. An existing file longer than the base part keeps its bytes after
-// it. Nothing is written when a value cannot be stored (OverflowError for a curve value whose tenfold
+// Writes the base part as the whole file; an existing file of that name is replaced, further curve
+// blocks it held included, so the curves saved are the ones read back. Nothing is written when a value cannot be stored (OverflowError for a curve value whose tenfold
 // lies outside the Integer range, SubscriptError for tables of other bounds); FileError when the file
 // cannot be written, the old file then being unchanged.
 void SaveSunFile(const QString& fileName, const ClimateBaseTables& tables);

@@ -93,23 +93,37 @@ TEST(ClimateBaseFile, AnOverflowWritesNothing)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(ClimateBaseFile, ALongerFileKeepsItsTail)
+TEST(ClimateBaseFile, AFileWithFurtherCurveBlocksIsReplacedWhole)
 {
+    // An older file of that name with the blocks of the two further reflection cases behind its base
+    // part: kept, they would be read back in place of the curves just saved.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sun.kli"));
+    QByteArray further;
+    {
+        QBuffer buffer(&further);
+        buffer.open(QIODevice::WriteOnly);
+        BinaryFile out(&buffer);
+        for (std::int16_t marker : {std::int16_t(20061), std::int16_t(20062)}) {
+            out.writeInteger(marker);
+            for (int i = 0; i < 90; ++i)
+                out.writeSingle(5000.0f);
+            out.writeInteger(2222);
+        }
+    }
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(ClimateBaseFileSize, 'x') + QByteArray("TAIL"));
+        f.write(QByteArray(ClimateBaseFileSize, 'x') + further);
     }
     Climate c;
+    c.solar(1, 1, 0, -4) = 1.5f;
     SaveSunFile(path, c.tables());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray all = f.readAll();
-    EXPECT_EQ(all.size(), ClimateBaseFileSize + 4);
-    EXPECT_EQ(all.left(ClimateBaseFileSize), ClimateBaseBytes(c.tables()));
-    EXPECT_EQ(all.right(4), QByteArray("TAIL"));
+    EXPECT_EQ(all.size(), ClimateBaseFileSize);
+    EXPECT_EQ(all, ClimateBaseBytes(c.tables()));
 }
 
 TEST(ClimateBaseFile, AShorterFileIsReplacedWhole)

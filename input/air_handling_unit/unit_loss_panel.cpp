@@ -142,7 +142,14 @@ UnitLossPanel::UnitLossPanel(Prompt& prompt, const Texts& texts, QWidget* window
     auto* ok = Named(new QPushButton(this), QStringLiteral("AdvancedOk"), LossTextOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("AdvancedCancel"), LossTextCancel);
     cancel->setProperty("CancelsInput", true);
-    for (QPushButton* b : {zero, standard})
+    // The panel as it stands, printed on a sheet; offered when the program prints.
+    PrintL_ = Named(new QPushButton(this), QStringLiteral("PrintL"), 7284);
+    PrintL_->setVisible(false);
+    connect(PrintL_, &QPushButton::clicked, this, [this] {
+        if (print)
+            print();
+    });
+    for (QPushButton* b : {zero, standard, PrintL_})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -400,6 +407,7 @@ void UnitLossPanel::fill(const ahu::LossPanelValues& v)
 void UnitLossPanel::open(const LossPanelOpening& o)
 {
     opening_ = o;
+    PrintL_->setVisible(bool(print));
     ViewTemp_->hide();
     kind_ = o.kind;
     unitSfp_ = o.sfp;

@@ -52,6 +52,8 @@ public:
     QString sfpText() const;
     // The panel's OK: the values and the SFP text.
     std::function<void(const ahu::LossPanelValues&, const QString& sfp)> accepted;
+    // The print button: the panel printed on a sheet.
+    std::function<void()> print;
     // A "?" button of the panel (37, 38) was clicked.
     std::function<void(int button)> help;
 
@@ -85,6 +87,7 @@ private:
     std::array<QLineEdit*, 9> Lees_{};
     std::array<QLabel*, 12> DiffTemp_{};
     QLineEdit* LowLimit_ = nullptr;
+    QPushButton* PrintL_ = nullptr;
     std::array<QGroupBox*, 2> InAirFanFrame_{};
     std::array<QLineEdit*, 2> EngEff_{}, FanEff_{};
     std::array<std::array<QRadioButton*, 2>, 2> position_{};

@@ -1,5 +1,6 @@
 #include "input/air_handling_unit/v_cav.h"
 
+#include "input/air_handling_unit/print_cav_loss.h"
 #include "input/air_handling_unit/sfp_spec_panel.h"
 #include "input/air_handling_unit/special_inair_panel.h"
 #include "input/air_handling_unit/unit_loss_panel.h"
@@ -15,10 +16,14 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/picture_box.h"
 #include "input/air_treatment/hyg_flow_calc_form.h"
+#include "input/schedules/power_sche.h"
 #include "model/hvac/special_inair.h"
 #include "model/hvac/supply_air_picture.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QTimer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -52,7 +57,7 @@ enum : int {
     TextFullFlow = 7966, TextLowSpeedFlow = 7967, TextHygDay = 7968, TextHygNight = 7969, TextAutoFlow = 7970,
     TextTwoSpeed = 7971, TextBreakPoint = 7972, TextNightLowOnly = 7973, TextNecessaryFlow = 7974,
     TextEfficiency = 7975, TextCoolingMachine = 7976, TextCoolFactor = 7977, TextCoolRecovery = 7978,
-    TextNightFan = 7979, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
+    TextNightFan = 3276, TextActiveNightCooling = 7981, TextNoCooling = 7982, TextMeanDeviation = 7983,
     TextAirChanges = 7984, TextSupportVentilation = 7985, TextFreeCoolTemp = 7986, TextWindowCaption = 7987,
     TextDegrees = 7988, TextSfpUnit = 7989, TextOutdoorDegrees = 7990, TextLeakage0 = 7991, TextLeakage20 = 7992,
     TextWorkday = 7993, TextHoliday = 7994, TextCalcHygFlow = 6715,
@@ -63,6 +68,11 @@ enum : int {
     TextDemandHelp1 = 5569, TextDemandHelp2 = 5570, TextNoCoolHelp = 7725, TextAdvancedHelp = 7726,
     TextAdvancedHelpTitle = 7727, TextExamplesTitle = 3242, TextExampleVav = 7728, TextSfpDetailed = 7729,
     TextSfpSpec = 7730, TextDemandCooling = 7743, TextLossPanel = 5512, TextSfpAtMax = 5577, TextSfpAtDay = 5578, TextSfpAtNight = 5579, TextHighLevelFlow = 7718, TextMaxFlowDay = 7719, TextMaxFlowNight = 7720,
+    TextChiller = 3260, TextDistrictCooling = 2618, TextCoverCaption = 3259, TextTemperature = 544,
+    TextLimitCooling = 3478, TextNoCool1 = 3271, TextNoCool2 = 3272, TextNoCool3 = 3273, TextNightParameters = 3263,
+    TextAiring0 = 5557, TextPrintTitle = 7335, TextSchedulePanel = 5800, TextEditSchedule = 5801,
+    TextDeleteSchedule = 5802, TextScheduleDetail = 5803, TextDeleteQuestion = 3136, TextDetailsSet = 5804,
+    TextPrint = 7284, TextShowPicture = 5806,
     TextFlowDay = 7721, TextFlowNight = 7722, TextOutdoorControlled = 7723, TextIndoorControlled = 7724,
 };
 
@@ -85,6 +95,8 @@ V_CAV::V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt
     setObjectName(QStringLiteral("V_CAV"));
     setProperty("Tag", TextWindowCaption);
     setModal(false);
+    setMouseTracking(true);
+    Kr_ShemaGrupp_ = std::make_unique<ShemaGrupp>();
     build();
 }
 
@@ -106,6 +118,7 @@ QLineEdit* V_CAV::box(const QString& name, QWidget* parent)
     b->setMinimumWidth(70);
     b->setMaximumWidth(90);
     b->installEventFilter(this);
+    b->setMouseTracking(true);
     return b;
 }
 
@@ -127,6 +140,13 @@ void V_CAV::build()
     f.setBold(true);
     sysnamn_->setFont(f);
     outer->addWidget(sysnamn_);
+    // The window airing that an exhaust-air or natural-draught unit works against.
+    Warning_[1] = Named(new QLabel(this), QStringLiteral("Warning_1"));
+    Warning_[1]->setProperty("DataText", true);
+    Warning_[1]->setStyleSheet(QStringLiteral("color: #c00000"));
+    Warning_[1]->setVisible(false);
+    Warning_[1]->setWordWrap(true);
+    outer->addWidget(Warning_[1]);
 
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns);
@@ -221,11 +241,27 @@ void V_CAV::build()
             fg->addWidget(HygienExist_, row++, 0, 1, 3);
         }
     }
+    {
+        // The support ventilation's fans: the unit's SFP once more.
+        Fantal2Row_ = Named(new QWidget(flows), QStringLiteral("Explain_16"));
+        Explain_[16] = Fantal2Row_;
+        auto* h = new QHBoxLayout(Fantal2Row_);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* l = Caption(Fantal2Row_, QStringLiteral("Fantal2text"), TextSfp);
+        l->setMinimumWidth(190);
+        h->addWidget(l);
+        Fantal2_ = box(QStringLiteral("Fantal2"), Fantal2Row_);
+        h->addWidget(Fantal2_);
+        h->addWidget(Caption(Fantal2Row_, QStringLiteral("Fantal2unit"), TextSfpUnit));
+        h->addStretch();
+        fg->addWidget(Fantal2Row_, row++, 0, 1, 3);
+    }
     lowflowtext_ = findChild<QLabel*>(QStringLiteral("lowflowtext"));
     Hygtext_[0] = findChild<QLabel*>(QStringLiteral("Hygtext_0"));
     Hygtext_[1] = findChild<QLabel*>(QStringLiteral("Hygtext_1"));
     {
         auto* rowPanel = new QWidget(flows);
+        selflowfrcapRow_ = rowPanel;
         auto* h = new QHBoxLayout(rowPanel);
         h->setContentsMargins(0, 0, 0, 0);
         auto* l = Caption(rowPanel, QStringLiteral("selflowfrcap_0"), TextNecessaryFlow);
@@ -258,6 +294,7 @@ void V_CAV::build()
         h->addStretch();
         fg->addLayout(h, row++, 0, 1, 3);
     }
+    buildSchedulePanel(flows, fg, row);
     fg->setRowStretch(row, 1);
 
     // Temperatures, heat recovery, fans, cooling.
@@ -266,24 +303,35 @@ void V_CAV::build()
     auto* temps = Named(new QGroupBox(this), QStringLiteral("TempFrame"));
     auto* tg = new QGridLayout(temps);
     right->addWidget(temps);
-    auto tempRow = [&](int r, int explain, int supply, int limit, int limitText) {
+    // Each row: the caption, the box and the unit of a supply-air temperature, then those of its outdoor
+    // limit. Without cooling the captions of the first row and of the second limit quote the one supply
+    // temperature in a sentence.
+    auto tempRow = [&](int r, int explain, int supply, int supplyCaption, int supplyUnit, int limit,
+                       int limitCaption, int limitUnit, int limitText) {
         auto* rowPanel = Named(new QWidget(temps), QStringLiteral("Explain_%1").arg(explain));
         Explain_[explain] = rowPanel;
         auto* h = new QHBoxLayout(rowPanel);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(Caption(rowPanel, QStringLiteral("airtemptext_%1").arg(supply), TextSupplyTemp));
+        auto label = [&](int k, int text) {
+            QLabel* l = Caption(rowPanel, k >= 0 ? QStringLiteral("airtemptext_%1").arg(k)
+                                                 : QStringLiteral("airtempunit_%1").arg(supply), text);
+            if (k >= 0)
+                airtemptext_[std::size_t(k)] = l;
+            h->addWidget(l);
+        };
+        label(supplyCaption, TextSupplyTemp);
         invalue_[supply] = box(QStringLiteral("invalue_%1").arg(supply), rowPanel);
         h->addWidget(invalue_[supply]);
-        h->addWidget(Caption(rowPanel, QStringLiteral("airtempunit_%1").arg(supply), TextDegrees));
-        h->addWidget(Caption(rowPanel, QStringLiteral("airtemptext_%1").arg(limit), limitText));
+        label(supplyUnit, TextDegrees);
+        label(limitCaption, limitText);
         invalue_[limit] = box(QStringLiteral("invalue_%1").arg(limit), rowPanel);
         h->addWidget(invalue_[limit]);
-        h->addWidget(Caption(rowPanel, QStringLiteral("airtempunit_%1").arg(limit), TextDegrees));
+        label(limitUnit, TextDegrees);
         h->addStretch();
         tg->addWidget(rowPanel, r, 0, 1, 3);
     };
-    tempRow(0, 4, 3, 2, TextBelow);
-    tempRow(1, 1, 1, 4, TextAbove);
+    tempRow(0, 4, 3, 3, 6, 2, 1, 5, TextBelow);
+    tempRow(1, 1, 1, 2, -1, 4, 0, 7, TextAbove);
     DiffrentInAirTemp_[0] = Named(new QCheckBox(temps), QStringLiteral("DiffrentInAirTemp_0"), TextDemandTemp);
     DiffrentInAirTemp_[1] = Named(new QCheckBox(temps), QStringLiteral("DiffrentInAirTemp_1"), TextNoCooling);
     tg->addWidget(DiffrentInAirTemp_[0], 2, 0);
@@ -299,6 +347,13 @@ void V_CAV::build()
             g->addWidget(invalue_[i], r, 1);
             g->addWidget(Caption(DiffrentInAirTempFr_, QStringLiteral("demandunit_%1").arg(i), TextDegrees), r++, 2);
         }
+        // The supply-air picture on demand.
+        auto* ssh = Named(new QPushButton(DiffrentInAirTempFr_), QStringLiteral("ssh"), TextShowPicture);
+        g->addWidget(ssh, 0, 3);
+        connect(ssh, &QPushButton::clicked, this, [this] {
+            pic_->show();
+            rita_inair();
+        });
     }
     tg->addWidget(DiffrentInAirTempFr_, 3, 0, 1, 3);
     {
@@ -313,6 +368,12 @@ void V_CAV::build()
     }
     pic_ = Named(new PictureBox(temps), QStringLiteral("pic"));
     pic_->setFixedSize(330, 110);
+    {
+        // A pop-up: it keeps its place while hidden, so nothing moves when it comes and goes.
+        QSizePolicy keep = pic_->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        pic_->setSizePolicy(keep);
+    }
     tg->addWidget(pic_, 4, 0, 1, 3);
 
     // A button of the unit's own dialogs, offered when the program opens them.
@@ -338,19 +399,29 @@ void V_CAV::build()
         AdvancedVVX_ = Named(new QCheckBox(rowPanel), QStringLiteral("AdvancedVVX"), TextAdvanced);
         h->addWidget(AdvancedVVX_);
         launcher(h, rowPanel, QStringLiteral("AdvancedVVX_Set"), TextSet);
-        launcher(h, rowPanel, QStringLiteral("extrem_knapp"), 7587);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
+        // The unbalanced flows over the heat recovery, on a line of its own.
+        auto* unbalanced = new QHBoxLayout;
+        launcher(unbalanced, rowPanel, QStringLiteral("extrem_knapp"), 7587);
+        unbalanced->addStretch();
+        og->addLayout(unbalanced, r++, 0, 1, 3);
     }
     {
         auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_11"));
         Explain_[11] = rowPanel;
-        auto* h = new QHBoxLayout(rowPanel);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(Caption(rowPanel, QStringLiteral("godtaltext"), TextSfp));
+        // The SFP on one line, how the fans are controlled and described on the next.
+        auto* lines = new QVBoxLayout(rowPanel);
+        lines->setContentsMargins(0, 0, 0, 0);
+        auto* first = new QHBoxLayout;
+        lines->addLayout(first);
+        first->addWidget(Caption(rowPanel, QStringLiteral("godtaltext"), TextSfp));
         fantal_ = box(QStringLiteral("fantal"), rowPanel);
-        h->addWidget(fantal_);
-        h->addWidget(Caption(rowPanel, QStringLiteral("godtalsort"), TextSfpUnit));
+        first->addWidget(fantal_);
+        first->addWidget(Caption(rowPanel, QStringLiteral("godtalsort"), TextSfpUnit));
+        first->addStretch();
+        auto* h = new QHBoxLayout;
+        lines->addLayout(h);
         FreqContr_ = Named(new QCheckBox(rowPanel), QStringLiteral("FreqContr"), TextSpeedControl);
         h->addWidget(FreqContr_);
         SFPAdvanced_ = Named(new QCheckBox(rowPanel), QStringLiteral("SFPAdvanced"), TextSfpDetailed);
@@ -363,21 +434,49 @@ void V_CAV::build()
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
     {
+        // The cooling machine, where its cooling comes from and the yearly cooling factor; without cooling
+        // a cover stands in for the choice.
         auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_0"));
         Explain_[0] = rowPanel;
-        auto* h = new QHBoxLayout(rowPanel);
-        h->setContentsMargins(0, 0, 0, 0);
+        auto* lines = new QVBoxLayout(rowPanel);
+        lines->setContentsMargins(0, 0, 0, 0);
+        auto* first = new QHBoxLayout;
+        lines->addLayout(first);
         AC_ = Named(new QCheckBox(rowPanel), QStringLiteral("AC"), TextCoolingMachine);
-        h->addWidget(AC_);
-        h->addWidget(Caption(rowPanel, QStringLiteral("Kylfaktorlabel"), TextCoolFactor));
+        first->addWidget(AC_);
+        NoVp_ = Named(new QLabel(rowPanel), QStringLiteral("Label9"), TextCoverCaption);
+        NoVp_->setStyleSheet(QStringLiteral("color: grey"));
+        first->addWidget(NoVp_);
+        first->addStretch();
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(20, 0, 0, 0);
+        lines->addLayout(h);
+        auto* choice = new QButtonGroup(rowPanel);
+        for (int i = 0; i < 2; ++i) {
+            kylmaskin_[std::size_t(i)] = Named(new QRadioButton(rowPanel), QStringLiteral("kylmaskin_%1").arg(i),
+                                               i == 0 ? TextChiller : TextDistrictCooling);
+            choice->addButton(kylmaskin_[std::size_t(i)], i);
+            h->addWidget(kylmaskin_[std::size_t(i)]);
+        }
+        kylmaskin_[0]->setChecked(true);
+        Kylfaktorlabel_ = Caption(rowPanel, QStringLiteral("Kylfaktorlabel"), TextCoolFactor);
+        h->addWidget(Kylfaktorlabel_);
         kylfaktor_ = box(QStringLiteral("kylfaktor"), rowPanel);
         h->addWidget(kylfaktor_);
-        CoolReGen_ = Named(new QCheckBox(rowPanel), QStringLiteral("CoolReGen"), TextCoolRecovery);
-        h->addWidget(CoolReGen_);
-        STemp_ = Named(new QCheckBox(rowPanel), QStringLiteral("STemp"), TextDemandCooling);
-        h->addWidget(STemp_);
+        arssort_ = Named(new QLabel(QStringLiteral("[-]"), rowPanel), QStringLiteral("arssort"));
+        arssort_->setProperty("DataText", true);
+        h->addWidget(arssort_);
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
+    }
+    {
+        auto* h = new QHBoxLayout;
+        CoolReGen_ = Named(new QCheckBox(other), QStringLiteral("CoolReGen"), TextCoolRecovery);
+        h->addWidget(CoolReGen_);
+        STemp_ = Named(new QCheckBox(other), QStringLiteral("STemp"), TextDemandCooling);
+        h->addWidget(STemp_);
+        h->addStretch();
+        og->addLayout(h, r++, 0, 1, 3);
     }
     {
         auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_3"));
@@ -386,10 +485,30 @@ void V_CAV::build()
         h->setContentsMargins(0, 0, 0, 0);
         FreeCooling_ = Named(new QCheckBox(rowPanel), QStringLiteral("FreeCooling"), TextFreeCooling);
         h->addWidget(FreeCooling_);
-        h->addWidget(Caption(rowPanel, QStringLiteral("CTTDtext"), TextFreeCoolTemp));
+        FreeCoolingLabel_ = Caption(rowPanel, QStringLiteral("FreeCoolingLabel"), TextTemperature);
+        h->addWidget(FreeCoolingLabel_);
         CTTD_ = box(QStringLiteral("CTTD"), rowPanel);
         h->addWidget(CTTD_);
+        ankl1_ = Named(new QLabel(QStringLiteral("[°C]"), rowPanel), QStringLiteral("ankl_1"));
+        ankl1_->setProperty("DataText", true);
+        h->addWidget(ankl1_);
         h->addStretch();
+        og->addWidget(rowPanel, r++, 0, 1, 3);
+    }
+    {
+        // The cooling-power limit of a unit with water-borne cooling: kept, never offered.
+        auto* rowPanel = Named(new QWidget(other), QStringLiteral("Explain_12"));
+        Explain_[12] = rowPanel;
+        auto* h = new QHBoxLayout(rowPanel);
+        h->setContentsMargins(0, 0, 0, 0);
+        BegrCoolMsk_ = Named(new QCheckBox(rowPanel), QStringLiteral("BegrCoolMsk"), TextLimitCooling);
+        h->addWidget(BegrCoolMsk_);
+        MaxCoolM_ = box(QStringLiteral("MaxCoolM"), rowPanel);
+        h->addWidget(MaxCoolM_);
+        auto* unit = Named(new QLabel(QStringLiteral("[kW]"), rowPanel), QStringLiteral("MaxCoolMUnit"));
+        unit->setProperty("DataText", true);
+        h->addWidget(unit);
+        rowPanel->setVisible(false);
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
     nightfan_ = Named(new QCheckBox(other), QStringLiteral("nightfan"), TextNightFan);
@@ -401,12 +520,13 @@ void V_CAV::build()
         h->setContentsMargins(0, 0, 0, 0);
         ANK_ = Named(new QCheckBox(rowPanel), QStringLiteral("ANK"), TextActiveNightCooling);
         h->addWidget(ANK_);
-        launcher(h, rowPanel, QStringLiteral("AktivNattkylaParameter"), 4601);
+        launcher(h, rowPanel, QStringLiteral("AktivNattkylaParameter"), TextNightParameters);
+        AktivNattkylaParameter_ = rowPanel->findChild<QPushButton*>(QStringLiteral("AktivNattkylaParameter"));
         h->addStretch();
         og->addWidget(rowPanel, r++, 0, 1, 3);
     }
     Avanze_ = Named(new QPushButton(other), QStringLiteral("Avanze"), TextLossPanel);
-    og->addWidget(Avanze_, r++, 0, 1, 2);
+    og->addWidget(Avanze_, r++, 0, 1, 3, Qt::AlignLeft);
     Frame1_ = Named(new QGroupBox(other), QStringLiteral("Frame1"), TextAirChanges);
     {
         auto* g = new QGridLayout(Frame1_);
@@ -433,6 +553,15 @@ void V_CAV::build()
         LeakingPicture_ = Named(new PictureBox(Frame1_), QStringLiteral("LeakingPicture"));
         LeakingPicture_->setFixedSize(241, 113);
         g->addWidget(LeakingPicture_, 0, 2, 4, 1);
+        Details6Set_ = Named(new QPushButton(Frame1_), QStringLiteral("Details6Set"), TextDetailsSet);
+        g->addWidget(Details6Set_, 4, 0, Qt::AlignLeft);
+        buildDetails6();
+        g->addWidget(Details6_, 5, 0, 1, 3);
+        Warning_[0] = Named(new QLabel(Frame1_), QStringLiteral("Warning_0"));
+        Warning_[0]->setProperty("DataText", true);
+        Warning_[0]->setWordWrap(true);
+        Warning_[0]->setStyleSheet(QStringLiteral("color: #c00000"));
+        g->addWidget(Warning_[0], 6, 0, 1, 3);
     }
     og->addWidget(Frame1_, r++, 0, 1, 3);
     right->addStretch();
@@ -457,7 +586,7 @@ void V_CAV::build()
         {0, DiffrentInAirTemp_[1]}, {1, invalue_[1]}, {2, invalue_[2]}, {3, invalue_[3]}, {4, invalue_[4]},
         {5, invalue_[5]}, {6, MinFlowExc_}, {7, MaxFlowExc_}, {8, invalue_[8]}, {9, HygDayExc_[0]},
         {10, HygNightExc_[0]}, {11, AC_}, {12, TwoFS_}, {14, CoolReGen_}, {15, fantal_}, {16, FreqContr_},
-        {17, nightfan_}, {18, ANK_}, {19, kylfaktor_}, {20, FreeCooling_}, {21, FFnatt_}, {32, HygDayExc_[1]},
+        {17, nightfan_}, {18, ANK_}, {19, kylfaktor_}, {20, CTTD_}, {21, FFnatt_}, {32, HygDayExc_[1]},
         {33, HygNightExc_[1]}, {35, AdvancedVVX_}, {36, leakfakt_}, {40, DiffrentInAirTemp_[0]},
         {41, SpecialInair_}, {42, outdtcaf_},
     }};
@@ -537,6 +666,23 @@ void V_CAV::build()
             fantal_->setText(t);
     });
     onChange(SFPAdvanced_, [this](bool on) { SFPAdvancedCom_->setVisible(on); });
+    // The support ventilation's SFP box shows the same value.
+    onChange(fantal_, [this](const QString& t) {
+        if (Fantal2_->text() != t)
+            Fantal2_->setText(t);
+    });
+    onChange(Fantal2_, [this](const QString& t) {
+        if (fantal_->text() != t)
+            fantal_->setText(t);
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(kylmaskin_[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                kylmaskin_Click(i);
+        });
+    onChange(FreeCooling_, [this] { FreeCooling_Click(); });
+    if (setting_.printSheet)
+        AdvancedPic_->print = [this] { PrintL_Click(); };
     connect(SFPAdvancedCom_, &QPushButton::clicked, this, [this] { openSfpSpec(); });
     connect(SpecialInairSet_, &QPushButton::clicked, this, [this] { SpecialInairPanel_->openIntakeAir(); });
     onChange(outdtcaf_, [this](bool on) { outdoorFlow(on); }, &loading_);
@@ -544,7 +690,7 @@ void V_CAV::build()
     connect(outdtcafSET_, &QPushButton::clicked, this, [this] { flowPanel(1); });
     connect(indtcafSET_, &QPushButton::clicked, this, [this] { flowPanel(2); });
     onChange(HygienExist_, [this](bool on) {
-        for (int e : {14, 15})
+        for (int e : {14, 15, 16})
             Explain_[e]->setVisible(on && kind() == 5);
     });
     // The row panels answer the mouse: a click and a move over a supply-air temperature row.
@@ -621,6 +767,7 @@ void V_CAV::Show()
     load();
     show();
     raise();
+    Form_Activate();
 }
 
 void V_CAV::translate()
@@ -646,6 +793,17 @@ void V_CAV::load()
     const int s = kind();
     const int day = d();
     translate();
+    // The window's own schedule set: the program's set with the system window's fan schedules over it.
+    Kr_ShemaGrupp_ = std::make_unique<ShemaGrupp>();
+    if (setting_.schedules)
+        setting_.schedules->tilldela_NyShemagrupp(*Kr_ShemaGrupp_, prompt_, texts_);
+    if (copies_.fanSchedules)
+        for (int k = 1; k <= 2; ++k) {
+            if (const ShemaRef& sh = (*copies_.fanSchedules)[std::size_t(k - 1)])
+                Kr_ShemaGrupp_->Tilldela_PShema(prompt_, texts_, k, 0, 1, 1, *sh);
+            else if (Kr_ShemaGrupp_->ExistShema(k, 0, 1, 1) > 0)
+                Kr_ShemaGrupp_->RemoveShema(prompt_, texts_, k, 0, 1, 1);
+        }
     {
     const auto mark = loading_.set();
     for (int k = 0; k <= 12; ++k)
@@ -712,7 +870,10 @@ void V_CAV::load()
                    h.Kr_SFP_HygNight(day));
     SFPSpec_->maxFlowSfp()->setText(fantal_->text());
     SFPAdvanced_->setChecked(h.Kr_SFPAdvanced(day, 0) != 0);
-    SFPAdvancedCom_->setVisible(SFPAdvanced_->isChecked());
+    SFPAdvancedCom_->setVisible(setting_.SFPSpecOption || SFPAdvanced_->isChecked());
+    // The cooling-power limit of water-borne cooling, kept as it is.
+    BegrCoolMsk_->setChecked(h.Kr_MaximeraCoolingPower(day) != 0);
+    MaxCoolM_->setText(PlainText(DynamicValue(h.Kr_MaxCoolingPower(day))));
     for (int k = 0; k <= 12; ++k)
         PanelValues[k] = h.Kr_SpecialInairV(day, k);
     SpecialInair_->setChecked(h.Kr_SpecialInairI(day, ahu::IntakeCurveSwitch) != 0);
@@ -729,7 +890,12 @@ void V_CAV::load()
     const bool supplyUnit = s >= 1 && s <= 3;
     for (int e : {1, 4, 5})
         Explain_[e]->setVisible(supplyUnit);
-    Explain_[0]->setVisible(supplyUnit && setting_.coolon && s != 2 && s != 3);
+    if (auto* unbalanced = findChild<QPushButton*>(QStringLiteral("extrem_knapp")))
+        unbalanced->setVisible(supplyUnit);
+    // The cooling row: a VAV unit and water-borne cooling always cool, so their switch is not offered.
+    Explain_[0]->setVisible(supplyUnit && setting_.coolon);
+    AC_->setVisible(s == 1);
+    selflowfrcapRow_->setVisible(supplyUnit && setting_.coolon);
     Explain_[3]->setVisible(supplyUnit);
     Explain_[2]->setVisible(s >= 1 && s <= 3);
     ANK_->setVisible(s >= 1 && s <= 3);
@@ -751,11 +917,15 @@ void V_CAV::load()
     TwoFS_->setVisible(s == 1);
     Explain_[9]->setVisible(s >= 2 && s <= 4);
     Explain_[10]->setVisible(s >= 1 && s <= 4);
-    Explain_[11]->setVisible(mechanical || HygienExist_->isChecked());
+    Explain_[11]->setVisible(mechanical);
     HygienExist_->setVisible(s == 5);
-    for (int e : {14, 15})
+    for (int e : {14, 15, 16})
         Explain_[e]->setVisible(s == 5 && HygienExist_->isChecked());
     Frame1_->setVisible(s == 5);
+    Detalx_->setVisible(supplyUnit);
+    Details6_->setVisible(false);
+    if (s == 5 && h.Kr_Details(day, DetailsMarkRow, 6) == 1.0f)
+        Details6Set_Click();
     CoolReGen_->setVisible(supplyUnit);
     FreqContr_->setVisible(s == 1 || s == 4);
     pic_->setVisible(supplyUnit);
@@ -775,17 +945,26 @@ void V_CAV::load()
     calcSortChanged();
     if (Auto_flow_->isChecked())
         autoFlowChanged();
+    // The cooling rows as the cooling machine has them; without a highest-temperature requirement no
+    // cooling at all.
+    cooling();
+    FreeCooling_Click();
+    if (!setting_.coolon) {
+        AC_->setChecked(false);
+        AC_->setEnabled(false);
+        Auto_flow_->setChecked(false);
+    }
     if (outdtcaf_->isChecked())
         outdoorFlow(true);
     if (indtcaf_->isChecked())
         indoorFlow(true);
-    if (STemp_->isChecked())
-        cooling();
     if (s >= 1 && s <= 3) {
         nightOperation();
         if (ANK_->isChecked())
             activeNightCooling();
     }
+    if (AktivNattkylaParameter_)
+        AktivNattkylaParameter_->setVisible(ANK_->isChecked());
     leakageLabel(leaking_, leakingexpl_);
     leakageLabel(leakfakt_, leakfaktexpl_);
     DrawLeaking();
@@ -1208,18 +1387,7 @@ void V_CAV::flowTyped(int slot)
     if (!entry->hasFocus() && focusedInput_ != entry->objectName())
         return;
     struct Redraw { V_CAV* w; ~Redraw() { w->FanPic_Click(); } } redraw{this};
-    const int u = flowSort_[slot];
-    if (u == 0) {
-        baseOf(slot)->setText(entry->text());
-        return;
-    }
-    try {
-        const float base = AirFlowTextFromUnit(entry->text(), std::int16_t(u), setting_.Kr_Totalyta, setting_.Kr_VOLYM,
-                                               PercentReferenceFlow);
-        baseOf(slot)->setText(significant(base, slot == SlotMax ? 5 : 2));
-    } catch (const std::exception&) {
-        // A number beyond Single: the box is refused on OK.
-    }
+    convertFlow(slot);
 }
 
 void V_CAV::unitChanged(int slot)
@@ -1285,8 +1453,24 @@ void V_CAV::valueChanged(int i)
     if (loading_.isSet())
         return;
     // Only the box being edited recalculates (box 0 also when no box has the focus).
-    if (i == focusedValue_)
-        recalculate(i);
+    if (i == focusedValue_) {
+        try {
+            recalculate(i);
+        } catch (const std::exception& e) {
+            // What was written so far stays; the box's own words say which value it was.
+            static constexpr std::array<std::pair<int, int>, 5> boxTexts{
+                {{1, TextSupplyLowFailed}, {3, TextSupplyHighFailed}, {5, TextEfficiencyFailed},
+                 {6, TextCoolingFailed}, {7, TextTwoSpeedFailed}}};
+            QString text = QString::fromUtf8(e.what());
+            for (auto [k, number] : boxTexts)
+                if (k == i)
+                    text = texts_.Strings(number) + QLatin1Char('\n') + text;
+            prompt_.message(text, Buttons::Ok, Icon::None, texts_.Strings(TextOkTitle));
+        }
+        // Without cooling the rows quote the one supply-air temperature.
+        if (i == 1 && !AC_->isChecked())
+            noCoolingCaptions();
+    }
     FanPic_Click();
     if (i >= 1 && i <= 4)
         rita_inair();
@@ -1367,7 +1551,21 @@ void V_CAV::twoSpeed()
 void V_CAV::cooling()
 {
     float& remembered = setting_.Kr_ACDesignTemp ? *setting_.Kr_ACDesignTemp : ownACDesignTemp_;
-    if (AC_->isChecked() || STemp_->isChecked()) {
+    const int s = kind();
+    const bool on = AC_->isChecked() || STemp_->isChecked();
+    // Without cooling a cover stands over the choice of the cooling's source.
+    NoVp_->setVisible(!on);
+    for (QRadioButton* o : kylmaskin_)
+        o->setVisible(on);
+    const std::array<QWidget*, 7> secondRows{airtemptext_[1], airtemptext_[5], airtemptext_[6], airtemptext_[7],
+                                             invalue_[2], invalue_[3], invalue_[4]};
+    if (on) {
+        airtemptext_[0]->setText(texts_.Strings(TextAbove));
+        airtemptext_[1]->setText(texts_.Strings(TextBelow));
+        airtemptext_[2]->setText(texts_.Strings(TextSupplyTemp));
+        airtemptext_[3]->setText(texts_.Strings(TextSupplyTemp));
+        for (QWidget* w : secondRows)
+            w->setVisible(true);
         // Back from no cooling: the upper limit as it was, both supply temperatures equal to start with.
         if (invalue_[3]->text() == QLatin1String("-999")) {
             if (remembered > 100 || !(remembered >= -100))
@@ -1375,9 +1573,30 @@ void V_CAV::cooling()
             invalue_[4]->setText(PlainText(DynamicValue(remembered)));
             invalue_[3]->setText(invalue_[1]->text());
         }
-    } else if (kind() == 1) {
-        remembered = float(number(invalue_[4]));
-        invalue_[3]->setText(QStringLiteral("-999"));
+        Kylfaktorlabel_->setVisible(true);
+        kylfaktor_->setVisible(true);
+        if (s == 3) {
+            FreeCoolingLabel_->setVisible(true);
+            CTTD_->setVisible(true);
+        }
+        // A factor of exactly 1 is district cooling.
+        const bool district = number(kylfaktor_) == 1.0;
+        kylmaskin_[district ? 1 : 0]->setChecked(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{kylfaktor_, Kylfaktorlabel_, arssort_})
+            w->setVisible(!district);
+        if ((s == 1 || s == 2) && setting_.coolon)
+            selflowfrcapRow_->setVisible(true);
+    } else {
+        noCoolingCaptions();
+        for (QWidget* w : secondRows)
+            w->setVisible(false);
+        if (s == 1) {
+            remembered = float(number(invalue_[4]));
+            invalue_[3]->setText(QStringLiteral("-999"));
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{kylfaktor_, Kylfaktorlabel_, FreeCoolingLabel_, CTTD_, arssort_})
+            w->setVisible(false);
+        selflowfrcapRow_->setVisible(false);
     }
     rita_inair();
 }
@@ -1447,6 +1666,9 @@ void V_CAV::nightLowSpeed()
 
 void V_CAV::activeNightCooling()
 {
+    // Its control parameters are offered while it is on.
+    if (AktivNattkylaParameter_)
+        AktivNattkylaParameter_->setVisible(ANK_->isChecked());
     // Active night cooling needs the fans at night, except on a CAV unit, whose night flow is its own.
     if (kind() == 1)
         return;
@@ -1513,7 +1735,7 @@ void V_CAV::SetFlowData(float flow, int unit)
 bool V_CAV::Ok_Click()
 {
     // Every field must hold a number before anything is written.
-    if (!fields_.checkAll())
+    if (!fields_.checkAll() || !detailsAccepted())
         return false;
     const int day = d();
     const int s = kind();
@@ -1709,6 +1931,18 @@ bool V_CAV::Ok_Click()
     // The loss panel, when its OK was pressed.
     if (acceptedLosses_)
         ahu::StoreLossPanel(h, day, s, *acceptedLosses_);
+    // The leakage details of a natural-draught building, while their panel is open.
+    const bool details = s == 5 && Details6_->isVisibleTo(this);
+    for (int j = 1; j <= 6; ++j)
+        h.Kr_Details(day, DetailsValuesRow, j) = details ? float(number(Krt_DetailsT_[std::size_t(j - 1)])) : 0.0f;
+    h.Kr_Details(day, DetailsMarkRow, 6) = details ? 1.0f : 0.0f;
+    // Water-borne cooling keeps its cooling-power limit.
+    if (s == 3) {
+        h.Kr_MaximeraCoolingPower(day) = BegrCoolMsk_->isChecked() ? 1 : 0;
+        h.Kr_MaxCoolingPower(day) = float(number(MaxCoolM_));
+    }
+    // The day type runs by a detailed fan schedule when it has one.
+    h.Bl_DetaljFan(day).Set = Kr_ShemaGrupp_->ExistShema(day, 0, 1, 1) > 0 ? 1 : 0;
 
     // All checked and converted: the working copies change in one step.
     *copies_.hvac = h;
@@ -1716,6 +1950,20 @@ bool V_CAV::Ok_Click()
         *copies_.Kr_SFP_Curve = Kr_SFP_CurveCav;
     *copies_.Kr_Leaking = leaking;
     *copies_.Kr_Leaking2 = leaking2;
+    // The fan schedules as the window's set has them, for the system window's OK.
+    if (copies_.fanSchedules) {
+        for (int k = 1; k <= 2; ++k) {
+            ShemaRef copy;
+            if (Kr_ShemaGrupp_->ExistShema(k, 0, 1, 1) > 0)
+                if (const ShemaRef sh = Kr_ShemaGrupp_->LShema(prompt_, texts_, k, 0, 1, 1)) {
+                    copy = std::make_shared<Shema>();
+                    copy->CopyOf(*sh);
+                }
+            (*copies_.fanSchedules)[std::size_t(k - 1)] = copy;
+        }
+        if (copies_.schedulesChanged)
+            *copies_.schedulesChanged = true;
+    }
     finish(true);
     return true;
 }
@@ -1735,6 +1983,13 @@ void V_CAV::finish(bool accepted)
     if (finished_)
         return;
     finished_ = true;
+    // The schedule editor working on this window's set goes with it.
+    if (editorOurs_ && setting_.scheduleEditor)
+        if (PowerSche* editor = setting_.scheduleEditor(); editor && editor->isVisible() &&
+                                                             editor->ID()->text().trimmed() == QLatin1String("9"))
+            editor->Cancel_Click();
+    if (setting_.aktivForm)
+        setting_.aktivForm(QString());
     hide();
     if (setting_.closed)
         setting_.closed(accepted);
@@ -1744,6 +1999,16 @@ bool V_CAV::eventFilter(QObject* o, QEvent* e)
 {
     if (o == FanPic_ && e->type() == QEvent::MouseButtonPress)
         FanPic_Click();
+    if (e->type() == QEvent::MouseMove) {
+        if (scheduleHover(o))
+            return QDialog::eventFilter(o, e);
+        // Over a temperature box the supply-air picture pops up (not over the efficiency and break point).
+        for (int i : {0, 1, 2, 3, 4, 6, 7})
+            if (o == invalue_[std::size_t(i)] && kind() >= 1 && kind() <= 3) {
+                pic_->show();
+                rita_inair();
+            }
+    }
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)
         for (int k = 0; k < int(Explain_.size()); ++k)
             if (o == Explain_[std::size_t(k)]) {

@@ -8,6 +8,7 @@
 
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
+#include "input/schedules/schedule_host.h"
 #include "model/hvac/loss_panel.h"
 #include "model/hvac/advanced_recovery.h"
 #include "model/project/project_model.h"
@@ -26,13 +27,20 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QImage;
+class QGridLayout;
 class QPushButton;
+class QRadioButton;
+class QTimer;
 
 namespace kr7 {
 
 class HygFlowCalcForm;
 class PictureBox;
+class PowerSche;
+class PrintCAVLoss;
 class Prompt;
+class SchedulePictureWidget;
 class SfpSpecPanel;
 class UnitLossPanel;
 class SpecialInairPanel;
@@ -44,6 +52,10 @@ struct UnitWorkingCopies {
     float* Kr_Leaking = nullptr;
     float* Kr_Leaking2 = nullptr;
     Array<float, 1>* Kr_SFP_Curve = nullptr;  // the fan-power curve settings
+    // The system window's fan schedules of the two day types and its mark that they changed; none: the
+    // window keeps its schedule set to itself.
+    std::array<ShemaRef, 2>* fanSchedules = nullptr;
+    bool* schedulesChanged = nullptr;
 };
 
 // What the system window tells the unit window when it opens it.
@@ -77,9 +89,23 @@ struct UnitWindowSetting {
     // figures of a day type, outdoor-temperature class and day part (1 day, 2 night).
     bool showTemperatureView = false;
     std::function<ahu::UnitClassTemperatures(int dayType, int cls, int dayPart)> unitTemperatures;
+    // The program's schedule set, which the window's own copy starts from with the system window's fan
+    // schedules over it; the schedule editor that edits the fan schedule (none: the panel offers no editing).
+    const ShemaGrupp* schedules = nullptr;
+    std::function<PowerSche*()> scheduleEditor;
+    // The project's pending-change flag: a fan schedule was deleted.
+    std::function<void()> pendingChange;
+    // The project's window airing, which an exhaust-air or natural-draught unit quotes as a warning.
+    const FönsteröppningarRecord* airing = nullptr;
+    // Program option: the button of the detailed SFP is offered even while its switch is off.
+    bool SFPSpecOption = false;
+    // The name of the active climate input window: "V_CAV" from the first activation, "" once closed.
+    std::function<void(const QString&)> aktivForm;
+    // Prints the loss panel's picture (its size in cm) under a sheet header with the title; none: no button.
+    std::function<void(const QImage& picture, double widthCm, double heightCm, const QString& title)> printSheet;
 };
 
-class V_CAV : public QDialog {
+class V_CAV : public QDialog, public ScheduleEditorCaller {
 public:
     V_CAV(UnitWorkingCopies copies, UnitWindowSetting setting, Prompt& prompt, const Texts& texts,
           QWidget* parent = nullptr);
@@ -105,6 +131,38 @@ public:
     // The flows of the unit over the day.
     void FanPic_Click();
     const QString& FocusedInput() const { return focusedInput_; }
+    // The refresh at every activation: the airing warning, the fan-schedule panel, the percent unit's
+    // reference flow and the flows converted from their texts; the flow diagram once more 300 ms later.
+    void Form_Activate() override;
+    // The fan schedule: the editor on it, its deletion after a question, its new name.
+    void tid_Click();
+    void DelSh_Click();
+    void NamnSh_Change();
+    // The detail panel of a natural-draught building's leakage.
+    void Details6Set_Click();
+    void Details6Noset_Click();
+    // The cooling choice: a chiller of the unit's own (0) or district cooling (1).
+    void kylmaskin_Click(int index);
+    void FreeCooling_Click();
+    // The loss panel's recalculation for its first value box while that box has the focus.
+    void SetFans();
+    // The loss panel printed on a sheet.
+    void PrintL_Click();
+    // The window's own copy of the schedule set.
+    ShemaGrupp& Kr_ShemaGrupp() { return *Kr_ShemaGrupp_; }
+
+    // What the schedule editor reads of the window.
+    ShemaGrupp& WorkingShemaGrupp() override { return *Kr_ShemaGrupp_; }
+    void setCallerEnabled(bool on) override { setEnabled(on); }
+    QString MaxFlowExc() const override;
+    QString MinFlowExc() const override;
+    QString invalueMinFlow() const override;
+    QString invalueHygDay0() const override;
+    QString HygDayExc0() const override;
+    QString HygNightExc0() const override;
+    int SelSortMinFlowIndex() const override;
+    bool TwoFS() const override;
+    std::int16_t DaySystemType(int userDay) const override;
     int USERDAY_I() const { return setting_.USERDAY_I; }
     const UnitWindowSetting& setting() const { return setting_; }
     // The working copy of the fan-power curve settings that the fan-power window edits; OK takes it.
@@ -117,8 +175,24 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The rows of the natural-draught leakage details in the unit's detail table, whose middle index
+    // counts from 1: the mark that they are in use (column 6) and the six values (columns 1..6).
+    static constexpr int DetailsMarkRow = 5, DetailsValuesRow = 6;
     void build();
+    void buildSchedulePanel(QWidget* parent, QGridLayout* grid, int& row);
+    void buildDetails6();
     void load();
+    void airingWarning();
+    void schedulePanel();
+    void noCoolingCaptions();
+    // The flow of an entry box converted into its base box, whoever has the focus.
+    void convertFlow(int slot);
+    // The leakage details are numbers where they are stored; false after the message.
+    bool detailsAccepted();
+    // The schedule buttons' hover marks as the mouse moves over `o`; false when `o` is none of them.
+    bool scheduleHover(QObject* o);
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void translate();
     int kind() const;
     int d() const { return setting_.USERDAY_I; }
@@ -238,6 +312,40 @@ private:
     UnitLossPanel* AdvancedPic_ = nullptr;
     std::optional<ahu::LossPanelValues> acceptedLosses_;
     QFrame* Forkl1_ = nullptr;
+
+    std::unique_ptr<ShemaGrupp> Kr_ShemaGrupp_;
+    bool activating_ = false;
+    bool editorOurs_ = false;
+    std::unique_ptr<PrintCAVLoss> PrintCAVLoss_;
+    bool activated_ = false;
+    QTimer* Timer1_ = nullptr;
+    QWidget* Detalx_ = nullptr;
+    QWidget* DetalxContent_ = nullptr;
+    QWidget* HideSchema_ = nullptr;
+    QWidget* nightfanhide_ = nullptr;
+    QPushButton* EditSh_ = nullptr;
+    QPushButton* DelSh_ = nullptr;
+    QPushButton* tid_ = nullptr;
+    SchedulePictureWidget* Shedule_ = nullptr;
+    QLineEdit* NamnSh_ = nullptr;
+    std::array<QLineEdit*, 2> mflow_{};
+    std::array<QLabel*, 2> Warning_{};
+    QWidget* Details6_ = nullptr;
+    QPushButton* Details6Set_ = nullptr;
+    std::array<QLineEdit*, 6> Krt_DetailsT_{};
+    std::array<QRadioButton*, 2> kylmaskin_{};
+    QLabel* NoVp_ = nullptr;
+    QLabel* Kylfaktorlabel_ = nullptr;
+    QLabel* arssort_ = nullptr;
+    QLabel* FreeCoolingLabel_ = nullptr;
+    QLabel* ankl1_ = nullptr;
+    QCheckBox* BegrCoolMsk_ = nullptr;
+    QLineEdit* MaxCoolM_ = nullptr;
+    QLineEdit* Fantal2_ = nullptr;
+    QWidget* Fantal2Row_ = nullptr;
+    QWidget* selflowfrcapRow_ = nullptr;
+    QPushButton* AktivNattkylaParameter_ = nullptr;
+    std::array<QLabel*, 8> airtemptext_{};
 };
 
 }  // namespace kr7

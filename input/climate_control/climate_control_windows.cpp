@@ -28,7 +28,8 @@ void ClimateControlWindows::openUnit(int dayType)
 {
     V_VAL& sys = system();
     ClimateSystemSet& set = sys.systemSet();
-    UnitWorkingCopies copies{&set.hvac, &set.Kr_Leaking, &set.Kr_Leaking2, &set.Kr_SFP_Curve};
+    UnitWorkingCopies copies{&set.hvac, &set.Kr_Leaking, &set.Kr_Leaking2, &set.Kr_SFP_Curve, &sys.fanSchedules(),
+                             &sys.schedulesChangedMark()};
     UnitWindowSetting s;
     s.USERDAY_I = dayType;
     s.workholi = sys.workholiTicked();
@@ -55,6 +56,12 @@ void ClimateControlWindows::openUnit(int dayType)
     s.launch = [this](const QString& button) { launchFromUnit(button); };
     s.unitTemperatures = c_.unitTemperatures;
     s.showTemperatureView = c_.advancedInput && c_.advancedInput();
+    s.schedules = c_.systemHooks.schedules ? c_.systemHooks.schedules() : nullptr;
+    s.scheduleEditor = c_.scheduleEditor;
+    s.pendingChange = c_.pendingChange;
+    s.printSheet = c_.printSheet;
+    s.airing = &c_.project.Fönsteröppningar;
+    s.aktivForm = [this](const QString& form) { Ps_AktivForm_ = form; };
     s.closed = [this](bool) {
         if (system_)
             system_->setEnabled(true);
@@ -162,7 +169,7 @@ Calc_ReturnAir& ClimateControlWindows::returnAir()
         h.toClimateWindow = [this](float efficiency) {
             // The unit window, open over the climate-control window, shows it in the box its own OK stores;
             // written behind it into the climate-control window, that OK would overwrite it.
-            if (unit_ && unit_->isVisible())
+            if (unit_ && Ps_AktivForm_ == QLatin1String("V_CAV"))
                 if (auto* box = unit_->findChild<QLineEdit*>(QStringLiteral("invalue_5"))) {
                     box->setText(PlainText(DynamicValue(efficiency)));
                     return true;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+class QImage;
 class QWidget;
 
 namespace kr7 {
@@ -21,6 +22,7 @@ class Calc_ReturnAir;
 class CalculateMaxPower_fromFluid;
 class AktivnattkylaForm;
 class HeatExchangerAdvanced;
+class PowerSche;
 class V_CAV;
 class ProjectModel;
 class Prompt;
@@ -53,6 +55,11 @@ struct ClimateControlWindowsContext {
     // unit window's loss panel, and whether the program's advanced input shows them.
     std::function<ahu::UnitClassTemperatures(int dayType, int cls, int dayPart)> unitTemperatures;
     std::function<bool()> advancedInput;
+    // The schedule editor, which edits the unit's fan schedule; prints a picture under a sheet header with
+    // a title (the unit's loss panel); marks the project's pending change (a fan schedule deleted).
+    std::function<PowerSche*()> scheduleEditor;
+    std::function<void(const QImage& picture, double widthCm, double heightCm, const QString& title)> printSheet;
+    std::function<void()> pendingChange;
 };
 
 class ClimateControlWindows {
@@ -93,6 +100,8 @@ private:
     // outdoor limit of the supply-air temperature remembered while the cooling machine is off.
     float Kr_MaxCoolPowerResult_ = 0;
     float Kr_ACDesignTemp_ = 0;
+    // The name of the active climate input window ("V_CAV" while the unit window is open).
+    QString Ps_AktivForm_;
     std::unique_ptr<UnbalFlows> unbalancedFlows_;
     std::unique_ptr<V_CAV_SFP_12> fanPower_;
     std::unique_ptr<HeatExchangerAdvanced> heatExchanger_;

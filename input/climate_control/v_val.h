@@ -107,6 +107,11 @@ public:
     // types when the holiday has no system of its own.
     void takeRecoveryEfficiency(float efficiency);
 
+    // The fan schedules of the two day types as the window keeps them for its OK, and the mark that they
+    // changed: the air-handling unit window's OK hands its schedules over through them.
+    std::array<ShemaRef, 2>& fanSchedules() { return schedules_; }
+    bool& schedulesChangedMark() { return schedulesChanged_; }
+
     // The window-airing form and the airing-increase table (created on first use).
     FönsteröppningarForm& airingForm();
     extrem& increasesForm();

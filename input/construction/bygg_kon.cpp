@@ -922,8 +922,15 @@ void Bygg_kon::openPart(const QString& name, const QString& shortName, int defau
 
 void Bygg_kon::openOrientation()
 {
+    const envelope::BuildingEditValues before = copy_->edit;
     Val_ori window(*copy_, prompt_, texts_, this);
     window.exec();
+    // Turned facades are a change of the construction input, stored on this window's OK.
+    if (copy_->edit.Kr_WallEdit != before.Kr_WallEdit || copy_->edit.Kr_WindowEdit != before.Kr_WindowEdit
+        || copy_->edit.Kr_PortAreaEdit != before.Kr_PortAreaEdit || copy_->edit.Kr_PortUValEdit != before.Kr_PortUValEdit) {
+        changed_ = true;
+        showUALines();
+    }
 }
 
 void Bygg_kon::partConfirmed(const QString& name, const QString& shortName, int defaultsBox, bool partChanged,

@@ -1,5 +1,7 @@
 #include "input/construction/val_ori.h"
 
+#include "input/solar/skift_fasad.h"
+
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "input/construction/part_window.h"
@@ -123,9 +125,9 @@ Val_ori::Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& tex
     grid->addLayout(steps, 1, 1);
     connect(west, &QPushButton::clicked, this, [this] { step(-1); });
     connect(east, &QPushButton::clicked, this, [this] { step(1); });
-    // The facade swap rearranges the facades by quarter turns; its dialog comes later.
+    // The facade swap rearranges the facades by quarter turns.
     auto* swap = Named(new QPushButton(this), QStringLiteral("byt"), TextSwap);
-    MarkComesLater(swap);
+    connect(swap, &QPushButton::clicked, this, [this] { byt_Click(); });
     grid->addWidget(swap, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     addButtons(grid, 3, 2, "ok", TextOk, "Cancel", [this] { ok(); }, false);
 
@@ -146,6 +148,18 @@ void Val_ori::step(int degrees)
     double angle = ReadNumberField(Vadestr_->text(), -1e5, 1e5).value_or(0) + degrees;
     angle = std::clamp(angle, -StepLimit, StepLimit);
     Vadestr_->setText(NumberFieldText(angle));
+}
+
+void Val_ori::byt_Click()
+{
+    // The orientation window waits while the facades are turned; after a turn it closes too, the
+    // angle unchanged.
+    setEnabled(false);
+    skift_fasad dialog(copy_.edit, texts_, this);
+    const bool turned = dialog.exec() == QDialog::Accepted;
+    setEnabled(true);
+    if (turned)
+        reject();
 }
 
 void Val_ori::ok()

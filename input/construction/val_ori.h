@@ -36,6 +36,9 @@ public:
     // parent is the construction window, whose angle field the window reads and writes.
     Val_ori(ConstructionWorkingCopy& copy, Prompt& prompt, const Texts& texts, QWidget* parent);
 
+    // Opens the facade rotation; after a turn this window closes as well.
+    void byt_Click();
+
 private:
     void step(int degrees);
     void ok();

@@ -1,6 +1,7 @@
 #include "input/construction/val_ori.h"
 
 #include "input/construction/part_window_fixture.h"
+#include "input/solar/skift_fasad.h"
 
 #include <QTimer>
 
@@ -68,6 +69,47 @@ TEST_F(OrientationWindow, CancelKeepsTheAngleAndABadAngleIsRefused)
         EXPECT_EQ(prompt.messages().size(), 1);
     });
     EXPECT_EQ(in(window.get(), "vink")->text(), "0");
+}
+
+TEST_F(OrientationWindow, TheFacadeSwapTurnsTheFacadesAndTheConstructionWindowStoresThem)
+{
+    // The facades differ: the south wall 100 m², the east 110, the west 120, the north 130.
+    for (int f = 0; f <= 3; ++f) {
+        copy().edit.Kr_WallEdit(f, 0) = float(100 + 10 * f);
+        copy().edit.Kr_PortAreaEdit(f) = float(1 + f);
+    }
+    auto turn = [this](const char* option, const char* button) {
+        withOrientation(*window, [&](Val_ori* w) {
+            bool ran = false;
+            QTimer::singleShot(0, [&] {
+                for (auto* d : w->findChildren<skift_fasad*>())
+                    if (d->isVisible()) {
+                        ran = true;
+                        EXPECT_FALSE(w->isEnabled());
+                        EXPECT_EQ(d->choice(), 1);
+                        click(d, option);
+                        testing::SaveScreenshot(*d, QStringLiteral("skift_fasad"));
+                        click(d, button);
+                    }
+            });
+            click(w, "byt");
+            EXPECT_TRUE(ran);
+            // After a turn the orientation window closes too; after Cancel it stays.
+            EXPECT_EQ(w->isVisible(), QLatin1String(button) == QLatin1String("cancel"));
+        });
+    };
+    turn("fasad_2", "cancel");
+    EXPECT_EQ(copy().edit.Kr_WallEdit(0, 0), 100);
+    // The south facade becomes the north: the new south is the old north, doors and all.
+    turn("fasad_2", "ok");
+    EXPECT_EQ(copy().edit.Kr_WallEdit(0, 0), 130);
+    EXPECT_EQ(copy().edit.Kr_WallEdit(3, 0), 100);
+    EXPECT_EQ(copy().edit.Kr_PortAreaEdit(3), 1);
+    EXPECT_EQ(in(window.get(), "vink")->text(), "0");
+    okConstruction();
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(project.building.Kr_Wall(0, 0), 130);
+    EXPECT_EQ(project.building.Kr_PortArea(0), 4);
 }
 
 TEST_F(OrientationWindow, ShowsOneLanguage)

@@ -1,12 +1,16 @@
-// The heat-pump test window: runs the on/off pump check of a copy of a heat pump for the chosen
-// columns (day part 1..2 by use 1..3), shows the check's figures in its result boxes Energyneed(0..53)
-// and draws each column's circuit temperature over a day into its graph Graf, hours across and °C
-// upwards. Nothing it computes flows back into the unit it was opened for.
+// The heat-pump test window: for one outdoor temperature it shows the static figures of a copy of a
+// heat pump per day part and use (its cells Powerneed(0..44): power need, circuit volume, supply and
+// brine temperature, COP, largest obtainable power and utilisation), runs the on/off pump check for
+// the chosen columns (day part 1..2 by use 1..3), shows the check's figures in its result boxes
+// Energyneed(0..53) and draws each column's circuit temperature over a day into its graph Graf, hours
+// across and °C upwards. Nothing it computes flows back into the unit it was opened for.
 #pragma once
 
+#include "core/base/array.h"
 #include "model/heatproduction/heat_pump_test_view.h"
 #include "model/heatproduction/unit_picture.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
@@ -15,17 +19,33 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace kr7 {
 
+struct HeatClassTables;
 class NumberFields;
 class PictureBox;
 class PrimärEnergiUnits;
 class Prompt;
 class Texts;
+
+// What the energy-supply editor holds of the unit beside the unit itself: its power limit, the heating
+// factor at which a heat-power limit is given and which of the two the limit is, and the fuel.
+struct HeatPumpTestSource {
+    float limitedPower = 1e20f;
+    float limitedPowerTypeData = 3.0f;
+    // 0 the limit is a compressor power, 1 a heat power at the heating factor, -1 neither.
+    int limitedPowerInputType = 0;
+    QString fuelName = QStringLiteral("-");
+    QString fuelNameShort = QStringLiteral("-");
+    QString fuelSort;
+    float fuelEnergy = 1.0f;
+    float fuelPrice = 0.0f;
+};
 
 class HeatPumpTest : public QDialog, public HeatPumpTestView {
 public:
@@ -40,12 +60,30 @@ public:
         float supplyTemp = 5.0f;
         float need = 5.0f;
     };
-    void setColumn(int k, const Column& column) { columns_.at(static_cast<std::size_t>(k)) = column; }
+    // Writes the column's cells: its day part's outdoor temperature, its supply temperature and its need.
+    void setColumn(int k, const Column& column);
     void setCompressorPower(float power);
     PrimärEnergiUnits& TestUnit() { return *testUnit_; }
     // The day part's (1 day, 2 night) outdoor temperature of a temperature class in the last calculation;
     // without it a class stands for its own temperature, class / 2 °C.
     void setOutdoorTemperatures(std::function<float(int dayPart, int tempClass)> outdoorTemp);
+    // The building's power need (kW) of a use (1 radiators, 2 ventilation coil, 3 hot water) in a day part
+    // at a temperature class, from the last calculation; "Auto" fetches the needs from it.
+    void setPowerNeeds(std::function<float(int use, int dayPart, int tempClass)> need);
+    // Takes over what the editor holds of the unit, sets the simultaneous radiator and ventilation
+    // heating from the unit and draws the graph's frame.
+    void Prepare(const HeatPumpTestSource& source);
+    // What the window prepares itself with, half a second after it is first shown.
+    void setSource(const HeatPumpTestSource& source);
+    bool prepared() const { return prepared_; }
+    // The static figures of both day parts from the power-need cells; with automatic set it also
+    // computes the COPs of both day parts and then runs the ticked columns.
+    void calcPowerneed(bool automatic);
+    // Simultaneous or separate heating of radiators and ventilation, after a click on its box.
+    void RadVent_MouseUp();
+    // The day parts' outdoor temperatures of the class and, with "Auto", the power needs of the last
+    // calculation.
+    void fetchPowerNeeds();
     // The outdoor-temperature class of the test: twice the fictitious daily outdoor temperature, a half
     // to the even neighbour, within -100..100 as the temperature box keeps to -50..50 °C.
     std::int16_t TempClass() const;
@@ -58,12 +96,21 @@ public:
     void RunCycleTest(bool run);
     // Shows the result boxes of exactly the ticked columns.
     void seviwvv();
+    // A click on a column's swatch: the colour chosen becomes the colour of its curve.
+    void Colorch_Click(int k);
+    // Chooses a colour starting from the given one; an invalid colour when cancelled. The colour
+    // dialog unless set.
+    std::function<QColor(const QColor&)> chooseColour;
 
     // The check's view of the window.
     void setEnergyneed(int index, const QString& text) override;
     std::int16_t Running() const override { return running_; }
     void processEvents() override;
     void tooSmallPump() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class GrafPicture : public UnitPicture {
@@ -76,13 +123,27 @@ private:
     };
 
     void build();
+    QWidget* buildStatic();
     void drawFrame();
     void applyTemp();
+    // A cell's number; a text without one reads as 0.
+    float cell(int index) const;
+    void setCell(int index, float value, const char* pattern);
+    void SetRatioCell(int mode, int target, int a, int b);
+    void setswix(QWidget* control, bool visible);
+    void cellChanged(int index);
 
     const Texts& texts_;
     Prompt& prompt_;
     std::unique_ptr<PrimärEnergiUnits> testUnit_;
-    std::array<Column, 6> columns_{};
+    std::unique_ptr<HeatClassTables> classTables_;
+    std::function<float(int, int, int)> powerNeed_;
+    Array<float, 2> need_{{1, 2}, {1, 3}};
+    // 0 until the needs were first fetched: typed needs start nothing before that.
+    std::int16_t guard_ = 0;
+    std::unique_ptr<HeatPumpTestSource> source_;
+    bool prepared_ = false;
+    bool preparing_ = false;
     float compressorPower_ = 5.0f;
     std::int16_t running_ = 1;
     // True while RunCycleTest works through the columns.
@@ -96,10 +157,17 @@ private:
     QLineEdit* Kompressoreffekt_ = nullptr;
     QPushButton* Calc_ = nullptr;
 
+    std::array<QLineEdit*, 45> Powerneed_{};
+    QCheckBox* Autos_ = nullptr;
+    QCheckBox* RadVent_ = nullptr;
+    // Column headings: 0..5 over the result columns, 6..8 over the static columns (radiators,
+    // ventilation, hot water).
+    std::array<QLabel*, 9> Label2_{};
     std::array<QLineEdit*, 54> Energyneed_{};
     std::array<QCheckBox*, 6> Draw_{};
     std::array<QLabel*, 6> Colorch_{};
     PictureBox* Graf_ = nullptr;
+    QComboBox* Displaytype_ = nullptr;
     std::unique_ptr<GrafPicture> grafPicture_;
 };
 

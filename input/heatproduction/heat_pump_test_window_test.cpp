@@ -1,5 +1,6 @@
 #include "input/heatproduction/heat_pump_test_window.h"
 
+#include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/production_unit.h"
 
 #include "core/testing/scripted_prompt.h"
@@ -11,8 +12,11 @@
 #include <QDir>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <utility>
@@ -154,7 +158,7 @@ TEST_F(Window, TheTemperatureGivesTheClassAndATemperatureWithoutOneIsRefused)
         temp->setText(QString::fromLatin1(c.text));
         emit temp->editingFinished();
         EXPECT_EQ(w->TempClass(), c.tempClass) << c.text;
-        ASSERT_EQ(asked.size(), 6u) << c.text;
+        ASSERT_EQ(asked.size(), 2u) << c.text;  // once for each day part's outdoor-temperature cell
         EXPECT_EQ(asked.front(), std::make_pair(1, c.tempClass)) << c.text;
         EXPECT_EQ(asked.back(), std::make_pair(2, c.tempClass)) << c.text;
     }
@@ -192,6 +196,199 @@ TEST_F(Window, CalcTakesTheBoxesAndDoesNotStartAgainWhileItRuns)
     EXPECT_NE(box(0)->text(), QStringLiteral("5"));
     calc->click();
     EXPECT_EQ(w->TestUnit().DeadTime, 45.0f);
+}
+
+struct StaticPanel : Window {
+    QLineEdit* cell(int i) const { return find<QLineEdit>(QStringLiteral("Powerneed_%1").arg(i)); }
+    double value(int i) const { return QLocale().toDouble(cell(i)->text()); }
+    bool red(int i) const { return cell(i)->palette().color(QPalette::Base) == QColor(255, 0, 0); }
+    void typeTemp(const char* t)
+    {
+        QLineEdit* temp = find<QLineEdit>(QStringLiteral("Temp"));
+        temp->setText(QString::fromLatin1(t));
+        emit temp->editingFinished();
+    }
+};
+
+TEST_F(StaticPanel, TheUtilisationIsTheNeedOverTheLargestPowerAndRedAboveOne)
+{
+    // A COP of 1 in every column and a compressor of 2 kW: the largest obtainable power is 2 kW.
+    PrimärEnergiUnits& u = w->TestUnit();
+    for (int d = 1; d <= 2; ++d)
+        for (int c = 1; c <= 3; ++c)
+            u.COPResAll(d, c) = 1;
+    const struct {
+        const char* need;
+        double utilisation;
+        bool red;
+    } cases[] = {{"2", 1.0, false}, {"2.002", 1.001, true}, {"1", 0.5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.need);
+        cell(3)->setText(QString::fromLatin1(c.need));
+        w->calcPowerneed(false);
+        EXPECT_NEAR(value(18), 2.0, 1e-9);  // the night's largest power: the compressor times its COP
+        EXPECT_NEAR(value(26), c.utilisation, 1e-9);
+        EXPECT_EQ(red(26), c.red);
+    }
+    // The sums of a day part follow the same rule: each below 1, together above.
+    for (int i = 0; i < 3; ++i)
+        cell(i)->setText(QStringLiteral("0.8"));
+    w->calcPowerneed(false);
+    EXPECT_FALSE(red(23));
+    EXPECT_NEAR(value(29), 1.2, 1e-9);
+    EXPECT_TRUE(red(29));
+    EXPECT_NEAR(value(21), 2.4, 1e-9);
+}
+
+TEST_F(StaticPanel, AutoFetchesTheNeedsOfTheCalculationAndTypedNeedsWaitForIt)
+{
+    w->setOutdoorTemperatures([](int dayPart, int tempClass) { return float(tempClass) / 2.0f + float(dayPart); });
+    w->setPowerNeeds([](int use, int dayPart, int tempClass) { return float(10 * use + dayPart) + float(tempClass) / 100.0f; });
+    // Before the first fetch a typed need recalculates nothing.
+    cell(0)->setText(QStringLiteral("7"));
+    EXPECT_EQ(cell(21)->text(), QStringLiteral("5"));
+    typeTemp("2.25");
+    EXPECT_EQ(w->TempClass(), 4);
+    EXPECT_NEAR(value(40), 3.0, 1e-9);
+    EXPECT_NEAR(value(41), 4.0, 1e-9);
+    EXPECT_EQ(cell(0)->text(), QStringLiteral("7"));  // without Auto nothing is fetched
+    find<QCheckBox>(QStringLiteral("Autos"))->setChecked(true);
+    typeTemp("2");
+    const double needs[6] = {11.04, 21.04, 31.04, 12.04, 22.04, 32.04};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(value(i), needs[i], 1e-9) << i;
+    EXPECT_NEAR(value(21), 63.12, 1e-9);
+    // After the fetch every edit recalculates.
+    cell(0)->setText(QStringLiteral("1"));
+    EXPECT_NEAR(value(21), 53.08, 1e-9);
+    // Radiators and ventilation together: the radiators take both needs, the ventilation cells are 0.
+    find<QCheckBox>(QStringLiteral("RadVent"))->click();
+    EXPECT_NEAR(value(0), 32.08, 1e-9);
+    EXPECT_EQ(value(1), 0.0);
+    EXPECT_TRUE(cell(1)->isHidden());
+    EXPECT_NEAR(value(21), 63.12, 1e-9);
+    EXPECT_EQ(w->TestUnit().Connect, 12);
+}
+
+TEST_F(StaticPanel, SimultaneousHeatingHidesTheVentilationColumnsAndSeparateHeatingCopiesTheVolume)
+{
+    find<QCheckBox>(QStringLiteral("Draw_1"))->setChecked(true);
+    cell(42)->setText(QStringLiteral("250"));
+    find<QCheckBox>(QStringLiteral("RadVent"))->click();
+    for (int i : {1, 4, 7, 10, 13, 16, 19, 24, 27, 32, 35, 38, 43})
+        EXPECT_TRUE(cell(i)->isHidden()) << i;
+    for (int i : {1, 4, 43})
+        EXPECT_EQ(value(i), 0.0) << i;
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Draw_1"))->isChecked());
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("Draw_4"))->isHidden());
+    EXPECT_TRUE(box(3)->isHidden());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label2_6"))->text(), QStringLiteral("<9124> + <9125>"));
+    EXPECT_TRUE(find<QLabel>(QStringLiteral("Label2_7"))->isHidden());
+    find<QCheckBox>(QStringLiteral("RadVent"))->click();
+    EXPECT_EQ(cell(43)->text(), QStringLiteral("250"));
+    EXPECT_FALSE(cell(1)->isHidden());
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Draw_4"))->isHidden());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("Label2_3"))->text(), QStringLiteral("          <9124>"));
+    EXPECT_EQ(w->TestUnit().Connect, 0);
+    // A circuit volume without a number is refused when the user leaves it.
+    prompt.clear();
+    cell(42)->setText(QStringLiteral("abc"));
+    emit cell(42)->editingFinished();
+    EXPECT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(cell(42)->text(), QStringLiteral("250"));
+}
+
+TEST(HeatPumpTestStart, TheTestIsPreparedHalfASecondAfterTheWindowAppears)
+{
+    PrimärEnergiUnits unit;
+    unit.Connect = 12;
+    MapTexts texts;
+    ScriptedPrompt prompt;
+    HeatPumpTest w(unit, texts, prompt);
+    HeatPumpTestSource source;
+    source.limitedPower = 8;
+    w.setSource(source);
+    w.show();
+    EXPECT_FALSE(w.prepared());
+    QElapsedTimer clock;
+    clock.start();
+    while (!w.prepared() && clock.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(w.prepared());
+    EXPECT_EQ(w.TestUnit().LimitedPowerTemp, 8.0f);
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("RadVent"))->isChecked());
+}
+
+TEST_F(StaticPanel, PrepareTakesTheEditorsLimitAndFuel)
+{
+    HeatPumpTestSource source;
+    source.limitedPower = 12;
+    source.limitedPowerTypeData = 3;
+    source.limitedPowerInputType = 1;
+    source.fuelName = QStringLiteral("El");
+    source.fuelSort = QStringLiteral("kWh");
+    source.fuelEnergy = 1;
+    w->TestUnit().Connect = 12;
+    w->Prepare(source);
+    const PrimärEnergiUnits& u = w->TestUnit();
+    EXPECT_NEAR(u.LimitedPowerTemp, 4.0f, 1e-5f);
+    EXPECT_EQ(u.Heater_TypeNr, 2);
+    EXPECT_EQ(u.Limited, 1);
+    EXPECT_EQ(u.Fuel().Name, QStringLiteral("El"));
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("RadVent"))->isChecked());
+    EXPECT_TRUE(cell(4)->isHidden());
+    source.limitedPowerInputType = 0;
+    w->Prepare(source);
+    EXPECT_EQ(w->TestUnit().LimitedPowerTemp, 12.0f);
+    EXPECT_EQ(unit.Fuel().Name == QStringLiteral("El"), false);  // the edited unit is left alone
+}
+
+TEST_F(Window, TheDisplayTypeSetsTheFrameAndAChoiceRunsTheTickedColumns)
+{
+    auto* types = find<QComboBox>(QStringLiteral("Displaytype"));
+    ASSERT_EQ(types->count(), 5);
+    EXPECT_EQ(types->itemText(0), QStringLiteral("<5880>"));
+    const PictureBox* graf = find<PictureBox>(QStringLiteral("Graf"));
+    constexpr std::uint32_t grey = 224 + 224 * 256 + 224 * 65536, white = 0xFFFFFF;
+    // A vertical hour line near x: a line is a pixel wide.
+    auto line = [&](double x) {
+        for (double dx = -0.06; dx <= 0.06; dx += 0.005)
+            if (graf->Point(x + dx, 45) == grey)
+                return true;
+        return false;
+    };
+    // Entry 0 has hour lines up to 3 only; entry 1 one at every hour; entry 4 shows one hour.
+    types->setCurrentIndex(1);
+    EXPECT_TRUE(line(5));
+    EXPECT_EQ(graf->Point(5.5, 45), white);
+    types->setCurrentIndex(0);
+    EXPECT_FALSE(line(5));
+    EXPECT_TRUE(line(3));
+    types->setCurrentIndex(4);
+    EXPECT_NEAR(graf->ScaleWidth(), 1.1, 1e-9);
+    EXPECT_EQ(graf->Point(0.5, 45), white);
+    EXPECT_EQ(graf->Point(1.03, 45), grey);
+    find<QCheckBox>(QStringLiteral("Draw_0"))->setChecked(true);
+    EXPECT_EQ(box(0)->text(), QStringLiteral("5"));
+    types->setCurrentIndex(2);
+    EXPECT_NE(box(0)->text(), QStringLiteral("5"));
+}
+
+TEST_F(Window, ASwatchTakesTheChosenColourAndKeepsItWhenCancelled)
+{
+    QColor answer(10, 20, 30);
+    QColor offered;
+    w->chooseColour = [&](const QColor& now) {
+        offered = now;
+        return answer;
+    };
+    w->Colorch_Click(2);
+    EXPECT_EQ(offered, QColor(0, 0, 255));
+    QLabel* swatch = find<QLabel>(QStringLiteral("Colorch_2"));
+    EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(10, 20, 30));
+    answer = QColor();
+    w->Colorch_Click(2);
+    EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(10, 20, 30));
 }
 
 // Every visible text comes from the chosen language, and the window fits a small screen.

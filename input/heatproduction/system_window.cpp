@@ -1,5 +1,8 @@
 #include "input/heatproduction/system_window.h"
 
+#include "input/heatproduction/priority_list.h"
+#include "input/heatproduction/supply_curve_chart.h"
+#include "input/heatproduction/system_print.h"
 #include "input/heatproduction/unit_panel.h"
 #include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
@@ -30,6 +33,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kr7 {
@@ -84,6 +88,15 @@ constexpr int TextStoreTitle = 7958;
 constexpr int TextHeatPlantFiles = 7959;
 constexpr int TextAllFiles = 7828;
 constexpr int TextNoFileSaved = 9010;
+constexpr int TextFuelUnit = 5910;
+constexpr int TextSimpleInput = 5909;
+constexpr int TextChange = 3625;
+constexpr int TextBaseLoad = 5911;
+constexpr int TextPeakLoad = 5912;
+constexpr int TextNew = 5913;
+constexpr int TextDash = 3342;
+constexpr int TextKW = 3932;
+constexpr int TextPrint = 7284;
 constexpr int TextOk = 16;
 constexpr int TextCancel = 15;
 
@@ -114,6 +127,8 @@ System::~System() = default;
 
 void System::build()
 {
+    // The advanced panel comes first: the simple panel shows the same priority list.
+    unitPanel_ = new UnitPanel(c_.texts, c_.prompt);
     pages_ = new QStackedLayout(this);
     pages_->addWidget(main_ = buildMain());
     pages_->addWidget(simple_ = buildSimplePanel());
@@ -168,10 +183,17 @@ QWidget* System::buildMain()
     boxes->addStretch(1);
     onClick(DayAndNight_, [this] { DayAndNight_Click(); });
 
-    // The tables: one, two or any number of units.
+    // The tables: one, two or any number of units; beside them the base-load and peak-load rows and the
+    // unit choice, so that the window keeps within a small screen's height.
+    auto* middle = new QHBoxLayout;
+    auto* tablesColumn = new QVBoxLayout;
+    auto* side = new QVBoxLayout;
+    middle->addLayout(tablesColumn, 1);
+    middle->addLayout(side);
+    layout->addLayout(middle);
     for (int t = 1; t <= 3; ++t) {
         tables_[std::size_t(t - 1)] = buildTable(t, page);
-        layout->addWidget(tables_[std::size_t(t - 1)]);
+        tablesColumn->addWidget(tables_[std::size_t(t - 1)]);
     }
 
     auto* building = Named(new QGroupBox(page), QStringLiteral("Building"), TextBuilding);
@@ -181,11 +203,47 @@ QWidget* System::buildMain()
         b->addWidget(open);
         onClick(open, [this, i] { Framledninsopt_Click(i); });
     }
+    auto* print = button(building, QStringLiteral("PrintBuild"), TextPrint);
+    b->addWidget(print);
+    onClick(print, [this] { PrintBuild_Click(); });
     layout->addWidget(building);
 
-    // Hidden until a stored unit is chosen for a new unit; the list is filled at start-up.
-    BaseEnergyProd_ = Named(new QListWidget(page), QStringLiteral("BaseEnergyProd"));
-    BaseEnergyProd_->hide();
+    // The base-load and peak-load rows of a two-source system, with their unit choice.
+    Simples_ = Named(new QGroupBox(page), QStringLiteral("Simples"));
+    auto* simples = new QGridLayout(Simples_);
+    for (int i = 0; i < 2; ++i) {
+        simples->addWidget(Named(new QLabel(Simples_), QStringLiteral("SimplesL_%1").arg(i), i == 0 ? TextBaseLoad : TextPeakLoad), i, 0);
+        auto* change = button(Simples_, QStringLiteral("Change_%1").arg(i), TextChange);
+        simples->addWidget(change, i, 1);
+        onClick(change, [this, i] { Change_Click(i); });
+    }
+    auto* simplesProps = button(Simples_, QStringLiteral("UnitOptionSet_1"), TextProperties);
+    simples->addWidget(simplesProps, 0, 2);
+    onClick(simplesProps, [this] { UnitOptionSet_Click(1); });
+    side->addWidget(Simples_);
+    Simples_->hide();
+
+    // The unit choice: a new unit or one of the stored units; hidden until a row's "Ändra" opens it.
+    ChangeFrame_ = Named(new QGroupBox(page), QStringLiteral("ChangeFrame"));
+    auto* change = new QVBoxLayout(ChangeFrame_);
+    BaseEnergyProd_ = Named(new QListWidget(ChangeFrame_), QStringLiteral("BaseEnergyProd"));
+    BaseEnergyProd_->setProperty("DataText", true);
+    BaseEnergyProd_->setMaximumHeight(120);
+    change->addWidget(BaseEnergyProd_);
+    auto* changeButtons = new QHBoxLayout;
+    changeButtons->addStretch(1);
+    ChangeOk_ = button(ChangeFrame_, QStringLiteral("ChangeOk"), TextOk);
+    auto* changeCancel = button(ChangeFrame_, QStringLiteral("ChangeCancel"), TextCancel);
+    changeButtons->addWidget(ChangeOk_);
+    changeButtons->addWidget(changeCancel);
+    change->addLayout(changeButtons);
+    onClick(ChangeOk_, [this] { ChangeOk_Click(); });
+    onClick(changeCancel, [this] { ChangeCancel_Click(); });
+    connect(BaseEnergyProd_, &QListWidget::itemSelectionChanged, this, [this] { BaseEnergyProd_Click(); });
+    connect(BaseEnergyProd_, &QListWidget::itemDoubleClicked, this, [this] { ChangeOk_Click(); });
+    side->addWidget(ChangeFrame_);
+    side->addStretch(1);
+    ChangeFrame_->hide();
 
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
@@ -211,31 +269,45 @@ QWidget* System::buildSimplePanel()
     auto* grid = new QGridLayout(panel);
     idtext0_ = Named(new QLabel(panel), QStringLiteral("idtext_0"));
     idtext0_->setProperty("DataText", true);
-    grid->addWidget(idtext0_, 0, 0, 1, 2);
+    grid->addWidget(idtext0_, 0, 0, 1, 4);
     grid->addWidget(Named(new QLabel(panel), QStringLiteral("OptionLabel_1"), TextDesignation), 1, 0);
     name_ = Named(new QLineEdit(panel), QStringLiteral("OptionText_1"));
-    grid->addWidget(name_, 1, 1);
+    grid->addWidget(name_, 1, 1, 1, 3);
     grid->addWidget(Named(new QLabel(panel), QStringLiteral("OptionLabel_2"), TextFuel), 2, 0);
     fuel_ = Named(new QLineEdit(panel), QStringLiteral("OptionText_2"));
     grid->addWidget(fuel_, 2, 1);
+    fuelSortSimL_ = Named(new QLabel(panel), QStringLiteral("FuelSortsimL"), TextFuelUnit);
+    grid->addWidget(fuelSortSimL_, 2, 2);
+    fuelSortSim_ = Named(new QLineEdit(panel), QStringLiteral("FuelSortsim"));
+    fuelSortSim_->setMaximumWidth(80);
+    grid->addWidget(fuelSortSim_, 2, 3);
+    connect(fuelSortSim_, &QLineEdit::textChanged, this, [this] { FuelSortsim_Change(); });
     hidesort0_ = Named(new QLabel(panel), QStringLiteral("HidesortL_0"), TextSortSeeSystem1);
-    grid->addWidget(hidesort0_, 2, 1);
+    grid->addWidget(hidesort0_, 2, 1, 1, 3);
+    hidesort0_->hide();
     grid->addWidget(Named(new QLabel(panel), QStringLiteral("SEffisimLabel"), TextEfficiency), 3, 0);
     SEffisim_ = Named(new QLineEdit(panel), QStringLiteral("SEffisim"));
     grid->addWidget(SEffisim_, 3, 1);
+    SEffisiml_ = Named(new QLabel(panel), QStringLiteral("SEffisiml"), TextDash);
+    grid->addWidget(SEffisiml_, 3, 2);
     simpleFields_ = new NumberFields(c_.prompt, c_.texts, this);
     simpleFields_->add(
         SEffisim_, TextEfficiency, 0, 100, [this] { return double(simpleEffi_); },
         [this](double v) { simpleEffi_ = float(v); }, [](double v) { return numberText(float(v)); });
+    grid->addWidget(unitPanel_->priority().buildRows(3, panel), 4, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
+    auto* advanced = button(panel, QStringLiteral("Avancerat"), TextAdvanced);
+    buttons->addWidget(advanced);
+    onClick(advanced, [this] { Avancerat_Click(); });
     buttons->addStretch(1);
     auto* ok = button(panel, QStringLiteral("UnitOptionOkSim"), TextOk);
     auto* cancel = button(panel, QStringLiteral("UnitOptionCancelSim"), TextCancel);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    grid->addLayout(buttons, 4, 0, 1, 2);
-    grid->setRowStretch(5, 1);
+    grid->addLayout(buttons, 5, 0, 1, 4);
+    grid->setRowStretch(6, 1);
+    grid->setColumnStretch(1, 1);
     onClick(ok, [this] { UnitOptionOkSim_Click(); });
     onClick(cancel, [this] { UnitOptionCancel_Click(); });
     return panel;
@@ -250,7 +322,6 @@ QWidget* System::buildAdvancedPanel()
     layout->addWidget(idtext1_);
     auto* scroll = new QScrollArea(holder);
     scroll->setWidgetResizable(true);
-    unitPanel_ = new UnitPanel(c_.texts);
     scroll->setWidget(unitPanel_);
     layout->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
@@ -265,8 +336,12 @@ QWidget* System::buildAdvancedPanel()
     onClick(cancel, [this] { UnitOptionCancel_Click(); });
     auto* fetch = button(holder, QStringLiteral("LoadPrimSource"), TextFetchUnit);
     auto* store = button(holder, QStringLiteral("SavePrimSource"), TextStoreUnit);
+    auto* toSimple = button(holder, QStringLiteral("simple"), TextSimpleInput);
     buttons->insertWidget(0, store);
     buttons->insertWidget(0, fetch);
+    buttons->insertWidget(0, toSimple);
+    onClick(toSimple, [this] { simple_Click(); });
+    unitPanel_->onTest = [this] { TestPC_Click(); };
     onClick(fetch, [this] { LoadPrimSource_Click(); });
     onClick(store, [this] { SavePrimSource_Click(); });
     // A curve holds at most 255 points: a larger count is refused, not cut.
@@ -319,6 +394,12 @@ QWidget* System::buildCurvePanel()
                 if (curveFields_->check(box))
                     curveFields_->acceptAll();
             });
+            // The chart follows every keystroke that reads as a temperature.
+            connect(box, &QLineEdit::textChanged, this, [this, box, quantity, point] {
+                if (const auto v = ReadNumberField(box->text(), MinCurveTemp, MaxCurveTemp))
+                    curve_(quantity, point()) = float(*v);
+                DrawFramledning();
+            });
         }
     }
     Snnr_ = Named(new QLabel(panel), QStringLiteral("Snnr"));
@@ -343,7 +424,15 @@ QWidget* System::buildCurvePanel()
     });
     ReturShow_ = Named(new QCheckBox(panel), QStringLiteral("ReturShow"), TextShowReturn);
     grid->addWidget(ReturShow_, 6, 0, 1, 4);
-    onClick(ReturShow_, [this] { showReturnColumn(); });
+    onClick(ReturShow_, [this] {
+        showReturnColumn();
+        DrawFramledning();
+    });
+    onClick(LowConst_, [this] { DrawFramledning(); });
+    onClick(HighConst_, [this] { DrawFramledning(); });
+    MyChartFra_ = Named(new SupplyCurveChart(c_.texts, panel), QStringLiteral("MyChartFra"));
+    grid->addWidget(MyChartFra_, 0, 10, 8, 1);
+    grid->setColumnStretch(10, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* ok = button(panel, QStringLiteral("FramledningOk"), TextOk);
@@ -393,14 +482,18 @@ void System::Form_Load()
     DayAndNight_Click();
     work_ = std::make_shared<Primärenergi>();
     work_->CopyOf(c_.heat(), &c_.prompt, &c_.texts);
+    test_ = std::make_unique<PrimärEnergiUnits>();
+    ChangeFrame_->hide();
 
     BaseEnergyProd_->clear();
-    BaseEnergyProd_->addItem(QStringLiteral("Nytt"));
+    BaseEnergyProd_->addItem(c_.texts.Strings(TextNew));
     const QString folder = c_.heatPlantFolder ? c_.heatPlantFolder() : QString();
     if (!folder.isEmpty())
         for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.kr7heatp")}, QDir::Files))
-            if (const QString name = heat::HeatPlantFileName(f.absoluteFilePath()); !name.isEmpty())
-                BaseEnergyProd_->addItem(name);
+            if (const QString name = heat::HeatPlantFileName(f.absoluteFilePath()); !name.isEmpty()) {
+                auto* item = new QListWidgetItem(name, BaseEnergyProd_);
+                item->setData(Qt::UserRole, f.absoluteFilePath());
+            }
 
     fields_->show(UnitNr_);
     const int n = work_->UnitNr;
@@ -425,8 +518,10 @@ void System::SystemOption_Click(int index)
 {
     for (QWidget* t : tables_)
         t->hide();
+    Simples_->hide();
     if (index < 0 || index > 2) {
         DayAndNight_Click();
+        relayout();
         return;
     }
     const int n = work_->UnitNr;
@@ -473,12 +568,24 @@ void System::SystemOption_Click(int index)
     if (t == 2)
         applySolarRule(2, 2, true);
     tables_[std::size_t(index)]->show();
+    Simples_->setVisible(index == 1);
     // The lower block follows the selector, which the count has just set.
     SelSys3_->blockSignals(true);
     SelSys3_->setText(QString::number(SelSys3Scroll_->value()));
     SelSys3_->blockSignals(false);
     Update_Click(t);
     DayAndNight_Click();
+    relayout();
+}
+
+void System::relayout()
+{
+    // A layout forgets the sizes of its inner layouts only when told: the hidden tables and panels of
+    // the side column must not keep their room.
+    for (QLayout* l : main_->findChildren<QLayout*>())
+        l->invalidate();
+    if (main_->layout())
+        main_->layout()->invalidate();
 }
 
 void System::Advanced_Click()
@@ -537,9 +644,10 @@ void System::OpenSystem(int n)
     const QString heading = c_.texts.Strings(TextSystem) + QLatin1Char(' ') + QString::number(n);
     // Every unit takes the fuel kind of unit 1 when the systems share one.
     const bool sortOfOne = n != 1 && !SystemOption_[0]->isChecked() && SamePrimEnergi_->isChecked();
+    unitPanel_->priority().takeFrom(u.Prior);
     if (u.Advance != 0) {
         idtext1_->setText(heading);
-        u.SetDataToForm(*unitPanel_);
+        UnitOptionSets_Click();
         showPanel(advanced_);
     } else {
         idtext0_->setText(heading);
@@ -547,10 +655,114 @@ void System::OpenSystem(int n)
         fuel_->setText(u.Fuel().Name);
         simpleEffi_ = u.SEffi;
         simpleFields_->showAll();
-        fuel_->setVisible(!sortOfOne);
-        hidesort0_->setVisible(sortOfOne);
+        unitPanel_->priority().SetPrior();
         showPanel(simple_);
     }
+    coverFuel(sortOfOne);
+}
+
+void System::coverFuel(bool covered)
+{
+    for (QWidget* w : {static_cast<QWidget*>(fuel_), static_cast<QWidget*>(fuelSortSim_),
+                       static_cast<QWidget*>(fuelSortSimL_)})
+        w->setVisible(!covered);
+    hidesort0_->setVisible(covered);
+    for (const char* name : {"OptionText_17", "OptionLabel_17", "FuelSort", "FuelSortL"})
+        if (auto* w = unitPanel_->findChild<QWidget*>(QString::fromLatin1(name)))
+            w->setVisible(!covered);
+    if (auto* cover = unitPanel_->findChild<QWidget*>(QStringLiteral("HidesortL_1")))
+        cover->setVisible(covered);
+}
+
+PriorityList& System::priority() { return unitPanel_->priority(); }
+
+void System::UnitOptionSets_Click()
+{
+    PrimärEnergiUnits& u = unitAt(current_);
+    u.SetDataToForm(*unitPanel_);
+    // The fuel's name is the unit's own; it comes back with the panel's OK.
+    unitPanel_->setText(QStringLiteral("OptionText_17"), u.Fuel().Name);
+}
+
+void System::Avancerat_Click()
+{
+    idtext1_->setText(c_.texts.Strings(TextSystem) + QLatin1Char(' ') + QString::number(current_));
+    unitPanel_->setOptionValue(QStringLiteral("PowerType"), 0);
+    unitPanel_->PowerType_Click(0);
+    unitPanel_->setOptionValue(QStringLiteral("EffiType"), 0);
+    unitPanel_->EffiType_Click(0);
+    unitPanel_->setText(QStringLiteral("OptionText_0"), name_->text());
+    unitPanel_->setText(QStringLiteral("OptionText_17"), fuel_->text());
+    unitPanel_->setText(QStringLiteral("FuelSort"), fuelSortSim_->text());
+    unitPanel_->setText(QStringLiteral("SEffi"), SEffisim_->text());
+    showPanel(advanced_);
+}
+
+void System::simple_Click()
+{
+    idtext0_->setText(c_.texts.Strings(TextSystem) + QLatin1Char(' ') + QString::number(current_));
+    name_->setText(unitPanel_->text(QStringLiteral("OptionText_0")));
+    fuel_->setText(unitPanel_->text(QStringLiteral("OptionText_17")));
+    fuelSortSim_->setText(unitPanel_->text(QStringLiteral("FuelSort")));
+    SEffisim_->setText(unitPanel_->text(QStringLiteral("SEffi")));
+    showPanel(simple_);
+}
+
+void System::FuelSortsim_Change()
+{
+    SEffisiml_->setProperty("Tag", QVariant());
+    SEffisiml_->setProperty("DataText", true);
+    SEffisiml_->setText(c_.texts.Strings(TextKW) + QLatin1Char('/') + fuelSortSim_->text());
+}
+
+void System::TestPC_Click()
+{
+    test_->GetDataFromForm(*unitPanel_, c_.prompt, c_.texts);
+}
+
+void System::TestEC_Click() { TestPC_Click(); }
+
+void System::Change_Click(int index)
+{
+    // The base-load row chooses unit 1, the peak-load row unit 2.
+    current_ = index + 1;
+    BaseEnergyProd_->clearSelection();
+    BaseEnergyProd_->setCurrentRow(-1);
+    ChangeOk_->setEnabled(false);
+    ChangeFrame_->show();
+    relayout();
+}
+
+void System::BaseEnergyProd_Click()
+{
+    ChangeOk_->setEnabled(!BaseEnergyProd_->selectedItems().isEmpty());
+}
+
+void System::ChangeOk_Click()
+{
+    const QList<QListWidgetItem*> chosen = BaseEnergyProd_->selectedItems();
+    const int row = chosen.isEmpty() ? -1 : BaseEnergyProd_->row(chosen.first());
+    ChangeCancel_Click();
+    if (row == 0) {
+        unitPanel_->priority().takeFrom(unitAt(current_).Prior);
+        idtext1_->setText(c_.texts.Strings(TextSystem) + QLatin1Char(' ') + QString::number(current_));
+        UnitOptionSets_Click();
+        showPanel(advanced_);
+    } else if (row > 0) {
+        // A stored unit is read into the current unit, which then opens in the panel its flag names.
+        if (!fetchInto(current_, chosen.first()->data(Qt::UserRole).toString())) {
+            c_.prompt.message(c_.texts.Strings(TextNoFileLoaded), Buttons::Ok);
+            return;
+        }
+        OpenSystem(current_);
+    }
+}
+
+void System::ChangeCancel_Click()
+{
+    BaseEnergyProd_->clearSelection();
+    ChangeFrame_->hide();
+    relayout();
 }
 
 void System::UnitOptionOk_Click()
@@ -562,6 +774,12 @@ void System::UnitOptionOk_Click()
     PrimärEnergiUnits copy(u);
     copy.Advance = 1;
     copy.GetDataFromForm(*unitPanel_, c_.prompt, c_.texts);
+    if (unitPanel_->findChild<QWidget*>(QStringLiteral("OptionText_17"))->isVisibleTo(advanced_))
+        copy.Fuel().Name = unitPanel_->text(QStringLiteral("OptionText_17"));
+    // The priorities go into the unit only when the user changed the list: a unit that serves several
+    // uses at one level keeps them so.
+    if (unitPanel_->priority().changed())
+        unitPanel_->priority().giveTo(copy.Prior);
     u.CopyOf(&copy);
     hidePanel();
     SystemOption_Click(work_->UnitNr - 1);
@@ -579,6 +797,8 @@ void System::UnitOptionOkSim_Click()
     if (fuel_->isVisible() || !hidesort0_->isVisible())
         u.Fuel().Name = fuel_->text();
     u.SEffi = simpleEffi_;
+    if (unitPanel_->priority().changed())
+        unitPanel_->priority().giveTo(u.Prior);
     hidePanel();
     SystemOption_Click(work_->UnitNr - 1);
 }
@@ -602,21 +822,28 @@ void System::LoadPrimSource_Click()
         c_.prompt.message(c_.texts.Strings(TextNoFileLoaded), Buttons::Ok);
         return;
     }
-    // The file is read into a copy of the unit: the unit changes only when the whole file was read.
-    PrimärEnergiUnits& u = unitAt(current_);
-    PrimärEnergiUnits fetched(u);
-    bool read = false;
-    if (!PrimärEnergiUnits(u).LoadName(*path).isEmpty())
-        read = fetched.LoadLong(*path) == 1;
-    else
-        read = heat::LoadHeatPlantFile(fetched, *path, c_.prompt, c_.texts);
-    if (!read) {
+    if (!fetchInto(current_, *path)) {
         c_.prompt.message(c_.texts.Strings(TextNoFileLoaded), Buttons::Ok);
         return;
     }
-    u = fetched;
     // The fetched unit is shown in the panel its own flag names.
     OpenSystem(current_);
+}
+
+bool System::fetchInto(int n, const QString& path)
+{
+    // The file is read into a copy of the unit: the unit changes only when the whole file was read.
+    PrimärEnergiUnits& u = unitAt(n);
+    PrimärEnergiUnits fetched(u);
+    bool read = false;
+    if (!PrimärEnergiUnits(u).LoadName(path).isEmpty())
+        read = fetched.LoadLong(path) == 1;
+    else
+        read = heat::LoadHeatPlantFile(fetched, path, c_.prompt, c_.texts);
+    if (!read)
+        return false;
+    u = fetched;
+    return true;
 }
 
 void System::SavePrimSource_Click()
@@ -628,8 +855,10 @@ void System::SavePrimSource_Click()
         return;
     }
     if (const QString name = heat::HeatPlantFileName(*path);
-        !name.isEmpty() && BaseEnergyProd_->findItems(name, Qt::MatchExactly).isEmpty())
-        BaseEnergyProd_->addItem(name);
+        !name.isEmpty() && BaseEnergyProd_->findItems(name, Qt::MatchExactly).isEmpty()) {
+        auto* item = new QListWidgetItem(name, BaseEnergyProd_);
+        item->setData(Qt::UserRole, QFileInfo(*path).absoluteFilePath());
+    }
 }
 
 void System::showPanel(QWidget* panel) { pages_->setCurrentWidget(panel); }
@@ -687,6 +916,33 @@ void System::FramLedningsBryt_Change()
     VScroll2_->blockSignals(false);
     VScroll2_Change();
     showReturnColumn();
+    DrawFramledning();
+}
+
+void System::DrawFramledning()
+{
+    if (!MyChartFra_)
+        return;
+    auto boxes = [this](int row) {
+        auto read = [this](QLineEdit* b) { return NumValue(b->text(), c_.prompt, c_.texts).toDouble(); };
+        return CurvePoint{read(OutDTemp_[std::size_t(row)]), read(FramTemp_[std::size_t(row)]),
+                          read(ReturTemp_[std::size_t(row)])};
+    };
+    const double read = NumValue(FramLedningsBryt_->text(), c_.prompt, c_.texts).toDouble();
+    const int n = std::isfinite(read) ? int(std::floor(std::clamp(read, 0.0, 256.0))) : 0;
+    MyChartFra_->setGrid(MakeSupplyCurveGrid(
+        boxes(0), boxes(2), n,
+        [this](int k) { return CurvePoint{curve_(1, k), curve_(2, k), curve_(3, k)}; }, LowConst_->isChecked(),
+        HighConst_->isChecked(), ReturShow_->isChecked()));
+}
+
+void System::PrintBuild_Click()
+{
+    if (!printPage_)
+        printPage_ = std::make_unique<Systemprint>(c_.texts, this);
+    printPage_->PrintIt(*work_);
+    printPage_->show();
+    printPage_->raise();
 }
 
 void System::VScroll2_Change()

@@ -28,6 +28,10 @@ class QStackedLayout;
 namespace kr7 {
 
 class NumberFields;
+class PriorityList;
+class SupplyCurveChart;
+class Systemprint;
+class PrimärEnergiUnits;
 class Prompt;
 class Texts;
 class UnitPanel;
@@ -58,6 +62,8 @@ public:
     void Form_Load();
 
     Primärenergi& Working() { return *work_; }
+    const PrimärEnergiUnits& TestUnit() const { return *test_; }
+    PriorityList& priority();
     int CurrentUnit() const { return current_; }
 
     // The system option: 0 one source, 1 two sources, 2 any number; any other index hides the tables.
@@ -69,6 +75,23 @@ public:
     void UnitOptionOk_Click();
     void UnitOptionOkSim_Click();
     void UnitOptionCancel_Click();
+    // Fills the advanced panel from the current unit.
+    void UnitOptionSets_Click();
+    // The switch between the simple and the advanced panel; the designation, fuel, fuel unit and
+    // efficiency go along.
+    void Avancerat_Click();
+    void simple_Click();
+    // The simple panel's efficiency unit after a change of its fuel unit: "kW/" and the unit.
+    void FuelSortsim_Change();
+    // The test unit takes over what the advanced panel holds; the working copy stays as it is.
+    void TestPC_Click();
+    void TestEC_Click();
+    // The unit choice of the base-load (0) and peak-load (1) rows: "Nytt" opens the unit in the advanced
+    // panel, a stored unit is read into it first.
+    void Change_Click(int index);
+    void BaseEnergyProd_Click();
+    void ChangeOk_Click();
+    void ChangeCancel_Click();
     // Fetches a stored heat-plant unit into the current unit; stores the current unit in a file.
     void LoadPrimSource_Click();
     void SavePrimSource_Click();
@@ -78,6 +101,11 @@ public:
     void FramLedningsBryt_Change();
     void VScroll2_Change();
     void FramledningOk_Click();
+    // Redraws the curve panel's chart from its boxes and the working table.
+    void DrawFramledning();
+    // The page of the supply and return curves of both circuits and the hot-water supply temperature.
+    void PrintBuild_Click();
+    Systemprint* printPage() const { return printPage_.get(); }
     void FramledningCancel_Click();
     void FramWaterOk_Click();
     void FramWaterCancel_Click();
@@ -112,15 +140,21 @@ private:
     QWidget* buildCurvePanel();
     QWidget* buildWaterPanel();
     void showPanel(QWidget* panel);
+    void relayout();
     void hidePanel();
     void showReturnColumn();
     void writeCurveRow(int row);
     void readCurveBox(QLineEdit* box, int quantity, int row);
     // The unit of the working copy, made new when the copy has none.
     PrimärEnergiUnits& unitAt(int n);
+    // Reads a heat-plant unit file into unit n; false (the unit unchanged) when it cannot be read.
+    bool fetchInto(int n, const QString& path);
+    // Shows or hides a panel's fuel row under its cover "Sort, se system 1".
+    void coverFuel(bool covered);
 
     SystemWindowContext c_;
     std::shared_ptr<Primärenergi> work_;
+    std::unique_ptr<PrimärEnergiUnits> test_;
     int current_ = 1;
     int circuit_ = 0;
     Array<float, 2> curve_{{1, 3}, {-1, 256}};
@@ -139,6 +173,9 @@ private:
     QLineEdit* SelSys3_ = nullptr;
     QScrollBar* SelSys3Scroll_ = nullptr;
     QListWidget* BaseEnergyProd_ = nullptr;
+    QWidget* Simples_ = nullptr;
+    QWidget* ChangeFrame_ = nullptr;
+    QPushButton* ChangeOk_ = nullptr;
 
     QWidget* simple_ = nullptr;
     QLabel* idtext0_ = nullptr;
@@ -146,6 +183,9 @@ private:
     QLineEdit* fuel_ = nullptr;
     QLineEdit* SEffisim_ = nullptr;
     QLabel* hidesort0_ = nullptr;
+    QLabel* fuelSortSimL_ = nullptr;
+    QLineEdit* fuelSortSim_ = nullptr;
+    QLabel* SEffisiml_ = nullptr;
 
     QWidget* advanced_ = nullptr;
     QLabel* idtext1_ = nullptr;
@@ -163,6 +203,8 @@ private:
     QCheckBox* LowConst_ = nullptr;
     QCheckBox* HighConst_ = nullptr;
     QCheckBox* ReturShow_ = nullptr;
+    SupplyCurveChart* MyChartFra_ = nullptr;
+    std::unique_ptr<Systemprint> printPage_;
 
     QWidget* waterPanel_ = nullptr;
     QLineEdit* FramWater_ = nullptr;

@@ -1,5 +1,8 @@
 #include "input/heatproduction/system_window.h"
 
+#include "input/heatproduction/supply_curve_chart.h"
+#include "input/heatproduction/system_print.h"
+
 #include "model/heatproduction/production_unit.h"
 
 #include "core/testing/scripted_prompt.h"
@@ -18,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +243,25 @@ TEST_F(SystemWindow, EveryTextComesFromTheLanguageInBothLanguages)
         unbound = testing::UnboundTexts(window, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
         testing::SaveScreenshot(window, QStringLiteral("System_advanced_") + lang);
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        window.findChild<QRadioButton*>(QStringLiteral("PowerType_4"))->setChecked(true);
+        window.findChild<QRadioButton*>(QStringLiteral("EffiType_3"))->setChecked(true);
+        for (int t = 0; t < 4; ++t) {
+            tabs->setCurrentIndex(t);
+            unbound = testing::UnboundTexts(window, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " tab " << t << ": " << unbound.join(u'|').toStdString();
+            testing::SaveScreenshot(window, QStringLiteral("System_advanced_tab%1_").arg(t) + lang);
+        }
+        window.findChild<QPushButton*>(QStringLiteral("simple"))->click();
+        unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("System_simple_") + lang);
+        window.findChild<QPushButton*>(QStringLiteral("UnitOptionCancelSim"))->click();
+        window.findChild<QRadioButton*>(QStringLiteral("SystemOption_1"))->setChecked(true);
+        window.findChild<QPushButton*>(QStringLiteral("Change_0"))->click();
+        unbound = testing::UnboundTexts(window, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(window, QStringLiteral("System_choice_") + lang);
     }
 }
 
@@ -443,6 +467,206 @@ TEST_F(SystemWindow, Command1CalculatesTheProjectWithTheCopyAndStartsAfresh)
     EXPECT_EQ(calculatedWith, QStringLiteral("Ändrad"));
     EXPECT_EQ(w->Working().Unit(2)->Name, QStringLiteral("Spets"));
     EXPECT_EQ(project.Unit(2)->Name, QStringLiteral("Spets"));
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(SystemWindow, TheTwoUnitPanelsSwitchCarryingTheirValues)
+{
+    withUnits(2, 1);
+    w->Form_Load();
+    w->show();
+    click(QStringLiteral("UnitOptionSet_3"));
+    ASSERT_TRUE(shown("UnitOptionSim"));
+    find(QStringLiteral("OptionText_1"))->setText(QStringLiteral("Panna"));
+    find(QStringLiteral("OptionText_2"))->setText(QStringLiteral("Olja"));
+    find(QStringLiteral("FuelSortsim"))->setText(QStringLiteral("m³"));
+    find(QStringLiteral("SEffisim"))->setText(QStringLiteral("0,9"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("SEffisiml"))->text(), QStringLiteral("kW/m³"));
+    find(QStringLiteral("FuelSortsim"))->setText(QString());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("SEffisiml"))->text(), QStringLiteral("kW/"));
+    find(QStringLiteral("FuelSortsim"))->setText(QStringLiteral("m³"));
+
+    click(QStringLiteral("Avancerat"));
+    EXPECT_TRUE(shown("UnitOption"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("idtext_1"))->text(), QStringLiteral("System 1"));
+    EXPECT_EQ(find(QStringLiteral("OptionText_0"))->text(), QStringLiteral("Panna"));
+    EXPECT_EQ(find(QStringLiteral("OptionText_17"))->text(), QStringLiteral("Olja"));
+    EXPECT_EQ(find(QStringLiteral("FuelSort"))->text(), QStringLiteral("m³"));
+    EXPECT_EQ(find(QStringLiteral("SEffi"))->text(), QStringLiteral("0,9"));
+    find<QRadioButton>(QStringLiteral("PowerType_3"))->setChecked(true);
+    find<QRadioButton>(QStringLiteral("EffiType_2"))->setChecked(true);
+    click(QStringLiteral("simple"));
+    EXPECT_TRUE(shown("UnitOptionSim"));
+    EXPECT_EQ(find(QStringLiteral("OptionText_1"))->text(), QStringLiteral("Panna"));
+    EXPECT_EQ(find(QStringLiteral("FuelSortsim"))->text(), QStringLiteral("m³"));
+    EXPECT_EQ(find(QStringLiteral("SEffisim"))->text(), QStringLiteral("0,9"));
+    click(QStringLiteral("Avancerat"));
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("PowerType_0"))->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("EffiType_0"))->isChecked());
+
+    // The test unit takes what the panel holds; the working copy stays as it was.
+    click(QStringLiteral("TestPC"));
+    EXPECT_EQ(w->TestUnit().Name, QStringLiteral("Panna"));
+    EXPECT_NE(w->Working().Unit(1)->Name, QStringLiteral("Panna"));
+
+    // The ventilation coil first: OK takes the list, the fuel and the curves into the working copy.
+    find<QToolButton>(QStringLiteral("Chorc_0"))->click();
+    click(QStringLiteral("UnitOptionOk"));
+    const PrimärEnergiUnits& u = *w->Working().Unit(1);
+    EXPECT_EQ(u.Advance, 1);
+    EXPECT_EQ(u.Name, QStringLiteral("Panna"));
+    EXPECT_EQ(u.Fuel().Name, QStringLiteral("Olja"));
+    EXPECT_EQ(u.SEffi, 0.9f);
+    EXPECT_EQ(u.Prior(1, 2), 1);
+    EXPECT_EQ(u.Prior(2, 1), 1);
+    EXPECT_EQ(u.Prior(3, 3), 1);
+    EXPECT_EQ(u.Prior(1, 1), 0);
+    EXPECT_NE(project.Unit(1)->Name, QStringLiteral("Panna"));
+    click(QStringLiteral("OkGen"));
+    EXPECT_EQ(project.Unit(1)->Name, QStringLiteral("Panna"));
+    EXPECT_EQ(project.Unit(1)->Prior(1, 2), 1);
+}
+
+TEST_F(SystemWindow, AUnitOpenedAndConfirmedUnchangedKeepsItsPriorities)
+{
+    // Several uses served at one level stay so when the list was not touched.
+    withUnits(1, 0);
+    w->Form_Load();
+    click(QStringLiteral("UnitOptionSet_2"));
+    click(QStringLiteral("UnitOptionOkSim"));
+    for (int u = 1; u <= 3; ++u)
+        EXPECT_EQ(w->Working().Unit(1)->Prior(1, u), 1);
+}
+
+TEST_F(SystemWindow, TheUnitChoiceOpensANewOrAStoredUnit)
+{
+    QTemporaryDir dir;
+    PrimärEnergiUnits stored;
+    stored.Name = QStringLiteral("Bergvärme");
+    stored.Advance = 1;
+    stored.PowerType = 3;
+    ASSERT_EQ(stored.SaveLong(dir.filePath(QStringLiteral("berg.kr7heatp"))), 1);
+    withUnits(2, 1);
+    SystemWindowContext c{prompt, swedish.texts(), [this]() -> Primärenergi& { return project; },
+                          [&dir] { return dir.path(); }, {}, {}, {}};
+    w = std::make_unique<System>(std::move(c));
+    w->Form_Load();
+    w->show();
+    EXPECT_TRUE(shown("Simples"));
+    EXPECT_FALSE(shown("ChangeFrame"));
+    auto* list = find<QListWidget>(QStringLiteral("BaseEnergyProd"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Nytt"));
+
+    // Nothing chosen: Ok only closes the choice.
+    click(QStringLiteral("Change_1"));
+    EXPECT_TRUE(shown("ChangeFrame"));
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("ChangeOk"))->isEnabled());
+    w->ChangeOk_Click();
+    EXPECT_FALSE(shown("ChangeFrame"));
+    EXPECT_FALSE(shown("UnitOption"));
+
+    // "Nytt" opens the row's unit in the advanced panel.
+    click(QStringLiteral("Change_0"));
+    list->setCurrentRow(0);
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("ChangeOk"))->isEnabled());
+    click(QStringLiteral("ChangeOk"));
+    EXPECT_TRUE(shown("UnitOption"));
+    EXPECT_FALSE(shown("ChangeFrame"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("idtext_1"))->text(), QStringLiteral("System 1"));
+    click(QStringLiteral("UnitOptionCancel"));
+
+    // A stored unit is read into the row's unit.
+    click(QStringLiteral("Change_1"));
+    list->setCurrentRow(1);
+    click(QStringLiteral("ChangeOk"));
+    EXPECT_EQ(w->Working().Unit(2)->Name, QStringLiteral("Bergvärme"));
+    EXPECT_EQ(w->Working().Unit(2)->PowerType, 3);
+    EXPECT_TRUE(shown("UnitOption"));
+    EXPECT_EQ(find(QStringLiteral("OptionText_0"))->text(), QStringLiteral("Bergvärme"));
+    EXPECT_NE(project.Unit(2)->Name, QStringLiteral("Bergvärme"));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(SupplyCurveGrid, EndPointsBreakPointsAndLevelStretches)
+{
+    const CurvePoint minimum{-20, 60, 40}, maximum{15, 25, 22};
+    const auto breaks = [](int k) { return CurvePoint{double(-10 + k), double(50 - k), double(35 - k)}; };
+    const struct {
+        const char* name;
+        int breaks;
+        bool low, high, ret;
+        std::vector<std::array<double, 4>> rows;
+    } cases[] = {
+        {"a straight line", 0, false, false, false, {{-20, 60, 0, 0}, {15, 25, 0, 0}}},
+        {"level ends", 0, true, true, true, {{-25, 60, -25, 40}, {-20, 60, -20, 40}, {15, 25, 15, 22}, {20, 25, 20, 22}}},
+        {"two break points", 2, false, true, false, {{-20, 60, 0, 0}, {-9, 49, 0, 0}, {-8, 48, 0, 0}, {15, 25, 0, 0}, {20, 25, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SupplyCurveGrid g = MakeSupplyCurveGrid(minimum, maximum, c.breaks, breaks, c.low, c.high, c.ret);
+        EXPECT_EQ(g.columns, c.ret ? 4 : 2);
+        EXPECT_EQ(g.rows, c.rows);
+    }
+}
+
+TEST_F(SystemWindow, TheCurveChartFollowsThePanelAndThePrintPageShowsBothCircuits)
+{
+    project.FrVentCurvFrBryt = 2;
+    project.setFrVentCurv(1, 1, -5.0f);
+    project.setFrVentCurv(2, 1, 45.5f);
+    project.setFrVentCurv(1, 2, 5.0f);
+    w->Form_Load();
+    click(QStringLiteral("Framledninsopt_0"));
+    auto* chart = find<SupplyCurveChart>(QStringLiteral("MyChartFra"));
+    EXPECT_EQ(chart->grid().rows.size(), 2u);
+    EXPECT_EQ(chart->yTitle(), QStringLiteral("Framledningstemp [°C]"));
+    EXPECT_EQ(chart->xTitle(), QStringLiteral("Utetemp [°C]"));
+    type(QStringLiteral("FramLedningsBryt"), QStringLiteral("1"));
+    find(QStringLiteral("FramTemp_1"))->setText(QStringLiteral("55"));
+    ASSERT_EQ(chart->grid().rows.size(), 3u);
+    EXPECT_EQ(chart->grid().rows[1][1], 55.0);
+    find<QCheckBox>(QStringLiteral("LowConst"))->click();
+    find<QCheckBox>(QStringLiteral("ReturShow"))->click();
+    EXPECT_EQ(chart->grid().rows.size(), 4u);
+    EXPECT_EQ(chart->grid().columns, 4);
+    EXPECT_EQ(chart->yTitle(), QStringLiteral("Fram/Returledningstemp [°C]"));
+    EXPECT_EQ(chart->grid().rows[0][0], chart->grid().rows[1][0] - 5.0);
+    click(QStringLiteral("FramledningOk"));
+
+    click(QStringLiteral("PrintBuild"));
+    Systemprint* page = w->printPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->value(0, 1, 1)->text(), QStringLiteral("55"));
+    EXPECT_EQ(page->value(0, 0, 0)->text(), QStringLiteral("-18"));
+    EXPECT_FALSE(page->value(0, 2, 1)->isVisibleTo(page));  // beyond the radiator curve's one break point
+    EXPECT_EQ(page->value(1, 1, 1)->text(), QStringLiteral("45.5"));
+    EXPECT_TRUE(page->value(1, 2, 0)->isVisibleTo(page));
+    EXPECT_FALSE(page->value(1, 1, 2)->isVisibleTo(page));  // the ventilation curve hides its return
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FramLedningsBryt_1"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("FramWater"))->text(), QStringLiteral("60"));
+    EXPECT_EQ(page->chart(0)->grid().rows.size(), 4u);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        ShippedLanguage language{QString::fromLatin1(file)};
+        Systemprint shown(language.texts());
+        shown.PrintIt(w->Working());
+        shown.show();
+        const QStringList unbound = testing::UnboundTexts(shown, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'|').toStdString();
+        testing::SaveScreenshot(shown, QStringLiteral("Systemprint_") + QString::fromLatin1(file).left(2));
+    }
 }
 
 }  // namespace

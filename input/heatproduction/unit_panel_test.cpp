@@ -9,7 +9,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +26,7 @@ using testing::ScriptedPrompt;
 struct Panel {
     MapTexts texts{{9039, "Radiatorer"}, {9040, "Ventilation"}, {9041, "Varmvatten"}, {9028, "Varierar med Framledningstemp"}};
     ScriptedPrompt prompt;
-    UnitPanel panel{texts};
+    UnitPanel panel{texts, prompt};
 
     template <typename T>
     T* get(const QString& name)
@@ -95,8 +99,9 @@ TEST(UnitPanel, AUnitShownInThePanelComesBackUnchanged)
     EXPECT_FALSE(p.shown(QStringLiteral("MinEffiTemp")));
     EXPECT_FALSE(p.shown(QStringLiteral("PPower")));
     EXPECT_FALSE(p.shown(QStringLiteral("SEffi")));
-    EXPECT_EQ(p.get<QLabel>(QStringLiteral("PriorText_1"))->text(),
-              QStringLiteral("1: Radiatorer, Ventilation, Varmvatten"));
+    EXPECT_EQ(p.get<QLabel>(QStringLiteral("PriorName_0"))->text(), QStringLiteral("Radiatorer"));
+    EXPECT_EQ(p.get<QLabel>(QStringLiteral("PriorName_1"))->text(), QStringLiteral("Ventilation"));
+    EXPECT_EQ(p.get<QLabel>(QStringLiteral("PriorName_2"))->text(), QStringLiteral("Varmvatten"));
 
     PrimärEnergiUnits back;
     back.MaxXPower = 5.0f;
@@ -170,6 +175,207 @@ TEST(UnitPanel, WhatTheUserTypesIsReadAsTheUnitsValues)
     none.GetDataFromForm(p.panel, p.prompt, p.texts);
     EXPECT_EQ(none.PowerType, 0);
     EXPECT_EQ(none.MaxPowerCH, 1);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+// The point tables of the two curves: three rows on the stores, a scroll bar from four points on.
+struct Points : Panel {
+    QScrollBar* scroll() { return get<QScrollBar>(QStringLiteral("PowerScroll")); }
+    QStringList rows()
+    {
+        QStringList shown;
+        for (int r = 0; r < 3; ++r)
+            if (Panel::shown(QStringLiteral("MPower_%1").arg(r)))
+                shown << get<QLabel>(QStringLiteral("TempNrP_%1").arg(r))->text() + QLatin1Char(':') +
+                             text(QStringLiteral("MTempP_%1").arg(r)) + QLatin1Char('/') + text(QStringLiteral("MPower_%1").arg(r));
+        return shown;
+    }
+    Points()
+    {
+        panel.show();
+        get<QRadioButton>(QStringLiteral("PowerType_2"))->setChecked(true);
+        for (int i = 1; i <= 255; ++i) {
+            panel.setTable(QStringLiteral("TempP"), i, float(i));
+            panel.setTable(QStringLiteral("POwer"), i, float(10 * i));
+        }
+    }
+};
+
+TEST(UnitPanelPoints, TheRowsFollowTheCountAndTheScrollBar)
+{
+    Points p;
+    const struct {
+        const char* count;
+        QStringList rows;
+        bool scroll;
+    } cases[] = {
+        {"", {}, false},
+        {"0", {}, false},
+        {"-2", {}, false},
+        {"1", {"1:1/10"}, false},
+        {"3", {"1:1/10", "2:2/20", "3:3/30"}, false},
+        {"2,5", {"1:1/10", "2:2/20"}, false},  // halves to even
+        {"3.5", {"2:2/20", "3:3/30", "4:4/40"}, true},
+        {"4", {"2:2/20", "3:3/30", "4:4/40"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        p.type(QStringLiteral("NrOfPointP"), QString::fromUtf8(c.count));
+        EXPECT_EQ(p.rows(), c.rows);
+        EXPECT_EQ(p.scroll()->isVisibleTo(&p.panel), c.scroll);
+    }
+    EXPECT_EQ(p.scroll()->minimum(), 3);
+    EXPECT_EQ(p.scroll()->maximum(), 4);
+    EXPECT_EQ(p.scroll()->value(), 4);
+    p.scroll()->setValue(3);
+    EXPECT_EQ(p.rows(), (QStringList{"1:1/10", "2:2/20", "3:3/30"}));
+
+    // Typing stores into the point the row shows.
+    p.type(QStringLiteral("NrOfPointP"), QStringLiteral("10"));
+    p.scroll()->setValue(7);
+    p.type(QStringLiteral("MPower_1"), QStringLiteral("66,5"));
+    EXPECT_EQ(p.panel.table(QStringLiteral("POwer"), 6), 66.5f);
+    p.type(QStringLiteral("NrOfPointP"), QStringLiteral("3"));
+    p.type(QStringLiteral("MTempP_1"), QStringLiteral("-7"));
+    EXPECT_EQ(p.panel.table(QStringLiteral("TempP"), 2), -7.0f);
+
+    // Points out of the count keep their values.
+    p.type(QStringLiteral("NrOfPointP"), QStringLiteral("5"));
+    p.type(QStringLiteral("NrOfPointP"), QStringLiteral("2"));
+    p.type(QStringLiteral("NrOfPointP"), QStringLiteral("5"));
+    EXPECT_EQ(p.rows(), (QStringList{"3:3/30", "4:4/40", "5:5/50"}));
+    EXPECT_EQ(p.panel.table(QStringLiteral("POwer"), 6), 66.5f);
+    // A count beyond the stores shows their last points instead of failing.
+    p.type(QStringLiteral("NrOfPointP"), QStringLiteral("900"));
+    EXPECT_EQ(p.rows(), (QStringList{"253:253/2530", "254:254/2540", "255:255/2550"}));
+}
+
+TEST(UnitPanelPoints, PlusAndMinusKeepTheCountWithin0To254)
+{
+    Points p;
+    const struct {
+        const char* count;
+        const char* button;
+        const char* after;
+    } cases[] = {{"254", "IncEffi_2", "254"}, {"253", "IncEffi_2", "254"}, {"0", "IncEffi_3", "0"},
+                 {"1", "IncEffi_3", "0"},     {"3", "IncEffi_0", "4"},     {"4", "IncEffi_1", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const bool power = QByteArray(c.button) >= "IncEffi_2";
+        const QString count = power ? QStringLiteral("NrOfPointP") : QStringLiteral("NrOfPointE");
+        p.type(count, QString::fromLatin1(c.count));
+        p.get<QPushButton>(QString::fromLatin1(c.button))->click();
+        EXPECT_EQ(p.text(count), QString::fromLatin1(c.after));
+    }
+}
+
+TEST(UnitPanelPoints, SortOrdersThePointsByTheirTemperatureKeepingEqualOnesInOrder)
+{
+    Points p;
+    const float temps[3] = {5, -10, 5}, powers[3] = {1, 2, 3};
+    for (int i = 0; i < 3; ++i) {
+        p.panel.setTable(QStringLiteral("TempP"), i + 1, temps[i]);
+        p.panel.setTable(QStringLiteral("POwer"), i + 1, powers[i]);
+    }
+    p.type(QStringLiteral("NrOfPointP"), QStringLiteral("3"));
+    p.get<QPushButton>(QStringLiteral("SortP"))->click();
+    EXPECT_EQ(p.rows(), (QStringList{"1:-10/2", "2:5/1", "3:5/3"}));
+    EXPECT_EQ(p.panel.table(QStringLiteral("TempP"), 4), 4.0f);  // beyond the count: untouched
+}
+
+TEST(UnitPanelPoints, TheKindWritesTheCaptionsAndChoosesWhatIsShown)
+{
+    Points p;
+    auto caption = [&](const char* name) {
+        QWidget* w = p.get<QWidget>(QString::fromLatin1(name));
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            return g->property("Tag").toInt();
+        return w->property("Tag").toInt();
+    };
+    p.get<QRadioButton>(QStringLiteral("PowerType_4"))->setChecked(true);
+    EXPECT_EQ(caption("LowTempPFrame"), 5886);   // Lägsta Solinstrålning
+    EXPECT_EQ(caption("HighTempPFrame"), 5887);  // Högsta Solinstrålning
+    EXPECT_EQ(caption("MTempPL_0"), 5883);       // Solinstrål.
+    EXPECT_EQ(caption("MTempPLS_2"), 5884);      // W/m2
+    EXPECT_EQ(caption("MinPowerCHL_1"), 5884);
+    EXPECT_TRUE(p.shown(QStringLiteral("LowTempPFrame")));
+    EXPECT_FALSE(p.shown(QStringLiteral("PPowerFr")));
+    p.get<QRadioButton>(QStringLiteral("PowerType_0"))->setChecked(true);
+    EXPECT_FALSE(p.shown(QStringLiteral("LowTempPFrame")));
+    EXPECT_FALSE(p.shown(QStringLiteral("mychartP")));
+    EXPECT_TRUE(p.shown(QStringLiteral("PPowerobg")));
+    EXPECT_FALSE(p.shown(QStringLiteral("PPower")));
+    EXPECT_EQ(caption("MTempPL_0"), 7863);     // Utetemp
+    EXPECT_EQ(caption("MTempPLS_0"), 3938);    // °C
+    EXPECT_EQ(caption("LowTempPFrame"), 5886);  // kept until a table kind comes again
+    p.get<QRadioButton>(QStringLiteral("PowerType_3"))->setChecked(true);
+    EXPECT_EQ(caption("LowTempPFrame"), 2010);
+    EXPECT_EQ(caption("MTempPL_1"), 5881);  // FramledningsTemp
+
+    p.get<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    p.get<QRadioButton>(QStringLiteral("EffiType_3"))->setChecked(true);
+    EXPECT_EQ(caption("HighTempEFrame"), 5889);  // Högsta Effekt
+    EXPECT_EQ(caption("MinEffiCHL_3"), 5900);    // vg under denna effekt är
+    EXPECT_EQ(caption("MTempELS_0"), 3932);      // kW
+    p.get<QRadioButton>(QStringLiteral("EffiType_0"))->setChecked(true);
+    EXPECT_EQ(caption("HighTempEFrame"), 5889);  // the constant kind leaves the captions
+    EXPECT_TRUE(p.shown(QStringLiteral("SEffi")));
+    EXPECT_FALSE(p.shown(QStringLiteral("MEs")));
+
+    // A grey check box hides its boxes as a clear one does.
+    p.get<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    p.get<QRadioButton>(QStringLiteral("PowerType_2"))->setChecked(true);
+    p.panel.setCheckValue(QStringLiteral("MinPowerTempCH"), 1);
+    p.panel.click(QStringLiteral("MinPowerTempCH"));
+    EXPECT_TRUE(p.shown(QStringLiteral("MinPowerCHL_3")));
+    p.panel.setCheckValue(QStringLiteral("MinPowerTempCH"), 2);
+    p.panel.click(QStringLiteral("MinPowerTempCH"));
+    EXPECT_FALSE(p.shown(QStringLiteral("MinPowerTemp")));
+    EXPECT_FALSE(p.shown(QStringLiteral("MinPowerCHL_3")));
+
+    // The fuel unit gives the efficiency its unit.
+    p.type(QStringLiteral("FuelSort"), QStringLiteral("m³"));
+    EXPECT_EQ(p.get<QLabel>(QStringLiteral("PEffiLs"))->text(), QStringLiteral("<3932>/m³"));
+    EXPECT_EQ(p.get<QLabel>(QStringLiteral("MEffiLS_2"))->text(), QStringLiteral("<3932>/m³"));
+    EXPECT_EQ(p.get<QLabel>(QStringLiteral("MaxEffiCHL_0"))->text(), QStringLiteral("<3932>/m³"));
+}
+
+TEST(UnitPanelOrientation, NamesAndAnglesKeepInStep)
+{
+    Panel p;
+    auto chosen = [&](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            if (p.get<QRadioButton>(QStringLiteral("DirectionOption_%1").arg(i))->isChecked())
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(chosen(0, 4), 0);
+    EXPECT_EQ(chosen(5, 7), 5);
+    p.get<QRadioButton>(QStringLiteral("DirectionOption_2"))->setChecked(true);
+    EXPECT_EQ(p.text(QStringLiteral("RiktningDegree")), QStringLiteral("90"));
+    const struct {
+        const char* typed;
+        int option;
+    } direction[] = {{"45", 4}, {"180", 3}, {"-180", 4}, {"-90", 1}, {"abc", 0}, {"", 0}, {"0,0", 0}};
+    for (const auto& c : direction) {
+        SCOPED_TRACE(c.typed);
+        p.type(QStringLiteral("RiktningDegree"), QString::fromUtf8(c.typed));
+        EXPECT_EQ(chosen(0, 4), c.option);
+    }
+    p.type(QStringLiteral("RiktningDegree"), QStringLiteral("45"));
+    EXPECT_EQ(p.text(QStringLiteral("RiktningDegree")), QStringLiteral("45"));  // "egen" keeps the text
+    p.get<QRadioButton>(QStringLiteral("DirectionOption_6"))->setChecked(true);
+    EXPECT_EQ(p.text(QStringLiteral("InclinationDegree")), QStringLiteral("90"));
+    p.type(QStringLiteral("InclinationDegree"), QStringLiteral("12"));
+    EXPECT_EQ(chosen(5, 7), 7);
+    p.type(QStringLiteral("InclinationDegree"), QStringLiteral("90"));
+    EXPECT_EQ(chosen(5, 7), 6);
+    EXPECT_EQ(chosen(0, 4), 4);  // the direction keeps its own choice
 }
 
 }  // namespace

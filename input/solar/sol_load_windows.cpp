@@ -26,9 +26,23 @@ void SolLoadWindows::openSolLoad()
     w.Form_Load();
 }
 
+SolarGraph& SolLoadWindows::solarGraph()
+{
+    if (!solarGraph_)
+        solarGraph_ = std::make_unique<SolarGraph>(c_.solarGraph, c_.mainWindow);
+    return *solarGraph_;
+}
+
+void SolLoadWindows::openSolarGraph()
+{
+    // Opening again draws the last calculation anew.
+    solarGraph().Form_Load();
+}
+
 void registerSolLoadWindows(WindowOpeners& openers, SolLoadWindows& windows)
 {
     openers.add(QStringLiteral("MNUSolFlyttning"), [&windows] { windows.openSolLoad(); });
+    openers.add(QStringLiteral("MNU_FlowSun"), [&windows] { windows.openSolarGraph(); });
 }
 
 }  // namespace kr7

@@ -1,7 +1,8 @@
-// The solar-load distribution window of the program, made on first use and kept for the run, and the
+// The solar-load distribution window and the solar radiation graph of the program, made on first use and kept for the run, and the
 // main-window entry that opens it.
 #pragma once
 
+#include "input/solar/solar_graph.h"
 #include "input/solar/sollastfordelning.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ class WindowOpeners;
 
 struct SolLoadWindowsContext {
     SolLoadWindowContext solLoad;
+    SolarGraphContext solarGraph;
     QWidget* mainWindow = nullptr;
 };
 
@@ -24,13 +26,16 @@ public:
 
     Sollastfordelning& solLoad();
     void openSolLoad();
+    SolarGraph& solarGraph();
+    void openSolarGraph();
 
 private:
     SolLoadWindowsContext c_;
     std::unique_ptr<Sollastfordelning> solLoad_;
+    std::unique_ptr<SolarGraph> solarGraph_;
 };
 
-// MNUSolFlyttning opens the solar-load distribution.
+// MNUSolFlyttning opens the solar-load distribution, MNU_FlowSun the solar radiation graph.
 void registerSolLoadWindows(WindowOpeners& openers, SolLoadWindows& windows);
 
 }  // namespace kr7

@@ -4,9 +4,11 @@
 
 #include "core/files/binary_file.h"
 #include "core/numbers/numbers_test_support.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -365,6 +367,25 @@ TEST(HeatPlantUnit, AStoredUnitListsUnderItsNameAndReadsBackWhole)
 
     // A folder that cannot take the file: 0, and nothing written.
     EXPECT_EQ(u.SaveLong(dir.filePath(QStringLiteral("no/such/folder/x.kr7heatp"))), 0);
+}
+
+TEST(HeatPlantUnit, TheShippedUnitsListUnderTheirNamesAndReadBack)
+{
+    // A district heating, a ground-source heat pump and a pellet boiler, in either language.
+    const QDir plants(testing::sourcePath(QStringLiteral("data/HeatPlants")));
+    const QStringList files = plants.entryList({QStringLiteral("*.kr7heatp")}, QDir::Files);
+    EXPECT_EQ(files.size(), 6);
+    for (const QString& f : files) {
+        SCOPED_TRACE(f.toStdString());
+        const QString path = plants.filePath(f);
+        const QString name = heat::HeatPlantFileName(path);
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_NE(name, QStringLiteral("0"));
+        PrimärEnergiUnits unit;
+        EXPECT_EQ(unit.LoadLong(path), 1);
+        EXPECT_EQ(unit.Name, name);
+        EXPECT_NE(unit.Heater_TypeNr, 0);
+    }
 }
 
 TEST(HeatFiles, AUnitAndAUnitSetSurviveTheirFiles)

@@ -4,16 +4,24 @@
 
 #include "results/views/dim_effekt.h"
 #include "results/views/duration_of_power.h"
+#include "results/views/extreme_panel.h"
+#include "results/views/indoor_views.h"
+#include "results/views/indoortempcalc.h"
 
 #include <memory>
 
 namespace kr7 {
 
 class WindowOpeners;
+class Extrem_Show;
+class ExtremTab;
 
 struct AnalysisWindowsContext {
     DesignPowerWindowContext designPower;
     PowerDurationWindowContext powerDuration;
+    ExtremeWindowContext extremes;
+    IndoorViewsContext indoor;
+    LimitedCoolingContext limitedCooling;
     QWidget* mainWindow = nullptr;
 };
 
@@ -28,14 +36,30 @@ public:
     void openDesignPower();
     DurationOfPower& powerDuration();
     void openPowerDuration();
+    Extrem_Show& extremes();
+    ExtremTab& extremesChart();
+    void openExtremes();
+    IndoorTempAverageShow& indoorMeans();
+    koll& classHours();
+    KlomatTemperaturer& indoorLimits();
+    Indoortempcalc& limitedCooling();
 
 private:
     AnalysisWindowsContext c_;
     std::unique_ptr<DimEffekt> designPower_;
     std::unique_ptr<DurationOfPower> powerDuration_;
+    std::unique_ptr<Extrem_Show> extremes_;
+    std::unique_ptr<ExtremTab> extremesChart_;
+    std::unique_ptr<IndoorTempAverageShow> indoorMeans_;
+    std::unique_ptr<koll> classHours_;
+    std::unique_ptr<KlomatTemperaturer> indoorLimits_;
+    std::unique_ptr<Indoortempcalc> limitedCooling_;
 };
 
-// MNU_DimEff and MNUData_dim open the design-power window, MNU_DurationOfPower the power duration.
+// MNU_DimEff and MNUData_dim open the design-power window, MNU_DurationOfPower the power duration,
+// MNUHelp_ShowExtremTemp the indoor extremes, MNU_IndoorTempAverageShow the mean indoor temperatures,
+// MNUHelp_koll the climate's hours of a class and MNU_INdoortemp_2 the allowed indoor temperatures,
+// MNU_INdoortemp the indoor temperature with limited cooling.
 void registerAnalysisWindows(WindowOpeners& openers, AnalysisWindows& windows);
 
 }  // namespace kr7

@@ -603,6 +603,13 @@ bool DurationOfPower::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void DurationOfPower::mousePressEvent(QMouseEvent* event)
+{
+    if (c_.languageTool && c_.languageTool(*event, *this))
+        return;
+    QDialog::mousePressEvent(event);
+}
+
 void DurationOfPower::showMouse(const QPointF& pixel)
 {
     if (MyCurve->width() <= 0 || MyCurve->height() <= 0)

@@ -20,6 +20,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -75,6 +76,9 @@ struct PowerDurationWindowContext {
     std::function<SheetHeaderSource()> header;
     // The colour dialog, preselected; nothing when the user cancels it.
     std::function<std::optional<std::uint32_t>(std::uint32_t)> chooseColor;
+    // A mouse button pressed on an empty part of the window: the right one opens the language text tool
+    // on the window (true when it did).
+    std::function<bool(const QMouseEvent&, QWidget&)> languageTool;
 };
 
 class DurationOfPower : public QDialog {
@@ -109,6 +113,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -43,9 +45,15 @@ struct DurationRig {
             hours(0, c.t) = c.dayHours + c.nightHours;
             share(0, 1, c.t) = 0.5f;
         }
-        PowerDurationWindowContext c{prompt, texts, settings, {}, nullptr, {}, {}};
+        PowerDurationWindowContext c{prompt, texts, settings, {}, nullptr, {}, {}, {}};
         c.results = [this] { return PowerDurationInputs{&heat, &cool, &hours, &share, false, 600.0f}; };
         c.chooseColor = [this](std::uint32_t) -> std::optional<std::uint32_t> { return colour; };
+        c.languageTool = [this](const QMouseEvent& event, QWidget& client) {
+            if (event.button() != Qt::RightButton)
+                return false;
+            toolClients.push_back(&client);
+            return true;
+        };
         window = std::make_unique<DurationOfPower>(std::move(c));
     }
     template <typename T>
@@ -63,8 +71,24 @@ struct DurationRig {
     Array<float, 2> hours{{0, 2}, {-100, 100}};
     Array<float, 3> share{{0, 2}, {0, 12}, {-100, 101}};
     std::optional<std::uint32_t> colour;
+    std::vector<QWidget*> toolClients;
     std::unique_ptr<DurationOfPower> window;
 };
+
+TEST(DurationOfPowerWindow, ARightClickOnTheWindowOpensTheLanguageToolOnIt)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    DurationRig rig(language.texts());
+    rig.window->Form_Load();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), rig.window->mapToGlobal(QPointF(2, 2)), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(rig.window.get(), &press);
+    }
+    ASSERT_EQ(rig.toolClients.size(), 1u);
+    EXPECT_EQ(rig.toolClients.front(), rig.window.get());
+    rig.window->Cancel_Click();
+}
 
 TEST(DurationOfPowerWindow, ShowsEveryTextFromTheLanguageFilesInBothLanguages)
 {
@@ -256,7 +280,7 @@ TEST(DurationOfPowerWindow, ALongTableGoesOnOnTheNextPage)
         rig.hours(1, t) = 1;
         rig.hours(2, t) = 1;
     }
-    PowerDurationWindowContext c{rig.prompt, language.texts(), rig.settings, {}, &engine, {}, {}};
+    PowerDurationWindowContext c{rig.prompt, language.texts(), rig.settings, {}, &engine, {}, {}, {}};
     c.results = [&rig] { return PowerDurationInputs{&rig.heat, &rig.cool, &rig.hours, &rig.share, false, 600.0f}; };
     c.header = [&project] {
         SheetHeaderSource source;

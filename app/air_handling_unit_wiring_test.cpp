@@ -1,0 +1,111 @@
+// The air-handling unit window opened over the climate-control window: its fan schedule reaches the
+// project's schedules only through both windows' OK, and its loss panel prints a sheet.
+#include "app/wiring_fixture.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "input/climate_control/v_val.h"
+#include "input/schedules/power_sche.h"
+#include "model/schedules/shema_grupp.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+struct AirHandlingUnitWiring : kr7::testing::WiredProgram {
+    AirHandlingUnitWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    template <typename T = QWidget>
+    static T* shown(const char* name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return static_cast<T*>(top);
+        return nullptr;
+    }
+    template <typename T>
+    static T* child(QWidget& w, const char* name)
+    {
+        return w.findChild<T*>(QString::fromLatin1(name));
+    }
+    // The climate-control window of a new office with the unit window of the workday over it.
+    V_CAV* openUnit()
+    {
+        choose("MNUVkv");
+        V_VAL* system = shown<V_VAL>("V_VAL");
+        if (!system)
+            return nullptr;
+        child<QPushButton>(*system, "WorkMode_0")->click();
+        return shown<V_CAV>("V_CAV");
+    }
+    QString fanScheduleName()
+    {
+        ShemaGrupp& g = app->scheduleSet();
+        if (g.ExistShema(1, 0, 1, 1) < 1)
+            return QStringLiteral("<none>");
+        return g.LShema(prompt, app->settings().Language(), 1, 0, 1, 1)->Namn;
+    }
+};
+
+TEST_F(AirHandlingUnitWiring, TheFanScheduleReachesTheProjectThroughBothWindows)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    app->calculate();
+    const QString before = fanScheduleName();
+
+    // Made in the editor and named, then the unit window cancelled: the project keeps what it had.
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    child<QPushButton>(*unit, "tid")->click();
+    auto* editor = shown<PowerSche>("PowerSche");
+    ASSERT_NE(editor, nullptr);
+    editor->Ok_Click();
+    ASSERT_GT(unit->Kr_ShemaGrupp().ExistShema(1, 0, 1, 1), 0);
+    child<QLineEdit>(*unit, "NamnSh")->setText(QStringLiteral("Fläktar kontor"));
+    child<QPushButton>(*unit, "cancel_0")->click();
+    V_VAL* system = shown<V_VAL>("V_VAL");
+    ASSERT_NE(system, nullptr);
+    child<QPushButton>(*system, "OK_0")->click();
+    ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(fanScheduleName(), before);
+
+    // The same accepted in both windows: the project's schedules hold it.
+    unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    child<QPushButton>(*unit, "tid")->click();
+    editor = shown<PowerSche>("PowerSche");
+    ASSERT_NE(editor, nullptr);
+    editor->Ok_Click();
+    child<QLineEdit>(*unit, "NamnSh")->setText(QStringLiteral("Fläktar kontor"));
+    child<QPushButton>(*unit, "OK_0")->click();
+    ASSERT_FALSE(unit->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(fanScheduleName(), before);  // the system window's OK is still to come
+    system = shown<V_VAL>("V_VAL");
+    ASSERT_NE(system, nullptr);
+    child<QPushButton>(*system, "OK_0")->click();
+    ASSERT_FALSE(system->isVisible()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(fanScheduleName(), QStringLiteral("Fläktar kontor"));
+    EXPECT_EQ(app->project().hvac.Bl_DetaljFan(1).Set, 1);
+}
+
+TEST_F(AirHandlingUnitWiring, TheLossPanelPrintsASheet)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    V_CAV* unit = openUnit();
+    ASSERT_NE(unit, nullptr);
+    child<QPushButton>(*unit, "Avanze")->click();
+    prompt.clear();
+    auto* print = child<QPushButton>(*unit, "PrintL");
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isVisibleTo(unit));
+    print->click();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_NE(shown("PrintPreview"), nullptr);
+    child<QPushButton>(*unit, "cancel_0")->click();
+}
+
+}  // namespace
+}  // namespace kr7

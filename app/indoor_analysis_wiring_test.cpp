@@ -1,0 +1,191 @@
+#include "app/wiring_fixture.h"
+
+#include "core/numbers/number_format.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/typing_test_support.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "results/views/analysis_windows.h"
+#include "input/solar/sol_load_windows.h"
+#include "core/ui/picture_box.h"
+#include "results/views/extrem_show.h"
+#include "results/views/extrem_tab.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace kr7 {
+namespace {
+
+class IndoorAnalysisWiring : public testing::WiredProgram {
+protected:
+    template <typename T>
+    static T* control(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+TEST_F(IndoorAnalysisWiring, TheExtremesOpenFromTheMenuOnTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    choose("MNUHelp_ShowExtremTemp");
+    Extrem_Show& w = app->analysisWindows().extremes();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.ValueKind, 2);
+    // The highest indoor temperature of the calculation and the hours of the first level.
+    EXPECT_NE(control<QLineEdit>(w, "dvardet_0")->text(), QStringLiteral("-"));
+    EXPECT_NE(control<QLineEdit>(w, "dvarde_4")->text(), QStringLiteral("-"));
+    testing::TypeInto(control<QLineEdit>(w, "inputv_4"), QStringLiteral("21"));
+    EXPECT_FLOAT_EQ(app->settings().LimitValue(5, 1), 21);
+    control<QPushButton>(w, "ShowExt")->click();
+    ExtremTab& tab = app->analysisWindows().extremesChart();
+    EXPECT_TRUE(tab.isVisible());
+    control<QPushButton>(tab, "cancel_knapp")->click();
+    control<QPushButton>(w, "cancel_knapp")->click();
+    EXPECT_FALSE(w.isVisible());
+    // The next opening keeps the level typed.
+    choose("MNUHelp_ShowExtremTemp");
+    EXPECT_EQ(control<QLineEdit>(w, "inputv_4")->text(), QStringLiteral("21"));
+    control<QPushButton>(w, "cancel_knapp")->click();
+}
+
+TEST_F(IndoorAnalysisWiring, TheMeansAndTheClassHoursShowTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    choose("MNU_IndoorTempAverageShow");
+    IndoorTempAverageShow& means = app->analysisWindows().indoorMeans();
+    ASSERT_TRUE(means.isVisible());
+    const float year = app->runTables().Lv_IndoorMeanAcc(0, 0, 0);
+    EXPECT_GT(year, 10);
+    EXPECT_EQ(control<QLabel>(means, "MedelinomhustemperaturValue_8")->text(), Format(year, QStringLiteral("0.0")));
+    control<QCheckBox>(means, "dec")->click();
+    EXPECT_EQ(control<QLabel>(means, "MedelinomhustemperaturValue_8")->text(), Format(year, QStringLiteral("0.00")));
+    control<QComboBox>(means, "PeriodInd")->setCurrentIndex(4);
+    EXPECT_TRUE(control<QLabel>(means, "MedelinomhustemperaturHead_2")->text().endsWith(QStringLiteral("April")));
+    control<QPushButton>(means, "Cancel")->click();
+
+    choose("MNUHelp_koll");
+    koll& hours = app->analysisWindows().classHours();
+    ASSERT_TRUE(hours.isVisible());
+    control<QScrollBar>(hours, "HScroll1")->setValue(10);
+    EXPECT_EQ(control<QLineEdit>(hours, "Text2_0")->text(),
+              QString::number(app->runTables().climateStep.Kv_ClimateHours(1, 1, 10)));
+    EXPECT_EQ(koll::colourOf(20), QColor(255, 255, 0));
+    EXPECT_EQ(koll::colourOf(21), QColor(192, 64, 0));
+    control<QPushButton>(hours, "Command1")->click();
+    EXPECT_FALSE(hours.isVisible());
+}
+
+TEST_F(IndoorAnalysisWiring, TheIndoorLimitsAreStoredOnOkWithOneCalculation)
+{
+    choose("MNUFile_new1");
+    auto& h = app->project().hvac;
+    const float lowest = h.Lv_MinTillatenTemp(1, 1);
+    const double stamp = app->activeProject().ChangeStamp;
+    int runs = 0;
+    auto calculate = app->mainModule().hooks.calculate;
+    app->mainModule().hooks.calculate = [&] {
+        ++runs;
+        calculate();
+    };
+    choose("MNU_INdoortemp_2");
+    KlomatTemperaturer& w = app->analysisWindows().indoorLimits();
+    ASSERT_TRUE(w.isVisible());
+    // Cancel keeps everything.
+    testing::TypeInto(control<QLineEdit>(w, "Value_0"), QStringLiteral("18"));
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), lowest);
+    EXPECT_EQ(runs, 0);
+    // A bad value is refused and nothing is stored.
+    choose("MNU_INdoortemp_2");
+    for (const char* bad : {"abc", "1e40"}) {
+        prompt.clear();
+        testing::TypeInto(control<QLineEdit>(w, "Value_0"), QString::fromLatin1(bad));
+        control<QPushButton>(w, "Ok")->click();
+        EXPECT_FALSE(prompt.messages().isEmpty()) << bad;
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), lowest);
+        EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    }
+    // Ok stores a decimal comma, stamps and calculates once.
+    testing::TypeInto(control<QLineEdit>(w, "Value_0"), QStringLiteral("21,5"));
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(h.Lv_MinTillatenTemp(1, 1), 21.5f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    EXPECT_EQ(runs, 1);
+    app->mainModule().hooks.calculate = calculate;
+}
+
+TEST_F(IndoorAnalysisWiring, TheLimitedCoolingSearchCalculatesCopiesAndOkStoresTheLimitFound)
+{
+    choose("MNUFile_new1");
+    auto& h = app->project().hvac;
+    const float highest = h.Lv_MaxTillatenTemp(1, 1);
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNU_INdoortemp");
+    Indoortempcalc& w = app->analysisWindows().limitedCooling();
+    ASSERT_TRUE(w.isVisible());
+    const float chiller = MaxKylaskin(app->resultSets().CalcResult, app->project().building.Kr_Totalyta);
+    ASSERT_GT(chiller, 0);
+    // A bad power is refused.
+    prompt.clear();
+    testing::TypeInto(control<QLineEdit>(w, "kylmask"), QStringLiteral("abc"));
+    control<QPushButton>(w, "opt1")->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    // The office's chiller cools the supply air, whatever the room limit: half its power is never
+    // reached, and the search ends above 50 °C. It calculated copies: the project is as it was.
+    prompt.clear();
+    testing::TypeInto(control<QLineEdit>(w, "kylmask"), PlainText(DynamicValue(chiller / 2)));
+    control<QPushButton>(w, "opt1")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().endsWith(QStringLiteral(" (MaxTemp > 50)")));
+    EXPECT_FALSE(control<QPushButton>(w, "ok")->isEnabled());
+    EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), highest);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    control<QPushButton>(w, "cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), highest);
+    // The power shown, rounded up a little, is more than the building needs now: the limit falls until
+    // the room is cooled too (24 °C), and rises by tenths until the chiller no longer needs more. Ok
+    // stores the limit found, with one calculation.
+    choose("MNU_INdoortemp");
+    control<QPushButton>(w, "opt1")->click();
+    ASSERT_TRUE(control<QPushButton>(w, "ok")->isEnabled());
+    const float found = w.limits().maxTemp;
+    EXPECT_LT(found, highest);
+    EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), highest);
+    control<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(h.Lv_MaxTillatenTemp(1, 1), found);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(IndoorAnalysisWiring, TheSolarRadiationGraphOpensFromTheMenuOnTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    choose("MNU_FlowSun");
+    SolarGraph& w = app->solLoadWindows().solarGraph();
+    ASSERT_TRUE(w.isVisible());
+    // The sum of all directions' heat through the windows, drawn in red over the class range.
+    auto* graf = w.findChild<PictureBox*>(QStringLiteral("Graf"));
+    ASSERT_NE(graf, nullptr);
+    const int lo = app->runTables().Kv_MinTempClass(0), hi = app->runTables().Kv_MaxTempClass(0);
+    EXPECT_LT(lo, hi);
+    EXPECT_LE(graf->ScaleLeft(), lo - 7);
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,420 @@
+#include "input/air_handling_unit/v_cav.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "input/schedules/power_sche.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+// A CAV unit on 600 m² with a fan schedule on workdays, opened over the system window's copies.
+struct UnitPanels : ::testing::Test {
+    ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    ScriptedPrompt prompt;
+    ProjectHvac hvac;
+    float leaking = 0.5f, leaking2 = 0.6f;
+    ShemaGrupp program;
+    std::array<ShemaRef, 2> fans{};
+    bool schedulesChanged = false;
+    int pending = 0;
+    QStringList aktivForm;
+    FönsteröppningarRecord airing;
+    bool sfpOption = false;
+    struct Printed { QImage picture; double width = 0, height = 0; QString title; };
+    std::vector<Printed> printed;
+    ScheduleWindowsHost host;
+    std::unique_ptr<PowerSche> editor;
+    std::unique_ptr<V_CAV> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        for (int d = 1; d <= 2; ++d) {
+            hvac.Kr_Systemval(d) = 1;
+            hvac.Kr_SupplyAirFlow_Max(d) = 0.46296f;
+            hvac.Kr_FlowExcSort(d, 1) = 7;
+            hvac.Kr_FlowExcData(d, 1) = QStringLiteral("1000");
+            hvac.Kr_SupplyAirTemp_low(d) = 16;
+            hvac.Kr_SupplyAirTemp_high(d) = 18;
+            hvac.Kr_UteTempMin_inblås(d) = -5;
+            hvac.Kr_UteTempMax_inblås(d) = 15;
+            hvac.Kr_Verkningsgrad(d) = 75;
+            hvac.Kr_Fantal(d) = 2;
+            hvac.Kr_CoolFactor(d) = 2.5f;
+            hvac.Bl_AC(d) = -1;
+            hvac.Bl_UserFlowSel(d) = 1;
+        }
+        for (int d = 0; d < 2; ++d) {
+            fans[std::size_t(d)] = std::make_shared<Shema>();
+            fans[std::size_t(d)]->Namn = d == 0 ? QStringLiteral("Kontor") : QStringLiteral("Helg");
+        }
+        editor = std::make_unique<PowerSche>(prompt, swedish.texts(), host);
+    }
+
+    void open(int day = 1, const Texts* texts = nullptr)
+    {
+        UnitWindowSetting s;
+        s.USERDAY_I = day;
+        s.Kr_Totalyta = 600;
+        s.Kr_VOLYM = 1800;
+        s.tvarde0 = QStringLiteral("20");
+        s.autoFlow = [](float) { return 0.5f; };
+        s.schedules = &program;
+        s.scheduleEditor = [this] { return editor.get(); };
+        s.pendingChange = [this] { ++pending; };
+        s.airing = &airing;
+        s.SFPSpecOption = sfpOption;
+        s.aktivForm = [this](const QString& f) { aktivForm << f; };
+        s.launch = [](const QString&) {};
+        s.printSheet = [this](const QImage& p, double w, double h, const QString& t) { printed.push_back({p, w, h, t}); };
+        UnitWorkingCopies copies{&hvac, &leaking, &leaking2, nullptr, &fans, &schedulesChanged};
+        window = std::make_unique<V_CAV>(copies, s, prompt, texts ? *texts : swedish.texts());
+        window->Show();
+    }
+    template <typename T = QLineEdit>
+    T* get(const char* name)
+    {
+        T* c = window->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    bool shown(const char* name) { return get<QWidget>(name)->isVisibleTo(window.get()); }
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* b = get(name);
+        b->setFocus();
+        QApplication::processEvents();
+        b->setText(text);
+    }
+    void ok() { get<QPushButton>("OK_0")->click(); }
+    const Texts& t() { return swedish.texts(); }
+};
+
+TEST_F(UnitPanels, TheFanScheduleIsRenamedDeletedAndEditedInTheWindowsOwnCopy)
+{
+    open();
+    // A CAV unit with a workday schedule: the panel shows it, the fans run at night by it.
+    EXPECT_TRUE(shown("EditSh"));
+    EXPECT_TRUE(shown("DelSh"));
+    EXPECT_EQ(get("NamnSh")->text(), QStringLiteral("Kontor"));
+    EXPECT_TRUE(get<QCheckBox>("nightfan")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("nightfan")->isEnabled());
+    EXPECT_EQ(aktivForm, QStringList{QStringLiteral("V_CAV")});
+
+    // Renamed and cancelled: the system window's schedules stay as they were.
+    get("NamnSh")->setText(QStringLiteral("Nytt"));
+    get<QPushButton>("cancel_0")->click();
+    EXPECT_EQ(fans[0]->Namn, QStringLiteral("Kontor"));
+    EXPECT_FALSE(schedulesChanged);
+    EXPECT_EQ(aktivForm.last(), QString());
+
+    // Renamed and accepted: the system window takes the set, the day type runs by its schedule.
+    open();
+    get("NamnSh")->setText(QStringLiteral("Nytt"));
+    ok();
+    EXPECT_TRUE(schedulesChanged);
+    ASSERT_TRUE(fans[0]);
+    EXPECT_EQ(fans[0]->Namn, QStringLiteral("Nytt"));
+    EXPECT_EQ(hvac.Bl_DetaljFan(1).Set, 1);
+
+    // Delete answered No keeps it, Yes removes it; both mark the project as changed.
+    schedulesChanged = false;
+    open();
+    prompt.answer(Answer::No);
+    get<QPushButton>("DelSh")->click();
+    EXPECT_EQ(prompt.messages().last(), t().Strings(3136));
+    EXPECT_EQ(pending, 1);
+    EXPECT_GT(window->Kr_ShemaGrupp().ExistShema(1, 0, 1, 1), 0);
+    prompt.answer(Answer::Yes);
+    get<QPushButton>("DelSh")->click();
+    EXPECT_EQ(pending, 2);
+    EXPECT_EQ(window->Kr_ShemaGrupp().ExistShema(1, 0, 1, 1), 0);
+    EXPECT_FALSE(shown("EditSh"));
+    EXPECT_TRUE(get<QCheckBox>("nightfan")->isEnabled());
+    ok();
+    EXPECT_FALSE(fans[0]);
+    ASSERT_TRUE(fans[1]);  // the holiday's schedule untouched
+    EXPECT_EQ(fans[1]->Namn, QStringLiteral("Helg"));
+    EXPECT_EQ(hvac.Bl_DetaljFan(1).Set, 0);
+
+    // The editor makes a new schedule in the window's set and refreshes the window with its OK.
+    open();
+    EXPECT_FALSE(shown("EditSh"));
+    get<QPushButton>("tid")->click();
+    EXPECT_EQ(editor->ID()->text(), QStringLiteral("9"));
+    editor->Ok_Click();
+    EXPECT_GT(window->Kr_ShemaGrupp().ExistShema(1, 0, 1, 1), 0);
+    EXPECT_TRUE(shown("EditSh"));
+}
+
+TEST_F(UnitPanels, AVavUnitHasNoFanScheduleAndACavUnitWithoutOneKeepsItsNightSwitch)
+{
+    hvac.Kr_Systemval(1) = 2;
+    open();
+    EXPECT_TRUE(shown("HideSchema"));
+    EXPECT_EQ(window->Kr_ShemaGrupp().ExistShema(1, 0, 1, 1), 0);
+    ok();
+    EXPECT_FALSE(fans[0]);
+    hvac.Kr_Systemval(1) = 1;
+    hvac.Kr_NightFan(1) = 0;
+    open();
+    EXPECT_FALSE(shown("HideSchema"));
+    EXPECT_FALSE(shown("Shedule"));
+    EXPECT_FALSE(get<QCheckBox>("nightfan")->isChecked());
+    EXPECT_TRUE(get<QCheckBox>("nightfan")->isEnabled());
+}
+
+TEST_F(UnitPanels, TheCoolingSourceAndTheCaptionsFollowTheCoolingMachine)
+{
+    open();
+    auto* ac = get<QCheckBox>("AC");
+    EXPECT_FALSE(shown("Label9"));
+    EXPECT_TRUE(get<QRadioButton>("kylmaskin_0")->isChecked());
+    EXPECT_EQ(get<QLabel>("airtemptext_0")->text(), t().Strings(542));
+    // District cooling is the factor 1; the chiller offers 2.5 again.
+    get<QRadioButton>("kylmaskin_1")->setChecked(true);
+    EXPECT_EQ(get("kylfaktor")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(shown("kylfaktor"));
+    get<QRadioButton>("kylmaskin_0")->setChecked(true);
+    EXPECT_EQ(get("kylfaktor")->text(), QStringLiteral("2.5"));
+    EXPECT_TRUE(shown("arssort"));
+    // Without cooling a cover stands over the choice and the rows quote the one supply temperature.
+    ac->setChecked(false);
+    EXPECT_TRUE(shown("Label9"));
+    EXPECT_FALSE(shown("kylmaskin_0"));
+    EXPECT_FALSE(shown("invalue_4"));
+    EXPECT_EQ(get<QLabel>("airtemptext_3")->text(), t().Strings(3271) + QStringLiteral("16") + t().Strings(3272));
+    EXPECT_EQ(get<QLabel>("airtemptext_0")->text(), t().Strings(3273) + QStringLiteral("16°C"));
+    type("invalue_1", QStringLiteral("17"));
+    EXPECT_EQ(get<QLabel>("airtemptext_0")->text(), t().Strings(3273) + QStringLiteral("17°C"));
+    // A factor read as exactly 1 opens as district cooling, 0.99 as a chiller.
+    for (auto [factor, district] : {std::pair{1.0f, true}, std::pair{0.99f, false}}) {
+        hvac.Kr_CoolFactor(1) = factor;
+        open();
+        EXPECT_EQ(get<QRadioButton>("kylmaskin_1")->isChecked(), district) << factor;
+        EXPECT_EQ(shown("kylfaktor"), !district) << factor;
+        ok();
+        EXPECT_FLOAT_EQ(hvac.Kr_CoolFactor(1), factor);
+    }
+    // Free cooling shows its temperature only when used.
+    open();
+    EXPECT_FALSE(shown("CTTD"));
+    get<QCheckBox>("FreeCooling")->setChecked(true);
+    EXPECT_TRUE(shown("CTTD"));
+    EXPECT_TRUE(shown("FreeCoolingLabel"));
+}
+
+TEST_F(UnitPanels, WaterBorneCoolingKeepsItsCoolingPowerLimit)
+{
+    hvac.Kr_Systemval(1) = 3;
+    hvac.Kr_MaximeraCoolingPower(1) = 1;
+    hvac.Kr_MaxCoolingPower(1) = 120;
+    open();
+    EXPECT_FALSE(shown("Explain_12"));
+    EXPECT_FALSE(shown("AC"));
+    ok();
+    EXPECT_EQ(hvac.Kr_MaximeraCoolingPower(1), 1);
+    EXPECT_EQ(hvac.Kr_MaxCoolingPower(1), 120.0f);
+}
+
+TEST_F(UnitPanels, TheSupplyAirPicturePopsUpOverTheTemperatureBoxes)
+{
+    open();
+    auto* pic = get<QWidget>("pic");
+    auto move = [](QObject* o) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(o, &e);
+    };
+    move(window.get());
+    EXPECT_FALSE(pic->isVisibleTo(window.get()));
+    for (const char* box : {"invalue_2", "invalue_5"}) {
+        move(window.get());
+        move(get(box));
+        EXPECT_EQ(pic->isVisibleTo(window.get()), QByteArray(box) == "invalue_2") << box;
+    }
+    // The demand-controlled temperature's "visa" shows it as well.
+    get<QCheckBox>("DiffrentInAirTemp_0")->setChecked(true);
+    move(window.get());
+    get<QPushButton>("ssh")->click();
+    EXPECT_TRUE(pic->isVisibleTo(window.get()));
+}
+
+TEST_F(UnitPanels, TheNightCoolingParametersAreOfferedWhileItIsOn)
+{
+    hvac.Kr_Systemval(1) = 2;
+    hvac.Kr_NightFan(1) = 1;
+    open();
+    EXPECT_FALSE(shown("AktivNattkylaParameter"));
+    get<QCheckBox>("ANK")->setChecked(true);
+    EXPECT_TRUE(shown("AktivNattkylaParameter"));
+    EXPECT_EQ(get<QPushButton>("AktivNattkylaParameter")->text(), t().Strings(3263));
+    get<QCheckBox>("ANK")->setChecked(false);
+    EXPECT_FALSE(shown("AktivNattkylaParameter"));
+}
+
+TEST_F(UnitPanels, TheSupportVentilationShowsTheSfpAndTheSpecButtonFollowsTheOption)
+{
+    hvac.Kr_Systemval(1) = 5;
+    hvac.Kr_HygienExist(1) = 1;
+    open();
+    EXPECT_TRUE(shown("Fantal2"));
+    EXPECT_FALSE(shown("fantal"));
+    EXPECT_EQ(get("Fantal2")->text(), QStringLiteral("2"));
+    get("Fantal2")->setText(QStringLiteral("1.7"));
+    EXPECT_EQ(get("fantal")->text(), QStringLiteral("1.7"));
+    window->SetSFP(1.234f);
+    EXPECT_EQ(get("Fantal2")->text(), QStringLiteral("1.23"));
+    ok();
+    EXPECT_FLOAT_EQ(hvac.Kr_Fantal(1), 1.23f);
+    // The option offers "Spec." while the detailed switch is off.
+    hvac.Kr_Systemval(1) = 1;
+    for (bool option : {false, true}) {
+        sfpOption = option;
+        open();
+        EXPECT_EQ(shown("SFPAdvancedCom"), option);
+    }
+}
+
+TEST_F(UnitPanels, AnExhaustUnitWarnsOfTheWindowAiring)
+{
+    hvac.Kr_Systemval(1) = 4;
+    open();
+    EXPECT_FALSE(shown("Warning_1"));
+    airing.TempHigh = 23;
+    airing.TempLow = 21;
+    airing.Öppningsgr(0, 0) = 0.2f;   // day, high
+    airing.Öppningsgr(1, 1) = -0.1f;  // night, low: any share counts
+    open();
+    ASSERT_TRUE(shown("Warning_1"));
+    auto s = [this](int n) { return t().Strings(n); };
+    EXPECT_EQ(get<QLabel>("Warning_1")->text(),
+              s(5557) + "\n" + s(5558) + "23" + s(5559) + "20" + s(5560) + s(5561) + "0" + s(5562) + "\n" + s(5563) +
+                  "21" + s(5564) + "0" + s(5560) + s(5561) + "-10" + s(5562));
+    EXPECT_EQ(get<QLabel>("Warning_0")->text(), get<QLabel>("Warning_1")->text());
+}
+
+TEST_F(UnitPanels, TheLeakageDetailsAreStoredOnlyWhileTheirPanelIsOpen)
+{
+    hvac.Kr_Systemval(1) = 5;
+    hvac.Kr_Details(1, 6, 2) = 3;
+    open();
+    EXPECT_FALSE(shown("Details6"));
+    get<QPushButton>("Details6Set")->click();
+    EXPECT_EQ(get("Krt_DetailsT_1")->text(), QStringLiteral("3"));
+    get("Krt_DetailsT_4")->setText(QStringLiteral("abc"));
+    ok();
+    EXPECT_EQ(window->isVisible(), true);  // refused with a message, nothing stored
+    EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 0.0f);
+    get("Krt_DetailsT_4")->setText(QStringLiteral("7.5"));
+    ok();
+    EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 1.0f);
+    EXPECT_EQ(hvac.Kr_Details(1, 6, 5), 7.5f);
+    EXPECT_EQ(hvac.Kr_Details(1, 6, 2), 3.0f);
+    // Opened again it shows the panel; closed before OK, the details go.
+    open();
+    EXPECT_TRUE(shown("Details6"));
+    get<QPushButton>("Details6Noset")->click();
+    ok();
+    EXPECT_EQ(hvac.Kr_Details(1, 5, 6), 0.0f);
+    EXPECT_EQ(hvac.Kr_Details(1, 6, 5), 0.0f);
+}
+
+TEST_F(UnitPanels, APercentFlowIsAShareOfTheLargestFlow)
+{
+    // 50 % of the largest of the full flow 0.46296 and the hygiene flows, taken to two decimals.
+    hvac.Bl_TwoFlow(1) = 1;
+    hvac.Kr_FlowExcSort(1, 2) = 9;
+    hvac.Kr_FlowExcData(1, 2) = QStringLiteral("50");
+    hvac.Kr_HygienFlow(1, 2) = 0.2f;
+    open();
+    EXPECT_EQ(get("invalueMinFlow")->text(), QStringLiteral("0.23"));
+}
+
+TEST_F(UnitPanels, ActivationKeepsWhatWasTypedAndTheOtherWindowsEdits)
+{
+    open();
+    type("MaxFlowExc", QStringLiteral("1234"));
+    get<QCheckBox>("SpecialInair")->setChecked(true);
+    window->Kr_VVXCav.data(1, 4) = 66;  // as the advanced heat-recovery window leaves it
+    window->Form_Activate();
+    EXPECT_EQ(get("MaxFlowExc")->text(), QStringLiteral("1234"));
+    EXPECT_TRUE(get<QCheckBox>("SpecialInair")->isChecked());
+    EXPECT_EQ(window->Kr_VVXCav.data(1, 4), 66.0f);
+    ok();
+    // 1234 m³/h on 600 m²: 1234 / 3.6 / 600 = 0.57130 l/s m².
+    EXPECT_FLOAT_EQ(hvac.Kr_SupplyAirFlow_Max(1), 0.5713f);
+    EXPECT_EQ(hvac.Kr_FlowExcData(1, 1), QStringLiteral("1234"));
+}
+
+TEST_F(UnitPanels, TheLossPanelPrintsItsStateOnASheet)
+{
+    open();
+    get<QPushButton>("Avanze")->click();
+    get("Lees_1")->setText(QStringLiteral("7"));
+    get<QRadioButton>("InFan_position_0")->setChecked(true);
+    get<QPushButton>("PrintL")->click();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].title, t().Strings(7335));
+    EXPECT_NEAR(printed[0].width, 17.6, 0.01);
+    EXPECT_GT(printed[0].height, 5.0);
+    EXPECT_FALSE(printed[0].picture.isNull());
+    QWidget* form = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("PrintCAVLoss"))
+            form = w;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("LeesLa_1"))->text(), QStringLiteral("7"));
+    EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("InFan_position_0"))->styleSheet().contains("#000000"));
+    EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("InFan_position_1"))->styleSheet().contains("#c0c0c0"));
+    if (const QByteArray folder = qgetenv("KR7_SCREENSHOTS"); !folder.isEmpty())
+        printed[0].picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/v_cav_printed_sheet.png"));
+    // Printing leaves the panel open as it was.
+    EXPECT_TRUE(get<QWidget>("AdvancedPic")->isVisible());
+}
+
+TEST_F(UnitPanels, TheNewRowsComeFromTheLanguageInBothLanguages)
+{
+    ShippedLanguage english{QStringLiteral("English.cod")};
+    ASSERT_TRUE(english.loaded());
+    airing.Öppningsgr(0, 0) = 0.2f;
+    for (int kind : {1, 5, 4}) {
+        for (auto* language : {&swedish, &english}) {
+            const QString lang = language == &swedish ? QStringLiteral("sv") : QStringLiteral("en");
+            hvac.Kr_Systemval(1) = std::int16_t(kind);
+            hvac.Kr_HygienExist(1) = 1;
+            open(1, &language->texts());
+            if (kind == 5)
+                get<QPushButton>("Details6Set")->click();
+            if (kind == 1) {
+                // Cooling on is the wider state: its hint is measured first.
+                window->layout()->activate();
+                EXPECT_LE(window->sizeHint().width(), 1366) << lang.toStdString();
+                get<QCheckBox>("AC")->setChecked(false);
+                window->layout()->activate();
+            }
+            const QStringList unbound = testing::UnboundTexts(*window, language->texts());
+            EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+            EXPECT_LE(window->sizeHint().width(), 1366) << kind << lang.toStdString();
+            EXPECT_LE(window->sizeHint().height(), 740) << kind << lang.toStdString();
+            window->adjustSize();
+            testing::SaveScreenshot(*window, QStringLiteral("v_cav_panels_%1_%2").arg(kind).arg(lang));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kr7
