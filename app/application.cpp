@@ -292,6 +292,7 @@ Application::~Application()
     climateControlWindows_.reset();
     airTreatmentWindows_.reset();
     analysisWindows_.reset();
+    balanceViews_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();

@@ -38,6 +38,7 @@ class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
+class BalanceViews;
 class PlantWindows;
 class ResultViewWindows;
 class SolarWindows;
@@ -274,6 +275,8 @@ public:
     ChangeResults* changeResultsWindow();
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
+    // The heat balance by outdoor temperature and the heat production and energy distribution views.
+    BalanceViews& balanceViews() { return *balanceViews_; }
     PlantWindows& plantWindows();
     ResultViewWindows& resultViewWindows();
     // The solar-load distribution window.
@@ -410,6 +413,7 @@ private:
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void installAnalysisWindows();
+    void installBalanceViews();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -518,6 +522,7 @@ private:
     std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
+    std::unique_ptr<BalanceViews> balanceViews_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

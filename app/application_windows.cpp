@@ -64,6 +64,7 @@
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
 #include "results/views/analysis_windows.h"
+#include "results/views/balance_views.h"
 #include "input/solar/sol_load_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
@@ -340,6 +341,8 @@ void Application::installWindows()
 
     installAnalysisWindows();
     registerAnalysisWindows(openers, *analysisWindows_);
+    installBalanceViews();
+    registerBalanceViews(openers, *balanceViews_);
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
     installPlantWindows();
