@@ -34,6 +34,7 @@ class BenamningarWindow;
 class ConstructionWindows;
 class GeometryWindows;
 class HorizonWindows;
+struct BuildingClassDemand;
 class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
@@ -354,6 +355,12 @@ public:
     // Shows the horizon's delete entry exactly while the building's horizon is in use.
     void showHorizonDeleteEntry();
     HorizonWindowHooks horizonHooks();
+    // The solar factor of the last run's climate and project (direction, kind, outdoor temperature); a
+    // fault in the curves is shown once while *shown is false.
+    float lastRunVstreck(int direction, int kind, float temperature, bool* shown);
+    // What the last calculation left for the energy supply editor's tests on the building, with the
+    // project's horizons and solar factors.
+    BuildingClassDemand lastBuildingDemand();
     // What the header of a printed page reads.
     SheetHeaderSource sheetHeaderSource() const;
 
