@@ -40,6 +40,10 @@ class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
 class BalanceViews;
+class RegulationWindows;
+class Swedish_Roules_Class;
+class EnergyBalanceWindows;
+class Feby12Windows;
 class PlantWindows;
 class ResultViewWindows;
 class SolarWindows;
@@ -278,6 +282,13 @@ public:
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
     // The heat balance by outdoor temperature and the heat production and energy distribution views.
     BalanceViews& balanceViews() { return *balanceViews_; }
+    RegulationWindows& regulationWindows() { return *regulationWindows_; }
+    // The rule set with the climate link table, read on first use.
+    Swedish_Roules_Class& regulationRules();
+    // The energy balance windows (yearly, monthly, daily).
+    EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
+    // The FEBY12 criteria windows.
+    Feby12Windows& feby12Windows() { return *feby12Windows_; }
     PlantWindows& plantWindows();
     ResultViewWindows& resultViewWindows();
     // The solar-load distribution window.
@@ -421,6 +432,9 @@ private:
     void installClimateWindows();
     void installAnalysisWindows();
     void installBalanceViews();
+    void installRegulationWindows();
+    void installEnergyBalanceWindows();
+    void installFeby12Windows();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -530,6 +544,10 @@ private:
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
     std::unique_ptr<BalanceViews> balanceViews_;
+    std::unique_ptr<RegulationWindows> regulationWindows_;
+    std::unique_ptr<Swedish_Roules_Class> regulationRules_;
+    std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
+    std::unique_ptr<Feby12Windows> feby12Windows_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

@@ -69,6 +69,7 @@
 #include "results/figures/figure_menus.h"
 #include "results/views/analysis_windows.h"
 #include "results/views/balance_views.h"
+#include "results/regulation/regulation_windows.h"
 #include "input/solar/sol_load_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
@@ -374,8 +375,12 @@ void Application::installWindows()
     registerAnalysisWindows(openers, *analysisWindows_);
     installBalanceViews();
     registerBalanceViews(openers, *balanceViews_);
+    installEnergyBalanceWindows();
+    installFeby12Windows();
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
+    installRegulationWindows();
+    registerRegulationWindows(openers, *regulationWindows_);
     installPlantWindows();
 }
 
