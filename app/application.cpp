@@ -119,6 +119,8 @@
 #include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
+#include "results/views/plant/plant_windows.h"
+#include "results/views/result_view_windows.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -396,6 +396,7 @@ void Application::installWindows()
     registerSolLoadWindows(openers, *solLoadWindows_);
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
+    installPlantWindows();
 }
 
 AirFlowProfileData Application::airFlowProfile() const
