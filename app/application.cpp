@@ -88,6 +88,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "model/results/regulation_rule.h"
 #include "model/schedules/shema_grupp.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -95,6 +96,8 @@
 #include "results/figures/average_flow.h"
 #include "results/figures/change_results.h"
 #include "results/figures/figure_menus.h"
+#include "results/views/energy_balance_windows.h"
+#include "results/feby12/feby12_windows.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
@@ -111,6 +114,9 @@
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/sheet_header.h"
 #include "output/reports/u_value_summary_print.h"
+#include "results/regulation/bbr_ask.h"
+#include "rules/bbr/swedish_rules.h"
+#include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
 
@@ -290,6 +296,10 @@ Application::~Application()
     climateControlWindows_.reset();
     airTreatmentWindows_.reset();
     analysisWindows_.reset();
+    balanceViews_.reset();
+    regulationWindows_.reset();
+    energyBalanceWindows_.reset();
+    feby12Windows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
@@ -422,8 +432,13 @@ void Application::makeProgramObjects()
             found = state_.FoundClimateFileName;
         return located;
     };
-    // The zone question window has no owner yet: the zones stay as the file gave them.
-    climateServices.BBRASK = [](ClimateTables&) {};
+    // The zone question: modal, the reading goes on when it closes.
+    climateServices.BBRASK = [this](ClimateTables& t) {
+        BBRASK question(t.Kv_BBRZone2006, t.Kv_BBRZone2008, settings_->GetBBRZone, settings_->Language(),
+                        mainWindow_.get());
+        question.Form_Load();
+        question.exec();
+    };
     climateReader_ = std::make_unique<ClimateReader>(*climate_, *climateTables_, climateChoice_,
                                                      std::move(climateServices));
     module_ = std::make_unique<MainModule>(state_, activeProject_, texts, *prompt_);
@@ -864,6 +879,13 @@ void Application::connectResultsWindow()
             return std::nullopt;
         const FysikalPtr& bbr = resultSets_->CalcResult.BBR();
         return std::array<float, 3>{bbr->Ene(0), bbr->Ene(1), bbr->Ene(2)};
+    };
+    src.regulationPowerAndUm = [this]() -> std::optional<std::array<float, 4>> {
+        const BBR_Class& r = sections_->CheckedBBR;
+        // A check that judged the run has its building code; before one, nothing is shown as met.
+        if (!calculated_ || r.Byggnads_Kod == 0 || !RegulationChecked(resultSets_->CalcResult.BBR()->Ene(1)))
+            return std::nullopt;
+        return std::array<float, 4>{r.Effekt_MaxInstallerad, r.Effekt_ÄrVärde, r.UM_Max, r.UM_Ärvärde};
     };
     src.dayTypeSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
     src.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };

@@ -34,10 +34,16 @@ class BenamningarWindow;
 class ConstructionWindows;
 class GeometryWindows;
 class HorizonWindows;
+struct BuildingClassDemand;
 class HotWaterWindows;
 class InternalGainsWindows;
 class AirTreatmentWindows;
 class AnalysisWindows;
+class BalanceViews;
+class RegulationWindows;
+class Swedish_Roules_Class;
+class EnergyBalanceWindows;
+class Feby12Windows;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -272,6 +278,15 @@ public:
     ChangeResults* changeResultsWindow();
     // The power and indoor-temperature analyses.
     AnalysisWindows& analysisWindows() { return *analysisWindows_; }
+    // The heat balance by outdoor temperature and the heat production and energy distribution views.
+    BalanceViews& balanceViews() { return *balanceViews_; }
+    RegulationWindows& regulationWindows() { return *regulationWindows_; }
+    // The rule set with the climate link table, read on first use.
+    Swedish_Roules_Class& regulationRules();
+    // The energy balance windows (yearly, monthly, daily).
+    EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
+    // The FEBY12 criteria windows.
+    Feby12Windows& feby12Windows() { return *feby12Windows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -347,6 +362,12 @@ public:
     // Shows the horizon's delete entry exactly while the building's horizon is in use.
     void showHorizonDeleteEntry();
     HorizonWindowHooks horizonHooks();
+    // The solar factor of the last run's climate and project (direction, kind, outdoor temperature); a
+    // fault in the curves is shown once while *shown is false.
+    float lastRunVstreck(int direction, int kind, float temperature, bool* shown);
+    // What the last calculation left for the energy supply editor's tests on the building, with the
+    // project's horizons and solar factors.
+    BuildingClassDemand lastBuildingDemand();
     // What the header of a printed page reads.
     SheetHeaderSource sheetHeaderSource() const;
 
@@ -406,6 +427,10 @@ private:
     void connectControlledAreaRun(ControlledArea& window);
     void installClimateWindows();
     void installAnalysisWindows();
+    void installBalanceViews();
+    void installRegulationWindows();
+    void installEnergyBalanceWindows();
+    void installFeby12Windows();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -514,6 +539,11 @@ private:
     std::unique_ptr<SolarWindows> solarWindows_;
     std::unique_ptr<AirTreatmentWindows> airTreatmentWindows_;
     std::unique_ptr<AnalysisWindows> analysisWindows_;
+    std::unique_ptr<BalanceViews> balanceViews_;
+    std::unique_ptr<RegulationWindows> regulationWindows_;
+    std::unique_ptr<Swedish_Roules_Class> regulationRules_;
+    std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
+    std::unique_ptr<Feby12Windows> feby12Windows_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

@@ -62,15 +62,22 @@ void Application::installBuildingDialogs()
             return q ? q->Ene(0) : 0.0f;
         };
         s.standardValuesFile = [] {
-            return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-                .filePath(QStringLiteral("BBRStandard.txt"));
+            // The user's data folder may not exist yet on a first save.
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            QDir().mkpath(folder);
+            return QDir(folder).filePath(QStringLiteral("BBRStandard.txt"));
         };
         s.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
         s.committed = [this] {
             if (res_)
                 res_->BBR_Calc();
         };
-        s.changed = [this] { module_->StampProjectChange(); };
+        s.changed = [this] {
+            module_->StampProjectChange();
+            // New settings are checked against the calculated building at once.
+            if (calculated_)
+                calculateAfterInput(QStringLiteral("BBR_Options"), 1);
+        };
         s.closed = [this] { buildingDialogs_->BBROptionsClosed = true; };
         auto w = std::make_unique<BBR_Options>(sections_->CurrentBBR, std::move(s), *prompt_, settings_->Language());
         return w;

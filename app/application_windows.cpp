@@ -14,6 +14,8 @@
 #include "core/ui/form_translation.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/driver.h"
+#include "engine/driver/building_demand.h"
+#include "model/shading/shading_factor.h"
 #include "engine/driver/run_tables.h"
 #include "input/air_treatment/air_treatment_windows.h"
 #include "input/building_dialogs/building_dialogs.h"
@@ -37,6 +39,7 @@
 #include "input/climate_control/climate_control_windows.h"
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/heatproduction/heat_production_windows.h"
+#include "input/heatproduction/heat_pump_test_window.h"
 #include "input/solar/solar_windows.h"
 #include "engine/driver/solar_factor.h"
 #include "core/files/climate_base_file.h"
@@ -56,6 +59,7 @@
 #include "model/project/type_building_rescale.h"
 #include "model/results/calc_results.h"
 #include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "output/reports/u_value_summary_print.h"
@@ -64,6 +68,8 @@
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
 #include "results/views/analysis_windows.h"
+#include "results/views/balance_views.h"
+#include "results/regulation/regulation_windows.h"
 #include "input/solar/sol_load_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
@@ -291,7 +297,33 @@ void Application::installWindows()
                             },
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); },
                             [this] { return settings_->CurrencyName; },
-                            [this]() -> std::int16_t& { return EnergySiffM2; }},
+                            [this]() -> std::int16_t& { return EnergySiffM2; },
+                            {},
+                            [this, tx = &texts](const PrimärEnergiUnits& unit, QWidget* parent) {
+                                HeatPumpTest w(unit, *tx, *prompt_, parent);
+                                w.setCompressorPower(unit.LimitedPowerTemp);
+                                const Array<float, 2> outdoor = runTables_->caseBalance.heatTables.ClassPartTemperature;
+                                w.setOutdoorTemperatures([outdoor](int d, int c) { return outdoor(d, c); });
+                                w.exec();
+                            },
+                            [this] { return lastBuildingDemand(); },
+                            [this] { horizonWindows_->open(2); },
+                            [this](const QString& title, const QImage& page) {
+                                try {
+                                    printEngine_->InitPrint();
+                                    PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, 1, QString());
+                                    // The page picture under the header, 17.8 cm wide at most.
+                                    const double width = 17.8;
+                                    const double height = width * page.height() / std::max(page.width(), 1);
+                                    double left = 1.6, top = 5, w = width, h = height;
+                                    std::int16_t slot = 1;
+                                    printEngine_->PrintPicture(page, width, height, left, top, slot, w, h);
+                                    printEngine_->printer().EndDoc();
+                                } catch (const RuntimeError& e) {
+                                    printEngine_->printer().KillDoc();
+                                    prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, title);
+                                }
+                            }},
         [this]() -> Primärenergi& { return project_->heatProduction; },
         [this] {
             ElPrices p{};
@@ -319,7 +351,8 @@ void Application::installWindows()
             calculate(&model);
             if (res_)
                 res_->select_staple();
-        }});
+        },
+        [this] { energySupplyWindows_->openHeatPumpWindow(); }});
     registerHeatProductionWindows(openers, *heatProductionWindows_);
 
     solarWindows_ = std::make_unique<SolarWindows>(sunWindowContext(), sunEditorContext(), mainWindow_.get());
@@ -340,8 +373,14 @@ void Application::installWindows()
 
     installAnalysisWindows();
     registerAnalysisWindows(openers, *analysisWindows_);
+    installBalanceViews();
+    registerBalanceViews(openers, *balanceViews_);
+    installEnergyBalanceWindows();
+    installFeby12Windows();
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
+    installRegulationWindows();
+    registerRegulationWindows(openers, *regulationWindows_);
 }
 
 AirFlowProfileData Application::airFlowProfile() const
@@ -744,12 +783,7 @@ SunWindowContext Application::sunWindowContext()
     // A fault in the solar curves is shown once per opening of the display.
     auto shown = std::make_shared<bool>(false);
     auto vstreck = [this, shown](int direction, int kind, float temperature) {
-        const ClimateStepTables& step = runTables_->climateStep;
-        const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
-                                  project_->kv.Kv_VstreckTyp,     project_->kr.Pv_SolLagringFac,
-                                  step.Pv_StorageClass,           step.Kv_SolTempRange(0),
-                                  project_->kr.SOLBELASTNING};
-        return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown.get());
+        return lastRunVstreck(direction, kind, temperature, shown.get());
     };
     auto store = [this](float angle, float reflectance) {
         project_->envelope.omgivning.ByggnadsVinkel = angle;
@@ -790,6 +824,34 @@ SunEditorContext Application::sunEditorContext()
                                 module_->UnlockMainMenus();
                                 calculateAfterInput(QStringLiteral("Editsun"), 1);
                             }};
+}
+
+float Application::lastRunVstreck(int direction, int kind, float temperature, bool* shown)
+{
+    const ClimateStepTables& step = runTables_->climateStep;
+    const SolarCurveInputs in{climateTables_->Kv_SolarCurves, climateTables_->Kv_ClimateAdjust(0),
+                              project_->kv.Kv_VstreckTyp,     project_->kr.Pv_SolLagringFac,
+                              step.Pv_StorageClass,           step.Kv_SolTempRange(0),
+                              project_->kr.SOLBELASTNING};
+    return GetVstreck(in, direction, kind, temperature, *prompt_, settings_->Language(), shown);
+}
+
+BuildingClassDemand Application::lastBuildingDemand()
+{
+    BuildingClassDemand b = BuildingDemandOf(*runTables_);
+    auto shown = std::make_shared<bool>(false);
+    b.tables.GetVstreck = [this, shown](int direction, int kind, float temperature) {
+        return lastRunVstreck(direction, kind, temperature, shown.get());
+    };
+    auto view = [](const ShadingFactor& horizon) {
+        HorizonView v;
+        v.Actual = horizon.Actual;
+        v.ShadingFactors = [f = horizon.ShadingFactors](int type, int direction, int period) { return f(type, direction, period); };
+        return v;
+    };
+    b.tables.BuildingHorizon = view(project_->BuildingHorizon);
+    b.tables.CollectorHorizon = view(project_->CollectorHorizon);
+    return b;
 }
 
 }  // namespace kr7

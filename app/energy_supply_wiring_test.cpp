@@ -1,14 +1,23 @@
 // The energy supply editor and the price window opened from the main window's menus: OK stores into the
 // open project, Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "core/numbers/number_format.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
 #include "core/settings/program_settings.h"
+#include "app/test_function_form.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energitaxa.h"
+#include "input/energy_supply/heatpump_window.h"
+#include "input/heatproduction/system_window.h"
 #include "input/heatproduction/fjarrvarmetaxa.h"
+#include "input/heatproduction/heat_pump_test_window.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +119,121 @@ TEST_F(EnergySupplyWiring, TheTariffButtonOpensTheTariffWindowOnTheShownUnit)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FLOAT_EQ(app->project().heatProduction.Unit(last)->Price().Taxa().Data(3, 0, 0), 4321.0f);
     EXPECT_EQ(app->project().heatProduction.Unit(last)->Price().TaxeSystem, 1);
+}
+
+TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    Primärenergi& supply = app->project().heatProduction;
+    const int last = supply.UnitNr;
+    ASSERT_GE(last, 1);
+    PrimärEnergiUnits& u = *supply.Unit(last);
+    u.TypeNr = 2;
+    u.Heater_TypeNr = 2;
+    u.Limited = 1;
+    u.LimitedPower = 3;
+    u.LimitedPowerType = 0;
+    app->calculate();
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(1);
+
+    // The building test: the demand of the calculation beside the pump's powers.
+    child<QPushButton>(*w, "VPTest2_0")->click();
+    EXPECT_TRUE(child<QWidget>(*w, "VPTest2Pic")->isVisible());
+    EXPECT_NE(child<QLabel>(*w, "ResVPtp_24")->text(), Format(0.0, QStringLiteral("0.0")));
+    child<QPushButton>(*w, "VPTest2Cancel")->click();
+
+    // The heat-pump test window, modal over the editor, on the pump the controls describe.
+    auto* button = child<QPushButton>(*w, "TestHP");
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
+                shown = t->TestUnit().Heater_TypeNr == 2 && t->TestUnit().LimitedPower == 3.0f;
+                t->reject();
+            }
+    });
+    button->click();
+    EXPECT_TRUE(shown);
+    child<QPushButton>(*w, "cancel")->click();
+    EXPECT_EQ(app->project().heatProduction.Unit(last)->Efficiency, u.Efficiency);
+}
+
+TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
+{
+    choose("MNUFile_new1");
+    PrimärEnergiUnits& u = *app->project().heatProduction.Unit(app->project().heatProduction.UnitNr);
+    u.TypeNr = 3;
+    u.Heater_Nr = 10;
+    u.Heater_TypeNr = 3;
+    u.COPMenyNr = 5;
+    u.SolarArea = 10;
+    u.SolarDirection = 0;
+    u.SolarInClin = 45;
+    u.SolarEfficiencyDiffuse = 0.7f;
+    u.SolarEfficiencyDirect = 0.7f;
+    app->calculate();
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    child<QTabWidget>(*w, "SSTab2")->setCurrentIndex(0);
+    child<QPushButton>(*w, "TestSolarcolectorkn")->click();
+    // A collector facing south at 45° catches the sun of the project's climate.
+    const QString irradiance = child<QLabel>(*w, "TestRes_4")->text();
+    EXPECT_NE(irradiance, QStringLiteral("0")) << irradiance.toStdString();
+    EXPECT_NE(irradiance, QStringLiteral("-"));
+    EXPECT_NE(child<QLabel>(*w, "TestRes_5")->text(), QStringLiteral("0"));
+    // A typed efficiency of the collector's rows runs the test again at once.
+    child<QLineEdit>(*w, "DetailDataText_2")->setText(QStringLiteral("0"));
+    child<QLineEdit>(*w, "DetailDataText_3")->setText(QStringLiteral("0"));
+    EXPECT_EQ(child<QLabel>(*w, "TestRes_5")->text(), QStringLiteral("0"));
+    // The printout: one page with the panel's picture under the sheet header.
+    child<QPushButton>(*w, "PrinSolar")->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& doc = app->printPreview()->document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    bool picture = false;
+    for (const PageOp& op : doc.pages[0].ops)
+        picture |= op.kind == PageOp::Kind::Image;
+    EXPECT_TRUE(picture);
+    if (const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS"); !folder.isEmpty())
+        renderPageImage(doc, 0, 900).save(QDir(folder).filePath(QStringLiteral("energy_supply_solar_print.png")));
+    prompt.answer(Answer::No);
+    child<QPushButton>(*w, "cancel")->click();
+}
+
+TEST_F(EnergySupplyWiring, TheSystemWindowOpensTheHeatPumpSelectionBesideIt)
+{
+    choose("MNUFile_new1");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("3545")));
+    launcher.actions[QStringLiteral("3545")]();
+    System* system = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* s = dynamic_cast<System*>(t); s && s->isVisible())
+            system = s;
+    ASSERT_NE(system, nullptr);
+    auto* button = child<QPushButton>(*system, "selectheatpump");
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    auto* w = visibleWindow<HEATPUMP>("HEATPUMP");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->Curves().size(), 3u);
+    // Closed and opened again, it starts from its first texts.
+    child<QLineEdit>(*w, "COP")->setText(QStringLiteral("4"));
+    child<QPushButton>(*w, "CANCEL")->click();
+    EXPECT_FALSE(w->isVisible());
+    button->click();
+    w = visibleWindow<HEATPUMP>("HEATPUMP");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(child<QLineEdit>(*w, "COP")->text(), "3");
+    w->close();
+    system->findChild<QPushButton*>(QStringLiteral("Cancelgen"))->click();
 }
 
 TEST_F(EnergySupplyWiring, ThePriceWindowShowsAndStoresTheElectricityPrices)

@@ -5,6 +5,7 @@
 // the project-file writer, the diagram routines) through hooks the application object fills in.
 #pragma once
 
+#include "core/base/array.h"
 #include "core/ui/active_project.h"
 #include "core/ui/program_run_state.h"
 
@@ -47,6 +48,15 @@ struct UiState {
     std::int16_t Pv_PowerScale = 100;     // upper end of the power diagram's value axis
     std::int16_t TraceStep = 0;           // position counter shown when an activation fails
     QString FoundClimateFileName;         // the climate file found last
+    // The choices of the temperature balance window, kept for the run and never saved: 0 day part, 1 and
+    // 2 the chart's lower and upper temperature °C, 3 the table's temperature °C, 5 the unit (4 unused).
+    Array<float, 1> TempBalanceOption = [] {
+        Array<float, 1> option{{0, 5}};
+        option(1) = -20;
+        option(2) = 20;
+        option(3) = 2;
+        return option;
+    }();
 };
 
 // The main window as the shared routines see it. Its menu items are found by objectName.

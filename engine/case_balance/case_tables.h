@@ -117,6 +117,16 @@ struct CaseBalanceTables {
     Array<float, 4> Lv_HeatEnergyTable{{1, 2}, {0, 2}, {1, 3}, {-100, 100}};
     // Solar-cell electricity the building uses in the class, both day parts and all units, per m².
     Array<float, 1> Lv_SolarCellByClass{{-100, 100}};
+    // What each production unit did in the cases of each day type, W/m²: Kvi_HeatGenW(day type 1..2)(unit
+    // 1..26, slot 1..6, day part 1..2, class): slots 1..3 the power it delivered to radiator heat,
+    // ventilation heating and hot water, 4..6 the power it bought for them. Only the day types the run
+    // calculates are filled; the heat production views read it.
+    Array<Array<float, 4>, 1> Kvi_HeatGenW = [] {
+        Array<Array<float, 4>, 1> t{{1, 2}};
+        for (int day = 1; day <= 2; ++day)
+            t(day).redim({1, 26}, {1, 6}, {1, 2}, {-100, 100});
+        return t;
+    }();
     // The rows of the energy-distribution export (filled only while RunKeep::Kv_ExportCases is set) and
     // the heat-production diagram of the latest day type.
     casebalance::DistributionExport distribution;

@@ -96,8 +96,19 @@ void ClassEnd(CaseCall& cc)
                               ? NumValue(ctx.results.Multi.Fact, ctx.prompt, ctx.texts, ctx.locale).toDouble()
                               : 1.0;
     float rest = 0;
+    // The units' powers of this case: a unit the split does not reach (not in use, or after the demand
+    // was met) delivers and buys nothing here, whatever an earlier pass or day type left.
+    Array<float, 4>& production = cc.heatTables.UnitClassProduction(c);
+    production.fill(0.0f);
     cc.PrimEnergi.AddEnergy(cc.HandOverPower, cc.HeatDemandEnergy, c, rest, cb.Lv_SolarFastSum, 0, 0, 0,
                             static_cast<float>(factor), cc.heatTables);
+    Array<float, 4>& generated = cb.Kvi_HeatGenW(u);
+    for (int unit = 1; unit <= 25; ++unit)
+        for (int use = 1; use <= 3; ++use)
+            for (int d = 1; d <= 2; ++d) {
+                generated(unit, use, d, c) = production(unit, use, 1, d);
+                generated(unit, use + 3, d, c) = production(unit, use, 2, d);
+            }
     cc.Unmet = static_cast<float>(double(rest) * area / 1000.0);
     cc.PrimEnergi.Set_MaxElectricalPower();
     if (std::fabs(cc.Unmet) > 0.00001f)

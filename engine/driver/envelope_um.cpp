@@ -6,7 +6,9 @@
 
 namespace kr7 {
 
-double CalcBridgeUA(const ProjectModel& project, Prompt& prompt, const envelope::BuildingEditValues& edit)
+namespace {
+
+double bridgeUA(const ProjectModel& project, Prompt& prompt, const envelope::BuildingEditValues& edit, bool* partOverfull)
 {
     const envelope::BuildingValues& b = project.building;
     envelope::UmClass um = project.envelope.Um;
@@ -31,6 +33,8 @@ double CalcBridgeUA(const ProjectModel& project, Prompt& prompt, const envelope:
             large = std::fabs(A) >= 0.00001;
         }
         const double An = A - Aw - Ad - um.Area_Bridge_Direction_Area(part);  // may be negative
+        if (partOverfull && !(An >= 0))
+            *partOverfull = true;
         const double H = large ? Uw * Aw + U * An + Ud * Ad : 0;
         // The bridges count even where the part itself has no area.
         const double T = H + um.Point_Bridge_Direction_UA(part) + um.Length_Bridge_Direction_UA(part) +
@@ -39,6 +43,19 @@ double CalcBridgeUA(const ProjectModel& project, Prompt& prompt, const envelope:
         sumT += T;
     }
     return sumA != 0 ? sumT / sumA : -1;
+}
+
+}  // namespace
+
+double CalcBridgeUA(const ProjectModel& project, Prompt& prompt, const envelope::BuildingEditValues& edit)
+{
+    return bridgeUA(project, prompt, edit, nullptr);
+}
+
+double CalcBridgeUA(const ProjectModel& project, Prompt& prompt, bool& partOverfull)
+{
+    partOverfull = false;
+    return bridgeUA(project, prompt, envelope::BuildingEditValues{}, &partOverfull);
 }
 
 double CalcBridgeUA(const ProjectModel& project, Prompt& prompt)

@@ -18,5 +18,8 @@ struct BuildingEditValues;
 // construction windows' working copies, which the record reads when it was set to work from them.
 double CalcBridgeUA(const ProjectModel& project, Prompt& prompt, const envelope::BuildingEditValues& edit);
 double CalcBridgeUA(const ProjectModel& project, Prompt& prompt);
+// The same; partOverfull tells whether a part's windows, doors and area bridges exceed its gross area
+// (its net area then enters with its sign).
+double CalcBridgeUA(const ProjectModel& project, Prompt& prompt, bool& partOverfull);
 
 }  // namespace kr7

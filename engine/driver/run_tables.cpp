@@ -49,6 +49,8 @@ void forEachLargeZeroTable(RunTables& t, const RunTables& shape, Fn&& fn)
 {
     fn(t.Lv_UnitCaseValues, shape.Lv_UnitCaseValues);
     fn(t.Lv_UnitCaseStart, shape.Lv_UnitCaseStart);
+    for (int day = 1; day <= 2; ++day)
+        fn(t.caseBalance.Kvi_HeatGenW(day), shape.caseBalance.Kvi_HeatGenW(day));
     HeatClassTables& heat = t.caseBalance.heatTables;
     const HeatClassTables& heatShape = shape.caseBalance.heatTables;
     for (int c = heat.UnitClassBalance.lbound(); c <= heat.UnitClassBalance.ubound(); ++c) {

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -38,6 +39,54 @@ namespace kr7 {
 namespace {
 
 const QString markStyle = QStringLiteral("background-color: #ffff00;");
+
+// The grey axes of the COP table, drawn over its panel: the heat-carrier axis down the left of the
+// table, the brine axis along its bottom, and a frame round the four heat factors. It lets the mouse
+// through and follows the panel's size.
+class GreyAxes : public QWidget {
+public:
+    GreyAxes(QWidget* panel, QList<QWidget*> heatAxis, QList<QWidget*> brineAxis, QList<QWidget*> table)
+        : QWidget(panel), heat_(std::move(heatAxis)), brine_(std::move(brineAxis)), table_(std::move(table))
+    {
+        setObjectName(QStringLiteral("GreyAxes"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        panel->installEventFilter(this);
+        setGeometry(panel->rect());
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        auto box = [](const QList<QWidget*>& ws) {
+            QRect r;
+            for (QWidget* w : ws)
+                if (w->isVisible())
+                    r = r.united(w->geometry());
+            return r;
+        };
+        const QRect heat = box(heat_), brine = box(brine_), table = box(table_);
+        if (heat.isEmpty() || brine.isEmpty() || table.isEmpty())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+        const int x = (heat.right() + table.left()) / 2;
+        const int y = (std::max(heat.bottom(), table.bottom()) + brine.top()) / 2;
+        p.drawLine(x, heat.top(), x, y);
+        p.drawLine(x, y, brine.right(), y);
+        p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1));
+        p.drawRect(table.adjusted(-3, -3, 2, 2));
+    }
+
+private:
+    QList<QWidget*> heat_, brine_, table_;
+};
 
 }  // namespace
 
@@ -217,6 +266,7 @@ void EnergiTillforsel::build()
     solar->addWidget(SellEl_);
     solar->addStretch(1);
     Solarcollector_->hide();
+    buildSolarPanel(Solarcollector_);
     g->addWidget(Solarcollector_, 9, 0, 1, 4);
     g->setRowStretch(10, 1);
     g->setColumnStretch(1, 1);
@@ -281,8 +331,22 @@ void EnergiTillforsel::build()
     label2->hide();
     hp(2)->hide();
     g->addWidget(vp, 2, 0, 1, 2);
+    // The table's axes and frame, in grey over the panel.
+    new GreyAxes(vp, {hp(21), hp(15), hp(16), hp(25)}, {hp(22), hp(13), hp(14), hp(24)}, {hp(17), hp(18), hp(19), hp(20)});
+    auto* tests = new QHBoxLayout;
     VPTest_[0] = Named(new QPushButton(w), QStringLiteral("VPTest_0"), 5453);
-    g->addWidget(VPTest_[0], 3, 0);
+    VPTest2_[0] = Named(new QPushButton(w), QStringLiteral("VPTest2_0"), 5843);
+    TestHP_ = Named(new QPushButton(w), QStringLiteral("TestHP"), 5844);
+    if (!c_.heatPumpTest) {
+        TestHP_->setEnabled(false);
+        TestHP_->setProperty("ComesLater", true);
+        TestHP_->setToolTip(t.Strings(8200));
+    }
+    tests->addWidget(VPTest_[0]);
+    tests->addWidget(VPTest2_[0]);
+    tests->addWidget(TestHP_);
+    tests->addStretch(1);
+    g->addLayout(tests, 3, 0, 1, 2);
     g->addWidget(buildQuickTestPanel(w, 0), 2, 2, 2, 1);
     g->setRowStretch(4, 1);
     g->setColumnStretch(1, 1);
@@ -379,6 +443,8 @@ void EnergiTillforsel::build()
     fuelRow(2, "FuelSortLabel", 6952, FuelSort_);
     fuelRow(3, "FuelEnergyLabel", 6953, FuelEnergy_);
     fuelRow(4, "FuelCO2Label", 5358, FuelCO2_);
+    // The factor in the unit the library's fuels and the calculation hold it in.
+    fg->addWidget(Named(new QLabel(fuelBoxes), QStringLiteral("FuelCO2Sort"), 5840), 4, 2);
     fetch_ = Named(new QPushButton(QStringLiteral("..."), fuelBoxes), QStringLiteral("fetch"));
     fetch_->setMaximumWidth(40);
     fg->addWidget(fetch_, 0, 2);
@@ -388,7 +454,7 @@ void EnergiTillforsel::build()
     // Beside the CO2 box for a look-up that has nothing to look up: it does nothing.
     auto* co2Seek = Named(new QPushButton(QStringLiteral("..."), fuelBoxes), QStringLiteral("CO2Seek"));
     co2Seek->setMaximumWidth(40);
-    fg->addWidget(co2Seek, 4, 2);
+    fg->addWidget(co2Seek, 4, 3);
     UseOwnFuelName_ = Named(new QCheckBox(fuelBoxes), QStringLiteral("UseOwnFuelName"), 5339);
     fg->addWidget(UseOwnFuelName_, 5, 0, 1, 2);
     FuelNrIn_ = Named(new QLabel(QStringLiteral("0"), fuelBoxes), QStringLiteral("FuelNrIn"));
@@ -466,6 +532,8 @@ void EnergiTillforsel::build()
     g->setRowStretch(3, 1);
     g->setColumnStretch(1, 1);
 
+    VPTest2Pic_ = buildBuildingTestPanel(property);
+    propertyLayout->addWidget(VPTest2Pic_, 1);
     right->addWidget(property, 1);
 
     // The add panel, over the unit while it is open.
@@ -521,6 +589,15 @@ void EnergiTillforsel::build()
     right->addWidget(SelectFuel_, 1);
 
     auto* buttons = new QHBoxLayout;
+    // The developer's controls: store, discard and show the unit, and its heater type's standard values.
+    SaveEdits_ = Named(new QPushButton(this), QStringLiteral("SaveEdits"), 5852);
+    DisscardEdits_ = Named(new QPushButton(this), QStringLiteral("DisscardEdits"), 5853);
+    Update_ = Named(new QPushButton(this), QStringLiteral("Update"), 5854);
+    SetStd_ = Named(new QPushButton(this), QStringLiteral("SetStd"), 5855);
+    for (QPushButton* b : {SaveEdits_, DisscardEdits_, Update_, SetStd_}) {
+        b->hide();
+        buttons->addWidget(b);
+    }
     buttons->addStretch(1);
     auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), 286);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("cancel"), 246);
@@ -608,6 +685,9 @@ void EnergiTillforsel::build()
                 return;
             SetEdit(DetailDataText_[std::size_t(n)]);
             const int mode = COPmenyLista_->currentIndex();
+            // The solar collector's rows reach the unit when it is stored; its test follows them at once.
+            if (mode == 5)
+                TestSolarcolectorkn_Click();
             if (mode < 0 || mode > 2)
                 return;
             const float v = static_cast<float>(NumValueSimple(text));
@@ -767,6 +847,15 @@ void EnergiTillforsel::build()
     onClick(addOk, [this] { SelectANewUnitPicOk_Click(); });
     onClick(addCancel, [this] { SelectANewUnitPic_->hide(); });
     onClick(ok, [this] { Ok_Click(); });
+    onClick(SaveEdits_, [this] { SaveEdits_Click(); });
+    onClick(DisscardEdits_, [this] { DisscardEdits_Click(); });
+    onClick(Update_, [this] { Update_Click(); });
+    onClick(SetStd_, [this] { SetStd_Click(); });
+    for (int i = 0; i < 2; ++i)
+        onClick(VPTest2_[std::size_t(i)], [this, i] { VPTest2_Click(i); });
+    onClick(findChild<QPushButton*>(QStringLiteral("VPTest2Cancel")), [this] { VPTest2Cancel_Click(); });
+    onClick(TestHP_, [this] { TestHP_Click(); });
+    connectSolarPanel();
     onClick(cancel, [this] { reject(); });
 }
 
@@ -836,6 +925,15 @@ void EnergiTillforsel::Form_Load(Primärenergi& target)
     shownOnce_ = 0;
     ResetAllEditMarks();
     SelectANewUnitPic_->hide();
+    VPTest2Pic_->hide();
+    SSTab2_->show();
+    oMyUnit_ = std::make_unique<PrimärEnergiUnits>();
+    debugMode_ = c_.debugMode && c_.debugMode();
+    for (QPushButton* b : {SaveEdits_, DisscardEdits_, Update_, SetStd_})
+        b->setVisible(debugMode_);
+    for (QComboBox* menu : {COPmenyLista_, SysTempMenyLista_, FuelMenyLista_})
+        menu->setEnabled(debugMode_);
+    SetStd_->setEnabled(debugMode_);
     for (int i = 0; i < SSTab2_->count(); ++i)
         SSTab2_->setTabText(i, c_.texts.Strings(std::array{5370, 5472, 5430, 5355, 5376, 5449}[std::size_t(i)]));
     SSTab2_->setCurrentIndex(5);
@@ -1123,6 +1221,7 @@ void EnergiTillforsel::PowerMenyLista_Click()
         LimetedPowerLabel_->setText(t.Strings(cells ? 5318 : 5457));
         Solartext_->setText(t.Strings(cells ? 5319 : 5440));
         LimetedPowerLabel_->show();
+        showSolarPanel(u);
         u.Limited = 1;
         sourceHidden();
     }
@@ -1157,6 +1256,9 @@ void EnergiTillforsel::Update_Click()
         return;
     } else
         HeaterType_->setCurrentIndex(0);
+    TestHP_->setVisible(u.TypeNr == 2);
+    // The solar boxes hold the unit's values whatever its kind, so that OK finds numbers in them.
+    showSolarPanel(u);
     if (PowerMenyLista_->count() > 3)
         PowerMenyLista_->setItemText(3, u.TypeNr == 3 ? c_.texts.Strings(5440) : QString());
     PowerMenyLista_->setCurrentIndex(u.TypeNr >= 0 && u.TypeNr < PowerMenyLista_->count() ? u.TypeNr : 0);
@@ -1169,6 +1271,8 @@ void EnergiTillforsel::Update_Click()
     showPriorPage();
     COPmenyLista_->setCurrentIndex(u.COPMenyNr >= 0 && u.COPMenyNr < COPmenyLista_->count() ? u.COPMenyNr : -1);
     COPmenyLista_Click();
+    if (PowerMenyLista_->currentIndex() == 3)
+        TestSolarcolectorkn_Click();
     SysTempMenyLista_->setCurrentIndex(u.SysTempMenyNr >= 0 && u.SysTempMenyNr < SysTempMenyLista_->count() ? u.SysTempMenyNr : -1);
     SysTempMenyLista_Click();
     if (u.EfficencyMode == 0 || u.EfficencyMode == 1)
@@ -1216,6 +1320,7 @@ void EnergiTillforsel::SaveEdits_Click()
     } else {
         u.Limited = 0;
     }
+    storeSolarPanel(u);
     u.FuelCO2 = numberOf(FuelCO2_);
     u.COPMenyNr = static_cast<std::int16_t>(COPmenyLista_->currentIndex());
     auto row = [this](int n) { return numberOf(DetailDataText_[std::size_t(n)]); };
@@ -1994,6 +2099,163 @@ void EnergiTillforsel::MNUFile_SaveUnits_Click()
     if (!path || path->isEmpty())
         return;
     heat::SaveUnitSetFile(*workPrim_, *path, c_.prompt, c_.texts);
+}
+
+QWidget* EnergiTillforsel::buildBuildingTestPanel(QWidget* parent)
+{
+    auto* pic = Named(new QWidget(parent), QStringLiteral("VPTest2Pic"));
+    pic->setAutoFillBackground(true);
+    QPalette palette = pic->palette();
+    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pic->setPalette(palette);
+    auto* g = new QGridLayout(pic);
+    const QString grey = QStringLiteral("color: #808080;");
+    auto value = [pic](const QString& name) {
+        auto* l = Named(new QLabel(QStringLiteral("0"), pic), name);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")));
+        return l;
+    };
+    auto res = [&](int k) { return ResVPt_[std::size_t(k)] = value(QStringLiteral("ResVPt_%1").arg(k)); };
+    auto demand = [&](int k) {
+        QLabel* l = ResVPtp_[std::size_t(k)] = value(QStringLiteral("ResVPtp_%1").arg(k));
+        l->setStyleSheet(grey);
+        return l;
+    };
+    auto caption = [pic](int n, int text) { return Named(new QLabel(pic), QStringLiteral("Label33_%1").arg(n), text); };
+    int n = 0;
+    auto title = caption(n++, 5490);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    g->addWidget(title, 0, 0, 1, 9);
+    const int columnText[3] = {5468, 5433, 5461};
+    for (int c = 0; c < 3; ++c)
+        g->addWidget(caption(n++, columnText[c]), 1, 1 + 2 * c, 1, 2, Qt::AlignHCenter);
+    const int rowText[5] = {5477, 5475, 5473, 5474, 5476};
+    for (int r = 0; r < 5; ++r) {
+        g->addWidget(caption(n++, rowText[r]), 2 + r, 0);
+        for (int c = 0; c < 3; ++c) {
+            g->addWidget(res(3 * r + c), 2 + r, 1 + 2 * c);
+            g->addWidget(demand(3 * r + c), 2 + r, 2 + 2 * c);
+        }
+        g->addWidget(Named(new QLabel(pic), QStringLiteral("Label34_%1").arg(r), 5851), 2 + r, 9);
+    }
+    auto heading = caption(n++, 5484);
+    heading->setFont(bold);
+    g->addWidget(heading, 7, 0, 1, 7);
+    g->addWidget(caption(n++, 5448), 7, 7, 1, 2, Qt::AlignHCenter);
+    // The energy rows: the building's demand (grey), the production to one consumer only, by the
+    // priorities, the electricity and the heat factors.
+    g->addWidget(caption(n++, 5356), 8, 0);
+    for (int c = 0; c < 3; ++c)
+        g->addWidget(demand(15 + c), 8, 2 + 2 * c);
+    g->addWidget(demand(24), 8, 8);
+    const int onlyText[3] = {5841, 5492, 5842};
+    for (int c = 0; c < 3; ++c) {
+        g->addWidget(caption(n++, onlyText[c]), 9 + c, 0);
+        g->addWidget(res(15 + c), 9 + c, 1 + 2 * c);
+    }
+    g->addWidget(res(24), 11, 7);
+    const int rows[3] = {5491, 5340, 5416};
+    for (int r = 0; r < 3; ++r) {
+        g->addWidget(caption(n++, rows[r]), 12 + r, 0);
+        for (int c = 0; c < 3; ++c)
+            g->addWidget(res(r < 2 ? 18 + 3 * r + c : 27 + c), 12 + r, 1 + 2 * c);
+        g->addWidget(res(r == 2 ? 30 : 25 + r), 12 + r, 7);
+    }
+    ResVPt_[25]->setFont(bold);
+    ResVPt_[26]->setFont(bold);
+    for (int r = 0; r < 6; ++r)
+        g->addWidget(Named(new QLabel(pic), QStringLiteral("Label34_%1").arg(5 + r), 5850), 8 + r, 9);
+    auto* note = Named(new QLabel(pic), QStringLiteral("Label35"), 5351);
+    note->setStyleSheet(grey);
+    g->addWidget(note, 15, 0);
+    VPTest2_[1] = Named(new QPushButton(pic), QStringLiteral("VPTest2_1"), 5843);
+    VPTest2_[1]->hide();
+    auto* cancel = Named(new QPushButton(pic), QStringLiteral("VPTest2Cancel"), 246);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(VPTest2_[1]);
+    buttons->addWidget(cancel);
+    g->addLayout(buttons, 16, 0, 1, 10);
+    g->setColumnStretch(0, 1);
+    g->setRowStretch(17, 1);
+    pic->hide();
+    return pic;
+}
+
+void EnergiTillforsel::TakeTestUnit(PrimärEnergiUnits& u)
+{
+    u.LimitedPower = static_cast<float>(NumValueSimple(LimetedPower_->text()));
+    u.LimitedPowerTypeData = static_cast<float>(NumValueSimple(LimetedPowerInputTypeData_->text()));
+    if (LimetedPowerInputType_[0]->isChecked()) {
+        u.LimitedPowerType = 0;
+        u.LimitedPowerTemp = u.LimitedPower;
+    } else if (LimetedPowerInputType_[1]->isChecked()) {
+        u.LimitedPowerType = 1;
+        u.LimitedPowerTemp = static_cast<float>(u.LimitedPower / (u.LimitedPowerTypeData + 1e-12));
+    } else {
+        u.LimitedPowerType = -1;
+        u.LimitedPowerTemp = 0;
+    }
+    Read_HPtext_AllData(u);
+    u.Heater_TypeNr = 2;
+    u.Limited = 1;
+    u.Fuel().Name = FuelName_->text();
+    u.Fuel().NameShort = FuelNameShort_->text();
+    u.Sort = FuelSort_->currentText();
+    u.Energy = static_cast<float>(NumValueSimple(FuelEnergy_->text()));
+    u.Fuel().setPrice(static_cast<float>(NumValueSimple(FuelPrice_->text())));
+    u.Fuel().Co2 = static_cast<float>(NumValueSimple(FuelCO2_->text()));
+    if (TaxeOption_[0]->isChecked())
+        u.Price().TaxeSystem = 0;
+    else if (TaxeOption_[1]->isChecked())
+        u.Price().TaxeSystem = 1;
+}
+
+void EnergiTillforsel::VPTest2_Click(int /*index*/)
+{
+    PrimärEnergiUnits& u = *oMyUnit_;
+    TakeTestUnit(u);
+    SSTab2_->hide();
+    VPTest2Pic_->show();
+    std::int16_t connect = 1;
+    const std::int16_t codes[4] = {0, 1, 12, 123};
+    for (int m = 0; m < 4; ++m)
+        if (WorkMode_[std::size_t(m)]->isChecked())
+            connect = codes[m];
+    BuildingClassDemand demand = c_.buildingDemand ? c_.buildingDemand() : BuildingClassDemand{};
+    HeatPumpBuildingTexts texts;
+    try {
+        texts = HeatPumpBuildingTestTexts(HeatPumpBuildingTest(u, editUnit_->Prior, connect, demand), locale());
+    } catch (const RuntimeError& e) {
+        // The panel keeps what it showed; the user learns why nothing new came.
+        c_.prompt.message(e.message(), Buttons::Ok, Icon::Exclamation, windowTitle());
+        return;
+    }
+    for (std::size_t k = 0; k < ResVPt_.size(); ++k)
+        if (ResVPt_[k])
+            ResVPt_[k]->setText(texts.ResVPt[k]);
+    for (std::size_t k = 0; k < ResVPtp_.size(); ++k)
+        if (ResVPtp_[k])
+            ResVPtp_[k]->setText(texts.ResVPtp[k]);
+}
+
+void EnergiTillforsel::VPTest2Cancel_Click()
+{
+    VPTest2Pic_->hide();
+    SSTab2_->show();
+}
+
+void EnergiTillforsel::TestHP_Click()
+{
+    if (!c_.heatPumpTest)
+        return;
+    PrimärEnergiUnits unit;
+    unit.CopyOf(oMyUnit_.get());
+    TakeTestUnit(unit);
+    c_.heatPumpTest(unit, this);
 }
 
 void EnergiTillforsel::reject()

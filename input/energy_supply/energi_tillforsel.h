@@ -7,6 +7,7 @@
 #include "core/ui/binding.h"
 #include "core/ui/number_fields.h"
 #include "model/heatproduction/fuel_pick.h"
+#include "model/heatproduction/heat_pump_on_building.h"
 #include "model/heatproduction/prior_page.h"
 #include "model/heatproduction/quick_cop.h"
 
@@ -24,6 +25,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -62,6 +64,21 @@ struct EnergySupplyContext {
     std::function<QString()> currency;
     // 1: the results show the heat-production figures per m² of floor; set on OK (may be empty).
     std::function<std::int16_t&()> energySiffM2;
+    // The developer switch of the command console: shows the editor's developer controls (may be
+    // empty: off).
+    std::function<bool()> debugMode = {};
+    // The heat-pump test window on a copy of `unit`, modal to `parent` (may be empty: the button waits
+    // for a later version).
+    std::function<void(const PrimärEnergiUnits& unit, QWidget* parent)> heatPumpTest = {};
+    // What the last calculation left for the building tests of a unit: the class demand, the class
+    // hours and the class tables (may be empty: the tests show no demand).
+    std::function<BuildingClassDemand()> buildingDemand = {};
+    // The window of the solar collectors' own horizon, modal (may be empty: the button waits for a
+    // later version).
+    std::function<void()> editCollectorHorizon = {};
+    // Prints a page of the solar unit under the program's sheet header with `title` (may be empty: the
+    // button waits for a later version).
+    std::function<void(const QString& title, const QImage& page)> printSolar = {};
 };
 
 class EnergiTillforsel : public QDialog {
@@ -142,6 +159,27 @@ public:
     void res_Change(int index);
     bool QuickTestRunning() const { return quickTestRunning_; }
 
+    // The scratch unit of the heat-pump tests: what the last test took from the controls.
+    PrimärEnergiUnits& oMyUnit() { return *oMyUnit_; }
+    // Takes the heat pump the controls describe into `unit`: power limit and compressor power, the
+    // heat-pump texts, the heater kind, the fuel and the tariff kind.
+    void TakeTestUnit(PrimärEnergiUnits& unit);
+    // The heat-pump test on the building, over the last calculation's demand; its panel covers the
+    // tabs until it is cancelled.
+    void VPTest2_Click(int index);
+    void VPTest2Cancel_Click();
+    // The heat-pump test window on the heat pump the controls describe.
+    void TestHP_Click();
+    bool DebugMode() const { return debugMode_; }
+
+    // The solar panel: a scratch unit made from what the panel shows, its test on the building and its
+    // printout; the collector's own horizon; the two views, redrawn from the boxes' texts.
+    void Read_SolarData(PrimärEnergiUnits& unit);
+    void TestSolarcolectorkn_Click();
+    void PrinSolar_Click();
+    void SheildSet_Click();
+    void RedrawSolarViews();
+
     bool EditsPending() const { return editsPending_; }
     int UnitIndex() const { return unitIndex_; }
     Primärenergi& WorkPrim() { return *workPrim_; }
@@ -176,6 +214,11 @@ private:
     void showQuickTestBoxes();
     void quickTestAfterHpText();
     QString currencyName() const;
+    QWidget* buildBuildingTestPanel(QWidget* parent);
+    void buildSolarPanel(QWidget* panel);
+    void connectSolarPanel();
+    void showSolarPanel(const PrimärEnergiUnits& u);
+    void storeSolarPanel(PrimärEnergiUnits& u);
 
     EnergySupplyContext c_;
     NumberFields fields_;
@@ -192,6 +235,8 @@ private:
     bool nameEdited_ = false;
     bool loading_ = false;
     int shownOnce_ = 0;
+    bool debugMode_ = false;
+    std::unique_ptr<PrimärEnergiUnits> oMyUnit_;
 
     struct Remembered {
         QPointer<QWidget> control;
@@ -282,6 +327,18 @@ private:
     QLineEdit* SelectANewUnitText_ = nullptr;
     QListWidget* SelectANewUnitReorder_ = nullptr;
     std::array<QRadioButton*, 2> SelectANewUnitPrioritet_{};
+    QPushButton* TestHP_ = nullptr;
+    std::array<QPushButton*, 2> VPTest2_{};
+    QWidget* VPTest2Pic_ = nullptr;
+    std::array<QLabel*, 31> ResVPt_{};
+    std::array<QLabel*, 25> ResVPtp_{};
+    QPushButton *SaveEdits_ = nullptr, *DisscardEdits_ = nullptr, *Update_ = nullptr, *SetStd_ = nullptr;
+    QLineEdit *SolarArea_ = nullptr, *RiktningDegree_ = nullptr, *InclinationDegree_ = nullptr;
+    QComboBox* Sheild_ = nullptr;
+    QPushButton *SheildSet_ = nullptr, *TestSolarcolectorkn_ = nullptr, *PrinSolar_ = nullptr;
+    std::array<QLabel*, 10> TestResLabel_{}, TestRes_{}, TestResSort_{};
+    QWidget *Picture2_ = nullptr, *Picture3_ = nullptr;
+    QLabel *FrontT_ = nullptr, *BackT_ = nullptr;
 };
 
 }  // namespace kr7

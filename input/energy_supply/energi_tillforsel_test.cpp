@@ -3,6 +3,8 @@
 #include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
+#include "engine/driver/solar_collector.h"
+#include "model/heatproduction/heat_model_fixture.h"
 #include "model/heatproduction/heat_pump_texts.h"
 #include "model/heatproduction/prim_energy_data.h"
 #include "model/heatproduction/primar_energi.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -54,7 +57,8 @@ protected:
     {
         auto w = std::make_unique<EnergiTillforsel>(
             EnergySupplyContext{prompt, texts, [this] { return &library; }, {}, [this] { ++calculations; }, {},
-                                editTariff, {}, {}, [this]() -> std::int16_t& { return siffM2; }});
+                                editTariff, {}, {}, [this]() -> std::int16_t& { return siffM2; }, debug, heatPumpTest,
+                                [this] { return demand; }, editCollectorHorizon, printSolar});
         w->Form_Load(supply);
         w->show();
         return w;
@@ -82,6 +86,11 @@ protected:
     int calculations = 0;
     std::function<bool(Taxesystem_Class&)> editTariff;
     std::int16_t siffM2 = 0;
+    std::function<bool()> debug;
+    std::function<void(const PrimärEnergiUnits&, QWidget*)> heatPumpTest;
+    BuildingClassDemand demand;
+    std::function<void()> editCollectorHorizon;
+    std::function<void(const QString&, const QImage&)> printSolar;
 };
 
 TEST_F(EnergySupplyEditorTest, OpensOnTheLastUnitOfAWorkingCopy)
@@ -714,6 +723,254 @@ TEST_F(EnergySupplyEditorTest, AUnitSetFileHoldsTheListedUnits)
     EXPECT_FALSE(w->EditsPending());
     EXPECT_TRUE(find<QRadioButton>(*w, "SelectANewUnitPrioritet_0")->isChecked());
     EXPECT_FALSE(find<QWidget>(*w, "SelectANewUnitPic")->isHidden());
+}
+
+// Unit 3 as a heat pump of COP 4 everywhere with a compressor of `compressor` kW.
+void makeHeatPump(PrimärEnergiUnits& u, float compressor)
+{
+    const auto pump = testing::heatPump();
+    u.CopyOf(pump.get());
+    u.Name = QStringLiteral("C");
+    u.FuelsMenyNr = 1;
+    u.TypeNr = 2;
+    u.Limited = 1;
+    u.LimitedPowerType = 0;
+    u.LimitedPower = compressor;
+}
+
+TEST_F(EnergySupplyEditorTest, TheCo2FactorIsShownInTheUnitTheFuelsHoldIt)
+{
+    supply.Unit(3)->FuelCO2 = 0.05f;
+    auto w = open(swedish.texts());
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelCO2")->text(), QString::number(0.05f));
+    EXPECT_EQ(find<QLabel>(*w, "FuelCO2Sort")->text(), "kg/kWh");
+    EXPECT_FALSE(find<QLabel>(*w, "FuelCO2Label")->text().contains(QStringLiteral("MWh")));
+    // A library fuel brings its factor as the library holds it, per kWh.
+    find<QPushButton>(*w, "fetch")->click();
+    auto* fuels = find<QListWidget>(*w, "StdFuels");
+    fuels->setCurrentRow(1);
+    click(*w, "SelectThis");
+    const int n = w->findChild<QLabel*>(QStringLiteral("FuelNrIn"))->text().toInt();
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelCO2")->text(), QString::number(library.Fuels().Unit(n).FuelsCO2()));
+    EXPECT_LT(library.Fuels().Unit(n).FuelsCO2(), 1.0f);  // kg per kWh, never per MWh
+}
+
+TEST_F(EnergySupplyEditorTest, TheDeveloperControlsAreThereInDebugModeOnly)
+{
+    auto w = open(swedish.texts());
+    EXPECT_FALSE(w->DebugMode());
+    EXPECT_FALSE(find<QPushButton>(*w, "SaveEdits")->isVisible());
+    EXPECT_FALSE(find<QPushButton>(*w, "SetStd")->isVisible());
+    EXPECT_FALSE(find<QComboBox>(*w, "COPmenyLista")->isEnabled());
+    EXPECT_FALSE(find<QComboBox>(*w, "SysTempMenyLista")->isEnabled());
+    w.reset();
+
+    debug = [] { return true; };
+    w = open(swedish.texts());
+    EXPECT_TRUE(find<QPushButton>(*w, "SaveEdits")->isVisible());
+    EXPECT_TRUE(find<QPushButton>(*w, "DisscardEdits")->isVisible());
+    EXPECT_TRUE(find<QPushButton>(*w, "Update")->isVisible());
+    EXPECT_TRUE(find<QPushButton>(*w, "SetStd")->isEnabled());
+    EXPECT_TRUE(find<QComboBox>(*w, "COPmenyLista")->isEnabled());
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, swedish.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    // Storing puts the shown unit into the working copy and removes the marks; discarding shows it anew.
+    type(*w, "PropertySimple_FuelPrice", QStringLiteral("0,8"));
+    click(*w, "SaveEdits");
+    EXPECT_FLOAT_EQ(w->WorkPrim().Unit(3)->Price().Value(0), 0.8f);
+    EXPECT_EQ(w->RememberCount(), 0);
+    type(*w, "PropertySimple_FuelPrice", QStringLiteral("0,9"));
+    click(*w, "DisscardEdits");
+    EXPECT_EQ(find<QLineEdit>(*w, "PropertySimple_FuelPrice")->text(), QString::number(0.8f));
+    EXPECT_FLOAT_EQ(supply.Unit(3)->Price().Value(0), 0.5f);
+}
+
+TEST_F(EnergySupplyEditorTest, TheBuildingTestShowsThePumpAgainstTheLastDemand)
+{
+    makeHeatPump(*supply.Unit(3), 2);
+    for (int d = 1; d <= 2; ++d)
+        for (int t = -100; t <= 100; ++t)
+            demand.tables.ClassPartTemperature(d, t) = float(t) / 2;
+    demand.lowestClass = -4;
+    demand.highestClass = 4;
+    demand.radiator(1, 0) = demand.radiator(2, 0) = 6;
+    demand.hours(1, 0) = 100;
+    demand.hours(2, 0) = 200;
+    demand.fillEdges();
+    auto w = open(swedish.texts());
+    const auto before = std::make_shared<PrimärEnergiUnits>();
+    before->CopyOf(&w->EditUnit());
+    click(*w, "VPTest2_0");
+    EXPECT_TRUE(find<QWidget>(*w, "VPTest2Pic")->isVisible());
+    EXPECT_FALSE(find<QTabWidget>(*w, "SSTab2")->isVisible());
+    EXPECT_EQ(find<QLabel>(*w, "ResVPt_1")->text(), Format(8.0, QStringLiteral("0.0")));   // 2 kW × COP 4
+    EXPECT_EQ(find<QLabel>(*w, "ResVPtp_7")->text(), Format(6.0, QStringLiteral("0.0")));  // 0 °C radiators
+    EXPECT_EQ(find<QLabel>(*w, "ResVPt_16")->text(), Format(1.8, QStringLiteral("0.0")));  // 1800 kWh
+    EXPECT_EQ(find<QLabel>(*w, "ResVPt_24")->text(), "-");
+    // The test works on its scratch unit: the shown unit and the working copy stay as they were.
+    EXPECT_FLOAT_EQ(w->oMyUnit().Efficiency, 1.0f);
+    EXPECT_EQ(w->EditUnit().Efficiency, before->Efficiency);
+    EXPECT_EQ(w->EditUnit().Connect, before->Connect);
+    EXPECT_FALSE(w->EditsPending());
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, swedish.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_building_test_sv"));
+    click(*w, "VPTest2Cancel");
+    EXPECT_FALSE(find<QWidget>(*w, "VPTest2Pic")->isVisible());
+    EXPECT_TRUE(find<QTabWidget>(*w, "SSTab2")->isVisible());
+    click(*w, "cancel");
+    EXPECT_EQ(calculations, 0);
+}
+
+TEST_F(EnergySupplyEditorTest, TheBuildingTestInEnglishAndWithAHeatFactorOfZero)
+{
+    makeHeatPump(*supply.Unit(3), 9);
+    supply.Unit(3)->LimitedPowerType = 1;
+    supply.Unit(3)->LimitedPowerTypeData = 0;
+    auto w = open(english.texts());
+    click(*w, "VPTest2_0");
+    // A heat power at a heat factor of 0 gives no compressor power: no figure rather than 10^12 times it.
+    EXPECT_EQ(find<QLabel>(*w, "ResVPt_0")->text(), "-");
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_building_test_en"));
+}
+
+TEST_F(EnergySupplyEditorTest, TheHeatPumpTestWindowGetsThePumpOfTheControls)
+{
+    auto w = open(swedish.texts());
+    EXPECT_FALSE(find<QPushButton>(*w, "TestHP")->isEnabled());  // no test window: a later version
+    w.reset();
+
+    makeHeatPump(*supply.Unit(3), 2);
+    supply.Unit(3)->COPMenyNr = 3;  // the COP table with its axes
+    supply.Unit(1)->TypeNr = 1;
+    PrimärEnergiUnits seen;
+    float compressor = 0;
+    int opened = 0;
+    heatPumpTest = [&](const PrimärEnergiUnits& unit, QWidget*) {
+        seen.CopyOf(&unit);
+        compressor = unit.LimitedPowerTemp;
+        ++opened;
+    };
+    w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+    auto* button = find<QPushButton>(*w, "TestHP");
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(find<QWidget>(*w, "GreyAxes")->isVisible());
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_cop_table_sv"));
+    type(*w, "HPtext_17", QStringLiteral("3,5"));
+    button->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(seen.Heater_TypeNr, 2);
+    EXPECT_FLOAT_EQ(compressor, 2);
+    EXPECT_FLOAT_EQ(seen.COPBrineLowHeatCircHigh, 3.5f);  // the text as shown, not yet stored
+    // Only a unit of limited power has the button.
+    prompt.answer(Answer::No);
+    find<QListWidget>(*w, "SelectSystem")->setCurrentRow(0);
+    EXPECT_FALSE(button->isVisible());
+}
+
+// Unit 3 as a solar collector of 4 m² facing south-west at 30°.
+void makeCollector(PrimärEnergiUnits& u, int heater)
+{
+    const auto collector = testing::collector();
+    u.CopyOf(collector.get());
+    u.Name = QStringLiteral("C");
+    u.Heater_Nr = static_cast<std::int16_t>(heater);
+    u.TypeNr = 3;
+    u.COPMenyNr = 5;
+    u.SolarArea = 4;
+    u.SolarDirection = 45;
+    u.SolarInClin = 30;
+    u.UseHorisont = 0;
+}
+
+TEST_F(EnergySupplyEditorTest, TheSolarPanelShowsAndStoresTheCollector)
+{
+    makeCollector(*supply.Unit(3), 10);
+    auto w = open(swedish.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    EXPECT_TRUE(find<QWidget>(*w, "Solarcollector")->isVisible());
+    EXPECT_EQ(find<QLineEdit>(*w, "SolarArea")->text(), "4");
+    EXPECT_EQ(find<QLineEdit>(*w, "RiktningDegree")->text(), "45");
+    EXPECT_EQ(find<QLineEdit>(*w, "InclinationDegree")->text(), "30");
+    EXPECT_FALSE(w->EditsPending());
+    EXPECT_EQ(find<QLabel>(*w, "TestResLabel_7")->text(), swedish.texts().Strings(2999));
+    EXPECT_TRUE(find<QLabel>(*w, "TestRes_9")->isVisible());
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, swedish.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_solar_sv"));
+
+    // A tilt beyond upside down is kept at 180 and one below horizontal at 0; the box keeps the text.
+    type(*w, "InclinationDegree", QStringLiteral("200"));
+    EXPECT_EQ(w->EditUnit().SolarInClin, 180);
+    EXPECT_EQ(find<QLineEdit>(*w, "InclinationDegree")->text(), "200");
+    type(*w, "InclinationDegree", QStringLiteral("-5"));
+    EXPECT_EQ(w->EditUnit().SolarInClin, 0);
+    // A direction is kept as typed, a half going to the even neighbour; the top view names what lies
+    // in front of the collector.
+    type(*w, "RiktningDegree", QStringLiteral("270"));
+    EXPECT_EQ(w->EditUnit().SolarDirection, 270);
+    EXPECT_EQ(find<QLabel>(*w, "FrontT")->text(), CollectorDirections(270, swedish.texts()).front);
+    type(*w, "RiktningDegree", QStringLiteral("2,5"));
+    EXPECT_EQ(w->EditUnit().SolarDirection, 2);
+    // No area: no figure per m².
+    type(*w, "SolarArea", QStringLiteral("0"));
+    EXPECT_EQ(find<QLabel>(*w, "TestRes_0")->text(), "-");
+    type(*w, "SolarArea", QStringLiteral("6"));
+    // The collector's own horizon needs its button.
+    auto* sheild = find<QComboBox>(*w, "Sheild");
+    sheild->setCurrentIndex(2);
+    EXPECT_TRUE(find<QPushButton>(*w, "SheildSet")->isVisible());
+    EXPECT_EQ(w->EditUnit().UseHorisont, 2);
+    sheild->setCurrentIndex(1);
+    EXPECT_FALSE(find<QPushButton>(*w, "SheildSet")->isVisible());
+
+    // A direction beyond what the unit can hold is refused at OK, and nothing is stored.
+    type(*w, "RiktningDegree", QStringLiteral("40000"));
+    prompt.clear();
+    click(*w, "ok");
+    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(prompt.messages().size(), 1);
+    type(*w, "RiktningDegree", QStringLiteral("-90"));
+    type(*w, "InclinationDegree", QStringLiteral("200"));
+    prompt.answer(Answer::Yes);
+    click(*w, "ok");
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(supply.Unit(3)->SolarDirection, -90);
+    EXPECT_EQ(supply.Unit(3)->SolarInClin, 180);
+    EXPECT_FLOAT_EQ(supply.Unit(3)->SolarArea, 6);
+    EXPECT_EQ(supply.Unit(3)->UseHorisont, 1);
+}
+
+TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAreAsked)
+{
+    makeCollector(*supply.Unit(3), 14);
+    supply.Unit(3)->UseHorisont = 2;
+    int horizons = 0;
+    editCollectorHorizon = [&horizons] { ++horizons; };
+    QString printedTitle;
+    QSize printedSize;
+    printSolar = [&](const QString& title, const QImage& page) {
+        printedTitle = title;
+        printedSize = page.size();
+    };
+    auto w = open(english.texts());
+    w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    EXPECT_EQ(find<QLabel>(*w, "TestResLabel_7")->text(), english.texts().Strings(5848));
+    for (int r : {3, 6, 8, 9})
+        EXPECT_FALSE(find<QLabel>(*w, QStringLiteral("TestRes_%1").arg(r).toLatin1().constData())->isVisible()) << r;
+    EXPECT_TRUE(find<QLabel>(*w, "TestRes_7")->isVisible());
+    click(*w, "SheildSet");
+    EXPECT_EQ(horizons, 1);
+    click(*w, "PrinSolar");
+    EXPECT_TRUE(printedTitle.startsWith(english.texts().Strings(5440)));
+    EXPECT_FALSE(printedSize.isEmpty());
+    EXPECT_FALSE(w->EditsPending());  // the test and the printout change nothing of the unit
+    const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_solar_cells_en"));
 }
 
 }  // namespace

@@ -43,6 +43,17 @@ void EnergySupplyWindows::openPriceWindow()
     w.open();
 }
 
+void EnergySupplyWindows::openHeatPumpWindow()
+{
+    if (heatPump_ && heatPump_->isVisible()) {
+        heatPump_->raise();
+        heatPump_->activateWindow();
+        return;
+    }
+    heatPump_ = std::make_unique<HEATPUMP>(c_.texts);  // owned here, like the editor
+    heatPump_->show();
+}
+
 void registerEnergySupplyWindows(WindowOpeners& openers, EnergySupplyWindows& windows)
 {
     openers.add(QStringLiteral("MNU_HeatGeneration"), [&windows] { windows.openEditor(); });

@@ -3,6 +3,7 @@
 
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energitaxa.h"
+#include "input/energy_supply/heatpump_window.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,10 @@ public:
     energitaxa& priceWindow();
     // Opens the price window modal on the project's electricity prices.
     void openPriceWindow();
+    // Shows the heat-pump selection window without blocking; a closed one opens anew with its first
+    // texts. The heat-production system window's button "selectheatpump" calls it.
+    void openHeatPumpWindow();
+    HEATPUMP* heatPumpWindow() { return heatPump_.get(); }
 
 private:
     EnergySupplyContext c_;
@@ -35,10 +40,11 @@ private:
     std::function<void(const ElPrices&)> writePrices_;
     std::unique_ptr<EnergiTillforsel> editor_;
     std::unique_ptr<energitaxa> priceWindow_;
+    std::unique_ptr<HEATPUMP> heatPump_;
 };
 
 // The heat-production entry (MNU_HeatGeneration) and the prices command (priser), which the settings
-// menu holds.
+// menu holds. The heat-pump selection window opens from the heat-production system window's button.
 void registerEnergySupplyWindows(WindowOpeners& openers, EnergySupplyWindows& windows);
 
 }  // namespace kr7

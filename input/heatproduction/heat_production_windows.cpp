@@ -26,7 +26,8 @@ System& HeatProductionWindows::systemWindow()
 {
     if (!system_)
         system_ = std::make_unique<System>(SystemWindowContext{c_.prompt, c_.texts, c_.heat, c_.heatPlantFolder,
-                                                               c_.stamp, c_.calculateAside, c_.recalculateWith},
+                                                               c_.stamp, c_.calculateAside, c_.recalculateWith,
+                                                               c_.selectHeatPump},
                                            c_.parent);
     return *system_;
 }

@@ -30,6 +30,8 @@ struct HeatProductionWindowsContext {
     // The heat-production system window's calculations with its working copy (see SystemWindowContext).
     std::function<bool(std::shared_ptr<Primärenergi>& model, bool solar)> calculateAside;
     std::function<void(const Primärenergi& model)> recalculateWith;
+    // The heat-pump selection window of the energy supply editor.
+    std::function<void()> selectHeatPump = {};
 };
 
 class HeatProductionWindows {

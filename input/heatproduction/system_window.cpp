@@ -41,6 +41,7 @@ namespace kr7 {
 namespace {
 
 constexpr int TextCaption = 7840;
+constexpr int TextSelectHeatPump = 5871;
 constexpr int TextAdvanced = 7841;
 constexpr int TextSystem = 7842;
 constexpr int TextOptions[3] = {7843, 7844, 7845};
@@ -343,6 +344,15 @@ QWidget* System::buildAdvancedPanel()
     onClick(toSimple, [this] { simple_Click(); });
     unitPanel_->onTest = [this] { TestPC_Click(); };
     onClick(fetch, [this] { LoadPrimSource_Click(); });
+    auto* selectHeatPump = button(holder, QStringLiteral("selectheatpump"), TextSelectHeatPump);
+    buttons->insertWidget(0, selectHeatPump);
+    if (c_.selectHeatPump)
+        onClick(selectHeatPump, [this] { c_.selectHeatPump(); });
+    else {
+        selectHeatPump->setEnabled(false);
+        selectHeatPump->setProperty("ComesLater", true);
+        selectHeatPump->setToolTip(c_.texts.Strings(8200));
+    }
     onClick(store, [this] { SavePrimSource_Click(); });
     // A curve holds at most 255 points: a larger count is refused, not cut.
     advancedFields_ = new NumberFields(c_.prompt, c_.texts, this);

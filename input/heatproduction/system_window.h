@@ -50,6 +50,9 @@ struct SystemWindowContext {
     std::function<bool(std::shared_ptr<Primärenergi>& model, bool solar)> calculate;
     // The project's own calculation with the given model, its results shown in the results window.
     std::function<void(const Primärenergi& model)> recalculate;
+    // The heat-pump selection window, without blocking (may be empty: the button waits for a later
+    // version).
+    std::function<void()> selectHeatPump = {};
 };
 
 class System : public QDialog {

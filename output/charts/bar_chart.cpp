@@ -67,6 +67,10 @@ QChart* MakeChart(const BarChartSpec& spec)
         if (labels[i].isEmpty())
             labels[i] = QString(i + 1, QLatin1Char(' '));
     categories->append(labels);
+    categories->setLabelsAngle(spec.categoryLabelAngle);
+    // Labels on end fit beside each other even where the bars are narrower than the font is high.
+    if (spec.categoryLabelAngle != 0)
+        categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;

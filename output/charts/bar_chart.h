@@ -46,6 +46,8 @@ struct BarChartSpec {
     int minorDivisions = 0;
     QString valueAxisTitle;
     bool legend = true;
+    // The angle of the category labels in degrees (-90: read from below, for many narrow bars).
+    int categoryLabelAngle = 0;
 };
 
 // The brush of a fill (a texture of the pattern over the fill colour for hatched fills).

@@ -52,7 +52,9 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
         pendingOf(s->pendingTotalAnalys, s->GlobalTotalAnalys).FileHandler(1, file, fileVersionOf(version));
     };
     services.passiveHouse.save = [s](BinaryFile& file) { s->FEBY12.Save(file); };
-    services.passiveHouse.load = [s](BinaryFile& file, float) { pendingOf(s->pendingFEBY12, s->FEBY12).load(file); };
+    // The FEBY12 inputs belong to the project: a file older than the section starts from the defaults,
+    // never from the inputs of the project open before.
+    services.passiveHouse.load = [s](BinaryFile& file, float) { pendingOf(s->pendingFEBY12, FEBY12_class{}).load(file); };
     services.regulation.save = [s](BinaryFile& file) { s->CurrentBBR.StoreBin(file); };
     // The regulation settings belong to the project: a file without the section starts from the
     // defaults, never from the settings of the project open before.
@@ -79,8 +81,7 @@ void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sect
         if (complete) {
             if (s->pendingTotalAnalys)
                 s->GlobalTotalAnalys = *s->pendingTotalAnalys;
-            if (s->pendingFEBY12)
-                s->FEBY12 = *s->pendingFEBY12;
+            s->FEBY12 = s->pendingFEBY12 ? *s->pendingFEBY12 : FEBY12_class{};
             if (s->pendingBBR)
                 s->CurrentBBR = *s->pendingBBR;
         }
@@ -94,6 +95,7 @@ void NewProjectRegulation(ProjectSections& sections, ProjectModel& model)
     sections.CurrentBBR.SetFromLegacy(model.kr.BBRMinne, model.kv.SVEBY16);
     sections.CheckedBBR = BBR_Class{};
     sections.CurrentBBR24 = BBR24_Class{};
+    sections.FEBY12 = FEBY12_class{};
 }
 
 }  // namespace kr7

@@ -42,7 +42,8 @@ struct ProjectSections {
 void ConnectSectionServices(ProjectFileServices& services, ProjectSections& sections, ProjectModel& model,
                             Prompt& prompt, const Texts& texts);
 
-// A new project's regulation settings: the defaults with the project's own window choices taken in.
+// A new project's regulation settings: the defaults with the project's own window choices taken in;
+// its FEBY12 inputs start from their defaults.
 void NewProjectRegulation(ProjectSections& sections, ProjectModel& model);
 
 }  // namespace kr7

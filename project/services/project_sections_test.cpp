@@ -450,3 +450,33 @@ TEST(ProjectSections, AFileWithoutTheRegulationSectionStartsFromTheDefaults)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(ProjectSections, ANewProjectAndAFileWithoutTheFeby12SectionStartFromTheDefaults)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    const FEBY12_class defaults;
+    p.sections.FEBY12.Passivhus.Verksamhetstid = 55.0f;
+    p.sections.FEBY12.Nollenergihus.E_fjv_.Från = 3.5f;
+    p.sections.FEBY12.Passivhus.E_sum_ = 42.0f;  // derived, but filed: it goes too
+    NewProjectRegulation(p.sections, p.model);
+    EXPECT_EQ(p.sections.FEBY12, defaults);
+
+    // A read that ends without the section (a file of 2016 or older) leaves none of the inputs of the
+    // project open before.
+    p.sections.FEBY12.Minienergihus.Blandade = 1;
+    p.context.services.readBegins();
+    p.context.services.readEnds(true);
+    EXPECT_EQ(p.sections.FEBY12, defaults);
+    // A read that fails keeps them.
+    p.sections.FEBY12.Minienergihus.Blandade = 1;
+    p.context.services.readBegins();
+    p.context.services.readEnds(false);
+    EXPECT_EQ(p.sections.FEBY12.Minienergihus.Blandade, 1);
+}
+
+}  // namespace
+}  // namespace kr7

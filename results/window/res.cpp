@@ -1066,10 +1066,26 @@ void Res::BBR_Calc()
     bbrVersion_->setText(QStringLiteral("BBR %1").arg(int(edition)));
     bbrDemand_[0]->setText(format(requirement, 1));
     bbrSimulated_[0]->setText(format(value, 1));
-    const bool pass = MeetsRequirement(value, requirement);
+    bool pass = MeetsRequirement(value, requirement);
     colour(bbrSimulated_[0], pass ? QColor(0, 128, 0) : QColor(255, 0, 0), Qt::white);
+    // The power and Um rows of the check, where it judged them.
+    const std::optional<std::array<float, 4>> more =
+        sources_.regulationPowerAndUm ? sources_.regulationPowerAndUm() : std::nullopt;
+    bbrNote_->setVisible(!more);
+    if (more) {
+        for (int i = 1; i < 3; ++i) {
+            const float limit = (*more)[std::size_t(2 * (i - 1))], actual = (*more)[std::size_t(2 * (i - 1) + 1)];
+            const int decimals = i == 1 ? 1 : 3;
+            bbrDemand_[i]->setText(format(limit, decimals));
+            bbrSimulated_[i]->setText(format(actual, decimals));
+            const bool met = MeetsRequirement(actual, limit);
+            colour(bbrSimulated_[i], met ? QColor(0, 128, 0) : QColor(255, 0, 0), Qt::white);
+            pass = pass && met;
+        }
+    }
     colour(bbrFrame_, pass ? QColor(128, 255, 128) : QColor(255, 176, 176));
-    colour(bbrDemand_[0], pass ? QColor(192, 255, 192) : QColor(255, 192, 192));
+    for (int i = 0; i < (more ? 3 : 1); ++i)
+        colour(bbrDemand_[i], pass ? QColor(192, 255, 192) : QColor(255, 192, 192));
 }
 
 void Res::TimerToViewBBR_Timer()

@@ -61,6 +61,10 @@ struct ResultsSources {
     std::function<QStringList()> incompleteReasons;
     // The building-regulation figures of the latest result: specific energy, edition, requirement.
     std::function<std::optional<std::array<float, 3>>()> regulation;
+    // The check's installed electric power and average U-value of the latest result: the power limit,
+    // the power (kW), the U-value limit and the U-value (W/m²·°C); nothing when the check has not
+    // judged them. May be empty.
+    std::function<std::optional<std::array<float, 4>>()> regulationPowerAndUm;
     // Opens the settings window of the regulation check; may be empty.
     std::function<void()> openRegulationSettings;
     // Prints a sheet with the title and the chart picture; false with the reason when it could not.

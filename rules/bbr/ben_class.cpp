@@ -239,4 +239,17 @@ QStringList BEN_Class::Lista_BenBuildings()
             QStringLiteral("Högskolor o Universitet")};
 }
 
+bool SetBen(BEN_Class& ben, Array<float, 2>& Lv_MinTillatenTemp, Array<float, 2>& Lv_MaxTillatenTemp)
+{
+    if (!ben.Active())
+        return false;
+    const float t = static_cast<float>(ben.Innetemperatur(ben.ByggnadsIndex));
+    for (int day = 1; day <= 2; ++day)
+        for (int period = 1; period <= 2; ++period) {
+            Lv_MinTillatenTemp(day, period) = t;
+            Lv_MaxTillatenTemp(day, period) = t;
+        }
+    return true;
+}
+
 }  // namespace kr7

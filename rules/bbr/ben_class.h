@@ -9,6 +9,8 @@
 // naming the category, and the caller shows it.
 #pragma once
 
+#include "core/base/array.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -90,5 +92,11 @@ private:
                                         0.70f, 0.75f, 0.95f, 1.10f, 1.14f, 1.16f};
     std::array<float, 4> multipliers_{0.0f, 20.0f, 25.0f, 0.0f};
 };
+
+// Puts the normal-use indoor temperature of the category the normal-use values have chosen into the
+// allowed indoor temperatures of the climate-control system, lowest and highest, both day types and
+// both periods. Without a chosen category (normal use not used) nothing changes and the answer is false.
+// A mixed category whose shares add up to 0 raises DivisionByZeroError, leaving the temperatures.
+bool SetBen(BEN_Class& ben, Array<float, 2>& Lv_MinTillatenTemp, Array<float, 2>& Lv_MaxTillatenTemp);
 
 }  // namespace kr7

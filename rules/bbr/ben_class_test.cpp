@@ -83,5 +83,28 @@ TEST(BENClass, CopyOfTakesCategoryAndFirstTwelveFactors)
     EXPECT_FLOAT_EQ(copy.HW_MonthValue(3), 5.0f);
 }
 
+TEST(BENClass, SetBenPutsTheIndoorTemperatureIntoTheClimateControl)
+{
+    BEN_Class ben;
+    Array<float, 2> low({1, 2}, {-2, 2}), high({1, 2}, {-2, 2});
+    low(1, 0) = 5;
+    EXPECT_FALSE(SetBen(ben, low, high));  // normal use not chosen
+    EXPECT_EQ(low(1, 1), 0.0f);
+    ben.ByggnadsIndex = 6;
+    ben.Andel_Undervisning = 1;
+    ben.Andel_Kontor = 1;
+    EXPECT_TRUE(SetBen(ben, low, high));
+    for (int d = 1; d <= 2; ++d)
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_FLOAT_EQ(low(d, p), 21.5f);
+            EXPECT_FLOAT_EQ(high(d, p), 21.5f);
+        }
+    EXPECT_EQ(low(1, 0), 5.0f);  // other periods stay
+    BEN_Class none;
+    none.ByggnadsIndex = 5;  // a mix without shares
+    EXPECT_THROW(SetBen(none, low, high), DivisionByZeroError);
+    EXPECT_FLOAT_EQ(low(2, 2), 21.5f);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -1,0 +1,77 @@
+// The application object's wiring of the heat balance by outdoor temperature and of the heat production
+// and energy distribution views: they read the tables and results of the last calculation and change
+// nothing.
+#include "app/application.h"
+
+#include "core/settings/program_settings.h"
+#include "core/ui/window_openers.h"
+#include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
+#include "results/views/balance_views.h"
+
+namespace kr7 {
+
+void Application::installBalanceViews()
+{
+    TempBalanceWindowContext temp{*prompt_, settings_->Language(), state_.TempBalanceOption, {}, {}, {}, {}, {}};
+    temp.results = [this]() -> std::optional<TempBalanceInputs> {
+        if (!calculated_)
+            return std::nullopt;
+        TempBalanceInputs in;
+        in.Kv_FikBalance = &runTables_->caseBalance.Lv_BalanceByTemp;
+        in.Kv_FikHours = &runTables_->climateStep.Kv_FikHours;
+        in.Kv_FikLow = runTables_->Kv_MinTempClass(0);
+        in.Kv_FikHigh = runTables_->Kv_MaxTempClass(0);
+        in.Kr_Totalyta = project_->building.Kr_Totalyta;
+        return in;
+    };
+    temp.monthValues = [this] { return climateTables_->Kv_MonthDataOk == 1; };
+    temp.detailedTemperatures = [this] { return climate_->DetaljedTemp; };
+    temp.canOpen = [this](const QString& entry) { return openers().contains(entry); };
+    temp.open = [this](const QString& entry) { openers().open(entry); };
+    HeatDistributionWindowContext heat{*prompt_, settings_->Language(), {}, {}};
+    heat.results = [this]() -> std::optional<HeatDistributionRun> {
+        if (!calculated_)
+            return std::nullopt;
+        const RunTables& t = *runTables_;
+        HeatDistributionRun run;
+        run.inputs.Kvi_HeatGenW = &t.caseBalance.Kvi_HeatGenW;
+        run.inputs.Kv_FikHours = &t.climateStep.Kv_FikHours;
+        run.inputs.Kv_FikMonthPart = &t.climateStep.Kv_MonthShare;
+        // Whether the run calculated workdays and weekends apart.
+        run.inputs.AnyWorkHolidaySplit = t.Pl_DetailMode != 0 ? 1 : 0;
+        run.inputs.HotWaterYearProfile = project_->kr.DistSTAR_Aktiv;
+        run.inputs.HotWaterMonthFactor = &project_->kr.HotWaterMonthFactors;
+        run.inputs.Kv_FikLow = t.Kv_MinTempClass(0);
+        run.inputs.Kv_FikHigh = t.Kv_MaxTempClass(0);
+        run.heat = heatModel_.get();
+        run.Kr_Totalyta = project_->building.Kr_Totalyta;
+        return run;
+    };
+    HeatCurvesWindowContext curves{*prompt_, settings_->Language(), {}, printEngine_.get(), {}};
+    curves.results = [this]() -> std::optional<HeatCurvesRun> {
+        if (!calculated_)
+            return std::nullopt;
+        const RunTables& t = *runTables_;
+        HeatCurvesRun run;
+        run.heat = heatModel_.get();
+        run.Kr_Totalyta = project_->building.Kr_Totalyta;
+        for (int p = 0; p <= 2; ++p) {
+            run.Kv_FikLow[std::size_t(p)] = t.Kv_MinTempClass(p);
+            run.Kv_FikHigh[std::size_t(p)] = t.Kv_MaxTempClass(p);
+        }
+        run.Kv_TempLow = t.climateStep.Kv_MinTempClassReal(0);
+        run.Kv_TempHigh = t.climateStep.Kv_MaxTempClassReal(0);
+        return run;
+    };
+    curves.header = [this] { return sheetHeaderSource(); };
+    balanceViews_ = std::make_unique<BalanceViews>(
+        BalanceViewsContext{std::move(temp), std::move(heat), std::move(curves), mainWindow_.get()});
+}
+
+}  // namespace kr7

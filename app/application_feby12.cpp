@@ -1,0 +1,46 @@
+// The application object's wiring of the FEBY12 criteria windows: they edit the project's FEBY12 record
+// and read the project, its climate site's standard-climate link and the last calculation.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "core/files/file_link.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/main_module.h"
+#include "core/ui/window_openers.h"
+#include "engine/driver/envelope_um.h"
+#include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "output/reports/sheet_header.h"
+#include "project/services/project_sections.h"
+#include "results/feby12/feby12_windows.h"
+
+#include <QDir>
+
+namespace kr7 {
+
+void Application::installFeby12Windows()
+{
+    Feby12WindowContext c{*prompt_, settings_->Language(), {}, {}, {}, printEngine_.get(), {}};
+    c.record = [this]() -> FEBY12_class& { return sections_->FEBY12; };
+    c.inputs = [this] {
+        // The climate site's FEBY12 station and zone come from the standard-climate links beside the
+        // climate files.
+        const QString links = QDir(ClimateFolders::of(settings_->Adress()).Climate).filePath(QStringLiteral("Standard_Link.prn"));
+        const FEBY12SiteLink site = feby12::SiteLinkOf(feby12::ReadStandardLinks(links), climate_->SiteNr);
+        const double um = CalcBridgeUA(*project_, *prompt_);
+        std::optional<float> ua;
+        if (um >= 0)
+            ua = float(um);
+        const feby12::RunFigures figures{calculated_ ? &resultSets_->CalcResult : nullptr,
+                                         calculated_ ? heatModel_.get() : nullptr};
+        return feby12::CriteriaInputsOf(*project_, calculated_ ? runTables_.get() : nullptr, figures, ua, site);
+    };
+    c.stampChange = [this] { module_->StampProjectChange(); };
+    c.header = [this] { return sheetHeaderSource(); };
+    feby12Windows_ = std::make_unique<Feby12Windows>(std::move(c), mainWindow_.get());
+    registerFeby12Windows(*openers_, *feby12Windows_);
+}
+
+}  // namespace kr7

@@ -1,0 +1,133 @@
+// The application object's wiring of the specific-energy windows: they read the project's regulation
+// choices, the last calculation and the last check, and the specific-energy window's OK puts its
+// choices into the project and the regulation settings and calculates.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "core/ui/main_module.h"
+#include "engine/driver/envelope_um.h"
+#include "engine/driver/run_tables.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/building_dialogs.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/climate/map_outlines.h"
+#include "model/climate/sveby16_places.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/regulation_rule.h"
+#include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
+#include "project/services/project_sections.h"
+#include "results/regulation/regulation_windows.h"
+#include "rules/bbr/swedish_rules.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace kr7 {
+
+void Application::installRegulationWindows()
+{
+    auto print = [this](const QImage& page, const QString& title) {
+        printEngine_->InitPrint();
+        PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, std::int16_t{1}, QString());
+        // The report at 1.6 cm from the left and 5 cm from the top, at most 18 cm wide.
+        const double cmPerPixel = 2.54 / 96.0;
+        double width = std::min(18.0, page.width() * cmPerPixel);
+        double height = 0, left = 1.6, top = 5.0;
+        std::int16_t slot = 1;
+        printEngine_->PrintPicture(page, page.width() * cmPerPixel, page.height() * cmPerPixel, left, top, slot, width,
+                                   height);
+        printEngine_->printer().EndDoc();
+    };
+    auto openPage = [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(BBRInformationAddress))); };
+    auto placeZone = [](int place) -> int {
+        return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : 0;
+    };
+
+    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    full.load = [this] {
+        SpecificEnergyChoices c;
+        for (int i = 0; i < 15; ++i)
+            c.values[std::size_t(i)] = project_->kr.BBRMinne(i + 1);
+        for (int i = 0; i < 3; ++i)
+            c.choice[std::size_t(i)] = project_->kr.BBR_Text(i);
+        c.zone2006 = climateTables_->Kv_BBRZone2006;
+        c.zone2008 = climateTables_->Kv_BBRZone2008;
+        return c;
+    };
+    full.store = [this](const SpecificEnergyChoices& c) {
+        for (int i = 0; i < 15; ++i)
+            project_->kr.BBRMinne(i + 1) = c.values[std::size_t(i)];
+        for (int i = 0; i < 3; ++i)
+            project_->kr.BBR_Text(i) = c.choice[std::size_t(i)];
+        climateTables_->Kv_BBRZone2006 = c.zone2006;
+        climateTables_->Kv_BBRZone2008 = c.zone2008;
+        sections_->CurrentBBR.SetFromLegacy(project_->kr.BBRMinne, project_->kv.SVEBY16);
+        module_->StampProjectChange();
+        calculateAfterInput(QStringLiteral("BBRText12"), 1);
+    };
+    full.Kr_Totalyta = [this] { return project_->building.Kr_Totalyta; };
+    full.svebyPlace = [this] { return int(project_->kv.SVEBY16); };
+    full.placeZone = placeZone;
+    full.averageFlows = [this] {
+        std::array<float, 3> flows{};
+        if (calculated_)
+            for (int k = 0; k < 3; ++k)
+                flows[std::size_t(k)] = runTables_->caseBalance.Lv_AverageFlows(k + 1, 0, 0);
+        return flows;
+    };
+    full.result = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
+    full.heat = [this]() -> const Primärenergi* { return &project_->heatProduction; };
+    full.coolingFactorOne = [this] {
+        const int day = std::clamp<int>(state_.USERDAY_I, 1, 2);
+        return project_->hvac.Kr_CoolFactor(day) == 1.0f;
+    };
+    full.averageU = [this](bool& overfull) { return CalcBridgeUA(*project_, *prompt_, overfull); };
+    full.climateName = [this] { return climate_->Name; };
+    full.mapOutlines = [this] { return MapOutlinesPath(settings_->Adress().Climate()->Dir); };
+    full.print = print;
+    full.openRegulationPage = openPage;
+
+    BBRText13Context compact{settings_->Language(), {}, {}, {}, {}, {}, {}, {}};
+    compact.checked = [this]() -> const BBR_Class& { return sections_->CheckedBBR; };
+    // The latest result carries the check's edition only when the check judged that run.
+    compact.hasCheck = [this] {
+        return calculated_ && RegulationChecked(resultSets_->CalcResult.BBR()->Ene(1)) &&
+               sections_->CheckedBBR.Byggnads_Kod != 0;
+    };
+    compact.climateName = [this] { return climate_->Name; };
+    compact.Kr_Totalyta = [this] { return project_->building.Kr_Totalyta; };
+    compact.openSettingsAndWait = [this] {
+        // The settings window is modal here: the report is filled again when it closes, by any way.
+        BBR_Options& w = buildingDialogs_->bbrOptions();
+        buildingDialogs_->BBROptionsClosed = false;
+        w.Load();
+        w.exec();
+    };
+    compact.print = print;
+    compact.openRegulationPage = openPage;
+
+    regulationWindows_ = std::make_unique<RegulationWindows>(
+        RegulationWindowsContext{std::move(full), std::move(compact), mainWindow_.get()});
+}
+
+Swedish_Roules_Class& Application::regulationRules()
+{
+    if (!regulationRules_) {
+        regulationRules_ = std::make_unique<Swedish_Roules_Class>();
+        // The user's own link file first, then the one of the climate folder.
+        const QString name = QStringLiteral("Standard_Link.prn");
+        const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name);
+        const QString shipped = QDir(settings_->Adress().Climate()->Dir).filePath(name);
+        regulationRules_->LoadLinkFile({own, shipped}, *prompt_, settings_->Language());
+    }
+    return *regulationRules_;
+}
+
+}  // namespace kr7

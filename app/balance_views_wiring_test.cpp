@@ -1,0 +1,128 @@
+#include "app/wiring_fixture.h"
+
+#include "core/numbers/number_format.h"
+#include "core/ui/window_openers.h"
+#include "engine/driver/run_tables.h"
+#include "model/project/project_model.h"
+#include "output/charts/bar_chart.h"
+#include "results/views/balance_views.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+class BalanceViewsWiring : public testing::WiredProgram {
+protected:
+    template <typename T>
+    static T* control(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+};
+
+TEST_F(BalanceViewsWiring, TemperatureBalanceShowsTheLastRunAndChangesNothing)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUEnergyBalanceTemp"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUEnergyBalanceTemp");
+    EnergybalanceTemp& w = app->balanceViews().tempBalance();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
+    // The bars are the run's per-class balance: radiator heat (column 9) of the whole day at 0 °C.
+    const RunTables& t = app->runTables();
+    ASSERT_EQ(w.grid().categories.size(), 81);
+    EXPECT_GT(w.grid().cells(41, 9), 0);
+    EXPECT_FLOAT_EQ(w.grid().cells(41, 9), t.caseBalance.Lv_BalanceByTemp(0, 1, 0));
+    // The table's hours are the run's hours of the class at 2 °C.
+    const float hours = t.climateStep.Kv_FikHours(1, 4) + t.climateStep.Kv_FikHours(2, 4);
+    EXPECT_EQ(control<QLabel>(w, "DataT_21")->text(), Format(hours, QStringLiteral("0.00")));
+    // Switching the unit shows energies; closing stores nothing in the project.
+    control<QComboBox>(w, "Combo2")->setCurrentIndex(3);
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    // The next opening keeps the unit.
+    choose("MNUEnergyBalanceTemp");
+    EXPECT_EQ(control<QComboBox>(w, "Combo2")->currentIndex(), 3);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(BalanceViewsWiring, ANewCalculationShowsAtTheNextOpening)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyBalanceTemp");
+    EnergybalanceTemp& w = app->balanceViews().tempBalance();
+    const float before = w.grid().cells(41, 9);
+    w.reject();
+    // A larger floor area with the same building gives smaller powers per m².
+    app->project().building.Kr_Totalyta *= 2;
+    app->calculate();
+    choose("MNUEnergyBalanceTemp");
+    EXPECT_NE(w.grid().cells(41, 9), before);
+    EXPECT_FLOAT_EQ(w.grid().cells(41, 9), app->runTables().caseBalance.Lv_BalanceByTemp(0, 1, 0));
+    w.reject();
+}
+
+TEST_F(BalanceViewsWiring, HeatProductionDistributionShowsTheRunsHeatByMonth)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_HeatProdDistrubition"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNU_HeatProdDistrubition");
+    Heatdiffracton& w = app->balanceViews().heatDistribution();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
+    // The heat of the year by month is the run's: the months add up to a positive year, in January more
+    // than in July.
+    double year = 0;
+    for (int m = 1; m <= 12; ++m)
+        year += w.HeatValues()(0, 0, 0, 0, m);
+    EXPECT_GT(year, 0);
+    EXPECT_GT(w.HeatValues()(0, 0, 0, 0, 1), w.HeatValues()(0, 0, 0, 0, 7));
+    // The units add up to the whole, and so do the consumers.
+    double units = 0, consumers = 0;
+    for (int u = 1; u <= w.unitCount(); ++u)
+        units += w.HeatValues()(0, u, 0, 0, 1);
+    for (int k = 1; k <= 3; ++k)
+        consumers += w.HeatValues()(k, 0, 0, 0, 1);
+    EXPECT_NEAR(units, w.HeatValues()(0, 0, 0, 0, 1), 1e-6 * year);
+    EXPECT_NEAR(consumers, w.HeatValues()(0, 0, 0, 0, 1), 1e-6 * year);
+    w.close();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(BalanceViewsWiring, HeatProductionCurvesDrawTheRunsUnits)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHeatProduceGraf"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUHeatProduceGraf");
+    EnergyCurves& w = app->balanceViews().heatCurves();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
+    // The run bought power for the building: the scale is above its smallest row.
+    EXPECT_GT(w.valueTop(), 0.01f);
+    control<QComboBox>(w, "Behov")->setCurrentIndex(0);
+    control<QComboBox>(w, "Sort")->setCurrentIndex(CurveTemperature);
+    EXPECT_GT(w.maxSumPower(), 0);
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+}  // namespace
+}  // namespace kr7

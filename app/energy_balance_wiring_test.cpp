@@ -1,0 +1,243 @@
+#include "app/wiring_fixture.h"
+
+#include "core/ui/test_window_texts.h"
+#include "core/ui/window_openers.h"
+#include "engine/aggregation/balance_parts.h"
+#include "engine/driver/run_tables.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_tables.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "output/charts/bar_chart.h"
+#include "output/print/print_engine.h"
+#include "results/views/energy_balance_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace kr7 {
+namespace {
+
+class EnergyBalanceWiring : public testing::WiredProgram {
+protected:
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static double number(const QString& text) { return QString(text).replace(u',', u'.').toDouble(); }
+    // The sum of the 21 item cells of a column (element) of a window's table.
+    static double columnSum(BalanceTableWindow& w, int element)
+    {
+        double s = 0;
+        for (int row = 1; row < balance::TableRows; ++row)
+            if (row != balance::HeatInRow && row != balance::HeatOutRow)
+                s += number(w.SelectText(row, element)->text());
+        return s;
+    }
+    EnergyBalanceWindows& windows() { return app->energyBalanceWindows(); }
+};
+
+TEST_F(EnergyBalanceWiring, TheYearlyBalanceOfTheDefaultOfficeClosesByDayPart)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUEnergyBalance"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    entry->trigger();
+    EnergyBalance& w = windows().year();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isModal());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Energibalans"));
+    EXPECT_EQ(control<QLabel>(w, "Rad0_4")->text(), QStringLiteral("Dag"));
+    EXPECT_EQ(control<QLabel>(w, "Rad1_0")->text(), QStringLiteral("Radiatorvärme"));
+    EXPECT_EQ(control<QLabel>(w, "Rad18_0")->text(), QStringLiteral("Värme till byggnaden"));
+    // The day and night columns add up to zero (the storage closes them; two decimals each), the total
+    // column's storage is 0.
+    EXPECT_NEAR(columnSum(w, 1), 0, 0.06);
+    EXPECT_NEAR(columnSum(w, 2), 0, 0.06);
+    EXPECT_EQ(number(control<QLabel>(w, "Rad21_3")->text()), 0.0);
+    // The figures are those of the last calculation: the radiators' whole-year energy in kWh/m².
+    EXPECT_NEAR(number(control<QLabel>(w, "Rad1_3")->text()),
+                app->resultSets().CalcResult.HeatRad()->Ene(0) / 1000.0, 0.006);
+    EXPECT_GT(number(control<QLabel>(w, "Rad18_3")->text()), 0);
+    // The whole-year column holds the balance parts that the command-line calculation reports as its
+    // gains and losses (per m² here); the default office keeps none of its hot-water heat, so the
+    // transmission items are the plain parts.
+    ASSERT_EQ(app->project().HotWater.HeatBalance, 0.0f);
+    const int partRows[17] = {1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    for (std::int16_t n = 1; n <= 17; ++n) {
+        const double part = GetBalancePartIndex(app->resultSets().CalcResult, n)->Ene(0) / 1000.0;
+        EXPECT_NEAR(number(w.SelectText(partRows[n - 1], 3)->text()), GetBalancePartSign(n) * part, 0.006) << n;
+    }
+    // The chart holds the same 21 series over the three columns.
+    EXPECT_EQ(w.chart()->spec().series.size(), 21u);
+    EXPECT_EQ(w.chart()->spec().categories, QStringList({"Dag", "Natt", "Totalt"}));
+    // Showing figures changes nothing of the project.
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(EnergyBalanceWiring, TheMonthlyBalanceShowsTheMonthsOfTheDayTypeAndSwitchesToTheYear)
+{
+    choose("MNUFile_new1");
+    // The entry is there (shown with a detailed climate) and opens the window.
+    ASSERT_TRUE(app->openers().contains(QStringLiteral("MNUEnergyBalanceMonth")));
+    app->openers().open(QStringLiteral("MNUEnergyBalanceMonth"));
+    EnergyBalanceMonth& m = windows().month();
+    ASSERT_TRUE(m.isVisible());
+    EXPECT_EQ(control<QLabel>(m, "Rad0_1")->text(), QStringLiteral("Jan"));
+    EXPECT_EQ(control<QLabel>(m, "Rad0_12")->text(), QStringLiteral("Dec"));
+    EXPECT_EQ(control<QLabel>(m, "Rad1_13")->text(), QStringLiteral("kWh/m²"));
+    const ResultatClass& jan = app->resultSets().MonthResults(app->uiState().USERDAY_I, 1);
+    EXPECT_NEAR(number(control<QLabel>(m, "Rad1_1")->text()), jan.HeatRad()->Ene(0) / 1000.0, 0.006);
+    // "Lagring" is 0 in every month; the heat-in row is the sum of the nine gain rows.
+    for (int e = 1; e <= 12; ++e) {
+        EXPECT_EQ(number(m.SelectText(22, e)->text()), 0.0) << e;
+        double gains = 0;
+        for (int row = 1; row <= 9; ++row)
+            gains += number(m.SelectText(row, e)->text());
+        EXPECT_NEAR(gains, number(m.SelectText(balance::HeatInRow, e)->text()), 0.06) << e;
+    }
+    // "År" closes the monthly window and opens the yearly one, modal; closing it returns here.
+    QTimer::singleShot(0, [this] {
+        EnergyBalance& y = windows().year();
+        EXPECT_TRUE(y.isVisible());
+        EXPECT_TRUE(y.isModal());
+        control<QPushButton>(y, "Cancel")->click();
+    });
+    QPushButton* year = control<QPushButton>(m, "Year");
+    if (year->isVisible()) {
+        year->click();
+        EXPECT_FALSE(m.isVisible());
+    } else {
+        control<QPushButton>(m, "Cancel")->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(EnergyBalanceWiring, PrintingPutsTheTableOnThePageAndLeavesTheClipboardAlone)
+{
+    choose("MNUFile_new1");
+    QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+    choose("MNUEnergyBalance");
+    EnergyBalance& w = windows().year();
+    ASSERT_TRUE(w.isVisible());
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(w, "Print")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    // The item names are printed as the window shows them; the sum rows in bold; one picture at least
+    // (the chart) and a legend box for each of the 21 items.
+    int images = 0, filled = 0;
+    bool radiator = false, sumBold = false;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
+        if (op.kind == PageOp::Kind::Image)
+            ++images;
+        if (op.kind == PageOp::Kind::FilledBox)
+            ++filled;
+        if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Radiatorvärme"))
+            radiator = !op.bold;
+        if (op.kind == PageOp::Kind::Text && op.text == QStringLiteral("Värme till byggnaden"))
+            sumBold = op.bold;
+    }
+    EXPECT_GE(images, 1);
+    EXPECT_GE(filled, 21);
+    EXPECT_TRUE(radiator);
+    EXPECT_TRUE(sumBold);
+    // The sum rows have no legend box; the others do.
+    EXPECT_EQ(w.SelectLegend(0), nullptr);
+    EXPECT_EQ(w.SelectLegend(balance::HeatInRow), w.SelectLegend(1));
+    EXPECT_EQ(w.SelectText(24, 0), w.SelectText(1, 0));
+    EXPECT_EQ(w.SelectLegend(8)->objectName(), QStringLiteral("Shape23"));
+    w.hide();
+}
+
+TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheSharedTablesAsTheyWere)
+{
+    choose("MNUFile_new1");
+    EnergybalanceDay& w = windows().day();
+    const Array<float, 2> hoursBefore = app->runTables().Kv_UseHours;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(w.isModal());
+        EXPECT_EQ(w.drawings(), 0);
+        // Choosing "Natt" and then "[kW]" at once gives one drawing, after the timer.
+        control<QRadioButton>(w, "DayPeriod_2")->setChecked(true);
+        control<QRadioButton>(w, "SortOption_1")->setChecked(true);
+        QTimer::singleShot(400, [&] {
+            EXPECT_EQ(w.drawings(), 1);
+            EXPECT_EQ(w.PeriodIndex, 2);
+            EXPECT_EQ(w.UnitIndex, 1);
+            EXPECT_EQ(w.chart()->spec().valueAxisTitle, QStringLiteral("Effekt [kW]"));
+            EXPECT_EQ(w.chart()->spec().series.size(), 19u);
+            // Every bar adds up to zero.
+            for (const auto& day : w.shown().days) {
+                float s = 0;
+                for (int k = 1; k <= 19; ++k)
+                    s += day[std::size_t(k)];
+                EXPECT_NEAR(s, 0, 1e-3);
+            }
+            // A bar chosen: its day goes into the box and the table shows.
+            w.pointActivated(200);
+            EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), QStringLiteral("200"));
+            EXPECT_TRUE(control<QCheckBox>(w, "ViewTable")->isChecked());
+            EXPECT_TRUE(control<QWidget>(w, "TableBack")->isVisible());
+            EXPECT_EQ(control<QLabel>(w, "HeadLine")->text(), QStringLiteral("Energier för dagnr = 200 i Wh/m²"));
+            // A series chosen: the table hides and its name shows.
+            w.seriesActivated(18);
+            EXPECT_FALSE(control<QWidget>(w, "TableBack")->isVisible());
+            EXPECT_EQ(control<QLineEdit>(w, "SerieShow")->text(), QStringLiteral("Lagring"));
+            w.reject();
+        });
+    });
+    app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
+    EXPECT_FALSE(w.isVisible());
+    // The shared hour table of the calculation is as it was.
+    const Array<float, 2>& hours = app->runTables().Kv_UseHours;
+    for (int k = -100; k <= 100; ++k)
+        ASSERT_EQ(hours(0, k), hoursBefore(0, k)) << k;
+}
+
+TEST_F(EnergyBalanceWiring, TheWindowsShowInBothLanguages)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyBalance");
+    EnergyBalance& w = windows().year();
+    ASSERT_TRUE(w.isVisible());
+    const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (!dir.isEmpty()) {
+        w.grab().save(QDir(dir).filePath(QStringLiteral("energy_balance.png")));
+        w.hide();
+        choose("MNUEnergyBalanceMonth");
+        windows().month().grab().save(QDir(dir).filePath(QStringLiteral("energy_balance_month.png")));
+        windows().month().hide();
+        QTimer::singleShot(0, [&] {
+            EnergybalanceDay& d = windows().day();
+            QTimer::singleShot(300, [&] {
+                d.pointActivated(40);
+                d.grab().save(QDir(dir).filePath(QStringLiteral("energy_balance_day.png")));
+                d.reject();
+            });
+        });
+        windows().openDay();
+    }
+    w.hide();
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,301 @@
+#include "app/wiring_fixture.h"
+
+#include "app/test_function_form.h"
+#include "core/ui/picture_box.h"
+#include "output/print/print_engine.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/typing_test_support.h"
+#include "project/services/project_sections.h"
+#include "results/feby12/feby12_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kr7 {
+namespace {
+
+class Feby12Wiring : public testing::WiredProgram {
+protected:
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    Feby12CriteriaWindow& openFromLauncher(const char* button)
+    {
+        TestFunctionForm& launcher = app->testFunctionForm();
+        auto* b = launcher.findChild<QPushButton*>(QString::fromLatin1(button));
+        EXPECT_NE(b, nullptr);
+        EXPECT_TRUE(b->isEnabled());
+        b->click();
+        if (QString::fromLatin1(button) == QStringLiteral("Meny_17"))
+            return app->feby12Windows().miniEnergyHouse();
+        return app->feby12Windows().passiveHouse();
+    }
+    FEBY12_class& record() { return app->projectSections().FEBY12; }
+};
+
+TEST_F(Feby12Wiring, TheMiniEnergyHouseWindowStoresOnOkOnlyAndMarksTheProject)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_17");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("FEBY12 Minienergihus"));
+    const FEBY12_class before = record();
+    const double stamp = app->activeProject().ChangeStamp;
+    // The requirement text is written from the first showing on.
+    EXPECT_TRUE(control<QLabel>(w, "Label6_0")->text().startsWith(QStringLiteral("Max värmeförlusttal är ")));
+    // The automatic electricity is that of the last calculation: its box is disabled.
+    EXPECT_TRUE(control<QCheckBox>(w, "AT_0")->isChecked());
+    EXPECT_FALSE(control<QLineEdit>(w, "ET_0")->isEnabled());
+    // Typing the operating time and Cancel: nothing reaches the project.
+    testing::TypeInto(control<QLineEdit>(w, "Verksamhetstid"), QStringLiteral("70"));
+    EXPECT_FLOAT_EQ(w.workRecord().Verksamhetstid, 70);
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(record(), before);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+
+    // Again, with the reference list, and OK.
+    openFromLauncher("Meny_17");
+    EXPECT_EQ(control<QLineEdit>(w, "Verksamhetstid")->text(), QStringLiteral("40"));
+    control<QPushButton>(w, "Verksamhetstid_Referensvärde")->click();
+    control<QComboBox>(w, "Verksamhetstid_RefLista")->setCurrentIndex(3);  // "Kontor - 45"
+    EXPECT_EQ(control<QLineEdit>(w, "Verksamhetstid")->text(), QStringLiteral("45"));
+    EXPECT_TRUE(control<QPushButton>(w, "Verksamhetstid_Referensvärde")->isVisible());
+    control<QComboBox>(w, "Klimatzon")->setCurrentIndex(0);
+    control<QRadioButton>(w, "CalcMethod_I_0")->setChecked(true);
+    // Zone I, 600 m², 45 h: 17 + 2 + 5.
+    EXPECT_EQ(control<QLabel>(w, "Label6_0")->text(), QStringLiteral("Max värmeförlusttal är 24"));
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_FALSE(w.isVisible()) << prompt.messages().join(u'|').toStdString() << control<QLineEdit>(w, "ET_1")->text().toStdString();
+    EXPECT_FLOAT_EQ(record().Minienergihus.Verksamhetstid, 45);
+    EXPECT_EQ(record().Minienergihus.Klimatzon_, 1);
+    EXPECT_TRUE(record().Minienergihus.DataChecked);
+    EXPECT_EQ(record().Passivhus, before.Passivhus);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(Feby12Wiring, ABadNumberIsRefusedWithTheFieldsNameAndNothingIsStored)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("FEBY12_Passivhus"));
+    const FEBY12_class before = record();
+    for (const QString& bad : {QStringLiteral("abc"), QString(), QStringLiteral("500"), QStringLiteral("1e40")}) {
+        prompt.clear();
+        QLineEdit* box = control<QLineEdit>(w, "Verksamhetstid");
+        if (bad.isEmpty()) {
+            box->setFocus();
+            box->selectAll();
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(box, &erase);
+        } else {
+            testing::TypeInto(box, bad);
+        }
+        ASSERT_EQ(box->text(), bad);
+        control<QPushButton>(w, "Ok")->click();
+        EXPECT_TRUE(w.isVisible()) << bad.toStdString() << " " << prompt.messages().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.showed(QStringLiteral("Verksamhetstid"))) << prompt.messages().join(u'|').toStdString();
+        EXPECT_EQ(record(), before);
+    }
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_EQ(record(), before);
+}
+
+TEST_F(Feby12Wiring, PrintingPutsTheRequirementTextAndTheRowsInUseOnOnePage)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_17");
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(w, "Print")->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    QStringList texts;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Minienergihus FEBY12"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(control<QLabel>(w, "Label6_0")->text()));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Summa")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Auto")));
+    // District heating alone: the electricity row stays off the page, as do the coefficient labels.
+    EXPECT_FALSE(texts.contains(QStringLiteral("El")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("0.10")));
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
+{
+    choose("MNUFile_new1");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    auto* button = launcher.findChild<QPushButton*>(QStringLiteral("Meny_18"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    FEBY12_Nollenergihus& w = app->feby12Windows().zeroEnergyHouse();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("FEBY12 Nollenergihuskrav"));
+    const FEBY12_class before = record();
+    const double stamp = app->activeProject().ChangeStamp;
+    // A fresh project: every Auto box checked and its value locked; the electricity of the last
+    // calculation is bought.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(control<QCheckBox>(w, QStringLiteral("AT_%1").arg(i))->isChecked()) << i;
+        EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("EF_%1").arg(i))->isEnabled()) << i;
+    }
+    EXPECT_GT(control<QLineEdit>(w, "ET_0")->text().replace(u',', u'.').toDouble(), 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(control<QLabel>(w, QStringLiteral("Sort_%1").arg(i))->isVisible()) << i;
+    // Typed values: bought 10, 2, 3, 0 and produced 4, 0, 0, 0.
+    const char* bought[4] = {"10", "2", "3", "0"};
+    for (int i = 0; i < 4; ++i) {
+        control<QCheckBox>(w, QStringLiteral("AT_%1").arg(i))->click();
+        testing::TypeInto(control<QLineEdit>(w, QStringLiteral("ET_%1").arg(i)), QString::fromLatin1(bought[i]));
+    }
+    control<QCheckBox>(w, "AF_0")->click();
+    testing::TypeInto(control<QLineEdit>(w, "EF_0"), QStringLiteral("4"));
+    const QString point = QLocale::system().decimalPoint();
+    EXPECT_EQ(control<QLineEdit>(w, "ET_4")->text(), QStringLiteral("15") + point + QStringLiteral("00"));
+    EXPECT_EQ(control<QLineEdit>(w, "EF_4")->text(), QStringLiteral("4") + point + QStringLiteral("00"));
+    EXPECT_EQ(control<QLineEdit>(w, "Bal")->text(), QStringLiteral("11") + point + QStringLiteral("00"));
+    // Avbryt: the project keeps its record.
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_EQ(record(), before);
+    // Again: 12,5 for other fuels, a bad number refused, then OK.
+    button->click();
+    control<QCheckBox>(w, "AT_1")->click();
+    testing::TypeInto(control<QLineEdit>(w, "ET_1"), QStringLiteral("12,5"));
+    control<QCheckBox>(w, "AF_2")->click();
+    testing::TypeInto(control<QLineEdit>(w, "EF_2"), QStringLiteral("x"));
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Fjärrvärme, producerad energi"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(record(), before);
+    testing::TypeInto(control<QLineEdit>(w, "EF_2"), QStringLiteral("1"));
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(record().Nollenergihus.E_ö_.Till, 12.5f);
+    EXPECT_EQ(record().Nollenergihus.E_ö_.Till_Auto, 0);
+    EXPECT_FLOAT_EQ(record().Nollenergihus.E_fjv_.Från, 1);
+    EXPECT_TRUE(record().Nollenergihus.DataChecked);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    // The page.
+    button->click();
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(w, "Print")->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    QStringList texts;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Nollenergihus FEBY12")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Manuell")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Balans")));
+    const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (!dir.isEmpty()) {
+        w.hide();
+        button->click();
+        w.grab().save(QDir(dir).filePath(QStringLiteral("feby12_nollenergihus.png")));
+    }
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+TEST_F(Feby12Wiring, TheCoefficientPanelChoosesEAndF)
+{
+    choose("MNUFile_new1");
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    control<QPushButton>(w, "Select_E_and_F")->click();
+    QWidget* panel = control<QWidget>(w, "PCQLÄCK_Picture");
+    ASSERT_TRUE(panel->isVisible());
+    // The default e 0.07: several sides exposed, moderate shielding.
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckKoeff_1_0")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckKoeff_2_1")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(w, "Ok_1")->isVisible());
+    // One side exposed with heavy shielding: e 0.01 and f 20.
+    control<QCheckBox>(w, "CheckKoeff_1_1")->click();
+    control<QCheckBox>(w, "CheckKoeff_2_2")->click();
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckKoeff_1_0")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckKoeff_2_1")->isChecked());
+    control<QPushButton>(w, "Ok_1")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FLOAT_EQ(w.workRecord().Koefficient_E, 0.01f);
+    EXPECT_FLOAT_EQ(w.workRecord().Koefficient_F, 20);
+    // Clicking a checked shielding box empties its group and hides OK.
+    control<QPushButton>(w, "Select_E_and_F")->click();
+    control<QCheckBox>(w, "CheckKoeff_2_2")->click();
+    EXPECT_FALSE(control<QPushButton>(w, "Ok_1")->isVisible());
+    control<QPushButton>(w, "Cancel_1")->click();
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+TEST_F(Feby12Wiring, HeatingTypeRowsAndTheInputsSurviveSaveAndNew)
+{
+    choose("MNUFile_new1");
+    const FEBY12_class newProject = record();
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    QCheckBox* electric = control<QCheckBox>(w, "El_värmd");
+    QCheckBox* mixed = control<QCheckBox>(w, "Blandade");
+    // District heating alone: only its row.
+    EXPECT_FALSE(control<QLineEdit>(w, "ET_0")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(w, "ET_2")->isVisible());
+    mixed->click();
+    for (int r : {0, 1, 2, 3})
+        EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("ET_%1").arg(r))->isVisible()) << r;
+    electric->setEnabled(true);
+    electric->click();
+    EXPECT_FALSE(mixed->isChecked());
+    EXPECT_FALSE(mixed->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(w, "ET_0")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(w, "ET_2")->isVisible());
+    // A typed value needs its Auto box unchecked.
+    control<QCheckBox>(w, "AT_5")->click();
+    EXPECT_TRUE(control<QLineEdit>(w, "ET_5")->isEnabled());
+    testing::TypeInto(control<QLineEdit>(w, "ET_5"), QStringLiteral("0,25"));
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_EQ(record().Passivhus.El_värmd, 1);
+    EXPECT_EQ(record().Passivhus.UM_Auto, 0);
+    EXPECT_FLOAT_EQ(record().Passivhus.UM_, 0.25f);
+
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Feby.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    choose("MNUFile_new1");
+    EXPECT_EQ(record(), newProject);
+    prompt.file(path);
+    app->MNUFile_load_Click();
+    EXPECT_FLOAT_EQ(record().Passivhus.UM_, 0.25f);
+    EXPECT_EQ(record().Passivhus.El_värmd, 1);
+    openFromLauncher("Meny_19");
+    EXPECT_TRUE(electric->isChecked());
+    EXPECT_EQ(control<QLineEdit>(w, "ET_5")->text(), QStringLiteral("0.25").replace(u'.', QLocale::system().decimalPoint()));
+    const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (!dir.isEmpty()) {
+        mixed->setEnabled(true);
+        electric->click();
+        mixed->click();
+        w.grab().save(QDir(dir).filePath(QStringLiteral("feby12_passivhus.png")));
+        control<QPushButton>(w, "Select_E_and_F")->click();
+        w.grab().save(QDir(dir).filePath(QStringLiteral("feby12_coefficients.png")));
+        control<QPushButton>(w, "Cancel_1")->click();
+    }
+    control<QPushButton>(w, "Cancel")->click();
+}
+
+}  // namespace
+}  // namespace kr7

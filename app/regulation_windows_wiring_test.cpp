@@ -1,0 +1,235 @@
+// The specific-energy windows in the started program: the compact report of the last check from the main
+// menu, and the specific-energy window whose OK takes its edition, zone and category into the regulation
+// settings and the check at once, and into the saved project.
+#include "app/application.h"
+#include "app/wiring_fixture.h"
+#include "core/ui/test_window_texts.h"
+#include "input/building_dialogs/bbr_options.h"
+#include "input/building_dialogs/building_dialogs.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "project/services/project_sections.h"
+#include "results/regulation/regulation_texts.h"
+#include "results/regulation/regulation_windows.h"
+#include "output/print/print_preview_window.h"
+#include "results/window/res.h"
+#include "rules/bbr/swedish_rules.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTimer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/driver/run_tables.h"
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+struct RegulationWindowsWired : kr7::testing::WiredProgram {
+    RegulationWindowsWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    template <typename T>
+    static T* child(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    std::array<float, 15> stored() const
+    {
+        std::array<float, 15> v{};
+        for (int i = 0; i < 15; ++i)
+            v[std::size_t(i)] = app->project().kr.BBRMinne(i + 1);
+        return v;
+    }
+};
+
+TEST_F(RegulationWindowsWired, TheCompactReportShowsTheLastCheckAndItsVerdicts)
+{
+    choose("MNUFile_new1");
+    choose("MNUSpecEnergy");
+    BBRText13& w = app->regulationWindows().compactReport();
+    ASSERT_TRUE(w.isVisible());
+    app->calculate();
+    w.FillData();
+    const BBR_Class& r = app->projectSections().CheckedBBR;
+    ASSERT_GT(r.SpecifikEnergi_ÄrVärde, 0.0f);
+    EXPECT_EQ(w.value(QStringLiteral("SpecEnergi"))->text(), TwoDecimals(r.SpecifikEnergi_ÄrVärde));
+    EXPECT_EQ(w.value(QStringLiteral("SpecEnergi_Krav"))->text(), TwoDecimals(r.SpecifikEnergi_Max));
+    QLabel* verdict = child<QLabel>(w, "SpecEnergi_Godkänd");
+    EXPECT_EQ(verdict->text(), app->settings().Language().Strings(r.Energi_Ok ? TextEnergyApproved : TextEnergyNotApproved));
+    const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(w, QStringLiteral("BBRText13"));
+
+    // Print: one sheet with the page header and the report.
+    child<QPushButton>(w, "CmdPrint")->click();
+    PrintPreviewWindow* preview = app->printPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->document().pages.size(), 1u);
+    w.close();
+}
+
+TEST_F(RegulationWindowsWired, AnEditionAndZoneChosenInTheSpecificEnergyWindowAreCheckedAtOnceAndSaved)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const float limitBefore = app->projectSections().CheckedBBR.SpecifikEnergi_Max;
+    choose("MNU_OldSpecEn");
+    BBRText12& w = app->regulationWindows().specificEnergy();
+    ASSERT_TRUE(w.isVisible());
+    const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(w, QStringLiteral("BBRText12"));
+
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+    child<QRadioButton>(w, "BuildingTypes_0")->click();  // premises
+    child<QRadioButton>(w, "ZonSel_0")->click();         // zone III
+    EXPECT_EQ(w.figures().ZoneNumber, 3);
+    EXPECT_EQ(w.figures().EnergyLimitValue, 80);
+    kr7::testing::SaveScreenshot(w, QStringLiteral("BBRText12_BBR19"));
+    child<QPushButton>(w, "CmdPrint")->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    EXPECT_EQ(app->printPreview()->document().pages.size(), 1u);
+    EXPECT_TRUE(w.isVisible());
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_FALSE(w.isVisible());
+
+    const ProjectSections& s = app->projectSections();
+    EXPECT_EQ(app->project().kr.BBRMinne(5), float(EditionBBR19));
+    EXPECT_EQ(s.CurrentBBR.Version, 19);
+    EXPECT_EQ(s.CurrentBBR.ZON, 3);
+    EXPECT_EQ(s.CheckedBBR.Version, 19);
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.BBR()->Ene(1), 19.0f);
+    // Premises of edition 19 in zone III: 80 kWh/m², 55 when the check finds the building electrically heated.
+    EXPECT_EQ(s.CheckedBBR.SpecifikEnergi_Max_UtanTillägg, s.CheckedBBR.ElUppvärmt ? 55.0f : 80.0f);
+    EXPECT_NE(s.CheckedBBR.SpecifikEnergi_Max, limitBefore);
+
+    const QString path = QDir(root.path()).filePath(QStringLiteral("Zon.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save");
+    ASSERT_TRUE(QFile::exists(path)) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    choose("MNUFile_new1");
+    EXPECT_EQ(app->projectSections().CurrentBBR.Version, 24);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_EQ(app->projectSections().CurrentBBR.Version, 19);
+    EXPECT_EQ(app->projectSections().CurrentBBR.ZON, 3);
+    EXPECT_EQ(app->project().kr.BBRMinne(5), float(EditionBBR19));
+}
+
+TEST_F(RegulationWindowsWired, TheResultsPanelShowsTheChecksPowerAndAverageU)
+{
+    choose("MNUFile_new1");
+    Res& res = app->resultsWindow();
+    app->calculate();
+    res.BBR_Calc();
+    const BBR_Class& r = app->projectSections().CheckedBBR;
+    auto text = [](float v, int decimals) { return QLocale::system().toString(double(v), 'f', decimals); };
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_1"))->text(), text(r.Effekt_MaxInstallerad, 1));
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_1"))->text(), text(r.Effekt_ÄrVärde, 1));
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Demand_2"))->text(), text(r.UM_Max, 3));
+    EXPECT_EQ(res.findChild<QLabel*>(QStringLiteral("BBR_Simulated_2"))->text(), text(r.UM_Ärvärde, 3));
+    EXPECT_TRUE(res.findChild<QLabel*>(QStringLiteral("BBR_Note"))->isHidden());
+}
+
+TEST_F(RegulationWindowsWired, TheCompactReportsSettingsChangeTheCheckAtOnce)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNUSpecEnergy");
+    BBRText13& w = app->regulationWindows().compactReport();
+    const int version = app->projectSections().CheckedBBR.Version;
+    const int wanted = version == 19 ? 2 : 1;  // another edition of the settings window's list
+    // The settings window is modal: it is answered from the event loop.
+    QTimer::singleShot(0, qApp, [this, wanted] {
+        BBR_Options& o = app->buildingDialogs().bbrOptions();
+        o.findChild<QComboBox*>(QStringLiteral("VerCom"))->setCurrentIndex(wanted);
+        o.findChild<QPushButton*>(QStringLiteral("Ok_Button"))->click();
+    });
+    child<QPushButton>(w, "ShowSetting")->click();
+    EXPECT_TRUE(app->buildingDialogs().BBROptionsClosed);
+    EXPECT_NE(app->projectSections().CheckedBBR.Version, version);
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Header"))->text().contains(QString::number(app->projectSections().CheckedBBR.Version)));
+    w.close();
+
+    // Its standard values are kept in the user's data folder, made when missing.
+    BBR_Options& o = app->buildingDialogs().bbrOptions();
+    o.findChild<QAction*>(QStringLiteral("MNUSet"))->trigger();
+    EXPECT_TRUE(QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                  .filePath(QStringLiteral("BBRStandard.txt"))))
+        << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(RegulationWindowsWired, TheClimateLinkTableFindsTheStationOfAReferenceSite)
+{
+    const FEBY12SiteLink link = app->regulationRules().SiteLink(57407);
+    EXPECT_TRUE(link.found) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(link.FEBY_Index, 12);
+    EXPECT_EQ(link.BBR19Zon, 3);
+    EXPECT_EQ(&app->regulationRules(), &app->regulationRules());
+}
+
+TEST_F(RegulationWindowsWired, CancelAndABadNumberLeaveTheProjectAsItWas)
+{
+    const std::array<float, 15> before = stored();
+    const BBR_Class settings = app->projectSections().CurrentBBR;
+    choose("MNU_OldSpecEn");
+    BBRText12& w = app->regulationWindows().specificEnergy();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("40"));
+    child<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(app->projectSections().CurrentBBR, settings);
+
+    choose("MNU_OldSpecEn");
+    EXPECT_EQ(child<QComboBox>(w, "Site")->currentIndex(), int(before[4]));
+    for (const char* bad : {"abc", "", "1e40", "150"}) {
+        prompt.clear();
+        child<QLineEdit>(w, "LightPartFVal")->setText(QString::fromLatin1(bad));
+        child<QPushButton>(w, "ok")->click();
+        EXPECT_TRUE(w.isVisible()) << bad;
+        EXPECT_FALSE(prompt.messages().isEmpty()) << bad;
+        EXPECT_EQ(stored(), before) << bad;
+    }
+    w.close();
+    EXPECT_EQ(app->projectSections().CurrentBBR, settings);
+}
+
+TEST_F(RegulationWindowsWired, ShareAndElectricHeatingRedrawTheReport)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    choose("MNU_OldSpecEn");
+    BBRText12& w = app->regulationWindows().specificEnergy();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR24);
+    w.findChild<QComboBox*>(QStringLiteral("BuildType_Combo"))->setCurrentIndex(CategoryPremises);
+    child<QRadioButton>(w, "ZonSel_3")->click();  // zone I
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    EXPECT_EQ(w.figures().ZoneNumber, 1);
+    EXPECT_EQ(w.figures().EnergyLimitValue, 85);
+    // The mean flow over the heating period is the calculation's.
+    EXPECT_EQ(child<QLineEdit>(w, "AvFlow")->text(),
+              QLocale::system().toString(double(app->runTables().caseBalance.Lv_AverageFlows(1, 0, 0)), 'f', 2));
+    EXPECT_TRUE(w.figures().power);
+    EXPECT_TRUE(child<QLabel>(w, "mx_0")->isVisible());
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("100"));
+    const QString lighting = child<QLabel>(w, "Value0_2")->text();
+    EXPECT_EQ(child<QLabel>(w, "Value0_8")->text(), TwoDecimals(0));
+    EXPECT_NE(lighting, QStringLiteral("-"));
+    const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(w, QStringLiteral("BBRText12_electric"));
+    w.close();
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "input/energy_supply/heatpump_window.h"
+
+#include "core/ui/test_window_texts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class HeatPumpWindowTest : public ::testing::Test {
+protected:
+    template <typename T>
+    static T* find(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+};
+
+std::vector<float> copsOf(const CopCurve& c) { return c.cop; }
+
+TEST_F(HeatPumpWindowTest, OpensWithThreeFlatCurves)
+{
+    HEATPUMP w(swedish.texts());
+    w.show();
+    ASSERT_EQ(w.Curves().size(), 3u);
+    EXPECT_FLOAT_EQ(w.Curves()[0].supply, 67);
+    EXPECT_EQ(copsOf(w.Curves()[1]), (std::vector<float>{3, 3, 3}));
+    EXPECT_FLOAT_EQ(w.AxisMin(), -18);
+    EXPECT_FLOAT_EQ(w.AxisMax(), 0);
+    EXPECT_EQ(find<QChartView>(w, QStringLiteral("mychart"))->chart()->series().size(), 3);
+    EXPECT_FALSE(find<QGroupBox>(w, QStringLiteral("SetCurve"))->isVisible());
+    const QStringList unbound = kr7::testing::UnboundTexts(w, swedish.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(w, QStringLiteral("heatpump_sv"));
+}
+
+TEST_F(HeatPumpWindowTest, TheExamplePumpFillsItsDataAndThePromptRowChangesNothing)
+{
+    HEATPUMP w(english.texts());
+    w.show();
+    find<QLineEdit>(w, QStringLiteral("Data_30"))->setText(QStringLiteral("5"));
+    w.SelectPump_Click(1);
+    EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("Power"))->text(), "9");
+    EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("COP"))->text(), "3");
+    ASSERT_EQ(w.Curves().size(), 3u);
+    EXPECT_EQ(copsOf(w.Curves()[0]), (std::vector<float>{3, 3, 9}));
+    EXPECT_EQ(copsOf(w.Curves()[1]), (std::vector<float>{3, 3, 6}));
+    EXPECT_EQ(copsOf(w.Curves()[2]), (std::vector<float>{3, 3, 6}));
+    EXPECT_FLOAT_EQ(w.AxisMin(), -10);
+    EXPECT_FLOAT_EQ(w.AxisMax(), 10);
+    EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("Data_30"))->text(), "5");  // outside the pump's table
+
+    find<QCheckBox>(w, QStringLiteral("BrainUse_1"))->setChecked(true);
+    w.SelectPump_Click(0);
+    EXPECT_FALSE(find<QCheckBox>(w, QStringLiteral("BrainUse_0"))->isChecked());
+    EXPECT_EQ(find<QLineEdit>(w, QStringLiteral("Power"))->text(), "9");
+    EXPECT_EQ(w.Curves()[0].brine.size(), 3u);
+    const QStringList unbound = kr7::testing::UnboundTexts(w, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    kr7::testing::SaveScreenshot(w, QStringLiteral("heatpump_en"));
+}
+
+TEST_F(HeatPumpWindowTest, UseBoxesTakeColumnsAndRowsIntoUseAndShowTheTable)
+{
+    HEATPUMP w(swedish.texts());
+    w.show();
+    find<QCheckBox>(w, QStringLiteral("BrainUse_2"))->setChecked(true);
+    EXPECT_TRUE(find<QCheckBox>(w, QStringLiteral("BrainUse_0"))->isChecked());
+    EXPECT_TRUE(find<QCheckBox>(w, QStringLiteral("BrainUse_1"))->isChecked());
+    EXPECT_TRUE(find<QGroupBox>(w, QStringLiteral("SetCurve"))->isVisible());
+    EXPECT_EQ(w.Curves()[0].brine.size(), 6u);
+    EXPECT_FLOAT_EQ(w.AxisMax(), 20);  // brain(5)
+    EXPECT_TRUE(find<QLineEdit>(w, QStringLiteral("Data_5"))->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(w, QStringLiteral("Data_6"))->isVisible());
+
+    for (int k = 0; k < 4; ++k)
+        find<QCheckBox>(w, QStringLiteral("varmUse_%1").arg(k))->setChecked(k == 3);
+    EXPECT_EQ(w.Curves().size(), 7u);
+    EXPECT_TRUE(find<QFrame>(w, QStringLiteral("Colo_6"))->isVisible());
+    find<QCheckBox>(w, QStringLiteral("varmUse_1"))->setChecked(false);
+    EXPECT_FALSE(find<QCheckBox>(w, QStringLiteral("varmUse_3"))->isChecked());
+    EXPECT_EQ(w.Curves().size(), 4u);
+    EXPECT_FALSE(find<QFrame>(w, QStringLiteral("Colo_4"))->isVisible());
+    EXPECT_FALSE(find<QCheckBox>(w, QStringLiteral("varmUse_4"))->isVisible());  // rows 7 and 8 never
+    kr7::testing::SaveScreenshot(w, QStringLiteral("heatpump_table_sv"));
+    find<QPushButton>(w, QStringLiteral("OKSetCurve"))->click();
+    EXPECT_FALSE(find<QGroupBox>(w, QStringLiteral("SetCurve"))->isVisible());
+
+    // An empty COP puts every curve at 0.
+    find<QLineEdit>(w, QStringLiteral("COP"))->clear();
+    for (const CopCurve& c : w.Curves())
+        for (float v : c.cop)
+            EXPECT_EQ(v, 0.0f);
+}
+
+}  // namespace
+}  // namespace kr7

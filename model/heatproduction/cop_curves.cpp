@@ -1,0 +1,40 @@
+#include "model/heatproduction/cop_curves.h"
+
+#include "core/numbers/num_value.h"
+
+namespace kr7 {
+
+int LastUsedColumn(const CopCurveTable& t)
+{
+    int last = 2;
+    while (last < 6 && t.brineUse[std::size_t(last - 2)])
+        ++last;
+    return last;
+}
+
+int LastUsedRow(const CopCurveTable& t)
+{
+    int last = 2;
+    while (last < 8 && t.supplyUse[std::size_t(last - 2)])
+        ++last;
+    return last;
+}
+
+std::vector<CopCurve> CopCurves(const CopCurveTable& t)
+{
+    const int columns = LastUsedColumn(t), rows = LastUsedRow(t);
+    const float cop = static_cast<float>(NumValueSimple(t.cop));
+    std::vector<CopCurve> curves;
+    for (int r = 0; r <= rows; ++r) {
+        CopCurve c;
+        c.supply = static_cast<float>(NumValueSimple(t.supply[std::size_t(r)]));
+        for (int col = 0; col <= columns; ++col) {
+            c.brine.push_back(static_cast<float>(NumValueSimple(t.brine[std::size_t(col)])));
+            c.cop.push_back(static_cast<float>(NumValueSimple(t.factor[std::size_t(7 * r + col)])) * cop);
+        }
+        curves.push_back(std::move(c));
+    }
+    return curves;
+}
+
+}  // namespace kr7

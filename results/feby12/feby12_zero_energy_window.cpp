@@ -1,0 +1,246 @@
+#include "results/feby12/feby12_zero_energy_window.h"
+
+#include "core/numbers/number_format.h"
+#include "core/ui/number_fields.h"
+#include "output/print/print_engine.h"
+#include "output/reports/sheet_header.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kr7 {
+
+namespace {
+
+const char* const RowNames[6] = {"El", "Övrig bränsle", "Fjärrvärme", "Fjärrkyla", "Summa", "Balans"};
+const char* const Weights[4] = {"2.5", "1", "0.8", "0.4"};
+const QString Unit = QStringLiteral("kWh/m².ATemp");
+
+QString ValueText(float v) { return PlainText(DynamicValue(v)); }
+QString Fixed2(float v) { return Format(double(v), QStringLiteral("0.00")); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+FEBY12_Nollenergihus::FEBY12_Nollenergihus(Feby12WindowContext& context, QWidget* parent)
+    : QDialog(parent), c_(context)
+{
+    setWindowTitle(QStringLiteral("FEBY12 Nollenergihuskrav"));
+    fields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts, this);
+    auto* g = new QGridLayout;
+    g->setVerticalSpacing(2);
+    g->addWidget(MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Vägning")), 0, 1);
+    g->addWidget(MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Köpt energi")), 0, 2);
+    g->addWidget(MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Producerad energi")), 0, 3);
+    for (int i = 0; i < 4; ++i) {
+        const int r = 1 + 2 * i;
+        g->addWidget(MakeLabel(this, QStringLiteral("Name_%1").arg(i), QString::fromUtf8(RowNames[i])), r, 0);
+        g->addWidget(MakeLabel(this, QStringLiteral("Qvote_%1").arg(i), QString::fromLatin1(Weights[i])), r, 1);
+        for (bool bought : {true, false}) {
+            auto* box = new QLineEdit(QStringLiteral("0"), this);
+            box->setObjectName(QStringLiteral("%1_%2").arg(bought ? QStringLiteral("ET") : QStringLiteral("EF")).arg(i));
+            box->setMinimumWidth(110);
+            auto* check = new QCheckBox(QStringLiteral("Auto"), this);
+            check->setObjectName(QStringLiteral("%1_%2").arg(bought ? QStringLiteral("AT") : QStringLiteral("AF")).arg(i));
+            (bought ? ET : EF)[i] = box;
+            (bought ? AT : AF)[i] = check;
+            g->addWidget(box, r, bought ? 2 : 3);
+            g->addWidget(check, r + 1, bought ? 2 : 3);
+            connect(box, &QLineEdit::textChanged, this, [this, i, bought] { valueChanged(i, bought); });
+            connect(check, &QCheckBox::toggled, this, [this, i, bought] { autoClicked(i, bought); });
+            const QString name = QString::fromUtf8(RowNames[i]) + (bought ? QStringLiteral(", köpt energi")
+                                                                        : QStringLiteral(", producerad energi"));
+            fields_->add(
+                box, [name](const Texts&) { return name; }, 0, 1e6,
+                [this, i, bought] {
+                    const FEBY12_Nollenergihus_Class z = inUse();
+                    const FEBY12_Nollenergihus_E_Class* e[4] = {&z.E_el_, &z.E_ö_, &z.E_fjv_, &z.E_kyla_};
+                    return double(bought ? e[i]->Till : e[i]->Från);
+                },
+                [this, i, bought](double v) {
+                    FEBY12_Nollenergihus_E_Class& e = carrier(i);
+                    if (bought && e.Till_Auto == 0)
+                        e.Till = float(v);
+                    if (!bought && e.Från_Auto == 0)
+                        e.Från = float(v);
+                },
+                [](double v) { return ValueText(float(v)); });
+        }
+        g->addWidget(MakeLabel(this, QStringLiteral("Sort_%1").arg(i), Unit), r, 4);
+    }
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setObjectName(QStringLiteral("Line1"));
+    g->addWidget(line, 9, 1, 1, 4);
+    g->addWidget(MakeLabel(this, QStringLiteral("Name_4"), QString::fromUtf8(RowNames[4])), 10, 0);
+    for (bool bought : {true, false}) {
+        auto* sum = new QLineEdit(QStringLiteral("0"), this);
+        sum->setObjectName(bought ? QStringLiteral("ET_4") : QStringLiteral("EF_4"));
+        sum->setReadOnly(true);
+        (bought ? ET : EF)[4] = sum;
+        g->addWidget(sum, 10, bought ? 2 : 3);
+    }
+    g->addWidget(MakeLabel(this, QStringLiteral("Sort_4"), Unit), 10, 4);
+    g->addWidget(MakeLabel(this, QStringLiteral("Name_5"), QString::fromUtf8(RowNames[5])), 11, 0);
+    Bal = new QLineEdit(QStringLiteral("0"), this);
+    Bal->setObjectName(QStringLiteral("Bal"));
+    Bal->setReadOnly(true);
+    g->addWidget(Bal, 11, 2, 1, 2);
+    g->addWidget(MakeLabel(this, QStringLiteral("Sort_5"), Unit), 11, 4);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* print = new QPushButton(QStringLiteral("Skriv ut"), this);
+    print->setObjectName(QStringLiteral("Print"));
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("Ok"));
+    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    cancel->setProperty("CancelsInput", true);
+    for (QPushButton* b : {print, ok, cancel})
+        buttons->addWidget(b);
+    connect(print, &QPushButton::clicked, this, &FEBY12_Nollenergihus::Print_Click);
+    connect(ok, &QPushButton::clicked, this, &FEBY12_Nollenergihus::Ok_Click);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(g);
+    main->addLayout(buttons);
+}
+
+FEBY12_Nollenergihus::~FEBY12_Nollenergihus() = default;
+
+FEBY12_Nollenergihus_E_Class& FEBY12_Nollenergihus::carrier(int row)
+{
+    FEBY12_Nollenergihus_E_Class* e[4] = {&work_.E_el_, &work_.E_ö_, &work_.E_fjv_, &work_.E_kyla_};
+    return *e[std::clamp(row, 0, 3)];
+}
+
+FEBY12_Nollenergihus_Class FEBY12_Nollenergihus::inUse() const { return feby12::ZeroEnergyInUse(work_, run_); }
+
+void FEBY12_Nollenergihus::Form_Load()
+{
+    work_ = c_.record().Nollenergihus;
+    run_ = c_.inputs ? c_.inputs().run : feby12::RunFigures{};
+    FormReady = false;
+    const FEBY12_Nollenergihus_Class z = inUse();
+    const FEBY12_Nollenergihus_E_Class* e[4] = {&z.E_el_, &z.E_ö_, &z.E_fjv_, &z.E_kyla_};
+    for (int i = 0; i < 4; ++i) {
+        AT[i]->setChecked(e[i]->Till_Auto != 0);
+        ET[i]->setText(ValueText(e[i]->Till));
+        ET[i]->setEnabled(e[i]->Till_Auto == 0);
+        AF[i]->setChecked(e[i]->Från_Auto != 0);
+        EF[i]->setText(ValueText(e[i]->Från));
+        EF[i]->setEnabled(e[i]->Från_Auto == 0);
+    }
+    SumData();
+    FormReady = true;
+}
+
+void FEBY12_Nollenergihus::SumData()
+{
+    const FEBY12_Nollenergihus_Class z = inUse();
+    ET[4]->setText(Fixed2(feby12::E_Sum_Till(z)));
+    EF[4]->setText(Fixed2(feby12::E_Sum_Från(z)));
+    Bal->setText(Fixed2(feby12::E_Balans(z)));
+}
+
+void FEBY12_Nollenergihus::valueChanged(int row, bool bought)
+{
+    if (!FormReady)
+        return;
+    // A text that is no number in range stores nothing; leaving the box or OK says so.
+    if (const std::optional<double> v = fields_->value(bought ? ET[row] : EF[row])) {
+        FEBY12_Nollenergihus_E_Class& e = carrier(row);
+        if (bought && e.Till_Auto == 0)
+            e.Till = float(*v);
+        if (!bought && e.Från_Auto == 0)
+            e.Från = float(*v);
+    }
+    SumData();
+}
+
+void FEBY12_Nollenergihus::autoClicked(int row, bool bought)
+{
+    QCheckBox* box = bought ? AT[row] : AF[row];
+    QLineEdit* value = bought ? ET[row] : EF[row];
+    if (FormReady) {
+        FEBY12_Nollenergihus_E_Class& e = carrier(row);
+        (bought ? e.Till_Auto : e.Från_Auto) = box->isChecked() ? 1 : 0;
+        if (box->isChecked()) {
+            const FEBY12_Nollenergihus_Class z = inUse();
+            const FEBY12_Nollenergihus_E_Class* used[4] = {&z.E_el_, &z.E_ö_, &z.E_fjv_, &z.E_kyla_};
+            value->setText(ValueText(bought ? used[row]->Till : used[row]->Från));
+        }
+        SumData();
+    }
+    value->setEnabled(!box->isChecked());
+}
+
+void FEBY12_Nollenergihus::Ok_Click()
+{
+    if (!fields_->acceptAll())
+        return;
+    // The record keeps the automatic values as they stand now.
+    FEBY12_Nollenergihus_Class stored = inUse();
+    stored.DataChecked = true;
+    FEBY12_Nollenergihus_Class& target = c_.record().Nollenergihus;
+    if (!(target == stored)) {
+        target = stored;
+        if (c_.stampChange)
+            c_.stampChange();
+    }
+    hide();
+}
+
+void FEBY12_Nollenergihus::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close ends as Avbryt.
+    event->accept();
+}
+
+void FEBY12_Nollenergihus::Print_Click()
+{
+    if (!c_.printEngine || !c_.header)
+        return;
+    PrintEngine& engine = *c_.printEngine;
+    engine.InitPrint();
+    PrintBlanketHeader(engine, c_.header(), QStringLiteral("Nollenergihus FEBY12"), std::int16_t(1), QString());
+    // The window's area maps onto the page below the header, 17 cm wide from x 2 cm.
+    Printer& page = engine.printer();
+    const double scale = 17.0 / std::max(1, width());
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QString text;
+        if (auto* check = qobject_cast<QCheckBox*>(w))
+            text = check->isChecked() ? QStringLiteral("Auto") : QStringLiteral("Manuell");
+        else if (auto* box = qobject_cast<QLineEdit*>(w))
+            text = box->text();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            text = label->text();
+        else
+            continue;
+        if (!w->isVisibleTo(this))
+            continue;
+        const QPoint at = w->mapTo(this, QPoint(0, 0));
+        page.CurrentX = 2 + scale * at.x();
+        page.CurrentY = 5 + scale * at.y();
+        page.Print(text);
+    }
+    page.EndDoc();
+}
+
+}  // namespace kr7

@@ -1,0 +1,913 @@
+#include "results/regulation/bbr_text12.h"
+
+#include "core/base/conversions.h"
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
+#include "model/results/resultat.h"
+#include "results/regulation/regulation_texts.h"
+#include "results/regulation/zone_map.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+// The energy table: the value index of each row, its group heading and caption, and whether it has day
+// and night figures.
+struct TableRow {
+    int value, heading, caption;
+    bool dayNight;
+    const char* sign;
+};
+constexpr TableRow TableRows[] = {
+    {10, TextHeatEnergy, TextRadiatorHeat, true, nullptr},
+    {11, 0, TextSupplyAirHeating, true, "+"},
+    {12, 0, TextHotWater, true, "+"},
+    {14, 0, TextSum, true, "="},
+    {16, TextCoolingEnergy, TextDistrictCooling, false, nullptr},
+    {20, 0, TextOwnCooling, false, "-"},
+    {17, 0, TextSum, false, "="},
+    {0, TextPropertyElectricity, TextCoolingWaterCircuit, true, nullptr},
+    {1, 0, TextCoolingAir, true, "+"},
+    {2, 0, TextLighting, true, "+"},
+    {3, 0, TextEquipment, true, "+"},
+    {4, 0, TextFans, true, "+"},
+    {5, 0, TextExtraUsers, true, "+"},
+    {19, 0, TextSolarCells, false, "-"},
+    {18, 0, TextSum, false, "="},
+    {6, 0, TextSum, true, "=>"},
+    {13, 0, TextSpecificEnergy, true, "=>"},
+    {15, 0, TextEnergyRequirement, false, nullptr},
+    {7, -1, TextEquipment, true, nullptr},  // -1: the business or household heading of the view
+    {8, 0, TextLighting, true, "+"},
+    {9, 0, TextSum, true, "="},
+};
+
+QString plain(float v) { return PlainText(DynamicValue(v)); }
+
+QString editionEntry(const Texts& t, int code)
+{
+    static const char* const Years[] = {" 15", " 16(2010)", " 19(2011)", " 20(2013)", " 21(2014)", " 22(2015)", " 24(2016)"};
+    return code >= 0 && code <= 6 ? t.Strings(TextEditionPrefix) + QString::fromLatin1(Years[code]) : t.Strings(TextEstonia);
+}
+
+void colour(QWidget* w, std::uint32_t rgb)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)));
+    w->setPalette(p);
+}
+
+bool modernEdition(int e) { return e == EditionBBR22 || e == EditionBBR24; }
+
+}  // namespace
+
+BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent), c_(std::move(context))
+{
+    setObjectName(QStringLiteral("BBRText12"));
+    setProperty("Tag", TextSpecificEnergyTitle);
+    fields_ = new NumberFields(c_.prompt, c_.texts, this);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ContentScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("Content"));
+    auto* columns = new QHBoxLayout(content);
+
+    Settings = Named(new QGroupBox(content), QStringLiteral("Settings"), TextSettings);
+    auto* settingsGrid = new QGridLayout(Settings);
+    buildSettings(settingsGrid);
+    columns->addWidget(Settings, 0, Qt::AlignTop);
+
+    PicBox = Named(new QWidget(content), QStringLiteral("PicBox"));
+    PicBox->setAutoFillBackground(true);
+    QPalette white = PicBox->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    PicBox->setPalette(white);
+    auto* reportGrid = new QGridLayout(PicBox);
+    buildReport(reportGrid);
+    columns->addWidget(PicBox, 1, Qt::AlignTop);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
+
+    HelpRuta = Named(new QFrame(this), QStringLiteral("HelpRuta"));
+    HelpRuta->setFrameShape(QFrame::Box);
+    HelpRuta->setAutoFillBackground(true);
+    auto* helpLayout = new QHBoxLayout(HelpRuta);
+    TextInHelp = Named(new QLabel(HelpRuta), QStringLiteral("TextInHelp"));
+    TextInHelp->setWordWrap(true);
+    helpLayout->addWidget(TextInHelp, 1);
+    auto* helpOk = Named(new QPushButton(HelpRuta), QStringLiteral("Helpok_0"), TextOk);
+    helpLayout->addWidget(helpOk, 0, Qt::AlignTop);
+    connect(helpOk, &QPushButton::clicked, this, [this] { Helpok_Click(); });
+    HelpRuta->hide();
+    outer->addWidget(HelpRuta);
+    // A help text closes by itself after ten seconds.
+    HelpTimer = new QTimer(this);
+    HelpTimer->setSingleShot(true);
+    HelpTimer->setInterval(10000);
+    connect(HelpTimer, &QTimer::timeout, this, [this] { Helpok_Click(); });
+
+    auto* buttons = new QHBoxLayout;
+    auto* print = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrint);
+    auto* showSettings = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextSettings);
+    auto* web = Named(new QPushButton(this), QStringLiteral("ViewInfo_BBR"), TextRegulationPage);
+    auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
+    auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
+    cancel->setProperty("CancelsInput", true);
+    buttons->addWidget(print);
+    buttons->addWidget(showSettings);
+    buttons->addWidget(web);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    outer->addLayout(buttons);
+    connect(print, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    connect(showSettings, &QPushButton::clicked, this, [this] { Settings->setVisible(true); });
+    connect(web, &QPushButton::clicked, this, [this] {
+        if (c_.openRegulationPage)
+            c_.openRegulationPage();
+    });
+    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetFormLanguageTexts(*this, c_.texts);
+    resize(1320, 700);
+}
+
+BBRText12::~BBRText12() = default;
+
+void BBRText12::buildSettings(QGridLayout* g)
+{
+    const Texts& t = c_.texts;
+    int r = 0;
+    // The "?" beside a setting row: its help text in the help panel.
+    auto help = [this, g](int index, int row) {
+        auto* b = Named(new QPushButton(QStringLiteral("?"), Settings), QStringLiteral("Help_%1").arg(index));
+        b->setFixedWidth(24);
+        g->addWidget(b, row, 4);
+        connect(b, &QPushButton::clicked, this, [this, index] { Help_Click(index); });
+    };
+    g->addWidget(Named(new QLabel(Settings), QStringLiteral("sitecap"), TextBBRVersionLabel), r, 0);
+    Site = Named(new QComboBox(Settings), QStringLiteral("Site"));
+    for (int k = 0; k <= 7; ++k)
+        Site->addItem(editionEntry(t, k));
+    g->addWidget(Site, r++, 1, 1, 3);
+
+    auto shareRow = [&](QLineEdit*& box, QLabel*& rest, const char* boxName, const char* labelName, int question, int index) {
+        help(index, r);
+        g->addWidget(Named(new QLabel(Settings), QString::fromLatin1(labelName), question), r++, 0, 1, 4);
+        box = Named(new QLineEdit(Settings), QString::fromLatin1(boxName));
+        g->addWidget(box, r, 0);
+        g->addWidget(Named(new QLabel(Settings), QStringLiteral("Sort2_%1").arg(10 + index), TextPercentUnit), r, 1);
+        rest = Named(new QLabel(Settings), QString::fromLatin1(labelName) + QStringLiteral("X"));
+        rest->setWordWrap(true);
+        g->addWidget(rest, r++, 2, 1, 2);
+        fields_->add(box, question, 0, 100, [this, index] { return double(work_.values[std::size_t(index)]); },
+                     [this, index](double v) { work_.values[std::size_t(index)] = float(v); });
+    };
+    shareRow(LightPartFVal, LightPartFLabX, "LightPartFVal", "LightPartFLab", TextLightShareQuestion, 0);
+    shareRow(AuxPartFVal, AuxPartFLabX, "AuxPartFVal", "AuxPartFLab", TextAuxShareQuestion, 1);
+
+    help(2, r);
+    g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label5"), TextBuildingTypeLabel), r++, 0, 1, 4);
+    BuildingTypes[0] = Named(new QRadioButton(Settings), QStringLiteral("BuildingTypes_0"), TextPremisesOption);
+    BuildingTypes[1] = Named(new QRadioButton(Settings), QStringLiteral("BuildingTypes_1"), TextDwellingOption);
+    auto* typeGroup = new QButtonGroup(this);
+    typeGroup->addButton(BuildingTypes[0], 0);
+    typeGroup->addButton(BuildingTypes[1], 1);
+    g->addWidget(BuildingTypes[0], r, 0, 1, 2);
+    g->addWidget(BuildingTypes[1], r++, 2, 1, 2);
+    BuildType_Combo = Named(new QComboBox(Settings), QStringLiteral("BuildType_Combo"));
+    g->addWidget(BuildType_Combo, r++, 0, 1, 4);
+
+    help(3, r);
+    g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label4"), TextLocationLabel), r, 0, 1, 3);
+    ZonD = Named(new QLabel(Settings), QStringLiteral("ZonD"));
+    ZonD->setAlignment(Qt::AlignCenter);
+    ZonD->setMinimumWidth(28);
+    ZonD->setFrameShape(QFrame::Box);
+    g->addWidget(ZonD, r++, 3);
+    auto* zoneGroup = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        ZonSel[std::size_t(i)] = Named(new QRadioButton(Settings), QStringLiteral("ZonSel_%1").arg(i));
+        zoneGroup->addButton(ZonSel[std::size_t(i)], i);
+        Picture3[std::size_t(i)] = Named(new QFrame(Settings), QStringLiteral("Picture3_%1").arg(i));
+        Picture3[std::size_t(i)]->setFixedSize(18, 12);
+        Picture3[std::size_t(i)]->setFrameShape(QFrame::Box);
+        g->addWidget(Picture3[std::size_t(i)], r + i, 0, Qt::AlignRight);
+        g->addWidget(ZonSel[std::size_t(i)], r + i, 1, 1, 2);
+        connect(ZonSel[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { zoneClicked(i); });
+    }
+    Image3 = Named(new ZoneMap(Settings), QStringLiteral("Image3"));
+    g->addWidget(Image3, r, 3, 4, 1);
+    r += 4;
+
+    BBRhelp = Named(new QCheckBox(Settings), QStringLiteral("BBRhelp"), TextShowRequirements);
+    help(4, r);
+    g->addWidget(BBRhelp, r++, 0, 1, 4);
+    Primenergy = Named(new QCheckBox(Settings), QStringLiteral("Primenergy"), TextUseHeatUnits);
+    help(6, r);
+    g->addWidget(Primenergy, r++, 0, 1, 4);
+    ElectricHeat = Named(new QCheckBox(Settings), QStringLiteral("ElectricHeat"), TextElectricHouse);
+    g->addWidget(ElectricHeat, r++, 0, 1, 4);
+
+    auto inputRow = [&](QWidget*& holder, const char* name, int labelText, QLineEdit*& box, const char* boxName,
+                        int unitText, QCheckBox*& lock, const char* lockName, int lockText) {
+        holder = Named(new QWidget(Settings), QString::fromLatin1(name));
+        auto* h = new QGridLayout(holder);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(Named(new QLabel(holder), QString::fromLatin1(name) + QStringLiteral("Label"), labelText), 0, 0, 1, 3);
+        box = Named(new QLineEdit(holder), QString::fromLatin1(boxName));
+        h->addWidget(box, 1, 0);
+        h->addWidget(Named(new QLabel(holder), QString::fromLatin1(name) + QStringLiteral("Unit"), unitText), 1, 1);
+        lock = Named(new QCheckBox(holder), QString::fromLatin1(lockName), lockText);
+        h->addWidget(lock, 1, 2);
+        g->addWidget(holder, r++, 0, 1, 4);
+    };
+    inputRow(InstdPw, "InstdPw", TextInstalledPowerLabel, InstallPower, "InstallPower", TextPowerUnit, Edi[0], "Edi_0",
+             TextLockValue);
+    inputRow(AtempData, "AtempData", TextHeatedArea, Atemp, "Atemp", TextAreaUnit, Edi[1], "Edi_1", TextEdit);
+    inputRow(qData, "qData", TextFlowAtDvut, q, "q", TextFlowUnit, qsame, "qsame", TextSameAsBelow);
+    fields_->add(InstallPower, TextInstalledPowerLabel, 0, 100000, [this] { return double(work_.values[3]); },
+                 [this](double v) { work_.values[3] = float(v); });
+    fields_->addHeld(Atemp, TextHeatedArea, 0, 10000000);
+    fields_->add(q, TextFlowAtDvut, 0, 100, [this] { return double(work_.values[10]); },
+                 [this](double v) { work_.values[10] = float(v); });
+
+    FlowSelCH = Named(new QWidget(Settings), QStringLiteral("FlowSelCH_0"));
+    auto* fg = new QGridLayout(FlowSelCH);
+    fg->setContentsMargins(0, 0, 0, 0);
+    auto* flowGroup = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        FlowSel[std::size_t(i)] = Named(new QRadioButton(FlowSelCH), QStringLiteral("FlowSel_%1").arg(i), TextFlowKind0 + i);
+        flowGroup->addButton(FlowSel[std::size_t(i)], i);
+        fg->addWidget(FlowSel[std::size_t(i)], i, 0, 1, 3);
+        connect(FlowSel[std::size_t(i)], &QRadioButton::clicked, this, [this] { BuildingTypeAuto(); });
+    }
+    fg->addWidget(Named(new QLabel(FlowSelCH), QStringLiteral("AvFlowLab"), TextMeanFlow), 4, 0);
+    AvFlow = Named(new QLineEdit(FlowSelCH), QStringLiteral("AvFlow"));
+    fg->addWidget(AvFlow, 4, 1);
+    fg->addWidget(Named(new QLabel(FlowSelCH), QStringLiteral("AvFlowLabs"), TextFlowUnit), 4, 2);
+    FlowSelLa[3] = Named(new QLabel(FlowSelCH), QStringLiteral("FlowSelLa_3"));
+    FlowSelLa[3]->setWordWrap(true);
+    fg->addWidget(FlowSelLa[3], 5, 0, 1, 3);
+    help(5, r);
+    g->addWidget(FlowSelCH, r++, 0, 1, 4);
+    fields_->add(AvFlow, TextMeanFlow, 0, 100, [this] { return double(work_.values[11]); },
+                 [this](double v) { work_.values[11] = float(v); });
+
+    g->addWidget(Named(new QLabel(Settings), QStringLiteral("Label9"), TextOwnCoolingLabel), r++, 0, 1, 4);
+    MyCool = Named(new QLineEdit(Settings), QStringLiteral("MyCool"));
+    g->addWidget(MyCool, r, 0);
+    g->addWidget(Named(new QLabel(Settings), QStringLiteral("Sort_2"), TextEnergyUnit), r++, 1);
+    fields_->add(MyCool, TextOwnCoolingLabel, 0, 10000, [this] { return double(work_.values[12]); },
+                 [this](double v) { work_.values[12] = float(v); });
+
+    auto* okSettings = Named(new QPushButton(Settings), QStringLiteral("OK_Settings"), TextOk);
+    g->addWidget(okSettings, r++, 3);
+    connect(okSettings, &QPushButton::clicked, this, [this] { OK_Settings_Click(); });
+
+    // Every change of the panel redraws the report.
+    connect(Site, &QComboBox::currentIndexChanged, this, [this] { Site_Click(); });
+    connect(BuildType_Combo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (loading_ || refreshing_ || index < 0)
+            return;
+        buildingTypeIndex_ = index;
+        BuildingTypeAuto();
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(BuildingTypes[std::size_t(i)], &QRadioButton::clicked, this, [this, i] {
+            buildingTypeIndex_ = i == 0 ? CategoryPremises : CategoryApartments;
+            BuildingTypeAuto();
+        });
+    for (QCheckBox* box : {BBRhelp, Primenergy, ElectricHeat, Edi[0], Edi[1], qsame})
+        connect(box, &QCheckBox::toggled, this, [this] { BuildingTypeAuto(); });
+    for (QLineEdit* box : {LightPartFVal, AuxPartFVal, InstallPower, Atemp, q, AvFlow, MyCool})
+        connect(box, &QLineEdit::textChanged, this, [this] { BuildingTypeAuto(); });
+}
+
+void BBRText12::addEnergyRow(int gridRow, int value, int headingText, int captionText, bool dayNight, const char* sign)
+{
+    std::vector<QWidget*>& widgets = rowWidgets_[value];
+    if (headingText > 0) {
+        auto* heading = Named(new QLabel(PicBox), QStringLiteral("Dayc_%1").arg(value), headingText);
+        QFont f = heading->font();
+        f.setBold(true);
+        heading->setFont(f);
+        table_->addWidget(heading, gridRow, 0);
+    } else if (headingText < 0) {
+        Dayc7 = Named(new QLabel(PicBox), QStringLiteral("Dayc_7"));
+        QFont f = Dayc7->font();
+        f.setBold(true);
+        Dayc7->setFont(f);
+        table_->addWidget(Dayc7, gridRow, 0);
+    }
+    auto* caption = Named(new QLabel(PicBox), QStringLiteral("Spec_%1").arg(value), captionText);
+    table_->addWidget(caption, gridRow, 1);
+    widgets.push_back(caption);
+    if (sign) {
+        auto* s = Named(new QLabel(QString::fromLatin1(sign), PicBox), QStringLiteral("Label1_%1").arg(value));
+        table_->addWidget(s, gridRow, 2);
+        widgets.push_back(s);
+        if (value == 6)
+            Label1_0 = s;
+    }
+    std::array<QLabel*, 3> labels{};
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0 && !dayNight)
+            continue;
+        auto* v = Named(new QLabel(PicBox), QStringLiteral("Value%1_%2").arg(part).arg(value));
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        v->setMinimumWidth(60);
+        table_->addWidget(v, gridRow, 3 + part);
+        labels[std::size_t(part)] = v;
+        widgets.push_back(v);
+    }
+    values_[value] = labels;
+    if (value == 15)
+        Spec15 = caption;
+}
+
+void BBRText12::buildReport(QGridLayout* g)
+{
+    int r = 0;
+    ShowType = Named(new QLabel(PicBox), QStringLiteral("ShowType"));
+    QFont big = ShowType->font();
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    big.setBold(true);
+    ShowType->setFont(big);
+    g->addWidget(ShowType, r++, 0);
+    Dayc3 = Named(new QLabel(PicBox), QStringLiteral("Dayc_3"));
+    Dayc3->setFont(big);
+    g->addWidget(Dayc3, r++, 0);
+    auto line = [&](const QString& name) {
+        auto* l = Named(new QLabel(PicBox), name);
+        l->setWordWrap(true);
+        g->addWidget(l, r++, 0);
+        return l;
+    };
+    BuildingTypesLa = line(QStringLiteral("BuildingTypesLa"));
+    ZonSelLa = line(QStringLiteral("ZonSelLa"));
+    ZonSelLa->setProperty("DataText", true);  // names the project's climate
+    LightPartSelLa = line(QStringLiteral("LightPartSelLa"));
+    AuxPartSelLa = line(QStringLiteral("AuxPartSelLa"));
+    for (int i : {0, 1, 2, 4})
+        FlowSelLa[std::size_t(i)] = line(QStringLiteral("FlowSelLa_%1").arg(i));
+
+    table_ = new QGridLayout;
+    table_->setHorizontalSpacing(10);
+    table_->setVerticalSpacing(1);
+    table_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Head_0"), TextYear), 0, 3, Qt::AlignRight);
+    table_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Head_1"), TextDayTime), 0, 4, Qt::AlignRight);
+    table_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Head_2"), TextNightTime), 0, 5, Qt::AlignRight);
+    table_->addWidget(Named(new QLabel(PicBox), QStringLiteral("Sort_6"), TextEnergyUnit), 0, 1);
+    int tr = 1;
+    for (const TableRow& row : TableRows)
+        addEnergyRow(tr++, row.value, row.heading, row.caption, row.dayNight, row.sign);
+    g->addLayout(table_, r++, 0);
+
+    for (int i = 0; i < 3; ++i)
+        mx[std::size_t(i)] = line(QStringLiteral("mx_%1").arg(i));
+    Spec20 = line(QStringLiteral("Spec_20"));
+    Spec21 = line(QStringLiteral("Spec_21"));
+    g->setRowStretch(r, 1);
+}
+
+void BBRText12::Show()
+{
+    Form_Load();
+    show();
+    raise();
+    activateWindow();
+}
+
+int BBRText12::edition() const
+{
+    const int k = Site->currentIndex();
+    return k < 0 ? EditionEstonia : k;
+}
+
+float BBRText12::number(QLineEdit* box, int index) const
+{
+    const std::optional<double> v = fields_->value(box);
+    if (v)
+        return float(*v);
+    return index >= 0 ? work_.values[std::size_t(index)] : 0.0f;
+}
+
+void BBRText12::Form_Load()
+{
+    loading_ = true;
+    work_ = c_.load ? c_.load() : SpecificEnergyChoices{};
+    tables_ = SpecificEnergyLimitTables();
+    if (c_.mapOutlines)
+        Image3->setOutlines(ReadMapOutlines(c_.mapOutlines()));
+    const int place = c_.svebyPlace ? c_.svebyPlace() : 0;
+    if (CInt(work_.values[4]) == EditionBBR24 && place > 0 && c_.placeZone) {
+        const int zone = c_.placeZone(place);
+        if (zone >= 1 && zone <= 4) {
+            work_.choice[1] = std::int16_t(4 - zone);
+            work_.values[5] = float(work_.choice[1]);
+        }
+    }
+    const float area = c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f;
+    {
+        const QSignalBlocker b1(LightPartFVal), b2(AuxPartFVal), b3(InstallPower), b4(q), b5(AvFlow), b6(MyCool),
+            b7(Atemp), b8(ElectricHeat), b9(BBRhelp), b10(Primenergy), b11(Site), b12(Edi[0]), b13(Edi[1]), b14(qsame);
+        fields_->showAll();
+        Atemp->setText(NumberFieldText(area));
+        ElectricHeat->setChecked(work_.values[7] != 0);
+        BBRhelp->setChecked(work_.values[8] != 0);
+        Primenergy->setChecked(work_.values[9] != 0);
+        Edi[0]->setChecked(false);
+        Edi[1]->setChecked(false);
+        qsame->setChecked(false);
+        const int e = CInt(work_.values[4]);
+        Site->setCurrentIndex(e >= 0 && e <= EditionEstonia ? e : EditionBBR24);
+        Site->setEnabled(!(c_.siteSetting && c_.siteSetting() > 1));
+    }
+    const int e = edition();
+    if (modernEdition(e)) {
+        buildingTypeIndex_ = std::clamp<int>(work_.choice[0], 0, 5);
+    } else {
+        const int option = work_.choice[0] == 1 ? 1 : 0;
+        buildingTypeIndex_ = option == 0 ? CategoryPremises : CategoryApartments;
+        BuildingTypes[std::size_t(option)]->setChecked(true);
+    }
+    // The zone from the climate's division where the climate gives one, else the stored choice.
+    int option = work_.choice[1];
+    if (e == EditionBBR15)
+        option = ZI2006(work_.zone2006, work_.choice[1]);
+    else if (e >= EditionBBR16 && e <= EditionBBR21)
+        option = ZI2008(work_.zone2008, work_.choice[1]);
+    markZoneOption(option);
+    FlowSel[std::size_t(std::clamp<int>(work_.choice[2], 0, 3))]->setChecked(true);
+    tables_.SetStandard(e);
+    Settings->setVisible(true);
+    warned_ = false;
+    loading_ = false;
+    BuildingTypeAuto();
+}
+
+void BBRText12::markZoneOption(int option)
+{
+    const int e = edition();
+    const int last = e == EditionBBR15 ? 1 : modernEdition(e) ? 3 : 2;
+    option = std::clamp(option, 0, last);
+    zoneOption_ = option;
+    ZonSel[std::size_t(option)]->setChecked(true);
+}
+
+void BBRText12::Site_Click()
+{
+    if (loading_)
+        return;
+    const int k = edition();
+    const int place = c_.svebyPlace ? c_.svebyPlace() : 0;
+    if (modernEdition(k) && place > 0 && c_.placeZone) {
+        const int zone = c_.placeZone(place);
+        if (zone >= 1 && zone <= 4) {
+            work_.choice[1] = std::int16_t(4 - zone);
+            work_.values[5] = float(work_.choice[1]);
+        }
+    }
+    work_.values[4] = float(k);
+    tables_.SetStandard(k);
+    // The marked option is the zone the report uses: from the climate's division, else the stored one.
+    int option = work_.choice[1];
+    if (k == EditionBBR15 && work_.zone2006 > 0)
+        option = 2 - work_.zone2006;
+    else if (k >= EditionBBR16 && k <= EditionBBR21 && work_.zone2008 > 0)
+        option = 3 - work_.zone2008;
+    markZoneOption(option);
+    if (modernEdition(k) && buildingTypeIndex_ > 5)
+        buildingTypeIndex_ = CategoryPremises;
+    BuildingTypeAuto();
+}
+
+void BBRText12::zoneClicked(int option)
+{
+    zoneOption_ = option;
+    // A chosen zone replaces the zone found from the climate.
+    if (edition() == EditionBBR15)
+        work_.zone2006 = 0;
+    else if (edition() <= EditionBBR24)
+        work_.zone2008 = 0;
+    work_.choice[1] = std::int16_t(option);
+    BuildingTypeAuto();
+}
+
+void BBRText12::fillCategoryList()
+{
+    static constexpr int Names[6] = {TextCategorySmallHouse, TextCategorySmallHouseUnder50, TextCategoryApartments,
+                                     TextCategorySmallApartments, TextCategoryPremisesModern, TextCategoryPremisesUnder50};
+    const QSignalBlocker block(BuildType_Combo);
+    if (BuildType_Combo->count() != 6) {
+        BuildType_Combo->clear();
+        for (int n : Names)
+            BuildType_Combo->addItem(c_.texts.Strings(n));
+    }
+    BuildType_Combo->setCurrentIndex(std::clamp(buildingTypeIndex_, 0, 5));
+}
+
+void BBRText12::layoutForEdition()
+{
+    const Texts& t = c_.texts;
+    const int e = edition();
+    const bool modern = modernEdition(e);
+    const bool estonia = e == EditionEstonia;
+    // The zone options and the colours of their bars (option 0 the southernmost).
+    std::array<int, 4> captions{};
+    std::array<std::uint32_t, 4> bars{};
+    int options = 3;
+    if (e == EditionBBR15) {
+        captions = {TextSouthernZone, TextNorthernZone, 0, 0};
+        bars = {BBRCOLOR(1), BBRCOLOR(3), 0, 0};
+        options = 2;
+    } else if (modern) {
+        captions = {TextZoneI + 3, TextZoneI + 2, TextZoneI + 1, TextZoneI};
+        bars = {BBRCOLOR(0), BBRCOLOR(1), BBRCOLOR(2), BBRCOLOR(3)};
+        options = 4;
+    } else {
+        captions = {TextZoneI + 2, TextZoneI + 1, TextZoneI, 0};
+        bars = {BBRCOLOR(1), BBRCOLOR(2), BBRCOLOR(3), 0};
+    }
+    for (int i = 0; i < 4; ++i) {
+        const bool shown = i < options;
+        ZonSel[std::size_t(i)]->setVisible(shown);
+        Picture3[std::size_t(i)]->setVisible(shown);
+        if (shown) {
+            ZonSel[std::size_t(i)]->setText(t.Strings(captions[std::size_t(i)]));
+            colour(Picture3[std::size_t(i)], bars[std::size_t(i)]);
+        }
+    }
+    // The zone map of the edition's division; the Estonian entry shows its country.
+    Image3->setDivision(estonia ? 0 : e == EditionBBR15 ? 2 : modern ? 4 : 3);
+    ZonD->setVisible(modern);
+    if (modern) {
+        colour(ZonD, BBRCOLOR(zoneOption_));
+        ZonD->setText(QString::number(4 - zoneOption_));
+    }
+    for (QRadioButton* b : BuildingTypes)
+        b->setVisible(!modern && !estonia);
+    BuildType_Combo->setVisible(modern);
+    if (modern)
+        fillCategoryList();
+    const bool electric = ElectricHeat->isChecked();
+    const bool swedishFrom16 = e >= EditionBBR16 && e <= EditionBBR24;
+    const bool premises = modern ? buildingTypeIndex_ >= CategoryPremises : BuildingTypes[0]->isChecked();
+    InstdPw->setVisible(swedishFrom16 && electric);
+    AtempData->setVisible(swedishFrom16 && electric);
+    qData->setVisible(swedishFrom16 && electric && premises);
+    FlowSelCH->setVisible(!estonia && premises);
+}
+
+void BBRText12::BuildingTypeAuto()
+{
+    if (loading_ || refreshing_)
+        return;
+    refreshing_ = true;
+    try {
+        bool overfull = false;
+        averageU_ = c_.averageU ? c_.averageU(overfull) : -1.0;
+        // One warning an opening: the report is redrawn at every keystroke.
+        if (overfull && !warned_) {
+            warned_ = true;
+            c_.prompt.message(c_.texts.Strings(TextOverfullPart), Buttons::Ok);
+        }
+        layoutForEdition();
+        composeRequirement();
+        PrintEne();
+    } catch (const RuntimeError& e) {
+        c_.prompt.message(e.message(), Buttons::Ok, Icon::Exclamation);
+    }
+    refreshing_ = false;
+}
+
+void BBRText12::composeShareLine(QLabel* line, QLineEdit* box, int wordText)
+{
+    const Texts& t = c_.texts;
+    const std::optional<double> v = fields_->value(box);
+    if (!v)
+        return;
+    const double s = *v;
+    const QString W = t.Strings(wordText);
+    const QString P = t.Strings(TextShareAll) + W + t.Strings(TextShareCountsAs);
+    const QString U = t.Strings(TextShareNone) + W + t.Strings(TextShareCountsAs);
+    const QString property = t.Strings(TextPropertyElectricity);
+    const QString household = t.Strings(figures_.premises ? TextHouseholdHeading : TextHouseholdDwelling);
+    if (s == 0)
+        line->setText(P + household + U + property);
+    else if (s == 100)
+        line->setText(P + property + U + household);
+    else
+        line->setText(plain(float(s)) + t.Strings(TextSharePercentOf) + W + t.Strings(TextShareCountsAs) + property +
+                      QStringLiteral(". ") + t.Strings(TextShareRemaining) + plain(float(100 - s)) +
+                      t.Strings(TextSharePercentCountsAs) + household);
+}
+
+void BBRText12::composeRequirement()
+{
+    const Texts& t = c_.texts;
+    const int e = edition();
+    const bool modern = modernEdition(e);
+    const bool estonia = e == EditionEstonia;
+    const bool electric = ElectricHeat->isChecked();
+    const float At = c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f;
+
+    // The derived boxes: the installed power of the heat production, the project's area, the mean flow.
+    {
+        const QSignalBlocker b1(InstallPower), b2(Atemp), b3(q), b4(AvFlow);
+        if (Edi[0]->isChecked() && c_.heat && c_.heat())
+            InstallPower->setText(NumberFieldText(InstalledElecticalPower(*c_.heat())));
+        InstallPower->setEnabled(!Edi[0]->isChecked());
+        if (!Edi[1]->isChecked())
+            Atemp->setText(NumberFieldText(At));
+        Atemp->setEnabled(Edi[1]->isChecked());
+        int kind = 0;
+        for (int i = 0; i < 4; ++i)
+            if (FlowSel[std::size_t(i)]->isChecked())
+                kind = i;
+        if (kind < 3) {
+            const std::array<float, 3> flows = c_.averageFlows ? c_.averageFlows() : std::array<float, 3>{};
+            AvFlow->setText(Format(flows[std::size_t(kind)], QStringLiteral("0.00")));
+        }
+        AvFlow->setReadOnly(kind < 3);
+        if (qsame->isChecked())
+            q->setText(AvFlow->text());
+        q->setEnabled(!qsame->isChecked());
+    }
+
+    RequirementInputs in;
+    in.edition = e;
+    in.dwelling = BuildingTypes[1]->isChecked();
+    in.category = buildingTypeIndex_;
+    in.zoneOption = zoneOption_;
+    in.electric = electric;
+    in.Kr_Totalyta = At;
+    in.windowArea = number(Atemp, -1);
+    in.dvutFlow = number(q, 10);
+    in.meanFlow = number(AvFlow, 11);
+    figures_ = EvaluateRequirement(in, tables_);
+    if (estonia && zoneOption_ <= 1) {
+        // The Estonian rules set one limit for every building.
+        figures_.known = true;
+        figures_.EnergyLimitValue = 220;
+    }
+
+    // Headings and the building-type line.
+    ShowType->setText(Site->currentText());
+    const int household = figures_.premises ? TextHouseholdHeading : TextHouseholdDwelling;
+    Dayc7->setText(t.Strings(household));
+    const QString category = modern ? BuildType_Combo->currentText()
+                                    : t.Strings(figures_.premises ? TextPremisesOption : TextDwellingOption);
+    Dayc3->setText(t.Strings(TextPageHeading) + category);
+    QString word = category;
+    if (electric && e >= EditionBBR16 && !estonia)
+        word += QLatin1Char(' ') + t.Strings(TextWithElectricHeating);
+    if (figures_.noRequirement() || !figures_.known)
+        BuildingTypesLa->setText(t.Strings(TextBuildingTypeLabel) + QStringLiteral(": ") + word +
+                                 (figures_.known ? QStringLiteral(" (") + t.Strings(TextNoRequirement) + QLatin1Char(')') : QString()));
+    else
+        BuildingTypesLa->setText(t.Strings(TextBuildingTypeLine).arg(word, QString::number(figures_.EnergyLimitValue)));
+    if (e == EditionBBR15)
+        ElectricHeat->setText(t.Strings(TextElectricHouse));
+    else if (figures_.premises && !modern)
+        ElectricHeat->setText(t.Strings(TextElectricPremises));
+    else
+        ElectricHeat->setText(category + QLatin1Char(' ') + t.Strings(TextWithElectricHeating));
+    QString zoneLine = t.Strings(TextZoneLine) + ZonSel[std::size_t(zoneOption_)]->text();
+    if (e >= EditionBBR16 && !estonia && c_.climateName)
+        zoneLine += QStringLiteral(" (") + c_.climateName() + QLatin1Char(')');
+    ZonSelLa->setText(zoneLine);
+
+    // The requirement with the flow allowance of premises.
+    const bool help = BBRhelp->isChecked();
+    for (QWidget* w : rowWidgets_[15])
+        w->setVisible(help);
+    values_[15][0]->setText(!figures_.known ? QStringLiteral("-")
+                            : figures_.noRequirement() ? t.Strings(TextNoRequirement)
+                                                       : TwoDecimals(figures_.energyRequirement()));
+
+    // The allowance of a high mean flow (premises).
+    const bool flowLines = figures_.premises && !estonia && help;
+    const float add = figures_.FlowEnergyAddition;
+    const QString coefficient = plain(figures_.FlowEnergyCoefficient);
+    if (add > 0) {
+        FlowSelLa[2]->setText(t.Strings(TextAddition) + QLatin1Char(' ') + t.Strings(TextFlowAdditionLine).arg(TwoDecimals(add)));
+        FlowSelLa[1]->setText(t.Strings(TextFlowFormula)
+                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add)));
+        int kind = 0;
+        for (int i = 0; i < 4; ++i)
+            if (FlowSel[std::size_t(i)]->isChecked())
+                kind = i;
+        FlowSelLa[0]->setText(t.Strings(TextMeanFlow) + AvFlow->text() + QLatin1Char(' ') + t.Strings(TextFlowUnit) +
+                              QStringLiteral(" (") + FlowSel[std::size_t(kind)]->text() + QLatin1Char(')'));
+    } else {
+        FlowSelLa[2]->setText(t.Strings(TextNoFlowAddition));
+        FlowSelLa[1]->setText(QString());
+        FlowSelLa[0]->setText(t.Strings(TextFlowAtMost));
+    }
+    for (int i = 0; i < 3; ++i)
+        FlowSelLa[std::size_t(i)]->setVisible(flowLines && !FlowSelLa[std::size_t(i)]->text().isEmpty());
+    FlowSelLa[3]->setText(t.Strings(TextFlowFormula).arg(t.Strings(TextAddition), coefficient, AvFlow->text(), TwoDecimals(add)));
+    FlowSelLa[4]->setText(ElectricHeat->text());
+    FlowSelLa[4]->setVisible(!figures_.premises && electric && help);
+
+    // The installed electric power and the average U-value.
+    const bool power = figures_.power && help;
+    for (QLabel* l : mx)
+        l->setVisible(power);
+    Spec21->setVisible(power);
+    if (figures_.power) {
+        const QString installed = InstallPower->text();
+        mx[0]->setText(t.Strings(TextPowerLine)
+                           .arg(installed, TwoDecimals(figures_.powerBase), TwoDecimals(figures_.areaAddition), TwoDecimals(figures_.flowAddition),
+                                TwoDecimals(figures_.PowerLimit)));
+        const QString area = Format(figures_.areaQuoted ? in.windowArea : At, QStringLiteral("0"));
+        mx[1]->setText(figures_.areaAddition > 0.00001f ? t.Strings(TextAllowanceArea).arg(area, plain(figures_.areaAddition))
+                                                        : t.Strings(TextNoAllowanceArea));
+        mx[2]->setText(figures_.flowAddition > 0.001f
+                           ? t.Strings(TextAllowanceDvutFlow).arg(plain(figures_.MaxFlow), plain(figures_.flowAddition))
+                           : t.Strings(TextNoAllowanceFlowEnergy));
+        // Dwellings have no flow allowance on the power.
+        mx[2]->setVisible(power && figures_.premises);
+        Spec21->setText(t.Strings(TextInstalledPowerLine).arg(installed, Format(figures_.PowerLimit, QStringLiteral("0"))));
+    }
+    const bool uLine = figures_.umMax > 0 && help;
+    Spec20->setVisible(uLine);
+    if (figures_.umMax > 0)
+        Spec20->setText(t.Strings(TextULine).arg(TwoDecimals(averageU_), plain(figures_.umMax)));
+
+    LightPartFLabX->setText(t.Strings(TextRestCountsAs) + t.Strings(household));
+    AuxPartFLabX->setText(t.Strings(TextRestCountsAs) + t.Strings(household));
+    composeShareLine(LightPartSelLa, LightPartFVal, TextLightingWord);
+    composeShareLine(AuxPartSelLa, AuxPartFVal, TextEquipmentWord);
+}
+
+void BBRText12::setValue(int row, int part, const QString& text, bool visible)
+{
+    QLabel* l = values_[row][std::size_t(part)];
+    if (!l)
+        return;
+    l->setText(text);
+    if (part == 0)
+        for (QWidget* w : rowWidgets_[row])
+            w->setVisible(visible);
+}
+
+void BBRText12::PrintEne()
+{
+    const ResultatClass* result = c_.result ? c_.result() : nullptr;
+    const bool estonia = edition() == EditionEstonia;
+    if (!result) {
+        for (auto& [row, labels] : values_)
+            if (row != 15)
+                for (QLabel* l : labels)
+                    if (l)
+                        l->setText(QStringLiteral("-"));
+        setValue(20, 0, QStringLiteral("-"), false);
+        setValue(18, 0, QStringLiteral("-"), false);
+        return;
+    }
+    EnergyBreakdownInputs in;
+    in.lightShare = number(LightPartFVal, 0);
+    in.auxShare = number(AuxPartFVal, 1);
+    in.electric = ElectricHeat->isChecked();
+    in.ownCooling = number(MyCool, 12);
+    in.fromHeatUnits = Primenergy->isChecked();
+    in.heat = c_.heat ? c_.heat() : nullptr;
+    in.Kr_Totalyta = c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f;
+    in.estonia = estonia;
+    in.coolingFactorOne = c_.coolingFactorOne && c_.coolingFactorOne();
+    const EnergyBreakdown b = CalcEnergyBreakdown(*result, in);
+    for (auto& [row, labels] : values_) {
+        if (row == 15)
+            continue;
+        for (int part = 0; part < 3; ++part)
+            if (labels[std::size_t(part)] && b.shown[std::size_t(row)][std::size_t(part)])
+                labels[std::size_t(part)]->setText(TwoDecimals(b(row, part)));
+    }
+    setValue(20, 0, TwoDecimals(b(20, 0)), b.shown[20][0]);
+    setValue(18, 0, TwoDecimals(b(18, 0)), estonia);
+    if (Label1_0)
+        Label1_0->setText(estonia ? QStringLiteral("*  1.5  =") : QStringLiteral("=>"));
+}
+
+void BBRText12::storePanel()
+{
+    const int e = edition();
+    work_.values[4] = float(e);
+    work_.values[5] = float(zoneOption_);
+    int kind = 0;
+    for (int i = 0; i < 4; ++i)
+        if (FlowSel[std::size_t(i)]->isChecked())
+            kind = i;
+    work_.values[6] = float(kind);
+    work_.values[7] = ElectricHeat->isChecked() ? 1.0f : 0.0f;
+    work_.values[8] = BBRhelp->isChecked() ? 1.0f : 0.0f;
+    work_.values[9] = Primenergy->isChecked() ? 1.0f : 0.0f;
+    const int option = BuildingTypes[1]->isChecked() ? 1 : 0;
+    // The building code as the regulation record reads it: the category from edition 22, before it
+    // 0 premises and 1 dwelling.
+    work_.values[2] = float(modernEdition(e) ? buildingTypeIndex_ : option);
+    work_.choice[0] = std::int16_t(modernEdition(e) ? buildingTypeIndex_ : option);
+    work_.choice[1] = std::int16_t(zoneOption_);
+    work_.choice[2] = std::int16_t(kind);
+    // The zone of the climate's division follows the chosen option.
+    if (e == EditionBBR15)
+        work_.zone2006 = std::int16_t(zoneOption_ == 0 ? 2 : zoneOption_ == 1 ? 1 : 0);
+    else if (e >= EditionBBR16 && e <= EditionBBR21)
+        work_.zone2008 = std::int16_t(zoneOption_ <= 2 ? 3 - zoneOption_ : 0);
+}
+
+void BBRText12::OK_Settings_Click()
+{
+    if (!fields_->checkAll())
+        return;
+    Settings->setVisible(false);
+    BuildingTypeAuto();
+}
+
+void BBRText12::ok_Click()
+{
+    // Every number is checked first; a refused one leaves the project as it was.
+    if (!fields_->acceptAll())
+        return;
+    storePanel();
+    if (c_.store && !(c_.load && c_.load() == work_))
+        c_.store(work_);
+    accept();
+}
+
+void BBRText12::Help_Click(int index)
+{
+    int text = 0;
+    const int e = edition();
+    switch (index) {
+    case 3:
+        // The counties of the zones: the two of edition 15 and the three of editions 16 to 21.
+        if (e == EditionBBR15)
+            text = TextHelpLightShare + 3;
+        else if (e >= EditionBBR16 && e <= EditionBBR21)
+            text = TextHelpThreeZones;
+        break;
+    case 0: case 1: case 2: case 4: case 5: case 6:
+        text = TextHelpLightShare + index;
+        break;
+    default:
+        break;
+    }
+    if (text == 0)
+        return;
+    TextInHelp->setText(c_.texts.Strings(text));
+    HelpRuta->setVisible(true);
+    HelpTimer->start();
+}
+
+void BBRText12::Helpok_Click()
+{
+    HelpTimer->stop();
+    HelpRuta->setVisible(false);
+}
+
+void BBRText12::CmdPrint_Click()
+{
+    if (!c_.print)
+        return;
+    c_.print(PicBox->grab().toImage(), c_.texts.Strings(TextSpecificEnergyTitle));
+}
+
+void BBRText12::done(int result)
+{
+    QDialog::done(result);
+}
+
+}  // namespace kr7

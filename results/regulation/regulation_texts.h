@@ -1,0 +1,137 @@
+// The language texts of the regulation windows, by number, and the names the windows show for the
+// record's edition, category and zone.
+#pragma once
+
+#include <QString>
+
+namespace kr7 {
+
+class BBR_Class;
+class Texts;
+
+enum RegulationText : int {
+    TextOk = 16,
+    TextSum = 479,
+    TextYear = 735,
+    TextLighting = 879,
+    TextEquipment = 881,
+    TextDayTime = 1154,
+    TextFans = 1476,
+    TextSolarCells = 2538,
+    TextNightTime = 4427,
+    TextPowerUnit = 4851,
+    TextOverfullPart = 4192,
+    TextBBRVersionLabel = 9883,
+    TextSpecificEnergy = 5244,
+    TextSettings = 7031,
+    TextPrint = 7284,
+    TextNotChecked = 8030,
+    TextRadiatorHeat = 8300,
+    TextHotWater = 8302,
+    TextFlowAtDvut = 9892,
+    TextFlowUnit = 9893,
+    TextRegulationPage = 9896,
+    TextEnergyUnit = 9908,
+    TextPercentUnit = 7744,
+    TextAreaUnit = 7540,
+    TextEditionPrefix = 9904,
+    TextCategoryDwelling = 9919,
+    TextCategoryPremises = 9920,
+    TextCategorySmallHouse = 9921,
+    TextCategoryApartments = 9922,
+
+    TextHeatEnergy = 3466,
+    TextCoolingEnergy = 713,
+    TextSupplyAirHeating = 7557,
+    TextOwnCooling = 1523,
+    TextZoneQuestionTitle = 5962,
+    TextAskForZone = 5963,
+    TextZoneDivision = 5964,
+    TextSkip = 5965,
+    TextAverageU = 5966,
+    TextAverageURequirement = 5967,
+    TextInstalledPower = 5968,
+    TextInstalledPowerRequirement = 5969,
+    TextEnergyApproved = 5970,
+    TextEnergyNotApproved = 5971,
+    TextUApproved = 5972,
+    TextUNotApproved = 5973,
+    TextPowerApproved = 5974,
+    TextPowerNotApproved = 5975,
+    TextReportHeader = 5976,
+    TextReportBuilding = 5977,
+    TextEarlierVersionNote = 5978,
+    TextAllowanceFlowEnergy = 5979,
+    TextNoAllowanceFlowEnergy = 5980,
+    TextAllowanceArea = 5981,
+    TextNoAllowanceArea = 5982,
+    TextAllowanceDvutFlow = 5983,
+    TextZoneI = 5984,  // I..IV follow
+    TextCategorySmallHouseUnder50 = 5988,
+    TextCategorySmallApartments = 5989,
+    TextCategoryPremisesModern = 5990,
+    TextCategoryPremisesUnder50 = 5991,
+    TextPowerLine = 5992,
+    TextShowRequirements = 5993,
+    TextSameAsBelow = 5994,
+    TextUseHeatUnits = 5995,
+    TextHelpThreeZones = 5996,
+    TextULine = 5997,
+    TextInstalledPowerLine = 5998,
+    TextFlowFormula = 5999,
+
+    TextPropertyElectricity = 7418,
+    TextDistrictCooling = 7417,
+    TextCoolingWaterCircuit = 7419,
+    TextCoolingAir = 7420,
+    TextLightingWord = 7421,
+    TextHeatedArea = 7422,
+    TextEstonia = 7423,
+    TextExtraUsers = 7424,
+    TextEnergyRequirement = 7425,
+    TextHouseholdHeading = 7426,
+    TextHouseholdDwelling = 7427,
+    TextElectricPremises = 7428,
+    TextLightShareQuestion = 7429,
+    TextAuxShareQuestion = 7430,
+    TextRestCountsAs = 7431,
+    TextBuildingTypeLabel = 7432,
+    TextDwellingOption = 7433,
+    TextPremisesOption = 7434,
+    TextLocationLabel = 7435,
+    TextSouthernZone = 7436,
+    TextNorthernZone = 7437,
+    TextFlowKind0 = 7438,  // 7438..7441 the four flow kinds
+    TextElectricHouse = 7442,
+    TextHelpLightShare = 7443,  // 7443..7449 the help texts of the settings rows
+    TextInstalledPowerLabel = 9895,
+    TextLockValue = 9890,
+    TextOwnCoolingLabel = 1523,
+    TextEdit = 3625,
+    TextSpecificEnergyTitle = 7450,
+    TextNoRequirement = 7451,
+    TextShareAll = 7452,
+    TextShareCountsAs = 7453,
+    TextShareNone = 7454,
+    TextSharePercentOf = 7455,
+    TextShareRemaining = 7456,
+    TextSharePercentCountsAs = 7457,
+    TextBuildingTypeLine = 7458,
+    TextZoneLine = 7459,
+    TextPageHeading = 7460,
+    TextNoFlowAddition = 7461,
+    TextFlowAtMost = 7462,
+    TextAddition = 7463,
+    TextFlowAdditionLine = 7464,
+    TextMeanFlow = 7465,
+    TextWithElectricHeating = 7466,
+    TextEquipmentWord = 7467,
+};
+
+// A figure with two decimals in the user's decimal sign.
+QString TwoDecimals(double value);
+
+// The record's building category in the program's language (its edition module's name).
+QString RegulationCategoryName(const BBR_Class& r, const Texts& texts);
+
+}  // namespace kr7

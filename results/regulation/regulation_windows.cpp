@@ -1,0 +1,48 @@
+#include "results/regulation/regulation_windows.h"
+
+#include "core/ui/window_openers.h"
+
+namespace kr7 {
+
+RegulationWindows::RegulationWindows(RegulationWindowsContext context) : c_(std::move(context)) {}
+
+RegulationWindows::~RegulationWindows() = default;
+
+BBRText12& RegulationWindows::specificEnergy()
+{
+    if (!specificEnergy_)
+        specificEnergy_ = std::make_unique<BBRText12>(c_.specificEnergy, c_.mainWindow);
+    return *specificEnergy_;
+}
+
+void RegulationWindows::openSpecificEnergy()
+{
+    if (c_.specificEnergy.siteSetting && c_.specificEnergy.siteSetting() == 2)
+        return;
+    BBRText12& w = specificEnergy();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.Show();
+}
+
+BBRText13& RegulationWindows::compactReport()
+{
+    if (!compactReport_)
+        compactReport_ = std::make_unique<BBRText13>(c_.compactReport, c_.mainWindow);
+    return *compactReport_;
+}
+
+void RegulationWindows::openCompactReport()
+{
+    compactReport().Show();
+}
+
+void registerRegulationWindows(WindowOpeners& openers, RegulationWindows& windows)
+{
+    openers.add(QStringLiteral("MNUSpecEnergy"), [&windows] { windows.openCompactReport(); });
+    openers.add(QStringLiteral("MNU_OldSpecEn"), [&windows] { windows.openSpecificEnergy(); });
+}
+
+}  // namespace kr7

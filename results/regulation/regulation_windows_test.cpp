@@ -1,0 +1,325 @@
+#include "results/regulation/bbr_ask.h"
+#include "results/regulation/bbr_text12.h"
+#include "results/regulation/bbr_text13.h"
+#include "results/regulation/regulation_texts.h"
+#include "results/regulation/zone_map.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "model/climate/map_outlines.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/results/resultat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using Q = ResultatClass::Quantity;
+
+struct Fixture {
+    testing::ScriptedPrompt prompt;
+    ResultatClass result;
+    Primärenergi heat;
+    SpecificEnergyChoices project;
+    int stores = 0;
+    bool overfull = false;
+    int place = 0;
+
+    Fixture()
+    {
+        auto set = [this](Q q, float day, float night) {
+            result.quantity(q)->setEne(1, day);
+            result.quantity(q)->setEne(2, night);
+            result.quantity(q)->setEne(0, day + night);
+        };
+        set(Q::HeatRad, 30000, 20000);
+        set(Q::CoolMachEl, 1000, 1000);
+        set(Q::LightPart, 6000, 4000);
+        project.values[4] = 6;
+        project.values[5] = 1;
+        project.values[2] = 4;
+        project.choice = {4, 1, 0};
+    }
+
+    BBRText12Context context(const Texts& texts)
+    {
+        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        c.load = [this] { return project; };
+        c.store = [this](const SpecificEnergyChoices& s) {
+            project = s;
+            ++stores;
+        };
+        c.Kr_Totalyta = [] { return 1130.0f; };
+        c.svebyPlace = [this] { return place; };
+        c.placeZone = [](int) { return 1; };
+        c.averageFlows = [] { return std::array<float, 3>{0.5f, 0.6f, 0.7f}; };
+        c.result = [this]() -> const ResultatClass* { return &result; };
+        c.heat = [this]() -> const Primärenergi* { return &heat; };
+        c.averageU = [this](bool& full) {
+            full = overfull;
+            return 0.35;
+        };
+        c.climateName = [] { return QStringLiteral("Malmö"); };
+        c.mapOutlines = [] { return MapOutlinesPath(testing::sourcePath(QStringLiteral("data/Climate"))); };
+        return c;
+    }
+};
+
+template <typename T>
+T* child(QWidget& w, const char* name)
+{
+    T* c = w.findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+TEST(SpecificEnergyWindow, EveryTextFromTheLanguageFilesInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        Fixture f;
+        BBRText12 w(f.context(language.texts()));
+        w.Show();
+        child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+        child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+        QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("BBRText12_") + QString::fromLatin1(file).section(u'.', 0, 0));
+        for (int e : {EditionBBR15, EditionBBR16, EditionBBR21, EditionEstonia}) {
+            child<QComboBox>(w, "Site")->setCurrentIndex(e);
+            unbound = testing::UnboundTexts(w, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " edition " << e << ": " << unbound.join(u'\n').toStdString();
+        }
+        testing::SaveScreenshot(w, QStringLiteral("BBRText12_Estonia_") + QString::fromLatin1(file).section(u'.', 0, 0));
+
+        BBRText13Context cc{language.texts(), {}, {}, {}, {}, {}, {}, {}};
+        BBR_Class checked;
+        checked.Byggnads_Kod = 310;
+        checked.SpecifikEnergi_ÄrVärde = 90;
+        checked.SpecifikEnergi_Max = 90;
+        checked.Energi_Ok = true;
+        checked.A_Temp_Tillägg = 12;
+        cc.checked = [&checked]() -> const BBR_Class& { return checked; };
+        cc.hasCheck = [] { return true; };
+        cc.climateName = [] { return QStringLiteral("Malmö"); };
+        cc.Kr_Totalyta = [] { return 600.0f; };
+        BBRText13 report(cc);
+        report.Show();
+        unbound = testing::UnboundTexts(report, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(report, QStringLiteral("BBRText13_") + QString::fromLatin1(file).section(u'.', 0, 0));
+    }
+}
+
+TEST(SpecificEnergyWindow, LoadingTakesTheZoneOfTheChosenPlaceAndTheStoredChoices)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    f.place = 5;  // a place in zone I
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    EXPECT_EQ(w.ZoneOption(), 3);
+    EXPECT_TRUE(child<QRadioButton>(w, "ZonSel_3")->isChecked());
+    EXPECT_EQ(child<QLabel>(w, "ZonD")->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.BuildingTypeIndex(), CategoryPremises);
+    EXPECT_EQ(w.figures().EnergyLimitValue, 105);
+    EXPECT_EQ(child<QLabel>(w, "Value0_10")->text(), TwoDecimals(50));
+    // The cooling machines count three times without electric heating, once with it.
+    EXPECT_EQ(child<QLabel>(w, "Value0_1")->text(), TwoDecimals(6));
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    EXPECT_EQ(child<QLabel>(w, "Value0_1")->text(), TwoDecimals(2));
+    EXPECT_EQ(f.stores, 0);
+}
+
+TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    ZoneMap* map = child<ZoneMap>(w, "Image3");
+    EXPECT_EQ(map->division(), 4);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+    EXPECT_EQ(map->division(), 3);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR15);
+    EXPECT_EQ(map->division(), 2);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionEstonia);
+    EXPECT_EQ(map->division(), 0);
+    // A place of zone IV is the southernmost option of every division, zone I the northernmost.
+    EXPECT_EQ(ZoneMap::OptionOf(4, 4), 0);
+    EXPECT_EQ(ZoneMap::OptionOf(4, 3), 0);
+    EXPECT_EQ(ZoneMap::OptionOf(2, 3), 1);
+    EXPECT_EQ(ZoneMap::OptionOf(1, 3), 2);
+    EXPECT_EQ(ZoneMap::OptionOf(2, 2), 0);
+    EXPECT_EQ(ZoneMap::OptionOf(1, 2), 1);
+    EXPECT_EQ(ZoneMap::ColourOf(0, 4), 0);  // yellow
+    EXPECT_EQ(ZoneMap::ColourOf(0, 3), 1);  // red
+    EXPECT_EQ(ZoneMap::ColourOf(1, 2), 3);  // blue
+}
+
+TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    const Texts& t = language.texts();
+    Fixture f;
+    BBRText12 w(f.context(t));
+    w.Show();
+    QWidget* panel = child<QWidget>(w, "HelpRuta");
+    QLabel* text = child<QLabel>(w, "TextInHelp");
+    EXPECT_FALSE(panel->isVisibleTo(&w));
+    child<QPushButton>(w, "Help_5")->click();
+    EXPECT_TRUE(panel->isVisibleTo(&w));
+    EXPECT_EQ(text->text(), t.Strings(7448));
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR19);
+    child<QPushButton>(w, "Help_3")->click();
+    EXPECT_EQ(text->text(), t.Strings(TextHelpThreeZones));
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR15);
+    child<QPushButton>(w, "Help_3")->click();
+    EXPECT_EQ(text->text(), t.Strings(7446));
+    const QStringList unbound = testing::UnboundTexts(w, t);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    child<QPushButton>(w, "Helpok_0")->click();
+    EXPECT_FALSE(panel->isVisibleTo(&w));
+}
+
+TEST(SpecificEnergyWindow, OkStoresTheChoicesCancelNothing)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    const SpecificEnergyChoices before = f.project;
+    {
+        BBRText12 w(f.context(language.texts()));
+        w.Show();
+        child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR21);
+        child<QRadioButton>(w, "BuildingTypes_1")->click();
+        child<QRadioButton>(w, "ZonSel_2")->click();
+        child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("25"));
+        w.reject();
+        EXPECT_EQ(f.project, before);
+        EXPECT_EQ(f.stores, 0);
+    }
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR21);
+    child<QRadioButton>(w, "BuildingTypes_1")->click();
+    child<QRadioButton>(w, "ZonSel_2")->click();  // zone I
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("25"));
+    EXPECT_EQ(w.figures().EnergyLimitValue, 130);
+    child<QLineEdit>(w, "MyCool")->setText(QStringLiteral("1e40"));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(f.stores, 0);
+    EXPECT_FALSE(f.prompt.messages().isEmpty());
+    child<QLineEdit>(w, "MyCool")->setText(QStringLiteral("2"));
+    child<QPushButton>(w, "ok")->click();
+    ASSERT_EQ(f.stores, 1);
+    EXPECT_EQ(f.project.values[4], float(EditionBBR21));
+    EXPECT_EQ(f.project.values[5], 2.0f);
+    EXPECT_EQ(f.project.values[2], 1.0f);  // a dwelling before edition 22
+    EXPECT_EQ(f.project.values[0], 25.0f);
+    EXPECT_EQ(f.project.values[12], 2.0f);
+    EXPECT_EQ(f.project.zone2008, 1);
+}
+
+TEST(SpecificEnergyWindow, AnOverfullPartIsToldOnceAnOpening)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    Fixture f;
+    f.overfull = true;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("30"));
+    child<QLineEdit>(w, "LightPartFVal")->setText(QStringLiteral("40"));
+    EXPECT_EQ(f.prompt.messages(), QStringList{language.texts().Strings(TextOverfullPart)});
+}
+
+TEST(CompactReport, VerdictsAreTheChecksAndAFigureNotCheckedIsNotShownAsMet)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    const Texts& t = language.texts();
+    BBR_Class checked;
+    bool has = false;
+    BBRText13Context cc{t, {}, {}, {}, {}, {}, {}, {}};
+    cc.checked = [&checked]() -> const BBR_Class& { return checked; };
+    cc.hasCheck = [&has] { return has; };
+    int settingsOpened = 0;
+    cc.openSettingsAndWait = [&] {
+        ++settingsOpened;
+        checked.Energi_Ok = false;
+    };
+    BBRText13 w(cc);
+    w.Show();
+    EXPECT_EQ(child<QLabel>(w, "SpecEnergi_Godkänd")->text(), t.Strings(TextNotChecked));
+    EXPECT_EQ(w.value(QStringLiteral("SpecEnergi"))->text(), QStringLiteral("-"));
+
+    has = true;
+    checked.SpecifikEnergi_ÄrVärde = 80;
+    checked.SpecifikEnergi_Max = 80;
+    checked.Energi_Ok = true;  // a value equal to its limit meets it
+    w.FillData();
+    QLabel* verdict = child<QLabel>(w, "SpecEnergi_Godkänd");
+    EXPECT_EQ(verdict->text(), t.Strings(TextEnergyApproved));
+    EXPECT_FALSE(verdict->font().bold());
+    child<QPushButton>(w, "ShowSetting")->click();
+    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_EQ(verdict->text(), t.Strings(TextEnergyNotApproved));
+    EXPECT_TRUE(verdict->font().bold());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(ZoneQuestion, ZonesTakeEffectWhenClickedSkipClearsThem)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        std::int16_t z2006 = 2, z2008 = 0, ask = 1;
+        BBRASK w(z2006, z2008, ask, language.texts());
+        w.Form_Load();
+        w.show();
+        EXPECT_TRUE(child<QCheckBox>(w, "BBRZon")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, "BBR2006_Option_1")->isChecked());
+        const QStringList unbound = testing::UnboundTexts(w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("BBRASK_") + QString::fromLatin1(file).section(u'.', 0, 0));
+        child<QRadioButton>(w, "BBR2008_Option_2")->click();
+        EXPECT_EQ(z2008, 3);
+        child<QCheckBox>(w, "BBRZon")->setChecked(false);
+        child<QPushButton>(w, "Command2")->click();
+        EXPECT_EQ(z2008, 3);
+        EXPECT_EQ(z2006, 2);
+        EXPECT_EQ(ask, 0);
+    }
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    std::int16_t z2006 = 0, z2008 = 0, ask = 1;
+    BBRASK w(z2006, z2008, ask, language.texts());
+    w.Form_Load();
+    child<QRadioButton>(w, "BBR2006_Option_0")->click();
+    child<QRadioButton>(w, "BBR2008_Option_1")->click();
+    child<QCheckBox>(w, "BBRZon")->setChecked(false);
+    child<QPushButton>(w, "Command3")->click();
+    EXPECT_EQ(z2006, 0);
+    EXPECT_EQ(z2008, 0);
+    EXPECT_EQ(ask, 1);
+    // The title bar's close keeps what was clicked and the setting.
+    BBRASK closed(z2006, z2008, ask, language.texts());
+    closed.Form_Load();
+    child<QRadioButton>(closed, "BBR2008_Option_0")->click();
+    closed.close();
+    EXPECT_EQ(z2008, 1);
+    EXPECT_EQ(ask, 1);
+}
+
+}  // namespace
+}  // namespace kr7

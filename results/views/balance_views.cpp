@@ -1,0 +1,72 @@
+#include "results/views/balance_views.h"
+
+#include "core/ui/window_openers.h"
+
+namespace kr7 {
+
+BalanceViews::BalanceViews(BalanceViewsContext context) : c_(std::move(context)) {}
+
+BalanceViews::~BalanceViews() = default;
+
+EnergybalanceTemp& BalanceViews::tempBalance()
+{
+    if (!tempBalance_)
+        tempBalance_ = std::make_unique<EnergybalanceTemp>(c_.tempBalance, c_.mainWindow);
+    return *tempBalance_;
+}
+
+void BalanceViews::openTempBalance()
+{
+    EnergybalanceTemp& w = tempBalance();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.Form_Load();
+    w.open();
+}
+
+Heatdiffracton& BalanceViews::heatDistribution()
+{
+    if (!heatDistribution_)
+        heatDistribution_ = std::make_unique<Heatdiffracton>(c_.heatDistribution, c_.mainWindow);
+    return *heatDistribution_;
+}
+
+void BalanceViews::openHeatDistribution()
+{
+    Heatdiffracton& w = heatDistribution();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.Form_Load();
+    w.show();
+}
+
+EnergyCurves& BalanceViews::heatCurves()
+{
+    if (!heatCurves_)
+        heatCurves_ = std::make_unique<EnergyCurves>(c_.heatCurves, c_.mainWindow);
+    return *heatCurves_;
+}
+
+void BalanceViews::openHeatCurves()
+{
+    EnergyCurves& w = heatCurves();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.show();
+    w.Form_Load();
+}
+
+void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows)
+{
+    openers.add(QStringLiteral("MNUEnergyBalanceTemp"), [&windows] { windows.openTempBalance(); });
+    openers.add(QStringLiteral("MNU_HeatProdDistrubition"), [&windows] { windows.openHeatDistribution(); });
+    openers.add(QStringLiteral("MNUHeatProduceGraf"), [&windows] { windows.openHeatCurves(); });
+}
+
+}  // namespace kr7

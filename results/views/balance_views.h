@@ -1,0 +1,50 @@
+// The result windows of the heat balance by outdoor temperature and of the heat production and energy
+// distribution, each made on first use and kept for the run, and the main-window entries that open them.
+#pragma once
+
+#include "results/views/heat_curves_window.h"
+#include "results/views/heat_distribution_window.h"
+#include "results/views/temp_balance_window.h"
+
+#include <memory>
+
+namespace kr7 {
+
+class WindowOpeners;
+
+struct BalanceViewsContext {
+    TempBalanceWindowContext tempBalance;
+    HeatDistributionWindowContext heatDistribution;
+    HeatCurvesWindowContext heatCurves;
+    QWidget* mainWindow = nullptr;
+};
+
+class BalanceViews {
+public:
+    explicit BalanceViews(BalanceViewsContext context);
+    ~BalanceViews();
+    BalanceViews(const BalanceViews&) = delete;
+    BalanceViews& operator=(const BalanceViews&) = delete;
+
+    EnergybalanceTemp& tempBalance();
+    // Loads the temperature balance window afresh and shows it modally.
+    void openTempBalance();
+    Heatdiffracton& heatDistribution();
+    // Loads the heat production distribution window afresh and shows it, or raises it when open.
+    void openHeatDistribution();
+    EnergyCurves& heatCurves();
+    // Loads the heat production curves window afresh and shows it, or raises it when open.
+    void openHeatCurves();
+
+private:
+    BalanceViewsContext c_;
+    std::unique_ptr<EnergybalanceTemp> tempBalance_;
+    std::unique_ptr<Heatdiffracton> heatDistribution_;
+    std::unique_ptr<EnergyCurves> heatCurves_;
+};
+
+// MNUEnergyBalanceTemp opens the temperature balance window, MNU_HeatProdDistrubition the heat production
+// distribution, MNUHeatProduceGraf the heat production curves.
+void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows);
+
+}  // namespace kr7

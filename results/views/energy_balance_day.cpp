@@ -1,0 +1,338 @@
+#include "results/views/energy_balance_day.h"
+
+#include "core/ui/number_fields.h"
+#include "core/ui/picture_box.h"
+#include "output/charts/bar_chart.h"
+#include "results/views/energy_balance.h"
+
+#include <QBarCategoryAxis>
+#include <QCheckBox>
+#include <QChart>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+struct RowColours {
+    QColor back;
+    QColor text;
+};
+
+// The table rows 1..19 echo the series colours.
+RowColours RowColour(int row)
+{
+    if (row == 1) return {QColor(192, 0, 0), Qt::black};
+    if (row == 2) return {QColor(255, 128, 0), Qt::black};
+    if (row == 3) return {QColor(255, 255, 0), Qt::black};
+    if (row == 4) return {QColor(64, 0, 0), Qt::white};
+    if (row <= 7) return {QColor(0, 192, 0), Qt::black};
+    if (row == 8) return {QColor(0, 255, 255), Qt::white};
+    if (row == 9) return {QColor(128, 128, 255), Qt::white};
+    if (row == 10) return {QColor(0, 0, 192), Qt::white};
+    if (row <= 15) return {QColor(192, 192, 192), Qt::black};
+    if (row <= 17) return {QColor(255, 255, 255), Qt::black};
+    if (row == 18) return {QColor(0, 0, 0), Qt::white};
+    return {QColor(255, 0, 255), Qt::black};
+}
+
+// Every 30th day names its bar; the others stay unnamed so that the labels stay readable.
+QString DayCategory(int day)
+{
+    return (day - 1) % 30 == 0 ? QStringLiteral("Dag %1").arg(day) : QString();
+}
+
+}  // namespace
+
+EnergybalanceDay::EnergybalanceDay(EnergyBalanceContext& context, QWidget* parent) : QDialog(parent), c_(context)
+{
+    setWindowTitle(QStringLiteral("Värmebalans vid olika temperaturer"));
+    build();
+}
+
+void EnergybalanceDay::build()
+{
+    auto* bar = new QHBoxLayout;
+    const char* periods[3] = {"Årsbalans", "Månadsbalans", "Temperatur"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(periods[i]), this);
+        b->setObjectName(QStringLiteral("ChangePeriod_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { ChangePeriod_Click(i); });
+        bar->addWidget(b);
+    }
+    bar->addSpacing(12);
+    const char* parts[3] = {"Dygn", "Dag", "Natt"};
+    auto* picture1 = new QFrame(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* p1 = new QHBoxLayout(picture1);
+    p1->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        DayPeriod[i] = new QRadioButton(QString::fromUtf8(parts[i]), picture1);
+        DayPeriod[i]->setObjectName(QStringLiteral("DayPeriod_%1").arg(i));
+        p1->addWidget(DayPeriod[i]);
+        connect(DayPeriod[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !filling_) {
+                PeriodIndex = i;
+                deferDrawing();
+            }
+        });
+    }
+    bar->addWidget(picture1);
+    bar->addSpacing(12);
+    auto* picture2 = new QFrame(this);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    auto* p2 = new QHBoxLayout(picture2);
+    p2->setContentsMargins(0, 0, 0, 0);
+    const char* units[2] = {"[W/m²]", "[kW]"};
+    for (int i = 0; i < 2; ++i) {
+        SortOption[i] = new QRadioButton(QString::fromUtf8(units[i]), picture2);
+        SortOption[i]->setObjectName(QStringLiteral("SortOption_%1").arg(i));
+        p2->addWidget(SortOption[i]);
+        connect(SortOption[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !filling_) {
+                UnitIndex = i;
+                deferDrawing();
+            }
+        });
+    }
+    bar->addWidget(picture2);
+    bar->addSpacing(12);
+    ViewTable = new QCheckBox(QStringLiteral("Tabell"), this);
+    ViewTable->setObjectName(QStringLiteral("ViewTable"));
+    bar->addWidget(ViewTable);
+    auto* label4 = new QLabel(QStringLiteral("Dagnummer"), this);
+    label4->setObjectName(QStringLiteral("Label4"));
+    bar->addWidget(label4);
+    Text1 = new QLineEdit(QStringLiteral("-"), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaximumWidth(120);
+    bar->addWidget(Text1);
+    bar->addStretch(1);
+
+    SerieShow = new QLineEdit(this);
+    SerieShow->setObjectName(QStringLiteral("SerieShow"));
+    SerieShow->setReadOnly(true);
+    SerieShow->setProperty("DataText", true);
+    SerieShow->setMaximumWidth(300);
+    SerieShow->installEventFilter(this);
+
+    chart_ = new charts::BarChartView(this);
+    chart_->setObjectName(QStringLiteral("EnergyBalanceChart"));
+    chart_->setMinimumSize(760, 560);
+
+    TableBack = new QFrame(this);
+    TableBack->setObjectName(QStringLiteral("TableBack"));
+    TableBack->setFrameShape(QFrame::Box);
+    auto* grid = new QGridLayout(TableBack);
+    grid->setVerticalSpacing(1);
+    HeadLine = new QLabel(QStringLiteral("ej satt"), TableBack);
+    HeadLine->setObjectName(QStringLiteral("HeadLine"));
+    grid->addWidget(HeadLine, 0, 0, 1, 3);
+    QLabel** columns[3] = {DataT1, DataT2, DataT};
+    const char* names[3] = {"DataT1", "DataT2", "DataT"};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r <= 21; ++r) {
+            auto* l = new QLabel(QStringLiteral("0.0"), TableBack);
+            l->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names[c])).arg(r));
+            l->setAlignment(Qt::AlignCenter);
+            l->setMinimumWidth(70);
+            if (r >= 1 && r <= 19) {
+                const RowColours rc = RowColour(r);
+                l->setAutoFillBackground(true);
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::Window, rc.back);
+                pal.setColor(QPalette::WindowText, rc.text);
+                l->setPalette(pal);
+            }
+            columns[c][r] = l;
+            grid->addWidget(l, r + 1, c);
+        }
+    // The caption of the hours row stands across the three columns.
+    for (QLabel** column : columns) {
+        column[20]->setText(QStringLiteral("Frekvens i timmar"));
+        column[20]->hide();
+    }
+    grid->removeWidget(DataT1[20]);
+    grid->addWidget(DataT1[20], 21, 0, 1, 3);
+    DataT1[20]->show();
+    TableBack->hide();
+
+    auto* body = new QHBoxLayout;
+    auto* chartBox = new QVBoxLayout;
+    chartBox->addWidget(SerieShow);
+    chartBox->addWidget(chart_, 1);
+    body->addLayout(chartBox, 1);
+    body->addWidget(TableBack);
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(bar);
+    main->addLayout(body, 1);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setSingleShot(true);
+    Timer->setInterval(100);
+    connect(Timer, &QTimer::timeout, this, &EnergybalanceDay::DrawEnergyBalance);
+    connect(ViewTable, &QCheckBox::toggled, this, [this] {
+        if (!filling_)
+            DrawEnergyBalance();
+    });
+    connect(Text1, &QLineEdit::textChanged, this, &EnergybalanceDay::refreshTable);
+    connect(chart_, &charts::BarChartView::partClicked, this,
+            [this](int, int category) { pointActivated(category + 1); });
+}
+
+void EnergybalanceDay::Form_Load()
+{
+    inputs_ = c_.dayInputs ? c_.dayInputs() : balance::DayBalanceInputs{};
+    // The outdoor-temperature window keeps kW and kWh as units 2 and 3: both are powers of the whole
+    // building here; a part of the day outside 0..2 is the whole day.
+    const int period = c_.viewPeriod ? c_.viewPeriod() : 0;
+    const int unit = c_.viewUnit ? c_.viewUnit() : 0;
+    PeriodIndex = period >= 0 && period <= 2 ? period : 0;
+    UnitIndex = unit >= 1 && unit <= 3 ? 1 : 0;
+    filling_ = true;
+    DayPeriod[PeriodIndex]->setChecked(true);
+    SortOption[UnitIndex]->setChecked(true);
+    ViewTable->setChecked(false);
+    Text1->setText(QStringLiteral("-"));
+    SerieShow->clear();
+    SerieShow->show();
+    TableBack->hide();
+    filling_ = false;
+    // The window by outdoor temperature may not be part of the program yet.
+    if (auto* temp = findChild<QPushButton*>(QStringLiteral("ChangePeriod_2")))
+        temp->setEnabled(c_.hasTemperatureWindow && c_.hasTemperatureWindow());
+    // The drawing waits for the window to be painted first.
+    deferDrawing();
+}
+
+void EnergybalanceDay::deferDrawing() { Timer->start(); }
+
+void EnergybalanceDay::DrawEnergyBalance()
+{
+    Timer->stop();
+    ++drawings_;
+    shown_ = balance::DailyBalance(inputs_, PeriodIndex, UnitIndex);
+    charts::BarChartSpec spec;
+    spec.stacked = true;
+    spec.autoScale = true;
+    spec.legend = true;
+    spec.valueAxisTitle = UnitIndex == 1 ? QStringLiteral("Effekt [kW]") : QStringLiteral("Effekt [W/m²]");
+    for (int day = 1; day <= 365; ++day)
+        spec.categories << DayCategory(day);
+    for (int s = 1; s <= balance::DaySeriesCount; ++s) {
+        const balance::DaySeriesStyle style = balance::DaySeriesStyleOf(s);
+        charts::BarSeries series;
+        series.name = balance::DaySeriesLabel(s);
+        series.values.reserve(365);
+        for (const auto& day : shown_.days)
+            series.values.push_back(day[std::size_t(s)]);
+        series.fill.solid = style.brushStyle != 2;
+        series.fill.pattern = style.brushIndex;
+        series.fill.fillColor = colorFromNumber(style.fillColor);
+        series.fill.patternColor = colorFromNumber(style.patternColor);
+        spec.series.push_back(std::move(series));
+    }
+    chart_->setSpec(spec);
+    // A series is chosen through its legend entry. The nineteen entries stand beside the plot in a
+    // smaller type than the axes so that all of them fit.
+    if (QChart* chart = chart_->chart()) {
+        QFont small = chart->legend()->font();
+        small.setPointSizeF(std::max(6.0, small.pointSizeF() - 2));
+        chart->legend()->setFont(small);
+        const QList<QLegendMarker*> markers = chart->legend()->markers();
+        for (int i = 0; i < markers.size(); ++i)
+            connect(markers[i], &QLegendMarker::clicked, this, [this, i] { seriesActivated(i + 1); });
+    }
+    if (ViewTable->isChecked())
+        refreshTable();
+    TableBack->setVisible(ViewTable->isChecked());
+    chart_->setVisible(true);
+}
+
+int EnergybalanceDay::chosenDay() const
+{
+    // An empty box or "-" is day 0.
+    const std::optional<double> v = ReadNumberField(Text1->text(), -1e6, 1e6);
+    return v ? int(std::lround(*v)) : 0;
+}
+
+void EnergybalanceDay::refreshTable()
+{
+    const balance::DayTable t =
+        balance::DailyTable(inputs_, PeriodIndex, UnitIndex, chosenDay(), Text1->text(), QLocale::system());
+    HeadLine->setText(t.headLine);
+    DataT1[0]->setText(QStringLiteral("Dag"));
+    DataT2[0]->setText(QStringLiteral("Natt"));
+    DataT[0]->setText(QStringLiteral("Totalt"));
+    for (int n = 1; n <= 18; ++n) {
+        DataT[n]->setText(t.parts[0][std::size_t(n)]);
+        DataT1[n]->setText(t.parts[1][std::size_t(n)]);
+        DataT2[n]->setText(t.parts[2][std::size_t(n)]);
+    }
+    for (QLabel** column : {DataT1, DataT2, DataT})
+        column[19]->setText(t.imbalance);
+    DataT[21]->setText(t.hours[0]);
+    DataT1[21]->setText(t.hours[1]);
+    DataT2[21]->setText(t.hours[2]);
+}
+
+void EnergybalanceDay::pointActivated(int day)
+{
+    Text1->setText(QString::number(day));
+    ViewTable->setChecked(true);
+    refreshTable();
+    TableBack->setVisible(ViewTable->isChecked());
+}
+
+void EnergybalanceDay::seriesActivated(int series)
+{
+    Text1->clear();
+    ViewTable->setChecked(false);
+    TableBack->hide();
+    SerieShow->setText(balance::DaySeriesLabel(series));
+    SerieShow->show();
+}
+
+bool EnergybalanceDay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SerieShow && event->type() == QEvent::MouseButtonPress)
+        SerieShow->hide();
+    return QDialog::eventFilter(watched, event);
+}
+
+void EnergybalanceDay::ChangePeriod_Click(int index)
+{
+    // The chosen window opens over this one; this one closes when that one has closed.
+    if (index == 0 && c_.showYear)
+        c_.showYear();
+    else if (index == 1 && c_.showMonth)
+        c_.showMonth();
+    else if (index == 2 && c_.openTemperatureWindow)
+        c_.openTemperatureWindow(true);
+    reject();
+}
+
+void EnergybalanceDay::closeEvent(QCloseEvent* event)
+{
+    Timer->stop();
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+}  // namespace kr7

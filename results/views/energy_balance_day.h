@@ -1,0 +1,84 @@
+// The daily energy balance window `EnergybalanceDay`: for every day of the year the balance that the
+// last calculation found at the outdoor-temperature class of the day's daytime mean, as one stacked bar
+// per day (the seventeen balance parts, the storage that closes the balance, the imbalance), in W/m² or
+// kW of the whole building, for the whole day, the day part or the night part. A side table sums up the
+// year per part, headed by a chosen day. It reads the last calculation and changes nothing of it.
+//
+// Controls (objectName): ChangePeriod_0..2, DayPeriod_0..2, SortOption_0..1, ViewTable, Label4, Text1
+// (the day number), EnergyBalanceChart, SerieShow, TableBack with HeadLine and DataT1_<r>, DataT2_<r>,
+// DataT_<r> for the rows r = 0..21. A drawing is deferred by the one-shot timer Timer (100 ms).
+#pragma once
+
+#include "results/views/energy_balance_items.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace kr7 {
+
+struct EnergyBalanceContext;
+
+namespace charts {
+class BarChartView;
+}
+
+class EnergybalanceDay : public QDialog {
+    Q_OBJECT
+public:
+    explicit EnergybalanceDay(EnergyBalanceContext& context, QWidget* parent = nullptr);
+
+    // Takes the part of the day and the unit from the view settings and starts the deferred drawing.
+    void Form_Load();
+    // Draws the chart for the chosen part of the day and unit; refreshes and shows the table when
+    // "Tabell" is ticked.
+    void DrawEnergyBalance();
+    // Fills the table for the day in the day-number box.
+    void refreshTable();
+    // A bar of a day chosen (day 1..365): the day goes into the box and the table shows.
+    void pointActivated(int day);
+    // A series chosen (1..19): the table hides and the series' name shows.
+    void seriesActivated(int series);
+
+    int PeriodIndex = 0;
+    int UnitIndex = 0;
+    const balance::DayBalance& shown() const { return shown_; }
+    charts::BarChartView* chart() const { return chart_; }
+    int drawings() const { return drawings_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void ChangePeriod_Click(int index);
+    void deferDrawing();
+    int chosenDay() const;
+
+    EnergyBalanceContext& c_;
+    balance::DayBalanceInputs inputs_;
+    balance::DayBalance shown_;
+    int drawings_ = 0;
+    bool filling_ = false;
+    charts::BarChartView* chart_ = nullptr;
+    QRadioButton* DayPeriod[3] = {};
+    QRadioButton* SortOption[2] = {};
+    QCheckBox* ViewTable = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* SerieShow = nullptr;
+    QFrame* TableBack = nullptr;
+    QLabel* HeadLine = nullptr;
+    QLabel* DataT1[22] = {};
+    QLabel* DataT2[22] = {};
+    QLabel* DataT[22] = {};
+    QTimer* Timer = nullptr;
+};
+
+}  // namespace kr7

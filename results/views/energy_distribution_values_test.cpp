@@ -1,0 +1,125 @@
+#include "results/views/energy_distribution_values.h"
+
+#include "model/results/resultat.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+void setDayNight(const FysikalPtr& q, double day, double night)
+{
+    q->setEne(1, day);
+    q->setEne(2, night);
+    q->setEne(0, day + night);
+}
+
+// Slot 1: envelope 60 Wh/m² (walls 30, windows 15, doors 5, slab 4, roof 6), leakage 20, ventilation 15,
+// drain 5: a whole of 100 with the ventilation, 85 without.
+struct Losses {
+    ResultatClass r;
+    Losses()
+    {
+        setDayNight(r.Transmission(1, 0), 20, 40);
+        setDayNight(r.Transmission(1, 6), 10, 20);
+        setDayNight(r.Transmission(1, 11), 5, 10);
+        setDayNight(r.Transmission(1, 16), 2, 3);
+        setDayNight(r.Transmission(1, 1), 1, 3);
+        setDayNight(r.Transmission(1, 24), 2, 4);
+        setDayNight(r.Transmission(1, 2), 4, 6);
+        setDayNight(r.OfriVent(1), 8, 12);
+        setDayNight(r.Vent(1), 5, 10);
+        setDayNight(r.HeatWaterWaist(), 2, 3);
+    }
+};
+
+TEST(EnergyDistributionValues, ResVFormats)
+{
+    const QLocale c = QLocale::c();
+    EXPECT_EQ(ResV(45.7, true, c), "46 *");
+    EXPECT_EQ(ResV(3.2, true, c), "03 *");
+    EXPECT_EQ(ResV(0, false, c), "0");
+    EXPECT_EQ(ResV(0.1, false, c), "0.10%");
+    EXPECT_EQ(ResV(0.26, false, c), "0.3%");
+    EXPECT_EQ(ResV(12.34, false, c), "12.3%");
+    EXPECT_EQ(ResV(-0.5, false, c), "-0.50%");
+    EXPECT_EQ(ResV(12.34, false, QLocale(QLocale::Swedish, QLocale::Sweden)), "12,3%");
+}
+
+TEST(EnergyDistributionValues, SummarySharesOfTheWhole)
+{
+    Losses l;
+    DistributionOptions o;
+    o.dayParts = true;
+    const DistributionFigures f = DistributionOf(l.r, o, QLocale::c());
+    EXPECT_EQ(f.seriesCount, 7);
+    // Columns day, night, total; walls are row 0, series 7.
+    EXPECT_EQ(f.texts[0][0], "10.0%");
+    EXPECT_EQ(f.texts[1][0], "20.0%");
+    EXPECT_EQ(f.texts[2][0], "30.0%");
+    EXPECT_EQ(f.texts[2][1], "20.0%");  // windows and doors together
+    EXPECT_EQ(f.texts[2][4], "60.0%");  // the envelope, no series
+    EXPECT_EQ(f.texts[2][29], "5.0%");
+    EXPECT_EQ(f.texts[2][20], "*");     // a detailed row
+    EXPECT_DOUBLE_EQ(*f.series[2][7], 30);
+    EXPECT_DOUBLE_EQ(*f.series[0][7] + *f.series[1][7], *f.series[2][7]);
+    double sum = 0;
+    for (int s = 1; s <= f.seriesCount; ++s)
+        sum += *f.series[2][std::size_t(s)];
+    EXPECT_NEAR(sum, 100, 1e-9);
+    EXPECT_EQ(f.groups, (std::vector<double>{60, 15, 20, 5}));
+    EXPECT_EQ(f.leakageCell, 3);
+}
+
+TEST(EnergyDistributionValues, WithoutVentilationTheSharesStillAddUpToAHundred)
+{
+    Losses l;
+    for (const bool detail : {false, true}) {
+        DistributionOptions o;
+        o.vent = false;
+        o.detail = detail;
+        const DistributionFigures f = DistributionOf(l.r, o, QLocale::c());
+        EXPECT_EQ(f.seriesCount, detail ? 7 : 6);
+        double sum = 0;
+        for (int s = 1; s <= f.seriesCount; ++s)
+            sum += f.series[0][std::size_t(s)].value_or(0);
+        EXPECT_NEAR(sum, 100, 1e-9) << detail;
+        // Walls: 30 of 85.
+        EXPECT_EQ(f.texts[2][detail ? 13 : 0], "35.3%");
+    }
+    DistributionOptions o;
+    o.vent = false;
+    const DistributionFigures f = DistributionOf(l.r, o, QLocale::c());
+    EXPECT_EQ(f.groups.size(), 3u);
+    EXPECT_EQ(f.leakageCell, 2);
+    EXPECT_EQ(DistributionSeries(0, false, false), 6);
+    EXPECT_EQ(DistributionSeries(6, false, false), 0);
+    EXPECT_EQ(DistributionSeries(6, false, true), 2);
+}
+
+TEST(EnergyDistributionValues, DetailedRowsAndEnergies)
+{
+    Losses l;
+    DistributionOptions o;
+    o.detail = true;
+    o.absolute = true;
+    const DistributionFigures f = DistributionOf(l.r, o, QLocale::c());
+    EXPECT_EQ(f.seriesCount, 8);
+    EXPECT_EQ(f.texts[2][14], "10 *");  // walls south
+    EXPECT_EQ(f.texts[2][13], "30 *");
+    EXPECT_EQ(f.texts[2][23], "05 *");  // doors
+    EXPECT_EQ(f.texts[2][7], "15 *");   // ventilation
+    EXPECT_DOUBLE_EQ(*f.series[0][8], 30);
+}
+
+TEST(EnergyDistributionValues, NoLossesShowZerosAndStars)
+{
+    ResultatClass empty;
+    const DistributionFigures f = DistributionOf(empty, {}, QLocale::c());
+    EXPECT_EQ(f.texts[2][0], "0");   // a series row
+    EXPECT_EQ(f.texts[2][4], "*");   // no series
+    EXPECT_FALSE(f.series[0][7].has_value());
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,109 @@
+#include "results/views/heat_curve_values.h"
+
+#include <algorithm>
+
+namespace kr7 {
+
+float GetV(float value, const HeatCurveConversion& c)
+{
+    if (!c.periodChosen)
+        return 0;
+    const double v = value;
+    switch (c.unit) {
+    case CurveWPerM2: return c.Kr_Totalyta > 0 ? float(v / c.Kr_Totalyta * 1000.0) : 0.0f;
+    case CurveKwPerM2: return c.Kr_Totalyta > 0 ? float(v / c.Kr_Totalyta) : 0.0f;
+    case CurveW: return float(v * 1000.0);
+    case CurveKw: return value;
+    case CurveMw: return float(v / 1000.0);
+    case CurveGw: return float(v / 1000000.0);
+    case CurveTemperature: return float(20.0 + v / (double(c.MaxSumPower) + 0.0000001) * (double(c.DimSupplyTemp) - 20.0));
+    case CurveRatio: return value;
+    default: return 0;
+    }
+}
+
+HeatCurveScale HeatCurveScaleOf(float largest)
+{
+    struct Row {
+        float limit, top, step;
+        const char* format;
+    };
+    static const Row rows[] = {
+        {0.0101f, 0.01f, 0.001f, "0.000"}, {0.101f, 0.1f, 0.01f, "0.00"}, {0.202f, 0.2f, 0.1f, "0.0"},
+        {0.505f, 0.5f, 0.1f, "0.0"},       {1.01f, 1, 0.1f, "0.0"},       {2.02f, 2, 1, "0"},
+        {5.05f, 5, 1, "0"},                {10.1f, 10, 1, "0"},           {20.2f, 20, 10, "0"},
+        {50.5f, 50, 10, "0"},              {101, 100, 10, "0"},           {202, 200, 100, "0"},
+        {505, 500, 100, "0"},              {1010, 1000, 100, "0"},        {2020, 2000, 1000, "0"},
+        {5050, 5000, 1000, "0"},           {10100, 10000, 1000, "0"},     {20200, 20000, 10000, "0 000"},
+        {50500, 50000, 10000, "0 000"},    {101000, 100000, 10000, "0 000"}, {202000, 200000, 100000, "0 000"},
+        {505000, 500000, 100000, "0 000"},
+    };
+    for (const Row& r : rows)
+        if (largest < r.limit)
+            return {r.top, r.step, QString::fromLatin1(r.format)};
+    return {1000000, 1000000, QStringLiteral("0 000")};
+}
+
+bool StackedCurves(int kind, int unit)
+{
+    // Temperatures of a heating curve are no amounts: two units' supply temperatures do not add up.
+    return kind != 1 && kind != 4 && unit != CurveTemperature;
+}
+
+namespace {
+
+float own(const std::vector<HeatCurveUnitValues>& units, int j, int t)
+{
+    const HeatCurveUnitValues& u = units[std::size_t(j - 1)];
+    return u.solar ? 0.0f : u.g(t);
+}
+
+}  // namespace
+
+float CurveValue(const std::vector<HeatCurveUnitValues>& units, int kind, int unit, int I, int t)
+{
+    if (kind == 4)
+        return own(units, I, t);
+    float below = 0;
+    if (StackedCurves(kind, unit))
+        for (int j = 1; j < I; ++j)
+            below += own(units, j, t);
+    return below + own(units, I, t);
+}
+
+float BarFoot(const std::vector<HeatCurveUnitValues>& units, int kind, int unit, int I, int t)
+{
+    if (I <= 1)
+        return 0;
+    float foot = 0;
+    if (StackedCurves(kind, unit))
+        for (int j = 1; j <= I - 2; ++j)
+            foot += own(units, j, t);
+    return foot + own(units, I - 1, t);
+}
+
+float LargestCurveValue(const std::vector<HeatCurveUnitValues>& units, int kind, int unit, int first, int last,
+                        bool withSolarCells)
+{
+    float top = 0;
+    const bool stacked = kind != 4 && unit != CurveTemperature;
+    for (int t = first; t <= last; ++t)
+        for (const bool solarPass : {false, true}) {
+            if (solarPass && !withSolarCells)
+                continue;
+            float sum = 0;
+            for (const HeatCurveUnitValues& u : units) {
+                if (u.solar != solarPass)
+                    continue;
+                if (stacked)
+                    sum += u.g(t);
+                else
+                    top = std::max(top, u.g(t));
+            }
+            if (stacked)
+                top = std::max(top, sum);
+        }
+    return top;
+}
+
+}  // namespace kr7

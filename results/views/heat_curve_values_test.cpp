@@ -1,0 +1,86 @@
+#include "results/views/heat_curve_values.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+TEST(HeatCurveValues, ValueScaleRows)
+{
+    struct Case {
+        float largest, top, step;
+        const char* format;
+    };
+    const Case cases[] = {
+        {0, 0.01f, 0.001f, "0.000"},  {-5, 0.01f, 0.001f, "0.000"}, {0.0101f, 0.1f, 0.01f, "0.00"},
+        {0.3f, 0.5f, 0.1f, "0.0"},    {1.01f, 2, 1, "0"},            {45.7f, 50, 10, "0"},
+        {100, 100, 10, "0"},          {15000, 20000, 10000, "0 000"}, {600000, 1000000, 1000000, "0 000"},
+    };
+    for (const auto& c : cases) {
+        const HeatCurveScale s = HeatCurveScaleOf(c.largest);
+        EXPECT_FLOAT_EQ(s.top, c.top) << c.largest;
+        EXPECT_FLOAT_EQ(s.step, c.step) << c.largest;
+        EXPECT_EQ(s.format, QString::fromLatin1(c.format)) << c.largest;
+    }
+}
+
+TEST(HeatCurveValues, UnitsByHand)
+{
+    HeatCurveConversion c;
+    c.Kr_Totalyta = 200;
+    c.MaxSumPower = 20;
+    c.DimSupplyTemp = 50;
+    struct Case {
+        int unit;
+        float value;
+    };
+    const Case cases[] = {{CurveWPerM2, 50}, {CurveKwPerM2, 0.05f}, {CurveW, 10000}, {CurveKw, 10},
+                          {CurveMw, 0.01f},  {CurveGw, 1e-5f},     {CurveTemperature, 35}, {CurveRatio, 10}, {-1, 0}};
+    for (const auto& k : cases) {
+        c.unit = k.unit;
+        EXPECT_NEAR(GetV(10, c), k.value, 1e-5) << k.unit;
+    }
+    c.unit = CurveKw;
+    c.periodChosen = false;
+    EXPECT_EQ(GetV(10, c), 0);
+    c.periodChosen = true;
+    c.unit = CurveWPerM2;
+    c.Kr_Totalyta = 0;
+    EXPECT_EQ(GetV(10, c), 0);  // no floor area: nothing per m²
+}
+
+std::vector<HeatCurveUnitValues> units(float a, float b, bool secondSolar = false)
+{
+    return {{false, [a](int) { return a; }}, {secondSolar, [b](int) { return b; }}, {false, [](int) { return 4.0f; }}};
+}
+
+TEST(HeatCurveValues, StackingInPriorityOrder)
+{
+    const auto u = units(1, 2);
+    // Bought power stacks: each curve is the running total, each bar spans from the one below.
+    EXPECT_FLOAT_EQ(CurveValue(u, 3, CurveKw, 1, 0), 1);
+    EXPECT_FLOAT_EQ(CurveValue(u, 3, CurveKw, 2, 0), 3);
+    EXPECT_FLOAT_EQ(CurveValue(u, 3, CurveKw, 3, 0), 7);
+    EXPECT_FLOAT_EQ(BarFoot(u, 3, CurveKw, 1, 0), 0);
+    EXPECT_FLOAT_EQ(BarFoot(u, 3, CurveKw, 3, 0), 3);
+    EXPECT_FLOAT_EQ(LargestCurveValue(u, 3, CurveKw, -2, 2, false), 7);
+    // The need is each unit's own; its bar runs from the unit before.
+    EXPECT_FLOAT_EQ(CurveValue(u, 1, CurveKw, 2, 0), 2);
+    EXPECT_FLOAT_EQ(BarFoot(u, 1, CurveKw, 3, 0), 2);
+    // Supply temperatures are not added up.
+    EXPECT_FLOAT_EQ(CurveValue(u, 3, CurveTemperature, 3, 0), 4);
+    EXPECT_FLOAT_EQ(BarFoot(u, 3, CurveTemperature, 3, 0), 2);
+    EXPECT_FLOAT_EQ(LargestCurveValue(u, 3, CurveTemperature, -2, 2, false), 4);
+    // A solar-cell unit adds nothing to the stack; shown, it is a pass of its own.
+    const auto s = units(1, 9, true);
+    EXPECT_FLOAT_EQ(CurveValue(s, 3, CurveKw, 2, 0), 1);
+    EXPECT_FLOAT_EQ(CurveValue(s, 3, CurveKw, 3, 0), 5);
+    EXPECT_FLOAT_EQ(LargestCurveValue(s, 3, CurveKw, 0, 0, false), 5);
+    EXPECT_FLOAT_EQ(LargestCurveValue(s, 3, CurveKw, 0, 0, true), 9);
+    // Heat ratio: one by one.
+    EXPECT_FLOAT_EQ(CurveValue(u, 4, CurveRatio, 2, 0), 2);
+    EXPECT_FLOAT_EQ(LargestCurveValue(u, 4, CurveRatio, 0, 0, false), 4);
+}
+
+}  // namespace
+}  // namespace kr7

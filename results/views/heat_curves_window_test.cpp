@@ -1,0 +1,157 @@
+#include "results/views/heat_curves_window.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/picture_box.h"
+#include "core/ui/test_window_texts.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+
+// Two units over the classes -100..100: unit u buys u kW in every class for every period and consumer.
+struct CurvesRunData {
+    Primärenergi heat;
+    CurvesRunData()
+    {
+        heat.CheckAndSetDim_Units(2);
+        heat.UnitNr = 2;
+        for (int u = 1; u <= 2; ++u) {
+            auto unit = std::make_shared<PrimärEnergiUnits>();
+            unit->Name = u == 1 ? QStringLiteral("Panna") : QStringLiteral("Pump");
+            for (int k = 1; k <= 5; ++k)
+                for (int p = 0; p <= 2; ++p)
+                    for (int c = 0; c <= 3; ++c)
+                        for (int t = -100; t <= 100; ++t)
+                            unit->DayPower(k, p, c, t) = float(u);
+            heat.setUnit(u, unit);
+        }
+    }
+    HeatCurvesRun run() const
+    {
+        HeatCurvesRun r;
+        r.heat = &heat;
+        r.Kr_Totalyta = 100;
+        r.Kv_FikLow = {-40, -40, -36};
+        r.Kv_FikHigh = {40, 40, 36};
+        r.Kv_TempLow = -60;
+        r.Kv_TempHigh = 60;
+        return r;
+    }
+};
+
+class HeatCurvesWindow : public ::testing::Test {
+protected:
+    std::unique_ptr<EnergyCurves> make(bool calculated = true, const Texts* texts = nullptr)
+    {
+        HeatCurvesWindowContext c{prompt, texts ? *texts : language.texts(), {}, nullptr, {}};
+        c.results = [this, calculated] { return calculated ? std::optional<HeatCurvesRun>(data.run()) : std::nullopt; };
+        auto w = std::make_unique<EnergyCurves>(std::move(c));
+        w->Form_Load();
+        return w;
+    }
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ScriptedPrompt prompt;
+    CurvesRunData data;
+};
+
+TEST_F(HeatCurvesWindow, FirstOpeningDrawsTheBoughtPowerPerSquareMetre)
+{
+    auto w = make();
+    EXPECT_EQ(control<QComboBox>(*w, "Behov")->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>(*w, "Sort")->currentIndex(), 0);
+    EXPECT_TRUE(control<QCheckBox>(*w, "Staple")->isChecked());
+    // The undamped whole-day range of the climate.
+    EXPECT_EQ(control<QLineEdit>(*w, "MinOutdoorTempToDraw")->text(), "-30");
+    EXPECT_EQ(control<QLineEdit>(*w, "MaxOutdoorTempToDraw")->text(), "30");
+    // Stacked: 1 + 2 kW over 100 m² is 30 W/m², on the scale of 50.
+    EXPECT_FLOAT_EQ(w->valueTop(), 50);
+    EXPECT_FLOAT_EQ(w->valueStep(), 10);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(HeatCurvesWindow, TheTemperatureUnitNeitherStacksNorReadsBeyondTheClasses)
+{
+    auto w = make();
+    control<QComboBox>(*w, "Sort")->setCurrentIndex(CurveTemperature);
+    EXPECT_TRUE(control<QLineEdit>(*w, "DimTemp")->isVisibleTo(w.get()));
+    EXPECT_FLOAT_EQ(w->maxSumPower(), 3);
+    // Unit 2 at full power: 20 + 2/3 * 30 = 40 °C; stacked it would have been 70 °C.
+    EXPECT_FLOAT_EQ(w->valueTop(), 50);
+    // A range out to ±50 °C reads no class beyond the results.
+    control<QLineEdit>(*w, "MinOutdoorTempToDraw")->setText(QStringLiteral("-50"));
+    control<QLineEdit>(*w, "MaxOutdoorTempToDraw")->setText(QStringLiteral("50"));
+    control<QComboBox>(*w, "Sort")->setCurrentIndex(CurveKw);
+    EXPECT_FLOAT_EQ(w->valueTop(), 5);
+    w->ShowReadout(10, 2);
+    control<QComboBox>(*w, "Sort")->setCurrentIndex(CurveWPerM2);
+    EXPECT_FALSE(control<QLineEdit>(*w, "DimTemp")->isVisibleTo(w.get()));
+}
+
+TEST_F(HeatCurvesWindow, HeatRatioHasItsOwnUnitAndNoBars)
+{
+    auto w = make();
+    control<QComboBox>(*w, "Behov")->setCurrentIndex(3);
+    EXPECT_EQ(control<QComboBox>(*w, "Sort")->currentIndex(), CurveRatio);
+    EXPECT_FALSE(control<QCheckBox>(*w, "Staple")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*w, "Staple")->isEnabled());
+    EXPECT_FLOAT_EQ(w->valueTop(), 2);
+}
+
+TEST_F(HeatCurvesWindow, ABadTemperatureIsRefusedByName)
+{
+    auto w = make();
+    w->show();
+    QLineEdit* box = control<QLineEdit>(*w, "MaxOutdoorTempToDraw");
+    box->setFocus();
+    box->selectAll();
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(box, &key);
+    emit box->editingFinished();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().contains(language.texts().Strings(7858)));
+    EXPECT_EQ(box->text(), "30");
+}
+
+TEST_F(HeatCurvesWindow, WithoutACalculationItSaysSo)
+{
+    auto w = make(false);
+    EXPECT_TRUE(control<QLabel>(*w, "NoResult")->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->picture()->isVisibleTo(w.get()));
+}
+
+TEST_F(HeatCurvesWindow, EveryTextComesFromTheLanguageFile)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage lang{QString::fromLatin1(file)};
+        ASSERT_TRUE(lang.loaded());
+        auto w = make(true, &lang.texts());
+        w->resize(1000, 600);
+        w->show();
+        w->DrawCurve();
+        const QStringList unbound = testing::UnboundTexts(*w, lang.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(*w, QStringLiteral("heat_curves_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));
+        EXPECT_LE(w->minimumSizeHint().width(), 1366);
+    }
+}
+
+}  // namespace
+}  // namespace kr7

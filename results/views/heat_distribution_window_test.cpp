@@ -1,0 +1,197 @@
+#include "results/views/heat_distribution_window.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/picture_box.h"
+#include "core/ui/test_window_texts.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+
+// Two units; unit u of day type y delivers u W/m² to every consumer and buys u/2 for it in every case;
+// classes -2..2 have 10 day and 20 night hours, all in January; 1000 m² of floor.
+struct HeatRunData {
+    Array<Array<float, 4>, 1> gen{{1, 2}};
+    Array<float, 2> hours{{0, 2}, {-100, 100}};
+    Array<float, 3> monthPart{{0, 2}, {0, 12}, {-100, 101}};
+    Array<float, 1> monthFactor{{0, 13}};
+    Primärenergi heat;
+    HeatRunData()
+    {
+        for (int y = 1; y <= 2; ++y) {
+            gen(y).redim({1, 26}, {1, 6}, {1, 2}, {-100, 100});
+            for (int u = 1; u <= 2; ++u)
+                for (int s = 1; s <= 6; ++s)
+                    for (int d = 1; d <= 2; ++d)
+                        for (int t = -100; t <= 100; ++t)
+                            gen(y)(u, s, d, t) = s <= 3 ? float(u) : float(u) / 2;
+        }
+        for (int t = -2; t <= 2; ++t) {
+            hours(1, t) = 10;
+            hours(2, t) = 20;
+            monthPart(0, 1, t) = 1;
+        }
+        monthFactor.fill(1);
+        heat.CheckAndSetDim_Units(2);
+        heat.UnitNr = 2;
+        for (int u = 1; u <= 2; ++u) {
+            auto unit = std::make_shared<PrimärEnergiUnits>();
+            unit->Name = u == 1 ? QStringLiteral("Panna") : QStringLiteral("Pump");
+            heat.setUnit(u, unit);
+        }
+    }
+    HeatDistributionRun run() const
+    {
+        HeatDistributionRun r;
+        r.inputs = {&gen, &hours, &monthPart, 0, 0, &monthFactor, -2, 2};
+        r.heat = &heat;
+        r.Kr_Totalyta = 1000;
+        return r;
+    }
+};
+
+class HeatDistributionWindow : public ::testing::Test {
+protected:
+    std::unique_ptr<Heatdiffracton> make(bool calculated = true, const Texts* texts = nullptr)
+    {
+        HeatDistributionWindowContext c{prompt, texts ? *texts : language.texts(), {}, {}};
+        c.results = [this, calculated] {
+            return calculated ? std::optional<HeatDistributionRun>(data.run()) : std::nullopt;
+        };
+        auto w = std::make_unique<Heatdiffracton>(std::move(c));
+        w->Form_Load();
+        return w;
+    }
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static QString cell(QWidget& w, int g, int c, int row)
+    {
+        return control<QLabel>(w, QStringLiteral("TableValue_%1_%2_%3").arg(g).arg(c).arg(row))->text();
+    }
+
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ScriptedPrompt prompt;
+    HeatRunData data;
+};
+
+TEST_F(HeatDistributionWindow, OpensOnAllUnitsAndConsumersWithTheYearInKwh)
+{
+    auto w = make();
+    EXPECT_EQ(control<QComboBox>(*w, "SelectUnit")->count(), 3);
+    EXPECT_EQ(control<QComboBox>(*w, "SelectUnit")->itemText(1), "Panna 1");
+    EXPECT_FALSE(control<QComboBox>(*w, "SelectUnit")->isHidden());
+    EXPECT_EQ(control<QComboBox>(*w, "SelectConsumer")->count(), 4);
+    // January: (1 + 2) W/m² for three consumers, 5 classes of 30 hours, 1000 m²: 3 * 3 * 150 Wh/m² = 1350 kWh.
+    EXPECT_NEAR(w->HeatValues()(0, 0, 0, 0, 1), 1350, 1e-6);
+    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "1350");
+    EXPECT_EQ(cell(*w, 1, 1, 0).replace(u',', u'.'), "1350");  // the sum row: only January has hours
+    EXPECT_EQ(cell(*w, 1, 1, 2), "0");
+    // Only the first column and its header show.
+    EXPECT_FALSE(control<QLabel>(*w, "TableValue_1_2_1")->isVisibleTo(w.get()));
+    EXPECT_EQ(control<QLabel>(*w, "TableHead_21_0")->text(), language.texts().Strings(4349));
+    // Without an export the button is off and says it comes later.
+    EXPECT_FALSE(control<QPushButton>(*w, "EXCEL_Command")->isEnabled());
+    EXPECT_EQ(control<QPushButton>(*w, "EXCEL_Command")->toolTip(), language.texts().Strings(8200));
+}
+
+TEST_F(HeatDistributionWindow, SplitsShowWorkdaysWeekendsDayAndNight)
+{
+    auto w = make();
+    control<QCheckBox>(*w, "WeekDaySplit")->setChecked(true);
+    // Without day types of their own the weekdays take 5/7 and the weekends 2/7.
+    EXPECT_EQ(cell(*w, 1, 3, 1).replace(u',', u'.'), "1350");
+    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "964");
+    EXPECT_EQ(cell(*w, 1, 2, 1).replace(u',', u'.'), "386");
+    EXPECT_TRUE(control<QLabel>(*w, "TableHead_1_0")->isVisibleTo(w.get()));
+    control<QCheckBox>(*w, "DayAndNightSplit")->setChecked(true);
+    EXPECT_TRUE(control<QLabel>(*w, "TableValue_3_3_1")->isVisibleTo(w.get()));
+    // Whole week: day 450, night 900, whole day 1350.
+    EXPECT_EQ(cell(*w, 3, 1, 1).replace(u',', u'.'), "450");
+    EXPECT_EQ(cell(*w, 3, 2, 1).replace(u',', u'.'), "900");
+    EXPECT_EQ(cell(*w, 3, 3, 0).replace(u',', u'.'), "1350");
+    control<QCheckBox>(*w, "WeekDaySplit")->setChecked(false);
+    EXPECT_FALSE(control<QLabel>(*w, "TableValue_3_3_1")->isVisibleTo(w.get()));
+    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "450");
+}
+
+TEST_F(HeatDistributionWindow, AUnitAConsumerAndTheEnergyBought)
+{
+    auto w = make();
+    control<QComboBox>(*w, "SelectUnit")->setCurrentIndex(2);
+    control<QComboBox>(*w, "SelectConsumer")->setCurrentIndex(3);
+    // Unit 2, hot water: 2 W/m² * 150 h * 1000 m² = 300 kWh.
+    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "300");
+    control<QComboBox>(*w, "EnergyType")->setCurrentIndex(1);
+    EXPECT_EQ(cell(*w, 1, 1, 1).replace(u',', u'.'), "150");
+    // Every unit's cells hold its own figures.
+    EXPECT_NEAR(w->HeatValues()(0, 1, 0, 0, 1), 75, 1e-6);
+    EXPECT_NEAR(w->HeatValues()(0, 2, 0, 0, 1), 150, 1e-6);
+}
+
+TEST_F(HeatDistributionWindow, ThePictureAndItsLegend)
+{
+    auto w = make();
+    w->show();
+    EXPECT_TRUE(control<PictureBox>(*w, "Curve")->isVisible());
+    EXPECT_TRUE(control<QLabel>(*w, "UnitShape_1")->isVisible());
+    EXPECT_EQ(control<QLabel>(*w, "NameOfUnit_1")->text(), "Pump");
+    EXPECT_FALSE(control<QLabel>(*w, "UnitShape_2")->isVisible());
+    control<QComboBox>(*w, "SelectUnit")->setCurrentIndex(1);
+    EXPECT_FALSE(control<QLabel>(*w, "UnitShape_0")->isVisible());
+    EXPECT_EQ(control<QLabel>(*w, "NameOfUnit_0")->text(), "Panna");
+}
+
+TEST_F(HeatDistributionWindow, CellValuesForTheExport)
+{
+    QWidget table;
+    auto* shown = new QLabel(QStringLiteral("1 350,5"), &table);
+    EXPECT_EQ(Heatdiffracton::CellValue(shown).replace(u',', u'.'), "1350.5");
+    auto* dash = new QLabel(QStringLiteral("-"), &table);
+    EXPECT_EQ(Heatdiffracton::CellValue(dash), "");
+    auto* head = new QLabel(QStringLiteral("Dag"), &table);
+    EXPECT_EQ(Heatdiffracton::CellValue(head), "Dag");
+    auto w = make();
+    EXPECT_EQ(Heatdiffracton::CellValue(control<QLabel>(*w, "TableValue_2_2_3")), "");  // hidden
+}
+
+TEST_F(HeatDistributionWindow, WithoutACalculationItSaysSo)
+{
+    auto w = make(false);
+    EXPECT_TRUE(control<QLabel>(*w, "NoResult")->isVisibleTo(w.get()));
+    EXPECT_FALSE(control<QComboBox>(*w, "SelectConsumer")->isEnabled());
+}
+
+TEST_F(HeatDistributionWindow, EveryTextComesFromTheLanguageFile)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage lang{QString::fromLatin1(file)};
+        ASSERT_TRUE(lang.loaded());
+        auto w = make(true, &lang.texts());
+        control<QCheckBox>(*w, "WeekDaySplit")->setChecked(true);
+        control<QCheckBox>(*w, "DayAndNightSplit")->setChecked(true);
+        w->show();
+        const QStringList unbound = testing::UnboundTexts(*w, lang.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(*w, QStringLiteral("heat_distribution_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));
+        EXPECT_LE(w->sizeHint().width(), 1366);
+        EXPECT_LE(w->sizeHint().height(), 740);
+    }
+}
+
+}  // namespace
+}  // namespace kr7

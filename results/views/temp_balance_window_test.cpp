@@ -1,0 +1,239 @@
+#include "results/views/temp_balance_window.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+#include "output/charts/bar_chart.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+
+// A climate from -28.5 °C to 31 °C where part p of day part d in class c has p + d/10 + c/100 W/m²,
+// with 10 day hours and 20 night hours per class; 200 m² of floor.
+struct BalanceRun {
+    Array<float, 3> balance{{0, 2}, {0, 25}, {-100, 101}};
+    Array<float, 2> hours{{0, 2}, {-100, 100}};
+    BalanceRun()
+    {
+        for (int d = 0; d <= 2; ++d)
+            for (int p = 0; p <= 25; ++p)
+                for (int c = -100; c <= 101; ++c)
+                    balance(d, p, c) = float(p + d / 10.0 + c / 100.0);
+        for (int c = -57; c <= 62; ++c) {
+            hours(1, c) = 10;
+            hours(2, c) = 20;
+        }
+    }
+    TempBalanceInputs inputs() const { return {&balance, &hours, -57, 62, 200}; }
+};
+
+class TempBalanceWindow : public ::testing::Test {
+protected:
+    explicit TempBalanceWindow(const char* file = "Svenska.cod") : language(QString::fromLatin1(file)) {}
+
+    std::unique_ptr<EnergybalanceTemp> make(bool calculated = true)
+    {
+        TempBalanceWindowContext c{prompt, language.texts(), option, {}, {}, {}, {}, {}};
+        if (calculated)
+            c.results = [this] { return std::optional<TempBalanceInputs>(run.inputs()); };
+        else
+            c.results = [] { return std::optional<TempBalanceInputs>(); };
+        c.monthValues = [] { return true; };
+        c.detailedTemperatures = [this] { return detailed; };
+        c.canOpen = [](const QString& e) { return e == QLatin1String(EnergybalanceTemp::MonthEntry); };
+        c.open = [this](const QString& e) { opened << e; };
+        auto w = std::make_unique<EnergybalanceTemp>(std::move(c));
+        w->Form_Load();
+        return w;
+    }
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    // Empties the box as a user does, with the backspace key.
+    static void erase(QLineEdit* box)
+    {
+        box->setFocus();
+        box->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    }
+    static void pressReturn(QLineEdit* box)
+    {
+        emit box->editingFinished();
+    }
+
+    testing::ShippedLanguage language;
+    ScriptedPrompt prompt;
+    Array<float, 1> option = [] {
+        Array<float, 1> o{{0, 5}};
+        o(1) = -20;
+        o(2) = 20;
+        o(3) = 2;
+        return o;
+    }();
+    BalanceRun run;
+    bool detailed = false;
+    QStringList opened;
+};
+
+TEST_F(TempBalanceWindow, FirstOpeningShowsTheDefaultsAndDrawsOnce)
+{
+    ASSERT_TRUE(language.loaded());
+    auto w = make();
+    EXPECT_EQ(control<QComboBox>(*w, "Combo1")->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(*w, "Combo2")->currentIndex(), 0);
+    EXPECT_EQ(w->grid().categories.size(), 81);
+    EXPECT_EQ(w->grid().categories.front(), "-20C");
+    EXPECT_EQ(w->grid().categories.back(), "20C");
+    EXPECT_EQ(w->chart()->spec().series.size(), 22u);
+    EXPECT_FALSE(w->chart()->spec().legend);
+    // The table at 2 °C (class 4) in W/m²: part 1 by day is 1 + 0.1 + 0.04.
+    const QString title = control<QLabel>(*w, "HeadLine")->text();
+    const bool startsRight = title.startsWith(QString::fromUtf8("Effekter vid fiktiv utetemperatur = 2"));
+    EXPECT_TRUE(startsRight) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QString::fromUtf8(" °C i W/m²"))) << title.toStdString();
+    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT1_1")->text().replace(u',', u'.').toDouble(), 1.14);
+    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT_21")->text().replace(u',', u'.').toDouble(), 30);
+    // The water rows: tap water (part 21), drained water (part 20), drain losses (part 22).
+    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT_22")->text().replace(u',', u'.').toDouble(), 21.04);
+    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT_23")->text().replace(u',', u'.').toDouble(), 20.04);
+    EXPECT_DOUBLE_EQ(control<QLabel>(*w, "DataT_24")->text().replace(u',', u'.').toDouble(), 22.04);
+    // Storage: minus parts 1..17 of the whole day, 153 + 17 * 0.04.
+    EXPECT_NEAR(control<QLabel>(*w, "DataT_18")->text().replace(u',', u'.').toDouble(), -153.68, 1e-9);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
+{
+    auto w = make();
+    w->show();
+    QLineEdit* box = control<QLineEdit>(*w, "FTempToView");
+    testing::TypeInto(box, QStringLiteral("75"));
+    EXPECT_FLOAT_EQ(option(3), 50);
+    EXPECT_EQ(box->text(), "75");  // the box keeps what was typed
+    EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().contains(QStringLiteral("= 50")));
+    EXPECT_EQ(control<QLabel>(*w, "DataT1_21")->text().replace(u',', u'.'), "0.00");  // class 100 has no hours
+    // In W/m² a class without hours still shows its mean power: class 100 part 1 by day, 1 + 0.1 + 1.
+    EXPECT_EQ(control<QLabel>(*w, "DataT1_1")->text().replace(u',', u'.'), "2.10");
+    testing::TypeInto(box, QStringLiteral("2,3"));
+    pressReturn(box);
+    EXPECT_FLOAT_EQ(option(3), 2.3f);
+    EXPECT_EQ(control<QLabel>(*w, "DataT1_1")->text().replace(u',', u'.'), "1.15");  // class 5
+    // A bad number is refused with a message naming the field, and the box shows the stored value.
+    for (const char* bad : {"abc", "", "1e40"}) {
+        prompt.clear();
+        if (*bad)
+            testing::TypeInto(box, QString::fromLatin1(bad));
+        else
+            erase(box);
+        pressReturn(box);
+        EXPECT_EQ(prompt.messages().size(), 1) << bad;
+        if (!prompt.messages().isEmpty()) {
+            EXPECT_TRUE(prompt.messages().front().contains(QString::fromUtf8("Fiktiv temperatur"))) << bad;
+        }
+        EXPECT_FLOAT_EQ(option(3), 2.3f) << bad;
+        EXPECT_EQ(box->text().replace(u',', u'.'), "2.3") << bad;
+    }
+}
+
+TEST_F(TempBalanceWindow, AutoScaleDrawsTheWholeClimate)
+{
+    auto w = make();
+    control<QPushButton>(*w, "All")->click();
+    EXPECT_FLOAT_EQ(option(1), -28.5f);
+    EXPECT_FLOAT_EQ(option(2), 31);
+    EXPECT_EQ(w->grid().categories.size(), 120);
+    EXPECT_EQ(QString(w->grid().categories.front()).replace(u',', u'.'), "-28.5C");
+    EXPECT_EQ(w->grid().categories.back(), "31C");
+}
+
+TEST_F(TempBalanceWindow, OptionChangesRedrawAndStayForTheNextOpening)
+{
+    auto w = make();
+    control<QComboBox>(*w, "Combo2")->setCurrentIndex(3);  // kWh
+    control<QComboBox>(*w, "Combo1")->setCurrentIndex(2);  // night
+    EXPECT_EQ(option(5), 3);
+    EXPECT_EQ(option(0), 2);
+    // Night energy of part 9 (column 11) in class -40: (9.2 - 0.4) W/m² * 20 h * 200 m² / 1000.
+    EXPECT_NEAR(w->grid().cells(1, 11), 8.8 * 20 * 200 / 1000, 1e-3);
+    EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().endsWith(QString::fromUtf8(" °C i kWh")));
+    testing::TypeInto(control<QLineEdit>(*w, "Frtemp"), QStringLiteral("25.5"));
+    EXPECT_FLOAT_EQ(option(1), 25.5f) << control<QLineEdit>(*w, "Frtemp")->text().toStdString();
+    testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("30"));
+    EXPECT_FLOAT_EQ(option(2), 30) << control<QLineEdit>(*w, "Tltemp")->text().toStdString();
+    EXPECT_EQ(w->grid().categories.size(), 10) << w->grid().categories.join(u' ').toStdString();
+    // From above To draws nothing new.
+    testing::TypeInto(control<QLineEdit>(*w, "Tltemp"), QStringLiteral("2"));
+    EXPECT_EQ(w->grid().categories.size(), 10);
+    w->reject();
+    auto again = make();
+    EXPECT_EQ(control<QComboBox>(*again, "Combo2")->currentIndex(), 3);
+    EXPECT_EQ(control<QComboBox>(*again, "Combo1")->currentIndex(), 2);
+    EXPECT_EQ(control<QLineEdit>(*again, "Frtemp")->text().replace(u',', u'.'), "25.5");
+    EXPECT_EQ(control<QLineEdit>(*again, "Tltemp")->text().replace(u',', u'.'), "2.0");
+}
+
+TEST_F(TempBalanceWindow, ButtonsFollowTheClimateAndTheWindowsThatExist)
+{
+    auto w = make();
+    EXPECT_TRUE(control<QPushButton>(*w, "Month")->isVisibleTo(w.get()));
+    EXPECT_FALSE(control<QPushButton>(*w, "Day")->isVisibleTo(w.get()));
+    EXPECT_FALSE(control<QPushButton>(*w, "Year")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(*w, "Year")->toolTip().isEmpty());
+    w->show();
+    control<QPushButton>(*w, "Month")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(opened, QStringList{"MNUEnergyBalanceMonth"});
+    detailed = true;
+    auto d = make();
+    EXPECT_TRUE(control<QPushButton>(*d, "Day")->isVisibleTo(d.get()));
+}
+
+TEST_F(TempBalanceWindow, WithoutACalculationItSaysSo)
+{
+    auto w = make(false);
+    EXPECT_TRUE(control<QLabel>(*w, "NoResult")->isVisibleTo(w.get()));
+    EXPECT_FALSE(control<QWidget>(*w, "TableFrame")->isVisibleTo(w.get()));
+    EXPECT_EQ(control<QLabel>(*w, "NoResult")->text(), language.texts().Strings(6110));
+    EXPECT_TRUE(w->grid().categories.isEmpty());
+}
+
+TEST_F(TempBalanceWindow, EveryTextComesFromTheLanguageFile)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage lang{QString::fromLatin1(file)};
+        ASSERT_TRUE(lang.loaded());
+        TempBalanceWindowContext c{prompt, lang.texts(), option, {}, {}, {}, {}, {}};
+        c.results = [this] { return std::optional<TempBalanceInputs>(run.inputs()); };
+        c.monthValues = [] { return true; };
+        c.detailedTemperatures = [] { return true; };
+        c.canOpen = [](const QString&) { return true; };
+        EnergybalanceTemp w(std::move(c));
+        w.Form_Load();
+        w.resize(1360, 720);
+        w.show();
+        const QStringList unbound = testing::UnboundTexts(w, lang.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("temp_balance_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));
+        EXPECT_LE(w.minimumSizeHint().height(), 740);
+        EXPECT_LE(w.minimumSizeHint().width(), 1366);
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,348 @@
+#include "rules/bbr/specific_energy.h"
+
+#include "core/base/errors.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/regulation/bbr_editions.h"
+#include "model/results/resultat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+using Q = ResultatClass::Quantity;
+
+// The building code of the edition tables for a category of editions 22 and 24 (not electric).
+int categoryCode(int category)
+{
+    static constexpr int Codes[6] = {110, 100, 210, 200, 310, 300};
+    return category >= 0 && category < 6 ? Codes[category] : -1;
+}
+
+bool swedish(int edition) { return edition >= EditionBBR15 && edition <= EditionBBR24; }
+
+float energyOf(const ResultatClass& r, Q q, int part)
+{
+    const FysikalPtr& f = r.quantity(q);
+    return f ? f->Ene(part) / 1000.0f : 0.0f;
+}
+
+}  // namespace
+
+SpecificEnergyLimitTables::SpecificEnergyLimitTables()
+{
+    for (Array<float, 2>* t : {&EnergyReq, &EnergyReqEl, &UmReq, &PowerReq, &PowerAreaAdd, &PowerFlowAdd,
+                               &FlowEnergyAdd, &FlowEnergyAddEl})
+        *t = Array<float, 2>({0, 9}, {0, 4});
+}
+
+void SpecificEnergyLimitTables::SetStandard(int index)
+{
+    if (index != EditionBBR22 && index != EditionBBR24)
+        return;
+    // The edition tables of the check are the one source of the limits.
+    const BBREdition e = BBREdition::BBR22;
+    for (int c = 0; c <= 5; ++c) {
+        const int code = categoryCode(c), el = code + 1;
+        for (int z = 1; z <= 4; ++z) {
+            EnergyReq(c, z) = MaxSpecifikaEnergianvändning(e, code, z);
+            EnergyReqEl(c, z) = MaxSpecifikaEnergianvändning(e, el, z);
+            UmReq(c, z) = U_medel(e, code, z);
+            PowerReq(c, z) = MaxInstalleradEffekt(e, el, z);
+            PowerAreaAdd(c, z) = TilläggFörStorArea(e, el, z);
+            PowerFlowAdd(c, z) = TilläggFörHögtLuftflöde_DVUT(e, el, z);
+            FlowEnergyAdd(c, z) = TilläggFörHögtLuftflöde(e, code, z);
+            FlowEnergyAddEl(c, z) = TilläggFörHögtLuftflöde(e, el, z);
+        }
+    }
+}
+
+std::uint32_t BBRCOLOR(int index)
+{
+    auto rgb = [](std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r + 256 * g + 65536 * b; };
+    switch (index) {
+    case 0: return rgb(255, 255, 65);
+    case 1: return rgb(255, 65, 65);
+    case 2: return rgb(65, 197, 125);
+    case 3: return rgb(65, 149, 209);
+    default: return rgb(255, 255, 255);
+    }
+}
+
+int ZI2006(int zon, int storedChoice)
+{
+    switch (zon) {
+    case 1: return 1;
+    case 2: return 0;
+    default: return storedChoice;
+    }
+}
+
+int ZI2008(int zon, int storedChoice)
+{
+    switch (zon) {
+    case 1: return 2;
+    case 2: return 1;
+    case 3:
+    case 4: return 0;
+    default: return storedChoice;
+    }
+}
+
+std::optional<int> ZoneNumberOfOption(int edition, int option)
+{
+    if (edition == EditionBBR22 || edition == EditionBBR24) {
+        if (option >= 0 && option <= 3)
+            return 4 - option;
+        return std::nullopt;
+    }
+    if (edition >= EditionBBR16 && edition <= EditionBBR21 && option >= 0 && option <= 2)
+        return 3 - option;
+    return std::nullopt;
+}
+
+float InstalledElecticalPower(const Primärenergi& heat)
+{
+    float sum = 0;
+    for (int k = 1; k <= heat.UnitNr; ++k) {
+        const auto unit = heat.Unit(k);
+        if (!unit || unit->Fuel().nr != 3)
+            continue;
+        const bool limitedKind = (unit->Heater_Nr == 6 || unit->Heater_Nr == 1) && unit->LimitedPowerType != 0;
+        // A limit of another kind whose value is 0 says nothing of the electric power: the limit counts.
+        if (limitedKind && unit->LimitedPowerTypeData != 0)
+            sum += unit->LimitedPower / unit->LimitedPowerTypeData;
+        else
+            sum += unit->LimitedPower;
+    }
+    return sum;
+}
+
+namespace {
+
+// Edition 15 has two zones of its own (option 0 south, 1 north) that the edition tables do not hold.
+struct Edition15 {
+    int dwelling, dwellingEl, premises, flowCoefficient;
+};
+constexpr Edition15 Edition15Zones[2] = {{110, 75, 100, 70}, {130, 95, 120, 90}};
+
+// The edition module and building code of an older edition's view.
+int olderCode(int edition, bool dwelling, bool electric)
+{
+    // BBR16 knows "Bostad" (1) and "Lokal" (2); BBR19 "Småhus", "Flerbostadshus" and "Lokal" (3).
+    const int type = edition == EditionBBR16 ? (dwelling ? 1 : 2) : (dwelling ? 1 : 3);
+    return 100 * type + 10 + (electric ? 1 : 0);
+}
+
+void premisesFlowAllowance(RequirementFigures& f, const RequirementInputs& in)
+{
+    // The counted mean flow is at most 1 l/s,m², so the allowance is at most 0.65 × the coefficient.
+    f.FlowEnergyAddition = std::max((std::min(in.meanFlow, 1.0f) - 0.35f) * f.FlowEnergyCoefficient, 0.0f);
+}
+
+}  // namespace
+
+RequirementFigures EvaluateRequirement(const RequirementInputs& in, const SpecificEnergyLimitTables& t)
+{
+    RequirementFigures f;
+    if (!swedish(in.edition))
+        return f;
+    const bool modern = in.edition == EditionBBR22 || in.edition == EditionBBR24;
+    f.premises = modern ? (in.category == CategoryPremises || in.category == CategoryPremisesUnder50) : !in.dwelling;
+    f.MeanFlow = in.meanFlow;
+    f.MaxFlow = in.dvutFlow;
+    const float At = in.Kr_Totalyta;
+
+    if (modern) {
+        const std::optional<int> zone = ZoneNumberOfOption(in.edition, in.zoneOption);
+        const int c = in.category;
+        if (!zone || c < 0 || c > 5)
+            return f;
+        const int z = *zone;
+        f.known = true;
+        f.ZoneNumber = z;
+        f.MeanFlow = std::min(in.meanFlow, 1.0f);
+        f.umMax = t.UmReq(c, z);
+        if (in.electric) {
+            f.EnergyLimitValue = int(std::lround(t.EnergyReqEl(c, z)));
+            f.FlowEnergyCoefficient = t.FlowEnergyAddEl(c, z);
+            f.power = true;
+            f.powerBase = t.PowerReq(c, z);
+            if (At > 130)
+                f.areaAddition = (At - 130) * t.PowerAreaAdd(c, z);
+            if (f.premises && in.dvutFlow > 0.35f)
+                f.flowAddition = t.PowerFlowAdd(c, z) * (in.dvutFlow - 0.35f) * At;
+            f.PowerLimit = f.powerBase + f.areaAddition + f.flowAddition;
+        } else {
+            f.EnergyLimitValue = int(std::lround(t.EnergyReq(c, z)));
+            f.FlowEnergyCoefficient = t.FlowEnergyAdd(c, z);
+        }
+        if (f.premises)
+            premisesFlowAllowance(f, in);
+        f.areaQuoted = std::fabs(in.windowArea - At) < 0.01f;
+        return f;
+    }
+
+    if (in.edition == EditionBBR15) {
+        if (in.zoneOption < 0 || in.zoneOption > 1)
+            return f;
+        const Edition15& row = Edition15Zones[in.zoneOption];
+        f.known = true;
+        if (in.dwelling) {
+            f.EnergyLimitValue = in.electric ? row.dwellingEl : row.dwelling;
+        } else {
+            f.EnergyLimitValue = row.premises;
+            f.FlowEnergyCoefficient = float(row.flowCoefficient);
+            premisesFlowAllowance(f, in);
+        }
+        return f;
+    }
+
+    // Editions 16 to 21 from the edition tables: option 0 is zone III, 2 zone I.
+    const std::optional<int> zone = ZoneNumberOfOption(in.edition, in.zoneOption);
+    if (!zone)
+        return f;
+    const int z = *zone;
+    const BBREdition e = BBREditionFor(in.edition == EditionBBR16 ? 16 : 19);
+    const int code = olderCode(in.edition, in.dwelling, in.electric);
+    f.known = true;
+    f.ZoneNumber = z;
+    f.EnergyLimitValue = int(std::lround(MaxSpecifikaEnergianvändning(e, code, z)));
+    f.FlowEnergyCoefficient = TilläggFörHögtLuftflöde(e, code, z);
+    f.umMax = in.dwelling ? U_medel(e, code, z) : -1.0f;
+    if (in.electric) {
+        f.power = true;
+        f.powerBase = MaxInstalleradEffekt(e, code, z);
+        f.areaQuoted = std::fabs(in.windowArea - At) < 0.01f;
+        const float A = f.areaQuoted ? in.windowArea : At;
+        f.areaAddition = TilläggFörStorArea(e, code, z) * std::max(A - 130.0f, 0.0f);
+        if (f.premises)
+            f.flowAddition = std::max(in.dvutFlow - 0.35f, 0.0f) * TilläggFörHögtLuftflöde_DVUT(e, code, z) * At;
+        f.PowerLimit = f.powerBase + f.areaAddition + f.flowAddition;
+    }
+    if (f.premises)
+        premisesFlowAllowance(f, in);
+    return f;
+}
+
+EnergyBreakdown CalcEnergyBreakdown(const ResultatClass& r, const EnergyBreakdownInputs& in)
+{
+    EnergyBreakdown b;
+    auto set = [&b](int row, int part, float v) {
+        b.value[std::size_t(row)][std::size_t(part)] = v;
+        b.shown[std::size_t(row)][std::size_t(part)] = true;
+    };
+    const float coolingWeight = in.estonia || in.electric ? 1.0f : 3.0f;
+    // Columns of the sums: property electricity, business/household electricity, heat, cooling.
+    std::array<float, 3> property{}, household{}, heat{}, cooling{};
+
+    const bool coolingCounted = !in.estonia || in.coolingFactorOne;
+    for (int k = 0; k <= 2; ++k) {
+        if (!coolingCounted)
+            break;
+        cooling[std::size_t(k)] = in.estonia ? energyOf(r, Q::CoolTotal, k)
+                                             : energyOf(r, Q::CoolMachDi, k) + energyOf(r, Q::CoolMachWaterDi, k);
+    }
+    set(16, 0, cooling[0]);
+    if (coolingCounted && in.ownCooling != 0) {
+        cooling[0] -= in.ownCooling;
+        set(20, 0, in.ownCooling);
+    }
+
+    struct Part {
+        int row;
+        Q q;
+        float weight;
+    };
+    const Part propertyRows[] = {
+        {0, Q::CoolMachWaterEl, coolingWeight},
+        {1, Q::CoolMachEl, coolingWeight},
+        {2, Q::LightPart, in.estonia ? 1.0f : in.lightShare / 100.0f},
+        {3, Q::AuxPart, in.estonia ? 1.0f : in.auxShare / 100.0f},
+        {4, Q::FanPart, 1.0f},
+        {5, Q::ExtraEl, 1.0f},
+    };
+    for (const Part& p : propertyRows)
+        for (int k = 0; k <= 2; ++k) {
+            const float v = energyOf(r, p.q, k) * p.weight;
+            property[std::size_t(k)] += v;
+            set(p.row, k, v);
+        }
+    const float solar = energyOf(r, Q::SolCellPart, 0);
+    property[0] -= solar;
+    set(19, 0, solar);
+    for (int k = 0; k <= 2; ++k)
+        set(6, k, property[std::size_t(k)]);
+    const float weight = in.estonia ? 1.5f : 1.0f;
+    if (in.estonia) {
+        set(18, 0, property[0]);
+        set(6, 0, float(double(property[0]) * 1.5));
+    }
+
+    const Part householdRows[] = {
+        {7, Q::AuxPart, (100.0f - in.auxShare) / 100.0f},
+        {8, Q::LightPart, (100.0f - in.lightShare) / 100.0f},
+    };
+    for (const Part& p : householdRows)
+        for (int k = 0; k <= 2; ++k) {
+            const float v = energyOf(r, p.q, k) * p.weight;
+            household[std::size_t(k)] += v;
+            set(p.row, k, v);
+        }
+    for (int k = 0; k <= 2; ++k)
+        set(9, k, household[std::size_t(k)]);
+
+    if (!in.fromHeatUnits || !in.heat) {
+        const Part heatRows[] = {{10, Q::HeatRad, 1.0f}, {11, Q::HeatBatt, 1.0f}, {12, Q::HotWater, 1.0f}};
+        for (const Part& p : heatRows)
+            for (int k = 0; k <= 2; ++k) {
+                const float v = energyOf(r, p.q, k);
+                heat[std::size_t(k)] += v;
+                set(p.row, k, v);
+            }
+        for (int k = 0; k <= 2; ++k)
+            set(14, k, heat[std::size_t(k)]);
+    } else {
+        if (!(in.Kr_Totalyta > 0))
+            throw DivisionByZeroError(QStringLiteral("The heated floor area (Atemp) is 0: no heat per m²"));
+        const Primärenergi& h = *in.heat;
+        for (int q = 1; q <= 3; ++q) {
+            float S = 0;
+            for (int u = 1; u <= h.UnitNr; ++u) {
+                const auto unit = h.Unit(u);
+                if (!unit)
+                    continue;
+                const float A = h.Energy(0, q, 3, u);
+                const QString t = unit->Sort.toLower();
+                if (t == QStringLiteral("wh"))
+                    S += A / 1000.0f;
+                else if (t == QStringLiteral("kwh"))
+                    S += A;
+                else if (t == QStringLiteral("mwh"))
+                    S += A * 1000.0f;
+                else if (t == QStringLiteral("gwh"))
+                    S += A * 1000000.0f;
+                else
+                    S += A * unit->Energy;
+            }
+            S /= in.Kr_Totalyta;
+            heat[0] += S;
+            set(9 + q, 0, S);
+        }
+        // Only the year is known by unit: day and night take 10 and 14 hours of it.
+        heat[1] = heat[0] * 10.0f / 24.0f;
+        heat[2] = heat[0] * 14.0f / 24.0f;
+        set(14, 0, heat[0]);
+    }
+    set(17, 0, cooling[0]);
+    for (int k = 0; k <= 2; ++k) {
+        const double el = k == 0 ? double(property[0]) * weight : double(property[std::size_t(k)]);
+        set(13, k, float(double(heat[std::size_t(k)]) + el + double(cooling[std::size_t(k)])));
+    }
+    return b;
+}
+
+}  // namespace kr7

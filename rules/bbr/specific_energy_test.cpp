@@ -1,0 +1,266 @@
+#include "rules/bbr/specific_energy.h"
+
+#include "core/base/errors.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/prim_energy_data_fuel.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/results/resultat.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using Q = ResultatClass::Quantity;
+
+TEST(SpecificEnergyTables, SetStandardFillsEditions22And24FromTheEditionTables)
+{
+    SpecificEnergyLimitTables t;
+    t.SetStandard(-1);
+    t.SetStandard(7);
+    t.SetStandard(3);
+    EXPECT_EQ(t.EnergyReq(0, 1), 0.0f);
+    t.SetStandard(6);
+    EXPECT_EQ(t.EnergyReq(1, 2), 9999.0f);
+    EXPECT_FLOAT_EQ(t.UmReq(1, 2), 0.33f);
+    EXPECT_EQ(t.EnergyReq(0, 4), 80.0f);
+    EXPECT_EQ(t.EnergyReqEl(4, 1), 85.0f);
+    EXPECT_FLOAT_EQ(t.PowerFlowAdd(4, 1), 0.03f);
+    EXPECT_EQ(t.FlowEnergyAddEl(4, 1), 65.0f);
+    EXPECT_EQ(t.FlowEnergyAdd(2, 1), 0.0f);
+    // A later fill of an older edition keeps every cell.
+    t.SetStandard(3);
+    EXPECT_EQ(t.EnergyReq(0, 4), 80.0f);
+}
+
+TEST(SpecificEnergyTables, ZoneOptionsAndColours)
+{
+    EXPECT_EQ(ZI2008(3, 2), 0);
+    EXPECT_EQ(ZI2008(1, 0), 2);
+    EXPECT_EQ(ZI2008(0, 3), 3);
+    EXPECT_EQ(ZI2006(2, 1), 0);
+    EXPECT_EQ(ZI2006(3, 1), 1);
+    EXPECT_EQ(BBRCOLOR(2), 65u + 256u * 197u + 65536u * 125u);
+    EXPECT_EQ(BBRCOLOR(7), 0xFFFFFFu);
+    EXPECT_EQ(ZoneNumberOfOption(EditionBBR24, 3), 1);
+    EXPECT_EQ(ZoneNumberOfOption(EditionBBR21, 0), 3);
+    EXPECT_FALSE(ZoneNumberOfOption(EditionBBR21, 3));
+    EXPECT_FALSE(ZoneNumberOfOption(EditionBBR15, 0));
+}
+
+TEST(SpecificEnergyRequirement, ElectricPremisesOfEdition24)
+{
+    SpecificEnergyLimitTables t;
+    t.SetStandard(EditionBBR24);
+    RequirementInputs in;
+    in.edition = EditionBBR24;
+    in.category = CategoryPremises;
+    in.zoneOption = 3;  // zone I
+    in.electric = true;
+    in.Kr_Totalyta = in.windowArea = 1130;
+    in.dvutFlow = 0.85f;
+    in.meanFlow = 1.4f;
+    const RequirementFigures f = EvaluateRequirement(in, t);
+    ASSERT_TRUE(f.known);
+    EXPECT_EQ(f.ZoneNumber, 1);
+    EXPECT_FLOAT_EQ(f.MeanFlow, 1.0f);
+    EXPECT_NEAR(f.areaAddition, 35.0f, 1e-3);                // 0.035 × 1000
+    EXPECT_NEAR(f.flowAddition, 16.95f, 1e-3);               // 0.03 × 0.5 × 1130
+    EXPECT_NEAR(f.PowerLimit, 57.45f, 1e-3);
+    EXPECT_NEAR(f.FlowEnergyAddition, 42.25f, 1e-3);         // 65 × 0.65
+    EXPECT_EQ(f.EnergyLimitValue, 85);
+    EXPECT_NEAR(f.energyRequirement(), 127.25f, 1e-3);
+    EXPECT_FLOAT_EQ(f.umMax, 0.6f);
+}
+
+TEST(SpecificEnergyRequirement, CasesByHand)
+{
+    SpecificEnergyLimitTables t;
+    t.SetStandard(EditionBBR22);
+    struct Case {
+        const char* what;
+        int edition;
+        bool dwelling;
+        int category, zoneOption;
+        bool electric;
+        float area, dvut, mean;
+        int limit;
+        float requirement, powerLimit;
+    };
+    const Case cases[] = {
+        // Multi-family house, electric, exactly 130 m²: no area addition.
+        {"apartments 130 m2", EditionBBR22, true, CategoryApartments, 3, true, 130, 0.5f, 0.5f, 85, 85, 5.5f},
+        {"small house under 50 m2", EditionBBR24, true, CategorySmallHouseUnder50, 0, false, 40, 0, 0, 9999, 9999, 0},
+        // Edition 19, zone III premises, other heating, mean flow 1.5 counts as 1: 80 + 0.65 × 70.
+        {"premises 19 zone III", EditionBBR19, false, 0, 0, false, 500, 0, 1.5f, 80, 125.5f, 0},
+        // Flow of exactly 0.35 gives no allowance.
+        {"premises 19 flow 0.35", EditionBBR19, false, 0, 0, false, 500, 0, 0.35f, 80, 80, 0},
+        // Edition 16, zone II, electric premises of 1130 m² at DVUT 0.85: 5 + 30 + 0.026 × 0.5 × 1130.
+        {"premises 16 electric", EditionBBR16, false, 0, 1, true, 1130, 0.85f, 0.3f, 75, 75, 49.69f},
+        // Edition 19, zone I, electric dwelling of 200 m²: 5.5 + 0.035 × 70.
+        {"dwelling 19 electric", EditionBBR19, true, 0, 2, true, 200, 0, 0, 95, 95, 7.95f},
+        {"dwelling 15 south electric", EditionBBR15, true, 0, 0, true, 200, 0, 0, 75, 75, 0},
+        {"dwelling 15 north", EditionBBR15, true, 0, 1, false, 200, 0, 0, 130, 130, 0},
+        {"dwelling 16 zone I", EditionBBR16, true, 0, 2, false, 200, 0, 0, 150, 150, 0},
+    };
+    for (const Case& c : cases) {
+        RequirementInputs in;
+        in.edition = c.edition;
+        in.dwelling = c.dwelling;
+        in.category = c.category;
+        in.zoneOption = c.zoneOption;
+        in.electric = c.electric;
+        in.Kr_Totalyta = in.windowArea = c.area;
+        in.dvutFlow = c.dvut;
+        in.meanFlow = c.mean;
+        const RequirementFigures f = EvaluateRequirement(in, t);
+        ASSERT_TRUE(f.known) << c.what;
+        EXPECT_EQ(f.EnergyLimitValue, c.limit) << c.what;
+        EXPECT_NEAR(f.energyRequirement(), c.requirement, 1e-3) << c.what;
+        EXPECT_NEAR(f.PowerLimit, c.powerLimit, 1e-3) << c.what;
+    }
+}
+
+TEST(SpecificEnergyRequirement, AZoneOptionWithoutLimitsIsNotKnown)
+{
+    SpecificEnergyLimitTables t;
+    RequirementInputs in;
+    in.edition = EditionBBR21;
+    in.zoneOption = 3;
+    EXPECT_FALSE(EvaluateRequirement(in, t).known);
+    in.edition = EditionEstonia;
+    in.zoneOption = 0;
+    EXPECT_FALSE(EvaluateRequirement(in, t).known);
+    in.edition = EditionBBR15;
+    in.zoneOption = 2;
+    EXPECT_FALSE(EvaluateRequirement(in, t).known);
+}
+
+TEST(SpecificEnergyRequirement, InstalledElectricPowerOfTheElectricUnits)
+{
+    Primärenergi heat;
+    auto unit = [](std::int16_t fuel, std::int16_t heater, std::int16_t type, float power, float data) {
+        auto u = std::make_shared<PrimärEnergiUnits>();
+        u->Fuel().nr = fuel;
+        u->Heater_Nr = heater;
+        u->LimitedPowerType = type;
+        u->LimitedPower = power;
+        u->LimitedPowerTypeData = data;
+        return u;
+    };
+    heat.UnitNr = 4;
+    heat.NrOfUnits = 4;
+    heat.setUnit(1, unit(3, 6, 1, 12, 3));  // 4
+    heat.setUnit(2, unit(3, 6, 0, 12, 3));  // 12
+    heat.setUnit(3, unit(2, 6, 0, 50, 0));  // not electric
+    heat.setUnit(4, unit(3, 1, 1, 7, 0));   // a type without its value: the limit itself
+    EXPECT_FLOAT_EQ(InstalledElecticalPower(heat), 4 + 12 + 7);
+}
+
+void setParts(ResultatClass& r, Q q, float day, float night)
+{
+    r.quantity(q)->setEne(1, day);
+    r.quantity(q)->setEne(2, night);
+    r.quantity(q)->setEne(0, day + night);
+}
+
+TEST(SpecificEnergyBreakdown, SumsByHand)
+{
+    ResultatClass r;
+    setParts(r, Q::CoolMachDi, 8000, 4000);       // district cooling 12
+    setParts(r, Q::CoolMachEl, 1000, 1000);       // 2 kWh/m², counted 3 times
+    setParts(r, Q::LightPart, 6000, 4000);        // 10
+    setParts(r, Q::AuxPart, 12000, 8000);         // 20
+    setParts(r, Q::FanPart, 3000, 2000);          // 5
+    setParts(r, Q::SolCellPart, 0, 0);
+    r.quantity(Q::SolCellPart)->setEne(0, 3000);  // 3, year only
+    setParts(r, Q::HeatRad, 30000, 20000);        // 50
+    setParts(r, Q::HotWater, 10000, 5000);        // 15
+    EnergyBreakdownInputs in;
+    in.lightShare = 100;
+    in.auxShare = 25;
+    in.ownCooling = 5;
+    const EnergyBreakdown b = CalcEnergyBreakdown(r, in);
+    EXPECT_FLOAT_EQ(b(16, 0), 12);
+    EXPECT_FLOAT_EQ(b(20, 0), 5);
+    EXPECT_FLOAT_EQ(b(17, 0), 7);
+    EXPECT_FLOAT_EQ(b(1, 0), 6);
+    EXPECT_FLOAT_EQ(b(8, 0), 0);                  // all lighting is property electricity
+    EXPECT_FLOAT_EQ(b(3, 0), 5);
+    EXPECT_FLOAT_EQ(b(7, 0), 15);
+    // 6 + 10 + 5 + 5 − 3 solar cells
+    EXPECT_FLOAT_EQ(b(6, 0), 23);
+    EXPECT_FLOAT_EQ(b(6, 1), 3 + 6 + 3 + 3);       // the day sum has no solar cells
+    EXPECT_FLOAT_EQ(b(14, 0), 65);
+    EXPECT_FLOAT_EQ(b(13, 0), 65 + 23 + 7);        // business electricity never counts
+    EXPECT_FLOAT_EQ(b(13, 1), 40 + 15 + 8);
+    EXPECT_FLOAT_EQ(b(13, 2), b(14, 2) + b(6, 2) + 4);
+
+    in.electric = true;
+    in.ownCooling = 0;
+    const EnergyBreakdown el = CalcEnergyBreakdown(r, in);
+    EXPECT_FLOAT_EQ(el(1, 0), 2);
+    EXPECT_FALSE(el.shown[20][0]);
+}
+
+TEST(SpecificEnergyBreakdown, EstonianRules)
+{
+    ResultatClass r;
+    setParts(r, Q::CoolTotal, 5000, 3000);        // 8
+    setParts(r, Q::CoolMachDi, 1000, 1000);
+    setParts(r, Q::LightPart, 6000, 4000);        // 10
+    setParts(r, Q::FanPart, 6000, 4000);          // 10
+    setParts(r, Q::HeatRad, 30000, 20000);        // 50
+    EnergyBreakdownInputs in;
+    in.estonia = true;
+    in.lightShare = 60;
+    in.ownCooling = 3;
+    const EnergyBreakdown none = CalcEnergyBreakdown(r, in);  // a cooling factor other than 1
+    EXPECT_FLOAT_EQ(none(17, 0), 0);
+    EXPECT_FALSE(none.shown[20][0]);
+    EXPECT_FLOAT_EQ(none(2, 0), 10);              // lighting wholly property electricity
+    EXPECT_FLOAT_EQ(none(8, 0), 4);               // and still 40 % household electricity
+    EXPECT_FLOAT_EQ(none(18, 0), 20);
+    EXPECT_FLOAT_EQ(none(6, 0), 30);
+    EXPECT_FLOAT_EQ(none(13, 0), 80);
+    EXPECT_FLOAT_EQ(none(13, 1), 30 + 12);        // day: unweighted
+    in.coolingFactorOne = true;
+    const EnergyBreakdown cooled = CalcEnergyBreakdown(r, in);
+    EXPECT_FLOAT_EQ(cooled(16, 0), 8);
+    EXPECT_FLOAT_EQ(cooled(17, 0), 5);
+    EXPECT_FLOAT_EQ(cooled(13, 0), 85);
+}
+
+TEST(SpecificEnergyBreakdown, HeatFromTheUnits)
+{
+    ResultatClass r;
+    Primärenergi heat;
+    auto unit = [](const char* sort, float energy) {
+        auto u = std::make_shared<PrimärEnergiUnits>();
+        u->Sort = QString::fromLatin1(sort);
+        u->Energy = energy;
+        return u;
+    };
+    heat.UnitNr = 2;
+    heat.NrOfUnits = 2;
+    heat.setUnit(1, unit("MWh", 1));
+    heat.setUnit(2, unit("m3", 10));
+    heat.ClearEnergy();
+    heat.setEnergy(0, 1, 3, 1, 10);   // 10 MWh to radiators: 10 000 kWh
+    heat.setEnergy(0, 3, 3, 2, 50);   // 50 m³ × 10 kWh to hot water
+    EnergyBreakdownInputs in;
+    in.fromHeatUnits = true;
+    in.heat = &heat;
+    in.Kr_Totalyta = 1000;
+    const EnergyBreakdown b = CalcEnergyBreakdown(r, in);
+    EXPECT_FLOAT_EQ(b(10, 0), 10);
+    EXPECT_FLOAT_EQ(b(12, 0), 0.5f);
+    EXPECT_FLOAT_EQ(b(14, 0), 10.5f);
+    EXPECT_FLOAT_EQ(b(13, 1), 10.5f * 10 / 24);
+    EXPECT_FALSE(b.shown[10][1]);
+    in.Kr_Totalyta = 0;
+    EXPECT_THROW(CalcEnergyBreakdown(r, in), DivisionByZeroError);
+}
+
+}  // namespace
+}  // namespace kr7

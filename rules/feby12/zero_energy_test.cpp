@@ -1,0 +1,123 @@
+#include "rules/feby12/zero_energy.h"
+
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/results/resultat.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7::feby12 {
+namespace {
+
+void Put(const FysikalPtr& q, float day, float night)
+{
+    q->setEne(1, day);
+    q->setEne(2, night);
+    q->setEne(0, day + night);
+}
+
+// A heat model of three units: district heating (fuel 1), a heat pump on electricity (3) and a pellet
+// boiler (another fuel), each with its bought energy of the year in Wh/m².
+class ZeroEnergy : public ::testing::Test {
+protected:
+    ZeroEnergy()
+    {
+        const int fuels[3] = {1, 3, 7};
+        const float bought[3] = {40000, 10000, 5000};
+        heat.CheckAndSetDim_Units(3);
+        heat.UnitNr = 3;
+        for (int i = 1; i <= 3; ++i) {
+            auto u = std::make_shared<PrimärEnergiUnits>();
+            u->FuelNr = std::int16_t(fuels[i - 1]);
+            u->Sort = QStringLiteral("KWh");
+            heat.setUnit(i, u);
+            heat.setEnergy(0, 0, 3, i, bought[i - 1]);
+        }
+        Put(year.LightPart(), 6000, 1000);
+        Put(year.AuxPart(), 8000, 2000);
+        Put(year.FanPart(), 3000, 1000);
+        Put(year.CoolMachEl(), 500, 0);
+        Put(year.CoolMachWaterEl(), 200, 0);
+        Put(year.ExtraEl(), 300, 0);
+        // Heat to the building is no electricity.
+        Put(year.HeatRad(), 90000, 90000);
+    }
+    ResultatClass year;
+    Primärenergi heat;
+};
+
+TEST_F(ZeroEnergy, EachUnitCountsForItsOwnCarrierOnly)
+{
+    const RunFigures run{&year, &heat};
+    // 22 kWh/m² of the year result's electricity and 10 of the heat pump.
+    EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::Electricity, run), 22 + 10);
+    EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::DistrictHeating, run), 40);
+    EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::OtherFuels, run), 5);
+    // A unit out of use counts for nothing.
+    heat.Unit(3)->Use = 0;
+    EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::OtherFuels, run), 0);
+    // Before the first calculation nothing is bought.
+    EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::Electricity, RunFigures{}), 0);
+    Primärenergi none;
+    EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::DistrictHeating, RunFigures{&year, &none}), 0);
+    EXPECT_FLOAT_EQ(BoughtEnergy(Carrier::Electricity, RunFigures{&year, &none}), 22);
+}
+
+TEST_F(ZeroEnergy, TheBalanceInUseFillsTheAutomaticValuesAndLeavesTheRecordAlone)
+{
+    FEBY12_Nollenergihus_Class stored;
+    EXPECT_FALSE(stored.DataChecked);
+    EXPECT_FLOAT_EQ(stored.E_el_.Qvote, 2.5f);
+    EXPECT_FLOAT_EQ(stored.E_kyla_.Qvote, 0.4f);
+    stored.E_fjv_.Till_Auto = 0;
+    stored.E_fjv_.Till = 12;
+    stored.E_kyla_.Till = 3;
+    const FEBY12_Nollenergihus_Class before = stored;
+    const FEBY12_Nollenergihus_Class z = ZeroEnergyInUse(stored, RunFigures{&year, &heat});
+    EXPECT_EQ(stored, before);
+    EXPECT_FLOAT_EQ(z.E_el_.Till, 32);
+    EXPECT_FLOAT_EQ(z.E_ö_.Till, 5);
+    EXPECT_FLOAT_EQ(z.E_fjv_.Till, 12);   // the user's value
+    EXPECT_FLOAT_EQ(z.E_kyla_.Till, 3);   // never worked out
+    // The same however often it is asked for.
+    EXPECT_EQ(ZeroEnergyInUse(stored, RunFigures{&year, &heat}), z);
+    EXPECT_FLOAT_EQ(E_Sum_Till(z), 32 + 5 + 12 + 3);
+}
+
+TEST(ZeroEnergyBalance, TheBookedQuantityTurnsIntoKilowattHoursByItsMeasure)
+{
+    PrimärEnergiUnits unit;
+    unit.Energy = 4800;  // kWh per tonne of pellets
+    struct Case {
+        const char* sort;
+        float kWh;
+    };
+    // 2000 thousandths of the measure per m².
+    for (const Case& c : {Case{"Wh", 0.002f}, Case{"kwh", 2}, Case{"MWh", 2000}, Case{"GWH", 2000000},
+                          Case{"ton", 2 * 4800}}) {
+        unit.Sort = QString::fromLatin1(c.sort);
+        EXPECT_FLOAT_EQ(BoughtPerM2(unit, 2000), c.kWh) << c.sort;
+    }
+}
+
+TEST(ZeroEnergyBalance, SumsAndWeightedBalances)
+{
+    FEBY12_Nollenergihus_E_Class e;
+    e.Till = 10;
+    e.Från = 4;
+    e.Qvote = 2.5f;
+    EXPECT_FLOAT_EQ(Balans(e), 6);
+    EXPECT_FLOAT_EQ(Balans_Qvote(e), 15);
+    FEBY12_Nollenergihus_Class z;
+    EXPECT_FLOAT_EQ(E_Sum_Till(z), 0);
+    z.E_el_.Till = 10;
+    z.E_ö_.Till = 2;
+    z.E_fjv_.Till = 3;
+    z.E_el_.Från = 4;
+    EXPECT_FLOAT_EQ(E_Sum_Till(z), 15);
+    EXPECT_FLOAT_EQ(E_Sum_Från(z), 4);
+    EXPECT_FLOAT_EQ(E_Balans(z), 11);
+}
+
+}  // namespace
+}  // namespace kr7::feby12
