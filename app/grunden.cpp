@@ -221,7 +221,7 @@ void Grunden::chooseDiagramKind(std::int16_t kind)
     showEntry("MNUHelp_ShowEnergy", kind == 0);
     if (!module_)
         return;
-    module_->state.CurrentDiagramKind = kind;
+    module_->state.DiagramKind = kind;
     module_->RedrawResultDiagrams();
 }
 

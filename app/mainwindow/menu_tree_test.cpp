@@ -294,7 +294,7 @@ TEST_F(MainWindowTree, DiagramKindsAndTheEnergyEntry)
                           Case{"MNUDiagramtyp_Indoor_Temp", -2, false}, Case{"MNUDiagramtyp_Sens", 3, false}}) {
         SCOPED_TRACE(c.name);
         entry(c.name)->trigger();
-        EXPECT_EQ(app->uiState().CurrentDiagramKind, c.kind);
+        EXPECT_EQ(app->uiState().DiagramKind, c.kind);
         EXPECT_EQ(entry("MNUHelp_ShowEnergy")->isVisible(), c.energy);
     }
 }

@@ -385,6 +385,26 @@ QString decimalsPattern(int decimals)
 
 }  // namespace
 
+QString FormatByMagnitude(const DynamicValue& value, const QLocale& locale)
+{
+    const QString s = PlainText(value, locale);
+    if (!s.contains(decimalSignOf(locale)))
+        return s;
+    double number = 0;
+    try {
+        number = value.toDouble(locale);
+    } catch (const RuntimeError&) {
+        return s;  // a text with a decimal sign but no number in it
+    }
+    if (!std::isfinite(number))
+        return s;
+    if (s.contains(u'e', Qt::CaseInsensitive))
+        return Format(number, QStringLiteral("0.000E+"), locale);
+    const double a = std::fabs(number);
+    const char* pattern = a < 1 ? "0.0000" : a < 10 ? "0.000" : a < 100 ? "0.00" : a < 1000 ? "0.0" : "0";
+    return Format(number, QString::fromLatin1(pattern), locale);
+}
+
 QString FormatResultValue(const DynamicValue& value, int mode, const QLocale& locale)
 {
     const double v = value.toDouble(locale);

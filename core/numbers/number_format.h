@@ -35,6 +35,12 @@ QString PlainText(const DynamicValue& value, const QLocale& locale = QLocale::sy
 // (rounding or cutting, thresholds, exponent rule); they are not interchangeable. The decimal logarithm is
 // ln(y) / ln(10) throughout, which the thresholds were tuned with.
 
+// The text of a number for printed tables and drawings, with fewer decimals the larger it is: a text
+// without the locale's decimal sign (a whole number, or an exponent form without one) stays as the plain
+// text; an exponent form with a decimal sign becomes "0.000E+"; otherwise by the absolute value: below 1
+// four decimals, below 10 three, below 100 two, below 1000 one, else none. A text is read as its number.
+QString FormatByMagnitude(const DynamicValue& value, const QLocale& locale = QLocale::system());
+
 // Printed result tables: 0 gives "0"; below 0.001 or above 99999 (so every negative value) "0,00E+00";
 // mode 0 "0"; mode 1 "0" above 1000 else "0.0"; mode 2 adds "0.00" up to 100; mode 3 adds "0.000" up to 10;
 // any other mode the plain text.

@@ -151,3 +151,24 @@ TEST(FractionalPart, SignAndRange)
     EXPECT_FLOAT_EQ(FractionalPart(-1.25), -0.25f);
     EXPECT_FLOAT_EQ(FractionalPart(-61999.25), -0.25f);
 }
+
+// The decimals fall with the absolute value; a text without a decimal sign stays as it is.
+TEST(FormatByMagnitude, DecimalsFollowTheSize)
+{
+    const struct {
+        double v;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {0.25, "0.2500", "0,2500"}, {12.5, "12.50", "12,50"},   {1234.5, "1235", "1235"},
+        {1.5, "1.500", "1,500"},    {555.5, "555.5", "555,5"},   {57, "57", "57"},
+        {-1, "-1", "-1"},           {-2.5, "-2.500", "-2,500"}, {-0.57, "-0.5700", "-0,5700"},
+        {1e-5, "1E-05", "1E-05"},   {1.5e-5, "1.500E-5", "1,500E-5"}, {2.5e20, "2.500E+20", "2,500E+20"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatByMagnitude(c.v, english), QString::fromUtf8(c.english)) << c.v;
+        EXPECT_EQ(FormatByMagnitude(c.v, swedish), QString::fromUtf8(c.swedish)) << c.v;
+    }
+    // A text is read as its number in the locale's form.
+    EXPECT_EQ(FormatByMagnitude(DynamicValue(QStringLiteral("12,5")), swedish), QStringLiteral("12,50"));
+}

@@ -458,19 +458,19 @@ void MainModule::RedrawResultDiagrams()
     constexpr std::uint32_t Black = 0;
     constexpr std::uint32_t LightGrey = 0xE0E0E0;
     for (std::int16_t picture = 1; picture <= 2; ++picture) {
-        state.CurrentPicture = picture;
+        state.VarakIndex = picture;
         PrepareDiagramPicture(White, Black);
         AutoScaleDiagrams();
         raiseTraceStep(100, 32667);
         auto frame = [&](const auto& routine) {
             if (routine)
-                routine(state.CurrentPicture, White, Black, LightGrey);
+                routine(state.VarakIndex, White, Black, LightGrey);
         };
         auto curves = [&](const auto& routine, bool second) {
             if (routine)
                 routine(0, second);
         };
-        switch (state.CurrentDiagramKind) {
+        switch (state.DiagramKind) {
         case -3: frame(diagrams.AxlarIndoorTempSpec); curves(diagrams.DrawIndoorTempSpec, false); break;
         case -2: frame(diagrams.Axlar); curves(diagrams.DrawIndoorTemp, false); break;
         case -1: frame(diagrams.Axlar); curves(diagrams.Draw_Build_Temp, false); break;
@@ -505,9 +505,9 @@ void MainModule::PrepareDiagramPicture(std::uint32_t background, std::uint32_t f
             state.TraceStep = 715;
             if (!res)
                 return;
-            picture = &res->Varak(state.CurrentPicture);
+            picture = &res->Varak(state.VarakIndex);
             state.TraceStep = 716;
-            if (state.CurrentDiagramKind == 4) {
+            if (state.DiagramKind == 4) {
                 picture->Scale(0, 1100, 800, -100);
                 picture->setVisible(true);
                 picture->FilledBox(0, -200, 800, 1100, background);
@@ -523,7 +523,7 @@ void MainModule::PrepareDiagramPicture(std::uint32_t background, std::uint32_t f
             state.TraceStep = 718;
             picture->setFontBold(false);
             state.TraceStep = 719;
-            if (state.CurrentPicture == 1) {
+            if (state.VarakIndex == 1) {
                 state.TraceStep = 720;
                 const QString reference = texts.Strings(1360);
                 bool inFigures = false;
@@ -552,7 +552,7 @@ void MainModule::PrepareDiagramPicture(std::uint32_t background, std::uint32_t f
                 picture->setFontSize(settings->VarakPropFontsize);
                 picture->setFontItalic(settings->VarakPropFontitalic);
             }
-            const bool first = state.CurrentPicture == 1;
+            const bool first = state.VarakIndex == 1;
             if (layout == 3) {
                 state.TraceStep = 705;
                 if (first)
@@ -601,10 +601,10 @@ void MainModule::AutoScaleDiagrams()
         if (m < v)
             m = v;
     }
-    state.DiagramScaleMax = 20000;
+    state.Pv_PowerScale = 20000;
     for (std::int16_t t : {10000, 4000, 2000, 1000, 400, 200, 100, 60, 40, 20, 10, 4, 2, 1}) {
         if (m < t)
-            state.DiagramScaleMax = t;
+            state.Pv_PowerScale = t;
     }
 }
 
@@ -612,7 +612,7 @@ void MainModule::DrawAxisTicks(std::int16_t axisKind, std::int16_t scaleKind, st
 {
     if (!diagrams.GraphLine || !diagrams.GraphText)
         return;
-    const double s = state.DiagramScaleMax;
+    const double s = state.Pv_PowerScale;
     // axis line, short, medium and long tick ends, labels, unit text
     std::array<double, 6> level{};
     switch (axisKind) {

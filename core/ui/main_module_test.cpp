@@ -67,7 +67,7 @@ using Activation = Fixture;
 
 TEST_F(Activation, InteractiveActivationCalculatesTwiceAndRedraws)
 {
-    state.CurrentDiagramKind = 1;
+    state.DiagramKind = 1;
     mm.AktivateProj(0, true);
     EXPECT_EQ(project.ProjectName, QStringLiteral("Namnlös"));
     EXPECT_EQ(main.windowTitle(), QStringLiteral("KR⁷ 2016"));
@@ -125,7 +125,7 @@ TEST_F(Activation, ProjectNameFollowsTheFile)
 
 TEST_F(Activation, AnErrorInTheRedrawShowsItsPosition)
 {
-    state.CurrentDiagramKind = 1;
+    state.DiagramKind = 1;
     mm.diagrams.DrawBuilding = [](std::int16_t, bool) { throw DivisionByZeroError(); };
     mm.AktivateProj(0, true);
     ASSERT_EQ(prompt.shown().size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(Activation, AnErrorInTheRedrawShowsItsPosition)
 TEST_F(Activation, StartFormVariantLeavesTheMainCaptionAndPointer)
 {
     main.setWindowTitle(QStringLiteral("Start"));
-    state.CurrentDiagramKind = 1;
+    state.DiagramKind = 1;
     state.TraceStep = 77;
     mm.AktivateProjPresent(0, true);
     EXPECT_EQ(project.ProjectName, QStringLiteral("Namnlös"));
@@ -414,7 +414,7 @@ TEST_F(Diagrams, EmptyKindsPreparePicturesOnly)
     settings.VarakPropType = 3;
     for (std::int16_t kind : {2, 3}) {
         calls.clear();
-        state.CurrentDiagramKind = kind;
+        state.DiagramKind = kind;
         mm.RedrawResultDiagrams();
         EXPECT_TRUE(calls.isEmpty());
         EXPECT_TRUE(res.Varak(1).isVisibleTo(&res));
@@ -424,7 +424,7 @@ TEST_F(Diagrams, EmptyKindsPreparePicturesOnly)
         EXPECT_EQ(res.Varak(2).Point(400, -199), 0u);
         EXPECT_EQ(res.Varak(2).Point(400, 500), 0xFFFFFFu);
     }
-    state.CurrentDiagramKind = 0;
+    state.DiagramKind = 0;
     calls.clear();
     mm.RedrawResultDiagrams();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("axlar 1"), QStringLiteral("klimat 1"), QStringLiteral("axlar 2"),
@@ -457,7 +457,7 @@ TEST_F(Diagrams, AutomaticScale)
     for (const Case& c : {Case{100, 200}, Case{99.9f, 100}, Case{0.5f, 1}, Case{15000, 20000}, Case{3, 4}}) {
         maximum = c.m;
         mm.AutoScaleDiagrams();
-        EXPECT_EQ(state.DiagramScaleMax, c.scale) << c.m;
+        EXPECT_EQ(state.Pv_PowerScale, c.scale) << c.m;
     }
 }
 
@@ -467,13 +467,13 @@ TEST_F(Diagrams, ManualScaleKeepsTheValue)
     mm.diagrams.Q = [](int, int) { return 0.0f; };
     mm.diagrams.lo = [](int) { return std::int16_t(0); };
     mm.diagrams.hi = [](int) { return std::int16_t(0); };
-    state.DiagramScaleMax = 40;
+    state.Pv_PowerScale = 40;
     settings.ManuelScale = -1;
     mm.AutoScaleDiagrams();
-    EXPECT_EQ(state.DiagramScaleMax, 40);
+    EXPECT_EQ(state.Pv_PowerScale, 40);
     settings.ManuelScale = 0;
     mm.AutoScaleDiagrams();
-    EXPECT_EQ(state.DiagramScaleMax, 10000);
+    EXPECT_EQ(state.Pv_PowerScale, 10000);
 }
 
 TEST_F(Diagrams, AxisTicksOfTheUpperHalf)
@@ -485,7 +485,7 @@ TEST_F(Diagrams, AxisTicksOfTheUpperHalf)
     mm.diagrams.GraphText = [&](std::int16_t align, double x, double, const QString& t) {
         labels << QStringLiteral("%1@%2:%3").arg(align).arg(x).arg(t);
     };
-    state.DiagramScaleMax = 800;
+    state.Pv_PowerScale = 800;
     mm.DrawAxisTicks(0, 2, 0);
     // index 5 at x 0: short and medium tick, no label; index 10 at x 1000: short, medium, long and "1000".
     ASSERT_EQ(lines.size(), 2u + 1 + 1 + 1 + 1 + 3);

@@ -220,7 +220,7 @@ void MainModule::UnlockMainMenus(const void* owner)
         return;
     setMenusEnabled(main->widget(), {"mnuFile", "MNUFile_id", "MNULoc", "MNUBuilding", "MNUData"}, true);
     main->widget().setVisible(true);
-    setShowEnergyItem(main->widget(), state.CurrentDiagramKind);
+    setShowEnergyItem(main->widget(), state.DiagramKind);
 }
 
 void MainModule::ReleaseMainMenuLocks()
@@ -240,7 +240,7 @@ void MainModule::SetMainMenusVisible(bool visible)
         if (QAction* a = menuItem(m, QString::fromLatin1(name)))
             a->setVisible(visible);
     }
-    setShowEnergyItem(m, state.CurrentDiagramKind);
+    setShowEnergyItem(m, state.DiagramKind);
 }
 
 void MainModule::RefreshSystemView()

@@ -158,14 +158,14 @@ TEST_F(WindowHelpers, LockUnlockAndProjectMenus)
     EXPECT_EQ(main.cursor().shape(), Qt::WaitCursor);
     EXPECT_TRUE(startFormUnloaded);
 
-    state.CurrentDiagramKind = 1;
+    state.DiagramKind = 1;
     mm.UnlockMainMenus();
     EXPECT_TRUE(res.isEnabled());
     EXPECT_TRUE(main.item("MNULoc")->isEnabled());
     EXPECT_FALSE(main.item("MNUHelp_ShowEnergy")->isVisible());
     EXPECT_EQ(main.cursor().shape(), Qt::WaitCursor) << "unlocking leaves the pointer alone";
 
-    state.CurrentDiagramKind = 0;
+    state.DiagramKind = 0;
     mm.SetMainMenusVisible(false);
     EXPECT_FALSE(main.item("MNULoc")->isVisible());
     EXPECT_FALSE(main.item("MNUFile_save_as")->isVisible());

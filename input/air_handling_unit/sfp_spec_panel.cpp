@@ -206,10 +206,10 @@ void SfpSpecPanel::DrawFanel()
     // The texts: the flow axis in % of the maximum flow, the power axis in W/m².
     const std::array<std::pair<QPointF, QString>, 5> texts{{
         {{-2, bottom + 0.2 * r}, QStringLiteral("0")},
-        {{60, bottom + 0.2 * r}, envelope::FormatByMagnitude(q) + QLatin1Char(' ') + unit_ + QStringLiteral(" = 100 %")},
-        {{-5, bottom + 0.06 * r}, envelope::FormatByMagnitude(bottom)},
-        {{-5, (top + bottom) / 2 + 0.06 * r}, envelope::FormatByMagnitude((top + bottom) / 2)},
-        {{-5, top + 0.06 * r}, envelope::FormatByMagnitude(top) + QStringLiteral(" [W/m²]")},
+        {{60, bottom + 0.2 * r}, kr7::FormatByMagnitude(q) + QLatin1Char(' ') + unit_ + QStringLiteral(" = 100 %")},
+        {{-5, bottom + 0.06 * r}, kr7::FormatByMagnitude(bottom)},
+        {{-5, (top + bottom) / 2 + 0.06 * r}, kr7::FormatByMagnitude((top + bottom) / 2)},
+        {{-5, top + 0.06 * r}, kr7::FormatByMagnitude(top) + QStringLiteral(" [W/m²]")},
     }};
     for (int i = 0; i < int(texts.size()); ++i) {
         const QString name = QStringLiteral("FanPowerText_%1").arg(i);

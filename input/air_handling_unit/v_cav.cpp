@@ -1357,9 +1357,9 @@ void V_CAV::DrawLeaking()
     const std::array<std::pair<QPointF, QString>, 5> texts{{
         {{-27, min + 0.2 * R}, QStringLiteral("-25°C")},
         {{20, min + 0.2 * R}, QStringLiteral("+25°C")},
-        {{-5, min + 0.06 * R}, envelope::FormatByMagnitude(min) + QLatin1Char(' ') + unit},
-        {{-5, (max + min) / 2 + 0.06 * R}, envelope::FormatByMagnitude((max + min) / 2) + QLatin1Char(' ') + unit},
-        {{-5, max + 0.06 * R}, envelope::FormatByMagnitude(max) + QLatin1Char(' ') + unit},
+        {{-5, min + 0.06 * R}, kr7::FormatByMagnitude(min) + QLatin1Char(' ') + unit},
+        {{-5, (max + min) / 2 + 0.06 * R}, kr7::FormatByMagnitude((max + min) / 2) + QLatin1Char(' ') + unit},
+        {{-5, max + 0.06 * R}, kr7::FormatByMagnitude(max) + QLatin1Char(' ') + unit},
     }};
     for (int i = 0; i < int(texts.size()); ++i) {
         const QString name = QStringLiteral("LeakText_%1").arg(i);

@@ -1,5 +1,7 @@
 #include "input/construction/construction_pictures.h"
 
+#include "core/numbers/number_format.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -126,7 +128,7 @@ void LeakagePicture::paintEvent(QPaintEvent*)
     text(-27, min + 0.2 * r, QStringLiteral("-25°C"));
     text(20, min + 0.2 * r, QStringLiteral("+25°C"));
     for (double y : {min, mid, max})
-        text(-5, y + 0.06 * r, envelope::FormatByMagnitude(y) + QLatin1Char(' ') + unit_);
+        text(-5, y + 0.06 * r, kr7::FormatByMagnitude(y) + QLatin1Char(' ') + unit_);
     for (int T = -24; T <= 25; ++T)
         p.drawLine(f(T - 1, curve_.value[T - 1 + 25]), f(T, curve_.value[T + 25]));
     for (const Mark& m : marks_) {

@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "core/ui/form_translation.h"
 #include "model/envelope/building_values.h"
 #include "model/envelope/construction_rules.h"
@@ -150,7 +151,7 @@ void ShowEnvelopeSummaryCells(QLabel* const cells[envelope::SummaryRowCount][env
     const QLocale locale;
     for (int r = 0; r < envelope::SummaryRowCount; ++r)
         for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-            cells[r][c]->setText(envelope::FormatByMagnitude(s.value[r][c], locale));
+            cells[r][c]->setText(kr7::FormatByMagnitude(s.value[r][c], locale));
             cells[r][c]->setVisible(s.visible[r][c]);
         }
 }

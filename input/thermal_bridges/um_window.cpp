@@ -212,7 +212,7 @@ void UM::fill()
     const double total = s.value[envelope::TotalArea][6];
     // Without any envelope area there is no average.
     Umres_->setText(total > 0 ? Format(s.value[envelope::Um][6], QStringLiteral("0.000")) : QStringLiteral("UNDEF"));
-    SumAreaValue_->setText(envelope::FormatByMagnitude(total > 0 ? total : 0));
+    SumAreaValue_->setText(kr7::FormatByMagnitude(total > 0 ? total : 0));
 
     const int areas = um.Area_Bridge_Nr();
     Area_Nr_->setText(QString::number(areas));
@@ -224,8 +224,8 @@ void UM::fill()
     Uval_VName_->setRowCount(6);
     for (int c = 0; c < 6; ++c)
         setRow(Uval_VName_, c, {texts_.Strings(PartText[c]),
-                                envelope::FormatByMagnitude(s.value[envelope::PartUvalue][c]),
-                                envelope::FormatByMagnitude(s.value[envelope::TotalArea][c])});
+                                kr7::FormatByMagnitude(s.value[envelope::PartUvalue][c]),
+                                kr7::FormatByMagnitude(s.value[envelope::TotalArea][c])});
 
     const int lengths = um.Length_Bridge_Nr();
     LK_Nr_->setText(QString::number(lengths));

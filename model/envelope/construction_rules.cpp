@@ -9,20 +9,6 @@
 
 namespace kr7::envelope {
 
-QString FormatByMagnitude(double value, const QLocale& locale)
-{
-    if (!std::isfinite(value))
-        return locale.toString(value);
-    const double a = std::fabs(value);
-    if (value == std::trunc(value) && a < 1e15)
-        return locale.toString(static_cast<qlonglong>(value));
-    if (a >= 1e15 || a < 1e-4)
-        return locale.toString(value, 'E', 3);
-    // The number of decimals follows the signed value, as the summary's negative net areas show it.
-    const int decimals = value < 1 ? 4 : value < 10 ? 3 : value < 100 ? 2 : value < 1000 ? 1 : 0;
-    return locale.toString(value, 'f', decimals);
-}
-
 BridgeTotals BridgeTotals::Of(const UmClass& um)
 {
     BridgeTotals t;

@@ -20,11 +20,6 @@ namespace kr7::envelope {
 
 class UmClass;
 
-// The display text of a number by its size: a whole number as it is; a number of 1e15 or more, or of
-// less than 1e-4, in scientific form with three decimals; otherwise with 4 decimals below 1, 3 below
-// 10, 2 below 100, 1 below 1000 and none above. The decimal sign is the locale's.
-QString FormatByMagnitude(double value, const QLocale& locale = QLocale::system());
-
 // Thermal-bridge totals by direction 0..5 (0 roof, 1..4 facades 0..3, 5 ground slab).
 struct BridgeTotals {
     std::array<double, 6> pointUA{};

@@ -1,7 +1,5 @@
 #include "model/envelope/construction_rules.h"
 
-#include <QLocale>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +8,6 @@ using namespace kr7::envelope;
 
 namespace {
 
-const QLocale C = QLocale::c();
 
 // A south facade of 100 m² with 30 m² windows, 10 m² doors and 5 m² of bridges with area.
 struct SouthFacade : ::testing::Test {
@@ -174,17 +171,6 @@ TEST(InternalMass, ClassesPresetsAndOwnHours)
     EXPECT_EQ(StoredInternalMassCapacity(OwnInternalMass, 0, 5e5), 1.0f);
     EXPECT_EQ(StoredInternalMassCapacity(OwnInternalMass, 20, 5e5), 720000.0f);
     EXPECT_EQ(StoredInternalMassCapacity(1, 20, 5e5), 500000.0f);
-}
-
-TEST(FormatByMagnitude, DecimalsFollowTheSize)
-{
-    const struct {
-        double v;
-        const char* text;
-    } cases[] = {{57, "57"},         {0.57, "0.5700"},  {5.5, "5.500"},      {55.5, "55.50"}, {555.5, "555.5"},
-                 {5555.6, "5556"},   {-1, "-1"},        {1e-5, "1.000E-05"}, {-2.5, "-2.5000"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatByMagnitude(c.v, C), QString::fromLatin1(c.text)) << c.v;
 }
 
 // The thermal-bridge window's sums: a wall of 20 m² with 4 m² of windows at 1.2, 2 m² of doors at 1.5,

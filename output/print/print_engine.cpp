@@ -172,6 +172,10 @@ void PrintEngine::InitPrint()
         selectPrinterByName(PrinterList[std::size_t(ActivePrinterIndex)]);
 
         printer_.FontName = p.FontName;
+        // A size of 0 would print nothing readable; the size used is kept, so later preview pages
+        // show the same font at half size.
+        if (p.Fontsize == 0)
+            p.Fontsize = 12;
         printer_.FontSize = p.Fontsize;
         printer_.FontBold = p.FontBold != 0;
         printer_.FontItalic = p.FontItalic != 0;

@@ -278,8 +278,8 @@ public:
     std::int16_t ProgressPageIndex = 0;
     // True keeps all pages of a printout in one job (on at start-up).
     std::int16_t KeepAllPages = 1;
-    // Placement of a diagram on paper: 1 full page, 2 upper half, 3 lower half.
-    float GraphPagePosition = 0.0f;
+    // Placement of a diagram on paper: 1 full width, 2 left half, 3 right half.
+    float GraphPagePos = 0.0f;
 
     // Starts a print job: sets the page frame in the print settings and prepares the target.
     void InitPrint();

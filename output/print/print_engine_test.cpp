@@ -472,6 +472,12 @@ TEST_F(PrintFixture, InitPrintOnPaperSetsThePageFrame)
     EXPECT_NEAR(p().Max_X, 21.0 - 0.5 - 0.2, 1e-5);
     EXPECT_NEAR(p().Max_Y, 29.7 - 0.3 - 0.2, 1e-5);
 
+    // A font size of 0 becomes 12 on paper and stays, so the next preview page uses 6.
+    p().Fontsize = 0;
+    engine.InitPrint();
+    EXPECT_EQ(p().Fontsize, 12);
+    EXPECT_EQ(printer.FontSize, 12.0);
+
     // Sums not above 0 give scale 1.
     p().mm_scale = 0;
     p().Xo = -30.0f;

@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/numbers/number_format.h"
 #include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
 #include "output/print/print_engine.h"
@@ -172,7 +173,7 @@ QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& s, const Texts& t
         QStringList row{texts.Strings(SummaryRowTexts[r])};
         visible.push_back(true);
         for (int c = 0; c < envelope::SummaryColumnCount; ++c) {
-            row << envelope::FormatByMagnitude(s.value[r][c], locale);
+            row << kr7::FormatByMagnitude(s.value[r][c], locale);
             visible.push_back(s.visible[r][c]);
         }
         rows.push_back(row);

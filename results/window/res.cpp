@@ -663,7 +663,7 @@ void Res::TypeOfDurSelV_Click(int index)
         s.Precentation_Mode_D = 3;
     if (s.Precentation_Mode_D == 2)
         s.Precentation_Mode_D = 4;
-    module_->state.CurrentDiagramKind = DurationKinds[index];
+    module_->state.DiagramKind = DurationKinds[index];
     module_->state.DisplayDayType = 1;
     if (QAction* a = module_->main ? menuItem(module_->main->widget(), QStringLiteral("MNUHelp_ShowEnergy")) : nullptr)
         a->setEnabled(index == 2);
@@ -1210,7 +1210,7 @@ bool Res::eventFilter(QObject* watched, QEvent* event)
 void Res::Varak_MouseMove(int index, float x, float y)
 {
     LastPointer = QPointF(x, y);
-    const std::int16_t kind = module_ ? module_->state.CurrentDiagramKind : std::int16_t(4);
+    const std::int16_t kind = module_ ? module_->state.DiagramKind : std::int16_t(4);
     if (kind == -1 || kind == 0 || kind == -2 || kind == 1)
         ShowCurvID(index, x, y);
 }
@@ -1221,7 +1221,7 @@ void Res::ShowCurvID(int VarakIndex, float XPos, float YPos)
     if (!curves || !module_ || VarakIndex < 1 || VarakIndex > 2)
         return;
     const std::optional<CurveDescription> d =
-        kr7::ShowCurvID(*curves, module_->state.CurrentDiagramKind, VarakIndex, XPos, YPos, texts());
+        kr7::ShowCurvID(*curves, module_->state.DiagramKind, VarakIndex, XPos, YPos, texts());
     if (!d)
         return;  // the box keeps what it showed
     for (int i = 0; i < 5; ++i)
@@ -1247,7 +1247,7 @@ void Res::Varak_MouseUp(int index, float x, float y)
     // The pointed duration marked on both pictures.
     for (PictureBox* p : varak_)
         p->Line(LastPointer.x(), -200, LastPointer.x(), 1000, 0);
-    const DurationInfo info = DurationInfoAt(sources_.classTables(), module_->state.CurrentDiagramKind, index, x, y, texts());
+    const DurationInfo info = DurationInfoAt(sources_.classTables(), module_->state.DiagramKind, index, x, y, texts());
     for (int i = 0; i < 6; ++i)
         ftemp_[i]->setText(info.Ftemp[std::size_t(i)]);
     inoomdiagram_->setWindowTitle(info.caption.isEmpty() ? texts().Strings(8080) : info.caption);

@@ -149,7 +149,7 @@ TEST(ResultsWindow, PicturesCaptionAndDayType)
     module.res = &res;
     res.setMainModule(&module);
     int drawn = 0;
-    state.CurrentDiagramKind = 1;
+    state.DiagramKind = 1;
     module.diagrams.DrawBuilding = [&](std::int16_t, bool) { ++drawn; };
     res.chooseDayType(2);
     EXPECT_EQ(state.DisplayDayType, 2);
@@ -908,7 +908,7 @@ TEST(ResultsWindow, AFailingDiagramRoutineIsReportedInTheDurationView)
     w.res.show();
     w.res.TypeOfDurSelV_Click(1);
     EXPECT_EQ(w.settings.Precentation_Mode_G, 3);
-    EXPECT_EQ(w.state.CurrentDiagramKind, 1);
+    EXPECT_EQ(w.state.DiagramKind, 1);
     EXPECT_FALSE(w.prompt.messages().isEmpty());
 }
 
