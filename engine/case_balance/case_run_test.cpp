@@ -92,5 +92,33 @@ TEST_F(OfficeRun, FillsTheCaseTablesAndLeavesTheProjectAsItWas)
     }
 }
 
+// The collectors see the sun of the run's own climate. A flat 1 m² collector that catches all the
+// radiation, ahead of the office's own heat production: by hand, the sun on a horizontal square metre
+// in Sweden is some 800 to 1000 kWh a year; the collector cannot deliver more than that, and with the
+// office's heating and hot water to feed all year it delivers a good part of it.
+TEST_F(OfficeRun, ASolarCollectorDeliversTheSunOfTheRunsClimate)
+{
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    ASSERT_EQ(heat->Additem(), 1);
+    heat->SwitchUnit(1, heat->UnitNr);
+    auto collector = heat->Unit(1);
+    ASSERT_TRUE(collector);
+    collector->Heater_TypeNr = 3;
+    collector->Heater_Nr = 12;
+    collector->SolarArea = 1.0f;
+    collector->SolarEfficiencyDiffuse = 1.0f;
+    collector->SolarEfficiencyDirect = 1.0f;
+    collector->SolarInClin = 0;
+    collector->SolarDirection = 0;
+    collector->OutdoorTempMin = -50;
+    collector->Right();
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    // The collector's delivered heat of the year, Wh per m² of floor, for the whole building in kWh.
+    const float kWh = heat->Energy(0, 0, 2, 1) * project.building.Kr_Totalyta / 1000.0f;
+    EXPECT_GT(kWh, 200.0f);
+    EXPECT_LT(kWh, 1000.0f);
+}
+
 }  // namespace
 }  // namespace kr7
