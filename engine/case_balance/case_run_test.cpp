@@ -16,6 +16,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -118,6 +120,30 @@ TEST_F(OfficeRun, ASolarCollectorDeliversTheSunOfTheRunsClimate)
     const float kWh = heat->Energy(0, 0, 2, 1) * project.building.Kr_Totalyta / 1000.0f;
     EXPECT_GT(kWh, 200.0f);
     EXPECT_LT(kWh, 1000.0f);
+}
+
+// The office's mean outdoor-air flows: over the heating period, while heat is supplied and while there
+// is a heating need, each a mean over cases that lie within the year, so each lies between the least
+// and the largest flow of the year's cases.
+TEST_F(OfficeRun, TheMeanFlowsOfTheHeatingSeasonLieAmongTheCasesFlows)
+{
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    float least = 1e9f, largest = -1e9f;
+    for (int c = tables.Kv_MinTempClass(0); c <= tables.Kv_MaxTempClass(0); ++c)
+        for (int d = 1; d <= 2; ++d)
+            if (tables.Kv_UseHours(d, c) > 0) {
+                least = std::min(least, tables.Lv_AirFlowCase(ctx.USERDAY_I, d, c));
+                largest = std::max(largest, tables.Lv_AirFlowCase(ctx.USERDAY_I, d, c));
+            }
+    ASSERT_GT(largest, 0.0f);
+    const auto& flows = tables.caseBalance.Lv_AverageFlows;
+    for (int k = 0; k <= 3; ++k) {
+        EXPECT_GT(flows(k, 0, 0), 0.0f) << k;
+        EXPECT_GE(flows(k, 0, 0), least - 1e-6f) << k;
+        EXPECT_LE(flows(k, 0, 0), largest + 1e-6f) << k;
+    }
 }
 
 }  // namespace
