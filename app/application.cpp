@@ -119,6 +119,8 @@
 #include "results/regulation/regulation_windows.h"
 #include "results/window/res.h"
 #include "results/window/results_menu.h"
+#include "results/views/plant/plant_windows.h"
+#include "results/views/result_view_windows.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -762,12 +764,25 @@ void Application::saveCorrectedProjectAs()
     mainWindow_->unsetCursor();
 }
 
+void Application::useProgramRunHooks(CalcContext& ctx)
+{
+    ctx.endRequested = [this] { return endRequested_; };
+    UseEngineSteps(ctx.hooks);
+    // Before the loops: the project's horizons, computed for the site's latitude where they are not.
+    ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
+        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
+                                 c.tables.horizons);
+        if (next)
+            next(c, heat);
+    };
+    ctx.climateObject = climate_.get();
+}
+
 void Application::calculate(const Primärenergi* heat)
 {
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
                     settings_->Language());
-    ctx.endRequested = [this] { return endRequested_; };
-    UseEngineSteps(ctx.hooks);
+    useProgramRunHooks(ctx);
     ctx.hooks.MousePointer = [this](std::int16_t pointer) {
         if (!mainWindow_)
             return;
@@ -782,14 +797,6 @@ void Application::calculate(const Primärenergi* heat)
         project_->file.Ps_ActionText = activeProject_.BackupTag;
         BackupProjectFiles(*fileCtx_);
     };
-    // Before the loops: the project's horizons, computed for the site's latitude where they are not.
-    ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
-        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
-                                 c.tables.horizons);
-        if (next)
-            next(c, heat);
-    };
-    ctx.climateObject = climate_.get();
     // The calculation notice lives while the run goes on; it is made at the start and removed at the end.
     std::unique_ptr<CALCSHOW> notice;
     ctx.progress = [this, &notice](int percent) {
@@ -837,15 +844,7 @@ bool Application::calculateAside(HeatModelRef& heat, bool solar)
     RunKeep keep = runKeep_;
     CalcResultSets results(&settings_->Language());
     CalcContext ctx(*project_, *climateTables_, results, scheduleSet(), tables, keep, *prompt_, settings_->Language());
-    ctx.endRequested = [this] { return endRequested_; };
-    UseEngineSteps(ctx.hooks);
-    ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& h) {
-        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
-                                 c.tables.horizons);
-        if (next)
-            next(c, h);
-    };
-    ctx.climateObject = climate_.get();
+    useProgramRunHooks(ctx);
     mainWindow_->setCursor(Qt::WaitCursor);
     const RunOutcome outcome = D____M_A_I_N(QString(), QString(), solar || !calculated_, heat, 1, 0, ctx);
     mainWindow_->unsetCursor();

@@ -44,6 +44,8 @@ class RegulationWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
+class PlantWindows;
+class ResultViewWindows;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -287,6 +289,8 @@ public:
     EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
     // The FEBY12 criteria windows.
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
+    PlantWindows& plantWindows();
+    ResultViewWindows& resultViewWindows();
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -425,6 +429,9 @@ private:
     void installBuildingDialogs();
     // Gives the attached-space window what its balance diagram reads of the latest calculation.
     void connectControlledAreaRun(ControlledArea& window);
+    // What every run the program starts uses: the engine's steps, the end request, the project's horizons
+    // and the climate.
+    void useProgramRunHooks(CalcContext& ctx);
     void installClimateWindows();
     void installAnalysisWindows();
     void installBalanceViews();
@@ -566,6 +573,10 @@ private:
     std::unique_ptr<UValueWindows> uvalueWindows_;
     // What the solar and person heat view shows; the calculation fills it.
     PersolInputs persolInputs_;
+    // The result views of the plant; they read the last calculation, so they go first.
+    std::unique_ptr<PlantWindows> plantWindows_;
+    std::unique_ptr<ResultViewWindows> resultViewWindows_;
+    void installPlantWindows();
 };
 
 }  // namespace kr7

@@ -112,15 +112,7 @@ void Application::installAnalysisWindows()
         RunKeep keep = runKeep_;
         CalcResultSets results(&settings_->Language());
         CalcContext ctx(copy, *climateTables_, results, scheduleSet(), tables, keep, *prompt_, settings_->Language());
-        ctx.endRequested = [this] { return endRequested_; };
-        UseEngineSteps(ctx.hooks);
-        ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
-            shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
-                                     c.tables.horizons);
-            if (next)
-                next(c, heat);
-        };
-        ctx.climateObject = climate_.get();
+        useProgramRunHooks(ctx);
         ctx.USERDAY_I = l.dayType;
         HeatModelRef heat = std::make_shared<Primärenergi>(copy.heatProduction);
         mainWindow_->setCursor(Qt::WaitCursor);

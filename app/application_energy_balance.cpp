@@ -11,6 +11,8 @@
 #include "output/reports/sheet_header.h"
 #include "results/views/energy_balance_windows.h"
 
+#include <cmath>
+
 namespace kr7 {
 
 void Application::installEnergyBalanceWindows()
@@ -41,9 +43,9 @@ void Application::installEnergyBalanceWindows()
         in.Kr_Totalyta = project_->building.Kr_Totalyta;
         return in;
     };
-    // The outdoor-temperature window's view settings start at the whole day in W/m².
-    c.viewPeriod = [] { return 0; };
-    c.viewUnit = [] { return 0; };
+    // The part of the day and the unit the outdoor-temperature window last showed.
+    c.viewPeriod = [this] { return int(std::lround(state_.TempBalanceOption(0))); };
+    c.viewUnit = [this] { return int(std::lround(state_.TempBalanceOption(5))); };
     c.printEngine = printEngine_.get();
     c.header = [this] { return sheetHeaderSource(); };
     const QString temperatureEntry = QStringLiteral("MNUEnergyBalanceTemp");

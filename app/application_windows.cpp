@@ -305,6 +305,21 @@ void Application::installWindows()
                                 w.setCompressorPower(unit.LimitedPowerTemp);
                                 const Array<float, 2> outdoor = runTables_->caseBalance.heatTables.ClassPartTemperature;
                                 w.setOutdoorTemperatures([outdoor](int d, int c) { return outdoor(d, c); });
+                                // "Auto" fetches the needs of the last calculation; without one they are 0.
+                                const BuildingClassDemand demand = lastBuildingDemand();
+                                w.setPowerNeeds([demand](int use, int d, int c) { return demand.demand(d, use, c); });
+                                // The editor has already put its controls into the unit; the test
+                                // prepares itself from them once it stands.
+                                HeatPumpTestSource source;
+                                source.limitedPower = unit.LimitedPower;
+                                source.limitedPowerTypeData = unit.LimitedPowerTypeData;
+                                source.limitedPowerInputType = unit.LimitedPowerType;
+                                source.fuelName = unit.Fuel().Name;
+                                source.fuelNameShort = unit.Fuel().NameShort;
+                                source.fuelSort = unit.Sort;
+                                source.fuelEnergy = unit.Energy;
+                                source.fuelPrice = unit.Fuel().Price();
+                                w.setSource(source);
                                 w.exec();
                             },
                             [this] { return lastBuildingDemand(); },
@@ -382,6 +397,7 @@ void Application::installWindows()
     registerSolLoadWindows(openers, *solLoadWindows_);
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
+    installPlantWindows();
 }
 
 AirFlowProfileData Application::airFlowProfile() const

@@ -213,6 +213,26 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
         ASSERT_EQ(hours(0, k), hoursBefore(0, k)) << k;
 }
 
+TEST_F(EnergyBalanceWiring, TheDailyBalanceOpensWithThePartOfTheDayAndUnitTheTemperatureWindowLastShowed)
+{
+    choose("MNUFile_new1");
+    app->uiState().TempBalanceOption(0) = 1;  // "Dag"
+    app->uiState().TempBalanceOption(5) = 2;  // kW
+    EnergybalanceDay& w = windows().day();
+    int period = -1, unit = -1;
+    QTimer::singleShot(0, [&] {
+        period = w.PeriodIndex;
+        unit = w.UnitIndex;
+        w.reject();
+    });
+    app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
+    EXPECT_EQ(period, 1);
+    EXPECT_EQ(unit, 1);
+    // The window only reads them.
+    EXPECT_EQ(app->uiState().TempBalanceOption(0), 1.0f);
+    EXPECT_EQ(app->uiState().TempBalanceOption(5), 2.0f);
+}
+
 TEST_F(EnergyBalanceWiring, TheWindowsShowInBothLanguages)
 {
     choose("MNUFile_new1");

@@ -1,6 +1,7 @@
 // The energy supply editor and the price window opened from the main window's menus: OK stores into the
 // open project, Cancel and a refused value store nothing.
 #include "app/wiring_fixture.h"
+#include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -16,6 +17,7 @@
 #include "model/project/project_model.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,16 +151,27 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
     auto* button = child<QPushButton>(*w, "TestHP");
     ASSERT_TRUE(button->isVisible());
     ASSERT_TRUE(button->isEnabled());
-    bool shown = false;
-    QTimer::singleShot(0, [&shown] {
+    bool shown = false, prepared = false;
+    double need = 0;
+    // Past the window's half-second start: it has prepared itself from the editor's pump.
+    QTimer::singleShot(900, [&shown, &prepared, &need] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* t = dynamic_cast<HeatPumpTest*>(top); t && t->isVisible()) {
                 shown = t->TestUnit().Heater_TypeNr == 2 && t->TestUnit().LimitedPower == 3.0f;
+                prepared = t->prepared() && t->TestUnit().LimitedPowerTemp == 3.0f;
+                // "Auto" at -10 °C takes the radiator need of the calculation.
+                t->findChild<QCheckBox*>(QStringLiteral("Autos"))->setChecked(true);
+                auto* temp = t->findChild<QLineEdit*>(QStringLiteral("Temp"));
+                temp->setText(QStringLiteral("-10"));
+                emit temp->editingFinished();
+                need = NumValueSimple(t->findChild<QLineEdit*>(QStringLiteral("Powerneed_0"))->text());
                 t->reject();
             }
     });
     button->click();
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(prepared);
+    EXPECT_GT(need, 0.5);
     child<QPushButton>(*w, "cancel")->click();
     EXPECT_EQ(app->project().heatProduction.Unit(last)->Efficiency, u.Efficiency);
 }

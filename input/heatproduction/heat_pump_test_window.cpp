@@ -106,7 +106,7 @@ struct DisplayType {
     int hourLines;
 };
 constexpr DisplayType DisplayTypes[5] = {
-    {5880, "24", "3", -1, 25, 24, 3},        {5880, "24", "24", -1, 25, 24, 24}, {5882, "24", nullptr, -1, 25, 24, 24},
+    {5903, "24", "3", -1, 25, 24, 3},        {5880, "24", "24", -1, 25, 24, 24}, {5882, "24", nullptr, -1, 25, 24, 24},
     {5882, "1", nullptr, -1, 25, 24, 24},    {5914, nullptr, nullptr, -0.05, 1.05, 1, 1},
 };
 constexpr std::uint32_t LightGrey = 224 + 224 * 256 + 224 * 65536;

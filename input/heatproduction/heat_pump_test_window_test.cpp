@@ -347,7 +347,7 @@ TEST_F(Window, TheDisplayTypeSetsTheFrameAndAChoiceRunsTheTickedColumns)
 {
     auto* types = find<QComboBox>(QStringLiteral("Displaytype"));
     ASSERT_EQ(types->count(), 5);
-    EXPECT_EQ(types->itemText(0), QStringLiteral("<5880>"));
+    EXPECT_EQ(types->itemText(0), QStringLiteral("<5903>"));
     const PictureBox* graf = find<PictureBox>(QStringLiteral("Graf"));
     constexpr std::uint32_t grey = 224 + 224 * 256 + 224 * 65536, white = 0xFFFFFF;
     // A vertical hour line near x: a line is a pixel wide.

@@ -358,41 +358,72 @@ QWidget* UnitPanel::buildLimits(QWidget* parent, bool power)
     return holder;
 }
 
-void UnitPanel::buildPowerTab(QWidget* tab)
+// What tells the power tab from the efficiency tab: the same layout of kinds, the single value, the
+// point table with its chart, the limits and the test row.
+struct UnitPanel::CurveTab {
+    const char* kindFrame;
+    int kindText;
+    const char* kindOption;
+    const int* kindTexts;
+    int kindCount;
+    void (UnitPanel::*kindClick)(std::int16_t);
+    const char* single;
+    const char* singleLabel;
+    int singleText;
+    const char* singleBox;
+    const char* unlimitedLabel;  // none on the efficiency tab
+    const char* unitLabel;
+    int unitText;
+    const char* points;
+    const char* pointCount;
+    const char* pointCountLabel;
+    int pointCountText;
+    const char* chart;
+    bool power;
+    const char* testLabel;
+    const char* testBox;
+    const char* testButton;
+    const char* result;
+};
+
+void UnitPanel::buildCurveTab(QWidget* tab, const CurveTab& t, Curve& curve, Array<float, 1>& temps,
+                              Array<float, 1>& values)
 {
+    auto name = [](const char* n) { return QString::fromLatin1(n); };
     auto* grid = new QGridLayout(tab);
-    auto* kinds = Named(new QGroupBox(tab), QStringLiteral("PowerFrame"), TextPowerFrame);
+    auto* kinds = Named(new QGroupBox(tab), name(t.kindFrame), t.kindText);
     auto* k = new QVBoxLayout(kinds);
-    for (int i = 0; i < 5; ++i) {
-        auto* option = Named(new QRadioButton(kinds), QStringLiteral("PowerType_%1").arg(i), TextPowerTypes[i]);
+    for (int i = 0; i < t.kindCount; ++i) {
+        auto* option = Named(new QRadioButton(kinds), name(t.kindOption).arg(i), t.kindTexts[i]);
         k->addWidget(option);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(option, &QRadioButton::toggled, this, [this, i, click = t.kindClick](bool on) {
             if (on)
-                PowerType_Click(std::int16_t(i));
+                (this->*click)(std::int16_t(i));
         });
     }
     grid->addWidget(kinds, 0, 0);
-    auto* single = Named(new QWidget(tab), QStringLiteral("PPowerFr"));
+    auto* single = Named(new QWidget(tab), name(t.single));
     auto* s = new QGridLayout(single);
-    s->addWidget(label(single, QStringLiteral("PPowerL_0"), TextPower), 0, 0);
-    s->addWidget(box(single, QStringLiteral("PPower")), 0, 1);
-    s->addWidget(label(single, QStringLiteral("PPowerobg"), TextUnlimited), 0, 1);
-    s->addWidget(label(single, QStringLiteral("PPowerLs_1"), TextKW), 0, 2);
+    s->addWidget(label(single, name(t.singleLabel), t.singleText), 0, 0);
+    s->addWidget(box(single, name(t.singleBox)), 0, 1);
+    if (t.unlimitedLabel)
+        s->addWidget(label(single, name(t.unlimitedLabel), TextUnlimited), 0, 1);
+    s->addWidget(label(single, name(t.unitLabel), t.unitText), 0, 2);
     s->setColumnStretch(3, 1);
     s->setRowStretch(1, 1);
     grid->addWidget(single, 0, 1);
-    grid->addWidget(buildPoints(tab, *powerCurve_, QStringLiteral("MP"), QStringLiteral("NrOfPointP"),
-                                QStringLiteral("optionlabel_4"), TextPowerPoints, TextPower, TextKW),
+    grid->addWidget(buildPoints(tab, curve, name(t.points), name(t.pointCount), name(t.pointCountLabel),
+                                t.pointCountText, t.singleText, t.unitText),
                     0, 1);
-    powerCurve_->chart = Named(new CurveChart(tempP_, power_, tab), QStringLiteral("mychartP"));
-    grid->addWidget(powerCurve_->chart, 0, 2);
-    grid->addWidget(buildLimits(tab, true), 1, 0, 1, 3);
+    curve.chart = Named(new CurveChart(temps, values, tab), name(t.chart));
+    grid->addWidget(curve.chart, 0, 2);
+    grid->addWidget(buildLimits(tab, t.power), 1, 0, 1, 3);
     auto* test = new QHBoxLayout;
-    test->addWidget(label(tab, QStringLiteral("testpL"), TextTestTemperature));
-    test->addWidget(box(tab, QStringLiteral("testp")));
-    auto* run = Named(new QPushButton(tab), QStringLiteral("TestPC"), TextTest);
+    test->addWidget(label(tab, name(t.testLabel), TextTestTemperature));
+    test->addWidget(box(tab, name(t.testBox)));
+    auto* run = Named(new QPushButton(tab), name(t.testButton), TextTest);
     test->addWidget(run);
-    auto* result = Named(new QLabel(tab), QStringLiteral("ResultP"));
+    auto* result = Named(new QLabel(tab), name(t.result));
     result->setProperty("DataText", true);
     test->addWidget(result);
     test->addStretch(1);
@@ -405,50 +436,22 @@ void UnitPanel::buildPowerTab(QWidget* tab)
     });
 }
 
+void UnitPanel::buildPowerTab(QWidget* tab)
+{
+    const CurveTab t{"PowerFrame", TextPowerFrame, "PowerType_%1", TextPowerTypes, 5, &UnitPanel::PowerType_Click,
+                     "PPowerFr", "PPowerL_0", TextPower, "PPower", "PPowerobg", "PPowerLs_1", TextKW,
+                     "MP", "NrOfPointP", "optionlabel_4", TextPowerPoints, "mychartP", true,
+                     "testpL", "testp", "TestPC", "ResultP"};
+    buildCurveTab(tab, t, *powerCurve_, tempP_, power_);
+}
+
 void UnitPanel::buildEffiTab(QWidget* tab)
 {
-    auto* grid = new QGridLayout(tab);
-    auto* kinds = Named(new QGroupBox(tab), QStringLiteral("EffiFrame"), TextEfficiency);
-    auto* k = new QVBoxLayout(kinds);
-    for (int i = 0; i < 4; ++i) {
-        auto* option = Named(new QRadioButton(kinds), QStringLiteral("EffiType_%1").arg(i), TextEffiTypes[i]);
-        k->addWidget(option);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                EffiType_Click(std::int16_t(i));
-        });
-    }
-    grid->addWidget(kinds, 0, 0);
-    auto* single = Named(new QWidget(tab), QStringLiteral("PEffiFr"));
-    auto* s = new QGridLayout(single);
-    s->addWidget(label(single, QStringLiteral("PEffiL_0"), TextEfficiency), 0, 0);
-    s->addWidget(box(single, QStringLiteral("SEffi")), 0, 1);
-    s->addWidget(label(single, QStringLiteral("PEffiLs"), TextDash), 0, 2);
-    s->setColumnStretch(3, 1);
-    s->setRowStretch(1, 1);
-    grid->addWidget(single, 0, 1);
-    grid->addWidget(buildPoints(tab, *effiCurve_, QStringLiteral("MEs"), QStringLiteral("NrOfPointE"),
-                                QStringLiteral("optionlabel_1"), TextEfficiencyPoints, TextEfficiency, TextDash),
-                    0, 1);
-    effiCurve_->chart = Named(new CurveChart(tempE_, effi_, tab), QStringLiteral("mychartE"));
-    grid->addWidget(effiCurve_->chart, 0, 2);
-    grid->addWidget(buildLimits(tab, false), 1, 0, 1, 3);
-    auto* test = new QHBoxLayout;
-    test->addWidget(label(tab, QStringLiteral("testeL"), TextTestTemperature));
-    test->addWidget(box(tab, QStringLiteral("teste")));
-    auto* run = Named(new QPushButton(tab), QStringLiteral("TestEC"), TextTest);
-    test->addWidget(run);
-    auto* result = Named(new QLabel(tab), QStringLiteral("ResultE"));
-    result->setProperty("DataText", true);
-    test->addWidget(result);
-    test->addStretch(1);
-    grid->addLayout(test, 2, 0, 1, 3);
-    grid->setRowStretch(3, 1);
-    grid->setColumnStretch(2, 1);
-    connect(run, &QPushButton::clicked, this, [this] {
-        if (onTest)
-            onTest();
-    });
+    const CurveTab t{"EffiFrame", TextEfficiency, "EffiType_%1", TextEffiTypes, 4, &UnitPanel::EffiType_Click,
+                     "PEffiFr", "PEffiL_0", TextEfficiency, "SEffi", nullptr, "PEffiLs", TextDash,
+                     "MEs", "NrOfPointE", "optionlabel_1", TextEfficiencyPoints, "mychartE", false,
+                     "testeL", "teste", "TestEC", "ResultE"};
+    buildCurveTab(tab, t, *effiCurve_, tempE_, effi_);
 }
 
 void UnitPanel::buildSolarTab(QWidget* tab)

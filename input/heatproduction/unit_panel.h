@@ -95,6 +95,9 @@ public:
 
 private:
     struct Curve;
+    struct CurveTab;
+    void buildCurveTab(QWidget* tab, const CurveTab& t, Curve& curve, Array<float, 1>& temps,
+                       Array<float, 1>& values);
     void buildPowerTab(QWidget* tab);
     void buildEffiTab(QWidget* tab);
     void buildSolarTab(QWidget* tab);

@@ -34,7 +34,7 @@ figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bo
 class EnergySupplyPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Rows = 9;  // unit rows of a block; the sums count every unit
+    static constexpr int Rows = 25;  // unit rows of a block: every unit the model can hold
 
     EnergySupplyPanel(const Texts& texts, QWidget* parent = nullptr);
 

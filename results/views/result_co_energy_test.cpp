@@ -1,0 +1,98 @@
+#include "results/views/result_co_energy.h"
+
+#include "core/settings/program_settings.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/test_window_texts.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "output/charts/bar_chart.h"
+#include "results/window/energy_supply_panel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kr7 {
+namespace {
+
+// Twelve units of one fuel measure, each producing 100 × its number.
+struct HeatResults {
+    QTemporaryDir folder;
+    SettingsEnvironment env = testing::environmentIn(folder.path());
+    ProgramSettings settings{env};
+    testing::ShippedLanguage language;
+    Primärenergi heat;
+    ResultCoEnergy window;
+
+    explicit HeatResults(const char* file = "English.cod")
+        : language(QString::fromLatin1(file)),
+          window(ResultCoEnergyContext{language.texts(), settings, [this]() -> const Primärenergi* { return &heat; },
+                                       [] { return 600.0f; }})
+    {
+        heat.UnitNr = 12;
+        heat.OkCalc = true;
+        for (int u = 1; u <= 12; ++u) {
+            auto unit = std::make_shared<PrimärEnergiUnits>();
+            unit->Name = QStringLiteral("Unit %1").arg(u);
+            unit->Use = 1;
+            unit->Sort = QStringLiteral("kWh");
+            heat.setUnit(u, unit);
+            heat.setEnergy(0, 1, 2, u, 100.0f * float(u));
+            heat.setEnergy(0, 0, 2, u, 100.0f * float(u));
+            heat.setEnergy(0, 1, 1, u, 100.0f * float(u));
+            heat.setEnergy(0, 0, 1, u, 100.0f * float(u));
+        }
+    }
+    QLabel* label(const QString& name) { return window.findChild<QLabel*>(name); }
+};
+
+TEST(HeatProductionResults, EveryUnitOfTheModelHasItsRowBesideTheSums)
+{
+    HeatResults h;
+    h.window.Form_Load();
+    // The twelfth unit shows, not only the first nine.
+    for (const int row : {8, 9, 11}) {
+        QLabel* name = h.label(QStringLiteral("DescriptLab1_%1").arg(row));
+        ASSERT_NE(name, nullptr) << row;
+        EXPECT_TRUE(name->isVisibleTo(&h.window)) << row;
+        EXPECT_EQ(name->text(), QStringLiteral("Unit %1").arg(row + 1));
+    }
+    EXPECT_FALSE(h.label(QStringLiteral("DescriptLab1_12"))->isVisibleTo(&h.window));
+    EXPECT_FALSE(h.label(QStringLiteral("Underprod_1"))->isVisibleTo(&h.window));
+    h.window.close();
+}
+
+TEST(HeatProductionResults, TheChartChoiceIsKeptInTheSettingsAndCancelCloses)
+{
+    HeatResults h;
+    h.settings.Precentation_Mode_PE = 1;
+    h.window.Form_Load();
+    EXPECT_EQ(h.window.ChartEP().spec().categories.size(), 12);
+    h.window.findChild<QRadioButton*>(QStringLiteral("Graf_3"))->click();
+    EXPECT_EQ(h.settings.Precentation_Mode_PE, 3);
+    h.window.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_FALSE(h.window.isVisible());
+}
+
+TEST(HeatProductionResults, EveryTextComesFromTheLanguageFilesInBothLanguages)
+{
+    for (const char* file : {"English.cod", "Svenska.cod"}) {
+        HeatResults h(file);
+        h.window.Form_Load();
+        QApplication::processEvents();
+        const QStringList unbound = testing::UnboundTexts(h.window, h.language.texts());
+        EXPECT_TRUE(unbound.filter(QRegularExpression(QStringLiteral("^(?!Unit )"))).isEmpty())
+            << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(h.window, QStringLiteral("heat_production_results_") + QString::fromLatin1(file).left(2));
+        h.window.close();
+    }
+}
+
+}  // namespace
+}  // namespace kr7
