@@ -34,6 +34,7 @@
 #include "input/schedules/month_print.h"
 #include "input/schedules/schedule_windows.h"
 #include "input/shading/horizon_menu.h"
+#include "engine/shading/horizon_run.h"
 #include "input/standard_values/standard_values_windows.h"
 #include "input/thermal_bridges/thermal_bridge_windows.h"
 #include "input/climate_control/climate_control_windows.h"
@@ -858,6 +859,10 @@ BuildingClassDemand Application::lastBuildingDemand()
     auto shown = std::make_shared<bool>(false);
     b.tables.GetVstreck = [this, shown](int direction, int kind, float temperature) {
         return lastRunVstreck(direction, kind, temperature, shown.get());
+    };
+    b.tables.InterpolateTwoPoints = [this](float T, float lowValue, float highValue) {
+        const ClimateStepTables& step = runTables_->climateStep;
+        return shading::InterpolateTwoPoints(T, lowValue, highValue, step.Kv_Temp20(1), step.Kv_Temp80(1));
     };
     auto view = [](const ShadingFactor& horizon) {
         HorizonView v;

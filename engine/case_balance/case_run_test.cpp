@@ -16,6 +16,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -89,6 +91,58 @@ TEST_F(OfficeRun, FillsTheCaseTablesAndLeavesTheProjectAsItWas)
     EXPECT_TRUE(project.lv == before.lv);
     if (slot) {
         EXPECT_EQ(GS.slotShema(1, slot)->VagHel, fanLevel);
+    }
+}
+
+// The collectors see the sun of the run's own climate. A flat 1 m² collector that catches all the
+// radiation, ahead of the office's own heat production: by hand, the sun on a horizontal square metre
+// in Sweden is some 800 to 1000 kWh a year; the collector cannot deliver more than that, and with the
+// office's heating and hot water to feed all year it delivers a good part of it.
+TEST_F(OfficeRun, ASolarCollectorDeliversTheSunOfTheRunsClimate)
+{
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    ASSERT_EQ(heat->Additem(), 1);
+    heat->SwitchUnit(1, heat->UnitNr);
+    auto collector = heat->Unit(1);
+    ASSERT_TRUE(collector);
+    collector->Heater_TypeNr = 3;
+    collector->Heater_Nr = 12;
+    collector->SolarArea = 1.0f;
+    collector->SolarEfficiencyDiffuse = 1.0f;
+    collector->SolarEfficiencyDirect = 1.0f;
+    collector->SolarInClin = 0;
+    collector->SolarDirection = 0;
+    collector->OutdoorTempMin = -50;
+    collector->Right();
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    // The collector's delivered heat of the year, Wh per m² of floor, for the whole building in kWh.
+    const float kWh = heat->Energy(0, 0, 2, 1) * project.building.Kr_Totalyta / 1000.0f;
+    EXPECT_GT(kWh, 200.0f);
+    EXPECT_LT(kWh, 1000.0f);
+}
+
+// The office's mean outdoor-air flows: over the heating period, while heat is supplied and while there
+// is a heating need, each a mean over cases that lie within the year, so each lies between the least
+// and the largest flow of the year's cases.
+TEST_F(OfficeRun, TheMeanFlowsOfTheHeatingSeasonLieAmongTheCasesFlows)
+{
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    float least = 1e9f, largest = -1e9f;
+    for (int c = tables.Kv_MinTempClass(0); c <= tables.Kv_MaxTempClass(0); ++c)
+        for (int d = 1; d <= 2; ++d)
+            if (tables.Kv_UseHours(d, c) > 0) {
+                least = std::min(least, tables.Lv_AirFlowCase(ctx.USERDAY_I, d, c));
+                largest = std::max(largest, tables.Lv_AirFlowCase(ctx.USERDAY_I, d, c));
+            }
+    ASSERT_GT(largest, 0.0f);
+    const auto& flows = tables.caseBalance.Lv_AverageFlows;
+    for (int k = 0; k <= 3; ++k) {
+        EXPECT_GT(flows(k, 0, 0), 0.0f) << k;
+        EXPECT_GE(flows(k, 0, 0), least - 1e-6f) << k;
+        EXPECT_LE(flows(k, 0, 0), largest + 1e-6f) << k;
     }
 }
 

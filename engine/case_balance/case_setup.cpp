@@ -6,6 +6,9 @@
 
 #include "engine/driver/calc_context.h"
 #include "engine/driver/case_start.h"
+#include "engine/driver/run_tables.h"
+#include "engine/driver/solar_factor.h"
+#include "engine/shading/horizon_run.h"
 #include "engine/hvac/air_flow_control.h"
 #include "engine/hvac/hvac_run.h"
 
@@ -121,7 +124,7 @@ void SetupFanSchedule(CaseCall& cc)
     cc.NoVentilation = Dim == 0 && h.Kr_HygienFlow(U, 1) == 0 && h.Kr_HygienFlow(U, 2) == 0;
 }
 
-void FillHeatClassTables(const CalcContext& ctx, HeatClassTables& heat)
+void FillHeatClassTables(CalcContext& ctx, HeatClassTables& heat)
 {
     const RunTables& t = ctx.tables;
     const ClimateStepTables& k = t.climateStep;
@@ -148,6 +151,28 @@ void FillHeatClassTables(const CalcContext& ctx, HeatClassTables& heat)
         for (int m = 0; m <= 12; ++m)
             heat.MonthOperatingShare(row, m) = t.MonthDistrub_Factors(row, m);
     heat.MonthCutOffSwitch = ctx.project.kr.MonthDistrub_Control(1) == 1 ? 1 : 0;
+
+    // The sun of this run: the collectors see the radiation of the run's own climate through the same
+    // lookup as the windows, and their horizons blend winter and summer at the run's reference
+    // temperatures.
+    heat.GetVstreck = VstreckFunction(ctx);
+    const ClimateStepTables* step = &ctx.tables.climateStep;
+    heat.InterpolateTwoPoints = [step](float T, float lowValue, float highValue) {
+        return shading::InterpolateTwoPoints(T, lowValue, highValue, step->Kv_Temp20(1), step->Kv_Temp80(1));
+    };
+    const shading::HorizonRunTables& horizons = ctx.tables.horizons;
+    const auto view = [&horizons](const ShadingFactor& horizon) {
+        HorizonView v;
+        if (!horizons.current)
+            return v;  // no horizon has been prepared for this run
+        v.Actual = horizon.Actual;
+        v.ShadingFactors = [factors = &horizon.ShadingFactors](int type, int direction, int period) {
+            return (*factors)(type, direction, period);
+        };
+        return v;
+    };
+    heat.BuildingHorizon = view(horizons.building);
+    heat.CollectorHorizon = view(horizons.collector);
 }
 
 HotWaterPowers HotWaterDayNightKW(float ford, float yearEnergy, float area)

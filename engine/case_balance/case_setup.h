@@ -14,8 +14,9 @@ struct CaseCall;
 
 // The tables the heat-production model reads, from the run's class tables: class hours with and
 // without the month operating times, month shares, month operating shares and their switch, and the
-// outdoor temperature of each class and day part.
-void FillHeatClassTables(const CalcContext& ctx, HeatClassTables& heat);
+// outdoor temperature of each class and day part; and the run's services: the sun lookup, the two-point
+// blend and the horizons. The services refer to ctx and its tables and hold only while the run does.
+void FillHeatClassTables(CalcContext& ctx, HeatClassTables& heat);
 
 // Mean hot-water power of the day part and of the night part, kW, from the day share ford (%), the
 // year's hot-water energy per m² and the floor area.

@@ -9,6 +9,7 @@
 #include "engine/case_balance/case_b_texts.h"
 #include "engine/case_balance/unit_inputs.h"
 #include "engine/driver/calc_context.h"
+#include "engine/hvac/hvac_run.h"
 
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
@@ -241,7 +242,10 @@ void FlowSumsAndPathTemps(CaseCall& cc)
         sums(kind, d, u) = CSng(sums(kind, d, u) + F * w);
         sums(kind, d, 0) = CSng(sums(kind, d, 0) + w);
     };
-    if (cc.SurroundTemp(d) < 10)
+    // The heating period is where the outdoor air of the day part is below 10 °C. SurroundTemp(d) is
+    // not that: a system that treats the air first has replaced it with the air after its heat
+    // exchanger, mostly above 10 °C, which would leave the period without a case.
+    if (hvac::OutdoorTemp(ctx, d, t) < 10)
         add(0, 1);
     if (T.Lv_BalansTemp(u, d - 1, t) > cc.Tout)
         add(3, 2);

@@ -224,7 +224,9 @@ TEST_F(DemandTest, MonthSumsWeighTheClassByItsMonthShare)
 
 TEST_F(CaseStageTest, FlowSumsByCondition)
 {
+    // The heating period goes by the outdoor air of the day part, whatever air the system hands on.
     struct Case {
+        float outdoor;
         float surround;
         float balance;
         float room;
@@ -232,14 +234,17 @@ TEST_F(CaseStageTest, FlowSumsByCondition)
         bool cold, heating, belowRoom;
     };
     const Case cases[] = {
-        {9.5f, 1, 20, 100, true, true, true},
-        {10, -1, -1, 100, false, false, false},  // exactly 10 °C is not below 10
-        {5, 1, 20, 0, true, true, true},         // no weight: nothing is added
+        {9.5f, 9.5f, 1, 20, 100, true, true, true},
+        {10, 10, -1, -1, 100, false, false, false},  // exactly 10 °C is not below 10
+        {5, 5, 1, 20, 0, true, true, true},          // no weight: nothing is added
+        {-5, 16, 1, 20, 100, true, true, true},      // the air after a heat exchanger is warmer
+        {12, 8, -1, -1, 100, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.surround);
+        SCOPED_TRACE(c.outdoor);
         T().caseBalance.Lv_FlowSums.fill(0);
         T().caseBalance.Lv_AverageSums.fill(0);
+        T().climateStep.Kv_MeanOutTemp(1, t) = c.outdoor;
         cc.SurroundTemp(1) = c.surround;
         T().Lv_BalansTemp(u, 0, t) = c.balance;
         T().Lv_InDoorTemp_Min(u, t, 1) = c.room;

@@ -25,6 +25,12 @@ BuildingClassDemand BuildingDemandOf(const RunTables& t)
         for (int c = -100; c <= 100; ++c)
             b.hours(p, c) = t.climateStep.Kv_FikHours(p, c);
     b.tables = t.caseBalance.heatTables;
+    // The run's services refer to the run's context, which is gone by now: whoever uses the demand
+    // gives its own.
+    b.tables.GetVstreck = {};
+    b.tables.InterpolateTwoPoints = {};
+    b.tables.BuildingHorizon = {};
+    b.tables.CollectorHorizon = {};
     b.fillEdges();
     return b;
 }
