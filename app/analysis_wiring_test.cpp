@@ -33,13 +33,6 @@ protected:
         EXPECT_TRUE(w.isVisible());
         return w;
     }
-    template <typename T>
-    static T* control(QWidget& w, const char* name)
-    {
-        T* c = w.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     float buildingHeat(int part) { return app->resultSets().CalcResult.BuildingHeat()->Eff(part); }
 };
 
@@ -218,13 +211,6 @@ protected:
         DurationOfPower& w = app->analysisWindows().powerDuration();
         EXPECT_TRUE(w.isVisible());
         return w;
-    }
-    template <typename T>
-    static T* control(QWidget& w, const char* name)
-    {
-        T* c = w.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
     }
 };
 

@@ -16,14 +16,6 @@ namespace kr7 {
 namespace {
 
 class BalanceViewsWiring : public testing::WiredProgram {
-protected:
-    template <typename T>
-    static T* control(QWidget& w, const char* name)
-    {
-        T* c = w.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
 };
 
 TEST_F(BalanceViewsWiring, TemperatureBalanceShowsTheLastRunAndChangesNothing)

@@ -27,13 +27,6 @@ namespace {
 
 class EnergyBalanceWiring : public testing::WiredProgram {
 protected:
-    template <typename T>
-    static T* control(QWidget& w, const QString& name)
-    {
-        T* c = w.findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
     static double number(const QString& text) { return QString(text).replace(u',', u'.').toDouble(); }
     // The sum of the 21 item cells of a column (element) of a window's table.
     static double columnSum(BalanceTableWindow& w, int element)

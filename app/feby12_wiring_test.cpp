@@ -22,13 +22,6 @@ namespace {
 
 class Feby12Wiring : public testing::WiredProgram {
 protected:
-    template <typename T>
-    static T* control(QWidget& w, const QString& name)
-    {
-        T* c = w.findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
     Feby12CriteriaWindow& openFromLauncher(const char* button)
     {
         TestFunctionForm& launcher = app->testFunctionForm();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -62,6 +63,15 @@ protected:
         removeSettingsFile();
     }
     static void removeSettingsFile() { RemoveSettingsFile(); }
+
+    // A control of a window by its name; a missing one fails the test.
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
 
     // Triggers the main window's menu entry of that name.
     void choose(const char* entry)
