@@ -320,6 +320,7 @@ void Application::installWindows()
                                 source.fuelEnergy = unit.Energy;
                                 source.fuelPrice = unit.Fuel().Price();
                                 w.setSource(source);
+                                w.setRecalculationGuard(state_.HeatPumpTestGuard);
                                 w.exec();
                             },
                             [this] { return lastBuildingDemand(); },

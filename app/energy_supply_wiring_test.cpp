@@ -172,6 +172,8 @@ TEST_F(EnergySupplyWiring, TheHeatPumpTestsRunOnTheLastCalculation)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(prepared);
     EXPECT_GT(need, 0.5);
+    // The first fetch is kept beyond the window: later test windows recalculate typed needs at once.
+    EXPECT_EQ(app->uiState().HeatPumpTestGuard, 1);
     child<QPushButton>(*w, "cancel")->click();
     EXPECT_EQ(app->project().heatProduction.Unit(last)->Efficiency, u.Efficiency);
 }

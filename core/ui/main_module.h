@@ -48,6 +48,9 @@ struct UiState {
     std::int16_t Pv_PowerScale = 100;     // upper end of the power diagram's value axis
     std::int16_t TraceStep = 0;           // position counter shown when an activation fails
     QString FoundClimateFileName;         // the climate file found last
+    // 1 once the heat-pump test has fetched the building's power needs in this run of the program: from
+    // then on a typed need recalculates, in every later test window too.
+    std::int16_t HeatPumpTestGuard = 0;
     // The choices of the temperature balance window, kept for the run and never saved: 0 day part, 1 and
     // 2 the chart's lower and upper temperature °C, 3 the table's temperature °C, 5 the unit (4 unused).
     Array<float, 1> TempBalanceOption = [] {

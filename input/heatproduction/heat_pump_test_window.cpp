@@ -431,11 +431,11 @@ void HeatPumpTest::fetchPowerNeeds()
         }
         needs[d - 1][2] = need(3);
     }
-    guard_ = 0;
+    *guard_ = 0;
     for (int d = 0; d < 2; ++d)
         for (int c = 0; c < 3; ++c)
             setCell(3 * d + c, needs[d][c], "0.000");
-    guard_ = 1;
+    *guard_ = 1;
     calcPowerneed(true);
 }
 
@@ -498,7 +498,7 @@ void HeatPumpTest::setswix(QWidget* control, bool visible)
 
 void HeatPumpTest::cellChanged(int index)
 {
-    if ((index >= 0 && index <= 5 && guard_ == 1) || (index >= 42 && index <= 44))
+    if ((index >= 0 && index <= 5 && *guard_ == 1) || (index >= 42 && index <= 44))
         calcPowerneed(Autos_->isChecked());
 }
 

@@ -75,6 +75,8 @@ public:
     void Prepare(const HeatPumpTestSource& source);
     // What the window prepares itself with, half a second after it is first shown.
     void setSource(const HeatPumpTestSource& source);
+    // The guard against recalculating typed needs before the first fetch, kept beyond this window.
+    void setRecalculationGuard(std::int16_t& guard) { guard_ = &guard; }
     bool prepared() const { return prepared_; }
     // The static figures of both day parts from the power-need cells; with automatic set it also
     // computes the COPs of both day parts and then runs the ticked columns.
@@ -139,8 +141,10 @@ private:
     std::unique_ptr<HeatClassTables> classTables_;
     std::function<float(int, int, int)> powerNeed_;
     Array<float, 2> need_{{1, 2}, {1, 3}};
-    // 0 until the needs were first fetched: typed needs start nothing before that.
-    std::int16_t guard_ = 0;
+    // 0 until the needs were first fetched: typed needs start nothing before that. The program keeps
+    // it for the run (setRecalculationGuard); a window alone keeps its own.
+    std::int16_t ownGuard_ = 0;
+    std::int16_t* guard_ = &ownGuard_;
     std::unique_ptr<HeatPumpTestSource> source_;
     bool prepared_ = false;
     bool preparing_ = false;
