@@ -39,6 +39,15 @@ V_VAL* openClimateSystemWindow()
     return nullptr;
 }
 
+// The visible window of that name among the program's top-level windows.
+QWidget* visibleTopLevel(const char* name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name) && top->isVisible())
+            return top;
+    return nullptr;
+}
+
 template <typename T>
 T* climateChild(QWidget& w, const char* name)
 {
@@ -217,18 +226,12 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensItsFanPowerAndUnbalancedFlowWindo
     climateChild<QPushButton>(*w, "WorkMode_0")->click();
     V_CAV* unit = openUnitWindow();
     ASSERT_NE(unit, nullptr);
-    auto topLevel = [](const char* name) -> QWidget* {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(name) && top->isVisible())
-                return top;
-        return nullptr;
-    };
     climateChild<QPushButton>(*unit, "extrem_knapp")->click();
-    QWidget* unbalanced = topLevel("UnbalFlows");
+    QWidget* unbalanced = visibleTopLevel("UnbalFlows");
     ASSERT_NE(unbalanced, nullptr);
     climateChild<QPushButton>(*unbalanced, "ok")->click();
     climateChild<QPushButton>(*unit, "SFP_set")->click();
-    QWidget* sfp = topLevel("V_CAV_SFP_12");
+    QWidget* sfp = visibleTopLevel("V_CAV_SFP_12");
     ASSERT_NE(sfp, nullptr);
     const float limitBefore = app->project().kr.Kr_SFP_Curve(1);
     const float limit = limitBefore + 0.25f;
@@ -257,16 +260,10 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoo
     climateChild<QPushButton>(*w, "WorkMode_0")->click();
     V_CAV* unit = openUnitWindow();
     ASSERT_NE(unit, nullptr);
-    auto topLevel = [](const char* name) -> QWidget* {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(name) && top->isVisible())
-                return top;
-        return nullptr;
-    };
     const int day = unit->USERDAY_I();
     climateChild<QCheckBox>(*unit, "AdvancedVVX")->setChecked(true);
     climateChild<QPushButton>(*unit, "AdvancedVVX_Set")->click();
-    QWidget* hx = topLevel("HeatExchangerAdvanced");
+    QWidget* hx = visibleTopLevel("HeatExchangerAdvanced");
     ASSERT_NE(hx, nullptr);
     climateChild<QLineEdit>(*hx, "VGRAD_7")->setText("1e40");
     climateChild<QPushButton>(*hx, "OK")->click();
@@ -280,7 +277,7 @@ TEST_F(ClimateControlWiring, TheUnitWindowOpensTheAdvancedRecoveryAndTheNightCoo
     AktivNattKylaRecord nightBefore = app->project().AktivNattKyla;
     const double stamp = app->activeProject().ChangeStamp;
     climateChild<QPushButton>(*unit, "AktivNattkylaParameter")->click();
-    QWidget* night = topLevel("AktivnattkylaForm");
+    QWidget* night = visibleTopLevel("AktivnattkylaForm");
     ASSERT_NE(night, nullptr);
     EXPECT_FALSE(unit->isEnabled());
     climateChild<QLineEdit>(*night, "MaxTempUte")->setText("27");
