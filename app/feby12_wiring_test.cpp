@@ -4,7 +4,9 @@
 #include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
+#include "model/project/project_model.h"
 #include "project/services/project_sections.h"
 #include "results/feby12/feby12_windows.h"
 
@@ -16,6 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <optional>
+#include <vector>
 
 namespace kr7 {
 namespace {
@@ -113,7 +118,19 @@ TEST_F(Feby12Wiring, PrintingPutsTheRequirementTextAndTheRowsInUseOnOnePage)
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
     printer.clearLastDocument();
+    // The printer dialog comes first; cancelled, nothing is printed.
+    int asked = 0;
+    std::optional<int> answer;
+    app->printEngine().setPrinterChoice([&](const std::vector<QString>&, int) {
+        ++asked;
+        return answer;
+    });
     control<QPushButton>(w, "Print")->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(printer.lastDocument().has_value());
+    answer = int(app->printEngine().PrinterList.size()) - 1;
+    control<QPushButton>(w, "Print")->click();
+    EXPECT_EQ(asked, 2);
     ASSERT_TRUE(printer.lastDocument().has_value());
     ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
     QStringList texts;
@@ -191,7 +208,19 @@ TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
     Printer& printer = app->printEngine().printer();
     printer.setSink({});
     printer.clearLastDocument();
+    // The printer dialog comes first; cancelled, nothing is printed.
+    int asked = 0;
+    std::optional<int> answer;
+    app->printEngine().setPrinterChoice([&](const std::vector<QString>&, int) {
+        ++asked;
+        return answer;
+    });
     control<QPushButton>(w, "Print")->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(printer.lastDocument().has_value());
+    answer = int(app->printEngine().PrinterList.size()) - 1;
+    control<QPushButton>(w, "Print")->click();
+    EXPECT_EQ(asked, 2);
     ASSERT_TRUE(printer.lastDocument().has_value());
     QStringList texts;
     for (const PageOp& op : printer.lastDocument()->pages[0].ops)
@@ -207,6 +236,26 @@ TEST_F(Feby12Wiring, TheZeroEnergyWindowBalancesBoughtAgainstProduced)
         w.grab().save(QDir(dir).filePath(QStringLiteral("feby12_nollenergihus.png")));
     }
     control<QPushButton>(w, "Cancel")->click();
+}
+
+TEST_F(Feby12Wiring, ABuildingWithoutFloorAreaGetsNoHeatLossVerdictAndAMessage)
+{
+    choose("MNUFile_new1");
+    app->project().building.Kr_Totalyta = 0;
+    prompt.clear();
+    Feby12CriteriaWindow& w = openFromLauncher("Meny_19");
+    const Texts& texts = app->settings().Language();
+    EXPECT_TRUE(prompt.showed(texts.Strings(Feby12NoFloorAreaText))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(control<QLabel>(w, "Label6_2")->text(),
+              QStringLiteral("Byggnadens värmeförlusttal är ") + texts.Strings(Feby12NoFloorAreaText + 1));
+    control<QPushButton>(w, "Cancel")->click();
+    // Both language files hold the message and the four reasons.
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language(QString::fromLatin1(file));
+        ASSERT_TRUE(language.loaded()) << file;
+        for (int n = Feby12NoFloorAreaText; n <= Feby12NoFloorAreaText + 4; ++n)
+            EXPECT_NE(language.texts().Strings(n), QStringLiteral("<%1>").arg(n)) << file << " " << n;
+    }
 }
 
 TEST_F(Feby12Wiring, TheCoefficientPanelChoosesEAndF)

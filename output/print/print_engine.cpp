@@ -152,13 +152,18 @@ void PrintEngine::selectPrinterByName(const QString& name)
     printer_.DeviceName = PrinterList[std::size_t(ActivePrinterIndex)];
 }
 
-void PrintEngine::choosePrinter()
+void PrintEngine::choosePrinter() { ShowPrinter(); }
+
+bool PrintEngine::ShowPrinter()
 {
     if (!printerChoice_)
-        return;
+        return true;
     const std::optional<int> chosen = printerChoice_(PrinterList, ActivePrinterIndex);
-    if (chosen && *chosen >= 0 && std::size_t(*chosen) < PrinterList.size())
+    if (!chosen)
+        return false;
+    if (*chosen >= 0 && std::size_t(*chosen) < PrinterList.size())
         ActivePrinterIndex = std::int16_t(*chosen);
+    return true;
 }
 
 void PrintEngine::InitPrint()

@@ -271,6 +271,9 @@ public:
     static QString pdfPrinterName();
     // Replaces the printer choice (tests; the default is a small modal list).
     void setPrinterChoice(PrinterChoice choice) { printerChoice_ = std::move(choice); }
+    // The main window's printer dialog: the printer of the next paper job. False when the user cancelled
+    // it; the current printer then stays.
+    bool ShowPrinter();
 
     // Progress of a print run.
     std::int16_t ProgressStepCount = 0;

@@ -538,6 +538,11 @@ TEST_F(PrintFixture, PrinterChoiceIsAskedOnlyWhenSelectedAndSelectsByIndex)
     engine.setPrinterChoice([](const std::vector<QString>&, int) { return std::optional<int>(); });
     engine.InitPrint();
     EXPECT_EQ(engine.printer().DeviceName, PrintEngine::pdfPrinterName());
+    // The printer dialog asked on its own says whether the user went on.
+    EXPECT_FALSE(engine.ShowPrinter());
+    engine.setPrinterChoice([](const std::vector<QString>&, int) { return std::optional<int>(0); });
+    EXPECT_TRUE(engine.ShowPrinter());
+    EXPECT_EQ(engine.ActivePrinterIndex, 0);
 }
 
 // ---------------------------------------------------------------------------------------------------

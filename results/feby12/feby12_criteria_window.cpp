@@ -1,6 +1,7 @@
 #include "results/feby12/feby12_criteria_window.h"
 
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/numbers/number_format.h"
 #include "core/ui/number_fields.h"
 #include "core/ui/picture_box.h"
@@ -368,8 +369,7 @@ void Feby12CriteriaWindow::Form_Load()
     refresh();
     FormReady = true;
     if (!(inputs_.Kr_Totalyta > 0))
-        c_.prompt.inform(QStringLiteral("Byggnadens golvarea (Atemp) är 0: värmeförlusttalet kan inte bedömas."),
-                         Icon::Exclamation, QStringLiteral("FEBY12"));
+        c_.prompt.inform(c_.texts.Strings(Feby12NoFloorAreaText), Icon::Exclamation, QStringLiteral("FEBY12"));
 }
 
 float Feby12CriteriaWindow::rowValue(int row) const
@@ -597,13 +597,13 @@ QString Feby12CriteriaWindow::missingHeatLoss() const
 {
     const feby12::Criteria cr = criteria();
     if (!(inputs_.Kr_Totalyta > 0))
-        return QStringLiteral("saknar värde: byggnaden har ingen golvarea");
+        return c_.texts.Strings(Feby12NoFloorAreaText + 1);
     if ((work_.DVUT_12_Auto == 1 && !inputs_.site.found) || cr.DVUT_12() <= -999)
-        return QStringLiteral("saknar värde: orten har ingen klimatstation");
+        return c_.texts.Strings(Feby12NoFloorAreaText + 2);
     if (cr.UM() < 0)
-        return QStringLiteral("saknar värde: klimatskalet har ingen area");
+        return c_.texts.Strings(Feby12NoFloorAreaText + 3);
     if (!cr.QLäck())
-        return QStringLiteral("saknar värde: luftläckaget kan inte beräknas");
+        return c_.texts.Strings(Feby12NoFloorAreaText + 4);
     return QString();
 }
 
@@ -665,6 +665,9 @@ void Feby12CriteriaWindow::Print_Click()
     if (!c_.printEngine || !c_.header)
         return;
     PrintEngine& engine = *c_.printEngine;
+    // The printer first; a cancelled choice prints nothing.
+    if (!engine.ShowPrinter())
+        return;
     engine.InitPrint();
     PrintBlanketHeader(engine, c_.header(), passive_ ? QStringLiteral("Passivhus FEBY12") : QStringLiteral("Minienergihus FEBY12"),
                        std::int16_t(1), QString());

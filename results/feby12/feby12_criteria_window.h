@@ -51,6 +51,11 @@ struct Feby12WindowContext {
     std::function<SheetHeaderSource()> header;
 };
 
+// Language texts: the message that a building without floor area has no heat-loss number to judge, and
+// the four reasons a heat-loss number has no value (no floor area, no climate station, no envelope area,
+// no leakage), numbers 6380 to 6384.
+constexpr int Feby12NoFloorAreaText = 6380;
+
 class Feby12CriteriaWindow : public QDialog {
     Q_OBJECT
 public:

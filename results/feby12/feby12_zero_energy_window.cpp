@@ -218,6 +218,9 @@ void FEBY12_Nollenergihus::Print_Click()
     if (!c_.printEngine || !c_.header)
         return;
     PrintEngine& engine = *c_.printEngine;
+    // The printer first; a cancelled choice prints nothing.
+    if (!engine.ShowPrinter())
+        return;
     engine.InitPrint();
     PrintBlanketHeader(engine, c_.header(), QStringLiteral("Nollenergihus FEBY12"), std::int16_t(1), QString());
     // The window's area maps onto the page below the header, 17 cm wide from x 2 cm.
