@@ -9,7 +9,9 @@
 #include "model/climate/climate_tables.h"
 #include "model/project/project_model.h"
 #include "output/reports/sheet_header.h"
+#include "results/views/balance_views.h"
 #include "results/views/energy_balance_windows.h"
+#include "results/views/temp_balance_window.h"
 
 #include <cmath>
 
@@ -50,7 +52,18 @@ void Application::installEnergyBalanceWindows()
     c.header = [this] { return sheetHeaderSource(); };
     const QString temperatureEntry = QStringLiteral("MNUEnergyBalanceTemp");
     c.hasTemperatureWindow = [this, temperatureEntry] { return openers_->contains(temperatureEntry); };
-    c.openTemperatureWindow = [this, temperatureEntry](bool) { openers_->open(temperatureEntry); };
+    c.openTemperatureWindow = [this, temperatureEntry](bool modal) {
+        // From the monthly and the daily window it is modal: the daily window closes once it has closed.
+        if (modal && balanceViews_) {
+            EnergybalanceTemp& w = balanceViews_->tempBalance();
+            if (!w.isVisible()) {
+                w.Form_Load();
+                w.exec();
+                return;
+            }
+        }
+        openers_->open(temperatureEntry);
+    };
     energyBalanceWindows_ = std::make_unique<EnergyBalanceWindows>(std::move(c), mainWindow_.get());
     registerEnergyBalanceWindows(*openers_, *energyBalanceWindows_);
 }

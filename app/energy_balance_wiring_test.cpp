@@ -10,7 +10,9 @@
 #include "model/results/calc_results.h"
 #include "output/charts/bar_chart.h"
 #include "output/print/print_engine.h"
+#include "results/views/balance_views.h"
 #include "results/views/energy_balance_windows.h"
+#include "results/views/temp_balance_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,6 +206,55 @@ TEST_F(EnergyBalanceWiring, TheDailyBalanceDrawsOnceAfterItsTimerAndKeepsTheShar
     const Array<float, 2>& hours = app->runTables().Kv_UseHours;
     for (int k = -100; k <= 100; ++k)
         ASSERT_EQ(hours(0, k), hoursBefore(0, k)) << k;
+}
+
+TEST_F(EnergyBalanceWiring, TheMonthlyAndDailyWindowsShowTheTemperatureWindowModalAndCloseFirstOrAfter)
+{
+    choose("MNUFile_new1");
+    EnergybalanceTemp& t = app->balanceViews().tempBalance();
+    // Closes the window by outdoor temperature once it shows, noting how it showed and whether the
+    // window that opened it was still open.
+    struct Seen {
+        bool shown = false, modal = false, openerVisible = false;
+    };
+    auto closeTemperatureWindow = [&t](Seen& seen, QWidget& opener) {
+        QTimer::singleShot(0, [&t, &seen, &opener] {
+            seen.shown = t.isVisible();
+            seen.modal = t.isModal();
+            seen.openerVisible = opener.isVisible();
+            t.reject();
+        });
+    };
+    // The monthly window closes first.
+    app->openers().open(QStringLiteral("MNUEnergyBalanceMonth"));
+    EnergyBalanceMonth& m = windows().month();
+    QPushButton* monthTemp = control<QPushButton>(m, "Temp");
+    ASSERT_TRUE(monthTemp->isEnabled());
+    Seen fromMonth;
+    closeTemperatureWindow(fromMonth, m);
+    monthTemp->click();
+    EXPECT_TRUE(fromMonth.shown);
+    EXPECT_TRUE(fromMonth.modal);
+    EXPECT_FALSE(fromMonth.openerVisible);
+    EXPECT_FALSE(m.isVisible());
+    // The daily window stays under it and closes after it.
+    EnergybalanceDay& d = windows().day();
+    Seen fromDay;
+    QTimer::singleShot(0, [&] {
+        QPushButton* dayTemp = control<QPushButton>(d, "ChangePeriod_2");
+        if (!dayTemp->isEnabled()) {
+            ADD_FAILURE() << "Temperatur is disabled";
+            d.reject();
+            return;
+        }
+        closeTemperatureWindow(fromDay, d);
+        dayTemp->click();
+    });
+    app->openers().open(QStringLiteral("MNUEnergyBalanceDay"));
+    EXPECT_TRUE(fromDay.shown);
+    EXPECT_TRUE(fromDay.modal);
+    EXPECT_TRUE(fromDay.openerVisible);
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(EnergyBalanceWiring, TheDailyBalanceOpensWithThePartOfTheDayAndUnitTheTemperatureWindowLastShowed)

@@ -3,6 +3,7 @@
 #include "app/test_function_form.h"
 #include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -249,6 +250,17 @@ TEST_F(Feby12Wiring, ABuildingWithoutFloorAreaGetsNoHeatLossVerdictAndAMessage)
     EXPECT_EQ(control<QLabel>(w, "Label6_2")->text(),
               QStringLiteral("Byggnadens värmeförlusttal är ") + texts.Strings(Feby12NoFloorAreaText + 1));
     control<QPushButton>(w, "Cancel")->click();
+    const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+    if (!dir.isEmpty()) {
+        // The window in both languages: its captions are the same fixed texts, the reason follows the language.
+        for (const char* file : {"Svenska.cod", "English.cod"}) {
+            QString name = QString::fromLatin1(file);
+            ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+            openFromLauncher("Meny_19");
+            w.grab().save(QDir(dir).filePath(QStringLiteral("feby12_passivhus_%1.png").arg(name.left(2))));
+            control<QPushButton>(w, "Cancel")->click();
+        }
+    }
     // Both language files hold the message and the four reasons.
     for (const char* file : {"Svenska.cod", "English.cod"}) {
         testing::ShippedLanguage language(QString::fromLatin1(file));
