@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/combined_run_host.h"
 
 #include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"

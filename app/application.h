@@ -46,6 +46,7 @@ class EnergyBalanceWindows;
 class Feby12Windows;
 class PlantWindows;
 class ResultViewWindows;
+class CombinedRunHost;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -291,6 +292,8 @@ public:
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
     PlantWindows& plantWindows();
     ResultViewWindows& resultViewWindows();
+    // The combined run of zone files: its setup, calculation and results window.
+    CombinedRunHost& combinedRun() { return *combinedRun_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -576,7 +579,9 @@ private:
     // The result views of the plant; they read the last calculation, so they go first.
     std::unique_ptr<PlantWindows> plantWindows_;
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
+    std::unique_ptr<CombinedRunHost> combinedRun_;
     void installPlantWindows();
+    friend class CombinedRunHost;
 };
 
 }  // namespace kr7
