@@ -86,6 +86,7 @@ struct AirFlowProfileData;
 class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
+struct PrintProjectFacts;
 class PerList;
 class PowerSche;
 class ScheduleWindowsHost;
@@ -361,6 +362,8 @@ public:
     const QString& lastReportedMessage() const { return Ps_LastMessage_; }
     // The print state of the run; ended print jobs open in the program's preview window.
     PrintEngine& printEngine() { return *printEngine_; }
+    // What the print dialog reads of the open project.
+    PrintProjectFacts printProjectFacts() const;
     // The preview of the last ended job; every ended job keeps its own window until it is closed.
     PrintPreviewWindow* printPreview() { return printPreviews_.empty() ? nullptr : printPreviews_.back().get(); }
     const std::vector<std::unique_ptr<PrintPreviewWindow>>& printPreviews() const { return printPreviews_; }
@@ -579,6 +582,8 @@ private:
     std::unique_ptr<PlantWindows> plantWindows_;
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     void installPlantWindows();
+    // The print dialog and the main window's print commands (application_print.cpp).
+    void installPrintWindows();
 };
 
 }  // namespace kr7
