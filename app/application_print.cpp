@@ -8,6 +8,8 @@
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
 #include "input/internal_gains/extra_el_print.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/result_set_store.h"
 #include "output/print/print_engine.h"
@@ -30,6 +32,13 @@ PrintProjectFacts Application::printProjectFacts() const
     // The run prints the project's list of extra electricity users, with that list's rows per page.
     f.ExtraElectricalPages = ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, ExtraElSource::Project);
     f.BuildingHorizonEdited = p.BuildingHorizon.EditData == 1;
+    // The collectors' horizon counts when it is entered and a production unit uses it.
+    bool collectorHorizonInUse = false;
+    if (const Primärenergi* heat = heatModel_.get())
+        for (int n = 1; n <= heat->UnitNr; ++n)
+            if (const auto unit = heat->Unit(n); unit && unit->UseHorisont == 2)
+                collectorHorizonInUse = true;
+    f.CollectorHorizonUsed = p.CollectorHorizon.EditData == 1 && collectorHorizonInUse;
     f.StaplesPropNrOfCol = settings_->StaplesPropNrOfCol;
     return f;
 }
@@ -61,6 +70,10 @@ void Application::installPrintWindows()
     pages.buildingHorizon = [this] {
         project_->BuildingHorizon.Name = QStringLiteral("Horisont för byggnad");
         PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->BuildingHorizon, false);
+    };
+    pages.collectorHorizon = [this] {
+        project_->CollectorHorizon.Name = QStringLiteral("Horisont för solfångare");
+        PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->CollectorHorizon, false);
     };
     printEngine_->setPrintViewContext(c);
 
