@@ -361,7 +361,9 @@ public:
     const QString& lastReportedMessage() const { return Ps_LastMessage_; }
     // The print state of the run; ended print jobs open in the program's preview window.
     PrintEngine& printEngine() { return *printEngine_; }
-    PrintPreviewWindow* printPreview() { return printPreview_.get(); }
+    // The preview of the last ended job; every ended job keeps its own window until it is closed.
+    PrintPreviewWindow* printPreview() { return printPreviews_.empty() ? nullptr : printPreviews_.back().get(); }
+    const std::vector<std::unique_ptr<PrintPreviewWindow>>& printPreviews() const { return printPreviews_; }
 
     // Shows the horizon's delete entry exactly while the building's horizon is in use.
     void showHorizonDeleteEntry();
@@ -527,7 +529,7 @@ private:
     // Printing: made after the main window that parents its dialogs, so it goes first.
     std::unique_ptr<PrintEngine> printEngine_;
     std::unique_ptr<MonthPrint> monthPrint_;
-    std::unique_ptr<PrintPreviewWindow> printPreview_;
+    std::vector<std::unique_ptr<PrintPreviewWindow>> printPreviews_;
     // The openers of every folder's windows, and the folders' windows, made on first use: they go before
     // the main window and the objects they work on.
     std::unique_ptr<WindowOpeners> openers_;
