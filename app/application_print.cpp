@@ -3,6 +3,8 @@
 #include "app/application.h"
 
 #include "app/grunden.h"
+#include "core/base/errors.h"
+#include "engine/driver/calc_context.h"
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
@@ -16,6 +18,7 @@
 #include "output/print/print_view.h"
 #include "output/reports/construction_report.h"
 #include "output/reports/horizon_page.h"
+#include "output/reports/setpoint_heat_page.h"
 #include "output/reports/sheet_header.h"
 
 namespace kr7 {
@@ -74,6 +77,21 @@ void Application::installPrintWindows()
     pages.collectorHorizon = [this] {
         project_->CollectorHorizon.Name = QStringLiteral("Horisont för solfångare");
         PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->CollectorHorizon, false);
+    };
+    pages.setpointHeat = [this] {
+        SetpointHeatInputs in;
+        in.USERDAY_I = state_.USERDAY_I;
+        in.envelopeUA = float(double(runTables_->Lv_PartUA(8)) + runTables_->Lv_PartUA(6));
+        in.calculate = [this](const DimEffektData& record) {
+            if (!calculated_)
+                throw ObjectNotSetError(QStringLiteral("calculation"));
+            CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
+                            settings_->Language());
+            ctx.climateObject = climate_.get();
+            ctx.USERDAY_I = state_.USERDAY_I;
+            return CalcDesignPower(ctx, record);
+        };
+        PrintoutSetpointHeat(*printEngine_, sheetHeaderSource(), *project_, project_->designPower, in);
     };
     printEngine_->setPrintViewContext(c);
 

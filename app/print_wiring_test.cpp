@@ -93,6 +93,23 @@ TEST_F(PrintWiring, EveryJobOfAOneJobPerPagePrintoutStaysViewable)
     EXPECT_TRUE(pageTexts(app->printPreviews()[1]->document(), 0).contains(QStringLiteral("Horisont för byggnad")));
 }
 
+TEST_F(PrintWiring, TheDesignPowerPageOnceTheDesignPowerIsWorkedOut)
+{
+    choose("MNUFile_new1");
+    app->project().designPower.Bl_DimLocked = 1;
+    printFromMenu([](PrintView& v) {
+        QCheckBox* kind = v.findChild<QCheckBox*>(QStringLiteral("Qption_8"));
+        ASSERT_TRUE(kind->isEnabled());
+        kind->click();
+        v.Ok_button->click();
+    });
+    ASSERT_NE(app->printPreview(), nullptr);
+    const QStringList texts = pageTexts(app->printPreview()->document(), 0);
+    EXPECT_TRUE(texts.contains(T(2412))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(T(3579)));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(PrintWiring, StandardPrintPrintsTheStoredChoiceWithoutTheDialog)
 {
     choose("MNUFile_new1");
