@@ -166,6 +166,7 @@ BEN_Form::BEN_Form(BENFormContext context, QWidget* parent) : QDialog(parent), c
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BType, &QComboBox::currentIndexChanged, this, [this] { BType_Click(); });
     SetFormLanguageTexts(*this, c_.texts);
+    resize(900, 660);
 }
 
 BEN_Form::~BEN_Form() = default;
@@ -210,16 +211,21 @@ QWidget* BEN_Form::buildPresence()
     int r = 0;
     for (int k = 0; k < 3; ++k) {
         static constexpr int Captions[3] = {BenTextTotalPersons, BenTextPresenceHours, BenTextHeatPerPerson};
-        g->addWidget(label(page, QStringLiteral("TotAntalPerson_label_%1").arg(k), Captions[k]), r, 0, 1, 2);
+        auto* caption = label(page, QStringLiteral("TotAntalPerson_label_%1").arg(k), Captions[k]);
+        caption->setWordWrap(false);
+        g->addWidget(caption, r, 0, 1, 2);
         g->addWidget(value(7 + k), r++, 2, 1, k == 1 ? 4 : 1);
     }
     for (int s = 0; s < 4; ++s) {
         auto* head = label(page, QStringLiteral("TotAntalPerson_label_%1").arg(5 + s), BenTextSeason0 + s);
         head->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        head->setWordWrap(false);
         g->addWidget(head, r, 2 + s);
     }
     ++r;
-    g->addWidget(label(page, QStringLiteral("TotAntalPerson_label_3"), BenTextHouseHeat), r, 0, 1, 2);
+    auto* houseHeat = label(page, QStringLiteral("TotAntalPerson_label_3"), BenTextHouseHeat);
+    houseHeat->setWordWrap(false);
+    g->addWidget(houseHeat, r, 0, 1, 2);
     static constexpr int HouseCells[4] = {10, 15, 16, 17};
     for (int s = 0; s < 4; ++s)
         g->addWidget(value(HouseCells[s]), r, 2 + s);
