@@ -87,6 +87,7 @@ struct AirFlowProfileData;
 class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
+struct PrintProjectFacts;
 class PerList;
 class PowerSche;
 class ScheduleWindowsHost;
@@ -364,7 +365,11 @@ public:
     const QString& lastReportedMessage() const { return Ps_LastMessage_; }
     // The print state of the run; ended print jobs open in the program's preview window.
     PrintEngine& printEngine() { return *printEngine_; }
-    PrintPreviewWindow* printPreview() { return printPreview_.get(); }
+    // What the print dialog reads of the open project.
+    PrintProjectFacts printProjectFacts() const;
+    // The preview of the last ended job; every ended job keeps its own window until it is closed.
+    PrintPreviewWindow* printPreview() { return printPreviews_.empty() ? nullptr : printPreviews_.back().get(); }
+    const std::vector<std::unique_ptr<PrintPreviewWindow>>& printPreviews() const { return printPreviews_; }
 
     // Shows the horizon's delete entry exactly while the building's horizon is in use.
     void showHorizonDeleteEntry();
@@ -530,7 +535,7 @@ private:
     // Printing: made after the main window that parents its dialogs, so it goes first.
     std::unique_ptr<PrintEngine> printEngine_;
     std::unique_ptr<MonthPrint> monthPrint_;
-    std::unique_ptr<PrintPreviewWindow> printPreview_;
+    std::vector<std::unique_ptr<PrintPreviewWindow>> printPreviews_;
     // The openers of every folder's windows, and the folders' windows, made on first use: they go before
     // the main window and the objects they work on.
     std::unique_ptr<WindowOpeners> openers_;
@@ -582,6 +587,8 @@ private:
     std::unique_ptr<CombinedRunHost> combinedRun_;
     void installPlantWindows();
     friend class CombinedRunHost;
+    // The print dialog and the main window's print commands (application_print.cpp).
+    void installPrintWindows();
 };
 
 }  // namespace kr7

@@ -399,6 +399,7 @@ void Application::installWindows()
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
     installPlantWindows();
+    installPrintWindows();
 }
 
 AirFlowProfileData Application::airFlowProfile() const

@@ -4,6 +4,9 @@
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "output/office/workbook.h"
+#include "results/views/energy_distribution_values.h"
 #include "output/charts/bar_chart.h"
 #include "results/views/balance_views.h"
 
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace kr7 {
 namespace {
@@ -113,6 +117,47 @@ TEST_F(BalanceViewsWiring, HeatProductionCurvesDrawTheRunsUnits)
     EXPECT_GT(w.maxSumPower(), 0);
     w.reject();
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeavesTheRunAlone)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUEnergyDistribution"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUEnergyDistribution");
+    EnergyDistribution& w = app->balanceViews().energyDistribution();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
+    // The walls' share of the workdays' losses is the run's.
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const DistributionFigures expected = DistributionOf(r, DistributionOptions{});
+    EXPECT_EQ(control<QLabel>(w, "Totvarde_0")->text(), expected.texts[2][0]);
+    EXPECT_NE(control<QLabel>(w, "Totvarde_0")->text(), "0");
+    const float walls = r.Transmission(1, 6)->Ene(0);
+    EXPECT_GT(walls, 0);
+
+    // The export calculates the project once more for its rows and writes a workbook; the program's own
+    // run keeps its figures and its switches.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fordelning.xlsx");
+    prompt.file(path);
+    control<QPushButton>(w, "excel")->click();
+    const auto book = office::ReadXlsx(path);
+    ASSERT_TRUE(book) << prompt.messages().join(u'|').toStdString();
+    const office::Sheet& sheet = book->sheets().first();
+    const int low = app->runTables().Kv_MinTempClass(0);
+    EXPECT_DOUBLE_EQ(*sheet.number(4, 1), low / 2.0);
+    EXPECT_GT(sheet.lastRow(), 10);
+    EXPECT_EQ(app->runKeep().Kv_ExportCases, 0);
+    EXPECT_FALSE(app->runTables().caseBalance.distribution.rows(low).written);
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.Transmission(1, 6)->Ene(0), walls);
+    app->calculate();
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.Transmission(1, 6)->Ene(0), walls);
+    EXPECT_FALSE(app->runTables().caseBalance.distribution.rows(low).written);
+    w.close();
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
 }
 

@@ -108,9 +108,27 @@ PrePrintForm& PrintEngine::prePrintForm()
 
 PrintView& PrintEngine::printview()
 {
-    if (!printview_)
-        printview_ = std::make_unique<PrintView>(settings_, dialogParent_);
+    if (!printview_) {
+        if (!printViewContext_)
+            printViewContext_ = std::make_unique<PrintViewContext>();
+        printview_ = std::make_unique<PrintView>(*this, *printViewContext_, dialogParent_);
+    }
     return *printview_;
+}
+
+void PrintEngine::unloadPrintview()
+{
+    if (!printview_)
+        return;
+    // The dialog may be in one of its own handlers: it goes when control is back in the event loop.
+    PrintView* view = printview_.release();
+    view->hide();
+    view->deleteLater();
+}
+
+void PrintEngine::setPrintViewContext(const PrintViewContext& context)
+{
+    printViewContext_ = std::make_unique<PrintViewContext>(context);
 }
 
 PrintSurface& PrintEngine::target()

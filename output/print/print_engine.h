@@ -35,6 +35,7 @@ class ProgramSettings;
 class Prompt;
 class PrinterProp;
 class PrintView;
+struct PrintViewContext;
 
 // One drawing command of a recorded page, in the device units of its page. Colours are colour numbers
 // of the program (blue × 65536 + green × 256 + red); font sizes are points.
@@ -254,9 +255,14 @@ public:
     // The preview form, created on first use.
     PrePrintForm& prePrintForm();
     bool hasPrePrintForm() const { return bool(prePrintForm_); }
-    // The print dialog, created (hidden) on first use; its creation runs its activation set-up.
+    // The print dialog, created (hidden) on first use; its creation runs its load and activation set-up.
     PrintView& printview();
     bool hasPrintview() const { return bool(printview_); }
+    // Drops the dialog (it is deleted once control is back in the event loop); the next use loads a new
+    // one with the start state of its controls.
+    void unloadPrintview();
+    // What the dialog reads of the program and the pages it prints (set by the application).
+    void setPrintViewContext(const PrintViewContext& context);
 
     // The output target: the preview page while `preview` is set, otherwise the printer.
     PrintSurface& target();
@@ -335,6 +341,7 @@ private:
     Printer printer_;
     std::unique_ptr<PrePrintForm> prePrintForm_;
     std::unique_ptr<PrintView> printview_;
+    std::unique_ptr<PrintViewContext> printViewContext_;
     PrinterChoice printerChoice_;
 };
 
