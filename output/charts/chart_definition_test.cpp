@@ -272,6 +272,34 @@ TEST_F(Diagrams, StylesAreAddedSelectedAndDeleted)
     EXPECT_THROW(l.Copyitem(0, 66), SubscriptError);
 }
 
+TEST_F(Diagrams, TheStandardStyleGoesToTheChartInTheChartsCodes)
+{
+    Legends l;
+    const Legends::ChartLegend c = l.SetToChart();
+    EXPECT_TRUE(c.ShowLegend);
+    EXPECT_EQ(c.LocationType, 6);
+    EXPECT_EQ(c.HorzAlignment, 2);
+    EXPECT_EQ(c.Orientation, 3);
+    EXPECT_EQ(c.VertAlignment, 1);
+    EXPECT_EQ(c.FontName, QStringLiteral("Arial"));
+    EXPECT_FLOAT_EQ(c.FontSize, 14.0f);
+    EXPECT_FALSE(c.customRect);
+    EXPECT_FALSE(c.filled);
+    // The free location takes the style's rectangle; a filled box its colour.
+    l.style(1).LocationType = 3;
+    l.style(1).Background = 1;
+    l.style(1).BackgroundColor = 0xFF00;
+    const Legends::ChartLegend free = l.SetToChart(1);
+    EXPECT_EQ(free.LocationType, 8);
+    EXPECT_TRUE(free.customRect);
+    EXPECT_FLOAT_EQ(free.Rect[2], 6000.0f);
+    EXPECT_TRUE(free.filled);
+    EXPECT_EQ(free.FillColor, 0xFF00);
+    EXPECT_EQ(Legends::LocationTypeCode(7), 0);
+    EXPECT_EQ(Legends::LocationTypeCode(9), -1);
+    EXPECT_THROW(l.SetToChart(66), SubscriptError);
+}
+
 TEST_F(Diagrams, TheLegendListComesBackAsItWasSaved)
 {
     Legends l;

@@ -180,6 +180,62 @@ QStringList Legends::names() const
     return out;
 }
 
+namespace {
+
+template <std::size_t N>
+std::int32_t codeOf(const std::int32_t (&codes)[N], std::int32_t position)
+{
+    return position >= 0 && std::size_t(position) < N ? codes[position] : -1;
+}
+
+}  // namespace
+
+std::int32_t Legends::LocationTypeCode(std::int32_t position)
+{
+    static constexpr std::int32_t codes[] = {6, 5, 7, 8, 3, 4, 1, 0, 2};
+    return codeOf(codes, position);
+}
+
+std::int32_t Legends::HorzAlignmentCode(std::int32_t position)
+{
+    static constexpr std::int32_t codes[] = {2, 3, 4, 0, 1};
+    return codeOf(codes, position);
+}
+
+std::int32_t Legends::OrientationCode(std::int32_t position)
+{
+    static constexpr std::int32_t codes[] = {3, 0, 2, 1};
+    return codeOf(codes, position);
+}
+
+std::int32_t Legends::VertAlignmentCode(std::int32_t position)
+{
+    static constexpr std::int32_t codes[] = {1, 2, 0};
+    return codeOf(codes, position);
+}
+
+Legends::ChartLegend Legends::SetToChart(std::optional<int> slot) const
+{
+    const Style& s = styles_(slot.value_or(Present));
+    ChartLegend c;
+    c.FontName = s.FontName;
+    c.FontSize = s.Fontsize;
+    c.FontEffect = std::int16_t(s.FontEffekt);
+    c.FontStyle = std::int16_t(s.FontStyle);
+    c.HorzAlignment = HorzAlignmentCode(s.HorzAlignment);
+    c.Orientation = OrientationCode(s.Orientation);
+    c.VertAlignment = VertAlignmentCode(s.VertAlignment);
+    c.WordWrap = s.WordWrap != 0;
+    c.LocationType = LocationTypeCode(s.LocationType);
+    c.customRect = s.LocationType == 3;
+    for (int i = 0; i < 4; ++i)
+        c.Rect[i] = s.Scales[i];
+    c.FontColor = s.FontColor;
+    c.filled = s.Background != 0;
+    c.FillColor = s.BackgroundColor;
+    return c;
+}
+
 QStringList Legends::Save(const QString& split) const
 {
     if (Count > MaxStyles)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace kr7 {
 
@@ -83,6 +84,30 @@ public:
     void SubItem(std::int16_t slot, Prompt& prompt);
     // The names of styles 1..Count, for the selection lists.
     QStringList names() const;
+
+    // What a chart's legend receives of a style: the chart's own codes for the positions the style
+    // holds, the font, the colours and, for the free location, its rectangle.
+    struct ChartLegend {
+        bool ShowLegend = true;
+        std::int32_t LocationType = 0;
+        bool customRect = false;
+        float Rect[4] = {0, 0, 0, 0};  // min x, min y, max x, max y
+        std::int32_t HorzAlignment = 0, Orientation = 0, VertAlignment = 0;
+        bool WordWrap = false;
+        QString FontName;
+        float FontSize = 0.0f;
+        std::int16_t FontEffect = 0, FontStyle = 0;
+        std::int32_t FontColor = 0;
+        bool filled = false;
+        std::int32_t FillColor = 0;
+    };
+    // The chart codes of the option positions (-1 for a position outside the list).
+    static std::int32_t LocationTypeCode(std::int32_t position);
+    static std::int32_t HorzAlignmentCode(std::int32_t position);
+    static std::int32_t OrientationCode(std::int32_t position);
+    static std::int32_t VertAlignmentCode(std::int32_t position);
+    // The legend of style slot 0..65 (the present one when none is given).
+    ChartLegend SetToChart(std::optional<int> slot = {}) const;
 
     // The record: "NrOfLegend", "PresentLegend" and eight lines a style.
     QStringList Save(const QString& split) const;

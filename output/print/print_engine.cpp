@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QListWidget>
 #include <QPrinterInfo>
@@ -176,7 +175,11 @@ void PrintEngine::InitPrint()
 
 QString PrintEngine::printFont(const QString& wanted)
 {
-    const QStringList fonts = printerFonts_ ? printerFonts_() : QFontDatabase::families();
+    // The program's printer makes PDF pages, on which the system substitutes a font it lacks: only a
+    // printer that names its fonts can lack one.
+    if (!printerFonts_)
+        return wanted;
+    const QStringList fonts = printerFonts_();
     if (rememberedFont_ >= 0 && rememberedFont_ < fonts.size() && fonts[rememberedFont_] == wanted)
         return wanted;
     const qsizetype found = fonts.indexOf(wanted);

@@ -287,7 +287,8 @@ public:
     // the printer lacks is named in a message and replaced by the printer's first font for the job; a
     // failure is shown (title text 2730) and ends the set-up where it came.
     void InitPrint();
-    // The fonts of the printer (tests; the default is the fonts of the system).
+    // The fonts of a printer that names them; without a list every font is printable (the pages are
+    // PDF, where the system substitutes a font it lacks).
     void setPrinterFonts(std::function<QStringList()> fonts) { printerFonts_ = std::move(fonts); }
 
     // Page coordinate to device coordinate, clamped to the printable area; a clamped value is written back.

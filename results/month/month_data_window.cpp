@@ -595,8 +595,9 @@ MonthTableWindows::~MonthTableWindows() = default;
 
 void MonthTableWindows::open()
 {
+    // A window of its own, owned here alone (a parent would delete it a second time).
     if (!window_)
-        window_ = std::make_unique<MonthData>(c_, choice_, mainWindow_);
+        window_ = std::make_unique<MonthData>(c_, choice_, nullptr);
     window_->load();
     window_->show();
     window_->raise();
