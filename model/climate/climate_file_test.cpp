@@ -228,18 +228,25 @@ TEST_F(Reader, TheZoneQuestionFollowsTheSettingAtEveryFile)
 {
     // The reader lives for the whole run; the setting changed afterwards (the question's own check box,
     // the site window) counts from the next file on.
+    // Two files taken in turn, so each read really loads one (a repeated number is already loaded).
     writeClimate(climateDir + "/20001 Kiruna.clm", "Kiruna", 1);
-    choice.Kr_ClimateSite = 20001;
-    getBBRZone = 0;
+    writeClimate(climateDir + "/20002 Lund.clm", "Lund", 1);
     ClimateReader r = reader();
-    r.ReadClimateFile(20001);
+    const auto readSite = [&](std::int32_t site) {
+        choice.Kr_ClimateSite = site;
+        tables.Kv_BBRZone2008 = 0;
+        r.ReadClimateFile(site);
+    };
+    getBBRZone = 0;
+    readSite(20001);
     EXPECT_EQ(zoneQuestions, 0);
     getBBRZone = 1;
-    r.ReadClimateFile(20001);
+    readSite(20002);
     EXPECT_EQ(zoneQuestions, 1);
     getBBRZone = 0;
-    r.ReadClimateFile(20001);
+    readSite(20001);
     EXPECT_EQ(zoneQuestions, 1);
+    EXPECT_EQ(climate.SiteNr, 20001);
 }
 
 TEST_F(Reader, WithoutAClimateFolderTheProgramFolderIsSearched)
