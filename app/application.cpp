@@ -65,6 +65,7 @@
 #include "input/schedules/main_module_host.h"
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
+#include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
 #include "input/standard_values/set_indata.h"
@@ -520,6 +521,8 @@ void Application::makeProgramObjects()
         printPreviews_.push_back(std::move(window));
     });
     monthPrint_ = std::make_unique<MonthPrint>(*printEngine_, [this] { return sheetHeaderSource(); });
+    // The diagram routines draw through the graph primitives onto the results window or paper.
+    InstallResultGraphDrawing(*module_, *printEngine_);
     installMenus();
 }
 

@@ -50,6 +50,7 @@ class CombinedRunHost;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
+class MonthTableWindows;
 class ScheduleWindows;
 class StandardValuesWindows;
 class ThermalBridgeWindows;
@@ -568,6 +569,7 @@ private:
     std::unique_ptr<HotWaterWindows> hotWaterWindows_;
     std::unique_ptr<HorizonWindows> horizonWindows_;
     std::unique_ptr<ResultFigureWindows> resultFigureWindows_;
+    std::unique_ptr<MonthTableWindows> monthTableWindows_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;
