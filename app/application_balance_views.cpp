@@ -3,9 +3,14 @@
 // nothing.
 #include "app/application.h"
 
+#include "app/grunden.h"
+#include "app/transmission_source.h"
+
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/calc_context.h"
+#include "input/uvalue/uvalue_windows.h"
+#include "input/languagetool/formhandler.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/run_tables.h"
 #include "model/results/calc_results.h"
@@ -58,7 +63,7 @@ void Application::installBalanceViews()
     };
     heat.projectFile = [this] { return activeProject_.Ps_AktuelProjectFile; };
     heat.changeStamp = [this] { return activeProject_.ChangeStamp; };
-    HeatCurvesWindowContext curves{*prompt_, settings_->Language(), {}, printEngine_.get(), {}};
+    HeatCurvesWindowContext curves{*prompt_, settings_->Language(), {}, printEngine_.get(), {}, {}};
     curves.results = [this]() -> std::optional<HeatCurvesRun> {
         if (!calculated_)
             return std::nullopt;
@@ -75,11 +80,23 @@ void Application::installBalanceViews()
         return run;
     };
     curves.header = [this] { return sheetHeaderSource(); };
+    curves.languageTool = [this](const QMouseEvent& event, QWidget& client) {
+        return offerLanguageTool(event, client, languageTool());
+    };
     EnergyDistributionWindowContext distribution{*prompt_, settings_->Language(), {}, printEngine_.get(), {}, {}, {}, {}, {}};
     distribution.results = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
     distribution.header = [this] { return sheetHeaderSource(); };
     distribution.projectFile = [this] { return activeProject_.Ps_AktuelProjectFile; };
     distribution.changeStamp = [this] { return activeProject_.ChangeStamp; };
+    distribution.openTransmission = [this] {
+        if (!calculated_)
+            return;
+        // The leakage reads the project only.
+        auto leakage = std::make_shared<const CalcContext>(*project_, *climateTables_, *resultSets_, scheduleSet(),
+                                                           *runTables_, runKeep_, *prompt_, settings_->Language());
+        uvalueWindows().openTransmissionCalculator(
+            TransmissionSourceOfRun(*runTables_, *project_, std::move(leakage), state_.USERDAY_I));
+    };
     distribution.exportRun = [this]() -> std::optional<casebalance::DistributionExport> {
         if (!calculated_)
             return std::nullopt;

@@ -332,24 +332,26 @@ void EnergyDistribution::build()
 
     // The table at the left, the charts at the right.
     auto* body = new QHBoxLayout;
-    auto* tables = new QVBoxLayout;
+    auto* tables = tables_ = new QVBoxLayout;
     SummaryTable = Named(new QWidget(normal_), QStringLiteral("SummaryTable"));
     buildSummary(SummaryTable);
     Showdetal = Named(new QWidget(normal_), QStringLiteral("Showdetal"));
     buildDetail(Showdetal);
     tables->addWidget(SummaryTable);
     tables->addWidget(Showdetal);
+    Showdetal->hide();
+    auto* pie = new GroupsChart(normal_);
+    Chart2 = Named(static_cast<QWidget*>(pie), QStringLiteral("Chart2"));
+    pie->clicked = [this](int n) { chart2SeriesClicked(n); };
+    tables->addSpacing(8);
+    tables->addWidget(Chart2, 0, Qt::AlignHCenter);
     tables->addStretch(1);
     body->addLayout(tables);
     auto* right = new QVBoxLayout;
     Chart = Named(new charts::BarChartView(normal_), QStringLiteral("Chart"));
-    Chart->setMinimumSize(320, 260);
+    Chart->setMinimumSize(380, 300);
     right->addWidget(Chart, 1);
     auto* below = new QHBoxLayout;
-    auto* pie = new GroupsChart(normal_);
-    Chart2 = Named(static_cast<QWidget*>(pie), QStringLiteral("Chart2"));
-    pie->clicked = [this](int n) { chart2SeriesClicked(n); };
-    below->addWidget(Chart2);
     buildOptions();
     below->addWidget(OptionScreen);
     below->addStretch(1);
@@ -686,9 +688,11 @@ void EnergyDistribution::Form_Load()
     OptionScreen->hide();
     CopyHolder->hide();
     normal_->show();
+    // The normal layout's controls (the options panel may have left them hidden); the tables and the
+    // small chart follow the options in DrawAll.
     for (QWidget* w : normal_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->show();
-    OptionScreen->hide();
+        if (w != OptionScreen && w != SummaryTable && w != Showdetal && w != Chart2)
+            w->show();
     menuBar_->hide();
     for (QAction* a : {MNUEditAction, MNUCopy, MNUCancel, mnuoption})
         a->setVisible(false);
@@ -703,7 +707,16 @@ void EnergyDistribution::Form_Load()
     Command2->setToolTip(c_.openTransmission ? QString() : c_.texts.Strings(EdLaterVersion));
     DrawAll();
     ResizeMode = 2;
+    // The window opens at the size its content asks for, within a small screen.
     adjustSize();
+}
+
+void EnergyDistribution::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The charts ask for much room before they are first laid out: the window opens within a small screen.
+    if (height() > 700 || width() > 1300)
+        resize(std::min(width(), 1300), std::min(height(), 700));
 }
 
 void EnergyDistribution::DrawAll()
@@ -759,6 +772,8 @@ void EnergyDistribution::DrawAll()
         headings[k] = ub1[k]->text();
     const QStringList categories = o.dayParts ? QStringList{DagValueL->text(), NattValueL->text(), TotValueL->text()}
                                               : QStringList{c_.texts.Strings(EdTotal)};
+    // The layout of a window not yet shown keeps the sizes of the table it showed before.
+    tables_->invalidate();
     spec_ = DistributionChart(figures_, o, names, headings, categories);
     Chart->setSpec(spec_);
     clearMarks();

@@ -106,6 +106,9 @@ public:
                                                   const std::array<QString, 31>& Benamning,
                                                   const std::array<QString, 4>& ub1, const QStringList& categories);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void build();
     void buildSummary(QWidget* table);
@@ -149,6 +152,7 @@ private:
     QCheckBox *Showlegends = nullptr, *Vent = nullptr, *Check1 = nullptr;
     std::array<QRadioButton*, 3> CopyOption{};
     QMenuBar* menuBar_ = nullptr;
+    class QVBoxLayout* tables_ = nullptr;
     QMenu* MNUEdit = nullptr;
     QAction *MNUEditAction = nullptr, *MNUCopy = nullptr, *MNUCancel = nullptr, *mnuoption = nullptr;
 };
