@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/combined_run_host.h"
 
 #include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
@@ -64,6 +65,7 @@
 #include "input/schedules/main_module_host.h"
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
+#include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
 #include "input/standard_values/set_indata.h"
@@ -315,7 +317,7 @@ Application::~Application()
     geometryWindows_.reset();
     hotWaterWindows_.reset();
     horizonWindows_.reset();
-    printPreview_.reset();
+    printPreviews_.clear();
     monthPrint_.reset();
     printEngine_.reset();
     res_.reset();
@@ -510,13 +512,17 @@ void Application::makeProgramObjects()
 
     printEngine_ = std::make_unique<PrintEngine>(*settings_, *prompt_, mainWindow_.get());
     printEngine_->printer().setSink([this](const PrintDocument& document) {
-        // Every ended job shows its pages; from there they are saved as PDF or sent to a printer.
-        printPreview_ = std::make_unique<PrintPreviewWindow>(document, settings_->Language(), *prompt_,
-                                                             mainWindow_.get());
-        printPreview_->setWindowFlag(Qt::Window);
-        printPreview_->show();
+        // Every ended job shows its pages in a window of its own, so a printout of one job per page can be
+        // seen page by page; from there they are saved as PDF or sent to a printer. Closed windows go.
+        std::erase_if(printPreviews_, [](const std::unique_ptr<PrintPreviewWindow>& w) { return !w->isVisible(); });
+        auto window = std::make_unique<PrintPreviewWindow>(document, settings_->Language(), *prompt_, mainWindow_.get());
+        window->setWindowFlag(Qt::Window);
+        window->show();
+        printPreviews_.push_back(std::move(window));
     });
     monthPrint_ = std::make_unique<MonthPrint>(*printEngine_, [this] { return sheetHeaderSource(); });
+    // The diagram routines draw through the graph primitives onto the results window or paper.
+    InstallResultGraphDrawing(*module_, *printEngine_);
     installMenus();
 }
 

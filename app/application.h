@@ -46,9 +46,11 @@ class EnergyBalanceWindows;
 class Feby12Windows;
 class PlantWindows;
 class ResultViewWindows;
+class CombinedRunHost;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
+class MonthTableWindows;
 class ScheduleWindows;
 class StandardValuesWindows;
 class ThermalBridgeWindows;
@@ -86,6 +88,7 @@ struct AirFlowProfileData;
 class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
+struct PrintProjectFacts;
 class PerList;
 class PowerSche;
 class ScheduleWindowsHost;
@@ -291,6 +294,8 @@ public:
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
     PlantWindows& plantWindows();
     ResultViewWindows& resultViewWindows();
+    // The combined run of zone files: its setup, calculation and results window.
+    CombinedRunHost& combinedRun() { return *combinedRun_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -361,7 +366,11 @@ public:
     const QString& lastReportedMessage() const { return Ps_LastMessage_; }
     // The print state of the run; ended print jobs open in the program's preview window.
     PrintEngine& printEngine() { return *printEngine_; }
-    PrintPreviewWindow* printPreview() { return printPreview_.get(); }
+    // What the print dialog reads of the open project.
+    PrintProjectFacts printProjectFacts() const;
+    // The preview of the last ended job; every ended job keeps its own window until it is closed.
+    PrintPreviewWindow* printPreview() { return printPreviews_.empty() ? nullptr : printPreviews_.back().get(); }
+    const std::vector<std::unique_ptr<PrintPreviewWindow>>& printPreviews() const { return printPreviews_; }
 
     // Shows the horizon's delete entry exactly while the building's horizon is in use.
     void showHorizonDeleteEntry();
@@ -527,7 +536,7 @@ private:
     // Printing: made after the main window that parents its dialogs, so it goes first.
     std::unique_ptr<PrintEngine> printEngine_;
     std::unique_ptr<MonthPrint> monthPrint_;
-    std::unique_ptr<PrintPreviewWindow> printPreview_;
+    std::vector<std::unique_ptr<PrintPreviewWindow>> printPreviews_;
     // The openers of every folder's windows, and the folders' windows, made on first use: they go before
     // the main window and the objects they work on.
     std::unique_ptr<WindowOpeners> openers_;
@@ -560,6 +569,7 @@ private:
     std::unique_ptr<HotWaterWindows> hotWaterWindows_;
     std::unique_ptr<HorizonWindows> horizonWindows_;
     std::unique_ptr<ResultFigureWindows> resultFigureWindows_;
+    std::unique_ptr<MonthTableWindows> monthTableWindows_;
     std::unique_ptr<TestFunctionForm> testFunctionForm_;
     std::unique_ptr<ReadFileWhithDate> versionDateWindow_;
     std::unique_ptr<ProjectFilePreview> projectPreview_;
@@ -576,7 +586,11 @@ private:
     // The result views of the plant; they read the last calculation, so they go first.
     std::unique_ptr<PlantWindows> plantWindows_;
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
+    std::unique_ptr<CombinedRunHost> combinedRun_;
     void installPlantWindows();
+    friend class CombinedRunHost;
+    // The print dialog and the main window's print commands (application_print.cpp).
+    void installPrintWindows();
 };
 
 }  // namespace kr7

@@ -3,9 +3,17 @@
 // nothing.
 #include "app/application.h"
 
+#include "app/grunden.h"
+#include "app/transmission_source.h"
+
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
+#include "engine/driver/calc_context.h"
+#include "input/uvalue/uvalue_windows.h"
+#include "input/languagetool/formhandler.h"
+#include "engine/driver/driver.h"
 #include "engine/driver/run_tables.h"
+#include "model/results/calc_results.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
 #include "model/heatproduction/primar_energi.h"
@@ -34,7 +42,7 @@ void Application::installBalanceViews()
     temp.detailedTemperatures = [this] { return climate_->DetaljedTemp; };
     temp.canOpen = [this](const QString& entry) { return openers().contains(entry); };
     temp.open = [this](const QString& entry) { openers().open(entry); };
-    HeatDistributionWindowContext heat{*prompt_, settings_->Language(), {}, {}};
+    HeatDistributionWindowContext heat{*prompt_, settings_->Language(), {}, {}, {}};
     heat.results = [this]() -> std::optional<HeatDistributionRun> {
         if (!calculated_)
             return std::nullopt;
@@ -53,7 +61,9 @@ void Application::installBalanceViews()
         run.Kr_Totalyta = project_->building.Kr_Totalyta;
         return run;
     };
-    HeatCurvesWindowContext curves{*prompt_, settings_->Language(), {}, printEngine_.get(), {}};
+    heat.projectFile = [this] { return activeProject_.Ps_AktuelProjectFile; };
+    heat.changeStamp = [this] { return activeProject_.ChangeStamp; };
+    HeatCurvesWindowContext curves{*prompt_, settings_->Language(), {}, printEngine_.get(), {}, {}};
     curves.results = [this]() -> std::optional<HeatCurvesRun> {
         if (!calculated_)
             return std::nullopt;
@@ -70,8 +80,45 @@ void Application::installBalanceViews()
         return run;
     };
     curves.header = [this] { return sheetHeaderSource(); };
-    balanceViews_ = std::make_unique<BalanceViews>(
-        BalanceViewsContext{std::move(temp), std::move(heat), std::move(curves), mainWindow_.get()});
+    curves.languageTool = [this](const QMouseEvent& event, QWidget& client) {
+        return offerLanguageTool(event, client, languageTool());
+    };
+    EnergyDistributionWindowContext distribution{*prompt_, settings_->Language(), {}, printEngine_.get(), {}, {}, {}, {}, {}};
+    distribution.results = [this]() -> const ResultatClass* { return calculated_ ? &resultSets_->CalcResult : nullptr; };
+    distribution.header = [this] { return sheetHeaderSource(); };
+    distribution.projectFile = [this] { return activeProject_.Ps_AktuelProjectFile; };
+    distribution.changeStamp = [this] { return activeProject_.ChangeStamp; };
+    distribution.openTransmission = [this] {
+        if (!calculated_)
+            return;
+        // The leakage reads the project only.
+        auto leakage = std::make_shared<const CalcContext>(*project_, *climateTables_, *resultSets_, scheduleSet(),
+                                                           *runTables_, runKeep_, *prompt_, settings_->Language());
+        uvalueWindows().openTransmissionCalculator(
+            TransmissionSourceOfRun(*runTables_, *project_, std::move(leakage), state_.USERDAY_I));
+    };
+    distribution.exportRun = [this]() -> std::optional<casebalance::DistributionExport> {
+        if (!calculated_)
+            return std::nullopt;
+        // The export's calculation has tables, switches and results of its own: the rows it asks the case
+        // balance for never reach the program's run, whatever becomes of the export.
+        auto tables = std::make_unique<RunTables>(*runTables_);
+        RunKeep keep = runKeep_;
+        keep.Kv_ExportCases = 1;
+        CalcResultSets results(&settings_->Language());
+        CalcContext ctx(*project_, *climateTables_, results, scheduleSet(), *tables, keep, *prompt_, settings_->Language());
+        useProgramRunHooks(ctx);
+        HeatModelRef heat = std::make_shared<Primärenergi>(project_->heatProduction);
+        mainWindow_->setCursor(Qt::WaitCursor);
+        const RunOutcome outcome = D____M_A_I_N(QString(), QString(), true, heat, 1, 0, ctx);
+        mainWindow_->unsetCursor();
+        // A run the program accepts with steps still missing gives its rows too; an error or a cancel none.
+        if (outcome.cancelled || !outcome.error.isEmpty())
+            return std::nullopt;
+        return tables->caseBalance.distribution;
+    };
+    balanceViews_ = std::make_unique<BalanceViews>(BalanceViewsContext{
+        std::move(temp), std::move(heat), std::move(curves), std::move(distribution), mainWindow_.get()});
 }
 
 }  // namespace kr7

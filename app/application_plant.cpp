@@ -1,15 +1,22 @@
 // The application object's wiring of the result views: they read the tables and the heat-production
 // model of the last calculation with the project values beside them, and write nothing back.
 #include "app/application.h"
+#include "app/combined_run_host.h"
 
 #include "core/ui/window_openers.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/run_tables.h"
+#include "core/base/conversions.h"
 #include "input/languagetool/formhandler.h"
+#include "model/climate/climate_class.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "output/reports/sheet_header.h"
 #include "results/views/plant/plant_windows.h"
 #include "results/views/result_view_windows.h"
+
+#include <cmath>
 
 namespace kr7 {
 
@@ -52,7 +59,47 @@ void Application::installPlantWindows()
     ResultCoEnergyContext heat{settings_->Language(), *settings_, {}, {}};
     heat.heatModel = [this]() -> const Primärenergi* { return calculated_ ? heatModel_.get() : nullptr; };
     heat.totalArea = [this] { return project_->building.Kr_Totalyta; };
-    resultViewWindows_ = std::make_unique<ResultViewWindows>(std::move(heat));
+
+    PowerShowContext powers{settings_->Language(), {}, {}, {}, {}};
+    powers.unitPowers = [this]() -> const Array<Array<float, 4>, 1>* {
+        return calculated_ ? &runTables_->caseBalance.Kvi_HeatGenW : nullptr;
+    };
+    powers.unitNames = [this] {
+        QStringList names;
+        if (calculated_ && heatModel_)
+            for (int u = 1; u <= heatModel_->UnitNr; ++u)
+                names << (heatModel_->Unit(u) ? heatModel_->Unit(u)->Name : QString());
+        return names;
+    };
+    powers.totalArea = [this] { return project_->building.Kr_Totalyta; };
+    powers.weekendSplit = [this] { return WorkHolidayFlag(*project_) != 0; };
+
+    DetailedDayContext day{settings_->Language(), {}, &state_.TempBalanceOption};
+    day.inputs = [this] {
+        DetailedDayInputs in;
+        if (!calculated_)
+            return in;
+        const RunTables& t = *runTables_;
+        in.balance = &t.caseBalance.Lv_BalanceByTemp;
+        in.useHours = &t.Kv_UseHours;
+        in.yearHours = &t.climateStep.Kv_FikHours;
+        // The class of the frequency row: the climate's first day at the run's heaviness.
+        const float first = climate_->OutdoorTempDay(1, 0, t.climateStep.Kv_HeavinessRow);
+        in.frequencyClass = std::abs(first) < 1000 ? CInt(2.0 * first) : -999;
+        return in;
+    };
+    DayPatternContext pattern{settings_->Language(), {}, {}, {}, nullptr};
+    pattern.run = [this]() -> const RunTables* { return calculated_ ? runTables_.get() : nullptr; };
+    pattern.userDay = [this] { return int(state_.USERDAY_I); };
+    pattern.limits = [this](int U) {
+        const ProjectHvac& h = project_->hvac;
+        return std::array<float, 3>{h.Lv_BörTemp(U, 1), h.Lv_MaxTillatenTemp(U, 1), h.Lv_MinTillatenTemp(U, 1)};
+    };
+    resultViewWindows_ = std::make_unique<ResultViewWindows>(
+        ResultViewContext{std::move(heat), std::move(powers), std::move(day), std::move(pattern)});
+    registerResultViewWindows(*openers_, *resultViewWindows_);
+    combinedRun_ = std::make_unique<CombinedRunHost>(*this);
+    registerCombinedRun(*openers_, *combinedRun_);
 }
 
 ResultViewWindows& Application::resultViewWindows() { return *resultViewWindows_; }

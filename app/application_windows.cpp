@@ -68,6 +68,7 @@
 #include "project/file/number_text.h"
 #include "project/services/project_services.h"
 #include "results/figures/figure_menus.h"
+#include "results/month/month_data_window.h"
 #include "results/views/analysis_windows.h"
 #include "results/views/balance_views.h"
 #include "results/regulation/regulation_windows.h"
@@ -198,6 +199,21 @@ void Application::installWindows()
         resultSets_->CalcResult, project_->building.Kr_Totalyta, [this] { module_->StampProjectChange(); },
         [this] { saveCorrectedProjectAs(); }});
     registerResultFigureWindows(openers, *resultFigureWindows_);
+
+    monthTableWindows_ = std::make_unique<MonthTableWindows>(
+        MonthDataContext{*prompt_, texts, *settings_,
+                         [this]() -> std::optional<MonthTableInputs> {
+                             if (!calculated_ || !heatModel_)
+                                 return std::nullopt;
+                             return MonthTableInputs{&resultSets_->CalcResult, &resultSets_->MonthResults,
+                                                     heatModel_.get(), runTables_->Pl_DetailMode != 0,
+                                                     project_->building.Kr_Totalyta, state_.USERDAY_I,
+                                                     project_->kr.HVACDAY, project_->hvac.Kr_CoolFactor(1),
+                                                     project_->hvac.Kr_CoolFactor(2)};
+                         },
+                         printEngine_.get(), [this] { return sheetHeaderSource(); }},
+        mainWindow_.get());
+    registerMonthTableWindows(openers, *monthTableWindows_);
 
     languageWindows_ = std::make_unique<LanguageWindows>(LanguageWindowsContext{
         *prompt_, texts, *stdLang_, settings_->languageEnvironment().Benämningar(),
@@ -399,6 +415,7 @@ void Application::installWindows()
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
     installPlantWindows();
+    installPrintWindows();
 }
 
 AirFlowProfileData Application::airFlowProfile() const

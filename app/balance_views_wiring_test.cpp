@@ -1,16 +1,26 @@
 #include "app/wiring_fixture.h"
+#include "input/uvalue/trans_form.h"
+#include "input/uvalue/uvalue_windows.h"
+#include "core/base/texts.h"
+#include "core/settings/program_settings.h"
+#include "output/print/print_engine.h"
 
 #include "core/numbers/number_format.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "output/office/workbook.h"
+#include "results/views/energy_distribution_values.h"
 #include "output/charts/bar_chart.h"
 #include "results/views/balance_views.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace kr7 {
 namespace {
@@ -114,6 +124,104 @@ TEST_F(BalanceViewsWiring, HeatProductionCurvesDrawTheRunsUnits)
     w.reject();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeavesTheRunAlone)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUEnergyDistribution"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUEnergyDistribution");
+    EnergyDistribution& w = app->balanceViews().energyDistribution();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(control<QLabel>(w, "NoResult")->isVisible());
+    // The walls' share of the workdays' losses is the run's.
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const DistributionFigures expected = DistributionOf(r, DistributionOptions{});
+    EXPECT_EQ(control<QLabel>(w, "Totvarde_0")->text(), expected.texts[2][0]);
+    EXPECT_NE(control<QLabel>(w, "Totvarde_0")->text(), "0");
+    const float walls = r.Transmission(1, 6)->Ene(0);
+    EXPECT_GT(walls, 0);
+
+    // The export calculates the project once more for its rows and writes a workbook; the program's own
+    // run keeps its figures and its switches.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fordelning.xlsx");
+    prompt.file(path);
+    control<QPushButton>(w, "excel")->click();
+    const auto book = office::ReadXlsx(path);
+    ASSERT_TRUE(book) << prompt.messages().join(u'|').toStdString();
+    const office::Sheet& sheet = book->sheets().first();
+    const int low = app->runTables().Kv_MinTempClass(0);
+    EXPECT_DOUBLE_EQ(*sheet.number(4, 1), low / 2.0);
+    EXPECT_GT(sheet.lastRow(), 10);
+    EXPECT_EQ(app->runKeep().Kv_ExportCases, 0);
+    EXPECT_FALSE(app->runTables().caseBalance.distribution.rows(low).written);
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.Transmission(1, 6)->Ene(0), walls);
+    app->calculate();
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.Transmission(1, 6)->Ene(0), walls);
+    EXPECT_FALSE(app->runTables().caseBalance.distribution.rows(low).written);
+    w.close();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(BalanceViewsWiring, EnergyDistributionPrintsThePageOfItsTableLayout)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyDistribution");
+    EnergyDistribution& w = app->balanceViews().energyDistribution();
+    ASSERT_TRUE(w.isVisible());
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    const Texts& texts = app->settings().Language();
+    // The detailed page with the weekends chosen after the window opened.
+    control<QCheckBox>(w, "Detail")->setChecked(true);
+    control<QComboBox>(w, "TypeD")->setCurrentIndex(2);
+    for (const bool detail : {false, true}) {
+        control<QCheckBox>(w, "Detail")->setChecked(detail);
+        printer.clearLastDocument();
+        control<QPushButton>(w, "Printme")->click();
+        ASSERT_TRUE(printer.lastDocument().has_value());
+        ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+        QStringList printed;
+        int images = 0;
+        for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
+            if (op.kind == PageOp::Kind::Text)
+                printed << op.text;
+            if (op.kind == PageOp::Kind::Image)
+                ++images;
+        }
+        EXPECT_TRUE(printed.join(u'|').contains(texts.Strings(detail ? 7361 : 7355))) << detail;
+        EXPECT_TRUE(printed.contains(texts.Strings(7358))) << detail;
+        EXPECT_TRUE(printed.contains(control<QLabel>(w, QString::fromLatin1(detail ? "Totvarde_13" : "Totvarde_0"))->text()))
+            << detail;
+        EXPECT_EQ(images, detail ? 1 : 2);
+    }
+    w.close();
+}
+
+TEST_F(BalanceViewsWiring, EnergyDistributionOpensTheTransmissionCalculatorOnTheRun)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyDistribution");
+    EnergyDistribution& w = app->balanceViews().energyDistribution();
+    QPushButton* button = control<QPushButton>(w, "Command2");
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    TransForm* calculator = app->uvalueWindows().transmissionCalculator();
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_TRUE(calculator->isVisible());
+    // With the building's values the calculator finds a yearly loss through the damped path.
+    calculator->findChild<QCheckBox*>(QStringLiteral("ADV"))->setChecked(true);
+    calculator->Calc_Click();
+    const QString damped = calculator->findChild<QLabel*>(QStringLiteral("Trans_1_0"))->text();
+    EXPECT_FALSE(damped.isEmpty());
+    EXPECT_FALSE(damped.startsWith(QStringLiteral("0 ")) || damped.startsWith(QStringLiteral("0.0 "))) << damped.toStdString();
+    calculator->close();
+    w.close();
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST_F(MainWindowMenus, TranslatedAndReachableByTheSharedRoutines)
     EXPECT_FALSE(menuItem(w, QStringLiteral("MNULoc"))->isEnabled());
     module.UnlockMainMenus();
     EXPECT_TRUE(menuItem(w, QStringLiteral("MNULoc"))->isEnabled());
-    EXPECT_TRUE(menuItem(w, QStringLiteral("MNUHelp_ShowEnergy"))->isVisible());
+    // The results window starts with the temperature diagram, which has no energy view.
+    EXPECT_FALSE(menuItem(w, QStringLiteral("MNUHelp_ShowEnergy"))->isVisible());
 }
 
 TEST_F(MainWindowMenus, EditCopyWorksOnTheFocusedBox)

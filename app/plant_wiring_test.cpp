@@ -5,11 +5,24 @@
 #include "engine/driver/run_tables.h"
 #include "model/project/project_model.h"
 #include "results/views/plant/plant_windows.h"
+#include "app/combined_run_host.h"
+#include "app/test_function_form.h"
+#include "model/project/project_model.h"
+#include "project/file/number_text.h"
+#include "project/file/project_file.h"
+#include "results/views/combined/batch_setup.h"
+#include "results/views/combined/result_co_op.h"
+
+#include <QFileInfo>
+
+#include "results/window/res.h"
 #include "results/views/result_view_windows.h"
 #include "results/window/energy_supply_panel.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
@@ -18,6 +31,13 @@ namespace kr7 {
 namespace {
 
 class PlantWiring : public testing::WiredProgram {};
+
+// The combined run reads its zone files as the program reads any project file: with the heat-plant
+// library that gives their production units their figures.
+class CombinedRunWiring : public testing::WiredProgram {
+protected:
+    CombinedRunWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
 
 TEST_F(PlantWiring, BothEntriesOpenTheOneViewWithTheLastCalculationsFigures)
 {
@@ -64,6 +84,210 @@ TEST_F(PlantWiring, TheHeatProductionResultsShowTheLastCalculationsUnits)
     ASSERT_GE(heat.UnitNr, 1);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("DescriptLab1_0"))->text(), heat.Unit(1)->Name);
     w.close();
+}
+
+TEST_F(PlantWiring, TheMaxHeatPowerEntryShowsTheUnitsHighestPowersOfTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUMaxHeatPower"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    const double stamp = app->activeProject().ChangeStamp;
+    choose("MNUMaxHeatPower");
+    Power_show& w = app->resultViewWindows().heatingPowers();
+    ASSERT_TRUE(w.isVisible());
+    const Primärenergi& heat = *app->heatModel().get();
+    ASSERT_GE(heat.UnitNr, 1);
+    const UnitPowerTable expected = UnitPowerMaxima(app->runTables().caseBalance.Kvi_HeatGenW, heat.UnitNr,
+                                                    app->project().building.Kr_Totalyta);
+    // The office's boiler heats its radiators in winter.
+    EXPECT_GT(expected(0, 0, 1, 1), 0.0);
+    auto* total = w.findChild<QLabel*>(QStringLiteral("MyTexts_0_1"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->text(), Format(expected(0, 0, 0, 0), QStringLiteral("0.0")));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("MyTexts_5_0"))->text().left(heat.Unit(1)->Name.size()),
+              heat.Unit(1)->Name);
+    // Shown again while open: the same window; closed and opened: a new one.
+    choose("MNUMaxHeatPower");
+    EXPECT_EQ(&app->resultViewWindows().heatingPowers(), &w);
+    w.close();
+    choose("MNUMaxHeatPower");
+    EXPECT_TRUE(app->resultViewWindows().heatingPowers().isVisible());
+    app->resultViewWindows().heatingPowers().close();
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(PlantWiring, TheLauncherOpensTheAirPathTableOnTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    auto* button = launcher.findChild<QPushButton*>(QStringLiteral("Meny_37"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    ShowDatac& w = app->plantWindows().airPathTable();
+    ASSERT_TRUE(w.isVisible());
+    auto* room = w.findChild<QLineEdit*>(QStringLiteral("Data1_6"));
+    EXPECT_EQ(room->text(), QLocale::system().toString(double(app->runTables().Lv_InDoorTempCase(1, 1, 0)), 'g', 7));
+    w.findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-10"));
+    EXPECT_EQ(room->text(), QLocale::system().toString(double(app->runTables().Lv_InDoorTempCase(1, 1, -20)), 'g', 7));
+    w.close();
+}
+
+TEST_F(PlantWiring, TheDetailedDayViewReadsTheLastCalculationsBalanceForItsTable)
+{
+    choose("MNUFile_new1");
+    ShowDetailedDay& v = app->resultViewWindows().detailedDay();
+    v.XStart = 0;
+    v.XStop = 2;
+    v.YStop = 3;
+    v.RedimData();
+    v.Headermatrix(0, 2, QStringLiteral("Q"));
+    v.DataMatrix(0, 1, 2, 4);
+    v.show();
+    v.DrawEnergyBalance();
+    v.PointSelected(1, 7);
+    const RunTables& t = app->runTables();
+    double S = 0;
+    int n = 0;
+    for (int c = -100; c <= 100; ++c)
+        if (t.Kv_UseHours(1, c) > 0) {
+            S += t.caseBalance.Lv_BalanceByTemp(1, 1, c);
+            ++n;
+        }
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("DataT1_1"))->text(), Format(S / n, QStringLiteral("0.00")));
+    EXPECT_EQ(app->uiState().TempBalanceOption(3), 7.0f);
+    v.close();
+}
+
+TEST_F(PlantWiring, TheShowDayEntryOpensTheDailyPatternOfTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUVisaDag"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    choose("MNUVisaDag");
+    ShowPattern& w = app->resultViewWindows().dailyPattern();
+    ASSERT_TRUE(w.isVisible());
+    const RunTables& t = app->runTables();
+    // The calculation reached the class of 0 °C: its first day segment is numbered.
+    ASSERT_NE(t.dayCourse.Pv_PatternPeriod(1, 0).Nr, 0);
+    w.findChild<QLineEdit*>(QStringLiteral("Ftempiin"))->setText(QStringLiteral("0"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Medel_0"))->text(),
+              QLocale::system().toString(t.Lv_InDoorTempCase(1, 1, 0), 'g', 7));
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("showit"))->isVisible());
+    w.findChild<QPushButton*>(QStringLiteral("Store1"))->click();
+    EXPECT_EQ(app->resultViewWindows().patternReference()(1, 0).Nr, t.dayCourse.Pv_PatternPeriod(1, 0).Nr);
+    w.close();
+    // The reference outlives the view.
+    choose("MNUVisaDag");
+    EXPECT_EQ(app->resultViewWindows().patternReference()(1, 0).Nr, t.dayCourse.Pv_PatternPeriod(1, 0).Nr);
+    app->resultViewWindows().dailyPattern().close();
+}
+
+TEST_F(CombinedRunWiring, ACombinedRunOfTwoAreaZonesShowsTheirWeightedFiguresAndFinishOpensTheFirstZone)
+{
+    choose("MNUFile_new1");
+    const QString a = QDir(root.path()).filePath(QStringLiteral("zone_a.kr7"));
+    const QString b = QDir(root.path()).filePath(QStringLiteral("zone_b.kr7"));
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), a));
+    // The second zone is the office with a warmer set point.
+    ProjectHvac& h = app->project().hvac;
+    const float before = h.Lv_BörTemp(1, 1);
+    h.Lv_BörTemp(1, 1) = before + 2;
+    h.Lv_BörTemp(2, 1) = h.Lv_BörTemp(2, 1) + 2;
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), b));
+    h.Lv_BörTemp(1, 1) = before;
+
+    CombinedRunHost& run = app->combinedRun();
+    QString error;
+    const auto za = run.calculateZoneFile(a, error);
+    const auto zb = run.calculateZoneFile(b, error);
+    ASSERT_TRUE(za && zb) << error.toStdString() << prompt.messages().join(u'|').toStdString();
+    const float heatA = za->results->CalcResult.TotalHeat()->Ene(0);
+    const float heatB = zb->results->CalcResult.TotalHeat()->Ene(0);
+    ASSERT_GT(heatA, 0.0f);
+    EXPECT_NE(heatA, heatB);
+    // A calculation is a function of its file: a second run of a zone gives the same figures, so one
+    // run per zone stands for the repeated runs.
+    const auto again = run.calculateZoneFile(a, error);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->results->CalcResult.TotalHeat()->Ene(0), heatA);
+    EXPECT_EQ(again->results->CalcResult.ElTotal()->Maxeff(0), za->results->CalcResult.ElTotal()->Maxeff(0));
+
+    zonelist::ZoneList& zones = app->project().zones;
+    zones.Kr_ZonAntalTime = 1;
+    zones.Kr_ZonAntalArea = 2;
+    zones.Kr_BatchFiler(0, 0).TotArea = 1000;
+    zones.Kr_BatchFiler(0, 1).Area = 60;
+    zones.Kr_BatchFiler(0, 2).Area = 40;
+    zones.Kr_BatchFiler(1, 1).Filname = a;
+    zones.Kr_BatchFiler(1, 2).Filname = b;
+    QFile old(run.logPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier run");
+    old.close();
+    ASSERT_TRUE(run.verställ_Click()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(QFileInfo(run.logPath()).size(), 0);
+    const float combined = 0.6f * heatA + 0.4f * heatB;
+    EXPECT_NEAR(app->resultSets().CalcResult.TotalHeat()->Ene(0), combined, 1e-3f * combined);
+    EXPECT_FLOAT_EQ(run.ZoneAreas(1), 600);
+    EXPECT_FLOAT_EQ(run.ZoneAreas(0), 1000);
+    EXPECT_TRUE(run.CombinedRunShown);
+    ResultCoOp& w = run.window();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(app->mainWindow().isVisible());
+    EXPECT_FLOAT_EQ(w.totalArea(), 1000);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restot_20"))->text(),
+              NumberToText(w.NrOfDecimals(), app->resultSets().CalcResult.TotalHeat()->Ene(0), 3, 40));
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUData"))->isVisible());
+
+    // The title bar's close gives the main window back with the first zone file open.
+    prompt.answer(Answer::No);
+    w.close();
+    EXPECT_TRUE(app->mainWindow().isVisible());
+    EXPECT_FALSE(run.CombinedRunShown);
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, a);
+    EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUData"))->isVisible());
+}
+
+TEST_F(CombinedRunWiring, ACombinedRunWithAMissingZoneFileStopsAndShowsNoCombinedResult)
+{
+    choose("MNUFile_new1");
+    const float own = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    zonelist::ZoneList& zones = app->project().zones;
+    zones.Kr_ZonAntalTime = 1;
+    zones.Kr_ZonAntalArea = 1;
+    zones.Kr_BatchFiler(1, 1).Filname = QDir(root.path()).filePath(QStringLiteral("gone.kr7"));
+    EXPECT_FALSE(app->combinedRun().verställ_Click());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("gone.kr7")));
+    EXPECT_FALSE(app->combinedRun().CombinedRunShown);
+    EXPECT_TRUE(app->mainWindow().isVisible() || !app->mainWindow().isHidden());
+    EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), own);
+}
+
+TEST_F(PlantWiring, TheThirdDurationKindLeavesTheEnergyPartEntryAsTheMainWindowsRuleSays)
+{
+    choose("MNUFile_new1");
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowEnergy"));
+    ASSERT_NE(entry, nullptr);
+    // Its window comes later: the duration choice must not enable it.
+    ASSERT_TRUE(entry->property("kr7Later").toBool());
+    app->resultsWindow().TypeOfDurSelV_Click(2);
+    EXPECT_FALSE(entry->isEnabled());
+}
+
+TEST_F(CombinedRunWiring, TheChangeEntryOpensTheCombinedRunSetupOnTheProjectsZones)
+{
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUBatch"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    choose("MNUBatch");
+    Batch& b = app->combinedRun().setup();
+    EXPECT_TRUE(b.isVisible());
+    b.reject();
 }
 
 }  // namespace

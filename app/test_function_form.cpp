@@ -20,7 +20,7 @@ struct LauncherButton {
     int text;             // language text shown for a caption that is no text number; 0 for a number
 };
 
-// The 37 buttons in three columns.
+// The 38 buttons in three columns.
 constexpr LauncherButton LauncherButtons[] = {
     {0, "Control batch", 2, 0, 9270},          {1, "33", 2, 1, 0},
     {2, "SideBuilding", 2, 2, 9271},           {3, "StandardClimateFiles", 2, 3, 9272},
@@ -42,6 +42,8 @@ constexpr LauncherButton LauncherButtons[] = {
     {34, "Skiktad konstruktion", 0, 16, 9289}, {35, "Inre tyngd", 0, 17, 57},
     // The air-handling dialog hub, which no menu opens; it works while the climate-control window is open.
     {36, "HVAC", 0, 2, 6786},
+    // The air path temperature table, which no menu opens.
+    {37, "ShowDatac", 0, 3, 6562},
 };
 
 constexpr int TitleText = 9290;

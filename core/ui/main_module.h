@@ -41,7 +41,7 @@ struct UiState {
     float ScreenAreaHeight = 0.0f;
     // 1 while the building is entered through the geometry editor, 0 through the construction window.
     std::int32_t GraphicInputMode = 0;
-    std::int16_t DiagramKind = 0;         // -3, -2, -1, 0, 1 or 4 draw; 2 and 3 show empty pictures
+    std::int16_t DiagramKind = -1;        // -3, -2, -1, 0, 1 or 4 draw; 2 and 3 show empty pictures
     std::int16_t VarakIndex = 1;          // the diagram picture being drawn, 1 or 2
     std::int16_t DisplayDayType = 1;      // 1 weekday, 2 holiday
     std::int16_t USERDAY_I = 1;           // the day type the calculation works on

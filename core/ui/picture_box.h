@@ -53,6 +53,8 @@ public:
 
     double CurrentX = 0.0;
     double CurrentY = 0.0;
+    // The colour number of the texts that the diagram routines print next.
+    std::uint32_t ForeColor = 0;
 
     // What has been drawn.
     const QImage& picture() const;

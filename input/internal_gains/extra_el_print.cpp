@@ -65,8 +65,9 @@ ExtraElLineTexts ExtraElLine(const ExtraElUser& user, const QLocale& locale)
 
 void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& header, const Texts& texts,
                              const Array<ExtraElUser, 1>& users, int count, ExtraElSource source,
-                             const std::function<bool()>& aborted)
+                             const std::function<bool()>& aborted, ExtraElJobEnd end)
 {
+    const bool endJob = end == ExtraElJobEnd::EndDocument;
     FieldStyle style;
     style.LabelSize = 8;
     style.ValueSize = 8;
@@ -99,14 +100,18 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
                 field(line.data[i], 10.8 + dataWidth * i, y, dataWidth);
             field(line.power, 17.8, y, 2.2);
             if (aborted && aborted()) {
-                engine.printer().NewPage();
-                engine.printer().EndDoc();
+                if (endJob) {
+                    engine.printer().NewPage();
+                    engine.printer().EndDoc();
+                }
                 return;
             }
         }
-        engine.printer().NewPage();
+        if (endJob || p + 1 < pages)
+            engine.printer().NewPage();
     }
-    engine.printer().EndDoc();
+    if (endJob)
+        engine.printer().EndDoc();
 }
 
 }  // namespace kr7

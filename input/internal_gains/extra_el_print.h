@@ -34,11 +34,16 @@ struct ExtraElLineTexts {
 };
 ExtraElLineTexts ExtraElLine(const ExtraElUser& user, const QLocale& locale = QLocale::system());
 
+// How the print ends: the whole job, or (inside a longer printout) with its last page left open for the
+// caller to end.
+enum class ExtraElJobEnd { EndDocument, LeaveLastPage };
+
 // Prints users 0..count-1 as one job; `aborted` is asked after every line (the user's stop), and a stopped
 // print ends the job with the lines drawn so far. The caller has started the job (InitPrint). An empty
 // list prints its header page.
 void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& header, const Texts& texts,
                              const Array<ExtraElUser, 1>& users, int count, ExtraElSource source,
-                             const std::function<bool()>& aborted = {});
+                             const std::function<bool()>& aborted = {},
+                             ExtraElJobEnd end = ExtraElJobEnd::EndDocument);
 
 }  // namespace kr7

@@ -108,9 +108,27 @@ PrePrintForm& PrintEngine::prePrintForm()
 
 PrintView& PrintEngine::printview()
 {
-    if (!printview_)
-        printview_ = std::make_unique<PrintView>(settings_, dialogParent_);
+    if (!printview_) {
+        if (!printViewContext_)
+            printViewContext_ = std::make_unique<PrintViewContext>();
+        printview_ = std::make_unique<PrintView>(*this, *printViewContext_, dialogParent_);
+    }
     return *printview_;
+}
+
+void PrintEngine::unloadPrintview()
+{
+    if (!printview_)
+        return;
+    // The dialog may be in one of its own handlers: it goes when control is back in the event loop.
+    PrintView* view = printview_.release();
+    view->hide();
+    view->deleteLater();
+}
+
+void PrintEngine::setPrintViewContext(const PrintViewContext& context)
+{
+    printViewContext_ = std::make_unique<PrintViewContext>(context);
 }
 
 PrintSurface& PrintEngine::target()
@@ -168,6 +186,40 @@ bool PrintEngine::ShowPrinter()
 
 void PrintEngine::InitPrint()
 {
+    try {
+        initPrint();
+    } catch (const std::exception& e) {
+        // The job is left as far as it came; the routine that prints goes on.
+        const auto* error = dynamic_cast<const RuntimeError*>(&e);
+        prompt_.message(error ? error->description() : QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation,
+                        languageText(2730));
+    }
+}
+
+QString PrintEngine::printFont(const QString& wanted)
+{
+    // The program's printer makes PDF pages, on which the system substitutes a font it lacks: only a
+    // printer that names its fonts can lack one.
+    if (!printerFonts_)
+        return wanted;
+    const QStringList fonts = printerFonts_();
+    if (rememberedFont_ >= 0 && rememberedFont_ < fonts.size() && fonts[rememberedFont_] == wanted)
+        return wanted;
+    const qsizetype found = fonts.indexOf(wanted);
+    if (found >= 0) {
+        rememberedFont_ = std::int16_t(found);
+        return wanted;
+    }
+    // The printer lacks the font: this job prints in its first font. The stored choice stays, so the user's
+    // font is back as soon as a printer has it.
+    prompt_.message(wanted + languageText(2731), Buttons::Ok);
+    if (fonts.isEmpty())
+        return wanted;
+    return fonts.front();
+}
+
+void PrintEngine::initPrint()
+{
     PrinterProp& p = prints();
     if (!p.preview) {
         if (settings_.SelectedPrinter == 1)
@@ -176,7 +228,7 @@ void PrintEngine::InitPrint()
             ActivePrinterIndex = std::int16_t(PrinterList.size() - 1);
         selectPrinterByName(PrinterList[std::size_t(ActivePrinterIndex)]);
 
-        printer_.FontName = p.FontName;
+        printer_.FontName = printFont(p.FontName);
         // A size of 0 would print nothing readable; the size used is kept, so later preview pages
         // show the same font at half size.
         if (p.Fontsize == 0)

@@ -17,6 +17,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,7 @@ class ProgramSettings;
 class Prompt;
 class PrinterProp;
 class PrintView;
+struct PrintViewContext;
 
 // One drawing command of a recorded page, in the device units of its page. Colours are colour numbers
 // of the program (blue × 65536 + green × 256 + red); font sizes are points.
@@ -115,6 +117,7 @@ public:
     bool FontItalic = false;
     bool FontStrikethru = false;
     std::int16_t DrawWidth = 1;  // device units
+    std::uint32_t ForeColor = 0;  // colour number of the texts printed next
 
     // Text width and height in the current font, in user units.
     double TextWidth(const QString& text) const;
@@ -254,9 +257,14 @@ public:
     // The preview form, created on first use.
     PrePrintForm& prePrintForm();
     bool hasPrePrintForm() const { return bool(prePrintForm_); }
-    // The print dialog, created (hidden) on first use; its creation runs its activation set-up.
+    // The print dialog, created (hidden) on first use; its creation runs its load and activation set-up.
     PrintView& printview();
     bool hasPrintview() const { return bool(printview_); }
+    // Drops the dialog (it is deleted once control is back in the event loop); the next use loads a new
+    // one with the start state of its controls.
+    void unloadPrintview();
+    // What the dialog reads of the program and the pages it prints (set by the application).
+    void setPrintViewContext(const PrintViewContext& context);
 
     // The output target: the preview page while `preview` is set, otherwise the printer.
     PrintSurface& target();
@@ -284,8 +292,13 @@ public:
     // Placement of a diagram on paper: 1 full width, 2 left half, 3 right half.
     float GraphPagePos = 0.0f;
 
-    // Starts a print job: sets the page frame in the print settings and prepares the target.
+    // Starts a print job: sets the page frame in the print settings and prepares the target. A print font
+    // the printer lacks is named in a message and replaced by the printer's first font for the job; a
+    // failure is shown (title text 2730) and ends the set-up where it came.
     void InitPrint();
+    // The fonts of a printer that names them; without a list every font is printable (the pages are
+    // PDF, where the system substitutes a font it lacks).
+    void setPrinterFonts(std::function<QStringList()> fonts) { printerFonts_ = std::move(fonts); }
 
     // Page coordinate to device coordinate, clamped to the printable area; a clamped value is written back.
     float PageX(double& x);
@@ -329,6 +342,9 @@ private:
                  double fontSize, bool bold, bool italic, double drawWidth, double frame,
                  const std::function<void()>& repair, bool outline);
     QString languageText(int n) const;
+    void initPrint();
+    // The font a paper job prints in: the wanted one when the printer has it, else the printer's first.
+    QString printFont(const QString& wanted);
     void choosePrinter();
     void selectPrinterByName(const QString& name);
 
@@ -338,7 +354,12 @@ private:
     Printer printer_;
     std::unique_ptr<PrePrintForm> prePrintForm_;
     std::unique_ptr<PrintView> printview_;
+    std::unique_ptr<PrintViewContext> printViewContext_;
     PrinterChoice printerChoice_;
+    std::function<QStringList()> printerFonts_;
+    // Where the print font stood in the printer's list at the last job: the list is searched only when
+    // the font there has changed.
+    std::int16_t rememberedFont_ = 0;
 };
 
 }  // namespace kr7

@@ -45,6 +45,14 @@ struct PrintFixture : ::testing::Test {
     ScriptedPrompt prompt;
     PrintEngine engine{settings, prompt};
 
+    // The printer's fonts are fixed, so a job's font does not depend on the machine's.
+    PrintFixture()
+    {
+        engine.setPrinterFonts([] {
+            return QStringList{QStringLiteral("Arial"), QStringLiteral("Courier"), QStringLiteral("Times New Roman")};
+        });
+    }
+
     PrinterProp& p() { return settings.prints(); }
 
     // The frame of a paper job at scale 1 without offsets.
@@ -485,6 +493,39 @@ TEST_F(PrintFixture, InitPrintOnPaperSetsThePageFrame)
     engine.InitPrint();
     EXPECT_FLOAT_EQ(p().Scale_X1, 1.0f);
     EXPECT_FLOAT_EQ(p().Scale_Y1, 1.0f);
+}
+
+TEST_F(PrintFixture, APrintFontThePrinterLacksIsNamedAndReplacedForTheJobOnly)
+{
+    p().preview = false;
+    p().FontName = QStringLiteral("Courier");
+    engine.InitPrint();
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(engine.printer().FontName, QStringLiteral("Courier"));
+
+    // Font names are compared exactly: "courier" is not on the printer.
+    for (const char* missing : {"Frutiger", "courier"}) {
+        prompt.clear();
+        p().FontName = QString::fromLatin1(missing);
+        engine.InitPrint();
+        ASSERT_EQ(prompt.shown().size(), 1u) << missing;
+        EXPECT_TRUE(prompt.shown()[0].text.startsWith(QString::fromLatin1(missing)));
+        EXPECT_EQ(engine.printer().FontName, QStringLiteral("Arial"));
+        // The user's choice stays in the settings.
+        EXPECT_EQ(p().FontName, QString::fromLatin1(missing));
+    }
+}
+
+TEST_F(PrintFixture, AFailingJobSetUpIsReportedAndEndsThere)
+{
+    p().preview = false;
+    p().Fontsize = 0;
+    settings.SelectedPrinter = 1;
+    engine.setPrinterChoice([](const std::vector<QString>&, int) -> std::optional<int> { throw FileError(FileError::DeviceIoError); });
+    EXPECT_NO_THROW(engine.InitPrint());
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(p().Fontsize, 0);  // nothing after the failure was done
 }
 
 TEST_F(PrintFixture, InitPrintInPreviewPreparesThePageAndKeepsSlotsAndScales)

@@ -123,6 +123,7 @@ void PrintSurface::Print(const QString& text, bool newLine)
     op.bold = FontBold;
     op.italic = FontItalic;
     op.strikethru = FontStrikethru;
+    op.color = ForeColor;
     record(op);
     if (newLine) {
         CurrentX = scaleLeft_;

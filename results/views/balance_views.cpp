@@ -62,11 +62,30 @@ void BalanceViews::openHeatCurves()
     w.Form_Load();
 }
 
+EnergyDistribution& BalanceViews::energyDistribution()
+{
+    if (!energyDistribution_)
+        energyDistribution_ = std::make_unique<EnergyDistribution>(c_.energyDistribution, c_.mainWindow);
+    return *energyDistribution_;
+}
+
+void BalanceViews::openEnergyDistribution()
+{
+    EnergyDistribution& w = energyDistribution();
+    if (w.isVisible()) {
+        w.raise();
+        return;
+    }
+    w.Form_Load();
+    w.show();
+}
+
 void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows)
 {
     openers.add(QStringLiteral("MNUEnergyBalanceTemp"), [&windows] { windows.openTempBalance(); });
     openers.add(QStringLiteral("MNU_HeatProdDistrubition"), [&windows] { windows.openHeatDistribution(); });
     openers.add(QStringLiteral("MNUHeatProduceGraf"), [&windows] { windows.openHeatCurves(); });
+    openers.add(QStringLiteral("MNUEnergyDistribution"), [&windows] { windows.openEnergyDistribution(); });
 }
 
 }  // namespace kr7

@@ -2,6 +2,7 @@
 // distribution, each made on first use and kept for the run, and the main-window entries that open them.
 #pragma once
 
+#include "results/views/energy_distribution_window.h"
 #include "results/views/heat_curves_window.h"
 #include "results/views/heat_distribution_window.h"
 #include "results/views/temp_balance_window.h"
@@ -16,6 +17,7 @@ struct BalanceViewsContext {
     TempBalanceWindowContext tempBalance;
     HeatDistributionWindowContext heatDistribution;
     HeatCurvesWindowContext heatCurves;
+    EnergyDistributionWindowContext energyDistribution;
     QWidget* mainWindow = nullptr;
 };
 
@@ -35,16 +37,20 @@ public:
     EnergyCurves& heatCurves();
     // Loads the heat production curves window afresh and shows it, or raises it when open.
     void openHeatCurves();
+    EnergyDistribution& energyDistribution();
+    // Loads the energy distribution window afresh and shows it, or raises it when open.
+    void openEnergyDistribution();
 
 private:
     BalanceViewsContext c_;
     std::unique_ptr<EnergybalanceTemp> tempBalance_;
     std::unique_ptr<Heatdiffracton> heatDistribution_;
     std::unique_ptr<EnergyCurves> heatCurves_;
+    std::unique_ptr<EnergyDistribution> energyDistribution_;
 };
 
 // MNUEnergyBalanceTemp opens the temperature balance window, MNU_HeatProdDistrubition the heat production
-// distribution, MNUHeatProduceGraf the heat production curves.
+// distribution, MNUHeatProduceGraf the heat production curves, MNUEnergyDistribution the energy distribution.
 void registerBalanceViews(WindowOpeners& openers, BalanceViews& windows);
 
 }  // namespace kr7

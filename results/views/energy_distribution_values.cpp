@@ -130,4 +130,68 @@ DistributionFigures DistributionOf(const ResultatClass& result, const Distributi
     return f;
 }
 
+QString DistributionRowName(const DistributionTableTexts& t, int row)
+{
+    // Value rows 15, 19 and 25 hold the east part and stand beside the name label of 16, 20 and 26.
+    switch (row) {
+    case 15: case 19: case 25: return t.Benamning[std::size_t(row + 1)];
+    case 16: case 20: case 26: return t.Benamning[std::size_t(row - 1)];
+    default: return t.Benamning[std::size_t(row)];
+    }
+}
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+const QString CrLf = QStringLiteral("\r\n");
+
+QString unitCell(const DistributionTableTexts& t)
+{
+    return t.absolute ? QString::fromUtf8("[Wh/m\u00b2]") : QStringLiteral("[%]");
+}
+
+}  // namespace
+
+QString MyText1(const DistributionTableTexts& t, int row)
+{
+    const auto i = std::size_t(row);
+    return DistributionRowName(t, row) + Tab + t.Dagvarde[i] + Tab + t.Nattvarde[i] + Tab + t.Totvarde[i] + Tab +
+           unitCell(t) + CrLf;
+}
+
+QString MyText2(const DistributionTableTexts& t, int row)
+{
+    return DistributionRowName(t, row) + Tab + t.Totvarde[std::size_t(row)] + Tab + unitCell(t) + CrLf;
+}
+
+QString DistributionText(const DistributionTableTexts& t, bool detail, bool dayParts)
+{
+    const auto line = [&t, dayParts](int row) { return dayParts ? MyText1(t, row) : MyText2(t, row); };
+    QString text;
+    if (dayParts)
+        text += Tab + t.DagValueL2 + Tab + t.NattValueL2 + Tab + t.TotValueL2 + CrLf;
+    if (!detail) {
+        if (dayParts)
+            text += CrLf;
+        for (int row : {0, 1, 2, 3})
+            text += line(row);
+        for (int row : {4, 5, 6})
+            text += CrLf + line(row);
+        return text;
+    }
+    const auto group = [&](int heading, std::initializer_list<int> rows) {
+        text += t.ub1[std::size_t(heading)] + CrLf;
+        for (int row : rows)
+            text += line(row);
+    };
+    group(0, {14, 15, 16, 17, 13});
+    group(1, {18, 19, 20, 21, 12});
+    group(2, {24, 25, 26, 27, 23});
+    text += line(11);
+    group(3, {22, 28, 10});
+    for (int row : {9, 8, 7})
+        text += line(row);
+    return text;
+}
+
 }  // namespace kr7

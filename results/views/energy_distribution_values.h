@@ -52,4 +52,25 @@ int DistributionSeries(int row, bool detail, bool vent);
 DistributionFigures DistributionOf(const ResultatClass& result, const DistributionOptions& options,
                                    const QLocale& locale = QLocale::system());
 
+// The table of the window as it shows it, for the clipboard text: the name labels and the value labels
+// by their indices 0..30, the column heads of the detailed table and its four group headings.
+struct DistributionTableTexts {
+    std::array<QString, 31> Benamning, Dagvarde, Nattvarde, Totvarde;
+    QString DagValueL2, NattValueL2, TotValueL2;
+    std::array<QString, 4> ub1;
+    bool absolute = false;  // the values are energies in Wh/m² rather than shares
+};
+
+// The name that stands beside value row i: the east and west rows of the detailed table show the name
+// label of the other row of their pair.
+QString DistributionRowName(const DistributionTableTexts& t, int row);
+// One line of the text: name TAB day TAB night TAB total TAB unit CR LF (MyText1), or name TAB total TAB
+// unit CR LF (MyText2). The unit names what the values are: "[%]", or "[Wh/m²]" for energies.
+QString MyText1(const DistributionTableTexts& t, int row);
+QString MyText2(const DistributionTableTexts& t, int row);
+// The whole table as tab-separated text with CR LF line ends: copytext1 (summary with day parts),
+// copytext11 (summary, total only), copytext2 (detailed with day parts) or copytext21 (detailed, total
+// only), chosen by the two options.
+QString DistributionText(const DistributionTableTexts& t, bool detail, bool dayParts);
+
 }  // namespace kr7

@@ -121,5 +121,73 @@ TEST(EnergyDistributionValues, NoLossesShowZerosAndStars)
     EXPECT_FALSE(f.series[0][7].has_value());
 }
 
+// The table as the window shows it: row i named "n<i>" with values "d<i>", "x<i>" and "t<i>".
+DistributionTableTexts tableOf(bool absolute = false)
+{
+    DistributionTableTexts t;
+    for (std::size_t i = 0; i < 31; ++i) {
+        t.Benamning[i] = QStringLiteral("n%1").arg(i);
+        t.Dagvarde[i] = QStringLiteral("d%1").arg(i);
+        t.Nattvarde[i] = QStringLiteral("x%1").arg(i);
+        t.Totvarde[i] = QStringLiteral("t%1").arg(i);
+    }
+    t.DagValueL2 = QStringLiteral("Dag");
+    t.NattValueL2 = QStringLiteral("Natt");
+    t.TotValueL2 = QStringLiteral("Summa");
+    t.ub1 = {QStringLiteral("Väggar"), QStringLiteral("Fönster"), QStringLiteral("Portar"), QStringLiteral("Tak")};
+    t.absolute = absolute;
+    return t;
+}
+
+TEST(EnergyDistributionText, TheFourTablesHaveTheirLines)
+{
+    const DistributionTableTexts t = tableOf();
+    struct Case {
+        bool detail, dayParts;
+        int lines;
+        QString first, last;
+    };
+    const Case cases[] = {
+        {false, true, 12, "\tDag\tNatt\tSumma", "n6\td6\tx6\tt6\t[%]"},
+        {false, false, 10, "n0\tt0\t[%]", "n6\tt6\t[%]"},
+        {true, true, 27, "\tDag\tNatt\tSumma", "n7\td7\tx7\tt7\t[%]"},
+        {true, false, 26, QString::fromUtf8("Väggar"), "n7\tt7\t[%]"},
+    };
+    for (const Case& c : cases) {
+        const QString text = DistributionText(t, c.detail, c.dayParts);
+        ASSERT_TRUE(text.endsWith("\r\n"));
+        const QStringList lines = text.chopped(2).split("\r\n");
+        EXPECT_EQ(lines.size(), c.lines) << c.detail << c.dayParts;
+        EXPECT_EQ(lines.first(), c.first) << c.detail << c.dayParts;
+        EXPECT_EQ(lines.last(), c.last) << c.detail << c.dayParts;
+        // The drain losses are never in the text.
+        EXPECT_FALSE(text.contains("n29") || text.contains("n30"));
+    }
+    // The summary with day parts: an empty second line, and the three last rows each after an empty one.
+    EXPECT_EQ(DistributionText(t, false, true).split("\r\n").at(1), "");
+    EXPECT_EQ(DistributionText(t, false, false).split("\r\n").at(4), "");
+    // The detailed text has no empty line.
+    EXPECT_FALSE(DistributionText(t, true, true).contains("\r\n\r\n"));
+}
+
+TEST(EnergyDistributionText, TheEastLineCarriesTheEastValuesUnderItsOwnName)
+{
+    const QStringList lines = DistributionText(tableOf(), true, false).split("\r\n");
+    // Walls: south (14), east (value row 15 beside the name label 16), west (16 beside 15), north, total.
+    EXPECT_EQ(lines.at(1), "n14\tt14\t[%]");
+    EXPECT_EQ(lines.at(2), "n16\tt15\t[%]");
+    EXPECT_EQ(lines.at(3), "n15\tt16\t[%]");
+    EXPECT_EQ(lines.at(8), "n20\tt19\t[%]");
+    EXPECT_EQ(DistributionRowName(tableOf(), 26), "n25");
+}
+
+TEST(EnergyDistributionText, EnergiesCarryTheirOwnUnit)
+{
+    // Energies in Wh/m² are no shares: the unit cell says what they are.
+    EXPECT_EQ(MyText2(tableOf(true), 0), QString::fromUtf8("n0\tt0\t[Wh/m²]\r\n"));
+    EXPECT_EQ(MyText1(tableOf(true), 4), QString::fromUtf8("n4\td4\tx4\tt4\t[Wh/m²]\r\n"));
+    EXPECT_EQ(MyText2(tableOf(false), 0), QString::fromUtf8("n0\tt0\t[%]\r\n"));
+}
+
 }  // namespace
 }  // namespace kr7

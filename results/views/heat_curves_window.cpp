@@ -461,7 +461,10 @@ bool EnergyCurves::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseMove) {
             if (PrintPanelOpen == 0)
                 ShowReadout(x, y);
-        } else if (mouse->button() != Qt::RightButton && PrintPanelOpen == 0) {
+        } else if (mouse->button() == Qt::RightButton) {
+            if (c_.languageTool)
+                c_.languageTool(*mouse, *this);
+        } else if (PrintPanelOpen == 0) {
             PrintPanelOpen = -1;
             MarkX = x;
             MarkY = y;
@@ -469,6 +472,13 @@ bool EnergyCurves::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void EnergyCurves::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && c_.languageTool)
+        c_.languageTool(*event, *this);
+    QDialog::mousePressEvent(event);
 }
 
 void EnergyCurves::PrintOk_Click()

@@ -23,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 
 namespace kr7 {
@@ -49,6 +50,8 @@ struct HeatCurvesWindowContext {
     std::function<std::optional<HeatCurvesRun>()> results;
     PrintEngine* printEngine = nullptr;
     std::function<SheetHeaderSource()> header;
+    // The language text tool, offered on a right click in the window or its picture (true when it opened).
+    std::function<bool(const QMouseEvent&, QWidget&)> languageTool;
 };
 
 class EnergyCurves : public QDialog {
@@ -71,6 +74,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void build();

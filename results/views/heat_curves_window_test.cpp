@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QMouseEvent>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -53,7 +55,11 @@ class HeatCurvesWindow : public ::testing::Test {
 protected:
     std::unique_ptr<EnergyCurves> make(bool calculated = true, const Texts* texts = nullptr)
     {
-        HeatCurvesWindowContext c{prompt, texts ? *texts : language.texts(), {}, nullptr, {}};
+        HeatCurvesWindowContext c{prompt, texts ? *texts : language.texts(), {}, nullptr, {}, {}};
+        c.languageTool = [this](const QMouseEvent& e, QWidget& client) {
+            toolOpenedFor = &client;
+            return e.button() == Qt::RightButton;
+        };
         c.results = [this, calculated] { return calculated ? std::optional<HeatCurvesRun>(data.run()) : std::nullopt; };
         auto w = std::make_unique<EnergyCurves>(std::move(c));
         w->Form_Load();
@@ -70,6 +76,7 @@ protected:
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
     ScriptedPrompt prompt;
     CurvesRunData data;
+    QWidget* toolOpenedFor = nullptr;
 };
 
 TEST_F(HeatCurvesWindow, FirstOpeningDrawsTheBoughtPowerPerSquareMetre)
@@ -151,6 +158,49 @@ TEST_F(HeatCurvesWindow, EveryTextComesFromTheLanguageFile)
         testing::SaveScreenshot(*w, QStringLiteral("heat_curves_%1").arg(QString::fromLatin1(file).section(u'.', 0, 0)));
         EXPECT_LE(w->minimumSizeHint().width(), 1366);
     }
+}
+
+// True when the picture has a dark point in the box (x1..x2, y1..y2) of its scale.
+bool darkIn(const PictureBox& pb, double x1, double x2, double y1, double y2)
+{
+    for (double x = x1; x <= x2; x += (x2 - x1) / 60)
+        for (double y = y1; y >= y2; y -= (y1 - y2) / 30) {
+            const std::uint32_t c = pb.Point(x, y);
+            if (c != 0xffffffffu && (c & 0xFF) < 100 && ((c >> 8) & 0xFF) < 100)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(HeatCurvesWindow, TheTemperatureAxisIsLabelledAtBothEnds)
+{
+    auto w = make();
+    control<QLineEdit>(*w, "MinOutdoorTempToDraw")->setText("-20");
+    control<QLineEdit>(*w, "MaxOutdoorTempToDraw")->setText("20");
+    const PictureBox& pb = *w->picture();
+    const double top = w->valueTop();
+    // Below the axis, right of the end ticks at -20 and 20 °C (classes -40 and 40), and at 0 °C.
+    for (const double x : {-40.0, 0.0, 40.0})
+        EXPECT_TRUE(darkIn(pb, x + 0.3, x + 3, -top / 40, -top / 11)) << x;
+}
+
+TEST_F(HeatCurvesWindow, ARightClickOffersTheLanguageTool)
+{
+    auto w = make();
+    w->show();
+    QWidget* picture = w->picture();
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(20, 20), picture->mapToGlobal(QPointF(20, 20)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &right);
+    EXPECT_EQ(toolOpenedFor, w.get());
+    // A right click does not freeze the read-out for printing.
+    EXPECT_FALSE(control<QWidget>(*w, "PrintViewF")->isVisible());
+    toolOpenedFor = nullptr;
+    QMouseEvent onWindow(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                         Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &onWindow);
+    EXPECT_EQ(toolOpenedFor, w.get());
+    w->close();
 }
 
 }  // namespace

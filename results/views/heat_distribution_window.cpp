@@ -1,5 +1,6 @@
 #include "results/views/heat_distribution_window.h"
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
 #include "core/numbers/number_format.h"
@@ -8,8 +9,11 @@
 #include "core/ui/picture_box.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "output/office/workbook.h"
+#include "results/views/heat_distribution_export.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,7 +56,12 @@ enum HeatDistributionText : int {
     HdJanuary = 3821,
     HdExport = 3540,
     HdNoResult = 6110,
-    HdLaterVersion = 8200,
+    HdNotSaved = 2893,
+    HdProjectCell = 2913,
+    HdStampCell = 2914,
+    HdWorkbookTitle = 6453,
+    HdWorkbookFilter = 8270,
+    HdNotWritten = 6448,
 };
 
 // The colour of a unit in the picture and its legend (colour numbers BBGGRR).
@@ -212,8 +221,7 @@ void Heatdiffracton::build()
             choiceChanged();
         });
     connect(EXCEL_Command, &QPushButton::clicked, this, [this] {
-        if (c_.exportTable)
-            c_.exportTable(*this);
+        EXCEL_Command_Click();
     });
 }
 
@@ -233,9 +241,7 @@ void Heatdiffracton::Form_Load()
                        static_cast<QWidget*>(EnergyType), static_cast<QWidget*>(WeekDaySplit),
                        static_cast<QWidget*>(DayAndNightSplit)})
         w->setEnabled(calculated);
-    // The export comes with a later version until the program hands the window one.
-    EXCEL_Command->setEnabled(calculated && c_.exportTable != nullptr);
-    EXCEL_Command->setToolTip(c_.exportTable ? QString() : c_.texts.Strings(HdLaterVersion));
+    EXCEL_Command->setEnabled(calculated);
     {
         const QSignalBlocker q1(SelectUnit), q2(SelectConsumer), q3(EnergyType), q4(WeekDaySplit),
             q5(DayAndNightSplit);
@@ -490,6 +496,52 @@ void Heatdiffracton::DrawPicture()
         if (N > k)
             NameOfUnit[k]->setText(nameOf(k + 1));
     }
+}
+
+void Heatdiffracton::EXCEL_Command_Click()
+{
+    if (!run_)
+        return;
+    HeatDistributionTable t;
+    t.weekSplit = WeekDaySplit->isChecked();
+    t.daySplit = DayAndNightSplit->isChecked();
+    for (int row = 0; row <= 12; ++row) {
+        int k = 0;
+        for (int g = 1; g <= 3; ++g)
+            for (int c = 1; c <= 3; ++c)
+                t.values[std::size_t(row)][std::size_t(k++)] = CellValue(TableValue[g][c][row]);
+        t.unit[std::size_t(row)] = CellValue(TableSort[row]);
+    }
+    for (std::size_t g = 0; g < 3; ++g) {
+        t.weekHeads[g] = TableHead_1[g]->text();
+        t.dayHeads[g] = {TableHead_21[g]->text(), TableHead_22[g]->text(), TableHead_23[g]->text()};
+    }
+    HeatDistributionExportChoice choice;
+    choice.unit = std::max(0, SelectUnit->currentIndex());
+    choice.consumer = std::max(0, SelectConsumer->currentIndex());
+    choice.split = run_->inputs.AnyWorkHolidaySplit != 0;
+    for (int n = 1; n <= unitCount(); ++n) {
+        const auto unit = run_->heat->Unit(n);
+        choice.unitNames << (unit ? unit->Name : QString());
+    }
+    const QString file = c_.projectFile ? c_.projectFile() : QString();
+    const double stamp = c_.changeStamp ? c_.changeStamp() : 0.0;
+    office::Workbook book;
+    FillHeatDistributionSheet(book.addSheet(QStringLiteral("Sheet1")), t, HeatValues_, choice,
+                              c_.texts.Strings(HdProjectCell) + (file.isEmpty() ? c_.texts.Strings(HdNotSaved) : file),
+                              c_.texts.Strings(HdStampCell) + QString::number(stamp, 'f', 0));
+    FileChoice dialog;
+    dialog.title = c_.texts.Strings(HdWorkbookTitle);
+    dialog.filter = c_.texts.Strings(HdWorkbookFilter);
+    const std::optional<QString> chosen = c_.prompt.saveFile(dialog);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    QString error;
+    if (!office::WriteXlsx(book, path, &error))
+        c_.prompt.message(c_.texts.Strings(HdNotWritten) + path + QLatin1Char(' ') + error, Buttons::Ok, Icon::Exclamation);
 }
 
 }  // namespace kr7

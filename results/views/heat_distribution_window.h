@@ -43,8 +43,9 @@ struct HeatDistributionWindowContext {
     const Texts& texts;
     // The last calculation; nothing before the first one.
     std::function<std::optional<HeatDistributionRun>()> results;
-    // The export of the table (set by the program; the button is off without it).
-    std::function<void(class Heatdiffracton&)> exportTable;
+    // The open project's file (empty before it is saved) and its change stamp, for the workbook's title.
+    std::function<QString()> projectFile;
+    std::function<double()> changeStamp;
 };
 
 class Heatdiffracton : public QDialog {
@@ -61,6 +62,9 @@ public:
     QLabel* GetTable(int row, int weekPosition, int dayPosition) const;
     // The text a cell gives the export: empty for a hidden cell or "-", a number as the number.
     static QString CellValue(const QLabel* label);
+    // Writes the table, a summary by unit and consumer and the list of every value to a workbook the
+    // user names.
+    void EXCEL_Command_Click();
 
     const HeatValueStore& HeatValues() const { return HeatValues_; }
     int unitCount() const;

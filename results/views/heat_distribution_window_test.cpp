@@ -5,11 +5,13 @@
 #include "core/ui/test_window_texts.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
+#include "output/office/workbook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +66,7 @@ class HeatDistributionWindow : public ::testing::Test {
 protected:
     std::unique_ptr<Heatdiffracton> make(bool calculated = true, const Texts* texts = nullptr)
     {
-        HeatDistributionWindowContext c{prompt, texts ? *texts : language.texts(), {}, {}};
+        HeatDistributionWindowContext c{prompt, texts ? *texts : language.texts(), {}, {}, {}};
         c.results = [this, calculated] {
             return calculated ? std::optional<HeatDistributionRun>(data.run()) : std::nullopt;
         };
@@ -104,9 +106,7 @@ TEST_F(HeatDistributionWindow, OpensOnAllUnitsAndConsumersWithTheYearInKwh)
     // Only the first column and its header show.
     EXPECT_FALSE(control<QLabel>(*w, "TableValue_1_2_1")->isVisibleTo(w.get()));
     EXPECT_EQ(control<QLabel>(*w, "TableHead_21_0")->text(), language.texts().Strings(4349));
-    // Without an export the button is off and says it comes later.
-    EXPECT_FALSE(control<QPushButton>(*w, "EXCEL_Command")->isEnabled());
-    EXPECT_EQ(control<QPushButton>(*w, "EXCEL_Command")->toolTip(), language.texts().Strings(8200));
+    EXPECT_TRUE(control<QPushButton>(*w, "EXCEL_Command")->isEnabled());
 }
 
 TEST_F(HeatDistributionWindow, SplitsShowWorkdaysWeekendsDayAndNight)
@@ -191,6 +191,71 @@ TEST_F(HeatDistributionWindow, EveryTextComesFromTheLanguageFile)
         EXPECT_LE(w->sizeHint().width(), 1366);
         EXPECT_LE(w->sizeHint().height(), 740);
     }
+}
+
+TEST_F(HeatDistributionWindow, TheExportWritesTheTableTheSummaryAndTheValues)
+{
+    auto w = make();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("heat.xlsx");
+    prompt.file(path);
+    control<QPushButton>(*w, "EXCEL_Command")->click();
+    QString error;
+    const auto book = office::ReadXlsx(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    const office::Sheet& sheet = book->sheets().first();
+    // A project never saved.
+    EXPECT_EQ(sheet.text(1, 1), language.texts().Strings(2913) + language.texts().Strings(2893));
+    // No split: January's value in B4, the unit in C, the year in row 17, the head with "Totalt" in B3.
+    EXPECT_EQ(sheet.text(3, 1), QString::fromUtf8("Månad"));
+    EXPECT_EQ(sheet.text(3, 2), language.texts().Strings(4349));
+    EXPECT_EQ(sheet.text(4, 1), "Januari");
+    EXPECT_NEAR(*sheet.number(4, 2), 1350, 1e-6);
+    EXPECT_EQ(sheet.text(4, 3), language.texts().Strings(4875));
+    EXPECT_EQ(sheet.text(17, 1), QString::fromUtf8("Året"));
+    EXPECT_NEAR(*sheet.number(17, 2), 1350, 1e-6);
+    // The summary of two units: blocks at B and F, "kWh" after the last one only.
+    EXPECT_EQ(sheet.text(19, 2), "Panna");
+    EXPECT_EQ(sheet.text(19, 6), "Pump");
+    EXPECT_EQ(sheet.text(20, 2), QString::fromUtf8("All värme"));
+    EXPECT_EQ(sheet.text(20, 9), "Varmvatten");
+    EXPECT_EQ(sheet.text(21, 10), "kWh");
+    EXPECT_TRUE(sheet.text(21, 6).isEmpty() || sheet.number(21, 6).has_value());
+    // Unit 1 delivers a third of January's heat, the year is January.
+    EXPECT_NEAR(*sheet.number(21, 2), 450, 1e-6);
+    EXPECT_NEAR(*sheet.number(22, 2), 450, 1e-6);
+    EXPECT_NEAR(*sheet.number(22, 6), 900, 1e-6);
+    // The list from row 37: all consumers, unit Panna, whole week, whole day, the year first.
+    EXPECT_EQ(sheet.text(37, 1), "Alla brukare");
+    EXPECT_EQ(sheet.text(37, 2), "Panna");
+    EXPECT_EQ(sheet.text(37, 5), QString::fromUtf8("Året"));
+    EXPECT_NEAR(*sheet.number(37, 6), 450, 1e-6);
+    // The export left the units' sums in the store; a second export gives the same sheet.
+    const QString again = dir.filePath("again.xlsx");
+    prompt.file(again);
+    control<QPushButton>(*w, "EXCEL_Command")->click();
+    const auto second = office::ReadXlsx(again);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->sheets().first().cells(), sheet.cells());
+}
+
+TEST_F(HeatDistributionWindow, TheExportOfOneConsumerListsEachUnitsShare)
+{
+    auto w = make();
+    control<QComboBox>(*w, "SelectConsumer")->setCurrentIndex(2);
+    QTemporaryDir dir;
+    prompt.file(dir.filePath("vent.xlsx"));
+    control<QPushButton>(*w, "EXCEL_Command")->click();
+    const auto book = office::ReadXlsx(dir.filePath("vent.xlsx"));
+    ASSERT_TRUE(book);
+    const office::Sheet& sheet = book->sheets().first();
+    // Every unit's own ventilation heat, named in B19 and C19, "kWh" in D.
+    EXPECT_EQ(sheet.text(19, 2), "Panna");
+    EXPECT_EQ(sheet.text(19, 3), "Pump");
+    EXPECT_EQ(sheet.text(20, 2), "Ventilation");
+    EXPECT_NEAR(*sheet.number(22, 2), 150, 1e-6);
+    EXPECT_NEAR(*sheet.number(22, 3), 300, 1e-6);
+    EXPECT_EQ(sheet.text(22, 4), "kWh");
 }
 
 }  // namespace

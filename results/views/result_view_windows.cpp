@@ -1,10 +1,14 @@
 #include "results/views/result_view_windows.h"
 
+#include "core/ui/window_openers.h"
+
+#include <QAction>
+
 namespace kr7 {
 
-ResultViewWindows::ResultViewWindows(ResultCoEnergyContext heatProduction)
-    : heatProductionContext_(std::move(heatProduction))
+ResultViewWindows::ResultViewWindows(ResultViewContext context) : c_(std::move(context))
 {
+    c_.dailyPattern.reference = &patternReference_;
 }
 
 ResultViewWindows::~ResultViewWindows() = default;
@@ -12,7 +16,7 @@ ResultViewWindows::~ResultViewWindows() = default;
 ResultCoEnergy& ResultViewWindows::heatProduction()
 {
     if (!heatProduction_)
-        heatProduction_ = std::make_unique<ResultCoEnergy>(heatProductionContext_);
+        heatProduction_ = std::make_unique<ResultCoEnergy>(c_.heatProduction);
     return *heatProduction_;
 }
 
@@ -20,6 +24,60 @@ void ResultViewWindows::openHeatProduction()
 {
     // Closing unloads the window: the next opening reads the model again.
     heatProduction().Form_Load();
+}
+
+Power_show& ResultViewWindows::heatingPowers()
+{
+    if (!heatingPowers_) {
+        heatingPowers_ = std::make_unique<Power_show>(c_.heatingPowers);
+        heatingPowers_->Form_Load();
+    }
+    return *heatingPowers_;
+}
+
+void ResultViewWindows::openHeatingPowers()
+{
+    // The table is worked out when the window loads; a closed window loads anew.
+    if (heatingPowers_ && !heatingPowers_->isVisible())
+        heatingPowers_.reset();
+    Power_show& w = heatingPowers();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+ShowDetailedDay& ResultViewWindows::detailedDay()
+{
+    if (!detailedDay_)
+        detailedDay_ = std::make_unique<ShowDetailedDay>(c_.detailedDay);
+    return *detailedDay_;
+}
+
+ShowPattern& ResultViewWindows::dailyPattern()
+{
+    if (!dailyPattern_) {
+        dailyPattern_ = std::make_unique<ShowPattern>(c_.dailyPattern);
+        dailyPattern_->Form_Load();
+    }
+    return *dailyPattern_;
+}
+
+void ResultViewWindows::openDailyPattern()
+{
+    if (dailyPattern_ && !dailyPattern_->isVisible())
+        dailyPattern_.reset();
+    ShowPattern& w = dailyPattern();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void registerResultViewWindows(WindowOpeners& openers, ResultViewWindows& windows)
+{
+    openers.add(QStringLiteral("MNUMaxHeatPower"), [&windows] { windows.openHeatingPowers(); });
+    // The entry is drawn hidden, and a hidden entry cannot be chosen: with its view it is shown.
+    openers.add(QStringLiteral("MNUVisaDag"), [&windows] { windows.openDailyPattern(); },
+                [](QAction& entry) { entry.setVisible(true); });
 }
 
 }  // namespace kr7

@@ -665,7 +665,9 @@ void Res::TypeOfDurSelV_Click(int index)
         s.Precentation_Mode_D = 4;
     module_->state.DiagramKind = DurationKinds[index];
     module_->state.DisplayDayType = 1;
-    if (QAction* a = module_->main ? menuItem(module_->main->widget(), QStringLiteral("MNUHelp_ShowEnergy")) : nullptr)
+    // The main window's rule holds here too: an entry whose window comes later stays disabled.
+    if (QAction* a = module_->main ? menuItem(module_->main->widget(), QStringLiteral("MNUHelp_ShowEnergy")) : nullptr;
+        a && !a->property("kr7Later").toBool())
         a->setEnabled(index == 2);
     typeOfDuration_->hide();
     SetMeAt(3, s.Precentation_Mode_D);

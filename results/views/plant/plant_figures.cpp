@@ -21,7 +21,10 @@ float PlantTables::CoolingCoilPower(int W, int D, int k) const { return run->cas
 float PlantTables::RecoveryHeatPower(int W, int D, int k) const { return run->caseBalance.Lv_HeatHXCase(W, D, k); }
 float PlantTables::RecoveryCoolPower(int W, int D, int k) const { return run->caseBalance.Lv_CoolHXPower(W, D, k); }
 float PlantTables::InAirTemp_1(int W, int D, int k) const { return run->Lv_SupplyTemp1(W, D, k); }
+float PlantTables::InAirTemp_2(int W, int D, int k) const { return run->Lv_SupplyTemp2(W, D, k); }
 float PlantTables::InAirTemp_3(int W, int D, int k) const { return run->Lv_SupplyTemp3(W, D, k); }
+float PlantTables::InAirTemp_4(int W, int D, int k) const { return run->Lv_AirPathTemps(W, 4, D, k); }
+float PlantTables::ReturnTemp_0(int W, int D, int k) const { return run->Lv_AirPathTemps(W, 5, D, k); }
 float PlantTables::InAirTemp_Room(int W, int D, int k) const { return run->Lv_SupplyAirTemp(W, D, k); }
 float PlantTables::ReturnTemp_Room(int W, int D, int k) const { return run->Lv_InDoorTempCase(W, D, k); }
 float PlantTables::ReturnTemp_1(int W, int D, int k) const { return run->Lv_ExhaustTemp1(W, D, k); }

@@ -33,7 +33,12 @@ struct PlantTables {
     float RecoveryHeatPower(int W, int D, int k) const;
     float RecoveryCoolPower(int W, int D, int k) const;
     float InAirTemp_1(int W, int D, int k) const;
+    float InAirTemp_2(int W, int D, int k) const;
     float InAirTemp_3(int W, int D, int k) const;
+    // The supply air leaving the unit and the exhaust air leaving the room as the case heat balance
+    // kept them from the first run of the day type (day part 1..2).
+    float InAirTemp_4(int W, int D, int k) const;
+    float ReturnTemp_0(int W, int D, int k) const;
     float InAirTemp_Room(int W, int D, int k) const;
     float ReturnTemp_Room(int W, int D, int k) const;
     float ReturnTemp_1(int W, int D, int k) const;

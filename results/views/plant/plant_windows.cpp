@@ -27,10 +27,26 @@ void PlantWindows::openPlantStatus()
     w.Form_Load();
 }
 
+ShowDatac& PlantWindows::airPathTable()
+{
+    if (!airPathTable_)
+        airPathTable_ = std::make_unique<ShowDatac>(c_.texts, c_.tables);
+    return *airPathTable_;
+}
+
+void PlantWindows::openAirPathTable()
+{
+    // A closed table starts afresh: 0 °C on a workday.
+    if (airPathTable_ && !airPathTable_->isVisible())
+        airPathTable_.reset();
+    airPathTable().Form_Load();
+}
+
 void registerPlantWindows(WindowOpeners& openers, PlantWindows& windows)
 {
     openers.add(QStringLiteral("MNU_Status"), [&windows] { windows.openPlantStatus(); });
     openers.add(QStringLiteral("mnuShowSystem"), [&windows] { windows.openPlantStatus(); });
+    openers.add(QStringLiteral("ShowDatac"), [&windows] { windows.openAirPathTable(); });
 }
 
 }  // namespace kr7

@@ -2,6 +2,7 @@
 // entries that open it.
 #pragma once
 
+#include "results/views/plant/air_path_table.h"
 #include "results/views/plant/show_data.h"
 
 #include <memory>
@@ -21,12 +22,18 @@ public:
     // Shows the one view, modeless and without owner; a second use shows it again.
     void openPlantStatus();
 
+    // The air path temperature table, made anew at each opening while it is closed.
+    ShowDatac& airPathTable();
+    void openAirPathTable();
+
 private:
     PlantStatusContext c_;
     std::unique_ptr<ShowData> plantStatus_;
+    std::unique_ptr<ShowDatac> airPathTable_;
 };
 
-// MNU_Status and mnuShowSystem open the plant status view.
+// MNU_Status and mnuShowSystem open the plant status view; the test-function launcher's "ShowDatac" the
+// air path temperature table.
 void registerPlantWindows(WindowOpeners& openers, PlantWindows& windows);
 
 }  // namespace kr7

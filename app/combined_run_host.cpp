@@ -1,0 +1,330 @@
+#include "app/combined_run_host.h"
+
+#include "app/application.h"
+#include "app/grunden.h"
+#include "core/base/texts.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/recent_projects.h"
+#include "core/ui/window_openers.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
+#include "engine/driver/run_tables.h"
+#include "engine/shading/horizon_run.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_file.h"
+#include "model/climate/climate_info.h"
+#include "model/climate/climate_tables.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/schedules/shema_grupp.h"
+#include "project/file/project_file.h"
+#include "project/file/project_file_context.h"
+#include "project/services/project_sections.h"
+#include "project/services/project_services.h"
+#include "results/views/combined/batch_setup.h"
+#include "results/views/combined/result_co_op.h"
+#include "results/views/result_view_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kr7 {
+
+namespace {
+
+constexpr int LogFailedText = 6618;
+// The main window's menus that the combined-run mode hides.
+const char* const ProjectMenus[] = {"MnuFile",   "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
+                                    "MNULoc",    "MNUBuilding", "MNUData",    "MNUHelp_aboat"};
+
+}  // namespace
+
+CombinedRunHost::CombinedRunHost(Application& app) : app_(app) {}
+
+CombinedRunHost::~CombinedRunHost() = default;
+
+Batch& CombinedRunHost::setup()
+{
+    if (!setup_) {
+        BatchContext c{*app_.prompt_, app_.settings_->Language(), {}, {}, {}, QString()};
+        c.zones = [this]() -> zonelist::ZoneList& { return app_.project_->zones; };
+        c.fileArea = [this](const QString& path) -> std::optional<float> {
+            if (!QFileInfo::exists(path))
+                return std::nullopt;
+            ProjectModel scratch(&app_.settings_->Language());
+            ShemaGrupp GS;
+            BenämningarClass names;
+            ClimateClass climate;
+            std::int16_t day = 1;
+            ProjectFileContext f{scratch, *app_.settings_, GS, names, climate, *app_.prompt_, app_.settings_->Language(),
+                                 day, app_.fileCtx_->tempFolder, app_.fileCtx_->tempFolder, {}};
+            return ReadBatchInput(f, path);
+        };
+        c.run = [this] { verställ_Click(); };
+        setup_ = std::make_unique<Batch>(std::move(c));
+    }
+    return *setup_;
+}
+
+ResultCoOp& CombinedRunHost::window()
+{
+    if (!window_) {
+        Application& a = app_;
+        ResultCoOpContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
+        c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
+        c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
+        c.systemType = [&a] { return int(a.project_->hvac.Kr_Systemval(a.state_.USERDAY_I)); };
+        c.dimPowerSet = [&a] { return a.project_->designPower.Bl_DimLocked != 0; };
+        c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
+        c.commands[QStringLiteral("MNUAbout")] = [&a] { a.openAbout(); };
+        c.commands[QStringLiteral("MNUEnd")] = [&a] {
+            if (QAction* exit = menuItem(*a.mainWindow_, QStringLiteral("MNUEXIT")))
+                exit->trigger();
+        };
+        c.commands[QStringLiteral("MNUResultCoEnergy")] = [&a] { a.resultViewWindows().openHeatProduction(); };
+        if (a.openers_->contains(QStringLiteral("MNU_OldSpecEn")))
+            c.commands[QStringLiteral("MNUSpecEnergy")] = a.openers_->opener(QStringLiteral("MNU_OldSpecEn"));
+        c.finish = [this](const QString& mode) { Finish(mode); };
+        c.copyText = [](const QString& text) {
+            QClipboard* clipboard = QApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(text);
+        };
+        window_ = std::make_unique<ResultCoOp>(std::move(c));
+    }
+    return *window_;
+}
+
+void CombinedRunHost::openSetup()
+{
+    Batch& b = setup();
+    b.Form_Load();
+    b.show();
+    b.raise();
+    b.activateWindow();
+}
+
+void CombinedRunHost::showResult()
+{
+    ResultCoOp& w = window();
+    w.show();
+    w.raise();
+}
+
+QString CombinedRunHost::logPath() const
+{
+    return QDir(app_.fileCtx_->tempFolder).filePath(QStringLiteral("KR7_Multi.log"));
+}
+
+std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QString& path, QString& error)
+{
+    Application& a = app_;
+    const Texts& texts = a.settings_->Language();
+    if (!QFileInfo::exists(path)) {
+        error = texts.Strings(ProjectFileText::NoSuchFile);
+        return std::nullopt;
+    }
+    // The zone file goes into objects of its own: the open project, its schedules, climate and results
+    // stay as they are.
+    ProjectModel project(&texts);
+    project.HotWater.SetStartupValues();
+    // The heat-production model takes its standard unit and unit texts from the library, as at start-up.
+    project.heatProduction.setLibrary(a.heatPlants_.get());
+    project.heatProduction.setUnitTexts(&texts, a.settings_->CurrencyName);
+    project.heatProduction.TypeNr = a.heatPlants_->Heaters().StandardNr;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    ClimateTables tables;
+    ClimateChoice choice;
+    ClimateReadServices services{a.settings_->Adress(), a.settings_->Wsx, 0,
+                                 dynamic_cast<ClimatInfoClass*>(a.settings_->ClimatInfo().get()), texts, *a.prompt_,
+                                 {}, {}, {}};
+    services.OpenFileAtNear = [&a](const QString& kind, QString& found) {
+        std::unique_ptr<QFile> file;
+        QString description;
+        const std::int16_t located = a.locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
+        if (located == 1)
+            found = a.state_.FoundClimateFileName;
+        return located;
+    };
+    ClimateReader reader(climate, tables, choice, std::move(services));
+    bool climateRead = false;
+    auto readClimate = [&](std::int32_t& n) {
+        ProjectClimate& kv = project.kv;
+        choice.Kr_ClimateSite = kv.Kr_ClimateSite;
+        choice.SVEBY16 = kv.SVEBY16;
+        choice.SVEBY16_Generation = kv.SVEBY16_Generation;
+        choice.Ps_Sveby16SiteName = kv.Ps_Sveby16SiteName;
+        reader.ReadClimateFile(n);
+        kv.Kr_ClimateSite = choice.Kr_ClimateSite;
+        kv.SVEBY16 = choice.SVEBY16;
+        kv.SVEBY16_Generation = choice.SVEBY16_Generation;
+        kv.Ps_Sveby16SiteName = choice.Ps_Sveby16SiteName;
+        climateRead = true;
+    };
+    std::int16_t USERDAY_I = 1;
+    ProjectGeometry geometry(&texts);
+    ProjectSections sections;
+    ProjectFileContext f{project, *a.settings_, GS, names, climate, *a.prompt_, texts, USERDAY_I,
+                         a.fileCtx_->tempFolder, a.fileCtx_->tempFolder, {}};
+    f.services = MakeProjectFileServices(geometry, *a.prompt_, texts);
+    ConnectSectionServices(f.services, sections, project, *a.prompt_, texts);
+    f.services.ReadClimateFile = readClimate;
+    // The program's built-in values that older files lack, and its number texts.
+    f.services.detailDefaults = a.fileCtx_->services.detailDefaults;
+    f.services.SignificantStr = a.fileCtx_->services.SignificantStr;
+    if (OpenProjectFile(f, QFileInfo(path).absoluteFilePath(), 0) == 0 || project.file.Pl_FileError != 0) {
+        error = texts.Strings(ProjectFileText::ReadError);
+        return std::nullopt;
+    }
+    if (!climateRead) {
+        std::int32_t n = project.kv.Kr_ClimateSite;
+        readClimate(n);
+    }
+
+    combined::ZoneFigures z;
+    z.results = std::make_shared<CalcResultSets>(&texts);
+    RunTables run;
+    RunKeep keep;
+    CalcContext ctx(project, tables, *z.results, GS, run, keep, *a.prompt_, texts);
+    UseEngineSteps(ctx.hooks);
+    ctx.endRequested = [&a] { return a.endRequested_; };
+    ctx.climateObject = &climate;
+    const float latitude = climate.Latitude;
+    ctx.hooks.PrepareBeforeLoops = [latitude, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
+        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude, c.tables.horizons);
+        if (next)
+            next(c, heat);
+    };
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    if (!outcome.complete) {
+        error = outcome.incomplete.join(QLatin1Char('\n'));
+        return std::nullopt;
+    }
+    z.heat = heat;
+    for (int k = 0; k < 4; ++k)
+        z.airFlows[std::size_t(k)] = run.caseBalance.Lv_AverageFlows(k, 0, 0);
+    z.area = project.building.Kr_Totalyta;
+    z.changeStamp = project.bs.ChangeStamp;
+    return z;
+}
+
+void CombinedRunHost::modeMenus(bool combined)
+{
+    for (const char* name : ProjectMenus)
+        if (QAction* a = menuItem(*app_.mainWindow_, QString::fromLatin1(name)))
+            a->setVisible(!combined);
+}
+
+bool CombinedRunHost::verställ_Click()
+{
+    Application& a = app_;
+    const Texts& texts = a.settings_->Language();
+    a.settings_->Batch_minne = true;
+    // The run log is made anew, empty, at every run.
+    {
+        QDir().mkpath(a.fileCtx_->tempFolder);
+        QFile log(logPath());
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            a.prompt_->message(texts.Strings(LogFailedText) + QLatin1Char('\n') + logPath(), Buttons::Ok, Icon::Exclamation);
+            return false;
+        }
+    }
+    const int user = a.module_->hooks.installationIdentity ? a.module_->hooks.installationIdentity().Pl_ChangeUserNr : 0;
+    const QString stamp = combined::RunStamp(texts, user < 0 ? 0 : user, a.module_->now ? a.module_->now() : QDateTime::currentDateTime());
+    a.mainWindow_->setCursor(Qt::WaitCursor);
+    combined::CombinedOutcome out = combined::RunCombined(
+        a.project_->zones, [this](const QString& path, QString& error) { return calculateZoneFile(path, error); }, texts,
+        stamp, [] { QCoreApplication::processEvents(); });
+    a.mainWindow_->unsetCursor();
+    if (!out.complete) {
+        a.prompt_->message(out.message, Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+    // The combined figures take the place of the last calculation's, the year, month and group results alike.
+    CalcResultSets& sets = *a.resultSets_;
+    sets.CalcResult.SetResultat(out.results->CalcResult);
+    for (int g = 0; g <= 2; ++g)
+        for (int m = 0; m <= 12; ++m)
+            sets.MonthResults(g, m).SetResultat(out.results->MonthResults(g, m));
+    a.heatModel_->SetEnergy(*out.heat);
+    a.calculated_ = true;
+    CombinedRunStamp = out.CombinedRunStamp;
+    ZoneAreas = out.ZoneAreas;
+    AverageAirFlows = out.airFlows;
+
+    // Batch_Load: the main window in combined-run mode.
+    QAction* figures = menuItem(*a.mainWindow_, QStringLiteral("MNUHelp_ShowResInSiff"));
+    if (!a.settings_->Batch_minne && figures)
+        SavedShowResInSiff = figures->isChecked();
+    if (figures)
+        figures->setChecked(true);
+    modeMenus(true);
+    CombinedRunShown = true;
+    ResultCoOp& w = window();
+    w.Batch_Load();
+    w.setTotalArea(out.lastFileArea, out.AreaSum);
+    w.sett();
+    a.mainWindow_->hide();
+    w.show();
+    w.raise();
+    return true;
+}
+
+void CombinedRunHost::Finish(const QString& mode)
+{
+    Application& a = app_;
+    a.mainWindow_->show();
+    a.mainWindow_->setCursor(Qt::WaitCursor);
+    if (QAction* figures = menuItem(*a.mainWindow_, QStringLiteral("MNUHelp_ShowResInSiff")))
+        figures->setChecked(SavedShowResInSiff);
+    CombinedRunShown = false;
+    modeMenus(false);
+    const QString first = a.project_->zones.Kr_BatchFiler(1, 1).Filname;
+    bool opened = false;
+    if (!first.isEmpty() && a.module_->AskSaveChanges(0)) {
+        a.activeProject_.Ps_AktuelProjectFile = first;
+        a.activeProject_.ProjectName = first;
+        const QFileInfo info(first);
+        a.activeProject_.ProjectFileTitle = info.exists() ? info.fileName() : QString();
+        SetMemory(*a.settings_, first, [&a] { a.activeProject_.SavedStamp = a.activeProject_.ChangeStamp; });
+        a.activeToModel();
+        a.project_->file.Pl_OpenFailed = 0;
+        LoadProject(*a.fileCtx_, 1);
+        a.modelToActive();
+        a.activeProject_.BackupTag = QStringLiteral("Result CoCo");
+        const bool failed = a.project_->file.Pl_OpenFailed != 0;
+        a.module_->AktivateProj(failed ? 0 : -1, !failed);
+        opened = true;
+    }
+    // The figures shown are the combined run's until the open project is calculated again.
+    if (!opened) {
+        a.calculate();
+        a.module_->RedrawResultDiagrams();
+    }
+    a.mainWindow_->unsetCursor();
+    if (window_)
+        window_->hide();
+    if (mode == QLatin1String("Batch.Show"))
+        openSetup();
+    else if (!mode.isEmpty())
+        a.prompt_->message(QStringLiteral("Not init of ") + mode, Buttons::Ok, Icon::None);
+}
+
+void registerCombinedRun(WindowOpeners& openers, CombinedRunHost& host)
+{
+    openers.add(QStringLiteral("MNUBatch"), [&host] { host.openSetup(); });
+}
+
+}  // namespace kr7

@@ -1,0 +1,62 @@
+// The combined run in the program: the setup window, the run itself and the results window, and the
+// main window's combined-run mode. Each zone file is read into a project of its own and calculated with
+// objects of its own, so the project the user has open stays as it is while the run works; the combined
+// figures then take the place of the last calculation's, and Finish opens the first zone file after the
+// usual question about unsaved changes.
+#pragma once
+
+#include "core/base/array.h"
+#include "runs/combined/combined_run.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace kr7 {
+
+class Application;
+class Batch;
+class ResultCoOp;
+class WindowOpeners;
+
+class CombinedRunHost {
+public:
+    explicit CombinedRunHost(Application& app);
+    ~CombinedRunHost();
+
+    Batch& setup();
+    ResultCoOp& window();
+    // The setup window, modeless: MNUBatch and a new run from the results window.
+    void openSetup();
+    // The results window shown again, unchanged (the building editor's ShowResult).
+    void showResult();
+    // The combined calculation of the project's zone list and the results window; false when it stopped.
+    bool verställ_Click();
+    // One zone file loaded and calculated on its own.
+    std::optional<combined::ZoneFigures> calculateZoneFile(const QString& path, QString& error);
+    // Closes the combined-run display: the main window and its menus back, the first zone file opened.
+    void Finish(const QString& mode);
+
+    // True while combined-run results are on display; the page header reads it.
+    bool CombinedRunShown = false;
+    QString CombinedRunStamp;
+    Array<float, 1> ZoneAreas{{0, 10}};
+    std::array<float, 4> AverageAirFlows{};
+    // Where the run log lies.
+    QString logPath() const;
+
+private:
+    void modeMenus(bool combined);
+
+    Application& app_;
+    std::unique_ptr<Batch> setup_;
+    std::unique_ptr<ResultCoOp> window_;
+    bool SavedShowResInSiff = false;
+};
+
+// MNUBatch opens the setup window.
+void registerCombinedRun(WindowOpeners& openers, CombinedRunHost& host);
+
+}  // namespace kr7

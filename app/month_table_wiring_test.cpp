@@ -1,0 +1,119 @@
+// The monthly results table from the main window's entry, after a calculation of the default office.
+#include "app/application.h"
+#include "app/wiring_fixture.h"
+#include "core/settings/printer_prop.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/main_module.h"
+#include "core/ui/picture_box.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "output/office/workbook.h"
+#include "output/print/print_engine.h"
+#include "results/month/month_data_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace kr7;
+
+namespace {
+
+struct MonthTableWired : kr7::testing::WiredProgram {
+    MonthTableWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    MonthData* table()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<MonthData*>(w); m && m->isVisible())
+                return m;
+        return nullptr;
+    }
+    double yearKwh(ResultatClass::Quantity q)
+    {
+        // The year energy for the whole building as the command-line calculation reports it.
+        return app->resultSets().CalcResult.quantity(q)->Ene(0) * app->project().building.Kr_Totalyta / 1000.0;
+    }
+};
+
+TEST_F(MonthTableWired, TheResultsWindowStartsWithTheTemperatureDiagram)
+{
+    EXPECT_EQ(app->uiState().DiagramKind, -1);
+    // The frame's tick routine draws through the graph primitives onto the results window's picture.
+    MainModule& m = app->mainModule();
+    ASSERT_TRUE(m.diagrams.GraphLine);
+    ASSERT_TRUE(m.diagrams.GraphText);
+    m.state.VarakIndex = 1;
+    m.PrepareDiagramPicture(0xFFFFFF, 0);
+    const QImage before = m.res->Varak(1).picture();
+    m.DrawAxisTicks(-1, 1, 255);
+    const QImage after = m.res->Varak(1).picture();
+    int red = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y) && qRed(after.pixel(x, y)) > 200 && qGreen(after.pixel(x, y)) < 80)
+                ++red;
+    EXPECT_GT(red, 0);
+}
+
+TEST_F(MonthTableWired, TheEntryShowsTheLatestCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("mnuMonthValues"));
+    ASSERT_NE(entry, nullptr);
+    // The main window shows the entry while a detailed climate is loaded; then it opens the table.
+    entry->setVisible(true);
+    EXPECT_TRUE(entry->isEnabled());
+    choose("mnuMonthValues");
+    MonthData* w = table();
+    ASSERT_NE(w, nullptr);
+    app->settings().ResDecimals = 1;
+    w->findChild<QRadioButton*>(QStringLiteral("Sort__0"))->click();  // builds the table again
+    auto shown = [&](int row) {
+        return MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res%1_0").arg(row))->text());
+    };
+    using Q = ResultatClass::Quantity;
+    const std::pair<int, Q> rows[] = {{7, Q::LightPart}, {8, Q::AuxPart}, {9, Q::FanPart}, {2, Q::HotWater}};
+    for (const auto& [row, q] : rows) {
+        EXPECT_GT(yearKwh(q), 0.0) << row;
+        EXPECT_NEAR(shown(row), yearKwh(q), 0.05 + 1e-4 * yearKwh(q)) << row;
+    }
+    // The months add up to the year.
+    double months = 0;
+    for (int m = 1; m <= 12; ++m)
+        months += MonthCaptionNumber(w->findChild<QLabel*>(QStringLiteral("Res7_%1").arg(m))->text());
+    EXPECT_NEAR(months, shown(7), 0.05 * 12 + 1e-3 * shown(7));
+
+    // The sheet goes to paper with the figures the window shows, and into a workbook.
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    w->findChild<QPushButton*>(QStringLiteral("Print"))->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    QStringList texts;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            texts << op.text;
+    EXPECT_TRUE(texts.contains(w->findChild<QLabel*>(QStringLiteral("Res7_0"))->text()));
+    const QString pdf = QDir(root.path()).filePath(QStringLiteral("month.pdf"));
+    EXPECT_TRUE(writePdf(*printer.lastDocument(), pdf));
+
+    const QString path = QDir(root.path()).filePath(QStringLiteral("month.xlsx"));
+    prompt.file(path);
+    w->findChild<QPushButton*>(QStringLiteral("Export"))->click();
+    const std::optional<office::Workbook> book = office::ReadXlsx(path);
+    ASSERT_TRUE(book.has_value());
+    const office::Sheet* sheet = book->sheet(app->settings().Language().Strings(6620));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NEAR(sheet->value(9, 3).toDouble(), shown(7), 1e-9);  // lighting is the sheet's row 9
+    w->close();
+}
+
+}  // namespace

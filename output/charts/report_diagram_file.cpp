@@ -1,0 +1,34 @@
+#include "output/charts/report_diagram_file.h"
+
+#include "output/charts/chart_definition.h"
+#include "output/charts/legend_list.h"
+
+#include "core/files/file_reader.h"
+#include "core/files/safe_write.h"
+
+namespace kr7 {
+
+QString ReportDiagramSplit()
+{
+    return QString(QChar(0x00A4));
+}
+
+bool WriteReportDiagram(const QString& path, const Graph& graph, const Legends& legends, QString* error)
+{
+    // Both records are made before anything is written: a record that cannot be made leaves the file.
+    QStringList lines = graph.Save(ReportDiagramSplit());
+    lines << legends.Save(ReportDiagramSplit());
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return WriteFileSafely(path, bytes, error);
+}
+
+void ReadReportDiagram(const QString& path, FileReader& reader, Graph& graph, Legends& legends)
+{
+    reader.load(path);
+    graph.load(ReportDiagramSplit(), reader);
+    legends.load(ReportDiagramSplit(), reader);
+}
+
+}  // namespace kr7

@@ -1,0 +1,84 @@
+#include "output/reports/construction_report.h"
+
+#include "output/reports/report_test_support.h"
+#include "output/reports/sheet_header.h"
+
+namespace kr7 {
+namespace {
+
+using reports_test::PrintFixture;
+
+struct ConstructionReportTest : PrintFixture {
+    ConstructionReportTest()
+    {
+        for (int n : {821, 2508, 2511, 2521, 2529, 1904, 2517})
+            settings.Language().setStrings(n, QStringLiteral("T%1").arg(n));
+        settings.Language().setStrings(2522, QStringLiteral("Från "));
+    }
+    void print()
+    {
+        SheetHeaderSource s;
+        s.project = &project;
+        PrintoutConstruction(engine, s, project);
+    }
+    // The top of the highest white fill that starts at x 1.5 and is 18 wide (the shading block's box).
+    std::optional<QRectF> shadingBox()
+    {
+        for (const PageOp& op : ops())
+            if (op.kind == PageOp::Kind::Box) {
+                const QRectF r = pageRect(op.rect.normalized());
+                if (std::abs(r.left() - 1.5) < 0.02 && std::abs(r.width() - 18) < 0.02 && std::abs(r.height() - 1) < 0.02)
+                    return r;
+            }
+        return std::nullopt;
+    }
+};
+
+TEST_F(ConstructionReportTest, NoFloorAreaLeavesTheRoomHeightOpen)
+{
+    project.building.Kr_Totalyta = 0;
+    print();
+    EXPECT_TRUE(texts().contains(QStringLiteral("[?]")));
+    EXPECT_FALSE(texts().contains(QStringLiteral("[m]")));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(ConstructionReportTest, ShadingBlockFollowsTheFacadeFlagsAndCoversNoRow)
+{
+    project.building.Kr_Totalyta = 100;
+    project.building.Kr_VOLYM = 300;
+    for (int d = 0; d < 5; ++d)
+        project.building.Bl_Avskuggning(d) = 0;
+    project.building.Bl_Avskuggning(4) = 1;  // the roof alone
+    print();
+    EXPECT_FALSE(shadingBox());
+    EXPECT_TRUE(texts().contains(QStringLiteral("3")));  // room height 300 / 100
+
+    engine.printer().KillDoc();
+    engine.InitPrint();
+    project.building.Bl_Avskuggning(2) = 1;
+    auto& b = project.building;
+    b.Kr_ShadeOnTemp(1, 0) = -99;
+    b.Kr_ShadeOnTemp(1, 1) = -99;
+    b.Kr_ShadeFaktorDiff(1, 0) = 1;
+    b.Kr_ShadeFaktorDiff(1, 1) = 1;
+    b.Kr_ShadeFaktorDir(1, 0) = 1;
+    b.Kr_ShadeFaktorDir(1, 1) = 0;
+    print();
+    const std::optional<QRectF> box = shadingBox();
+    ASSERT_TRUE(box);
+    // Row 26 of the building data ends at 22.8: the block's white ground lies below it.
+    EXPECT_GE(box->top(), 22.8);
+    EXPECT_TRUE(texts().contains(QStringLiteral("T2529")));
+    EXPECT_FALSE(texts().contains(QStringLiteral("T2521")));
+
+    engine.printer().KillDoc();
+    engine.InitPrint();
+    b.Kr_ShadeOnTemp(1, 0) = 10;
+    print();
+    EXPECT_TRUE(texts().contains(QStringLiteral("T2521")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Från 10°C")));
+}
+
+}  // namespace
+}  // namespace kr7

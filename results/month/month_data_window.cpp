@@ -1,0 +1,612 @@
+#include "results/month/month_data_window.h"
+
+#include "results/month/month_table_print.h"
+#include "output/reports/sheet_header.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
+#include "core/ui/number_fields.h"
+#include "core/ui/window_openers.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/results/month_results.h"
+#include "model/results/month_values.h"
+#include "model/results/primary_energy_reader.h"
+#include "output/office/workbook.h"
+#include "project/file/number_text.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+// The heat-production model as the month table reads it.
+class HeatModelReader : public PrimaryEnergyReader {
+public:
+    explicit HeatModelReader(const Primärenergi& heat) : heat_(heat) {}
+    float Energy(std::int16_t Period, std::int16_t EType, std::int16_t Step, std::int16_t Unit) const override
+    {
+        return heat_.Energy(Period, EType, Step, Unit);
+    }
+    float EnergyMonth(std::int16_t Period, std::int16_t EType, std::int16_t Step, std::int16_t Unit,
+                      std::int16_t Month) const override
+    {
+        return heat_.EnergyMonth(Period, EType, Step, Unit, Month);
+    }
+    float EnergyMonth_CAL(std::int16_t Period, std::int16_t EType, std::int16_t Step, std::int16_t Unit,
+                          std::int16_t Month) const override
+    {
+        return heat_.EnergyMonth_CAL(Period, EType, Step, Unit, Month);
+    }
+
+private:
+    const Primärenergi& heat_;
+};
+
+// Option groups: frame name and caption, option array name, texts of its buttons.
+struct OptionGroup {
+    const char* frame;
+    int frameText;
+    const char* array;
+    std::vector<int> texts;
+};
+
+const OptionGroup Groups[] = {
+    {"TableType_Frame", 6621, "TableType_", {6620, 6625}},
+    {"Frame1", 6622, "DayPart_", {2872, 481, 480}},
+    {"Frame2", 6623, "Types_", {2871, 2875}},
+    {"Frame3", 6624, "Sort_", {4875, 8825, 6626}},
+    {"Frame4", 3096, "Periody", {8410, 4905}},
+};
+
+// Rows: number, title text, group colour.
+struct RowLook {
+    int row;
+    int text;
+    QRgb colour;
+};
+
+constexpr QRgb Heat = 0xFFC0C0;
+constexpr QRgb El = 0xB0FFB0;
+constexpr QRgb Cool = 0xC0C0FF;
+constexpr QRgb Free = 0xFFFF80;
+constexpr QRgb Production = 0xE0E0E0;
+
+const RowLook Looks[] = {
+    {0, 2892, Heat},  {1, 2889, Heat},   {2, 6630, Heat},   {3, 2872, Heat},   {4, 2891, Heat},
+    {5, 6631, El},    {6, 6631, El},     {7, 879, El},      {8, 881, El},      {9, 1476, El},
+    {10, 9759, El},   {11, 2872, El},    {12, 2883, Cool},  {13, 1527, Cool},  {14, 2872, Cool},
+    {15, 6642, Cool}, {36, 9828, Free},  {37, 9830, Free},  {16, 9828, Production}, {17, 9828, Production},
+    {18, 9828, Production}, {19, 9828, Production}, {20, 9828, Production}, {21, 9828, Production},
+    {22, 9828, Production}, {23, 9828, Production}, {24, 6632, El}, {25, 6633, Heat}, {26, 6634, Cool},
+};
+
+// The "EL" boxes stand beside these rows.
+constexpr int IsElRows[5] = {3, 11, 14, 19, 23};
+
+// The vertical group labels: name, text, first row and number of rows they stand beside.
+struct GroupLabel {
+    const char* name;
+    int text;
+    int firstRow;  // position in the display order
+    int rows;
+};
+const GroupLabel GroupLabels[] = {
+    {"Label1_1", 6635, 0, 5}, {"Label3_2", 6636, 5, 7}, {"Label4_2", 6637, 12, 4},
+    {"Label4_0", 6638, 16, 2}, {"Label3_0", 6639, 18, 8},
+};
+
+// Column headings: the month table's and the year table's.
+constexpr int MonthHeadTexts[13] = {9813, 9814, 9815, 9816, 9817, 9818, 9819, 9820, 9821, 9822, 9823, 9824, 9825};
+constexpr int YearHeadTexts[9] = {9813, 6643, 6644, 6645, 6646, 6647, 6648, 6649, 6650};
+
+// Titles of a unit's four rows: radiators, ventilation, hot water, total.
+constexpr int UnitUseTexts[4] = {1531, 4347, 818, 2872};
+
+void paint(QWidget* w, QRgb colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(colour));
+    w->setPalette(p);
+}
+
+}  // namespace
+
+double MonthCaptionNumber(const QString& caption)
+{
+    QString t = caption;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    t.remove(QLatin1Char(' '));
+    t.remove(QLatin1Char('\t'));
+    // The longest leading number: sign, digits, one point, an exponent.
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto digit = [&](qsizetype k) { return k < n && t[k].isDigit(); };
+    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    const qsizetype mantissaStart = i;
+    while (digit(i))
+        ++i;
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (digit(i))
+            ++i;
+    }
+    if (i == mantissaStart || (i == mantissaStart + 1 && t[mantissaStart] == QLatin1Char('.')))
+        return 0.0;
+    qsizetype end = i;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        qsizetype k = i + 1;
+        if (k < n && (t[k] == QLatin1Char('-') || t[k] == QLatin1Char('+')))
+            ++k;
+        if (digit(k)) {
+            while (digit(k))
+                ++k;
+            end = k;
+        }
+    }
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+MonthData::MonthData(MonthDataContext context, MonthTableChoice& choice, QWidget* parent)
+    : QWidget(parent), c_(std::move(context)), choice_(choice)
+{
+    setObjectName(QStringLiteral("MonthData"));
+    setProperty("Tag", 6620);
+    setWindowFlag(Qt::Window);
+    for (int m = 0; m <= 12; ++m)
+        days_[std::size_t(m)] = MonthTableValues::OperatingDays(m);
+    build();
+    SetFormLanguageTexts(*this, c_.texts);
+}
+
+MonthData::~MonthData() = default;
+
+QString MonthData::caption(int textNumber) const
+{
+    return c_.texts.Strings(textNumber);
+}
+
+void MonthData::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* band = new QHBoxLayout;
+    for (const OptionGroup& g : Groups) {
+        auto* frame = Named(new QGroupBox(this), QString::fromLatin1(g.frame), g.frameText);
+        auto* frameLayout = new QVBoxLayout(frame);
+        auto* group = new QButtonGroup(frame);
+        const QString array = QString::fromLatin1(g.array);
+        for (std::size_t i = 0; i < g.texts.size(); ++i) {
+            auto* button = Named(new QRadioButton(frame), QStringLiteral("%1_%2").arg(array).arg(i), g.texts[i]);
+            group->addButton(button, int(i));
+            frameLayout->addWidget(button);
+            options_[QStringLiteral("%1_%2").arg(array).arg(i)] = button;
+            if (i == 0)
+                button->setChecked(true);
+            // Each choice is stored before the table is built, so a print sees it even when the build fails.
+            connect(button, &QRadioButton::toggled, this, [this, array, i](bool on) {
+                if (!on)
+                    return;
+                const auto index = std::int16_t(i);
+                if (array == QLatin1String("TableType_"))
+                    choice_.TableType = index;
+                else if (array == QLatin1String("DayPart_"))
+                    choice_.DayPart = index;
+                else if (array == QLatin1String("Types_"))
+                    choice_.Types = index;
+                else if (array == QLatin1String("Sort_"))
+                    choice_.Sort = index;
+                else if (array == QLatin1String("Periody"))
+                    choice_.Period = index;
+                dataval();
+                if (array == QLatin1String("Periody"))
+                    partSet_->setVisible(index == 1);
+            });
+        }
+        if (array == QLatin1String("Periody")) {
+            partSet_ = Named(new QPushButton(frame), QStringLiteral("PartSet"), 6627);
+            partSet_->setVisible(false);
+            frameLayout->addWidget(partSet_);
+            connect(partSet_, &QPushButton::clicked, this, [this] { part_->setVisible(true); });
+        }
+        frameLayout->addStretch(1);
+        band->addWidget(frame);
+    }
+    auto* buttons = new QVBoxLayout;
+    auto* exportButton = Named(new QPushButton(this), QStringLiteral("Export"), 6629);
+    auto* printButton = Named(new QPushButton(this), QStringLiteral("Print"), 8227);
+    connect(exportButton, &QPushButton::clicked, this, [this] { Export_Click(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { Print_Click(); });
+    buttons->addWidget(exportButton);
+    buttons->addWidget(printButton);
+    buttons->addStretch(1);
+    band->addLayout(buttons);
+    band->addStretch(1);
+    layout->addLayout(band);
+
+    part_ = Named(new QWidget(this), QStringLiteral("Part"));
+    buildDaysPanel(part_);
+    part_->setVisible(false);
+    layout->addWidget(part_);
+
+    auto* table = Named(new QWidget(this), QStringLiteral("EnergiInSiff"));
+    paint(table, 0xFFFFFF);
+    buildTable(table);
+    layout->addWidget(table);
+    layout->addStretch(1);
+}
+
+void MonthData::buildTable(QWidget* table)
+{
+    auto* grid = new QGridLayout(table);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(1);
+    grid->setContentsMargins(4, 4, 4, 4);
+    QFont small = table->font();
+    small.setPointSizeF(8);
+    table->setFont(small);
+
+    corner_ = Named(new QLabel(table), QStringLiteral("Gruppnamn_4"), 6641);
+    grid->addWidget(corner_, 0, 1, 1, 2);
+    for (int i = 0; i <= 12; ++i) {
+        heads_[std::size_t(i)] = Named(new QLabel(table), QStringLiteral("MyLabel_%1").arg(i));
+        heads_[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(heads_[std::size_t(i)], 0, 3 + i);
+    }
+    grid->addWidget(Named(new QLabel(table), QStringLiteral("Label2"), 6640), 0, 16, Qt::AlignCenter);
+
+    int line = 1;
+    for (const RowLook& look : Looks) {
+        const int k = look.row;
+        auto* title = Named(new QLabel(table), QStringLiteral("Desc_E_%1").arg(k), look.text);
+        paint(title, look.colour);
+        title->setMinimumWidth(140);
+        titles_[k] = title;
+        grid->addWidget(title, line, 1);
+        auto* help = Named(new QPushButton(table), QStringLiteral("HelpE_%1").arg(k), 2283);
+        help->setFixedSize(16, 16);
+        help->setFocusPolicy(Qt::NoFocus);
+        helps_[k] = help;
+        grid->addWidget(help, line, 2);
+        std::array<QLabel*, 13>& cells = cells_[k];
+        for (int i = 0; i <= 12; ++i) {
+            auto* cell = Named(new QLabel(table), QStringLiteral("Res%1_%2").arg(k).arg(i));
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            cell->setMinimumWidth(58);
+            paint(cell, look.colour);
+            cells[std::size_t(i)] = cell;
+            grid->addWidget(cell, line, 3 + i);
+        }
+        for (int b = 0; b < 5; ++b) {
+            if (IsElRows[b] != k)
+                continue;
+            auto* box = Named(new QCheckBox(table), QStringLiteral("IsEl_%1").arg(b));
+            box->setChecked(b == 1);
+            connect(box, &QCheckBox::toggled, this, [this] { dataval(); });
+            isEl_[std::size_t(b)] = box;
+            grid->addWidget(box, line, 16, Qt::AlignCenter);
+        }
+        ++line;
+    }
+    for (const GroupLabel& g : GroupLabels) {
+        auto* label = Named(new QLabel(table), QString::fromLatin1(g.name), g.text);
+        label->setAlignment(Qt::AlignCenter);
+        QFont bold = label->font();
+        bold.setPointSizeF(7);
+        bold.setBold(true);
+        label->setFont(bold);
+        // The spaced letters wrap one to a line: the group's name stands upright beside its rows.
+        label->setWordWrap(true);
+        label->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("W")) + 4);
+        groupLabels_[g.firstRow] = label;
+        grid->addWidget(label, 1 + g.firstRow, 0, g.rows, 1);
+    }
+}
+
+void MonthData::buildDaysPanel(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->addWidget(Named(new QLabel(panel), QStringLiteral("Label1_0"), 6628), 0, 0, 1, 13);
+    dayFields_ = std::make_unique<NumberFields>(c_.prompt, c_.texts, this);
+    for (int m = 0; m <= 12; ++m) {
+        grid->addWidget(Named(new QLabel(panel), QStringLiteral("TPartL_%1").arg(m), MonthHeadTexts[m]), 1, m);
+        auto* box = Named(new QLineEdit(panel), QStringLiteral("TPart_%1").arg(m));
+        box->setMaximumWidth(48);
+        tPart_[std::size_t(m)] = box;
+        grid->addWidget(box, 2, m);
+        if (m == 0) {
+            box->setReadOnly(true);
+            continue;
+        }
+        // A month has at most its own days of operation.
+        const std::size_t index = std::size_t(m);
+        dayFields_->add(
+            box, [m](const Texts& texts) { return texts.Strings(MonthHeadTexts[m]); }, 0.0,
+            MonthTableValues::OperatingDays(m), [this, index] { return double(days_[index]); },
+            [this, index](double v) { days_[index] = float(v); });
+        connect(box, &QLineEdit::textChanged, this, [this] { updateDaysTotal(); });
+    }
+    auto* reset = Named(new QPushButton(panel), QStringLiteral("reset"), 9843);
+    auto* ok = Named(new QPushButton(panel), QStringLiteral("ok"), 247);
+    grid->addWidget(reset, 3, 10, 1, 2);
+    grid->addWidget(ok, 3, 12);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        for (int m = 1; m <= 12; ++m)
+            tPart_[std::size_t(m)]->setText(QString::number(MonthTableValues::OperatingDays(m)));
+    });
+    connect(ok, &QPushButton::clicked, this, [this] { storeDays(); });
+    dayFields_->showAll();
+    updateDaysTotal();
+}
+
+void MonthData::updateDaysTotal()
+{
+    double total = 0.0;
+    for (int m = 1; m <= 12; ++m)
+        total += dayFields_->value(tPart_[std::size_t(m)]).value_or(0.0);
+    tPart_[0]->setText(QLocale::system().toString(total, 'g', 6));
+}
+
+void MonthData::storeDays()
+{
+    // All months or none: a refused month keeps the panel open and the table as it was.
+    if (!dayFields_->acceptAll())
+        return;
+    float total = 0.0f;
+    for (int m = 1; m <= 12; ++m)
+        total += days_[std::size_t(m)];
+    days_[0] = total;
+    part_->setVisible(false);
+    dataval();
+}
+
+void MonthData::load()
+{
+    options_[QStringLiteral("TableType__0")]->setChecked(true);
+    choice_.TableType = 0;
+    // The cooling total counts as electricity when the cooling is not the plain machine cooling of both
+    // day types (a factor counts as 1 only when it is exactly 1).
+    const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
+    if (in) {
+        QCheckBox* box = isEl_[2];
+        const bool one1 = in->Kr_CoolFactor1 == 1.0f;
+        const bool one2 = in->Kr_CoolFactor2 == 1.0f;
+        box->setEnabled(false);
+        box->setVisible(true);
+        if (in->HVACDAY == 1) {
+            if (one1 && one2)
+                box->setChecked(false);
+            else if (one1 != one2)
+                box->setChecked(true);
+            else {
+                box->setChecked(true);
+                box->setVisible(false);
+            }
+        } else {
+            box->setChecked(!one1);
+        }
+    }
+    for (int m = 0; m <= 12; ++m)
+        days_[std::size_t(m)] = MonthTableValues::OperatingDays(m);
+    dayFields_->showAll();
+    updateDaysTotal();
+    dataval();
+}
+
+QLabel* MonthData::TextPlace(int row, int column) const
+{
+    if (!((row >= 0 && row <= 25) || row == 36 || row == 37))
+        return nullptr;
+    if (column < 0 || column > 12)
+        throw SubscriptError();
+    return cells_.at(row)[std::size_t(column)];
+}
+
+void MonthData::setRowVisible(int row, bool visible)
+{
+    titles_[row]->setVisible(visible);
+    helps_[row]->setVisible(visible);
+    for (QLabel* cell : cells_[row])
+        cell->setVisible(visible);
+}
+
+void MonthData::unitRows(int units, const Primärenergi* heat)
+{
+    // The month table holds the first two production units: their rows are titled by the unit's name.
+    for (int u = 0; u < 2; ++u) {
+        const bool shown = units > u;
+        for (int r = 0; r < 4; ++r) {
+            const int row = 16 + 4 * u + r;
+            setRowVisible(row, shown);
+            if (!shown)
+                continue;
+            QString name = c_.texts.Strings(6651).arg(u + 1);
+            if (heat) {
+                if (auto unit = heat->Unit(u + 1); unit && !unit->Name.isEmpty())
+                    name = unit->Name;
+            }
+            titles_[row]->setText(name + QLatin1Char(' ') + c_.texts.Strings(UnitUseTexts[r]));
+            // The unit's name is the user's.
+            titles_[row]->setProperty("DataText", heat != nullptr);
+        }
+        isEl_[std::size_t(3 + u)]->setVisible(shown);
+    }
+}
+
+void MonthData::dataval()
+{
+    if (building_)
+        return;
+    building_ = true;
+    try {
+        const std::optional<MonthTableInputs> in = c_.inputs ? c_.inputs() : std::nullopt;
+        MonthValueToShow_Class table;
+        int units = 0;
+        if (in && in->CalcResult && in->MonthResults && in->heat) {
+            const HeatModelReader reader(*in->heat);
+            const ResultTableSources sources{*in->CalcResult, *in->MonthResults, reader,
+                                             in->HolidayDiffers, in->Kr_Totalyta, in->USERDAY_I};
+            table.Start(sources);
+            units = in->heat->NrOfUnits;
+        }
+        const ProgramSettings& s = c_.settings;
+        const MonthTableSettings settings{s.UseEnergyCost, s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool,
+                                          in ? in->Kr_Totalyta : 0.0f};
+        // The year values of the day types alone, for the year table.
+        const ResultatClass* calc = in ? in->CalcResult : nullptr;
+        const MonthResultGrid* grid = in ? in->MonthResults : nullptr;
+        MonthTableSource source{
+            [&table](std::int16_t row, std::int16_t d) { return table.EValTotal(row, d); },
+            [&table](std::int16_t row, std::int16_t m, std::int16_t d) { return table.EVal1(row, m, d); },
+            [calc, grid](std::int16_t row, std::int16_t group, std::int16_t d) -> float {
+                if (!calc || !grid)
+                    return 0.0f;
+                return MonthTableGroupValue(*grid, row, group, d);
+            }};
+        std::array<bool, 5> isEl{};
+        for (int b = 0; b < 5; ++b)
+            isEl[std::size_t(b)] = isEl_[std::size_t(b)]->isChecked();
+        std::array<float, 13> days = days_;
+        values_.Fill(source, choice_, isEl, settings, days);
+
+        corner_->setText(MonthTableHeading(choice_, s.UseEnergyCost, s.EnergyCostSort, c_.texts));
+        for (int i = 0; i <= 12; ++i) {
+            QLabel* head = heads_[std::size_t(i)];
+            if (choice_.TableType == 0) {
+                head->setText(caption(MonthHeadTexts[i]));
+                head->setVisible(true);
+            } else {
+                head->setText(i <= 8 ? caption(YearHeadTexts[i]) : QString());
+                head->setVisible(i <= 8);
+            }
+        }
+        unitRows(units, in ? in->heat : nullptr);
+        for (std::int16_t row : MonthTableValues::Rows())
+            for (int i = 0; i <= 12; ++i) {
+                QLabel* cell = cells_[row][std::size_t(i)];
+                cell->setText(NumberToText(s.ResDecimals, values_.Value(row, std::int16_t(i)), 0, 40));
+                if (choice_.TableType != 0)
+                    cell->setVisible(i <= 8 && titles_[row]->isVisibleTo(this));
+                else if (row < 16 || row > 23 || titles_[row]->isVisibleTo(this))
+                    cell->setVisible(true);
+            }
+    } catch (const std::exception& e) {
+        const auto* error = dynamic_cast<const RuntimeError*>(&e);
+        c_.prompt.message(c_.texts.Strings(1307) + (error ? error->description() : QString::fromUtf8(e.what())),
+                          Buttons::Ok, Icon::Information, QStringLiteral("ResSiff-dataval"));
+    }
+    building_ = false;
+}
+
+void MonthData::fillSheet(const MonthSheetWriter& writer) const
+{
+    for (int i = 0; i <= 12; ++i)
+        writer.text(1, 3 + i, heads_[std::size_t(i)]->text());
+    // The rows in the window's order, each group's label beside its first row.
+    int sheetRow = 2;
+    for (std::int16_t row : MonthTableValues::Rows()) {
+        const int position = sheetRow - 2;
+        if (auto it = groupLabels_.find(position); it != groupLabels_.end())
+            writer.text(sheetRow, 1, it->second->text());
+        writer.text(sheetRow, 2, titles_.at(row)->text());
+        for (int i = 0; i <= 12; ++i)
+            writer.number(sheetRow, 3 + i, MonthCaptionNumber(cells_.at(row)[std::size_t(i)]->text()));
+        ++sheetRow;
+    }
+}
+
+void MonthData::Export_Click()
+{
+    office::Workbook book;
+    office::Sheet& sheet = book.addSheet(c_.texts.Strings(6620));
+    fillSheet({[&sheet](int r, int c, const QString& t) { sheet.setText(r, c, t); },
+               [&sheet](int r, int c, double v) { sheet.setNumber(r, c, v); }});
+    sheet.setColumnWidth(2, 24);
+    const std::optional<QString> path =
+        c_.prompt.saveFile({c_.texts.Strings(6629), QString(), c_.texts.Strings(6620) + QStringLiteral(".xlsx"),
+                            c_.texts.Strings(6654)});
+    if (!path)
+        return;
+    QString error;
+    if (!office::WriteXlsx(book, *path, &error))
+        c_.prompt.message(c_.texts.Strings(6653).arg(error.isEmpty() ? *path : error), Buttons::Ok, Icon::Exclamation);
+}
+
+void MonthData::Print_Click()
+{
+    if (!c_.engine || !c_.header)
+        return;
+    MonthTablePrintout printout;
+    printout.title = c_.texts.Strings(6620);
+    // The chosen options, as the frames show them.
+    for (const OptionGroup& g : Groups) {
+        if (QLatin1String(g.array) == QLatin1String("Periody"))
+            continue;
+        for (std::size_t i = 0; i < g.texts.size(); ++i) {
+            const QString name = QStringLiteral("%1_%2").arg(QString::fromLatin1(g.array)).arg(i);
+            if (options_.at(name)->isChecked())
+                printout.choices.push_back({c_.texts.Strings(g.frameText), options_.at(name)->text()});
+        }
+    }
+    printout.corner = corner_->text();
+    for (int i = 0; i <= 12; ++i)
+        if (heads_[std::size_t(i)]->isVisibleTo(this))
+            printout.heads.push_back(heads_[std::size_t(i)]->text());
+    for (const RowLook& look : Looks) {
+        if (!titles_.at(look.row)->isVisibleTo(this))
+            continue;
+        MonthTablePrintout::Row r;
+        r.title = titles_.at(look.row)->text();
+        r.colour = look.colour;
+        for (std::size_t i = 0; i < printout.heads.size(); ++i)
+            r.cells.push_back(cells_.at(look.row)[i]->text());
+        printout.rows.push_back(r);
+    }
+    PrintMonthTable(*c_.engine, c_.header(), printout);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+MonthTableWindows::MonthTableWindows(MonthDataContext context, QWidget* mainWindow)
+    : c_(std::move(context)), mainWindow_(mainWindow)
+{
+}
+
+MonthTableWindows::~MonthTableWindows() = default;
+
+void MonthTableWindows::open()
+{
+    // A window of its own, owned here alone (a parent would delete it a second time).
+    if (!window_)
+        window_ = std::make_unique<MonthData>(c_, choice_, nullptr);
+    window_->load();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void registerMonthTableWindows(WindowOpeners& openers, MonthTableWindows& windows)
+{
+    openers.add(QStringLiteral("mnuMonthValues"), [&windows] { windows.open(); });
+}
+
+}  // namespace kr7

@@ -1,0 +1,91 @@
+// The figures of the monthly results table: for each table row (0..26, 36, 37) the year column 0 and
+// the months 1..12, in the unit and quantity the user chose, or as money when energy costs are on, with
+// the three total rows composed from the rows that the "EL" boxes assign to them. The table window and its
+// print page show these figures; nothing here touches a window.
+#pragma once
+
+#include "core/base/array.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace kr7 {
+
+class MonthResultGrid;
+class Texts;
+
+// The five choices of the monthly table window, kept for the run; the print page reads the first four.
+struct MonthTableChoice {
+    std::int16_t TableType = 0;  // 0 months, 1 year periods
+    std::int16_t DayPart = 0;    // 0 whole day, 1 day part, 2 night part
+    std::int16_t Types = 0;      // 0 energy, 1 power (mean power over the period)
+    std::int16_t Sort = 0;       // 0 kWh (kW), 1 MWh (MW), 2 Wh/m2 (W/m2)
+    std::int16_t Period = 0;     // 0 the whole year, 1 part of the year (the operating days)
+};
+
+// What the figures read of the settings and the project.
+struct MonthTableSettings {
+    std::int32_t UseEnergyCost = 0;
+    float EnergyCostHeat = 0.0f;    // money per kWh
+    float EnergyCostElectr = 0.0f;
+    float EnergyCostCool = 0.0f;
+    float Kr_Totalyta = 0.0f;       // m²
+};
+
+// Where the energies come from (Wh/m²): the year value of a row and day part, and its month values.
+struct MonthTableSource {
+    std::function<float(std::int16_t row, std::int16_t dayPart)> EValTotal;
+    std::function<float(std::int16_t row, std::int16_t month, std::int16_t dayPart)> EVal1;
+    // The year value of a row for the workdays (group 1) or the holidays (group 2) alone; rows that the
+    // results do not split by day type give 0. Read by the year table only.
+    std::function<float(std::int16_t row, std::int16_t group, std::int16_t dayPart)> EValGroup;
+};
+
+class MonthTableValues {
+public:
+    MonthTableValues();
+
+    // The rows of the table in display order, and whether a number is one.
+    static const std::array<std::int16_t, 29>& Rows();
+    static bool IsRow(int row);
+
+    // The days of each month (February 28) and of the year.
+    static std::int16_t OperatingDays(int month);
+
+    // Fills every row for the choices. The month table (TableType 0) shows the year and the months of the
+    // chosen day part; the year table (TableType 1) shows the year's periods in columns 0..8: the whole
+    // day, day and night parts of all days, of the workdays and of the holidays (columns 9..12 stay 0). isEl: the five "EL" boxes (beside rows 3, 11, 14, 19 and 23).
+    // operatingDays(1..12): the days the building runs each month, used when Period is 1 (part of the
+    // year): a month's energy then counts its share of days, the year column is the sum of the months, and
+    // a mean power is taken over the operating hours. The figures are Single products, as shown.
+    void Fill(const MonthTableSource& source, const MonthTableChoice& choice, const std::array<bool, 5>& isEl,
+              const MonthTableSettings& settings, const std::array<float, 13>& operatingDays);
+
+    // The figure of a row in column 0 (year) to 12; rows outside the table raise the subscript error.
+    float Value(std::int16_t row, std::int16_t column) const { return values_(row, column); }
+
+    // The energy unit index of the choice (units of core/numbers/units.h), and its power unit index.
+    static std::int32_t EnergyUnitOf(std::int16_t sort);
+    static std::int32_t PowerUnitOf(std::int16_t sort);
+
+    // The price class of a row: 0 none, 1 heat, 2 electricity, 3 cooling. Free heat (persons, sun) costs
+    // nothing; a production unit's rows cost heat, or electricity while its "EL" box counts it as such.
+    static int PriceClassOf(std::int16_t row, const std::array<bool, 5>& isEl);
+
+private:
+    Array<float, 2> values_;  // rows 0..37, columns 0..12
+};
+
+// The year energy (Wh/m²) of a quantity row for the workdays (group 1) or the holidays (group 2) of a
+// calculation's month grid; the production-unit and total rows are not split by day type and give 0.
+float MonthTableGroupValue(const MonthResultGrid& grid, std::int16_t row, std::int16_t group, std::int16_t dayPart);
+
+// The corner heading of the table: the quantity and its unit ("Energi [kWh]", "Effekt [kW]"), or the
+// energy cost and its currency while costs are on.
+QString MonthTableHeading(const MonthTableChoice& choice, std::int32_t useEnergyCost, const QString& energyCostSort,
+                          const Texts& texts);
+
+}  // namespace kr7

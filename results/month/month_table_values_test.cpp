@@ -1,0 +1,184 @@
+#include "results/month/month_table_values.h"
+
+#include "core/testing/shipped_language.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace kr7;
+
+namespace {
+
+// A month table: year values by row, months as a twelfth of the year unless given.
+struct Table {
+    std::map<int, float> year;
+    std::map<std::pair<int, int>, float> month;
+    MonthTableSource source()
+    {
+        return {[this](std::int16_t row, std::int16_t) { return year.count(row) ? year[row] : 0.0f; },
+                [this](std::int16_t row, std::int16_t m, std::int16_t) {
+                    auto it = month.find({row, m});
+                    if (it != month.end())
+                        return it->second;
+                    return year.count(row) ? year[row] / 12.0f : 0.0f;
+                },
+                [this](std::int16_t row, std::int16_t group, std::int16_t) {
+                    return year.count(row) ? year[row] * (group == 1 ? 0.75f : 0.25f) : 0.0f;
+                }};
+    }
+};
+
+std::array<float, 13> fullYear()
+{
+    std::array<float, 13> days{};
+    for (int m = 0; m <= 12; ++m)
+        days[std::size_t(m)] = MonthTableValues::OperatingDays(m);
+    return days;
+}
+
+MonthTableSettings area600() { return {0, 0.8f, 1.5f, 0.5f, 600.0f}; }
+
+TEST(MonthTableValues, TheFiguresFollowTheChosenUnitAndQuantity)
+{
+    Table t;
+    t.year[1] = 12.5f;      // Wh/m²
+    t.year[7] = 8760.0f;
+    MonthTableValues v;
+    struct Case {
+        std::int16_t types, sort;
+        std::int16_t row, column;
+        float expected;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0, 7.5f},                   // 12.5 Wh/m² × 600 m² = 7.5 kWh
+        {0, 1, 1, 0, 0.0075f},                // MWh
+        {0, 2, 1, 0, 12.5f},                  // Wh/m²
+        {1, 2, 7, 0, 1.0f},                   // 8760 Wh/m² over the year's 8760 h: 1 W/m²
+        {1, 0, 7, 0, 0.6f},                   // 600 W = 0.6 kW
+        {1, 2, 7, 1, 730.0f / (31 * 24)},     // January's twelfth over its 744 hours
+    };
+    for (const Case& c : cases) {
+        MonthTableChoice choice;
+        choice.Types = c.types;
+        choice.Sort = c.sort;
+        v.Fill(t.source(), choice, {false, true, true, false, false}, area600(), fullYear());
+        EXPECT_NEAR(v.Value(c.row, c.column), c.expected, 1e-6 * std::max(1.0f, c.expected))
+            << c.types << " " << c.sort << " " << c.row;
+    }
+}
+
+TEST(MonthTableValues, CostsPriceEachRowByItsClassAndFreeHeatCostsNothing)
+{
+    Table t;
+    for (int row : {0, 1, 7, 12, 19, 23, 36, 37})
+        t.year[row] = 1000.0f;  // 600 kWh each for the building
+    MonthTableSettings s = area600();
+    s.UseEnergyCost = 1;
+    MonthTableValues v;
+    v.Fill(t.source(), MonthTableChoice{}, {false, true, true, true, false}, s, fullYear());
+    EXPECT_NEAR(v.Value(0, 0), 600 * 0.8f, 1e-3);   // radiators cost heat
+    EXPECT_NEAR(v.Value(1, 0), 600 * 0.8f, 1e-3);
+    EXPECT_NEAR(v.Value(7, 0), 600 * 1.5f, 1e-3);   // electricity
+    EXPECT_NEAR(v.Value(12, 0), 600 * 0.5f, 1e-3);  // cooling
+    EXPECT_EQ(v.Value(36, 0), 0.0f);                 // persons and sun are free
+    EXPECT_EQ(v.Value(37, 0), 0.0f);
+    EXPECT_NEAR(v.Value(19, 0), 600 * 1.5f, 1e-3);  // unit 1 counted as electricity
+    EXPECT_NEAR(v.Value(23, 0), 600 * 0.8f, 1e-3);  // unit 2 heat
+    // The totals add what the rows show.
+    EXPECT_NEAR(v.Value(24, 0), v.Value(11, 0) + v.Value(19, 0), 1e-3);
+    EXPECT_NEAR(v.Value(25, 0), v.Value(23, 0), 1e-3);
+}
+
+TEST(MonthTableValues, TheElBoxesComposeTheTotals)
+{
+    Table t;
+    t.year = {{3, 100}, {5, 10}, {6, 20}, {11, 300}, {14, 50}, {19, 40}, {23, 60}};
+    MonthTableSettings s = area600();
+    MonthTableChoice choice;
+    choice.Sort = 2;  // Wh/m², the figures themselves
+    MonthTableValues v;
+    // Cooling counted as electricity: rows 5, 6 and 11 as they are, no cooling total.
+    v.Fill(t.source(), choice, {true, true, true, false, true}, s, fullYear());
+    EXPECT_FLOAT_EQ(v.Value(5, 0), 10);
+    EXPECT_FLOAT_EQ(v.Value(11, 0), 300);
+    EXPECT_FLOAT_EQ(v.Value(24, 0), 100 + 300 + 60);
+    EXPECT_FLOAT_EQ(v.Value(25, 0), 40);
+    EXPECT_FLOAT_EQ(v.Value(26, 0), 0);
+    // Not counted: the cooling machines leave the electricity rows for the cooling total.
+    v.Fill(t.source(), choice, {false, true, false, false, false}, s, fullYear());
+    EXPECT_FLOAT_EQ(v.Value(5, 0), 0);
+    EXPECT_FLOAT_EQ(v.Value(6, 3), 0);
+    EXPECT_FLOAT_EQ(v.Value(11, 0), 270);
+    EXPECT_FLOAT_EQ(v.Value(24, 0), 270);
+    EXPECT_FLOAT_EQ(v.Value(25, 0), 100);
+    EXPECT_FLOAT_EQ(v.Value(26, 0), 50);
+    EXPECT_NEAR(v.Value(26, 5), 50.0f / 12, 1e-5);
+    // With no box ticked nothing counts as electricity: the total is 0, never below.
+    v.Fill(t.source(), choice, {false, false, false, false, false}, s, fullYear());
+    EXPECT_FLOAT_EQ(v.Value(24, 0), 0);
+    EXPECT_FLOAT_EQ(v.Value(25, 0), 100);
+}
+
+TEST(MonthTableValues, PartOfTheYearCountsTheOperatingDays)
+{
+    Table t;
+    t.year[1] = 1200.0f;
+    t.month[{1, 1}] = 310.0f;
+    MonthTableChoice choice;
+    choice.Sort = 2;
+    choice.Period = 1;
+    std::array<float, 13> days = fullYear();
+    days[1] = 15;  // 15 of January's 31 days
+    MonthTableValues v;
+    v.Fill(t.source(), choice, {}, area600(), days);
+    EXPECT_FLOAT_EQ(v.Value(1, 1), 150.0f);
+    EXPECT_FLOAT_EQ(v.Value(1, 2), 100.0f);
+    EXPECT_NEAR(v.Value(1, 0), 150.0f + 11 * 100.0f, 1e-3);
+    // The whole year shows the year value whatever the days say.
+    choice.Period = 0;
+    v.Fill(t.source(), choice, {}, area600(), days);
+    EXPECT_FLOAT_EQ(v.Value(1, 0), 1200.0f);
+    EXPECT_FLOAT_EQ(v.Value(1, 1), 310.0f);
+}
+
+TEST(MonthTableValues, TheYearTableShowsThePeriods)
+{
+    Table t;
+    t.year[1] = 400.0f;
+    MonthTableChoice choice;
+    choice.Sort = 2;
+    choice.TableType = 1;
+    choice.DayPart = 2;  // not used by the year table
+    MonthTableValues v;
+    v.Fill(t.source(), choice, {}, area600(), fullYear());
+    EXPECT_FLOAT_EQ(v.Value(1, 0), 400.0f);
+    EXPECT_FLOAT_EQ(v.Value(1, 3), 300.0f);  // workdays
+    EXPECT_FLOAT_EQ(v.Value(1, 6), 100.0f);  // holidays
+    EXPECT_FLOAT_EQ(v.Value(1, 9), 0.0f);
+}
+
+TEST(MonthTableValues, RowsAndPrices)
+{
+    EXPECT_TRUE(MonthTableValues::IsRow(37));
+    EXPECT_FALSE(MonthTableValues::IsRow(30));
+    EXPECT_FALSE(MonthTableValues::IsRow(-1));
+    EXPECT_EQ(MonthTableValues::PriceClassOf(0, {}), 1);
+    EXPECT_EQ(MonthTableValues::PriceClassOf(36, {}), 0);
+    EXPECT_EQ(MonthTableValues::PriceClassOf(21, {false, false, false, false, true}), 2);
+}
+
+TEST(MonthTableValues, TheHeadingNamesTheChosenUnit)
+{
+    kr7::testing::ShippedLanguageTable sv(QStringLiteral("Svenska.cod"));
+    ASSERT_TRUE(sv.loaded());
+    MonthTableChoice c;
+    EXPECT_EQ(MonthTableHeading(c, 0, {}, sv.texts()), QStringLiteral("Energi [kWh]"));
+    c.Types = 1;
+    EXPECT_EQ(MonthTableHeading(c, 0, {}, sv.texts()), QStringLiteral("Effekt [kW]"));
+    c.Sort = 1;
+    EXPECT_EQ(MonthTableHeading(c, 0, {}, sv.texts()), QStringLiteral("Effekt [MW]"));
+    EXPECT_EQ(MonthTableHeading(c, 1, QStringLiteral("kr"), sv.texts()), QStringLiteral("Energikostnad [kr]"));
+}
+
+}  // namespace

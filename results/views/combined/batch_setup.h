@@ -1,0 +1,63 @@
+// The combined-run setup: the zone table of the project (time zones by area zones, one project file
+// each), the zones' shares of time and floor area and the total floor area. The window edits a working
+// copy; OK checks it (every zone has a file, several area zones have a total area of at least 0.5 m², an
+// area zone of 100 % has files of one floor area, the time shares make a whole week), stores it into the
+// project and starts the combined run. Cancel and the title bar change nothing.
+#pragma once
+
+#include "model/project/zone_list_data.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QGridLayout;
+class QLineEdit;
+
+namespace kr7 {
+
+class NumberFields;
+class Prompt;
+class Texts;
+
+struct BatchContext {
+    Prompt& prompt;
+    const Texts& texts;
+    std::function<zonelist::ZoneList&()> zones;  // the project's zone list
+    // The floor area a project file holds; nothing when it cannot be read.
+    std::function<std::optional<float>(const QString&)> fileArea;
+    // Runs the combined calculation of the stored zone list.
+    std::function<void()> run;
+    QString projectsFolder;
+};
+
+// The message of the first wrong entry of a zone list, empty when it can be run. fileArea gives the
+// floor area of a file (for area zones of 100 %); it sets TotArea of those zones.
+QString CheckZoneList(zonelist::ZoneList& list, const Texts& texts,
+                      const std::function<std::optional<float>(const QString&)>& fileArea);
+
+class Batch : public QDialog {
+public:
+    explicit Batch(BatchContext context, QWidget* parent = nullptr);
+
+    // Fills the window from the project's zone list.
+    void Form_Load();
+    void OK_Click();
+    const zonelist::ZoneList& workingCopy() const { return copy_; }
+
+private:
+    void build();
+    void readCells();
+
+    BatchContext c_;
+    zonelist::ZoneList copy_;
+    QGridLayout* table_ = nullptr;
+    QWidget* tableBox_ = nullptr;
+    QLineEdit* timeZones_ = nullptr;
+    QLineEdit* areaZones_ = nullptr;
+    QLineEdit* totArea_ = nullptr;
+    NumberFields* fields_ = nullptr;
+};
+
+}  // namespace kr7

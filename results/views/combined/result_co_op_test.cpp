@@ -1,0 +1,280 @@
+// The combined-run results window filled from a result set, as the combined run fills it.
+#include "results/views/combined/result_co_op.h"
+#include "results/views/combined/batch_setup.h"
+#include "results/views/combined/figure_table.h"
+
+#include "core/numbers/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/test_window_texts.h"
+#include "model/results/resultat.h"
+#include "output/office/workbook.h"
+#include "project/file/number_text.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+using testing::ShippedLanguage;
+
+struct CoOp {
+    explicit CoOp(const QString& file = QStringLiteral("English.cod")) : language(file)
+    {
+        result.Rename(language.texts());
+        result.TotalHeat()->setMaxeff(0, 50);
+        result.TotalHeat()->setMaxeff(1, 50);
+        result.HeatRad()->setMaxeff(1, 12.345);
+        result.HeatRad()->setMaxeff(2, 1234);
+        result.HeatRad()->setEne(1, 2500);
+    }
+    ShippedLanguage language;
+    QTemporaryDir folder;
+    SettingsEnvironment env = testing::environmentIn(folder.path());
+    ProgramSettings settings{env};
+    ScriptedPrompt prompt;
+    ResultatClass result;
+    int system = 1;
+    QString file = QStringLiteral("zone1.kr7");
+    QStringList finished;
+    QString clipboard;
+    std::unique_ptr<ResultCoOp> window;
+
+    ResultCoOp& open()
+    {
+        ResultCoOpContext c{prompt, language.texts(), settings, [this] { return &result; }, [this] { return file; },
+                            [] { return 260504100000.0; }, [this] { return system; }, [] { return false; },
+                            [this] { return language.texts().Strings(735); }, {}, {}, {}};
+        c.finish = [this](const QString& mode) { finished << mode; };
+        c.copyText = [this](const QString& t) { clipboard = t; };
+        window = std::make_unique<ResultCoOp>(std::move(c));
+        window->Batch_Load();
+        window->setTotalArea(600, 1000);
+        window->sett();
+        window->show();
+        return *window;
+    }
+    QString text(const QString& name) { return window->findChild<QLabel*>(name)->text(); }
+};
+
+TEST(CombinedRunWindow, TheStoredNumberFormatSelectsItsOption)
+{
+    struct Case {
+        std::int16_t decimals;
+        int option;
+        const char* box;
+        const char* shown;
+    };
+    const Case cases[] = {{-3, 2, "NrOfDigit", "3"}, {2, 1, "NrOfDecimal", "2"}, {0, 0, nullptr, nullptr}};
+    for (const Case& c : cases) {
+        CoOp w;
+        w.settings.ResDecimals = c.decimals;
+        ResultCoOp& r = w.open();
+        EXPECT_TRUE(r.findChild<QRadioButton*>(QStringLiteral("DigOption_%1").arg(c.option))->isChecked()) << c.decimals;
+        EXPECT_EQ(r.NrOfDecimals(), c.decimals);
+        if (c.box) {
+            EXPECT_EQ(r.findChild<QLineEdit*>(QString::fromLatin1(c.box))->text(), QString::fromLatin1(c.shown));
+        }
+    }
+}
+
+TEST(CombinedRunWindow, FiguresPerSquareMetreOrForTheWholeCombinedArea)
+{
+    CoOp w;
+    w.settings.ResDecimals = 0;
+    ResultCoOp& r = w.open();
+    // The area box showed the area sum: 1000 m².
+    EXPECT_FLOAT_EQ(r.totalArea(), 1000);
+    EXPECT_EQ(w.text(QStringLiteral("Restot_0")), QStringLiteral("50"));
+    r.findChild<QRadioButton*>(QStringLiteral("dataval_1"))->setChecked(true);
+    EXPECT_EQ(w.settings.ResPer_m2Co, 1);
+    EXPECT_EQ(w.text(QStringLiteral("Restot_0")), QStringLiteral("50"));  // 50 W/m² × 1000 m² = 50 kW
+    EXPECT_EQ(w.text(QStringLiteral("sort_0")), QStringLiteral("[kW]"));
+    // A new area refreshes at once.
+    r.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("2000"));
+    EXPECT_EQ(w.text(QStringLiteral("Restot_0")), QStringLiteral("100"));
+    // 0.001 m² or less changes nothing.
+    r.findChild<QLineEdit*>(QStringLiteral("TArea"))->setText(QStringLiteral("0.0005"));
+    EXPECT_FLOAT_EQ(r.totalArea(), 2000);
+    r.findChild<QRadioButton*>(QStringLiteral("dataval_0"))->setChecked(true);
+    // Three significant digits.
+    r.findChild<QLineEdit*>(QStringLiteral("NrOfDigit"))->setText(QStringLiteral("3"));
+    EXPECT_TRUE(r.findChild<QRadioButton*>(QStringLiteral("DigOption_2"))->isChecked());
+    EXPECT_EQ(w.settings.ResDecimals, -3);
+    EXPECT_EQ(w.text(QStringLiteral("Resdag_12")), NumberToText(-3, 12.345, 0, 40));
+    EXPECT_EQ(w.text(QStringLiteral("Resnatt_12")), NumberToText(-3, 1234, 0, 40));
+    EXPECT_EQ(w.text(QStringLiteral("Resdag_12")), QLocale::system().toString(12.3, 'f', 1));
+    EXPECT_EQ(w.text(QStringLiteral("Resnatt_12")), QStringLiteral("1230"));
+    // Energies per m² are in kWh.
+    EXPECT_EQ(w.text(QStringLiteral("Resdag_11")), NumberToText(-3, 2500, 3, 40));
+}
+
+TEST(CombinedRunWindow, RowsOfTheAirAndWaterSystemsFollowTheSystemType)
+{
+    struct Case {
+        int system;
+        int visible;
+        bool water;
+    };
+    for (const Case c : {Case{0, 8, false}, Case{2, 14, false}, Case{1, 16, true}, Case{3, 16, true}}) {
+        CoOp w;
+        w.system = c.system;
+        ResultCoOp& r = w.open();
+        int shown = 0;
+        for (const FigureRow& row : FigureRows())
+            shown += r.findChild<QLabel*>(QStringLiteral("Restot_%1").arg(row.energyRow))->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, c.visible) << c.system;
+        EXPECT_EQ(r.findChild<QLabel*>(QStringLiteral("Restot_16"))->isVisible(), c.water) << c.system;
+    }
+}
+
+TEST(CombinedRunWindow, TitlesHelpCopyAndClosingGoThroughTheTable)
+{
+    CoOp w;
+    w.file.clear();
+    ResultCoOp& r = w.open();
+    EXPECT_EQ(w.text(QStringLiteral("Text1")), w.language.texts().Strings(2893));
+    EXPECT_EQ(w.text(QStringLiteral("besk_12")), w.result.HeatRad()->sNamn());
+    EXPECT_FALSE(w.result.HeatRad()->sNamn().isEmpty());
+    r.findChild<QPushButton*>(QStringLiteral("ask_15"))->click();
+    r.findChild<QPushButton*>(QStringLiteral("ask_16"))->click();
+    r.findChild<QPushButton*>(QStringLiteral("ask_6"))->click();
+    ASSERT_EQ(w.prompt.messages().size(), 3);
+    EXPECT_EQ(w.prompt.messages()[0], w.language.texts().Strings(302));
+    EXPECT_EQ(w.prompt.messages()[1], w.language.texts().Strings(2908));
+    EXPECT_EQ(w.prompt.messages()[2], w.language.texts().Strings(2901) + QLatin1Char('\r') + w.language.texts().Strings(3230));
+
+    r.findChild<QAction*>(QStringLiteral("MNUCopy"))->trigger();
+    EXPECT_EQ(w.clipboard.count(QStringLiteral("\r\n")), 37);
+    EXPECT_TRUE(w.clipboard.endsWith(QStringLiteral("\r\n")));
+    EXPECT_TRUE(w.clipboard.split(QStringLiteral("\r\n"))[3].startsWith(w.result.HeatRad()->sNamn() + QLatin1Char('\t')));
+
+    const QStringList unbound = testing::UnboundTexts(r, w.language.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(r, QStringLiteral("ResultCoOp_en"));
+
+    // The title bar's close ends the display as Cancel does.
+    r.close();
+    EXPECT_EQ(w.finished, QStringList{QString()});
+    EXPECT_FALSE(r.isVisible());
+    // A new run finishes in the setup's mode.
+    w.open();
+    w.window->findChild<QAction*>(QStringLiteral("MNUNewRun"))->trigger();
+    EXPECT_EQ(w.finished.last(), QStringLiteral("Batch.Show"));
+}
+
+TEST(CombinedRunWindow, TheExportWritesTheShownTextsIntoAWorkbook)
+{
+    CoOp w;
+    ResultCoOp& r = w.open();
+    const QString path = QDir(w.folder.path()).filePath(QStringLiteral("combined.xlsx"));
+    w.prompt.file(path);
+    r.MNUExport_Click();
+    const std::optional<office::Workbook> book = office::ReadXlsx(path);
+    ASSERT_TRUE(book.has_value());
+    const office::Sheet& s = book->sheets().first();
+    EXPECT_EQ(s.text(4, 1), w.text(QStringLiteral("besk_11")));
+    EXPECT_EQ(s.text(4, 2), w.text(QStringLiteral("Resdag_11")));
+    EXPECT_EQ(s.text(24, 4), w.text(QStringLiteral("Restot_12")));
+    EXPECT_EQ(s.text(23, 2), w.language.texts().Strings(481));
+    EXPECT_TRUE(s.text(20, 1).isEmpty());
+    EXPECT_EQ(s.lastRow(), 39);
+}
+
+TEST(CombinedRunWindow, TheSwedishWindowShowsSwedishTexts)
+{
+    CoOp w(QStringLiteral("Svenska.cod"));
+    ResultCoOp& r = w.open();
+    const QStringList unbound = testing::UnboundTexts(r, w.language.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(r, QStringLiteral("ResultCoOp_sv"));
+}
+
+TEST(CombinedRunSetup, TheZoneListIsCheckedBeforeItRuns)
+{
+    ShippedLanguage english(QStringLiteral("English.cod"));
+    const Texts& t = english.texts();
+    zonelist::ZoneList list;
+    list.Kr_ZonAntalTime = 2;
+    list.Kr_ZonAntalArea = 2;
+    auto area = [](const QString& f) -> std::optional<float> { return f.startsWith(u'b') ? 700.0f : 300.0f; };
+    EXPECT_TRUE(CheckZoneList(list, t, area).startsWith(t.Strings(308) + QStringLiteral(" 1 ")));
+    list.Kr_BatchFiler(1, 1).Filname = QStringLiteral("a1");
+    list.Kr_BatchFiler(1, 2).Filname = QStringLiteral("b1");
+    list.Kr_BatchFiler(2, 1).Filname = QStringLiteral("a2");
+    list.Kr_BatchFiler(2, 2).Filname = QStringLiteral("b2");
+    EXPECT_EQ(CheckZoneList(list, t, area), t.Strings(6601));
+    list.Kr_BatchFiler(0, 0).TotArea = 1000;
+    list.Kr_BatchFiler(0, 1).Area = 100;
+    list.Kr_BatchFiler(0, 2).Area = 100;
+    list.Kr_BatchFiler(1, 0).Time = 5;
+    list.Kr_BatchFiler(2, 0).Time = 3;
+    EXPECT_EQ(CheckZoneList(list, t, area), t.Strings(6614));
+    list.Kr_BatchFiler(2, 0).Time = 2;
+    EXPECT_TRUE(CheckZoneList(list, t, area).isEmpty());
+    // The area zones of 100 % take their files' floor area.
+    EXPECT_FLOAT_EQ(list.Kr_BatchFiler(0, 2).TotArea, 700);
+    list.Kr_BatchFiler(2, 2).Filname = QStringLiteral("a2");
+    EXPECT_EQ(CheckZoneList(list, t, area), t.Strings(6613));
+}
+
+TEST(CombinedRunSetup, OkStoresTheWorkingCopyAndRunsCancelAndBadNumbersStoreNothing)
+{
+    ShippedLanguage english(QStringLiteral("English.cod"));
+    ScriptedPrompt prompt;
+    zonelist::ZoneList project;
+    project.Kr_ZonAntalTime = 1;
+    project.Kr_ZonAntalArea = 1;
+    int runs = 0;
+    Batch b{BatchContext{prompt, english.texts(), [&project]() -> zonelist::ZoneList& { return project; },
+                         [](const QString&) { return std::optional<float>(500); }, [&runs] { ++runs; }, QString()}};
+    b.Form_Load();
+    b.show();
+    b.findChild<QLineEdit*>(QStringLiteral("Filname_1_1"))->setText(QStringLiteral("one.kr7"));
+    b.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    EXPECT_TRUE(project.Kr_BatchFiler(1, 1).Filname.isEmpty());
+    EXPECT_EQ(runs, 0);
+
+    b.Form_Load();
+    b.show();
+    b.findChild<QLineEdit*>(QStringLiteral("Filname_1_1"))->setText(QStringLiteral("one.kr7"));
+    b.findChild<QLineEdit*>(QStringLiteral("TotArea"))->setText(QStringLiteral("1e40"));
+    b.OK_Click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(english.texts().Strings(376)));
+    EXPECT_TRUE(project.Kr_BatchFiler(1, 1).Filname.isEmpty());
+    EXPECT_EQ(runs, 0);
+
+    b.findChild<QLineEdit*>(QStringLiteral("TotArea"))->setText(QStringLiteral("800"));
+    b.OK_Click();
+    EXPECT_EQ(project.Kr_BatchFiler(1, 1).Filname, QStringLiteral("one.kr7"));
+    EXPECT_FLOAT_EQ(project.Kr_BatchFiler(0, 0).TotArea, 800);
+    EXPECT_EQ(runs, 1);
+    b.Form_Load();
+    b.show();
+    const QStringList unbound = testing::UnboundTexts(b, english.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(b, QStringLiteral("Batch_en"));
+    ShippedLanguage swedish(QStringLiteral("Svenska.cod"));
+    Batch sv{BatchContext{prompt, swedish.texts(), [&project]() -> zonelist::ZoneList& { return project; }, {}, {}, QString()}};
+    sv.Form_Load();
+    sv.show();
+    const QStringList unboundSv = testing::UnboundTexts(sv, swedish.texts());
+    EXPECT_TRUE(unboundSv.isEmpty()) << unboundSv.join(u'\n').toStdString();
+    testing::SaveScreenshot(sv, QStringLiteral("Batch_sv"));
+}
+
+}  // namespace
+}  // namespace kr7

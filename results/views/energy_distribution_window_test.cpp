@@ -1,0 +1,281 @@
+#include "results/views/energy_distribution_window.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "engine/case_balance/case_views.h"
+#include "model/results/resultat.h"
+#include "output/office/workbook.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+
+void setWindowDayNight(const FysikalPtr& q, double day, double night)
+{
+    q->setEne(1, day);
+    q->setEne(2, night);
+    q->setEne(0, day + night);
+}
+
+// Workdays: envelope 60 Wh/m² (walls 30, windows 15, doors 5, slab 4, roof 6), leakage 20, ventilation 15,
+// drain 5: a whole of 100 with the ventilation.
+struct WindowLosses {
+    ResultatClass r;
+    WindowLosses()
+    {
+        setWindowDayNight(r.Transmission(1, 0), 20, 40);
+        setWindowDayNight(r.Transmission(1, 6), 10, 20);
+        setWindowDayNight(r.Transmission(1, 3), 2, 3);
+        setWindowDayNight(r.Transmission(1, 4), 1, 1);
+        setWindowDayNight(r.Transmission(1, 11), 5, 10);
+        setWindowDayNight(r.Transmission(1, 16), 2, 3);
+        setWindowDayNight(r.Transmission(1, 1), 1, 3);
+        setWindowDayNight(r.Transmission(1, 24), 2, 4);
+        setWindowDayNight(r.OfriVent(1), 8, 12);
+        setWindowDayNight(r.Vent(1), 5, 10);
+        setWindowDayNight(r.HeatWaterWaist(), 2, 3);
+    }
+};
+
+class EnergyDistributionWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(swedish.loaded());
+        ASSERT_TRUE(english.loaded());
+        QLocale::setDefault(QLocale::c());
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    std::unique_ptr<EnergyDistribution> make(bool calculated = true, const Texts* texts = nullptr)
+    {
+        EnergyDistributionWindowContext c{prompt, texts ? *texts : swedish.texts(), {}, nullptr, {}, {}, {}, {}, {}};
+        c.results = [this, calculated]() -> const ResultatClass* { return calculated ? &losses.r : nullptr; };
+        c.exportRun = [this]() -> std::optional<casebalance::DistributionExport> {
+            ++exportRuns;
+            if (!exportFinishes)
+                return std::nullopt;
+            casebalance::DistributionExport rows;
+            rows.rows(-40).written = true;
+            rows.rows(-40).Row = 4;
+            rows.rows(-40).Cells(1) = -20;
+            return rows;
+        };
+        c.projectFile = [] { return QString(); };
+        c.changeStamp = [] { return 260504100001.0; };
+        auto w = std::make_unique<EnergyDistribution>(std::move(c));
+        w->Form_Load();
+        return w;
+    }
+    template <typename T>
+    static T* control(QWidget& w, const QString& name)
+    {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static bool marked(QWidget& w, int row)
+    {
+        return control<QLabel>(w, QStringLiteral("Totvarde_%1").arg(row))->property("Marked").toBool();
+    }
+
+    testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ScriptedPrompt prompt;
+    WindowLosses losses;
+    int exportRuns = 0;
+    bool exportFinishes = true;
+};
+
+TEST_F(EnergyDistributionWindow, OpensOnTheWorkdaysSharesOfTheLastRun)
+{
+    auto w = make();
+    EXPECT_EQ(w->TypeData, 1);
+    EXPECT_EQ(control<QComboBox>(*w, "TypeD")->currentIndex(), 1);
+    EXPECT_FALSE(control<QLabel>(*w, "NoResult")->isVisibleTo(w.get()));
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), "30.0%");
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_29")->text(), "5.0%");
+    EXPECT_FALSE(control<QLabel>(*w, "Dagvarde_0")->isVisibleTo(w.get()));
+    EXPECT_FALSE(control<QWidget>(*w, "Showdetal")->isVisibleTo(w.get()));
+    // The bars: one total, seven series with the drain losses at the bottom and the walls on top.
+    const charts::BarChartSpec& spec = w->chartSpec();
+    ASSERT_EQ(spec.series.size(), 7u);
+    EXPECT_EQ(spec.categories, QStringList{swedish.texts().Strings(4349)});
+    EXPECT_EQ(spec.series[0].name, swedish.texts().Strings(6443));
+    EXPECT_EQ(spec.series[6].name, swedish.texts().Strings(7303));
+    EXPECT_DOUBLE_EQ(spec.series[6].values[0], 30);
+    EXPECT_FALSE(spec.series[6].fill.solid);
+    EXPECT_FALSE(spec.autoScale);
+    EXPECT_EQ(spec.axisMax, 100);
+    // Day parts: three bars whose day and night shares add up to the total.
+    control<QCheckBox>(*w, "DayP")->setChecked(true);
+    EXPECT_EQ(w->chartSpec().categories.size(), 3);
+    EXPECT_EQ(control<QLabel>(*w, "Dagvarde_0")->text(), "10.0%");
+    EXPECT_EQ(control<QLabel>(*w, "Nattvarde_0")->text(), "20.0%");
+    // Energies scale the axis to the bars.
+    control<QCheckBox>(*w, "ABS_CH")->setChecked(true);
+    EXPECT_TRUE(w->chartSpec().autoScale);
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), "30 *");
+    EXPECT_TRUE(control<QLabel>(*w, "EnergySort_0")->isVisibleTo(w.get()));
+    // Both day types: slot 0 has no losses here.
+    control<QComboBox>(*w, "TypeD")->setCurrentIndex(0);
+    EXPECT_EQ(w->TypeData, 0);
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), "00 *");
+}
+
+TEST_F(EnergyDistributionWindow, WithoutACalculationItSaysSo)
+{
+    auto w = make(false);
+    EXPECT_TRUE(control<QLabel>(*w, "NoResult")->isVisibleTo(w.get()));
+    EXPECT_FALSE(control<QPushButton>(*w, "excel")->isEnabled());
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_0")->text(), "*");
+}
+
+TEST_F(EnergyDistributionWindow, ASeriesClickHighlightsItsLines)
+{
+    auto w = make();
+    // Series 6 of the summary is the windows and doors with the ventilation counted.
+    w->chartSeriesClicked(6);
+    EXPECT_TRUE(marked(*w, 1));
+    EXPECT_TRUE(marked(*w, 23));
+    EXPECT_FALSE(marked(*w, 0));
+    // A second click clears the first.
+    w->chartSeriesClicked(7);
+    EXPECT_FALSE(marked(*w, 1));
+    EXPECT_TRUE(marked(*w, 0));
+    w->chart2SeriesClicked(2);
+    EXPECT_TRUE(marked(*w, 6));
+    // Without the ventilation every later series moves down one place.
+    control<QCheckBox>(*w, "Vent")->setChecked(false);
+    w->DrawAll();
+    EXPECT_EQ(w->chartSpec().series.size(), 6u);
+    EXPECT_FALSE(control<QLabel>(*w, "Totvarde_6")->isVisibleTo(w.get()));
+    w->chartSeriesClicked(6);
+    EXPECT_TRUE(marked(*w, 0));
+    w->chart2SeriesClicked(2);
+    EXPECT_TRUE(marked(*w, 5));
+    w->chart2SeriesClicked(3);
+    EXPECT_TRUE(marked(*w, 29));
+    EXPECT_TRUE(marked(*w, 30));
+    // A series beyond the layout only clears.
+    w->chartSeriesClicked(9);
+    EXPECT_FALSE(marked(*w, 29));
+    // The detailed table: the walls' east line carries the east values under the name "Öster".
+    control<QCheckBox>(*w, "Detail")->setChecked(true);
+    EXPECT_TRUE(control<QWidget>(*w, "Showdetal")->isVisibleTo(w.get()));
+    EXPECT_EQ(w->chartSpec().series.size(), 7u);
+    EXPECT_EQ(control<QLabel>(*w, "Benamning_16")->text(), swedish.texts().Strings(618));
+    EXPECT_EQ(control<QLabel>(*w, "Totvarde_15")->text(), "5.9%");  // east walls, 5 of 85
+}
+
+TEST_F(EnergyDistributionWindow, TheTableGoesToTheClipboardAsText)
+{
+    auto w = make();
+    control<QPushButton>(*w, "copytext")->click();
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_EQ(text, DistributionText(w->tableTexts(), false, false));
+    EXPECT_TRUE(text.startsWith(swedish.texts().Strings(7303) + "\t30.0%\t[%]\r\n")) << text.toStdString();
+    EXPECT_EQ(text.count("\r\n"), 10);
+}
+
+TEST_F(EnergyDistributionWindow, TheCopyLayoutCopiesTheChartAndComesBack)
+{
+    auto w = make();
+    w->show();
+    control<QPushButton>(*w, "CopyGraph")->click();
+    EXPECT_TRUE(w->inCopyLayout());
+    EXPECT_TRUE(control<QWidget>(*w, "CopyHolder")->isVisible());
+    EXPECT_TRUE(w->findChild<QAction*>("MNUCopy")->isVisible());
+    EXPECT_FALSE(w->findChild<QAction*>("MNUEdit")->isVisible());
+    // A bad font size is refused by name and changes nothing.
+    control<QPushButton>(*w, "CopyGraphOption")->click();
+    control<QLineEdit>(*w, "FontSizes")->setText("stor");
+    control<QPushButton>(*w, "Command1")->click();
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(7311)));
+    EXPECT_TRUE(control<QWidget>(*w, "OptionScreen")->isVisible());
+    control<QLineEdit>(*w, "FontSizes")->setText("12");
+    control<QPushButton>(*w, "Command1")->click();
+    EXPECT_FALSE(control<QWidget>(*w, "OptionScreen")->isVisible());
+    // The bitmap goes to the clipboard and the window comes back to its normal layout.
+    QApplication::clipboard()->clear();
+    control<QPushButton>(*w, "CopyGraphOk")->click();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(w->inCopyLayout());
+    EXPECT_FALSE(control<QWidget>(*w, "CopyHolder")->isVisible());
+    EXPECT_FALSE(w->findChild<QAction*>("MNUCopy")->isVisible());
+    EXPECT_TRUE(w->findChild<QAction*>("MNUEdit")->isVisible());
+    // A picture file: the BMP the dialog names.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.bmp");
+    control<QPushButton>(*w, "CopyGraph")->click();
+    control<QRadioButton>(*w, "CopyOption_2")->setChecked(true);
+    prompt.file(path);
+    control<QPushButton>(*w, "CopyGraphOk")->click();
+    QFile bmp(path);
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bmp.read(2), "BM");
+    // A cancelled dialog saves nothing.
+    control<QPushButton>(*w, "CopyGraph")->click();
+    prompt.file(std::nullopt);
+    control<QPushButton>(*w, "CopyGraphOk")->click();
+    EXPECT_EQ(prompt.unused(), 0u);
+    w->close();
+}
+
+TEST_F(EnergyDistributionWindow, TheExportWritesTheRowsOfItsOwnCalculation)
+{
+    auto w = make();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("distribution.xlsx");
+    prompt.file(path);
+    control<QPushButton>(*w, "excel")->click();
+    EXPECT_EQ(exportRuns, 1);
+    QString error;
+    const auto book = office::ReadXlsx(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    const office::Sheet& sheet = book->sheets().first();
+    EXPECT_EQ(sheet.text(1, 1), swedish.texts().Strings(2913) + swedish.texts().Strings(2893));
+    EXPECT_EQ(sheet.text(1, 2), swedish.texts().Strings(2914) + "260504100001");
+    EXPECT_EQ(*sheet.number(4, 1), -20);
+    // A calculation that does not finish writes nothing and says so.
+    exportFinishes = false;
+    QFile::remove(path);
+    control<QPushButton>(*w, "excel")->click();
+    EXPECT_TRUE(prompt.showed(swedish.texts().Strings(6449)));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(EnergyDistributionWindow, EveryTextComesFromTheLanguageFiles)
+{
+    for (testing::ShippedLanguage* lang : {&swedish, &english}) {
+        auto w = make(true, &lang->texts());
+        control<QCheckBox>(*w, "DayP")->setChecked(true);
+        w->show();
+        const QStringList unbound = testing::UnboundTexts(*w, lang->texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(*w, QStringLiteral("energy_distribution_") + (lang == &swedish ? "sv" : "en"));
+        control<QCheckBox>(*w, "Detail")->setChecked(true);
+        const QStringList detailed = testing::UnboundTexts(*w, lang->texts());
+        EXPECT_TRUE(detailed.isEmpty()) << detailed.join(u'\n').toStdString();
+        testing::SaveScreenshot(*w, QStringLiteral("energy_distribution_detail_") + (lang == &swedish ? "sv" : "en"));
+        w->close();
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,86 @@
+// The combined run: several project files as zones of one building, by floor area (area zones) and by
+// time of use (time zones, in days a week or in percent). Each zone file is calculated on its own; the
+// area zones of a time zone are summed weighted by their shares of the floor area, and the time zones
+// are summed weighted by their shares of the time, where a power is the larger of the time zones'
+// powers. The same weights combine the month and group results, the four average air flows and the
+// heat-production energies (the latter unweighted by area: each file's model already holds building
+// totals).
+//
+// Headless: the caller hands a routine that loads and calculates one zone file with objects of its own,
+// so the project the user has open is never touched by the run.
+#pragma once
+
+#include "model/project/zone_list_data.h"
+#include "model/results/calc_results.h"
+
+#include "core/base/array.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kr7 {
+
+class Primärenergi;
+class Texts;
+
+namespace combined {
+
+// What one zone file gave when it was calculated.
+struct ZoneFigures {
+    std::shared_ptr<CalcResultSets> results;  // the year result and the month and group results
+    std::shared_ptr<Primärenergi> heat;       // the heat-production model with the run's energies
+    std::array<float, 4> airFlows{};          // the four average air flows, l/s m²
+    float area = 0;                           // the file's own floor area, m²
+    double changeStamp = 0;                   // the file's change stamp as calculated
+};
+
+// Loads and calculates one zone file; nothing when it cannot, with the reason in `error`.
+using ZoneCalculator = std::function<std::optional<ZoneFigures>(const QString& path, QString& error)>;
+
+// Language texts of the run.
+inline constexpr int NotChangedText = 2470;
+inline constexpr int RunStampText = 3236;
+inline constexpr int ZoneFileFailedText = 6600;
+
+// The area factor of area zone a and the area it stands for, given the file's own floor area: one area
+// zone counts whole; an area in m² is its share of the total; a percentage other than 100 is that share;
+// 100 % keeps the file's own floor area.
+struct AreaShare {
+    double factor = 1;
+    float zoneArea = 0;
+    bool counted = false;  // false with one area zone: ZoneAreas stays untouched
+};
+AreaShare AreaFactor(const zonelist::ZoneList& zones, int a, float fileArea);
+// The time factor of time zone t: 1 with one time zone; days a week / 7 or percent / 100.
+double TimeFactor(const zonelist::ZoneList& zones, int t);
+
+// "<text 3236> <user id 00000>:yyyymmdd-hhnnss".
+QString RunStamp(const Texts& texts, int userId, const QDateTime& now);
+
+struct CombinedOutcome {
+    bool complete = false;
+    QString message;                           // why the run stopped, naming the zone file
+    std::unique_ptr<CalcResultSets> results;   // the combined year and month results
+    std::shared_ptr<Primärenergi> heat;        // the combined heat-production energies
+    std::array<float, 4> airFlows{};
+    Array<float, 1> ZoneAreas{{0, 10}};        // m² per area zone, element 0 their sum
+    float AreaSum = 0;                         // the area sum of the last time zone
+    float lastFileArea = 0;                    // the floor area the last zone left (one area zone: its own)
+    QString CombinedRunStamp;
+};
+
+// Runs the combined calculation of the zone list. Every zone file is calculated once (a calculation is a
+// function of its file, so repeating it gives the same figures). FileId of each zone gets the file's
+// change stamp as calculated (text 2470 when it was never changed). pendingEvents, when given, runs before
+// each zone file and each time zone. A zone file that cannot be calculated stops the run with a message
+// naming it, and no combined result is given.
+CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneCalculator& calculate, const Texts& texts,
+                            const QString& stamp, const std::function<void()>& pendingEvents = {});
+
+}  // namespace combined
+}  // namespace kr7
