@@ -299,7 +299,7 @@ void Application::installWindows()
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); },
                             [this] { return settings_->CurrencyName; },
                             [this]() -> std::int16_t& { return EnergySiffM2; },
-                            {},
+                            [this] { return state_.DebugFlag != 0; },
                             [this, tx = &texts](const PrimärEnergiUnits& unit, QWidget* parent) {
                                 HeatPumpTest w(unit, *tx, *prompt_, parent);
                                 w.setCompressorPower(unit.LimitedPowerTemp);
