@@ -307,6 +307,7 @@ private:
     std::array<QLabel*, DetailRows + 1> DetailDataSort_{};
     QGroupBox* VPPic_ = nullptr;
     QGroupBox* SysTempPic_ = nullptr;
+    QWidget* sysTempCurve_ = nullptr;
     bool quickTestRunning_ = false;
     bool quickTestShowing_ = false;
     std::array<QLineEdit*, QuickCopTest::Boxes> res_{};
