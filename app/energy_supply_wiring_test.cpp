@@ -207,7 +207,7 @@ TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
     child<QLineEdit>(*w, "DetailDataText_2")->setText(QStringLiteral("0"));
     child<QLineEdit>(*w, "DetailDataText_3")->setText(QStringLiteral("0"));
     EXPECT_EQ(child<QLabel>(*w, "TestRes_5")->text(), QStringLiteral("0"));
-    // The printout: one page with the panel's picture under the sheet header.
+    // The printout: the collector's page under the sheet header, with its two views.
     child<QPushButton>(*w, "PrinSolar")->click();
     ASSERT_NE(app->printPreview(), nullptr);
     const PrintDocument& doc = app->printPreview()->document();

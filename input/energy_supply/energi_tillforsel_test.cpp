@@ -90,7 +90,7 @@ protected:
     std::function<void(const PrimärEnergiUnits&, QWidget*)> heatPumpTest;
     BuildingClassDemand demand;
     std::function<void()> editCollectorHorizon;
-    std::function<void(const QString&, const QImage&)> printSolar;
+    std::function<void(const PrimärEnergiUnits&, int, const std::array<QString, 10>&)> printSolar;
 };
 
 TEST_F(EnergySupplyEditorTest, OpensOnTheLastUnitOfAWorkingCopy)
@@ -984,11 +984,15 @@ TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAr
     supply.Unit(3)->UseHorisont = 2;
     int horizons = 0;
     editCollectorHorizon = [&horizons] { ++horizons; };
-    QString printedTitle;
-    QSize printedSize;
-    printSolar = [&](const QString& title, const QImage& page) {
-        printedTitle = title;
-        printedSize = page.size();
+    QString printedName;
+    int printedNr = 0;
+    std::array<QString, 10> printedGains;
+    float printedArea = 0;
+    printSolar = [&](const PrimärEnergiUnits& unit, int nr, const std::array<QString, 10>& gains) {
+        printedName = unit.Name;
+        printedNr = nr;
+        printedGains = gains;
+        printedArea = unit.SolarArea;
     };
     auto w = open(english.texts());
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
@@ -998,9 +1002,13 @@ TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAr
     EXPECT_TRUE(find<QLabel>(*w, "TestRes_7")->isVisible());
     click(*w, "SheildSet");
     EXPECT_EQ(horizons, 1);
+    // The page gets the unit the panel shows, under its name and number, with the collector's full
+    // gain table even for solar cells.
     click(*w, "PrinSolar");
-    EXPECT_TRUE(printedTitle.startsWith(english.texts().Strings(5440)));
-    EXPECT_FALSE(printedSize.isEmpty());
+    EXPECT_EQ(printedName, supply.Unit(3)->Name);
+    EXPECT_EQ(printedNr, 3);
+    EXPECT_FLOAT_EQ(printedArea, supply.Unit(3)->SolarArea);
+    EXPECT_FALSE(printedGains[9].isEmpty());
     EXPECT_FALSE(w->EditsPending());  // the test and the printout change nothing of the unit
     const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
