@@ -61,6 +61,7 @@
 #include "model/results/calc_results.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/solar_collector_page.h"
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "output/reports/u_value_summary_print.h"
@@ -315,7 +316,7 @@ void Application::installWindows()
                             [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); },
                             [this] { return settings_->CurrencyName; },
                             [this]() -> std::int16_t& { return EnergySiffM2; },
-                            {},
+                            [this] { return state_.DebugFlag != 0; },
                             [this, tx = &texts](const PrimärEnergiUnits& unit, QWidget* parent) {
                                 HeatPumpTest w(unit, *tx, *prompt_, parent);
                                 w.setCompressorPower(unit.LimitedPowerTemp);
@@ -341,16 +342,15 @@ void Application::installWindows()
                             },
                             [this] { return lastBuildingDemand(); },
                             [this] { horizonWindows_->open(2); },
-                            [this](const QString& title, const QImage& page) {
+                            [this, tx = &texts](const PrimärEnergiUnits& unit, int nr, const std::array<QString, 10>& gains) {
+                                const QString title = tx->Strings(5440);
                                 try {
                                     printEngine_->InitPrint();
                                     PrintBlanketHeader(*printEngine_, sheetHeaderSource(), title, 1, QString());
-                                    // The page picture under the header, 17.8 cm wide at most.
-                                    const double width = 17.8;
-                                    const double height = width * page.height() / std::max(page.width(), 1);
-                                    double left = 1.6, top = 5, w = width, h = height;
-                                    std::int16_t slot = 1;
-                                    printEngine_->PrintPicture(page, width, height, left, top, slot, w, h);
+                                    const SolarCollectorPage page =
+                                        SolarCollectorPageOf(unit, nr, heatPlants_.get(), gains, project_->BuildingHorizon,
+                                                             project_->CollectorHorizon, *tx);
+                                    PrintSolarCollectorPage(*printEngine_, page, 5, *tx);
                                     printEngine_->printer().EndDoc();
                                 } catch (const RuntimeError& e) {
                                     printEngine_->printer().KillDoc();

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,7 +207,7 @@ TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
     child<QLineEdit>(*w, "DetailDataText_2")->setText(QStringLiteral("0"));
     child<QLineEdit>(*w, "DetailDataText_3")->setText(QStringLiteral("0"));
     EXPECT_EQ(child<QLabel>(*w, "TestRes_5")->text(), QStringLiteral("0"));
-    // The printout: one page with the panel's picture under the sheet header.
+    // The printout: the collector's page under the sheet header, with its two views.
     child<QPushButton>(*w, "PrinSolar")->click();
     ASSERT_NE(app->printPreview(), nullptr);
     const PrintDocument& doc = app->printPreview()->document();
@@ -218,6 +219,45 @@ TEST_F(EnergySupplyWiring, TheSolarTestUsesTheClimatesSun)
     if (const QString folder = qEnvironmentVariable("KR7_SCREENSHOTS"); !folder.isEmpty())
         renderPageImage(doc, 0, 900).save(QDir(folder).filePath(QStringLiteral("energy_supply_solar_print.png")));
     prompt.answer(Answer::No);
+    child<QPushButton>(*w, "cancel")->click();
+}
+
+TEST_F(EnergySupplyWiring, TheConsolesDebugCommandShowsTheEditorsDeveloperControls)
+{
+    choose("MNUFile_new1");
+    choose("MNU_HeatGeneration");
+    auto* w = visibleWindow<EnergiTillforsel>("EnergiTillforsel");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->DebugMode());
+    EXPECT_FALSE(child<QPushButton>(*w, "SaveEdits")->isVisibleTo(w));
+    child<QPushButton>(*w, "cancel")->click();
+
+    // The launcher's console: "debug" typed, then closed, which recalculates.
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Kommandotolk")));
+    auto type = [this](const char* command) {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown, command] {
+            if (auto* console = visibleWindow<QDialog>("CmdCmd")) {
+                shown = true;
+                console->findChild<QLineEdit*>(QStringLiteral("Kommando"))->setText(QString::fromLatin1(command));
+                console->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+            }
+        });
+        app->testFunctionForm().actions[QStringLiteral("Kommandotolk")]();
+        EXPECT_TRUE(shown);
+    };
+    type("debug");
+    choose("MNU_HeatGeneration");
+    EXPECT_TRUE(w->DebugMode());
+    EXPECT_TRUE(child<QPushButton>(*w, "SaveEdits")->isVisibleTo(w));
+    EXPECT_TRUE(child<QComboBox>(*w, "COPmenyLista")->isEnabled());
+    child<QPushButton>(*w, "cancel")->click();
+
+    type("no debug");
+    choose("MNU_HeatGeneration");
+    EXPECT_FALSE(w->DebugMode());
+    EXPECT_FALSE(child<QComboBox>(*w, "COPmenyLista")->isEnabled());
     child<QPushButton>(*w, "cancel")->click();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/windows/command_console.h"
 #include "app/windows/project_header.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
@@ -37,6 +38,13 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("Återställ Bakup 2"), [&app] { app.RestoreBackUp(2); });
     openers.add(QStringLiteral("Återställ Bakup 3 (älsta)"), [&app] { app.RestoreBackUp(3); });
     openers.add(QStringLiteral("7101"), [&app] { app.uiState().GraphicInputMode = 0; });
+    // The command console; closing it recalculates the project so that its switches show at once.
+    openers.add(QStringLiteral("Kommandotolk"), [&app] {
+        CmdCmd console(app.settings().Language(),
+                       {app.uiState().DebugFlag, app.uiState().ShowPrimHeatTemp, app.settings().NumericalPresentation},
+                       [&app] { app.MNU_recalc_Click(); }, &app.mainWindow());
+        console.exec();
+    });
 }
 
 }  // namespace kr7

@@ -51,6 +51,11 @@ struct UiState {
     // 1 once the heat-pump test has fetched the building's power needs in this run of the program: from
     // then on a typed need recalculates, in every later test window too.
     std::int16_t HeatPumpTestGuard = 0;
+    // The developer switches of the command console, for the run only: 1 shows the developer controls
+    // of the windows that have them; the step simulation's primary-heat display (0 none, 1 duration,
+    // 2 outdoor temperature).
+    std::int16_t DebugFlag = 0;
+    std::int16_t ShowPrimHeatTemp = 0;
     // The choices of the temperature balance window, kept for the run and never saved: 0 day part, 1 and
     // 2 the chart's lower and upper temperature °C, 3 the table's temperature °C, 5 the unit (4 unused).
     Array<float, 1> TempBalanceOption = [] {

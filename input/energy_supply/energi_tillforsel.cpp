@@ -88,6 +88,106 @@ private:
     QList<QWidget*> heat_, brine_, table_;
 };
 
+// The system-temperature curve drawn from the heat-pump texts: the outdoor temperature along the
+// bottom from entry 11 to entry 12, and for each consumer the unit serves its heat-carrier temperature
+// as a straight line between its values at those two outdoor temperatures (hot water entries 5 and 8,
+// radiators 6 and 9, ventilation 7 and 10), with the brine line of entries 3 and 4 below. It follows
+// the boxes as they are typed.
+class SysTempCurve : public QWidget {
+public:
+    SysTempCurve(QWidget* parent, const std::array<QLineEdit*, 26>& boxes, const Texts& texts)
+        : QWidget(parent), boxes_(boxes), texts_(texts)
+    {
+        setObjectName(QStringLiteral("SysTempCurve"));
+        setMinimumSize(240, 170);
+        for (int e : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+            connect(boxes_[std::size_t(e)], &QLineEdit::textChanged, this, [this] { update(); });
+    }
+    // The consumers drawn: hot water, ventilation, radiators.
+    void setServed(bool water, bool vent, bool rad)
+    {
+        served_ = {water, vent, rad};
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        struct Line {
+            int low, high, text;
+            QColor colour;
+            bool shown;
+        };
+        const Line lines[] = {{5, 8, 5468, QColor(200, 0, 0), served_[0]},
+                              {7, 10, 5470, QColor(0, 140, 0), served_[1]},
+                              {6, 9, 5431, QColor(230, 120, 0), served_[2]},
+                              {3, 4, 5401, QColor(0, 0, 200), true}};
+        auto value = [this](int e) { return static_cast<float>(NumValueSimple(boxes_[std::size_t(e)]->text())); };
+        const float x1 = value(11), x2 = value(12);
+        float lo = 0, hi = 0;
+        bool any = false;
+        for (const Line& l : lines)
+            if (l.shown)
+                for (float v : {value(l.low), value(l.high)}) {
+                    lo = any ? std::min(lo, v) : v;
+                    hi = any ? std::max(hi, v) : v;
+                    any = true;
+                }
+        if (!(hi > lo)) {
+            lo -= 5;
+            hi += 5;
+        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        const QFontMetrics fm = p.fontMetrics();
+        const int legendHeight = 2 * fm.height() + 4;
+        const QRectF plot(fm.horizontalAdvance(QStringLiteral("-000")) + 8, 6,
+                          width() - fm.horizontalAdvance(QStringLiteral("-000")) - 16,
+                          height() - 12 - 2 * fm.height() - legendHeight);
+        if (plot.width() < 20 || plot.height() < 20)
+            return;
+        const QLocale locale = this->locale();
+        auto yOf = [&](float v) { return plot.bottom() - (v - lo) / (hi - lo) * plot.height(); };
+        p.setPen(QPen(Qt::gray, 1));
+        p.drawRect(plot);
+        p.setPen(Qt::black);
+        // The two outdoor temperatures at the ends of the bottom axis, the temperature range at the left.
+        p.drawText(QRectF(plot.left() - 40, plot.bottom() + 2, 80, fm.height()), Qt::AlignCenter, locale.toString(x1, 'g', 4));
+        p.drawText(QRectF(plot.right() - 40, plot.bottom() + 2, 80, fm.height()), Qt::AlignCenter, locale.toString(x2, 'g', 4));
+        p.drawText(QRectF(plot.left(), plot.bottom() + 2 + fm.height(), plot.width(), fm.height()), Qt::AlignCenter,
+                   texts_.Strings(5465));
+        p.drawText(QRectF(0, plot.top() - 2, plot.left() - 4, fm.height()), Qt::AlignRight, locale.toString(hi, 'g', 4));
+        p.drawText(QRectF(0, plot.bottom() - fm.height() + 2, plot.left() - 4, fm.height()), Qt::AlignRight,
+                   locale.toString(lo, 'g', 4));
+        // The lines, and a legend of the drawn ones under the axis.
+        qreal legendX = plot.left();
+        qreal legendY = plot.bottom() + 4 + 2 * fm.height();
+        for (const Line& l : lines) {
+            if (!l.shown)
+                continue;
+            p.setPen(QPen(l.colour, 2));
+            p.drawLine(QPointF(plot.left(), yOf(value(l.low))), QPointF(plot.right(), yOf(value(l.high))));
+            QString caption = texts_.Strings(l.text);
+            caption = caption.left(caption.indexOf(QStringLiteral("  [")) >= 0 ? caption.indexOf(QStringLiteral("  [")) : caption.size());
+            const qreal w = 18 + fm.horizontalAdvance(caption) + 10;
+            if (legendX + w > width()) {
+                legendX = plot.left();
+                legendY += fm.height();
+            }
+            p.drawLine(QPointF(legendX, legendY + fm.height() / 2.0), QPointF(legendX + 14, legendY + fm.height() / 2.0));
+            p.setPen(Qt::black);
+            p.drawText(QPointF(legendX + 18, legendY + fm.ascent()), caption);
+            legendX += w;
+        }
+    }
+
+private:
+    const std::array<QLineEdit*, 26>& boxes_;
+    const Texts& texts_;
+    std::array<bool, 3> served_{true, true, true};
+};
+
 }  // namespace
 
 EnergiTillforsel::EnergiTillforsel(EnergySupplyContext context, QWidget* parent)
@@ -524,6 +624,9 @@ void EnergiTillforsel::build()
     ++row;
     sg->addWidget(Named(new QLabel(st), QStringLiteral("SysTempLabel_23"), 5392), row, 0);
     sg->addWidget(hp(23), row, 1);
+    sysTempCurve_ = new SysTempCurve(st, HPtext_, t);
+    sg->addWidget(sysTempCurve_, row + 1, 0, 1, 4);
+    sg->setRowStretch(row + 1, 1);
     sg->setColumnStretch(3, 1);
     g->addWidget(st, 1, 0, 1, 2);
     VPTest_[1] = Named(new QPushButton(w), QStringLiteral("VPTest_1"), 5453);
@@ -1832,6 +1935,7 @@ void EnergiTillforsel::SysTempMenyLista_Click()
             if (QLabel* l = findChild<QLabel*>(QStringLiteral("SysTempLabel_%1").arg(e)))
                 l->setVisible(c.served);
         }
+    static_cast<SysTempCurve*>(sysTempCurve_)->setServed(u.DoWater == 1, u.DoVent == 1, u.DoRad == 1);
 }
 
 void EnergiTillforsel::InputSelector_Option_Click(int index)

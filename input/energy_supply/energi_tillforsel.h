@@ -25,7 +25,6 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QImage;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -76,9 +75,9 @@ struct EnergySupplyContext {
     // The window of the solar collectors' own horizon, modal (may be empty: the button waits for a
     // later version).
     std::function<void()> editCollectorHorizon = {};
-    // Prints a page of the solar unit under the program's sheet header with `title` (may be empty: the
-    // button waits for a later version).
-    std::function<void(const QString& title, const QImage& page)> printSolar = {};
+    // Prints the solar unit's page for `unit`, the shown unit number `nr`, with the collector's ten gain
+    // figures (may be empty: the button waits for a later version).
+    std::function<void(const PrimärEnergiUnits& unit, int nr, const std::array<QString, 10>& gains)> printSolar = {};
 };
 
 class EnergiTillforsel : public QDialog {
@@ -219,6 +218,9 @@ private:
     void connectSolarPanel();
     void showSolarPanel(const PrimärEnergiUnits& u);
     void storeSolarPanel(PrimärEnergiUnits& u);
+    // The ten gain figures of a scratch solar unit on the last calculation (solar cells: the fast
+    // table); nothing when the calculation failed, which is reported.
+    std::optional<std::array<QString, 10>> solarGains(const PrimärEnergiUnits& unit, bool cells);
 
     EnergySupplyContext c_;
     NumberFields fields_;
@@ -307,6 +309,7 @@ private:
     std::array<QLabel*, DetailRows + 1> DetailDataSort_{};
     QGroupBox* VPPic_ = nullptr;
     QGroupBox* SysTempPic_ = nullptr;
+    QWidget* sysTempCurve_ = nullptr;
     bool quickTestRunning_ = false;
     bool quickTestShowing_ = false;
     std::array<QLineEdit*, QuickCopTest::Boxes> res_{};

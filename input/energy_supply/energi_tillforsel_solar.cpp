@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -296,26 +295,32 @@ void EnergiTillforsel::Read_SolarData(PrimärEnergiUnits& u)
     u.Right();
 }
 
+std::optional<std::array<QString, 10>> EnergiTillforsel::solarGains(const PrimärEnergiUnits& unit, bool cells)
+{
+    BuildingClassDemand b = c_.buildingDemand ? c_.buildingDemand() : BuildingClassDemand{};
+    const SolarGainTableInputs in{b.hours,    b.lowestClass, b.highestClass, b.lowestRealClass, b.highestRealClass,
+                                  b.hotWater, b.radiator,    b.ventilation,  b.tables,          locale()};
+    try {
+        // Solar cells: the collector's figures without its heat losses and its building rows.
+        return cells ? FillSolarGainTableFast(unit, in) : FillSolarGainTable(unit, in);
+    } catch (const RuntimeError& e) {
+        c_.prompt.message(e.message(), Buttons::Ok, Icon::Exclamation, windowTitle());
+        return std::nullopt;
+    }
+}
+
 void EnergiTillforsel::TestSolarcolectorkn_Click()
 {
     PrimärEnergiUnits unit;
     Read_SolarData(unit);
-    BuildingClassDemand b = c_.buildingDemand ? c_.buildingDemand() : BuildingClassDemand{};
-    const SolarGainTableInputs in{b.hours,    b.lowestClass, b.highestClass, b.lowestRealClass, b.highestRealClass,
-                                  b.hotWater, b.radiator,    b.ventilation,  b.tables,          locale()};
     const PrimEnergyData* lib = c_.library ? c_.library() : nullptr;
     const bool cells = HeaterType_->currentIndex() + (lib ? lib->Heaters().IndexStart : 0) == SolarCellHeater;
-    std::array<QString, 10> texts;
-    try {
-        // Solar cells: the collector's figures without its heat losses and its building rows.
-        texts = cells ? FillSolarGainTableFast(unit, in) : FillSolarGainTable(unit, in);
-    } catch (const RuntimeError& e) {
-        c_.prompt.message(e.message(), Buttons::Ok, Icon::Exclamation, windowTitle());
+    const std::optional<std::array<QString, 10>> texts = solarGains(unit, cells);
+    if (!texts)
         return;
-    }
     for (int r = 0; r < 10; ++r) {
         const auto k = std::size_t(r);
-        TestRes_[k]->setText(texts[k]);
+        TestRes_[k]->setText((*texts)[k]);
         const bool shown = !cells || (r != 3 && r != 6 && r != 8 && r != 9);
         for (QLabel* l : {TestResLabel_[k], TestRes_[k], TestResSort_[k]})
             l->setVisible(shown);
@@ -335,13 +340,15 @@ void EnergiTillforsel::PrinSolar_Click()
 {
     if (!c_.printSolar)
         return;
-    // The page shows the panel as the scratch unit's test leaves it: figures, views and horizon choice.
-    TestSolarcolectorkn_Click();
-    QImage page(Solarcollector_->size() * 2, QImage::Format_RGB32);
-    page.setDevicePixelRatio(2);
-    page.fill(Qt::white);
-    Solarcollector_->render(&page);
-    c_.printSolar(c_.texts.Strings(5440) + QStringLiteral(" ") + QString::number(unitIndex_), page);
+    // The page shows the unit the panel describes, with the collector's full gain table; the edited
+    // unit itself is not touched. The page names the unit, so the scratch unit takes the shown name.
+    PrimärEnergiUnits unit;
+    Read_SolarData(unit);
+    unit.Name = HeaterName_->text();
+    const std::optional<std::array<QString, 10>> gains = solarGains(unit, false);
+    if (!gains)
+        return;
+    c_.printSolar(unit, unitIndex_, *gains);
 }
 
 }  // namespace kr7

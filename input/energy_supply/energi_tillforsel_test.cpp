@@ -90,7 +90,7 @@ protected:
     std::function<void(const PrimärEnergiUnits&, QWidget*)> heatPumpTest;
     BuildingClassDemand demand;
     std::function<void()> editCollectorHorizon;
-    std::function<void(const QString&, const QImage&)> printSolar;
+    std::function<void(const PrimärEnergiUnits&, int, const std::array<QString, 10>&)> printSolar;
 };
 
 TEST_F(EnergySupplyEditorTest, OpensOnTheLastUnitOfAWorkingCopy)
@@ -616,7 +616,22 @@ TEST_F(EnergySupplyEditorTest, TheSystemTemperatureCurveShowsTheServedConsumers)
     supply.Unit(3)->DoRad = 1;
     supply.Unit(3)->DoVent = 0;
     supply.Unit(3)->DoWater = -1;  // counts as not served
+    supply.Unit(3)->OutdoorTempLow = -20;
+    supply.Unit(3)->OutdoorTempHigh = 15;
+    supply.Unit(3)->SysTempHeatCircLow(1) = 55;
+    supply.Unit(3)->SysTempHeatCircHigh(1) = 30;
+    supply.Unit(3)->SysTempBrineLow = -2;
+    supply.Unit(3)->SysTempBrineHigh = 5;
     supply.Unit(2)->SysTempMenyNr = 0;
+    {
+        auto english = open(this->english.texts());
+        english->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(5);
+        const QStringList unbound = kr7::testing::UnboundTexts(*english, this->english.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*english, QStringLiteral("energy_supply_systemp_curve_en"));
+        prompt.answer(Answer::No);
+        click(*english, "cancel");
+    }
     auto w = open(swedish.texts());
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(5);
     EXPECT_TRUE(find<QGroupBox>(*w, "SysTempPic")->isVisible());
@@ -625,6 +640,25 @@ TEST_F(EnergySupplyEditorTest, TheSystemTemperatureCurveShowsTheServedConsumers)
     EXPECT_FALSE(find<QLineEdit>(*w, "HPtext_7")->isVisible());
     EXPECT_FALSE(find<QLineEdit>(*w, "HPtext_5")->isVisible());
     EXPECT_FALSE(find<QLabel>(*w, "SysTempLabel_8")->isVisible());
+    // The drawn curve has the radiators' line and the brine line, not the hot water's or the
+    // ventilation's.
+    auto colourCount = [&](auto near) {
+        const QImage image = find<QWidget>(*w, "SysTempCurve")->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += near(QColor(image.pixel(x, y))) ? 1 : 0;
+        return n;
+    };
+    auto radiators = [](const QColor& c) { return c.red() > 200 && c.green() > 90 && c.green() < 150 && c.blue() < 60; };
+    auto hotWater = [](const QColor& c) { return c.red() > 150 && c.green() < 50 && c.blue() < 50; };
+    auto ventilation = [](const QColor& c) { return c.red() < 50 && c.green() > 110 && c.blue() < 50; };
+    auto brine = [](const QColor& c) { return c.red() < 50 && c.green() < 50 && c.blue() > 150; };
+    EXPECT_GT(colourCount(radiators), 20);
+    EXPECT_GT(colourCount(brine), 20);
+    EXPECT_EQ(colourCount(hotWater), 0);
+    EXPECT_EQ(colourCount(ventilation), 0);
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("energy_supply_systemp_sv"));
     find<QListWidget>(*w, "SelectSystem")->setCurrentRow(1);
     EXPECT_FALSE(find<QGroupBox>(*w, "SysTempPic")->isVisible());
     EXPECT_FALSE(w->EditsPending());
@@ -950,11 +984,15 @@ TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAr
     supply.Unit(3)->UseHorisont = 2;
     int horizons = 0;
     editCollectorHorizon = [&horizons] { ++horizons; };
-    QString printedTitle;
-    QSize printedSize;
-    printSolar = [&](const QString& title, const QImage& page) {
-        printedTitle = title;
-        printedSize = page.size();
+    QString printedName;
+    int printedNr = 0;
+    std::array<QString, 10> printedGains;
+    float printedArea = 0;
+    printSolar = [&](const PrimärEnergiUnits& unit, int nr, const std::array<QString, 10>& gains) {
+        printedName = unit.Name;
+        printedNr = nr;
+        printedGains = gains;
+        printedArea = unit.SolarArea;
     };
     auto w = open(english.texts());
     w->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
@@ -964,9 +1002,13 @@ TEST_F(EnergySupplyEditorTest, SolarCellsShowTheirOwnRowsAndTheHorizonAndPrintAr
     EXPECT_TRUE(find<QLabel>(*w, "TestRes_7")->isVisible());
     click(*w, "SheildSet");
     EXPECT_EQ(horizons, 1);
+    // The page gets the unit the panel shows, under its name and number, with the collector's full
+    // gain table even for solar cells.
     click(*w, "PrinSolar");
-    EXPECT_TRUE(printedTitle.startsWith(english.texts().Strings(5440)));
-    EXPECT_FALSE(printedSize.isEmpty());
+    EXPECT_EQ(printedName, supply.Unit(3)->Name);
+    EXPECT_EQ(printedNr, 3);
+    EXPECT_FLOAT_EQ(printedArea, supply.Unit(3)->SolarArea);
+    EXPECT_FALSE(printedGains[9].isEmpty());
     EXPECT_FALSE(w->EditsPending());  // the test and the printout change nothing of the unit
     const QStringList unbound = kr7::testing::UnboundTexts(*w, english.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();

@@ -7,6 +7,7 @@
 #include "model/heatproduction/heat_supply_files.h"
 #include "model/heatproduction/prim_energy_data_fuel.h"
 #include "model/heatproduction/production_unit.h"
+#include "model/heatproduction/unit_curves.h"
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
@@ -96,6 +97,8 @@ constexpr int TextBaseLoad = 5911;
 constexpr int TextPeakLoad = 5912;
 constexpr int TextNew = 5913;
 constexpr int TextDash = 3342;
+constexpr int TextUnlimited = 5885;
+constexpr int TextTestTemperature = 5902;
 constexpr int TextKW = 3932;
 constexpr int TextPrint = 7284;
 constexpr int TextOk = 16;
@@ -342,7 +345,7 @@ QWidget* System::buildAdvancedPanel()
     buttons->insertWidget(0, fetch);
     buttons->insertWidget(0, toSimple);
     onClick(toSimple, [this] { simple_Click(); });
-    unitPanel_->onTest = [this] { TestPC_Click(); };
+    unitPanel_->onTest = [this](bool power) { power ? TestPC_Click() : TestEC_Click(); };
     onClick(fetch, [this] { LoadPrimSource_Click(); });
     auto* selectHeatPump = button(holder, QStringLiteral("selectheatpump"), TextSelectHeatPump);
     buttons->insertWidget(0, selectHeatPump);
@@ -358,6 +361,13 @@ QWidget* System::buildAdvancedPanel()
     advancedFields_ = new NumberFields(c_.prompt, c_.texts, this);
     advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointP")), TextPowerPoints, 0, 255);
     advancedFields_->addHeld(unitPanel_->findChild<QLineEdit*>(QStringLiteral("NrOfPointE")), TextEfficiencyPoints, 0, 255);
+    // The x values of the two curve tests, checked when a test runs.
+    testFields_ = new NumberFields(c_.prompt, c_.texts, this);
+    for (const char* name : {"testp", "teste"}) {
+        auto* box = unitPanel_->findChild<QLineEdit*>(QString::fromLatin1(name));
+        box->setText(QStringLiteral("0"));
+        testFields_->addHeld(box, TextTestTemperature, -1e6, 1e6);
+    }
     return holder;
 }
 
@@ -725,12 +735,29 @@ void System::FuelSortsim_Change()
     SEffisiml_->setText(c_.texts.Strings(TextKW) + QLatin1Char('/') + fuelSortSim_->text());
 }
 
-void System::TestPC_Click()
-{
-    test_->GetDataFromForm(*unitPanel_, c_.prompt, c_.texts);
-}
+void System::TestPC_Click() { testCurve(true); }
 
-void System::TestEC_Click() { TestPC_Click(); }
+void System::TestEC_Click() { testCurve(false); }
+
+void System::testCurve(bool power)
+{
+    // The test unit takes what the panels show; the curve's value at the typed x is shown beside the
+    // button. A test x that is no number is refused with its message and nothing is shown.
+    test_->GetDataFromForm(*unitPanel_, c_.prompt, c_.texts);
+    auto* box = unitPanel_->findChild<QLineEdit*>(power ? QStringLiteral("testp") : QStringLiteral("teste"));
+    auto* result = unitPanel_->findChild<QLabel*>(power ? QStringLiteral("ResultP") : QStringLiteral("ResultE"));
+    if (!testFields_->check(box)) {
+        result->setText(c_.texts.Strings(TextDash));
+        return;
+    }
+    const float x = float(testFields_->value(box).value_or(0));
+    if (power) {
+        const std::optional<float> p = PowerCurveAt(*test_, x);
+        result->setText(p ? Format(*p, QStringLiteral("0.0")) + QLatin1Char(' ') + c_.texts.Strings(TextKW)
+                          : c_.texts.Strings(TextUnlimited));
+    } else
+        result->setText(Format(EffiCurveAt(*test_, x), QStringLiteral("0.00")));
+}
 
 void System::Change_Click(int index)
 {

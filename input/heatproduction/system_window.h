@@ -86,7 +86,8 @@ public:
     void simple_Click();
     // The simple panel's efficiency unit after a change of its fuel unit: "kW/" and the unit.
     void FuelSortsim_Change();
-    // The test unit takes over what the advanced panel holds; the working copy stays as it is.
+    // The test unit takes over what the advanced panel holds, and the power curve (TestPC) or the
+    // efficiency curve (TestEC) is evaluated at the test box's x; the working copy stays as it is.
     void TestPC_Click();
     void TestEC_Click();
     // The unit choice of the base-load (0) and peak-load (1) rows: "Nytt" opens the unit in the advanced
@@ -132,6 +133,7 @@ public:
     float pFRCurvTemp(int quantity, int point) const { return curve_(quantity, point); }
 
 private:
+    void testCurve(bool power);
     void build();
     FileChoice heatPlantChoice(int title) const;
     QWidget* buildMain();
@@ -217,6 +219,7 @@ private:
     NumberFields* advancedFields_ = nullptr;
     NumberFields* curveFields_ = nullptr;
     NumberFields* waterFields_ = nullptr;
+    NumberFields* testFields_ = nullptr;
     float simpleEffi_ = 0;
     float water_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "model/heatproduction/production_unit.h"
 
+#include "core/numbers/number_format.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -170,6 +171,48 @@ TEST_F(SystemWindow, ACurveOfMoreThan255PointsIsRefusedInTheAdvancedPanel)
     EXPECT_EQ(w->Working().Unit(2)->NrOfSetPointP, 3);
     EXPECT_EQ(w->Working().Unit(2)->Advance, 1);
     EXPECT_FALSE(shown("UnitOptionHolder"));
+}
+
+TEST_F(SystemWindow, TheCurveTestsShowTheCurvesAtTheTypedX)
+{
+    withUnits(2, 1);
+    PrimärEnergiUnits& u = *project.Unit(2);
+    u.Advance = 1;
+    u.PowerType = 2;
+    u.NrOfSetPointP = 2;
+    u.TempP(1) = -10;
+    u.POwer(1) = 20;
+    u.TempP(2) = 10;
+    u.POwer(2) = 10;
+    u.EffiType = 0;
+    u.SEffi = 0.85f;
+    w->Form_Load();
+    w->show();
+    click(QStringLiteral("UnitOptionSet_4"));
+    ASSERT_TRUE(shown("UnitOption"));
+
+    // Half way between the points: 15 kW.
+    typeOverText(find(QStringLiteral("testp")), QStringLiteral("0"));
+    click(QStringLiteral("TestPC"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("ResultP"))->text(), Format(15.0, QStringLiteral("0.0")) + QStringLiteral(" kW"));
+    typeOverText(find(QStringLiteral("testp")), QStringLiteral("-5"));
+    click(QStringLiteral("TestPC"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("ResultP"))->text(), Format(17.5, QStringLiteral("0.0")) + QStringLiteral(" kW"));
+    click(QStringLiteral("TestEC"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("ResultE"))->text(), Format(0.85, QStringLiteral("0.00")));
+    kr7::testing::SaveScreenshot(*w, QStringLiteral("system_curve_test_sv"));
+    // An unlimited unit has no power to show.
+    find<QRadioButton>(QStringLiteral("PowerType_0"))->setChecked(true);
+    click(QStringLiteral("TestPC"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("ResultP"))->text(), swedish.texts().Strings(5885));
+    EXPECT_TRUE(prompt.messages().isEmpty());
+
+    // A test x that is no number is refused with its message; the unit panel and the model keep theirs.
+    typeOverText(find(QStringLiteral("testp")), QStringLiteral("abc"));
+    click(QStringLiteral("TestPC"));
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("ResultP"))->text(), QStringLiteral("-"));
+    EXPECT_EQ(project.Unit(2)->PowerType, 2);
 }
 
 TEST_F(SystemWindow, TheCurvePanelChecksTheOrderOfItsPoints)

@@ -430,9 +430,9 @@ void UnitPanel::buildCurveTab(QWidget* tab, const CurveTab& t, Curve& curve, Arr
     grid->addLayout(test, 2, 0, 1, 3);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(2, 1);
-    connect(run, &QPushButton::clicked, this, [this] {
+    connect(run, &QPushButton::clicked, this, [this, power = t.power] {
         if (onTest)
-            onTest();
+            onTest(power);
     });
 }
 

@@ -49,8 +49,8 @@ public:
     // The list shared with the simple panel of the window.
     PriorityList& priority() { return *priority_; }
 
-    // The window's part of the buttons "test" of both tabs.
-    std::function<void()> onTest;
+    // The window's part of the buttons "test": true for the power tab's, false for the efficiency tab's.
+    std::function<void(bool power)> onTest;
 
     // UnitForm
     bool hasControl(const QString& name) const override;
