@@ -20,6 +20,7 @@
 #include "model/results/curve_identification.h"
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
+#include "output/diagrams/result_diagram_hooks.h"
 #include "output/reports/sheet_header.h"
 #include "results/views/duration_of_power.h"
 
@@ -361,6 +362,7 @@ public:
     const QString& lastReportedMessage() const { return Ps_LastMessage_; }
     // The print state of the run; ended print jobs open in the program's preview window.
     PrintEngine& printEngine() { return *printEngine_; }
+    ResultDiagramDrawer& diagramDrawer() { return *diagramDrawer_; }
     PrintPreviewWindow* printPreview() { return printPreview_.get(); }
 
     // Shows the horizon's delete entry exactly while the building's horizon is in use.
@@ -506,6 +508,8 @@ private:
     HeatModelRef heatModel_;
     // What the diagram routines drew last into the results window's duration pictures.
     CurveRegister curveRegister_;
+    // Draws the results window's diagrams through the main module's diagram hooks.
+    std::unique_ptr<ResultDiagramDrawer> diagramDrawer_;
     bool peopleRead_ = false;
     bool windowRead_ = false;
     std::unique_ptr<WindowTypeTable> windowLibrary_;
