@@ -36,6 +36,11 @@ enum FrameTextNo {
     TextFrameStep = 2687,
     TextWeekday = 7578,
     TextHoliday = 7579,
+    TextFlowAxis = 6796,
+    TextEfficiencyAxis = 6797,
+    TextNaturalDraughtTitle = 6798,
+    TextNaturalDraught = 6799,
+    TextAirChangeUnit = 6800,
 };
 
 bool multipleOf(double v, double m)
@@ -182,8 +187,8 @@ void Frame::indoorLayout()
 void Frame::flowLayout()
 {
     t.setBold(false);
-    text(1, 10, 1000, QStringLiteral("Luftflöde [l/s.m²]"));
-    text(1, 90, 1000, QStringLiteral("Verkningsgrad [%]"));
+    text(1, 10, 1000, str(TextFlowAxis));
+    text(1, 90, 1000, str(TextEfficiencyAxis));
     t.setBold(true);
     if (dayPart == 0) {
         text(1, 50, -100, plainTitle(TextDayPartKind1));
@@ -362,7 +367,7 @@ void Frame::temperatureLayout()
 void Frame::naturalDraughtLayout()
 {
     t.setBold(false);
-    text(1, 50, 45.5, QStringLiteral("Byggnadens inomhustemperatur självdrag"));
+    text(1, 50, 45.5, str(TextNaturalDraughtTitle));
     t.setBold(true);
     if (dayPart == 1 || dayPart == 2)
         text(1, 50, 40, str(dayPart == 1 ? TextDayPartKind1 : TextNightPartKind1) + ctx.in.climateName);
@@ -422,8 +427,8 @@ void Frame::naturalDraughtLayout()
         line(0, y, -0.5, y, axis);
     closingTicks();
     // The natural-draught band below the axis.
-    t.GraphTextVertical(-8, 0, QStringLiteral("Självdrag"));
-    text(0, 2, 0, QStringLiteral("[oms/timma]"));
+    t.GraphTextVertical(-8, 0, str(TextNaturalDraught));
+    text(0, 2, 0, str(TextAirChangeUnit));
     line(0, 0, 0, -30, axis);
     line(100, 0, 100, -30, axis);
     if (ctx.in.Kr_VOLYM == 0)
