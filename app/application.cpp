@@ -424,7 +424,8 @@ void Application::makeProgramObjects()
     loadReferenceClimates();
     heatModel_ = std::make_shared<Primärenergi>(project_->heatProduction);
     climateTables_ = std::make_unique<ClimateTables>();
-    ClimateReadServices climateServices{settings_->Adress(), settings_->Wsx, settings_->GetBBRZone,
+    // The zone question's setting is read at every climate file, so a change takes effect at once.
+    ClimateReadServices climateServices{settings_->Adress(), settings_->Wsx, [this] { return settings_->GetBBRZone; },
                                         dynamic_cast<ClimatInfoClass*>(settings_->ClimatInfo().get()),
                                         texts, *prompt_, {}, {}, {}};
     climateServices.OpenFileAtNear = [this](const QString& kind, QString& found) {

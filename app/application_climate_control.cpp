@@ -18,6 +18,7 @@
 #include "model/results/calc_results.h"
 #include "output/print/print_engine.h"
 #include "output/reports/sheet_header.h"
+#include "project/services/project_sections.h"
 #include "core/base/errors.h"
 
 #include <QAction>
@@ -89,6 +90,7 @@ std::optional<ahu::UnitClassTemperatures> Application::lossesRunValues(int d, in
 std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
 {
     V_VALHooks h;
+    h.benActive = [this] { return sections_->CurrentBBR.BEN.Active(); };
     h.schedules = [this] { return &scheduleSet(); };
     h.showNoClimateSystem = [this]() -> std::int16_t& { return settings_->ShowNoClimateSystem; };
     h.designPowers = [this] {

@@ -113,8 +113,10 @@ void Application::installRegulationWindows()
     compact.print = print;
     compact.openRegulationPage = openPage;
 
+    // The normal-use window's values go to the check's normal-use values, which no file holds.
+    auto putNormalUse = [this](const BEN_Class& values) { sections_->CurrentBBR.BEN.CopyOf(values); };
     regulationWindows_ = std::make_unique<RegulationWindows>(
-        RegulationWindowsContext{std::move(full), std::move(compact), mainWindow_.get()});
+        RegulationWindowsContext{std::move(full), std::move(compact), mainWindow_.get(), putNormalUse});
 }
 
 Swedish_Roules_Class& Application::regulationRules()

@@ -2,6 +2,8 @@
 // menu, and the specific-energy window whose OK takes its edition, zone and category into the regulation
 // settings and the check at once, and into the saved project.
 #include "app/application.h"
+#include "app/test_function_form.h"
+#include "input/construction/bygg_kon.h"
 #include "app/wiring_fixture.h"
 #include "core/ui/test_window_texts.h"
 #include "input/building_dialogs/bbr_options.h"
@@ -16,6 +18,7 @@
 #include "rules/bbr/swedish_rules.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
@@ -230,6 +233,75 @@ TEST_F(RegulationWindowsWired, ShareAndElectricHeatingRedrawTheReport)
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     kr7::testing::SaveScreenshot(w, QStringLiteral("BBRText12_electric"));
     w.close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegulationWindowsWired, TheNormalUseWindowPutsItsCategoryIntoTheCheckOnlyFromItsButton)
+{
+    choose("MNUFile_new1");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    QPushButton* button = nullptr;
+    for (QPushButton* b : launcher.findChildren<QPushButton*>())
+        if (b->text() == app->settings().Language().Strings(9279))
+            button = b;
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    BEN_Form& w = app->regulationWindows().normalUse();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(app->projectSections().CurrentBBR.BEN.Active());
+    // The office of the new project: persons from its floor area.
+    child<QComboBox>(w, "BType")->setCurrentIndex(2);
+    EXPECT_EQ(child<QLabel>(w, "AntalPersoner_7")->text(),
+              TwoDecimals(app->project().building.Kr_Totalyta / 20));
+    child<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(app->projectSections().CurrentBBR.BEN.Active());
+
+    button->click();
+    ASSERT_TRUE(w.isVisible());
+    child<QComboBox>(w, "BType")->setCurrentIndex(2);
+    child<QLineEdit>(w, "AntalLägenheter_1")->setText(QStringLiteral("x"));
+    child<QComboBox>(w, "BType")->setCurrentIndex(0);
+    child<QPushButton>(w, "Command1")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(app->projectSections().CurrentBBR.BEN.Active());
+    child<QLineEdit>(w, "AntalLägenheter_1")->setText(QStringLiteral("3"));
+    child<QPushButton>(w, "Command1")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(app->projectSections().CurrentBBR.BEN.ByggnadsIndex, 2);  // multi-family houses
+    EXPECT_TRUE(app->projectSections().CurrentBBR.BEN.Active());
+
+    // The climate-control system window marks that normal use is on.
+    choose("MNUVkv");
+    QWidget* climate = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("V_VAL") && top->isVisible())
+            climate = top;
+    ASSERT_NE(climate, nullptr);
+    EXPECT_TRUE(child<QWidget>(*climate, "BEN_Picture")->isVisibleTo(climate));
+}
+
+TEST_F(RegulationWindowsWired, TheConstructionWindowsRegulationButtonOpensTheRegulationText)
+{
+    choose("MNUFile_new1");
+    choose("MNUBuilding_kon");
+    Bygg_kon& construction = app->buildingConstruction();
+    ASSERT_TRUE(construction.isVisible());
+    auto* bbrview = construction.findChild<QPushButton*>(QStringLiteral("bbrview"));
+    ASSERT_NE(bbrview, nullptr);
+    // Every activation hides the button; its command still opens the window.
+    EXPECT_FALSE(bbrview->isVisibleTo(&construction));
+    bbrview->click();
+    BBR& text = app->regulationWindows().regulationText();
+    EXPECT_TRUE(text.isVisible());
+    EXPECT_EQ(text.TopicNr(), 0);
+    const QStringList unbound = kr7::testing::UnboundTexts(text, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    text.close();
 }
 
 }  // namespace

@@ -623,7 +623,8 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
             buttons << name;
     }
     buttons.sort();
-    QStringList expected{QStringLiteral("33"), QStringLiteral("3545"), QStringLiteral("7101"), QStringLiteral("Benämningar"),
+    QStringList expected{QStringLiteral("33"), QStringLiteral("3545"), QStringLiteral("7101"),
+                         QStringLiteral("BEN (Under utveckling, internt)"), QStringLiteral("Benämningar"), QStringLiteral("bbrview"),
                          QStringLiteral("Egen klimatfil"), QStringLiteral("Feby Minienergihus"),
                          QStringLiteral("Feby Nollenergihus"), QStringLiteral("Feby Passivhus"), QStringLiteral("HVAC"), QStringLiteral("Inre tyngd"), QStringLiteral("SideBuilding"),
                          QStringLiteral("Skiktad konstruktion"), QStringLiteral("Sol och person värme"),
@@ -638,7 +639,7 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
     for (int i = 0; i < 37; ++i)
         if (child<QPushButton>(launcher, QStringLiteral("Meny_%1").arg(i).toLatin1().constData())->isEnabled())
             enabled << i;
-    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 7, 8, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}));
+    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 7, 8, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}));
     // A window of a folder opens by its name as from its entry.
     EXPECT_TRUE(app->openers().open(QStringLiteral("MNUUM")));
     EXPECT_TRUE(app->averageUValue().isVisible());

@@ -88,7 +88,7 @@ struct TypeBuilding {
         adress.Program()->Dir = bin;
         ClimateChoice choice;
         ClimateReader reader(climateInfo, climate, choice,
-                             ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+                             ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}});
         std::int16_t USERDAY_I = 1;
         // The heat-plant library gives the production unit its figures, as at the program's start.
         QFile library(bin + QStringLiteral("/data/HeatPlants/Data [English].KR7HPData"));

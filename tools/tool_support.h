@@ -86,7 +86,7 @@ struct ToolClimate {
     ClimateReader reader;
 
     ToolClimate(const QString& bin, const Texts& texts, Prompt& prompt)
-        : reader(info, tables, choice, ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}})
+        : reader(info, tables, choice, ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}})
     {
         adress.Climate()->Dir = QDir(bin).filePath(QStringLiteral("data/Climate"));
         adress.Program()->Dir = bin;

@@ -59,7 +59,7 @@ struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, CalcRig<NumberTex
 
         adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
         adress.Program()->Dir = QCoreApplication::applicationDirPath();
-        ClimateReader reader(site, climate, choice, ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+        ClimateReader reader(site, climate, choice, ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}});
         const DetailsDefaultTable details = MakeDetailsDefault();
         defaults::DefaultsContext d{project, GS, site, prompt, texts, userDay, {}, 0.5f, 0.5f, -99.0f, QDir::tempPath(), {}};
         d.services.ReadClimateFile = [&](std::int32_t& n) {

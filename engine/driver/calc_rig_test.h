@@ -58,7 +58,7 @@ struct CalcRig {
         ClimateChoice choice;
         choice.Kr_ClimateSite = site;
         ClimateReader reader(climateInfo, climate, choice,
-                             ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+                             ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}});
         reader.ReadClimateFile(site);
         auto& b = project.building;
         b.Kr_Roof(0) = 150;

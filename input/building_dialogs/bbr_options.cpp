@@ -141,6 +141,9 @@ BBR_Options::BBR_Options(BBR_Class& global, BBROptionsSources sources, Prompt& p
     grid->addWidget(label(QStringLiteral("InstalledPowerLabel"), 9895), 8, 0);
     grid->addWidget(InstalledPower_, 8, 1);
     grid->addWidget(InstalledPower_Auto_, 8, 3);
+    BenIndexCombo_ = Named(new QComboBox(this), QStringLiteral("BenIndexCombo"));
+    grid->addWidget(label(QStringLiteral("BenIndexComboLabel"), 6377), 9, 0);
+    grid->addWidget(BenIndexCombo_, 9, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
@@ -225,6 +228,10 @@ BBR_Options::BBR_Options(BBR_Class& global, BBROptionsSources sources, Prompt& p
         showBBRLimits();
     });
     onChange(ZonAuto_, [this](bool on) { working_.Zon_Auto = on ? 1 : 0; });
+    onChange(BenIndexCombo_, [this](int i) {
+        if (filled_ && i >= 0)
+            working_.BEN.ByggnadsIndex = std::int16_t(i);
+    });
     onChange(StorCheck_, [this](bool on) {
         if (filled_)
             working_.NormalStorlek = on ? 1 : 0;
@@ -338,6 +345,12 @@ void BBR_Options::SetData()
         flows << texts_.Strings(flowText);
     fillList(AirFlowSel_, flows);
     AirFlowSel_->setCurrentIndex(std::clamp<int>(working_.Luftflöde_Typ, 0, 3));
+    // The normal-use categories in code order: "not used", then the six categories.
+    QStringList categories;
+    for (int text : {6373, 9921, 9922, 6374, 6354, 6375, 6376})
+        categories << texts_.Strings(text);
+    fillList(BenIndexCombo_, categories);
+    BenIndexCombo_->setCurrentIndex(std::clamp<int>(working_.BEN.ByggnadsIndex, 0, 6));
     {
         // Setting the box runs its handler even when the value stays.
         const QSignalBlocker block(AirflowDVUT_Auto_);

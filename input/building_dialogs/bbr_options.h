@@ -98,6 +98,7 @@ private:
     QCheckBox* ElCheck_;
     QCheckBox* ElCheckAuto_;
     QComboBox* AirFlowSel_;
+    QComboBox* BenIndexCombo_;  // the normal-use category, code = list index
     QLineEdit* AirFlowVal_;
     QLineEdit* AirFlowVal_DVUT_;
     QCheckBox* AirflowDVUT_Auto_;

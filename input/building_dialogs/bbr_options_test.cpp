@@ -187,6 +187,26 @@ TEST_F(BBROptionsTest, OkStoresCancelAndCloseDoNot)
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+TEST_F(BBROptionsTest, TheNormalUseCategoryIsStoredOnOkOnly)
+{
+    auto w = open();
+    QComboBox* categories = find<QComboBox>(*w, "BenIndexCombo");
+    ASSERT_EQ(categories->count(), 7);
+    EXPECT_EQ(categories->currentIndex(), 0);  // not used
+    categories->setCurrentIndex(3);
+    find<QPushButton>(*w, "Cancel_Button")->click();
+    EXPECT_FALSE(global.BEN.Active());
+
+    w->Show();
+    EXPECT_EQ(find<QComboBox>(*w, "BenIndexCombo")->currentIndex(), 0);
+    find<QComboBox>(*w, "BenIndexCombo")->setCurrentIndex(3);
+    find<QPushButton>(*w, "Ok_Button")->click();
+    EXPECT_EQ(global.BEN.ByggnadsIndex, 3);  // offices
+    EXPECT_EQ(changed, 1);
+    w->Show();
+    EXPECT_EQ(find<QComboBox>(*w, "BenIndexCombo")->currentIndex(), 3);
+}
+
 TEST_F(BBROptionsTest, ABadNumberIsRefusedAndNamed)
 {
     for (const char* bad : {"abc", "", "-1", "1e40"}) {

@@ -273,6 +273,14 @@ QWidget* Bygg_kon::buildMainPage()
         showSummaryTab();
     });
     left->addWidget(refView);
+    // The regulation text window's button; every activation hides it again.
+    auto* bbrview = named(new QPushButton(page), QStringLiteral("bbrview"), 6326);
+    connect(bbrview, &QPushButton::clicked, this, [this] {
+        if (hooks_.regulationText)
+            hooks_.regulationText();
+    });
+    bbrview->hide();
+    left->addWidget(bbrview);
     // The facade list: the simple input of one facade at a time.
     auto* facadeList = named(new QPushButton(page), QStringLiteral("new"), TextWalls);
     auto* facadeMenu = new QMenu(facadeList);
@@ -571,6 +579,8 @@ void Bygg_kon::Show()
     }
     if (hooks_.opened)
         hooks_.opened();
+    if (auto* bbrview = findChild<QPushButton*>(QStringLiteral("bbrview")))
+        bbrview->hide();
     if (!shownOnce_) {
         // Wrapped texts ask for their height only once they are laid out: the first opening makes
         // room for all of them.

@@ -76,6 +76,8 @@ struct ByggKonHooks {
     UmItegatedPrint printThermalBridges;
     // The ground windows name their change among the last actions of the program backup.
     std::function<void(const QString& action)> recordAction;
+    // The button bbrview: the regulation text window.
+    std::function<void()> regulationText;
 };
 
 class Bygg_kon : public QDialog {

@@ -392,7 +392,7 @@ void ClimateReader::load(const Request& r)
     loadedPlace_ = r.place > 0 ? r.place : -1;
     loadedGeneration_ = r.place > 0 ? r.generation : -1;
 
-    if (s_.GetBBRZone == 1 && tables_.Kv_BBRZone2008 == 0 && s_.BBRASK)
+    if (s_.GetBBRZone && s_.GetBBRZone() == 1 && tables_.Kv_BBRZone2008 == 0 && s_.BBRASK)
         s_.BBRASK(tables_);
 }
 

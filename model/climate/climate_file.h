@@ -51,7 +51,9 @@ struct ClimateMenuEntries {
 struct ClimateReadServices {
     Adress& adress;            // folder table: the Climate and Program entries
     QString Wsx;               // the program's base folder; its "Climate" holds numbered files too
-    std::int16_t GetBBRZone = 0;  // 1: ask for the zones after a file that gives none
+    // The program's setting, read at every file: 1 asks for the zones after a file that gives none.
+    // Empty: never ask.
+    std::function<std::int16_t()> GetBBRZone;
     ClimatInfoClass* ClimatInfo = nullptr;  // the climate-file index, read when a number has no file
     const Texts& texts;
     Prompt& prompt;

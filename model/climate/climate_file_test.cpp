@@ -108,7 +108,7 @@ protected:
     }
     ClimateReader reader()
     {
-        ClimateReadServices s{adress, dir.filePath("base"), getBBRZone, &info, texts, prompt, {}, {}, {}};
+        ClimateReadServices s{adress, dir.filePath("base"), [this] { return getBBRZone; }, &info, texts, prompt, {}, {}, {}};
         s.OpenFileAtNear = [this](const QString& kind, QString& found) {
             located << kind;
             found = locateAnswer;
@@ -204,7 +204,7 @@ TEST_F(Reader, TheDeveloperWordsShowTheirMessages)
     writeFile(climateDir + "/klm/Malmo.klm", bodyOf(1, 1.5f));
     climate.Name = "before";
     ClimateReader r = [&] {
-        ClimateReadServices s{adress, {}, 0, nullptr, texts, prompt, {}, {}, "T1202", "T1202"};
+        ClimateReadServices s{adress, {}, {}, nullptr, texts, prompt, {}, {}, "T1202", "T1202"};
         return ClimateReader(climate, tables, choice, s);
     }();
     r.ReadClimateFile(0);
@@ -222,6 +222,31 @@ TEST_F(Reader, AFileWithoutZonesAsksForThem)
     EXPECT_EQ(tables.Kv_BBRZone2008, 3);
     EXPECT_EQ(tables.Kv_MonthDataOk, 0);
     EXPECT_EQ(r.menu.Climate_1Caption, QString());
+}
+
+TEST_F(Reader, TheZoneQuestionFollowsTheSettingAtEveryFile)
+{
+    // The reader lives for the whole run; the setting changed afterwards (the question's own check box,
+    // the site window) counts from the next file on.
+    // Two files taken in turn, so each read really loads one (a repeated number is already loaded).
+    writeClimate(climateDir + "/20001 Kiruna.clm", "Kiruna", 1);
+    writeClimate(climateDir + "/20002 Lund.clm", "Lund", 1);
+    ClimateReader r = reader();
+    const auto readSite = [&](std::int32_t site) {
+        choice.Kr_ClimateSite = site;
+        tables.Kv_BBRZone2008 = 0;
+        r.ReadClimateFile(site);
+    };
+    getBBRZone = 0;
+    readSite(20001);
+    EXPECT_EQ(zoneQuestions, 0);
+    getBBRZone = 1;
+    readSite(20002);
+    EXPECT_EQ(zoneQuestions, 1);
+    getBBRZone = 0;
+    readSite(20001);
+    EXPECT_EQ(zoneQuestions, 1);
+    EXPECT_EQ(climate.SiteNr, 20001);
 }
 
 TEST_F(Reader, WithoutAClimateFolderTheProgramFolderIsSearched)

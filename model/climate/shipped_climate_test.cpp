@@ -54,7 +54,7 @@ protected:
     ClimateReader reader()
     {
         return ClimateReader(climate, tables, choice,
-                             ClimateReadServices{adress, {}, 0, nullptr, texts, prompt, {}, {}, {}});
+                             ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}});
     }
     void expectYear(float annualMean)
     {

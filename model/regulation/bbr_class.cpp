@@ -322,7 +322,12 @@ QString BBR_Class::TilläggsText_Effekt_2(const QLocale& locale) const
 
 void BBR_Class::CopyOf(const BBR_Class& Source)
 {
+    // The normal-use values keep their own shares and version: only the category and the month
+    // factors come over.
+    BEN_Class ben = BEN;
     *this = Source;
+    BEN = ben;
+    BEN.CopyOf(Source.BEN);
     SetVersionsmodul(Version);
 }
 

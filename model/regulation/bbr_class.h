@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/base/array.h"
+#include "model/regulation/ben_class.h"
 
 #include <QLocale>
 #include <QString>
@@ -35,6 +36,9 @@ public:
     static constexpr int SectionBytes = 244;
 
     BBR_Class() = default;
+
+    // The normal-use values of the check. Not part of either file form.
+    BEN_Class BEN;
 
     // The edition module that serves Version (BBR22 for a new record).
     BBREdition Versionsdata = BBREdition::BBR22;

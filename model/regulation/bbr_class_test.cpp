@@ -313,6 +313,25 @@ TEST(BBRRecord, CopyOfTakesTheValuesAndItsOwnModule)
     EXPECT_EQ(copy.Fastighetsel_Extra_Andel, 40.0f);
 }
 
+TEST(BBRRecord, CopyOfGivesTheCopyNormalUseValuesOfItsOwn)
+{
+    BBR_Class source;
+    source.BEN.ByggnadsIndex = 3;
+    source.BEN.setHW_MonthValue(2, 1.5f);
+    source.BEN.Andel_Kontor = 7;
+    BBR_Class copy;
+    copy.BEN.Andel_Teknik = 2;
+    copy.CopyOf(source);
+    // The category and month factors come over; the shares stay the copy's own.
+    EXPECT_TRUE(copy.BEN.Active());
+    EXPECT_EQ(copy.BEN.ByggnadsIndex, 3);
+    EXPECT_FLOAT_EQ(copy.BEN.HW_MonthValue(2), 1.5f);
+    EXPECT_FLOAT_EQ(copy.BEN.Andel_Kontor, 0.0f);
+    EXPECT_FLOAT_EQ(copy.BEN.Andel_Teknik, 2.0f);
+    source.BEN.ByggnadsIndex = 0;
+    EXPECT_EQ(copy.BEN.ByggnadsIndex, 3);
+}
+
 TEST(BBRTextFile, WritesItsLinesAndReadsThemBackOnAnyDecimalSign)
 {
     BBR_Class r;

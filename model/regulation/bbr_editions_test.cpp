@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+
 namespace kr7 {
 namespace {
 
@@ -32,6 +35,62 @@ TEST(BBREditions, LookupsByCodeAndZone)
         EXPECT_FLOAT_EQ(TilläggFörHögtLuftflöde(c.edition, c.code, c.zone), c.flowEnergy);
         EXPECT_FLOAT_EQ(TilläggFörHögtLuftflöde_DVUT(c.edition, c.code, c.zone), c.flowPower);
     }
+}
+
+// Every row of the three editions' tables, zone by zone, as the published editions give them (zones I..IV;
+// the older editions have three zones). 9999: the edition sets no such limit.
+struct TableRow {
+    BBREdition edition;
+    std::initializer_list<int> codes;
+    std::array<float, 4> energy;
+    float um;
+    bool premisesFlow;  // the flow allowances of premises
+    bool electric;
+};
+
+TEST(BBREditions, EveryRowOfTheTables)
+{
+    const TableRow rows[] = {
+        {BBREdition::BBR22, {100, 101}, {9999, 9999, 9999, 9999}, 0.33f, false, false},
+        {BBREdition::BBR22, {110}, {130, 110, 90, 80}, 0.40f, false, false},
+        {BBREdition::BBR22, {111}, {95, 75, 55, 50}, 0.40f, false, true},
+        {BBREdition::BBR22, {200}, {125, 110, 90, 80}, 0.40f, false, false},
+        {BBREdition::BBR22, {201}, {90, 70, 55, 50}, 0.40f, false, true},
+        {BBREdition::BBR22, {210}, {115, 100, 80, 75}, 0.40f, false, false},
+        {BBREdition::BBR22, {211}, {85, 65, 50, 45}, 0.40f, false, true},
+        {BBREdition::BBR22, {300}, {125, 110, 90, 80}, 0.40f, true, false},
+        {BBREdition::BBR22, {301}, {95, 75, 55, 50}, 0.40f, true, true},
+        {BBREdition::BBR22, {310}, {105, 90, 70, 65}, 0.60f, true, false},
+        {BBREdition::BBR22, {311}, {85, 65, 50, 45}, 0.60f, true, true},
+        {BBREdition::BBR19, {100, 110, 200, 210}, {130, 110, 90, 0}, 0.40f, false, false},
+        {BBREdition::BBR19, {101, 111, 201, 211}, {95, 75, 55, 0}, 0.40f, false, true},
+        {BBREdition::BBR19, {300, 310}, {120, 100, 80, 0}, 0.60f, true, false},
+        {BBREdition::BBR19, {301, 311}, {95, 75, 55, 0}, 0.60f, true, true},
+        {BBREdition::BBR16, {100, 110}, {150, 130, 110, 0}, 0.50f, false, false},
+        {BBREdition::BBR16, {101, 111}, {95, 75, 55, 0}, 0.40f, false, true},
+        {BBREdition::BBR16, {200, 210}, {130, 110, 90, 0}, 0.70f, true, false},
+        {BBREdition::BBR16, {201, 211}, {95, 75, 55, 0}, 0.60f, true, true},
+    };
+    const std::array<float, 4> power{5.5f, 5.0f, 4.5f, 4.5f}, area{0.035f, 0.030f, 0.025f, 0.025f},
+        flowPower{0.030f, 0.026f, 0.022f, 0.022f}, flowEnergy{110, 90, 70, 70}, flowEnergyElectric{65, 55, 45, 45};
+    for (const TableRow& row : rows)
+        for (int code : row.codes)
+            for (int zone = 1; zone <= ZonNr(row.edition); ++zone) {
+                SCOPED_TRACE(::testing::Message() << int(row.edition) << " code " << code << " zone " << zone);
+                const std::size_t z = std::size_t(zone - 1);
+                const bool small = row.edition == BBREdition::BBR22 && (code == 100 || code == 101);
+                EXPECT_FLOAT_EQ(MaxSpecifikaEnergianvändning(row.edition, code, zone), row.energy[z]);
+                EXPECT_FLOAT_EQ(U_medel(row.edition, code, zone), row.um);
+                EXPECT_FLOAT_EQ(MaxInstalleradEffekt(row.edition, code, zone), small ? 9999 : power[z]);
+                EXPECT_FLOAT_EQ(TilläggFörStorArea(row.edition, code, zone), small ? 0 : area[z]);
+                EXPECT_FLOAT_EQ(TilläggFörHögtLuftflöde(row.edition, code, zone),
+                                row.premisesFlow ? (row.electric ? flowEnergyElectric[z] : flowEnergy[z]) : 0);
+                EXPECT_FLOAT_EQ(TilläggFörHögtLuftflöde_DVUT(row.edition, code, zone), row.premisesFlow ? flowPower[z] : 0);
+                const float leakage = row.edition != BBREdition::BBR22 ? -9999
+                                      : (code == 100 || code == 101 || code == 110 || code == 111 || code == 200) ? 0.6f
+                                                                                                                : 9.25f;
+                EXPECT_FLOAT_EQ(Luftläckage(row.edition, code, zone), leakage);
+            }
 }
 
 TEST(BBREditions, UnknownCodesAndZonesGiveMarkers)

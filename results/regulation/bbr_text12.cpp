@@ -10,6 +10,7 @@
 #include "core/ui/number_fields.h"
 #include "model/results/resultat.h"
 #include "results/regulation/regulation_texts.h"
+#include "model/regulation/bbr_editions.h"
 #include "results/regulation/zone_map.h"
 
 #include <QButtonGroup>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -126,25 +128,63 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
     helpLayout->addWidget(TextInHelp, 1);
     auto* helpOk = Named(new QPushButton(HelpRuta), QStringLiteral("Helpok_0"), TextOk);
     helpLayout->addWidget(helpOk, 0, Qt::AlignTop);
-    connect(helpOk, &QPushButton::clicked, this, [this] { Helpok_Click(); });
+    connect(helpOk, &QPushButton::clicked, this, [this] { Helpok_Click(0); });
     HelpRuta->hide();
     outer->addWidget(HelpRuta);
     // A help text closes by itself after ten seconds.
     HelpTimer = new QTimer(this);
     HelpTimer->setSingleShot(true);
     HelpTimer->setInterval(10000);
-    connect(HelpTimer, &QTimer::timeout, this, [this] { Helpok_Click(); });
+    connect(HelpTimer, &QTimer::timeout, this, [this] { Helpok_Click(0); });
+
+    // The regulation's requirements for premises (0) and dwellings (1), each with a button to the other.
+    for (int i = 0; i < 2; ++i) {
+        BBRTEXTLOKALER[std::size_t(i)] =
+            makePanel(QStringLiteral("BBRTEXTLOKALER_%1").arg(i), QStringLiteral("Label3_%1").arg(i),
+                      i == 0 ? TextPanelPremises : TextPanelDwellings, BBRTextBody[std::size_t(i)],
+                      QStringLiteral("BBRTextBody_%1").arg(i));
+        auto* row = new QHBoxLayout;
+        const int swap = i == 0 ? 4 : 3;
+        auto* other = Named(new QPushButton(BBRTEXTLOKALER[std::size_t(i)]), QStringLiteral("Helpok_%1").arg(swap),
+                            i == 0 ? TextShowForDwellings : TextShowForPremises);
+        auto* close = Named(new QPushButton(BBRTEXTLOKALER[std::size_t(i)]), QStringLiteral("Helpok_%1").arg(i + 1), TextOk);
+        row->addWidget(other);
+        row->addStretch(1);
+        row->addWidget(close);
+        static_cast<QVBoxLayout*>(BBRTEXTLOKALER[std::size_t(i)]->layout())->addLayout(row);
+        connect(other, &QPushButton::clicked, this, [this, swap] { Helpok_Click(swap); });
+        connect(close, &QPushButton::clicked, this, [this, i] { Helpok_Click(i + 1); });
+    }
+    // The information on edition 19, for dwellings and for premises.
+    BostadInfo = makePanel(QStringLiteral("BostadInfo"), QStringLiteral("BostadInfoHead"), TextInformationBBR19, Image1,
+                           QStringLiteral("Image1"));
+    Lokalinfo = makePanel(QStringLiteral("Lokalinfo"), QStringLiteral("LokalinfoHead"), TextInformationBBR19, Image2,
+                          QStringLiteral("Image2"));
+    for (QFrame* panel : {BostadInfo, Lokalinfo}) {
+        auto* row = new QHBoxLayout;
+        auto* close = Named(new QPushButton(panel), panel->objectName() + QStringLiteral("Command"), TextCancel);
+        row->addStretch(1);
+        row->addWidget(close);
+        static_cast<QVBoxLayout*>(panel->layout())->addLayout(row);
+        connect(close, &QPushButton::clicked, this, [this, panel] { showPanel(panel, false); });
+    }
+    Image1->setText(QStringLiteral("<p>%1</p>").arg(c_.texts.Strings(TextInfoBBR19Dwellings).toHtmlEscaped()) +
+                    RequirementTableHtml(c_.texts, BBREdition::BBR19, false));
+    Image2->setText(QStringLiteral("<p>%1</p>").arg(c_.texts.Strings(TextInfoBBR19Premises).toHtmlEscaped()) +
+                    RequirementTableHtml(c_.texts, BBREdition::BBR19, true));
 
     auto* buttons = new QHBoxLayout;
     auto* print = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrint);
     auto* showSettings = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextSettings);
     auto* web = Named(new QPushButton(this), QStringLiteral("ViewInfo_BBR"), TextRegulationPage);
+    ViewInfo = Named(new QPushButton(this), QStringLiteral("ViewInfo"), TextInformationBBR19);
     auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(print);
     buttons->addWidget(showSettings);
     buttons->addWidget(web);
+    buttons->addWidget(ViewInfo);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -155,6 +195,7 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
         if (c_.openRegulationPage)
             c_.openRegulationPage();
     });
+    connect(ViewInfo, &QPushButton::clicked, this, [this] { ViewInfo_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     SetFormLanguageTexts(*this, c_.texts);
@@ -162,6 +203,57 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
 }
 
 BBRText12::~BBRText12() = default;
+
+QFrame* BBRText12::makePanel(const QString& name, const QString& headingName, int headingText, QLabel*& body,
+                             const QString& bodyName)
+{
+    auto* panel = Named(new QFrame(this), name);
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(panel);
+    auto* heading = Named(new QLabel(panel), headingName, headingText);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    auto* scroll = new QScrollArea(panel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    body = Named(new QLabel, bodyName);
+    body->setTextFormat(Qt::RichText);
+    body->setWordWrap(true);
+    body->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    body->setContentsMargins(4, 4, 4, 4);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
+    panel->hide();
+    return panel;
+}
+
+void BBRText12::Fyll(QWidget* panel)
+{
+    panel->setGeometry(rect());
+}
+
+void BBRText12::showPanel(QWidget* panel, bool shown)
+{
+    if (shown) {
+        Fyll(panel);
+        panel->raise();
+    }
+    panel->setVisible(shown);
+}
+
+void BBRText12::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The panels cover the whole window at any size.
+    for (QWidget* panel : {static_cast<QWidget*>(BBRTEXTLOKALER[0]), static_cast<QWidget*>(BBRTEXTLOKALER[1]),
+                           static_cast<QWidget*>(BostadInfo), static_cast<QWidget*>(Lokalinfo)})
+        if (panel)
+            Fyll(panel);
+}
 
 void BBRText12::buildSettings(QGridLayout* g)
 {
@@ -236,6 +328,7 @@ void BBRText12::buildSettings(QGridLayout* g)
     help(6, r);
     g->addWidget(Primenergy, r++, 0, 1, 4);
     ElectricHeat = Named(new QCheckBox(Settings), QStringLiteral("ElectricHeat"), TextElectricHouse);
+    help(7, r);
     g->addWidget(ElectricHeat, r++, 0, 1, 4);
 
     auto inputRow = [&](QWidget*& holder, const char* name, int labelText, QLineEdit*& box, const char* boxName,
@@ -587,6 +680,24 @@ void BBRText12::layoutForEdition()
     AtempData->setVisible(swedishFrom16 && electric);
     qData->setVisible(swedishFrom16 && electric && premises);
     FlowSelCH->setVisible(!estonia && premises);
+
+    // The counties of the four-zone division as tooltips; the older divisions' counties are in the help.
+    for (int i = 0; i < 4; ++i)
+        ZonSel[std::size_t(i)]->setToolTip(modern ? t.Strings(TextZoneCountiesIV + i) : QString());
+    // The information on edition 19 belongs to editions 19 to 21, for the kind of building chosen.
+    ViewInfo->setVisible(e >= EditionBBR19 && e <= EditionBBR21);
+    ViewInfo->setProperty("HelpContextID", BuildingTypes[1]->isChecked() ? 1 : 0);
+    // The regulation texts follow the chosen edition; the first edition and the Estonian entry, which the
+    // tables do not hold, show the newest.
+    const int shownEdition = e >= EditionBBR16 && e <= EditionBBR24 ? e : EditionBBR24;
+    const int version = shownEdition == EditionBBR16 ? 16 : shownEdition <= EditionBBR21 ? 19 : 22;
+    for (int i = 0; i < 2; ++i) {
+        const QString body = QStringLiteral("<p><b>%1</b></p>")
+                                 .arg(t.Strings(TextRequirementsOf).arg(Site->itemText(shownEdition)).toHtmlEscaped()) +
+                             RequirementTableHtml(t, BBREditionFor(version), i == 0);
+        if (BBRTextBody[std::size_t(i)]->text() != body)
+            BBRTextBody[std::size_t(i)]->setText(body);
+    }
 }
 
 void BBRText12::BuildingTypeAuto()
@@ -869,33 +980,72 @@ void BBRText12::ok_Click()
 
 void BBRText12::Help_Click(int index)
 {
-    int text = 0;
+    const Texts& t = c_.texts;
     const int e = edition();
+    HelpTimer->start();
     switch (index) {
     case 3:
-        // The counties of the zones: the two of edition 15 and the three of editions 16 to 21.
+        // The counties of the zones of the chosen edition's division.
         if (e == EditionBBR15)
-            text = TextHelpLightShare + 3;
+            TextInHelp->setText(t.Strings(TextHelpLightShare + 3));
         else if (e >= EditionBBR16 && e <= EditionBBR21)
-            text = TextHelpThreeZones;
+            TextInHelp->setText(t.Strings(TextHelpThreeZones));
+        else if (modernEdition(e))
+            TextInHelp->setText(ZoneCountiesText(t));
+        else
+            break;
+        HelpRuta->setVisible(true);
         break;
-    case 0: case 1: case 2: case 4: case 5: case 6:
-        text = TextHelpLightShare + index;
+    case 4: {
+        // The requirements themselves, for the kind of building the report shows.
+        TextInHelp->setText(t.Strings(TextHelpLightShare + 4));
+        const bool premises = figures_.premises;
+        showPanel(BBRTEXTLOKALER[0], premises);
+        showPanel(BBRTEXTLOKALER[1], !premises);
+        break;
+    }
+    case 7:
+        TextInHelp->setText(t.Strings(TextHelpElectricHeating));
+        HelpRuta->setVisible(true);
+        break;
+    case 0: case 1: case 2: case 5: case 6:
+        TextInHelp->setText(t.Strings(TextHelpLightShare + index));
+        HelpRuta->setVisible(true);
         break;
     default:
         break;
     }
-    if (text == 0)
-        return;
-    TextInHelp->setText(c_.texts.Strings(text));
-    HelpRuta->setVisible(true);
-    HelpTimer->start();
 }
 
-void BBRText12::Helpok_Click()
+void BBRText12::Helpok_Click(int index)
 {
     HelpTimer->stop();
-    HelpRuta->setVisible(false);
+    switch (index) {
+    case 0: case 1: case 2:
+        HelpRuta->setVisible(false);
+        showPanel(BBRTEXTLOKALER[0], false);
+        showPanel(BBRTEXTLOKALER[1], false);
+        break;
+    case 3:
+        showPanel(BBRTEXTLOKALER[0], true);
+        showPanel(BBRTEXTLOKALER[1], false);
+        break;
+    case 4:
+        showPanel(BBRTEXTLOKALER[0], false);
+        showPanel(BBRTEXTLOKALER[1], true);
+        break;
+    default:
+        break;
+    }
+}
+
+void BBRText12::ViewInfo_Click()
+{
+    const int context = ViewInfo->property("HelpContextID").toInt();
+    if (context == 1)
+        showPanel(BostadInfo, true);
+    else if (context == 0)
+        showPanel(Lokalinfo, true);
 }
 
 void BBRText12::CmdPrint_Click()

@@ -27,6 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class QResizeEvent;
 
 
 namespace kr7 {
@@ -82,10 +83,14 @@ public:
     void OK_Settings_Click();
     void ok_Click();
     void CmdPrint_Click();
-    // The help text of a setting row (0 lighting share, 1 equipment share, 2 building type, 3 zone,
-    // 4 requirements, 5 mean flow, 6 heat from the units); closes by itself after ten seconds.
+    // The help of a setting row (0 lighting share, 1 equipment share, 2 building type, 3 zone,
+    // 4 the regulation's requirements for premises or dwellings, 5 mean flow, 6 heat from the units,
+    // 7 electric heating); closes by itself after ten seconds.
     void Help_Click(int index);
-    void Helpok_Click();
+    // The buttons of the help panels: 0..2 close all three, 3 shows the premises text, 4 the dwellings'.
+    void Helpok_Click(int index);
+    // The information on edition 19 for dwellings or premises, by the button's context number.
+    void ViewInfo_Click();
 
     const SpecificEnergyChoices& working() const { return work_; }
     const RequirementFigures& figures() const { return figures_; }
@@ -95,7 +100,15 @@ public:
 
     void done(int result) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A panel that covers the window: a heading, a scrolling rich text and its buttons.
+    QFrame* makePanel(const QString& name, const QString& headingName, int headingText, QLabel*& body,
+                      const QString& bodyName);
+    void Fyll(QWidget* panel);
+    void showPanel(QWidget* panel, bool shown);
     void buildSettings(QGridLayout* grid);
     void buildReport(QGridLayout* grid);
     void addEnergyRow(int gridRow, int value, int headingText, int captionText, bool dayNight, const char* sign = nullptr);
@@ -153,6 +166,13 @@ private:
     QLineEdit* MyCool = nullptr;
 
     QFrame* HelpRuta = nullptr;
+    std::array<QFrame*, 2> BBRTEXTLOKALER{};  // 0 premises, 1 dwellings
+    std::array<QLabel*, 2> BBRTextBody{};
+    QFrame* BostadInfo = nullptr;
+    QFrame* Lokalinfo = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QPushButton* ViewInfo = nullptr;
     QLabel* TextInHelp = nullptr;
     QTimer* HelpTimer = nullptr;
     QWidget* PicBox = nullptr;

@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace kr7 {
 
 class BBR_Class;
+enum class BBREdition : std::int16_t;
 class Texts;
 
 enum RegulationText : int {
@@ -126,6 +129,29 @@ enum RegulationText : int {
     TextMeanFlow = 7465,
     TextWithElectricHeating = 7466,
     TextEquipmentWord = 7467,
+
+    // The regulation-text panels, the information panels and the zone tooltips.
+    TextPanelPremises = 6280,
+    TextPanelDwellings = 6281,
+    TextShowForDwellings = 6282,
+    TextShowForPremises = 6283,
+    TextInformationBBR19 = 6284,
+    TextHelpElectricHeating = 6285,
+    TextZoneCountiesIV = 6286,  // 6286..6289 the counties of zones IV, III, II and I
+    TextRequirementsOf = 6290,
+    TextRowEnergy = 6291,
+    TextRowEnergyElectric = 6292,
+    TextRowFlowEnergy = 6293,
+    TextRowFlowEnergyElectric = 6294,
+    TextRowUm = 6295,
+    TextRowUmElectric = 6296,
+    TextRowPower = 6297,
+    TextRowPowerArea = 6298,
+    TextRowPowerFlow = 6299,
+    TextFlowCountedUpTo = 6300,
+    TextInfoBBR19Dwellings = 6301,
+    TextInfoBBR19Premises = 6302,
+    TextCancel = 15,
 };
 
 // A figure with two decimals in the user's decimal sign.
@@ -133,5 +159,15 @@ QString TwoDecimals(double value);
 
 // The record's building category in the program's language (its edition module's name).
 QString RegulationCategoryName(const BBR_Class& r, const Texts& texts);
+
+// The requirements of an edition module for dwellings or premises as a rich-text table: per category
+// the specific energy use with and without electric heating, the flow allowances of premises, the
+// average U-value and the installed electric power with its allowances, zone by zone, straight from
+// the edition tables; "no requirement" where an edition sets none.
+QString RequirementTableHtml(const Texts& texts, BBREdition edition, bool premises);
+
+// The counties of the four climate zones of editions 22 and 24, zone I first, each after its zone's
+// name, one zone a line.
+QString ZoneCountiesText(const Texts& texts);
 
 }  // namespace kr7

@@ -39,8 +39,47 @@ void RegulationWindows::openCompactReport()
     compactReport().Show();
 }
 
+BBR& RegulationWindows::regulationText()
+{
+    if (!regulationText_) {
+        regulationText_ = std::make_unique<BBR>(c_.specificEnergy.texts, c_.mainWindow);
+        regulationText_->Form_Load();
+    }
+    return *regulationText_;
+}
+
+void RegulationWindows::openRegulationText()
+{
+    BBR& w = regulationText();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+BEN_Form& RegulationWindows::normalUse()
+{
+    if (!normalUse_) {
+        normalUse_ = std::make_unique<BEN_Form>(
+            BENFormContext{c_.specificEnergy.prompt, c_.specificEnergy.texts, c_.specificEnergy.Kr_Totalyta, c_.putNormalUse},
+            c_.mainWindow);
+    }
+    return *normalUse_;
+}
+
+void RegulationWindows::openNormalUse()
+{
+    BEN_Form& w = normalUse();
+    if (!w.isVisible())
+        w.Form_Load();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
 void registerRegulationWindows(WindowOpeners& openers, RegulationWindows& windows)
 {
+    openers.add(QStringLiteral("BEN (Under utveckling, internt)"), [&windows] { windows.openNormalUse(); });
+    openers.add(QStringLiteral("bbrview"), [&windows] { windows.openRegulationText(); });
     openers.add(QStringLiteral("MNUSpecEnergy"), [&windows] { windows.openCompactReport(); });
     openers.add(QStringLiteral("MNU_OldSpecEn"), [&windows] { windows.openSpecificEnergy(); });
 }

@@ -1,4 +1,6 @@
 #include "results/regulation/bbr_ask.h"
+#include "results/regulation/bbr_text_window.h"
+#include "results/regulation/ben_form.h"
 #include "results/regulation/bbr_text12.h"
 #include "results/regulation/bbr_text13.h"
 #include "results/regulation/regulation_texts.h"
@@ -8,6 +10,8 @@
 #include "core/ui/test_window_texts.h"
 #include "model/climate/map_outlines.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/regulation/bbr_editions.h"
+#include "core/numbers/number_format.h"
 #include "model/results/resultat.h"
 
 #include <QCheckBox>
@@ -16,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +195,243 @@ TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     child<QPushButton>(w, "Helpok_0")->click();
     EXPECT_FALSE(panel->isVisibleTo(&w));
+}
+
+TEST(SpecificEnergyWindow, TheRegulationTextPanelsSwapAndCloseTogether)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        const Texts& t = language.texts();
+        Fixture f;
+        BBRText12 w(f.context(t));
+        w.resize(1200, 700);
+        w.Show();
+        QWidget* premises = child<QWidget>(w, "BBRTEXTLOKALER_0");
+        QWidget* dwellings = child<QWidget>(w, "BBRTEXTLOKALER_1");
+        // The fixture's category is premises: their requirements, from the edition tables.
+        child<QPushButton>(w, "Help_4")->click();
+        EXPECT_TRUE(premises->isVisibleTo(&w));
+        EXPECT_FALSE(dwellings->isVisibleTo(&w));
+        EXPECT_FALSE(child<QWidget>(w, "HelpRuta")->isVisibleTo(&w));
+        EXPECT_EQ(premises->geometry(), w.rect());
+        const QString body = child<QLabel>(w, "BBRTextBody_0")->text();
+        EXPECT_TRUE(body.contains(Format(MaxSpecifikaEnergianvändning(BBREdition::BBR22, 310, 4), QStringLiteral("0"))));
+        EXPECT_TRUE(body.contains(t.Strings(TextCategoryPremisesUnder50).toHtmlEscaped()));
+        QStringList unbound = testing::UnboundTexts(w, t);
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("BBRText12_Premises_") + QString::fromLatin1(file).section(u'.', 0, 0));
+
+        child<QPushButton>(w, "Helpok_4")->click();
+        EXPECT_FALSE(premises->isVisibleTo(&w));
+        EXPECT_TRUE(dwellings->isVisibleTo(&w));
+        unbound = testing::UnboundTexts(w, t);
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(w, QStringLiteral("BBRText12_Dwellings_") + QString::fromLatin1(file).section(u'.', 0, 0));
+        child<QPushButton>(w, "Helpok_3")->click();
+        EXPECT_TRUE(premises->isVisibleTo(&w));
+        EXPECT_FALSE(dwellings->isVisibleTo(&w));
+
+        // Any "Ok" closes all three panels.
+        child<QPushButton>(w, "Help_0")->click();
+        EXPECT_TRUE(child<QWidget>(w, "HelpRuta")->isVisibleTo(&w));
+        child<QPushButton>(w, "Helpok_1")->click();
+        EXPECT_FALSE(premises->isVisibleTo(&w));
+        EXPECT_FALSE(dwellings->isVisibleTo(&w));
+        EXPECT_FALSE(child<QWidget>(w, "HelpRuta")->isVisibleTo(&w));
+
+        // The electric-heating help has a text of its own.
+        child<QPushButton>(w, "Help_7")->click();
+        EXPECT_EQ(child<QLabel>(w, "TextInHelp")->text(), t.Strings(TextHelpElectricHeating));
+        // The zone help of the four-zone division names every zone's counties.
+        child<QPushButton>(w, "Help_3")->click();
+        EXPECT_EQ(child<QLabel>(w, "TextInHelp")->text(), ZoneCountiesText(t));
+        unbound = testing::UnboundTexts(w, t);
+        EXPECT_TRUE(unbound.isEmpty()) << file << ": " << unbound.join(u'\n').toStdString();
+    }
+}
+
+TEST(SpecificEnergyWindow, ZoneTooltipsAndTheInformationOnEdition19)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    const Texts& t = language.texts();
+    Fixture f;
+    BBRText12 w(f.context(t));
+    w.Show();
+    // Edition 24: each zone option names its counties; zone IV is the first.
+    EXPECT_EQ(child<QRadioButton>(w, "ZonSel_0")->toolTip(), t.Strings(TextZoneCountiesIV));
+    EXPECT_EQ(child<QRadioButton>(w, "ZonSel_3")->toolTip(), t.Strings(TextZoneCountiesIV + 3));
+    EXPECT_TRUE(child<QRadioButton>(w, "ZonSel_3")->toolTip().startsWith(QStringLiteral("Norrbottens")));
+    QPushButton* info = child<QPushButton>(w, "ViewInfo");
+    EXPECT_FALSE(info->isVisibleTo(&w));
+
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR21);
+    EXPECT_TRUE(child<QRadioButton>(w, "ZonSel_0")->toolTip().isEmpty());
+    EXPECT_TRUE(info->isVisibleTo(&w));
+    // Premises: the premises information.
+    info->click();
+    EXPECT_TRUE(child<QWidget>(w, "Lokalinfo")->isVisibleTo(&w));
+    EXPECT_FALSE(child<QWidget>(w, "BostadInfo")->isVisibleTo(&w));
+    EXPECT_TRUE(child<QLabel>(w, "Image2")->text().contains(t.Strings(TextInfoBBR19Premises).toHtmlEscaped()));
+    QStringList unbound = testing::UnboundTexts(w, t);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(w, QStringLiteral("BBRText12_Lokalinfo_Svenska"));
+    child<QPushButton>(w, "LokalinfoCommand")->click();
+    EXPECT_FALSE(child<QWidget>(w, "Lokalinfo")->isVisibleTo(&w));
+
+    // A dwelling: the dwellings' information.
+    child<QRadioButton>(w, "BuildingTypes_1")->click();
+    info->click();
+    EXPECT_TRUE(child<QWidget>(w, "BostadInfo")->isVisibleTo(&w));
+    unbound = testing::UnboundTexts(w, t);
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    child<QPushButton>(w, "BostadInfoCommand")->click();
+    EXPECT_FALSE(child<QWidget>(w, "BostadInfo")->isVisibleTo(&w));
+
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR16);
+    EXPECT_FALSE(info->isVisibleTo(&w));
+}
+
+TEST(RegulationTextWindow, OneTopicAtATimeInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        const Texts& t = language.texts();
+        BBR w(t);
+        w.Form_Load();
+        w.show();
+        QComboBox* topics = child<QComboBox>(w, "SelText");
+        ASSERT_EQ(topics->count(), BBR::TopicMax + 1);
+        EXPECT_EQ(topics->itemText(3), t.Strings(6307));
+        EXPECT_EQ(w.TopicNr(), 0);
+        for (int topic = 0; topic <= BBR::TopicMax; ++topic) {
+            topics->setCurrentIndex(topic);
+            EXPECT_EQ(w.TopicNr(), topic);
+            for (int i = 0; i <= BBR::TopicMax; ++i)
+                EXPECT_EQ(child<QLabel>(w, QStringLiteral("TextImage_%1").arg(i).toUtf8().constData())->isVisibleTo(&w), i == topic);
+            const QStringList unbound = testing::UnboundTexts(w, t);
+            EXPECT_TRUE(unbound.isEmpty()) << file << " topic " << topic << ": " << unbound.join(u'\n').toStdString();
+        }
+        topics->setCurrentIndex(3);
+        EXPECT_TRUE(child<QLabel>(w, "TextImage_3")->text().contains(t.Strings(6317).toHtmlEscaped()));
+        testing::SaveScreenshot(w, QStringLiteral("BBR_") + QString::fromLatin1(file).section(u'.', 0, 0));
+    }
+}
+
+struct NormalUseFixture {
+    testing::ScriptedPrompt prompt;
+    float area = 600;
+    std::optional<BEN_Class> put;
+    BENFormContext context(const Texts& texts)
+    {
+        return BENFormContext{prompt, texts, [this] { return area; }, [this](const BEN_Class& b) { put = b; }};
+    }
+};
+
+TEST(NormalUseWindow, PersonsAndTheirHeatByCategoryAsWorkedOutByHand)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    const Texts& t = language.texts();
+    NormalUseFixture f;
+    BEN_Form w(f.context(t));
+    w.Form_Load();
+    w.show();
+    child<QTabWidget>(w, "Närvaro")->setCurrentIndex(1);
+    auto cell = [&w](int i) { return w.findChild<QLabel*>(QStringLiteral("AntalPersoner_%1").arg(i))->text(); };
+    auto two = [](double v) { return Format(v, QStringLiteral("0.00")); };
+    // A multi-family house without apartments: nobody, and its hot water.
+    EXPECT_EQ(cell(7), two(0));
+    EXPECT_EQ(cell(16), two(0));
+    EXPECT_EQ(child<QLabel>(w, "TVV_C1_2")->text(), QStringLiteral("25"));
+    EXPECT_EQ(child<QLabel>(w, "FBT_6")->text(), PlainText(DynamicValue(0.70f)));
+    // Two apartments of three rooms and kitchen: 4.36 persons, 203.47 W on winter weekdays.
+    child<QLineEdit>(w, "AntalLägenheter_3")->setText(QStringLiteral("2"));
+    EXPECT_EQ(cell(7), two(4.36));
+    EXPECT_EQ(cell(16), two(14 * 348.8 / 24));
+    EXPECT_EQ(cell(10), two(0));
+    // The smallest and the largest apartments carry no persons.
+    child<QLineEdit>(w, "AntalLägenheter_0")->setText(QStringLiteral("5"));
+    child<QLineEdit>(w, "AntalLägenheter_6")->setText(QStringLiteral("5"));
+    EXPECT_EQ(cell(7), two(4.36));
+    EXPECT_TRUE(child<QLineEdit>(w, "AntalLägenheter_3")->isVisibleTo(&w));
+
+    // An office of 600 m²: 30 persons, 1215 W on winter weekdays; a day share of 40 gives 1.62 and 2.43 W/m².
+    child<QComboBox>(w, "BType")->setCurrentIndex(2);
+    EXPECT_FALSE(child<QLineEdit>(w, "AntalLägenheter_3")->isVisibleTo(&w));
+    EXPECT_EQ(cell(7), two(30));
+    EXPECT_EQ(cell(16), two(1215));
+    EXPECT_EQ(cell(17), two(0));
+    EXPECT_EQ(cell(10), two(5 * 1215.0 / 26));
+    EXPECT_EQ(cell(8), t.Strings(6353).arg(9).arg(5).arg(47));
+    child<QLineEdit>(w, "PersonDygnsFördelning_0")->setText(QStringLiteral("40"));
+    EXPECT_EQ(child<QLineEdit>(w, "PersonDygnsFördelning_1")->text(), QStringLiteral("60"));
+    EXPECT_EQ(cell(19), two(1.62));
+    EXPECT_EQ(cell(12), two(2.43));
+    // The box with the focus drives the other.
+    w.PersonDygnsFördelning_GotFocus(1);
+    child<QLineEdit>(w, "PersonDygnsFördelning_1")->setText(QStringLiteral("80"));
+    EXPECT_EQ(child<QLineEdit>(w, "PersonDygnsFördelning_0")->text(), QStringLiteral("20"));
+    w.PersonDygnsFördelning_LostFocus();
+    child<QLineEdit>(w, "PersonDygnsFördelning_0")->setText(QStringLiteral("30"));
+    EXPECT_EQ(child<QLineEdit>(w, "PersonDygnsFördelning_1")->text(), QStringLiteral("70"));
+    // Without a floor area nothing is per m².
+    f.area = 0;
+    child<QComboBox>(w, "BType")->setCurrentIndex(3);
+    EXPECT_EQ(cell(19), QStringLiteral("-"));
+}
+
+TEST(NormalUseWindow, PutIntoTheInputOnlyWithGoodNumbersCancelPutsNothing)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    const Texts& t = language.texts();
+    NormalUseFixture f;
+    {
+        BEN_Form w(f.context(t));
+        w.Form_Load();
+        w.show();
+        child<QComboBox>(w, "BType")->setCurrentIndex(2);
+        child<QPushButton>(w, "Cancel")->click();
+        EXPECT_FALSE(f.put.has_value());
+    }
+    BEN_Form w(f.context(t));
+    w.Form_Load();
+    w.show();
+    child<QComboBox>(w, "BType")->setCurrentIndex(2);
+    child<QLineEdit>(w, "PersonDygnsFördelning_0")->setText(QStringLiteral("1e40"));
+    child<QPushButton>(w, "Command1")->click();
+    EXPECT_FALSE(f.put.has_value());
+    ASSERT_FALSE(f.prompt.messages().isEmpty());
+    EXPECT_TRUE(f.prompt.messages().last().contains(t.Strings(1154)));
+    EXPECT_TRUE(w.isVisible());
+    child<QLineEdit>(w, "PersonDygnsFördelning_0")->setText(QStringLiteral("50"));
+    child<QPushButton>(w, "Command1")->click();
+    ASSERT_TRUE(f.put.has_value());
+    EXPECT_EQ(f.put->ByggnadsIndex, 3);  // offices
+    EXPECT_FLOAT_EQ(f.put->HW_MonthValue(0), 1.14f);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(NormalUseWindow, EveryTextFromTheLanguageFilesInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        NormalUseFixture f;
+        BEN_Form w(f.context(language.texts()));
+        w.Form_Load();
+        w.show();
+        auto* tabs = child<QTabWidget>(w, "Närvaro");
+        for (int page : {1, 2, 3}) {
+            tabs->setCurrentIndex(page);
+            const QStringList unbound = testing::UnboundTexts(w, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << file << " page " << page << ": " << unbound.join(u'\n').toStdString();
+            testing::SaveScreenshot(w, QStringLiteral("BEN_Form_%1_").arg(page) + QString::fromLatin1(file).section(u'.', 0, 0));
+        }
+        // The reset question replaces nothing typed but the month factors of the rules.
+        f.prompt.answer(Answer::Yes);
+        child<QPushButton>(w, "HotWater_SetDefault")->click();
+        ASSERT_FALSE(f.prompt.shown().empty());
+        EXPECT_EQ(f.prompt.shown().back().title, language.texts().Strings(6371));
+        EXPECT_EQ(f.prompt.unused(), 0u);
+    }
 }
 
 TEST(SpecificEnergyWindow, OkStoresTheChoicesCancelNothing)

@@ -246,7 +246,7 @@ struct ClimateRig {
     // Reads climate 57401, then climate n; empty when the reader kept its promise.
     QString readAfterGood(std::int32_t n)
     {
-        ClimateReadServices s{adress, QDir(folder).filePath(QStringLiteral("base")), 0, &info, texts, prompt,
+        ClimateReadServices s{adress, QDir(folder).filePath(QStringLiteral("base")), {}, &info, texts, prompt,
                               {}, {}, {}};
         s.OpenFileAtNear = [](const QString&, QString&) { return std::int16_t(0); };
         s.BBRASK = [](ClimateTables&) {};

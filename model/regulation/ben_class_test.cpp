@@ -1,4 +1,4 @@
-#include "rules/bbr/ben_class.h"
+#include "model/regulation/ben_class.h"
 
 #include "core/base/errors.h"
 
@@ -104,6 +104,32 @@ TEST(BENClass, SetBenPutsTheIndoorTemperatureIntoTheClimateControl)
     none.ByggnadsIndex = 5;  // a mix without shares
     EXPECT_THROW(SetBen(none, low, high), DivisionByZeroError);
     EXPECT_FLOAT_EQ(low(2, 2), 21.5f);
+}
+
+TEST(BENPersonHeat, OfficeAndApartmentsByHand)
+{
+    // An office of 600 m²: 30 persons of 108 W present 9 h a day, 5 days a week, 47 weeks a year.
+    BenPersonHeat office = CalcBenPersonHeat(600.0 / 20, 108, 9, 5, 47, 40, 600);
+    EXPECT_DOUBLE_EQ(office.P, 3240);
+    EXPECT_DOUBLE_EQ(office.V[2], 1215);               // 9 × 3240 / 24
+    EXPECT_DOUBLE_EQ(office.V[3], 0);                  // nobody on holidays
+    EXPECT_NEAR(office.V[0], 233.65, 0.005);           // 5 × 1215 / 26
+    ASSERT_TRUE(office.day && office.night);
+    EXPECT_NEAR((*office.day)[2], 1.62, 1e-9);         // 40 / 50 / 600 × 1215
+    EXPECT_NEAR((*office.night)[2], 2.43, 1e-9);       // 60 / 50 / 600 × 1215
+
+    // Two apartments of three rooms and kitchen: 4.36 persons of 80 W, 14 h a day all year.
+    const double N = BenApartmentPersons({0, 0, 2, 0, 0});
+    EXPECT_DOUBLE_EQ(N, 4.36);
+    BenPersonHeat flats = CalcBenPersonHeat(N, 80, 14, 7, 52, 50, 600);
+    EXPECT_DOUBLE_EQ(flats.P, 348.8);
+    EXPECT_NEAR(flats.V[2], 203.47, 0.005);
+    EXPECT_DOUBLE_EQ(flats.V[3], flats.V[2]);
+    EXPECT_DOUBLE_EQ(flats.V[0], 0);
+    EXPECT_DOUBLE_EQ(flats.V[1], 0);
+
+    // Without a floor area there is nothing per m².
+    EXPECT_FALSE(CalcBenPersonHeat(10, 80, 14, 7, 52, 50, 0).day.has_value());
 }
 
 }  // namespace

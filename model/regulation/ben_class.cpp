@@ -1,4 +1,4 @@
-#include "rules/bbr/ben_class.h"
+#include "model/regulation/ben_class.h"
 
 #include "core/base/errors.h"
 
@@ -237,6 +237,33 @@ QStringList BEN_Class::Lista_BenBuildings()
     return {QStringLiteral("Använd ej BEN"), QStringLiteral("Småhus"), QStringLiteral("Flerbostadshus"),
             QStringLiteral("Kontorslokaler"), QStringLiteral("Förskolor"), QStringLiteral("Grund o Gymnasieskolor"),
             QStringLiteral("Högskolor o Universitet")};
+}
+
+BenPersonHeat CalcBenPersonHeat(double persons, double heatPerPerson, double hours, double days, double weeks,
+                                double dayShare, double floorArea)
+{
+    BenPersonHeat r;
+    r.N = persons;
+    r.P = persons * heatPerPerson;
+    const double winterWeekday = hours * r.P / 24;
+    // A five-day week leaves the holidays empty.
+    const double winterHoliday = days != 5 ? winterWeekday : 0;
+    r.V = {(52 - weeks) * winterWeekday / 26, (52 - weeks) * winterHoliday / 26, winterWeekday, winterHoliday};
+    if (floorArea > 0) {
+        std::array<double, 4> day{}, night{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            day[k] = dayShare / 50 / floorArea * r.V[k];
+            night[k] = (100 - dayShare) / 50 / floorArea * r.V[k];
+        }
+        r.day = day;
+        r.night = night;
+    }
+    return r;
+}
+
+double BenApartmentPersons(const std::array<double, 5>& a)
+{
+    return 1.42 * a[0] + 1.63 * a[1] + 2.18 * a[2] + 2.79 * a[3] + 3.51 * a[4];
 }
 
 bool SetBen(BEN_Class& ben, Array<float, 2>& Lv_MinTillatenTemp, Array<float, 2>& Lv_MaxTillatenTemp)

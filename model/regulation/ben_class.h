@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 
 namespace kr7 {
@@ -83,6 +84,8 @@ public:
     // The category names in code order, so that a list index is the category code.
     static QStringList Lista_BenBuildings();
 
+    bool operator==(const BEN_Class&) const = default;
+
 private:
     // The mean of the category's room-type weights (kitchen, departments, sports, office, teaching,
     // technical) over its shares.
@@ -92,6 +95,22 @@ private:
                                         0.70f, 0.75f, 0.95f, 1.10f, 1.14f, 1.16f};
     std::array<float, 4> multipliers_{0.0f, 20.0f, 25.0f, 0.0f};
 };
+
+// The person heat of a building by season and day type, as the normal-use window works it out from the
+// number of persons N, the heat per person (W) and the presence: h hours a day, d days a week (5: no
+// one on holidays), w weeks a year (the other weeks are summer weeks). Power in W; the day and night
+// rows in W/m² of floor area, split by the day's share in per cent. Index 0 summer weekday, 1 summer
+// holiday, 2 winter weekday, 3 winter holiday. Without a floor area the W/m² rows have no value.
+struct BenPersonHeat {
+    double N = 0, P = 0;
+    std::array<double, 4> V{};
+    std::optional<std::array<double, 4>> day, night;
+};
+BenPersonHeat CalcBenPersonHeat(double persons, double heatPerPerson, double hours, double days, double weeks,
+                                double dayShare, double floorArea);
+
+// The persons of a dwelling from its apartments with 1..5 rooms and kitchen.
+double BenApartmentPersons(const std::array<double, 5>& apartments);
 
 // Puts the normal-use indoor temperature of the category the normal-use values have chosen into the
 // allowed indoor temperatures of the climate-control system, lowest and highest, both day types and

@@ -1,0 +1,39 @@
+// The regulation text window: the 2006 building regulation's text on five topics (specific energy use
+// of premises and of dwellings, specific fan power, the average heat transfer coefficient and its
+// requirement), one topic at a time, chosen from a list. It only shows texts.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+
+namespace kr7 {
+
+class Texts;
+
+class BBR : public QDialog {
+public:
+    static constexpr int TopicMax = 4;
+
+    explicit BBR(const Texts& texts, QWidget* parent = nullptr);
+
+    void Form_Load();
+    // Shows the topic chosen in the list.
+    void SelText_Click();
+
+    int TopicNr() const { return topicNr_; }
+
+private:
+    const Texts& texts_;
+    int topicNr_ = 0;
+    QWidget* head = nullptr;
+    QComboBox* SelText = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    std::array<QLabel*, TopicMax + 1> TextImage{};
+};
+
+}  // namespace kr7
