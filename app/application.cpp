@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/combined_run_host.h"
+#include "input/economy/costs_konstants.h"
 
 #include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
@@ -499,6 +500,13 @@ void Application::makeProgramObjects()
     mainWindow_->resultsActivated = [this] { res_->Form_Activate(); };
     mainWindow_->addResultsWindow(res_.get());
     connectResultsWindow();
+    diagramDrawer_ = std::make_unique<ResultDiagramDrawer>(
+        *module_, *settings_, curveRegister_,
+        ResultDiagramSources{[this]() -> const RunTables& { return *runTables_; },
+                             [this]() -> const RunKeep& { return runKeep_; },
+                             [this]() -> const ProjectModel& { return *project_; }, [this] { return climate_->Name; },
+                             [this] { mainWindow_->unsetCursor(); }});
+    diagramDrawer_->install();
     mainWindow_->endProgram = [this] { endProgram(); };
     mainWindow_->closing = [this] { return mainWindowClosing(); };
     mainWindow_->setLanguage(&settings_->Language());
@@ -790,6 +798,10 @@ void Application::calculate(const Primärenergi* heat)
     CalcContext ctx(*project_, *climateTables_, *resultSets_, scheduleSet(), *runTables_, runKeep_, *prompt_,
                     settings_->Language());
     useProgramRunHooks(ctx);
+    // The diagrams' memory curves follow the options of the results window.
+    runKeep_.Pl_DiagBalans = settings_->Pl_BalMem;
+    runKeep_.Pl_DiagIndoor = settings_->Pl_RetMem;
+    runKeep_.Pl_DiagPower = settings_->Pl_OutMem;
     ctx.hooks.MousePointer = [this](std::int16_t pointer) {
         if (!mainWindow_)
             return;
@@ -921,6 +933,10 @@ void Application::connectResultsWindow()
         printEngine_->PrintPicture(chart, 16.9, 13.4, left, top, slot, width, height);
         printEngine_->printer().EndDoc();
         return true;
+    };
+    src.editPrices = [this](QWidget* over) {
+        CostsKonstants prices(*settings_, *prompt_, settings_->Language(), over);
+        return prices.exec() == QDialog::Accepted;
     };
     res_->setSources(std::move(src));
 }

@@ -20,6 +20,7 @@
 #include "model/results/curve_identification.h"
 #include "model/schedules/month_periods.h"
 #include "model/schedules/people_table.h"
+#include "output/diagrams/result_diagram_hooks.h"
 #include "output/reports/sheet_header.h"
 #include "results/views/duration_of_power.h"
 
@@ -371,6 +372,7 @@ public:
     // The preview of the last ended job; every ended job keeps its own window until it is closed.
     PrintPreviewWindow* printPreview() { return printPreviews_.empty() ? nullptr : printPreviews_.back().get(); }
     const std::vector<std::unique_ptr<PrintPreviewWindow>>& printPreviews() const { return printPreviews_; }
+    ResultDiagramDrawer& diagramDrawer() { return *diagramDrawer_; }
 
     // Shows the horizon's delete entry exactly while the building's horizon is in use.
     void showHorizonDeleteEntry();
@@ -515,6 +517,8 @@ private:
     HeatModelRef heatModel_;
     // What the diagram routines drew last into the results window's duration pictures.
     CurveRegister curveRegister_;
+    // Draws the results window's diagrams through the main module's diagram hooks.
+    std::unique_ptr<ResultDiagramDrawer> diagramDrawer_;
     bool peopleRead_ = false;
     bool windowRead_ = false;
     std::unique_ptr<WindowTypeTable> windowLibrary_;

@@ -89,12 +89,19 @@ TEST_F(MainWindowMenus, TranslatedAndReachableByTheSharedRoutines)
     EXPECT_EQ(w.MNUFile_last(15)->objectName(), QStringLiteral("MNUFile_last_15"));
     EXPECT_THROW(w.MNUFile_last(16), SubscriptError);
 
+    // The energy help belongs to the climate-control system diagram (kind 0); the program starts on the
+    // building temperatures (kind -1), which have none.
+    EXPECT_EQ(state.DiagramKind, -1);
     module.LockMainMenus();
     EXPECT_FALSE(menuItem(w, QStringLiteral("MNULoc"))->isEnabled());
     module.UnlockMainMenus();
     EXPECT_TRUE(menuItem(w, QStringLiteral("MNULoc"))->isEnabled());
     // The results window starts with the temperature diagram, which has no energy view.
     EXPECT_FALSE(menuItem(w, QStringLiteral("MNUHelp_ShowEnergy"))->isVisible());
+    state.DiagramKind = 0;
+    module.LockMainMenus();
+    module.UnlockMainMenus();
+    EXPECT_TRUE(menuItem(w, QStringLiteral("MNUHelp_ShowEnergy"))->isVisible());
 }
 
 TEST_F(MainWindowMenus, EditCopyWorksOnTheFocusedBox)

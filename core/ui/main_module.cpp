@@ -446,9 +446,11 @@ void MainModule::RedrawResultDiagrams()
     raiseTraceStep(100, 32667);
     if (settings)
         settings->prints().ActivePrint = 0;  // the graph routines draw on the screen
+    // The pictures are not shown while they are drawn. Hiding them would hand the other picture their
+    // room in the window's layout, and the size change on showing them again would wipe what was drawn.
     if (res) {
-        res->Varak(1).setVisible(false);
-        res->Varak(2).setVisible(false);
+        res->Varak(1).setUpdatesEnabled(false);
+        res->Varak(2).setUpdatesEnabled(false);
     }
     if (settings)
         settings->VarakPropType = 0;
@@ -482,8 +484,8 @@ void MainModule::RedrawResultDiagrams()
     }
     raiseTraceStep(100, 32667);
     if (res) {
-        res->Varak(1).setVisible(true);
-        res->Varak(2).setVisible(true);
+        res->Varak(1).setUpdatesEnabled(true);
+        res->Varak(2).setUpdatesEnabled(true);
     }
     raiseTraceStep(100, 32667);
     if (settings && main) {
@@ -612,7 +614,15 @@ void MainModule::DrawAxisTicks(std::int16_t axisKind, std::int16_t scaleKind, st
 {
     if (!diagrams.GraphLine || !diagrams.GraphText)
         return;
-    const double s = state.Pv_PowerScale;
+    kr7::DrawAxisTicks(texts, state.Pv_PowerScale, axisKind, scaleKind, colour, diagrams.GraphLine, diagrams.GraphText);
+}
+
+void DrawAxisTicks(const Texts& texts, double powerScale, std::int16_t axisKind, std::int16_t scaleKind,
+                   std::uint32_t colour,
+                   const std::function<void(double, double, double, double, std::uint32_t)>& GraphLine,
+                   const std::function<void(std::int16_t, double, double, const QString&)>& GraphText)
+{
+    const double s = powerScale;
     // axis line, short, medium and long tick ends, labels, unit text
     std::array<double, 6> level{};
     switch (axisKind) {
@@ -622,7 +632,7 @@ void MainModule::DrawAxisTicks(std::int16_t axisKind, std::int16_t scaleKind, st
     case 2: level = {0, s / 80, s / 40, s / 30, s / 20, 100}; break;
     default: return;
     }
-    diagrams.GraphText(1, 50, level[5], scaleKind > 10 ? texts.Strings(1757) : QStringLiteral("[%]"));
+    GraphText(1, 50, level[5], scaleKind > 10 ? texts.Strings(1757) : QStringLiteral("[%]"));
 
     struct Scale { int kind; double spacing; int first; int last; };
     static const Scale scales[] = {
@@ -637,20 +647,20 @@ void MainModule::DrawAxisTicks(std::int16_t axisKind, std::int16_t scaleKind, st
             scale = &candidate;
     }
     if (!scale) {
-        diagrams.GraphLine(0, level[0], 0, level[1], colour);
-        diagrams.GraphLine(0, level[0], 0, level[2], colour);
-        diagrams.GraphLine(0, level[0], 0, level[3], colour);
-        diagrams.GraphText(1, 0, level[4], QStringLiteral("0"));
+        GraphLine(0, level[0], 0, level[1], colour);
+        GraphLine(0, level[0], 0, level[2], colour);
+        GraphLine(0, level[0], 0, level[3], colour);
+        GraphText(1, 0, level[4], QStringLiteral("0"));
         return;
     }
     for (int i = scale->first; i <= scale->last; ++i) {
         const double x = (i - scale->first) * scale->spacing;
-        diagrams.GraphLine(x, level[0], x, level[1], colour);
+        GraphLine(x, level[0], x, level[1], colour);
         if (i % 5 == 0)
-            diagrams.GraphLine(x, level[0], x, level[2], colour);
+            GraphLine(x, level[0], x, level[2], colour);
         if (i % 10 == 0) {
-            diagrams.GraphLine(x, level[0], x, level[3], colour);
-            diagrams.GraphText(1, x, level[4], PlainText(DynamicValue(std::int32_t(i * 100))));
+            GraphLine(x, level[0], x, level[3], colour);
+            GraphText(1, x, level[4], PlainText(DynamicValue(std::int32_t(i * 100))));
         }
     }
 }

@@ -41,7 +41,7 @@ struct UiState {
     float ScreenAreaHeight = 0.0f;
     // 1 while the building is entered through the geometry editor, 0 through the construction window.
     std::int32_t GraphicInputMode = 0;
-    std::int16_t DiagramKind = -1;        // -3, -2, -1, 0, 1 or 4 draw; 2 and 3 show empty pictures
+    std::int16_t DiagramKind = -1;        // -3, -2, -1, 0, 1 or 4 draw; 2 and 3 show empty pictures; -1 at start
     std::int16_t VarakIndex = 1;          // the diagram picture being drawn, 1 or 2
     std::int16_t DisplayDayType = 1;      // 1 weekday, 2 holiday
     std::int16_t USERDAY_I = 1;           // the day type the calculation works on
@@ -214,6 +214,14 @@ private:
     void recordInRecentList();
 };
 
+
+// The hour axis of a result diagram (axis kind -1, 0, 1 or 2 places its ticks; the code names the hours
+// of the period), drawn through the given line and text primitives of the graph target; powerScale is
+// the power diagrams' Pv_PowerScale.
+void DrawAxisTicks(const Texts& texts, double powerScale, std::int16_t axisKind, std::int16_t scaleKind,
+                   std::uint32_t colour,
+                   const std::function<void(double, double, double, double, std::uint32_t)>& GraphLine,
+                   const std::function<void(std::int16_t, double, double, const QString&)>& GraphText);
 
 // Prints the whole text of a rich-text box into a rectangle (twips) of the page the painter is on.
 // Text that does not fit into the rectangle is not printed.

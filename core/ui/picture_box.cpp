@@ -66,7 +66,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::uint32_t 
 {
     ensureImage();
     QPainter p(&image_);
-    p.setPen(QPen(colorFromNumber(color), drawWidth_));
+    p.setPen(QPen(colorFromNumber(color), drawWidth_, drawStyle_ == 2 ? Qt::DotLine : Qt::SolidLine));
     p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
     CurrentX = x2;
     CurrentY = y2;

@@ -35,6 +35,9 @@ public:
 
     std::int16_t DrawWidth() const { return drawWidth_; }
     void setDrawWidth(std::int16_t width) { drawWidth_ = width < 1 ? std::int16_t(1) : width; }
+    // The style of the lines drawn next: 0 solid, 2 dotted.
+    std::int16_t DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(std::int16_t style) { drawStyle_ = style; }
 
     QString FontName() const { return font_.family(); }
     void setFontName(const QString& name) { font_.setFamily(name); }
@@ -78,6 +81,7 @@ private:
     double scaleWidth_ = 1.0;
     double scaleHeight_ = 1.0;
     std::int16_t drawWidth_ = 1;
+    std::int16_t drawStyle_ = 0;
 };
 
 }  // namespace kr7

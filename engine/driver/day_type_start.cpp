@@ -24,14 +24,15 @@ void DayTypeStart(CalcContext& ctx)
     RunKeep& k = ctx.keep;
     const std::int16_t d = ctx.USERDAY_I;
     for (int c = -100; c <= 100; ++c) {
-        for (int p = 1; p <= 2; ++p) {
+        // The diagram copies come from the previous run: this run's tables are still empty here.
+        for (int p = 1; p <= 2 && k.lastTaken; ++p) {
             if (k.Pl_DiagBalans != 0)
-                t.Lv_DiagBalansTemp(p, c) = t.Lv_BalansTemp(d, p - 1, c);
+                k.Lv_DiagBalansTemp(p, c) = k.Lv_LastBalansTemp(d, p, c);
             if (k.Pl_DiagIndoor != 0)
-                t.Lv_DiagIndoorTemp(p, c) = t.Lv_InDoorTempCase(d, p, c);
+                k.Lv_DiagIndoorTemp(p, c) = k.Lv_LastIndoorTemp(d, p, c);
             if (k.Pl_DiagPower != 0) {
-                t.Lv_DiagPartOfYear(p, c) = t.climateStep.Kv_FikPartOfYear(p, c);
-                t.Lv_DiagPower(p, c) = t.Lv_PowerSet(d, 0, p, c);
+                k.Lv_DiagPartOfYear(p, c) = k.Lv_LastPartOfYear(p, c);
+                k.Lv_DiagPower(p, c) = k.Lv_LastPower(d, p, c);
             }
         }
         t.Lv_ActivCoolFlow(0, c) = 0;

@@ -104,16 +104,22 @@ TEST_F(DayTypeStartTest, TheDayTypeStartClearsTheClassTablesAndTakesTheAttachedS
     rig.tables.Lv_ActivCoolFlow(1, 30) = 5;
     rig.tables.Pv_ClassValue(30, 25) = 5;
     rig.tables.Pv_ClassValue(30, 26) = 5;
-    rig.tables.Lv_BalansTemp(1, 0, 30) = 12;
+    // What the previous run left.
+    rig.keep.lastTaken = true;
+    rig.keep.Lv_LastBalansTemp(1, 1, 30) = 12;
+    rig.tables.Lv_BalansTemp(1, 0, 30) = 0;  // this run's table, reset
     DayTypeStart(rig.ctx);
     EXPECT_EQ(rig.tables.Lv_PartUA(7), 0.0f);
     EXPECT_EQ(rig.tables.Lv_ActivCoolFlow(1, 30), 0.0f);
     EXPECT_EQ(rig.tables.Pv_ClassValue(30, 25), 0.0f);
     EXPECT_EQ(rig.tables.Pv_ClassValue(30, 26), 5.0f);  // only the air-handling unit's 25 values
-    EXPECT_EQ(rig.tables.Lv_DiagBalansTemp(1, 30), 0.0f);  // no copy unless asked for
+    EXPECT_EQ(rig.keep.Lv_DiagBalansTemp(1, 30), 0.0f);  // no copy unless asked for
     rig.keep.Pl_DiagBalans = 1;
     DayTypeStart(rig.ctx);
-    EXPECT_EQ(rig.tables.Lv_DiagBalansTemp(1, 30), 12.0f);
+    // The copy is the previous run's, and it outlives the tables' reset.
+    EXPECT_EQ(rig.keep.Lv_DiagBalansTemp(1, 30), 12.0f);
+    rig.tables.reset();
+    EXPECT_EQ(rig.keep.Lv_DiagBalansTemp(1, 30), 12.0f);
 }
 
 TEST_F(DayTypeStartTest, TheLeakageLossOfEveryClassIsTakenAtTheLowestPermittedTemperature)

@@ -36,6 +36,20 @@ void row(Array<float, 2>& S, int r, const ResultatClass& result, Q q)
 
 void FinishFullRun(CalcContext& ctx, HeatModelRef& heat)
 {
+    // What the diagrams' memory curves of the next run start from.
+    RunKeep& keep = ctx.keep;
+    const RunTables& t = ctx.tables;
+    for (int c = -100; c <= 100; ++c) {
+        for (int p = 1; p <= 2; ++p) {
+            keep.Lv_LastPartOfYear(p, c) = t.climateStep.Kv_FikPartOfYear(p, c);
+            for (int d = 1; d <= 2; ++d) {
+                keep.Lv_LastBalansTemp(d, p, c) = t.Lv_BalansTemp(d, p - 1, c);
+                keep.Lv_LastIndoorTemp(d, p, c) = t.Lv_InDoorTempCase(d, p, c);
+                keep.Lv_LastPower(d, p, c) = t.Lv_PowerSet(d, 0, p, c);
+            }
+        }
+    }
+    keep.lastTaken = true;
     ResultatClass& result = ctx.results.CalcResult;
     Array<float, 2>& S = ctx.keep.Lv_ResultSummary;
     if (ctx.keep.Pl_KeepPrevSummary != 0)

@@ -211,15 +211,6 @@ struct RunTables {
     // class), K: the case tables keep only the latest day type's.
     Array<float, 3> Lv_DayFanRise{{1, 2}, {1, 2}, {-100, 100}};
 
-    // ---- Diagram copies of the day-type start ----
-    // Taken when the caller's switches (RunKeep Pl_DiagBalans, Pl_DiagIndoor, Pl_DiagPower) ask for them:
-    // the balance and indoor temperatures, the share of the year and the internal gains of the day type
-    // as they stand when the day type starts (day part 1..2, class).
-    Array<float, 2> Lv_DiagBalansTemp{{1, 2}, {-100, 100}};
-    Array<float, 2> Lv_DiagIndoorTemp{{1, 2}, {-100, 100}};
-    Array<float, 2> Lv_DiagPartOfYear{{1, 2}, {-100, 100}};
-    Array<float, 2> Lv_DiagPower{{1, 2}, {-100, 100}};
-
     // ---- Case heat balance ----
     CaseBalanceTables caseBalance;
 
@@ -297,6 +288,19 @@ struct RunKeep {
     std::int16_t Pl_DiagBalans = 0;
     std::int16_t Pl_DiagIndoor = 0;
     std::int16_t Pl_DiagPower = 0;
+    // The diagram copies (memory curves): the balance and indoor temperatures, the share of the year and
+    // the internal gains of the day type as the previous run left them, taken when a day type starts
+    // while its switch is on, and kept otherwise (day part 1..2, class). A run's own tables start empty,
+    // so the copies are taken from what the previous run left at its end (Lv_Last*, by day type).
+    Array<float, 2> Lv_DiagBalansTemp{{1, 2}, {-100, 100}};
+    Array<float, 2> Lv_DiagIndoorTemp{{1, 2}, {-100, 100}};
+    Array<float, 2> Lv_DiagPartOfYear{{1, 2}, {-100, 100}};
+    Array<float, 2> Lv_DiagPower{{1, 2}, {-100, 100}};
+    bool lastTaken = false;  // a full run has left its tables below
+    Array<float, 3> Lv_LastBalansTemp{{1, 2}, {1, 2}, {-100, 100}};
+    Array<float, 3> Lv_LastIndoorTemp{{1, 2}, {1, 2}, {-100, 100}};
+    Array<float, 2> Lv_LastPartOfYear{{1, 2}, {-100, 100}};
+    Array<float, 3> Lv_LastPower{{1, 2}, {1, 2}, {-100, 100}};
 
     // ---- Case heat balance: views the caller switches on ----
     // Non-zero: each class's heat-loss breakdown goes to the energy-distribution export rows.

@@ -9,12 +9,14 @@
 #include "core/base/texts.h"
 #include "core/ui/form_translation.h"
 #include "model/geometry/geometry_model.h"
+#include "model/envelope/building_values.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QDialogButtonBox>
@@ -67,6 +69,10 @@ enum Text {
     TextGridDraw = 8147,
     TextGridThick = 8148,
     TextPlotDirection = 8149,
+    TextGraphicsTab = 3546,
+    TextBuildingTab = 3547,
+    TextLeaking = 366,
+    TextLeaking2 = 367,
 };
 
 QDialogButtonBox* okCancel(QDialog& d, std::function<bool()> ok)
@@ -685,14 +691,17 @@ void BuildPart::MultiHeightDo_Click()
 
 OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
                          std::function<std::vector<geometry::CubeClass*>()> bodies, Prompt& prompt, const Texts& texts,
-                         std::function<void()> closed, QWidget* parent)
+                         std::function<void()> closed, QWidget* parent,
+                         std::function<envelope::BuildingValues*()> building, std::function<void()> changed)
     : QDialog(parent), arch_(std::move(arch)), bodies_(std::move(bodies)), closed_(std::move(closed)),
-      fields_(prompt, texts, this)
+      building_(std::move(building)), changed_(std::move(changed)), fields_(prompt, texts, this)
 {
     setObjectName(QStringLiteral("OptionsGraf"));
     setProperty("Tag", TextOptionsTitle);
     setModal(false);
-    auto* form = new QFormLayout;
+    tabs_ = Named(new QTabWidget(this), QStringLiteral("SSTab1"));
+    auto* graphics = Named(new QWidget(tabs_), QStringLiteral("Tab_0"));
+    auto* form = new QFormLayout(graphics);
     struct Row {
         const char* name;
         int text;
@@ -707,8 +716,8 @@ OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
                         {"Lot_GridDraw", TextGridDraw, 0, 10000, &gridDraw_},
                         {"Lot_Direction", TextPlotDirection, -360, 360, &direction_}};
     auto addRow = [&](const char* name, int text) {
-        auto* box = Named(new QLineEdit(this), QString::fromLatin1(name));
-        form->addRow(label(this, QStringLiteral("Label_") + QString::fromLatin1(name), text), box);
+        auto* box = Named(new QLineEdit(graphics), QString::fromLatin1(name));
+        form->addRow(label(graphics, QStringLiteral("Label_") + QString::fromLatin1(name), text), box);
         return box;
     };
     for (const Row& r : rows) {
@@ -722,10 +731,62 @@ OptionsGraf::OptionsGraf(std::function<geometry::KR7ArchFile&()> arch,
                         [this](double x) { thick_ = static_cast<std::int16_t>(std::lrint(x)); });
         }
     }
+    tabs_->addTab(graphics, texts.Strings(TextGraphicsTab));
+
+    // The building's data: the inner-mass class and the air leakage.
+    auto* data = Named(new QWidget(tabs_), QStringLiteral("Tab_1"));
+    auto* dataLayout = new QVBoxLayout(data);
+    auto* mass = Named(new QGroupBox(data), QStringLiteral("Frame_InreMassa"), TextInnerMass);
+    auto* massLayout = new QHBoxLayout(mass);
+    const int classTexts[3] = {TextHeavy, TextHeavy + 1, TextHeavy + 2};
+    for (int i = 0; i < 3; ++i) {
+        tyngd_[std::size_t(i)] = Named(new QRadioButton(mass), QStringLiteral("Tyngd_%1").arg(i), classTexts[i]);
+        massLayout->addWidget(tyngd_[std::size_t(i)]);
+        connect(tyngd_[std::size_t(i)], &QRadioButton::clicked, this, [this] { massChosen_ = true; });
+    }
+    dataLayout->addWidget(mass);
+    auto* leakForm = new QFormLayout;
+    auto addLeak = [&](const char* name, int text, float* v) {
+        auto* box = Named(new QLineEdit(data), QString::fromLatin1(name));
+        auto* caption = label(data, QStringLiteral("Label_") + QString::fromLatin1(name), text);
+        caption->setWordWrap(true);
+        leakForm->addRow(caption, box);
+        fields_.add(box, text, 0, 100, [v] { return double(*v); }, [v](double x) { *v = static_cast<float>(x); });
+    };
+    addLeak("leaking", TextLeaking, &leaking_);
+    addLeak("leakfakt", TextLeaking2, &leaking2_);
+    dataLayout->addLayout(leakForm);
+    dataLayout->addStretch();
+    tabs_->addTab(data, texts.Strings(TextBuildingTab));
+    data->setEnabled(bool(building_));
+
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(tabs_);
     layout->addWidget(okCancel(*this, [this] { return ok(); }));
     SetFormLanguageTexts(*this, texts);
+}
+
+int OptionsGraf::massClassOf(float v)
+{
+    // The limits lie midway between the class values.
+    if (v > 1250000.0f)
+        return 0;
+    if (v >= 300000.0f)
+        return 1;
+    return 2;
+}
+
+float OptionsGraf::massValueOf(int massClass)
+{
+    static constexpr float values[3] = {2000000.0f, 500000.0f, 100000.0f};
+    return values[std::clamp(massClass, 0, 2)];
+}
+
+float OptionsGraf::leakageGrowth(float leaking, float leaking2)
+{
+    if (std::abs(leaking) <= 0.01f)
+        return 0.0f;
+    return static_cast<float>((double(leaking2) / double(leaking) - 1.0) / std::sqrt(20.0) * 100.0);
 }
 
 void OptionsGraf::Show()
@@ -733,7 +794,16 @@ void OptionsGraf::Show()
     const geometry::KR7ArchFile& a = arch_();
     length_ = a.Lot_Length, width_ = a.Lot_Width, grid_ = a.Lot_Grid, gridDraw_ = a.Lot_GridDraw;
     thick_ = a.Lot_GridDrawThick, direction_ = a.Lot_Direction;
+    if (const envelope::BuildingValues* b = building_ ? building_() : nullptr) {
+        openedClass_ = massClassOf(b->Lv_MaxStoreEffekt);
+        massChosen_ = false;
+        tyngd_[std::size_t(openedClass_)]->setChecked(true);
+        leaking_ = b->Kr_Leaking;
+        leaking2_ = b->Kr_Leaking2;
+    }
     fields_.showAll();
+    // The window opens on the building's data.
+    tabs_->setCurrentIndex(1);
     show();
     raise();
     activateWindow();
@@ -744,17 +814,42 @@ bool OptionsGraf::ok()
     if (!fields_.acceptAll())
         return false;
     geometry::KR7ArchFile& a = arch_();
+    bool changed = a.Lot_GridDrawThick != thick_ || a.Lot_GridDraw != gridDraw_ || a.Lot_Grid != grid_ ||
+                   a.Lot_Length != length_ || a.Lot_Width != width_ || a.Lot_Direction != direction_;
     a.Lot_GridDrawThick = thick_;
     a.Lot_GridDraw = gridDraw_;
     a.Lot_Grid = grid_;
     a.Lot_Length = length_;
     a.Lot_Width = width_;
     a.Lot_Direction = direction_;
+    if (envelope::BuildingValues* b = building_ ? building_() : nullptr) {
+        int chosen = openedClass_;
+        for (int i = 0; i < 3; ++i)
+            if (tyngd_[std::size_t(i)]->isChecked())
+                chosen = i;
+        // A value of the user's own stays unless a class is chosen.
+        const float store = massChosen_ || chosen != openedClass_ ? massValueOf(chosen) : b->Lv_MaxStoreEffekt;
+        const float growth = leakageGrowth(leaking_, leaking2_);
+        changed = changed || store != b->Lv_MaxStoreEffekt || leaking_ != b->Kr_Leaking ||
+                  leaking2_ != b->Kr_Leaking2 || growth != b->Kr_Leakfakt;
+        b->Lv_MaxStoreEffekt = store;
+        b->Kr_Leaking = leaking_;
+        b->Kr_Leaking2 = leaking2_;
+        b->Kr_Leakfakt = growth;
+    }
+    // Bodies that reach beyond the plot are moved back onto it; a move is a change too.
+    auto moveInside = [&](geometry::CubeClass& body) {
+        const float x = body.Xo, y = body.Yo;
+        geometry::MoveInsidePlot(body, width_, length_);
+        changed = changed || body.Xo != x || body.Yo != y;
+    };
     for (geometry::CubeClass* body : a.bodies())
-        geometry::MoveInsidePlot(*body, width_, length_);
+        moveInside(*body);
     if (bodies_)
         for (geometry::CubeClass* body : bodies_())
-            geometry::MoveInsidePlot(*body, width_, length_);
+            moveInside(*body);
+    if (changed && changed_)
+        changed_();
     return true;
 }
 

@@ -22,12 +22,14 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTimer;
 
 namespace kr7 {
 
 namespace envelope {
 class KR7ArchLists;
+struct BuildingValues;
 }
 namespace geometry {
 class KR7ArchFile;
@@ -125,8 +127,11 @@ private:
 class OptionsGraf : public QDialog {
 public:
     // bodies gives the bodies to keep on the plot besides the section's own (the editor's drawing).
+    // building gives the inner mass and the air leakage of the project (may be empty: the second tab then
+    // stores nothing); changed marks the project as changed when OK changed a value.
     OptionsGraf(std::function<geometry::KR7ArchFile&()> arch, std::function<std::vector<geometry::CubeClass*>()> bodies,
-                Prompt& prompt, const Texts& texts, std::function<void()> closed, QWidget* parent = nullptr);
+                Prompt& prompt, const Texts& texts, std::function<void()> closed, QWidget* parent = nullptr,
+                std::function<envelope::BuildingValues*()> building = {}, std::function<void()> changed = {});
     // Takes the section's values afresh and shows the window (modeless).
     void Show();
     bool ok();
@@ -138,9 +143,25 @@ private:
     std::function<geometry::KR7ArchFile&()> arch_;
     std::function<std::vector<geometry::CubeClass*>()> bodies_;
     std::function<void()> closed_;
+    std::function<envelope::BuildingValues*()> building_;
+    std::function<void()> changed_;
     NumberFields fields_;
     float length_ = 0, width_ = 0, grid_ = 0, gridDraw_ = 0, direction_ = 0;
     std::int16_t thick_ = 0;
+    // The second tab: the inner-mass class (0 heavy, 1 medium, 2 light) chosen when the window opened, and
+    // the two leakage values.
+    std::array<QRadioButton*, 3> tyngd_{};
+    int openedClass_ = 1;
+    bool massChosen_ = false;  // the user clicked a class since the window opened
+    float leaking_ = 0, leaking2_ = 0;
+    QTabWidget* tabs_ = nullptr;
+
+public:
+    // The inner-mass class of a heat-storage value, and the value of a class.
+    static int massClassOf(float storeValue);
+    static float massValueOf(int massClass);
+    // The growth of the leakage, per cent per √K, from the leakage at small and at 20 K difference.
+    static float leakageGrowth(float leaking, float leaking2);
 };
 
 }  // namespace kr7

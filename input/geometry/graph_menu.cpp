@@ -246,8 +246,7 @@ GraphMenu::~GraphMenu() = default;
 
 void GraphMenu::Options_Click()
 {
-    if (ctx_.stampChange)
-        ctx_.stampChange();
+    // The project is marked as changed by an OK that changes something, not by the opening.
     if (!options_dialog_)
         options_dialog_ = std::make_unique<OptionsGraf>(
             [this]() -> geometry::KR7ArchFile& { return arch(); }, [this] { return bodies(); }, *ctx_.prompt,
@@ -259,7 +258,11 @@ void GraphMenu::Options_Click()
                 rebuild();
                 Form_Resize();
             },
-            this);
+            this, [this] { return ctx_.building; },
+            [this] {
+                if (ctx_.stampChange)
+                    ctx_.stampChange();
+            });
     options_dialog_->setWindowFlag(Qt::Window);
     options_dialog_->Show();
 }

@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QLocale>
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -294,7 +296,8 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     window->Cube(1).Xo = 80;
     window->Cube(1).Yo = 50;
     click("options");
-    EXPECT_EQ(stamped, 1);
+    // Opening the window changes nothing yet.
+    EXPECT_EQ(stamped, 0);
     auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
     ASSERT_NE(options, nullptr);
     ASSERT_TRUE(options->isVisible());
@@ -320,6 +323,53 @@ TEST_F(GraphMenuTest, OptionsSetThePlotAndKeepTheBodiesOnIt)
     EXPECT_FLOAT_EQ(window->Cube(1).Xo, 55);
     EXPECT_FLOAT_EQ(window->Cube(1).Yo, 35);
     EXPECT_FLOAT_EQ(window->plotWidth(), 60);
+    EXPECT_EQ(stamped, 1);
+    // Opened and closed by OK without a change: not marked.
+    click("options");
+    find<QPushButton>(*options, "OK")->click();
+    EXPECT_EQ(stamped, 1);
+}
+
+TEST_F(GraphMenuTest, TheBuildingTabSetsTheInnerMassAndTheLeakage)
+{
+    struct Case { float stored; int opensAs; bool choose; float kept; };
+    const Case cases[] = {
+        {1250000, 1, false, 1250000},  // a value of the user's own stays while no class is chosen
+        {1250000, 1, true, 500000},    // choosing the class stores its value
+        {1250001, 0, true, 2000000},
+        {300000, 1, true, 500000},
+        {299999, 2, true, 100000},
+    };
+    for (const Case& c : cases) {
+        building.Lv_MaxStoreEffekt = c.stored;
+        building.Kr_Leaking = 0.2f;
+        building.Kr_Leaking2 = 0.2f;
+        click("options");
+        auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+        ASSERT_NE(options, nullptr);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(find<QRadioButton>(*options, QStringLiteral("Tyngd_%1").arg(i).toLatin1().constData())->isChecked(),
+                      i == c.opensAs) << c.stored;
+        if (c.choose)
+            find<QRadioButton>(*options, QStringLiteral("Tyngd_%1").arg(c.opensAs).toLatin1().constData())->click();
+        find<QLineEdit>(*options, "leakfakt")->setText(QLocale::system().toString(0.3));
+        find<QPushButton>(*options, "OK")->click();
+        EXPECT_FLOAT_EQ(building.Lv_MaxStoreEffekt, c.kept) << c.stored;
+        EXPECT_FLOAT_EQ(building.Kr_Leaking2, 0.3f);
+        EXPECT_NEAR(building.Kr_Leakfakt, 11.18, 0.005);
+    }
+    // A leakage that is no number is refused like the other boxes.
+    click("options");
+    auto* options = window->findChild<OptionsGraf*>(QStringLiteral("OptionsGraf"));
+    find<QLineEdit>(*options, "leaking")->setText(QStringLiteral("abc"));
+    const int before = int(prompt.messages().size());
+    find<QPushButton>(*options, "OK")->click();
+    EXPECT_EQ(int(prompt.messages().size()), before + 1);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_FLOAT_EQ(building.Kr_Leaking, 0.2f);
+    find<QPushButton>(*options, "Cancel")->click();
+    EXPECT_EQ(OptionsGraf::leakageGrowth(0.005f, 3), 0.0f);
+    EXPECT_EQ(OptionsGraf::leakageGrowth(0.2f, 0.2f), 0.0f);
 }
 
 TEST_F(GraphMenuTest, OptionsRefuseABadNumberAndCancelChangesNothing)

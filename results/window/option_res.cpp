@@ -247,8 +247,8 @@ void OptionRes::build()
     costGrid->addWidget(hideIns_[1], 2, 2);
     costGrid->addWidget(hideIns_[2], 2, 3);
     auto* changeCosts = Named(new QPushButton(costs), QStringLiteral("ChangeCosts"), ChangeCostsText);
-    // The price window comes with the economy windows.
-    changeCosts->setEnabled(false);
+    changeCosts->setEnabled(bool(res_.sources().editPrices));
+    connect(changeCosts, &QPushButton::clicked, this, [this] { ChangeCosts_Click(); });
     costGrid->addWidget(changeCosts, 3, 3);
     right->addWidget(costs);
     right->addStretch(1);
@@ -345,13 +345,24 @@ QString OptionRes::axisName(int row, int column) const
     return texts.Strings(AxisRowTexts[row]) + QLatin1Char(' ') + texts.Strings(AxisColumnTexts[column]);
 }
 
+void OptionRes::showPrices()
+{
+    const ProgramSettings& s = res_.settings();
+    const float energyPrices[3] = {s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool};
+    const float powerPrices[3] = {s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool};
+    for (int r = 0; r < 3; ++r) {
+        energyPrice_[std::size_t(r)]->setText(numberText(double(energyPrices[r])));
+        powerPrice_[std::size_t(r)]->setText(numberText(double(powerPrices[r])));
+    }
+}
+
 void OptionRes::load()
 {
     loading_ = true;
     const Texts& texts = res_.texts();
     const ProgramSettings& s = res_.settings();
     SetFormLanguageTexts(*this, texts);
-    if (auto* changeCosts = findChild<QPushButton*>(QStringLiteral("ChangeCosts")))
+    if (auto* changeCosts = findChild<QPushButton*>(QStringLiteral("ChangeCosts")); changeCosts && !changeCosts->isEnabled())
         changeCosts->setToolTip(texts.Strings(LaterVersionText));
     stacked_->setChecked(s.StaplesPropStacking);
     for (const char* unit : {"kWh", "MWh", "Wh/m²", "kWh/m²", "MWh/m²"})
@@ -411,12 +422,7 @@ void OptionRes::load()
     kostintable_[1]->setChecked(s.UsePowerCostTable == 1);
     eCostSort_->setText(s.EnergyCostSort);
     pCostSort_->setText(s.PowerCostSort);
-    const float energyPrices[3] = {s.EnergyCostHeat, s.EnergyCostElectr, s.EnergyCostCool};
-    const float powerPrices[3] = {s.PowerCostHeat, s.PowerCostElectr, s.PowerCostCool};
-    for (int r = 0; r < 3; ++r) {
-        energyPrice_[std::size_t(r)]->setText(numberText(double(energyPrices[r])));
-        powerPrice_[std::size_t(r)]->setText(numberText(double(powerPrices[r])));
-    }
+    showPrices();
     bw_->setChecked(s.StaplesPropBW);
     cool_->setChecked(s.StaplesPropCool);
     loading_ = false;
@@ -582,6 +588,27 @@ void OptionRes::UseCost_Click()
     PCostSort_Change();
 }
 
+void OptionRes::ChangeCosts_Click()
+{
+    ResultsSources& src = res_.sources();
+    if (!src.editPrices)
+        return;
+    ProgramSettings& s = res_.settings();
+    s.Wait1 = 1;
+    setEnabled(false);
+    src.editPrices(this);
+    setEnabled(true);
+    // The stored switches, currency words and prices, whatever was clicked here since the window opened.
+    useCost_[0]->setChecked(s.UseEnergyCost == 1);
+    useCost_[1]->setChecked(s.UsePowerCost == 1);
+    eCostSort_->setText(s.EnergyCostSort);
+    pCostSort_->setText(s.PowerCostSort);
+    showPrices();
+    UseCost_Click();
+    raise();
+    activateWindow();
+}
+
 void OptionRes::ECostSort_Change()
 {
     if (useCost_[0]->isChecked()) {
@@ -688,6 +715,10 @@ void OptionRes::HelpO_Click(int topic)
 void OptionRes::StaplesProbOk_Click()
 {
     ProgramSettings& s = res_.settings();
+    // The axis numbers first: a box that holds no number in its range is refused with a message, and the
+    // window stays with the user's values; nothing is stored until every box is good.
+    if (!fields_->checkAll())
+        return;
     hide();
     s.StaplesPropNrOfCol = std::int16_t(std::clamp(totNrC_->currentIndex() + 1, 1, std::max<int>(1, s.StaplesPropMaxCol)));
     s.StaplesPropAutoStoreInCol = std::int16_t(std::clamp(autotNrC_->currentIndex() + 1, 1, int(s.StaplesPropNrOfCol)));
@@ -695,12 +726,6 @@ void OptionRes::StaplesProbOk_Click()
     s.StaplesPropShowInternalElec = intELc_->isChecked() ? 1 : 0;
     s.StaplesPropCompare = useref_->isChecked() ? 1 : 0;
     s.StaplesPropStacking = stacked_->isChecked();
-    // The axis numbers: a box that holds no number in its range is refused with a message, and the
-    // window comes back with the user's values; what was stored above stays.
-    if (!fields_->checkAll()) {
-        show();
-        return;
-    }
     const auto value = [this](QLineEdit* box) { return fields_->value(box).value_or(0.0); };
     s.StaplesPropEMin = float(value(eAxis_[1]));
     s.StaplesPropEMax = float(value(eAxis_[0]));

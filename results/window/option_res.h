@@ -53,6 +53,8 @@ public:
 
     // ---- Costs ----
     void UseCost_Click();
+    // Opens the price window and shows the stored prices afterwards.
+    void ChangeCosts_Click();
     void ECostSort_Change();
     void PCostSort_Change();
 
@@ -73,6 +75,7 @@ public:
 private:
     void build();
     void load();
+    void showPrices();
     void autoAxis(bool energy);
     QString axisName(int row, int column) const;
 

@@ -1193,6 +1193,15 @@ bool Res::eventFilter(QObject* watched, QEvent* event)
         else if (watched == viewButtons_[1])
             typeOfDuration_->hide();
     }
+    // A picture that changes its size starts white: both are drawn again once the layout has settled.
+    if (event->type() == QEvent::Resize && module_ && (watched == varak_[0] || watched == varak_[1]) && !redrawPending_) {
+        redrawPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            redrawPending_ = false;
+            if (varak_[0]->isVisible() || varak_[1]->isVisible())
+                redraw();
+        });
+    }
     for (int i = 0; i < 2; ++i) {
         if (watched != varak_[i] || (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease))
             continue;

@@ -69,6 +69,8 @@ struct ResultsSources {
     std::function<void()> openRegulationSettings;
     // Prints a sheet with the title and the chart picture; false with the reason when it could not.
     std::function<bool(const QString& title, const QImage& chart, QString* error)> printChart;
+    // Opens the price window over the given window and waits for it; true when its OK stored the prices.
+    std::function<bool(QWidget* over)> editPrices;
     // The energy supply editor's choice to show the heat-production figures per m² of floor; the whole
     // building's when empty.
     std::function<bool()> energySiffPerM2;
@@ -236,6 +238,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool redrawPending_ = false;  // a redraw after a resize of the pictures is on its way
 
 private:
     void buildChooser();

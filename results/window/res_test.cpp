@@ -661,10 +661,14 @@ TEST(ResultsWindow, TheResultOptionsCancelStoresNothingAndTheAxisBoxesFollowTheA
     ASSERT_NE(options, nullptr);
     options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"))->click();
     options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("abc"));
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(4);
     w.prompt.clear();
     options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
     EXPECT_EQ(w.prompt.messages().size(), 1);
     EXPECT_TRUE(options->isVisible());
+    // The refused OK stored nothing, the bar count neither.
+    EXPECT_EQ(w.settings.StaplesPropNrOfCol, 1);
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(0);
     options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("200"));
     options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
     EXPECT_EQ(w.settings.StaplesPropEAuto, 0);

@@ -1,0 +1,154 @@
+// The results window's two diagrams in the started program: drawn after the first calculation in the
+// building temperatures, named under the pointer, redrawn in another kind from the main menu.
+#include "app/wiring_fixture.h"
+
+#include "core/settings/program_settings.h"
+#include "core/ui/picture_box.h"
+#include "core/ui/test_window_texts.h"
+#include "input/economy/costs_konstants.h"
+#include "output/print/print_engine.h"
+#include "results/window/option_res.h"
+#include "results/window/res.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kr7 {
+namespace {
+
+class ResultDiagramsWiring : public testing::WiredProgram {
+protected:
+    // The share of the picture's pixels that are not white.
+    static double inked(const PictureBox& p)
+    {
+        const QImage& image = p.picture();
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                dark += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        return dark / std::max(1.0, image.width() * image.height() / 4.0);
+    }
+};
+
+TEST_F(ResultDiagramsWiring, TheStartShowsTheBuildingTemperaturesAndTheMenuChangesTheKind)
+{
+    Res& res = app->resultsWindow();
+    EXPECT_EQ(app->uiState().DiagramKind, -1);
+    res.resize(1366, 740);
+    res.show();
+    // The default office, calculated and drawn.
+    choose("MNUFile_new1");
+    app->mainModule().RedrawResultDiagrams();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    for (int picture = 1; picture <= 2; ++picture)
+        EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
+    // The duration view shows the two pictures; every kind it offers draws without a message.
+    for (int view = 0; view < 5; ++view) {
+        res.TypeOfDurSelV_Click(view);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << view << prompt.messages().join(u'|').toStdString();
+        testing::SaveScreenshot(res, QStringLiteral("result_diagrams_%1").arg(app->uiState().DiagramKind));
+    }
+    res.TypeOfDurSelV_Click(0);
+
+    // The pointer over the outdoor temperature of the middle of the day part names it.
+    const float x = 100 + 6 * 50;
+    float y = 0;
+    {
+        // The outdoor temperature at the pointed duration, from the classes' positions.
+        const ClimateStepTables& k = app->runTables().climateStep;
+        int c = app->runTables().Kv_MinTempClass(1);
+        while (c < app->runTables().Kv_MaxTempClass(1) && k.Kv_FikPartOfYear(1, c) < 50)
+            ++c;
+        y = 500 - 15 * (c / 2.0f);
+    }
+    res.Varak_MouseMove(1, x, y);
+    auto* name = res.findChild<QLabel*>(QStringLiteral("DescriptionBox_text_1"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), app->settings().Language().Strings(1270));
+
+    choose("MNUDiagramtyp_Effekt");
+    EXPECT_EQ(app->uiState().DiagramKind, 1);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    choose("MNUDiagramtyp_Indoor_Temp");
+    EXPECT_EQ(app->uiState().DiagramKind, -2);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    choose("MNUDiagramtyp_Klimat_Temp");
+    EXPECT_EQ(app->uiState().DiagramKind, 0);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    // Laid out anew, the pictures are drawn again.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (int picture = 1; picture <= 2; ++picture)
+        EXPECT_GT(inked(res.Varak(picture)), 0.01) << picture;
+}
+
+TEST_F(ResultDiagramsWiring, TheDiagramsPrintToPdf)
+{
+    choose("MNUFile_new1");
+    choose("MNUDiagramtyp_Temp");
+    Printer& printer = app->printEngine().printer();
+    std::optional<PrintDocument> printed;
+    printer.setSink([&printed](const PrintDocument& d) { printed = d; });
+    printer.setScaleCentimetres(0, 0);
+    app->diagramDrawer().drawOnPage(printer, false);
+    printer.EndDoc();
+    ASSERT_TRUE(printed.has_value());
+    const PrintDocument& doc = *printed;
+    ASSERT_EQ(doc.pageCount(), 1);
+    int lines = 0;
+    bool titled = false;
+    for (const PageOp& op : doc.pages[0].ops) {
+        lines += op.kind == PageOp::Kind::Line ? 1 : 0;
+        titled |= op.kind == PageOp::Kind::Text && op.text == app->settings().Language().Strings(2683);
+    }
+    EXPECT_GT(lines, 200);
+    EXPECT_TRUE(titled);
+    const QString pdf = QDir(root.path()).filePath(QStringLiteral("diagram.pdf"));
+    EXPECT_TRUE(writePdf(doc, pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(ResultDiagramsWiring, ThePriceWindowOpensFromTheResultOptions)
+{
+    Res& res = app->resultsWindow();
+    res.OptionRes_Show();
+    OptionRes* options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    auto* change = control<QPushButton>(*options, QStringLiteral("ChangeCosts"));
+    ASSERT_TRUE(change->isEnabled());
+    ProgramSettings& s = app->settings();
+    // The price window is modal: the test answers it once it is up.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* prices = qobject_cast<CostsKonstants*>(w); prices && prices->isVisible()) {
+                control<QLineEdit>(*prices, QStringLiteral("EnergyCostHeat"))->setText(QStringLiteral("2"));
+                control<QPushButton>(*prices, QStringLiteral("OK"))->click();
+            }
+        }
+    });
+    change->click();
+    EXPECT_FLOAT_EQ(s.EnergyCostHeat, 2.0f);
+    EXPECT_EQ(s.Wait1, 0);
+    EXPECT_TRUE(options->isEnabled());
+    EXPECT_EQ(control<QLabel>(*options, QStringLiteral("HeatCE"))->text(), QStringLiteral("2"));
+    // Cancel of the price window changes nothing.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* prices = qobject_cast<CostsKonstants*>(w); prices && prices->isVisible()) {
+                control<QLineEdit>(*prices, QStringLiteral("EnergyCostHeat"))->setText(QStringLiteral("5"));
+                control<QPushButton>(*prices, QStringLiteral("Cancel"))->click();
+            }
+        }
+    });
+    change->click();
+    EXPECT_FLOAT_EQ(s.EnergyCostHeat, 2.0f);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,42 @@
+// The price window: the currency words of energy and installation costs and the six prices (heating,
+// electricity and bought cooling, per kWh of energy and per kW of installed power) that the results
+// window's cost views use. The window works on a copy; OK stores the copy in the program settings in one
+// step, Cancel and the close box store nothing.
+#pragma once
+
+#include "core/ui/number_fields.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+
+namespace kr7 {
+
+class ProgramSettings;
+class Prompt;
+class Texts;
+
+class CostsKonstants : public QDialog {
+    Q_OBJECT
+public:
+    CostsKonstants(ProgramSettings& settings, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+
+    void OK_Click();
+    void Cancel_Click();
+
+protected:
+    // OK, Cancel and the close box all end the wait of the window that opened this one.
+    void done(int result) override;
+
+private:
+    ProgramSettings& settings_;
+    NumberFields fields_;
+    QLineEdit* energySort_ = nullptr;
+    QLineEdit* powerSort_ = nullptr;
+    // Energy prices, then installation prices: heating, electricity, cooling.
+    std::array<float, 6> prices_{};
+};
+
+}  // namespace kr7

@@ -1,0 +1,65 @@
+// Connects the result diagrams to the results window's redraw: the main module's diagram hooks draw the
+// frame and the curves of the current kind on the picture being prepared (a picture of the results
+// window, or the graph-copy window's picture while that window is the target), from a copy of what the
+// last calculation left.
+#pragma once
+
+#include "output/diagrams/result_diagrams.h"
+
+#include <functional>
+#include <memory>
+
+namespace kr7 {
+
+class MainModule;
+class PrintSurface;
+class ProjectModel;
+class ProgramSettings;
+class Prompt;
+class Texts;
+struct CurveRegister;
+struct RunKeep;
+struct RunTables;
+
+struct ResultDiagramSources {
+    std::function<const RunTables&()> run;
+    std::function<const RunKeep&()> keep;
+    std::function<const ProjectModel&()> project;
+    std::function<QString()> climateName;
+    // The main window's pointer back to the default after an error (may be empty).
+    std::function<void()> pointerToDefault;
+};
+
+class ResultDiagramDrawer {
+public:
+    ResultDiagramDrawer(MainModule& module, ProgramSettings& settings, CurveRegister& curves,
+                        ResultDiagramSources sources);
+    ~ResultDiagramDrawer();
+    ResultDiagramDrawer(const ResultDiagramDrawer&) = delete;
+    ResultDiagramDrawer& operator=(const ResultDiagramDrawer&) = delete;
+
+    // Fills the module's diagram hooks.
+    void install();
+
+    // Draws the current kind's diagrams of the day part and the night part side by side on a page of the
+    // printer or the preview (its unit set to the centimetre), as the results window shows them.
+    void drawOnPage(PrintSurface& page, bool preview);
+
+    // The switches of the options windows that the diagrams read.
+    DiagramSwitches switches;
+
+private:
+    struct Drawing;
+    Drawing& begin(bool fresh);
+    void frame(bool naturalDraught, std::int16_t dayPart, std::uint32_t back, std::uint32_t axis, std::uint32_t grid);
+    void curves(void (*routine)(DiagramContext&));
+
+    MainModule& module_;
+    ProgramSettings& settings_;
+    CurveRegister& curves_;
+    ResultDiagramSources sources_;
+    DiagramScales scales_;
+    std::unique_ptr<Drawing> drawing_;
+};
+
+}  // namespace kr7

@@ -1,0 +1,499 @@
+#include "output/diagrams/diagram_target.h"
+#include "output/diagrams/result_diagrams.h"
+
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/main_module.h"
+#include "core/ui/test_texts.h"
+#include "model/results/curve_identification.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kr7 {
+namespace {
+
+using testing::MapTexts;
+using testing::ScriptedPrompt;
+using Op = RecordingTarget::Op;
+
+QString dec(QString s)
+{
+    return s.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+struct DiagramFixture : ::testing::Test {
+    QTemporaryDir folder;
+    SettingsEnvironment env = testing::environmentIn(folder.path());
+    ProgramSettings settings{env};
+    MapTexts texts;
+    ScriptedPrompt prompt;
+    DiagramInputs in;
+    DiagramSwitches switches;
+    CurveRegister curves;
+    DiagramScales scales;
+    RecordingTarget target;
+
+    DiagramFixture()
+    {
+        settings.HourScale = false;
+        settings.Pv_Enlarge = 0;
+        settings.Raster = 0;
+        for (int i = 0; i <= 10; ++i)
+            settings.setDiagOption_m2(i, 0);
+        in.climateName = QStringLiteral("Lund");
+        // Classes -20..20 (-10..10 °C) for both day parts, evenly spread over the hours.
+        for (int p = 0; p <= 2; ++p) {
+            in.Kv_MinTempClass(p) = -20;
+            in.Kv_MaxTempClass(p) = 20;
+            in.Kv_MinTempFik(p) = -10;
+            in.Kv_MaxTempFik(p) = 10;
+            in.Kv_MinTempReal(p) = -10;
+            for (int c = -20; c <= 20; ++c) {
+                in.Kv_FikPartOfYear(p, c) = float(100.0 * (c + 21) / 41.0);
+                in.Kv_MeanOutTemp(p, c) = c / 2.0f;
+            }
+        }
+        for (int u = 1; u <= 2; ++u) {
+            in.Lv_MaxTillatenTemp(u, 1) = 500;
+            for (int c = -100; c <= 100; ++c) {
+                for (int row = -2; row <= 2; ++row)
+                    in.Lv_InDoorTempCase(u, row, c) = 21;
+                for (int p = 1; p <= 2; ++p) {
+                    in.Lv_BalansTemp(u, p, c) = 12;
+                    in.Lv_BalansTempOffset(u, p, c) = 14;
+                }
+            }
+        }
+    }
+
+    DiagramContext ctx() { return DiagramContext{target, in, settings, switches, texts, prompt, curves, scales, {}}; }
+
+    void frame(std::int16_t kind, std::int16_t dayPart, std::int16_t scale)
+    {
+        target.state.DiagramKind = kind;
+        target.state.VarakIndex = dayPart;
+        target.state.Pv_PowerScale = scale;
+        DiagramContext c = ctx();
+        Axlar(c, dayPart, 0xFFFFFF, 0, 0xE0E0E0);
+    }
+
+    // The texts written at a point with the alignment code.
+    std::vector<QString> textsAt(double x, std::int16_t code) const
+    {
+        std::vector<QString> out;
+        for (const Op& op : target.ops) {
+            if (op.kind == Op::Kind::Text && std::abs(op.x1 - x) < 1e-9 && int(op.x2) == code)
+                out.push_back(op.text);
+        }
+        return out;
+    }
+    // The duration labels of the power diagrams (below the axis, centred).
+    std::vector<QString> durationLabels(double y) const
+    {
+        std::vector<QString> out;
+        for (const Op& op : target.ops) {
+            if (op.kind == Op::Kind::Text && std::abs(op.y1 - y) < 1e-9 && int(op.x2) == 1)
+                out.push_back(op.text);
+        }
+        return out;
+    }
+};
+
+TEST_F(DiagramFixture, ThePowerFrameTakesFortyForAMissingScaleAndLabelsItsValueAxis)
+{
+    struct Case { std::int16_t scale; std::vector<QString> labels; };
+    const Case cases[] = {
+        {0, {"-10", "0", "10", "20", "30", "40"}},
+        {40, {"-10", "0", "10", "20", "30", "40"}},
+        {2, {dec("-0.5"), "0", dec("0.5"), "1", dec("1.5"), "2"}},
+    };
+    for (const Case& c : cases) {
+        target.ops.clear();
+        frame(1, 1, c.scale);
+        EXPECT_EQ(target.state.Pv_PowerScale, c.scale == 0 ? 40 : c.scale);
+        const std::vector<QString> left = textsAt(-5, 3);
+        // The value labels, then the room-temperature labels 20, 25, 30.
+        ASSERT_EQ(left.size(), 9u) << c.scale;
+        EXPECT_EQ(std::vector<QString>(left.begin(), left.begin() + 6), c.labels) << c.scale;
+        EXPECT_EQ(std::vector<QString>(left.begin() + 6, left.end()), (std::vector<QString>{"20", "25", "30"}));
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(DiagramFixture, AnAxisStartLeavesOnlyTheDurationLabelsAboveIt)
+{
+    frame(1, 1, 40);
+    EXPECT_EQ(durationLabels(-40.0 / 12), (std::vector<QString>{"20", "40", "60", "80"}));
+    target.ops.clear();
+    settings.Pv_Enlarge = 40;
+    frame(1, 1, 40);
+    EXPECT_EQ(durationLabels(-40.0 / 12), (std::vector<QString>{"60", "80"}));
+    // The first tick stands at 41 %.
+    const auto first = std::find_if(target.ops.begin(), target.ops.end(), [](const Op& op) {
+        return op.kind == Op::Kind::Line && std::abs(op.y2 + 40.0 / 80) < 1e-9;
+    });
+    ASSERT_NE(first, target.ops.end());
+    EXPECT_NEAR(first->x1, 100.0 / 60, 1e-9);
+}
+
+TEST_F(DiagramFixture, TheFlowAxisTopFollowsTheLargestFlow)
+{
+    struct Case { double flow; double top; double step; };
+    for (const Case& c : {Case{0.35, 0.5, 0.1}, Case{1.0, 2, 1}, Case{120, 200, 100}, Case{0, 1, 0.1}}) {
+        const DiagramFlowAxis a = DiagramFlowAxisFor(c.flow);
+        EXPECT_DOUBLE_EQ(a.top, c.top) << c.flow;
+        EXPECT_DOUBLE_EQ(a.step, c.step) << c.flow;
+    }
+}
+
+TEST_F(DiagramFixture, TheFlowFrameLabelsItsAxisAndSetsTheFlowScale)
+{
+    in.Lv_AirFlowCase(1, 2, 3) = 0.35f;
+    frame(4, 1, 40);
+    EXPECT_FLOAT_EQ(scales.Pv_FlowAxisTop, 0.5f);
+    EXPECT_FLOAT_EQ(scales.Pv_FlowScale, 2000.0f);
+    EXPECT_EQ(textsAt(-5, 3), (std::vector<QString>{dec("0.00"), dec("0.10"), dec("0.20"), dec("0.30"), dec("0.40"),
+                                                    dec("0.50")}));
+    target.ops.clear();
+    in.Lv_AirFlowCase(1, 2, 3) = 120;
+    frame(4, 1, 40);
+    EXPECT_EQ(textsAt(-5, 3), (std::vector<QString>{"0", "100", "200"}));
+}
+
+TEST_F(DiagramFixture, TheNaturalDraughtBandScale)
+{
+    struct Case { double rate; float scale; };
+    for (const Case& c : {Case{0.35, 0.6f}, Case{300, 300}, Case{300.1, 3000}, Case{0, 1}, Case{0.1, 0.15f}})
+        EXPECT_FLOAT_EQ(AirChangeScaleFor(c.rate), c.scale) << c.rate;
+    // In the frame: 0.35 air changes in a building of 1000 m³.
+    in.Kr_VOLYM = 1000;
+    in.Lv_NaturalDraughtLoss(5) = float(0.35 * 1215.6 * 1000 / 3600);
+    target.state.DiagramKind = -3;
+    target.state.VarakIndex = 1;
+    DiagramContext c = ctx();
+    AxlarIndoorTempSpec(c, 1, 0xFFFFFF, 0, 0xE0E0E0);
+    EXPECT_FLOAT_EQ(scales.Pv_AirChangeScale, 0.6f);
+    EXPECT_EQ(textsAt(-5, 3), (std::vector<QString>{"20", "30", "40", dec("0.0"), dec("0.2"), dec("0.4"), dec("0.6")}));
+}
+
+TEST_F(DiagramFixture, AFrameWithoutAVolumeEndsInItsMessage)
+{
+    target.state.DiagramKind = -3;
+    DiagramContext c = ctx();
+    AxlarIndoorTempSpec(c, 1, 0xFFFFFF, 0, 0xE0E0E0);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(prompt.shown()[0].text.contains(QStringLiteral("Pv_DayPart = 1")));
+    EXPECT_EQ(prompt.shown()[0].icon, Icon::Exclamation);
+}
+
+TEST_F(DiagramFixture, TheDayPartTitleNamesTheDayTypeOnlyWithTwoDayTypes)
+{
+    in.Bl_TwoDayTypes = -1;
+    in.USERDAY_I = 2;
+    frame(0, 1, 40);
+    EXPECT_EQ(textsAt(50, 1)[1], QStringLiteral("<7579> <2684>Lund"));
+    target.ops.clear();
+    in.Bl_TwoDayTypes = 0;
+    frame(0, 2, 40);
+    EXPECT_EQ(textsAt(50, 1)[1], QStringLiteral("<2685>Lund"));
+    // A picture of the results window exists for day parts 1 and 2 only.
+    target.ops.clear();
+    frame(-1, 0, 40);
+    EXPECT_TRUE(target.ops.empty());
+    EXPECT_EQ(prompt.shown().size(), 1u);
+}
+
+TEST_F(DiagramFixture, ThePenWidthsOfTheSurfaces)
+{
+    struct Case { DiagramTarget::Medium medium; double w; double writtenBack; int width; bool dotted; };
+    using M = DiagramTarget::Medium;
+    const Case cases[] = {
+        {M::Paper, -1, -1, 1, true},   {M::Screen, -1, -1, 1, true},  {M::Preview, -1, -4, 1, true},
+        {M::Paper, 4, 4, 4, false},    {M::Screen, 4, 4, 1, false},   {M::Preview, 4, 4, 1, false},
+        {M::Paper, 5, 5, 5, false},    {M::Screen, 5, 5, 1, false},   {M::Preview, 5, 5, 1, false},
+        {M::Paper, 0.5, 1, 1, false},  {M::Paper, -0.5, -1, 1, true}, {M::Screen, 10, 10, 2, false},
+    };
+    for (const Case& c : cases) {
+        RecordingTarget t(c.medium);
+        double w = c.w;
+        LineW(t, w);
+        EXPECT_EQ(w, c.writtenBack) << c.w;
+        EXPECT_EQ(t.penWidth(), c.width) << c.w;
+        EXPECT_EQ(t.penDotted(), c.dotted) << c.w;
+    }
+}
+
+TEST_F(DiagramFixture, TheHourAxisCodeOfTheTemperatureDiagrams)
+{
+    // Kind 0, hour axis, two day types, holiday, night part: the 1460 hours of the weekend nights.
+    settings.HourScale = true;
+    in.Bl_TwoDayTypes = -1;
+    in.USERDAY_I = 2;
+    frame(0, 2, 40);
+    // Code 41 labels 0, 1000 on a spacing of 10/1.46 per hundred hours.
+    const std::vector<QString> labels = durationLabels(-2.5);
+    EXPECT_EQ(labels, (std::vector<QString>{"0", "1000"}));
+}
+
+// ---------------------------------------------------------------- kind -1
+
+struct BuildingTemperatures : DiagramFixture {
+    void draw(std::int16_t dayPart)
+    {
+        target.state.DiagramKind = -1;
+        target.state.VarakIndex = dayPart;
+        DiagramContext c = ctx();
+        Draw_Build_Temp(c);
+    }
+};
+
+TEST_F(BuildingTemperatures, TheRegisterNamesEveryCurveAtEveryClass)
+{
+    in.Lv_MaxTillatenTemp(1, 1) = 24;
+    in.Lv_InDoorTempCase(1, 0, 10) = 25;  // the highest indoor temperature of class 10 is too warm
+    draw(1);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(curves.CurveCount, 9);
+    for (int c = -20; c <= 20; ++c) {
+        EXPECT_NEAR(curves.CurvePlotValue(1, 0, c), 100.0 * (c + 21) / 41.0, 1e-4) << c;
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 9, c), c / 2.0f);
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 7, c), 12);
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 8, c), 14);
+        // Red (curve 5) where too warm, black (curve 6) elsewhere.
+        EXPECT_EQ(curves.CurvePlotValue(1, 5, c) != CurveRegister::NoPoint, c == 10) << c;
+        EXPECT_EQ(curves.CurvePlotValue(1, 6, c) != CurveRegister::NoPoint, c != 10) << c;
+    }
+    // Outside the drawn classes: no values, x 0 below and 100 from the class below the highest upwards.
+    EXPECT_EQ(curves.CurvePlotValue(1, 0, -21), 0.0f);
+    EXPECT_EQ(curves.CurvePlotValue(1, 0, 21), 100.0f);
+    EXPECT_EQ(curves.CurvePlotValue(1, 6, 21), CurveRegister::NoPoint);
+    EXPECT_EQ(target.lines(0x0000FF).size(), 2u + 1u + 41u);  // the lowest-outdoor mark, one red segment,
+                                                              // and the second balance temperature
+}
+
+TEST_F(BuildingTemperatures, TheCurvesStandWhereTheFrameLabelsTheirShare)
+{
+    // The temperature frame labels the plain duration whatever the axis start, and so do its curves.
+    settings.Pv_Enlarge = 50;
+    draw(1);
+    EXPECT_NEAR(curves.CurvePlotValue(1, 0, 0), 100.0 * 21 / 41, 1e-3);
+    frame(-1, 1, 40);
+    EXPECT_EQ(durationLabels(-4), (std::vector<QString>{"20", "40", "60", "80"}));
+}
+
+TEST_F(BuildingTemperatures, TheWholeDayAndADayPartWithoutHoursShowNoMessage)
+{
+    draw(0);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    // The whole day weighs the night part's 14 hours against the day part's 10.
+    in.Lv_BalansTemp(1, 2, 0) = 24;
+    target.ops.clear();
+    draw(0);
+    EXPECT_FLOAT_EQ(curves.CurvePlotValue(0, 7, 0), (14 * 24 + 10 * 12) / 24.0f);
+
+    in.Kv_MinTempClass(2) = 100;
+    in.Kv_MaxTempClass(2) = -100;
+    target.ops.clear();
+    draw(2);
+    EXPECT_TRUE(target.ops.empty());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(BuildingTemperatures, StepsStandAtThePreviousClass)
+{
+    switches.Pl_DrawCurvesAsBars = -1;
+    draw(1);
+    const std::vector<Op> black = target.lines(0);
+    // Each balance-temperature step: a vertical line at the previous x, then a horizontal one.
+    const double x0 = 100.0 * 1 / 41;  // class -20
+    const auto vertical = std::find_if(black.begin(), black.end(), [&](const Op& op) {
+        return std::abs(op.x1 - x0) < 1e-4 && std::abs(op.x2 - x0) < 1e-4;
+    });
+    EXPECT_NE(vertical, black.end());
+}
+
+TEST_F(BuildingTemperatures, TheOperatingModeBandIsForTheScreenOnly)
+{
+    switches.Pl_DebugFlag0 = 1;
+    for (int c = -100; c <= 100; ++c)
+        in.Lv_InDoorTempCase(1, -2, c) = 6;
+    draw(1);
+    EXPECT_EQ(target.lines(0xFF00FF).size(), 41u);
+    RecordingTarget paper(DiagramTarget::Medium::Paper);
+    paper.state.DiagramKind = -1;
+    paper.state.VarakIndex = 1;
+    DiagramContext c{paper, in, settings, switches, texts, prompt, curves, scales, {}};
+    Draw_Build_Temp(c);
+    EXPECT_TRUE(paper.lines(0xFF00FF).empty());
+}
+
+// ---------------------------------------------------------------- kinds 1, 4, -2
+
+TEST_F(DiagramFixture, TheBalanceDiagramShowsThePartsAlone)
+{
+    settings.setPartdesk(1, 1);
+    for (int c = -20; c <= 20; ++c) {
+        in.Lv_PowerSet(1, 1, 1, c) = 3;
+        in.Lv_PowerSet(1, 2, 1, c) = 4;
+        in.Lv_PowerSet(1, 3, 1, c) = 5;
+        in.Lv_BalansB(1, 1, c) = 30;
+    }
+    target.state.DiagramKind = 1;
+    target.state.VarakIndex = 1;
+    target.state.Pv_PowerScale = 40;
+    DiagramContext c = ctx();
+    DrawBuilding(c);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(curves.CurveCount, 8);
+    EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 6, 0), 7);
+    EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 6, 0), 4);
+    EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 4, 0), 30);
+    // The room temperature, 21 °C, at -N (0.3 + 6/75).
+    EXPECT_NEAR(curves.CurvePlotValue(1, 8, 0), -40 * (0.3 + 6.0 / 75), 1e-4);
+    EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 8, 0), 21);
+}
+
+TEST_F(DiagramFixture, TheFlowCurvesFollowTheStartOfTheDurationAxis)
+{
+    settings.Pv_Enlarge = 50;
+    in.Kr_SupplyAirFlow_Dim(1) = 1;
+    scales.Pv_FlowScale = 2000;
+    for (int c = -20; c <= 20; ++c)
+        in.Lv_AirFlowCase(1, 1, c) = 0.25f;
+    target.state.DiagramKind = 4;
+    target.state.VarakIndex = 1;
+    DiagramContext c = ctx();
+    Draw_Klimat_FTemp(c);
+    const std::vector<Op> flow = target.lines(0x008000);
+    ASSERT_EQ(flow.size(), 41u);
+    EXPECT_DOUBLE_EQ(flow.front().x2, 0);  // the coldest classes pile up at the start
+    EXPECT_NEAR(flow.back().x2, 100, 1e-4);
+    EXPECT_DOUBLE_EQ(flow.back().y2, 500);
+    // Without a design flow the curve lies flat at 1.
+    in.Kr_SupplyAirFlow_Dim(1) = 0;
+    target.ops.clear();
+    Draw_Klimat_FTemp(c);
+    EXPECT_DOUBLE_EQ(target.lines(0x008000).back().y2, 1);
+}
+
+TEST_F(DiagramFixture, TheIndoorDiagramDrawsItsOptionsAndTheirLegend)
+{
+    settings.setDiagOption_m2(1, 1);
+    settings.setDiagOption_m2(5, 1);
+    settings.setDiagOption_m2(9, 1);
+    target.state.DiagramKind = -2;
+    target.state.VarakIndex = 1;
+    DiagramContext c = ctx();
+    DrawIndoorTemp(c);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(curves.CurveCount, 6);
+    // The legend lines at 43, 42, 41 in the legend's order: mean, highest, outdoor.
+    std::vector<std::pair<double, QString>> legend;
+    for (const Op& op : target.ops) {
+        if (op.kind == Op::Kind::Text && op.x1 == 50)
+            legend.emplace_back(op.y1, op.text);
+    }
+    EXPECT_EQ(legend, (std::vector<std::pair<double, QString>>{{43, "<2711>"}, {42, "<2713>"}, {41, "<2714>"}}));
+    // The outdoor curve starts at the first class warmer than 10 °C: none here (the warmest is 10 °C).
+    for (int k = -20; k <= 20; ++k)
+        EXPECT_EQ(curves.CurvePlotValue(1, 2, k), CurveRegister::NoPoint);
+    EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 6, 5), 21);
+}
+
+// ---------------------------------------------------------------- kind 0
+
+struct ClimateSystem : DiagramFixture {
+    ClimateSystem()
+    {
+        in.Kr_SupplyAirFlow_Dim(1) = 2;
+        for (int c = -100; c <= 100; ++c) {
+            in.Lv_AirFlowCase(1, 1, c) = 1;
+            in.Lv_SupplyTemp1(1, 1, c) = c / 2.0f + 10;  // after the heat recovery
+            in.Lv_SupplyAirTemp(1, 1, c) = 18;
+            in.Lv_InDoorTempCase(1, -1, c) = 20.5f;
+            in.Lv_InDoorTempCase(1, 0, c) = 23.5f;
+            in.Lv_FlowCaseCode(c) = 1;
+        }
+        for (int e = 4; e <= 7; ++e)
+            in.Lv_DiagramMarks(e) = 101;
+        in.Lv_KlimatMark(1) = 100;
+        target.state.DiagramKind = 0;
+        target.state.VarakIndex = 1;
+    }
+    void draw(std::int16_t subArea)
+    {
+        DiagramContext c = ctx();
+        DrawKlimatTemp(c, subArea);
+    }
+};
+
+TEST_F(ClimateSystem, WithoutASystemOnlyTheFixedPartsAndTheFirstLegendShow)
+{
+    in.Kr_Systemval(1) = 0;
+    draw(-1);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(curves.CurveCount, 15);
+    EXPECT_EQ(target.texts(), (std::vector<QString>{"<2719>"}));
+    for (int k = -20; k <= 20; ++k) {
+        EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 1, k), 42.5f);  // the flow's level is still recorded
+        EXPECT_EQ(curves.CurvePlotValue(1, 4, k), CurveRegister::NoPoint);
+    }
+}
+
+TEST_F(ClimateSystem, TheFlowRisesInTheBandAndTheSubAreaMarksTheRecoveredHeat)
+{
+    in.Kr_Systemval(1) = 1;
+    draw(0);
+    EXPECT_EQ(target.texts().size(), 6u);  // the design flow and five legend lines
+    EXPECT_FLOAT_EQ(curves.CurvePlotValue(1, 1, 0), 42.5f);
+    EXPECT_FLOAT_EQ(curves.CurveShownValue(1, 1, 0), 1);
+    // Recovered heat: a red line from the recovered to the outdoor temperature at every class's x.
+    int combs = 0;
+    for (const Op& op : target.lines(0x0000FF)) {
+        if (op.x1 == op.x2 && std::abs(op.y1 - op.y2 - 10) < 1e-6)
+            ++combs;
+    }
+    EXPECT_EQ(combs, 41);
+}
+
+TEST_F(ClimateSystem, InStepStyleTheIndoorBandIsStriped)
+{
+    in.Kr_Systemval(1) = 1;
+    switches.Pl_DrawCurvesAsBars = -1;
+    for (int c = -100; c <= 100; ++c)
+        in.Lv_InDoorTempCase(1, 1, c) = 22.45f;
+    draw(-1);
+    // Below the mean 20.5..20.9, 21.1..21.9, 22.1..22.45; above it 22.45..22.9, 23.1..23.5 in every class.
+    std::vector<std::pair<double, double>> blue, pink;
+    for (const Op& op : target.ops) {
+        if (op.kind != Op::Kind::Bar || op.x1 != 0)
+            continue;
+        (op.color == 0xFFE0E0 ? blue : pink).emplace_back(op.y1, op.y2);
+    }
+    const std::vector<std::pair<double, double>> blueWanted{{20.5, 20.9}, {21.1, 21.9}, {22.1, 22.45}};
+    const std::vector<std::pair<double, double>> pinkWanted{{22.45, 22.9}, {23.1, 23.5}};
+    ASSERT_EQ(blue.size(), blueWanted.size());
+    ASSERT_EQ(pink.size(), pinkWanted.size());
+    for (std::size_t i = 0; i < blue.size(); ++i) {
+        EXPECT_NEAR(blue[i].first, blueWanted[i].first, 1e-5);
+        EXPECT_NEAR(blue[i].second, blueWanted[i].second, 1e-5);
+    }
+    for (std::size_t i = 0; i < pink.size(); ++i) {
+        EXPECT_NEAR(pink[i].first, pinkWanted[i].first, 1e-5);
+        EXPECT_NEAR(pink[i].second, pinkWanted[i].second, 1e-5);
+    }
+}
+
+TEST(DiagramStart, TheProgramStartsOnTheBuildingTemperatures)
+{
+    EXPECT_EQ(UiState{}.DiagramKind, -1);
+}
+
+}  // namespace
+}  // namespace kr7
