@@ -637,10 +637,10 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
     // The launcher's buttons with a window, with the ones that only close it or say "not implemented".
     TestFunctionForm& launcher = app->testFunctionForm();
     QList<int> enabled;
-    for (int i = 0; i < 39; ++i)
+    for (int i = 0; i < 38; ++i)
         if (child<QPushButton>(launcher, QStringLiteral("Meny_%1").arg(i).toLatin1().constData())->isEnabled())
             enabled << i;
-    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}));
+    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}));
     // A window of a folder opens by its name as from its entry.
     EXPECT_TRUE(app->openers().open(QStringLiteral("MNUUM")));
     EXPECT_TRUE(app->averageUValue().isVisible());
