@@ -13,22 +13,6 @@ namespace kr7 {
 
 namespace {
 
-// Column scale and offset of a diagram on paper by its placement.
-struct PaperColumn {
-    double sx, xo, yo, sy;
-};
-
-PaperColumn paperColumnOf(float pos)
-{
-    if (pos == 1.0f)
-        return {1.0, 0.0, 0.0, 1.0};
-    if (pos == 2.0f)
-        return {0.5, 0.0, 0.0, 1.0};
-    if (pos == 3.0f)
-        return {0.5, 8.0, 0.0, 1.0};
-    return {0.0, 0.0, 0.0, 0.0};
-}
-
 // The base point of a vertical text: without the indoor-temperature shift, so an axis title stands at
 // the same height on every target.
 QPointF verticalScreenPoint(const GraphState& s, double x, double y)
@@ -39,13 +23,11 @@ QPointF verticalScreenPoint(const GraphState& s, double x, double y)
     return {X, 230.0 + 670.0 * y / double(s.Pv_PowerScale)};
 }
 
-QPointF verticalPaperPoint(const GraphState& s, double x, double y)
+QPointF verticalPaperPoint(GraphState s, double x, double y)
 {
-    const PaperColumn c = paperColumnOf(s.GraphPagePos);
-    const double X = 5.0 + c.xo + 0.1 * c.sx * x;
-    if (s.DiagramKind < 1)
-        return {X, 18.5 + c.yo - 0.2 * c.sy * y};
-    return {X, 13.5 + c.yo + 10.0 * c.sy * y / double(s.Pv_PowerScale)};
+    if (s.DiagramKind == -2)
+        s.DiagramKind = -1;
+    return GraphPaperPoint(s, x, y);
 }
 
 // Where a text of width w and height h starts for an alignment code; false for a code that prints at
