@@ -113,6 +113,26 @@ struct Frame {
     }
 
     // The right axis's closing ticks that the temperature layouts share.
+    // A temperature scale on both sides of the plotting area: a tick every 5 degrees from `from` to `to`
+    // (`tick` long), a longer one with its label every 10, and a short tick (`minor` long) every degree,
+    // from rightFrom to rightTo on the right and leftFrom to leftTo on the left.
+    void degreeAxis(int from, int to, double tick, int rightFrom, int rightTo, int leftFrom, int leftTo, double minor)
+    {
+        for (int y = from; y <= to; y += 5) {
+            line(0, y, -tick, y, axis);
+            line(100, y, 100 + tick, y, axis);
+            if (y % 10 == 0) {
+                line(0, y, -2, y, axis);
+                line(100, y, 102, y, axis);
+                text(3, -5, y, PlainText(DynamicValue(std::int32_t(y))));
+                text(2, 105, y, PlainText(DynamicValue(std::int32_t(y))));
+            }
+        }
+        for (int y = rightFrom; y <= rightTo; ++y)
+            line(100, y, 100 + minor, y, axis);
+        for (int y = leftFrom; y <= leftTo; ++y)
+            line(0, y, -minor, y, axis);
+    }
     void closingTicks()
     {
         line(100, 35, 101.5, 35, axis);
@@ -167,20 +187,7 @@ void Frame::indoorLayout()
     text(0, -10, 35, QStringLiteral("[°C]"));
     line(0, 10, 0, 45, axis);
     line(100, 10, 100, 45, axis);
-    for (int y = 10; y <= 45; y += 5) {
-        line(0, y, -1.5, y, axis);
-        line(100, y, 101.5, y, axis);
-        if (y % 10 == 0) {
-            line(0, y, -2, y, axis);
-            line(100, y, 102, y, axis);
-            text(3, -5, y, PlainText(DynamicValue(std::int32_t(y))));
-            text(2, 105, y, PlainText(DynamicValue(std::int32_t(y))));
-        }
-    }
-    for (int y = 11; y <= 44; ++y)
-        line(100, y, 100.7, y, axis);
-    for (int y = 11; y <= 44; ++y)
-        line(0, y, -0.7, y, axis);
+    degreeAxis(10, 45, 1.5, 11, 44, 11, 44, 0.7);
     closingTicks();
 }
 
@@ -347,20 +354,7 @@ void Frame::temperatureLayout()
     text(0, -10, 35, QStringLiteral("[°C]"));
     line(0, -30, 0, 30, axis);
     line(100, -30, 100, 45, axis);
-    for (int y = -30; y <= 30; y += 5) {
-        line(0, y, -1.5, y, axis);
-        line(100, y, 101.5, y, axis);
-        if (y % 10 == 0) {
-            line(0, y, -2, y, axis);
-            line(100, y, 102, y, axis);
-            text(3, -5, y, PlainText(DynamicValue(std::int32_t(y))));
-            text(2, 105, y, PlainText(DynamicValue(std::int32_t(y))));
-        }
-    }
-    for (int y = -29; y <= 44; ++y)
-        line(100, y, 100.7, y, axis);
-    for (int y = -29; y <= 29; ++y)
-        line(0, y, -0.7, y, axis);
+    degreeAxis(-30, 30, 1.5, -29, 44, -29, 29, 0.7);
     closingTicks();
 }
 
@@ -411,20 +405,7 @@ void Frame::naturalDraughtLayout()
     text(0, 2, 45, QStringLiteral("[°C]"));
     line(0, 15, 0, 41, axis);
     line(100, 15, 100, 41, axis);
-    for (int y = 15; y <= 40; y += 5) {
-        line(0, y, -1.1, y, axis);
-        line(100, y, 101.1, y, axis);
-        if (y % 10 == 0) {
-            line(0, y, -2, y, axis);
-            line(100, y, 102, y, axis);
-            text(3, -5, y, PlainText(DynamicValue(std::int32_t(y))));
-            text(2, 105, y, PlainText(DynamicValue(std::int32_t(y))));
-        }
-    }
-    for (int y = 15; y <= 40; ++y)
-        line(100, y, 100.5, y, axis);
-    for (int y = 15; y <= 40; ++y)
-        line(0, y, -0.5, y, axis);
+    degreeAxis(15, 40, 1.1, 15, 40, 15, 40, 0.5);
     closingTicks();
     // The natural-draught band below the axis.
     t.GraphTextVertical(-8, 0, str(TextNaturalDraught));
