@@ -35,6 +35,7 @@ enum BenFormText : int {
     BenTextPerArea = 8600,
     BenTextAirFlowTab = 7711,
     BenTextCount = 9783,
+    BenTextPersons = 9789,  // "Antal personer": the persons column of the apartment table
     BenTextTotalPersons = 9791,
     BenTextMonth0 = 9814,  // 9814..9825 January..December
     BenTextSmallHouse = 9921,
@@ -183,6 +184,7 @@ QWidget* BEN_Form::buildPresence()
     auto* tg = new QGridLayout(table);
     tg->addWidget(label(table, QStringLiteral("AntalPersonerDescriptHead"), BenTextApartmentSize), 0, 0);
     tg->addWidget(label(table, QStringLiteral("Antal"), BenTextCount), 0, 1);
+    tg->addWidget(label(table, QStringLiteral("AntalPersonerHead"), BenTextPersons), 0, 2);
     for (int i = 0; i < 7; ++i) {
         auto* size = label(table, QStringLiteral("AntalPersonerDescript_%1").arg(i), BenTextApartment0 + i);
         size->setWordWrap(false);
@@ -190,11 +192,13 @@ QWidget* BEN_Form::buildPresence()
         AntalLägenheter[std::size_t(i)] = Named(new QLineEdit(table), QStringLiteral("AntalLägenheter_%1").arg(i));
         AntalLägenheter[std::size_t(i)]->setMaximumWidth(80);
         tg->addWidget(AntalLägenheter[std::size_t(i)], i + 1, 1);
+        AntalPersoner[std::size_t(i)] = label(table, QStringLiteral("AntalPersoner_%1").arg(i), BenTextPersons);
+        tg->addWidget(AntalPersoner[std::size_t(i)], i + 1, 2);
         fields_->addHeld(AntalLägenheter[std::size_t(i)],
                          [i](const Texts& t) { return t.Strings(BenTextApartment0 + i); }, 0, 100000);
         connect(AntalLägenheter[std::size_t(i)], &QLineEdit::textChanged, this, [this] { BType_Click(); });
     }
-    tg->setColumnStretch(2, 1);
+    tg->setColumnStretch(3, 1);
     Bostadsskärm = Named(new QLabel(holder), QStringLiteral("Bostadsskärm"));
     apartmentStack_->addWidget(table);
     apartmentStack_->addWidget(Bostadsskärm);
