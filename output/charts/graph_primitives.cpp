@@ -13,6 +13,11 @@ namespace kr7 {
 
 namespace {
 
+bool finite(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
 // The base point of a vertical text: without the indoor-temperature shift, so an axis title stands at
 // the same height on every target.
 QPointF verticalScreenPoint(const GraphState& s, double x, double y)
@@ -44,16 +49,164 @@ bool alignedStart(std::int16_t code, double X, double Y, double w, double h, dou
     }
 }
 
+// The height of a text line on a picture, signed as the picture's y axis runs: a picture scaled upward
+// (the flow diagram) has its next line below at a smaller y.
+double lineStep(const PictureBox& picture, const QString& text)
+{
+    const double h = picture.TextHeight(text);
+    return picture.ScaleHeight() < 0 ? -h : h;
+}
+
 // Prints a text on a picture and ends the line, as every target does.
 void printLine(PictureBox& picture, const QString& text)
 {
-    const double lineHeight = picture.TextHeight(text);
+    const double step = lineStep(picture, text);
     picture.Print(text, picture.ForeColor);
     picture.CurrentX = picture.ScaleLeft();
-    picture.CurrentY += lineHeight;
+    picture.CurrentY += step;
+}
+
+std::uint32_t colourNumber(double colour)
+{
+    // A colour given as any number is taken as a whole colour number.
+    const double rounded = std::nearbyint(colour);
+    return (std::isfinite(rounded) && rounded >= 0 && rounded <= 0xFFFFFFFF) ? std::uint32_t(rounded) : 0u;
 }
 
 }  // namespace
+
+namespace graph_target {
+
+void Line(PictureBox& picture, const GraphState& s, bool bar, double x1, double y1, double x2, double y2,
+          std::uint32_t colour)
+{
+    const QPointF a = GraphScreenPoint(s, x1, y1);
+    const QPointF b = GraphScreenPoint(s, x2, y2);
+    if (!finite(a) || !finite(b))
+        return;
+    if (bar)
+        picture.FilledBox(a.x(), a.y(), b.x(), b.y(), colour);
+    else
+        picture.Line(a.x(), a.y(), b.x(), b.y(), colour);
+}
+
+void Text(PictureBox& picture, const GraphState& s, std::int16_t alignment, double x, double y, const QString& text)
+{
+    const QPointF p = GraphScreenPoint(s, x, y);
+    if (!finite(p))
+        return;
+    double left = 0, top = 0;
+    if (alignedStart(alignment, p.x(), p.y(), picture.TextWidth(text), lineStep(picture, text), left, top)) {
+        picture.CurrentX = left;
+        picture.CurrentY = top;
+    }
+    printLine(picture, text);
+}
+
+void TextVertical(PictureBox& picture, const GraphState& s, double x, double y, const QString& text)
+{
+    const QPointF base = verticalScreenPoint(s, x, y);
+    if (!finite(base) || text.isEmpty())
+        return;
+    const double h1 = picture.TextHeight(text.left(1));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString c = text.mid(i, 1);
+        picture.CurrentX = base.x() - picture.TextWidth(c) / 2;
+        picture.CurrentY = base.y() + double(i) * h1;
+        printLine(picture, c);
+    }
+}
+
+void Line(PrintSurface& surface, PrintEngine* fitting, const GraphState& s, bool bar, double x1, double y1, double x2,
+          double y2, std::uint32_t colour)
+{
+    QPointF a = GraphPaperPoint(s, x1, y1);
+    QPointF b = GraphPaperPoint(s, x2, y2);
+    if (!finite(a) || !finite(b))
+        return;
+    if (fitting) {
+        double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+        a = QPointF(fitting->PageX(ax), fitting->PageY(ay));
+        b = QPointF(fitting->PageX(bx), fitting->PageY(by));
+    }
+    const std::uint32_t c = PaperColor(colour);
+    if (bar)
+        surface.FilledBox(a.x(), a.y(), b.x(), b.y(), c);
+    else
+        surface.Line(a.x(), a.y(), b.x(), b.y(), c);
+}
+
+void Text(PrintSurface& surface, PrintEngine* fitting, const GraphState& s, std::int16_t alignment, double x, double y,
+          const QString& text)
+{
+    const QPointF p = GraphPaperPoint(s, x, y);
+    if (!finite(p))
+        return;
+    if (!fitting) {
+        double left = 0, top = 0;
+        if (alignedStart(alignment, p.x(), p.y(), surface.TextWidth(text), surface.TextHeight(text), left, top)) {
+            surface.CurrentX = left;
+            surface.CurrentY = top;
+        }
+        surface.Print(text);
+        return;
+    }
+    const PrinterProp& prints = fitting->prints();
+    const double w = surface.TextWidth(text) / double(prints.Scale_X1);
+    const double h = surface.TextHeight(text) / double(prints.Scale_Y1);
+    double left = 0, top = 0;
+    if (alignedStart(alignment, p.x(), p.y(), w, h, left, top)) {
+        double x1 = left, x2 = left + w;
+        // Codes 0, 1 and 4 hang the text from y, 2 and 3 stand it on y.
+        const bool hangs = alignment == 0 || alignment == 1 || alignment == 4;
+        double y1 = hangs ? p.y() : p.y() - h;
+        double y2 = hangs ? p.y() - h : p.y();
+        fitting->PrintSetX(x1, x2);
+        fitting->PrintSetY(y1, y2);
+    }
+    // A span that does not fit leaves the position where it was; the text is printed there.
+    surface.Print(text);
+}
+
+void TextVertical(PrintSurface& surface, PrintEngine* fitting, const GraphState& s, double x, double y,
+                  const QString& text)
+{
+    const QPointF base = verticalPaperPoint(s, x, y);
+    if (!finite(base) || text.isEmpty())
+        return;
+    if (!fitting) {
+        const double h = surface.TextHeight(text);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QString c = text.mid(i, 1);
+            surface.CurrentX = base.x() - surface.TextWidth(c) / 2;
+            surface.CurrentY = base.y() + double(i + 1) * h / 2;
+            surface.Print(c);
+        }
+        return;
+    }
+    const PrinterProp& prints = fitting->prints();
+    const double sx = prints.Scale_X1;
+    const double sy = prints.Scale_Y1;
+    {
+        double x1 = base.x(), x2 = base.x() + surface.TextWidth(text) / sx;
+        double y1 = base.y(), y2 = base.y() - surface.TextHeight(text) / sy;
+        fitting->PrintSetX(x1, x2);
+        fitting->PrintSetY(y1, y2);
+    }
+    const double h = surface.TextHeight(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString c = text.mid(i, 1);
+        const double wi = surface.TextWidth(c);
+        double x1 = base.x() - wi / 2, x2 = base.x() - wi / 2 + wi / sx;
+        const bool okX = fitting->PrintSetX(x1, x2);
+        double y1 = base.y() + double(i + 1) * h / 2, y2 = y1 - surface.TextHeight(c) / sy;
+        const bool okY = fitting->PrintSetY(y1, y2);
+        if (okX && okY)
+            surface.Print(c);
+    }
+}
+
+}  // namespace graph_target
 
 GraphDrawing::GraphDrawing(GraphStateRefs state, PrinterProp& prints, ScreenPicture screen, PrintEngine* paper)
     : state_(state), prints_(prints), screen_(std::move(screen)), paper_(paper)
@@ -65,6 +218,18 @@ GraphDrawing::Target GraphDrawing::target() const
     if (prints_.ActivePrint == 0)
         return Target::Screen;
     return prints_.preview ? Target::Preview : Target::Printer;
+}
+
+PrintSurface& GraphDrawing::paperSurface(Target t) const
+{
+    if (t == Target::Preview)
+        return paper_->prePrintForm().Page;
+    return paper_->printer();
+}
+
+PrintEngine* GraphDrawing::fitting(Target t) const
+{
+    return t == Target::Printer ? paper_ : nullptr;
 }
 
 void GraphDrawing::requireScale(const GraphState& s) const
@@ -82,37 +247,10 @@ void GraphDrawing::lineOrBar(bool bar, double x1, double y1, double x2, double y
         PictureBox& picture = screen_();
         const GraphState s = state_.value();
         const Target t = target();
-        if (t == Target::Screen) {
-            const QPointF a = GraphScreenPoint(s, x1, y1);
-            const QPointF b = GraphScreenPoint(s, x2, y2);
-            if (!std::isfinite(a.y()) || !std::isfinite(b.y()))
-                return;
-            if (bar)
-                picture.FilledBox(a.x(), a.y(), b.x(), b.y(), colour);
-            else
-                picture.Line(a.x(), a.y(), b.x(), b.y(), colour);
-            return;
-        }
-        if (!paper_)
-            return;
-        QPointF a = GraphPaperPoint(s, x1, y1);
-        QPointF b = GraphPaperPoint(s, x2, y2);
-        if (!std::isfinite(a.y()) || !std::isfinite(b.y()))
-            return;
-        const std::uint32_t c = PaperColor(colour);
-        PrintSurface* surface = nullptr;
-        if (t == Target::Preview) {
-            surface = &paper_->prePrintForm().Page;
-        } else {
-            double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
-            a = QPointF(paper_->PageX(ax), paper_->PageY(ay));
-            b = QPointF(paper_->PageX(bx), paper_->PageY(by));
-            surface = &paper_->printer();
-        }
-        if (bar)
-            surface->FilledBox(a.x(), a.y(), b.x(), b.y(), c);
-        else
-            surface->Line(a.x(), a.y(), b.x(), b.y(), c);
+        if (t == Target::Screen)
+            graph_target::Line(picture, s, bar, x1, y1, x2, y2, colour);
+        else if (paper_)
+            graph_target::Line(paperSurface(t), fitting(t), s, bar, x1, y1, x2, y2, colour);
     } catch (const std::exception&) {
         // A line or box that cannot be drawn is left out; the diagram goes on.
     }
@@ -125,10 +263,7 @@ void GraphDrawing::GraphLine(double x1, double y1, double x2, double y2, std::ui
 
 void GraphDrawing::GraphBar(double x1, double y1, double x2, double y2, double colour)
 {
-    // A colour given as any number is taken as a whole colour number.
-    const double rounded = std::nearbyint(colour);
-    const std::uint32_t c = (std::isfinite(rounded) && rounded >= 0 && rounded <= 0xFFFFFFFF) ? std::uint32_t(rounded) : 0u;
-    lineOrBar(true, x1, y1, x2, y2, c);
+    lineOrBar(true, x1, y1, x2, y2, colourNumber(colour));
 }
 
 void GraphDrawing::GraphText(std::int16_t alignment, double x, double y, const QString& text)
@@ -139,44 +274,10 @@ void GraphDrawing::GraphText(std::int16_t alignment, double x, double y, const Q
     const GraphState s = state_.value();
     requireScale(s);
     const Target t = target();
-    if (t == Target::Screen) {
-        const QPointF p = GraphScreenPoint(s, x, y);
-        double left = 0, top = 0;
-        if (alignedStart(alignment, p.x(), p.y(), picture.TextWidth(text), picture.TextHeight(text), left, top)) {
-            picture.CurrentX = left;
-            picture.CurrentY = top;
-        }
-        printLine(picture, text);
-        return;
-    }
-    if (!paper_)
-        return;
-    const QPointF p = GraphPaperPoint(s, x, y);
-    if (t == Target::Preview) {
-        PreviewPage& page = paper_->prePrintForm().Page;
-        double left = 0, top = 0;
-        if (alignedStart(alignment, p.x(), p.y(), page.TextWidth(text), page.TextHeight(text), left, top)) {
-            page.CurrentX = left;
-            page.CurrentY = top;
-        }
-        page.Print(text);
-        return;
-    }
-    Printer& printer = paper_->printer();
-    const double w = printer.TextWidth(text) / double(prints_.Scale_X1);
-    const double h = printer.TextHeight(text) / double(prints_.Scale_Y1);
-    double left = 0, top = 0;
-    if (alignedStart(alignment, p.x(), p.y(), w, h, left, top)) {
-        double x1 = left, x2 = left + w;
-        // Codes 0, 1 and 4 hang the text from y, 2 and 3 stand it on y.
-        const bool hangs = alignment == 0 || alignment == 1 || alignment == 4;
-        double y1 = hangs ? p.y() : p.y() - h;
-        double y2 = hangs ? p.y() - h : p.y();
-        paper_->PrintSetX(x1, x2);
-        paper_->PrintSetY(y1, y2);
-    }
-    // A span that does not fit leaves the position where it was; the text is printed there.
-    printer.Print(text);
+    if (t == Target::Screen)
+        graph_target::Text(picture, s, alignment, x, y, text);
+    else if (paper_)
+        graph_target::Text(paperSurface(t), fitting(t), s, alignment, x, y, text);
 }
 
 void GraphDrawing::GraphTextVertical(std::int16_t, double x, double y, const QString& text)
@@ -184,71 +285,21 @@ void GraphDrawing::GraphTextVertical(std::int16_t, double x, double y, const QSt
     PictureBox& picture = screen_();
     const GraphState s = state_.value();
     requireScale(s);
-    if (text.isEmpty())
-        return;
     const Target t = target();
-    if (t == Target::Screen) {
-        const QPointF base = verticalScreenPoint(s, x, y);
-        const double h1 = picture.TextHeight(text.left(1));
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QString c = text.mid(i, 1);
-            picture.CurrentX = base.x() - picture.TextWidth(c) / 2;
-            picture.CurrentY = base.y() + double(i) * h1;
-            printLine(picture, c);
-        }
-        return;
-    }
-    if (!paper_)
-        return;
-    const QPointF base = verticalPaperPoint(s, x, y);
-    if (t == Target::Preview) {
-        PreviewPage& page = paper_->prePrintForm().Page;
-        const double h = page.TextHeight(text);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QString c = text.mid(i, 1);
-            page.CurrentX = base.x() - page.TextWidth(c) / 2;
-            page.CurrentY = base.y() + double(i + 1) * h / 2;
-            page.Print(c);
-        }
-        return;
-    }
-    Printer& printer = paper_->printer();
-    const double sx = prints_.Scale_X1;
-    const double sy = prints_.Scale_Y1;
-    {
-        double x1 = base.x(), x2 = base.x() + printer.TextWidth(text) / sx;
-        double y1 = base.y(), y2 = base.y() - printer.TextHeight(text) / sy;
-        paper_->PrintSetX(x1, x2);
-        paper_->PrintSetY(y1, y2);
-    }
-    const double h = printer.TextHeight(text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString c = text.mid(i, 1);
-        const double wi = printer.TextWidth(c);
-        double x1 = base.x() - wi / 2, x2 = base.x() - wi / 2 + wi / sx;
-        const bool okX = paper_->PrintSetX(x1, x2);
-        double y1 = base.y() + double(i + 1) * h / 2, y2 = y1 - printer.TextHeight(c) / sy;
-        const bool okY = paper_->PrintSetY(y1, y2);
-        if (okX && okY)
-            printer.Print(c);
-    }
+    if (t == Target::Screen)
+        graph_target::TextVertical(picture, s, x, y, text);
+    else if (paper_)
+        graph_target::TextVertical(paperSurface(t), fitting(t), s, x, y, text);
 }
 
 void GraphDrawing::GraphForeColor(double colour)
 {
-    const double rounded = std::nearbyint(colour);
-    const std::uint32_t c = (std::isfinite(rounded) && rounded >= 0 && rounded <= 0xFFFFFFFF) ? std::uint32_t(rounded) : 0u;
+    const std::uint32_t c = colourNumber(colour);
     const Target t = target();
-    if (t == Target::Screen) {
+    if (t == Target::Screen)
         screen_().ForeColor = c;
-        return;
-    }
-    if (!paper_)
-        return;
-    if (t == Target::Preview)
-        paper_->prePrintForm().Page.ForeColor = c;
-    else
-        paper_->printer().ForeColor = c;
+    else if (paper_)
+        paperSurface(t).ForeColor = c;
 }
 
 }  // namespace kr7

@@ -19,7 +19,32 @@ namespace kr7 {
 
 class PictureBox;
 class PrintEngine;
+class PrintSurface;
 class PrinterProp;
+
+// How one target places and colours the primitives. `GraphDrawing` picks its target on every call and the
+// diagram targets of the frame and curve routines hold theirs; both draw through these, so a line, a box,
+// a text or a vertical text lands at the same place with the same colour whoever draws it. A point that
+// does not convert (a power diagram without its scale) draws nothing.
+namespace graph_target {
+
+// A screen picture in its user scale: the caller's colour unchanged.
+void Line(PictureBox& picture, const GraphState& s, bool bar, double x1, double y1, double x2, double y2,
+          std::uint32_t colour);
+void Text(PictureBox& picture, const GraphState& s, std::int16_t alignment, double x, double y, const QString& text);
+void TextVertical(PictureBox& picture, const GraphState& s, double x, double y, const QString& text);
+
+// Paper in centimetres of the page, white drawn black. `fitting` is the print engine whose printer the
+// surface is: points then pass its page fitting and texts its span fitting. Without it (the preview page)
+// the surface is drawn on directly.
+void Line(PrintSurface& surface, PrintEngine* fitting, const GraphState& s, bool bar, double x1, double y1, double x2,
+          double y2, std::uint32_t colour);
+void Text(PrintSurface& surface, PrintEngine* fitting, const GraphState& s, std::int16_t alignment, double x, double y,
+          const QString& text);
+void TextVertical(PrintSurface& surface, PrintEngine* fitting, const GraphState& s, double x, double y,
+                  const QString& text);
+
+}  // namespace graph_target
 
 // The drawing state a drawing reads, held by its owner.
 struct GraphStateRefs {
@@ -63,6 +88,9 @@ public:
 private:
     enum class Target { Screen, Preview, Printer };
     Target target() const;
+    PrintSurface& paperSurface(Target t) const;
+    // The print engine whose fitting the printer's points and texts pass; none on the preview page.
+    PrintEngine* fitting(Target t) const;
     // The y of a power diagram needs its scale; a text on such a diagram without one is an error.
     void requireScale(const GraphState& state) const;
     void lineOrBar(bool bar, double x1, double y1, double x2, double y2, std::uint32_t colour);

@@ -1,38 +1,13 @@
 #include "output/diagrams/diagram_target.h"
 
+#include "output/charts/graph_primitives.h"
+
 #include "core/ui/picture_box.h"
 #include "output/print/print_engine.h"
 
 #include <cmath>
 
 namespace kr7 {
-
-namespace {
-
-bool finite(const QPointF& p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
-// Half the width for the centred codes, the height for the codes that stand on the point.
-QPointF alignmentOffset(std::int16_t code, double width, double height)
-{
-    const double w = (code == 1 || code == 3) ? width / 2 : 0.0;
-    const double h = (code == 2 || code == 3) ? height : 0.0;
-    return {w, h};
-}
-
-// The vertical texts start from the mirrored height on the screen: kinds below 1 at 500 + 15y.
-double verticalStartOnScreen(const GraphState& s, double y)
-{
-    if (s.DiagramKind < 1)
-        return 500.0 + 15.0 * y;
-    if (s.DiagramKind == 4)
-        return y;
-    return 230.0 + 670.0 * y / double(s.Pv_PowerScale);
-}
-
-}  // namespace
 
 void LineW(DiagramTarget& target, double& w)
 {
@@ -70,47 +45,32 @@ void LineW(DiagramTarget& target, double& w)
 
 // ---------------------------------------------------------------- screen pictures
 
+// The pictures and the paper draw through the same placement as the graph primitives of the results
+// window, so a frame drawn here and a tick drawn there meet.
+
 void PictureTarget::GraphLine(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
-    const QPointF a = GraphScreenPoint(state, x1, y1);
-    const QPointF b = GraphScreenPoint(state, x2, y2);
-    if (finite(a) && finite(b))
-        picture_.Line(a.x(), a.y(), b.x(), b.y(), PaperColor(color));
+    graph_target::Line(picture_, state, false, x1, y1, x2, y2, color);
 }
 
 void PictureTarget::GraphBar(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
-    const QPointF a = GraphScreenPoint(state, x1, y1);
-    const QPointF b = GraphScreenPoint(state, x2, y2);
-    if (finite(a) && finite(b))
-        picture_.FilledBox(a.x(), a.y(), b.x(), b.y(), color);
+    graph_target::Line(picture_, state, true, x1, y1, x2, y2, color);
 }
 
 void PictureTarget::GraphText(std::int16_t code, double x, double y, const QString& text)
 {
-    const QPointF p = GraphScreenPoint(state, x, y);
-    if (!finite(p))
-        return;
-    const double sign = picture_.ScaleHeight() < 0 ? -1.0 : 1.0;
-    const QPointF o = alignmentOffset(code, picture_.TextWidth(text), sign * picture_.TextHeight(text));
-    picture_.CurrentX = p.x() - o.x();
-    picture_.CurrentY = p.y() - o.y();
-    picture_.Print(text, foreColor_);
+    graph_target::Text(picture_, state, code, x, y, text);
 }
 
 void PictureTarget::GraphTextVertical(double x, double y, const QString& text)
 {
-    const double X = GraphScreenPoint(state, x, y).x();
-    double Y = verticalStartOnScreen(state, y);
-    if (!std::isfinite(X) || !std::isfinite(Y) || text.isEmpty())
-        return;
-    const double step = picture_.TextHeight(text.left(1));
-    for (const QChar c : text) {
-        picture_.CurrentX = X - picture_.TextWidth(QString(c)) / 2;
-        picture_.CurrentY = Y;
-        picture_.Print(QString(c), foreColor_);
-        Y += step;
-    }
+    graph_target::TextVertical(picture_, state, x, y, text);
+}
+
+void PictureTarget::GraphForeColor(std::uint32_t color)
+{
+    picture_.ForeColor = color;
 }
 
 void PictureTarget::setBold(bool bold)
@@ -128,49 +88,27 @@ void PictureTarget::setPen(int width, bool dotted)
 
 void PaperTarget::GraphLine(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
-    const QPointF a = GraphPaperPoint(state, x1, y1);
-    const QPointF b = GraphPaperPoint(state, x2, y2);
-    if (finite(a) && finite(b))
-        surface_.Line(a.x(), a.y(), b.x(), b.y(), PaperColor(color));
+    graph_target::Line(surface_, nullptr, state, false, x1, y1, x2, y2, color);
 }
 
 void PaperTarget::GraphBar(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
-    const QPointF a = GraphPaperPoint(state, x1, y1);
-    const QPointF b = GraphPaperPoint(state, x2, y2);
-    if (finite(a) && finite(b))
-        surface_.FilledBox(a.x(), a.y(), b.x(), b.y(), color);
+    graph_target::Line(surface_, nullptr, state, true, x1, y1, x2, y2, color);
 }
 
 void PaperTarget::GraphText(std::int16_t code, double x, double y, const QString& text)
 {
-    const QPointF p = GraphPaperPoint(state, x, y);
-    if (!finite(p))
-        return;
-    // On paper code 4 ends the text at the point.
-    QPointF o = alignmentOffset(code, surface_.TextWidth(text), surface_.TextHeight(text));
-    if (code == 4)
-        o = {surface_.TextWidth(text), 0.0};
-    surface_.CurrentX = p.x() - o.x();
-    surface_.CurrentY = p.y() - o.y();
-    surface_.Print(text, false);
+    graph_target::Text(surface_, nullptr, state, code, x, y, text);
 }
 
 void PaperTarget::GraphTextVertical(double x, double y, const QString& text)
 {
-    const QPointF p = GraphPaperPoint(state, x, y);
-    if (!finite(p) || text.isEmpty())
-        return;
-    // The start mirrors the line mapping, as on the screen.
-    const double y0 = state.DiagramKind < 1 ? 18.5 + 0.2 * y : 13.5 + 10.0 * y / double(state.Pv_PowerScale);
-    double Y = y0;
-    const double step = surface_.TextHeight(text.left(1));
-    for (const QChar c : text) {
-        surface_.CurrentX = p.x() - surface_.TextWidth(QString(c)) / 2;
-        surface_.CurrentY = Y;
-        surface_.Print(QString(c), false);
-        Y += step;
-    }
+    graph_target::TextVertical(surface_, nullptr, state, x, y, text);
+}
+
+void PaperTarget::GraphForeColor(std::uint32_t color)
+{
+    surface_.ForeColor = color;
 }
 
 void PaperTarget::setBold(bool bold)

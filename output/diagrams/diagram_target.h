@@ -28,13 +28,13 @@ public:
     GraphState state;
 
     virtual Medium medium() const = 0;
-    // A line between two graph points; white is drawn black on every surface.
+    // A line between two graph points; white is drawn black on paper and as asked on the screen.
     virtual void GraphLine(double x1, double y1, double x2, double y2, std::uint32_t color) = 0;
     // A filled box between two graph corners.
     virtual void GraphBar(double x1, double y1, double x2, double y2, std::uint32_t color) = 0;
-    // A text placed by its alignment code at a graph point: the text's top left corner lies at the point
-    // less (w, h), w being 0 for codes 0 and 2 and half the text width for 1 and 3, h 0 for codes 0 and 1
-    // and the text height for 2 and 3. Written in the current drawing colour.
+    // A text placed by its alignment code at a graph point: 0 starts at x, top at y; 1 centred on x, top
+    // at y; 2 starts at x, bottom at y; 3 centred, bottom at y; 4 ends at x, top at y; any other at the
+    // surface's current position. Written in the current drawing colour; the line then ends.
     virtual void GraphText(std::int16_t code, double x, double y, const QString& text) = 0;
     // A text written downwards, one character below the other, each centred on x.
     virtual void GraphTextVertical(double x, double y, const QString& text) = 0;
@@ -61,13 +61,12 @@ public:
     void GraphBar(double x1, double y1, double x2, double y2, std::uint32_t color) override;
     void GraphText(std::int16_t code, double x, double y, const QString& text) override;
     void GraphTextVertical(double x, double y, const QString& text) override;
-    void GraphForeColor(std::uint32_t color) override { foreColor_ = color; }
+    void GraphForeColor(std::uint32_t color) override;
     void setBold(bool bold) override;
     void setPen(int width, bool dotted) override;
 
 private:
     PictureBox& picture_;
-    std::uint32_t foreColor_ = 0;
 };
 
 // The printer or the preview page, in centimetres of the page; the placement (GraphPagePos) chooses
@@ -80,14 +79,13 @@ public:
     void GraphBar(double x1, double y1, double x2, double y2, std::uint32_t color) override;
     void GraphText(std::int16_t code, double x, double y, const QString& text) override;
     void GraphTextVertical(double x, double y, const QString& text) override;
-    void GraphForeColor(std::uint32_t color) override { foreColor_ = color; }
+    void GraphForeColor(std::uint32_t color) override;
     void setBold(bool bold) override;
     void setPen(int width, bool dotted) override;
 
 private:
     PrintSurface& surface_;
     bool preview_;
-    std::uint32_t foreColor_ = 0;
 };
 
 // Keeps what a diagram routine drew, in graph units, for tests and for checks without a surface.

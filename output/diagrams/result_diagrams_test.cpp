@@ -5,8 +5,10 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/testing/settings_environment.h"
 #include "core/ui/main_module.h"
+#include "core/ui/picture_box.h"
 #include "core/ui/test_texts.h"
 #include "model/results/curve_identification.h"
+#include "output/print/print_engine.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -164,6 +166,22 @@ TEST_F(DiagramFixture, TheFlowFrameLabelsItsAxisAndSetsTheFlowScale)
     in.Lv_AirFlowCase(1, 2, 3) = 120;
     frame(4, 1, 40);
     EXPECT_EQ(textsAt(-5, 3), (std::vector<QString>{"0", "100", "200"}));
+}
+
+// A temperature title stands at the degree value where its axis is labelled, as it does on every surface.
+TEST_F(DiagramFixture, TheTemperatureTitleStandsAtItsAxisValue)
+{
+    struct Case { std::int16_t kind; double y; };
+    for (const Case& k : {Case{-1, 20}, Case{-2, 20}, Case{0, 20}}) {
+        target.ops.clear();
+        frame(k.kind, 1, 40);
+        std::vector<Op> titles;
+        for (const Op& op : target.ops)
+            if (op.kind == Op::Kind::VerticalText)
+                titles.push_back(op);
+        ASSERT_EQ(titles.size(), 1u) << k.kind;
+        EXPECT_EQ(titles[0].y1, k.y) << k.kind;
+    }
 }
 
 TEST_F(DiagramFixture, TheNaturalDraughtBandScale)
@@ -493,6 +511,51 @@ TEST_F(ClimateSystem, InStepStyleTheIndoorBandIsStriped)
 TEST(DiagramStart, TheProgramStartsOnTheBuildingTemperatures)
 {
     EXPECT_EQ(UiState{}.DiagramKind, -1);
+}
+
+// The frame and curve routines' surfaces place and colour what they draw as the results window's
+// primitives do: white stays white on the screen, an axis title stands at its value, and the text colour
+// set for the page reaches the page's texts.
+TEST(DiagramSurfaces, PicturesAndPaperDrawAsTheResultsWindowPrimitives)
+{
+    PictureBox picture;
+    picture.resize(800, 600);
+    picture.Scale(0, -200, 800, 1000);
+    picture.FilledBox(0, -200, 800, 1000, 0xFF0000);
+    PictureTarget screen(picture);
+    screen.state = GraphState{-1, 1, 1.0f, 40};
+    screen.GraphLine(0, 0, 100, 0, 0xFFFFFF);
+    EXPECT_EQ(picture.Point(400, 500), 0xFFFFFFu);
+    screen.GraphForeColor(255);
+    EXPECT_EQ(picture.ForeColor, 255u);
+    screen.GraphTextVertical(50, 20, QStringLiteral("kWh"));
+    bool above = false, below = false;
+    for (double y = -200; y < 1000; y += 2) {
+        for (double x = 380; x <= 420; x += 2) {
+            if (picture.Point(x, y) == 255u)
+                (y < 198 ? above : below) = true;
+        }
+    }
+    EXPECT_FALSE(above);
+    EXPECT_TRUE(below);
+    // Nothing of the title at the mirrored height 800.
+    bool mirrored = false;
+    for (double y = 700; y < 1000; y += 2)
+        for (double x = 380; x <= 420; x += 2)
+            mirrored = mirrored || picture.Point(x, y) == 255u;
+    EXPECT_FALSE(mirrored);
+
+    PreviewPage page;
+    page.setScaleCentimetres(0, 0);
+    PaperTarget paper(page, true);
+    paper.state = GraphState{-1, 1, 1.0f, 40};
+    paper.GraphForeColor(0xFF00);
+    paper.GraphText(0, 10, 0, QStringLiteral("x"));
+    paper.GraphLine(0, 0, 100, 0, 0xFFFFFF);
+    ASSERT_EQ(page.ops().size(), 2u);
+    EXPECT_EQ(page.ops()[0].kind, PageOp::Kind::Text);
+    EXPECT_EQ(page.ops()[0].color, 0xFF00u);
+    EXPECT_EQ(page.ops()[1].color, 0u);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ void Frame::indoorLayout()
             }
         }
     }
-    t.GraphTextVertical(-10, -20, str(TextTemperature));
+    t.GraphTextVertical(-10, 20, str(TextTemperature));
     text(0, -10, 35, QStringLiteral("[°C]"));
     line(0, 10, 0, 45, axis);
     line(100, 10, 100, 45, axis);
@@ -350,7 +350,7 @@ void Frame::temperatureLayout()
                                              : QStringLiteral("[%]");
         text(1, 50, -6, title);
     }
-    t.GraphTextVertical(-10, -20, str(TextTemperature));
+    t.GraphTextVertical(-10, 20, str(TextTemperature));
     text(0, -10, 35, QStringLiteral("[°C]"));
     line(0, -30, 0, 30, axis);
     line(100, -30, 100, 45, axis);
@@ -401,7 +401,7 @@ void Frame::naturalDraughtLayout()
             }
         }
     }
-    t.GraphTextVertical(-8, -45, str(TextTemperature));
+    t.GraphTextVertical(-8, 45, str(TextTemperature));
     text(0, 2, 45, QStringLiteral("[°C]"));
     line(0, 15, 0, 41, axis);
     line(100, 15, 100, 41, axis);
