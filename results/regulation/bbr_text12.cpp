@@ -28,7 +28,6 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QVBoxLayout>
 
@@ -1127,10 +1126,13 @@ void BBRText12::CmdPrint_Click()
     SetMenuEs(false);
     if (c_.debugMode && c_.debugMode()) {
         // Only the bare window, for a moment.
+        QEventLoop wait;
+        const QMetaObject::Connection tick = connect(Timer1, &QTimer::timeout, &wait, &QEventLoop::quit);
         Timer1->start();
         printPending_ = true;
         while (printPending_)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+            wait.exec();
+        disconnect(tick);
     } else {
         const bool settingShown = ShowSetting->isVisible();
         ShowSetting->setVisible(false);
