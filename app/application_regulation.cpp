@@ -50,7 +50,7 @@ void Application::installRegulationWindows()
         return place > 0 && place <= Sveby16PlaceRowCount ? Sveby16PlaceRows[place - 1].zone : 0;
     };
 
-    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    BBRText12Context full{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     full.load = [this] {
         SpecificEnergyChoices c;
         for (int i = 0; i < 15; ++i)
@@ -92,6 +92,8 @@ void Application::installRegulationWindows()
     full.climateName = [this] { return climate_->Name; };
     full.mapOutlines = [this] { return MapOutlinesPath(settings_->Adress().Climate()->Dir); };
     full.print = print;
+    full.choosePrinter = [this] { return printEngine_->ShowPrinter(); };
+    full.debugMode = [this] { return state_.DebugFlag != 0; };
     full.openRegulationPage = openPage;
 
     BBRText13Context compact{settings_->Language(), {}, {}, {}, {}, {}, {}, {}};

@@ -98,7 +98,14 @@ TEST_F(RegulationWindowsWired, AnEditionAndZoneChosenInTheSpecificEnergyWindowAr
     EXPECT_EQ(w.figures().ZoneNumber, 3);
     EXPECT_EQ(w.figures().EnergyLimitValue, 80);
     kr7::testing::SaveScreenshot(w, QStringLiteral("BBRText12_BBR19"));
+    // The bare page asks for the printer first: the user keeps the current one.
+    int asked = 0;
+    app->printEngine().setPrinterChoice([&asked](const std::vector<QString>&, int current) {
+        ++asked;
+        return std::optional<int>(current);
+    });
     child<QPushButton>(w, "CmdPrint")->click();
+    EXPECT_EQ(asked, 1);
     ASSERT_NE(app->printPreview(), nullptr);
     EXPECT_EQ(app->printPreview()->document().pages.size(), 1u);
     EXPECT_TRUE(w.isVisible());

@@ -28,10 +28,12 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QEventLoop>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace kr7 {
 
@@ -174,26 +176,37 @@ BBRText12::BBRText12(BBRText12Context context, QWidget* parent) : QDialog(parent
                     RequirementTableHtml(c_.texts, BBREdition::BBR19, true));
 
     auto* buttons = new QHBoxLayout;
-    auto* print = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrint);
-    auto* showSettings = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextSettings);
+    auto* print = Named(new QPushButton(this), QStringLiteral("Print"), TextPrint);
+    CmdPrint = Named(new QPushButton(this), QStringLiteral("CmdPrint"), TextPrintBare);
+    ShowSetting = Named(new QPushButton(this), QStringLiteral("ShowSetting"), TextSettings);
     auto* web = Named(new QPushButton(this), QStringLiteral("ViewInfo_BBR"), TextRegulationPage);
     ViewInfo = Named(new QPushButton(this), QStringLiteral("ViewInfo"), TextInformationBBR19);
-    auto* ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
+    ok = Named(new QPushButton(this), QStringLiteral("ok"), TextOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), 15);
     cancel->setProperty("CancelsInput", true);
     buttons->addWidget(print);
-    buttons->addWidget(showSettings);
+    buttons->addWidget(CmdPrint);
+    buttons->addWidget(ShowSetting);
     buttons->addWidget(web);
     buttons->addWidget(ViewInfo);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     outer->addLayout(buttons);
-    connect(print, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
-    connect(showSettings, &QPushButton::clicked, this, [this] { Settings->setVisible(true); });
+    connect(print, &QPushButton::clicked, this, [this] { Print_Click(); });
+    connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
+    connect(ShowSetting, &QPushButton::clicked, this, [this] { Settings->setVisible(true); });
     connect(web, &QPushButton::clicked, this, [this] {
         if (c_.openRegulationPage)
             c_.openRegulationPage();
+    });
+    // The developer-mode wait of the bare-page print: one tick ends it.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        printPending_ = false;
     });
     connect(ViewInfo, &QPushButton::clicked, this, [this] { ViewInfo_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
@@ -881,6 +894,39 @@ void BBRText12::composeRequirement()
     AuxPartFLabX->setText(t.Strings(TextRestCountsAs) + t.Strings(household));
     composeShareLine(LightPartSelLa, LightPartFVal, TextLightingWord);
     composeShareLine(AuxPartSelLa, AuxPartFVal, TextEquipmentWord);
+    if (estonia)
+        SetFormForEstonia();
+}
+
+void BBRText12::SetFormForEstonia()
+{
+    const Texts& t = c_.texts;
+    const QString household = t.Strings(TextHouseholdDwelling);
+    const QString category = t.Strings(TextDwellingOption);
+    Dayc7->setText(household);
+    Dayc3->setText(t.Strings(TextPageHeading) + category);
+    BuildingTypesLa->setText(figures_.known ? t.Strings(TextBuildingTypeLine).arg(category, QString::number(figures_.EnergyLimitValue))
+                                            : t.Strings(TextBuildingTypeLabel) + QStringLiteral(": ") + category);
+    ZonSelLa->setText(ZonSel[std::size_t(zoneOption_)]->text());
+    const bool help = BBRhelp->isChecked();
+    ElectricHeat->setText(category + QLatin1Char(' ') + t.Strings(TextWithElectricHeating));
+    FlowSelLa[4]->setText(ElectricHeat->text());
+    FlowSelLa[4]->setVisible(help && ElectricHeat->isChecked());
+    for (int i = 0; i < 3; ++i)
+        FlowSelLa[std::size_t(i)]->setVisible(false);
+    // The lines below the table belong to the Swedish rules.
+    for (QLabel* l : mx)
+        l->setVisible(false);
+    Spec20->setVisible(false);
+    Spec21->setVisible(false);
+    LightPartFLabX->setText(t.Strings(TextRestCountsAs) + household);
+    AuxPartFLabX->setText(t.Strings(TextRestCountsAs) + household);
+    // The share lines name the household electricity too.
+    const bool premises = figures_.premises;
+    figures_.premises = false;
+    composeShareLine(LightPartSelLa, LightPartFVal, TextLightingWord);
+    composeShareLine(AuxPartSelLa, AuxPartFVal, TextEquipmentWord);
+    figures_.premises = premises;
 }
 
 void BBRText12::setValue(int row, int part, const QString& text, bool visible)
@@ -1048,11 +1094,54 @@ void BBRText12::ViewInfo_Click()
         showPanel(Lokalinfo, true);
 }
 
+void BBRText12::Print_Click()
+{
+    if (c_.print)
+        c_.print(PicBox->grab().toImage(), c_.texts.Strings(TextSpecificEnergyTitle));
+}
+
+void BBRText12::SetMenuEs(bool valt)
+{
+    if (!valt) {
+        if (!hiddenForPrint_.empty())
+            return;
+        for (QWidget* w : std::initializer_list<QWidget*>{ok, CmdPrint, Settings, FlowSelCH}) {
+            hiddenForPrint_.emplace_back(w, w->isVisible());
+            w->setVisible(false);
+        }
+        // Without the panel the report's own lines say which building and zone it is for.
+        for (QWidget* w : std::initializer_list<QWidget*>{BuildingTypesLa, ZonSelLa}) {
+            hiddenForPrint_.emplace_back(w, w->isVisible());
+            w->setVisible(BBRhelp->isChecked() || w->isVisible());
+        }
+        return;
+    }
+    for (const auto& [w, shown] : hiddenForPrint_)
+        w->setVisible(shown);
+    hiddenForPrint_.clear();
+}
+
 void BBRText12::CmdPrint_Click()
 {
-    if (!c_.print)
-        return;
-    c_.print(PicBox->grab().toImage(), c_.texts.Strings(TextSpecificEnergyTitle));
+    SetMenuEs(false);
+    if (c_.debugMode && c_.debugMode()) {
+        // Only the bare window, for a moment.
+        QEventLoop wait;
+        const QMetaObject::Connection tick = connect(Timer1, &QTimer::timeout, &wait, &QEventLoop::quit);
+        Timer1->start();
+        printPending_ = true;
+        while (printPending_)
+            wait.exec();
+        disconnect(tick);
+    } else {
+        const bool settingShown = ShowSetting->isVisible();
+        ShowSetting->setVisible(false);
+        // A cancelled printer dialog prints nothing.
+        if ((!c_.choosePrinter || c_.choosePrinter()) && c_.print)
+            c_.print(PicBox->grab().toImage(), c_.texts.Strings(TextSpecificEnergyTitle));
+        ShowSetting->setVisible(settingShown);
+    }
+    SetMenuEs(true);
 }
 
 void BBRText12::done(int result)

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -66,6 +68,8 @@ struct BBRText12Context {
     std::function<QString()> climateName;
     std::function<int()> siteSetting;                // above 1: the edition list is locked
     std::function<void(const QImage& page, const QString& title)> print;
+    std::function<bool()> choosePrinter;             // the printer dialog; false when cancelled
+    std::function<bool()> debugMode;                 // the developer switch of the command console
     std::function<void()> openRegulationPage;
     std::function<QString()> mapOutlines;            // the outline file of the zone map
 };
@@ -82,7 +86,15 @@ public:
     void BuildingTypeAuto();
     void OK_Settings_Click();
     void ok_Click();
+    // Prints the report page as it stands.
+    void Print_Click();
+    // Prints the report page without the window's buttons and input panels, after the printer dialog;
+    // in developer mode only shows the bare window for a second.
     void CmdPrint_Click();
+    // Shows (true) or hides (false) the window's buttons and input panels at once; showing brings
+    // back what was shown before they were hidden.
+    void SetMenuEs(bool valt);
+    bool PrintPending() const { return printPending_; }
     // The help of a setting row (0 lighting share, 1 equipment share, 2 building type, 3 zone,
     // 4 the regulation's requirements for premises or dwellings, 5 mean flow, 6 heat from the units,
     // 7 electric heating); closes by itself after ten seconds.
@@ -121,6 +133,9 @@ private:
     void fillCategoryList();
     void composeRequirement();
     void composeShareLine(QLabel* line, QLineEdit* box, int wordText);
+    // The Estonian rules: one limit for every building, read as a dwelling's, and none of the Swedish
+    // allowance, power or U-value lines.
+    void SetFormForEstonia();
     void PrintEne();
     void storePanel();
     void setValue(int row, int part, const QString& text, bool visible = true);
@@ -136,6 +151,8 @@ private:
     bool loading_ = false;
     bool refreshing_ = false;
     bool warned_ = false;
+    bool printPending_ = false;
+    std::vector<std::pair<QWidget*, bool>> hiddenForPrint_;
 
     QGroupBox* Settings = nullptr;
     QComboBox* Site = nullptr;
@@ -175,6 +192,10 @@ private:
     QPushButton* ViewInfo = nullptr;
     QLabel* TextInHelp = nullptr;
     QTimer* HelpTimer = nullptr;
+    QTimer* Timer1 = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* ShowSetting = nullptr;
     QWidget* PicBox = nullptr;
     QLabel* ShowType = nullptr;
     QLabel* Dayc3 = nullptr;

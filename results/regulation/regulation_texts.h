@@ -28,6 +28,7 @@ enum RegulationText : int {
     TextSpecificEnergy = 5244,
     TextSettings = 7031,
     TextPrint = 7284,
+    TextPrintBare = 4435,
     TextNotChecked = 8030,
     TextRadiatorHeat = 8300,
     TextHotWater = 8302,

@@ -16,6 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +60,7 @@ struct Fixture {
 
     BBRText12Context context(const Texts& texts)
     {
-        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        BBRText12Context c{prompt, texts, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         c.load = [this] { return project; };
         c.store = [this](const SpecificEnergyChoices& s) {
             project = s;
@@ -470,6 +473,144 @@ TEST(SpecificEnergyWindow, OkStoresTheChoicesCancelNothing)
     EXPECT_EQ(f.project.values[0], 25.0f);
     EXPECT_EQ(f.project.values[12], 2.0f);
     EXPECT_EQ(f.project.zone2008, 1);
+}
+
+TEST(SpecificEnergyWindow, EstonianFiguresAsWorkedOutByHand)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ASSERT_TRUE(language.loaded());
+    const Texts& t = language.texts();
+    Fixture f;
+    BBRText12 w(f.context(t));
+    w.Show();
+    child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionEstonia);
+    // One limit for every building, read as a dwelling's.
+    EXPECT_EQ(child<QLabel>(w, "Value0_15")->text(), TwoDecimals(220));
+    EXPECT_EQ(child<QLabel>(w, "Dayc_7")->text(), t.Strings(7427));
+    EXPECT_EQ(child<QLabel>(w, "Dayc_3")->text(), t.Strings(7460) + t.Strings(7433));
+    EXPECT_EQ(child<QLabel>(w, "ZonSelLa")->text(), child<QRadioButton>(w, "ZonSel_1")->text());
+    // Cooling machines 2 once, lighting 10 wholly property electricity: 12, weighted 18; heat 50; the
+    // cooling factor is not 1, so no cooling. Day: heat 30 + electricity 7, unweighted.
+    EXPECT_EQ(child<QLabel>(w, "Value0_18")->text(), TwoDecimals(12));
+    EXPECT_TRUE(child<QLabel>(w, "Value0_18")->isVisibleTo(&w));
+    EXPECT_EQ(child<QLabel>(w, "Label1_6")->text(), QStringLiteral("*  1.5  ="));
+    EXPECT_EQ(child<QLabel>(w, "Value0_6")->text(), TwoDecimals(18));
+    EXPECT_EQ(child<QLabel>(w, "Value0_8")->text(), TwoDecimals(10));
+    EXPECT_EQ(child<QLabel>(w, "Value0_17")->text(), TwoDecimals(0));
+    EXPECT_EQ(child<QLabel>(w, "Value0_13")->text(), TwoDecimals(68));
+    EXPECT_EQ(child<QLabel>(w, "Value1_13")->text(), TwoDecimals(37));
+    // Electric heating changes nothing in the figures; none of the Swedish lines below the table.
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(true);
+    EXPECT_EQ(child<QLabel>(w, "Value0_13")->text(), TwoDecimals(68));
+    EXPECT_TRUE(child<QLabel>(w, "FlowSelLa_4")->isVisibleTo(&w));
+    for (const char* name : {"mx_0", "mx_1", "mx_2", "Spec_20", "Spec_21", "FlowSelLa_0", "FlowSelLa_1", "FlowSelLa_2"})
+        EXPECT_FALSE(child<QLabel>(w, name)->isVisibleTo(&w)) << name;
+    // Back on a Swedish edition the cooling machines count three times again and the sum is unweighted.
+    child<QCheckBox>(w, "ElectricHeat")->setChecked(false);
+    child<QComboBox>(w, "Site")->setCurrentIndex(EditionBBR24);
+    EXPECT_EQ(child<QLabel>(w, "Label1_6")->text(), QStringLiteral("=>"));
+    EXPECT_FALSE(child<QLabel>(w, "Value0_18")->isVisibleTo(&w));
+}
+
+TEST(SpecificEnergyWindow, PrintingTheBarePageRestoresTheWindow)
+{
+    testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
+    ASSERT_TRUE(language.loaded());
+    struct Case {
+        const char* what;
+        bool debug, printerChosen;
+        int dialogs, pages;
+    };
+    for (const Case& k : {Case{"printed", false, true, 1, 1}, Case{"dialog cancelled", false, false, 1, 0},
+                          Case{"developer mode", true, true, 0, 0}}) {
+        Fixture f;
+        BBRText12Context c = f.context(language.texts());
+        int dialogs = 0, pages = 0;
+        std::vector<bool> bareWhilePrinting;
+        BBRText12* window = nullptr;
+        c.choosePrinter = [&] {
+            ++dialogs;
+            return k.printerChosen;
+        };
+        c.debugMode = [&] { return k.debug; };
+        c.print = [&](const QImage& page, const QString&) {
+            ++pages;
+            EXPECT_FALSE(page.isNull());
+            bareWhilePrinting.push_back(!window->findChild<QPushButton*>(QStringLiteral("ok"))->isVisible());
+        };
+        BBRText12 w(c);
+        window = &w;
+        w.Show();
+        child<QCheckBox>(w, "BBRhelp")->setChecked(true);
+        auto* settings = child<QGroupBox>(w, "Settings");
+        settings->setVisible(false);
+        bool bareInTheWait = false;
+        if (k.debug)
+            QTimer::singleShot(300, &w, [&] {
+                bareInTheWait = !child<QPushButton>(w, "ok")->isVisible() && !child<QPushButton>(w, "CmdPrint")->isVisible() &&
+                                child<QLabel>(w, "BuildingTypesLa")->isVisible() && child<QLabel>(w, "ZonSelLa")->isVisible();
+            });
+        child<QPushButton>(w, "CmdPrint")->click();
+        EXPECT_EQ(dialogs, k.dialogs) << k.what;
+        EXPECT_EQ(pages, k.pages) << k.what;
+        for (bool bare : bareWhilePrinting)
+            EXPECT_TRUE(bare) << k.what;
+        if (k.debug) {
+            EXPECT_TRUE(bareInTheWait);
+            EXPECT_FALSE(w.PrintPending());
+        }
+        // Everything as it was, the closed settings panel closed still.
+        for (const char* name : {"ok", "CmdPrint", "ShowSetting", "Print"})
+            EXPECT_TRUE(child<QPushButton>(w, name)->isVisible()) << k.what << ' ' << name;
+        EXPECT_FALSE(settings->isVisible()) << k.what;
+    }
+}
+
+TEST(SpecificEnergyWindow, TheInputControlsHideAndComeBack)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ASSERT_TRUE(language.loaded());
+    for (bool help : {true, false}) {
+        Fixture f;
+        BBRText12 w(f.context(language.texts()));
+        w.Show();
+        child<QCheckBox>(w, "BBRhelp")->setChecked(help);
+        auto* settings = child<QGroupBox>(w, "Settings");
+        settings->setVisible(true);
+        const bool typeShown = child<QLabel>(w, "BuildingTypesLa")->isVisible();
+        w.SetMenuEs(false);
+        EXPECT_FALSE(settings->isVisible());
+        EXPECT_FALSE(child<QPushButton>(w, "ok")->isVisible());
+        EXPECT_FALSE(child<QPushButton>(w, "CmdPrint")->isVisible());
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->isVisible(), help || typeShown) << help;
+        w.SetMenuEs(true);
+        EXPECT_TRUE(settings->isVisible());
+        EXPECT_TRUE(child<QPushButton>(w, "ok")->isVisible());
+        EXPECT_EQ(child<QLabel>(w, "BuildingTypesLa")->isVisible(), typeShown);
+    }
+}
+
+TEST(SpecificEnergyWindow, ThePrintButtonPrintsThePageAsItStands)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ASSERT_TRUE(language.loaded());
+    Fixture f;
+    BBRText12Context c = f.context(language.texts());
+    int dialogs = 0, pages = 0;
+    QString title;
+    c.choosePrinter = [&] { return ++dialogs, true; };
+    c.print = [&](const QImage&, const QString& t) {
+        ++pages;
+        title = t;
+    };
+    BBRText12 w(c);
+    w.Show();
+    child<QPushButton>(w, "Print")->click();
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(title, language.texts().Strings(7450));
+    EXPECT_TRUE(child<QPushButton>(w, "ok")->isVisible());
 }
 
 TEST(SpecificEnergyWindow, AnOverfullPartIsToldOnceAnOpening)
