@@ -78,6 +78,12 @@ QString editionEntry(const Texts& t, int code)
     return code >= 0 && code <= 6 ? t.Strings(TextEditionPrefix) + QString::fromLatin1(Years[code]) : t.Strings(TextEstonia);
 }
 
+// The short name of an edition in the report's heading; the Estonian entry, or none, by its list name.
+QString editionName(const Texts& t, int code)
+{
+    return code >= 0 && code <= 6 ? t.Strings(TextEditionName + code) : t.Strings(TextEstonia);
+}
+
 void colour(QWidget* w, std::uint32_t rgb)
 {
     w->setAutoFillBackground(true);
@@ -283,7 +289,11 @@ void BBRText12::buildSettings(QGridLayout* g)
     Site = Named(new QComboBox(Settings), QStringLiteral("Site"));
     for (int k = 0; k <= 7; ++k)
         Site->addItem(editionEntry(t, k));
-    g->addWidget(Site, r++, 1, 1, 3);
+    g->addWidget(Site, r, 1, 1, 2);
+    // The name of the entry under the pointer while the list is open.
+    ValInfo = Named(new QLabel(Settings), QStringLiteral("ValInfo"));
+    g->addWidget(ValInfo, r++, 3);
+    connect(Site, &QComboBox::highlighted, this, [this](int k) { ValInfo->setText(editionName(c_.texts, k)); });
 
     auto shareRow = [&](QLineEdit*& box, QLabel*& rest, const char* boxName, const char* labelName, int question, int index) {
         help(index, r);
@@ -807,7 +817,7 @@ void BBRText12::composeRequirement()
     }
 
     // Headings and the building-type line.
-    ShowType->setText(Site->currentText());
+    ShowType->setText(editionName(t, e));
     const int household = figures_.premises ? TextHouseholdHeading : TextHouseholdDwelling;
     Dayc7->setText(t.Strings(household));
     const QString category = modern ? BuildType_Combo->currentText()

@@ -156,6 +156,7 @@ private:
 
     QGroupBox* Settings = nullptr;
     QComboBox* Site = nullptr;
+    QLabel* ValInfo = nullptr;
     QLineEdit* LightPartFVal = nullptr;
     QLineEdit* AuxPartFVal = nullptr;
     QLabel* LightPartFLabX = nullptr;

@@ -175,6 +175,31 @@ TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
     EXPECT_EQ(ZoneMap::ColourOf(1, 2), 3);  // blue
 }
 
+TEST(SpecificEnergyWindow, TheHeadingAndTheListNameTheEditionAlike)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ASSERT_TRUE(language.loaded());
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    auto* site = child<QComboBox>(w, "Site");
+    QLabel* heading = child<QLabel>(w, "ShowType");
+    QLabel* listName = child<QLabel>(w, "ValInfo");
+    EXPECT_EQ(heading->text(), QStringLiteral("BBR 24 (2016)"));
+    EXPECT_TRUE(listName->text().isEmpty());
+    const std::pair<int, const char*> names[] = {{EditionBBR15, "BBR 15"},        {EditionBBR16, "BBR 16 (2008)"},
+                                                 {EditionBBR19, "BBR 19 (2011)"}, {EditionBBR20, "BBR 20 (2013)"},
+                                                 {EditionBBR21, "BBR 21 (2014)"}, {EditionBBR22, "BBR 22 (2015)"},
+                                                 {EditionBBR24, "BBR 24 (2016)"}, {EditionEstonia, "ESTONIA"}};
+    for (const auto& [code, name] : names) {
+        // Moving through the open list names the entry under the pointer; choosing it names the heading.
+        emit site->highlighted(code);
+        EXPECT_EQ(listName->text(), QString::fromLatin1(name)) << code;
+        site->setCurrentIndex(code);
+        EXPECT_EQ(heading->text(), QString::fromLatin1(name)) << code;
+    }
+}
+
 TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
