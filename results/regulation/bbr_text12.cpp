@@ -554,6 +554,8 @@ void BBRText12::Form_Load()
         }
     }
     const float area = c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f;
+    ownMeanFlow_ = work_.values[11];
+    flowKind_ = -1;
     {
         const QSignalBlocker b1(LightPartFVal), b2(AuxPartFVal), b3(InstallPower), b4(q), b5(AvFlow), b6(MyCool),
             b7(Atemp), b8(ElectricHeat), b9(BBRhelp), b10(Primenergy), b11(Site), b12(Edi[0]), b13(Edi[1]), b14(qsame);
@@ -792,7 +794,13 @@ void BBRText12::composeRequirement()
         if (kind < 3) {
             const std::array<float, 3> flows = c_.averageFlows ? c_.averageFlows() : std::array<float, 3>{};
             AvFlow->setText(Format(flows[std::size_t(kind)], QStringLiteral("0.00")));
+        } else if (flowKind_ != 3) {
+            // Back to the own value: the box shows what the user gave, not the last calculated flow.
+            AvFlow->setText(NumberFieldText(ownMeanFlow_));
+        } else if (const std::optional<double> own = fields_->value(AvFlow)) {
+            ownMeanFlow_ = float(*own);
         }
+        flowKind_ = kind;
         AvFlow->setReadOnly(kind < 3);
         if (qsame->isChecked())
             q->setText(AvFlow->text());

@@ -7,6 +7,7 @@
 #include "results/regulation/zone_map.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
 #include "model/climate/map_outlines.h"
 #include "model/heatproduction/primar_energi.h"
@@ -198,6 +199,35 @@ TEST(SpecificEnergyWindow, TheHeadingAndTheListNameTheEditionAlike)
         site->setCurrentIndex(code);
         EXPECT_EQ(heading->text(), QString::fromLatin1(name)) << code;
     }
+}
+
+TEST(SpecificEnergyWindow, TheOwnMeanFlowComesBackWhenItsKindIsChosenAgain)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ASSERT_TRUE(language.loaded());
+    Fixture f;
+    f.project.choice[2] = 3;  // the user's own mean flow
+    f.project.values[11] = 0.8f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    auto* flow = child<QLineEdit>(w, "AvFlow");
+    EXPECT_EQ(flow->text(), NumberFieldText(0.8f));
+    EXPECT_FALSE(flow->isReadOnly());
+    child<QRadioButton>(w, "FlowSel_0")->click();  // over the heating period, as calculated
+    EXPECT_EQ(flow->text(), Format(0.5f, QStringLiteral("0.00")));
+    EXPECT_TRUE(flow->isReadOnly());
+    child<QRadioButton>(w, "FlowSel_3")->click();
+    EXPECT_EQ(flow->text(), NumberFieldText(0.8f));
+    EXPECT_FALSE(flow->isReadOnly());
+    // A value typed while the own kind is chosen is the one that comes back.
+    flow->setText(QStringLiteral("1.2"));
+    child<QRadioButton>(w, "FlowSel_2")->click();
+    EXPECT_EQ(flow->text(), Format(0.7f, QStringLiteral("0.00")));
+    child<QRadioButton>(w, "FlowSel_3")->click();
+    EXPECT_EQ(flow->text(), NumberFieldText(1.2f));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_FLOAT_EQ(f.project.values[11], 1.2f);
+    EXPECT_EQ(f.project.choice[2], 3);
 }
 
 TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
