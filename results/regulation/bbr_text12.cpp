@@ -862,10 +862,12 @@ void BBRText12::composeRequirement()
     const bool flowLines = figures_.premises && !estonia && help;
     const float add = figures_.FlowEnergyAddition;
     const QString coefficient = plain(figures_.FlowEnergyCoefficient);
+    // The flow above which the allowance counts, in the same decimal sign as the flows beside it.
+    const QString threshold = plain(0.35f);
     if (add > 0) {
         FlowSelLa[2]->setText(t.Strings(TextAddition) + QLatin1Char(' ') + t.Strings(TextFlowAdditionLine).arg(TwoDecimals(add)));
         FlowSelLa[1]->setText(t.Strings(TextFlowFormula)
-                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add)));
+                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add), threshold));
         int kind = 0;
         for (int i = 0; i < 4; ++i)
             if (FlowSel[std::size_t(i)]->isChecked())
@@ -879,7 +881,8 @@ void BBRText12::composeRequirement()
     }
     for (int i = 0; i < 3; ++i)
         FlowSelLa[std::size_t(i)]->setVisible(flowLines && !FlowSelLa[std::size_t(i)]->text().isEmpty());
-    FlowSelLa[3]->setText(t.Strings(TextFlowFormula).arg(t.Strings(TextAddition), coefficient, AvFlow->text(), TwoDecimals(add)));
+    FlowSelLa[3]->setText(
+        t.Strings(TextFlowFormula).arg(t.Strings(TextAddition), coefficient, AvFlow->text(), TwoDecimals(add), threshold));
     FlowSelLa[4]->setText(ElectricHeat->text());
     FlowSelLa[4]->setVisible(!figures_.premises && electric && help);
 

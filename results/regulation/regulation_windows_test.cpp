@@ -230,6 +230,23 @@ TEST(SpecificEnergyWindow, TheOwnMeanFlowComesBackWhenItsKindIsChosenAgain)
     EXPECT_EQ(f.project.choice[2], 3);
 }
 
+TEST(SpecificEnergyWindow, TheFlowFormulaWritesItsNumbersWithOneDecimalSign)
+{
+    const QString point = QLocale::system().decimalPoint();
+    const QString threshold = QStringLiteral("0") + point + QStringLiteral("35");
+    const QString otherSign = point == QStringLiteral(".") ? QStringLiteral("0,35") : QStringLiteral("0.35");
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        Fixture f;
+        BBRText12 w(f.context(language.texts()));
+        w.Show();
+        const QString line = child<QLabel>(w, "FlowSelLa_3")->text();
+        EXPECT_TRUE(line.contains(QStringLiteral("- ") + threshold + QLatin1Char(')'))) << file << ": " << line.toStdString();
+        EXPECT_FALSE(line.contains(otherSign)) << file << ": " << line.toStdString();
+    }
+}
+
 TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)
 {
     testing::ShippedLanguage language{QStringLiteral("Svenska.cod")};
