@@ -981,6 +981,8 @@ SheetHeaderSource Application::sheetHeaderSource() const
         source.UserName = user.Ps_ChangeUser;
         source.UserNumber = user.Pl_ChangeUserNr;
     }
+    if (combinedRun_)
+        source.combinedRun = combinedRun_->sheetHeader(source);
     return source;
 }
 

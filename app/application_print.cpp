@@ -13,13 +13,17 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_view.h"
 #include "output/reports/construction_report.h"
 #include "output/reports/horizon_page.h"
+#include "output/reports/result_table_page.h"
 #include "output/reports/setpoint_heat_page.h"
 #include "output/reports/sheet_header.h"
+
+#include <QCoreApplication>
 
 namespace kr7 {
 
@@ -78,6 +82,14 @@ void Application::installPrintWindows()
         project_->CollectorHorizon.Name = QStringLiteral("Horisont för solfångare");
         PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->CollectorHorizon, false);
     };
+    pages.resultTable = [this](std::int16_t run, std::int16_t powerUnit, std::int16_t energyUnit) {
+        ResultTableChoice choice;
+        choice.PSort = powerUnit;
+        choice.ESort = energyUnit;
+        choice.StapleNr = run;
+        PrintoutResultTab(*printEngine_, sheetHeaderSource(), resultSets_->CalcResult, resultStore_.get(),
+                          project_->building.Kr_Totalyta, project_->designPower.Bl_DimLocked, choice);
+    };
     pages.setpointHeat = [this] {
         SetpointHeatInputs in;
         in.USERDAY_I = state_.USERDAY_I;
@@ -102,6 +114,15 @@ void Application::installPrintWindows()
         if (mainWindow_)
             mainWindow_->unsetCursor();
         view.exec();
+    });
+    // The results window's print of its result tables (the launcher's button 3541): the tables of the
+    // print dialog's first result list, in the results window's units, in one document.
+    openers_->add(QStringLiteral("3541"), [this] {
+        printEngine_->InitPrint();
+        QCoreApplication::processEvents();
+        printEngine_->printview().PrintResultatTabAll(0, std::int16_t(settings_->StaplesPropPSort),
+                                                      std::int16_t(settings_->StaplesPropESort));
+        printEngine_->printer().EndDoc();
     });
     openers_->add(QStringLiteral("mnuStandardPrint"), [this] {
         // The stored choice printed at once, without showing the dialog.

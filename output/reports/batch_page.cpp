@@ -46,9 +46,9 @@ void headings(PrintEngine& e, const Texts& texts)
 
 }  // namespace
 
-void PrintoutBatch(PrintEngine& engine, const SheetHeaderSource& source, CombinedRunSheetHeader& header,
-                   const CombinedRunFacts& facts)
+void PrintoutBatch(PrintEngine& engine, const SheetHeaderSource& source, CombinedRunSheetHeader& header)
 {
+    const CombinedRunFacts& facts = header.facts;
     const Texts& texts = engine.settings().Language();
     try {
         // A single zone is the whole time or the whole area; the run's own table is not touched.

@@ -7,14 +7,12 @@ namespace kr7 {
 
 class CombinedRunSheetHeader;
 class PrintEngine;
-struct CombinedRunFacts;
 struct SheetHeaderSource;
 
-// Draws the page on the current target under the combined run's header (`source.combinedRun` should be
-// `header`); it starts the continuation pages itself and leaves the last page open for the caller. A
+// Draws the page of `header.facts` on the current target under the combined run's header
+// (`source.combinedRun` should be `header`); it starts the continuation pages itself and leaves the last page open for the caller. A
 // single time or area zone prints as the whole time or area; the run's table is left as it is. An error
 // is shown ("PRINTOUT BATCH") and ends the page where it is.
-void PrintoutBatch(PrintEngine& engine, const SheetHeaderSource& source, CombinedRunSheetHeader& header,
-                   const CombinedRunFacts& facts);
+void PrintoutBatch(PrintEngine& engine, const SheetHeaderSource& source, CombinedRunSheetHeader& header);
 
 }  // namespace kr7

@@ -43,11 +43,7 @@ QString CombinedAreaTerm(const zonelist::BatchFileEntry& e, float area, const QS
     return QStringLiteral("(") + wholeNumber(area) + unit;
 }
 
-CombinedRunSheetHeader::CombinedRunSheetHeader(const Texts& texts, const CombinedRunFacts& facts,
-                                               const SheetHeaderSource& source)
-    : texts_(texts), facts_(facts), source_(source)
-{
-}
+CombinedRunSheetHeader::CombinedRunSheetHeader(const Texts& texts) : texts_(texts) {}
 
 QString CombinedRunSheetHeader::systemLabel() const
 {
@@ -63,12 +59,12 @@ void CombinedRunSheetHeader::drawBlocks(PrintEngine& e)
 {
     const auto T = [this](int n) { return texts_.Strings(n); };
     const ProgramSettings& settings = e.settings();
-    const zonelist::ZoneList& z = facts_.zones;
+    const zonelist::ZoneList& z = facts.zones;
     // 1. Foot note.
     e.PrintText(T(2461), QString(), 1, 28, 7, 0.5, 8, false, false, 1, 0);
 
     // 2.-3. The combination lines.
-    const QString user = Format(double(source_.UserNumber), QStringLiteral("00000"));
+    const QString user = Format(double(source.UserNumber), QStringLiteral("00000"));
     const auto identity = [&](int t, int a) {
         return user + QStringLiteral(":") + z.Kr_BatchFiler(t, a).FileId + QStringLiteral(")");
     };
@@ -81,9 +77,9 @@ void CombinedRunSheetHeader::drawBlocks(PrintEngine& e)
         const bool byTime = times == 2;
         const int t2 = byTime ? 2 : 1, a2 = byTime ? 1 : 2;
         const QString term1 = byTime ? CombinedTimeTerm(z.Kr_BatchFiler(1, 0))
-                                     : CombinedAreaTerm(z.Kr_BatchFiler(0, 1), facts_.Kr_ZonArea(1), T(2465));
+                                     : CombinedAreaTerm(z.Kr_BatchFiler(0, 1), facts.Kr_ZonArea(1), T(2465));
         const QString term2 = byTime ? CombinedTimeTerm(z.Kr_BatchFiler(2, 0))
-                                     : CombinedAreaTerm(z.Kr_BatchFiler(0, 2), facts_.Kr_ZonArea(2), T(2465));
+                                     : CombinedAreaTerm(z.Kr_BatchFiler(0, 2), facts.Kr_ZonArea(2), T(2465));
         first = term1 + z.Kr_BatchFiler(1, 1).Filname + T(2463) + term2 + z.Kr_BatchFiler(t2, a2).Filname +
                 QStringLiteral(")");
         // The identities are joined as the files are.
@@ -91,13 +87,13 @@ void CombinedRunSheetHeader::drawBlocks(PrintEngine& e)
     } else {
         firstLabel = T(2466);
         first = wholeNumber(times) + T(2467) + wholeNumber(areas) + T(2468);
-        second = facts_.Kr_BatchTitle;
+        second = facts.Kr_BatchTitle;
     }
     combinedField(e, firstLabel, first, 1.5, 1.2, 18.1, 0.6, 8, 9, 1);
     combinedField(e, secondLabel, second, 1.5, 1.8, 18.1, 0.6, 8, 9, 1);
 
     // 4. Project block: the header-row labels 2..10 with the user, the climate and the description texts.
-    const auto value = [&](int kind) { return BlanketHeaderValue(e, source_, kind, 0, 0); };
+    const auto value = [&](int kind) { return BlanketHeaderValue(e, source, kind, 0, 0); };
     const auto label = [&](int i) { return settings.BlanketHeader(i); };
     combinedField(e, label(2), value(2), 1.5, 2.4, 18.1, 0.6, 8, 12, 1);
     combinedField(e, label(3), value(3), 13.5, 2.4, 6.1, 0.6, 8, 12, 1);

@@ -33,9 +33,13 @@ QString CombinedAreaTerm(const zonelist::BatchFileEntry& e, float area, const QS
 
 class CombinedRunSheetHeader : public CombinedRunHeader {
 public:
-    // `facts` and `source` (project, user identity, climate) must outlive the header.
-    CombinedRunSheetHeader(const Texts& texts, const CombinedRunFacts& facts, const SheetHeaderSource& source);
+    // `texts` must outlive the header.
+    explicit CombinedRunSheetHeader(const Texts& texts);
 
+    // The run, and the project, user identity and climate of the project block (its combinedRun is not
+    // read); the holder brings them up to date before a print.
+    CombinedRunFacts facts;
+    SheetHeaderSource source;
     // 1 while a long batch table (more than 40 combinations) is printed, 2 on its continuation pages,
     // 0 otherwise; written by the batch page.
     std::int16_t CombinedRunPageState = 0;
@@ -45,8 +49,6 @@ public:
 
 private:
     const Texts& texts_;
-    const CombinedRunFacts& facts_;
-    const SheetHeaderSource& source_;
 };
 
 }  // namespace kr7

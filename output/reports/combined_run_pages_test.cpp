@@ -34,15 +34,16 @@ TEST(CombinedRunTerms, ShareTermsByKind)
 }
 
 struct CombinedRunPagesTest : PrintFixture {
-    CombinedRunFacts facts;
+    CombinedRunSheetHeader header{settings.Language()};
+    CombinedRunFacts& facts = header.facts;
     SheetHeaderSource source;
-    CombinedRunSheetHeader header{settings.Language(), facts, source};
 
     CombinedRunPagesTest()
     {
         source.project = &project;
         source.UserNumber = 42;
         source.combinedRun = &header;
+        header.source = source;
         static const std::pair<int, const char*> texts[] = {
             {255, "dagar/vecka"}, {2454, " (lång)"}, {2455, " (forts)"}, {2456, "Samkörning"}, {2461, "Not"},
             {2462, "Sammansättning"}, {2463, " + "}, {2464, "Id"}, {2465, " m² *("}, {2466, "Kombination av "},
@@ -124,7 +125,7 @@ TEST_F(CombinedRunPagesTest, OneZoneIsTheWholeBuildingAndTheRunTableStays)
     facts.zones.Kr_BatchFiler(1, 0).Time = 5;
     facts.zones.Kr_BatchFiler(0, 1).Area = 30;
     const zonelist::ZoneList before = facts.zones;
-    PrintoutBatch(engine, source, header, facts);
+    PrintoutBatch(engine, source, header);
     EXPECT_TRUE(texts().contains(QStringLiteral("F11 (100m²)")));
     EXPECT_TRUE(texts().contains(QStringLiteral("Hela")));
     EXPECT_TRUE(texts().contains(QStringLiteral("100")));
@@ -142,7 +143,7 @@ TEST_F(CombinedRunPagesTest, ShareCellsByKind)
     facts.zones.Kr_BatchFiler(0, 1).Area = 120.4f;
     facts.zones.Kr_BatchFiler(0, 2).Area = 30;
     facts.Kr_ZonArea(1) = 120.4f;
-    PrintoutBatch(engine, source, header, facts);
+    PrintoutBatch(engine, source, header);
     const QStringList t = texts();
     EXPECT_TRUE(t.contains(QStringLiteral("F11 (120m²)")));
     EXPECT_TRUE(t.contains(QStringLiteral("m²")));
@@ -158,7 +159,7 @@ TEST_F(CombinedRunPagesTest, FortyRowsAPageAndTheRestOnAContinuation)
         engine.InitPrint();
         zones(times, areas);
         header.CombinedRunPageState = 0;
-        PrintoutBatch(engine, source, header, facts);
+        PrintoutBatch(engine, source, header);
         const std::vector<PageOp> last = ops();
         engine.printer().EndDoc();
         ASSERT_TRUE(engine.printer().lastDocument());
