@@ -15,7 +15,12 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
+#include "core/ui/main_module.h"
+#include "output/charts/bar_chart.h"
+#include "output/diagrams/result_diagram_hooks.h"
 #include "output/print/print_engine.h"
+#include "core/settings/printer_prop.h"
+#include "results/window/res.h"
 #include "output/print/print_view.h"
 #include "output/reports/construction_report.h"
 #include "output/reports/horizon_page.h"
@@ -89,6 +94,25 @@ void Application::installPrintWindows()
         choice.StapleNr = run;
         PrintoutResultTab(*printEngine_, sheetHeaderSource(), resultSets_->CalcResult, resultStore_.get(),
                           project_->building.Kr_Totalyta, project_->designPower.Bl_DimLocked, choice);
+    };
+    // The diagram boxes: column 0 the power need, 1 the balance temperature, 2 the indoor temperature,
+    // 3 the climate-control system, on the scale the automatic scale gives the day type.
+    pages.diagram = [this](int box, std::int16_t dayType, std::int16_t dayPart, float pagePosition) {
+        static constexpr std::int16_t Kinds[4] = {1, -1, -2, 0};
+        const int column = box >= 14 ? (box - 14) % 4 : box / 3;
+        module_->AutoScaleDiagrams();
+        diagramDrawer_->drawPrintedDiagram(printEngine_->target(), settings_->prints().preview,
+                                           Kinds[std::size_t(column)], dayType, dayPart, pagePosition);
+    };
+    // The bar charts of the shown result sets, each on a page of its own below its header.
+    pages.barChart = [this](int box) {
+        const bool energy = box == 12;
+        PrintBlanketHeader(*printEngine_, sheetHeaderSource(), settings_->Language().Strings(energy ? 7083 : 7084),
+                           std::int16_t{1}, QString());
+        const QImage chart = res_->chartImage(energy, QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
+        double left = 2, top = 4.5, width = 16.9, height = 13.4;
+        std::int16_t slot = 1;
+        printEngine_->PrintPicture(chart, 16.9, 13.4, left, top, slot, width, height);
     };
     pages.setpointHeat = [this] {
         SetpointHeatInputs in;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -31,6 +32,15 @@ protected:
             if (op.kind == PageOp::Kind::Text)
                 t << op.text;
         return t;
+    }
+    // With KR7_SCREENSHOTS set, the pages as pictures for a look.
+    static void savePages(const PrintDocument& d, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+        if (dir.isEmpty())
+            return;
+        for (int i = 0; i < d.pageCount(); ++i)
+            renderPageImage(d, i, 1000).save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(name).arg(i)));
     }
     void printFromMenu(const std::function<void(PrintView&)>& inDialog)
     {
@@ -65,11 +75,52 @@ TEST_F(ResultPrintWiring, FilePrintPrintsTheResultTableOfTheLastCalculation)
         v.Ok_button->click();
     });
     ASSERT_NE(app->printPreview(), nullptr);
+    savePages(app->printPreview()->document(), QStringLiteral("result_table_%1").arg(T(1022)));
     const QStringList texts = pageTexts(app->printPreview()->document(), 0);
     EXPECT_TRUE(texts.contains(T(6801))) << texts.join(u'|').toStdString();
     // The design-power figures are marked on the power head.
     EXPECT_TRUE(texts.contains(T(2570) + T(2519)));
     EXPECT_TRUE(texts.contains(app->resultSets().CalcResult.HeatRad()->Namn()));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(ResultPrintWiring, DiagramPagesPrintTheirDiagramsUnderTheirHeaders)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    const std::int16_t dayType = app->uiState().USERDAY_I;
+    printFromMenu([](PrintView& v) {
+        ASSERT_TRUE(v.SSTab1->isTabVisible(2));
+        v.SSTab1->setCurrentIndex(2);
+        // Weekday power need, day and night on one page; then the energy bar chart.
+        for (const char* name : {"DurationCheck_2", "DurationCheck_12"}) {
+            QCheckBox* box = v.findChild<QCheckBox*>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisibleTo(&v)) << name;
+            box->click();
+        }
+        EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("2"));
+        v.Ok_button->click();
+    });
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& d = app->printPreview()->document();
+    savePages(d, QStringLiteral("diagram_pages"));
+    ASSERT_EQ(d.pageCount(), 2);
+    const QStringList diagram = pageTexts(d, 0);
+    EXPECT_TRUE(diagram.contains(T(2766))) << diagram.join(u'|').toStdString();
+    EXPECT_TRUE(diagram.contains(T(2767) + QLatin1Char(' ') + T(2765)));
+    int lines = 0;
+    for (const PageOp& op : d.pages[0].ops)
+        lines += op.kind == PageOp::Kind::Line ? 1 : 0;
+    // Two framed diagrams with their grids and curves, not an empty page under the header.
+    EXPECT_GT(lines, 40);
+    EXPECT_TRUE(pageTexts(d, 1).contains(T(7083)));
+    bool picture = false;
+    for (const PageOp& op : d.pages[1].ops)
+        picture = picture || op.kind == PageOp::Kind::Image;
+    EXPECT_TRUE(picture);
+    // The run leaves the day type it found.
+    EXPECT_EQ(app->uiState().USERDAY_I, dayType);
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
@@ -116,6 +167,7 @@ TEST_F(ResultPrintWiring, TheCombinedRunPrintsItsBatchPageAndThenItsResults)
         entry->trigger();
         ASSERT_NE(app->printPreview(), nullptr);
         const PrintDocument& d = app->printPreview()->document();
+        savePages(d, QStringLiteral("combined_%1").arg(QLatin1String(c.entry)));
         ASSERT_EQ(d.pageCount(), 2);
         const QStringList batch = pageTexts(d, 0), results = pageTexts(d, 1);
         EXPECT_TRUE(batch.contains(T(2487))) << batch.join(u'|').toStdString();

@@ -96,7 +96,11 @@ void CombinedRunSheetHeader::drawBlocks(PrintEngine& e)
     const auto value = [&](int kind) { return BlanketHeaderValue(e, source, kind, 0, 0); };
     const auto label = [&](int i) { return settings.BlanketHeader(i); };
     combinedField(e, label(2), value(2), 1.5, 2.4, 18.1, 0.6, 8, 12, 1);
-    combinedField(e, label(3), value(3), 13.5, 2.4, 6.1, 0.6, 8, 12, 1);
+    // The fourth label's field shows what the user chose for that header row.
+    combinedField(e, label(3),
+                  BlanketHeaderValue(e, source, settings.BlanketHeaderIndex(3, 0), settings.BlanketHeaderIndex(3, 1),
+                                     settings.BlanketHeaderIndex(3, 2)),
+                  13.5, 2.4, 6.1, 0.6, 8, 12, 1);
     combinedField(e, label(4), value(4 + 0), 1.5, 3.1, 6, 0.6, 8, 12, 1);
     combinedField(e, label(5), value(4 + 1), 7.5, 3.1, 6, 0.6, 8, 12, 1);
     combinedField(e, label(6), value(4 + 9), 13.5, 3.1, 6.1, 0.6, 8, 12, 1);
