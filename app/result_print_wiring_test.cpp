@@ -84,6 +84,27 @@ TEST_F(ResultPrintWiring, FilePrintPrintsTheResultTableOfTheLastCalculation)
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
+TEST_F(ResultPrintWiring, TheResultTableSpeaksTheChosenLanguage)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        // A new project calculated in the language names its result quantities in it.
+        choose("MNUFile_new1");
+        choose("MNU_TESTNEW");
+        QPushButton* print = app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_6"));
+        ASSERT_NE(print, nullptr);
+        print->click();
+        ASSERT_NE(app->printPreview(), nullptr);
+        const PrintDocument& d = app->printPreview()->document();
+        savePages(d, QStringLiteral("result_table_%1").arg(QLatin1String(language)));
+        const QStringList texts = pageTexts(d, 0);
+        EXPECT_TRUE(texts.contains(T(6801))) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(T(2572)));
+        EXPECT_TRUE(texts.contains(app->resultSets().CalcResult.HeatRad()->Namn()));
+    }
+}
+
 TEST_F(ResultPrintWiring, DiagramPagesPrintTheirDiagramsUnderTheirHeaders)
 {
     choose("MNUFile_new1");
