@@ -58,7 +58,7 @@ private:
     struct Drawing;
     Drawing& begin(bool fresh);
     void frame(bool naturalDraught, std::int16_t dayPart, std::uint32_t back, std::uint32_t axis, std::uint32_t grid);
-    void curves(void (*routine)(DiagramContext&));
+    void curves(const std::function<void(DiagramContext&)>& routine);
     // The frame and curves of `kind` on a paper target whose state the caller has set.
     void drawPaper(PaperTarget& target, const DiagramInputs& inputs, std::int16_t kind, std::int16_t part);
 
