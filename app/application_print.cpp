@@ -14,12 +14,16 @@
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
 #include "model/results/result_set_store.h"
+#include "model/schedules/shema_grupp.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_view.h"
 #include "output/reports/construction_report.h"
 #include "output/reports/horizon_page.h"
+#include "output/reports/internal_use_report.h"
+#include "output/reports/schedule_report.h"
 #include "output/reports/setpoint_heat_page.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/system_report.h"
 
 namespace kr7 {
 
@@ -43,7 +47,20 @@ PrintProjectFacts Application::printProjectFacts() const
                 collectorHorizonInUse = true;
     f.CollectorHorizonUsed = p.CollectorHorizon.EditData == 1 && collectorHorizonInUse;
     f.StaplesPropNrOfCol = settings_->StaplesPropNrOfCol;
+    const ScheduleReportSource schedules = scheduleReportSource();
+    f.SchedulePages = ShemaxPageCount(schedules) > 0 ? 1 : 0;
+    double blocks = 0, lines = 0;
+    f.ScheduleLines = ShemaxPageLines(*prompt_, schedules, blocks, lines);
     return f;
+}
+
+ScheduleReportSource Application::scheduleReportSource() const
+{
+    ScheduleReportSource s;
+    s.GS = &dynamic_cast<const ShemaGrupp&>(settings_->GS());
+    s.loads = &project_->lv;
+    s.USERDAY_I = state_.USERDAY_I;
+    return s;
 }
 
 void Application::installPrintWindows()
@@ -66,6 +83,21 @@ void Application::installPrintWindows()
     pages.dayType = [this] { return state_.USERDAY_I; };
     pages.setDayType = [this](std::int16_t day) { state_.USERDAY_I = day; };
     pages.construction = [this] { PrintoutConstruction(*printEngine_, sheetHeaderSource(), *project_); };
+    pages.system = [this] {
+        SystemReportSource s;
+        s.project = project_.get();
+        s.GS = &scheduleSet();
+        s.USERDAY_I = state_.USERDAY_I;
+        s.Bl_DayTypeSplit = project_->kr.USERDAY == 1 || project_->kr.HVACDAY == 1;
+        PrintoutSystem(*printEngine_, sheetHeaderSource(), s);
+    };
+    pages.schedules = [this] {
+        double blocks = 0, lines = 0;
+        PrintoutShemax(*printEngine_, sheetHeaderSource(), scheduleReportSource(), blocks, lines);
+    };
+    pages.internalUse = [this] {
+        PrintoutInternalUse(*printEngine_, sheetHeaderSource(), project_->lv, state_.USERDAY_I, project_->kr.USERDAY == 1);
+    };
     pages.extraElectrical = [this] {
         PrintoutExtraElectrical(*printEngine_, sheetHeaderSource(), settings_->Language(), project_->kr.Kr_ExtraEl,
                                 project_->kr.Kr_Antal_ExtraEl, ExtraElSource::Project, {}, ExtraElJobEnd::LeaveLastPage);
