@@ -9,7 +9,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
-#include "input/internal_gains/extra_el_print.h"
+#include "output/reports/extra_electrical_report.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
@@ -37,7 +37,7 @@ PrintProjectFacts Application::printProjectFacts() const
     f.DesignPowerDone = p.designPower.Bl_DimLocked;
     f.SystemWeekday = p.hvac.Kr_Systemval(1);
     // The run prints the project's list of extra electricity users, with that list's rows per page.
-    f.ExtraElectricalPages = ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, ExtraElSource::Project);
+    f.ExtraElectricalPages = ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, 1);
     f.BuildingHorizonEdited = p.BuildingHorizon.EditData == 1;
     // The collectors' horizon counts when it is entered and a production unit uses it.
     bool collectorHorizonInUse = false;
@@ -100,7 +100,7 @@ void Application::installPrintWindows()
     };
     pages.extraElectrical = [this] {
         PrintoutExtraElectrical(*printEngine_, sheetHeaderSource(), settings_->Language(), project_->kr.Kr_ExtraEl,
-                                project_->kr.Kr_Antal_ExtraEl, ExtraElSource::Project, {}, ExtraElJobEnd::LeaveLastPage);
+                                project_->kr.Kr_Antal_ExtraEl, 1, {}, ExtraElJobEnd::LeaveLastPage);
     };
     pages.buildingHorizon = [this] {
         project_->BuildingHorizon.Name = QStringLiteral("Horisont för byggnad");
