@@ -13,6 +13,7 @@
 #include "output/print/print_view.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
@@ -60,7 +61,23 @@ protected:
 
 TEST_F(ReportPagesWiring, SystemInternalUseAndSchedulePagesPrintTogether)
 {
+    const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+    QString language = QString::fromLatin1(file);
+    app->settings().Language().SetLanguage(language);
     choose("MNUFile_new1");
+    app->project().kr.Kr_Antal_ExtraEl = 3;
+    for (int i = 0; i < 3; ++i) {
+        ExtraElUser& u = app->project().kr.Kr_ExtraEl(i);
+        u.Beskriv = QStringLiteral("Motorvärmare %1").arg(i + 1);
+        u.Antal = 2;
+        u.Drifttid = 1200;
+        u.typ = std::int16_t(i);
+        u.Data_1 = 1.5f;
+        u.Data_2 = 0.8f;
+        u.Data_3 = 60;
+        u.Effekt = 1.2f;
+    }
     app->printEngine().KeepAllPages = 1;
     // A lighting schedule of room type 1 gives the schedule report something to print.
     auto lighting = std::make_shared<Shema>();
@@ -71,7 +88,8 @@ TEST_F(ReportPagesWiring, SystemInternalUseAndSchedulePagesPrintTogether)
     ASSERT_TRUE(app->scheduleSet().setLShema(prompt, app->settings().Language(), 1, 1, 1, 1, lighting));
     if (app->project().lv.Ll_Max_rumstyper < 1)
         app->project().lv.Ll_Max_rumstyper = 1;
-    printKinds({QStringLiteral("Qption_2"), QStringLiteral("Qption_1"), QStringLiteral("Qption_7")});
+    printKinds({QStringLiteral("Qption_2"), QStringLiteral("Qption_1"), QStringLiteral("Qption_7"),
+                QStringLiteral("Qption_3")});
     const QStringList t = allTexts();
     ASSERT_FALSE(t.isEmpty());
     EXPECT_TRUE(t.contains(T(3336))) << t.join(u'|').toStdString();
@@ -81,7 +99,15 @@ TEST_F(ReportPagesWiring, SystemInternalUseAndSchedulePagesPrintTogether)
     EXPECT_TRUE(t.contains(T(886)));
     EXPECT_TRUE(t.contains(T(2254) + QStringLiteral(" 08:00") + T(305) + QStringLiteral("24:00") + T(2640) +
                            Format(12.0, QStringLiteral(".00")) + QStringLiteral(" [W/m²]")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Motorvärmare 3")));
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    if (!dir.isEmpty() && app->printPreview()) {
+        const PrintDocument& d = app->printPreview()->document();
+        for (int i = 0; i < d.pageCount(); ++i)
+            renderPageImage(d, i, 1100).save(
+                QDir(dir).filePath(QStringLiteral("report_pages_%1_%2.png").arg(language.left(2)).arg(i)));
+    }
+    }
 }
 
 }  // namespace

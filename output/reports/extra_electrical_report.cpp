@@ -104,9 +104,11 @@ void PrintoutExtraElectrical(PrintEngine& engine, const SheetHeaderSource& heade
                                              : texts.Strings(2689) + QString::number(p + 1) + QStringLiteral(" (") +
                                                    QString::number(pages) + QLatin1Char(')');
             PrintBlanketHeader(engine, header, title, std::int16_t(mode));
-            field(texts.Strings(837), 2, y0, 4);
-            field(texts.Strings(984), 7, y0, 4);
-            field(texts.Strings(985), 8, y0, 4);
+            // Each heading keeps to the width of its column, so that a long word shrinks instead of
+            // running into the next heading.
+            field(texts.Strings(837), 2, y0, 5);
+            field(texts.Strings(984), 7, y0, 1);
+            field(texts.Strings(985), 8, y0, 1.5);
             field(texts.Strings(989), 18, y0, 4);
             const int first = p * per;
             const int last = std::min(first + per, n);
