@@ -436,7 +436,9 @@ void PrintoutSystemDetails(PrintEngine& engine, const SystemReportSource& source
     const auto line = [&](const QString& label, bool heading, float advance) {
         FieldStyle f;
         f.LabelSize = heading ? 14 : 10;
-        f.ValueSize = 12;
+        // The lines carry no value; a value size above the label's would lift a sentence above the middle
+        // of its line, into the heading over it.
+        f.ValueSize = heading ? 12 : 10;
         PrintField(engine, label, QString(), 1.5, 6.7 + 0.6 * double(row), heading ? 10 : 20, 0.6, f);
         row += advance;
     };

@@ -7,6 +7,8 @@
 #include "model/schedules/shema.h"
 #include "model/schedules/shema_grupp.h"
 
+#include <QDir>
+
 #include <memory>
 
 namespace kr7 {
@@ -187,10 +189,16 @@ TEST_F(SystemReportTest, DetailsThatWouldPassTheFootStartASecondPage)
 {
     fans(3);  // the schedule's averages end page 1 at row 34
     project.hvac.Kr_SpecialInairI(1, 1) = 1;
+    project.hvac.Kr_SpecialInairI(1, 2) = 1;
+    project.hvac.Kr_VerkningsgradVariUse(1, 1) = 1;
+    project.hvac.Bl_ForcedNightCool(1) = 1;
     print();
     engine.printer().EndDoc();
     ASSERT_TRUE(engine.printer().lastDocument());
     const PrintDocument& doc = *engine.printer().lastDocument();
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        for (int i = 0; i < doc.pageCount(); ++i)
+            renderPageImage(doc, i, 1100).save(QDir(dir).filePath(QStringLiteral("system_report_%1.png").arg(i)));
     ASSERT_EQ(doc.pageCount(), 2);
     bool onSecond = false;
     for (const PageOp& op : doc.pages[1].ops)
