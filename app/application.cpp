@@ -76,7 +76,7 @@
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
 #include "input/shading/horizon_menu.h"
-#include "input/uvalue/material_print.h"
+#include "output/reports/material_list.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"

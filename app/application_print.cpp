@@ -9,7 +9,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
-#include "input/internal_gains/extra_el_print.h"
+#include "output/reports/extra_electrical_report.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
@@ -18,6 +18,7 @@
 #include "core/ui/main_module.h"
 #include "output/charts/bar_chart.h"
 #include "output/diagrams/result_diagram_hooks.h"
+#include "model/schedules/shema_grupp.h"
 #include "output/print/print_engine.h"
 #include "core/settings/printer_prop.h"
 #include "results/window/res.h"
@@ -25,8 +26,11 @@
 #include "output/reports/construction_report.h"
 #include "output/reports/horizon_page.h"
 #include "output/reports/result_table_page.h"
+#include "output/reports/internal_use_report.h"
+#include "output/reports/schedule_report.h"
 #include "output/reports/setpoint_heat_page.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/system_report.h"
 
 #include <QCoreApplication>
 
@@ -42,7 +46,7 @@ PrintProjectFacts Application::printProjectFacts() const
     f.DesignPowerDone = p.designPower.Bl_DimLocked;
     f.SystemWeekday = p.hvac.Kr_Systemval(1);
     // The run prints the project's list of extra electricity users, with that list's rows per page.
-    f.ExtraElectricalPages = ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, ExtraElSource::Project);
+    f.ExtraElectricalPages = ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, 1);
     f.BuildingHorizonEdited = p.BuildingHorizon.EditData == 1;
     // The collectors' horizon counts when it is entered and a production unit uses it.
     bool collectorHorizonInUse = false;
@@ -52,7 +56,20 @@ PrintProjectFacts Application::printProjectFacts() const
                 collectorHorizonInUse = true;
     f.CollectorHorizonUsed = p.CollectorHorizon.EditData == 1 && collectorHorizonInUse;
     f.StaplesPropNrOfCol = settings_->StaplesPropNrOfCol;
+    const ScheduleReportSource schedules = scheduleReportSource();
+    f.SchedulePages = ShemaxPageCount(schedules) > 0 ? 1 : 0;
+    double blocks = 0, lines = 0;
+    f.ScheduleLines = ShemaxPageLines(*prompt_, schedules, blocks, lines);
     return f;
+}
+
+ScheduleReportSource Application::scheduleReportSource() const
+{
+    ScheduleReportSource s;
+    s.GS = &dynamic_cast<const ShemaGrupp&>(settings_->GS());
+    s.loads = &project_->lv;
+    s.USERDAY_I = state_.USERDAY_I;
+    return s;
 }
 
 void Application::installPrintWindows()
@@ -75,9 +92,24 @@ void Application::installPrintWindows()
     pages.dayType = [this] { return state_.USERDAY_I; };
     pages.setDayType = [this](std::int16_t day) { state_.USERDAY_I = day; };
     pages.construction = [this] { PrintoutConstruction(*printEngine_, sheetHeaderSource(), *project_); };
+    pages.system = [this] {
+        SystemReportSource s;
+        s.project = project_.get();
+        s.GS = &scheduleSet();
+        s.USERDAY_I = state_.USERDAY_I;
+        s.Bl_DayTypeSplit = project_->kr.USERDAY == 1 || project_->kr.HVACDAY == 1;
+        PrintoutSystem(*printEngine_, sheetHeaderSource(), s);
+    };
+    pages.schedules = [this] {
+        double blocks = 0, lines = 0;
+        PrintoutShemax(*printEngine_, sheetHeaderSource(), scheduleReportSource(), blocks, lines);
+    };
+    pages.internalUse = [this] {
+        PrintoutInternalUse(*printEngine_, sheetHeaderSource(), project_->lv, state_.USERDAY_I, project_->kr.USERDAY == 1);
+    };
     pages.extraElectrical = [this] {
         PrintoutExtraElectrical(*printEngine_, sheetHeaderSource(), settings_->Language(), project_->kr.Kr_ExtraEl,
-                                project_->kr.Kr_Antal_ExtraEl, ExtraElSource::Project, {}, ExtraElJobEnd::LeaveLastPage);
+                                project_->kr.Kr_Antal_ExtraEl, 1, {}, ExtraElJobEnd::LeaveLastPage);
     };
     pages.buildingHorizon = [this] {
         project_->BuildingHorizon.Name = QStringLiteral("Horisont för byggnad");
