@@ -75,6 +75,27 @@ TEST_F(BalanceViewsWiring, ANewCalculationShowsAtTheNextOpening)
     w.reject();
 }
 
+TEST_F(BalanceViewsWiring, AWarmerSetPointShowsAsMoreRadiatorHeatAtTheNextOpening)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyBalanceTemp");
+    EnergybalanceTemp& w = app->balanceViews().tempBalance();
+    // Radiator heat (column 9) of the whole day at 0 °C.
+    const int row = 0 - w.grid().range.first + 1;
+    const float before = w.grid().cells(row, 9);
+    EXPECT_GT(before, 0);
+    w.reject();
+    ProjectHvac& h = app->project().hvac;
+    for (int day = 1; day <= 2; ++day)
+        for (int part = 1; part <= 2; ++part)
+            h.Lv_BörTemp(day, part) += 3;
+    app->calculate();
+    choose("MNUEnergyBalanceTemp");
+    EXPECT_GT(w.grid().cells(row, 9), before);
+    EXPECT_FLOAT_EQ(w.grid().cells(row, 9), app->runTables().caseBalance.Lv_BalanceByTemp(0, 1, 0));
+    w.reject();
+}
+
 TEST_F(BalanceViewsWiring, HeatProductionDistributionShowsTheRunsHeatByMonth)
 {
     choose("MNUFile_new1");

@@ -184,6 +184,46 @@ TEST_F(HeatCurvesWindow, TheTemperatureAxisIsLabelledAtBothEnds)
         EXPECT_TRUE(darkIn(pb, x + 0.3, x + 3, -top / 40, -top / 11)) << x;
 }
 
+TEST_F(HeatCurvesWindow, EachOpeningStartsFromTheWindowsDefaults)
+{
+    auto w = make();
+    control<QCheckBox>(*w, "FTempShow")->setChecked(true);
+    control<QCheckBox>(*w, "SolarCell")->setChecked(true);
+    control<QCheckBox>(*w, "AutoTemp")->setChecked(false);
+    control<QComboBox>(*w, "Behov")->setCurrentIndex(3);  // the heat ratio unchecks the bars
+    control<QLineEdit>(*w, "MinOutdoorTempToDraw")->setText("-5");
+    control<QLineEdit>(*w, "DimTemp")->setText("70");
+    EXPECT_FALSE(control<QCheckBox>(*w, "Staple")->isChecked());
+    w->reject();
+    w->Form_Load();
+    EXPECT_TRUE(control<QCheckBox>(*w, "AutoTemp")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*w, "FTempShow")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*w, "SolarCell")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "Staple")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "Staple")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(*w, "Behov")->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>(*w, "Sort")->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(*w, "DimTemp")->text(), "50");
+    // The undamped range of the climate again.
+    EXPECT_EQ(control<QLineEdit>(*w, "MinOutdoorTempToDraw")->text(), "-30");
+    EXPECT_FLOAT_EQ(w->valueTop(), 50);
+}
+
+TEST_F(HeatCurvesWindow, TheReadOutFollowsThePointerAndLeavesWithItForThePanel)
+{
+    auto w = make();
+    const PictureBox& pb = *w->picture();
+    const float top = w->valueTop();
+    // Left of the bars' area, above the bars: only the read-out's horizontal help line is dark there.
+    const auto helpLine = [&] { return darkIn(pb, -58, -54, 0.9 * top + 0.4, 0.9 * top - 0.4); };
+    EXPECT_FALSE(helpLine());
+    w->ShowReadout(20, 0.9f * top);
+    EXPECT_TRUE(helpLine());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(control<QWidget>(*w, "Controo"), &enter);
+    EXPECT_FALSE(helpLine());
+}
+
 TEST_F(HeatCurvesWindow, ARightClickOffersTheLanguageTool)
 {
     auto w = make();
