@@ -3,6 +3,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 
@@ -135,6 +136,48 @@ TEST_F(HeatCurvesWindow, ABadTemperatureIsRefusedByName)
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().front().contains(language.texts().Strings(7858)));
     EXPECT_EQ(box->text(), "30");
+}
+
+TEST_F(HeatCurvesWindow, EveryBadNumberIsRefusedByNameAndTheDrawingStays)
+{
+    auto w = make();
+    w->show();
+    float top = w->valueTop();
+    struct Case {
+        const char* box;
+        const char* bad;
+        int field;  // the text that names the field
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"MinOutdoorTempToDraw", "", 7857, "-30"},   {"MinOutdoorTempToDraw", "1e40", 7857, "-30"},
+        {"MinOutdoorTempToDraw", "-75", 7857, "-30"}, {"MaxOutdoorTempToDraw", "abc", 7858, "30"},
+        {"MaxOutdoorTempToDraw", "60", 7858, "30"},   {"DimTemp", "1e40", 7869, "50"},
+        {"DimTemp", "-5", 7869, "50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.bad);
+        // The supply temperature is a field of the unit "temperature" only.
+        QComboBox* unit = control<QComboBox>(*w, "Sort");
+        if (QLatin1String(c.box) == QLatin1String("DimTemp") && unit->currentIndex() != CurveTemperature) {
+            unit->setCurrentIndex(CurveTemperature);
+            top = w->valueTop();
+        }
+        prompt.clear();
+        QLineEdit* box = control<QLineEdit>(*w, QString::fromLatin1(c.box));
+        box->setFocus();
+        box->selectAll();
+        if (*c.bad)
+            testing::TypeInto(box, QString::fromLatin1(c.bad));
+        else
+            box->del();
+        emit box->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(prompt.messages().front().contains(language.texts().Strings(c.field)));
+        EXPECT_EQ(box->text(), c.shown);
+        w->DrawCurve();
+        EXPECT_FLOAT_EQ(w->valueTop(), top);
+    }
 }
 
 TEST_F(HeatCurvesWindow, WithoutACalculationItSaysSo)
