@@ -47,6 +47,15 @@ TEST_F(BalanceViewsWiring, TemperatureBalanceShowsTheLastRunAndChangesNothing)
     // The table's hours are the run's hours of the class at 2 °C.
     const float hours = t.climateStep.Kv_FikHours(1, 4) + t.climateStep.Kv_FikHours(2, 4);
     EXPECT_EQ(control<QLabel>(w, "DataT_21")->text(), Format(hours, QStringLiteral("0.00")));
+    // The hot water's heat stands in the balance of the day part: what drains away and what heats the
+    // building add up to the hot-water system's power of the class.
+    const float hotWater = t.hotWaterPower.Lv_HotWaterPower(1, 0, 4);
+    EXPECT_GT(hotWater, 0);
+    EXPECT_FLOAT_EQ(t.caseBalance.Lv_BalanceByTemp(1, 20, 4) + t.caseBalance.Lv_BalanceByTemp(1, 21, 4), hotWater);
+    EXPECT_EQ(control<QLabel>(w, "DataT1_22")->text(),
+              Format(t.caseBalance.Lv_BalanceByTemp(1, 21, 4), QStringLiteral("0.00")));
+    EXPECT_EQ(control<QLabel>(w, "DataT1_23")->text(),
+              Format(t.caseBalance.Lv_BalanceByTemp(1, 20, 4), QStringLiteral("0.00")));
     // Switching the unit shows energies; closing stores nothing in the project.
     control<QComboBox>(w, "Combo2")->setCurrentIndex(3);
     control<QPushButton>(w, "Cancel")->click();
@@ -72,6 +81,27 @@ TEST_F(BalanceViewsWiring, ANewCalculationShowsAtTheNextOpening)
     choose("MNUEnergyBalanceTemp");
     EXPECT_NE(w.grid().cells(41, 9), before);
     EXPECT_FLOAT_EQ(w.grid().cells(41, 9), app->runTables().caseBalance.Lv_BalanceByTemp(0, 1, 0));
+    w.reject();
+}
+
+TEST_F(BalanceViewsWiring, AWarmerSetPointShowsAsMoreRadiatorHeatAtTheNextOpening)
+{
+    choose("MNUFile_new1");
+    choose("MNUEnergyBalanceTemp");
+    EnergybalanceTemp& w = app->balanceViews().tempBalance();
+    // Radiator heat (column 9) of the whole day at 0 °C.
+    const int row = 0 - w.grid().range.first + 1;
+    const float before = w.grid().cells(row, 9);
+    EXPECT_GT(before, 0);
+    w.reject();
+    ProjectHvac& h = app->project().hvac;
+    for (int day = 1; day <= 2; ++day)
+        for (int part = 1; part <= 2; ++part)
+            h.Lv_BörTemp(day, part) += 3;
+    app->calculate();
+    choose("MNUEnergyBalanceTemp");
+    EXPECT_GT(w.grid().cells(row, 9), before);
+    EXPECT_FLOAT_EQ(w.grid().cells(row, 9), app->runTables().caseBalance.Lv_BalanceByTemp(0, 1, 0));
     w.reject();
 }
 
@@ -157,6 +187,17 @@ TEST_F(BalanceViewsWiring, EnergyDistributionShowsTheRunsLossesAndItsExportLeave
     const int low = app->runTables().Kv_MinTempClass(0);
     EXPECT_DOUBLE_EQ(*sheet.number(4, 1), low / 2.0);
     EXPECT_GT(sheet.lastRow(), 10);
+    // Summed over the classes, the sheet gives the run's year losses of both day types; the drained hot
+    // water's columns carry the hot-water heat of every class.
+    double sums[50] = {};
+    for (int row = 4; row <= sheet.lastRow(); ++row)
+        for (int k = 2; k <= 49; ++k)
+            sums[k] += sheet.number(row, k).value_or(0);
+    EXPECT_NEAR(sums[10] + sums[11], r.Transmission(0, 6)->Ene(0), 0.005 * r.Transmission(0, 6)->Ene(0));
+    EXPECT_NEAR(sums[40] + sums[41], r.Transmission(0, 0)->Ene(0), 0.005 * r.Transmission(0, 0)->Ene(0));
+    EXPECT_NEAR(sums[42] + sums[43], r.OfriVent(0)->Ene(0), 0.005 * r.OfriVent(0)->Ene(0));
+    EXPECT_GT(sums[46], 0);
+    EXPECT_GT(sums[47], 0);
     EXPECT_EQ(app->runKeep().Kv_ExportCases, 0);
     EXPECT_FALSE(app->runTables().caseBalance.distribution.rows(low).written);
     EXPECT_FLOAT_EQ(app->resultSets().CalcResult.Transmission(1, 6)->Ene(0), walls);

@@ -258,7 +258,7 @@ void WriteDistributionRow(CalcContext& ctx, std::int16_t cls, const CaseTransmis
             row.Cells(column + d - 1) = t.TransTable(1, d, part) * W[d];
         column += 2;
     }
-    const float hotWater = tables.caseBalance.Lv_HotWaterLossPower(0, 0, cls);
+    const float hotWater = tables.hotWaterPower.Lv_HotWaterPower(0, 0, cls);
     for (int d = 1; d <= 2; ++d) {
         row.Cells(42 + d - 1) = t.LeakTable(1, d) * W[d];
         row.Cells(44 + d - 1) = t.VentLoss(1, d) * W[d];

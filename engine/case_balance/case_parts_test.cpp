@@ -359,7 +359,7 @@ protected:
         t.TransTable(1, 1, 0) = 7;
         t.LeakTable(1, 1) = 0.5f;
         t.VentLoss(1, 1) = 3;
-        tables.caseBalance.Lv_HotWaterLossPower(0, 0, c) = 0.25f;
+        tables.hotWaterPower.Lv_HotWaterPower(0, 0, c) = 0.25f;
     }
     const DistributionRow& row() const { return tables.caseBalance.distribution.rows(c); }
 };

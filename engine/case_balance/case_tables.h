@@ -88,8 +88,6 @@ struct CaseBalanceTables {
     // ---- Balance and sums ----
     // Energy balance of the case by item (part 0..2, item 0..25, class -100..101); part 0 the whole day.
     Array<float, 3> Lv_BalanceByTemp{{0, 2}, {0, 25}, {-100, 101}};
-    // Heat power of the hot-water system by month (0 the year) and class (d 0..2, month 0..12, c).
-    Array<float, 3> Lv_HotWaterLossPower{{0, 2}, {0, 12}, {-100, 100}};
     // Monthly weighted sums and means (0..2, kind 0..3, month 0..12): 0 weight, 1 extract-air
     // temperature, 2 class temperature, 3 outdoor temperature of the day part.
     Array<float, 3> Lv_MonthMeans{{0, 2}, {0, 3}, {0, 12}};

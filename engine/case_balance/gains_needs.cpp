@@ -201,7 +201,7 @@ void BalanceTableByTemp(CaseCall& cc)
 
     // The hot-water system's heat: the share that heats the building and the rest.
     const double HB = T.HotWater.HeatBalance;
-    const double hotWater = T.caseBalance.Lv_HotWaterLossPower(d, 0, t);
+    const double hotWater = T.hotWaterPower.Lv_HotWaterPower(d, 0, t);
     B(d, 20, t) = CSng((100 - HB) * hotWater / 100);
     B(d, 21, t) = CSng(HB * hotWater / 100);
     B(d, 22, t) = -B(d, 20, t);

@@ -225,7 +225,7 @@ protected:
             cc.trans.TransTable(1, dd, 1) = 3;
             cc.trans.VentLoss(1, dd) = 9;
             cc.trans.LeakTable(1, dd) = 1.25f;
-            T().caseBalance.Lv_HotWaterLossPower(dd, 0, t) = 4;
+            T().hotWaterPower.Lv_HotWaterPower(dd, 0, t) = 4;
         }
         cc.MachCool = 0.1f;
         cc.FreeCool = 0.2f;

@@ -1,5 +1,7 @@
 #include "results/views/heat_curve_values.h"
 
+#include "core/numbers/number_format.h"
+
 #include <algorithm>
 
 namespace kr7 {
@@ -42,6 +44,19 @@ HeatCurveScale HeatCurveScaleOf(float largest)
         if (largest < r.limit)
             return {r.top, r.step, QString::fromLatin1(r.format)};
     return {1000000, 1000000, QStringLiteral("0 000")};
+}
+
+std::vector<HeatCurveAxisLabel> HeatCurveValueLabels(const HeatCurveScale& scale, const QString& unit,
+                                                     const QLocale& locale)
+{
+    std::vector<HeatCurveAxisLabel> labels;
+    // Counted in whole steps, so that a float sum of steps neither skips nor adds a label near the top.
+    for (int i = 1; scale.step > 0 && float(i) * scale.step <= scale.top - 0.5f * scale.step; ++i) {
+        const float y = float(i) * scale.step;
+        labels.push_back({y, Format(y, scale.format, locale)});
+    }
+    labels.push_back({scale.top, Format(scale.top, scale.format, locale) + QLatin1Char(' ') + unit});
+    return labels;
 }
 
 bool StackedCurves(int kind, int unit)

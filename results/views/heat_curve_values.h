@@ -8,6 +8,7 @@
 // building, 4 the heat ratio in kWh/kWh.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,15 @@ struct HeatCurveScale {
     QString format;
 };
 HeatCurveScale HeatCurveScaleOf(float largest);
+
+// The labels of the value axis: every step above 0 that stands at least half a step below the top, then
+// the top itself followed by a blank and the unit. 0 has no label.
+struct HeatCurveAxisLabel {
+    float y = 0;
+    QString text;
+};
+std::vector<HeatCurveAxisLabel> HeatCurveValueLabels(const HeatCurveScale& scale, const QString& unit,
+                                                     const QLocale& locale = QLocale::system());
 
 // One unit as the curves see it: whether it is a solar-cell unit, and its converted value at a class
 // (0 outside the classes -100..100 the results cover).

@@ -24,6 +24,30 @@ TEST(HeatCurveValues, ValueScaleRows)
     }
 }
 
+TEST(HeatCurveValues, ValueAxisLabelsStopHalfAStepBelowTheTop)
+{
+    const QLocale c = QLocale::c();
+    // All values zero: 0.001 to 0.009, then the top with the unit; 0 itself has no label.
+    const auto small = HeatCurveValueLabels(HeatCurveScaleOf(0), QStringLiteral("kW"), c);
+    ASSERT_EQ(small.size(), 10u);
+    EXPECT_EQ(small.front().text, "0.001");
+    EXPECT_EQ(small[8].text, "0.009");
+    EXPECT_FLOAT_EQ(small.back().y, 0.01f);
+    EXPECT_EQ(small.back().text, "0.010 kW");
+    // A largest value of 1.01: top 2 in steps of 1, so the one label 1 below the top.
+    const auto two = HeatCurveValueLabels(HeatCurveScaleOf(1.01f), QStringLiteral("W"), c);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].text, "1");
+    EXPECT_EQ(two[1].text, "2 W");
+    // 600 000: the top 1 000 000 is its own step, so it carries the only label.
+    const auto million = HeatCurveValueLabels(HeatCurveScaleOf(600000), QStringLiteral("W"), c);
+    ASSERT_EQ(million.size(), 1u);
+    EXPECT_FLOAT_EQ(million[0].y, 1000000);
+    EXPECT_TRUE(million[0].text.endsWith(" W"));
+    // 45.7: 10 to 40 and the top 50.
+    EXPECT_EQ(HeatCurveValueLabels(HeatCurveScaleOf(45.7f), QStringLiteral("kW"), c).size(), 5u);
+}
+
 TEST(HeatCurveValues, UnitsByHand)
 {
     HeatCurveConversion c;

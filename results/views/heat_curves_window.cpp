@@ -112,6 +112,9 @@ void EnergyCurves::build()
     outer->addWidget(PrintViewF);
 
     Controo = Named(new QWidget(this), QStringLiteral("Controo"));
+    // Moving from the picture onto the panel takes the read-out's help lines away.
+    Controo->setMouseTracking(true);
+    Controo->installEventFilter(this);
     auto* panel = new QGridLayout(Controo);
     panel->setContentsMargins(0, 0, 0, 0);
     Behov = Named(new QComboBox(Controo), QStringLiteral("Behov"));
@@ -213,6 +216,17 @@ void EnergyCurves::Form_Load()
     PrintPanelOpen = 0;
     MarkX = MarkY = 0;
     PrintViewF->hide();
+    // Every opening starts from the window's own defaults, whatever the last one left.
+    AutoTemp->setChecked(true);
+    FTempShow->setChecked(false);
+    Staple->setEnabled(true);
+    Staple->setChecked(true);
+    SolarCell->setChecked(false);
+    WithHelpLine->setChecked(false);
+    MaxSumPower = 0;
+    MinOutdoorTempToDraw->setText(QStringLiteral("-30"));
+    MaxOutdoorTempToDraw->setText(QStringLiteral("30"));
+    DimTemp->setText(QStringLiteral("50"));
     run_ = c_.results ? c_.results() : std::nullopt;
     const bool calculated = run_.has_value();
     NoResult->setVisible(!calculated);
@@ -368,16 +382,12 @@ void EnergyCurves::DrawCurve()
     }
     const QString unitText = Sort->currentText();
     pb.Line(0, 0, 0, ValueTop, Black);
-    for (float y = ValueStep; y <= ValueTop - 0.5f * ValueStep; y += ValueStep) {
-        pb.Line(-span / 100, y, span / 100, y, Black);
+    for (const HeatCurveAxisLabel& label : HeatCurveValueLabels(scale, unitText)) {
+        pb.Line(-span / 100, label.y, span / 100, label.y, Black);
         pb.CurrentX = 0.011 * span;
-        pb.CurrentY = y - textHeight(pb, QStringLiteral("0")) / 2;
-        pb.Print(Format(y, ValueFormat));
+        pb.CurrentY = label.y - textHeight(pb, QStringLiteral("0")) / 2;
+        pb.Print(label.text);
     }
-    pb.Line(-span / 100, ValueTop, span / 100, ValueTop, Black);
-    pb.CurrentX = 0.011 * span;
-    pb.CurrentY = ValueTop - textHeight(pb, QStringLiteral("0")) / 2;
-    pb.Print(Format(ValueTop, ValueFormat) + QLatin1Char(' ') + unitText);
 
     const float off = ValueTop / 300;
     const int P = std::max(0, Dagperiod->currentIndex());
@@ -452,6 +462,8 @@ void EnergyCurves::ShowReadout(float x, float y)
 
 bool EnergyCurves::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Controo && run_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+        DrawCurve();
     if (watched == CurveHolder && run_ &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

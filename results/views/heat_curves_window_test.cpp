@@ -3,6 +3,7 @@
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/picture_box.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 
@@ -137,6 +138,48 @@ TEST_F(HeatCurvesWindow, ABadTemperatureIsRefusedByName)
     EXPECT_EQ(box->text(), "30");
 }
 
+TEST_F(HeatCurvesWindow, EveryBadNumberIsRefusedByNameAndTheDrawingStays)
+{
+    auto w = make();
+    w->show();
+    float top = w->valueTop();
+    struct Case {
+        const char* box;
+        const char* bad;
+        int field;  // the text that names the field
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"MinOutdoorTempToDraw", "", 7857, "-30"},   {"MinOutdoorTempToDraw", "1e40", 7857, "-30"},
+        {"MinOutdoorTempToDraw", "-75", 7857, "-30"}, {"MaxOutdoorTempToDraw", "abc", 7858, "30"},
+        {"MaxOutdoorTempToDraw", "60", 7858, "30"},   {"DimTemp", "1e40", 7869, "50"},
+        {"DimTemp", "-5", 7869, "50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.bad);
+        // The supply temperature is a field of the unit "temperature" only.
+        QComboBox* unit = control<QComboBox>(*w, "Sort");
+        if (QLatin1String(c.box) == QLatin1String("DimTemp") && unit->currentIndex() != CurveTemperature) {
+            unit->setCurrentIndex(CurveTemperature);
+            top = w->valueTop();
+        }
+        prompt.clear();
+        QLineEdit* box = control<QLineEdit>(*w, QString::fromLatin1(c.box));
+        box->setFocus();
+        box->selectAll();
+        if (*c.bad)
+            testing::TypeInto(box, QString::fromLatin1(c.bad));
+        else
+            box->del();
+        emit box->editingFinished();
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(prompt.messages().front().contains(language.texts().Strings(c.field)));
+        EXPECT_EQ(box->text(), c.shown);
+        w->DrawCurve();
+        EXPECT_FLOAT_EQ(w->valueTop(), top);
+    }
+}
+
 TEST_F(HeatCurvesWindow, WithoutACalculationItSaysSo)
 {
     auto w = make(false);
@@ -182,6 +225,46 @@ TEST_F(HeatCurvesWindow, TheTemperatureAxisIsLabelledAtBothEnds)
     // Below the axis, right of the end ticks at -20 and 20 °C (classes -40 and 40), and at 0 °C.
     for (const double x : {-40.0, 0.0, 40.0})
         EXPECT_TRUE(darkIn(pb, x + 0.3, x + 3, -top / 40, -top / 11)) << x;
+}
+
+TEST_F(HeatCurvesWindow, EachOpeningStartsFromTheWindowsDefaults)
+{
+    auto w = make();
+    control<QCheckBox>(*w, "FTempShow")->setChecked(true);
+    control<QCheckBox>(*w, "SolarCell")->setChecked(true);
+    control<QCheckBox>(*w, "AutoTemp")->setChecked(false);
+    control<QComboBox>(*w, "Behov")->setCurrentIndex(3);  // the heat ratio unchecks the bars
+    control<QLineEdit>(*w, "MinOutdoorTempToDraw")->setText("-5");
+    control<QLineEdit>(*w, "DimTemp")->setText("70");
+    EXPECT_FALSE(control<QCheckBox>(*w, "Staple")->isChecked());
+    w->reject();
+    w->Form_Load();
+    EXPECT_TRUE(control<QCheckBox>(*w, "AutoTemp")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*w, "FTempShow")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*w, "SolarCell")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "Staple")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "Staple")->isEnabled());
+    EXPECT_EQ(control<QComboBox>(*w, "Behov")->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>(*w, "Sort")->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(*w, "DimTemp")->text(), "50");
+    // The undamped range of the climate again.
+    EXPECT_EQ(control<QLineEdit>(*w, "MinOutdoorTempToDraw")->text(), "-30");
+    EXPECT_FLOAT_EQ(w->valueTop(), 50);
+}
+
+TEST_F(HeatCurvesWindow, TheReadOutFollowsThePointerAndLeavesWithItForThePanel)
+{
+    auto w = make();
+    const PictureBox& pb = *w->picture();
+    const float top = w->valueTop();
+    // Left of the bars' area, above the bars: only the read-out's horizontal help line is dark there.
+    const auto helpLine = [&] { return darkIn(pb, -58, -54, 0.9 * top + 0.4, 0.9 * top - 0.4); };
+    EXPECT_FALSE(helpLine());
+    w->ShowReadout(20, 0.9f * top);
+    EXPECT_TRUE(helpLine());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(control<QWidget>(*w, "Controo"), &enter);
+    EXPECT_FALSE(helpLine());
 }
 
 TEST_F(HeatCurvesWindow, ARightClickOffersTheLanguageTool)

@@ -1,5 +1,7 @@
 #include "results/views/temp_balance_window.h"
 
+#include "core/numbers/number_format.h"
+
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
@@ -126,7 +128,7 @@ TEST_F(TempBalanceWindow, TheTableTemperatureIsLimitedAndRoundedToAClass)
     testing::TypeInto(box, QStringLiteral("75"));
     EXPECT_FLOAT_EQ(option(3), 50);
     EXPECT_EQ(box->text(), "75");  // the box keeps what was typed
-    EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().contains(QStringLiteral("= 50")));
+    EXPECT_TRUE(control<QLabel>(*w, "HeadLine")->text().contains(QStringLiteral("= ") + Format(50, QStringLiteral("0.0"))));
     EXPECT_EQ(control<QLabel>(*w, "DataT1_21")->text().replace(u',', u'.'), "0.00");  // class 100 has no hours
     // In W/m² a class without hours still shows its mean power: class 100 part 1 by day, 1 + 0.1 + 1.
     EXPECT_EQ(control<QLabel>(*w, "DataT1_1")->text().replace(u',', u'.'), "2.10");
