@@ -1,0 +1,229 @@
+#include "output/reportgen/window/report_generate.h"
+
+#include "output/office/docx_template.h"
+#include "output/office/zip_archive.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/result_set_store.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+namespace T = ReportGenerateText;
+
+QByteArray templateDocx()
+{
+    const QString ns = QStringLiteral("xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"");
+    const QString body = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document %1><w:body>"
+        "<w:p><w:r><w:t>Area KR7_</w:t></w:r><w:r><w:t>Area</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Ref KR7_Area[1] twice Twice</w:t></w:r></w:p></w:body></w:document>")
+                             .arg(ns);
+    return *office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}});
+}
+
+template <typename W>
+W* child(QWidget& w, const char* name)
+{
+    W* c = w.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+struct ReportGenerateWindow : ::testing::Test {
+    QTemporaryDir dir;
+    testing::ScriptedPrompt prompt;
+    kr7::testing::ShippedLanguage english{QStringLiteral("English.cod")};
+    ProjectModel project;
+    QStringList calculated;
+
+    QString reports() const { return dir.filePath(QStringLiteral("Reports")); }
+    QString templatePath() const { return dir.filePath(QStringLiteral("t.docx")); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(english.loaded());
+        QDir().mkpath(reports());
+        QFile f(templatePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(templateDocx());
+        f.close();
+        project.building.Kr_Floor(0) = 120.0f;
+    }
+
+    ReportDefinition definition(bool save) const
+    {
+        ReportDefinition d;
+        d.TempletFileName = templatePath();
+        d.ReportName = QStringLiteral("Out.doc");
+        d.SaveArea = dir.path();
+        d.SaveReport = save ? 1 : 0;
+        d.NrReffile = 1;
+        d.RefFiles(1) = QStringLiteral("/projects/80.kr7");
+        d.NrOfVariables = 1;
+        d.Variables(1) = {QStringLiteral("KR7_Area"), 50, QStringLiteral("Area per floor"), QStringLiteral("000001"), QString()};
+        d.NrOfEquations = 1;
+        d.Equations(1) = {QStringLiteral("twice"), QStringLiteral("KR7_Area*2"), QString()};
+        return d;
+    }
+
+    std::unique_ptr<ReportGenerate> window(const Texts& texts)
+    {
+        ReportGenerateContext c{prompt, texts, [this] { return reports(); }, [this] { return dir.path(); },
+                                [this] {
+                                    ReportSources s;
+                                    s.project = &project;
+                                    s.prompt = &prompt;
+                                    s.texts = &english.texts();
+                                    s.locale = QLocale::c();
+                                    return s;
+                                },
+                                [this](const QString& path, QString&) -> std::optional<ReportProject> {
+                                    calculated << path;
+                                    ReportProject p;
+                                    p.project = std::make_shared<ProjectModel>();
+                                    p.project->building.Kr_Floor(0) = QFileInfo(path).baseName().toFloat();
+                                    p.results = std::make_shared<CalcResultSets>();
+                                    p.store = std::make_shared<ResultSetStore>();
+                                    return p;
+                                },
+                                {}, dir.path()};
+        auto w = std::make_unique<ReportGenerate>(std::move(c));
+        w->Form_Load();
+        return w;
+    }
+};
+
+TEST_F(ReportGenerateWindow, EmptyFolderAsksForANewReport)
+{
+    auto w = window(english.texts());
+    w->show();
+    EXPECT_EQ(child<QListWidget>(*w, "InstrucFileList")->count(), 0);
+    EXPECT_FALSE(child<QLabel>(*w, "Arrow")->isVisible());
+    EXPECT_EQ(child<QLabel>(*w, "SelectHelp")->text(), english.texts().Strings(T::AddNewReport));
+    EXPECT_EQ(w->windowTitle(), english.texts().Strings(T::Caption));
+}
+
+TEST_F(ReportGenerateWindow, GenerateWritesTheFilledReportUnderItsName)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("Office.v2.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    QListWidget* list = child<QListWidget>(*w, "InstrucFileList");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Office.v2"));
+    w->InstrucFileList_Click(0);
+    EXPECT_TRUE(child<QPushButton>(*w, "GenerateW")->isEnabled());
+    EXPECT_EQ(child<QLabel>(*w, "InstLabel_2")->text(), english.texts().Strings(T::SavingIn));
+    EXPECT_TRUE(child<QLineEdit>(*w, "RefFile_0")->isVisible());
+    EXPECT_FALSE(child<QLineEdit>(*w, "RefFile_1")->isVisible());
+
+    child<QPushButton>(*w, "GenerateW")->click();
+    const QString out = dir.filePath(QStringLiteral("Out.docx"));
+    ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::ReportSaved).arg(QDir::toNativeSeparators(out))));
+    EXPECT_EQ(calculated, QStringList{QStringLiteral("/projects/80.kr7")});
+    office::DocxTemplate doc(prompt);
+    ASSERT_TRUE(doc.open(out));
+    EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")),
+              (QStringList{QStringLiteral("Area 120 m\u00B2"), QStringLiteral("Ref 80 m\u00B2 240 Twice")}));
+    // The open project is as it was; the run log was written.
+    EXPECT_EQ(project.building.Kr_Floor(0), 120.0f);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("kr7log.log"))));
+}
+
+TEST_F(ReportGenerateWindow, WithoutSavingTheUserChoosesTheFileAndMayCancel)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(false), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    prompt.file(std::nullopt);
+    EXPECT_TRUE(w->GenerateWordReport().isEmpty());
+    const QString chosen = dir.filePath(QStringLiteral("chosen"));
+    prompt.file(chosen);
+    EXPECT_EQ(w->GenerateWordReport(), chosen + QStringLiteral(".docx"));
+    EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".docx")));
+}
+
+TEST_F(ReportGenerateWindow, SaveStoresTheEditedDefinitionAndCancelDoesNot)
+{
+    const QString file = QDir(reports()).filePath(QStringLiteral("R.KR7Report"));
+    ASSERT_TRUE(WriteReportDefinition(definition(true), file));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    child<QLineEdit>(*w, "ReportName")->setText(QStringLiteral("Changed.docx"));
+    child<QPushButton>(*w, "Cancel")->click();
+    EXPECT_FALSE(w->isVisible());
+    ReportDefinition back;
+    ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
+    EXPECT_EQ(back.ReportName, QStringLiteral("Out.doc"));
+
+    auto again = window(english.texts());
+    again->InstrucFileList_Click(0);
+    child<QLineEdit>(*again, "ReportName")->setText(QStringLiteral("Changed.docx"));
+    prompt.file(file);
+    child<QAction>(*again, "MNUSaveRIF")->trigger();
+    ASSERT_TRUE(ReadReportDefinition(file, back, prompt));
+    EXPECT_EQ(back.ReportName, QStringLiteral("Changed.docx"));
+    EXPECT_EQ(back.NrOfVariables, 1);
+}
+
+TEST_F(ReportGenerateWindow, DamagedDefinitionsAndTemplatesAreRefused)
+{
+    QFile bad(QDir(reports()).filePath(QStringLiteral("Bad.KR7Report")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\r\nMultireport\r\n");
+    bad.close();
+    ReportDefinition d = definition(true);
+    d.TempletFileName = dir.filePath(QStringLiteral("missing.docx"));
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("NoTemplate.KR7Report"))));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);  // Bad
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::DefinitionUnreadable).arg(QDir(reports()).filePath(QStringLiteral("Bad.KR7Report")))));
+    EXPECT_FALSE(child<QPushButton>(*w, "GenerateW")->isEnabled());
+    w->InstrucFileList_Click(1);  // NoTemplate
+    EXPECT_TRUE(w->GenerateWordReport().isEmpty());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::TemplateUnreadable).section(QLatin1Char('%'), 0, 0)));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Out.docx"))));
+}
+
+TEST_F(ReportGenerateWindow, TextsComeFromTheLanguageFiles)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("Office.KR7Report"))));
+    for (const char* file : {"English.cod", "Svenska.cod"}) {
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        auto w = window(language.texts());
+        w->show();
+        QStringList unbound = kr7::testing::UnboundTexts(*w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("ReportGenerate_start_%1").arg(QString::fromLatin1(file).left(2)));
+        w->InstrucFileList_Click(0);
+        unbound = kr7::testing::UnboundTexts(*w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("ReportGenerate_chosen_%1").arg(QString::fromLatin1(file).left(2)));
+        child<QPushButton>(*w, "Edit")->click();
+        unbound = kr7::testing::UnboundTexts(*w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("ReportGenerate_editor_%1").arg(QString::fromLatin1(file).left(2)));
+    }
+}
+
+}  // namespace
+}  // namespace kr7
