@@ -1,10 +1,16 @@
 #include "output/reportgen/window/report_generate.h"
 
+#include "output/charts/chart_definition.h"
+#include "output/charts/legend_list.h"
+#include "output/charts/report_diagram_file.h"
 #include "output/office/docx_template.h"
+#include "output/reportgen/window/report_graphs.h"
 #include "output/reportgen/report_evaluator.h"
 
+#include "core/base/errors.h"
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "core/files/file_reader.h"
 #include "core/files/safe_write.h"
 #include "core/ui/form_translation.h"
 
@@ -200,7 +206,7 @@ void ReportGenerate::build()
     connect(InstrucFileCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { close(); });
     connect(TempletFileName, &QLineEdit::textChanged, this, [this] {
-        MNUGenerate->setEnabled(QFileInfo(TempletFileName->text()).isFile());
+        MNUGenerate->setEnabled(QFileInfo(templatePath(TempletFileName->text())).isFile());
         Describe();
     });
     connect(ReportName, &QLineEdit::textChanged, this, [this] { Describe(); });
@@ -214,8 +220,9 @@ void ReportGenerate::build()
             TempletFileName->setText(*file);
     });
     connect(Editinword, &QPushButton::clicked, this, [this] {
-        if (QFileInfo(TempletFileName->text()).isFile())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(TempletFileName->text()));
+        const QString templ = templatePath(TempletFileName->text());
+        if (QFileInfo(templ).isFile())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(templ));
     });
     connect(ChangeDir, &QPushButton::clicked, this, [this] {
         const QString folder = SaveArea->text().isEmpty() && ctx_.reportsFolder ? ctx_.reportsFolder() : SaveArea->text();
@@ -238,6 +245,14 @@ void ReportGenerate::build()
             ShowWriteFailed(ctx_.prompt, ctx_.texts, *file, error);
     });
     resize(820, 560);
+}
+
+QString ReportGenerate::templatePath(const QString& name) const
+{
+    // A template named without a folder is looked for beside the definitions.
+    if (name.isEmpty() || !QFileInfo(name).isRelative())
+        return name;
+    return withDir(name);
 }
 
 QString ReportGenerate::withDir(const QString& name) const
@@ -335,7 +350,7 @@ void ReportGenerate::showDefinition()
         SaveArea->setText(def_.SaveArea);
         Multireport->setChecked(def_.Multireport != 0);
     }
-    MNUGenerate->setEnabled(QFileInfo(def_.TempletFileName).isFile());
+    MNUGenerate->setEnabled(QFileInfo(templatePath(def_.TempletFileName)).isFile());
     Describe();
     ReferenceFile->setText(def_.ReferenceFile);
     if (def_.NrReffile > 0) {
@@ -477,7 +492,7 @@ QString ReportGenerate::GenerateWordReport()
 
     office::DocxTemplate doc(ctx_.prompt);
     QString error;
-    if (!doc.open(def_.TempletFileName, &error)) {
+    if (!doc.open(templatePath(def_.TempletFileName), &error)) {
         ctx_.prompt.message(ctx_.texts.Strings(T::TemplateUnreadable).arg(def_.TempletFileName, error), Buttons::Ok,
                             Icon::Exclamation);
         return {};
@@ -499,6 +514,21 @@ QString ReportGenerate::GenerateWordReport()
     if (!doc.replacePlaceholders(variables, equations, files, &error)) {
         ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(error), Buttons::Ok, Icon::Exclamation);
         return {};
+    }
+
+    // Each graph drawn from its diagram with the report's data, at its marker.
+    for (int g = 1; g <= def_.GraphNr; ++g) {
+        FileReader reader(ctx_.prompt);
+        Graph graph;
+        Legends legends;
+        ReadReportDiagram(withDir(def_.Graphs(g).NameGraph), reader, graph, legends);
+        try {
+            SetReportDataToGraph(graph, def_, memory_);
+            doc.insertPicture(def_.Graphs(g).MallNameGraph, ReportChartPng(graph, QSize(800, 500)), QSize(800, 500));
+        } catch (const RuntimeError& e) {
+            ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(def_.Graphs(g).NameGraph + QStringLiteral(": ") + e.message()),
+                                Buttons::Ok, Icon::Exclamation);
+        }
     }
 
     const QString path = reportPath();

@@ -93,6 +93,7 @@ private:
     void writeLog();
     QString reportPath();
     QString withDir(const QString& name) const;
+    QString templatePath(const QString& name) const;
 
     ReportGenerateContext ctx_;
     ReportDefinition def_;

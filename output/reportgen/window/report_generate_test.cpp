@@ -1,6 +1,10 @@
 #include "output/reportgen/window/report_generate.h"
 
+#include "output/charts/chart_definition.h"
+#include "output/charts/legend_list.h"
+#include "output/charts/report_diagram_file.h"
 #include "output/office/docx_template.h"
+#include "output/reportgen/window/report_graphs.h"
 #include "output/office/zip_archive.h"
 
 #include "core/testing/scripted_prompt.h"
@@ -31,7 +35,10 @@ QByteArray templateDocx()
     const QString body = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document %1><w:body>"
         "<w:p><w:r><w:t>Area KR7_</w:t></w:r><w:r><w:t>Area</w:t></w:r></w:p>"
-        "<w:p><w:r><w:t>Ref KR7_Area[1] twice Twice</w:t></w:r></w:p></w:body></w:document>")
+        "<w:p><w:r><w:t>Ref KR7_Area[1] twice Twice</w:t></w:r></w:p>"
+        "<w:p><w:r><w:drawing><wp:anchor xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+        "<wp:extent cx=\"3600000\" cy=\"2000000\"/><wp:docPr id=\"5\" name=\"Box\" descr=\"idname:Areas\"/>"
+        "</wp:anchor></w:drawing></w:r></w:p></w:body></w:document>")
                              .arg(ns);
     return *office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}});
 }
@@ -140,10 +147,88 @@ TEST_F(ReportGenerateWindow, GenerateWritesTheFilledReportUnderItsName)
     office::DocxTemplate doc(prompt);
     ASSERT_TRUE(doc.open(out));
     EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")),
-              (QStringList{QStringLiteral("Area 120 m\u00B2"), QStringLiteral("Ref 80 m\u00B2 240 Twice")}));
+              (QStringList{QStringLiteral("Area 120 m\u00B2"), QStringLiteral("Ref 80 m\u00B2 240 Twice"), QString()}));
     // The open project is as it was; the run log was written.
     EXPECT_EQ(project.building.Kr_Floor(0), 120.0f);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("kr7log.log"))));
+}
+
+TEST(ReportGraphs, EachChartColumnTakesItsOwnDataColumn)
+{
+    ReportDefinition d;
+    d.NrOfVariables = 1;
+    d.Variables(1).TemplateVariableName = QStringLiteral("V");
+    d.NrReffile = 2;
+    d.RefFiles(1) = QStringLiteral("a.kr7");
+    d.RefFiles(2) = QStringLiteral("b.kr7");
+    ReportDataMemory m;
+    m.NrOfRefSimulations = 2;
+    const std::pair<int, const char*> columns[] = {{0, "10"}, {-1, "11"}, {1, "12"}, {2, "13"}};
+    for (const auto& [c, v] : columns)
+        m.DataMemory(1, c) = QString::fromLatin1(v);
+    Graph g;
+    SetReportDataToGraph(g, d, m);
+    // Column 1 is the economy reference and simulation n is column n + 1.
+    EXPECT_EQ(g.GetVariableValue(1, 0), QStringLiteral("10"));
+    EXPECT_EQ(g.GetVariableValue(1, 1), QStringLiteral("11"));
+    EXPECT_EQ(g.GetVariableValue(1, 2), QStringLiteral("12"));
+    EXPECT_EQ(g.GetVariableValue(1, 3), QStringLiteral("13"));
+    EXPECT_EQ(g.FilelistData(2), QStringLiteral("a.kr7"));
+    EXPECT_EQ(g.FilelistData(0), QStringLiteral("Reference file"));
+}
+
+TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
+{
+    Graph graph;
+    graph.SerieCount = 1;
+    std::int16_t s = 1;
+    graph.setSerieRefText(s, QStringLiteral("KR7_Area"));
+    graph.FileCount = 2;
+    for (std::int16_t f : {1, 2}) {
+        std::int16_t k = f;
+        graph.setFileRefIndex(k, f == 1 ? 1 : 3);
+        k = f;
+        graph.setFileInfoIndex(k, 2);
+    }
+    ASSERT_TRUE(WriteReportDiagram(QDir(reports()).filePath(QStringLiteral("Areas.KR7ReportDiagram")), graph, Legends()));
+    ReportDefinition d = definition(true);
+    d.GraphNr = 1;
+    d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
+    d.Graphs(1).NameGraph = QStringLiteral("Areas.KR7ReportDiagram");
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("G.KR7Report"))));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    const QString out = w->GenerateWordReport();
+    ASSERT_FALSE(out.isEmpty()) << prompt.messages().join(u'|').toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    office::ZipReader zip;
+    ASSERT_TRUE(zip.open(f.readAll()));
+    const std::optional<QByteArray> png = zip.read(QStringLiteral("word/media/kr7chart1.png"));
+    ASSERT_TRUE(png);
+    EXPECT_TRUE(png->startsWith("\x89PNG"));
+    EXPECT_TRUE(zip.read(QStringLiteral("word/document.xml"))->contains("cx=\"3600000\""));
+}
+
+TEST_F(ReportGenerateWindow, TheShippedSampleFillsItsTemplate)
+{
+    for (const char* name : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
+        ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name)),
+                                QDir(reports()).filePath(QString::fromLatin1(name))));
+    project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Tallen");
+    project.building.Kr_Totalyta = 1000.0f;
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    const QString out = dir.filePath(QStringLiteral("SampleOut.docx"));
+    prompt.file(out);
+    ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
+    office::DocxTemplate doc(prompt);
+    ASSERT_TRUE(doc.open(out));
+    const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
+    EXPECT_EQ(body.at(0), QStringLiteral("Energy report for Kv. Tallen "));
+    EXPECT_EQ(body.at(1), QStringLiteral("Building total area: 1000 m\u00B2"));
+    EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
+    EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
 }
 
 TEST_F(ReportGenerateWindow, WithoutSavingTheUserChoosesTheFileAndMayCancel)
