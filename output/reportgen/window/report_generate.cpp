@@ -84,6 +84,9 @@ void ReportGenerate::build()
     MNUSaveRIF->setObjectName(QStringLiteral("MNUSaveRIF"));
     MNUSaveRIF->setProperty("Tag", T::SaveInstruction);
     MNUSaveRIF->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* properties = files->addAction(t.Strings(T::Properties), this, [this] { pages_->setCurrentIndex(3); });
+    properties->setObjectName(QStringLiteral("MNUProperties"));
+    properties->setProperty("Tag", T::Properties);
     QMenu* commands = menus->addMenu(t.Strings(T::Commands));
     commands->setObjectName(QStringLiteral("MnuCommands"));
     commands->menuAction()->setProperty("Tag", T::Commands);
@@ -183,6 +186,7 @@ void ReportGenerate::build()
     rl->addWidget(Multireport, 3, 0, 1, 3);
     rl->setColumnStretch(1, 1);
     ed->addWidget(report);
+    ed->addWidget(buildVariableList(), 1);
     auto* describe = Named(new QGroupBox, QStringLiteral("DescriptFrame"), T::Description);
     auto* dl = new QVBoxLayout(describe);
     DescriptionLabel = dataLabel(Named(new QLabel, QStringLiteral("Description")));
@@ -194,9 +198,25 @@ void ReportGenerate::build()
     buttons->addWidget(printall);
     buttons->addStretch(1);
     buttons->addWidget(Cancel);
-    ed->addStretch(1);
     ed->addLayout(buttons);
     pages_->addWidget(editor);
+    pages_->addWidget(buildVariablePanel());
+    // The properties panel: the split character.
+    auto* propertyes = Named(new QWidget, QStringLiteral("Propertyes"));
+    auto* pl = new QGridLayout(propertyes);
+    pl->addWidget(Named(new QLabel, QStringLiteral("SignSplit"), T::SplitLabel), 0, 0);
+    SSignList = Named(new QComboBox, QStringLiteral("SSignList"));
+    SSignList->setProperty("DataText", true);
+    for (int code = 33; code <= 254; ++code)
+        SSignList->addItem(QString(QChar(code)) + QStringLiteral(" (%1)").arg(code, 3, 10, QLatin1Char('0')));
+    pl->addWidget(SSignList, 0, 1);
+    auto* propertyesOk = Named(new QPushButton, QStringLiteral("PropertyesOK"), T::Ok);
+    pl->addWidget(propertyesOk, 1, 1, Qt::AlignRight);
+    pl->setRowStretch(2, 1);
+    pl->setColumnStretch(2, 1);
+    pages_->addWidget(propertyes);
+    connect(SSignList, &QComboBox::activated, this, [this](int index) { SSignList_Click(index); });
+    connect(propertyesOk, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
 
     connect(InstrucFileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { InstrucFileList_Click(InstrucFileList->row(item)); });
@@ -244,7 +264,7 @@ void ReportGenerate::build()
         if (!dc_.PrinttofileAllVariables(*file, &error))
             ShowWriteFailed(ctx_.prompt, ctx_.texts, *file, error);
     });
-    resize(820, 560);
+    resize(900, 640);
 }
 
 QString ReportGenerate::templatePath(const QString& name) const
@@ -271,8 +291,19 @@ void ReportGenerate::Form_Load()
     pages_->setCurrentIndex(0);
     Multireport->setChecked(false);
     ReportName->setText(QStringLiteral("KR7Outfile.docx"));
+    SSignList->setCurrentIndex(def_.SplitCharacter.isEmpty() ? -1 : def_.SplitCharacter.at(0).unicode() - 33);
     for (int c = 0; c <= 4; ++c)
         SetDataMemory(memory_, c, QString(), def_, dc_, ctx_.prompt);
+    // The catalogue's categories, the first chosen.
+    VariableDescription[1]->setText(ctx_.texts.Strings(T::TypeOfVariables));
+    filling_ = true;
+    VariableTypeList->clear();
+    for (int i = 1; i <= dc_.DefType1Nr(); ++i)
+        VariableTypeList->addItem(dc_.DefType1Name(i));
+    filling_ = false;
+    VariableTypeList->setCurrentRow(0);
+    VariableOk->setEnabled(false);
+    ViewAllVariables();
     Form_Activate();
 }
 
@@ -337,6 +368,7 @@ void ReportGenerate::InstrucFileList_Click(int row)
         return;
     }
     def_ = std::move(read);
+    SSignList->setCurrentIndex(def_.SplitCharacter.isEmpty() ? -1 : def_.SplitCharacter.at(0).unicode() - 33);
     showDefinition();
 }
 
@@ -352,6 +384,7 @@ void ReportGenerate::showDefinition()
     }
     MNUGenerate->setEnabled(QFileInfo(templatePath(def_.TempletFileName)).isFile());
     Describe();
+    ViewAllVariables();
     ReferenceFile->setText(def_.ReferenceFile);
     if (def_.NrReffile > 0) {
         SelectedReport->show();
@@ -381,6 +414,42 @@ void ReportGenerate::showDefinition()
     }
 }
 
+void ReportGenerate::SSignList_Click(int index)
+{
+    if (index < 0)
+        return;
+    const QString S = QString(QChar(index + 33));
+    const Texts& t = ctx_.texts;
+    QString where;
+    for (int v = 1; v <= def_.NrOfVariables && where.isEmpty(); ++v) {
+        if (def_.Variables(v).TemplateVariableName.contains(S))
+            where = t.Strings(T::TemplateNameNr).arg(v);
+        else if (def_.Variables(v).CodeVariable.contains(S))
+            where = t.Strings(T::CodeOfVariableNr).arg(v);
+        else if (def_.Variables(v).VariableCatalogueName.contains(S))
+            where = t.Strings(T::NameOfVariable).arg(v);
+    }
+    for (int i = 1; i <= def_.NrReffile && where.isEmpty(); ++i)
+        if (def_.RefFiles(i).contains(S))
+            where = t.Strings(T::FileNameNr).arg(i);
+    for (int g = 1; g <= def_.GraphNr && where.isEmpty(); ++g) {
+        const ReportGraph& G = def_.Graphs(g);
+        if (G.MallNameGraph.contains(S)) {
+            where = t.Strings(T::GraphNameNr).arg(g);
+            break;
+        }
+        for (int l = 1; l <= G.NrOfLevelsv && where.isEmpty(); ++l)
+            for (int s = 1; s <= G.NrOfStapesv && where.isEmpty(); ++s)
+                if (G.LevelText(l, s).contains(S))
+                    where = t.Strings(T::GraphInfoText).arg(g).arg(s).arg(l);
+    }
+    // Saving waits for a character that no text of the definition holds.
+    MNUSaveRIF->setEnabled(where.isEmpty());
+    if (!where.isEmpty())
+        ctx_.prompt.message(t.Strings(T::SignFound), Buttons::Ok, Icon::Exclamation, where);
+    def_.SplitCharacter = S;
+}
+
 void ReportGenerate::InstrucFileNew_Click()
 {
     MyReportFile = QStringLiteral("NewFile");
@@ -388,6 +457,7 @@ void ReportGenerate::InstrucFileNew_Click()
     def_.GraphNr = 0;
     def_.NrOfVariables = 0;
     Multireport->setChecked(false);
+    ViewAllVariables();
     pages_->setCurrentIndex(1);
 }
 

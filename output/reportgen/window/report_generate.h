@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 #include <functional>
 
 class QCheckBox;
@@ -22,6 +23,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QAction;
+class QButtonGroup;
+class QComboBox;
 class QStackedWidget;
 
 namespace kr7 {
@@ -54,6 +57,16 @@ inline constexpr int SelectReport = 7218, AddNewReport = 7219, CreatingFrom = 72
                      ReportSaved = 7246, TemplateUnreadable = 7247, PrintAll = 7248, DefinitionFilter = 7249,
                      WordFilter = 7250, Current = 7251, FromFile = 7252, RunStopped = 7253, DumpTitle = 7254,
                      TextFilter = 7255, DefinitionUnreadable = 7256, ChooseFolder = 7257, Description = 7258, CaptionOf = 7259;
+inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8485, CopyName = 8486,
+                     TypeOfVariables = 8487, TypeOf = 8488, SelectFrom = 8489, Time = 8490, Day = 8491,
+                     DirectionFrame = 8495, South = 8496, TypeFrame = 8502, PowerWord = 8503, SortFrame = 8507,
+                     Watt = 8508, SortType = 8512, PerM2 = 8513, TotalValue = 8514, Decimals = 8515, AddSort = 8516,
+                     NameFrame = 8517, Ok = 8518, LongName = 8519, CreateName = 8522, SetNameAutomatic = 8523,
+                     NameExists = 8524, SelectVariableFirst = 8525, DeleteVariable = 8526, DeleteTitle = 8527,
+                     ValueCaption = 8528, RenameReferences = 8529, QuestionTitle = 8530, Variables = 8531,
+                     FileNumberHelp = 8532, SortOfSelected = 8533, Status = 8534, Properties = 8535,
+                     SplitLabel = 8536, SignFound = 8537, TemplateNameNr = 8538, CodeOfVariableNr = 8539,
+                     NameOfVariable = 8540, FileNameNr = 7260, GraphNameNr = 7261, GraphInfoText = 7262;
 }
 
 class ReportGenerate : public QWidget {
@@ -82,6 +95,25 @@ public:
     QString FreeTextN(int i) const { return def_.FreeTextN(i); }
     void setFreeTextN(int i, const QString& text) { def_.FreeTextN(i) = text; }
 
+    // ---- The variable editor ----
+    void ViewAllVariables();
+    void VariableList_Click(int row);
+    void VariableListAdd_Click();
+    void VariabelEdit_Click();
+    void VariableListdel_Click();
+    void Copyvariablename_Click();
+    void VariableTypeList_Click(int index);
+    void VariableSub1TypeList_Click(int index);
+    void VariableListIn_Click(int index);
+    // Stores the variable when its name is free; false when it was refused.
+    bool VariableOk_Click();
+    void VariableCancel_Click();
+    void AutoName_Click();
+    QString StatusString() const;
+    void SetFromStaus(const QString& status);
+    // The split character of the list's entry (codes 33 to 254): checked against the definition's names.
+    void SSignList_Click(int index);
+
     const ReportDefinition& definition() const { return def_; }
     const ReportDataMemory& memory() const { return memory_; }
     DataContainer& catalogue() { return dc_; }
@@ -94,6 +126,12 @@ private:
     QString reportPath();
     QString withDir(const QString& name) const;
     QString templatePath(const QString& name) const;
+    QWidget* buildVariableList();
+    QWidget* buildVariablePanel();
+    void FillCatalogueList();
+    void refreshPresentValue();
+    void checkFreeName();
+    void storeVariable(int v, const QString& name);
 
     ReportGenerateContext ctx_;
     ReportDefinition def_;
@@ -129,6 +167,47 @@ private:
     QLabel* DescriptionLabel = nullptr;
     QPushButton* Cancel = nullptr;
     QPushButton* printall = nullptr;
+    // Variable list and variable panel.
+    QListWidget* VariableList = nullptr;
+    QLabel* NameOfVar = nullptr;
+    QLabel* Varename = nullptr;
+    QLabel* variabnr = nullptr;
+    QLabel* MytValue = nullptr;
+    QLineEdit* statusr = nullptr;
+    QWidget* VariableSelectPanel = nullptr;
+    QListWidget* VariableTypeList = nullptr;
+    QListWidget* VariableSub1TypeList = nullptr;
+    QListWidget* VariableListIn = nullptr;
+    std::array<QLabel*, 4> VariableDescription{};
+    QGroupBox* Timeopf = nullptr;
+    QGroupBox* Direction = nullptr;
+    QGroupBox* Timedepframe = nullptr;
+    QGroupBox* SortF = nullptr;
+    QGroupBox* SortTypeF = nullptr;
+    QGroupBox* IndataShow = nullptr;
+    QGroupBox* SortTypeFX = nullptr;
+    QLabel* ShowSort = nullptr;
+    QButtonGroup* Timeop = nullptr;
+    QButtonGroup* DirectionOption = nullptr;
+    QButtonGroup* PowerType = nullptr;
+    QButtonGroup* SortO = nullptr;
+    QButtonGroup* Squar = nullptr;
+    QButtonGroup* SquarX = nullptr;
+    QButtonGroup* NameType = nullptr;
+    QComboBox* NrOfDigChoise = nullptr;
+    QCheckBox* AddSortBox = nullptr;
+    QLineEdit* PresentValue = nullptr;
+    QLineEdit* MyVariableName = nullptr;
+    QCheckBox* AutoSetMallName = nullptr;
+    QPushButton* VariableOk = nullptr;
+    QPushButton* VariableCancel = nullptr;
+    std::vector<int> MyNrVariable;
+    int SelectedCatalogueNr = 1;
+    int ChosenTimepart = 0, ChosenPerSqM = 0, ChosenPowerType = 0, ChosenSortIndex = 0;
+    int EditedVariable = 0;
+    bool EditingExisting = false;
+    bool filling_ = false;
+    QComboBox* SSignList = nullptr;
     QAction* MNUSaveRIF = nullptr;
     QAction* MNUGenerate = nullptr;
 };

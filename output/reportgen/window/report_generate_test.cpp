@@ -14,6 +14,9 @@
 #include "model/results/result_set_store.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -288,6 +291,106 @@ TEST_F(ReportGenerateWindow, DamagedDefinitionsAndTemplatesAreRefused)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Out.docx"))));
 }
 
+TEST_F(ReportGenerateWindow, TheVariableEditorAddsChangesAndDeletesVariables)
+{
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileNew_Click();
+    const int before = w->definition().NrOfVariables;
+    QPushButton* add = child<QPushButton>(*w, "VariableListAdd");
+    QListWidget* types = child<QListWidget>(*w, "VariableTypeList");
+    QListWidget* entries = child<QListWidget>(*w, "VariableListIn");
+
+    // Cancel stores nothing.
+    add->click();
+    EXPECT_TRUE(child<QWidget>(*w, "VariableSelectPanel")->isVisible());
+    child<QPushButton>(*w, "VariableCancel")->click();
+    EXPECT_EQ(w->definition().NrOfVariables, before);
+
+    // Results have no groups: their entries are listed at once; OK waits for an entry.
+    add->click();
+    types->setCurrentRow(1);
+    EXPECT_EQ(child<QLabel>(*w, "VariableDescription_3")->text(), english.texts().Strings(T::SelectFrom).arg(QStringLiteral("Results")));
+    EXPECT_EQ(entries->count(), 18);
+    entries->setCurrentRow(3);  // 1004 Total Heat
+    child<QRadioButton>(*w, "Timeop_3")->click();
+    child<QRadioButton>(*w, "Squar_1")->click();
+    child<QRadioButton>(*w, "PowerType_1")->click();
+    child<QRadioButton>(*w, "SortO_1")->click();
+    child<QComboBox>(*w, "NrOfDigChoise")->setCurrentIndex(0);
+    child<QCheckBox>(*w, "AddSort")->setChecked(true);
+    EXPECT_EQ(w->StatusString(), QStringLiteral("311101"));
+    child<QPushButton>(*w, "AutoName")->click();
+    EXPECT_EQ(child<QLineEdit>(*w, "MyVariableName")->text(), QStringLiteral("KR7_RTotal Heat_TBuildEng"));
+    ASSERT_TRUE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    child<QPushButton>(*w, "VariableOk")->click();
+    ASSERT_EQ(w->definition().NrOfVariables, before + 1);
+    const TemplateVariable& v = w->definition().Variables(before + 1);
+    EXPECT_EQ(v.NrVariable, 1004);
+    EXPECT_EQ(v.CodeVariable, QStringLiteral("311101"));
+    EXPECT_EQ(v.VariableCatalogueName, QStringLiteral("Total Heat"));
+
+    // The same name again, and a name with the split character, are refused.
+    add->click();
+    types->setCurrentRow(1);
+    entries->setCurrentRow(0);
+    child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("KR7_RTotal Heat_TBuildEng"));
+    EXPECT_FALSE(w->VariableOk_Click());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::NameExists).arg(QStringLiteral("KR7_RTotal Heat_TBuildEng"))));
+    child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("A\u00A4B"));
+    EXPECT_FALSE(w->VariableOk_Click());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("You cant use the \u00A4 sign")));
+    child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("Second"));
+    EXPECT_TRUE(w->VariableOk_Click());
+    child<QLineEdit>(*w, "MyVariableName")->setText(QString());
+    add->click();
+    types->setCurrentRow(1);
+    entries->setCurrentRow(1);
+    child<QLineEdit>(*w, "MyVariableName")->setText(QStringLiteral("Third"));
+    EXPECT_TRUE(w->VariableOk_Click());
+    ASSERT_EQ(w->definition().NrOfVariables, before + 3);
+
+    // Editing keeps the name; the choices come back from the status code.
+    QListWidget* list = child<QListWidget>(*w, "VariableList");
+    list->setCurrentRow(before);
+    w->VariabelEdit_Click();
+    EXPECT_TRUE(child<QRadioButton>(*w, "Timeop_3")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*w, "AddSort")->isChecked());
+    EXPECT_TRUE(w->VariableOk_Click());
+    EXPECT_EQ(w->definition().Variables(before + 1).TemplateVariableName, QStringLiteral("KR7_RTotal Heat_TBuildEng"));
+
+    // Deleting the second of three moves the third down.
+    list->setCurrentRow(before + 1);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "VariableListdel")->click();
+    ASSERT_EQ(w->definition().NrOfVariables, before + 2);
+    EXPECT_EQ(w->definition().Variables(before + 2).TemplateVariableName, QStringLiteral("Third"));
+    list->setCurrentRow(-1);
+    child<QPushButton>(*w, "VariableListdel")->click();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::SelectVariableFirst)));
+}
+
+TEST_F(ReportGenerateWindow, TheSplitCharacterIsCheckedAgainstTheDefinition)
+{
+    ReportDefinition d = definition(true);
+    d.SplitCharacter = QStringLiteral("|");
+    d.Variables(1).CodeVariable = QStringLiteral("00#001");
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("Pipe.KR7Report"))));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    QComboBox* list = child<QComboBox>(*w, "SSignList");
+    EXPECT_EQ(list->currentIndex(), 91);
+    EXPECT_EQ(w->definition().SplitCharacter, QStringLiteral("|"));
+    // "#" is in the status code of variable 1: saving is blocked until another character is chosen.
+    w->SSignList_Click('#' - 33);
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().title, english.texts().Strings(T::CodeOfVariableNr).arg(1));
+    EXPECT_FALSE(child<QAction>(*w, "MNUSaveRIF")->isEnabled());
+    w->SSignList_Click('!' - 33);
+    EXPECT_TRUE(child<QAction>(*w, "MNUSaveRIF")->isEnabled());
+    EXPECT_EQ(w->definition().SplitCharacter, QStringLiteral("!"));
+}
+
 TEST_F(ReportGenerateWindow, TextsComeFromTheLanguageFiles)
 {
     ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("Office.KR7Report"))));
@@ -307,6 +410,11 @@ TEST_F(ReportGenerateWindow, TextsComeFromTheLanguageFiles)
         unbound = kr7::testing::UnboundTexts(*w, language.texts());
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
         kr7::testing::SaveScreenshot(*w, QStringLiteral("ReportGenerate_editor_%1").arg(QString::fromLatin1(file).left(2)));
+        child<QPushButton>(*w, "VariableListAdd")->click();
+        child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(1);
+        unbound = kr7::testing::UnboundTexts(*w, language.texts());
+        EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+        kr7::testing::SaveScreenshot(*w, QStringLiteral("ReportGenerate_variable_%1").arg(QString::fromLatin1(file).left(2)));
     }
 }
 
