@@ -370,6 +370,26 @@ TEST_F(ReportGenerateWindow, TheVariableEditorAddsChangesAndDeletesVariables)
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::SelectVariableFirst)));
 }
 
+TEST_F(ReportGenerateWindow, PrintAllAsksForItsFileAndACancelledTemplateChoiceChangesNothing)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->InstrucFileList_Click(0);
+    const QString dump = dir.filePath(QStringLiteral("all.txt"));
+    prompt.file(dump);
+    child<QPushButton>(*w, "printall")->click();
+    QFile f(dump);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("Indata\r\n"));
+    prompt.file(std::nullopt);
+    child<QPushButton>(*w, "printall")->click();  // cancelled: nothing asked again, nothing written
+
+    prompt.file(std::nullopt);
+    child<QPushButton>(*w, "TempletFileBrows")->click();
+    EXPECT_EQ(child<QLineEdit>(*w, "TempletFileName")->text(), templatePath());
+    EXPECT_EQ(prompt.unused(), 0u);
+}
+
 TEST_F(ReportGenerateWindow, TheSplitCharacterIsCheckedAgainstTheDefinition)
 {
     ReportDefinition d = definition(true);
