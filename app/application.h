@@ -48,6 +48,8 @@ class Feby12Windows;
 class PlantWindows;
 class ResultViewWindows;
 class CombinedRunHost;
+class ReportGeneratorWindows;
+struct CalculatedProjectFile;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -278,6 +280,8 @@ public:
     // The type-building quick start of the file menu.
     EasyInput& typeBuildingStart();
     TestFunctionForm& testFunctionForm();
+    // The report generator (application_reportgen.cpp).
+    ReportGeneratorWindows& reportGeneratorWindows() { return *reportGenerator_; }
     // The climate windows (site choice, Sveby places).
     ClimateWindows& climateWindows() { return *climateWindows_; }
     // The geometry editor (graphic input of the building).
@@ -598,6 +602,10 @@ private:
     friend class CombinedRunHost;
     // The print dialog and the main window's print commands (application_print.cpp).
     void installPrintWindows();
+    // Reads and calculates a project file apart from the open project; nothing with the reason in error.
+    std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
+    void installReportGenerator();
+    std::shared_ptr<ReportGeneratorWindows> reportGenerator_;
 };
 
 }  // namespace kr7

@@ -416,6 +416,7 @@ void Application::installWindows()
     registerRegulationWindows(openers, *regulationWindows_);
     installPlantWindows();
     installPrintWindows();
+    installReportGenerator();
 }
 
 AirFlowProfileData Application::airFlowProfile() const

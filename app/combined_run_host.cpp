@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/grunden.h"
+#include "app/project_file_run.h"
 #include "core/base/texts.h"
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
@@ -183,96 +184,15 @@ QString CombinedRunHost::logPath() const
 
 std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QString& path, QString& error)
 {
-    Application& a = app_;
-    const Texts& texts = a.settings_->Language();
-    if (!QFileInfo::exists(path)) {
-        error = texts.Strings(ProjectFileText::NoSuchFile);
+    std::optional<CalculatedProjectFile> file = app_.calculateProjectFile(path, error, *app_.prompt_);
+    if (!file)
         return std::nullopt;
-    }
-    // The zone file goes into objects of its own: the open project, its schedules, climate and results
-    // stay as they are.
-    ProjectModel project(&texts);
-    project.HotWater.SetStartupValues();
-    // The heat-production model takes its standard unit and unit texts from the library, as at start-up.
-    project.heatProduction.setLibrary(a.heatPlants_.get());
-    project.heatProduction.setUnitTexts(&texts, a.settings_->CurrencyName);
-    project.heatProduction.TypeNr = a.heatPlants_->Heaters().StandardNr;
-    ShemaGrupp GS;
-    BenämningarClass names;
-    ClimateClass climate;
-    ClimateTables tables;
-    ClimateChoice choice;
-    ClimateReadServices services{a.settings_->Adress(), a.settings_->Wsx, 0,
-                                 dynamic_cast<ClimatInfoClass*>(a.settings_->ClimatInfo().get()), texts, *a.prompt_,
-                                 {}, {}, {}};
-    services.OpenFileAtNear = [&a](const QString& kind, QString& found) {
-        std::unique_ptr<QFile> file;
-        QString description;
-        const std::int16_t located = a.locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
-        if (located == 1)
-            found = a.state_.FoundClimateFileName;
-        return located;
-    };
-    ClimateReader reader(climate, tables, choice, std::move(services));
-    bool climateRead = false;
-    auto readClimate = [&](std::int32_t& n) {
-        ProjectClimate& kv = project.kv;
-        choice.Kr_ClimateSite = kv.Kr_ClimateSite;
-        choice.SVEBY16 = kv.SVEBY16;
-        choice.SVEBY16_Generation = kv.SVEBY16_Generation;
-        choice.Ps_Sveby16SiteName = kv.Ps_Sveby16SiteName;
-        reader.ReadClimateFile(n);
-        kv.Kr_ClimateSite = choice.Kr_ClimateSite;
-        kv.SVEBY16 = choice.SVEBY16;
-        kv.SVEBY16_Generation = choice.SVEBY16_Generation;
-        kv.Ps_Sveby16SiteName = choice.Ps_Sveby16SiteName;
-        climateRead = true;
-    };
-    std::int16_t USERDAY_I = 1;
-    ProjectGeometry geometry(&texts);
-    ProjectSections sections;
-    ProjectFileContext f{project, *a.settings_, GS, names, climate, *a.prompt_, texts, USERDAY_I,
-                         a.fileCtx_->tempFolder, a.fileCtx_->tempFolder, {}};
-    f.services = MakeProjectFileServices(geometry, *a.prompt_, texts);
-    ConnectSectionServices(f.services, sections, project, *a.prompt_, texts);
-    f.services.ReadClimateFile = readClimate;
-    // The program's built-in values that older files lack, and its number texts.
-    f.services.detailDefaults = a.fileCtx_->services.detailDefaults;
-    f.services.SignificantStr = a.fileCtx_->services.SignificantStr;
-    if (OpenProjectFile(f, QFileInfo(path).absoluteFilePath(), 0) == 0 || project.file.Pl_FileError != 0) {
-        error = texts.Strings(ProjectFileText::ReadError);
-        return std::nullopt;
-    }
-    if (!climateRead) {
-        std::int32_t n = project.kv.Kr_ClimateSite;
-        readClimate(n);
-    }
-
     combined::ZoneFigures z;
-    z.results = std::make_shared<CalcResultSets>(&texts);
-    RunTables run;
-    RunKeep keep;
-    CalcContext ctx(project, tables, *z.results, GS, run, keep, *a.prompt_, texts);
-    UseEngineSteps(ctx.hooks);
-    ctx.endRequested = [&a] { return a.endRequested_; };
-    ctx.climateObject = &climate;
-    const float latitude = climate.Latitude;
-    ctx.hooks.PrepareBeforeLoops = [latitude, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
-        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude, c.tables.horizons);
-        if (next)
-            next(c, heat);
-    };
-    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
-    const RunOutcome outcome = RunCalculation(heat, ctx);
-    if (!outcome.complete) {
-        error = outcome.incomplete.join(QLatin1Char('\n'));
-        return std::nullopt;
-    }
-    z.heat = heat;
-    for (int k = 0; k < 4; ++k)
-        z.airFlows[std::size_t(k)] = run.caseBalance.Lv_AverageFlows(k, 0, 0);
-    z.area = project.building.Kr_Totalyta;
-    z.changeStamp = project.bs.ChangeStamp;
+    z.results = file->results;
+    z.heat = file->heat;
+    z.airFlows = file->airFlows;
+    z.area = file->project->building.Kr_Totalyta;
+    z.changeStamp = file->project->bs.ChangeStamp;
     return z;
 }
 

@@ -74,6 +74,15 @@ QString FileReader::ReadStr(const QString& TextToSearchFor, const QString& Split
     return i < 0 ? QString() : FieldOfLine(lines_[i], Splitsign, 2);
 }
 
+std::optional<QString> FileReader::ReadRest(const QString& TextToSearchFor, const QString& Splitsign)
+{
+    const std::int32_t i = FindKeyLine(TextToSearchFor);
+    if (i < 0 || Splitsign.isEmpty())
+        return std::nullopt;
+    const qsizetype at = lines_[i].indexOf(Splitsign);
+    return at < 0 ? QString() : lines_[i].mid(at + Splitsign.size());
+}
+
 QString FileReader::ReadStrA(const QString& TextToSearchFor, std::int16_t index, const QString& Splitsign)
 {
     return ReadStr(ArrayStr(TextToSearchFor, index), Splitsign);

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace kr7 {
 
@@ -27,6 +28,11 @@ public:
     QString ReadStrA(const QString& TextToSearchFor, std::int16_t index, const QString& Splitsign);
     // text + "(" + index + ")".
     static QString ArrayStr(const QString& text, std::int16_t index);
+    // The whole text after the first split sign of the key's line (later split signs included); nothing
+    // when no line begins with the key.
+    std::optional<QString> ReadRest(const QString& TextToSearchFor, const QString& Splitsign);
+    // Line i of the file (1 to lineCount()), for readers that walk every line.
+    const QString& line(std::int32_t i) const { return lines_.at(i); }
 
     // Fields 2 to 6 of the key's line; without such a line "Arial", 10, 0, 0, 0. The numbers are
     // leading-number readings converted to the kind of each variable.

@@ -101,30 +101,50 @@ void place(PrintEngine& engine, const QImage& image, double width, double height
 
 }  // namespace
 
-BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight)
+std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight)
 {
-    BridgeInputSheetLayout l;
+    std::vector<BridgeSheetPlace> places;
     int page = 0;
     double y = BridgeSheetTop;
-    for (int k = 0; k < 3; ++k) {
-        if (heights[k] <= 0)
-            continue;
+    for (double h : heights) {
         // A table that would run off the page starts the next one, unless it is the first on its page.
-        if (y + heights[k] > BridgeSheetBottom && y > BridgeSheetTop) {
+        if (y + h > BridgeSheetBottom && y > BridgeSheetTop) {
             ++page;
             y = BridgeSheetTop;
         }
-        l.tables[k] = BridgeSheetPlace{page, y};
-        y += heights[k] + BridgeSheetGap;
+        places.push_back(BridgeSheetPlace{page, y});
+        y += h + BridgeSheetGap;
     }
     if (y < BridgeSheetSummaryTop && BridgeSheetSummaryTop + summaryHeight <= BridgeSheetBottom)
-        l.summary = {page, BridgeSheetSummaryTop};
+        places.push_back({page, BridgeSheetSummaryTop});
     else
-        l.summary = {page + 1, BridgeSheetTop};
+        places.push_back({page + 1, BridgeSheetTop});
+    return places;
+}
+
+BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight)
+{
+    std::vector<double> present;
+    for (double h : heights)
+        if (h > 0)
+            present.push_back(h);
+    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces(present, summaryHeight);
+    BridgeInputSheetLayout l;
+    std::size_t i = 0;
+    for (int k = 0; k < 3; ++k)
+        if (heights[std::size_t(k)] > 0)
+            l.tables[std::size_t(k)] = places[i++];
+    l.summary = places.back();
     return l;
 }
 
-QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm)
+int BridgeRowsPerPage()
+{
+    return std::max(1, int((BridgeSheetBottom - BridgeSheetTop - TitleCm - HeaderCm) / RowCm + 1e-9));
+}
+
+QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm,
+                            int first, int last)
 {
     QStringList headers{texts.Strings(TextName), texts.Strings(ValueHeader[kind])};
     std::vector<double> widths{5.0, 2.4};
@@ -137,8 +157,9 @@ QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts,
         widths.push_back(1.4);
     }
     const int n = kind == 0 ? um.Point_Bridge_Nr() : kind == 1 ? um.Length_Bridge_Nr() : um.Area_Bridge_Nr();
+    const int end = last < 0 ? n : std::min(last, n);
     std::vector<QStringList> rows;
-    for (int r = 1; r <= n; ++r) {
+    for (int r = std::max(1, first); r <= end; ++r) {
         QStringList row;
         if (kind == 0) {
             row << um.Point_Bridge_Name(r) << single(um.Point_Bridge_Uvalue(r));
@@ -196,14 +217,25 @@ void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header,
             engine.printer().EndDoc();
             return;
         }
-        QImage tables[3];
-        double widths[3] = {}, summaryWidth = 0, summaryHeight = 0;
-        std::array<double, 3> heights{};
+        // Each kind's table in parts of at most a page of rows.
+        struct Piece {
+            QImage image;
+            double width = 0, height = 0;
+        };
+        std::vector<Piece> pieces;
+        const int perPage = BridgeRowsPerPage();
         for (int k = 0; k < 3; ++k)
-            if (counts[k] > 0)
-                tables[k] = DrawBridgeInputTable(um, k, texts, widths[k], heights[k]);
+            for (int first = 1; first <= counts[k]; first += perPage) {
+                Piece piece;
+                piece.image = DrawBridgeInputTable(um, k, texts, piece.width, piece.height, first, first + perPage - 1);
+                pieces.push_back(std::move(piece));
+            }
+        double summaryWidth = 0, summaryHeight = 0;
         const QImage summaryTable = DrawBridgeSummaryTable(summary, texts, summaryWidth, summaryHeight);
-        const BridgeInputSheetLayout layout = LayoutBridgeInputSheet(heights, summaryHeight);
+        std::vector<double> heights;
+        for (const Piece& piece : pieces)
+            heights.push_back(piece.height);
+        const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces(heights, summaryHeight);
 
         engine.InitPrint();
         PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
@@ -216,14 +248,13 @@ void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header,
                 ++page;
             }
         };
-        for (int k = 0; k < 3; ++k) {
-            if (!layout.tables[k])
-                continue;
-            toPage(layout.tables[k]->page);
-            place(engine, tables[k], widths[k], heights[k], layout.tables[k]->top, slot++);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            toPage(places[i].page);
+            place(engine, pieces[i].image, pieces[i].width, pieces[i].height, places[i].top, slot++);
         }
-        toPage(layout.summary.page);
-        place(engine, summaryTable, summaryWidth, summaryHeight, layout.summary.top, slot);
+        const BridgeSheetPlace summaryPlace = places.back();
+        toPage(summaryPlace.page);
+        place(engine, summaryTable, summaryWidth, summaryHeight, summaryPlace.top, slot);
         engine.printer().EndDoc();
     } catch (const RuntimeError& e) {
         // The job could not be started or ended: nothing half-done is sent.

@@ -1,7 +1,8 @@
 // The two printed sheets of the thermal-bridge window: the input sheet with the tables of point, linear
 // and area groups and the summary below them, and the summary sheet with the summary alone. The tables
 // are drawn as pictures and placed one below the other; a table that does not fit on what is left of
-// the page starts a new page below the header, and so does the summary when the tables reach its place.
+// the page starts a new page below the header, a table longer than a page goes on over as many pages
+// as it needs, and the summary starts a new page when the tables reach its place.
 #pragma once
 
 #include "output/reports/sheet_header.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -45,10 +47,17 @@ inline constexpr double BridgeSheetBottom = 27.5;
 
 // The places of the input sheet's tables of the given heights (cm; 0 for a kind without groups).
 BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight);
+// The same for any number of tables, one after the other (a table of more rows than a page holds is
+// given as its parts, each of at most BridgeRowsPerPage rows); the summary's place is the last one.
+std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>& heights, double summaryHeight);
+// The most groups one table part holds: what fits between the header and the foot of a page.
+int BridgeRowsPerPage();
 
 // The table of one kind of groups (0 point, 1 linear, 2 area) and the summary table as pictures;
 // `heightCm` gets the picture's height on paper.
-QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm);
+// Rows first..last (from 1; last -1 the last group) of the table; each part has the title and header.
+QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts, double& widthCm, double& heightCm,
+                            int first = 1, int last = -1);
 QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& summary, const Texts& texts, double& widthCm,
                               double& heightCm);
 

@@ -78,6 +78,23 @@ TEST_F(BridgeSheets, InputSheetOfManyGroupsGoesOnToASecondPage)
     EXPECT_EQ(pictures(1), 1);
 }
 
+TEST_F(BridgeSheets, ATableLongerThanAPageGoesOnOverTheNextPages)
+{
+    // 132 linear groups: parts of at most a page of rows, each with its title and header, on pages of
+    // their own, and the summary after them; none runs past the foot of its page.
+    um.Length_Bridge_Check(132);
+    SheetHeaderSource header;
+    header.project = &project;
+    PrintBridgeInputSheet(engine, header, um, summary, swedish.texts(), prompt);
+    const int perPage = BridgeRowsPerPage();
+    ASSERT_EQ(perPage, 46);
+    ASSERT_EQ(printedPages(), 4);
+    for (int page = 0; page < 4; ++page)
+        EXPECT_EQ(pictures(page), 1) << page;
+    const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces({22.2, 22.2, 19.5}, 7.0);
+    EXPECT_EQ(places, (std::vector<BridgeSheetPlace>{{0, 5}, {1, 5}, {2, 5}, {3, 5}}));
+}
+
 TEST_F(BridgeSheets, NothingToPrintAsksFirst)
 {
     SheetHeaderSource header;

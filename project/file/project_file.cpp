@@ -37,16 +37,8 @@ QString versionText(float v) { return QString::number(static_cast<double>(v), 'g
 
 // What an open may change besides the project model; put back when the read fails.
 struct OpenSnapshot {
-    explicit OpenSnapshot(ProjectFileContext& ctx)
-        : model(ctx.model), names(ctx.names), fileVersion(ctx.settings.FileVersion),
-          columns(ctx.settings.StaplesPropNrOfCol)
+    explicit OpenSnapshot(ProjectFileContext& ctx) : model(ctx.model), names(ctx.names), settings(ctx.settings)
     {
-        for (int i = 0; i <= 5; ++i)
-            partdesk[i] = ctx.settings.Partdesk(i);
-        for (int V = -1; V <= 12; ++V) {
-            auto layer = ctx.settings.LagerMaterial(V);
-            layers[V + 1] = layer ? std::optional<LayerPart>(*layer) : std::nullopt;
-        }
         ctx.GS.tilldela_NyShemagrupp(schedules, ctx.prompt, ctx.texts);
     }
 
@@ -54,26 +46,43 @@ struct OpenSnapshot {
     {
         ctx.model = model;
         ctx.names = names;
-        ctx.settings.FileVersion = fileVersion;
-        ctx.settings.StaplesPropNrOfCol = columns;
-        for (int i = 0; i <= 5; ++i)
-            ctx.settings.setPartdesk(i, partdesk[i]);
-        for (int V = -1; V <= 12; ++V)
-            if (layers[V + 1])
-                if (auto layer = ctx.settings.LagerMaterial(V))
-                    static_cast<LayerPart&>(*layer) = *layers[V + 1];
+        settings.restore(ctx.settings);
         ctx.GS.RemoveShema_All();
         schedules.tilldela_NyShemagrupp(ctx.GS, ctx.prompt, ctx.texts);
     }
 
     ProjectModel model;
     BenämningarClass names;
-    std::int32_t fileVersion;
-    std::int16_t columns;
-    std::int16_t partdesk[6] = {};
-    std::optional<LayerPart> layers[14];
+    ProgramFileStateSnapshot settings;
     ShemaGrupp schedules;
 };
+
+}  // namespace
+
+ProgramFileStateSnapshot::ProgramFileStateSnapshot(const ProgramSettings& settings)
+    : fileVersion(settings.FileVersion), columns(settings.StaplesPropNrOfCol)
+{
+    for (int i = 0; i <= 5; ++i)
+        partdesk[i] = settings.Partdesk(i);
+    for (int V = -1; V <= 12; ++V) {
+        auto layer = settings.LagerMaterial(V);
+        layers[V + 1] = layer ? std::optional<LayerPart>(*layer) : std::nullopt;
+    }
+}
+
+void ProgramFileStateSnapshot::restore(ProgramSettings& settings) const
+{
+    settings.FileVersion = fileVersion;
+    settings.StaplesPropNrOfCol = columns;
+    for (int i = 0; i <= 5; ++i)
+        settings.setPartdesk(i, partdesk[i]);
+    for (int V = -1; V <= 12; ++V)
+        if (layers[V + 1])
+            if (auto layer = settings.LagerMaterial(V))
+                static_cast<LayerPart&>(*layer) = *layers[V + 1];
+}
+
+namespace {
 
 void information(ProjectFileContext& ctx, const QString& text)
 {

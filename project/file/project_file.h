@@ -10,7 +10,12 @@
 
 #include "project/file/project_file_context.h"
 
+#include "core/settings/settings_parts.h"
+
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 namespace kr7 {
 
@@ -31,6 +36,22 @@ inline constexpr int NotAProject = 8480;
 inline constexpr int NoSuchFile = 9200;
 inline constexpr int InputsBroughtIntoRange = 8934;
 }  // namespace ProjectFileText
+
+// The program-wide values a project read writes besides the project (the file version being read, the
+// number of kept result columns, the part descriptions and the layer materials): taken before a read
+// and put back after it, by a failed open and by every read of a file that does not become the open
+// project (a reference project of a report, a zone file).
+class ProgramFileStateSnapshot {
+public:
+    explicit ProgramFileStateSnapshot(const ProgramSettings& settings);
+    void restore(ProgramSettings& settings) const;
+
+private:
+    std::int32_t fileVersion;
+    std::int16_t columns;
+    std::int16_t partdesk[6] = {};
+    std::optional<LayerPart> layers[14];
+};
 
 // The name of the temporary copy in the per-user data folder.
 QString TemporaryCopyPath(const ProjectFileContext& ctx);

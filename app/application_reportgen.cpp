@@ -1,0 +1,213 @@
+// The report generator's wiring: its window with the open project's values and a reader of reference
+// projects, and the reading and calculating of a project file apart from the open project, which the
+// combined run uses too.
+#include "app/application.h"
+#include "app/project_file_run.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/settings/adress.h"
+#include "core/settings/benamningar.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/data_file_locator.h"
+#include "engine/driver/driver.h"
+#include "engine/driver/engine_steps.h"
+#include "engine/driver/run_tables.h"
+#include "engine/shading/horizon_run.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_file.h"
+#include "model/climate/climate_info.h"
+#include "model/climate/climate_tables.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/result_set_store.h"
+#include "model/schedules/shema_grupp.h"
+#include "output/reportgen/window/report_generator_windows.h"
+#include "project/file/project_file.h"
+#include "project/file/project_file_context.h"
+#include "project/services/project_sections.h"
+#include "project/services/project_services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kr7 {
+
+namespace {
+
+// The prompt of a reference project's read and calculation: nobody watches it, questions take the answer
+// that reads on, and what was said is kept for the message of a file that fails.
+class RecordingPrompt : public Prompt {
+public:
+    QStringList messages;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, Icon, const QString&) override
+    {
+        messages << text;
+        switch (buttons) {
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel: return Answer::Yes;
+        case Buttons::AbortRetryIgnore: return Answer::Ignore;
+        case Buttons::RetryCancel:
+        case Buttons::OkCancel: return Answer::Cancel;
+        default: return Answer::Ok;
+        }
+    }
+    std::optional<QString> askText(const QString& text, const QString&, const QString&) override
+    {
+        messages << text;
+        return std::nullopt;
+    }
+    std::optional<QString> chooseFile(bool, const FileChoice&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QString& path, QString& error, Prompt& prompt)
+{
+    Application& a = *this;
+    const Texts& texts = a.settings_->Language();
+    if (!QFileInfo::exists(path)) {
+        error = texts.Strings(ProjectFileText::NoSuchFile);
+        return std::nullopt;
+    }
+    // The zone file goes into objects of its own: the open project, its schedules, climate and results
+    // stay as they are.
+    auto owned = std::make_shared<ProjectModel>(&texts);
+    ProjectModel& project = *owned;
+    project.HotWater.SetStartupValues();
+    // The heat-production model takes its standard unit and unit texts from the library, as at start-up.
+    project.heatProduction.setLibrary(a.heatPlants_.get());
+    project.heatProduction.setUnitTexts(&texts, a.settings_->CurrencyName);
+    project.heatProduction.TypeNr = a.heatPlants_->Heaters().StandardNr;
+    ShemaGrupp GS;
+    BenämningarClass names;
+    ClimateClass climate;
+    ClimateTables tables;
+    ClimateChoice choice;
+    ClimateReadServices services{a.settings_->Adress(), a.settings_->Wsx, 0,
+                                 dynamic_cast<ClimatInfoClass*>(a.settings_->ClimatInfo().get()), texts, prompt,
+                                 {}, {}, {}};
+    services.OpenFileAtNear = [&a](const QString& kind, QString& found) {
+        std::unique_ptr<QFile> file;
+        QString description;
+        const std::int16_t located = a.locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
+        if (located == 1)
+            found = a.state_.FoundClimateFileName;
+        return located;
+    };
+    ClimateReader reader(climate, tables, choice, std::move(services));
+    bool climateRead = false;
+    auto readClimate = [&](std::int32_t& n) {
+        ProjectClimate& kv = project.kv;
+        choice.Kr_ClimateSite = kv.Kr_ClimateSite;
+        choice.SVEBY16 = kv.SVEBY16;
+        choice.SVEBY16_Generation = kv.SVEBY16_Generation;
+        choice.Ps_Sveby16SiteName = kv.Ps_Sveby16SiteName;
+        reader.ReadClimateFile(n);
+        kv.Kr_ClimateSite = choice.Kr_ClimateSite;
+        kv.SVEBY16 = choice.SVEBY16;
+        kv.SVEBY16_Generation = choice.SVEBY16_Generation;
+        kv.Ps_Sveby16SiteName = choice.Ps_Sveby16SiteName;
+        climateRead = true;
+    };
+    std::int16_t USERDAY_I = 1;
+    ProjectGeometry geometry(&texts);
+    ProjectSections sections;
+    ProjectFileContext f{project, *a.settings_, GS, names, climate, prompt, texts, USERDAY_I,
+                         a.fileCtx_->tempFolder, a.fileCtx_->tempFolder, {}};
+    f.services = MakeProjectFileServices(geometry, prompt, texts);
+    ConnectSectionServices(f.services, sections, project, prompt, texts);
+    f.services.ReadClimateFile = readClimate;
+    // The program's built-in values that older files lack, and its number texts.
+    f.services.detailDefaults = a.fileCtx_->services.detailDefaults;
+    f.services.SignificantStr = a.fileCtx_->services.SignificantStr;
+    // What the read writes into the program-wide settings is put back: the open project keeps its own.
+    const ProgramFileStateSnapshot programState(*a.settings_);
+    const int opened = OpenProjectFile(f, QFileInfo(path).absoluteFilePath(), 0);
+    programState.restore(*a.settings_);
+    if (opened == 0 || project.file.Pl_FileError != 0) {
+        error = texts.Strings(ProjectFileText::ReadError);
+        return std::nullopt;
+    }
+    if (!climateRead) {
+        std::int32_t n = project.kv.Kr_ClimateSite;
+        readClimate(n);
+    }
+
+    CalculatedProjectFile out;
+    out.results = std::make_shared<CalcResultSets>(&texts);
+    RunTables run;
+    RunKeep keep;
+    CalcContext ctx(project, tables, *out.results, GS, run, keep, prompt, texts);
+    UseEngineSteps(ctx.hooks);
+    ctx.endRequested = [&a] { return a.endRequested_; };
+    ctx.climateObject = &climate;
+    const float latitude = climate.Latitude;
+    ctx.hooks.PrepareBeforeLoops = [latitude, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
+        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude, c.tables.horizons);
+        if (next)
+            next(c, heat);
+    };
+    HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
+    const RunOutcome outcome = RunCalculation(heat, ctx);
+    if (!outcome.complete) {
+        error = outcome.incomplete.join(QLatin1Char('\n'));
+        return std::nullopt;
+    }
+    out.heat = heat;
+    for (int k = 0; k < 4; ++k)
+        out.airFlows[std::size_t(k)] = run.caseBalance.Lv_AverageFlows(k, 0, 0);
+    out.project = owned;
+    return out;
+}
+
+void Application::installReportGenerator()
+{
+    reportGenerator_ = std::make_shared<ReportGeneratorWindows>([this] {
+        ReportGenerateContext c{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, QDir::tempPath()};
+        c.reportsFolder = [this] { return settings_->Adress().Reports()->Dir; };
+        c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
+        c.presentSources = [this] {
+            ReportSources s;
+            s.project = project_.get();
+            s.YearResult = calculated_ ? &resultSets_->CalcResult : nullptr;
+            s.res = resultStore_.get();
+            s.prompt = prompt_;
+            s.texts = &settings_->Language();
+            s.YearWord = settings_->languageEnvironment().YearWord;
+            s.USERDAY_I = state_.USERDAY_I;
+            return s;
+        };
+        c.calculate = [this](const QString& path, QString& error) -> std::optional<ReportProject> {
+            RecordingPrompt quiet;
+            std::optional<CalculatedProjectFile> file = calculateProjectFile(path, error, quiet);
+            if (!file) {
+                if (error.isEmpty())
+                    error = quiet.messages.join(QLatin1Char('\n'));
+                return std::nullopt;
+            }
+            ReportProject p;
+            p.project = file->project;
+            p.results = file->results;
+            // The result sets the file keeps, as the results window would show them.
+            auto store = std::make_shared<ResultSetStore>();
+            std::shared_ptr<ProjectModel> project = file->project;
+            store->bindKept({[project](int slot) -> QString& { return project->keptResults(slot).name; },
+                             [project](int slot) -> QString& { return project->keptResults(slot).fileName; },
+                             [project](int slot, int key) -> float& { return project->keptResults(slot).values(key); }});
+            p.store = store;
+            return p;
+        };
+        c.pendingEvents = [] { QCoreApplication::processEvents(); };
+        return c;
+    });
+    registerReportGeneratorWindows(*openers_, *reportGenerator_);
+}
+
+}  // namespace kr7

@@ -1,0 +1,23 @@
+// A project file read and calculated with objects of its own (project, schedules, climate, run tables,
+// results, heat-production model), for the runs that calculate other files than the open project: the
+// zones of a combined run and the reference projects of a report. The open project and the program-wide
+// values a read writes are left as they were.
+#pragma once
+
+#include <array>
+#include <memory>
+
+namespace kr7 {
+
+class Primärenergi;
+class ProjectModel;
+struct CalcResultSets;
+
+struct CalculatedProjectFile {
+    std::shared_ptr<ProjectModel> project;
+    std::shared_ptr<CalcResultSets> results;
+    std::shared_ptr<Primärenergi> heat;
+    std::array<float, 4> airFlows{};  // the four average air flows, l/s m²
+};
+
+}  // namespace kr7

@@ -1,0 +1,97 @@
+// The report generator from the test launcher: a report of the open project beside a reference file,
+// written as a .docx file while the open project, unsaved edits and all, stays as it was.
+#include "app/wiring_fixture.h"
+
+#include "app/test_function_form.h"
+#include "core/settings/adress.h"
+#include "core/settings/program_settings.h"
+#include "model/project/project_model.h"
+#include "output/office/docx_template.h"
+#include "output/office/zip_archive.h"
+#include "output/reportgen/window/report_generator_windows.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kr7 {
+namespace {
+
+class ReportGeneratorWired : public testing::WiredProgram {
+protected:
+    ReportGeneratorWired() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+};
+
+QByteArray templateDocx()
+{
+    const QString body = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+        "<w:p><w:r><w:t>Open KR7_Area Ref KR7_Area[1] Bad KR7_Area[2]</w:t></w:r></w:p></w:body></w:document>");
+    return *office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}});
+}
+
+TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlone)
+{
+    choose("MNUFile_new1");
+    const QString reference = QDir(root.path()).filePath(QStringLiteral("Reference.kr7"));
+    app->project().building.Kr_Floor(0) = 150.0f;
+    prompt.file(reference);
+    choose("MNUFile_save");
+    // An unsaved edit of the open project, which has a file of its own now.
+    app->project().building.Kr_Floor(0) = 275.0f;
+    app->mainModule().StampProjectChange();
+    ASSERT_TRUE(app->activeProject().hasUnsavedChanges());
+    const std::int32_t fileVersion = app->settings().FileVersion;
+
+    const QString templ = QDir(root.path()).filePath(QStringLiteral("Template.docx"));
+    QFile t(templ);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write(templateDocx());
+    t.close();
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    ReportDefinition d;
+    d.TempletFileName = templ;
+    d.SaveReport = 1;
+    d.SaveArea = root.path();
+    d.ReportName = QStringLiteral("Result.docx");
+    d.NrReffile = 2;
+    d.RefFiles(1) = reference;
+    d.RefFiles(2) = QDir(root.path()).filePath(QStringLiteral("Missing.kr7"));
+    d.NrOfVariables = 1;
+    d.Variables(1) = {QStringLiteral("KR7_Area"), 50, QString(), QStringLiteral("000000"), QString()};
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports).filePath(QStringLiteral("Office.KR7Report"))));
+
+    TestFunctionForm& launcher = app->testFunctionForm();
+    QPushButton* button = control<QPushButton>(launcher, QStringLiteral("Meny_5"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    ReportGenerate* w = app->reportGeneratorWindows().made();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QListWidget* list = control<QListWidget>(*w, QStringLiteral("InstrucFileList"));
+    ASSERT_EQ(list->count(), 1);
+    w->InstrucFileList_Click(0);
+    prompt.clear();
+    control<QPushButton>(*w, QStringLiteral("GenerateW"))->click();
+
+    const QString out = QDir(root.path()).filePath(QStringLiteral("Result.docx"));
+    ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
+    office::DocxTemplate doc(prompt);
+    ASSERT_TRUE(doc.open(out));
+    const QString marked = app->settings().Language().Strings(ReferenceMarkerText);
+    EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")),
+              QStringList{QStringLiteral("Open 275 Ref 150 Bad 0000 ") + marked})
+        << prompt.messages().join(u'|').toStdString();
+    // The missing file was reported; the open project is the same object with its unsaved edit.
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(ReferenceFailedText).arg(d.RefFiles(2))));
+    EXPECT_EQ(app->project().building.Kr_Floor(0), 275.0f);
+    EXPECT_TRUE(app->activeProject().hasUnsavedChanges());
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, reference);
+    EXPECT_EQ(app->settings().FileVersion, fileVersion);
+    w->close();
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,271 @@
+#include "output/reportgen/data_container.h"
+
+#include "core/base/errors.h"
+#include "core/base/texts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/project/project_model.h"
+#include "model/results/fysikal.h"
+#include "model/results/result_set_store.h"
+#include "model/results/resultat.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class WordTexts : public Texts {
+public:
+    QString Strings(int n) const override
+    {
+        switch (n) {
+        case 8237: return QStringLiteral("Heavy");
+        case 8238: return QStringLiteral("Medium");
+        case 8239: return QStringLiteral("Light");
+        default: return QStringLiteral("#%1").arg(n);
+        }
+    }
+};
+
+// Each figure is its number, the comparisons 1000 + their number; the reference adds 0.5.
+class FakeEconomy : public ReportEconomy {
+public:
+    explicit FakeEconomy(double offset) : offset_(offset) {}
+    double figure(Figure which) const override { return static_cast<int>(which) + offset_; }
+    double diff(Diff which, const ReportEconomy&) const override { return 1000 + static_cast<int>(which); }
+
+private:
+    double offset_;
+};
+
+struct ReportValues : ::testing::Test {
+    ProjectModel project;
+    ResultatClass result;
+    ResultSetStore store;
+    FakeEconomy current{0.0}, reference{0.5};
+    testing::ScriptedPrompt prompt;
+    WordTexts texts;
+    DataContainer dc;
+
+    void SetUp() override
+    {
+        ReportSources s;
+        s.project = &project;
+        s.YearResult = &result;
+        s.CurrentEconomy = &current;
+        s.ReferenceEconomy = &reference;
+        s.res = &store;
+        s.FreeText = [](int n) { return QStringLiteral("free %1").arg(n); };
+        s.prompt = &prompt;
+        s.texts = &texts;
+        s.locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+        dc.setSources(s);
+    }
+};
+
+TEST(DataContainerCatalogue, EntriesTreeAndBounds)
+{
+    DataContainer dc;
+    int defined = 0;
+    for (int n = 0; n <= DataContainer::TotalNr; ++n)
+        if (!dc.Name(n).isEmpty())
+            ++defined;
+    EXPECT_EQ(defined, 294);
+    EXPECT_EQ(dc.Name(219), QStringLiteral("Heat"));
+    EXPECT_EQ(dc.DefType(219, 1), 5);
+    EXPECT_EQ(dc.DefType(219, 2), 7);
+    EXPECT_EQ(dc.ActValue(219), 3);
+    EXPECT_EQ(dc.SortTextIndexOut(219), 11);
+    EXPECT_EQ(dc.Name(212), QStringLiteral("Name"));
+    EXPECT_EQ(dc.DefType(212, 2), 12);
+    EXPECT_EQ(dc.Name(332), QStringLiteral("Cool"));
+    for (int n : {0, 21, 48, 53, 77, 99, 165, 200, 333, 1000, 1019, 1501, 2000}) {
+        EXPECT_TRUE(dc.Name(n).isEmpty()) << n;
+        EXPECT_EQ(dc.ActValue(n), 0) << n;
+        EXPECT_EQ(dc.DefType(n, 1), 0) << n;
+    }
+    EXPECT_EQ(dc.Name(76), QStringLiteral("Light "));
+    EXPECT_NE(dc.Name(76), dc.Name(1008));
+    EXPECT_EQ(dc.Name(120), dc.Name(163));
+    EXPECT_EQ(dc.SortTextIndexOut(109), 8);
+    EXPECT_EQ(dc.SortTextIndexOut(132), 14);
+    EXPECT_EQ(dc.Help(1500), QStringLiteral("free text"));
+    EXPECT_EQ(dc.Help(50), QStringLiteral("   Kr_Floor(0)"));
+    EXPECT_FALSE(dc.Help(8).isEmpty());
+
+    EXPECT_EQ(dc.DefType1Name(1), QStringLiteral("Indata"));
+    EXPECT_EQ(dc.ActType1Nr, 1);
+    EXPECT_EQ(dc.DefType2Nr(), 5);
+    for (int j = 1; j <= 5; ++j)
+        dc.DefType2Name(j);
+    EXPECT_EQ(dc.ActType2Nr, 5);
+    EXPECT_EQ(dc.DefType3Nr(), 0);
+    for (int i : {2, 3, 4}) {
+        dc.DefType1Name(i);
+        EXPECT_EQ(dc.DefType2Nr(), 0);
+    }
+
+    EXPECT_THROW(dc.Name(2001), SubscriptError);
+    EXPECT_THROW(dc.Name(-1), SubscriptError);
+    EXPECT_THROW(dc.DefType1Name(7), SubscriptError);
+    DataContainer fresh;
+    EXPECT_THROW(fresh.DefType2Nr(), SubscriptError);  // no current category yet
+    dc.setDefType(12, 4, 3);
+    EXPECT_EQ(dc.DefType(12, 4), 3);
+}
+
+TEST_F(ReportValues, DecimalsAreCutAndWholeNumbersRounded)
+{
+    struct Case {
+        float value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {{2.999f, 2, "2,99 m\u00B2"}, {-1.231f, 2, "-1,24 m\u00B2"}, {2.7f, 0, "3 m\u00B2"},
+                          {0.29f, 2, "0,29 m\u00B2"}, {1.5f, 6, "1,500000 m\u00B2"}};
+    for (const Case& c : cases) {
+        project.building.Kr_Floor(0) = c.value;
+        EXPECT_EQ(dc.FormatedValue(50, 0, 0, 0, 0, c.decimals, 1), QString::fromUtf8(c.text)) << c.value;
+    }
+    project.building.Kr_Floor(0) = 2.5f;
+    EXPECT_EQ(dc.FormatedValue(50, 0, 0, 0, 0, 0, 0), QStringLiteral("3"));
+}
+
+TEST_F(ReportValues, ResultEnergyOfTheWholeBuildingInThousands)
+{
+    project.building.Kr_Totalyta = 1000.0f;
+    result.TotalHeat()->setEne(1, 40.0);
+    result.TotalHeat()->setEne(2, 25.6);
+    // (40 + 25.6) * 1000 / 1000 = 65.6, rounded at 0 decimals.
+    const QString expected = QStringLiteral("66 kWh/Year");
+    EXPECT_EQ(dc.FormatedValue(1004, 3, 1, 1, 1, 0, 1), expected);
+    const QString name = DataContainer::VariableName(1004, 3, 1, 1, 1, 0, 1);
+    EXPECT_EQ(name, QStringLiteral("KR7\u00A4\u00A41004311101"));
+    EXPECT_EQ(dc.VariableValue(name), expected);
+    EXPECT_EQ(dc.FormatedValueStatus(1004, QStringLiteral("311101")), expected);
+    // Day, night, the larger and per m2.
+    EXPECT_EQ(dc.FormatedValue(1004, 0, 0, 1, 0, 1, 0), QStringLiteral("40,0"));
+    EXPECT_EQ(dc.FormatedValue(1004, 2, 0, 1, 0, 1, 0), QStringLiteral("40,0"));
+    EXPECT_EQ(dc.FormatedValue(1004, 4, 0, 1, 0, 1, 0), QStringLiteral("0,0"));
+    // The empty status code: night part, whole building, energy, one decimal, unit.
+    EXPECT_EQ(dc.FormatedValueStatus(1004, QString()), QStringLiteral("25600,0 Wh/Year"));
+    EXPECT_EQ(dc.FSort(1004, 0, 0, 1, 1, 0, 1), QStringLiteral("kWh/m\u00B2,Year"));
+    EXPECT_EQ(dc.FSort(1004, 0, 1, 0, 2, 0, 1), QStringLiteral("MW"));
+    EXPECT_EQ(dc.FSort(1004, 0, 1, 0, 5, 0, 1), QString());
+    EXPECT_EQ(dc.Values(1004, 3, 1, 1, 5, 2), QStringLiteral("0,00"));
+}
+
+TEST_F(ReportValues, FacadeValuesAndTheirWords)
+{
+    for (int d = 0; d <= 3; ++d) {
+        project.building.Kr_Wall(d, 0) = 10.0f * (d + 1);
+        project.building.Kr_Wall(d, 2) = 0.25f + d;
+    }
+    EXPECT_EQ(dc.FormatedValue(12, 5, 1, 0, 0, 1, 0), QStringLiteral("25,0"));
+    EXPECT_EQ(dc.FormatedValue(12, 4, 1, 0, 0, 0, 0), QStringLiteral("100"));
+    for (int tp : {0, 4, 5})
+        EXPECT_EQ(dc.FormatedValue(14, tp, 1, 0, 3, 4, 0), QStringLiteral("0,25")) << tp;
+    // Heaviness from the value itself, whatever the decimals.
+    const std::pair<float, const char*> heavy[] = {{0.05f, "Heavy"}, {0.02f, "Medium"}, {0.01f, "Light"}};
+    for (const auto& [v, word] : heavy) {
+        project.building.Kr_Wall(0, 1) = v;
+        EXPECT_EQ(dc.FormatedValue(13, 0, 1, 0, 0, 1, 1), QString::fromLatin1(word)) << v;
+    }
+    EXPECT_EQ(dc.Statusdescription(12, QStringLiteral("511101")), QStringLiteral(" Average"));
+    EXPECT_EQ(dc.Statusdescription(1004, QStringLiteral("011101")), QStringLiteral(" Daytime building Energy"));
+    EXPECT_EQ(dc.Statusdescription(50, QStringLiteral("311101")), QString());
+}
+
+TEST_F(ReportValues, ChoicesTextsAndSeasons)
+{
+    project.hvac.Bl_AC(1) = -1;
+    EXPECT_EQ(dc.Values(39, 0, 0, 0, 0, 1), QStringLiteral("-1,0"));
+    EXPECT_EQ(dc.FormatedValue(39, 0, 0, 0, 0, 1, 1), QStringLiteral("True"));
+    project.hvac.Bl_AC(1) = 0;
+    EXPECT_EQ(dc.FormatedValue(39, 0, 0, 0, 0, 1, 1), QStringLiteral("False"));
+
+    project.hvac.Bl_DetaljFan(1).Text = QStringLiteral("fan 3");
+    EXPECT_EQ(dc.FormatedValue(47, 0, 0, 0, 3, 4, 1), QStringLiteral("fan 3 "));
+    project.bs.Bs_beskriv(4) = QStringLiteral("Anna");
+    EXPECT_EQ(dc.FormatedValue(5, 0, 0, 0, 0, 0, 1), QStringLiteral("Anna "));
+    EXPECT_EQ(dc.FormatedValue(1503, 0, 0, 0, 0, 0, 0), QStringLiteral("free 3"));
+
+    // Minimum flow reads its own figure, not the day-time hygiene flow.
+    project.hvac.Kr_HygienFlow(1, 1) = 2.0f;
+    project.hvac.Kr_MinFlow(1, 0) = 0.5f;
+    EXPECT_EQ(dc.Values(25, 0, 0, 2, 0, 1), QStringLiteral("0,5"));
+    EXPECT_EQ(dc.Values(23, 0, 0, 2, 0, 1), QStringLiteral("2,0"));
+
+    // Summer and winter lighting are the seasons of the result set, not the whole year.
+    result.user(1, 0)->setEne(1, 30.0);
+    result.user(1, 1)->setEne(1, 10.0);
+    result.user(1, 2)->setEne(1, 20.0);
+    EXPECT_EQ(dc.Values(76, 0, 0, 1, 0, 0), QStringLiteral("30"));
+    EXPECT_EQ(dc.Values(74, 0, 0, 1, 0, 0), QStringLiteral("10"));
+    EXPECT_EQ(dc.Values(75, 0, 0, 1, 0, 0), QStringLiteral("20"));
+
+    // An entry without a source: the message, and an empty text for an uncatalogued number.
+    EXPECT_EQ(dc.Values(0, 0, 0, 1, 0, 1), QString());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Data nr 0 is not yet set!")));
+    EXPECT_THROW(dc.Values(2001, 0, 0, 1, 0, 1), SubscriptError);
+}
+
+TEST_F(ReportValues, EconomyAndReferenceValues)
+{
+    using F = ReportEconomy::Figure;
+    EXPECT_EQ(dc.Values(100, 1, 0, 1, 0, 1), QStringLiteral("%1,0").arg(int(F::HeatPrice)));
+    EXPECT_EQ(dc.Values(125, 1, 0, 1, 0, 1), QStringLiteral("%1,5").arg(int(F::HeatAlteration)));
+    EXPECT_EQ(dc.Values(127, 1, 0, 1, 0, 1), QStringLiteral("%1,5").arg(int(F::ElectricalAlteration)));
+    EXPECT_EQ(dc.Values(118, 1, 0, 1, 0, 0), QStringLiteral("1000"));
+    EXPECT_FALSE(dc.RefOf(99).has_value());
+    EXPECT_FALSE(dc.RefOf(166).has_value());
+    EXPECT_FLOAT_EQ(*dc.RefOf(100), int(F::HeatPrice) + 0.5f);
+    EXPECT_FLOAT_EQ(*dc.RefOf(101), int(F::HeatCost) + 0.5f);
+    EXPECT_FLOAT_EQ(*dc.RefOf(118), 1000.0f);
+}
+
+TEST_F(ReportValues, StoredBars)
+{
+    store.SetStoredData(3, 2, 50.0f);
+    store.SetStoredData(3, 8, 400.0f);
+    store.SetStoredData(3, 6, 1.0f);
+    const int destrCool = 200 + 12 * 2 + 3, chiller = 200 + 12 * 3 + 3;
+    EXPECT_EQ(dc.Values(destrCool, 0, 0, 0, 0, 0), QStringLiteral("50"));
+    EXPECT_EQ(dc.Values(destrCool, 0, 0, 1, 0, 0), QStringLiteral("400"));
+    EXPECT_EQ(dc.Values(chiller, 0, 0, 1, 0, 0), QStringLiteral("0"));
+    store.SetStoredData(3, 6, 4.0f);
+    EXPECT_EQ(dc.Values(chiller, 0, 0, 1, 0, 0), QStringLiteral("100"));
+    EXPECT_EQ(dc.Values(destrCool, 0, 0, 1, 0, 0), QStringLiteral("0"));
+}
+
+TEST_F(ReportValues, DumpListsEveryCategoryAndKeepsChoices)
+{
+    const QStringList lines = dc.AllVariableLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("Indata"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Functions")));
+    const auto lineOf = [&](const QString& start) {
+        for (const QString& l : lines)
+            if (l.startsWith(start))
+                return l;
+        return QString();
+    };
+    // The facade lines leave time part 6 and whole building to the design lines after them.
+    EXPECT_FALSE(lineOf(QStringLiteral("KR7\u00A4\u00A4005061")).isEmpty());
+    // Results and economy entries are listed under their categories.
+    EXPECT_FALSE(lineOf(QStringLiteral("KR7\u00A4\u00A41004")).isEmpty());
+    EXPECT_FALSE(lineOf(QStringLiteral("KR7\u00A4\u00A40100")).isEmpty());
+    EXPECT_EQ(DataContainer::TimepartString(4, 3), QStringLiteral("Error in DC.TimepartString Tp=4TypeOfVar=3"));
+    EXPECT_EQ(DataContainer::TimepartString(1, 7), QStringLiteral("usign"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("av.txt"));
+    ASSERT_TRUE(dc.PrinttofileAllVariables(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("Indata\r\n"));
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,138 @@
+#include "output/reportgen/report_gathering.h"
+
+#include "output/reportgen/data_container.h"
+#include "output/reportgen/report_definition.h"
+
+#include "core/base/texts.h"
+#include "core/testing/scripted_prompt.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/results/result_set_store.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+class GatherTexts : public Texts {
+public:
+    QString Strings(int n) const override
+    {
+        if (n == ReferenceFailedText)
+            return QStringLiteral("failed %1");
+        if (n == ReferenceMarkerText)
+            return QStringLiteral("unread");
+        return QStringLiteral("#%1").arg(n);
+    }
+};
+
+struct Gathering : ::testing::Test {
+    ProjectModel open;
+    DataContainer present;
+    ReportDefinition def;
+    ReportDataMemory memory;
+    testing::ScriptedPrompt prompt;
+    GatherTexts texts;
+    QStringList calculated;
+
+    void SetUp() override
+    {
+        ReportSources s;
+        s.project = &open;
+        s.prompt = &prompt;
+        s.locale = QLocale::c();
+        present.setSources(s);
+        open.bs.Bs_beskriv(0) = QStringLiteral("open");
+        open.building.Kr_Floor(0) = 100.0f;
+        def.Variables(++def.NrOfVariables) = {QStringLiteral("Area"), 50, QString(), QStringLiteral("000000"), QString()};
+        def.Variables(++def.NrOfVariables) = {QStringLiteral("Id"), 1, QString(), QString(), QString()};
+        def.Equations(++def.NrOfEquations) = {QStringLiteral("Double"), QStringLiteral("Area*2"), QString()};
+    }
+
+    // Each file is a project whose floor area is the number in its name; "bad" files fail.
+    ReportProjectCalculator calculator()
+    {
+        return [this](const QString& path, QString& error) -> std::optional<ReportProject> {
+            calculated << path;
+            if (path.contains(QStringLiteral("bad"))) {
+                error = QStringLiteral("damaged");
+                return std::nullopt;
+            }
+            ReportProject p;
+            p.project = std::make_shared<ProjectModel>();
+            p.project->bs.Bs_beskriv(0) = path;
+            p.project->building.Kr_Floor(0) = path.mid(1).toFloat();
+            p.results = std::make_shared<CalcResultSets>();
+            p.store = std::make_shared<ResultSetStore>();
+            return p;
+        };
+    }
+};
+
+TEST_F(Gathering, OpenProjectAsReference)
+{
+    const GatherOutcome out = GatherReportData(def, memory, present, calculator(), prompt, texts);
+    EXPECT_TRUE(calculated.isEmpty());
+    EXPECT_EQ(memory.MemoryModeOn, 1);
+    EXPECT_EQ(memory.NrOfRefSimulations, 0);
+    EXPECT_EQ(memory.DataMemory(0, 0), QStringLiteral("Present"));
+    EXPECT_EQ(memory.DataMemory(0, -1), QStringLiteral("Present eko"));
+    EXPECT_EQ(memory.DataMemory(1, 0), QStringLiteral("100"));
+    EXPECT_EQ(memory.DataMemory(1, -1), QStringLiteral("100"));  // no economy reference value
+    EXPECT_EQ(memory.DataMemory(-1, 0), QStringLiteral("open "));  // identity texts carry the blank of their empty unit
+    EXPECT_EQ(memory.EquationMemory(1, 0), QStringLiteral("200"));
+    EXPECT_EQ(out.list, QStringList{QStringLiteral("Reference Simulation : Present Info : 100")});
+    EXPECT_EQ(open.bs.Bs_beskriv(0), QStringLiteral("open"));
+}
+
+TEST_F(Gathering, ReferenceFileAndSimulationsFillTheirColumns)
+{
+    def.ReferenceFile = QStringLiteral("/50");
+    def.NrReffile = 3;
+    def.RefFiles(1) = QStringLiteral("/10");
+    def.RefFiles(2) = QStringLiteral("/bad");
+    def.RefFiles(3) = QStringLiteral("/30");
+    const GatherOutcome out = GatherReportData(def, memory, present, calculator(), prompt, texts);
+    EXPECT_EQ(calculated, (QStringList{QStringLiteral("/50"), QStringLiteral("/10"), QStringLiteral("/bad"), QStringLiteral("/30")}));
+    EXPECT_EQ(memory.NrOfRefSimulations, 3);
+    EXPECT_EQ(memory.DataMemory(1, 0), QStringLiteral("50"));
+    EXPECT_EQ(memory.DataMemory(1, 1), QStringLiteral("10"));
+    EXPECT_EQ(memory.DataMemory(1, 3), QStringLiteral("30"));
+    // Each column's equations read that column's variables.
+    EXPECT_EQ(memory.EquationMemory(1, 1), QStringLiteral("20"));
+    EXPECT_EQ(memory.EquationMemory(1, 3), QStringLiteral("60"));
+    EXPECT_EQ(memory.DataMemory(0, 3), QStringLiteral("/30"));
+    // The failed file's column is marked, not filled with another project's values.
+    EXPECT_EQ(memory.DataMemory(1, 2), QStringLiteral("0000 unread"));
+    EXPECT_EQ(out.failed, 1);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("failed /bad\ndamaged")));
+    ASSERT_EQ(out.list.size(), 4);
+    EXPECT_EQ(out.list.at(0), QStringLiteral("Reference Simulation : /50 Info:50"));
+    EXPECT_EQ(out.list.at(1), QStringLiteral("Simulation : 1 Info : 10"));
+    EXPECT_EQ(open.building.Kr_Floor(0), 100.0f);
+}
+
+TEST_F(Gathering, AtMostThirtyOneSimulations)
+{
+    for (int count : {31, 35}) {
+        calculated.clear();
+        prompt.clear();
+        def.NrReffile = static_cast<std::int16_t>(count);
+        for (int i = 1; i <= count; ++i)
+            def.RefFiles(i) = QStringLiteral("/%1").arg(i);
+        GatherReportData(def, memory, present, calculator(), prompt, texts);
+        EXPECT_TRUE(prompt.showed(QStringLiteral("cant handle more than 32 files"))) << count;
+        EXPECT_EQ(calculated.size(), 31) << count;
+        EXPECT_EQ(memory.NrOfRefSimulations, 31);
+    }
+}
+
+TEST_F(Gathering, MarkerColumn)
+{
+    SetDataMemory(memory, 3, QStringLiteral("unset"), def, present, prompt);
+    EXPECT_EQ(memory.DataMemory(1, 3), QStringLiteral("0000 unset"));
+    EXPECT_EQ(memory.DataMemory(-1, 3), QStringLiteral("unset open "));
+}
+
+}  // namespace
+}  // namespace kr7

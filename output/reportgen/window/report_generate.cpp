@@ -1,0 +1,616 @@
+#include "output/reportgen/window/report_generate.h"
+
+#include "output/charts/chart_definition.h"
+#include "output/charts/legend_list.h"
+#include "output/charts/report_diagram_file.h"
+#include "output/office/docx_template.h"
+#include "output/reportgen/window/report_graphs.h"
+#include "output/reportgen/report_evaluator.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "core/files/file_reader.h"
+#include "core/files/safe_write.h"
+#include "core/ui/form_translation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kr7 {
+
+namespace T = ReportGenerateText;
+
+namespace {
+
+const QString DefinitionSuffix = QStringLiteral(".KR7Report");
+
+// A label that shows data (a file name, a folder) rather than a language text.
+QLabel* dataLabel(QLabel* label)
+{
+    label->setProperty("DataText", true);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The report's file name as a Word document of today: ".doc" and no extension become ".docx".
+QString asDocx(const QString& name)
+{
+    const QFileInfo f(name);
+    if (f.suffix().compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0)
+        return name;
+    if (f.suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0)
+        return name + QLatin1Char('x');
+    return name + QStringLiteral(".docx");
+}
+
+}  // namespace
+
+ReportGenerate::ReportGenerate(ReportGenerateContext context, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(std::move(context))
+{
+    setObjectName(QStringLiteral("ReportGenerate"));
+    setProperty("Tag", T::Caption);
+    build();
+    SetFormLanguageTexts(*this, ctx_.texts);
+}
+
+void ReportGenerate::build()
+{
+    const Texts& t = ctx_.texts;
+    auto* outer = new QVBoxLayout(this);
+
+    auto* menus = Named(new QMenuBar(this), QStringLiteral("MenuBar"));
+    QMenu* files = menus->addMenu(t.Strings(T::Files));
+    files->setObjectName(QStringLiteral("MNUFiles"));
+    files->menuAction()->setProperty("Tag", T::Files);
+    MNUSaveRIF = files->addAction(t.Strings(T::SaveInstruction), this, [this] { SaveFile(); });
+    MNUSaveRIF->setObjectName(QStringLiteral("MNUSaveRIF"));
+    MNUSaveRIF->setProperty("Tag", T::SaveInstruction);
+    MNUSaveRIF->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* properties = files->addAction(t.Strings(T::Properties), this, [this] { pages_->setCurrentIndex(3); });
+    properties->setObjectName(QStringLiteral("MNUProperties"));
+    properties->setProperty("Tag", T::Properties);
+    QMenu* commands = menus->addMenu(t.Strings(T::Commands));
+    commands->setObjectName(QStringLiteral("MnuCommands"));
+    commands->menuAction()->setProperty("Tag", T::Commands);
+    MNUGenerate = commands->addAction(t.Strings(T::GenerateWordFile), this, [this] { GenerateWordReport(); });
+    MNUGenerate->setObjectName(QStringLiteral("MNUGenerate"));
+    MNUGenerate->setProperty("Tag", T::GenerateWordFile);
+    outer->setMenuBar(menus);
+
+    pages_ = new QStackedWidget(this);
+    outer->addWidget(pages_);
+
+    // ---- Start panel ----
+    InstrucFileMenu = Named(new QWidget, QStringLiteral("InstrucFileMenu"));
+    auto* start = new QGridLayout(InstrucFileMenu);
+    start->addWidget(Named(new QLabel, QStringLiteral("InstrucLabel"), T::SelectInstruction), 0, 0, 1, 2);
+    InstrucFileList = Named(new QListWidget, QStringLiteral("InstrucFileList"));
+    start->addWidget(InstrucFileList, 1, 0, 5, 1);
+    InstrucFileNew = Named(new QPushButton, QStringLiteral("InstrucFileNew"), T::New);
+    Edit = Named(new QPushButton, QStringLiteral("Edit"), T::Edit);
+    GenerateW = Named(new QPushButton, QStringLiteral("GenerateW"), T::Generate);
+    InstrucFileCancel = Named(new QPushButton, QStringLiteral("InstrucFileCancel"), T::Cancel);
+    start->addWidget(InstrucFileNew, 1, 1);
+    start->addWidget(Edit, 2, 1);
+    start->addWidget(GenerateW, 3, 1);
+    start->addWidget(InstrucFileCancel, 4, 1);
+    auto* help = new QHBoxLayout;
+    Arrow = Named(new QLabel, QStringLiteral("Arrow"));
+    Arrow->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(24, 24));
+    SelectHelp = Named(new QLabel, QStringLiteral("SelectHelp"));
+    help->addWidget(Arrow);
+    help->addWidget(SelectHelp, 1);
+    start->addLayout(help, 6, 0, 1, 2);
+    for (int i = 0; i < 4; ++i) {
+        InstLabel[std::size_t(i)] = Named(new QLabel, QStringLiteral("InstLabel_%1").arg(i));
+        InstLabel[std::size_t(i)]->setWordWrap(true);
+        start->addWidget(InstLabel[std::size_t(i)], 7 + i, 0, 1, 2);
+    }
+    dataLabel(InstLabel[1]);
+    dataLabel(InstLabel[3]);
+    SelectedReport = Named(new QWidget, QStringLiteral("SelectedReport"));
+    auto* selected = new QVBoxLayout(SelectedReport);
+    selected->setContentsMargins(0, 0, 0, 0);
+    CompairFiles = Named(new QGroupBox, QStringLiteral("CompairFiles"), T::CompareFiles);
+    auto* compare = new QGridLayout(CompairFiles);
+    for (int i = 0; i < 6; ++i) {
+        RefFileLabel[std::size_t(i)] = Named(new QLabel(QString::number(i + 1)), QStringLiteral("RefFileLabel_%1").arg(i));
+        RefFile[std::size_t(i)] = Named(new QLineEdit, QStringLiteral("RefFile_%1").arg(i));
+        RefFile[std::size_t(i)]->setReadOnly(true);
+        RefFile[std::size_t(i)]->setProperty("DataText", true);
+        compare->addWidget(RefFileLabel[std::size_t(i)], i, 0);
+        compare->addWidget(RefFile[std::size_t(i)], i, 1);
+    }
+    selected->addWidget(CompairFiles);
+    ReferenceFrame = Named(new QGroupBox, QStringLiteral("ReferenceFrame"), T::ReferenceObject);
+    auto* reference = new QHBoxLayout(ReferenceFrame);
+    ReferenceFile = Named(new QLineEdit, QStringLiteral("ReferenceFile_0"));
+    ReferenceFile->setReadOnly(true);
+    ReferenceFile->setProperty("DataText", true);
+    reference->addWidget(ReferenceFile);
+    selected->addWidget(ReferenceFrame);
+    start->addWidget(SelectedReport, 11, 0, 1, 2);
+    compare->setAlignment(Qt::AlignTop);
+    SelectedReport->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    CompairFiles->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    ReferenceFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    start->setRowStretch(5, 1);
+    start->setColumnStretch(0, 1);
+    pages_->addWidget(InstrucFileMenu);
+
+    // ---- Editor surface ----
+    auto* editor = Named(new QWidget, QStringLiteral("Editor"));
+    auto* ed = new QVBoxLayout(editor);
+    auto* templet = Named(new QGroupBox, QStringLiteral("TempletFrame"), T::TemplateFrame);
+    auto* tl = new QHBoxLayout(templet);
+    TempletFileName = Named(new QLineEdit, QStringLiteral("TempletFileName"));
+    TempletFileBrows = Named(new QPushButton(QStringLiteral("...")), QStringLiteral("TempletFileBrows"));
+    TempletFileBrows->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    Editinword = Named(new QPushButton, QStringLiteral("Editinword"), T::EditTheFile);
+    tl->addWidget(TempletFileName, 1);
+    tl->addWidget(TempletFileBrows);
+    tl->addWidget(Editinword);
+    ed->addWidget(templet);
+    auto* report = Named(new QGroupBox, QStringLiteral("ReportFrame"), T::ReportFrame);
+    auto* rl = new QGridLayout(report);
+    rl->addWidget(Named(new QLabel, QStringLiteral("ReportNameLabel"), T::NameOfReportFile), 0, 0);
+    ReportName = Named(new QLineEdit, QStringLiteral("ReportName"));
+    rl->addWidget(ReportName, 0, 1, 1, 2);
+    SaveReport = Named(new QCheckBox, QStringLiteral("SaveReport"), T::SaveAsFile);
+    rl->addWidget(SaveReport, 1, 0, 1, 3);
+    rl->addWidget(Named(new QLabel, QStringLiteral("WherL"), T::FolderLabel), 2, 0);
+    SaveArea = dataLabel(Named(new QLabel, QStringLiteral("SaveArea")));
+    ChangeDir = Named(new QPushButton(QStringLiteral("...")), QStringLiteral("ChangeDir"));
+    ChangeDir->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    rl->addWidget(SaveArea, 2, 1);
+    rl->addWidget(ChangeDir, 2, 2);
+    Multireport = Named(new QCheckBox, QStringLiteral("Multireport"), T::Multireport);
+    rl->addWidget(Multireport, 3, 0, 1, 3);
+    rl->setColumnStretch(1, 1);
+    ed->addWidget(report);
+    ed->addWidget(buildVariableList(), 1);
+    auto* describe = Named(new QGroupBox, QStringLiteral("DescriptFrame"), T::Description);
+    auto* dl = new QVBoxLayout(describe);
+    DescriptionLabel = dataLabel(Named(new QLabel, QStringLiteral("Description")));
+    dl->addWidget(DescriptionLabel);
+    ed->addWidget(describe);
+    auto* buttons = new QHBoxLayout;
+    printall = Named(new QPushButton, QStringLiteral("printall"), T::PrintAll);
+    Cancel = Named(new QPushButton, QStringLiteral("Cancel"), T::Cancel);
+    buttons->addWidget(printall);
+    buttons->addStretch(1);
+    buttons->addWidget(Cancel);
+    ed->addLayout(buttons);
+    pages_->addWidget(editor);
+    pages_->addWidget(buildVariablePanel());
+    // The properties panel: the split character.
+    auto* propertyes = Named(new QWidget, QStringLiteral("Propertyes"));
+    auto* pl = new QGridLayout(propertyes);
+    pl->addWidget(Named(new QLabel, QStringLiteral("SignSplit"), T::SplitLabel), 0, 0);
+    SSignList = Named(new QComboBox, QStringLiteral("SSignList"));
+    SSignList->setProperty("DataText", true);
+    for (int code = 33; code <= 254; ++code)
+        SSignList->addItem(QString(QChar(code)) + QStringLiteral(" (%1)").arg(code, 3, 10, QLatin1Char('0')));
+    pl->addWidget(SSignList, 0, 1);
+    auto* propertyesOk = Named(new QPushButton, QStringLiteral("PropertyesOK"), T::Ok);
+    pl->addWidget(propertyesOk, 1, 1, Qt::AlignRight);
+    pl->setRowStretch(2, 1);
+    pl->setColumnStretch(2, 1);
+    pages_->addWidget(propertyes);
+    connect(SSignList, &QComboBox::activated, this, [this](int index) { SSignList_Click(index); });
+    connect(propertyesOk, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
+
+    connect(InstrucFileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { InstrucFileList_Click(InstrucFileList->row(item)); });
+    connect(InstrucFileNew, &QPushButton::clicked, this, [this] { InstrucFileNew_Click(); });
+    connect(Edit, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
+    connect(GenerateW, &QPushButton::clicked, this, [this] { GenerateWordReport(); });
+    connect(InstrucFileCancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(Cancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(TempletFileName, &QLineEdit::textChanged, this, [this] {
+        MNUGenerate->setEnabled(QFileInfo(templatePath(TempletFileName->text())).isFile());
+        Describe();
+    });
+    connect(ReportName, &QLineEdit::textChanged, this, [this] { Describe(); });
+    connect(SaveReport, &QCheckBox::toggled, this, [this] { Describe(); });
+    connect(TempletFileBrows, &QPushButton::clicked, this, [this] {
+        // A cancelled choice leaves the template as it was.
+        const std::optional<QString> file = ctx_.prompt.openFile(
+            {ctx_.texts.Strings(T::GetTemplate), ctx_.projectFolder ? ctx_.projectFolder() : QString(), QString(),
+             ctx_.texts.Strings(T::WordFilter)});
+        if (file && !file->isEmpty())
+            TempletFileName->setText(*file);
+    });
+    connect(Editinword, &QPushButton::clicked, this, [this] {
+        const QString templ = templatePath(TempletFileName->text());
+        if (QFileInfo(templ).isFile())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(templ));
+    });
+    connect(ChangeDir, &QPushButton::clicked, this, [this] {
+        const QString folder = SaveArea->text().isEmpty() && ctx_.reportsFolder ? ctx_.reportsFolder() : SaveArea->text();
+        const std::optional<QString> file = ctx_.prompt.saveFile(
+            {ctx_.texts.Strings(T::ChooseFolder), folder, asDocx(ReportName->text()), ctx_.texts.Strings(T::WordFilter)});
+        if (!file || file->isEmpty())
+            return;
+        SaveArea->setText(QFileInfo(*file).absolutePath());
+        ReportName->setText(QFileInfo(*file).fileName());
+        Describe();
+    });
+    connect(printall, &QPushButton::clicked, this, [this] {
+        const std::optional<QString> file = ctx_.prompt.saveFile(
+            {ctx_.texts.Strings(T::DumpTitle), ctx_.reportsFolder ? ctx_.reportsFolder() : QString(),
+             QStringLiteral("av.txt"), ctx_.texts.Strings(T::TextFilter)});
+        if (!file || file->isEmpty())
+            return;
+        QString error;
+        if (!dc_.PrinttofileAllVariables(*file, &error))
+            ShowWriteFailed(ctx_.prompt, ctx_.texts, *file, error);
+    });
+    resize(900, 640);
+}
+
+QString ReportGenerate::templatePath(const QString& name) const
+{
+    // A template named without a folder is looked for beside the definitions.
+    if (name.isEmpty() || !QFileInfo(name).isRelative())
+        return name;
+    return withDir(name);
+}
+
+QString ReportGenerate::withDir(const QString& name) const
+{
+    return QDir(ctx_.reportsFolder ? ctx_.reportsFolder() : QString()).filePath(name);
+}
+
+void ReportGenerate::Form_Load()
+{
+    setWindowTitle(ctx_.texts.Strings(T::Caption));
+    memory_.MemoryModeOn = 0;
+    dc_ = DataContainer();
+    ReportSources s = ctx_.presentSources ? ctx_.presentSources() : ReportSources{};
+    s.FreeText = [this](int i) { return i >= 0 && i <= ReportDefinition::Capacity ? def_.FreeText(i) : QString(); };
+    dc_.setSources(s);
+    pages_->setCurrentIndex(0);
+    Multireport->setChecked(false);
+    ReportName->setText(QStringLiteral("KR7Outfile.docx"));
+    SSignList->setCurrentIndex(def_.SplitCharacter.isEmpty() ? -1 : def_.SplitCharacter.at(0).unicode() - 33);
+    for (int c = 0; c <= 4; ++c)
+        SetDataMemory(memory_, c, QString(), def_, dc_, ctx_.prompt);
+    // The catalogue's categories, the first chosen.
+    VariableDescription[1]->setText(ctx_.texts.Strings(T::TypeOfVariables));
+    filling_ = true;
+    VariableTypeList->clear();
+    for (int i = 1; i <= dc_.DefType1Nr(); ++i)
+        VariableTypeList->addItem(dc_.DefType1Name(i));
+    filling_ = false;
+    VariableTypeList->setCurrentRow(0);
+    VariableOk->setEnabled(false);
+    ViewAllVariables();
+    Form_Activate();
+}
+
+void ReportGenerate::Form_Activate()
+{
+    InstrucFileList->clear();
+    const QDir folder(ctx_.reportsFolder ? ctx_.reportsFolder() : QString());
+    for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*") + DefinitionSuffix}, QDir::Files, QDir::Name))
+        InstrucFileList->addItem(f.completeBaseName());
+    const bool any = InstrucFileList->count() > 0;
+    Arrow->setVisible(any);
+    SelectHelp->setVisible(true);
+    SelectHelp->setText(ctx_.texts.Strings(any ? T::SelectReport : T::AddNewReport));
+    if (MyReportFile.isEmpty()) {
+        for (QLabel* l : InstLabel)
+            l->hide();
+        SelectedReport->hide();
+        Edit->setEnabled(false);
+        GenerateW->setEnabled(false);
+    }
+}
+
+void ReportGenerate::InstrucFileList_Click(int row)
+{
+    if (row < 0 || row >= InstrucFileList->count())
+        return;
+    MyReportFile = InstrucFileList->item(row)->text();
+    Arrow->hide();
+    SelectHelp->hide();
+    SetDataMemory(memory_, 0, QString(), def_, dc_, ctx_.prompt);
+    memory_.DataMemory(0, 0) = QStringLiteral("Present");
+    memory_.DataMemory(0, 1) = QStringLiteral("Present ref");
+    for (int c = 2; c <= 4; ++c)
+        SetDataMemory(memory_, c, QStringLiteral("unset"), def_, dc_, ctx_.prompt);
+
+    const QString path = withDir(MyReportFile + DefinitionSuffix);
+    if (!QFileInfo(path).isFile()) {
+        InstLabel[0]->setText(ctx_.texts.Strings(T::NoValidTemplate));
+        InstLabel[0]->show();
+        InstLabel[1]->hide();
+        InstLabel[2]->setText(ctx_.texts.Strings(T::TheFileIs));
+        InstLabel[2]->show();
+        InstLabel[3]->setText(TempletFileName->text());
+        InstLabel[3]->show();
+        Edit->setEnabled(false);
+        GenerateW->setEnabled(false);
+        SelectedReport->hide();
+        return;
+    }
+    setWindowTitle(ctx_.texts.Strings(T::CaptionOf).arg(MyReportFile));
+    InstLabel[0]->setText(ctx_.texts.Strings(T::CreatingFrom));
+    InstLabel[1]->setText(MyReportFile);
+    InstLabel[0]->show();
+    InstLabel[1]->show();
+    Edit->setEnabled(true);
+    GenerateW->setEnabled(true);
+    ReportDefinition read;
+    if (!ReadReportDefinition(path, read, ctx_.prompt)) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::DefinitionUnreadable).arg(path), Buttons::Ok, Icon::Exclamation);
+        Edit->setEnabled(false);
+        GenerateW->setEnabled(false);
+        return;
+    }
+    def_ = std::move(read);
+    SSignList->setCurrentIndex(def_.SplitCharacter.isEmpty() ? -1 : def_.SplitCharacter.at(0).unicode() - 33);
+    showDefinition();
+}
+
+void ReportGenerate::showDefinition()
+{
+    {
+        const QSignalBlocker a(TempletFileName), b(ReportName), c(SaveReport);
+        TempletFileName->setText(def_.TempletFileName);
+        ReportName->setText(def_.ReportName);
+        SaveReport->setChecked(def_.SaveReport != 0);
+        SaveArea->setText(def_.SaveArea);
+        Multireport->setChecked(def_.Multireport != 0);
+    }
+    MNUGenerate->setEnabled(QFileInfo(templatePath(def_.TempletFileName)).isFile());
+    Describe();
+    ViewAllVariables();
+    ReferenceFile->setText(def_.ReferenceFile);
+    if (def_.NrReffile > 0) {
+        SelectedReport->show();
+        CompairFiles->show();
+        for (int i = 0; i < 6; ++i) {
+            const bool shown = i < def_.NrReffile;
+            RefFile[std::size_t(i)]->setText(shown ? def_.RefFiles(i + 1) : QString());
+            RefFile[std::size_t(i)]->setVisible(shown);
+            RefFileLabel[std::size_t(i)]->setVisible(shown);
+        }
+    } else if (def_.ReferenceFile.isEmpty()) {
+        SelectedReport->hide();
+    } else {
+        SelectedReport->show();
+        CompairFiles->hide();
+    }
+    ReferenceFrame->setVisible(!def_.ReferenceFile.isEmpty());
+    if (def_.SaveReport != 0) {
+        InstLabel[2]->setText(ctx_.texts.Strings(T::SavingIn));
+        InstLabel[3]->setText(QDir(def_.SaveArea).filePath(asDocx(def_.ReportName)));
+        InstLabel[2]->show();
+        InstLabel[3]->show();
+    } else {
+        InstLabel[2]->setText(ctx_.texts.Strings(T::ChosenWhenGenerated));
+        InstLabel[2]->show();
+        InstLabel[3]->hide();
+    }
+}
+
+void ReportGenerate::SSignList_Click(int index)
+{
+    if (index < 0)
+        return;
+    const QString S = QString(QChar(index + 33));
+    const Texts& t = ctx_.texts;
+    QString where;
+    for (int v = 1; v <= def_.NrOfVariables && where.isEmpty(); ++v) {
+        if (def_.Variables(v).TemplateVariableName.contains(S))
+            where = t.Strings(T::TemplateNameNr).arg(v);
+        else if (def_.Variables(v).CodeVariable.contains(S))
+            where = t.Strings(T::CodeOfVariableNr).arg(v);
+        else if (def_.Variables(v).VariableCatalogueName.contains(S))
+            where = t.Strings(T::NameOfVariable).arg(v);
+    }
+    for (int i = 1; i <= def_.NrReffile && where.isEmpty(); ++i)
+        if (def_.RefFiles(i).contains(S))
+            where = t.Strings(T::FileNameNr).arg(i);
+    for (int g = 1; g <= def_.GraphNr && where.isEmpty(); ++g) {
+        const ReportGraph& G = def_.Graphs(g);
+        if (G.MallNameGraph.contains(S)) {
+            where = t.Strings(T::GraphNameNr).arg(g);
+            break;
+        }
+        for (int l = 1; l <= G.NrOfLevelsv && where.isEmpty(); ++l)
+            for (int s = 1; s <= G.NrOfStapesv && where.isEmpty(); ++s)
+                if (G.LevelText(l, s).contains(S))
+                    where = t.Strings(T::GraphInfoText).arg(g).arg(s).arg(l);
+    }
+    // Saving waits for a character that no text of the definition holds.
+    MNUSaveRIF->setEnabled(where.isEmpty());
+    if (!where.isEmpty())
+        ctx_.prompt.message(t.Strings(T::SignFound), Buttons::Ok, Icon::Exclamation, where);
+    def_.SplitCharacter = S;
+}
+
+void ReportGenerate::InstrucFileNew_Click()
+{
+    MyReportFile = QStringLiteral("NewFile");
+    TempletFileName->clear();
+    def_.GraphNr = 0;
+    def_.NrOfVariables = 0;
+    Multireport->setChecked(false);
+    ViewAllVariables();
+    pages_->setCurrentIndex(1);
+}
+
+void ReportGenerate::takeEditorValues()
+{
+    def_.TempletFileName = TempletFileName->text();
+    def_.ReportName = ReportName->text();
+    def_.SaveReport = SaveReport->isChecked() ? 1 : 0;
+    def_.SaveArea = SaveArea->text();
+    def_.Multireport = Multireport->isChecked() ? 1 : 0;
+}
+
+void ReportGenerate::Describe()
+{
+    const Texts& t = ctx_.texts;
+    const QString templet = TempletFileName->text();
+    QString text;
+    if (SaveReport->isChecked()) {
+        if (templet.isEmpty())
+            text = t.Strings(T::AddTemplateName);
+        else if (SaveArea->text().isEmpty())
+            text = t.Strings(T::AddDataInPos) + t.Strings(T::FolderLabel);
+        else if (ReportName->text().isEmpty())
+            text = t.Strings(T::AddDataInPos) + t.Strings(T::NameOfReportFile);
+        else
+            text = t.Strings(T::ReportAsWordFile) + templet + t.Strings(T::SavedInFolder) + SaveArea->text() +
+                   t.Strings(T::ReportFileWillBe) + asDocx(ReportName->text());
+    } else {
+        text = templet.isEmpty() ? t.Strings(T::AddTemplateName) : t.Strings(T::ReportAsWordFile) + templet + t.Strings(T::NotSaved);
+    }
+    DescriptionLabel->setText(text);
+}
+
+bool ReportGenerate::SaveFile()
+{
+    const std::optional<QString> chosen =
+        ctx_.prompt.saveFile({ctx_.texts.Strings(T::StoreReport), ctx_.reportsFolder ? ctx_.reportsFolder() : QString(),
+                              MyReportFile + DefinitionSuffix, ctx_.texts.Strings(T::DefinitionFilter)});
+    if (!chosen || chosen->isEmpty())
+        return false;
+    QString path = *chosen;
+    if (!path.endsWith(DefinitionSuffix, Qt::CaseInsensitive))
+        path += DefinitionSuffix;
+    takeEditorValues();
+    QString error;
+    if (!WriteReportDefinition(def_, path, &error)) {
+        ShowWriteFailed(ctx_.prompt, ctx_.texts, path, error);
+        return false;
+    }
+    Form_Activate();
+    return true;
+}
+
+void ReportGenerate::writeLog()
+{
+    // The log says what each column received; a failed write is no reason to stop the report.
+    const auto lead = [](int v) { return v < 0 ? QString::number(v) + QLatin1Char(' ') : QStringLiteral(" %1 ").arg(v); };
+    QStringList lines;
+    lines << QStringLiteral("VariableFileNr=%1").arg(memory_.NrOfRefSimulations);
+    for (int c = 0; c <= memory_.NrOfRefSimulations; ++c) {
+        lines << QStringLiteral("VariableNr=%1").arg(def_.NrOfVariables);
+        for (int v = 1; v <= def_.NrOfVariables; ++v)
+            lines << QString::number(c) + QString::number(v) + def_.Variables(v).TemplateVariableName +
+                         memory_.DataMemory(v, c) + lead(def_.Variables(v).NrVariable);
+        lines << QStringLiteral("EquationNr=%1").arg(def_.NrOfEquations);
+        for (int e = 1; e <= def_.NrOfEquations; ++e)
+            lines << QString::number(c) + QString::number(e) + def_.Equations(e).EquationName +
+                         memory_.EquationMemory(e, c) + lead(0);
+    }
+    QByteArray bytes;
+    for (const QString& l : lines)
+        bytes += l.toUtf8() + "\r\n";
+    const QString folder = ctx_.tempFolder.isEmpty() ? QDir::tempPath() : ctx_.tempFolder;
+    WriteFileSafely(QDir(folder).filePath(QStringLiteral("kr7log.log")), bytes);
+}
+
+QString ReportGenerate::reportPath()
+{
+    if (SaveReport->isChecked() && !SaveArea->text().isEmpty() && !ReportName->text().isEmpty())
+        return QDir(SaveArea->text()).filePath(asDocx(ReportName->text()));
+    const QString folder = !SaveArea->text().isEmpty() ? SaveArea->text()
+                           : ctx_.reportsFolder        ? ctx_.reportsFolder()
+                                                       : QString();
+    const std::optional<QString> chosen = ctx_.prompt.saveFile(
+        {ctx_.texts.Strings(T::StoreReport), folder, asDocx(ReportName->text()), ctx_.texts.Strings(T::WordFilter)});
+    if (!chosen || chosen->isEmpty())
+        return {};
+    return asDocx(*chosen);
+}
+
+QString ReportGenerate::GenerateWordReport()
+{
+    setCursor(Qt::WaitCursor);
+    struct Restore {
+        QWidget* w;
+        ~Restore() { w->unsetCursor(); }
+    } restore{this};
+    takeEditorValues();
+
+    GatherReportData(def_, memory_, dc_, ctx_.calculate, ctx_.prompt, ctx_.texts, ctx_.pendingEvents);
+    writeLog();
+
+    office::DocxTemplate doc(ctx_.prompt);
+    QString error;
+    if (!doc.open(templatePath(def_.TempletFileName), &error)) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::TemplateUnreadable).arg(def_.TempletFileName, error), Buttons::Ok,
+                            Icon::Exclamation);
+        return {};
+    }
+    const int files = memory_.NrOfRefSimulations;
+    std::vector<office::Placeholder> variables, equations;
+    for (int v = 1; v <= def_.NrOfVariables; ++v) {
+        office::Placeholder p{def_.Variables(v).TemplateVariableName, {}};
+        for (int c = 0; c <= files; ++c)
+            p.values << memory_.DataMemory(v, c);
+        variables.push_back(p);
+    }
+    for (int e = 1; e <= def_.NrOfEquations; ++e) {
+        office::Placeholder p{def_.Equations(e).EquationName, {}};
+        for (int c = 0; c <= files; ++c)
+            p.values << memory_.EquationMemory(e, c);
+        equations.push_back(p);
+    }
+    if (!doc.replacePlaceholders(variables, equations, files, &error)) {
+        ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(error), Buttons::Ok, Icon::Exclamation);
+        return {};
+    }
+
+    // Each graph drawn from its diagram with the report's data, at its marker.
+    for (int g = 1; g <= def_.GraphNr; ++g) {
+        FileReader reader(ctx_.prompt);
+        Graph graph;
+        Legends legends;
+        ReadReportDiagram(withDir(def_.Graphs(g).NameGraph), reader, graph, legends);
+        try {
+            SetReportDataToGraph(graph, def_, memory_);
+            doc.insertPicture(def_.Graphs(g).MallNameGraph, ReportChartPng(graph, QSize(800, 500)), QSize(800, 500));
+        } catch (const RuntimeError& e) {
+            ctx_.prompt.message(ctx_.texts.Strings(T::RunStopped).arg(def_.Graphs(g).NameGraph + QStringLiteral(": ") + e.message()),
+                                Buttons::Ok, Icon::Exclamation);
+        }
+    }
+
+    const QString path = reportPath();
+    if (path.isEmpty())
+        return {};
+    if (!doc.save(path, &error)) {
+        ShowWriteFailed(ctx_.prompt, ctx_.texts, path, error);
+        return {};
+    }
+    ctx_.prompt.message(ctx_.texts.Strings(T::ReportSaved).arg(QDir::toNativeSeparators(path)), Buttons::Ok,
+                        Icon::Information);
+    return path;
+}
+
+}  // namespace kr7

@@ -1,0 +1,215 @@
+// The report generator window: a list of report definitions to choose from, the editor of a definition's
+// template and report file, and the run that gathers the values of the open project and the reference
+// projects and writes them into a copy of the Word template, saved as a .docx file under the report's
+// name or a name the user chooses. The open project is never unloaded or changed by a run.
+#pragma once
+
+#include "output/reportgen/data_container.h"
+#include "output/reportgen/report_data_memory.h"
+#include "output/reportgen/report_definition.h"
+#include "output/reportgen/report_gathering.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QStackedWidget;
+
+namespace kr7 {
+
+class Prompt;
+class Texts;
+
+struct ReportGenerateContext {
+    Prompt& prompt;
+    const Texts& texts;
+    std::function<QString()> reportsFolder;       // where the definitions (*.KR7Report) are kept
+    std::function<QString()> projectFolder;       // where project files and templates are looked for
+    std::function<ReportSources()> presentSources;  // the catalogue's sources over the open project
+    ReportProjectCalculator calculate;            // reads and calculates a reference file on its own
+    std::function<void()> pendingEvents;          // lets the window system work between files
+    QString tempFolder;                           // where the run log "kr7log.log" goes
+};
+
+// The language texts of the window.
+namespace ReportGenerateText {
+inline constexpr int Caption = 4321;
+inline constexpr int SelectInstruction = 7213, New = 7214, Edit = 7215, Generate = 7216, Cancel = 7217;
+inline constexpr int SelectReport = 7218, AddNewReport = 7219, CreatingFrom = 7220, SavingIn = 7221,
+                     ChosenWhenGenerated = 7222, NoValidTemplate = 7223, TheFileIs = 7224, CompareFiles = 7225,
+                     ReferenceObject = 7226, TemplateFrame = 7227, ReportFrame = 7228, EditTheFile = 7229,
+                     NameOfReportFile = 7230, SaveAsFile = 7231, FolderLabel = 7232, Multireport = 7233,
+                     Files = 7234, SaveInstruction = 7235, Commands = 7236, GenerateWordFile = 7237,
+                     GetTemplate = 7238, AddTemplateName = 7239, AddDataInPos = 7240, ReportAsWordFile = 7241,
+                     SavedInFolder = 7242, ReportFileWillBe = 7243, NotSaved = 7244, StoreReport = 7245,
+                     ReportSaved = 7246, TemplateUnreadable = 7247, PrintAll = 7248, DefinitionFilter = 7249,
+                     WordFilter = 7250, Current = 7251, FromFile = 7252, RunStopped = 7253, DumpTitle = 7254,
+                     TextFilter = 7255, DefinitionUnreadable = 7256, ChooseFolder = 7257, Description = 7258, CaptionOf = 7259;
+inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8485, CopyName = 8486,
+                     TypeOfVariables = 8487, TypeOf = 8488, SelectFrom = 8489, Time = 8490, Day = 8491,
+                     DirectionFrame = 8495, South = 8496, TypeFrame = 8502, PowerWord = 8503, SortFrame = 8507,
+                     Watt = 8508, SortType = 8512, PerM2 = 8513, TotalValue = 8514, Decimals = 8515, AddSort = 8516,
+                     NameFrame = 8517, Ok = 8518, LongName = 8519, CreateName = 8522, SetNameAutomatic = 8523,
+                     NameExists = 8524, SelectVariableFirst = 8525, DeleteVariable = 8526, DeleteTitle = 8527,
+                     ValueCaption = 8528, RenameReferences = 8529, QuestionTitle = 8530, Variables = 8531,
+                     FileNumberHelp = 8532, SortOfSelected = 8533, Status = 8534, Properties = 8535,
+                     SplitLabel = 8536, SignFound = 8537, TemplateNameNr = 8538, CodeOfVariableNr = 8539,
+                     NameOfVariable = 8540, FileNameNr = 7260, GraphNameNr = 7261, GraphInfoText = 7262;
+}
+
+class ReportGenerate : public QWidget {
+public:
+    explicit ReportGenerate(ReportGenerateContext context, QWidget* parent = nullptr);
+
+    // Load: a new catalogue, the data memory filled from the open project, the list of definitions.
+    void Form_Load();
+    // Activation: the list of definitions and diagram files read again.
+    void Form_Activate();
+
+    // Chooses the definition of that list entry (the file name without ".KR7Report").
+    void InstrucFileList_Click(int row);
+    void InstrucFileNew_Click();
+    // The run: gathers the values, writes the log, fills the template and saves the report. The path of
+    // the report written, or an empty text when nothing was written.
+    QString GenerateWordReport();
+    // Writes the definition file under a name the user chooses.
+    bool SaveFile();
+    void Describe();
+
+    // The public values of the window.
+    QString MyReportFile;
+    QString FreeText(int i) const { return def_.FreeText(i); }
+    void setFreeText(int i, const QString& text) { def_.FreeText(i) = text; }
+    QString FreeTextN(int i) const { return def_.FreeTextN(i); }
+    void setFreeTextN(int i, const QString& text) { def_.FreeTextN(i) = text; }
+
+    // ---- The variable editor ----
+    void ViewAllVariables();
+    void VariableList_Click(int row);
+    void VariableListAdd_Click();
+    void VariabelEdit_Click();
+    void VariableListdel_Click();
+    void Copyvariablename_Click();
+    void VariableTypeList_Click(int index);
+    void VariableSub1TypeList_Click(int index);
+    void VariableListIn_Click(int index);
+    // Stores the variable when its name is free; false when it was refused.
+    bool VariableOk_Click();
+    void VariableCancel_Click();
+    void AutoName_Click();
+    QString StatusString() const;
+    void SetFromStaus(const QString& status);
+    // The split character of the list's entry (codes 33 to 254): checked against the definition's names.
+    void SSignList_Click(int index);
+
+    const ReportDefinition& definition() const { return def_; }
+    const ReportDataMemory& memory() const { return memory_; }
+    DataContainer& catalogue() { return dc_; }
+
+private:
+    void build();
+    void showDefinition();
+    void takeEditorValues();
+    void writeLog();
+    QString reportPath();
+    QString withDir(const QString& name) const;
+    QString templatePath(const QString& name) const;
+    QWidget* buildVariableList();
+    QWidget* buildVariablePanel();
+    void FillCatalogueList();
+    void refreshPresentValue();
+    void checkFreeName();
+    void storeVariable(int v, const QString& name);
+
+    ReportGenerateContext ctx_;
+    ReportDefinition def_;
+    ReportDataMemory memory_;
+    DataContainer dc_;
+
+    QStackedWidget* pages_ = nullptr;
+    // Start panel.
+    QWidget* InstrucFileMenu = nullptr;
+    QListWidget* InstrucFileList = nullptr;
+    QPushButton* InstrucFileNew = nullptr;
+    QPushButton* Edit = nullptr;
+    QPushButton* GenerateW = nullptr;
+    QPushButton* InstrucFileCancel = nullptr;
+    QLabel* SelectHelp = nullptr;
+    QLabel* Arrow = nullptr;
+    std::array<QLabel*, 4> InstLabel{};
+    QWidget* SelectedReport = nullptr;
+    QGroupBox* CompairFiles = nullptr;
+    std::array<QLineEdit*, 6> RefFile{};
+    std::array<QLabel*, 6> RefFileLabel{};
+    QGroupBox* ReferenceFrame = nullptr;
+    QLineEdit* ReferenceFile = nullptr;
+    // Editor surface.
+    QLineEdit* TempletFileName = nullptr;
+    QPushButton* TempletFileBrows = nullptr;
+    QPushButton* Editinword = nullptr;
+    QLineEdit* ReportName = nullptr;
+    QCheckBox* SaveReport = nullptr;
+    QLabel* SaveArea = nullptr;
+    QPushButton* ChangeDir = nullptr;
+    QCheckBox* Multireport = nullptr;
+    QLabel* DescriptionLabel = nullptr;
+    QPushButton* Cancel = nullptr;
+    QPushButton* printall = nullptr;
+    // Variable list and variable panel.
+    QListWidget* VariableList = nullptr;
+    QLabel* NameOfVar = nullptr;
+    QLabel* Varename = nullptr;
+    QLabel* variabnr = nullptr;
+    QLabel* MytValue = nullptr;
+    QLineEdit* statusr = nullptr;
+    QWidget* VariableSelectPanel = nullptr;
+    QListWidget* VariableTypeList = nullptr;
+    QListWidget* VariableSub1TypeList = nullptr;
+    QListWidget* VariableListIn = nullptr;
+    std::array<QLabel*, 4> VariableDescription{};
+    QGroupBox* Timeopf = nullptr;
+    QGroupBox* Direction = nullptr;
+    QGroupBox* Timedepframe = nullptr;
+    QGroupBox* SortF = nullptr;
+    QGroupBox* SortTypeF = nullptr;
+    QGroupBox* IndataShow = nullptr;
+    QGroupBox* SortTypeFX = nullptr;
+    QLabel* ShowSort = nullptr;
+    QButtonGroup* Timeop = nullptr;
+    QButtonGroup* DirectionOption = nullptr;
+    QButtonGroup* PowerType = nullptr;
+    QButtonGroup* SortO = nullptr;
+    QButtonGroup* Squar = nullptr;
+    QButtonGroup* SquarX = nullptr;
+    QButtonGroup* NameType = nullptr;
+    QComboBox* NrOfDigChoise = nullptr;
+    QCheckBox* AddSortBox = nullptr;
+    QLineEdit* PresentValue = nullptr;
+    QLineEdit* MyVariableName = nullptr;
+    QCheckBox* AutoSetMallName = nullptr;
+    QPushButton* VariableOk = nullptr;
+    QPushButton* VariableCancel = nullptr;
+    std::vector<int> MyNrVariable;
+    int SelectedCatalogueNr = 1;
+    int ChosenTimepart = 0, ChosenPerSqM = 0, ChosenPowerType = 0, ChosenSortIndex = 0;
+    int EditedVariable = 0;
+    bool EditingExisting = false;
+    bool filling_ = false;
+    QComboBox* SSignList = nullptr;
+    QAction* MNUSaveRIF = nullptr;
+    QAction* MNUGenerate = nullptr;
+};
+
+}  // namespace kr7

@@ -1,0 +1,25 @@
+#include "output/reportgen/window/report_generator_windows.h"
+
+#include "core/ui/window_openers.h"
+
+namespace kr7 {
+
+void ReportGeneratorWindows::open()
+{
+    if (!window_)
+        window_ = std::make_unique<ReportGenerate>(context_());
+    if (!window_->isVisible())
+        window_->Form_Load();
+    else
+        window_->Form_Activate();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void registerReportGeneratorWindows(WindowOpeners& openers, ReportGeneratorWindows& windows)
+{
+    openers.add(QStringLiteral("5103"), [&windows] { windows.open(); });
+}
+
+}  // namespace kr7

@@ -1,0 +1,95 @@
+#include "output/reportgen/window/report_graphs.h"
+
+#include "output/charts/chart_definition.h"
+#include "output/reportgen/report_data_memory.h"
+#include "output/reportgen/report_definition.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace kr7 {
+
+namespace {
+
+// The data-memory column of a chart column: 0 the reference object, 1 its economy reference values,
+// c >= 2 reference simulation c - 1.
+int memoryColumn(int chartColumn) { return chartColumn == 0 ? 0 : chartColumn == 1 ? -1 : chartColumn - 1; }
+
+}  // namespace
+
+void SetReportDataToGraph(Graph& graph, const ReportDefinition& def, const ReportDataMemory& memory)
+{
+    const int n = std::min<int>(memory.NrOfRefSimulations, def.NrReffile);
+    // The chart holds 99 variables and 100 data columns; a report with more hands over the first ones.
+    const int variables = std::min<int>(def.NrOfVariables, 99);
+    const int columns = std::min(n + 1, 99);
+    for (int v = 1; v <= variables; ++v) {
+        graph.SetVariablelistData(v, def.Variables(v).TemplateVariableName);
+        graph.SetNameVariable(v, def.Variables(v).VariableCatalogueName);
+        for (int c = 0; c <= columns; ++c) {
+            graph.SetVariableValue(v, c, memory.DataMemory(v, memoryColumn(c)));
+            if (c >= 2)
+                graph.SetFileData(v, c, QStringLiteral("FileInfoText(%1,%2)").arg(v).arg(c - 2));
+        }
+    }
+    for (int r = -7; r <= -1; ++r)
+        for (int c = 0; c <= columns; ++c)
+            graph.SetVariableValue(r, c, memory.DataMemory(r, memoryColumn(c)));
+    if (def.RefFileOption == 1) {
+        graph.SetFilelistData(0, QStringLiteral("Reference file"));
+        graph.SetFilelistData(1, QStringLiteral("Reference file in Economy"));
+    } else {
+        graph.SetFilelistData(0, def.ReferenceFile);
+        graph.SetFilelistData(1, QStringLiteral("Economyref of ") + def.ReferenceFile);
+    }
+    for (int i = 1; i <= std::min(n, 98); ++i)
+        graph.SetFilelistData(i + 1, def.RefFiles(i));
+    graph.SetFileParameterData(0, QStringLiteral("Use text below"));
+    graph.SetFileParameterData(1, QStringLiteral("Filename"));
+    for (int i = 1; i <= 7; ++i)
+        graph.SetFileParameterData(i + 1, memory.DataMemory(i, 0));
+}
+
+charts::BarChartSpec ReportChartSpec(Graph& graph)
+{
+    graph.SetData();
+    charts::BarChartSpec spec;
+    spec.stacked = graph.Stacking != 0;
+    for (int f = 1; f <= graph.FileCount; ++f)
+        spec.categories << graph.Datatograph(f, 0).toString();
+    for (std::int16_t s = 1; s <= graph.SerieCount; ++s) {
+        charts::BarSeries series;
+        series.name = graph.Datatograph(0, s).toString();
+        for (int f = 1; f <= graph.FileCount; ++f)
+            series.values.push_back(graph.Datatograph(f, s).toDouble());
+        std::int16_t k = s;
+        if (graph.SerieFillColorAuto(k) == 0) {
+            const std::int32_t rgb = graph.SerieFillColor(k);
+            series.fill.fillColor = QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
+        } else {
+            series.fill.fillColor = QColor::fromHsv((s * 67) % 360, 160, 220);
+        }
+        spec.series.push_back(series);
+    }
+    // Axis values: 1 maximum, 2 minimum, 3 major division; a scale is fixed only when both ends are.
+    if (graph.PrimAxisAuto(1) == 0 && graph.PrimAxisAuto(2) == 0 && graph.PrimAxisValue(1) > graph.PrimAxisValue(2)) {
+        spec.autoScale = false;
+        spec.axisMax = graph.PrimAxisValue(1);
+        spec.axisMin = graph.PrimAxisValue(2);
+        if (graph.PrimAxisValue(3) > 0)
+            spec.majorDivisions = std::max(1, int((spec.axisMax - spec.axisMin) / graph.PrimAxisValue(3) + 0.5));
+    }
+    return spec;
+}
+
+QByteArray ReportChartPng(Graph& graph, QSize size)
+{
+    const QImage image = charts::ChartImage(ReportChartSpec(graph), size);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+}  // namespace kr7
