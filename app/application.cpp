@@ -938,8 +938,7 @@ void Application::connectResultsWindow()
         return true;
     };
     src.editPrices = [this](QWidget* over) {
-        CostsKonstants prices(*settings_, *prompt_, settings_->Language(), over);
-        return prices.exec() == QDialog::Accepted;
+        return economyWindows_->openPrices(over);
     };
     res_->setSources(std::move(src));
 }

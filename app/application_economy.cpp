@@ -27,7 +27,7 @@ void Application::refreshEconomy()
 
 void Application::installEconomyWindows()
 {
-    EkonomiContext c{*prompt_, settings_->Language(), *settings_, {}, {}, {}, {}};
+    EkonomiContext c{*prompt_, settings_->Language(), *settings_, {}, {}, {}, {}, {}};
     c.project = [this]() -> ProjectModel& { return *project_; };
     c.year = [this]() -> std::optional<EconomyYear> { return economyYear(); };
     c.dayType = [this] { return state_.USERDAY_I; };
@@ -35,6 +35,7 @@ void Application::installEconomyWindows()
         module_->StampProjectChange();
         refreshEconomy();
     };
+    c.resultPending = [this] { project_->file.Pl_NewResultPending = 1; };
     economyWindows_ = std::make_unique<EconomyWindows>(std::move(c), mainWindow_.get());
     registerEconomyWindows(*openers_, *economyWindows_);
 }

@@ -29,7 +29,7 @@ void EconomyWindows::openEkonomi()
 bool EconomyWindows::openPrices(QWidget* over)
 {
     c_.settings.Wait1 = 1;
-    CostsKonstants prices(c_.settings, c_.prompt, c_.texts, over ? over : parent_);
+    CostsKonstants prices(c_.settings, c_.prompt, c_.texts, over ? over : parent_, c_.resultPending);
     return prices.exec() == QDialog::Accepted;
 }
 

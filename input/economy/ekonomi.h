@@ -42,6 +42,8 @@ struct EkonomiContext {
     std::function<std::int16_t()> dayType;
     // After OK has stored the records: mark the project changed, refresh the program's economies.
     std::function<void()> stored;
+    // The price window's OK: the results window takes a new result set when it next shows data.
+    std::function<void()> resultPending;
 };
 
 class Ekonomi : public QDialog {

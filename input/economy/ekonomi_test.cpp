@@ -47,7 +47,8 @@ struct EconomyWindow : ::testing::TestWithParam<const char*> {
                 [this]() -> ProjectModel& { return model; },
                 [this]() -> std::optional<EconomyYear> { return year; },
                 [] { return std::int16_t(1); },
-                [this] { ++stored; }};
+                [this] { ++stored; },
+                {}};
     }
     template <typename T = QLabel>
     static T* at(QWidget& w, const char* name)
