@@ -8,6 +8,7 @@
 #include "core/settings/settings_parts.h"
 #include "core/ui/main_module.h"
 #include "economy/economi_class.h"
+#include "economy/multi_calkyl.h"
 #include "engine/driver/calc_context.h"
 #include "input/air_treatment/hvac_losses.h"
 #include "input/hotwater/hot_water_window_hooks.h"
@@ -299,6 +300,8 @@ public:
     EconomyWindows& economyWindows() { return *economyWindows_; }
     // The current and the reference object of the economy comparison, as of the last refresh.
     const EconomyPair& economy() const { return economy_; }
+    // The program's comparison of alternatives.
+    MultiCalkyl& GlobalMultiCalkyl() { return *GlobalMultiCalkyl_; }
     // The year of the last calculation as the economy reads it (zeros before the first).
     EconomyYear economyYear() const;
     PlantWindows& plantWindows();
@@ -576,6 +579,7 @@ private:
     std::unique_ptr<Feby12Windows> feby12Windows_;
     std::unique_ptr<EconomyWindows> economyWindows_;
     EconomyPair economy_;
+    std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

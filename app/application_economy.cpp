@@ -36,7 +36,10 @@ void Application::installEconomyWindows()
         refreshEconomy();
     };
     c.resultPending = [this] { project_->file.Pl_NewResultPending = 1; };
-    economyWindows_ = std::make_unique<EconomyWindows>(std::move(c), mainWindow_.get());
+    // The program's comparison of alternatives lives for the run; no project file holds it.
+    GlobalMultiCalkyl_ = std::make_unique<MultiCalkyl>(settings_->Language().Strings(3663));
+    economyWindows_ = std::make_unique<EconomyWindows>(std::move(c), *GlobalMultiCalkyl_, [this] { refreshEconomy(); },
+                                                       mainWindow_.get());
     registerEconomyWindows(*openers_, *economyWindows_);
 }
 

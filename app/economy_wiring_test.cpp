@@ -102,3 +102,37 @@ TEST_F(EconomyWiring, TheComparisonFollowsTheNextCalculation)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class MultiWiring : public testing::WiredProgram {};
+
+TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentralPrices)
+{
+    choose("MNUFile_new1");
+    choose("MNUMMcalc");
+    MultiCalcyl& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    control<QLineEdit>(w, QStringLiteral("kostnadt_1"))->setText(QStringLiteral("777"));
+    emit control<QLineEdit>(w, QStringLiteral("kostnadt_1"))->editingFinished();
+    EXPECT_FLOAT_EQ(w.Calk().kostnadt(1), 777);
+    // The central prices changed from the main window reach every column of the open comparison.
+    QTimer::singleShot(0, [&] {
+        auto* prices = QApplication::activeModalWidget();
+        ASSERT_NE(prices, nullptr);
+        auto* heat = prices->findChild<QLineEdit*>(QStringLiteral("HeatCE"));
+        heat->setText(QStringLiteral("0.7"));
+        prices->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    choose("MNUCosts");
+    EXPECT_FLOAT_EQ(app->settings().EnergyCostHeat, 0.7f);
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(4), 0.7f);
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 0);
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 777);
+}
+
+}  // namespace
+}  // namespace kr7

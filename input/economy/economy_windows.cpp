@@ -8,7 +8,11 @@
 
 namespace kr7 {
 
-EconomyWindows::EconomyWindows(EkonomiContext context, QWidget* parent) : c_(std::move(context)), parent_(parent) {}
+EconomyWindows::EconomyWindows(EkonomiContext context, MultiCalkyl& global, std::function<void()> refreshEconomy,
+                               QWidget* parent)
+    : c_(std::move(context)), parent_(parent), global_(global), refreshEconomy_(std::move(refreshEconomy))
+{
+}
 
 EconomyWindows::~EconomyWindows() = default;
 
@@ -26,11 +30,42 @@ void EconomyWindows::openEkonomi()
     w.exec();
 }
 
+MultiCalcyl& EconomyWindows::multiCalcyl()
+{
+    if (!multi_)
+        multi_ = std::make_unique<MultiCalcyl>(MultiCalcylContext{c_.prompt, c_.texts, c_.settings, global_, refreshEconomy_},
+                                               parent_);
+    return *multi_;
+}
+
+void EconomyWindows::openMultiCalcyl()
+{
+    MultiCalcyl& w = multiCalcyl();
+    if (!w.isVisible()) {
+        w.Form_Load();
+        w.show();
+    }
+    w.raise();
+    w.activateWindow();
+}
+
 bool EconomyWindows::openPrices(QWidget* over)
 {
     c_.settings.Wait1 = 1;
+    const bool comparing = multi_ && multi_->isVisible();
+    if (comparing) {
+        if (multi_->ChangeCentralEnergyPrice == 0)
+            c_.settings.Wait2 = 0;
+        multi_->setEnabled(false);
+    }
     CostsKonstants prices(c_.settings, c_.prompt, c_.texts, over ? over : parent_, c_.resultPending);
-    return prices.exec() == QDialog::Accepted;
+    const bool ok = prices.exec() == QDialog::Accepted;
+    if (comparing) {
+        multi_->CentralPricesChanged();
+        multi_->setEnabled(true);
+        multi_->raise();
+    }
+    return ok;
 }
 
 void registerEconomyWindows(WindowOpeners& openers, EconomyWindows& windows)
@@ -39,6 +74,7 @@ void registerEconomyWindows(WindowOpeners& openers, EconomyWindows& windows)
     openers.add(QStringLiteral("MNUEkonomiF"), [&windows] { windows.openEkonomi(); },
                 [](QAction& entry) { entry.setVisible(true); });
     openers.add(QStringLiteral("MNUCosts"), [&windows] { windows.openPrices(); });
+    openers.add(QStringLiteral("MNUMMcalc"), [&windows] { windows.openMultiCalcyl(); });
 }
 
 }  // namespace kr7
