@@ -38,8 +38,13 @@ void Application::installEconomyWindows()
     c.resultPending = [this] { project_->file.Pl_NewResultPending = 1; };
     // The program's comparison of alternatives lives for the run; no project file holds it.
     GlobalMultiCalkyl_ = std::make_unique<MultiCalkyl>(settings_->Language().Strings(3663));
+    auto fetch = [this]() -> std::optional<MultiFetchSource> {
+        if (!calculated_)
+            return std::nullopt;
+        return MultiFetchSource::of(resultSets_->CalcResult, project_->building.Kr_Totalyta, heatModel_.get());
+    };
     economyWindows_ = std::make_unique<EconomyWindows>(std::move(c), *GlobalMultiCalkyl_, [this] { refreshEconomy(); },
-                                                       mainWindow_.get());
+                                                       std::move(fetch), mainWindow_.get());
     registerEconomyWindows(*openers_, *economyWindows_);
 }
 

@@ -9,8 +9,9 @@
 namespace kr7 {
 
 EconomyWindows::EconomyWindows(EkonomiContext context, MultiCalkyl& global, std::function<void()> refreshEconomy,
-                               QWidget* parent)
-    : c_(std::move(context)), parent_(parent), global_(global), refreshEconomy_(std::move(refreshEconomy))
+                               std::function<std::optional<MultiFetchSource>()> fetchSource, QWidget* parent)
+    : c_(std::move(context)), parent_(parent), global_(global), refreshEconomy_(std::move(refreshEconomy)),
+      fetchSource_(std::move(fetchSource))
 {
 }
 
@@ -33,7 +34,7 @@ void EconomyWindows::openEkonomi()
 MultiCalcyl& EconomyWindows::multiCalcyl()
 {
     if (!multi_)
-        multi_ = std::make_unique<MultiCalcyl>(MultiCalcylContext{c_.prompt, c_.texts, c_.settings, global_, refreshEconomy_},
+        multi_ = std::make_unique<MultiCalcyl>(MultiCalcylContext{c_.prompt, c_.texts, c_.settings, global_, refreshEconomy_, fetchSource_},
                                                parent_);
     return *multi_;
 }

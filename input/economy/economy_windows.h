@@ -16,7 +16,8 @@ class WindowOpeners;
 class EconomyWindows {
 public:
     // `global` is the program's comparison of alternatives; `refreshEconomy` runs after its OK.
-    EconomyWindows(EkonomiContext context, MultiCalkyl& global, std::function<void()> refreshEconomy, QWidget* parent);
+    EconomyWindows(EkonomiContext context, MultiCalkyl& global, std::function<void()> refreshEconomy,
+                   std::function<std::optional<MultiFetchSource>()> fetchSource, QWidget* parent);
     ~EconomyWindows();
     EconomyWindows(const EconomyWindows&) = delete;
     EconomyWindows& operator=(const EconomyWindows&) = delete;
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<Ekonomi> ekonomi_;
     MultiCalkyl& global_;
     std::function<void()> refreshEconomy_;
+    std::function<std::optional<MultiFetchSource>()> fetchSource_;
     std::unique_ptr<MultiCalcyl> multi_;
 };
 

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -83,6 +84,8 @@ enum MultiTexts {
     McOpNuValueShort = 7777,
     McOpCost = 7778,
     McPayOff = 7779,
+    McSetData = 7907,
+    McHelpButton = 2283,
 };
 
 QString Letter(int column)
@@ -129,6 +132,7 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
             recalc();
     });
     stripLayout->addWidget(doIt);
+    stripLayout->addWidget(helpButton(strip, 1));
     stripLayout->addStretch();
     stripLayout->addWidget(okButton);
     stripLayout->addWidget(cancelButton);
@@ -148,6 +152,22 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     pages_ = Named(new QStackedWidget(this), QStringLiteral("Pages"));
     pages_->addWidget(tablePage);
     pages_->addWidget(options_);
+    HelpView = Named(new QFrame(this), QStringLiteral("HelpView"));
+    HelpView->setFrameShape(QFrame::Box);
+    HelpView->setStyleSheet(QStringLiteral("#HelpView { background: white; }"));
+    auto* helpLayout = new QVBoxLayout(HelpView);
+    HelpViewText = Named(new QPlainTextEdit(HelpView), QStringLiteral("HelpViewText"));
+    auto* helpCancel = Named(new QPushButton(HelpView), QStringLiteral("HelpViewCancel"), McCancel);
+    helpLayout->addWidget(HelpViewText);
+    helpLayout->addWidget(helpCancel, 0, Qt::AlignLeft);
+    connect(helpCancel, &QPushButton::clicked, HelpView, &QWidget::hide);
+    // Any edit of the help text closes the panel.
+    connect(HelpViewText, &QPlainTextEdit::textChanged, this, [this] {
+        if (!filling_)
+            HelpView->hide();
+    });
+    HelpView->resize(530, 195);
+    HelpView->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(pages_);
@@ -201,6 +221,15 @@ void MultiCalcyl::addNumberCell(QGridLayout* g, int row, const char* name, Membe
                 return;
             if (const auto v = fields_.value(box); v && (Calk_.*member)(i) != float(*v)) {
                 (Calk_.*member)(i) = float(*v);
+                // A yearly cost typed directly stands for itself: its energy is set aside.
+                const std::pair<Member, Member> costs[3] = {{&MultiCalkyl::kostnadh, &MultiCalkyl::energivh},
+                                                            {&MultiCalkyl::kostnadE, &MultiCalkyl::energivE},
+                                                            {&MultiCalkyl::kostnadC, &MultiCalkyl::energivC}};
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (member == costs[k].first && double((Calk_.*costs[k].second)(i)) != double(NoEnergyValue)) {
+                        BackEnergy[std::size_t(i)][k] = (Calk_.*costs[k].second)(i);
+                        (Calk_.*costs[k].second)(i) = NoEnergyValue;
+                    }
                 recalc();
             }
         });
@@ -226,8 +255,12 @@ void MultiCalcyl::buildTable(QGridLayout* g)
             SetForm();
         });
         g->addWidget(d, 1, 1 + i);
+        auto* fetch = Named(new QPushButton(table_), QStringLiteral("SetData_%1").arg(i), McSetData);
+        connect(fetch, &QPushButton::clicked, this, [this, i] { SetData_Click(i); });
+        g->addWidget(fetch, 29, 1 + i);
     }
     g->addWidget(caption(QStringLiteral("DescriptL"), McDescription), 1, 0);
+    g->addWidget(helpButton(table_, 0), 0, 7);
     struct Row {
         const char* label;
         int text;
@@ -261,8 +294,28 @@ void MultiCalcyl::buildTable(QGridLayout* g)
         g->addWidget(caption(QString::fromUtf8(r.label), r.text), row, 0);
         addNumberCell(g, row, r.name, r.member, r.nameText, r.min, r.max);
         g->addWidget(caption(QString::fromUtf8(r.unit), 0), row, 6);
+        // The help of the heat rows and of the maintenance row.
+        const std::string_view name(r.name);
+        const int help = name == "energivh" ? 4 : name == "EnergiprisökningH" ? 5 : name == "EnergyCostH" ? 6
+                       : name == "kostnadh" ? 7 : name == "kostnadt" ? 8 : -1;
+        if (help >= 0)
+            g->addWidget(helpButton(table_, help), row, 7);
         ++row;
     }
+    // A yearly cost typed in place of the energy: the back buttons bring the energy back.
+    static const char* const backNames[3] = {"BackH", "BackE", "BackC"};
+    static const Member energies[3] = {&MultiCalkyl::energivh, &MultiCalkyl::energivE, &MultiCalkyl::energivC};
+    static const int energyRows[3] = {5, 9, 13};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i <= 4; ++i) {
+            auto* back = Named(new QPushButton(table_), QStringLiteral("%1_%2").arg(QString::fromLatin1(backNames[k])).arg(i), McBack);
+            back->hide();
+            connect(back, &QPushButton::clicked, this, [this, k, i] {
+                (Calk_.*energies[k])(i) = BackEnergy[std::size_t(i)][std::size_t(k)];
+                recalc();
+            });
+            g->addWidget(back, energyRows[k], 1 + i);
+        }
     struct Result {
         const char* label;
         int text;
@@ -288,6 +341,8 @@ void MultiCalcyl::buildTable(QGridLayout* g)
         }
         if (r.unit)
             g->addWidget(caption(QString::fromUtf8(r.unit), r.unit == std::string_view("årl") ? McYear : 0), row, 6);
+        if (r.name == std::string_view("Destcsk"))
+            g->addWidget(helpButton(table_, 3), row, 7);
         ++row;
     }
     g->setRowStretch(row, 1);
@@ -301,7 +356,11 @@ QWidget* MultiCalcyl::buildOptions()
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    v->addWidget(title);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(title);
+    titleRow->addWidget(helpButton(panel, 16));
+    titleRow->addStretch();
+    v->addLayout(titleRow);
     static const char* equalNames[4] = {"EqualRent", "EqualPeriod", "EqualRealPriceAlternation", "EqualEnergyprice"};
     static constexpr int equalTexts[4] = {McEqualInterest, McEqualPeriod, McEqualChange, McEqualPrice};
     for (int k = 0; k < 4; ++k) {
@@ -311,18 +370,28 @@ QWidget* MultiCalcyl::buildOptions()
     auto* diagram = Named(new QGroupBox(panel), QStringLiteral("DiagraphOptionFrame"), McChart);
     auto* dv = new QVBoxLayout(diagram);
     static constexpr int diagramTexts[4] = {McChartNone, McChartTotal, McChartPresent, McChartYearly};
+    static constexpr int diagramHelp[4] = {15, 12, 13, 14};
     for (int k = 0; k < 4; ++k) {
         DiagraphOption[std::size_t(k)] =
             Named(new QRadioButton(diagram), QStringLiteral("DiagraphOption_%1").arg(k), diagramTexts[k]);
-        dv->addWidget(DiagraphOption[std::size_t(k)]);
+        auto* line = new QHBoxLayout;
+        line->addWidget(DiagraphOption[std::size_t(k)]);
+        line->addWidget(helpButton(diagram, diagramHelp[k]));
+        line->addStretch();
+        dv->addLayout(line);
     }
     v->addWidget(diagram);
     auto* fetch = Named(new QGroupBox(panel), QStringLiteral("FetchDataFrame"), McFetch);
     auto* fv = new QVBoxLayout(fetch);
     FetchShoice[0] = Named(new QRadioButton(fetch), QStringLiteral("FetchShoice_0"), McFetchNet);
     FetchShoice[1] = Named(new QRadioButton(fetch), QStringLiteral("FetchShoice_1"), McFetchProduction);
-    fv->addWidget(FetchShoice[0]);
-    fv->addWidget(FetchShoice[1]);
+    for (int k = 0; k < 2; ++k) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(FetchShoice[std::size_t(k)]);
+        line->addWidget(helpButton(fetch, 10 + k));
+        line->addStretch();
+        fv->addLayout(line);
+    }
     v->addWidget(fetch);
     auto* analysis = Named(new QGroupBox(panel), QStringLiteral("FrameAnalyseType"), McAnalysis);
     auto* av = new QGridLayout(analysis);
@@ -336,6 +405,7 @@ QWidget* MultiCalcyl::buildOptions()
     av->addWidget(AnalyseType[1], 1, 0);
     av->addWidget(NrOfSim, 1, 1);
     av->addWidget(NrOfSimDescr, 1, 2);
+    av->addWidget(helpButton(analysis, 9), 1, 3);
     connect(AnalyseType[0], &QRadioButton::toggled, this, [this](bool on) {
         if (!on)
             return;
@@ -405,6 +475,7 @@ void MultiCalcyl::setUnitCaptions()
 void MultiCalcyl::Form_Load()
 {
     ChangeCentralEnergyPrice = 0;
+    pendingSettings_ = {};
     Calk_ = MultiCalkyl(c_.texts.Strings(3663));
     Calk_.SetEqual(c_.GlobalMultiCalkyl);
     pages_->setCurrentIndex(0);
@@ -429,6 +500,7 @@ void MultiCalcyl::SetForm()
     const int R = m.Reference;
     const int N = m.NrCol;
     const ProgramSettings& s = c_.settings;
+    const std::int16_t shared = costSame();
     const auto text = [this](const QString& name, int i, const QString& t) {
         if (auto* l = qobject_cast<QLabel*>(find(QStringLiteral("%1_%2").arg(name).arg(i))))
             l->setText(t);
@@ -439,7 +511,7 @@ void MultiCalcyl::SetForm()
     };
     const auto fixed = [](float v, const char* pattern) { return Format(v, QString::fromLatin1(pattern)); };
     for (int i = 0; i <= 4; ++i) {
-        if (s.CostSame == 1) {
+        if (shared == 1) {
             m.EnergyCostH(i) = s.EnergyCostHeat;
             m.EnergyCostHPrim(i) = 0;
             m.EnergyCostE(i) = s.EnergyCostElectr;
@@ -453,7 +525,7 @@ void MultiCalcyl::SetForm()
         m.SetSameEqualRänta(0);
     if (m.EqualRealPriceAlternation != 0)
         m.SetSameEqualRealPriceAlternation(0);
-    if (s.CostSame == 1 || m.EqualEnergyprice != 0)
+    if (shared == 1 || m.EqualEnergyprice != 0)
         m.SetSameEnergyCost(0);
     fields_.showAll();
     for (int i = 0; i <= 4; ++i) {
@@ -461,6 +533,7 @@ void MultiCalcyl::SetForm()
         text(QStringLiteral("Descript"), i, m.Descript(i));
         setShown(QStringLiteral("Descript_%1").arg(i), used);
         setShown(QStringLiteral("SetReference_%1").arg(i), used);
+        setShown(QStringLiteral("SetData_%1").arg(i), used);
         const bool typedH = double(m.energivh(i)) == double(NoEnergyValue);
         const bool typedE = double(m.energivE(i)) == double(NoEnergyValue);
         const bool typedC = double(m.energivC(i)) == double(NoEnergyValue);
@@ -471,6 +544,9 @@ void MultiCalcyl::SetForm()
         setShown(QStringLiteral("EnergyCostE_%1").arg(i), used && !typedE && (i == 0 || m.EqualEnergyprice == 0));
         setShown(QStringLiteral("energivC_%1").arg(i), used && !typedC);
         setShown(QStringLiteral("EnergyCostC_%1").arg(i), used && !typedC && (i == 0 || m.EqualEnergyprice == 0));
+        setShown(QStringLiteral("BackH_%1").arg(i), used && typedH);
+        setShown(QStringLiteral("BackE_%1").arg(i), used && typedE);
+        setShown(QStringLiteral("BackC_%1").arg(i), used && typedC);
         if (m.EnergyCostHPrim(i) > 0)
             text(QStringLiteral("EnergyCostH"), i, number(m.EnergyCostHPrim(i)));
         for (const char* n : {"EnergiprisökningH", "EnergiprisökningE", "EnergiprisökningC", "EnergiprisökningF"})
@@ -507,7 +583,7 @@ void MultiCalcyl::SetForm()
     for (int i = 0; i <= 4; ++i)
         for (const char* n : {"EnergyCostH", "EnergyCostE", "EnergyCostC"})
             if (QWidget* w = find(QStringLiteral("%1_%2").arg(QString::fromLatin1(n)).arg(i)))
-                w->setEnabled(s.CostSame != 1);
+                w->setEnabled(shared != 1);
     // The heat units mean nothing when the heat cells carry costs or prices per MWh.
     float primSum = 0;
     bool perMWh = false;
@@ -611,10 +687,83 @@ void MultiCalcyl::CentralPricesChanged()
     recalc();
 }
 
+QPushButton* MultiCalcyl::helpButton(QWidget* parent, int index)
+{
+    auto* b = Named(new QPushButton(parent), QStringLiteral("Help_%1").arg(index), McHelpButton);
+    b->setFixedWidth(28);
+    connect(b, &QPushButton::clicked, this, [this, index] { Help_Click(index); });
+    return b;
+}
+
+void MultiCalcyl::Help_Click(int index)
+{
+    const auto caption = [this](const char* name) {
+        auto* l = qobject_cast<QLabel*>(find(QString::fromLatin1(name)));
+        return l ? l->text() : QString();
+    };
+    const Texts& t = c_.texts;
+    QString text;
+    bool keep = false;
+    switch (index) {
+    case 0: text = t.Strings(7115); break;
+    case 1: keep = true; break;
+    case 3: text = t.Strings(749); break;
+    case 4: text = t.Strings(7117) + QStringLiteral(" ") + caption("sortl_0"); break;
+    case 5: text = t.Strings(7118); break;
+    case 6: text = t.Strings(7119) + QStringLiteral(" ") + caption("costsortl_0"); break;
+    case 7:
+    case 8: text = t.Strings(7120) + QStringLiteral(" ") + caption("kostnadssortl_0") + t.Strings(7121); break;
+    default:
+        if (index >= 9 && index <= 16)
+            text = t.Strings(3648 + index - 9);
+        else
+            keep = true;
+        break;
+    }
+    if (!keep) {
+        filling_ = true;
+        HelpViewText->setPlainText(text);
+        filling_ = false;
+    }
+    // Near the button, inside the window.
+    if (auto* b = find(QStringLiteral("Help_%1").arg(index))) {
+        QPoint at = b->mapTo(this, QPoint(0, 0));
+        at.setX(std::min(at.x(), width() - HelpView->width()));
+        at.setY(std::min(at.y(), height() - HelpView->height()));
+        HelpView->move(std::max(0, at.x()), std::max(0, at.y()));
+    }
+    HelpView->raise();
+    HelpView->show();
+}
+
+std::int16_t MultiCalcyl::costSame() const
+{
+    return pendingSettings_.CostSame.value_or(c_.settings.CostSame);
+}
+
+void MultiCalcyl::SetData_Click(int c)
+{
+    const auto source = c_.fetchSource ? c_.fetchSource() : std::nullopt;
+    if (!source)
+        return;
+    const float heatPrice = pendingSettings_.EnergyCostHeat.value_or(c_.settings.EnergyCostHeat);
+    const MultiFetchSettings changed = FetchColumn(Calk_, c, *source, costSame(), heatPrice);
+    if (changed.CostSame)
+        pendingSettings_.CostSame = changed.CostSame;
+    if (changed.EnergyCostHeat)
+        pendingSettings_.EnergyCostHeat = changed.EnergyCostHeat;
+    SetForm();
+}
+
 void MultiCalcyl::Ok_Click()
 {
     if (!fields_.acceptAll())
         return;
+    if (pendingSettings_.CostSame)
+        c_.settings.CostSame = *pendingSettings_.CostSame;
+    if (pendingSettings_.EnergyCostHeat)
+        c_.settings.EnergyCostHeat = *pendingSettings_.EnergyCostHeat;
+    pendingSettings_ = {};
     Calk_.Calc(0);
     c_.GlobalMultiCalkyl.SetEqual(Calk_);
     hide();

@@ -8,6 +8,7 @@
 
 #include "core/ui/number_fields.h"
 #include "economy/multi_calkyl.h"
+#include "economy/multi_fetch.h"
 
 #include <QWidget>
 
@@ -38,6 +39,8 @@ struct MultiCalcylContext {
     MultiCalkyl& GlobalMultiCalkyl;
     // After OK has copied the comparison back: the program's economy refreshes.
     std::function<void()> accepted;
+    // The last building calculation for "Ange data"; none before the first.
+    std::function<std::optional<MultiFetchSource>()> fetchSource;
 };
 
 class MultiCalcyl : public QWidget {
@@ -56,6 +59,10 @@ public:
     void OptionCancel_Click();
     // The central prices changed in the price window while this window was open.
     void CentralPricesChanged();
+    // "Ange data" of column c: the column takes the last building calculation.
+    void SetData_Click(int c);
+    // The help text of "?" button `index` in the help panel.
+    void Help_Click(int index);
 
     MultiCalkyl& Calk() { return Calk_; }
     std::int16_t GraphView = 1;
@@ -82,6 +89,14 @@ private:
     NumberFields fields_;
     MultiCalkyl Calk_;
     bool filling_ = false;
+    QFrame* HelpView = nullptr;
+    class QPlainTextEdit* HelpViewText = nullptr;
+    // The energies of each column before a yearly cost was typed in its place: heat, electricity, cooling.
+    std::array<std::array<float, 3>, 6> BackEnergy{};
+    QPushButton* helpButton(QWidget* parent, int index);
+    // The central heat price and shared-prices switch a fetch changed, stored with OK.
+    MultiFetchSettings pendingSettings_;
+    std::int16_t costSame() const;
     QStackedWidget* pages_ = nullptr;
     QWidget* table_ = nullptr;
     QWidget* options_ = nullptr;

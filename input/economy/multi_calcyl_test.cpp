@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -29,7 +30,11 @@ struct MultiWindow : ::testing::TestWithParam<const char*> {
     MultiCalkyl global{QStringLiteral("Alternativ")};
     int accepted = 0;
 
-    MultiCalcylContext context() { return {prompt, lang.texts(), settings, global, [this] { ++accepted; }}; }
+    std::optional<MultiFetchSource> source;
+    MultiCalcylContext context()
+    {
+        return {prompt, lang.texts(), settings, global, [this] { ++accepted; }, [this] { return source; }};
+    }
     template <typename T = QLabel>
     static T* at(QWidget& w, const char* name)
     {
@@ -56,6 +61,17 @@ TEST_P(MultiWindow, ShowsOneLanguageAndItsOptions)
     QStringList unbound = testing::UnboundTexts(w, lang.texts());
     EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
     const QString suffix = QString::fromLatin1(GetParam()).left(2);
+    // Help: the strip's button opens the panel with the text it last showed (none yet); a row's
+    // button with its text and the unit the row shows; an edit of the text closes the panel.
+    at<QPushButton>(w, "Help_1")->click();
+    EXPECT_TRUE(at<QWidget>(w, "HelpView")->isVisible());
+    EXPECT_EQ(at<QPlainTextEdit>(w, "HelpViewText")->toPlainText(), QString());
+    at<QPushButton>(w, "Help_4")->click();
+    EXPECT_EQ(at<QPlainTextEdit>(w, "HelpViewText")->toPlainText(),
+              lang.texts().Strings(7117) + QStringLiteral(" ") + lang.texts().Strings(8825));
+    testing::SaveScreenshot(w, QStringLiteral("multicalcyl_help_") + suffix);
+    at<QPlainTextEdit>(w, "HelpViewText")->insertPlainText(QStringLiteral("x"));
+    EXPECT_FALSE(at<QWidget>(w, "HelpView")->isVisible());
     testing::SaveScreenshot(w, QStringLiteral("multicalcyl_") + suffix);
     w.MnuEgenskaper_Click();
     unbound = testing::UnboundTexts(w, lang.texts());
@@ -100,6 +116,22 @@ TEST_P(MultiWindow, CellsRecalculateAndOkCopiesBackCancelDoesNot)
     EXPECT_EQ(accepted, 1);
 }
 
+TEST_P(MultiWindow, ATypedYearlyCostStandsForItselfUntilItsEnergyIsBroughtBack)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    enter(at<QLineEdit>(w, "energivE_0"), QStringLiteral("3"));
+    EXPECT_FLOAT_EQ(w.Calk().kostnadE(0), 3000);
+    enter(at<QLineEdit>(w, "kostnadE_0"), QStringLiteral("5000"));
+    EXPECT_DOUBLE_EQ(double(w.Calk().energivE(0)), double(NoEnergyValue));
+    EXPECT_FLOAT_EQ(w.Calk().kostnadE(0), 5000);
+    EXPECT_FALSE(at<QLineEdit>(w, "energivE_0")->isVisible());
+    at<QPushButton>(w, "BackE_0")->click();
+    EXPECT_FLOAT_EQ(w.Calk().energivE(0), 3);
+    EXPECT_FLOAT_EQ(w.Calk().kostnadE(0), 3000);
+}
+
 TEST_P(MultiWindow, TheOptionsPanelChangesTheCopyOnlyOnItsOk)
 {
     MultiCalcyl w(context());
@@ -128,6 +160,33 @@ TEST_P(MultiWindow, TheOptionsPanelChangesTheCopyOnlyOnItsOk)
     w.SetForm();
     EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(3), 0.9f);
     EXPECT_FALSE(at<QLineEdit>(w, "EnergyCostH_0")->isEnabled());
+}
+
+TEST_P(MultiWindow, AFetchChangesTheCentralPricesOnlyWithOk)
+{
+    settings.CostSame = 1;
+    settings.EnergyCostHeat = 1;
+    MultiFetchSource s;
+    s.heat = 25000.5;
+    s.floor = 600;
+    s.units = {{10000, QStringLiteral("kWh"), 0.9f}, {500, QStringLiteral("kg"), 2.5f}};
+    source = s;
+    global.FetchOption = 1;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    at<QPushButton>(w, "SetData_1")->click();
+    EXPECT_FLOAT_EQ(w.Calk().kostnadh(1), 10250);
+    // The column keeps its own price although the settings still share the central prices.
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(1), 1);
+    w.cancel_Click();
+    EXPECT_EQ(settings.CostSame, 1);
+    w.Form_Load();
+    at<QPushButton>(w, "SetData_1")->click();
+    w.Ok_Click();
+    EXPECT_EQ(settings.CostSame, 0);
+    EXPECT_FLOAT_EQ(global.kostnadh(1), 10250);
+    EXPECT_FLOAT_EQ(global.EnergyCostHPrim(1), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));
