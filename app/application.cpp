@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/combined_run_host.h"
 #include "input/economy/costs_konstants.h"
+#include "input/economy/economy_windows.h"
 
 #include "app/backup/restore_old_runs_form.h"
 #include "app/grunden.h"
@@ -305,6 +306,7 @@ Application::~Application()
     regulationWindows_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
+    economyWindows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
     constructionWindows_.reset();
@@ -843,6 +845,7 @@ void Application::calculate(const Primärenergi* heat)
             airTreatmentWindows_->airFlowViewReload();
     };
     const RunOutcome outcome = RunCalculation(heatModel_, ctx);
+    refreshEconomy();
     incompleteReasons_ = outcome.incomplete;
     if (!outcome.complete && incompleteReasons_.isEmpty())
         incompleteReasons_ << (outcome.error.isEmpty() ? settings_->Language().Strings(8256) : outcome.error);
@@ -936,8 +939,7 @@ void Application::connectResultsWindow()
         return true;
     };
     src.editPrices = [this](QWidget* over) {
-        CostsKonstants prices(*settings_, *prompt_, settings_->Language(), over);
-        return prices.exec() == QDialog::Accepted;
+        return economyWindows_->openPrices(over);
     };
     res_->setSources(std::move(src));
 }

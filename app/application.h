@@ -7,6 +7,8 @@
 #include "app/qt_translation.h"
 #include "core/settings/settings_parts.h"
 #include "core/ui/main_module.h"
+#include "economy/economi_class.h"
+#include "economy/multi_calkyl.h"
 #include "engine/driver/calc_context.h"
 #include "input/air_treatment/hvac_losses.h"
 #include "input/hotwater/hot_water_window_hooks.h"
@@ -45,6 +47,7 @@ class RegulationWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
+class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
 class CombinedRunHost;
@@ -298,6 +301,14 @@ public:
     EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
     // The FEBY12 criteria windows.
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
+    // The economy and price windows.
+    EconomyWindows& economyWindows() { return *economyWindows_; }
+    // The current and the reference object of the economy comparison, as of the last refresh.
+    const EconomyPair& economy() const { return economy_; }
+    // The program's comparison of alternatives.
+    MultiCalkyl& GlobalMultiCalkyl() { return *GlobalMultiCalkyl_; }
+    // The year of the last calculation as the economy reads it (zeros before the first).
+    EconomyYear economyYear() const;
     PlantWindows& plantWindows();
     ResultViewWindows& resultViewWindows();
     // The combined run of zone files: its setup, calculation and results window.
@@ -456,6 +467,8 @@ private:
     void installRegulationWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
+    void installEconomyWindows();
+    void refreshEconomy();
     void installSolLoadWindows();
     void installUValueWindows();
     ByggKonHooks constructionHooks();
@@ -571,6 +584,9 @@ private:
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;
+    std::unique_ptr<EconomyWindows> economyWindows_;
+    EconomyPair economy_;
+    std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
     // The power duration window's display settings, kept for the run.
     DurationOfPower_Class durationOfPowerSettings_;
     std::unique_ptr<SolLoadWindows> solLoadWindows_;

@@ -410,6 +410,7 @@ void Application::installWindows()
     registerBalanceViews(openers, *balanceViews_);
     installEnergyBalanceWindows();
     installFeby12Windows();
+    installEconomyWindows();
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
     installRegulationWindows();

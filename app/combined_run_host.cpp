@@ -7,6 +7,7 @@
 #include "core/settings/benamningar.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/recent_projects.h"
+#include "core/ui/data_file_locator.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/engine_steps.h"

@@ -137,7 +137,7 @@ TEST_F(ResultDiagramsWiring, ThePriceWindowOpensFromTheResultOptions)
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* prices = qobject_cast<CostsKonstants*>(w); prices && prices->isVisible()) {
-                control<QLineEdit>(*prices, QStringLiteral("EnergyCostHeat"))->setText(QStringLiteral("2"));
+                control<QLineEdit>(*prices, QStringLiteral("HeatCE"))->setText(QStringLiteral("2"));
                 control<QPushButton>(*prices, QStringLiteral("OK"))->click();
             }
         }
@@ -151,7 +151,7 @@ TEST_F(ResultDiagramsWiring, ThePriceWindowOpensFromTheResultOptions)
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* prices = qobject_cast<CostsKonstants*>(w); prices && prices->isVisible()) {
-                control<QLineEdit>(*prices, QStringLiteral("EnergyCostHeat"))->setText(QStringLiteral("5"));
+                control<QLineEdit>(*prices, QStringLiteral("HeatCE"))->setText(QStringLiteral("5"));
                 control<QPushButton>(*prices, QStringLiteral("Cancel"))->click();
             }
         }

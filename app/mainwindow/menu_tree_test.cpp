@@ -106,7 +106,8 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
         }
     }
     EXPECT_GT(working, 30);
-    EXPECT_GT(comingLater, 30);
+    // The entries that come later grow fewer as windows are built; there are still many.
+    EXPECT_GT(comingLater, 20);
     // Entries of later windows stay disabled whatever the activation enables.
     main().MDIForm_Activate();
     EXPECT_FALSE(entry("MNUFile_tools")->isEnabled());

@@ -4,6 +4,7 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,10 +17,14 @@ namespace kr7 {
 namespace {
 
 enum CostTexts {
-    TextPrices = 6792,
-    TextEnergyPrice = 6793,
-    TextPowerPrice = 6794,
-    TextCurrency = 6795,
+    TextPrices = 5231,
+    TextInstallationCost = 5611,
+    TextEnergyPrices = 5612,
+    TextPowerPrices = 5613,
+    TextUseCost = 5614,
+    TextCarrier = 5615,
+    TextCostSame = 5619,
+    TextCurrency = 5620,
     TextHeating = 7016,
     TextElectricity = 7017,
     TextCooling = 7018,
@@ -29,40 +34,73 @@ enum CostTexts {
 
 }  // namespace
 
-CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const Texts& texts, QWidget* parent)
-    : QDialog(parent), settings_(settings), fields_(prompt, texts, this)
+CostsKonstants::CostsKonstants(ProgramSettings& settings, Prompt& prompt, const Texts& texts, QWidget* parent,
+                               std::function<void()> resultPending)
+    : QDialog(parent), settings_(settings), fields_(prompt, texts, this), resultPending_(std::move(resultPending))
 {
     setObjectName(QStringLiteral("CostsKonstants"));
     setProperty("Tag", TextPrices);
     setModal(true);
+    settings_.Wait2 = 0;
     prices_ = {settings.EnergyCostHeat, settings.EnergyCostElectr, settings.EnergyCostCool,
                settings.PowerCostHeat,  settings.PowerCostElectr,  settings.PowerCostCool};
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_Energy"), TextEnergyPrice), 0, 1);
-    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_Power"), TextPowerPrice), 0, 2);
-    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_Currency"), TextCurrency), 1, 0);
-    energySort_ = Named(new QLineEdit(settings.EnergyCostSort, this), QStringLiteral("EnergyCostSort"));
-    powerSort_ = Named(new QLineEdit(settings.PowerCostSort, this), QStringLiteral("PowerCostSort"));
-    energySort_->setProperty("DataText", true);
-    powerSort_->setProperty("DataText", true);
-    grid->addWidget(energySort_, 1, 1);
-    grid->addWidget(powerSort_, 1, 2);
+    QFont bold = font();
+    bold.setBold(true);
+    auto* energyHead = Named(new QLabel(this), QStringLiteral("Label_EnergyPrices"), TextEnergyPrices);
+    auto* powerHead = Named(new QLabel(this), QStringLiteral("Label_PowerPrices"), TextPowerPrices);
+    for (QLabel* l : {energyHead, powerHead}) {
+        l->setFont(bold);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    grid->addWidget(energyHead, 0, 1, 1, 2);
+    grid->addWidget(powerHead, 0, 3, 1, 2);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_Carrier"), TextCarrier), 1, 0);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_UseCost"), TextUseCost), 1, 1, 1, 2);
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_InstallationCost"), TextInstallationCost), 1, 3, 1, 2);
+    static const char* energyNames[3] = {"HeatCE", "ElectricCe", "CoolCE"};
+    static const char* powerNames[3] = {"HeatCP", "ElectricCP", "CoolCP"};
     static const char* rowNames[3] = {"Heat", "Electr", "Cool"};
     static constexpr int rowTexts[3] = {TextHeating, TextElectricity, TextCooling};
+    // The row tints of heat, electricity and cooling.
+    static const char* tints[3] = {"#fff0f0", "#f0fff0", "#f0f0ff"};
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_%1").arg(QLatin1String(rowNames[r])), rowTexts[r]),
                         2 + r, 0);
         for (int column = 0; column < 2; ++column) {
             const std::size_t i = std::size_t(column * 3 + r);
-            auto* box = Named(new QLineEdit(this),
-                              QStringLiteral("%1Cost%2").arg(QLatin1String(column == 0 ? "Energy" : "Power"),
-                                                             QLatin1String(rowNames[r])));
-            grid->addWidget(box, 2 + r, 1 + column);
-            fields_.add(box, rowTexts[r], 0, 1e9, [this, i] { return double(prices_[i]); },
+            auto* box = Named(new QLineEdit(this), QString::fromLatin1(column == 0 ? energyNames[r] : powerNames[r]));
+            box->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(tints[r])));
+            grid->addWidget(box, 2 + r, 1 + 2 * column);
+            auto* unit = Named(new QLabel(this), QStringLiteral("%1_%2").arg(QLatin1String(column == 0 ? "ESort" : "PSort")).arg(r));
+            unit->setProperty("DataText", true);
+            (column == 0 ? eSort_ : pSort_)[std::size_t(r)] = unit;
+            grid->addWidget(unit, 2 + r, 2 + 2 * column);
+            fields_.add(box, rowTexts[r], -1e9, 1e9, [this, i] { return double(prices_[i]); },
                         [this, i](double v) { prices_[i] = float(v); });
         }
     }
+    grid->addWidget(Named(new QLabel(this), QStringLiteral("Label_Currency"), TextCurrency), 5, 0);
+    energySort_ = Named(new QLineEdit(this), QStringLiteral("ECostSort"));
+    powerSort_ = Named(new QLineEdit(this), QStringLiteral("PCostSort"));
+    connect(energySort_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        for (QLabel* l : eSort_)
+            l->setText(t + QStringLiteral("/kWh"));
+    });
+    connect(powerSort_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        for (QLabel* l : pSort_)
+            l->setText(t + QStringLiteral("/kW"));
+    });
+    energySort_->setText(settings.EnergyCostSort);
+    powerSort_->setText(settings.PowerCostSort);
+    energySort_->setProperty("DataText", true);
+    powerSort_->setProperty("DataText", true);
+    grid->addWidget(energySort_, 5, 1, 1, 2);
+    grid->addWidget(powerSort_, 5, 3, 1, 2);
+    costSame_ = Named(new QCheckBox(this), QStringLiteral("CostSame"), TextCostSame);
+    costSame_->setChecked(settings.CostSame != 0);
+    grid->addWidget(costSame_, 6, 0, 1, 5);
     auto* ok = Named(new QPushButton(this), QStringLiteral("OK"), TextOk);
     auto* cancel = Named(new QPushButton(this), QStringLiteral("Cancel"), TextCancel);
     cancel->setProperty("CancelsInput", true);
@@ -93,6 +131,10 @@ void CostsKonstants::OK_Click()
     s.PowerCostHeat = prices_[3];
     s.PowerCostElectr = prices_[4];
     s.PowerCostCool = prices_[5];
+    s.CostSame = costSame_->isChecked() ? 1 : 0;
+    // The results window takes a new result set, with the new prices, when it next shows data.
+    if (resultPending_)
+        resultPending_();
     s.Wait2 = 1;
     accept();
 }

@@ -1,6 +1,7 @@
-// The price window: the currency words of energy and installation costs and the six prices (heating,
-// electricity and bought cooling, per kWh of energy and per kW of installed power) that the results
-// window's cost views use. The window works on a copy; OK stores the copy in the program settings in one
+// The price window: the currency words of energy and installation costs, the six central prices
+// (heating, electricity and bought cooling, per kWh of energy and per kW of installed power) that the
+// results window's cost views and the comparison of alternatives use, and the switch that makes the
+// central energy prices apply everywhere. The window works on a copy; OK stores the copy in the program settings in one
 // step, Cancel and the close box store nothing.
 #pragma once
 
@@ -9,7 +10,10 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace kr7 {
@@ -21,7 +25,9 @@ class Texts;
 class CostsKonstants : public QDialog {
     Q_OBJECT
 public:
-    CostsKonstants(ProgramSettings& settings, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr);
+    // `resultPending`, when given, asks the results window for a new result set after OK.
+    CostsKonstants(ProgramSettings& settings, Prompt& prompt, const Texts& texts, QWidget* parent = nullptr,
+                   std::function<void()> resultPending = {});
 
     void OK_Click();
     void Cancel_Click();
@@ -35,6 +41,10 @@ private:
     NumberFields fields_;
     QLineEdit* energySort_ = nullptr;
     QLineEdit* powerSort_ = nullptr;
+    std::array<QLabel*, 3> eSort_{};
+    std::array<QLabel*, 3> pSort_{};
+    QCheckBox* costSame_ = nullptr;
+    std::function<void()> resultPending_;
     // Energy prices, then installation prices: heating, electricity, cooling.
     std::array<float, 6> prices_{};
 };

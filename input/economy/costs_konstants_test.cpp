@@ -5,6 +5,8 @@
 #include "core/testing/settings_environment.h"
 #include "core/ui/test_window_texts.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -37,16 +39,16 @@ TEST_P(PriceWindow, OkStoresThePricesCancelAndABadPriceStoreNothing)
         EXPECT_TRUE(testing::UnboundTexts(w, lang.texts()).isEmpty())
             << testing::UnboundTexts(w, lang.texts()).join(u'\n').toStdString();
         testing::SaveScreenshot(w, QStringLiteral("costs_konstants_") + QString::fromLatin1(GetParam()).left(2));
-        box(w, "EnergyCostHeat")->setText(QLocale::system().toString(0.85));
-        box(w, "PowerCostCool")->setText(QStringLiteral("abc"));
+        box(w, "HeatCE")->setText(QLocale::system().toString(0.85));
+        box(w, "CoolCP")->setText(QStringLiteral("abc"));
         click(w, "OK");
         // Refused: the message names the field and nothing is stored.
         ASSERT_EQ(prompt.messages().size(), 1);
         EXPECT_TRUE(prompt.messages()[0].contains(lang.texts().Strings(7018)));
         EXPECT_FLOAT_EQ(settings.EnergyCostHeat, 1.0f);
         EXPECT_EQ(settings.Wait1, 1);
-        box(w, "PowerCostCool")->setText(QStringLiteral("1200"));
-        box(w, "PowerCostSort")->setText(QStringLiteral("SEK"));
+        box(w, "CoolCP")->setText(QStringLiteral("1200"));
+        box(w, "PCostSort")->setText(QStringLiteral("SEK"));
         click(w, "OK");
         EXPECT_FLOAT_EQ(settings.EnergyCostHeat, 0.85f);
         EXPECT_FLOAT_EQ(settings.PowerCostCool, 1200.0f);
@@ -57,7 +59,7 @@ TEST_P(PriceWindow, OkStoresThePricesCancelAndABadPriceStoreNothing)
     settings.Wait1 = 1;
     CostsKonstants w(settings, prompt, lang.texts());
     w.show();
-    box(w, "EnergyCostElectr")->setText(QStringLiteral("3"));
+    box(w, "ElectricCe")->setText(QStringLiteral("3"));
     click(w, "Cancel");
     EXPECT_FLOAT_EQ(settings.EnergyCostElectr, 1.0f);
     EXPECT_EQ(settings.Wait1, 0);
@@ -67,6 +69,41 @@ TEST_P(PriceWindow, OkStoresThePricesCancelAndABadPriceStoreNothing)
     closed.show();
     closed.close();
     EXPECT_EQ(settings.Wait1, 0);
+}
+
+TEST_P(PriceWindow, TheCurrencyFollowsAtOnceAndOkStoresTheSharedPricesSwitch)
+{
+    settings.EnergyCostSort = QStringLiteral("kr");
+    settings.PowerCostSort = QStringLiteral("kr");
+    int pending = 0;
+    {
+        CostsKonstants w(settings, prompt, lang.texts(), nullptr, [&pending] { ++pending; });
+        w.show();
+        EXPECT_EQ(settings.Wait2, 0);
+        box(w, "ECostSort")->setText(QStringLiteral("EUR"));
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("ESort_2"))->text(), QStringLiteral("EUR/kWh"));
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("PSort_0"))->text(), QStringLiteral("kr/kW"));
+        w.findChild<QCheckBox*>(QStringLiteral("CostSame"))->setChecked(true);
+        click(w, "Cancel");
+    }
+    EXPECT_EQ(settings.CostSame, 0);
+    EXPECT_EQ(settings.EnergyCostSort, QStringLiteral("kr"));
+    EXPECT_EQ(pending, 0);
+    EXPECT_EQ(settings.Wait2, 0);
+    {
+        CostsKonstants w(settings, prompt, lang.texts(), nullptr, [&pending] { ++pending; });
+        w.show();
+        w.findChild<QCheckBox*>(QStringLiteral("CostSame"))->setChecked(true);
+        box(w, "HeatCE")->setText(QStringLiteral("1,25"));
+        click(w, "OK");
+    }
+    EXPECT_EQ(settings.CostSame, 1);
+    EXPECT_FLOAT_EQ(settings.EnergyCostHeat, 1.25f);
+    EXPECT_EQ(pending, 1);
+    EXPECT_EQ(settings.Wait2, 1);
+    // Opened again, it shows what OK stored.
+    CostsKonstants again(settings, prompt, lang.texts());
+    EXPECT_TRUE(again.findChild<QCheckBox*>(QStringLiteral("CostSame"))->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PriceWindow, ::testing::Values("Svenska.cod", "English.cod"));

@@ -98,6 +98,10 @@ struct RefKalkylRecord {
     Integer Ökningsfix = 0;
     Integer rentfix = 0;
     Integer periodfix = 0;
+    // The reference's other maintenance (kr a year) and investment (kr). The record's place in the
+    // project body has no room for them; they travel in a keyed record of the geometry section.
+    float Mantinence = 0.0f;
+    float Investment = 0.0f;
     bool operator==(const RefKalkylRecord&) const = default;
 };
 

@@ -195,6 +195,14 @@ void TotalAnalysClass::setÅtgärd(int m, std::unique_ptr<TotalAnalysÅtgärdCla
     Åtgärder.put(m, std::move(measure));
 }
 
+void TotalAnalysClass::ResetMemory()
+{
+    for (int s = 1; s <= 355; ++s)
+        for (int j = 0; j <= 8; ++j)
+            for (int k = 0; k <= 8; ++k)
+                memory(s, j, k) = QString();
+}
+
 void TotalAnalysClass::SetStandard()
 {
     for (int m = 6; m <= AntalÅtgärder && m < TotalAnalysMeasureSlots::Count; ++m)

@@ -235,6 +235,10 @@ public:
     // Replaces the measures by the five measures every new analysis starts with.
     void SetStandard();
 
+    // Empties the stored starting-data file names of the steps 1..355 (a loaded measure package has
+    // other steps); steps -1 and 0 and the counters stay.
+    void ResetMemory();
+
     // The section: direction 0 writes it at the current position, 1 reads it. fileVersion is the
     // version of the file being written or read: below 201400 the section carries the catalogue.
     // Reading restores settings, measures, groups and bookkeeping with empty results and no chosen

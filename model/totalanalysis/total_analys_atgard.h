@@ -15,6 +15,11 @@ namespace kr7 {
 class BinaryFile;
 class TotalAnalysClass;
 
+// The measure types of the solar measures, the numbers of the analysis's type catalogue; the detail
+// sets, the treated area, the descriptions and the packages all use these.
+inline constexpr std::int16_t SolarCollectorType = 13;
+inline constexpr std::int16_t SolarCellType = 14;
+
 // The measure's data; compared field by field, the owning analysis left out.
 struct TotalAnalysÅtgärdFields {
     explicit TotalAnalysÅtgärdFields(double created = 0.0) : Datum(created) {}
@@ -105,6 +110,23 @@ public:
 
     // The leading number of a text read with a comma or a point as decimal sign; 0 without one.
     static double NumValueH(const QString& value);
+
+    // The detail set of a solar measure: 9 details for solar collectors, 6 for solar cells, none for
+    // any other type; the name and unit of detail i; SetStandardDetalj clears every detail and fills
+    // the set's defaults.
+    int AntalDetaljer() const;
+    QString DetaljNamn(int i) const;
+    QString DetaljSort(int i) const;
+    void SetStandardDetalj();
+
+    // The name shown in result lists: the combination group's name when the analysis combines
+    // measures and this one belongs to a group, else Namn (also without an analysis).
+    QString NamnCmx() const;
+
+    // This measure as a copy of `source`: everything but GlobalString, KostnadSortAntal, Andel,
+    // ÅtgärdadArea, ÅtgärdadAreaLock, DayAction and NightAction, which stay this measure's own. The
+    // room-type shares are copied for the project's `roomTypes` types (Ll_Max_rumstyper rounded).
+    void CopyOf(const TotalAnalysÅtgärdClass& source, int roomTypes);
 
     // The measure's record: direction 0 writes it at the current position, 1 reads it. A file that
     // ends inside the record raises FileError.

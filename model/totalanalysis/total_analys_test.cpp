@@ -185,6 +185,95 @@ TEST(TotalAnalysMeasure, RecordReadsBackWithItsListsAndReservedField)
     EXPECT_EQ(bytesOf([&](BinaryFile& f) { back.FileHandler(0, f); }), b);
 }
 
+TEST(TotalAnalysMeasure, SolarMeasuresCarryTheirDetailSets)
+{
+    TotalAnalysÅtgärdClass collector;
+    collector.typ = SolarCollectorType;
+    collector.Detalj(12) = 7;
+    collector.SetStandardDetalj();
+    EXPECT_EQ(collector.AntalDetaljer(), 9);
+    EXPECT_FLOAT_EQ(collector.Detalj(3), -20);
+    EXPECT_FLOAT_EQ(collector.Detalj(7), 50);
+    EXPECT_FLOAT_EQ(collector.Detalj(12), 0);
+    EXPECT_EQ(collector.DetaljText(6), QStringLiteral("ingen"));
+    EXPECT_EQ(collector.DetaljNamn(12), QStringLiteral("Solfångardetalj 12"));
+    EXPECT_EQ(collector.DetaljSort(8), QStringLiteral("W/°C.m²"));
+    EXPECT_EQ(collector.DetaljSort(10), QStringLiteral("sort 10"));
+
+    TotalAnalysÅtgärdClass cell;
+    cell.typ = SolarCellType;
+    cell.SetStandardDetalj();
+    EXPECT_EQ(cell.AntalDetaljer(), 6);
+    EXPECT_FLOAT_EQ(cell.Detalj(3), -99);
+    EXPECT_FLOAT_EQ(cell.Detalj(4), 0.1f);
+    EXPECT_EQ(cell.DetaljNamn(7), QStringLiteral("Solcellsdetalj 7"));
+    EXPECT_EQ(cell.DetaljSort(7), QString());
+
+    TotalAnalysÅtgärdClass other;
+    other.typ = 3;
+    other.Detalj(3) = 5;
+    other.DetaljText(1) = QStringLiteral("x");
+    other.SetStandardDetalj();
+    EXPECT_EQ(other.AntalDetaljer(), 0);
+    EXPECT_FLOAT_EQ(other.Detalj(3), 0);
+    EXPECT_EQ(other.DetaljText(1), QString());
+    EXPECT_EQ(other.DetaljNamn(2), QStringLiteral("Detalj 2 för typ 3"));
+    EXPECT_EQ(other.DetaljSort(2), QStringLiteral("sort 2 för typ 3"));
+}
+
+TEST(TotalAnalysMeasure, CopyOfKeepsTheTargetsOwnShareAndArea)
+{
+    TotalAnalysClass a(swedish());
+    TotalAnalysÅtgärdClass& source = a.Åtgärd(2);
+    source.setHelp(1, QStringLiteral("Namn"));
+    source.setHelp(2, QStringLiteral("Källa"));
+    source.setHelp(3, QStringLiteral("Info"));
+    source.RumVal(3) = 0.5f;
+    source.RumVal(9) = 0.25f;
+    source.ZonVal(2, 3) = 0.75f;
+    source.Andel = 0.4f;
+    TotalAnalysÅtgärdClass target;
+    target.Andel = 0.9f;
+    target.ÅtgärdadArea = 12;
+    target.CopyOf(source, 5);
+    EXPECT_EQ(target.Parent, &a);
+    EXPECT_EQ(target.Namn, source.Namn);
+    EXPECT_EQ(target.DataAntal(), source.DataAntal());
+    EXPECT_EQ(target.Data(1), source.Data(1));
+    EXPECT_EQ(target.HelpAntal(), 3);
+    EXPECT_EQ(target.Help(3), QStringLiteral("Info"));
+    EXPECT_FLOAT_EQ(target.RumVal(3), 0.5f);
+    EXPECT_FLOAT_EQ(target.RumVal(9), 0);  // beyond the project's room types
+    EXPECT_FLOAT_EQ(target.ZonVal(2, 3), 0.75f);
+    EXPECT_FLOAT_EQ(target.Andel, 0.9f);
+    EXPECT_FLOAT_EQ(target.ÅtgärdadArea, 12);
+}
+
+TEST(TotalAnalysMeasure, ACombinedMeasureShowsItsGroupsName)
+{
+    TotalAnalysClass a(swedish());
+    TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+    m.KombinationsIndex = 1;
+    a.Combine = 1;
+    EXPECT_EQ(m.NamnCmx(), QStringLiteral("Fasad & fönsterbyte"));
+    a.Combine = 0;
+    EXPECT_EQ(m.NamnCmx(), m.Namn);
+    TotalAnalysÅtgärdClass alone;
+    EXPECT_EQ(alone.NamnCmx(), QStringLiteral("Ny åtgärd"));
+}
+
+TEST(TotalAnalysNew, ResetMemoryEmptiesTheStepsButNotTheStart)
+{
+    TotalAnalysClass a(swedish());
+    a.memory(0, 1, 1) = QStringLiteral("start.kr7");
+    a.memory(1, 0, 0) = QStringLiteral("a.kr7");
+    a.memory(355, 8, 8) = QStringLiteral("b.kr7");
+    a.ResetMemory();
+    EXPECT_EQ(a.memory(0, 1, 1), QStringLiteral("start.kr7"));
+    EXPECT_EQ(a.memory(1, 0, 0), QString());
+    EXPECT_EQ(a.memory(355, 8, 8), QString());
+}
+
 TEST(TotalAnalysSection, ReadsBackSettingsAndMeasuresWithEmptyResults)
 {
     TotalAnalysClass a(swedish());

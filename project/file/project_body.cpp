@@ -553,6 +553,8 @@ void Body::fifthSection()
     } else if (c.services.archFile.save) {
         if (c.services.bridgeKindsToSection)
             c.services.bridgeKindsToSection(m.envelope.Um.BridgeKinds());
+        if (c.services.refEconomyToSection)
+            c.services.refEconomyToSection(RefKalkylExtra::of(m.RefKalkyl));
         c.services.archFile.save(f);
     }
     sectionMark();
@@ -605,6 +607,9 @@ void Body::fifthSection()
         if (c.services.bridgeKindsFromSection)
             if (const auto kinds = c.services.bridgeKindsFromSection())
                 m.envelope.Um.setBridgeKinds(*kinds);
+        if (c.services.refEconomyFromSection)
+            if (const auto extra = c.services.refEconomyFromSection())
+                extra->applyTo(m.RefKalkyl);
     } else {
         if (c.services.heatProduction)
             c.services.heatProduction(f, QStringLiteral("Save"), v, c.settings.FileVersion);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model/project/project_model.h"
+#include "model/project/ref_kalkyl_extra.h"
 
 #include <QString>
 
@@ -44,6 +45,9 @@ struct ProjectFileServices {
     // read once the record itself has been read (none when the section carried none).
     std::function<void(const envelope::UmBridgeKinds&)> bridgeKindsToSection;
     std::function<std::optional<envelope::UmBridgeKinds>()> bridgeKindsFromSection;
+    // The economy reference's maintenance and investment travel there the same way.
+    std::function<void(const RefKalkylExtra&)> refEconomyToSection;
+    std::function<std::optional<RefKalkylExtra>()> refEconomyFromSection;
     // Heat-production model: file, "Save"/"Read", version as Single, version as Long.
     std::function<void(BinaryFile&, const QString&, float, std::int32_t)> heatProduction;
     ProjectSectionHook totalAnalysis;

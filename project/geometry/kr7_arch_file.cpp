@@ -28,6 +28,7 @@ const QString kCombi = QStringLiteral("Multi-Steps,CombiData");
 const QString kCubeList = QStringLiteral("CubeList");
 const QString kSubDate = QStringLiteral("SubDate");
 const QString kUmBridges = QStringLiteral("UmBridgeKinds");
+const QString kRefEconomy = QStringLiteral("RefKalkylExtra");
 const QString kDateForm = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 // Password codec. Saving takes character i of the scrambled text from position kSave[i] of the
@@ -234,6 +235,10 @@ KR7ArchFile::Integer KR7ArchFile::Fileing(BinaryFile& f, const QString& directio
             f.writeCodedString(kUmBridges);
             UmBridges.write(f);
         }
+        if (!RefEconomy.empty()) {
+            f.writeCodedString(kRefEconomy);
+            RefEconomy.write(f);
+        }
         f.writeCodedString(kEnd);
         LockMall = 1;
         return 0;
@@ -323,7 +328,7 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
                              {"SubName", &SubName},
                              {"SubDescript", &SubDescript}};
 
-    QStringList known{kEnd, kDescription, kCombi, kCubeList, kSubDate, kUmBridges, QStringLiteral("ConstructList"),
+    QStringList known{kEnd, kDescription, kCombi, kCubeList, kSubDate, kUmBridges, kRefEconomy, QStringLiteral("ConstructList"),
                       QStringLiteral("FasadeDataList"), QStringLiteral("LeakageList"), QStringLiteral("Verification")};
     for (const auto& k : longs)
         known << QLatin1String(k.key);
@@ -361,6 +366,8 @@ void KR7ArchFile::readSection(BinaryFile& f, GraphMenuModel& editor, Prompt& pro
             SubDate = dateFromText(f.readCodedString());
         } else if (key == kUmBridges) {
             UmBridges.read(f);
+        } else if (key == kRefEconomy) {
+            RefEconomy.read(f);
         } else if (key == kCombi) {
             const int first = f.readInteger();
             const int count = f.readInteger();

@@ -10,6 +10,7 @@
 #include "core/base/array.h"
 #include "model/envelope/descriptions.h"
 #include "model/envelope/um_bridge_kinds.h"
+#include "model/project/ref_kalkyl_extra.h"
 #include "model/geometry/geometry_model.h"
 
 #include <QString>
@@ -82,6 +83,8 @@ public:
     // no room for. A project file carries them here as a keyed record (when there are any), which
     // readers that do not know it pass over.
     envelope::UmBridgeKinds UmBridges;
+    // The economy reference's maintenance and investment, likewise (when either is not 0).
+    RefKalkylExtra RefEconomy;
 
     // Slot 0..999; an empty slot first receives a new body numbered by its index.
     CubeClass& Cube(int i);

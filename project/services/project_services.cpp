@@ -48,6 +48,16 @@ void ConnectProjectServices(ProjectFileServices& services, ProjectGeometry& geom
             return std::nullopt;
         return g->pendingArch->UmBridges;
     };
+    services.refEconomyToSection = [g, t](const RefKalkylExtra& extra) {
+        if (!g->arch)
+            g->arch = std::make_unique<geometry::KR7ArchFile>(t);
+        g->arch->RefEconomy = extra;
+    };
+    services.refEconomyFromSection = [g]() -> std::optional<RefKalkylExtra> {
+        if (!g->pendingArch || g->pendingArch->RefEconomy.empty())
+            return std::nullopt;
+        return g->pendingArch->RefEconomy;
+    };
     services.readBegins = [g]() {
         g->pendingArch.reset();
         g->pendingEditor = geometry::GraphMenuModel();

@@ -249,6 +249,48 @@ TEST(ProjectServices, AProjectWithoutBridgesWritesNoKindsRecord)
     EXPECT_TRUE(readAll(file).contains(key));
 }
 
+// The economy reference's maintenance and investment survive saving and reopening, and a project
+// without them writes no record for them; a new project starts them at 0.
+TEST(ProjectServices, TheEconomyReferencesMaintenanceAndInvestmentSurviveReopening)
+{
+    QTemporaryDir dir;
+    Program p(dir.path());
+    p.newProject(defaults::Office);
+    const QString plain = dir.filePath(QStringLiteral("plain.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, plain));
+    QByteArray key;
+    QBuffer buffer(&key);
+    buffer.open(QIODevice::WriteOnly);
+    BinaryFile coded(&buffer);
+    coded.writeCodedString(QStringLiteral("RefKalkylExtra"));
+    buffer.close();
+    EXPECT_FALSE(readAll(plain).contains(key));
+
+    p.model.RefKalkyl.Mantinence = 1250.5f;
+    p.model.RefKalkyl.Investment = 40000;
+    const QString file = dir.filePath(QStringLiteral("economy.kr7"));
+    ASSERT_TRUE(WriteProjectFile(p.context, file));
+    EXPECT_TRUE(readAll(file).contains(key));
+
+    Program q(dir.path());
+    q.newProject(defaults::School);
+    q.model.RefKalkyl.Mantinence = 7;
+    q.model.RefKalkyl.Investment = 8;
+    OpenProjectOrTemplate(q.context, file, -1, 1);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0) << q.prompt.messages().join(QStringLiteral("|")).toStdString();
+    EXPECT_FLOAT_EQ(q.model.RefKalkyl.Mantinence, 1250.5f);
+    EXPECT_FLOAT_EQ(q.model.RefKalkyl.Investment, 40000);
+
+    // A file without the record leaves nothing of the previous project.
+    OpenProjectOrTemplate(q.context, plain, -1, 1);
+    ASSERT_EQ(q.model.file.Pl_FileError, 0);
+    EXPECT_FLOAT_EQ(q.model.RefKalkyl.Mantinence, 0);
+    EXPECT_FLOAT_EQ(q.model.RefKalkyl.Investment, 0);
+    q.model.RefKalkyl.Investment = 8;
+    q.newProject(defaults::Dwelling);
+    EXPECT_FLOAT_EQ(q.model.RefKalkyl.Investment, 0);
+}
+
 TEST(ProjectServices, FailedOpenKeepsTheProjectsGeometrySection)
 {
     QTemporaryDir dir;

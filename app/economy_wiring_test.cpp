@@ -1,0 +1,138 @@
+#include "app/wiring_fixture.h"
+
+#include "core/settings/program_settings.h"
+#include "core/ui/typing_test_support.h"
+#include "input/economy/economy_windows.h"
+#include "model/project/project_model.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace kr7 {
+namespace {
+
+class EconomyWiring : public testing::WiredProgram {
+protected:
+    // Opens the economy window from its menu entry and runs `act` in it while it is shown.
+    void inEconomyWindow(const std::function<void(Ekonomi&)>& act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = dynamic_cast<Ekonomi*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            shown = true;
+            act(*w);
+            if (w->isVisible())
+                w->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        });
+        choose("MNUEkonomiF");
+        EXPECT_TRUE(shown);
+    }
+    template <typename T = QLabel>
+    static T* at(QWidget& w, const char* name) { return control<T>(w, QString::fromUtf8(name)); }
+};
+
+TEST_F(EconomyWiring, TheEconomyWindowOpensFromTheMenuAndStoresOnOkOnly)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    const ProjectModel& m = app->project();
+    const KalkylInstRecord before = m.KalkylInst;
+    const double stamp = app->activeProject().ChangeStamp;
+    // Cancel keeps the project as it was.
+    inEconomyWindow([&](Ekonomi& w) {
+        testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), QStringLiteral("0.9"));
+        at<QPushButton>(w, "cancel")->click();
+    });
+    EXPECT_TRUE(m.KalkylInst == before);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+    // A bad value is refused with a message naming the field.
+    inEconomyWindow([&](Ekonomi& w) {
+        testing::TypeInto(at<QLineEdit>(w, "Kalkylperiod"), QStringLiteral("x"));
+        at<QPushButton>(w, "Ok")->click();
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(7764)));
+    EXPECT_TRUE(m.KalkylInst == before);
+    // OK stores the price, marks the project and refreshes the economy.
+    inEconomyWindow([&](Ekonomi& w) {
+        testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), QStringLiteral("0.9"));
+        at<QPushButton>(w, "Ok")->click();
+    });
+    EXPECT_FLOAT_EQ(m.KalkylInst.EnergyCost(0), 0.9f);
+    EXPECT_NE(app->activeProject().ChangeStamp, stamp);
+    const EconomiClass& current = app->economy().EconomiCurrent;
+    EXPECT_FLOAT_EQ(current.HeatPrice, 0.9f);
+    EXPECT_GT(current.HeatEnergy, 0);
+    EXPECT_FLOAT_EQ(current.HeatCost, std::floor(current.HeatEnergy * 1000.0f * 0.9f));
+}
+
+TEST_F(EconomyWiring, TheComparisonFollowsTheNextCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    // The current object becomes the reference, with a maintenance of its own.
+    app->settings().EkonomiMode = 1;
+    inEconomyWindow([&](Ekonomi& w) {
+        testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("3000"));
+        at<QPushButton>(w, "Lockit")->click();
+        testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("0"));
+        testing::TypeInto(at<QLineEdit>(w, "InvestCost"), QStringLiteral("6000"));
+        at<QPushButton>(w, "Ok")->click();
+    });
+    EXPECT_FLOAT_EQ(app->project().RefKalkyl.Mantinence, 3000);
+    const EconomyPair& e = app->economy();
+    // 3000 kr a year saved for 6000 kr: the operating cost differs by the maintenance alone.
+    EXPECT_FLOAT_EQ(e.EconomiCurrent.DiffOpCost(e.EconomiReference), 3000);
+    // A dearer heat price and the next calculation: the difference and payback follow.
+    app->project().KalkylInst.EnergyCost(0) = 1.0f;
+    app->calculate();
+    inEconomyWindow([&](Ekonomi& w) {
+        EXPECT_EQ(at(w, "Refkostnad_10")->text(), QStringLiteral("3000"));
+        EXPECT_EQ(at(w, "PayOff")->text(), QLocale::system().toString(2.0, 'f', 0));
+    });
+    EXPECT_FLOAT_EQ(e.EconomiCurrent.HeatPrice, 1.0f);
+    EXPECT_FLOAT_EQ(e.EconomiReference.HeatPrice, 1.0f);
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class MultiWiring : public testing::WiredProgram {};
+
+TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentralPrices)
+{
+    choose("MNUFile_new1");
+    choose("MNUMMcalc");
+    MultiCalcyl& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    control<QLineEdit>(w, QStringLiteral("kostnadt_1"))->setText(QStringLiteral("777"));
+    emit control<QLineEdit>(w, QStringLiteral("kostnadt_1"))->editingFinished();
+    EXPECT_FLOAT_EQ(w.Calk().kostnadt(1), 777);
+    // The central prices changed from the main window reach every column of the open comparison.
+    QTimer::singleShot(0, [&] {
+        auto* prices = QApplication::activeModalWidget();
+        ASSERT_NE(prices, nullptr);
+        auto* heat = prices->findChild<QLineEdit*>(QStringLiteral("HeatCE"));
+        heat->setText(QStringLiteral("0.7"));
+        prices->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    choose("MNUCosts");
+    EXPECT_FLOAT_EQ(app->settings().EnergyCostHeat, 0.7f);
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(4), 0.7f);
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 0);
+    control<QPushButton>(w, QStringLiteral("Ok"))->click();
+    EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 777);
+}
+
+}  // namespace
+}  // namespace kr7

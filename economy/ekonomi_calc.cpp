@@ -1,0 +1,84 @@
+#include "economy/ekonomi_calc.h"
+
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+float Floor(double x)
+{
+    return float(std::floor(x));
+}
+
+}  // namespace
+
+EkonomiFigures EkonomiCalc(const EkonomiInputs& in, const RefKalkylRecord& r)
+{
+    EkonomiFigures out;
+    for (int i = 0; i < 3; ++i)
+        out.refPrice[std::size_t(i)] = in.prisfix ? r.pris(i) : in.PriceValue[std::size_t(i)];
+    const std::array<float, 3> refEnergy{r.värmemängd, r.elmängd, r.kylmängd};
+    // Costs in single precision, as the model's (EconomiClass) are.
+    for (std::size_t i = 0; i < 3; ++i)
+        out.refCost[i] = std::floor(refEnergy[i] * out.refPrice[i] * 1000.0f);
+    out.refCost[3] = r.Mantinence;
+    out.refOpCost = out.refCost[0] + out.refCost[1] + out.refCost[2] + out.refCost[3];
+    out.refInterest = in.rentfix ? r.Ränta : in.interest;
+    out.refPeriod = in.periodfix ? r.Period : in.period;
+    for (int i = 0; i < 4; ++i)
+        out.refChange[std::size_t(i)] = in.Ökningsfix ? r.ökning(i) : in.ChangeValue[std::size_t(i)];
+    for (std::size_t i = 0; i < 4; ++i)
+        out.refOpNuValue += PresentValue(out.refCost[i], out.refChange[i], out.refInterest, out.refPeriod);
+    out.refInvestment = r.Investment;
+    out.refTotalNuValue = out.refOpNuValue + out.refInvestment;
+
+    const std::array<double, 3> energy{in.year.heat, in.year.electricity, in.year.cooling};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float mwh = float(energy[i]);
+        out.energy[i] = std::floor(mwh * 100.0f) / 100.0f;
+        out.cost[i] = std::floor(in.PriceValue[i] * mwh * 1000.0f);
+    }
+    out.opCost = out.cost[0] + out.cost[1] + out.cost[2] + in.maintenance;
+    const std::array<float, 4> c{out.cost[0], out.cost[1], out.cost[2], in.maintenance};
+    for (std::size_t i = 0; i < 4; ++i)
+        out.opNuValue += PresentValue(c[i], in.ChangeValue[i], in.interest, in.period);
+    out.totalNuValue = out.opNuValue + in.investment;
+
+    out.diffOpNuValue = out.refOpNuValue - out.opNuValue;
+    out.diffInvestment = out.refInvestment - in.investment;
+    out.diffTotalNuValue = out.refTotalNuValue - out.totalNuValue;
+    out.diffOpCost = out.refOpCost - out.opCost;
+    const double saving = out.diffOpCost;
+    if (saving > 0.01)
+        out.payOff = Floor(10.0 * -double(out.diffInvestment) / saving) / 10.0f;
+    return out;
+}
+
+RefKalkylRecord CaptureReference(const EkonomiInputs& in, const RefKalkylRecord& RefCopy, bool coolFactorIsOne)
+{
+    RefKalkylRecord r = RefCopy;
+    const EkonomiFigures now = EkonomiCalc(in, RefCopy);
+    r.värmemängd = float(in.year.heat);
+    r.elmängd = float(in.year.electricity);
+    r.kylmängd = coolFactorIsOne ? float(in.year.cooling) : 0.0f;
+    r.Cool = r.kylmängd != 0.0f ? 1 : 0;
+    const bool cool = r.Cool == 1;
+    r.pris(0) = in.PriceValue[0];
+    r.pris(1) = in.PriceValue[1];
+    r.pris(2) = cool ? in.PriceValue[2] : 0.0f;
+    r.ökning(0) = in.ChangeValue[0];
+    r.ökning(1) = in.ChangeValue[1];
+    r.ökning(2) = cool ? in.ChangeValue[2] : 0.0f;
+    r.ökning(3) = in.ChangeValue[3];
+    r.Kost(0) = now.cost[0];
+    r.Kost(1) = now.cost[1];
+    r.Kost(2) = cool ? now.cost[2] : 0.0f;
+    r.Mantinence = in.maintenance;
+    r.Investment = in.investment;
+    r.Ränta = in.interest;
+    r.Period = in.period;
+    return r;
+}
+
+}  // namespace kr7

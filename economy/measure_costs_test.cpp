@@ -1,0 +1,127 @@
+#include "economy/measure_costs.h"
+
+#include "core/testing/scripted_prompt.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+// Four facades of 100 m² wall with 25 m² window each: W 400, G 100; roof 300, slab 200, floor 600.
+MeasureBuilding Building()
+{
+    MeasureBuilding b;
+    b.wall = {100, 100, 100, 100};
+    b.window = {25, 25, 25, 25};
+    b.roof = 300;
+    b.base = 200;
+    b.floor = 600;
+    return b;
+}
+
+TEST(MeasureCosts, InvestmentUnitsTurnIntoKronor)
+{
+    const MeasureBuilding b = Building();
+    TotalAnalysÅtgärdClass m;
+    m.kostnad = 250;
+    MeasureCosts c(m, b);
+    // 250 kr/m² of facade on 300 m² of net facade.
+    EXPECT_FLOAT_EQ(c.NormAreaI_(4), 300);
+    EXPECT_FLOAT_EQ(c.NormKostnadI(4), 75000);
+    EXPECT_FLOAT_EQ(c.NormKostnadI(1), 250000);
+    EXPECT_FLOAT_EQ(c.NormKostnadI(5), 75000);
+    // Per flat: 600 m² make 8 flats of 75 m².
+    EXPECT_FLOAT_EQ(c.NormAreaI_(9), 8);
+    EXPECT_FLOAT_EQ(c.NormKostnadI(9), 2000);
+    EXPECT_EQ(MeasureCosts::KostnadsLabelI(9), QStringLiteral("kr/lägenhet"));
+    // A unit without a meaning gives no amount, never a saving.
+    for (int unit : {-1, 11, 12, 15, 40}) {
+        EXPECT_FALSE(MeasureCosts::KostnadSortDefined(unit));
+        EXPECT_FLOAT_EQ(c.NormKostnadI(unit), 0) << unit;
+    }
+    EXPECT_EQ(MeasureCosts::KostnadsLabelI(12), QStringLiteral("Ej tillgänlig index (12)"));
+    m.KostnadSort = 4;
+    EXPECT_FLOAT_EQ(c.TotalKostnad(), 75000);
+    EXPECT_EQ(c.KostnadsLabel(), QStringLiteral("kr/m² fasadarea"));
+}
+
+TEST(MeasureCosts, RunningCostUnitsTakeTheirOwnAreas)
+{
+    const MeasureBuilding b = Building();
+    TotalAnalysÅtgärdClass m;
+    m.DriftKostnad = 10;
+    m.Andel = 0.5f;
+    m.typ = 4;  // roof: treated area 0.5 × 300
+    MeasureCosts c(m, b);
+    EXPECT_FLOAT_EQ(c.NormDriftKostnadI(3), 120);
+    // 10 kr a month per m² of facade on half of 300 m².
+    EXPECT_FLOAT_EQ(c.NormDriftKostnadI(17), 18000);
+    EXPECT_EQ(MeasureCosts::DriftKostnadsLabelI(12), QStringLiteral("kr/m² grundplattans area per år"));
+    EXPECT_EQ(MeasureCosts::DriftKostnadsLabelI(17), QStringLiteral("kr/m² fasadarea per månad"));
+    // Per year and per treated area, per flat and per panel area: each label its own area.
+    EXPECT_FLOAT_EQ(c.NormDriftAreaI(14), 150);
+    EXPECT_FLOAT_EQ(c.NormDriftAreaI(15), 4);
+    EXPECT_FLOAT_EQ(c.NormDriftAreaI(16), 0);
+    EXPECT_FLOAT_EQ(c.NormDriftKostnadI(21), 10 * 12 * 150);
+    EXPECT_FLOAT_EQ(c.NormDriftKostnadI(24), 0);
+    EXPECT_FLOAT_EQ(c.NormDriftKostnadI(30), 0);
+    EXPECT_FALSE(MeasureCosts::DriftKostnadSortDefined(24));
+}
+
+TEST(MeasureCosts, FacadeSharesAndTypesChooseTheTreatedArea)
+{
+    const MeasureBuilding b = Building();
+    TotalAnalysÅtgärdClass m;
+    MeasureCosts c(m, b);
+    m.typ = 2;
+    m.fasad(0) = 0;
+    m.fasad(2) = 0;
+    m.fasad(3) = 0;
+    m.fasad(4) = 0;
+    EXPECT_FLOAT_EQ(c.TreatedArea(), 75);  // the net wall of facade 0 alone
+    m.fasad(0) = 1;
+    EXPECT_FLOAT_EQ(c.TreatedArea(), 75);
+    m.typ = 16;  // sealing: facade-weighted walls, the whole roof, not the slab
+    m.ROOF = 1;
+    m.Ground = 0;
+    EXPECT_FLOAT_EQ(c.TreatedArea(), 100 + 300);
+    m.typ = 99;
+    EXPECT_FLOAT_EQ(c.TreatedArea(), 0);
+}
+
+TEST(MeasureCosts, SolarMeasuresGetTheirArea)
+{
+    MeasureBuilding b = Building();
+    b.floor = 1000;
+    b.hotWater = 20000;      // Wh/m²: 20000 kWh a year
+    b.electricity = 50000;   // Wh/m²: 50000 kWh a year
+    TotalAnalysÅtgärdClass m;
+    m.typ = SolarCollectorType;
+    m.UnderTyp = 2;
+    m.setData(1, QStringLiteral("50"));
+    testing::ScriptedPrompt prompt;
+    MeasureCosts c(m, b, &prompt);
+    c.SetÅtgärdadArea();
+    EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 20);  // 20000 / 500 × 50 %
+    EXPECT_FLOAT_EQ(c.NormKostnadsFaktorI(10), 20);
+    m.UnderTyp = 1;
+    m.setData(1, QStringLiteral("12,5"));
+    c.SetÅtgärdadArea();
+    EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 12.5f);
+    m.typ = SolarCellType;
+    m.UnderTyp = 2;
+    m.setData(1, QStringLiteral("10"));
+    c.SetÅtgärdadArea();
+    EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 10 * 50000.0f / 1e8f * 1000);
+    m.UnderTyp = 7;
+    c.SetÅtgärdadArea();
+    EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 0);
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Fel undertyp")));
+    // Any other type treats no panel area.
+    m.typ = 3;
+    m.ÅtgärdadArea = 5;
+    EXPECT_FLOAT_EQ(c.NormAreaI_(10), 0);
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,88 @@
+#include "economy/multi_fetch.h"
+
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/results/resultat.h"
+
+#include <cmath>
+
+namespace kr7 {
+
+MultiFetchSource MultiFetchSource::of(const ResultatClass& year, float Kr_Totalyta, const Primärenergi* heat)
+{
+    const auto e = [&year](ResultatClass::Quantity q) {
+        const FysikalPtr& x = year.quantity(q);
+        return double(x->Ene(1)) + double(x->Ene(2));
+    };
+    using Q = ResultatClass::Quantity;
+    MultiFetchSource s;
+    s.heat = e(Q::TotalHeat);
+    s.electricity = e(Q::ElTotal);
+    s.cooling = e(Q::CoolMachDi) + e(Q::CoolMachWaterDi);
+    s.floor = Kr_Totalyta;
+    if (heat)
+        for (int k = 1; k <= heat->UnitNr; ++k) {
+            const auto unit = heat->Unit(k);
+            if (!unit)
+                continue;
+            s.units.push_back({heat->Energy(0, 0, 3, k), unit->Sort, unit->Price().Value(0)});
+        }
+    return s;
+}
+
+float FetchMWh(double whPerM2, float floor)
+{
+    return float(std::floor(whPerM2 * double(floor) / 1000.0) / 1000.0);
+}
+
+MultiFetchSettings FetchColumn(MultiCalkyl& calk, int c, const MultiFetchSource& s, std::int16_t costSame,
+                               float energyCostHeat)
+{
+    MultiFetchSettings changed;
+    const int r = c == 4 ? 0 : 4;
+    calk.EnergyCostHPrim(c) = 0;
+    if (calk.EqualEnergyprice == 1)
+        calk.EnergyCostH(c) = calk.EnergyCostH(r);
+    else if (costSame == 1)
+        calk.EnergyCostH(c) = energyCostHeat;
+    calk.energivE(c) = FetchMWh(s.electricity, s.floor);
+    calk.energivC(c) = FetchMWh(s.cooling, s.floor);
+    if (calk.FetchOption == 0) {
+        calk.energivh(c) = FetchMWh(s.heat, s.floor);
+    } else if (calk.FetchOption == 1) {
+        if (s.units.size() > 1) {
+            // Several units: the column carries the year's heat cost, at the price 1.
+            double cost = 0;
+            for (const MultiFetchSource::Unit& u : s.units)
+                cost += double(u.amount) * double(u.price);
+            calk.energivh(c) = float(std::round(cost));
+            calk.EnergyCostH(c) = 1;
+            calk.EnergyCostHPrim(c) = -1;
+            calk.EqualEnergyprice = 0;
+            changed.CostSame = 0;
+        } else {
+            const MultiFetchSource::Unit u = s.units.empty() ? MultiFetchSource::Unit{} : s.units.front();
+            const QString sort = u.sort.toLower();
+            if (sort == QStringLiteral("wh"))
+                calk.energivh(c) = u.amount / 1000000.0f;
+            else if (sort == QStringLiteral("kwh"))
+                calk.energivh(c) = u.amount / 1000.0f;
+            else if (sort == QStringLiteral("mwh"))
+                calk.energivh(c) = u.amount;
+            else if (sort == QStringLiteral("gwh"))
+                calk.energivh(c) = u.amount * 1000.0f;
+            else {
+                // A fuel counted in its own unit, priced per unit of it.
+                calk.energivh(c) = u.amount;
+                calk.EnergyCostHPrim(c) = u.price;
+                calk.EqualEnergyprice = 0;
+                changed.CostSame = 0;
+            }
+            changed.EnergyCostHeat = calk.EnergyCostH(c);
+        }
+    }
+    calk.Calc(0);
+    return changed;
+}
+
+}  // namespace kr7

@@ -1,0 +1,179 @@
+#include "input/economy/ekonomi.h"
+
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct EconomyWindow : ::testing::TestWithParam<const char*> {
+    QTemporaryDir folder;
+    SettingsEnvironment env = testing::environmentIn(folder.path());
+    ProgramSettings settings{env};
+    testing::ScriptedPrompt prompt;
+    testing::ShippedLanguage lang{QString::fromLatin1(GetParam())};
+    ProjectModel model;
+    EconomyYear year{100, 20, 4};  // MWh
+    int stored = 0;
+
+    EconomyWindow()
+    {
+        for (int i = 0; i <= 2; ++i) {
+            model.KalkylInst.EnergyCost(i) = 0.5f;
+            model.RefKalkyl.pris(i) = 0.5f;
+        }
+        model.hvac.Kr_CoolFactor(1) = 1;
+        model.bs.Ps_EkonomiKommentar = QStringLiteral("Nu");
+        model.bs.Ps_RefText = QStringLiteral("Förr");
+    }
+    EkonomiContext context()
+    {
+        return {prompt,
+                lang.texts(),
+                settings,
+                [this]() -> ProjectModel& { return model; },
+                [this]() -> std::optional<EconomyYear> { return year; },
+                [] { return std::int16_t(1); },
+                [this] { ++stored; },
+                {}};
+    }
+    template <typename T = QLabel>
+    static T* at(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void click(QWidget& w, const char* name) { at<QPushButton>(w, name)->click(); }
+};
+
+TEST_P(EconomyWindow, ShowsTheFiguresInOneLanguageAndFitsTheScreen)
+{
+    ASSERT_TRUE(lang.loaded());
+    settings.EkonomiMode = 1;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    const QStringList unbound = testing::UnboundTexts(w, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    EXPECT_LE(w.sizeHint().width(), 1366);
+    EXPECT_LE(w.sizeHint().height(), 740);
+    const QString suffix = QString::fromLatin1(GetParam()).left(2);
+    testing::SaveScreenshot(w, QStringLiteral("ekonomi_") + suffix);
+    click(w, "showref");
+    const QStringList unboundRef = testing::UnboundTexts(w, lang.texts());
+    EXPECT_TRUE(unboundRef.isEmpty()) << unboundRef.join(u'\n').toStdString();
+    testing::SaveScreenshot(w, QStringLiteral("ekonomi_ref_") + suffix);
+    click(w, "help_20");
+    testing::SaveScreenshot(w, QStringLiteral("ekonomi_help_") + suffix);
+    EXPECT_TRUE(at(w, "Helptext")->isVisible());
+}
+
+TEST_P(EconomyWindow, FiguresFollowTheFieldsAndOkStoresThemInOneStep)
+{
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    // 100 MWh at 0.5 kr/kWh.
+    EXPECT_EQ(at(w, "kostnad_0")->text(), QStringLiteral("50000"));
+    testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), QStringLiteral("0,9"));
+    EXPECT_EQ(at(w, "kostnad_0")->text(), QStringLiteral("90000"));
+    EXPECT_EQ(at(w, "summakostnad")->text(), QStringLiteral("102000"));
+    // Nothing reaches the project before OK.
+    EXPECT_FLOAT_EQ(model.KalkylInst.EnergyCost(0), 0.5f);
+    testing::TypeInto(at<QLineEdit>(w, "InvestCost"), QStringLiteral("12345"));
+    at<QPlainTextEdit>(w, "Komentarstext_0")->setPlainText(QStringLiteral("Ny"));
+    click(w, "Ok");
+    EXPECT_EQ(stored, 1);
+    EXPECT_FLOAT_EQ(model.KalkylInst.EnergyCost(0), 0.9f);
+    EXPECT_FLOAT_EQ(model.KalkylInst.InvestCost, 12345);
+    EXPECT_EQ(model.bs.Ps_EkonomiKommentar, QStringLiteral("Ny"));
+    EXPECT_EQ(model.RefKalkyl.värmemängd, 0);
+}
+
+TEST_P(EconomyWindow, CancelAndABadValueStoreNothing)
+{
+    const ProjectModel before = model;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    testing::TypeInto(at<QLineEdit>(w, "Kalkylränta"), QStringLiteral("abc"));
+    click(w, "Ok");
+    // Refused: the message names the field, the window stays and nothing is stored.
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_TRUE(prompt.messages()[0].contains(lang.texts().Strings(7763)));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(stored, 0);
+    EXPECT_TRUE(model.KalkylInst == before.KalkylInst);
+    // A captured reference is dropped by Cancel.
+    settings.EkonomiMode = 1;
+    w.Form_Activate();
+    click(w, "Lockit");
+    EXPECT_FLOAT_EQ(w.refCopy().värmemängd, 100);
+    click(w, "cancel");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored, 0);
+    EXPECT_TRUE(model.RefKalkyl == before.RefKalkyl);
+    EXPECT_EQ(model.bs.Ps_RefText, before.bs.Ps_RefText);
+}
+
+TEST_P(EconomyWindow, TheCapturedReferenceIsStoredWithItsMaintenanceAndInvestment)
+{
+    settings.EkonomiMode = 1;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("2500"));
+    testing::TypeInto(at<QLineEdit>(w, "InvestCost"), QStringLiteral("1000"));
+    click(w, "Lockit");
+    // Equal objects: no difference, no payback time.
+    EXPECT_EQ(at(w, "Refkostnad_7")->text(), QStringLiteral("0"));
+    EXPECT_EQ(at(w, "PayOff")->text(), QStringLiteral("-"));
+    EXPECT_EQ(at<QPlainTextEdit>(w, "Komentarstext_1")->toPlainText(), QStringLiteral("Nu"));
+    // A better building: 2 MWh less heat (1000 kr a year) for 12345 kr more.
+    year.heat = 98;
+    testing::TypeInto(at<QLineEdit>(w, "InvestCost"), QStringLiteral("13345"));
+    EXPECT_EQ(at(w, "Refkostnad_10")->text(), QStringLiteral("1000"));
+    EXPECT_EQ(at(w, "PayOff")->text(), QLocale::system().toString(12.3, 'f', 1));
+    at<QCheckBox>(w, "rentfix")->setChecked(true);
+    click(w, "Ok");
+    EXPECT_EQ(stored, 1);
+    EXPECT_FLOAT_EQ(model.RefKalkyl.värmemängd, 100);
+    EXPECT_FLOAT_EQ(model.RefKalkyl.kylmängd, 4);
+    EXPECT_EQ(model.RefKalkyl.Cool, 1);
+    EXPECT_FLOAT_EQ(model.RefKalkyl.Mantinence, 2500);
+    EXPECT_FLOAT_EQ(model.RefKalkyl.Investment, 1000);
+    EXPECT_EQ(model.RefKalkyl.rentfix, 1);
+    EXPECT_EQ(model.bs.Ps_RefText, QStringLiteral("Nu"));
+    EXPECT_EQ(settings.EkonomiMode, 1);
+}
+
+TEST_P(EconomyWindow, WithoutACoolingFactorOfOneCoolingIsNeitherShownNorPriced)
+{
+    model.hvac.Kr_CoolFactor(1) = 0.99f;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    EXPECT_FALSE(at<QLineEdit>(w, "EnergyCost_2")->isVisible());
+    EXPECT_EQ(at<QLineEdit>(w, "EnergyCost_2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(at(w, "kostnad_2")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(at<QLineEdit>(w, "EnergyCost_1")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EconomyWindow, ::testing::Values("Svenska.cod", "English.cod"));
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,786 @@
+#include "input/economy/multi_calcyl.h"
+
+#include "core/base/texts.h"
+#include "core/numbers/dynamic_value.h"
+#include "core/numbers/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
+#include "economy/multi_chart.h"
+#include "output/charts/bar_chart.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace kr7 {
+
+namespace {
+
+enum MultiTexts {
+    McTitle = 7100,
+    McFile = 30,
+    McOk = 286,
+    McCancel = 287,
+    McProperties = 5591,
+    McSettings = 5592,
+    McEqualInterest = 5593,
+    McEqualPeriod = 5594,
+    McEqualChange = 5595,
+    McEqualPrice = 5596,
+    McChart = 5597,
+    McChartTotal = 5598,
+    McChartPresent = 5599,
+    McChartYearly = 5600,
+    McChartNone = 5601,
+    McFetch = 5602,
+    McFetchNet = 5603,
+    McFetchProduction = 5604,
+    McAnalysis = 5605,
+    McAnalysisOne = 5606,
+    McAnalysisMany = 5607,
+    McComparisons = 5608,
+    McYear = 711,
+    McYearCapital = 735,
+    McMWh = 8825,
+    McReference = 7122,
+    McHeat = 7016,
+    McElectricity = 7017,
+    McCooling = 7783,
+    McMaintenance = 7902,
+    McApply = 7903,
+    McDescription = 7904,
+    McBack = 7905,
+    McEnergy = 7906,
+    McEnergyPrice = 7756,
+    McRealChange = 7757,
+    McCost = 7758,
+    McSumOpCost = 7759,
+    McOpNuValue = 7760,
+    McInvestment = 7761,
+    McTotalNuValue = 7762,
+    McInterest = 7763,
+    McPeriod = 7764,
+    McDifferenceIn = 7776,
+    McOpNuValueShort = 7777,
+    McOpCost = 7778,
+    McPayOff = 7779,
+    McSetData = 7907,
+    McHelpButton = 2283,
+};
+
+QString Letter(int column)
+{
+    return QString(QChar(65 + column));
+}
+
+}  // namespace
+
+MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
+    : QWidget(parent, Qt::Window), c_(std::move(context)), fields_(c_.prompt, c_.texts, this),
+      Calk_(c_.texts.Strings(3663))
+{
+    setObjectName(QStringLiteral("MultiCalcyl"));
+    setProperty("Tag", McTitle);
+
+    auto* bar = new QMenuBar(this);
+    MnuFile = Named(bar->addMenu(QString()), QStringLiteral("MnuFile"), McFile);
+    auto* ok = Named(MnuFile->addAction(QString()), QStringLiteral("MNUOk"), McOk);
+    auto* cancel = Named(MnuFile->addAction(QString()), QStringLiteral("MNUCancel"), McCancel);
+    connect(ok, &QAction::triggered, this, [this] { Ok_Click(); });
+    connect(cancel, &QAction::triggered, this, [this] { cancel_Click(); });
+    auto* properties = Named(bar->addAction(QString()), QStringLiteral("MnuEgenskaper"), McProperties);
+    connect(properties, &QAction::triggered, this, [this] { MnuEgenskaper_Click(); });
+
+    table_ = Named(new QWidget(this), QStringLiteral("Table"));
+    auto* grid = new QGridLayout(table_);
+    buildTable(grid);
+    chart_ = Named(new QLabel(this), QStringLiteral("MSChart"));
+    chart_->setMinimumSize(360, 300);
+    auto* strip = Named(new QFrame(this), QStringLiteral("CopyChartFrame"));
+    auto* stripLayout = new QHBoxLayout(strip);
+    auto* okButton = Named(new QPushButton(strip), QStringLiteral("Ok"), McOk);
+    auto* cancelButton = Named(new QPushButton(strip), QStringLiteral("cancel"), McCancel);
+    auto* doIt = Named(new QPushButton(strip), QStringLiteral("DoIt"), McApply);
+    cancelButton->setProperty("CancelsInput", true);
+    connect(okButton, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel_Click(); });
+    connect(doIt, &QPushButton::clicked, this, [this] {
+        // "Verkställ": the cell being edited is accepted as Enter accepts it.
+        if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && fields_.isField(box))
+            emit box->returnPressed();
+        else
+            recalc();
+    });
+    stripLayout->addWidget(doIt);
+    stripLayout->addWidget(helpButton(strip, 1));
+    stripLayout->addStretch();
+    stripLayout->addWidget(okButton);
+    stripLayout->addWidget(cancelButton);
+    auto* chartSide = new QVBoxLayout;
+    chartSide->addWidget(chart_, 1);
+    chartSide->addWidget(strip);
+    auto* tablePage = new QWidget(this);
+    auto* tableLayout = new QHBoxLayout(tablePage);
+    auto* scroll = new QScrollArea(tablePage);
+    scroll->setWidget(table_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    tableLayout->addWidget(scroll, 1);
+    tableLayout->addLayout(chartSide);
+
+    options_ = buildOptions();
+    pages_ = Named(new QStackedWidget(this), QStringLiteral("Pages"));
+    pages_->addWidget(tablePage);
+    pages_->addWidget(options_);
+    HelpView = Named(new QFrame(this), QStringLiteral("HelpView"));
+    HelpView->setFrameShape(QFrame::Box);
+    HelpView->setStyleSheet(QStringLiteral("#HelpView { background: white; }"));
+    auto* helpLayout = new QVBoxLayout(HelpView);
+    HelpViewText = Named(new QPlainTextEdit(HelpView), QStringLiteral("HelpViewText"));
+    auto* helpCancel = Named(new QPushButton(HelpView), QStringLiteral("HelpViewCancel"), McCancel);
+    helpLayout->addWidget(HelpViewText);
+    helpLayout->addWidget(helpCancel, 0, Qt::AlignLeft);
+    connect(helpCancel, &QPushButton::clicked, HelpView, &QWidget::hide);
+    // Any edit of the help text closes the panel.
+    connect(HelpViewText, &QPlainTextEdit::textChanged, this, [this] {
+        if (!filling_)
+            HelpView->hide();
+    });
+    HelpView->resize(530, 195);
+    HelpView->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(bar);
+    layout->addWidget(pages_);
+    SetFormLanguageTexts(*this, c_.texts);
+    resize(1300, 700);
+}
+
+QLineEdit* MultiCalcyl::cell(const QString& name, int column)
+{
+    auto* e = Named(new QLineEdit(table_), QStringLiteral("%1_%2").arg(name).arg(column));
+    e->setAlignment(Qt::AlignRight);
+    e->setMinimumWidth(80);
+    e->setMaximumWidth(120);
+    return e;
+}
+
+QLabel* MultiCalcyl::result(const QString& name, int column)
+{
+    auto* l = Named(new QLabel(table_), QStringLiteral("%1_%2").arg(name).arg(column));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+QLabel* MultiCalcyl::caption(const QString& name, int text)
+{
+    return Named(new QLabel(table_), name, text);
+}
+
+void MultiCalcyl::addNumberCell(QGridLayout* g, int row, const char* name, Member member, int nameText, double min,
+                                double max)
+{
+    for (int i = 0; i <= 4; ++i) {
+        QLineEdit* box = cell(QString::fromUtf8(name), i);
+        g->addWidget(box, row, 1 + i);
+        const auto namer = [nameText, i](const Texts& t) {
+            return NumberFields::withoutAccelerators(t.Strings(nameText)) + QStringLiteral(" ") + Letter(i);
+        };
+        fields_.add(box, namer, min, max, [this, member, i] { return double((Calk_.*member)(i)); },
+                    [this, member, i](double v) { (Calk_.*member)(i) = float(v); },
+                    [this](double v) { return number(float(v)); });
+        // Enter or leaving the cell accepts it: the comparison is worked out and shown again. A text
+        // that is no number in range is refused with a message, and the cell shows the value again.
+        connect(box, &QLineEdit::returnPressed, this, [this, box] {
+            if (!filling_)
+                fields_.check(box);
+        });
+        connect(box, &QLineEdit::editingFinished, this, [this, box, member, i] {
+            if (filling_)
+                return;
+            if (const auto v = fields_.value(box); v && (Calk_.*member)(i) != float(*v)) {
+                (Calk_.*member)(i) = float(*v);
+                // A yearly cost typed directly stands for itself: its energy is set aside.
+                const std::pair<Member, Member> costs[3] = {{&MultiCalkyl::kostnadh, &MultiCalkyl::energivh},
+                                                            {&MultiCalkyl::kostnadE, &MultiCalkyl::energivE},
+                                                            {&MultiCalkyl::kostnadC, &MultiCalkyl::energivC}};
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (member == costs[k].first && double((Calk_.*costs[k].second)(i)) != double(NoEnergyValue)) {
+                        BackEnergy[std::size_t(i)][k] = (Calk_.*costs[k].second)(i);
+                        (Calk_.*costs[k].second)(i) = NoEnergyValue;
+                    }
+                recalc();
+            }
+        });
+    }
+}
+
+void MultiCalcyl::buildTable(QGridLayout* g)
+{
+    for (int i = 0; i <= 4; ++i) {
+        auto* head = Named(new QPushButton(table_), QStringLiteral("SetReference_%1").arg(i));
+        head->setProperty("DataText", true);  // the column's letter
+        connect(head, &QPushButton::clicked, this, [this, i] {
+            Calk_.Reference = std::int16_t(i);
+            recalc();
+        });
+        g->addWidget(head, 0, 1 + i);
+        auto* d = cell(QStringLiteral("Descript"), i);
+        d->setProperty("DataText", true);
+        connect(d, &QLineEdit::editingFinished, this, [this, d, i] {
+            if (filling_)
+                return;
+            Calk_.Descript(i) = d->text();
+            SetForm();
+        });
+        g->addWidget(d, 1, 1 + i);
+        auto* fetch = Named(new QPushButton(table_), QStringLiteral("SetData_%1").arg(i), McSetData);
+        connect(fetch, &QPushButton::clicked, this, [this, i] { SetData_Click(i); });
+        g->addWidget(fetch, 29, 1 + i);
+    }
+    g->addWidget(caption(QStringLiteral("DescriptL"), McDescription), 1, 0);
+    g->addWidget(helpButton(table_, 0), 0, 7);
+    struct Row {
+        const char* label;
+        int text;
+        const char* name;
+        Member member;
+        int nameText;
+        double min, max;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {"investl_L", McInvestment, "InvestCost", &MultiCalkyl::InvestCost, McInvestment, -1e12, 1e12, "investl"},
+        {"KalkylräntaL", McInterest, "Kalkylränta", &MultiCalkyl::Kalkylränta, McInterest, -99.99, 1000, "Kalkylräntasl"},
+        {"Kalkylperiodl", McPeriod, "Kalkylperiod", &MultiCalkyl::Kalkylperiod, McPeriod, 0, 1000, "Kalkylperiodsl"},
+        {"Värmel_0", McHeat, "energivh", &MultiCalkyl::energivh, McHeat, -1e12, 1e12, "sortl_0"},
+        {"EnergyCostHL", McEnergyPrice, "EnergyCostH", &MultiCalkyl::EnergyCostH, McEnergyPrice, -1e9, 1e9, "costsortl_0"},
+        {"EnergiprisökningHL", McRealChange, "EnergiprisökningH", &MultiCalkyl::EnergiprisökningH, McRealChange, -99.99, 1000, "Label3_0"},
+        {"kostnadhL", McCost, "kostnadh", &MultiCalkyl::kostnadh, McCost, -1e12, 1e12, "kostnadssortl_0"},
+        {"Värmel_1", McElectricity, "energivE", &MultiCalkyl::energivE, McElectricity, -1e12, 1e12, "sortl_1"},
+        {"EnergyCostEL", McEnergyPrice, "EnergyCostE", &MultiCalkyl::EnergyCostE, McEnergyPrice, -1e9, 1e9, "costsortl_1"},
+        {"EnergiprisökningEL", McRealChange, "EnergiprisökningE", &MultiCalkyl::EnergiprisökningE, McRealChange, -99.99, 1000, "Label3_1"},
+        {"kostnadEL", McCost, "kostnadE", &MultiCalkyl::kostnadE, McCost, -1e12, 1e12, "kostnadssortl_1"},
+        {"Värmel_2", McCooling, "energivC", &MultiCalkyl::energivC, McCooling, -1e12, 1e12, "sortl_2"},
+        {"EnergyCostCL", McEnergyPrice, "EnergyCostC", &MultiCalkyl::EnergyCostC, McEnergyPrice, -1e9, 1e9, "costsortl_2"},
+        {"EnergiprisökningCL", McRealChange, "EnergiprisökningC", &MultiCalkyl::EnergiprisökningC, McRealChange, -99.99, 1000, "Label3_2"},
+        {"kostnadCL", McCost, "kostnadC", &MultiCalkyl::kostnadC, McCost, -1e12, 1e12, "kostnadssortl_2"},
+        {"Värmel_3", McMaintenance, "kostnadt", &MultiCalkyl::kostnadt, McMaintenance, -1e12, 1e12, "kostnadssortl_3"},
+        {"EnergiprisökningFL", McRealChange, "EnergiprisökningF", &MultiCalkyl::EnergiprisökningF, McRealChange, -99.99, 1000, "Label3_3"},
+    };
+    int row = 2;
+    for (const Row& r : rows) {
+        g->addWidget(caption(QString::fromUtf8(r.label), r.text), row, 0);
+        addNumberCell(g, row, r.name, r.member, r.nameText, r.min, r.max);
+        g->addWidget(caption(QString::fromUtf8(r.unit), 0), row, 6);
+        // The help of the heat rows and of the maintenance row.
+        const std::string_view name(r.name);
+        const int help = name == "energivh" ? 4 : name == "EnergiprisökningH" ? 5 : name == "EnergyCostH" ? 6
+                       : name == "kostnadh" ? 7 : name == "kostnadt" ? 8 : -1;
+        if (help >= 0)
+            g->addWidget(helpButton(table_, help), row, 7);
+        ++row;
+    }
+    // A yearly cost typed in place of the energy: the back buttons bring the energy back.
+    static const char* const backNames[3] = {"BackH", "BackE", "BackC"};
+    static const Member energies[3] = {&MultiCalkyl::energivh, &MultiCalkyl::energivE, &MultiCalkyl::energivC};
+    static const int energyRows[3] = {5, 9, 13};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i <= 4; ++i) {
+            auto* back = Named(new QPushButton(table_), QStringLiteral("%1_%2").arg(QString::fromLatin1(backNames[k])).arg(i), McBack);
+            back->hide();
+            connect(back, &QPushButton::clicked, this, [this, k, i] {
+                (Calk_.*energies[k])(i) = BackEnergy[std::size_t(i)][std::size_t(k)];
+                recalc();
+            });
+            g->addWidget(back, energyRows[k], 1 + i);
+        }
+    struct Result {
+        const char* label;
+        int text;
+        const char* name;
+        const char* unit;
+    };
+    const Result results[] = {{"sdf_0", McSumOpCost, "summakostnad", "kostnadssortl_4"},
+                              {"nuvärdel_0", McOpNuValue, "nuvärde", "nuvl"},
+                              {"Label_7", McTotalNuValue, "NuvärdeTotalt", "nuvtotl"},
+                              {"Label5", McDifferenceIn, "Destcsk", nullptr},
+                              {"sdf_2", McOpCost, "RefkostnadDrift", "refkl_10"},
+                              {"nuvärdel_2", McOpNuValueShort, "RefkostnadNuDrift", "refkl_8"},
+                              {"Label_1", McInvestment, "RefkostnadInvest", "refkl_9"},
+                              {"Label_2", McTotalNuValue, "Refkostnad", "refkl_7"},
+                              {"Label6", McPayOff, "PayOff", "årl"}};
+    for (const Result& r : results) {
+        g->addWidget(caption(QString::fromUtf8(r.label), r.text), row, 0);
+        for (int i = 0; i <= 4; ++i) {
+            QLabel* l = result(QString::fromUtf8(r.name), i);
+            if (r.name == std::string_view("Destcsk"))
+                l->setProperty("DataText", true);  // the letters of the columns compared
+            g->addWidget(l, row, 1 + i);
+        }
+        if (r.unit)
+            g->addWidget(caption(QString::fromUtf8(r.unit), r.unit == std::string_view("årl") ? McYear : 0), row, 6);
+        if (r.name == std::string_view("Destcsk"))
+            g->addWidget(helpButton(table_, 3), row, 7);
+        ++row;
+    }
+    g->setRowStretch(row, 1);
+}
+
+QWidget* MultiCalcyl::buildOptions()
+{
+    auto* panel = Named(new QFrame(this), QStringLiteral("EconomiOptons"));
+    auto* v = new QVBoxLayout(panel);
+    auto* title = Named(new QLabel(panel), QStringLiteral("OptionsTitle"), McSettings);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(title);
+    titleRow->addWidget(helpButton(panel, 16));
+    titleRow->addStretch();
+    v->addLayout(titleRow);
+    static const char* equalNames[4] = {"EqualRent", "EqualPeriod", "EqualRealPriceAlternation", "EqualEnergyprice"};
+    static constexpr int equalTexts[4] = {McEqualInterest, McEqualPeriod, McEqualChange, McEqualPrice};
+    for (int k = 0; k < 4; ++k) {
+        equal_[std::size_t(k)] = Named(new QCheckBox(panel), QString::fromLatin1(equalNames[k]), equalTexts[k]);
+        v->addWidget(equal_[std::size_t(k)]);
+    }
+    auto* diagram = Named(new QGroupBox(panel), QStringLiteral("DiagraphOptionFrame"), McChart);
+    auto* dv = new QVBoxLayout(diagram);
+    static constexpr int diagramTexts[4] = {McChartNone, McChartTotal, McChartPresent, McChartYearly};
+    static constexpr int diagramHelp[4] = {15, 12, 13, 14};
+    for (int k = 0; k < 4; ++k) {
+        DiagraphOption[std::size_t(k)] =
+            Named(new QRadioButton(diagram), QStringLiteral("DiagraphOption_%1").arg(k), diagramTexts[k]);
+        auto* line = new QHBoxLayout;
+        line->addWidget(DiagraphOption[std::size_t(k)]);
+        line->addWidget(helpButton(diagram, diagramHelp[k]));
+        line->addStretch();
+        dv->addLayout(line);
+    }
+    v->addWidget(diagram);
+    auto* fetch = Named(new QGroupBox(panel), QStringLiteral("FetchDataFrame"), McFetch);
+    auto* fv = new QVBoxLayout(fetch);
+    FetchShoice[0] = Named(new QRadioButton(fetch), QStringLiteral("FetchShoice_0"), McFetchNet);
+    FetchShoice[1] = Named(new QRadioButton(fetch), QStringLiteral("FetchShoice_1"), McFetchProduction);
+    for (int k = 0; k < 2; ++k) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(FetchShoice[std::size_t(k)]);
+        line->addWidget(helpButton(fetch, 10 + k));
+        line->addStretch();
+        fv->addLayout(line);
+    }
+    v->addWidget(fetch);
+    auto* analysis = Named(new QGroupBox(panel), QStringLiteral("FrameAnalyseType"), McAnalysis);
+    auto* av = new QGridLayout(analysis);
+    AnalyseType[0] = Named(new QRadioButton(analysis), QStringLiteral("AnalyseType_0"), McAnalysisOne);
+    AnalyseType[1] = Named(new QRadioButton(analysis), QStringLiteral("AnalyseType_1"), McAnalysisMany);
+    NrOfSim = Named(new QComboBox(analysis), QStringLiteral("NrOfSim"));
+    for (int n = 1; n <= 5; ++n)
+        NrOfSim->addItem(QString::number(n));
+    NrOfSimDescr = Named(new QLabel(analysis), QStringLiteral("NrOfSimDescr"), McComparisons);
+    av->addWidget(AnalyseType[0], 0, 0, 1, 3);
+    av->addWidget(AnalyseType[1], 1, 0);
+    av->addWidget(NrOfSim, 1, 1);
+    av->addWidget(NrOfSimDescr, 1, 2);
+    av->addWidget(helpButton(analysis, 9), 1, 3);
+    connect(AnalyseType[0], &QRadioButton::toggled, this, [this](bool on) {
+        if (!on)
+            return;
+        NrOfSim->hide();
+        NrOfSimDescr->hide();
+        NrOfSim->setCurrentIndex(0);
+    });
+    connect(AnalyseType[1], &QRadioButton::toggled, this, [this](bool on) {
+        if (!on)
+            return;
+        NrOfSim->show();
+        NrOfSimDescr->show();
+        NrOfSim->setCurrentIndex(1);
+    });
+    v->addWidget(analysis);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = Named(new QPushButton(panel), QStringLiteral("OptionOk"), McOk);
+    auto* cancel = Named(new QPushButton(panel), QStringLiteral("OptionCancel"), McCancel);
+    connect(ok, &QPushButton::clicked, this, [this] { OptionOk_Click(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OptionCancel_Click(); });
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    v->addLayout(buttons);
+    v->addStretch();
+    return panel;
+}
+
+QWidget* MultiCalcyl::find(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+void MultiCalcyl::setShown(const QString& name, bool visible)
+{
+    if (QWidget* w = find(name))
+        w->setVisible(visible);
+}
+
+QString MultiCalcyl::number(float v) const
+{
+    return PlainText(DynamicValue(v), QLocale::system());
+}
+
+void MultiCalcyl::setUnitCaptions()
+{
+    const QString currency = c_.texts.Strings(-5);
+    const auto set = [this](const QString& name, const QString& t) {
+        if (auto* l = qobject_cast<QLabel*>(find(name)))
+            l->setText(t);
+    };
+    for (int i = 0; i <= 4; ++i)
+        set(QStringLiteral("kostnadssortl_%1").arg(i), currency + QStringLiteral("/") + c_.texts.Strings(McYear));
+    set(QStringLiteral("refkl_10"), currency + QStringLiteral("/") + c_.texts.Strings(McYear));
+    for (int i = 0; i <= 2; ++i) {
+        set(QStringLiteral("costsortl_%1").arg(i), currency + QStringLiteral("/kWh"));
+        set(QStringLiteral("sortl_%1").arg(i), c_.texts.Strings(McMWh));
+    }
+    for (const char* n : {"nuvl", "investl", "nuvtotl", "refkl_7", "refkl_8", "refkl_9"})
+        set(QString::fromLatin1(n), currency);
+    for (int i = 0; i <= 3; ++i)
+        set(QStringLiteral("Label3_%1").arg(i), QStringLiteral("%"));
+    set(QStringLiteral("Kalkylräntasl"), QStringLiteral("%"));
+    set(QStringLiteral("Kalkylperiodsl"), c_.texts.Strings(McYearCapital));
+}
+
+void MultiCalcyl::Form_Load()
+{
+    ChangeCentralEnergyPrice = 0;
+    pendingSettings_ = {};
+    Calk_ = MultiCalkyl(c_.texts.Strings(3663));
+    Calk_.SetEqual(c_.GlobalMultiCalkyl);
+    pages_->setCurrentIndex(0);
+    MnuFile->menuAction()->setVisible(true);
+    setUnitCaptions();
+    SetForm();
+    Calk_.Calc(0);
+    SetForm();
+    GraphView = Calk_.ShowGraph;
+}
+
+void MultiCalcyl::recalc()
+{
+    Calk_.Calc(0);
+    SetForm();
+}
+
+void MultiCalcyl::SetForm()
+{
+    filling_ = true;
+    MultiCalkyl& m = Calk_;
+    const int R = m.Reference;
+    const int N = m.NrCol;
+    const ProgramSettings& s = c_.settings;
+    const std::int16_t shared = costSame();
+    const auto text = [this](const QString& name, int i, const QString& t) {
+        if (auto* l = qobject_cast<QLabel*>(find(QStringLiteral("%1_%2").arg(name).arg(i))))
+            l->setText(t);
+        else if (auto* e = qobject_cast<QLineEdit*>(find(QStringLiteral("%1_%2").arg(name).arg(i))))
+            e->setText(t);
+        else if (auto* b = qobject_cast<QPushButton*>(find(QStringLiteral("%1_%2").arg(name).arg(i))))
+            b->setText(t);
+    };
+    const auto fixed = [](float v, const char* pattern) { return Format(v, QString::fromLatin1(pattern)); };
+    for (int i = 0; i <= 4; ++i) {
+        if (shared == 1) {
+            m.EnergyCostH(i) = s.EnergyCostHeat;
+            m.EnergyCostHPrim(i) = 0;
+            m.EnergyCostE(i) = s.EnergyCostElectr;
+            m.EnergyCostC(i) = s.EnergyCostCool;
+        }
+    }
+    // The equal values follow column A.
+    if (m.EqualPeriod != 0)
+        m.SetSameEqualPeriod(0);
+    if (m.EqualRänta != 0)
+        m.SetSameEqualRänta(0);
+    if (m.EqualRealPriceAlternation != 0)
+        m.SetSameEqualRealPriceAlternation(0);
+    if (shared == 1 || m.EqualEnergyprice != 0)
+        m.SetSameEnergyCost(0);
+    fields_.showAll();
+    for (int i = 0; i <= 4; ++i) {
+        const bool used = i < N;
+        text(QStringLiteral("Descript"), i, m.Descript(i));
+        setShown(QStringLiteral("Descript_%1").arg(i), used);
+        setShown(QStringLiteral("SetReference_%1").arg(i), used);
+        setShown(QStringLiteral("SetData_%1").arg(i), used);
+        const bool typedH = double(m.energivh(i)) == double(NoEnergyValue);
+        const bool typedE = double(m.energivE(i)) == double(NoEnergyValue);
+        const bool typedC = double(m.energivC(i)) == double(NoEnergyValue);
+        const bool heatCost = m.EnergyCostHPrim(i) == -1.0f;
+        setShown(QStringLiteral("energivh_%1").arg(i), used && !typedH && !heatCost);
+        setShown(QStringLiteral("EnergyCostH_%1").arg(i), used && !typedH && !heatCost && (i == 0 || m.EqualEnergyprice == 0));
+        setShown(QStringLiteral("energivE_%1").arg(i), used && !typedE);
+        setShown(QStringLiteral("EnergyCostE_%1").arg(i), used && !typedE && (i == 0 || m.EqualEnergyprice == 0));
+        setShown(QStringLiteral("energivC_%1").arg(i), used && !typedC);
+        setShown(QStringLiteral("EnergyCostC_%1").arg(i), used && !typedC && (i == 0 || m.EqualEnergyprice == 0));
+        setShown(QStringLiteral("BackH_%1").arg(i), used && typedH);
+        setShown(QStringLiteral("BackE_%1").arg(i), used && typedE);
+        setShown(QStringLiteral("BackC_%1").arg(i), used && typedC);
+        if (m.EnergyCostHPrim(i) > 0)
+            text(QStringLiteral("EnergyCostH"), i, number(m.EnergyCostHPrim(i)));
+        for (const char* n : {"EnergiprisökningH", "EnergiprisökningE", "EnergiprisökningC", "EnergiprisökningF"})
+            setShown(QStringLiteral("%1_%2").arg(QString::fromUtf8(n)).arg(i), used && (i == 0 || m.EqualRealPriceAlternation == 0));
+        setShown(QStringLiteral("Kalkylränta_%1").arg(i), used && (i == 0 || m.EqualRänta == 0));
+        setShown(QStringLiteral("Kalkylperiod_%1").arg(i), used && (i == 0 || m.EqualPeriod == 0));
+        for (const char* n : {"kostnadh", "kostnadE", "kostnadC", "kostnadt", "InvestCost", "summakostnad", "nuvärde",
+                              "NuvärdeTotalt", "Destcsk"})
+            setShown(QStringLiteral("%1_%2").arg(QString::fromUtf8(n)).arg(i), used);
+        for (const char* n : {"RefkostnadDrift", "RefkostnadNuDrift", "RefkostnadInvest", "Refkostnad", "PayOff"})
+            setShown(QStringLiteral("%1_%2").arg(QString::fromUtf8(n)).arg(i), used && i != R && N > 1);
+        text(QStringLiteral("summakostnad"), i, fixed(m.SummaKostnad()(i), "0.00"));
+        text(QStringLiteral("nuvärde"), i, fixed(m.NuvärdeDrift()(i), "0.00"));
+        text(QStringLiteral("NuvärdeTotalt"), i, fixed(m.NuvärdeTot()(i), "0.00"));
+        text(QStringLiteral("RefkostnadDrift"), i, fixed(m.DiffKostnad()(i), "0.00"));
+        text(QStringLiteral("RefkostnadNuDrift"), i, fixed(m.DiffNuvärde()(i), "0.00"));
+        text(QStringLiteral("RefkostnadInvest"), i, fixed(m.DiffInvest()(i), "0.00"));
+        text(QStringLiteral("Refkostnad"), i, fixed(m.DiffTotalt()(i), "0.00"));
+        text(QStringLiteral("PayOff"), i, fixed(m.PayOffTid()(i), "0.0"));
+        if (i == R) {
+            text(QStringLiteral("SetReference"), i,
+                 Letter(i) + QStringLiteral(" (") + c_.texts.Strings(McReference) + QStringLiteral(")"));
+            text(QStringLiteral("Destcsk"), i, c_.texts.Strings(McReference));
+        } else {
+            text(QStringLiteral("SetReference"), i, Letter(i));
+            text(QStringLiteral("Destcsk"), i, Letter(i) + QStringLiteral(" - ") + Letter(R));
+        }
+    }
+    // The difference rows mean nothing for one alternative.
+    for (const char* n : {"sdf_2", "nuvärdel_2", "Label_1", "Label_2", "Label6", "Label5", "refkl_7", "refkl_8", "refkl_9",
+                          "refkl_10", "årl"})
+        setShown(QString::fromUtf8(n), N > 1);
+    // Central prices are changed in the price window only.
+    for (int i = 0; i <= 4; ++i)
+        for (const char* n : {"EnergyCostH", "EnergyCostE", "EnergyCostC"})
+            if (QWidget* w = find(QStringLiteral("%1_%2").arg(QString::fromLatin1(n)).arg(i)))
+                w->setEnabled(shared != 1);
+    // The heat units mean nothing when the heat cells carry costs or prices per MWh.
+    float primSum = 0;
+    bool perMWh = false;
+    for (int i = 0; i < N; ++i) {
+        primSum += m.EnergyCostHPrim(i);
+        perMWh = perMWh || m.EnergyCostHPrim(i) > 0;
+    }
+    const bool blank = primSum == float(-N) || perMWh;
+    if (auto* l = qobject_cast<QLabel*>(find(QStringLiteral("sortl_0"))))
+        l->setText(blank ? QString() : c_.texts.Strings(McMWh));
+    if (auto* l = qobject_cast<QLabel*>(find(QStringLiteral("costsortl_0"))))
+        l->setText(blank ? QString() : c_.texts.Strings(-5) + QStringLiteral("/kWh"));
+    GraphView = m.ShowGraph;
+    if (m.ShowGraph < 1 || m.ShowGraph > 3) {
+        chart_->hide();
+    } else {
+        const MultiChartTable table = MultiChart(m, c_.texts, c_.texts.Strings(McInvestment));
+        charts::BarChartSpec spec;
+        // Bars of equal names stay apart: the chart would merge them into one.
+        for (int k = 0; k < table.bars.size(); ++k)
+            spec.categories << table.bars[k] + QString(k, QChar(0x200B));
+        for (const MultiChartSeries& series : table.series) {
+            charts::BarSeries b;
+            b.name = series.name;
+            b.values = series.values;
+            const RgbParts rgb = Colorit(series.colour);
+            b.fill.fillColor = QColor(rgb.red, rgb.green, rgb.blue);
+            b.fill.patternColor = Qt::black;
+            b.fill.solid = true;
+            spec.series.push_back(std::move(b));
+        }
+        spec.stacked = true;
+        chart_->setPixmap(QPixmap::fromImage(charts::ChartImage(spec, QSize(360, 420))));
+        chart_->show();
+    }
+    filling_ = false;
+}
+
+void MultiCalcyl::MnuEgenskaper_Click()
+{
+    ChangeCentralEnergyPrice = 0;
+    MnuFile->menuAction()->setVisible(false);
+    const std::array<float, 4> equal{Calk_.EqualRänta, Calk_.EqualPeriod, Calk_.EqualRealPriceAlternation,
+                                     Calk_.EqualEnergyprice};
+    for (std::size_t k = 0; k < 4; ++k)
+        equal_[k]->setChecked(std::lround(equal[k]) != 0);
+    if (Calk_.NrCol == 1) {
+        AnalyseType[0]->setChecked(true);
+        NrOfSim->hide();
+        NrOfSimDescr->hide();
+        NrOfSim->setCurrentIndex(0);
+    } else {
+        AnalyseType[1]->setChecked(true);
+        NrOfSim->show();
+        NrOfSimDescr->show();
+        NrOfSim->setCurrentIndex(Calk_.NrCol - 1);
+    }
+    FetchShoice[std::size_t(Calk_.FetchOption == 0 ? 0 : 1)]->setChecked(true);
+    DiagraphOption[std::size_t(std::clamp<int>(Calk_.ShowGraph, 0, 3))]->setChecked(true);
+    pages_->setCurrentWidget(options_);
+}
+
+void MultiCalcyl::OptionOk_Click()
+{
+    Calk_.EqualRänta = equal_[0]->isChecked() ? 1 : 0;
+    Calk_.EqualPeriod = equal_[1]->isChecked() ? 1 : 0;
+    Calk_.EqualRealPriceAlternation = equal_[2]->isChecked() ? 1 : 0;
+    Calk_.EqualEnergyprice = equal_[3]->isChecked() ? 1 : 0;
+    Calk_.NrCol = std::int16_t(NrOfSim->currentIndex() + 1);
+    for (int k = 0; k < 4; ++k)
+        if (DiagraphOption[std::size_t(k)]->isChecked()) {
+            Calk_.ShowGraph = std::int16_t(k);
+            break;
+        }
+    if (FetchShoice[0]->isChecked())
+        Calk_.FetchOption = 0;
+    else if (FetchShoice[1]->isChecked())
+        Calk_.FetchOption = 1;
+    if (ChangeCentralEnergyPrice == 1)
+        CentralPricesChanged();
+    GraphView = Calk_.ShowGraph;
+    OptionCancel_Click();
+}
+
+void MultiCalcyl::OptionCancel_Click()
+{
+    MnuFile->menuAction()->setVisible(true);
+    pages_->setCurrentIndex(0);
+    recalc();
+}
+
+void MultiCalcyl::CentralPricesChanged()
+{
+    ChangeCentralEnergyPrice = 1;
+    for (int i = 0; i <= 4; ++i) {
+        Calk_.EnergyCostH(i) = c_.settings.EnergyCostHeat;
+        Calk_.EnergyCostE(i) = c_.settings.EnergyCostElectr;
+        Calk_.EnergyCostC(i) = c_.settings.EnergyCostCool;
+    }
+    SetForm();
+    recalc();
+}
+
+QPushButton* MultiCalcyl::helpButton(QWidget* parent, int index)
+{
+    auto* b = Named(new QPushButton(parent), QStringLiteral("Help_%1").arg(index), McHelpButton);
+    b->setFixedWidth(28);
+    connect(b, &QPushButton::clicked, this, [this, index] { Help_Click(index); });
+    return b;
+}
+
+void MultiCalcyl::Help_Click(int index)
+{
+    const auto caption = [this](const char* name) {
+        auto* l = qobject_cast<QLabel*>(find(QString::fromLatin1(name)));
+        return l ? l->text() : QString();
+    };
+    const Texts& t = c_.texts;
+    QString text;
+    bool keep = false;
+    switch (index) {
+    case 0: text = t.Strings(7115); break;
+    case 1: keep = true; break;
+    case 3: text = t.Strings(749); break;
+    case 4: text = t.Strings(7117) + QStringLiteral(" ") + caption("sortl_0"); break;
+    case 5: text = t.Strings(7118); break;
+    case 6: text = t.Strings(7119) + QStringLiteral(" ") + caption("costsortl_0"); break;
+    case 7:
+    case 8: text = t.Strings(7120) + QStringLiteral(" ") + caption("kostnadssortl_0") + t.Strings(7121); break;
+    default:
+        if (index >= 9 && index <= 16)
+            text = t.Strings(3648 + index - 9);
+        else
+            keep = true;
+        break;
+    }
+    if (!keep) {
+        filling_ = true;
+        HelpViewText->setPlainText(text);
+        filling_ = false;
+    }
+    // Near the button, inside the window.
+    if (auto* b = find(QStringLiteral("Help_%1").arg(index))) {
+        QPoint at = b->mapTo(this, QPoint(0, 0));
+        at.setX(std::min(at.x(), width() - HelpView->width()));
+        at.setY(std::min(at.y(), height() - HelpView->height()));
+        HelpView->move(std::max(0, at.x()), std::max(0, at.y()));
+    }
+    HelpView->raise();
+    HelpView->show();
+}
+
+std::int16_t MultiCalcyl::costSame() const
+{
+    return pendingSettings_.CostSame.value_or(c_.settings.CostSame);
+}
+
+void MultiCalcyl::SetData_Click(int c)
+{
+    const auto source = c_.fetchSource ? c_.fetchSource() : std::nullopt;
+    if (!source)
+        return;
+    const float heatPrice = pendingSettings_.EnergyCostHeat.value_or(c_.settings.EnergyCostHeat);
+    const MultiFetchSettings changed = FetchColumn(Calk_, c, *source, costSame(), heatPrice);
+    if (changed.CostSame)
+        pendingSettings_.CostSame = changed.CostSame;
+    if (changed.EnergyCostHeat)
+        pendingSettings_.EnergyCostHeat = changed.EnergyCostHeat;
+    SetForm();
+}
+
+void MultiCalcyl::Ok_Click()
+{
+    if (!fields_.acceptAll())
+        return;
+    if (pendingSettings_.CostSame)
+        c_.settings.CostSame = *pendingSettings_.CostSame;
+    if (pendingSettings_.EnergyCostHeat)
+        c_.settings.EnergyCostHeat = *pendingSettings_.EnergyCostHeat;
+    pendingSettings_ = {};
+    Calk_.Calc(0);
+    c_.GlobalMultiCalkyl.SetEqual(Calk_);
+    hide();
+    if (c_.accepted)
+        c_.accepted();
+}
+
+void MultiCalcyl::cancel_Click()
+{
+    hide();
+}
+
+void MultiCalcyl::closeEvent(QCloseEvent* event)
+{
+    // The close box ends as Avbryt does: the copy is dropped.
+    event->accept();
+    hide();
+}
+
+}  // namespace kr7

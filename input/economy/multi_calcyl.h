@@ -1,0 +1,113 @@
+// The comparison of alternatives: up to five alternatives (columns A..E) side by side by investment,
+// energy, prices, real price changes, yearly costs, present values, differences to the reference column
+// and payback time, with a stacked-bar chart. The window works on its own copy (Calk) of the program's
+// comparison; every accepted cell recalculates the copy and shows it again; OK copies it back, Avbryt and
+// the close box drop it. The options panel ("Egenskaper") sets the equal columns, the chart, where data
+// are fetched from and the number of alternatives.
+#pragma once
+
+#include "core/ui/number_fields.h"
+#include "economy/multi_calkyl.h"
+#include "economy/multi_fetch.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace kr7 {
+
+class ProgramSettings;
+class Prompt;
+class Texts;
+
+struct MultiCalcylContext {
+    Prompt& prompt;
+    const Texts& texts;
+    ProgramSettings& settings;
+    MultiCalkyl& GlobalMultiCalkyl;
+    // After OK has copied the comparison back: the program's economy refreshes.
+    std::function<void()> accepted;
+    // The last building calculation for "Ange data"; none before the first.
+    std::function<std::optional<MultiFetchSource>()> fetchSource;
+};
+
+class MultiCalcyl : public QWidget {
+    Q_OBJECT
+public:
+    explicit MultiCalcyl(MultiCalcylContext context, QWidget* parent = nullptr);
+
+    // Opens on a fresh copy of the program's comparison.
+    void Form_Load();
+    void Ok_Click();
+    void cancel_Click();
+    // Shows the copy in the table and the chart (and copies shared and equal values into it).
+    void SetForm();
+    void MnuEgenskaper_Click();
+    void OptionOk_Click();
+    void OptionCancel_Click();
+    // The central prices changed in the price window while this window was open.
+    void CentralPricesChanged();
+    // "Ange data" of column c: the column takes the last building calculation.
+    void SetData_Click(int c);
+    // The help text of "?" button `index` in the help panel.
+    void Help_Click(int index);
+
+    MultiCalkyl& Calk() { return Calk_; }
+    std::int16_t GraphView = 1;
+    std::int16_t ChangeCentralEnergyPrice = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using Member = MultiCalkyl::Column MultiCalkyl::*;
+    QLineEdit* cell(const QString& name, int column);
+    QLabel* result(const QString& name, int column);
+    QLabel* caption(const QString& name, int text);
+    void buildTable(QGridLayout* g);
+    QWidget* buildOptions();
+    void addNumberCell(QGridLayout* g, int row, const char* name, Member member, int nameText, double min, double max);
+    void recalc();
+    void setUnitCaptions();
+    QString number(float v) const;
+    QWidget* find(const QString& name) const;
+    void setShown(const QString& name, bool visible);
+
+    MultiCalcylContext c_;
+    NumberFields fields_;
+    MultiCalkyl Calk_;
+    bool filling_ = false;
+    QFrame* HelpView = nullptr;
+    class QPlainTextEdit* HelpViewText = nullptr;
+    // The energies of each column before a yearly cost was typed in its place: heat, electricity, cooling.
+    std::array<std::array<float, 3>, 6> BackEnergy{};
+    QPushButton* helpButton(QWidget* parent, int index);
+    // The central heat price and shared-prices switch a fetch changed, stored with OK.
+    MultiFetchSettings pendingSettings_;
+    std::int16_t costSame() const;
+    QStackedWidget* pages_ = nullptr;
+    QWidget* table_ = nullptr;
+    QWidget* options_ = nullptr;
+    QLabel* chart_ = nullptr;
+    QMenu* MnuFile = nullptr;
+    std::array<QCheckBox*, 4> equal_{};  // EqualRent, EqualPeriod, EqualRealPriceAlternation, EqualEnergyprice
+    std::array<QRadioButton*, 4> DiagraphOption{};
+    std::array<QRadioButton*, 2> FetchShoice{};
+    std::array<QRadioButton*, 2> AnalyseType{};
+    QComboBox* NrOfSim = nullptr;
+    QLabel* NrOfSimDescr = nullptr;
+};
+
+}  // namespace kr7

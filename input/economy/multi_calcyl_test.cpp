@@ -1,0 +1,195 @@
+#include "input/economy/multi_calcyl.h"
+
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct MultiWindow : ::testing::TestWithParam<const char*> {
+    QTemporaryDir folder;
+    SettingsEnvironment env = testing::environmentIn(folder.path());
+    ProgramSettings settings{env};
+    testing::ScriptedPrompt prompt;
+    testing::ShippedLanguage lang{QString::fromLatin1(GetParam())};
+    MultiCalkyl global{QStringLiteral("Alternativ")};
+    int accepted = 0;
+
+    std::optional<MultiFetchSource> source;
+    MultiCalcylContext context()
+    {
+        return {prompt, lang.texts(), settings, global, [this] { ++accepted; }, [this] { return source; }};
+    }
+    template <typename T = QLabel>
+    static T* at(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // Types into a cell and presses Enter.
+    static void enter(QLineEdit* box, const QString& text)
+    {
+        testing::TypeInto(box, text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    }
+};
+
+TEST_P(MultiWindow, ShowsOneLanguageAndItsOptions)
+{
+    ASSERT_TRUE(lang.loaded());
+    global.NrCol = 3;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    QStringList unbound = testing::UnboundTexts(w, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    const QString suffix = QString::fromLatin1(GetParam()).left(2);
+    // Help: the strip's button opens the panel with the text it last showed (none yet); a row's
+    // button with its text and the unit the row shows; an edit of the text closes the panel.
+    at<QPushButton>(w, "Help_1")->click();
+    EXPECT_TRUE(at<QWidget>(w, "HelpView")->isVisible());
+    EXPECT_EQ(at<QPlainTextEdit>(w, "HelpViewText")->toPlainText(), QString());
+    at<QPushButton>(w, "Help_4")->click();
+    EXPECT_EQ(at<QPlainTextEdit>(w, "HelpViewText")->toPlainText(),
+              lang.texts().Strings(7117) + QStringLiteral(" ") + lang.texts().Strings(8825));
+    testing::SaveScreenshot(w, QStringLiteral("multicalcyl_help_") + suffix);
+    at<QPlainTextEdit>(w, "HelpViewText")->insertPlainText(QStringLiteral("x"));
+    EXPECT_FALSE(at<QWidget>(w, "HelpView")->isVisible());
+    testing::SaveScreenshot(w, QStringLiteral("multicalcyl_") + suffix);
+    w.MnuEgenskaper_Click();
+    unbound = testing::UnboundTexts(w, lang.texts());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(w, QStringLiteral("multicalcyl_options_") + suffix);
+    EXPECT_EQ(at<QComboBox>(w, "NrOfSim")->currentIndex(), 2);
+    EXPECT_TRUE(at<QRadioButton>(w, "AnalyseType_1")->isChecked());
+}
+
+TEST_P(MultiWindow, CellsRecalculateAndOkCopiesBackCancelDoesNot)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    // Column B: 2000 kr a year cheaper to run for 10000 kr more.
+    enter(at<QLineEdit>(w, "kostnadt_0"), QStringLiteral("5000"));
+    enter(at<QLineEdit>(w, "kostnadt_1"), QStringLiteral("3000"));
+    enter(at<QLineEdit>(w, "InvestCost_1"), QStringLiteral("10001"));
+    EXPECT_FLOAT_EQ(w.Calk().kostnadt(1), 3000);
+    EXPECT_EQ(at(w, "PayOff_1")->text(), QLocale::system().toString(5.0, 'f', 1));
+    EXPECT_EQ(at<QPushButton>(w, "SetReference_0")->text(), QStringLiteral("A (") + lang.texts().Strings(7122) + QStringLiteral(")"));
+    EXPECT_EQ(at(w, "Destcsk_1")->text(), QStringLiteral("B - A"));
+    EXPECT_FALSE(at(w, "PayOff_0")->isVisible());
+    // Nothing reaches the program's comparison before OK.
+    EXPECT_FLOAT_EQ(global.kostnadt(1), 0);
+    // A bad value is refused with a message naming the cell, and nothing changes.
+    enter(at<QLineEdit>(w, "Kalkylränta_0"), QStringLiteral("abc"));
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_TRUE(prompt.messages()[0].contains(lang.texts().Strings(7763)));
+    EXPECT_FLOAT_EQ(w.Calk().Kalkylränta(0), 5);
+    w.cancel_Click();
+    EXPECT_FLOAT_EQ(global.kostnadt(1), 0);
+    EXPECT_EQ(accepted, 0);
+    // Opened again: the program's values; this time OK.
+    w.Form_Load();
+    w.show();
+    EXPECT_EQ(at<QLineEdit>(w, "kostnadt_1")->text(), QStringLiteral("0"));
+    enter(at<QLineEdit>(w, "kostnadt_1"), QStringLiteral("3000"));
+    at<QPushButton>(w, "Ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FLOAT_EQ(global.kostnadt(1), 3000);
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST_P(MultiWindow, ATypedYearlyCostStandsForItselfUntilItsEnergyIsBroughtBack)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    enter(at<QLineEdit>(w, "energivE_0"), QStringLiteral("3"));
+    EXPECT_FLOAT_EQ(w.Calk().kostnadE(0), 3000);
+    enter(at<QLineEdit>(w, "kostnadE_0"), QStringLiteral("5000"));
+    EXPECT_DOUBLE_EQ(double(w.Calk().energivE(0)), double(NoEnergyValue));
+    EXPECT_FLOAT_EQ(w.Calk().kostnadE(0), 5000);
+    EXPECT_FALSE(at<QLineEdit>(w, "energivE_0")->isVisible());
+    at<QPushButton>(w, "BackE_0")->click();
+    EXPECT_FLOAT_EQ(w.Calk().energivE(0), 3);
+    EXPECT_FLOAT_EQ(w.Calk().kostnadE(0), 3000);
+}
+
+TEST_P(MultiWindow, TheOptionsPanelChangesTheCopyOnlyOnItsOk)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    w.MnuEgenskaper_Click();
+    at<QRadioButton>(w, "AnalyseType_0")->setChecked(true);
+    at<QRadioButton>(w, "DiagraphOption_3")->setChecked(true);
+    w.OptionCancel_Click();
+    EXPECT_EQ(w.Calk().NrCol, 2);
+    EXPECT_EQ(w.Calk().ShowGraph, 1);
+    w.MnuEgenskaper_Click();
+    at<QRadioButton>(w, "AnalyseType_1")->setChecked(true);
+    at<QComboBox>(w, "NrOfSim")->setCurrentIndex(4);
+    at<QRadioButton>(w, "DiagraphOption_0")->setChecked(true);
+    at<QCheckBox>(w, "EqualPeriod")->setChecked(false);
+    w.OptionOk_Click();
+    EXPECT_EQ(w.Calk().NrCol, 5);
+    EXPECT_EQ(w.Calk().ShowGraph, 0);
+    EXPECT_EQ(w.Calk().EqualPeriod, 0);
+    EXPECT_FALSE(at(w, "MSChart")->isVisible());
+    EXPECT_TRUE(at<QLineEdit>(w, "Kalkylperiod_4")->isVisible());
+    // Central prices shared: every column takes them and the price cells are locked.
+    settings.CostSame = 1;
+    settings.EnergyCostHeat = 0.9f;
+    w.SetForm();
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(3), 0.9f);
+    EXPECT_FALSE(at<QLineEdit>(w, "EnergyCostH_0")->isEnabled());
+}
+
+TEST_P(MultiWindow, AFetchChangesTheCentralPricesOnlyWithOk)
+{
+    settings.CostSame = 1;
+    settings.EnergyCostHeat = 1;
+    MultiFetchSource s;
+    s.heat = 25000.5;
+    s.floor = 600;
+    s.units = {{10000, QStringLiteral("kWh"), 0.9f}, {500, QStringLiteral("kg"), 2.5f}};
+    source = s;
+    global.FetchOption = 1;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    at<QPushButton>(w, "SetData_1")->click();
+    EXPECT_FLOAT_EQ(w.Calk().kostnadh(1), 10250);
+    // The column keeps its own price although the settings still share the central prices.
+    EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(1), 1);
+    w.cancel_Click();
+    EXPECT_EQ(settings.CostSame, 1);
+    w.Form_Load();
+    at<QPushButton>(w, "SetData_1")->click();
+    w.Ok_Click();
+    EXPECT_EQ(settings.CostSame, 0);
+    EXPECT_FLOAT_EQ(global.kostnadh(1), 10250);
+    EXPECT_FLOAT_EQ(global.EnergyCostHPrim(1), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));
+
+}  // namespace
+}  // namespace kr7
