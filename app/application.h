@@ -90,6 +90,7 @@ class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
 struct PrintProjectFacts;
+struct PrintRunPages;
 class PerList;
 class PowerSche;
 class ScheduleWindowsHost;
@@ -595,6 +596,9 @@ private:
     friend class CombinedRunHost;
     // The print dialog and the main window's print commands (application_print.cpp).
     void installPrintWindows();
+    // The page forms of the print run and what their page counts read (application_page_forms.cpp).
+    void installPageFormPages(PrintRunPages& pages);
+    void pageFormFacts(PrintProjectFacts& facts) const;
 };
 
 }  // namespace kr7

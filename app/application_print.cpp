@@ -43,6 +43,7 @@ PrintProjectFacts Application::printProjectFacts() const
                 collectorHorizonInUse = true;
     f.CollectorHorizonUsed = p.CollectorHorizon.EditData == 1 && collectorHorizonInUse;
     f.StaplesPropNrOfCol = settings_->StaplesPropNrOfCol;
+    pageFormFacts(f);
     return f;
 }
 
@@ -93,6 +94,7 @@ void Application::installPrintWindows()
         };
         PrintoutSetpointHeat(*printEngine_, sheetHeaderSource(), *project_, project_->designPower, in);
     };
+    installPageFormPages(pages);
     printEngine_->setPrintViewContext(c);
 
     openers_->add(QStringLiteral("MNUPrint"), [this] {

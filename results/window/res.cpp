@@ -1,7 +1,7 @@
 #include "results/window/res.h"
 
 #include "results/window/energy_supply_panel.h"
-#include "results/window/heat_production_chart.h"
+#include "output/charts/heat_production_chart.h"
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"

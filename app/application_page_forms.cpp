@@ -1,0 +1,67 @@
+// The application object's wiring of the page forms into the print run: the heat-production pages, and
+// what the print dialog counts of them.
+#include "app/application.h"
+
+#include "core/settings/language.h"
+#include "core/settings/printer_prop.h"
+#include "core/settings/program_settings.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+#include "output/charts/heat_production_chart.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_view.h"
+#include "output/reports/heat_production_page.h"
+#include "output/reports/production_unit_sheet.h"
+
+namespace kr7 {
+
+namespace {
+
+constexpr int ProductionResultsTitle = 3610;
+
+}  // namespace
+
+void Application::pageFormFacts(PrintProjectFacts& f) const
+{
+    f.UnitNr = heatModel_ ? heatModel_->UnitNr : 0;
+}
+
+void Application::installPageFormPages(PrintRunPages& pages)
+{
+    pages.productionResults = [this] {
+        const Primärenergi* heat = heatModel_.get();
+        if (!heat)
+            return;
+        const ProgramSettings& s = *settings_;
+        const float area = project_->building.Kr_Totalyta;
+        const HeatProductionPage page = HeatProductionPageOf(HeatProductionInputOf(*heat, false, area, false), s.Language());
+        const auto unit1 = heat->UnitNr >= 1 ? heat->Unit(1) : nullptr;
+        std::optional<charts::BarChartSpec> chart;
+        // The print run never asks to leave the chart out.
+        if (HeatProductionChartShown(false, heat->UnitNr, unit1 ? unit1->Heater_TypeNr : 0))
+            chart = HeatProductionChart(*heat, s.Precentation_Mode_PE, s.StaplesPropEAuto != 0, area, s, s.Language());
+        // A body longer than the page goes on under the same header; the preview keeps to its one page.
+        const NextPage next = [this] {
+            if (printEngine_->prints().preview)
+                return false;
+            printEngine_->printer().NewPage();
+            PrintBlanketHeader(*printEngine_, sheetHeaderSource(), settings_->Language().Strings(ProductionResultsTitle),
+                               std::int16_t{1}, QString());
+            return true;
+        };
+        PrintHeatProductionPage(*printEngine_, page, chart ? &*chart : nullptr, next);
+    };
+    pages.productionUnit = [this](int n) {
+        const Primärenergi* heat = heatModel_.get();
+        if (!heat || n < 1 || n > heat->UnitNr)
+            return;
+        const auto unit = heat->Unit(n);
+        if (!unit)
+            return;
+        const Texts& texts = settings_->Language();
+        PrintProductionUnitSheet(*printEngine_, ProductionUnitSheetOf(*unit, n, texts), 4.5, texts);
+    };
+}
+
+}  // namespace kr7
