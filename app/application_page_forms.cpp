@@ -1,5 +1,5 @@
-// The application object's wiring of the page forms into the print run: the heat-production pages, and
-// what the print dialog counts of them.
+// The application object's wiring of the page forms into the print run: the heat-production pages, the
+// energy distribution, and what the print dialog counts of them.
 #include "app/application.h"
 
 #include "core/settings/language.h"
@@ -11,6 +11,9 @@
 #include "output/charts/heat_production_chart.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_view.h"
+#include "engine/driver/calc_context.h"
+#include "model/results/calc_results.h"
+#include "output/reports/energy_distribution_page.h"
 #include "output/reports/heat_production_page.h"
 #include "output/reports/production_unit_sheet.h"
 
@@ -61,6 +64,15 @@ void Application::installPageFormPages(PrintRunPages& pages)
             return;
         const Texts& texts = settings_->Language();
         PrintProductionUnitSheet(*printEngine_, ProductionUnitSheetOf(*unit, n, texts), 4.5, texts);
+    };
+    // Among the pages of a printout the energy distribution is the detailed page of the workdays, with
+    // ventilation counted and the whole day alone.
+    pages.energyDistribution = [this] {
+        if (!calculated_)
+            return;
+        EnergyDistributionPrint how;
+        how.detail = true;
+        PrintEnergyDistributionPage(*printEngine_, resultSets_->CalcResult, how, settings_->Language());
     };
 }
 

@@ -10,6 +10,8 @@
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
 #include "output/print/print_view.h"
+#include "results/views/balance_views.h"
+#include "results/views/energy_distribution_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,6 +93,49 @@ TEST_F(PageFormsWiring, TheHeatProductionPagesPrintTheModelsUnits)
         EXPECT_TRUE(sheet.contains(T(5378) + QStringLiteral("1")));
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
         keep(*d, QStringLiteral("heat_production_%1").arg(language.left(2)));
+    }
+}
+
+TEST_F(PageFormsWiring, TheDetailedEnergyDistributionPrintsAmongThePagesOfAPrintout)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::EnergyDistribution});
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->pageCount(), 1);
+        const QStringList texts = pageTexts(*d, 0);
+        // The workdays with ventilation counted, the whole day alone.
+        for (int n : {3613, 7357, 7320, 7321, 7322, 7325, 7309, 7359, 479})
+            EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts.contains(T(481)));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        keep(*d, QStringLiteral("energy_distribution_detail_%1").arg(language.left(2)));
+    }
+}
+
+TEST_F(PageFormsWiring, TheEnergyDistributionWindowPrintsItsSummaryPage)
+{
+    choose("MNUFile_new1");
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        choose("MNUEnergyDistribution");
+        EnergyDistribution& w = app->balanceViews().energyDistribution();
+        w.findChild<QCheckBox*>(QStringLiteral("DayP"))->setChecked(true);
+        printer.clearLastDocument();
+        w.findChild<QPushButton*>(QStringLiteral("Printme"))->click();
+        ASSERT_TRUE(printer.lastDocument());
+        const QStringList texts = pageTexts(*printer.lastDocument(), 0);
+        for (int n : {7355, 7357, 7303, 7304, 7309, 6443, 481, 480, 479, 7359})
+            EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
+        keep(*printer.lastDocument(), QStringLiteral("energy_distribution_summary_%1").arg(language.left(2)));
+        w.close();
     }
 }
 
