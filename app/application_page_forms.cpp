@@ -1,5 +1,5 @@
 // The application object's wiring of the page forms into the print run: the heat-production pages, the
-// energy distribution, and what the print dialog counts of them.
+// energy distribution, the ventilation losses, and what the print dialog counts of them.
 #include "app/application.h"
 
 #include "core/settings/language.h"
@@ -16,6 +16,7 @@
 #include "output/reports/energy_distribution_page.h"
 #include "output/reports/heat_production_page.h"
 #include "output/reports/production_unit_sheet.h"
+#include "output/reports/ventilation_loss_page.h"
 
 namespace kr7 {
 
@@ -28,6 +29,7 @@ constexpr int ProductionResultsTitle = 3610;
 void Application::pageFormFacts(PrintProjectFacts& f) const
 {
     f.UnitNr = heatModel_ ? heatModel_->UnitNr : 0;
+    f.VentilationLossesEqual = VentilationLossesEqual(project_->hvac);
 }
 
 void Application::installPageFormPages(PrintRunPages& pages)
@@ -73,6 +75,10 @@ void Application::installPageFormPages(PrintRunPages& pages)
         EnergyDistributionPrint how;
         how.detail = true;
         PrintEnergyDistributionPage(*printEngine_, resultSets_->CalcResult, how, settings_->Language());
+    };
+    pages.ventilationLosses = [this](int day) {
+        const Texts& texts = settings_->Language();
+        PrintVentilationLossPage(*printEngine_, VentilationLossesOf(project_->hvac, day, texts), texts);
     };
 }
 

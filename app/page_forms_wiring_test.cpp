@@ -116,6 +116,24 @@ TEST_F(PageFormsWiring, TheDetailedEnergyDistributionPrintsAmongThePagesOfAPrint
     }
 }
 
+TEST_F(PageFormsWiring, TheVentilationLossesPrintForTheUnitOfTheProject)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::VentilationLosses});
+        ASSERT_TRUE(d);
+        ASSERT_GE(d->pageCount(), 1);
+        const QStringList texts = pageTexts(*d, 0);
+        for (int n : {7335, 5525, 5534, 7151})
+            EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        keep(*d, QStringLiteral("ventilation_losses_%1").arg(language.left(2)));
+    }
+}
+
 TEST_F(PageFormsWiring, TheEnergyDistributionWindowPrintsItsSummaryPage)
 {
     choose("MNUFile_new1");
