@@ -370,6 +370,9 @@ public:
     PrintEngine& printEngine() { return *printEngine_; }
     // What the print dialog reads of the open project.
     PrintProjectFacts printProjectFacts() const;
+    // The text listing of the project's geometry and template section; nothing when it has more lines
+    // than the listing holds.
+    std::optional<QStringList> graphicInputListing() const;
     // The preview of the last ended job; every ended job keeps its own window until it is closed.
     PrintPreviewWindow* printPreview() { return printPreviews_.empty() ? nullptr : printPreviews_.back().get(); }
     const std::vector<std::unique_ptr<PrintPreviewWindow>>& printPreviews() const { return printPreviews_; }

@@ -1,19 +1,25 @@
 // The application object's wiring of the page forms into the print run: the heat-production pages, the
-// energy distribution, the ventilation losses, and what the print dialog counts of them.
+// energy distribution, the ventilation losses, the graphic-input
+// listing, and what the print dialog counts of them.
 #include "app/application.h"
 
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
 #include "core/settings/language.h"
 #include "core/settings/printer_prop.h"
 #include "core/settings/program_settings.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "project/geometry/kr7_arch_file.h"
+#include "project/services/project_services.h"
 #include "output/charts/heat_production_chart.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_view.h"
 #include "engine/driver/calc_context.h"
 #include "model/results/calc_results.h"
 #include "output/reports/energy_distribution_page.h"
+#include "output/reports/geometry_description_print.h"
 #include "output/reports/heat_production_page.h"
 #include "output/reports/production_unit_sheet.h"
 #include "output/reports/ventilation_loss_page.h"
@@ -23,6 +29,7 @@ namespace kr7 {
 namespace {
 
 constexpr int ProductionResultsTitle = 3610;
+constexpr int ListingTitle = 7102, OnePageText = 7160, PageOfText = 7161, ListingTooLong = 8190;
 
 }  // namespace
 
@@ -30,6 +37,22 @@ void Application::pageFormFacts(PrintProjectFacts& f) const
 {
     f.UnitNr = heatModel_ ? heatModel_->UnitNr : 0;
     f.VentilationLossesEqual = VentilationLossesEqual(project_->hvac);
+    f.DrawingPages = geometry::NrOfPage(int(graphicInputListing().value_or(QStringList()).size()));
+}
+
+std::optional<QStringList> Application::graphicInputListing() const
+{
+    if (!geometry_ || !geometry_->arch)
+        return QStringList();
+    geometry::KR7ArchFile::Integer count = 0;
+    QStringList lines;
+    try {
+        geometry_->arch->Printme(count, lines);
+    } catch (const RuntimeError&) {
+        // Longer than the listing holds.
+        return std::nullopt;
+    }
+    return lines.mid(0, count);
 }
 
 void Application::installPageFormPages(PrintRunPages& pages)
@@ -75,6 +98,17 @@ void Application::installPageFormPages(PrintRunPages& pages)
         EnergyDistributionPrint how;
         how.detail = true;
         PrintEnergyDistributionPage(*printEngine_, resultSets_->CalcResult, how, settings_->Language());
+    };
+    pages.drawing = [this] {
+        const std::optional<QStringList> lines = graphicInputListing();
+        const Texts& texts = settings_->Language();
+        if (!lines) {
+            prompt_->message(texts.Strings(ListingTooLong), Buttons::Ok, Icon::Exclamation);
+            return;
+        }
+        PrintGraphicInputListing(*printEngine_, sheetHeaderSource(),
+                                 geometry::ListingPages(*lines, int(lines->size()), texts.Strings(ListingTitle),
+                                                        texts.Strings(OnePageText), texts.Strings(PageOfText)));
     };
     pages.ventilationLosses = [this](int day) {
         const Texts& texts = settings_->Language();

@@ -134,6 +134,35 @@ TEST_F(PageFormsWiring, TheVentilationLossesPrintForTheUnitOfTheProject)
     }
 }
 
+TEST_F(PageFormsWiring, TheGraphicInputListingPrintsThePagesOfTheListing)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        // The listing's lines are in the language of the print.
+        const std::optional<QStringList> lines = app->graphicInputListing();
+        ASSERT_TRUE(lines);
+        const PrintDocument* d = print({PrintKind::Drawing});
+        if (lines->isEmpty()) {
+            // Nothing to list: nothing printed unless the kind is printed anyway.
+            continue;
+        }
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->pageCount(), int(lines->size()) / 70 + 1);
+        const QStringList texts = pageTexts(*d, 0);
+        EXPECT_TRUE(texts.contains(T(7102))) << texts.join(u'|').toStdString();
+        for (const QString& line : lines->mid(0, 70)) {
+            if (!line.isEmpty()) {
+                EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+            }
+        }
+        keep(*d, QStringLiteral("graphic_input_%1").arg(language.left(2)));
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
 TEST_F(PageFormsWiring, TheEnergyDistributionWindowPrintsItsSummaryPage)
 {
     choose("MNUFile_new1");
