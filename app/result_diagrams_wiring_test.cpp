@@ -10,12 +10,16 @@
 #include "results/window/option_res.h"
 #include "results/window/res.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+
+#include <map>
 
 namespace kr7 {
 namespace {
@@ -148,6 +152,58 @@ TEST_F(ResultDiagramsWiring, ThePriceWindowOpensFromTheResultOptions)
     });
     change->click();
     EXPECT_FLOAT_EQ(s.EnergyCostHeat, 2.0f);
+}
+
+// The sub-area choice redraws both pictures of the climate-control diagram on the grey ground with the
+// chosen area marked: each area gives its own picture, the last choice alone stays, and "Avbryt" draws
+// them unmarked before the dialog closes.
+TEST_F(ResultDiagramsWiring, TheSubAreaChoiceMarksOneAreaOfTheClimateDiagramAtATime)
+{
+    Res& res = app->resultsWindow();
+    res.resize(1366, 740);
+    res.show();
+    choose("MNUFile_new1");
+    choose("MNUDiagramtyp_Klimat_Temp");
+    ASSERT_EQ(app->uiState().DiagramKind, 0);
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowEnergy"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_NE(entry->toolTip(), app->settings().Language().Strings(8200));
+
+    const QImage plain = res.Varak(1).picture().copy();
+    std::map<int, QImage> marked;
+    QImage closed;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        seen = w->objectName() == QLatin1String("ShowEnergy");
+        EXPECT_TRUE(testing::UnboundTexts(*w, app->settings().Language()).isEmpty());
+        testing::SaveScreenshot(*w, QStringLiteral("show_energy"));
+        for (int part : {1, 4, 1}) {
+            w->findChild<QRadioButton*>(QStringLiteral("selection_%1").arg(part))->click();
+            if (!marked.count(part))
+                marked[part] = res.Varak(1).picture().copy();
+        }
+        // The first area chosen again draws the same picture as before.
+        EXPECT_EQ(res.Varak(1).picture(), marked[1]);
+        w->findChild<QPushButton*>(QStringLiteral("ok_knapp"))->click();
+        closed = res.Varak(1).picture().copy();
+    });
+    entry->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    // The choice's grey ground, which the ordinary redraw paints white.
+    EXPECT_EQ(closed.pixel(2, 2), qRgb(0xE0, 0xE0, 0xE0));
+    EXPECT_NE(plain.pixel(2, 2), closed.pixel(2, 2));
+    // The default office's supply air is reheated in the coil and cools the building.
+    EXPECT_NE(marked[1], closed);
+    EXPECT_NE(marked[4], closed);
+    EXPECT_NE(marked[1], marked[4]);
+    // The ordinary redraw brings the white ground back.
+    app->mainModule().RedrawResultDiagrams();
+    EXPECT_EQ(res.Varak(1).picture().pixel(2, 2), plain.pixel(2, 2));
 }
 
 }  // namespace
