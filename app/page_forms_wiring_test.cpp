@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
@@ -161,6 +162,17 @@ TEST_F(PageFormsWiring, TheGraphicInputListingPrintsThePagesOfTheListing)
         keep(*d, QStringLiteral("graphic_input_%1").arg(language.left(2)));
     }
     EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(PageFormsWiring, ThePagesWithChartsLeaveTheClipboardAlone)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+    const PrintDocument* d = print({PrintKind::ProductionResults, PrintKind::EnergyDistribution});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->pageCount(), 2);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own text"));
 }
 
 TEST_F(PageFormsWiring, TheEnergyDistributionWindowPrintsItsSummaryPage)
