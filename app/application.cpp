@@ -884,6 +884,7 @@ void Application::connectResultsWindow()
         return LatestResult{resultSets_->CalcResult, runKeep_.Lv_ResultSummary};
     };
     src.totalArea = [this] { return project_->building.Kr_Totalyta; };
+    src.designPowerApplied = [this] { return project_->designPower.Bl_DimLocked; };
     src.climateName = [this] { return climate_->Name; };
     src.projectFileName = [this] { return activeProject_.Ps_AktuelProjectFile; };
     src.changeStamp = [this] { return activeProject_.ChangeStamp; };
@@ -981,6 +982,8 @@ SheetHeaderSource Application::sheetHeaderSource() const
         source.UserName = user.Ps_ChangeUser;
         source.UserNumber = user.Pl_ChangeUserNr;
     }
+    if (combinedRun_)
+        source.combinedRun = combinedRun_->sheetHeader(source);
     return source;
 }
 

@@ -13,13 +13,22 @@
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
+#include "core/ui/main_module.h"
+#include "output/charts/bar_chart.h"
+#include "output/diagrams/result_diagram_hooks.h"
 #include "output/print/print_engine.h"
+#include "core/settings/printer_prop.h"
+#include "results/window/res.h"
 #include "output/print/print_view.h"
 #include "output/reports/construction_report.h"
 #include "output/reports/horizon_page.h"
+#include "output/reports/result_table_page.h"
 #include "output/reports/setpoint_heat_page.h"
 #include "output/reports/sheet_header.h"
+
+#include <QCoreApplication>
 
 namespace kr7 {
 
@@ -79,6 +88,33 @@ void Application::installPrintWindows()
         project_->CollectorHorizon.Name = QStringLiteral("Horisont för solfångare");
         PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->CollectorHorizon, false);
     };
+    pages.resultTable = [this](std::int16_t run, std::int16_t powerUnit, std::int16_t energyUnit) {
+        ResultTableChoice choice;
+        choice.PSort = powerUnit;
+        choice.ESort = energyUnit;
+        choice.StapleNr = run;
+        PrintoutResultTab(*printEngine_, sheetHeaderSource(), resultSets_->CalcResult, resultStore_.get(),
+                          project_->building.Kr_Totalyta, project_->designPower.Bl_DimLocked, choice);
+    };
+    // The diagram boxes: column 0 the power need, 1 the balance temperature, 2 the indoor temperature,
+    // 3 the climate-control system, on the scale the automatic scale gives the day type.
+    pages.diagram = [this](int box, std::int16_t dayType, std::int16_t dayPart, float pagePosition) {
+        static constexpr std::int16_t Kinds[4] = {1, -1, -2, 0};
+        const int column = box >= 14 ? (box - 14) % 4 : box / 3;
+        module_->AutoScaleDiagrams();
+        diagramDrawer_->drawPrintedDiagram(printEngine_->target(), settings_->prints().preview,
+                                           Kinds[std::size_t(column)], dayType, dayPart, pagePosition);
+    };
+    // The bar charts of the shown result sets, each on a page of its own below its header.
+    pages.barChart = [this](int box) {
+        const bool energy = box == 12;
+        PrintBlanketHeader(*printEngine_, sheetHeaderSource(), settings_->Language().Strings(energy ? 7083 : 7084),
+                           std::int16_t{1}, QString());
+        const QImage chart = res_->chartImage(energy, QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
+        double left = 2, top = 4.5, width = 16.9, height = 13.4;
+        std::int16_t slot = 1;
+        printEngine_->PrintPicture(chart, 16.9, 13.4, left, top, slot, width, height);
+    };
     pages.setpointHeat = [this] {
         SetpointHeatInputs in;
         in.USERDAY_I = state_.USERDAY_I;
@@ -104,6 +140,15 @@ void Application::installPrintWindows()
         if (mainWindow_)
             mainWindow_->unsetCursor();
         view.exec();
+    });
+    // The results window's print of its result tables (the launcher's button 3541): the tables of the
+    // print dialog's first result list, in the results window's units, in one document.
+    openers_->add(QStringLiteral("3541"), [this] {
+        printEngine_->InitPrint();
+        QCoreApplication::processEvents();
+        printEngine_->printview().PrintResultatTabAll(0, std::int16_t(settings_->StaplesPropPSort),
+                                                      std::int16_t(settings_->StaplesPropESort));
+        printEngine_->printer().EndDoc();
     });
     openers_->add(QStringLiteral("mnuStandardPrint"), [this] {
         // The stored choice printed at once, without showing the dialog.

@@ -30,6 +30,7 @@
 #include "output/print/print_preview_window.h"
 #include "model/results/result_set_store.h"
 #include "output/charts/bar_chart.h"
+#include "results/window/copy_graph_form.h"
 #include "results/window/res.h"
 
 #include <QAction>
@@ -623,7 +624,7 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
             buttons << name;
     }
     buttons.sort();
-    QStringList expected{QStringLiteral("33"), QStringLiteral("3545"), QStringLiteral("7101"),
+    QStringList expected{QStringLiteral("33"), QStringLiteral("3541"), QStringLiteral("3545"), QStringLiteral("7101"),
                          QStringLiteral("BEN (Under utveckling, internt)"), QStringLiteral("Benämningar"), QStringLiteral("bbrview"),
                          QStringLiteral("Kommandotolk"),
                          QStringLiteral("Egen klimatfil"), QStringLiteral("Feby Minienergihus"),
@@ -640,7 +641,7 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
     for (int i = 0; i < 38; ++i)
         if (child<QPushButton>(launcher, QStringLiteral("Meny_%1").arg(i).toLatin1().constData())->isEnabled())
             enabled << i;
-    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}));
+    EXPECT_EQ(enabled, (QList<int>{1, 2, 3, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}));
     // A window of a folder opens by its name as from its entry.
     EXPECT_TRUE(app->openers().open(QStringLiteral("MNUUM")));
     EXPECT_TRUE(app->averageUValue().isVisible());
@@ -885,14 +886,13 @@ TEST_F(Wired, TheEditMenuNamesEachCommandOnce)
         EXPECT_FALSE(seen.contains(a->text())) << a->text().toStdString();
         seen << a->text();
     }
-    // The one "copy chart" entry opens the results window's copy panel.
+    // The one "copy chart" entry opens the copy-graph window.
     QAction* copy = menuItem(main(), QStringLiteral("MNU_CopyGraph"));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->isEnabled());
     copy->trigger();
-    auto* panel = app->resultsWindow().findChild<QWidget*>(QStringLiteral("CopyPanel"));
-    ASSERT_TRUE(panel && panel->isVisible());
-    panel->hide();
+    ASSERT_TRUE(app->resultsWindow().copyGraph().isVisible());
+    app->resultsWindow().copyGraph().close();
 }
 
 TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
@@ -915,7 +915,7 @@ TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
     EXPECT_EQ(app->settings().Precentation_Mode_G, 1);
 
     // The copy panel's print opens one sheet in the preview.
-    choose("MNU_CopyGraph");
+    res.CopyP_Click();
     auto* panel = res.findChild<QWidget*>(QStringLiteral("CopyPanel"));
     ASSERT_TRUE(panel && panel->isVisible());
     res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);

@@ -2,6 +2,7 @@
 
 #include "results/window/energy_supply_panel.h"
 #include "output/charts/heat_production_chart.h"
+#include "results/window/copy_graph_form.h"
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QClipboard>
 #include <QDialog>
+#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,6 +64,8 @@ constexpr int RenameText = 8262;
 constexpr int MoveText = 8263;
 constexpr int ClimateFileText = 8264;
 constexpr int PrintFailedText = 8271;
+constexpr int LockedToDesignPowerText = 6802;
+constexpr int FiguresDescriptionText = 2884;
 constexpr int ErrorText = 1307;
 constexpr int WeekdayText = 7578;
 constexpr int HolidayText = 7579;
@@ -296,6 +300,14 @@ Res::Res(QWidget* parent) : QWidget(parent)
     timerToViewBBR_->setSingleShot(true);
     connect(timerToViewBBR_, &QTimer::timeout, this, [this] { TimerToViewBBR_Timer(); });
     timerToViewBBR_->start(2000);
+
+    sifferRes_ = Named(new QWidget(this), QStringLiteral("SifferRes"));
+    auto* sifferLayout = new QVBoxLayout(sifferRes_);
+    lockp_ = Named(new QLabel(sifferRes_), QStringLiteral("Lockp"), LockedToDesignPowerText);
+    description_ = Named(new QLabel(sifferRes_), QStringLiteral("Description"), FiguresDescriptionText);
+    sifferLayout->addWidget(lockp_);
+    sifferLayout->addWidget(description_);
+    sifferRes_->hide();
 
     buildChooser();
     buildCopyPanel();
@@ -735,6 +747,9 @@ void Res::fillNumberTable()
     numberTable_->setVisible(shown);
     if (!shown)
         return;
+    // The print panel marks figures that the design-power window has locked.
+    lockp_->setVisible(sources_.designPowerApplied && sources_.designPowerApplied() != 0);
+    description_->setText(texts().Strings(FiguresDescriptionText));
     // Several sets shown: the set selected in the list; else the latest calculation.
     const int column = serie_->isVisibleTo(this) ? std::max(serie_->currentRow(), 0) + 1 : -1;
     const auto [mode1, mode2] = figures::HeadingArguments(G, s.Precentation_Mode_D);
@@ -1106,6 +1121,40 @@ void Res::CopyP_Click()
     copyPanel_->move(mapToGlobal(QPoint((width() - copyPanel_->width()) / 2, (height() - copyPanel_->height()) / 2)));
     copyPanel_->show();
     copyPanel_->raise();
+}
+
+CopyGraphForm& Res::copyGraph()
+{
+    if (!copyGraph_) {
+        CopyGraphContext c{module_->prompt, texts(), settings(), *module_, {}, {}, {}, {}};
+        c.viewMode = [this] { return int(ViewMode); };
+        c.drawEnergy = [this](charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sort) {
+            DrawEnergy(chart, autoscale, sort);
+        };
+        c.drawPower = [this](charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sort) {
+            DrawPower(chart, autoscale, sort);
+        };
+        c.chooseFont = [](const QFont& current, QWidget* parent) -> std::optional<QFont> {
+            bool ok = false;
+            const QFont font = QFontDialog::getFont(&ok, current, parent);
+            return ok ? std::optional<QFont>(font) : std::nullopt;
+        };
+        QWidget* owner = sources_.mainWindow ? sources_.mainWindow() : nullptr;
+        copyGraph_ = std::make_unique<CopyGraphForm>(std::move(c), owner);
+    }
+    return *copyGraph_;
+}
+
+void Res::MNU_CopyGraph_Click()
+{
+    if (!module_)
+        return;
+    CopyGraphForm& w = copyGraph();
+    w.show();
+    w.Form_Load();
+    w.raise();
+    w.activateWindow();
+    w.DrawIt();
 }
 
 void Res::printmu2_Click()

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 #include <array>
 
 #include <cstdint>
@@ -40,6 +42,7 @@ namespace kr7 {
 class EnergySupplyPanel;
 class NumberTableView;
 class OptionRes;
+class CopyGraphForm;
 class PictureBox;
 class Primärenergi;
 namespace charts {
@@ -74,6 +77,9 @@ struct ResultsSources {
     // The energy supply editor's choice to show the heat-production figures per m² of floor; the whole
     // building's when empty.
     std::function<bool()> energySiffPerM2;
+    // The design-power window's lock of the power figures (Bl_DimLocked); not 0 while it holds. May be
+    // empty.
+    std::function<std::int16_t()> designPowerApplied;
     // The heat-production model of the latest calculation; null before the first.
     std::function<const Primärenergi*()> heatModel;
     // Opens the tariff window on the project's tariff of unit n (1..25); unset until that window exists.
@@ -199,6 +205,9 @@ public:
     // ---- Copy panel, results file, prints, Excel ----
     // Opens the copy panel centred in the window.
     void CopyP_Click();
+    // The copy-graph window (made on first use), shown with the graph the window shows.
+    CopyGraphForm& copyGraph();
+    void MNU_CopyGraph_Click();
     void CopyResToFile_Click();
     void CopyToExcel_Click();
     void printmu2_Click();
@@ -268,6 +277,7 @@ private:
 
     MainModule* module_ = nullptr;
     ResultsSources sources_;
+    std::unique_ptr<CopyGraphForm> copyGraph_;
 
     QPushButton* viewButtons_[4];
     bool showButton_ = true;
@@ -319,6 +329,12 @@ private:
     QPushButton* stapleName_[18];
     QCheckBox* autoGraphSelect_;
     int chosenStaple_ = 0;
+
+    // The hidden print panel of the figures: the marker of figures locked to the design power and the
+    // description of the figures.
+    QWidget* sifferRes_ = nullptr;
+    QLabel* lockp_ = nullptr;
+    QLabel* description_ = nullptr;
 
     // Copy panel.
     QDialog* copyPanel_;
