@@ -96,6 +96,7 @@ class MonthPrint;
 class PrintEngine;
 class PrintPreviewWindow;
 struct PrintProjectFacts;
+struct PrintRunPages;
 class PerList;
 class PowerSche;
 class ScheduleWindowsHost;
@@ -387,6 +388,9 @@ public:
     PrintProjectFacts printProjectFacts() const;
     // What the operating-schedule report and its page count read.
     ScheduleReportSource scheduleReportSource() const;
+    // The text listing of the project's geometry and template section; nothing when it has more lines
+    // than the listing holds.
+    std::optional<QStringList> graphicInputListing() const;
     // The preview of the last ended job; every ended job keeps its own window until it is closed.
     PrintPreviewWindow* printPreview() { return printPreviews_.empty() ? nullptr : printPreviews_.back().get(); }
     const std::vector<std::unique_ptr<PrintPreviewWindow>>& printPreviews() const { return printPreviews_; }
@@ -622,6 +626,9 @@ private:
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
     void installReportGenerator();
     std::shared_ptr<ReportGeneratorWindows> reportGenerator_;
+    // The page forms of the print run and what their page counts read (application_page_forms.cpp).
+    void installPageFormPages(PrintRunPages& pages);
+    void pageFormFacts(PrintProjectFacts& facts) const;
 };
 
 }  // namespace kr7

@@ -60,6 +60,7 @@ PrintProjectFacts Application::printProjectFacts() const
     f.SchedulePages = ShemaxPageCount(schedules) > 0 ? 1 : 0;
     double blocks = 0, lines = 0;
     f.ScheduleLines = ShemaxPageLines(*prompt_, schedules, blocks, lines);
+    pageFormFacts(f);
     return f;
 }
 
@@ -161,6 +162,7 @@ void Application::installPrintWindows()
         };
         PrintoutSetpointHeat(*printEngine_, sheetHeaderSource(), *project_, project_->designPower, in);
     };
+    installPageFormPages(pages);
     printEngine_->setPrintViewContext(c);
 
     openers_->add(QStringLiteral("MNUPrint"), [this] {

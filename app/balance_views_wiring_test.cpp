@@ -11,7 +11,8 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/office/workbook.h"
-#include "results/views/energy_distribution_values.h"
+#include "model/results/energy_distribution_values.h"
+#include "output/reports/energy_distribution_page.h"
 #include "output/charts/bar_chart.h"
 #include "results/views/balance_views.h"
 
@@ -237,8 +238,10 @@ TEST_F(BalanceViewsWiring, EnergyDistributionPrintsThePageOfItsTableLayout)
         }
         EXPECT_TRUE(printed.join(u'|').contains(texts.Strings(detail ? 7361 : 7355))) << detail;
         EXPECT_TRUE(printed.contains(texts.Strings(7358))) << detail;
-        EXPECT_TRUE(printed.contains(control<QLabel>(w, QString::fromLatin1(detail ? "Totvarde_13" : "Totvarde_0"))->text()))
-            << detail;
+        // The page prints the window's share in its own form (whole per cent from 10 on).
+        const QString shown = control<QLabel>(w, QString::fromLatin1(detail ? "Totvarde_13" : "Totvarde_0"))->text();
+        const QString share = shown.endsWith(u'%') ? print_forms::ResV(QLocale().toDouble(shown.chopped(1))) : shown;
+        EXPECT_TRUE(printed.contains(share)) << detail << " " << share.toStdString();
         EXPECT_EQ(images, detail ? 1 : 2);
     }
     w.close();

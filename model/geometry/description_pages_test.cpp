@@ -54,5 +54,30 @@ TEST(DescriptionPages, ACountBeyondTheListReadsNothingBeyondIt)
     EXPECT_TRUE(pages[1].lines[4].isEmpty());
 }
 
+TEST(GraphicInputListing, SeventyLinesAPageAndAPageMoreAtEachFullSeventy)
+{
+    const struct {
+        int count, pages;
+        std::vector<int> linesOnPage;
+    } cases[] = {{0, 0, {}}, {1, 1, {1}}, {69, 1, {69}}, {70, 2, {70, 0}}, {71, 2, {70, 1}}, {140, 3, {70, 70, 0}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NrOfPage(c.count), c.pages) << c.count;
+        const auto pages = ListingPages(numbered(c.count), c.count, QStringLiteral("Grafisk indata"),
+                                        QStringLiteral("En sida"), QStringLiteral("Sida %1 av totalt %2"));
+        ASSERT_EQ(int(pages.size()), c.pages) << c.count;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            EXPECT_EQ(pages[p].lines.size(), 70);
+            EXPECT_EQ(pages[p].lines.count(QString()), 70 - c.linesOnPage[p]) << c.count << " page " << p;
+            EXPECT_EQ(pages[p].title, QStringLiteral("Grafisk indata"));
+            EXPECT_EQ(*pages[p].second, c.pages == 1 ? QStringLiteral("En sida")
+                                                     : QStringLiteral("Sida %1 av totalt %2").arg(p + 1).arg(c.pages));
+        }
+    }
+    // Page 2 of 3 carries the lines 71..140.
+    const auto three = ListingPages(numbered(140), 140, QString(), QString(), QStringLiteral("%1/%2"));
+    EXPECT_EQ(three[1].lines.front(), numbered(140)[70]);
+    EXPECT_EQ(*three[1].second, QStringLiteral("2/3"));
+}
+
 }  // namespace
 }  // namespace kr7::geometry

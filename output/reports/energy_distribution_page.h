@@ -1,34 +1,40 @@
-// The printed page of the energy distribution: the sheet header with the page's title, a heading that
-// names the day types shown, the table as the window shows it and the window's two charts below it.
+// The printed pages of the energy distribution: how the heat losses of the last calculation share out
+// over transmission (by building part, and on the detailed page by direction), air leakage, ventilation
+// and waste water, in per cent of the whole-day losses, as a table of swatches and shares with a stacked
+// share bar, and on the summary page a pie of the loss groups. The body stands from y 5 below the sheet
+// header that the caller printed.
 #pragma once
 
-#include "output/reports/sheet_header.h"
-
-#include <QImage>
+#include <QLocale>
 #include <QString>
-
-#include <vector>
 
 namespace kr7 {
 
 class PrintEngine;
+class ResultatClass;
+class Texts;
 
-struct EnergyDistributionPage {
-    QString title;    // the page's title in the header
-    QString heading;  // the day types shown
-    struct Line {
-        QString name, day, night, total;
-        bool heading = false;  // a group heading: the name alone
-    };
-    bool dayParts = false;  // day and night columns beside the total
-    QString headDay, headNight, headTotal;
-    std::vector<Line> lines;
-    QImage chart;   // the stacked bars
-    QImage groups;  // the small chart of the loss groups; none on the detailed page
+namespace print_forms {
+
+// A share as the pages print it: "0" for exactly 0, whole per cent from 10 on ("10%"), one decimal
+// above 0.1 ("0.5%", "10.0%" for 9.96), else two decimals ("0.10%", negative shares too).
+QString ResV(double value, const QLocale& locale = QLocale::system());
+
+}  // namespace print_forms
+
+struct EnergyDistributionPrint {
+    bool detail = false;    // the detailed page, else the summary page
+    bool vent = true;       // ventilation counted among the losses
+    bool dayParts = false;  // day and night columns beside the whole day
+    int TypeData = 1;       // 0 both day types, 1 workdays, 2 holidays
 };
 
-// Draws the page on the current print target (InitPrint done by the caller); it starts no job and ends
-// no document.
-void PrintEnergyDistributionPage(PrintEngine& engine, const SheetHeaderSource& header, const EnergyDistributionPage& page);
+// The title of the page's sheet header.
+int EnergyDistributionTitle(bool detail);
+
+// Draws the page body on the current print target; it starts no page and ends no document. A result
+// without any loss prints every share as 0.
+void PrintEnergyDistributionPage(PrintEngine& engine, const ResultatClass& result, const EnergyDistributionPrint& how,
+                                 const Texts& texts, const QLocale& locale = QLocale::system());
 
 }  // namespace kr7

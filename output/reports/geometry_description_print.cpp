@@ -1,8 +1,30 @@
 #include "output/reports/geometry_description_print.h"
 
+#include "core/settings/printer_prop.h"
 #include "output/print/print_engine.h"
 
 namespace kr7 {
+
+namespace {
+
+// The lines of one page, line i (from 1) at top + step × i, x from `left`.
+void printLines(PrintEngine& engine, const QStringList& lines, double left, double top, double step, double fontSize)
+{
+    for (int i = 1; i <= lines.size(); ++i) {
+        const QString& line = lines[i - 1];
+        if (line.isEmpty())
+            continue;
+        double x = left, y = top + step * i;
+        PrintSurface& target = engine.target();
+        if (fontSize > 0)
+            target.FontSize = engine.prints().preview ? fontSize * 0.6 : fontSize;
+        target.CurrentX = engine.PageX(x);
+        target.CurrentY = engine.PageY(y);
+        target.Print(line);
+    }
+}
+
+}  // namespace
 
 void PrintGeometryDescription(PrintEngine& engine, const SheetHeaderSource& header,
                               const std::vector<geometry::DescriptionPage>& pages)
@@ -12,17 +34,25 @@ void PrintGeometryDescription(PrintEngine& engine, const SheetHeaderSource& head
         if (!first)
             engine.printer().NewPage();
         first = false;
-        PrintBlanketHeader(engine, header, page.title, std::int16_t{1}, QString());
-        for (int i = 1; i <= page.lines.size(); ++i) {
-            const QString& line = page.lines[i - 1];
-            if (line.isEmpty())
-                continue;
-            double x = 3, y = 7 + 0.4 * i;
-            PrintSurface& target = engine.target();
-            target.CurrentX = engine.PageX(x);
-            target.CurrentY = engine.PageY(y);
-            target.Print(line);
-        }
+        PrintBlanketHeader(engine, header, page.title, std::int16_t{1}, page.second.value_or(QString()));
+        printLines(engine, page.lines, 3, 7, 0.4, 0);
+    }
+}
+
+void PrintGraphicInputListing(PrintEngine& engine, const SheetHeaderSource& header,
+                              const std::vector<geometry::DescriptionPage>& pages)
+{
+    // The lines are 7 pt, so that seventy of them stand apart at the listing's step.
+    constexpr double ListingFont = 7;
+    for (const geometry::DescriptionPage& page : pages) {
+        PrintBlanketHeader(engine, header, page.title, std::int16_t{1}, page.second);
+        printLines(engine, page.lines, 1.6, ListingTop - ListingStep, ListingStep, ListingFont);
+        if (engine.prints().preview)
+            return;
+        if (engine.KeepAllPages)
+            engine.printer().NewPage();
+        else
+            engine.printer().EndDoc();
     }
 }
 

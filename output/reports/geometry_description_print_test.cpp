@@ -83,5 +83,56 @@ TEST_F(GeometryDescriptionPrint, TheJobWritesAPdfOfItsPages)
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
 }
 
+TEST_F(GeometryDescriptionPrint, TheListingKeepsSeventyLinesAPageAboveTheFoot)
+{
+    QStringList lines;
+    for (int i = 0; i < 71; ++i)
+        lines << QStringLiteral("Rad %1").arg(i);
+    SheetHeaderSource header;
+    header.project = &project;
+    engine.KeepAllPages = 1;
+    PrintGraphicInputListing(engine, header, geometry::ListingPages(lines, 71, QStringLiteral("Grafisk indata"),
+                                                                     QStringLiteral("En sida"),
+                                                                     QStringLiteral("Sida %1 av totalt %2")));
+    engine.printer().EndDoc();
+    ASSERT_TRUE(engine.printer().lastDocument());
+    const PrintDocument& doc = *engine.printer().lastDocument();
+    ASSERT_EQ(doc.pageCount(), 2);
+    double lowest = 0, firstTop = 0;
+    int printed = 0;
+    for (const PageOp& op : doc.pages[0].ops) {
+        if (op.kind != PageOp::Kind::Text || !op.text.startsWith(QStringLiteral("Rad ")))
+            continue;
+        ++printed;
+        const QRectF r = pageRect(op.rect);
+        lowest = std::max(lowest, r.bottom());
+        if (op.text == QStringLiteral("Rad 0"))
+            firstTop = r.top();
+    }
+    EXPECT_EQ(printed, 70);
+    EXPECT_NEAR(firstTop, 4.5, 0.02);
+    EXPECT_LE(lowest, 28.0);
+    EXPECT_TRUE(pageTexts(doc.pages[0]).contains(QStringLiteral("Sida 1 av totalt 2")));
+    EXPECT_TRUE(pageTexts(doc.pages[1]).contains(QStringLiteral("Rad 70")));
+}
+
+TEST_F(GeometryDescriptionPrint, WithoutOneJobEveryListingPageIsADocumentOfItsOwn)
+{
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines << QStringLiteral("Rad %1").arg(i);
+    SheetHeaderSource header;
+    header.project = &project;
+    int documents = 0;
+    engine.printer().setSink([&documents](const PrintDocument& d) {
+        ++documents;
+        EXPECT_EQ(d.pageCount(), 1);
+    });
+    engine.KeepAllPages = 0;
+    PrintGraphicInputListing(engine, header, geometry::ListingPages(lines, 150, QStringLiteral("G"), QStringLiteral("1"),
+                                                                     QStringLiteral("%1/%2")));
+    EXPECT_EQ(documents, 3);
+}
+
 }  // namespace
 }  // namespace kr7

@@ -6,6 +6,7 @@
 #include "core/ui/form_translation.h"
 #include "engine/case_balance/case_views.h"
 #include "model/results/resultat.h"
+#include "output/charts/pie_chart.h"
 #include "output/office/workbook.h"
 #include "output/print/print_engine.h"
 #include "output/reports/energy_distribution_page.h"
@@ -69,11 +70,6 @@ enum EnergyDistributionText : int {
     EdRoofConstruction = 7323,
     EdRoofWindows = 7324,
     EdRoofTotal = 7325,
-    EdPageSummary = 7355,
-    EdPageBoth = 7356,
-    EdPageWorkdays = 7357,
-    EdPageWeekends = 7358,
-    EdPageDetail = 7361,
     EdAbsolute = 6440,
     EdVentCounted = 6441,
     EdDrainCounted = 6442,
@@ -184,26 +180,15 @@ double pieStart(const PieGroups& g, double whole)
 
 void paintPie(QPainter& p, const QRectF& area, const PieGroups& g)
 {
+    charts::PieChartSpec spec;
+    spec.values = g.values;
     double whole = 0;
     for (double v : g.values)
         whole += std::max(0.0, v);
-    const double side = std::min(area.width(), area.height()) - 4;
-    const QRectF box(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    if (!(whole > 0)) {
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(box);
-        return;
-    }
-    double angle = pieStart(g, whole);
-    for (std::size_t i = 0; i < g.values.size(); ++i) {
-        const double span = -std::max(0.0, g.values[i]) / whole * 360.0;
-        const charts::Fill f = fillOf(g.parts[i]);
-        p.setBrush(f.solid ? QBrush(f.fillColor) : charts::FillBrush(f));
-        p.drawPie(box, int(std::lround(angle * 16)), int(std::lround(span * 16)));
-        angle += span;
-    }
+    spec.startAngle = pieStart(g, whole);
+    for (std::size_t i = 0; i < g.values.size(); ++i)
+        spec.fills.push_back(fillOf(g.parts[i]));
+    charts::PaintPieChart(spec, p, area);
 }
 
 class GroupsChart : public QWidget {
@@ -969,61 +954,21 @@ void EnergyDistribution::CopyGraphCancel_Click()
     ResizeMode = 2;
 }
 
-QImage EnergyDistribution::groupsPicture(const QSize& size) const
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    paintPie(p, QRectF(image.rect()), static_cast<const GroupsChart*>(Chart2)->groups());
-    return image;
-}
-
 void EnergyDistribution::Printme_Click()
 {
-    if (!c_.printEngine || !c_.header || !calculated_)
+    const ResultatClass* result = c_.results ? c_.results() : nullptr;
+    if (!c_.printEngine || !c_.header || !calculated_ || !result)
         return;
-    const bool detail = Detail->isChecked(), dayParts = DayP->isChecked();
-    const DistributionTableTexts t = tableTexts();
-    EnergyDistributionPage page;
-    page.title = c_.texts.Strings(detail ? EdPageDetail : EdPageSummary);
-    page.heading = c_.texts.Strings(TypeData == 0 ? EdPageBoth : TypeData == 1 ? EdPageWorkdays : EdPageWeekends);
-    page.dayParts = dayParts;
-    page.headDay = DagValueL2->text();
-    page.headNight = NattValueL2->text();
-    page.headTotal = TotValueL2->text();
-    const auto row = [&page, &t](int i) {
-        const auto k = std::size_t(i);
-        page.lines.push_back({DistributionRowName(t, i), t.Dagvarde[k], t.Nattvarde[k], t.Totvarde[k], false});
-    };
-    const auto heading = [&page, &t](int k) { page.lines.push_back({t.ub1[std::size_t(k)], {}, {}, {}, true}); };
-    const bool vent = Vent->isChecked();
-    if (!detail) {
-        for (int i : {0, 1, 2, 3, 4, 5})
-            row(i);
-        if (vent)
-            row(6);
-        row(29);
-    } else {
-        const int groups[3][6] = {{0, 14, 15, 16, 17, 13}, {1, 18, 19, 20, 21, 12}, {2, 24, 25, 26, 27, 23}};
-        for (const auto& g : groups) {
-            heading(g[0]);
-            for (int i = 1; i < 6; ++i)
-                row(g[i]);
-        }
-        row(11);
-        heading(3);
-        for (int i : {22, 28, 10, 9, 8})
-            row(i);
-        if (vent)
-            row(7);
-        row(30);
-    }
-    page.chart = charts::ChartImage(spec_, QSize(760, 500));
-    if (!detail)
-        page.groups = groupsPicture(QSize(300, 300));
+    EnergyDistributionPrint how;
+    how.detail = Detail->isChecked();
+    how.vent = Vent->isChecked();
+    how.dayParts = DayP->isChecked();
+    how.TypeData = TypeData;
     PrintEngine& engine = *c_.printEngine;
     engine.InitPrint();
-    PrintEnergyDistributionPage(engine, c_.header(), page);
+    PrintBlanketHeader(engine, c_.header(), c_.texts.Strings(EnergyDistributionTitle(how.detail)), std::int16_t{1},
+                       QString());
+    PrintEnergyDistributionPage(engine, *result, how, c_.texts);
     // The page goes to the printer also when the print settings keep the pages of a printout together.
     engine.printer().EndDoc();
 }

@@ -17,7 +17,7 @@
 
 #include "core/ui/number_fields.h"
 #include "output/charts/bar_chart.h"
-#include "results/views/energy_distribution_values.h"
+#include "model/results/energy_distribution_values.h"
 
 #include <QDialog>
 #include <QImage>
@@ -120,7 +120,6 @@ private:
     void clearMarks();
     void layoutCopyChart();
     QImage copyPicture(bool framed) const;
-    QImage groupsPicture(const QSize& size) const;
 
     EnergyDistributionWindowContext c_;
     NumberFields fields_;

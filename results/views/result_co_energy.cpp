@@ -5,7 +5,7 @@
 #include "model/heatproduction/primar_energi.h"
 #include "output/charts/bar_chart.h"
 #include "results/window/energy_supply_panel.h"
-#include "results/window/heat_production_chart.h"
+#include "output/charts/heat_production_chart.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

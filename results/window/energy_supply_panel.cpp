@@ -55,43 +55,6 @@ QLabel* figureLabel(QWidget* parent, const QString& name)
 
 }  // namespace
 
-float WholeBuildingEnergy(float perM2, float area) { return static_cast<float>(double(perM2) * double(area) / 1000.0); }
-
-figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bool perM2, float area, bool co2Shown)
-{
-    figures::HeatProductionInput in;
-    in.perM2 = perM2;
-    in.area = area;
-    in.co2Shown = co2Shown;
-    in.productionCovered = heat.OkCalc;
-    if (const PrimEnergyData* library = heat.library(); library && library->Sorts().hasUnit(-1))
-        in.reservedMeasure = library->Sorts().Unit(-1).Name;
-    for (int i = 1; i <= heat.UnitNr; ++i) {
-        const auto unit = heat.Unit(i);
-        if (!unit)
-            continue;
-        figures::ProductionUnitFigures f;
-        f.name = unit->Name;
-        f.measure = unit->Sort;
-        f.fuelShortName = unit->Fuel().NameShort;
-        f.energyContent = unit->Energy;
-        f.tariff = unit->Price().TaxeSystem != 0;
-        f.price = unit->Price().Value();
-        f.tariffCost = unit->Price().Taxa().Totalkostnad_Resultat;
-        // The model keeps its energies per m² of floor (Wh/m², bought fuel in thousandths of the measure
-        // per m²); the figures are the whole building's, in kWh and in the unit's measure.
-        const auto building = [&](int p, int kind) { return WholeBuildingEnergy(heat.Energy(0, p, kind, i), area); };
-        for (int p = 0; p < 4; ++p) {
-            f.demand[std::size_t(p)] = building(p, 1);
-            f.produced[std::size_t(p)] = building(p, 2);
-            f.bought[std::size_t(p)] = building(p, 3);
-            f.co2[std::size_t(p)] = building(p, 5);
-        }
-        in.units << f;
-    }
-    return in;
-}
-
 EnergySupplyPanel::EnergySupplyPanel(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
 {
     setObjectName(QStringLiteral("EnergySupplyInSiff"));

@@ -4,7 +4,7 @@
 // that tells a district-heated unit's bill when the pointer rests on the unit's total cost.
 #pragma once
 
-#include "model/results/heat_production_figures.h"
+#include "output/charts/heat_production_chart.h"
 
 #include <QWidget>
 
@@ -22,14 +22,6 @@ namespace kr7 {
 
 class Primärenergi;
 class Texts;
-
-// An energy of the heat-production model, kept per m² of floor in Wh/m², as the whole building's kWh for
-// the floor area in m² (a bought fuel, kept in thousandths of its measure per m², becomes the measure).
-float WholeBuildingEnergy(float perM2, float area);
-
-// What the panel's figures are made from: every unit of the model in priority order, as whole-building
-// figures for the floor area in m².
-figures::HeatProductionInput HeatProductionInputOf(const Primärenergi& heat, bool perM2, float area, bool co2Shown);
 
 class EnergySupplyPanel : public QWidget {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "results/window/res.h"
 
 #include "results/window/energy_supply_panel.h"
-#include "results/window/heat_production_chart.h"
+#include "output/charts/heat_production_chart.h"
 #include "results/window/copy_graph_form.h"
 
 #include "core/base/errors.h"

@@ -1,4 +1,4 @@
-#include "results/views/energy_distribution_values.h"
+#include "model/results/energy_distribution_values.h"
 
 #include "core/numbers/number_format.h"
 #include "model/results/resultat.h"
@@ -117,11 +117,14 @@ DistributionFigures DistributionOf(const ResultatClass& result, const Distributi
             const int series = o.vent ? row.seriesWith : row.seriesWithout;
             QString& text = f.texts[std::size_t(column)][std::size_t(row.row)];
             if (!basis) {
+                // Without any loss there is nothing to share: every row shows 0.
+                f.values[std::size_t(column)][std::size_t(row.row)] = 0.0;
                 if (series > 0)
                     text = ResV(0, o.absolute, locale);
                 continue;
             }
             const double v = energy(result, row, s, p) / b;
+            f.values[std::size_t(column)][std::size_t(row.row)] = v;
             if (series > 0)
                 f.series[c][std::size_t(series)] = v;
             text = ResV(v, o.absolute, locale);

@@ -1,4 +1,4 @@
-#include "results/views/energy_distribution_values.h"
+#include "model/results/energy_distribution_values.h"
 
 #include "model/results/resultat.h"
 
@@ -187,6 +187,31 @@ TEST(EnergyDistributionText, EnergiesCarryTheirOwnUnit)
     EXPECT_EQ(MyText2(tableOf(true), 0), QString::fromUtf8("n0\tt0\t[Wh/m²]\r\n"));
     EXPECT_EQ(MyText1(tableOf(true), 4), QString::fromUtf8("n4\td4\tx4\tt4\t[Wh/m²]\r\n"));
     EXPECT_EQ(MyText2(tableOf(false), 0), QString::fromUtf8("n0\tt0\t[%]\r\n"));
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST(EnergyDistributionValues, TheValuesAsNumbersAndZeroWithoutAnyLoss)
+{
+    Losses l;
+    DistributionOptions o;
+    o.dayParts = true;
+    const DistributionFigures f = DistributionOf(l.r, o, QLocale::c());
+    ASSERT_TRUE(f.values[2][0].has_value());
+    EXPECT_DOUBLE_EQ(*f.values[0][0] + *f.values[1][0], *f.values[2][0]);
+    EXPECT_DOUBLE_EQ(*f.values[2][0], 30.0);
+    EXPECT_DOUBLE_EQ(*f.values[2][4], 60.0);  // the whole envelope
+    // A result without any loss: every row 0, nothing divided.
+    const ResultatClass empty;
+    const DistributionFigures none = DistributionOf(empty, o, QLocale::c());
+    for (int row : {0, 1, 2, 3, 4, 5, 6, 29}) {
+        ASSERT_TRUE(none.values[2][std::size_t(row)].has_value()) << row;
+        EXPECT_EQ(*none.values[2][std::size_t(row)], 0.0) << row;
+    }
 }
 
 }  // namespace

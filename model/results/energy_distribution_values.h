@@ -38,6 +38,8 @@ struct DistributionFigures {
     std::vector<int> dayParts;
     // The label texts by column (0 day, 1 night, 2 total) and row 0..30; "*" for a row not filled.
     std::array<std::array<QString, 31>, 3> texts;
+    // The same values as numbers (0 for every row when the basis is 0); empty for a row not filled.
+    std::array<std::array<std::optional<double>, 31>, 3> values;
     // The chart: one category per column, series 1..seriesCount (index 0 unused); empty when the basis is 0.
     int seriesCount = 0;
     std::vector<std::vector<std::optional<double>>> series;  // [category][series]

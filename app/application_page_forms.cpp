@@ -1,0 +1,119 @@
+// The application object's wiring of the page forms into the print run: the heat-production pages, the
+// energy distribution, the ventilation losses, the graphic-input
+// listing, and what the print dialog counts of them.
+#include "app/application.h"
+
+#include "core/base/errors.h"
+#include "core/base/prompt.h"
+#include "core/settings/language.h"
+#include "core/settings/printer_prop.h"
+#include "core/settings/program_settings.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+#include "project/geometry/kr7_arch_file.h"
+#include "project/services/project_services.h"
+#include "output/charts/heat_production_chart.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_view.h"
+#include "engine/driver/calc_context.h"
+#include "model/results/calc_results.h"
+#include "output/reports/energy_distribution_page.h"
+#include "output/reports/geometry_description_print.h"
+#include "output/reports/heat_production_page.h"
+#include "output/reports/production_unit_sheet.h"
+#include "output/reports/ventilation_loss_page.h"
+
+namespace kr7 {
+
+namespace {
+
+constexpr int ProductionResultsTitle = 3610;
+constexpr int ListingTitle = 7102, OnePageText = 7160, PageOfText = 7161, ListingTooLong = 8190;
+
+}  // namespace
+
+void Application::pageFormFacts(PrintProjectFacts& f) const
+{
+    f.UnitNr = heatModel_ ? heatModel_->UnitNr : 0;
+    f.VentilationLossesEqual = VentilationLossesEqual(project_->hvac);
+    f.DrawingPages = geometry::NrOfPage(int(graphicInputListing().value_or(QStringList()).size()));
+}
+
+std::optional<QStringList> Application::graphicInputListing() const
+{
+    if (!geometry_ || !geometry_->arch)
+        return QStringList();
+    geometry::KR7ArchFile::Integer count = 0;
+    QStringList lines;
+    try {
+        geometry_->arch->Printme(count, lines);
+    } catch (const RuntimeError&) {
+        // Longer than the listing holds.
+        return std::nullopt;
+    }
+    return lines.mid(0, count);
+}
+
+void Application::installPageFormPages(PrintRunPages& pages)
+{
+    pages.productionResults = [this] {
+        const Primärenergi* heat = heatModel_.get();
+        if (!heat)
+            return;
+        const ProgramSettings& s = *settings_;
+        const float area = project_->building.Kr_Totalyta;
+        const HeatProductionPage page = HeatProductionPageOf(HeatProductionInputOf(*heat, false, area, false), s.Language());
+        const auto unit1 = heat->UnitNr >= 1 ? heat->Unit(1) : nullptr;
+        std::optional<charts::BarChartSpec> chart;
+        // The print run never asks to leave the chart out.
+        if (HeatProductionChartShown(false, heat->UnitNr, unit1 ? unit1->Heater_TypeNr : 0))
+            chart = HeatProductionChart(*heat, s.Precentation_Mode_PE, s.StaplesPropEAuto != 0, area, s, s.Language());
+        // A body longer than the page goes on under the same header; the preview keeps to its one page.
+        const NextPage next = [this] {
+            if (printEngine_->prints().preview)
+                return false;
+            printEngine_->printer().NewPage();
+            PrintBlanketHeader(*printEngine_, sheetHeaderSource(), settings_->Language().Strings(ProductionResultsTitle),
+                               std::int16_t{1}, QString());
+            return true;
+        };
+        PrintHeatProductionPage(*printEngine_, page, chart ? &*chart : nullptr, next);
+    };
+    pages.productionUnit = [this](int n) {
+        const Primärenergi* heat = heatModel_.get();
+        if (!heat || n < 1 || n > heat->UnitNr)
+            return;
+        const auto unit = heat->Unit(n);
+        if (!unit)
+            return;
+        const Texts& texts = settings_->Language();
+        PrintProductionUnitSheet(*printEngine_, ProductionUnitSheetOf(*unit, n, texts), 4.5, texts);
+    };
+    // Among the pages of a printout the energy distribution is the detailed page of the workdays, with
+    // ventilation counted and the whole day alone.
+    pages.energyDistribution = [this] {
+        if (!calculated_)
+            return;
+        EnergyDistributionPrint how;
+        how.detail = true;
+        PrintEnergyDistributionPage(*printEngine_, resultSets_->CalcResult, how, settings_->Language());
+    };
+    pages.drawing = [this] {
+        const std::optional<QStringList> lines = graphicInputListing();
+        const Texts& texts = settings_->Language();
+        if (!lines) {
+            prompt_->message(texts.Strings(ListingTooLong), Buttons::Ok, Icon::Exclamation);
+            return;
+        }
+        PrintGraphicInputListing(*printEngine_, sheetHeaderSource(),
+                                 geometry::ListingPages(*lines, int(lines->size()), texts.Strings(ListingTitle),
+                                                        texts.Strings(OnePageText), texts.Strings(PageOfText)));
+    };
+    pages.ventilationLosses = [this](int day) {
+        const Texts& texts = settings_->Language();
+        PrintVentilationLossPage(*printEngine_, VentilationLossesOf(project_->hvac, day, texts), texts);
+    };
+}
+
+}  // namespace kr7

@@ -1,0 +1,202 @@
+// The page forms as File > Print prints them: the heat-production results page and the unit sheets of
+// the open project, with the last calculation's figures; the pages drawn as pictures in both languages
+// when a screenshot folder is named.
+#include "app/wiring_fixture.h"
+
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
+#include "output/print/print_view.h"
+#include "results/views/balance_views.h"
+#include "results/views/energy_distribution_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kr7::testing {
+namespace {
+
+class PageFormsWiring : public WiredProgram {
+protected:
+    // Ticks the page kinds in File > Print and prints; the printout's pages.
+    const PrintDocument* print(const std::vector<int>& kinds)
+    {
+        bool seen = false;
+        std::function<void()> check = [&] {
+            auto* view = qobject_cast<PrintView*>(QApplication::activeModalWidget());
+            if (!view) {
+                QTimer::singleShot(10, check);
+                return;
+            }
+            seen = true;
+            for (int k : kinds) {
+                auto* box = view->findChild<QCheckBox*>(QStringLiteral("Qption_%1").arg(k));
+                EXPECT_TRUE(box && box->isEnabled()) << k;
+                if (box)
+                    box->click();
+            }
+            view->Ok_button->click();
+            if (view->isVisible())
+                view->findChild<QPushButton*>(QStringLiteral("Chancel_button"))->click();
+        };
+        QTimer::singleShot(0, check);
+        choose("MNUPrint");
+        EXPECT_TRUE(seen);
+        return app->printPreview() ? &app->printPreview()->document() : nullptr;
+    }
+    QString T(int n) { return app->settings().Language().Strings(n); }
+    static QStringList pageTexts(const PrintDocument& d, int page)
+    {
+        QStringList t;
+        for (const PageOp& op : d.pages[std::size_t(page)].ops)
+            if (op.kind == PageOp::Kind::Text)
+                t << op.text;
+        return t;
+    }
+    // The pages as pictures in the screenshot folder, when one is named.
+    static void keep(const PrintDocument& d, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+        if (dir.isEmpty())
+            return;
+        for (int i = 0; i < d.pageCount(); ++i)
+            renderPageImage(d, i, 1240).save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(name).arg(i + 1)));
+    }
+};
+
+TEST_F(PageFormsWiring, TheHeatProductionPagesPrintTheModelsUnits)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    const Primärenergi& heat = *app->heatModel();
+    ASSERT_GE(heat.UnitNr, 1);
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::ProductionResults, PrintKind::ProductionInput});
+        ASSERT_TRUE(d);
+        // The results page, then one sheet per unit.
+        ASSERT_EQ(d->pageCount(), 1 + heat.UnitNr);
+        const QStringList results = pageTexts(*d, 0);
+        for (int n : {3610, 4340, 4341, 4342, 4346, 4349})
+            EXPECT_TRUE(results.contains(T(n))) << n << " " << results.join(u'|').toStdString();
+        const QStringList sheet = pageTexts(*d, 1);
+        EXPECT_TRUE(sheet.contains(T(3611)));
+        EXPECT_TRUE(sheet.contains(T(7337)));
+        EXPECT_TRUE(sheet.contains(heat.Unit(1)->Name)) << sheet.join(u'|').toStdString();
+        EXPECT_TRUE(sheet.contains(T(5378) + QStringLiteral("1")));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        keep(*d, QStringLiteral("heat_production_%1").arg(language.left(2)));
+    }
+}
+
+TEST_F(PageFormsWiring, TheDetailedEnergyDistributionPrintsAmongThePagesOfAPrintout)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::EnergyDistribution});
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->pageCount(), 1);
+        const QStringList texts = pageTexts(*d, 0);
+        // The workdays with ventilation counted, the whole day alone.
+        for (int n : {3613, 7357, 7320, 7321, 7322, 7325, 7309, 7359, 479})
+            EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts.contains(T(481)));
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        keep(*d, QStringLiteral("energy_distribution_detail_%1").arg(language.left(2)));
+    }
+}
+
+TEST_F(PageFormsWiring, TheVentilationLossesPrintForTheUnitOfTheProject)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::VentilationLosses});
+        ASSERT_TRUE(d);
+        ASSERT_GE(d->pageCount(), 1);
+        const QStringList texts = pageTexts(*d, 0);
+        for (int n : {7335, 5525, 5534, 7151})
+            EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
+        EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+        keep(*d, QStringLiteral("ventilation_losses_%1").arg(language.left(2)));
+    }
+}
+
+TEST_F(PageFormsWiring, TheGraphicInputListingPrintsThePagesOfTheListing)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        // The listing's lines are in the language of the print.
+        const std::optional<QStringList> lines = app->graphicInputListing();
+        ASSERT_TRUE(lines);
+        const PrintDocument* d = print({PrintKind::Drawing});
+        if (lines->isEmpty()) {
+            // Nothing to list: nothing printed unless the kind is printed anyway.
+            continue;
+        }
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->pageCount(), int(lines->size()) / 70 + 1);
+        const QStringList texts = pageTexts(*d, 0);
+        EXPECT_TRUE(texts.contains(T(7102))) << texts.join(u'|').toStdString();
+        for (const QString& line : lines->mid(0, 70)) {
+            if (!line.isEmpty()) {
+                EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+            }
+        }
+        keep(*d, QStringLiteral("graphic_input_%1").arg(language.left(2)));
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(PageFormsWiring, ThePagesWithChartsLeaveTheClipboardAlone)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+    const PrintDocument* d = print({PrintKind::ProductionResults, PrintKind::EnergyDistribution});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->pageCount(), 2);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+}
+
+TEST_F(PageFormsWiring, TheEnergyDistributionWindowPrintsItsSummaryPage)
+{
+    choose("MNUFile_new1");
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        choose("MNUEnergyDistribution");
+        EnergyDistribution& w = app->balanceViews().energyDistribution();
+        w.findChild<QCheckBox*>(QStringLiteral("DayP"))->setChecked(true);
+        printer.clearLastDocument();
+        w.findChild<QPushButton*>(QStringLiteral("Printme"))->click();
+        ASSERT_TRUE(printer.lastDocument());
+        const QStringList texts = pageTexts(*printer.lastDocument(), 0);
+        for (int n : {7355, 7357, 7303, 7304, 7309, 6443, 481, 480, 479, 7359})
+            EXPECT_TRUE(texts.contains(T(n))) << n << " " << texts.join(u'|').toStdString();
+        keep(*printer.lastDocument(), QStringLiteral("energy_distribution_summary_%1").arg(language.left(2)));
+        w.close();
+    }
+}
+
+}  // namespace
+}  // namespace kr7::testing

@@ -1,0 +1,131 @@
+// The energy-distribution pages: the printed share, the rows and columns the options give, the detailed
+// page's directions, and a result without any loss.
+#include "output/reports/energy_distribution_page.h"
+
+#include "output/reports/report_test_support.h"
+
+#include "core/base/texts.h"
+#include "model/results/resultat.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct DistributionTexts : Texts {
+    QString Strings(int n) const override { return QStringLiteral("t%1").arg(n); }
+};
+
+void dayNight(const FysikalPtr& q, double day, double night)
+{
+    q->setEne(1, day);
+    q->setEne(2, night);
+    q->setEne(0, day + night);
+}
+
+// Workdays: envelope 60 (walls 30 of which 10 south, windows 15, doors 5, floor 4, roof 6), leakage 20,
+// ventilation 15, waste water 5: a whole of 100 with the ventilation, 85 without.
+struct DistributionPage : reports_test::PrintFixture {
+    ResultatClass r;
+    DistributionTexts t;
+    DistributionPage()
+    {
+        dayNight(r.Transmission(1, 0), 20, 40);
+        dayNight(r.Transmission(1, 6), 10, 20);
+        dayNight(r.Transmission(1, 2), 4, 6);
+        dayNight(r.Transmission(1, 11), 5, 10);
+        dayNight(r.Transmission(1, 16), 2, 3);
+        dayNight(r.Transmission(1, 1), 1, 3);
+        dayNight(r.Transmission(1, 24), 2, 4);
+        dayNight(r.OfriVent(1), 8, 12);
+        dayNight(r.Vent(1), 5, 10);
+        dayNight(r.HeatWaterWaist(), 2, 3);
+    }
+    QStringList print(const EnergyDistributionPrint& how, const ResultatClass& result)
+    {
+        PrintEnergyDistributionPage(engine, result, how, t, QLocale::c());
+        return texts();
+    }
+};
+
+TEST(EnergyDistributionShare, PrintedForms)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0, "0"},         {0.05, "0.05%"}, {0.1, "0.10%"}, {0.5, "0.5%"}, {9.96, "10.0%"},
+                 {10, "10%"},      {35.29, "35%"},  {-0.5, "-0.50%"}, {100, "100%"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(print_forms::ResV(c.value, QLocale::c()), QString::fromLatin1(c.text)) << c.value;
+    EXPECT_EQ(print_forms::ResV(0.5, QLocale(QLocale::Swedish, QLocale::Sweden)), QStringLiteral("0,5%"));
+}
+
+TEST_F(DistributionPage, TheSummaryWithDayAndNightColumns)
+{
+    EnergyDistributionPrint how;
+    how.dayParts = true;
+    const QStringList printed = print(how, r);
+    // Walls: day 10, night 20, whole day 30 per cent of the whole day's 100.
+    for (const char* share : {"10%", "20%", "30%", "60%"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(share))) << share;
+    EXPECT_TRUE(printed.contains(QStringLiteral("t7357")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("t7309")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("t7359")));
+    // The whole-day column stands at 4860 twips of the body, the day column at 2700.
+    const PageOp* whole = textOp(QStringLiteral("30%"));
+    ASSERT_TRUE(whole);
+    EXPECT_NEAR(pageRect(whole->rect).center().x(), 1.6 + (4860 + 855 / 2.0) / 567.0, 0.1);
+    // Two pictures: the bar and the pie.
+    int images = 0;
+    for (const PageOp& op : ops())
+        images += op.kind == PageOp::Kind::Image;
+    EXPECT_EQ(images, 2);
+}
+
+TEST_F(DistributionPage, WithoutVentilationItsRowIsLeftOutAndTheSharesAreOfTheRest)
+{
+    EnergyDistributionPrint how;
+    how.vent = false;
+    const QStringList printed = print(how, r);
+    EXPECT_FALSE(printed.contains(QStringLiteral("t7309")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("t7360")));
+    // Walls 30 of 85.
+    EXPECT_TRUE(printed.contains(QStringLiteral("35%")));
+    const PageOp* walls = textOp(QStringLiteral("35%"));
+    ASSERT_TRUE(walls);
+    EXPECT_NEAR(pageRect(walls->rect).center().x(), 1.6 + (2700 + 855 / 2.0) / 567.0, 0.1);
+}
+
+TEST_F(DistributionPage, TheDetailedPageNamesTheDirectionsOfEachGroup)
+{
+    EnergyDistributionPrint how;
+    how.detail = true;
+    const QStringList printed = print(how, r);
+    for (const char* direction : {"t620", "t618", "t619", "t617"})
+        EXPECT_EQ(printed.count(QString::fromLatin1(direction)), 3) << direction;
+    // South walls 10 of 100, the line below the walls' group heading.
+    const PageOp* south = textOp(QStringLiteral("10%"));
+    ASSERT_TRUE(south);
+    EXPECT_NEAR(pageRect(south->rect).center().y(), 5 + (420 + 255 / 2.0) / 567.0, 0.1);
+    EXPECT_TRUE(printed.contains(QStringLiteral("t7320")));
+}
+
+TEST_F(DistributionPage, AResultWithoutAnyLossPrintsEveryShareAsZero)
+{
+    const ResultatClass empty;
+    for (const bool detail : {false, true}) {
+        EnergyDistributionPrint how;
+        how.detail = detail;
+        const QStringList printed = print(how, empty);
+        for (const QString& text : printed) {
+            EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << detail;
+            EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << detail;
+            EXPECT_NE(text, QStringLiteral("*")) << detail;
+        }
+        EXPECT_TRUE(printed.contains(QStringLiteral("0")));
+        engine.printer().NewPage();
+    }
+}
+
+}  // namespace
+}  // namespace kr7
