@@ -6,6 +6,7 @@
 #include "output/office/zip_archive.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -939,6 +940,27 @@ std::optional<Workbook> ReadXlsx(const QString& path, QString* error)
         return std::nullopt;
     }
     return readWorkbook(zip, error);
+}
+
+QString WorkbookFileName(const QString& chosen)
+{
+    return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".xlsx") : chosen;
+}
+
+std::optional<QString> SaveWorkbookAs(const Workbook& book, Prompt& prompt, const FileChoice& choice,
+                                      const WorkbookWriteFailed& failed)
+{
+    const std::optional<QString> chosen = prompt.saveFile(choice);
+    if (!chosen || chosen->trimmed().isEmpty())
+        return std::nullopt;
+    const QString path = WorkbookFileName(*chosen);
+    QString error;
+    if (!WriteXlsx(book, path, &error)) {
+        if (failed)
+            failed(path, error);
+        return std::nullopt;
+    }
+    return path;
 }
 
 }  // namespace kr7::office

@@ -6,9 +6,12 @@
 // and order, and column widths. Formulas are read as their cached values; formatting is not kept.
 #pragma once
 
+#include "core/base/prompt.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -80,5 +83,16 @@ bool WriteXlsx(const Workbook& book, const QString& path, QString* error = nullp
 // as 1/0, formulas as their cached values). A file that is missing, not a zip archive or without a
 // readable workbook gives nothing, with the reason in *error.
 std::optional<Workbook> ReadXlsx(const QString& path, QString* error = nullptr);
+
+// The name a workbook is saved under: the chosen one, with ".xlsx" added when it has no suffix.
+QString WorkbookFileName(const QString& chosen);
+
+// Saves a workbook where the user says: asks for the file through the prompt's save choice, adds
+// ".xlsx" to a name without a suffix and writes the workbook there. Gives the path written; nothing
+// when the user cancelled or the file could not be written, in which case `failed` gets the path and
+// the reason so that the caller shows its own message.
+using WorkbookWriteFailed = std::function<void(const QString& path, const QString& error)>;
+std::optional<QString> SaveWorkbookAs(const Workbook& book, Prompt& prompt, const FileChoice& choice,
+                                      const WorkbookWriteFailed& failed);
 
 }  // namespace kr7::office

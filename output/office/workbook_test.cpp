@@ -2,8 +2,11 @@
 
 #include "core/base/errors.h"
 #include "core/testing/disk_full.h"
+#include "core/testing/scripted_prompt.h"
 #include "output/office/zip_archive.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -472,6 +475,71 @@ TEST_F(WorkbookTest, AFailedWriteLeavesTheOldFile)
     QString error;
     EXPECT_FALSE(WriteXlsx(big, dir_.filePath(QStringLiteral("no/such/folder/book.xlsx")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Every window that saves a workbook goes through one routine: a name without a suffix gets ".xlsx", a
+// name with one (even another) is kept as the user typed it, a cancel writes nothing, and a failure
+// reaches the caller's message with the path and the reason.
+TEST_F(WorkbookTest, SaveWorkbookAsAddsTheSuffixOnlyWhereTheNameHasNone)
+{
+    Workbook book;
+    book.addSheet(QStringLiteral("Blad")).setNumber(1, 1, 42);
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"resultat", "resultat.xlsx"},
+        {"resultat.xlsx", "resultat.xlsx"},
+        {"resultat.XLSX", "resultat.XLSX"},
+        {"resultat.xls", "resultat.xls"},
+        {"mapp.v2/resultat", "mapp.v2/resultat.xlsx"},
+    };
+    QDir(dir_.path()).mkpath(QStringLiteral("mapp.v2"));
+    for (const auto& c : cases) {
+        testing::ScriptedPrompt prompt;
+        prompt.file(path(QString::fromUtf8(c.chosen)));
+        bool failed = false;
+        const std::optional<QString> saved =
+            SaveWorkbookAs(book, prompt, FileChoice{QStringLiteral("Spara"), {}, {}, {}},
+                           [&](const QString&, const QString&) { failed = true; });
+        EXPECT_FALSE(failed) << c.chosen;
+        ASSERT_TRUE(saved.has_value()) << c.chosen;
+        EXPECT_EQ(*saved, path(QString::fromUtf8(c.written)));
+        const std::optional<Workbook> back = ReadXlsx(*saved);
+        ASSERT_TRUE(back.has_value()) << c.chosen;
+        EXPECT_EQ(back->sheets().at(0).number(1, 1), 42.0);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].kind, testing::ScriptedPrompt::Kind::Save);
+        EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Spara"));
+        QFile::remove(*saved);
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("resultat"))));
+}
+
+TEST_F(WorkbookTest, SaveWorkbookAsWritesNothingOnCancelAndReportsAFailure)
+{
+    Workbook book;
+    book.addSheet(QStringLiteral("Blad")).setText(1, 1, QStringLiteral("x"));
+    int failures = 0;
+    const WorkbookWriteFailed count = [&](const QString&, const QString&) { ++failures; };
+    for (const std::optional<QString>& cancel : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        testing::ScriptedPrompt prompt;
+        prompt.file(cancel);
+        EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, count).has_value());
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(filesIn(dir_.path()).isEmpty());
+
+    testing::ScriptedPrompt prompt;
+    prompt.file(dir_.filePath(QStringLiteral("saknas/bok")));
+    QString failedPath;
+    QString reason;
+    EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, [&](const QString& p, const QString& e) {
+                     failedPath = p;
+                     reason = e;
+                 }).has_value());
+    EXPECT_EQ(failedPath, dir_.filePath(QStringLiteral("saknas/bok.xlsx")));
+    EXPECT_FALSE(reason.isEmpty());
 }
 
 }  // namespace
