@@ -307,22 +307,115 @@ QByteArray workbookPart(const QStringList& names)
     return out;
 }
 
-// One font, the two fills every spreadsheet expects, one border and the "Normal" style: the least a
-// spreadsheet program opens without complaint.
-QByteArray stylesPart()
-{
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-        "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
-        "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
-        "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
-        "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-        "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-        "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
-        "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-        "</styleSheet>");
-}
+// The looks of the cells of a workbook: index 0 the plain look, then each other look once, in the order
+// met. Each becomes one cell format (xf) of the styles part.
+class CellLooks {
+public:
+    int index(const CellStyle& style)
+    {
+        if (style.isPlain())
+            return 0;
+        for (qsizetype i = 0; i < looks_.size(); ++i)
+            if (looks_[i] == style)
+                return int(i) + 1;
+        looks_.append(style);
+        return int(looks_.size());
+    }
+
+    // The fonts (plain and bold), the two fills every spreadsheet expects, one border, the number
+    // formats of the looks (own ones numbered from 164, as built-in ones end below) and a cell format per
+    // look: the least a spreadsheet program opens without complaint.
+    QByteArray part() const
+    {
+        QStringList formats;
+        for (const CellStyle& look : looks_)
+            if (!look.numberFormat.isEmpty() && !formats.contains(look.numberFormat))
+                formats.append(look.numberFormat);
+        QByteArray out;
+        QXmlStreamWriter xml(&out);
+        startDocument(xml);
+        xml.writeDefaultNamespace(MainNs);
+        xml.writeStartElement(QStringLiteral("styleSheet"));
+        if (!formats.isEmpty()) {
+            xml.writeStartElement(QStringLiteral("numFmts"));
+            xml.writeAttribute(QStringLiteral("count"), QString::number(formats.size()));
+            for (qsizetype i = 0; i < formats.size(); ++i) {
+                xml.writeEmptyElement(QStringLiteral("numFmt"));
+                xml.writeAttribute(QStringLiteral("numFmtId"), QString::number(164 + i));
+                xml.writeAttribute(QStringLiteral("formatCode"), formats[i]);
+            }
+            xml.writeEndElement();
+        }
+        xml.writeStartElement(QStringLiteral("fonts"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+        for (bool bold : {false, true}) {
+            xml.writeStartElement(QStringLiteral("font"));
+            if (bold)
+                xml.writeEmptyElement(QStringLiteral("b"));
+            xml.writeEmptyElement(QStringLiteral("sz"));
+            xml.writeAttribute(QStringLiteral("val"), QStringLiteral("11"));
+            xml.writeEmptyElement(QStringLiteral("name"));
+            xml.writeAttribute(QStringLiteral("val"), QStringLiteral("Calibri"));
+            xml.writeEmptyElement(QStringLiteral("family"));
+            xml.writeAttribute(QStringLiteral("val"), QStringLiteral("2"));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("fills"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+        for (const char* pattern : {"none", "gray125"}) {
+            xml.writeStartElement(QStringLiteral("fill"));
+            xml.writeEmptyElement(QStringLiteral("patternFill"));
+            xml.writeAttribute(QStringLiteral("patternType"), QLatin1String(pattern));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("borders"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        xml.writeStartElement(QStringLiteral("border"));
+        for (const char* side : {"left", "right", "top", "bottom", "diagonal"})
+            xml.writeEmptyElement(QLatin1String(side));
+        xml.writeEndElement();
+        xml.writeEndElement();
+        auto xf = [&](int numFmt, int font, bool inCellXfs) {
+            xml.writeEmptyElement(QStringLiteral("xf"));
+            xml.writeAttribute(QStringLiteral("numFmtId"), QString::number(numFmt));
+            xml.writeAttribute(QStringLiteral("fontId"), QString::number(font));
+            xml.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
+            xml.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+            if (inCellXfs) {
+                xml.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+                if (numFmt != 0)
+                    xml.writeAttribute(QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+                if (font != 0)
+                    xml.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
+            }
+        };
+        xml.writeStartElement(QStringLiteral("cellStyleXfs"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        xf(0, 0, false);
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("cellXfs"));
+        xml.writeAttribute(QStringLiteral("count"), QString::number(looks_.size() + 1));
+        xf(0, 0, true);
+        for (const CellStyle& look : looks_)
+            xf(look.numberFormat.isEmpty() ? 0 : 164 + int(formats.indexOf(look.numberFormat)), look.bold ? 1 : 0, true);
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("cellStyles"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        xml.writeEmptyElement(QStringLiteral("cellStyle"));
+        xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Normal"));
+        xml.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+        xml.writeAttribute(QStringLiteral("builtinId"), QStringLiteral("0"));
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        return out;
+    }
+
+private:
+    QList<CellStyle> looks_;
+};
 
 // The texts of all sheets, each once, in the order they are first met.
 class SharedStrings {
@@ -371,7 +464,7 @@ private:
     qsizetype uses_ = 0;
 };
 
-QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings)
+QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings, CellLooks& looks)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -412,6 +505,8 @@ QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings)
         }
         xml.writeStartElement(QStringLiteral("c"));
         xml.writeAttribute(QStringLiteral("r"), cellReference(row, column));
+        if (const int look = looks.index(sheet.style(row, column)); look != 0)
+            xml.writeAttribute(QStringLiteral("s"), QString::number(look));
         if (value.typeId() == QMetaType::Double) {
             const double number = value.toDouble();
             if (std::isfinite(number)) {
@@ -822,6 +917,35 @@ int Sheet::lastColumn() const
     return last;
 }
 
+void Sheet::setStyle(int row, int column, const CellStyle& style)
+{
+    checkCell(row, column);
+    if (style.isPlain())
+        styles_.erase({row, column});
+    else
+        styles_[{row, column}] = style;
+}
+
+void Sheet::setBold(int row, int column, bool bold)
+{
+    CellStyle s = style(row, column);
+    s.bold = bold;
+    setStyle(row, column, s);
+}
+
+void Sheet::setNumberFormat(int row, int column, const QString& format)
+{
+    CellStyle s = style(row, column);
+    s.numberFormat = format;
+    setStyle(row, column, s);
+}
+
+CellStyle Sheet::style(int row, int column) const
+{
+    const auto it = styles_.find({row, column});
+    return it == styles_.end() ? CellStyle() : it->second;
+}
+
 void Sheet::setColumnWidth(int column, double characters)
 {
     checkCell(1, column);
@@ -886,9 +1010,11 @@ bool WriteXlsx(const Workbook& book, const QString& path, QString* error)
         names.append(validSheetName(s.name(), names));
 
     SharedStrings strings;
+    CellLooks looks;
     std::vector<ZipPart> sheetParts;
     for (qsizetype i = 0; i < sheets.size(); ++i)
-        sheetParts.push_back({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), worksheetPart(sheets[i], strings)});
+        sheetParts.push_back(
+            {QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), worksheetPart(sheets[i], strings, looks)});
 
     QList<Relationship> workbookRels;
     for (qsizetype i = 0; i < sheets.size(); ++i)
@@ -905,7 +1031,7 @@ bool WriteXlsx(const Workbook& book, const QString& path, QString* error)
                      relationships({{QStringLiteral("rId1"), OfficeDocumentType, QStringLiteral("xl/workbook.xml")}})});
     parts.push_back({QStringLiteral("xl/workbook.xml"), workbookPart(names)});
     parts.push_back({QStringLiteral("xl/_rels/workbook.xml.rels"), relationships(workbookRels)});
-    parts.push_back({QStringLiteral("xl/styles.xml"), stylesPart()});
+    parts.push_back({QStringLiteral("xl/styles.xml"), looks.part()});
     if (!strings.isEmpty())
         parts.push_back({QStringLiteral("xl/sharedStrings.xml"), strings.part()});
     for (ZipPart& p : sheetParts)

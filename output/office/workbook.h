@@ -3,7 +3,9 @@
 // spreadsheet program and the program can read back sheets that a user edited.
 //
 // Only what the program's exports and imports use is kept: cell values (number or text), sheet names
-// and order, and column widths. Formulas are read as their cached values; formatting is not kept.
+// and order, column widths, and of a cell's look whether it is bold and its number format. Formulas
+// are read as their cached values, and a read does not take the looks of the cells; a workbook the user
+// edited keeps everything of its own when cells are written into it with UpdateXlsx.
 #pragma once
 
 #include "core/base/prompt.h"
@@ -16,6 +18,14 @@
 #include <optional>
 
 namespace kr7::office {
+
+// The look of a cell: bold, and a number format ("0.00"); empty keeps the spreadsheet's general format.
+struct CellStyle {
+    bool bold = false;
+    QString numberFormat;
+    bool isPlain() const { return !bold && numberFormat.isEmpty(); }
+    bool operator==(const CellStyle&) const = default;
+};
 
 // One sheet: cells by (row, column), both counted from 1 as a spreadsheet shows them ("A1" is 1,1).
 class Sheet {
@@ -41,6 +51,12 @@ public:
     int lastRow() const;
     int lastColumn() const;
 
+    // The look of a cell; it shows once the cell holds a value.
+    void setBold(int row, int column, bool bold = true);
+    void setNumberFormat(int row, int column, const QString& format);
+    CellStyle style(int row, int column) const;
+    const std::map<std::pair<int, int>, CellStyle>& styles() const { return styles_; }
+
     // Column width in characters; 0 leaves the spreadsheet's default.
     void setColumnWidth(int column, double characters);
     double columnWidth(int column) const;
@@ -54,6 +70,8 @@ private:
     QString name_;
     std::map<std::pair<int, int>, QVariant> cells_;
     std::map<int, double> widths_;
+    std::map<std::pair<int, int>, CellStyle> styles_;
+    void setStyle(int row, int column, const CellStyle& style);
 };
 
 class Workbook {

@@ -542,5 +542,44 @@ TEST_F(WorkbookTest, SaveWorkbookAsWritesNothingOnCancelAndReportsAFailure)
     EXPECT_FALSE(reason.isEmpty());
 }
 
+// Bold cells and number formats reach the file as cell formats of the styles part, each look once.
+TEST_F(WorkbookTest, BoldCellsAndNumberFormatsAreWrittenAsCellFormats)
+{
+    Workbook book;
+    Sheet& sheet = book.addSheet(QStringLiteral("Blad"));
+    sheet.setText(1, 1, QStringLiteral("Rubrik"));
+    sheet.setBold(1, 1);
+    sheet.setNumber(2, 1, 50);
+    sheet.setNumberFormat(2, 1, QStringLiteral("0.00"));
+    sheet.setNumber(3, 1, 30000);
+    sheet.setNumberFormat(3, 1, QStringLiteral("0.0"));
+    sheet.setNumber(4, 1, 12.5);
+    sheet.setNumberFormat(4, 1, QStringLiteral("0.00"));
+    sheet.setNumber(5, 1, 1);
+    sheet.setNumberFormat(5, 1, QStringLiteral("0.00"));
+    sheet.setNumberFormat(5, 1, QString());
+    EXPECT_TRUE(sheet.style(5, 1).isPlain());
+    EXPECT_EQ(sheet.style(4, 1).numberFormat, QStringLiteral("0.00"));
+    QString error;
+    ASSERT_TRUE(WriteXlsx(book, path(), &error)) << error.toStdString();
+    ZipReader zip;
+    ASSERT_TRUE(zip.open(fileBytes(path())));
+    const QString styles = QString::fromUtf8(zip.read(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<numFmt numFmtId=\"164\" formatCode=\"0.00\"/>"))) << styles.toStdString();
+    EXPECT_TRUE(styles.contains(QStringLiteral("<numFmt numFmtId=\"165\" formatCode=\"0.0\"/>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<cellXfs count=\"4\">")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<b/>")));
+    const QString cells = QString::fromUtf8(zip.read(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A1\" s=\"1\" t=\"s\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A2\" s=\"2\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A3\" s=\"3\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A4\" s=\"2\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A5\"><v>1</v>")));
+    // The values read back as before.
+    const std::optional<Workbook> back = ReadXlsx(path());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->sheets()[0].number(3, 1), 30000.0);
+}
+
 }  // namespace
 }  // namespace kr7::office
