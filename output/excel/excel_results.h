@@ -100,6 +100,14 @@ public:
     // flags are not compared).
     QString Different(const ExcelResults_Class& Source) const;
 
+    // The selection file: tagged text lines in a fixed order (Windows-1252, CR LF), written through a
+    // temporary file. Each sub-selection's Auto flag and item count go on its own lines; files whose five
+    // later sub-selections carry the building-parameter number there instead (they lack the line
+    // "<SubSelectionCounts>") read as they were written. False with the reason in *error; a file that
+    // cannot be read, or holds a number beyond an Integer, leaves the selection as it was.
+    bool Save(const QString& path, QString* error = nullptr) const;
+    bool load(const QString& path, QString* error = nullptr);
+
 private:
     std::array<Array<std::int16_t, 1>, GroupCount> subs_;
     bool checkTop(Prompt& prompt, int g, int i, const QString& topText, const QString& groupText, int groupArg);
