@@ -102,6 +102,13 @@ bool WriteXlsx(const Workbook& book, const QString& path, QString* error = nullp
 // readable workbook gives nothing, with the reason in *error.
 std::optional<Workbook> ReadXlsx(const QString& path, QString* error = nullptr);
 
+// Writes the cells of `cells` (values and looks; its name is not used) into the first worksheet of the
+// workbook file at path, keeping everything else of the file as the user left it: other cells with their
+// formulas and formats, row settings, other sheets, charts and styles. A cell written over keeps its
+// format unless `cells` gives it a look of its own. Written safely: a file that cannot be read as a
+// workbook is left as it was. False with the reason in *error.
+bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error = nullptr);
+
 // The name a workbook is saved under: the chosen one, with ".xlsx" added when it has no suffix.
 QString WorkbookFileName(const QString& chosen);
 

@@ -129,6 +129,20 @@ bool ZipReader::contains(const QString& name) const
     return impl_->archive && zip_name_locate(impl_->archive, name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
 }
 
+QStringList ZipReader::names() const
+{
+    QStringList out;
+    if (!impl_->archive)
+        return out;
+    const zip_int64_t count = zip_get_num_entries(impl_->archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(impl_->archive, static_cast<zip_uint64_t>(i), 0);
+        if (name && !QByteArray(name).endsWith('/'))
+            out.append(QString::fromUtf8(name));
+    }
+    return out;
+}
+
 std::optional<QByteArray> ZipReader::read(const QString& name, QString* error) const
 {
     if (!impl_->archive) {
