@@ -66,6 +66,7 @@
 #include "input/schedules/main_module_host.h"
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
+#include "output/excel/excel_windows.h"
 #include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
@@ -303,6 +304,7 @@ Application::~Application()
     analysisWindows_.reset();
     balanceViews_.reset();
     regulationWindows_.reset();
+    excelWindows_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     solLoadWindows_.reset();

@@ -414,6 +414,7 @@ void Application::installWindows()
     registerSolLoadWindows(openers, *solLoadWindows_);
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
+    installExcelWindows();
     installPlantWindows();
     installPrintWindows();
 }
