@@ -67,6 +67,7 @@
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
 #include "output/excel/excel_windows.h"
+#include "output/export/export_settings_form.h"
 #include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
@@ -305,6 +306,7 @@ Application::~Application()
     balanceViews_.reset();
     regulationWindows_.reset();
     excelWindows_.reset();
+    exportWindows_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     solLoadWindows_.reset();

@@ -43,6 +43,7 @@ class AnalysisWindows;
 class BalanceViews;
 class RegulationWindows;
 class ExcelWindows;
+class ExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
@@ -289,6 +290,7 @@ public:
     BalanceViews& balanceViews() { return *balanceViews_; }
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
     ExcelWindows& excelWindows() { return *excelWindows_; }
+    ExportWindows& exportWindows() { return *exportWindows_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
     // The energy balance windows (yearly, monthly, daily).
@@ -565,6 +567,7 @@ private:
     std::unique_ptr<BalanceViews> balanceViews_;
     std::unique_ptr<RegulationWindows> regulationWindows_;
     std::unique_ptr<ExcelWindows> excelWindows_;
+    std::unique_ptr<ExportWindows> exportWindows_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;

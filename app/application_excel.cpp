@@ -1,4 +1,4 @@
-// The application object's wiring of the Excel transfer: the export reads the latest results, the
+// The application object's wiring of the Excel transfer and the data exports: the export reads the latest results, the
 // heat-production model, the regulation figures and the project; a series of runs saves the project's
 // copy of each run through the program's own project writer.
 #include "app/application.h"
@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/excel/excel_windows.h"
+#include "output/export/export_settings_form.h"
 #include "project/services/project_sections.h"
 #include "results/window/res.h"
 
@@ -68,6 +69,11 @@ void Application::installExcelWindows()
     c.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     excelWindows_ = std::make_unique<ExcelWindows>(std::move(c));
     registerExcelWindows(*openers_, *excelWindows_);
+
+    exportWindows_ = std::make_unique<ExportWindows>(ExportSettingsContext{
+        settings_->Language(), [this]() -> ExportMenuSettingsRecord& { return project_->ExportMenuSettings; },
+        [this] { mainWindow_->SetExportMenu(); }, mainWindow_.get()});
+    registerExportWindows(*openers_, *exportWindows_);
 }
 
 }  // namespace kr7

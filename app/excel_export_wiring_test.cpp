@@ -4,11 +4,14 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
+#include "model/project/project_model.h"
 #include "output/excel/excel_windows.h"
+#include "output/export/export_settings_form.h"
 #include "output/office/workbook.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -226,6 +229,64 @@ TEST_F(ExcelExportWiring, TheWindowsInBothLanguages)
         control<QPushButton>(w, "Cancel")->click();
         prompt.clear();
     }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class ExportSettingsWiring : public testing::WiredProgram {
+protected:
+    void SetUp() override
+    {
+        WiredProgram::SetUp();
+        choose("MNUFile_new1");
+    }
+};
+
+TEST_F(ExportSettingsWiring, TheSettingsShowHideAndMarkTheExportEntriesOnOkOnly)
+{
+    QAction* settingsEntry = menuItem(app->mainWindow(), QStringLiteral("MNUExportSetting"));
+    ASSERT_NE(settingsEntry, nullptr);
+    EXPECT_TRUE(settingsEntry->isEnabled());
+    choose("MNUExportSetting");
+    ExportSettingsForm* w = app->exportWindows().settingsForm();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(*w, QStringLiteral("export_settings"));
+
+    // Cancel after changes: nothing stored.
+    const ExportMenuSettingsRecord before = app->project().ExportMenuSettings;
+    control<QCheckBox>(*w, "ShowCurves")->setChecked(false);
+    control<QPushButton>(*w, "Cancel")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(app->project().ExportMenuSettings, before);
+
+    // OK: the curves entry is hidden and the results entry marked quick.
+    choose("MNUExportSetting");
+    EXPECT_TRUE(control<QCheckBox>(*w, "ShowCurves")->isChecked());
+    control<QCheckBox>(*w, "ShowCurves")->setChecked(false);
+    control<QCheckBox>(*w, "FastResult")->setChecked(true);
+    control<QPushButton>(*w, "Ok")->click();
+    EXPECT_EQ(app->project().ExportMenuSettings.ShowCurves, 0);
+    EXPECT_EQ(app->project().ExportMenuSettings.FastResult, 1);
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUFileExportKurvs"))->isVisible());
+    EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUExportExcel"))->isChecked());
+
+    // One single entry of the results.
+    choose("MNUExportSetting");
+    control<QComboBox>(*w, "OneExport_Combo")->setCurrentIndex(3);
+    control<QPushButton>(*w, "Ok")->click();
+    QAction* single = menuItem(app->mainWindow(), QStringLiteral("MNUFileExport_M"));
+    EXPECT_TRUE(single->isVisible());
+    EXPECT_EQ(single->text(), app->settings().Language().Strings(7273));
+    // A new project brings back the defaults.
+    choose("MNUFile_new1");
+    EXPECT_EQ(app->project().ExportMenuSettings, ExportMenuSettingsRecord());
 }
 
 }  // namespace
