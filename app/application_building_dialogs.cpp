@@ -73,6 +73,13 @@ void Application::installBuildingDialogs()
                 res_->BBR_Calc();
         };
         s.changed = [this] {
+            // The specific-energy window starts from the project's regulation choices: they follow the new
+            // settings, so that window neither shows nor, on its OK, puts back the older choices. The
+            // installed power there stays the user's own: the settings hold no checked power of their own.
+            ProjectBuilding& kr = project_->kr;
+            const float installedPower = kr.BBRMinne(4);
+            sections_->CurrentBBR.PutToLegacy(kr.BBRMinne, kr.BBR_Text);
+            kr.BBRMinne(4) = installedPower;
             module_->StampProjectChange();
             // New settings are checked against the calculated building at once.
             if (calculated_)

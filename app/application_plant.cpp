@@ -96,7 +96,10 @@ void Application::installPlantWindows()
         return std::array<float, 3>{h.Lv_BörTemp(U, 1), h.Lv_MaxTillatenTemp(U, 1), h.Lv_MinTillatenTemp(U, 1)};
     };
     resultViewWindows_ = std::make_unique<ResultViewWindows>(
-        ResultViewContext{std::move(heat), std::move(powers), std::move(day), std::move(pattern)});
+        ResultViewContext{std::move(heat), std::move(powers), std::move(day), std::move(pattern),
+                          ShowEnergyContext{settings_->Language(), [this](std::int16_t part) {
+                                                module_->DrawClimateDiagramPart(part);
+                                            }}});
     registerResultViewWindows(*openers_, *resultViewWindows_);
     combinedRun_ = std::make_unique<CombinedRunHost>(*this);
     registerCombinedRun(*openers_, *combinedRun_);

@@ -179,9 +179,9 @@ TEST_F(ClimateWindowsInProgram, ThePrintedChartNamesTheProjectsOwnClimate)
     choose("MNULoc_sel");
     ASSERT_EQ(app->project().kv.Kr_ClimateSite, 57403);
 
-    // Edit > Copy chart > Print: one sheet with the page header and the chart.
-    choose("MNU_CopyGraph");
+    // The copy panel's print: one sheet with the page header and the chart.
     Res& res = app->resultsWindow();
+    res.CopyP_Click();
     res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);
     res.findChild<QPushButton*>(QStringLiteral("printmu2"))->click();
     PrintPreviewWindow* preview = app->printPreview();

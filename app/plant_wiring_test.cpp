@@ -268,15 +268,19 @@ TEST_F(CombinedRunWiring, ACombinedRunWithAMissingZoneFileStopsAndShowsNoCombine
     EXPECT_FLOAT_EQ(app->resultSets().CalcResult.TotalHeat()->Ene(0), own);
 }
 
-TEST_F(PlantWiring, TheThirdDurationKindLeavesTheEnergyPartEntryAsTheMainWindowsRuleSays)
+TEST_F(PlantWiring, OnlyTheThirdDurationKindEnablesTheEnergyPartEntry)
 {
     choose("MNUFile_new1");
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowEnergy"));
     ASSERT_NE(entry, nullptr);
-    // Its window comes later: the duration choice must not enable it.
-    ASSERT_TRUE(entry->property("kr7Later").toBool());
-    app->resultsWindow().TypeOfDurSelV_Click(2);
+    ASSERT_FALSE(entry->property("kr7Later").toBool());
+    // The climate-control diagram shows the entry; a hidden entry is never enabled.
+    choose("MNUDiagramtyp_Klimat_Temp");
+    ASSERT_TRUE(entry->isVisible());
+    app->resultsWindow().TypeOfDurSelV_Click(0);
     EXPECT_FALSE(entry->isEnabled());
+    app->resultsWindow().TypeOfDurSelV_Click(2);
+    EXPECT_TRUE(entry->isEnabled());
 }
 
 TEST_F(CombinedRunWiring, TheChangeEntryOpensTheCombinedRunSetupOnTheProjectsZones)

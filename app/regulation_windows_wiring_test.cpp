@@ -178,6 +178,33 @@ TEST_F(RegulationWindowsWired, TheCompactReportsSettingsChangeTheCheckAtOnce)
         << prompt.messages().join(u'|').toStdString();
 }
 
+TEST_F(RegulationWindowsWired, TheSettingsWindowsEditionAndZoneReachTheSpecificEnergyWindow)
+{
+    choose("MNUFile_new1");
+    const float installedPower = app->project().kr.BBRMinne(4);
+    BBR_Options& o = app->buildingDialogs().bbrOptions();
+    o.Load();
+    o.show();
+    o.findChild<QComboBox*>(QStringLiteral("VerCom"))->setCurrentIndex(1);  // SVERIGE BBR 19 (2011)
+    o.findChild<QComboBox*>(QStringLiteral("ZonCom"))->setCurrentIndex(1);  // zone II
+    o.findChild<QPushButton*>(QStringLiteral("Ok_Button"))->click();
+    const BBR_Class& settings = app->projectSections().CurrentBBR;
+    ASSERT_EQ(settings.Version, 19);
+    ASSERT_EQ(settings.ZON, 2);
+    // The project's regulation choices: edition code 2, zone option 3 - 2; the window's own installed power.
+    EXPECT_EQ(app->project().kr.BBRMinne(5), float(EditionBBR19));
+    EXPECT_EQ(app->project().kr.BBRMinne(6), 1.0f);
+    EXPECT_EQ(app->project().kr.BBR_Text(1), 1);
+    EXPECT_EQ(app->project().kr.BBRMinne(4), installedPower);
+
+    // The specific-energy window opens on them, and its OK leaves the settings' edition as it is.
+    choose("MNU_OldSpecEn");
+    BBRText12& w = app->regulationWindows().specificEnergy();
+    EXPECT_EQ(child<QComboBox>(w, "Site")->currentIndex(), int(EditionBBR19));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_EQ(app->projectSections().CurrentBBR.Version, 19);
+}
+
 TEST_F(RegulationWindowsWired, TheClimateLinkTableFindsTheStationOfAReferenceSite)
 {
     const FEBY12SiteLink link = app->regulationRules().SiteLink(57407);

@@ -4,18 +4,28 @@
 
 #include "core/settings/program_settings.h"
 #include "core/ui/picture_box.h"
+#include "output/charts/bar_chart.h"
 #include "core/ui/test_window_texts.h"
 #include "input/economy/costs_konstants.h"
 #include "output/print/print_engine.h"
+#include "results/window/copy_graph_form.h"
 #include "results/window/option_res.h"
 #include "results/window/res.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+
+#include <map>
 
 namespace kr7 {
 namespace {
@@ -148,6 +158,181 @@ TEST_F(ResultDiagramsWiring, ThePriceWindowOpensFromTheResultOptions)
     });
     change->click();
     EXPECT_FLOAT_EQ(s.EnergyCostHeat, 2.0f);
+}
+
+// The sub-area choice redraws both pictures of the climate-control diagram on the grey ground with the
+// chosen area marked: each area gives its own picture, the last choice alone stays, and "Avbryt" draws
+// them unmarked before the dialog closes.
+TEST_F(ResultDiagramsWiring, TheSubAreaChoiceMarksOneAreaOfTheClimateDiagramAtATime)
+{
+    Res& res = app->resultsWindow();
+    res.resize(1366, 740);
+    res.show();
+    choose("MNUFile_new1");
+    choose("MNUDiagramtyp_Klimat_Temp");
+    ASSERT_EQ(app->uiState().DiagramKind, 0);
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUHelp_ShowEnergy"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_NE(entry->toolTip(), app->settings().Language().Strings(8200));
+
+    const QImage plain = res.Varak(1).picture().copy();
+    std::map<int, QImage> marked;
+    QImage closed;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        seen = w->objectName() == QLatin1String("ShowEnergy");
+        EXPECT_TRUE(testing::UnboundTexts(*w, app->settings().Language()).isEmpty());
+        testing::SaveScreenshot(*w, QStringLiteral("show_energy"));
+        for (int part : {1, 4, 1}) {
+            w->findChild<QRadioButton*>(QStringLiteral("selection_%1").arg(part))->click();
+            if (!marked.count(part))
+                marked[part] = res.Varak(1).picture().copy();
+        }
+        // The first area chosen again draws the same picture as before.
+        EXPECT_EQ(res.Varak(1).picture(), marked[1]);
+        w->findChild<QPushButton*>(QStringLiteral("ok_knapp"))->click();
+        closed = res.Varak(1).picture().copy();
+    });
+    entry->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    // The choice's grey ground, which the ordinary redraw paints white.
+    EXPECT_EQ(closed.pixel(2, 2), qRgb(0xE0, 0xE0, 0xE0));
+    EXPECT_NE(plain.pixel(2, 2), closed.pixel(2, 2));
+    // The default office's supply air is reheated in the coil and cools the building.
+    EXPECT_NE(marked[1], closed);
+    EXPECT_NE(marked[4], closed);
+    EXPECT_NE(marked[1], marked[4]);
+    // The ordinary redraw brings the white ground back.
+    app->mainModule().RedrawResultDiagrams();
+    EXPECT_EQ(res.Varak(1).picture().pixel(2, 2), plain.pixel(2, 2));
+}
+
+// The copy-graph window from Edit: the energy bars in the chosen font, the size sets kept with the
+// settings, the diagram of the current kind in a layout of its own, a picture file, and a close that
+// gives back the diagram kind and the black-and-white choice of the results window.
+TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSizeSets)
+{
+    Res& res = app->resultsWindow();
+    res.resize(1366, 740);
+    res.show();
+    choose("MNUFile_new1");
+    ProgramSettings& s = app->settings();
+    s.StaplesPropBW = false;
+    const int setsBefore = s.stapleSizeDataNrOf;
+    res.ViewMode = 1;
+    choose("MNU_CopyGraph");
+    CopyGraphForm& w = res.copyGraph();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(testing::UnboundTexts(w, app->settings().Language()).isEmpty());
+    testing::SaveScreenshot(w, QStringLiteral("copy_graph_bars"));
+    EXPECT_FALSE(w.Chart().spec().series.empty());
+    auto* copyObject = w.findChild<QAction*>(QStringLiteral("MNUCopy"));
+    ASSERT_NE(copyObject, nullptr);
+    EXPECT_TRUE(copyObject->isEnabled());
+
+    // Options: bold and italic text, no legend, black and white for this window alone.
+    w.MNUOption_Click();
+    EXPECT_TRUE(w.HoldSize());
+    EXPECT_FALSE(copyObject->isEnabled());
+    testing::SaveScreenshot(w, QStringLiteral("copy_graph_options"));
+    w.findChild<QCheckBox*>(QStringLiteral("FontBoldData"))->setChecked(true);
+    w.findChild<QCheckBox*>(QStringLiteral("FontItalicData"))->setChecked(true);
+    w.findChild<QCheckBox*>(QStringLiteral("LegendData"))->setChecked(false);
+    w.findChild<QCheckBox*>(QStringLiteral("BW"))->setChecked(true);
+    w.findChild<QLineEdit*>(QStringLiteral("FontSizeData"))->setText(QStringLiteral("10,5"));
+    w.OptionHolderOk_Click();
+    EXPECT_FALSE(w.HoldSize());
+    ASSERT_TRUE(w.Chart().spec().textFont.has_value());
+    EXPECT_TRUE(w.Chart().spec().textFont->bold());
+    EXPECT_TRUE(w.Chart().spec().textFont->italic());
+    EXPECT_EQ(w.Chart().spec().textFont->pointSize(), 10);  // whole points, the half to the even one
+    EXPECT_FALSE(w.Chart().spec().legend);
+    EXPECT_TRUE(s.StaplesPropBW);
+
+    // A new size set on "New" goes after the last one; deleting set 1 moves the others down.
+    w.MNUOption_Click();
+    w.SaveData_Click();
+    auto* name = w.findChild<QLineEdit*>(QStringLiteral("SavePicName"));
+    name->setText(QStringLiteral("Rapport"));
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    w.SavePicOk_Click();
+    EXPECT_EQ(prompt.messages().value(0), s.Language().Strings(6026) + QString::number(setsBefore + 1));
+    ASSERT_EQ(s.stapleSizeDataNrOf, setsBefore + 1);
+    EXPECT_EQ(s.StapleSizeData(setsBefore + 1)->Name, QStringLiteral("Rapport"));
+    EXPECT_TRUE(s.StapleSizeData(setsBefore + 1)->FontBold);
+    w.Deletedata_Click();
+    auto* ok = w.findChild<QPushButton*>(QStringLiteral("SavePicOk"));
+    auto* list = w.findChild<QComboBox*>(QStringLiteral("Storlekslista"));
+    list->setCurrentIndex(0);
+    w.Storlekslista_Click();
+    EXPECT_FALSE(ok->isEnabled());  // "New" is no set to delete
+    list->setCurrentIndex(1);
+    w.Storlekslista_Click();
+    EXPECT_TRUE(ok->isEnabled());
+    prompt.answer(Answer::No);
+    w.SavePicOk_Click();
+    EXPECT_EQ(s.stapleSizeDataNrOf, setsBefore + 1);  // No leaves the sets alone
+    prompt.answer(Answer::Yes);
+    w.SavePicOk_Click();
+    EXPECT_EQ(s.stapleSizeDataNrOf, setsBefore);
+    EXPECT_EQ(s.StapleSizeData(setsBefore)->Name, QStringLiteral("Rapport"));
+    EXPECT_EQ(w.SetIndex(), 0);
+    w.OptionHolderCancel_Click();
+
+    // A picture file; a cancelled choice writes nothing.
+    const QString picture = QDir(root.path()).filePath(QStringLiteral("graf"));
+    prompt.clear();
+    prompt.file(picture);
+    w.MNUSaveAs_Click();
+    EXPECT_TRUE(QFileInfo::exists(picture + QStringLiteral(".bmp")));
+    EXPECT_TRUE(prompt.showed(s.Language().Strings(6033))) << prompt.messages().join(u'|').toStdString();
+    prompt.file(std::nullopt);
+    w.MNUSaveAs_Click();
+    EXPECT_EQ(prompt.messages().last(), s.Language().Strings(6034));
+    EXPECT_TRUE(w.isVisible());
+
+    // Closing gives the results window its own black-and-white choice back; set 0 keeps the window's.
+    w.MNUCancel_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(s.StaplesPropBW);
+    ASSERT_TRUE(s.StapleSizeDataIs(0));
+    EXPECT_TRUE(s.StapleSizeData(0)->BW);
+    EXPECT_FALSE(s.StapleSizeData(0)->Legend);
+
+    // The diagram view: the building temperatures one above the other, and a kind chosen without OK is
+    // given back on closing.
+    res.ViewMode = 3;
+    const std::int16_t kind = app->uiState().DiagramKind;
+    choose("MNU_CopyGraph");
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("BW"))->isChecked());  // from set 0
+    EXPECT_TRUE(w.Varak().isVisible());
+    EXPECT_FALSE(copyObject->isEnabled());
+    EXPECT_GT(inked(w.Varak()), 0.01);
+    EXPECT_EQ(app->settings().VarakPropType, 0);
+    EXPECT_TRUE(prompt.messages().isEmpty() || !prompt.messages().last().contains(QStringLiteral("rror")));
+    w.MNUOption_Click();
+    w.findChild<QRadioButton*>(QStringLiteral("VarakOption_3"))->setChecked(true);
+    w.OptionHolderOk_Click();
+    EXPECT_GT(inked(w.Varak()), 0.01);
+    testing::SaveScreenshot(w, QStringLiteral("copy_graph_diagram"));
+    w.MNUCopyBMP_Click();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(w.isVisible());
+    choose("MNU_CopyGraph");
+    w.MNUOption_Click();
+    w.findChild<QRadioButton*>(QStringLiteral("TypeOfVarak_3"))->click();
+    EXPECT_EQ(app->uiState().DiagramKind, 1);
+    w.MNUCancel_Click();
+    EXPECT_EQ(app->uiState().DiagramKind, kind);
+    res.ViewMode = 1;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "output/print/print_preview_window.h"
 #include "model/results/result_set_store.h"
 #include "output/charts/bar_chart.h"
+#include "results/window/copy_graph_form.h"
 #include "results/window/res.h"
 
 #include <QAction>
@@ -885,14 +886,13 @@ TEST_F(Wired, TheEditMenuNamesEachCommandOnce)
         EXPECT_FALSE(seen.contains(a->text())) << a->text().toStdString();
         seen << a->text();
     }
-    // The one "copy chart" entry opens the results window's copy panel.
+    // The one "copy chart" entry opens the copy-graph window.
     QAction* copy = menuItem(main(), QStringLiteral("MNU_CopyGraph"));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->isEnabled());
     copy->trigger();
-    auto* panel = app->resultsWindow().findChild<QWidget*>(QStringLiteral("CopyPanel"));
-    ASSERT_TRUE(panel && panel->isVisible());
-    panel->hide();
+    ASSERT_TRUE(app->resultsWindow().copyGraph().isVisible());
+    app->resultsWindow().copyGraph().close();
 }
 
 TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
@@ -915,7 +915,7 @@ TEST_F(Wired, ACalculationShowsItsBarsAndTheResultsWindowPrintsAndWritesItsFile)
     EXPECT_EQ(app->settings().Precentation_Mode_G, 1);
 
     // The copy panel's print opens one sheet in the preview.
-    choose("MNU_CopyGraph");
+    res.CopyP_Click();
     auto* panel = res.findChild<QWidget*>(QStringLiteral("CopyPanel"));
     ASSERT_TRUE(panel && panel->isVisible());
     res.findChild<QAbstractButton*>(QStringLiteral("Selection_1"))->setChecked(true);

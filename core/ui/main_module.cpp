@@ -476,7 +476,11 @@ void MainModule::RedrawResultDiagrams()
         case -3: frame(diagrams.AxlarIndoorTempSpec); curves(diagrams.DrawIndoorTempSpec, false); break;
         case -2: frame(diagrams.Axlar); curves(diagrams.DrawIndoorTemp, false); break;
         case -1: frame(diagrams.Axlar); curves(diagrams.Draw_Build_Temp, false); break;
-        case 0: frame(diagrams.Axlar); curves(diagrams.DrawKlimatTemp, true); break;
+        case 0:
+            frame(diagrams.Axlar);
+            if (diagrams.DrawKlimatTemp)
+                diagrams.DrawKlimatTemp(-1, true);  // no sub-area marked
+            break;
         case 1: frame(diagrams.Axlar); curves(diagrams.DrawBuilding, false); break;
         case 4: frame(diagrams.Axlar); curves(diagrams.Draw_Klimat_FTemp, true); break;
         default: break;
@@ -495,6 +499,24 @@ void MainModule::RedrawResultDiagrams()
     raiseTraceStep(100, 32667);
     setPointer(false);
     raiseTraceStep(100, 32667);
+}
+
+void MainModule::DrawClimateDiagramPart(std::int16_t part)
+{
+    if (settings)
+        settings->prints().ActivePrint = 0;
+    constexpr std::uint32_t White = 0xFFFFFF;
+    constexpr std::uint32_t Black = 0;
+    constexpr std::uint32_t LightGrey = 0xE0E0E0;
+    for (std::int16_t picture = 1; picture <= 2; ++picture) {
+        state.VarakIndex = picture;
+        PrepareDiagramPicture(LightGrey, Black);
+        if (diagrams.Axlar)
+            diagrams.Axlar(picture, LightGrey, Black, White);
+        // Only the climate-control diagram has sub-areas; the others keep their frame alone.
+        if (state.DiagramKind == 0 && diagrams.DrawKlimatTemp)
+            diagrams.DrawKlimatTemp(part, true);
+    }
 }
 
 void MainModule::PrepareDiagramPicture(std::uint32_t background, std::uint32_t frame)

@@ -119,7 +119,7 @@ struct DiagramHooks {
     std::function<void(std::int16_t, bool)> DrawIndoorTempSpec;  // kind -3
     std::function<void(std::int16_t, bool)> DrawIndoorTemp;      // kind -2
     std::function<void(std::int16_t, bool)> Draw_Build_Temp;     // kind -1
-    std::function<void(std::int16_t, bool)> DrawKlimatTemp;      // kind 0
+    std::function<void(std::int16_t, bool)> DrawKlimatTemp;      // kind 0: (marked sub-area 0..4, -1 none)
     std::function<void(std::int16_t, bool)> DrawBuilding;        // kind 1
     std::function<void(std::int16_t, bool)> Draw_Klimat_FTemp;   // kind 4
     // Per-class power tables: P(row 1..20, class), Q(row 1..4, class), lowest and highest class lo(k), hi(k).
@@ -196,6 +196,9 @@ public:
 
     // ---- Result diagrams ----
     void RedrawResultDiagrams();
+    // Both result pictures drawn again on the grey ground of the sub-area choice, the climate-control
+    // diagram with sub-area `part` marked (-1: none); the next ordinary redraw brings the white ground back.
+    void DrawClimateDiagramPart(std::int16_t part);
     void PrepareDiagramPicture(std::uint32_t background, std::uint32_t frame);
     void AutoScaleDiagrams();
     void DrawAxisTicks(std::int16_t axisKind, std::int16_t scaleKind, std::uint32_t color);

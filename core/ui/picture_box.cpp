@@ -73,6 +73,22 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::uint32_t 
     update();
 }
 
+void PictureBox::Circle(double x, double y, double radius, std::uint32_t color, bool filled)
+{
+    ensureImage();
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colorFromNumber(color), drawWidth_, drawStyle_ == 2 ? Qt::DotLine : Qt::SolidLine));
+    if (filled)
+        p.setBrush(colorFromNumber(color));
+    // The radius counts in horizontal units, so the circle stays round whatever the scale's aspect.
+    const double r = std::abs(radius / scaleWidth_ * image_.width());
+    p.drawEllipse(toPixels(x, y), r, r);
+    CurrentX = x;
+    CurrentY = y;
+    update();
+}
+
 void PictureBox::FilledBox(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
     ensureImage();
@@ -96,7 +112,7 @@ void PictureBox::Box(double x1, double y1, double x2, double y2, std::uint32_t c
 void PictureBox::Cls()
 {
     ensureImage();
-    image_.fill(Qt::white);
+    image_.fill(colorFromNumber(BackColor));
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
     update();

@@ -31,7 +31,11 @@ public:
     void Line(double x1, double y1, double x2, double y2, std::uint32_t color);
     void FilledBox(double x1, double y1, double x2, double y2, std::uint32_t color);
     void Box(double x1, double y1, double x2, double y2, std::uint32_t color);
+    // A circle by its centre and its radius in horizontal user units, outlined or filled.
+    void Circle(double x, double y, double radius, std::uint32_t color, bool filled = false);
+    // Clears the picture to its back colour.
     void Cls();
+    std::uint32_t BackColor = 0xFFFFFF;
 
     std::int16_t DrawWidth() const { return drawWidth_; }
     void setDrawWidth(std::int16_t width) { drawWidth_ = width < 1 ? std::int16_t(1) : width; }

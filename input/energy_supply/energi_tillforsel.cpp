@@ -216,11 +216,11 @@ void EnergiTillforsel::build()
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    command("MNUFile_LoadUnit", 2958, &EnergiTillforsel::MNUFile_LoadUnit_Click);
-    command("MNUFile_LoadUnits", 2959, &EnergiTillforsel::MNUFile_LoadUnits_Click);
+    command("MNUFile_LoadUnit", 6964, &EnergiTillforsel::MNUFile_LoadUnit_Click);
+    command("MNUFile_LoadUnits", 6965, &EnergiTillforsel::MNUFile_LoadUnits_Click);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("MNUFile_Line1"));
-    command("MNUFile_SaveUnit", 2960, &EnergiTillforsel::MNUFile_SaveUnit_Click);
-    command("MNUFile_SaveUnits", 2961, &EnergiTillforsel::MNUFile_SaveUnits_Click);
+    command("MNUFile_SaveUnit", 6966, &EnergiTillforsel::MNUFile_SaveUnit_Click);
+    command("MNUFile_SaveUnits", 6967, &EnergiTillforsel::MNUFile_SaveUnits_Click);
 
     // The unit list.
     auto* left = new QVBoxLayout;
@@ -507,7 +507,7 @@ void EnergiTillforsel::build()
     auto* sl = new QVBoxLayout(SolarCells_);
     sl->setContentsMargins(0, 0, 0, 0);
     SolarCell_[0] = Named(new QCheckBox(SolarCells_), QStringLiteral("SolarCell_0"), 1625);
-    SolarCell_[1] = Named(new QCheckBox(SolarCells_), QStringLiteral("SolarCell_1"), 2956);
+    SolarCell_[1] = Named(new QCheckBox(SolarCells_), QStringLiteral("SolarCell_1"), 6963);
     sl->addWidget(SolarCell_[0]);
     sl->addWidget(SolarCell_[1]);
     xl->addWidget(SolarCells_);

@@ -89,20 +89,26 @@ TEST(Tariff, ANewTariffIsTheStandardTariffAndItsRecordHoldsFeesByClass)
 TEST(Tariff, TheBillGoesToASpreadsheetAsOneItemPerLine)
 {
     Taxesystem_Class t;
-    t.MaxEffekt_Resultat = 12.345f;
+    t.MaxEffekt_Resultat = 120;
     t.EffektKlass_Resultat = 2;
-    t.FastAvgift_Resultat = 1500;
-    t.Effektavgift_Resultat = 2469.4f;
-    t.Energiavgift_Resultat = 10250.6f;
-    t.Totalkostnad_Resultat = 14220;
+    t.FastAvgift_Resultat = 24984;
+    t.Effektavgift_Resultat = 97200;
+    t.Energiavgift_Resultat = 1648.5f;
+    t.Totalkostnad_Resultat = 123832.5f;
     t.EnergiPerMånad(3) = 4200;
-    const kr7::testing::MapTexts texts{{8073, QStringLiteral("Effekt")}, {8079, QStringLiteral("Månad")}};
+    const kr7::testing::MapTexts texts{{8073, QStringLiteral("Max effekt")},  {8074, QStringLiteral("Effektklass")},
+                                       {8076, QStringLiteral("Effektavgift")}, {6960, QStringLiteral("till")},
+                                       {6961, QStringLiteral("Energiavgift för ")}, {3823, QStringLiteral("Mars")}};
     const QStringList lines = t.CopyDataText(texts, QLocale(QLocale::Swedish)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 6 + 12 + 1);
-    EXPECT_EQ(lines[0], QStringLiteral("Effekt\t12,3"));
-    EXPECT_EQ(lines[1], QStringLiteral("<8074>\t2"));
-    EXPECT_EQ(lines[4], QStringLiteral("<8077>\t10251"));
-    EXPECT_EQ(lines[8], QStringLiteral("Månad 3\t4200\t0,394\t1655"));
+    EXPECT_EQ(lines[0], QStringLiteral("Max effekt\t120\tkW"));
+    // The class line names the class's power range of the tariff.
+    EXPECT_EQ(lines[1], QStringLiteral("Effektklass\t111\ttill\t251\tkW"));
+    EXPECT_EQ(lines[3], QStringLiteral("Effektavgift\t810\tkr/kW *\t120\tkW =\t97200\tkr"));
+    EXPECT_EQ(lines[4], QStringLiteral("<8077>\t1648,5\tkr"));
+    // A fee stored in single precision reads back as the price that was typed.
+    EXPECT_EQ(lines[8], QStringLiteral("Energiavgift för Mars\t4200\tkWh *\t0,394\tkr/kWh =\t1654,8\tkr"));
+    EXPECT_EQ(lines[6], QStringLiteral("Energiavgift för <3821>\t0\tkWh *\t0,734\tkr/kWh =\t0\tkr"));
     EXPECT_TRUE(lines.last().isEmpty());
 }
 

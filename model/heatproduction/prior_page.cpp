@@ -10,7 +10,7 @@ namespace {
 
 // The information texts over the page: a unit that serves one consumer, a solar-cell unit.
 constexpr int OneConsumerInfoText = 3061;
-constexpr int SolarCellInfoText = 2955;
+constexpr int SolarCellInfoText = 6962;
 
 void openRow2(PriorPage& p)
 {

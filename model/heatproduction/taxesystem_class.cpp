@@ -17,6 +17,15 @@
 
 namespace kr7 {
 
+namespace {
+
+// The words of the copied bill; the months are the language's month names.
+constexpr int CopyMaxPowerText = 8073, CopyClassText = 8074, CopyFixedText = 8075, CopyPowerFeeText = 8076,
+              CopyEnergyFeeText = 8077, CopyTotalText = 8078, CopyToText = 6960, CopyMonthFeeText = 6961,
+              FirstMonthText = 3821;
+
+}  // namespace
+
 Taxesystem_Class::Taxesystem_Class()
 {
     SetStandard();
@@ -194,20 +203,31 @@ QString Taxesystem_Class::CopyDataText(const Texts& texts, const QLocale& locale
 {
     QLocale l = locale;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
-    const auto number = [&l](float v, int decimals) { return l.toString(double(v), 'f', decimals); };
+    // The general format: as many digits as a single-precision value holds, no trailing zeros.
+    const auto number = [&l](float v) { return l.toString(double(v), 'g', 7); };
     const QString tab(QStringLiteral("\t")), end(QStringLiteral("\r\n"));
-    QString out;
-    out += texts.Strings(8073) + tab + number(MaxEffekt_Resultat, 1) + end;
-    out += texts.Strings(8074) + tab + QString::number(EffektKlass_Resultat) + end;
-    out += texts.Strings(8075) + tab + number(FastAvgift_Resultat, 0) + end;
-    out += texts.Strings(8076) + tab + number(Effektavgift_Resultat, 0) + end;
-    out += texts.Strings(8077) + tab + number(Energiavgift_Resultat, 0) + end;
-    out += texts.Strings(8078) + tab + number(Totalkostnad_Resultat, 0) + end;
+    const QString kr(QStringLiteral("kr")), kW(QStringLiteral("kW"));
     const std::int16_t c = EffektKlass_Resultat >= 0 && EffektKlass_Resultat <= 4 ? EffektKlass_Resultat : 0;
+    const QStringList lines = {
+        QStringList{texts.Strings(CopyMaxPowerText), number(MaxEffekt_Resultat), kW}.join(tab),
+        QStringList{texts.Strings(CopyClassText), number(EffektNivåer(c)), texts.Strings(CopyToText),
+                    number(EffektNivåer(c + 1)), kW}
+            .join(tab),
+        QStringList{texts.Strings(CopyFixedText), number(FastAvgift_Resultat), kr}.join(tab),
+        QStringList{texts.Strings(CopyPowerFeeText), number(EffektAvgiftKlass(c)), QStringLiteral("kr/kW *"),
+                    number(MaxEffekt_Resultat), QStringLiteral("kW ="), number(Effektavgift_Resultat), kr}
+            .join(tab),
+        QStringList{texts.Strings(CopyEnergyFeeText), number(Energiavgift_Resultat), kr}.join(tab),
+        QStringList{texts.Strings(CopyTotalText), number(Totalkostnad_Resultat), kr}.join(tab),
+    };
+    QString out = lines.join(end) + end;
     for (int month = 1; month <= 12; ++month) {
         const float fee = EnergiAvgiftKlass(SeasonOf(month), c);
-        out += texts.Strings(8079) + QLatin1Char(' ') + QString::number(month) + tab + number(EnergiPerMånad(month), 0) +
-               tab + number(fee, 3) + tab + number(fee * EnergiPerMånad(month), 0) + end;
+        out += QStringList{texts.Strings(CopyMonthFeeText) + texts.Strings(FirstMonthText + month - 1),
+                           number(EnergiPerMånad(month)), QStringLiteral("kWh *"), number(fee),
+                           QStringLiteral("kr/kWh ="), number(fee * EnergiPerMånad(month)), kr}
+                   .join(tab) +
+               end;
     }
     return out;
 }

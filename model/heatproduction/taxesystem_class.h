@@ -91,9 +91,9 @@ public:
     // Billed energy by month 1..12 after the last calculation, kWh; index 0 unused.
     Array<float, 1> EnergiPerMånad{{0, 12}};
 
-    // The bill as text for a spreadsheet (CopyData): one item per line, its label and values separated
-    // by tabs: power, power class, fixed fee, power fee, energy fee, total cost, then each month's
-    // energy, price and cost. Lines end with CR LF.
+    // The bill as text for a spreadsheet (CopyData): one item per line, its label, values and units
+    // separated by tabs: power, the power class's range, fixed fee, power fee as price times power, energy
+    // fee, total cost, then each month's energy times its price. Lines end with CR LF.
     QString CopyDataText(const Texts& texts, const QLocale& locale = QLocale::system()) const;
 
     // ---- Tariff files: 8 tagged lines, the numbers in the locale's general format ----

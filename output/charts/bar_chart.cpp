@@ -113,6 +113,13 @@ QChart* MakeChart(const BarChartSpec& spec)
     }
     chart->legend()->setVisible(spec.legend);
     chart->legend()->setAlignment(Qt::AlignRight);
+    if (spec.textFont) {
+        chart->legend()->setFont(*spec.textFont);
+        for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categories), static_cast<QAbstractAxis*>(values)}) {
+            axis->setLabelsFont(*spec.textFont);
+            axis->setTitleFont(*spec.textFont);
+        }
+    }
     chart->setAnimationOptions(QChart::NoAnimation);
     return chart;
 }

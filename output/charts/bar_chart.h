@@ -7,10 +7,12 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QChart;
@@ -48,6 +50,8 @@ struct BarChartSpec {
     bool legend = true;
     // The angle of the category labels in degrees (-90: read from below, for many narrow bars).
     int categoryLabelAngle = 0;
+    // The font of the legend, the axis titles and the axis labels; the chart's own when not given.
+    std::optional<QFont> textFont;
 };
 
 // The brush of a fill (a texture of the pattern over the fill colour for hatched fills).

@@ -116,10 +116,10 @@ void PaperTarget::setBold(bool bold)
     surface_.FontBold = bold;
 }
 
-void PaperTarget::setPen(int width, bool /*dotted*/)
+void PaperTarget::setPen(int width, bool dotted)
 {
-    // The recorded page knows solid lines only; a dotted grid prints as a thin solid line.
     surface_.DrawWidth = std::int16_t(std::max(1, width));
+    surface_.DrawStyle = dotted ? 2 : 0;
 }
 
 // ---------------------------------------------------------------- recording

@@ -70,7 +70,7 @@ void ResultDiagramDrawer::frame(bool naturalDraught, std::int16_t dayPart, std::
     module_.state.Pv_PowerScale = d.target->state.Pv_PowerScale;
 }
 
-void ResultDiagramDrawer::curves(void (*routine)(DiagramContext&))
+void ResultDiagramDrawer::curves(const std::function<void(DiagramContext&)>& routine)
 {
     Drawing& d = begin(false);
     DiagramContext ctx{*d.target, d.inputs, settings_, switches, module_.texts, module_.prompt, curves_, scales_,
@@ -120,8 +120,9 @@ void ResultDiagramDrawer::install()
     };
     h.Draw_Build_Temp = [this](std::int16_t, bool) { curves(&kr7::Draw_Build_Temp); };
     h.DrawBuilding = [this](std::int16_t, bool) { curves(&kr7::DrawBuilding); };
-    // The redraw marks no sub-area.
-    h.DrawKlimatTemp = [this](std::int16_t, bool) { curves([](DiagramContext& c) { kr7::DrawKlimatTemp(c, -1); }); };
+    h.DrawKlimatTemp = [this](std::int16_t subArea, bool) {
+        curves([subArea](DiagramContext& c) { kr7::DrawKlimatTemp(c, subArea); });
+    };
     h.Draw_Klimat_FTemp = [this](std::int16_t, bool) { curves(&kr7::Draw_Klimat_FTemp); };
     h.DrawIndoorTemp = [this](std::int16_t, bool) { curves(&kr7::DrawIndoorTemp); };
     h.DrawIndoorTempSpec = [this](std::int16_t, bool) { curves(&kr7::DrawIndoorTempSpec); };

@@ -52,7 +52,7 @@ private:
     struct Drawing;
     Drawing& begin(bool fresh);
     void frame(bool naturalDraught, std::int16_t dayPart, std::uint32_t back, std::uint32_t axis, std::uint32_t grid);
-    void curves(void (*routine)(DiagramContext&));
+    void curves(const std::function<void(DiagramContext&)>& routine);
 
     MainModule& module_;
     ProgramSettings& settings_;

@@ -41,10 +41,10 @@ struct PrintViewContext;
 // One drawing command of a recorded page, in the device units of its page. Colours are colour numbers
 // of the program (blue × 65536 + green × 256 + red); font sizes are points.
 struct PageOp {
-    enum class Kind { Text, Line, Box, FilledBox, Image };
+    enum class Kind { Text, Line, Box, FilledBox, Image, Ellipse, FilledEllipse };
     Kind kind = Kind::Text;
     QLineF line;          // Line
-    QRectF rect;          // Box, FilledBox, Image; Text: the text's box (top left is the print position)
+    QRectF rect;          // Box, FilledBox, Image, the ellipses' boxes; Text: the text's box (top left is the print position)
     QString text;         // Text
     QString fontName;     // Text
     double fontSize = 0;  // Text, points
@@ -52,7 +52,8 @@ struct PageOp {
     bool italic = false;
     bool strikethru = false;
     std::uint32_t color = 0;
-    double penWidth = 1;  // Line, Box: device units
+    double penWidth = 1;  // Line, Box, Ellipse: device units
+    bool dotted = false;  // Line, Box, Ellipse
     QImage image;         // Image
 };
 
@@ -117,6 +118,7 @@ public:
     bool FontItalic = false;
     bool FontStrikethru = false;
     std::int16_t DrawWidth = 1;  // device units
+    std::int16_t DrawStyle = 0;  // the lines drawn next: 0 solid, 2 dotted
     std::uint32_t ForeColor = 0;  // colour number of the texts printed next
 
     // Text width and height in the current font, in user units.
@@ -131,6 +133,8 @@ public:
     void Line(double x1, double y1, double x2, double y2, std::uint32_t color = 0);
     void Box(double x1, double y1, double x2, double y2, std::uint32_t color = 0);
     void FilledBox(double x1, double y1, double x2, double y2, std::uint32_t color);
+    // A circle by its centre and its radius in horizontal user units, outlined or filled with the colour.
+    void Circle(double x, double y, double radius, std::uint32_t color, bool filled = false);
     // Paints an image stretched over the box (left, top, width, height) in user units.
     void PaintPicture(const QImage& image, double left, double top, double width, double height);
 

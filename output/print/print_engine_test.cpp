@@ -796,3 +796,26 @@ TEST_F(PrintFixture, PrintDialogActivationSwitchesPreviewOff)
 }
 
 }  // namespace
+
+namespace {
+
+// Dotted lines stay dotted on the recorded page; circles keep their round shape and fill.
+TEST_F(PrintFixture, DottedLinesAndCirclesAreRecordedAsDrawn)
+{
+    Printer& s = engine.printer();
+    s.Scale(0, 0, 10, 10);
+    s.DrawStyle = 2;
+    s.Line(0, 0, 5, 5, 0);
+    s.Box(1, 1, 2, 2, 0);
+    s.DrawStyle = 0;
+    s.Line(0, 5, 5, 5, 0);
+    s.Circle(5, 5, 1, 0xFF, true);
+    const auto lines = printed(PageOp::Kind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].dotted);
+    EXPECT_FALSE(lines[1].dotted);
+    EXPECT_TRUE(printed(PageOp::Kind::Box).at(0).dotted);
+    ASSERT_EQ(printed(PageOp::Kind::FilledEllipse).size(), 1u);
+}
+
+}  // namespace

@@ -140,6 +140,7 @@ void PrintSurface::Line(double x1, double y1, double x2, double y2, std::uint32_
     op.line = QLineF(toDevice(x1, y1), toDevice(x2, y2));
     op.color = color;
     op.penWidth = std::max<double>(1, DrawWidth);
+    op.dotted = DrawStyle == 2;
     record(op);
     CurrentX = x2;
     CurrentY = y2;
@@ -152,6 +153,7 @@ void PrintSurface::Box(double x1, double y1, double x2, double y2, std::uint32_t
     op.rect = normalised(toDevice(x1, y1), toDevice(x2, y2));
     op.color = color;
     op.penWidth = std::max<double>(1, DrawWidth);
+    op.dotted = DrawStyle == 2;
     record(op);
     CurrentX = x2;
     CurrentY = y2;
@@ -166,6 +168,22 @@ void PrintSurface::FilledBox(double x1, double y1, double x2, double y2, std::ui
     record(op);
     CurrentX = x2;
     CurrentY = y2;
+}
+
+void PrintSurface::Circle(double x, double y, double radius, std::uint32_t color, bool filled)
+{
+    // The radius counts in horizontal units and the circle stays round whatever the scale's aspect.
+    const QPointF centre = toDevice(x, y);
+    const double r = std::abs(radius / scaleWidth_ * deviceSize_.width());
+    PageOp op;
+    op.kind = filled ? PageOp::Kind::FilledEllipse : PageOp::Kind::Ellipse;
+    op.rect = QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    op.color = color;
+    op.penWidth = std::max<double>(1, DrawWidth);
+    op.dotted = DrawStyle == 2;
+    record(op);
+    CurrentX = x;
+    CurrentY = y;
 }
 
 void PrintSurface::PaintPicture(const QImage& image, double left, double top, double width, double height)
@@ -287,13 +305,26 @@ void drawOp(const PageOp& op, QPainter& painter, const QPointF& origin, double k
         break;
     }
     case PageOp::Kind::Line:
-        painter.setPen(QPen(colorFromNumber(op.color), op.penWidth * k, Qt::SolidLine, Qt::SquareCap));
+        painter.setPen(QPen(colorFromNumber(op.color), op.penWidth * k, op.dotted ? Qt::DotLine : Qt::SolidLine,
+                            Qt::SquareCap));
         painter.drawLine(QLineF(map(op.line.p1()), map(op.line.p2())));
         break;
     case PageOp::Kind::Box:
-        painter.setPen(QPen(colorFromNumber(op.color), op.penWidth * k, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(QPen(colorFromNumber(op.color), op.penWidth * k, op.dotted ? Qt::DotLine : Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(mapRect(op.rect));
+        break;
+    case PageOp::Kind::Ellipse:
+        painter.setPen(QPen(colorFromNumber(op.color), op.penWidth * k, op.dotted ? Qt::DotLine : Qt::SolidLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(mapRect(op.rect));
+        break;
+    case PageOp::Kind::FilledEllipse:
+        painter.setPen(QPen(colorFromNumber(op.color), op.penWidth * k));
+        painter.setBrush(colorFromNumber(op.color));
+        painter.drawEllipse(mapRect(op.rect));
+        painter.setBrush(Qt::NoBrush);
         break;
     case PageOp::Kind::FilledBox:
         painter.fillRect(mapRect(op.rect), colorFromNumber(op.color));

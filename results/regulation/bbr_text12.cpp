@@ -78,6 +78,12 @@ QString editionEntry(const Texts& t, int code)
     return code >= 0 && code <= 6 ? t.Strings(TextEditionPrefix) + QString::fromLatin1(Years[code]) : t.Strings(TextEstonia);
 }
 
+// The short name of an edition in the report's heading; the Estonian entry, or none, by its list name.
+QString editionName(const Texts& t, int code)
+{
+    return code >= 0 && code <= 6 ? t.Strings(TextEditionName + code) : t.Strings(TextEstonia);
+}
+
 void colour(QWidget* w, std::uint32_t rgb)
 {
     w->setAutoFillBackground(true);
@@ -283,7 +289,11 @@ void BBRText12::buildSettings(QGridLayout* g)
     Site = Named(new QComboBox(Settings), QStringLiteral("Site"));
     for (int k = 0; k <= 7; ++k)
         Site->addItem(editionEntry(t, k));
-    g->addWidget(Site, r++, 1, 1, 3);
+    g->addWidget(Site, r, 1, 1, 2);
+    // The name of the entry under the pointer while the list is open.
+    ValInfo = Named(new QLabel(Settings), QStringLiteral("ValInfo"));
+    g->addWidget(ValInfo, r++, 3);
+    connect(Site, &QComboBox::highlighted, this, [this](int k) { ValInfo->setText(editionName(c_.texts, k)); });
 
     auto shareRow = [&](QLineEdit*& box, QLabel*& rest, const char* boxName, const char* labelName, int question, int index) {
         help(index, r);
@@ -544,6 +554,8 @@ void BBRText12::Form_Load()
         }
     }
     const float area = c_.Kr_Totalyta ? c_.Kr_Totalyta() : 0.0f;
+    ownMeanFlow_ = work_.values[11];
+    flowKind_ = -1;
     {
         const QSignalBlocker b1(LightPartFVal), b2(AuxPartFVal), b3(InstallPower), b4(q), b5(AvFlow), b6(MyCool),
             b7(Atemp), b8(ElectricHeat), b9(BBRhelp), b10(Primenergy), b11(Site), b12(Edi[0]), b13(Edi[1]), b14(qsame);
@@ -782,7 +794,13 @@ void BBRText12::composeRequirement()
         if (kind < 3) {
             const std::array<float, 3> flows = c_.averageFlows ? c_.averageFlows() : std::array<float, 3>{};
             AvFlow->setText(Format(flows[std::size_t(kind)], QStringLiteral("0.00")));
+        } else if (flowKind_ != 3) {
+            // Back to the own value: the box shows what the user gave, not the last calculated flow.
+            AvFlow->setText(NumberFieldText(ownMeanFlow_));
+        } else if (const std::optional<double> own = fields_->value(AvFlow)) {
+            ownMeanFlow_ = float(*own);
         }
+        flowKind_ = kind;
         AvFlow->setReadOnly(kind < 3);
         if (qsame->isChecked())
             q->setText(AvFlow->text());
@@ -807,7 +825,7 @@ void BBRText12::composeRequirement()
     }
 
     // Headings and the building-type line.
-    ShowType->setText(Site->currentText());
+    ShowType->setText(editionName(t, e));
     const int household = figures_.premises ? TextHouseholdHeading : TextHouseholdDwelling;
     Dayc7->setText(t.Strings(household));
     const QString category = modern ? BuildType_Combo->currentText()
@@ -844,10 +862,12 @@ void BBRText12::composeRequirement()
     const bool flowLines = figures_.premises && !estonia && help;
     const float add = figures_.FlowEnergyAddition;
     const QString coefficient = plain(figures_.FlowEnergyCoefficient);
+    // The flow above which the allowance counts, in the same decimal sign as the flows beside it.
+    const QString threshold = plain(0.35f);
     if (add > 0) {
         FlowSelLa[2]->setText(t.Strings(TextAddition) + QLatin1Char(' ') + t.Strings(TextFlowAdditionLine).arg(TwoDecimals(add)));
         FlowSelLa[1]->setText(t.Strings(TextFlowFormula)
-                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add)));
+                                  .arg(t.Strings(TextAddition), coefficient, plain(std::min(in.meanFlow, 1.0f)), TwoDecimals(add), threshold));
         int kind = 0;
         for (int i = 0; i < 4; ++i)
             if (FlowSel[std::size_t(i)]->isChecked())
@@ -861,7 +881,8 @@ void BBRText12::composeRequirement()
     }
     for (int i = 0; i < 3; ++i)
         FlowSelLa[std::size_t(i)]->setVisible(flowLines && !FlowSelLa[std::size_t(i)]->text().isEmpty());
-    FlowSelLa[3]->setText(t.Strings(TextFlowFormula).arg(t.Strings(TextAddition), coefficient, AvFlow->text(), TwoDecimals(add)));
+    FlowSelLa[3]->setText(
+        t.Strings(TextFlowFormula).arg(t.Strings(TextAddition), coefficient, AvFlow->text(), TwoDecimals(add), threshold));
     FlowSelLa[4]->setText(ElectricHeat->text());
     FlowSelLa[4]->setVisible(!figures_.premises && electric && help);
 

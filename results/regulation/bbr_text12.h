@@ -152,10 +152,14 @@ private:
     bool refreshing_ = false;
     bool warned_ = false;
     bool printPending_ = false;
+    // The mean-flow kind the box showed last (-1 before the first refresh) and the user's own mean flow.
+    int flowKind_ = -1;
+    float ownMeanFlow_ = 0;
     std::vector<std::pair<QWidget*, bool>> hiddenForPrint_;
 
     QGroupBox* Settings = nullptr;
     QComboBox* Site = nullptr;
+    QLabel* ValInfo = nullptr;
     QLineEdit* LightPartFVal = nullptr;
     QLineEdit* AuxPartFVal = nullptr;
     QLabel* LightPartFLabX = nullptr;

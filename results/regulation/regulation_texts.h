@@ -39,6 +39,7 @@ enum RegulationText : int {
     TextPercentUnit = 7744,
     TextAreaUnit = 7540,
     TextEditionPrefix = 9904,
+    TextEditionName = 6207,  // 6207..6213: the short names of editions 15..24 in the report heading
     TextCategoryDwelling = 9919,
     TextCategoryPremises = 9920,
     TextCategorySmallHouse = 9921,

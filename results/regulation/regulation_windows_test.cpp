@@ -7,6 +7,7 @@
 #include "results/regulation/zone_map.h"
 
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/number_fields.h"
 #include "core/ui/test_window_texts.h"
 #include "model/climate/map_outlines.h"
 #include "model/heatproduction/primar_energi.h"
@@ -173,6 +174,77 @@ TEST(SpecificEnergyWindow, TheZoneMapFollowsTheEditionsDivision)
     EXPECT_EQ(ZoneMap::ColourOf(0, 4), 0);  // yellow
     EXPECT_EQ(ZoneMap::ColourOf(0, 3), 1);  // red
     EXPECT_EQ(ZoneMap::ColourOf(1, 2), 3);  // blue
+}
+
+TEST(SpecificEnergyWindow, TheHeadingAndTheListNameTheEditionAlike)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ASSERT_TRUE(language.loaded());
+    Fixture f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    auto* site = child<QComboBox>(w, "Site");
+    QLabel* heading = child<QLabel>(w, "ShowType");
+    QLabel* listName = child<QLabel>(w, "ValInfo");
+    EXPECT_EQ(heading->text(), QStringLiteral("BBR 24 (2016)"));
+    EXPECT_TRUE(listName->text().isEmpty());
+    const std::pair<int, const char*> names[] = {{EditionBBR15, "BBR 15"},        {EditionBBR16, "BBR 16 (2008)"},
+                                                 {EditionBBR19, "BBR 19 (2011)"}, {EditionBBR20, "BBR 20 (2013)"},
+                                                 {EditionBBR21, "BBR 21 (2014)"}, {EditionBBR22, "BBR 22 (2015)"},
+                                                 {EditionBBR24, "BBR 24 (2016)"}, {EditionEstonia, "ESTONIA"}};
+    for (const auto& [code, name] : names) {
+        // Moving through the open list names the entry under the pointer; choosing it names the heading.
+        emit site->highlighted(code);
+        EXPECT_EQ(listName->text(), QString::fromLatin1(name)) << code;
+        site->setCurrentIndex(code);
+        EXPECT_EQ(heading->text(), QString::fromLatin1(name)) << code;
+    }
+}
+
+TEST(SpecificEnergyWindow, TheOwnMeanFlowComesBackWhenItsKindIsChosenAgain)
+{
+    testing::ShippedLanguage language{QStringLiteral("English.cod")};
+    ASSERT_TRUE(language.loaded());
+    Fixture f;
+    f.project.choice[2] = 3;  // the user's own mean flow
+    f.project.values[11] = 0.8f;
+    BBRText12 w(f.context(language.texts()));
+    w.Show();
+    auto* flow = child<QLineEdit>(w, "AvFlow");
+    EXPECT_EQ(flow->text(), NumberFieldText(0.8f));
+    EXPECT_FALSE(flow->isReadOnly());
+    child<QRadioButton>(w, "FlowSel_0")->click();  // over the heating period, as calculated
+    EXPECT_EQ(flow->text(), Format(0.5f, QStringLiteral("0.00")));
+    EXPECT_TRUE(flow->isReadOnly());
+    child<QRadioButton>(w, "FlowSel_3")->click();
+    EXPECT_EQ(flow->text(), NumberFieldText(0.8f));
+    EXPECT_FALSE(flow->isReadOnly());
+    // A value typed while the own kind is chosen is the one that comes back.
+    flow->setText(QStringLiteral("1.2"));
+    child<QRadioButton>(w, "FlowSel_2")->click();
+    EXPECT_EQ(flow->text(), Format(0.7f, QStringLiteral("0.00")));
+    child<QRadioButton>(w, "FlowSel_3")->click();
+    EXPECT_EQ(flow->text(), NumberFieldText(1.2f));
+    child<QPushButton>(w, "ok")->click();
+    EXPECT_FLOAT_EQ(f.project.values[11], 1.2f);
+    EXPECT_EQ(f.project.choice[2], 3);
+}
+
+TEST(SpecificEnergyWindow, TheFlowFormulaWritesItsNumbersWithOneDecimalSign)
+{
+    const QString point = QLocale::system().decimalPoint();
+    const QString threshold = QStringLiteral("0") + point + QStringLiteral("35");
+    const QString otherSign = point == QStringLiteral(".") ? QStringLiteral("0,35") : QStringLiteral("0.35");
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded()) << file;
+        Fixture f;
+        BBRText12 w(f.context(language.texts()));
+        w.Show();
+        const QString line = child<QLabel>(w, "FlowSelLa_3")->text();
+        EXPECT_TRUE(line.contains(QStringLiteral("- ") + threshold + QLatin1Char(')'))) << file << ": " << line.toStdString();
+        EXPECT_FALSE(line.contains(otherSign)) << file << ": " << line.toStdString();
+    }
 }
 
 TEST(SpecificEnergyWindow, TheHelpButtonsShowTheirTexts)

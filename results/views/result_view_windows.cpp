@@ -3,6 +3,7 @@
 #include "core/ui/window_openers.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace kr7 {
 
@@ -72,12 +73,20 @@ void ResultViewWindows::openDailyPattern()
     w.activateWindow();
 }
 
+void ResultViewWindows::openSubAreas()
+{
+    ShowEnergy dialog(c_.subAreas, QApplication::activeWindow());
+    dialog.exec();
+}
+
 void registerResultViewWindows(WindowOpeners& openers, ResultViewWindows& windows)
 {
     openers.add(QStringLiteral("MNUMaxHeatPower"), [&windows] { windows.openHeatingPowers(); });
     // The entry is drawn hidden, and a hidden entry cannot be chosen: with its view it is shown.
     openers.add(QStringLiteral("MNUVisaDag"), [&windows] { windows.openDailyPattern(); },
                 [](QAction& entry) { entry.setVisible(true); });
+    // Shown only while the climate-control diagram is; the system-type menus keep deciding that.
+    openers.add(QStringLiteral("MNUHelp_ShowEnergy"), [&windows] { windows.openSubAreas(); });
 }
 
 }  // namespace kr7

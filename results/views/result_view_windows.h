@@ -5,6 +5,7 @@
 #include "results/views/heating_power_table.h"
 #include "results/views/result_co_energy.h"
 #include "results/views/show_detailed_day.h"
+#include "results/views/show_energy.h"
 #include "results/views/show_pattern.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ struct ResultViewContext {
     DetailedDayContext detailedDay;
     // The daily pattern view; its reference copy is kept here for the run.
     DayPatternContext dailyPattern;
+    // The sub-area choice of the climate-control diagram.
+    ShowEnergyContext subAreas;
 };
 
 class ResultViewWindows {
@@ -45,6 +48,9 @@ public:
     void openDailyPattern();
     Array<PatternPeriod, 2>& patternReference() { return patternReference_; }
 
+    // The sub-area choice, shown modally, made anew at every opening: no area is chosen when it opens.
+    void openSubAreas();
+
 private:
     ResultViewContext c_;
     std::unique_ptr<ResultCoEnergy> heatProduction_;
@@ -54,7 +60,8 @@ private:
     std::unique_ptr<ShowPattern> dailyPattern_;
 };
 
-// MNUMaxHeatPower opens the heating power table, MNUVisaDag the daily pattern view.
+// MNUMaxHeatPower opens the heating power table, MNUVisaDag the daily pattern view, MNUHelp_ShowEnergy the
+// sub-area choice of the climate-control diagram.
 void registerResultViewWindows(WindowOpeners& openers, ResultViewWindows& windows);
 
 }  // namespace kr7

@@ -2,6 +2,7 @@
 
 #include "results/window/energy_supply_panel.h"
 #include "results/window/heat_production_chart.h"
+#include "results/window/copy_graph_form.h"
 
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QClipboard>
 #include <QDialog>
+#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1106,6 +1108,40 @@ void Res::CopyP_Click()
     copyPanel_->move(mapToGlobal(QPoint((width() - copyPanel_->width()) / 2, (height() - copyPanel_->height()) / 2)));
     copyPanel_->show();
     copyPanel_->raise();
+}
+
+CopyGraphForm& Res::copyGraph()
+{
+    if (!copyGraph_) {
+        CopyGraphContext c{module_->prompt, texts(), settings(), *module_, {}, {}, {}, {}};
+        c.viewMode = [this] { return int(ViewMode); };
+        c.drawEnergy = [this](charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sort) {
+            DrawEnergy(chart, autoscale, sort);
+        };
+        c.drawPower = [this](charts::BarChartView& chart, std::int32_t autoscale, std::int32_t sort) {
+            DrawPower(chart, autoscale, sort);
+        };
+        c.chooseFont = [](const QFont& current, QWidget* parent) -> std::optional<QFont> {
+            bool ok = false;
+            const QFont font = QFontDialog::getFont(&ok, current, parent);
+            return ok ? std::optional<QFont>(font) : std::nullopt;
+        };
+        QWidget* owner = sources_.mainWindow ? sources_.mainWindow() : nullptr;
+        copyGraph_ = std::make_unique<CopyGraphForm>(std::move(c), owner);
+    }
+    return *copyGraph_;
+}
+
+void Res::MNU_CopyGraph_Click()
+{
+    if (!module_)
+        return;
+    CopyGraphForm& w = copyGraph();
+    w.show();
+    w.Form_Load();
+    w.raise();
+    w.activateWindow();
+    w.DrawIt();
 }
 
 void Res::printmu2_Click()

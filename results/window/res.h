@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 #include <array>
 
 #include <cstdint>
@@ -40,6 +42,7 @@ namespace kr7 {
 class EnergySupplyPanel;
 class NumberTableView;
 class OptionRes;
+class CopyGraphForm;
 class PictureBox;
 class Primärenergi;
 namespace charts {
@@ -199,6 +202,9 @@ public:
     // ---- Copy panel, results file, prints, Excel ----
     // Opens the copy panel centred in the window.
     void CopyP_Click();
+    // The copy-graph window (made on first use), shown with the graph the window shows.
+    CopyGraphForm& copyGraph();
+    void MNU_CopyGraph_Click();
     void CopyResToFile_Click();
     void CopyToExcel_Click();
     void printmu2_Click();
@@ -268,6 +274,7 @@ private:
 
     MainModule* module_ = nullptr;
     ResultsSources sources_;
+    std::unique_ptr<CopyGraphForm> copyGraph_;
 
     QPushButton* viewButtons_[4];
     bool showButton_ = true;

@@ -22,8 +22,8 @@ void registerResultsWindowEntries(WindowOpeners& openers, Res& res, QWidget& mai
         res.Form_Resize();
     });
     openers.add(QStringLiteral("MNUFileExportResultat"), [&res] { res.CopyResToFile_Click(); });
-    // Edit > Copy chart: the results window's copy panel copies and prints the chart shown.
-    openers.add(QStringLiteral("MNU_CopyGraph"), [&res] { res.CopyP_Click(); });
+    // Edit > Copy chart: the copy-graph window with the graph the results window shows.
+    openers.add(QStringLiteral("MNU_CopyGraph"), [&res] { res.MNU_CopyGraph_Click(); });
     openers.add(QStringLiteral("MNUDispPrimHeat"), [&res] { res.ViewSystemSelect_Click(); });
     openers.add(QStringLiteral("MNUScreenOptions"), [&res] { res.OptionRes_Show(); });
     // The air-flow duration curve is a diagram kind of its own.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,9 @@ TEST(PlantStatusView, TheAnimationClimbsToTheWarmEndTurnsAndKeepsItsDirection)
     v.window.Form_Load();
     auto* bar = v.get<QScrollBar>(QStringLiteral("VScrollTemp"));
     bar->setValue(18);
+    // The test steps the animation itself: the running timer must not add a step of its own while a
+    // step lets the pending events run, however slow the machine is.
+    v.get<QTimer>(QStringLiteral("Demotimer"))->setInterval(24 * 3600 * 1000);
     v.get<QPushButton>(QStringLiteral("Demo"))->click();
     EXPECT_EQ(v.get<QPushButton>(QStringLiteral("Demo"))->text(), QStringLiteral("Stop demo"));
     v.window.Demotimer_Timer();
