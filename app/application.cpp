@@ -68,6 +68,7 @@
 #include "input/schedules/month_print.h"
 #include "output/excel/excel_windows.h"
 #include "output/export/export_settings_form.h"
+#include "output/export/variable_table.h"
 #include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
@@ -307,6 +308,7 @@ Application::~Application()
     regulationWindows_.reset();
     excelWindows_.reset();
     exportWindows_.reset();
+    variableTable_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     solLoadWindows_.reset();

@@ -13,6 +13,8 @@
 #include "model/results/calc_results.h"
 #include "output/excel/excel_windows.h"
 #include "output/export/export_settings_form.h"
+#include "output/export/variable_table.h"
+#include "engine/driver/run_tables.h"
 #include "project/services/project_sections.h"
 #include "results/window/res.h"
 
@@ -74,6 +76,25 @@ void Application::installExcelWindows()
         settings_->Language(), [this]() -> ExportMenuSettingsRecord& { return project_->ExportMenuSettings; },
         [this] { mainWindow_->SetExportMenu(); }, mainWindow_.get()});
     registerExportWindows(*openers_, *exportWindows_);
+
+    variableTable_ = std::make_unique<VariableTableWindows>(VariableTableContext{
+        *prompt_, settings_->Language(),
+        [this] {
+            ClassVariableTable t;
+            const RunTables& r = *runTables_;
+            t.names = &r.dayCourse.Pv_ClassValueText;
+            t.values = &r.Pv_ClassValue;
+            // Before the first calculation the climate's class range is not known yet.
+            try {
+                t.minClass = r.Kv_MinTempClass(0);
+                t.maxClass = r.Kv_MaxTempClass(0);
+            } catch (const std::exception&) {
+                t.minClass = t.maxClass = 0;
+            }
+            return t;
+        },
+        QDir::tempPath(), mainWindow_.get()});
+    registerVariableTableWindows(*openers_, *variableTable_);
 }
 
 }  // namespace kr7

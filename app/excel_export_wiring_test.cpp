@@ -4,9 +4,11 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
+#include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
 #include "output/excel/excel_windows.h"
 #include "output/export/export_settings_form.h"
+#include "output/export/variable_table.h"
 #include "output/office/workbook.h"
 
 #include <QAction>
@@ -287,6 +289,37 @@ TEST_F(ExportSettingsWiring, TheSettingsShowHideAndMarkTheExportEntriesOnOkOnly)
     // A new project brings back the defaults.
     choose("MNUFile_new1");
     EXPECT_EQ(app->project().ExportMenuSettings, ExportMenuSettingsRecord());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class VariableTableWiring : public testing::WiredProgram {};
+
+TEST_F(VariableTableWiring, TheTableOfTheLatestCalculationIsShownAndWrittenToItsFile)
+{
+    choose("MNUFile_new1");
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+    VariableTableWindow* w = app->variableTable().window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    auto* grid = control<QTableWidget>(*w, "Grid");
+    EXPECT_EQ(grid->columnCount(), 41);
+    EXPECT_GT(grid->rowCount(), 1);
+    QFile::remove(w->filePath());
+    control<QPushButton>(*w, "File")->click();
+    QFile file(w->filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 1 + grid->rowCount() + 2 + 1);  // header, a class beyond each end, the end
+    EXPECT_EQ(lines[0].count('\t'), 41);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    testing::SaveScreenshot(*w, QStringLiteral("variable_table"));
+    control<QPushButton>(*w, "OK")->click();
+    EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace
