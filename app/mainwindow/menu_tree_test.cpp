@@ -106,7 +106,8 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
         }
     }
     EXPECT_GT(working, 30);
-    EXPECT_GT(comingLater, 30);
+    // Fewer entries come later as their windows are built; enough remain to see the rule at work.
+    EXPECT_GT(comingLater, 20);
     // Entries of later windows stay disabled whatever the activation enables.
     main().MDIForm_Activate();
     EXPECT_FALSE(entry("MNUFile_tools")->isEnabled());
