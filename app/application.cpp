@@ -79,7 +79,7 @@
 #include "input/schedules/power_sche.h"
 #include "input/climate/climate_windows.h"
 #include "input/shading/horizon_menu.h"
-#include "input/uvalue/material_print.h"
+#include "output/reports/material_list.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_info.h"
@@ -890,6 +890,7 @@ void Application::connectResultsWindow()
         return LatestResult{resultSets_->CalcResult, runKeep_.Lv_ResultSummary};
     };
     src.totalArea = [this] { return project_->building.Kr_Totalyta; };
+    src.designPowerApplied = [this] { return project_->designPower.Bl_DimLocked; };
     src.climateName = [this] { return climate_->Name; };
     src.projectFileName = [this] { return activeProject_.Ps_AktuelProjectFile; };
     src.changeStamp = [this] { return activeProject_.ChangeStamp; };
@@ -987,6 +988,8 @@ SheetHeaderSource Application::sheetHeaderSource() const
         source.UserName = user.Ps_ChangeUser;
         source.UserNumber = user.Pl_ChangeUserNr;
     }
+    if (combinedRun_)
+        source.combinedRun = combinedRun_->sheetHeader(source);
     return source;
 }
 

@@ -74,6 +74,7 @@ class CalcLeakForm;
 class CalculateWall;
 class UM;
 class SetIndata;
+struct ScheduleReportSource;
 class EasyInput;
 struct TypeBuildingStart;
 class ChangeResults;
@@ -375,6 +376,8 @@ public:
     PrintEngine& printEngine() { return *printEngine_; }
     // What the print dialog reads of the open project.
     PrintProjectFacts printProjectFacts() const;
+    // What the operating-schedule report and its page count read.
+    ScheduleReportSource scheduleReportSource() const;
     // The preview of the last ended job; every ended job keeps its own window until it is closed.
     PrintPreviewWindow* printPreview() { return printPreviews_.empty() ? nullptr : printPreviews_.back().get(); }
     const std::vector<std::unique_ptr<PrintPreviewWindow>>& printPreviews() const { return printPreviews_; }

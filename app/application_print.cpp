@@ -9,17 +9,30 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
-#include "input/internal_gains/extra_el_print.h"
+#include "output/reports/extra_electrical_report.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/heatproduction/production_unit.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
+#include "core/ui/main_module.h"
+#include "output/charts/bar_chart.h"
+#include "output/diagrams/result_diagram_hooks.h"
+#include "model/schedules/shema_grupp.h"
 #include "output/print/print_engine.h"
+#include "core/settings/printer_prop.h"
+#include "results/window/res.h"
 #include "output/print/print_view.h"
 #include "output/reports/construction_report.h"
 #include "output/reports/horizon_page.h"
+#include "output/reports/result_table_page.h"
+#include "output/reports/internal_use_report.h"
+#include "output/reports/schedule_report.h"
 #include "output/reports/setpoint_heat_page.h"
 #include "output/reports/sheet_header.h"
+#include "output/reports/system_report.h"
+
+#include <QCoreApplication>
 
 namespace kr7 {
 
@@ -33,7 +46,7 @@ PrintProjectFacts Application::printProjectFacts() const
     f.DesignPowerDone = p.designPower.Bl_DimLocked;
     f.SystemWeekday = p.hvac.Kr_Systemval(1);
     // The run prints the project's list of extra electricity users, with that list's rows per page.
-    f.ExtraElectricalPages = ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, ExtraElSource::Project);
+    f.ExtraElectricalPages = ExtraElectricalPageCount(p.kr.Kr_Antal_ExtraEl, 1);
     f.BuildingHorizonEdited = p.BuildingHorizon.EditData == 1;
     // The collectors' horizon counts when it is entered and a production unit uses it.
     bool collectorHorizonInUse = false;
@@ -43,7 +56,20 @@ PrintProjectFacts Application::printProjectFacts() const
                 collectorHorizonInUse = true;
     f.CollectorHorizonUsed = p.CollectorHorizon.EditData == 1 && collectorHorizonInUse;
     f.StaplesPropNrOfCol = settings_->StaplesPropNrOfCol;
+    const ScheduleReportSource schedules = scheduleReportSource();
+    f.SchedulePages = ShemaxPageCount(schedules) > 0 ? 1 : 0;
+    double blocks = 0, lines = 0;
+    f.ScheduleLines = ShemaxPageLines(*prompt_, schedules, blocks, lines);
     return f;
+}
+
+ScheduleReportSource Application::scheduleReportSource() const
+{
+    ScheduleReportSource s;
+    s.GS = &dynamic_cast<const ShemaGrupp&>(settings_->GS());
+    s.loads = &project_->lv;
+    s.USERDAY_I = state_.USERDAY_I;
+    return s;
 }
 
 void Application::installPrintWindows()
@@ -66,9 +92,24 @@ void Application::installPrintWindows()
     pages.dayType = [this] { return state_.USERDAY_I; };
     pages.setDayType = [this](std::int16_t day) { state_.USERDAY_I = day; };
     pages.construction = [this] { PrintoutConstruction(*printEngine_, sheetHeaderSource(), *project_); };
+    pages.system = [this] {
+        SystemReportSource s;
+        s.project = project_.get();
+        s.GS = &scheduleSet();
+        s.USERDAY_I = state_.USERDAY_I;
+        s.Bl_DayTypeSplit = project_->kr.USERDAY == 1 || project_->kr.HVACDAY == 1;
+        PrintoutSystem(*printEngine_, sheetHeaderSource(), s);
+    };
+    pages.schedules = [this] {
+        double blocks = 0, lines = 0;
+        PrintoutShemax(*printEngine_, sheetHeaderSource(), scheduleReportSource(), blocks, lines);
+    };
+    pages.internalUse = [this] {
+        PrintoutInternalUse(*printEngine_, sheetHeaderSource(), project_->lv, state_.USERDAY_I, project_->kr.USERDAY == 1);
+    };
     pages.extraElectrical = [this] {
         PrintoutExtraElectrical(*printEngine_, sheetHeaderSource(), settings_->Language(), project_->kr.Kr_ExtraEl,
-                                project_->kr.Kr_Antal_ExtraEl, ExtraElSource::Project, {}, ExtraElJobEnd::LeaveLastPage);
+                                project_->kr.Kr_Antal_ExtraEl, 1, {}, ExtraElJobEnd::LeaveLastPage);
     };
     pages.buildingHorizon = [this] {
         project_->BuildingHorizon.Name = QStringLiteral("Horisont för byggnad");
@@ -77,6 +118,33 @@ void Application::installPrintWindows()
     pages.collectorHorizon = [this] {
         project_->CollectorHorizon.Name = QStringLiteral("Horisont för solfångare");
         PrintHorizonPage(*printEngine_, sheetHeaderSource(), project_->CollectorHorizon, false);
+    };
+    pages.resultTable = [this](std::int16_t run, std::int16_t powerUnit, std::int16_t energyUnit) {
+        ResultTableChoice choice;
+        choice.PSort = powerUnit;
+        choice.ESort = energyUnit;
+        choice.StapleNr = run;
+        PrintoutResultTab(*printEngine_, sheetHeaderSource(), resultSets_->CalcResult, resultStore_.get(),
+                          project_->building.Kr_Totalyta, project_->designPower.Bl_DimLocked, choice);
+    };
+    // The diagram boxes: column 0 the power need, 1 the balance temperature, 2 the indoor temperature,
+    // 3 the climate-control system, on the scale the automatic scale gives the day type.
+    pages.diagram = [this](int box, std::int16_t dayType, std::int16_t dayPart, float pagePosition) {
+        static constexpr std::int16_t Kinds[4] = {1, -1, -2, 0};
+        const int column = box >= 14 ? (box - 14) % 4 : box / 3;
+        module_->AutoScaleDiagrams();
+        diagramDrawer_->drawPrintedDiagram(printEngine_->target(), settings_->prints().preview,
+                                           Kinds[std::size_t(column)], dayType, dayPart, pagePosition);
+    };
+    // The bar charts of the shown result sets, each on a page of its own below its header.
+    pages.barChart = [this](int box) {
+        const bool energy = box == 12;
+        PrintBlanketHeader(*printEngine_, sheetHeaderSource(), settings_->Language().Strings(energy ? 7083 : 7084),
+                           std::int16_t{1}, QString());
+        const QImage chart = res_->chartImage(energy, QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
+        double left = 2, top = 4.5, width = 16.9, height = 13.4;
+        std::int16_t slot = 1;
+        printEngine_->PrintPicture(chart, 16.9, 13.4, left, top, slot, width, height);
     };
     pages.setpointHeat = [this] {
         SetpointHeatInputs in;
@@ -102,6 +170,15 @@ void Application::installPrintWindows()
         if (mainWindow_)
             mainWindow_->unsetCursor();
         view.exec();
+    });
+    // The results window's print of its result tables (the launcher's button 3541): the tables of the
+    // print dialog's first result list, in the results window's units, in one document.
+    openers_->add(QStringLiteral("3541"), [this] {
+        printEngine_->InitPrint();
+        QCoreApplication::processEvents();
+        printEngine_->printview().PrintResultatTabAll(0, std::int16_t(settings_->StaplesPropPSort),
+                                                      std::int16_t(settings_->StaplesPropESort));
+        printEngine_->printer().EndDoc();
     });
     openers_->add(QStringLiteral("mnuStandardPrint"), [this] {
         // The stored choice printed at once, without showing the dialog.

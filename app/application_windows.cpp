@@ -26,7 +26,7 @@
 #include "input/geometry/geometry_windows.h"
 #include "input/ground/ground_window.h"
 #include "input/hotwater/hot_water_menu.h"
-#include "input/internal_gains/extra_el_print.h"
+#include "output/reports/extra_electrical_report.h"
 #include "model/internal_gains/extra_el_list.h"
 #include "input/internal_gains/internal_gains_windows.h"
 #include "input/internal_gains/user.h"
@@ -47,7 +47,7 @@
 #include "core/files/safe_write.h"
 #include "core/base/errors.h"
 #include "input/type_buildings/type_building_windows.h"
-#include "input/uvalue/material_print.h"
+#include "output/reports/material_list.h"
 #include "input/uvalue/uvalue_windows.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_lib.h"
@@ -133,7 +133,7 @@ void Application::installWindows()
         try {
             printEngine_->InitPrint();
             PrintoutExtraElectrical(*printEngine_, sheetHeaderSource(), settings_->Language(), list.Krt_ExtraEl,
-                                    list.Krt_Antal_ExtraEl, ExtraElSource::Working);
+                                    list.Krt_Antal_ExtraEl, 0);
         } catch (const RuntimeError& e) {
             printEngine_->printer().KillDoc();
             prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation, QStringLiteral("PRINTOUT EXTRA ELECTRICAL"));

@@ -20,6 +20,12 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
+#include "output/print/print_engine.h"
+#include "output/reports/batch_page.h"
+#include "output/reports/combined_run_header.h"
+#include "output/reports/results_page.h"
+#include "core/settings/printer_prop.h"
+#include "core/base/prompt.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
@@ -90,6 +96,8 @@ ResultCoOp& CombinedRunHost::window()
             if (QAction* exit = menuItem(*a.mainWindow_, QStringLiteral("MNUEXIT")))
                 exit->trigger();
         };
+        c.commands[QStringLiteral("MNUPrintResHole")] = [this] { printResults(true); };
+        c.commands[QStringLiteral("MNUPrintResPerM2")] = [this] { printResults(false); };
         c.commands[QStringLiteral("MNUResultCoEnergy")] = [&a] { a.resultViewWindows().openHeatProduction(); };
         if (a.openers_->contains(QStringLiteral("MNU_OldSpecEn")))
             c.commands[QStringLiteral("MNUSpecEnergy")] = a.openers_->opener(QStringLiteral("MNU_OldSpecEn"));
@@ -118,6 +126,54 @@ void CombinedRunHost::showResult()
     ResultCoOp& w = window();
     w.show();
     w.raise();
+}
+
+CombinedRunHeader* CombinedRunHost::sheetHeader(const SheetHeaderSource& base) const
+{
+    if (!CombinedRunShown)
+        return nullptr;
+    if (!sheetHeader_)
+        sheetHeader_ = std::make_unique<CombinedRunSheetHeader>(app_.settings_->Language());
+    CombinedRunSheetHeader& h = *sheetHeader_;
+    h.facts.zones = app_.project_->zones;
+    h.facts.Kr_ZonArea = ZoneAreas;
+    h.facts.Kr_BatchTitle = CombinedRunStamp;
+    h.source = base;
+    h.source.combinedRun = nullptr;
+    return &h;
+}
+
+void CombinedRunHost::printResults(bool wholeBuilding)
+{
+    Application& a = app_;
+    PrintEngine& engine = *a.printEngine_;
+    if (engine.PrinterList.empty()) {
+        a.prompt_->message(a.settings_->Language().Strings(2762), Buttons::Ok);
+        return;
+    }
+    engine.InitPrint();
+    if (a.mainWindow_)
+        a.mainWindow_->setCursor(Qt::WaitCursor);
+    const std::int16_t savedKind = a.state_.DiagramKind;
+    PrinterProp& p = a.settings_->prints();
+    p.Scale_X1 = 1.0f;
+    p.Scale_Y1 = 1.0f;
+    // The printed choice stays the results' choice afterwards.
+    a.settings_->ResPer_m2 = wholeBuilding ? 1 : 0;
+    const SheetHeaderSource source = a.sheetHeaderSource();
+    if (auto* header = dynamic_cast<CombinedRunSheetHeader*>(source.combinedRun)) {
+        PrintoutBatch(engine, source, *header);
+        // Each page's header starts by whitening the page: the results go on a page of their own.
+        engine.printer().NewPage();
+    }
+    const SheetHeaderSource resultsSource = a.sheetHeaderSource();
+    PrintoutResults(engine, resultsSource, a.resultSets_->CalcResult, a.project_->building.Kr_Totalyta,
+                    a.project_->designPower.Bl_DimLocked);
+    engine.printer().EndDoc();
+    a.state_.DiagramKind = savedKind;
+    p.ActivePrint = 0;
+    if (a.mainWindow_)
+        a.mainWindow_->unsetCursor();
 }
 
 QString CombinedRunHost::logPath() const

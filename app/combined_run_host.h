@@ -16,8 +16,11 @@
 
 namespace kr7 {
 
+struct SheetHeaderSource;
 class Application;
 class Batch;
+class CombinedRunHeader;
+class CombinedRunSheetHeader;
 class ResultCoOp;
 class WindowOpeners;
 
@@ -47,12 +50,21 @@ public:
     // Where the run log lies.
     QString logPath() const;
 
+    // The sheet header's description of the run while its results are on display, brought up to date
+    // with the header's other sources; null otherwise.
+    CombinedRunHeader* sheetHeader(const SheetHeaderSource& base) const;
+    // The print commands of the results window: the batch page and the results page in one document,
+    // for the whole building or per m².
+    void printResults(bool wholeBuilding);
+
 private:
     void modeMenus(bool combined);
 
     Application& app_;
     std::unique_ptr<Batch> setup_;
     std::unique_ptr<ResultCoOp> window_;
+    // Keeps the page state of a long batch table from the batch page to the pages after it.
+    mutable std::unique_ptr<CombinedRunSheetHeader> sheetHeader_;
     bool SavedShowResInSiff = false;
 };
 

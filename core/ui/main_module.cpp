@@ -440,6 +440,15 @@ void MainModule::CopyFileAskingName(const QString& source, QString& target, cons
 
 // ---------------------------------------------------------------- result diagrams
 
+namespace {
+
+// The colours of the result pictures: the ground, the frame and the grid.
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t Black = 0;
+constexpr std::uint32_t LightGrey = 0xE0E0E0;
+
+}  // namespace
+
 void MainModule::RedrawResultDiagrams()
 {
     setPointer(true);
@@ -456,9 +465,6 @@ void MainModule::RedrawResultDiagrams()
         settings->VarakPropType = 0;
     raiseTraceStep(100, 32667);
     state.USERDAY_I = state.DisplayDayType;
-    constexpr std::uint32_t White = 0xFFFFFF;
-    constexpr std::uint32_t Black = 0;
-    constexpr std::uint32_t LightGrey = 0xE0E0E0;
     for (std::int16_t picture = 1; picture <= 2; ++picture) {
         state.VarakIndex = picture;
         PrepareDiagramPicture(White, Black);
@@ -505,9 +511,6 @@ void MainModule::DrawClimateDiagramPart(std::int16_t part)
 {
     if (settings)
         settings->prints().ActivePrint = 0;
-    constexpr std::uint32_t White = 0xFFFFFF;
-    constexpr std::uint32_t Black = 0;
-    constexpr std::uint32_t LightGrey = 0xE0E0E0;
     for (std::int16_t picture = 1; picture <= 2; ++picture) {
         state.VarakIndex = picture;
         PrepareDiagramPicture(LightGrey, Black);

@@ -196,7 +196,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
         e = Named(new QLineEdit(w), QString::fromLatin1(effName));
         e->setMaximumWidth(70);
         l->addWidget(c, 0, 0, 1, 2);
-        l->addWidget(Named(new QLabel(w), QString::fromLatin1(effName) + QStringLiteral("_Label"), 7563), 1, 0);
+        l->addWidget(Named(new QLabel(w), QString::fromLatin1(effName) + QStringLiteral("_Label"), 6865), 1, 0);
         l->addWidget(e, 1, 1);
         options->addWidget(w);
         return w;
@@ -204,7 +204,7 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
     exchangerPanel("Picture2", "BeforeVXX_use", 7561, BeforeVXX_use_, "Effency2", Effency2_);
     Picture1_ = exchangerPanel("Picture1", "AfterVXX_use", 7562, AfterVXX_use_, "Effency3", Effency3_);
     auto* sortBox = new QVBoxLayout;
-    sortBox->addWidget(label("FlowSort_Label", 7564));
+    sortBox->addWidget(label("FlowSort_Label", 6866));
     FlowSort_Combo_ = Named(new QComboBox(this), QStringLiteral("FlowSort_Combo"));
     // The unit only labels the flows: no number is converted when it changes.
     FlowSort_Combo_->addItem(QStringLiteral("%"));
@@ -233,8 +233,8 @@ Calc_ReturnAir::Calc_ReturnAir(ReturnAirHooks hooks, Prompt& prompt, const Texts
     fields_.addHeld(SupFlow_Text_, flowName, 0, 1e7);
     fields_.addHeld(ExtTemp_Text_, tempName, -100, 100);
     fields_.addHeld(InletTemp_Text_, tempName, -100, 100);
-    fields_.addHeld(Effency2_, 7563, 0, 100);
-    fields_.addHeld(Effency3_, 7563, 0, 100);
+    fields_.addHeld(Effency2_, 6865, 0, 100);
+    fields_.addHeld(Effency3_, 6865, 0, 100);
 
     onChange(FlowSort_Combo_, [this](int i) { flowSort(i); });
     onChange(ReFlow_Text_, [this] {

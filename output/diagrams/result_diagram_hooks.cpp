@@ -85,28 +85,49 @@ void ResultDiagramDrawer::drawOnPage(PrintSurface& page, bool preview)
         return;
     const DiagramInputs inputs = DiagramInputsFrom(sources_.run(), sources_.keep(), sources_.project(), state.DisplayDayType,
                                                    sources_.climateName ? sources_.climateName() : QString());
-    // The page's curves do not replace what the pointer reads on the screen.
-    auto scratch = std::make_unique<CurveRegister>();
     for (std::int16_t part = 1; part <= 2; ++part) {
         PaperTarget target(page, preview);
         target.state.DiagramKind = state.DiagramKind;
         target.state.VarakIndex = part;
         target.state.GraphPagePos = part == 1 ? 2.0f : 3.0f;
         target.state.Pv_PowerScale = state.Pv_PowerScale;
-        DiagramScales scales;
-        DiagramContext ctx{target, inputs, settings_, switches, module_.texts, module_.prompt, *scratch, scales,
-                           sources_.pointerToDefault};
-        constexpr std::uint32_t White = 0xFFFFFF, Black = 0, Grid = 0xE0E0E0;
-        switch (state.DiagramKind) {
-        case -3: AxlarIndoorTempSpec(ctx, part, White, Black, Grid, false); DrawIndoorTempSpec(ctx); break;
-        case -2: Axlar(ctx, part, White, Black, Grid, false); DrawIndoorTemp(ctx); break;
-        case -1: Axlar(ctx, part, White, Black, Grid, false); Draw_Build_Temp(ctx); break;
-        case 0: Axlar(ctx, part, White, Black, Grid, false); DrawKlimatTemp(ctx, -1); break;
-        case 1: Axlar(ctx, part, White, Black, Grid, false); DrawBuilding(ctx); break;
-        case 4: Axlar(ctx, part, White, Black, Grid, false); Draw_Klimat_FTemp(ctx); break;
-        default: break;
-        }
+        drawPaper(target, inputs, state.DiagramKind, part);
     }
+}
+
+void ResultDiagramDrawer::drawPaper(PaperTarget& target, const DiagramInputs& inputs, std::int16_t kind,
+                                    std::int16_t part)
+{
+    // The page's curves do not replace what the pointer reads on the screen.
+    auto scratch = std::make_unique<CurveRegister>();
+    DiagramScales scales;
+    DiagramContext ctx{target, inputs, settings_, switches, module_.texts, module_.prompt, *scratch, scales,
+                       sources_.pointerToDefault};
+    constexpr std::uint32_t White = 0xFFFFFF, Black = 0, Grid = 0xE0E0E0;
+    switch (kind) {
+    case -3: AxlarIndoorTempSpec(ctx, part, White, Black, Grid, false); DrawIndoorTempSpec(ctx); break;
+    case -2: Axlar(ctx, part, White, Black, Grid, false); DrawIndoorTemp(ctx); break;
+    case -1: Axlar(ctx, part, White, Black, Grid, false); Draw_Build_Temp(ctx); break;
+    case 0: Axlar(ctx, part, White, Black, Grid, false); DrawKlimatTemp(ctx, -1); break;
+    case 1: Axlar(ctx, part, White, Black, Grid, false); DrawBuilding(ctx); break;
+    case 4: Axlar(ctx, part, White, Black, Grid, false); Draw_Klimat_FTemp(ctx); break;
+    default: break;
+    }
+}
+
+void ResultDiagramDrawer::drawPrintedDiagram(PrintSurface& page, bool preview, std::int16_t kind,
+                                             std::int16_t dayType, std::int16_t dayPart, float pagePosition)
+{
+    if (!sources_.run || !sources_.keep || !sources_.project)
+        return;
+    const DiagramInputs inputs = DiagramInputsFrom(sources_.run(), sources_.keep(), sources_.project(), dayType,
+                                                   sources_.climateName ? sources_.climateName() : QString());
+    PaperTarget target(page, preview);
+    target.state.DiagramKind = kind;
+    target.state.VarakIndex = dayPart;
+    target.state.GraphPagePos = pagePosition;
+    target.state.Pv_PowerScale = module_.state.Pv_PowerScale;
+    drawPaper(target, inputs, kind, dayPart);
 }
 
 void ResultDiagramDrawer::install()

@@ -12,6 +12,7 @@
 namespace kr7 {
 
 class MainModule;
+class PaperTarget;
 class PrintSurface;
 class ProjectModel;
 class ProgramSettings;
@@ -44,6 +45,11 @@ public:
     // Draws the current kind's diagrams of the day part and the night part side by side on a page of the
     // printer or the preview (its unit set to the centimetre), as the results window shows them.
     void drawOnPage(PrintSurface& page, bool preview);
+    // One diagram of kind `kind` (1, -1, -2 or 0) for a day type and a day part on a page of a printout,
+    // placed by `pagePosition` (1 the whole width, 2 the left half, 3 the right half), with the power
+    // scale that the automatic scale (or the user) set.
+    void drawPrintedDiagram(PrintSurface& page, bool preview, std::int16_t kind, std::int16_t dayType,
+                            std::int16_t dayPart, float pagePosition);
 
     // The switches of the options windows that the diagrams read.
     DiagramSwitches switches;
@@ -53,6 +59,8 @@ private:
     Drawing& begin(bool fresh);
     void frame(bool naturalDraught, std::int16_t dayPart, std::uint32_t back, std::uint32_t axis, std::uint32_t grid);
     void curves(const std::function<void(DiagramContext&)>& routine);
+    // The frame and curves of `kind` on a paper target whose state the caller has set.
+    void drawPaper(PaperTarget& target, const DiagramInputs& inputs, std::int16_t kind, std::int16_t part);
 
     MainModule& module_;
     ProgramSettings& settings_;

@@ -261,8 +261,9 @@ void PrintView::printReportStep(int step, int& page)
         break;
     case 5:
         if (ticked(ExtraElectrical)) {
-            pageIndex(15);
+            // The code is written with the page: without one the count goes to the page printed before.
             if (facts_.ExtraElectricalPages > 0 || autoClear(ExtraElectrical)) {
+                pageIndex(15);
                 pages.extraElectrical();
                 advance(ExtraPages);
                 endPage(false);

@@ -247,6 +247,31 @@ TEST_F(DialogFixture, TheRunRestoresResultModeAndDayType)
     EXPECT_EQ(settings.prints().Scale_X1 == 0.0f, false);
 }
 
+TEST_F(DialogFixture, ExtraElectricityWithoutUsersLearnsUnderThePagePrintedBefore)
+{
+    engine.setPrintViewContext([this] {
+        PrintViewContext c;
+        c.facts = [this] { return facts; };
+        c.pages.header = [](const QString&, const std::optional<QString>&) {};
+        c.pages.construction = [this] {
+            engine.printer().Print(QStringLiteral("construction"));
+            engine.ProgressStepCount = 7;
+        };
+        c.pages.extraElectrical = [this] { printed.push_back(QStringLiteral("extra")); };
+        return c;
+    }());
+    facts.ExtraElectricalPages = 0;
+    settings.setCount_Form_Max(12, 0);
+    settings.setCount_Form_Max(15, 0);
+    tick(PrintKind::Construction);
+    tick(PrintKind::ExtraElectrical);
+    view().AutoPrint[PrintKind::ExtraElectrical]->setChecked(true);
+    view().Ok_Button_Click();
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(settings.Count_Form_Max(15), 0);
+    EXPECT_EQ(settings.Count_Form_Max(12), 7);
+}
+
 TEST_F(DialogFixture, AbortEndsThePrintJobNotTheProgram)
 {
     failing = [] { throw OverflowError(); };

@@ -82,3 +82,41 @@ TEST_F(ConstructionReportTest, ShadingBlockFollowsTheFacadeFlagsAndCoversNoRow)
 
 }  // namespace
 }  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+TEST_F(ConstructionReportTest, HeavinessRowNamesTheClassesInTheShippedTexts)
+{
+    // The class words of the heaviness (and of the heat storage) are texts 369 to 371: light, medium,
+    // heavy, as the internal-mass options of the construction window name them.
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        reports_test::copyShippedTexts(settings.Language(), QString::fromLatin1(file), 369, 371);
+        auto& b = project.building;
+        b.Kr_Wall(0, 1) = 0.05f;
+        b.Kr_Wall(1, 1) = 0.02f;
+        b.Kr_Wall(2, 1) = 0.0075f;
+        b.Kr_Wall(3, 1) = 0.02f;
+        b.Kr_Roof(1) = 0.0075f;
+        engine.printer().KillDoc();
+        engine.InitPrint();
+        print();
+        const bool swedish = QString::fromLatin1(file) == QStringLiteral("Svenska.cod");
+        const QStringList words = swedish ? QStringList{QStringLiteral("Lätt"), QStringLiteral("Medel"), QStringLiteral("Tung")}
+                                          : QStringList{QStringLiteral("Light"), QStringLiteral("Medium"), QStringLiteral("Heavy")};
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(settings.Language().Strings(369 + n), words[n]) << file;
+        const PageOp* light = textOp(words[0]);
+        ASSERT_NE(light, nullptr) << file;
+        const QRectF r = pageRect(light->rect);
+        EXPECT_GT(r.left(), 7);
+        EXPECT_LT(r.left(), 9.2);
+        EXPECT_NEAR(r.center().y(), 6.7 + 1.2 + 0.25, 0.15);
+        EXPECT_TRUE(texts().contains(words[2]));
+        for (const char* wrong : {"Nej", "Ja", "Delvis", "No", "Yes", "Partly"})
+            EXPECT_FALSE(texts().contains(QString::fromLatin1(wrong))) << wrong;
+    }
+}
+
+}  // namespace
+}  // namespace kr7

@@ -64,6 +64,8 @@ constexpr int RenameText = 8262;
 constexpr int MoveText = 8263;
 constexpr int ClimateFileText = 8264;
 constexpr int PrintFailedText = 8271;
+constexpr int LockedToDesignPowerText = 6802;
+constexpr int FiguresDescriptionText = 2884;
 constexpr int ErrorText = 1307;
 constexpr int WeekdayText = 7578;
 constexpr int HolidayText = 7579;
@@ -298,6 +300,14 @@ Res::Res(QWidget* parent) : QWidget(parent)
     timerToViewBBR_->setSingleShot(true);
     connect(timerToViewBBR_, &QTimer::timeout, this, [this] { TimerToViewBBR_Timer(); });
     timerToViewBBR_->start(2000);
+
+    sifferRes_ = Named(new QWidget(this), QStringLiteral("SifferRes"));
+    auto* sifferLayout = new QVBoxLayout(sifferRes_);
+    lockp_ = Named(new QLabel(sifferRes_), QStringLiteral("Lockp"), LockedToDesignPowerText);
+    description_ = Named(new QLabel(sifferRes_), QStringLiteral("Description"), FiguresDescriptionText);
+    sifferLayout->addWidget(lockp_);
+    sifferLayout->addWidget(description_);
+    sifferRes_->hide();
 
     buildChooser();
     buildCopyPanel();
@@ -737,6 +747,9 @@ void Res::fillNumberTable()
     numberTable_->setVisible(shown);
     if (!shown)
         return;
+    // The print panel marks figures that the design-power window has locked.
+    lockp_->setVisible(sources_.designPowerApplied && sources_.designPowerApplied() != 0);
+    description_->setText(texts().Strings(FiguresDescriptionText));
     // Several sets shown: the set selected in the list; else the latest calculation.
     const int column = serie_->isVisibleTo(this) ? std::max(serie_->currentRow(), 0) + 1 : -1;
     const auto [mode1, mode2] = figures::HeadingArguments(G, s.Precentation_Mode_D);

@@ -77,6 +77,9 @@ struct ResultsSources {
     // The energy supply editor's choice to show the heat-production figures per m² of floor; the whole
     // building's when empty.
     std::function<bool()> energySiffPerM2;
+    // The design-power window's lock of the power figures (Bl_DimLocked); not 0 while it holds. May be
+    // empty.
+    std::function<std::int16_t()> designPowerApplied;
     // The heat-production model of the latest calculation; null before the first.
     std::function<const Primärenergi*()> heatModel;
     // Opens the tariff window on the project's tariff of unit n (1..25); unset until that window exists.
@@ -326,6 +329,12 @@ private:
     QPushButton* stapleName_[18];
     QCheckBox* autoGraphSelect_;
     int chosenStaple_ = 0;
+
+    // The hidden print panel of the figures: the marker of figures locked to the design power and the
+    // description of the figures.
+    QWidget* sifferRes_ = nullptr;
+    QLabel* lockp_ = nullptr;
+    QLabel* description_ = nullptr;
 
     // Copy panel.
     QDialog* copyPanel_;

@@ -961,3 +961,26 @@ TEST(ResultsWindow, EveryTextSpeaksTheChosenLanguage)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+TEST(ResultsWindow, ThePrintPanelMarksFiguresLockedToTheDesignPower)
+{
+    kr7::testing::MapTexts texts = plainTexts();
+    texts.set(2884, QStringLiteral("Resultat i siffror"));
+    Window w(texts);
+    std::int16_t locked = 1;
+    w.res.sources().designPowerApplied = [&locked] { return locked; };
+    w.settings.StaplesPropNrOfCol = 1;
+    QWidget* panel = w.find<QWidget>("SifferRes");
+    QLabel* marker = w.find<QLabel>("Lockp");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(marker, nullptr);
+    for (const std::int16_t value : {1, 0, -1}) {
+        locked = value;
+        w.calculate(30000);
+        w.res.SetMeAt(1, 1);
+        EXPECT_EQ(marker->isVisibleTo(panel), value != 0) << value;
+        EXPECT_EQ(w.find<QLabel>("Description")->text(), QStringLiteral("Resultat i siffror"));
+    }
+    // The panel is for printing: it never shows in the window.
+    EXPECT_FALSE(panel->isVisibleTo(&w.res));
+}

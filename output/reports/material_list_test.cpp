@@ -1,4 +1,4 @@
-#include "input/uvalue/material_print.h"
+#include "output/reports/material_list.h"
 
 #include "output/reports/report_test_support.h"
 
@@ -64,6 +64,41 @@ TEST_F(MaterialPrint, ColumnsByKind)
     row.Types = 2;
     EXPECT_EQ(MaterialLine(row, settings.Language(), sv).value, "0,04 [m²/W]");
     EXPECT_EQ(MaterialLine(row, settings.Language(), sv).thickness, "");
+}
+
+TEST_F(MaterialPrint, HeadingsAndColumnsStandWhereTheListPutsThem)
+{
+    for (int n : {681, 683, 684, 685, 686})
+        settings.Language().setStrings(n, QStringLiteral("T%1").arg(n));
+    SheetHeaderSource header;
+    header.project = &project;
+    PrintMaterialList(engine, header, settings.Language(), rows(70), {});
+    ASSERT_TRUE(engine.printer().lastDocument());
+    const PrintDocument& doc = *engine.printer().lastDocument();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto at = [&](const QString& text) -> std::optional<QRectF> {
+        for (const PageOp& op : doc.pages[0].ops)
+            if (op.kind == PageOp::Kind::Text && op.text == text)
+                return pageRect(op.rect);
+        return std::nullopt;
+    };
+    const struct {
+        int text;
+        double x;
+    } headings[] = {{683, 2}, {684, 7}, {685, 10}, {686, 13}};
+    for (const auto& h : headings) {
+        const std::optional<QRectF> r = at(QStringLiteral("T%1").arg(h.text));
+        ASSERT_TRUE(r) << h.text;
+        EXPECT_NEAR(r->left(), h.x + 0.15, 0.2) << h.text;
+        EXPECT_NEAR(r->center().y(), 4.3, 0.1) << h.text;
+    }
+    const std::optional<QRectF> first = at(QStringLiteral("Material 0"));
+    const std::optional<QRectF> last = at(QStringLiteral("Material 69"));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(first->center().y(), 4.65 + 0.3, 0.1);
+    // The seventieth line stays above the foot of the page (the product line at y 28).
+    EXPECT_LT(last->bottom(), 27.9);
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+// The printed result pages as the user reaches them: the result table of File > Print, the results
+// window's print of its tables from the launcher, and the combined run's two print commands.
+#include "app/wiring_fixture.h"
+
+#include "app/combined_run_host.h"
+#include "app/test_function_form.h"
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "output/print/print_preview_window.h"
+#include "output/print/print_view.h"
+#include "results/views/combined/result_co_op.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kr7::testing {
+namespace {
+
+class ResultPrintWiring : public WiredProgram {
+protected:
+    QString T(int n) { return app->settings().Language().Strings(n); }
+    static QStringList pageTexts(const PrintDocument& d, int page)
+    {
+        QStringList t;
+        for (const PageOp& op : d.pages[std::size_t(page)].ops)
+            if (op.kind == PageOp::Kind::Text)
+                t << op.text;
+        return t;
+    }
+    // With KR7_SCREENSHOTS set, the pages as pictures for a look.
+    static void savePages(const PrintDocument& d, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
+        if (dir.isEmpty())
+            return;
+        for (int i = 0; i < d.pageCount(); ++i)
+            renderPageImage(d, i, 1000).save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(name).arg(i)));
+    }
+    void printFromMenu(const std::function<void(PrintView&)>& inDialog)
+    {
+        bool seen = false;
+        std::function<void()> check = [&] {
+            auto* view = qobject_cast<PrintView*>(QApplication::activeModalWidget());
+            if (!view) {
+                QTimer::singleShot(10, check);
+                return;
+            }
+            seen = true;
+            inDialog(*view);
+            if (view->isVisible())
+                view->findChild<QPushButton*>(QStringLiteral("Chancel_button"))->click();
+        };
+        QTimer::singleShot(0, check);
+        choose("MNUPrint");
+        EXPECT_TRUE(seen);
+    }
+};
+
+TEST_F(ResultPrintWiring, FilePrintPrintsTheResultTableOfTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    app->project().designPower.Bl_DimLocked = 1;
+    printFromMenu([](PrintView& v) {
+        QCheckBox* kind = v.findChild<QCheckBox*>(QStringLiteral("Qption_4"));
+        ASSERT_TRUE(v.SSTab1->isTabVisible(1));
+        v.SSTab1->setCurrentIndex(1);
+        ASSERT_TRUE(kind->isVisibleTo(&v));
+        kind->click();
+        v.Ok_button->click();
+    });
+    ASSERT_NE(app->printPreview(), nullptr);
+    savePages(app->printPreview()->document(), QStringLiteral("result_table_%1").arg(T(1022)));
+    const QStringList texts = pageTexts(app->printPreview()->document(), 0);
+    EXPECT_TRUE(texts.contains(T(6801))) << texts.join(u'|').toStdString();
+    // The design-power figures are marked on the power head.
+    EXPECT_TRUE(texts.contains(T(2570) + T(2519)));
+    EXPECT_TRUE(texts.contains(app->resultSets().CalcResult.HeatRad()->Namn()));
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(ResultPrintWiring, TheResultTableSpeaksTheChosenLanguage)
+{
+    for (const char* language : {"SVENSKA", "ENGLISH"}) {
+        SCOPED_TRACE(language);
+        app->settings().setDefinedLanguage(QString::fromLatin1(language), prompt);
+        // A new project calculated in the language names its result quantities in it.
+        choose("MNUFile_new1");
+        choose("MNU_TESTNEW");
+        QPushButton* print = app->testFunctionForm().findChild<QPushButton*>(QStringLiteral("Meny_6"));
+        ASSERT_NE(print, nullptr);
+        print->click();
+        ASSERT_NE(app->printPreview(), nullptr);
+        const PrintDocument& d = app->printPreview()->document();
+        savePages(d, QStringLiteral("result_table_%1").arg(QLatin1String(language)));
+        const QStringList texts = pageTexts(d, 0);
+        EXPECT_TRUE(texts.contains(T(6801))) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(T(2572)));
+        EXPECT_TRUE(texts.contains(app->resultSets().CalcResult.HeatRad()->Namn()));
+    }
+}
+
+TEST_F(ResultPrintWiring, DiagramPagesPrintTheirDiagramsUnderTheirHeaders)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    const std::int16_t dayType = app->uiState().USERDAY_I;
+    printFromMenu([](PrintView& v) {
+        ASSERT_TRUE(v.SSTab1->isTabVisible(2));
+        v.SSTab1->setCurrentIndex(2);
+        // Weekday power need, day and night on one page; then the energy bar chart.
+        for (const char* name : {"DurationCheck_2", "DurationCheck_12"}) {
+            QCheckBox* box = v.findChild<QCheckBox*>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisibleTo(&v)) << name;
+            box->click();
+        }
+        EXPECT_EQ(v.ToBeWr->text(), QStringLiteral("2"));
+        v.Ok_button->click();
+    });
+    ASSERT_NE(app->printPreview(), nullptr);
+    const PrintDocument& d = app->printPreview()->document();
+    savePages(d, QStringLiteral("diagram_pages"));
+    ASSERT_EQ(d.pageCount(), 2);
+    const QStringList diagram = pageTexts(d, 0);
+    EXPECT_TRUE(diagram.contains(T(2766))) << diagram.join(u'|').toStdString();
+    EXPECT_TRUE(diagram.contains(T(2767) + QLatin1Char(' ') + T(2765)));
+    int lines = 0;
+    for (const PageOp& op : d.pages[0].ops)
+        lines += op.kind == PageOp::Kind::Line ? 1 : 0;
+    // Two framed diagrams with their grids and curves, not an empty page under the header.
+    EXPECT_GT(lines, 40);
+    EXPECT_TRUE(pageTexts(d, 1).contains(T(7083)));
+    bool picture = false;
+    for (const PageOp& op : d.pages[1].ops)
+        picture = picture || op.kind == PageOp::Kind::Image;
+    EXPECT_TRUE(picture);
+    // The run leaves the day type it found.
+    EXPECT_EQ(app->uiState().USERDAY_I, dayType);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+TEST_F(ResultPrintWiring, TheLaunchersResultPrintPrintsTheTablesInOneDocument)
+{
+    choose("MNUFile_new1");
+    choose("MNU_TESTNEW");
+    TestFunctionForm& launcher = app->testFunctionForm();
+    QPushButton* print = launcher.findChild<QPushButton*>(QStringLiteral("Meny_6"));
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    ASSERT_NE(app->printPreview(), nullptr);
+    const QStringList texts = pageTexts(app->printPreview()->document(), 0);
+    EXPECT_TRUE(texts.contains(T(6801))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(T(2570)));
+}
+
+TEST_F(ResultPrintWiring, TheCombinedRunPrintsItsBatchPageAndThenItsResults)
+{
+    choose("MNUFile_new1");
+    CombinedRunHost& host = app->combinedRun();
+    zonelist::ZoneList& z = app->project().zones;
+    z.Kr_ZonAntalTime = 2;
+    z.Kr_ZonAntalArea = 1;
+    z.Kr_BatchFiler(1, 1).Filname = QStringLiteral("Kontor.kr7");
+    z.Kr_BatchFiler(2, 1).Filname = QStringLiteral("Helg.kr7");
+    z.Kr_BatchFiler(1, 0).Time = 5;
+    z.Kr_BatchFiler(2, 0).Time = 2;
+    host.ZoneAreas(1) = 1000;
+    host.CombinedRunShown = true;
+    ResultCoOp& window = host.window();
+    const struct {
+        const char* entry;
+        std::int16_t resPer;
+        int title;
+    } cases[] = {{"MNUPrintResHole", 1, 2564}, {"MNUPrintResPerM2", 0, 2566}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        QAction* entry = window.findChild<QAction*>(QString::fromLatin1(c.entry));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        app->printEngine().KeepAllPages = 1;
+        entry->trigger();
+        ASSERT_NE(app->printPreview(), nullptr);
+        const PrintDocument& d = app->printPreview()->document();
+        savePages(d, QStringLiteral("combined_%1").arg(QLatin1String(c.entry)));
+        ASSERT_EQ(d.pageCount(), 2);
+        const QStringList batch = pageTexts(d, 0), results = pageTexts(d, 1);
+        EXPECT_TRUE(batch.contains(T(2487))) << batch.join(u'|').toStdString();
+        EXPECT_TRUE(batch.contains(QStringLiteral("Kontor.kr7 (1000m²)")));
+        EXPECT_TRUE(batch.contains(QStringLiteral("5/7*(Kontor.kr7") + T(2463) + QStringLiteral("2/7*(Helg.kr7)")));
+        // The results page stands on a page of its own under the combined run's header.
+        EXPECT_TRUE(results.contains(T(c.title))) << results.join(u'|').toStdString();
+        EXPECT_TRUE(results.contains(T(2456)));
+        EXPECT_FALSE(results.contains(T(2487)));
+        EXPECT_EQ(app->settings().ResPer_m2, c.resPer);
+    }
+    host.CombinedRunShown = false;
+}
+
+}  // namespace
+}  // namespace kr7::testing

@@ -1,0 +1,130 @@
+#include "output/reports/extra_electrical_report.h"
+
+#include "output/reports/report_test_support.h"
+
+#include "core/numbers/number_format.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+struct ExtraElPrint : reports_test::PrintFixture {
+    Array<ExtraElUser, 1> users{{0, 100}};
+    int pagesPrinted(int n, int mode, std::function<bool()> aborted = {})
+    {
+        engine.printer().clearLastDocument();
+        engine.InitPrint();
+        SheetHeaderSource header;
+        header.project = &project;
+        PrintoutExtraElectrical(engine, header, settings.Language(), users, n, mode, aborted);
+        const auto& doc = engine.printer().lastDocument();
+        return doc ? doc->pageCount() : -1;
+    }
+};
+
+TEST_F(ExtraElPrint, TheWorkingListTakesSeventyUsersAPageAndTheProjectsSixty)
+{
+    struct Case {
+        int users;
+        int mode;
+        int pages;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1},
+                         Case{70, 0, 1}, Case{71, 0, 2},
+                         Case{60, 1, 1}, Case{61, 1, 2},
+                         Case{101, 1, 2}}) {
+        EXPECT_EQ(ExtraElectricalPageCount(c.users, c.mode), c.pages) << c.users;
+        // An empty list prints its header page.
+        EXPECT_EQ(pagesPrinted(c.users, c.mode), std::max(1, c.pages)) << c.users;
+    }
+}
+
+TEST_F(ExtraElPrint, ACountBeyondTheListPrintsTheListOnly)
+{
+    EXPECT_EQ(pagesPrinted(5000, 0), 2);
+}
+
+TEST_F(ExtraElPrint, AStopEndsTheJobWithTheLinesDrawn)
+{
+    int lines = 0;
+    EXPECT_EQ(pagesPrinted(100, 0, [&] { return ++lines == 3; }), 1);
+}
+
+TEST_F(ExtraElPrint, EachTypePrintsItsDataWithItsUnits)
+{
+    const QLocale sv(QLocale::Swedish);
+    ExtraElUser u;
+    u.Beskriv = QStringLiteral("Fläkt");
+    u.Antal = 3;
+    u.Drifttid = 8760;
+    u.Data_1 = 500;
+    u.Data_2 = 2;
+    u.Data_3 = 50;
+    u.Effekt = 2;
+    struct Case {
+        int typ;
+        QStringList data;
+    };
+    for (const Case& c : {Case{0, {"500 [kW]"}}, Case{1, {"500 [kW]", "2 [-]"}},
+                          Case{2, {"500 [pa]", "2 [m3/s]", "50 [%]"}},
+                          Case{7, {"Datatyp=7", "D1=500", "D2=2", "D3=50"}}}) {
+        u.typ = std::int16_t(c.typ);
+        const ExtraElLineTexts line = ExtraElLine(u, sv);
+        EXPECT_EQ(line.description, "Fläkt");
+        EXPECT_EQ(line.count, "3 [st]");
+        EXPECT_EQ(line.hours, "8760 [tim]");
+        EXPECT_EQ(line.data, c.data) << c.typ;
+        EXPECT_EQ(line.power, "2 [kW]");
+    }
+    u.Data_1 = 0.5f;
+    u.typ = 0;
+    EXPECT_EQ(ExtraElLine(u, sv).data.front(), "0,5 [kW]");
+}
+
+TEST_F(ExtraElPrint, RowsTotalsAndTitlesOfATwoPageList)
+{
+    for (int n : {817, 2689, 837, 984, 985, 989, 1105, 1106, 2693})
+        settings.Language().setStrings(n, QStringLiteral("T%1").arg(n));
+    for (int i = 0; i < 71; ++i) {
+        users(i).Beskriv = QStringLiteral("U%1").arg(i);
+        users(i).Effekt = 2;
+        users(i).Drifttid = 1000;
+        users(i).typ = 0;
+    }
+    ASSERT_EQ(pagesPrinted(71, 0), 2);
+    const PrintDocument& doc = *engine.printer().lastDocument();
+    const auto find = [&](int page, const QString& text) -> const PageOp* {
+        for (const PageOp& op : doc.pages[std::size_t(page)].ops)
+            if (op.kind == PageOp::Kind::Text && op.text == text)
+                return &op;
+        return nullptr;
+    };
+    // 71 users of 2 kW for 1000 hours: 142 kW and 142 MWh, on both pages.
+    const QString totals = QStringLiteral("T1105") + PlainText(DynamicValue(142.0f)) + QStringLiteral("T1106") +
+                           PlainText(DynamicValue(142.0f)) + QStringLiteral(" kW");
+    EXPECT_NE(find(0, totals), nullptr);
+    EXPECT_NE(find(1, totals), nullptr);
+    EXPECT_NE(find(0, QStringLiteral("T26891 (2)")), nullptr);
+    EXPECT_NE(find(1, QStringLiteral("T26892 (2)")), nullptr);
+    // Index 70 heads the second page, one row pitch below the headings at y 2.5.
+    const PageOp* last = find(1, QStringLiteral("U70"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(pageRect(last->rect).center().y(), 2.5 + 0.35 + 0.3, 0.1);
+    EXPECT_NE(find(1, QStringLiteral("70")), nullptr);
+    EXPECT_NE(find(0, QStringLiteral("T2693") + PlainText(DynamicValue(0.0f)) + QStringLiteral(" [kW]")), nullptr);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(ExtraElPrint, ThePreviewPageGetsNothing)
+{
+    settings.prints().preview = true;
+    engine.InitPrint();
+    SheetHeaderSource header;
+    header.project = &project;
+    PrintoutExtraElectrical(engine, header, settings.Language(), users, 3, 1, {}, ExtraElJobEnd::LeaveLastPage);
+    EXPECT_TRUE(engine.prePrintForm().Page.ops().empty());
+}
+
+}  // namespace
+}  // namespace kr7

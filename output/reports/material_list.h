@@ -1,0 +1,37 @@
+// The material list: the material library as the material table editor holds it, one line per material
+// with its name, its kind, its conductivity or resistance and its typical thickness, under the short
+// sheet header (title row with date and time). A list longer than a page goes on over further pages,
+// MaterialLinesPerPage lines each.
+#pragma once
+
+#include "model/envelope/material_table.h"
+#include "output/reports/sheet_header.h"
+
+#include <QLocale>
+
+#include <functional>
+
+namespace kr7 {
+
+class PrintEngine;
+class Texts;
+
+inline constexpr int MaterialLinesPerPage = 70;
+// The top of a page's first line and the step between lines: 70 lines end above the page's foot.
+inline constexpr double MaterialFirstLineY = 4.65;
+inline constexpr double MaterialLineStep = 0.325;
+
+// Prints the rows as one job and ends it; `aborted` is asked after every line (the user's stop), and a
+// stopped print ends the job with the lines drawn so far. The caller has started the job (InitPrint).
+// Any error is shown ("PRINTOUT UVALUE") and leaves the job open for the caller.
+void PrintMaterialList(PrintEngine& engine, const SheetHeaderSource& header, const Texts& texts,
+                       const std::vector<envelope::MaterialRow>& rows, const std::function<bool()>& aborted);
+
+// The texts of columns 2..4 of a row's line.
+struct MaterialLineTexts {
+    QString kind, value, thickness;
+};
+MaterialLineTexts MaterialLine(const envelope::MaterialRow& row, const Texts& texts,
+                               const QLocale& locale = QLocale::system());
+
+}  // namespace kr7
