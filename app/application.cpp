@@ -67,6 +67,9 @@
 #include "input/schedules/main_module_host.h"
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
+#include "output/excel/excel_windows.h"
+#include "output/export/export_settings_form.h"
+#include "output/export/variable_table.h"
 #include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
@@ -304,6 +307,9 @@ Application::~Application()
     analysisWindows_.reset();
     balanceViews_.reset();
     regulationWindows_.reset();
+    excelWindows_.reset();
+    exportWindows_.reset();
+    variableTable_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     economyWindows_.reset();

@@ -44,6 +44,9 @@ class AirTreatmentWindows;
 class AnalysisWindows;
 class BalanceViews;
 class RegulationWindows;
+class ExcelWindows;
+class ExportWindows;
+class VariableTableWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
@@ -296,6 +299,9 @@ public:
     // The heat balance by outdoor temperature and the heat production and energy distribution views.
     BalanceViews& balanceViews() { return *balanceViews_; }
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
+    ExcelWindows& excelWindows() { return *excelWindows_; }
+    ExportWindows& exportWindows() { return *exportWindows_; }
+    VariableTableWindows& variableTable() { return *variableTable_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
     // The energy balance windows (yearly, monthly, daily).
@@ -469,6 +475,7 @@ private:
     void installAnalysisWindows();
     void installBalanceViews();
     void installRegulationWindows();
+    void installExcelWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
     void installEconomyWindows();
@@ -585,6 +592,9 @@ private:
     std::unique_ptr<AnalysisWindows> analysisWindows_;
     std::unique_ptr<BalanceViews> balanceViews_;
     std::unique_ptr<RegulationWindows> regulationWindows_;
+    std::unique_ptr<ExcelWindows> excelWindows_;
+    std::unique_ptr<ExportWindows> exportWindows_;
+    std::unique_ptr<VariableTableWindows> variableTable_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;

@@ -415,6 +415,7 @@ void Application::installWindows()
     registerSolLoadWindows(openers, *solLoadWindows_);
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
+    installExcelWindows();
     installPlantWindows();
     installPrintWindows();
     installReportGenerator();

@@ -106,7 +106,7 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
         }
     }
     EXPECT_GT(working, 30);
-    // The entries that come later grow fewer as windows are built; there are still many.
+    // Fewer entries come later as their windows are built; enough remain to see the rule at work.
     EXPECT_GT(comingLater, 20);
     // Entries of later windows stay disabled whatever the activation enables.
     main().MDIForm_Activate();

@@ -6,6 +6,7 @@
 #include "output/office/zip_archive.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -306,22 +307,115 @@ QByteArray workbookPart(const QStringList& names)
     return out;
 }
 
-// One font, the two fills every spreadsheet expects, one border and the "Normal" style: the least a
-// spreadsheet program opens without complaint.
-QByteArray stylesPart()
-{
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-        "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
-        "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
-        "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
-        "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-        "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-        "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
-        "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-        "</styleSheet>");
-}
+// The looks of the cells of a workbook: index 0 the plain look, then each other look once, in the order
+// met. Each becomes one cell format (xf) of the styles part.
+class CellLooks {
+public:
+    int index(const CellStyle& style)
+    {
+        if (style.isPlain())
+            return 0;
+        for (qsizetype i = 0; i < looks_.size(); ++i)
+            if (looks_[i] == style)
+                return int(i) + 1;
+        looks_.append(style);
+        return int(looks_.size());
+    }
+
+    // The fonts (plain and bold), the two fills every spreadsheet expects, one border, the number
+    // formats of the looks (own ones numbered from 164, as built-in ones end below) and a cell format per
+    // look: the least a spreadsheet program opens without complaint.
+    QByteArray part() const
+    {
+        QStringList formats;
+        for (const CellStyle& look : looks_)
+            if (!look.numberFormat.isEmpty() && !formats.contains(look.numberFormat))
+                formats.append(look.numberFormat);
+        QByteArray out;
+        QXmlStreamWriter xml(&out);
+        startDocument(xml);
+        xml.writeDefaultNamespace(MainNs);
+        xml.writeStartElement(QStringLiteral("styleSheet"));
+        if (!formats.isEmpty()) {
+            xml.writeStartElement(QStringLiteral("numFmts"));
+            xml.writeAttribute(QStringLiteral("count"), QString::number(formats.size()));
+            for (qsizetype i = 0; i < formats.size(); ++i) {
+                xml.writeEmptyElement(QStringLiteral("numFmt"));
+                xml.writeAttribute(QStringLiteral("numFmtId"), QString::number(164 + i));
+                xml.writeAttribute(QStringLiteral("formatCode"), formats[i]);
+            }
+            xml.writeEndElement();
+        }
+        xml.writeStartElement(QStringLiteral("fonts"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+        for (bool bold : {false, true}) {
+            xml.writeStartElement(QStringLiteral("font"));
+            if (bold)
+                xml.writeEmptyElement(QStringLiteral("b"));
+            xml.writeEmptyElement(QStringLiteral("sz"));
+            xml.writeAttribute(QStringLiteral("val"), QStringLiteral("11"));
+            xml.writeEmptyElement(QStringLiteral("name"));
+            xml.writeAttribute(QStringLiteral("val"), QStringLiteral("Calibri"));
+            xml.writeEmptyElement(QStringLiteral("family"));
+            xml.writeAttribute(QStringLiteral("val"), QStringLiteral("2"));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("fills"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+        for (const char* pattern : {"none", "gray125"}) {
+            xml.writeStartElement(QStringLiteral("fill"));
+            xml.writeEmptyElement(QStringLiteral("patternFill"));
+            xml.writeAttribute(QStringLiteral("patternType"), QLatin1String(pattern));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("borders"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        xml.writeStartElement(QStringLiteral("border"));
+        for (const char* side : {"left", "right", "top", "bottom", "diagonal"})
+            xml.writeEmptyElement(QLatin1String(side));
+        xml.writeEndElement();
+        xml.writeEndElement();
+        auto xf = [&](int numFmt, int font, bool inCellXfs) {
+            xml.writeEmptyElement(QStringLiteral("xf"));
+            xml.writeAttribute(QStringLiteral("numFmtId"), QString::number(numFmt));
+            xml.writeAttribute(QStringLiteral("fontId"), QString::number(font));
+            xml.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
+            xml.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+            if (inCellXfs) {
+                xml.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+                if (numFmt != 0)
+                    xml.writeAttribute(QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+                if (font != 0)
+                    xml.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
+            }
+        };
+        xml.writeStartElement(QStringLiteral("cellStyleXfs"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        xf(0, 0, false);
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("cellXfs"));
+        xml.writeAttribute(QStringLiteral("count"), QString::number(looks_.size() + 1));
+        xf(0, 0, true);
+        for (const CellStyle& look : looks_)
+            xf(look.numberFormat.isEmpty() ? 0 : 164 + int(formats.indexOf(look.numberFormat)), look.bold ? 1 : 0, true);
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("cellStyles"));
+        xml.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        xml.writeEmptyElement(QStringLiteral("cellStyle"));
+        xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Normal"));
+        xml.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+        xml.writeAttribute(QStringLiteral("builtinId"), QStringLiteral("0"));
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        return out;
+    }
+
+private:
+    QList<CellStyle> looks_;
+};
 
 // The texts of all sheets, each once, in the order they are first met.
 class SharedStrings {
@@ -370,7 +464,7 @@ private:
     qsizetype uses_ = 0;
 };
 
-QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings)
+QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings, CellLooks& looks)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -411,6 +505,8 @@ QByteArray worksheetPart(const Sheet& sheet, SharedStrings& strings)
         }
         xml.writeStartElement(QStringLiteral("c"));
         xml.writeAttribute(QStringLiteral("r"), cellReference(row, column));
+        if (const int look = looks.index(sheet.style(row, column)); look != 0)
+            xml.writeAttribute(QStringLiteral("s"), QString::number(look));
         if (value.typeId() == QMetaType::Double) {
             const double number = value.toDouble();
             if (std::isfinite(number)) {
@@ -752,6 +848,380 @@ std::optional<Workbook> readWorkbook(const ZipReader& zip, QString* error)
     return book;
 }
 
+
+// --- Writing cells into a workbook the user keeps ---
+//
+// The parts of the file are kept byte for byte but for three: the first worksheet, whose rows get the
+// new cells spliced in (every other cell, formula and row setting stays as it was), the styles, which get
+// the looks the new cells need appended, and the calculation chain, which is dropped (with its entries)
+// so that the spreadsheet program builds it anew rather than "repairing" the file.
+
+struct Span {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+struct ExistingCell {
+    Span span;
+    int column = 0;
+    bool hasRef = true;
+    QString style;  // the s attribute, empty when the cell has none
+};
+
+struct ExistingRow {
+    int number = 0;
+    Span span;         // the whole element
+    Span startTag;
+    bool empty = false;  // <row .../>
+    std::vector<ExistingCell> cells;
+};
+
+QString xmlEscaped(const QString& text)
+{
+    QString out = text;
+    out.replace(u'&', QStringLiteral("&amp;"));
+    out.replace(u'<', QStringLiteral("&lt;"));
+    out.replace(u'>', QStringLiteral("&gt;"));
+    out.replace(u'"', QStringLiteral("&quot;"));
+    return out;
+}
+
+// The XML of one new cell: numbers as numbers, texts as inline texts (the shared texts stay untouched).
+QString cellXml(int row, int column, const QVariant& value, const QString& style)
+{
+    QString out = QStringLiteral("<c r=\"") + cellReference(row, column) + u'"';
+    if (!style.isEmpty())
+        out += QStringLiteral(" s=\"") + style + u'"';
+    if (value.typeId() == QMetaType::Double) {
+        const double number = value.toDouble();
+        if (std::isfinite(number))
+            return out + QStringLiteral("><v>") + shortestNumberText(number) + QStringLiteral("</v></c>");
+        return out + QStringLiteral(" t=\"e\"><v>#NUM!</v></c>");
+    }
+    QString text = value.toString();
+    if (text.size() > MaxCellText)
+        text = cutName(text, MaxCellText);
+    return out + QStringLiteral(" t=\"inlineStr\"><is><t xml:space=\"preserve\">") + xmlEscaped(escapeText(text))
+           + QStringLiteral("</t></is></c>");
+}
+
+QString withoutAttribute(QString tag, const QString& name)
+{
+    static QHash<QString, QRegularExpression> patterns;
+    auto it = patterns.find(name);
+    if (it == patterns.end())
+        it = patterns.insert(name, QRegularExpression(QStringLiteral("\\s") + name + QStringLiteral("\\s*=\\s*(\"[^\"]*\"|'[^']*')")));
+    return tag.remove(*it);
+}
+
+QString setCountAttribute(QString tag, qsizetype count)
+{
+    tag = withoutAttribute(tag, QStringLiteral("count"));
+    const qsizetype close = tag.endsWith(QStringLiteral("/>")) ? tag.size() - 2 : tag.size() - 1;
+    tag.insert(close, QStringLiteral(" count=\"%1\"").arg(count));
+    return tag;
+}
+
+// The built-in number formats that the looks of the program use.
+int builtInFormat(const QString& code)
+{
+    if (code == u"0")
+        return 1;
+    if (code == u"0.00")
+        return 2;
+    return -1;
+}
+
+// Appends the looks to the styles part and gives each look its cell-format index.
+bool addLooks(QString& styles, const QList<CellStyle>& looks, QHash<int, QString>& indexOfLook, QString* error)
+{
+    QXmlStreamReader xml(styles);
+    qsizetype tokenStart = 0;
+    Span numFmtsStart{-1, -1}, numFmtsEnd{-1, -1}, fontsStart{-1, -1}, fontsEnd{-1, -1}, xfsStart{-1, -1}, xfsEnd{-1, -1};
+    Span firstFont{-1, -1};
+    int fonts = 0, xfs = 0, depth = 0, maxFormat = 163;
+    QHash<QString, int> formats;
+    QString where;
+    while (!xml.atEnd()) {
+        tokenStart = xml.characterOffset();
+        xml.readNext();
+        const qsizetype tokenEnd = xml.characterOffset();
+        if (xml.isStartElement()) {
+            ++depth;
+            const QStringView n = xml.name();
+            if (depth == 2) {
+                where = n.toString();
+                if (n == u"numFmts")
+                    numFmtsStart = {tokenStart, tokenEnd};
+                else if (n == u"fonts")
+                    fontsStart = {tokenStart, tokenEnd};
+                else if (n == u"cellXfs")
+                    xfsStart = {tokenStart, tokenEnd};
+            } else if (depth == 3) {
+                if (where == u"numFmts" && n == u"numFmt") {
+                    const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+                    maxFormat = std::max(maxFormat, id);
+                    formats.insert(xml.attributes().value(QLatin1String("formatCode")).toString(), id);
+                } else if (where == u"fonts" && n == u"font") {
+                    if (fonts == 0)
+                        firstFont.begin = tokenStart;
+                    ++fonts;
+                } else if (where == u"cellXfs" && n == u"xf") {
+                    ++xfs;
+                }
+            }
+        } else if (xml.isEndElement()) {
+            if (depth == 3 && where == u"fonts" && fonts == 1 && firstFont.end < 0)
+                firstFont.end = tokenEnd;
+            if (depth == 2) {
+                if (where == u"numFmts")
+                    numFmtsEnd = {tokenStart, tokenEnd};
+                else if (where == u"fonts")
+                    fontsEnd = {tokenStart, tokenEnd};
+                else if (where == u"cellXfs")
+                    xfsEnd = {tokenStart, tokenEnd};
+                where.clear();
+            }
+            --depth;
+        }
+    }
+    if (xml.hasError() || fontsEnd.begin < 0 || xfsEnd.begin < 0 || fontsStart.end == fontsEnd.end
+        || xfsStart.end == xfsEnd.end) {
+        setError(error, QStringLiteral("the styles of the workbook cannot be extended"));
+        return false;
+    }
+    // The new number formats, a bold font and one cell format per look.
+    QString newFormats;
+    int newFormatCount = 0;
+    QString boldFont;
+    int boldIndex = -1;
+    QString newXfs;
+    int newXfCount = 0;
+    for (qsizetype i = 0; i < looks.size(); ++i) {
+        const CellStyle& look = looks[i];
+        int format = 0;
+        if (!look.numberFormat.isEmpty()) {
+            format = builtInFormat(look.numberFormat);
+            if (format < 0) {
+                if (!formats.contains(look.numberFormat)) {
+                    formats.insert(look.numberFormat, ++maxFormat);
+                    newFormats += QStringLiteral("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>")
+                                      .arg(maxFormat)
+                                      .arg(xmlEscaped(look.numberFormat));
+                    ++newFormatCount;
+                }
+                format = formats.value(look.numberFormat);
+            }
+        }
+        int font = 0;
+        if (look.bold) {
+            if (boldIndex < 0) {
+                boldIndex = fonts;
+                const QString first = firstFont.end > firstFont.begin ? styles.mid(firstFont.begin, firstFont.end - firstFont.begin)
+                                                                      : QStringLiteral("<font/>");
+                if (first.endsWith(QStringLiteral("/>")))
+                    boldFont = QStringLiteral("<font><b/></font>");
+                else
+                    boldFont = first.left(first.indexOf(u'>') + 1) + QStringLiteral("<b/>") + first.mid(first.indexOf(u'>') + 1);
+            }
+            font = boldIndex;
+        }
+        newXfs += QStringLiteral("<xf numFmtId=\"%1\" fontId=\"%2\" fillId=\"0\" borderId=\"0\" xfId=\"0\"%3%4/>")
+                      .arg(format)
+                      .arg(font)
+                      .arg(format != 0 ? QStringLiteral(" applyNumberFormat=\"1\"") : QString())
+                      .arg(font != 0 ? QStringLiteral(" applyFont=\"1\"") : QString());
+        indexOfLook.insert(int(i), QString::number(xfs + newXfCount));
+        ++newXfCount;
+    }
+    // Spliced from the end backwards, so that the earlier positions stay good.
+    QString out = styles;
+    auto replace = [&](const Span& span, const QString& text) { out.replace(span.begin, span.end - span.begin, text); };
+    replace({xfsEnd.begin, xfsEnd.begin}, newXfs);
+    replace(xfsStart, setCountAttribute(styles.mid(xfsStart.begin, xfsStart.end - xfsStart.begin), xfs + newXfCount));
+    if (boldIndex >= 0) {
+        replace({fontsEnd.begin, fontsEnd.begin}, boldFont);
+        replace(fontsStart, setCountAttribute(styles.mid(fontsStart.begin, fontsStart.end - fontsStart.begin), fonts + 1));
+    }
+    if (newFormatCount > 0) {
+        if (numFmtsStart.begin >= 0 && numFmtsEnd.begin > numFmtsStart.begin) {
+            replace({numFmtsEnd.begin, numFmtsEnd.begin}, newFormats);
+            replace(numFmtsStart, setCountAttribute(styles.mid(numFmtsStart.begin, numFmtsStart.end - numFmtsStart.begin),
+                                                    formats.size() - 0));
+        } else {
+            // The number formats come first among the style lists.
+            replace({fontsStart.begin, fontsStart.begin},
+                    QStringLiteral("<numFmts count=\"%1\">").arg(newFormatCount) + newFormats + QStringLiteral("</numFmts>"));
+        }
+    }
+    styles = out;
+    return true;
+}
+
+// The first worksheet with the cells written into it.
+bool spliceCells(QString& sheetXml, const Sheet& cells, const std::map<std::pair<int, int>, QString>& lookOf,
+                 QString* error)
+{
+    QXmlStreamReader xml(sheetXml);
+    Span sheetDataStart{-1, -1}, sheetDataEnd{-1, -1}, dimension{-1, -1};
+    std::vector<ExistingRow> rows;
+    int depth = 0;
+    int implicitRow = 0;
+    int maxRow = 0, maxColumn = 0;
+    auto damaged = [&](const QString& what) {
+        setError(error, QStringLiteral("the first sheet of the workbook is damaged (%1)").arg(what));
+        return false;
+    };
+    while (!xml.atEnd()) {
+        const qsizetype tokenStart = xml.characterOffset();
+        xml.readNext();
+        const qsizetype tokenEnd = xml.characterOffset();
+        if (xml.isStartElement()) {
+            ++depth;
+            const QStringView n = xml.name();
+            if (depth == 2 && n == u"dimension") {
+                dimension.begin = tokenStart;
+            } else if (depth == 2 && n == u"sheetData") {
+                sheetDataStart = {tokenStart, tokenEnd};
+            } else if (depth == 3 && n == u"row") {
+                ExistingRow row;
+                const QStringView r = xml.attributes().value(QLatin1String("r"));
+                bool ok = true;
+                row.number = r.isEmpty() ? implicitRow + 1 : r.toInt(&ok);
+                if (!ok || row.number < 1 || row.number > MaxRows)
+                    return damaged(QStringLiteral("a row number"));
+                implicitRow = row.number;
+                row.span.begin = tokenStart;
+                row.startTag = {tokenStart, tokenEnd};
+                rows.push_back(row);
+                maxRow = std::max(maxRow, row.number);
+            } else if (depth == 4 && n == u"c" && !rows.empty()) {
+                ExistingCell cell;
+                cell.span.begin = tokenStart;
+                const QXmlStreamAttributes a = xml.attributes();
+                const QStringView ref = a.value(QLatin1String("r"));
+                int r = 0, c = 0;
+                if (ref.isEmpty()) {
+                    cell.hasRef = false;
+                    c = rows.back().cells.empty() ? 1 : rows.back().cells.back().column + 1;
+                } else if (!parseCellReference(ref, r, c)) {
+                    return damaged(QStringLiteral("a cell reference"));
+                }
+                cell.column = c;
+                cell.style = a.value(QLatin1String("s")).toString();
+                rows.back().cells.push_back(cell);
+                maxColumn = std::max(maxColumn, c);
+            }
+        } else if (xml.isEndElement()) {
+            const QStringView n = xml.name();
+            if (depth == 2 && n == u"dimension")
+                dimension.end = tokenEnd;
+            else if (depth == 2 && n == u"sheetData")
+                sheetDataEnd = {tokenStart, tokenEnd};
+            else if (depth == 3 && n == u"row") {
+                rows.back().span.end = tokenEnd;
+                rows.back().empty = tokenStart == rows.back().startTag.end && tokenStart == tokenEnd;
+            } else if (depth == 4 && n == u"c" && !rows.empty())
+                rows.back().cells.back().span.end = tokenEnd;
+            --depth;
+        }
+    }
+    if (xml.hasError())
+        return damaged(xml.errorString());
+    if (sheetDataStart.begin < 0)
+        return damaged(QStringLiteral("no cells"));
+
+    // The new cells by row.
+    std::map<int, std::vector<std::pair<int, QString>>> added;
+    for (const auto& [where, value] : cells.cells()) {
+        const auto look = lookOf.find(where);
+        added[where.first].push_back({where.second, look == lookOf.end() ? QString() : look->second});
+        maxRow = std::max(maxRow, where.first);
+        maxColumn = std::max(maxColumn, where.second);
+    }
+
+    auto text = [&](const Span& s) { return sheetXml.mid(s.begin, s.end - s.begin); };
+    QString data;
+    auto writeNewCells = [&](int row, std::vector<std::pair<int, QString>>::const_iterator& it,
+                             std::vector<std::pair<int, QString>>::const_iterator end, int beforeColumn) {
+        for (; it != end && it->first < beforeColumn; ++it)
+            data += cellXml(row, it->first, cells.value(row, it->first), it->second);
+    };
+    auto addedRow = added.begin();
+    auto writeNewRowsBefore = [&](int number) {
+        for (; addedRow != added.end() && addedRow->first < number; ++addedRow) {
+            data += QStringLiteral("<row r=\"%1\">").arg(addedRow->first);
+            auto it = addedRow->second.cbegin();
+            writeNewCells(addedRow->first, it, addedRow->second.cend(), MaxColumns + 1);
+            data += QStringLiteral("</row>");
+        }
+    };
+    for (const ExistingRow& row : rows) {
+        writeNewRowsBefore(row.number);
+        if (addedRow == added.end() || addedRow->first != row.number) {
+            data += text(row.span);
+            continue;
+        }
+        // A row that gets cells: its own settings but the span of its columns, which no longer holds.
+        QString start = withoutAttribute(text(row.startTag), QStringLiteral("spans"));
+        if (row.empty)
+            start = start.left(start.lastIndexOf(QStringLiteral("/>"))) + u'>';
+        if (!start.contains(QRegularExpression(QStringLiteral("\\sr\\s*="))))
+            start.insert(4, QStringLiteral(" r=\"%1\"").arg(row.number));
+        data += start;
+        auto it = addedRow->second.cbegin();
+        const auto end = addedRow->second.cend();
+        for (const ExistingCell& cell : row.cells) {
+            writeNewCells(row.number, it, end, cell.column);
+            if (it != end && it->first == cell.column) {
+                // Written over: the user's look of the cell stays unless the program gives one.
+                data += cellXml(row.number, cell.column, cells.value(row.number, cell.column),
+                                it->second.isEmpty() ? cell.style : it->second);
+                ++it;
+                continue;
+            }
+            QString old = text(cell.span);
+            if (!cell.hasRef)
+                old.insert(2, QStringLiteral(" r=\"%1\"").arg(cellReference(row.number, cell.column)));
+            data += old;
+        }
+        writeNewCells(row.number, it, end, MaxColumns + 1);
+        data += QStringLiteral("</row>");
+        ++addedRow;
+    }
+    writeNewRowsBefore(MaxRows + 1);
+
+    // From the end backwards: the rows, then the used area.
+    QString out = sheetXml;
+    if (sheetDataEnd.begin < 0 || sheetDataEnd.end == sheetDataStart.end) {
+        // <sheetData/>
+        out.replace(sheetDataStart.begin, sheetDataStart.end - sheetDataStart.begin,
+                    QStringLiteral("<sheetData>") + data + QStringLiteral("</sheetData>"));
+    } else {
+        const qsizetype from = rows.empty() ? sheetDataStart.end : rows.front().span.begin;
+        const qsizetype to = rows.empty() ? sheetDataEnd.begin : rows.back().span.end;
+        out.replace(from, to - from, data);
+    }
+    if (dimension.begin >= 0 && dimension.end > dimension.begin && maxRow > 0) {
+        out.replace(dimension.begin, dimension.end - dimension.begin,
+                    QStringLiteral("<dimension ref=\"A1:%1\"/>").arg(cellReference(maxRow, std::max(1, maxColumn))));
+    }
+    sheetXml = out;
+    return true;
+}
+
+// A part without the entries of the calculation chain (relationships and content types).
+QByteArray withoutCalcChain(const QByteArray& part, const char* element)
+{
+    QString text = QString::fromUtf8(part);
+    static const QRegularExpression calcChain(QStringLiteral("calcChain"));
+    const QRegularExpression entry(QStringLiteral("<%1\\b[^>]*calcChain[^>]*/>").arg(QLatin1String(element)));
+    if (!text.contains(calcChain))
+        return part;
+    text.remove(entry);
+    return text.toUtf8();
+}
+
 }  // namespace
 
 // --- Sheet ---
@@ -821,6 +1291,35 @@ int Sheet::lastColumn() const
     return last;
 }
 
+void Sheet::setStyle(int row, int column, const CellStyle& style)
+{
+    checkCell(row, column);
+    if (style.isPlain())
+        styles_.erase({row, column});
+    else
+        styles_[{row, column}] = style;
+}
+
+void Sheet::setBold(int row, int column, bool bold)
+{
+    CellStyle s = style(row, column);
+    s.bold = bold;
+    setStyle(row, column, s);
+}
+
+void Sheet::setNumberFormat(int row, int column, const QString& format)
+{
+    CellStyle s = style(row, column);
+    s.numberFormat = format;
+    setStyle(row, column, s);
+}
+
+CellStyle Sheet::style(int row, int column) const
+{
+    const auto it = styles_.find({row, column});
+    return it == styles_.end() ? CellStyle() : it->second;
+}
+
 void Sheet::setColumnWidth(int column, double characters)
 {
     checkCell(1, column);
@@ -885,9 +1384,11 @@ bool WriteXlsx(const Workbook& book, const QString& path, QString* error)
         names.append(validSheetName(s.name(), names));
 
     SharedStrings strings;
+    CellLooks looks;
     std::vector<ZipPart> sheetParts;
     for (qsizetype i = 0; i < sheets.size(); ++i)
-        sheetParts.push_back({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), worksheetPart(sheets[i], strings)});
+        sheetParts.push_back(
+            {QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), worksheetPart(sheets[i], strings, looks)});
 
     QList<Relationship> workbookRels;
     for (qsizetype i = 0; i < sheets.size(); ++i)
@@ -904,7 +1405,7 @@ bool WriteXlsx(const Workbook& book, const QString& path, QString* error)
                      relationships({{QStringLiteral("rId1"), OfficeDocumentType, QStringLiteral("xl/workbook.xml")}})});
     parts.push_back({QStringLiteral("xl/workbook.xml"), workbookPart(names)});
     parts.push_back({QStringLiteral("xl/_rels/workbook.xml.rels"), relationships(workbookRels)});
-    parts.push_back({QStringLiteral("xl/styles.xml"), stylesPart()});
+    parts.push_back({QStringLiteral("xl/styles.xml"), looks.part()});
     if (!strings.isEmpty())
         parts.push_back({QStringLiteral("xl/sharedStrings.xml"), strings.part()});
     for (ZipPart& p : sheetParts)
@@ -939,6 +1440,158 @@ std::optional<Workbook> ReadXlsx(const QString& path, QString* error)
         return std::nullopt;
     }
     return readWorkbook(zip, error);
+}
+
+QString WorkbookFileName(const QString& chosen)
+{
+    return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".xlsx") : chosen;
+}
+
+std::optional<QString> SaveWorkbookAs(const Workbook& book, Prompt& prompt, const FileChoice& choice,
+                                      const WorkbookWriteFailed& failed)
+{
+    const std::optional<QString> chosen = prompt.saveFile(choice);
+    if (!chosen || chosen->trimmed().isEmpty())
+        return std::nullopt;
+    const QString path = WorkbookFileName(*chosen);
+    QString error;
+    if (!WriteXlsx(book, path, &error)) {
+        if (failed)
+            failed(path, error);
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.exists() ? file.errorString() : QStringLiteral("the file does not exist"));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ZipReader zip;
+    QString reason;
+    if (!zip.open(bytes, &reason)) {
+        setError(error, QStringLiteral("the file is not a workbook (not a zip archive: %1)").arg(reason));
+        return false;
+    }
+    // The whole workbook must read, so that a damaged file is refused before anything is written.
+    if (!readWorkbook(zip, error))
+        return false;
+
+    QList<Relationship> packageRels;
+    if (!readRelationships(zip, QString(), packageRels, error))
+        return false;
+    QString workbookName = QStringLiteral("xl/workbook.xml");
+    for (const Relationship& r : packageRels)
+        if (isType(r.type, QStringLiteral("officeDocument")))
+            workbookName = resolveTarget(QString(), r.target);
+    QList<Relationship> rels;
+    if (!readRelationships(zip, workbookName, rels, error))
+        return false;
+    QString stylesName;
+    QHash<QString, QString> targetOf;
+    for (const Relationship& r : rels) {
+        targetOf.insert(r.id, resolveTarget(workbookName, r.target));
+        if (isType(r.type, QStringLiteral("styles")))
+            stylesName = resolveTarget(workbookName, r.target);
+    }
+    // The first sheet in the workbook's order that is a worksheet.
+    QString sheetName;
+    {
+        const std::optional<QByteArray> wb = zip.read(workbookName, error);
+        if (!wb)
+            return false;
+        QXmlStreamReader xml(*wb);
+        while (!xml.atEnd() && sheetName.isEmpty()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != u"sheet")
+                continue;
+            for (const QXmlStreamAttribute& a : xml.attributes()) {
+                if (a.name() != u"id" || a.namespaceUri().isEmpty())
+                    continue;
+                for (const Relationship& r : rels)
+                    if (r.id == a.value() && isType(r.type, QStringLiteral("worksheet")))
+                        sheetName = targetOf.value(r.id);
+            }
+        }
+    }
+    if (sheetName.isEmpty()) {
+        setError(error, QStringLiteral("the workbook has no worksheet"));
+        return false;
+    }
+
+    // The looks of the new cells, as cell formats of the workbook's own styles.
+    QList<CellStyle> looks;
+    std::map<std::pair<int, int>, int> lookIndex;
+    for (const auto& [where, value] : cells.cells()) {
+        const CellStyle look = cells.style(where.first, where.second);
+        if (look.isPlain())
+            continue;
+        qsizetype i = looks.indexOf(look);
+        if (i < 0) {
+            looks.append(look);
+            i = looks.size() - 1;
+        }
+        lookIndex[where] = int(i);
+    }
+    QString styles;
+    std::map<std::pair<int, int>, QString> lookOf;
+    if (!looks.isEmpty()) {
+        if (stylesName.isEmpty()) {
+            setError(error, QStringLiteral("the workbook has no styles"));
+            return false;
+        }
+        const std::optional<QByteArray> part = zip.read(stylesName, error);
+        if (!part)
+            return false;
+        styles = QString::fromUtf8(*part);
+        QHash<int, QString> indexOfLook;
+        if (!addLooks(styles, looks, indexOfLook, error))
+            return false;
+        for (const auto& [where, i] : lookIndex)
+            lookOf[where] = indexOfLook.value(i);
+    }
+
+    const std::optional<QByteArray> sheetPart = zip.read(sheetName, error);
+    if (!sheetPart)
+        return false;
+    QString sheetXml = QString::fromUtf8(*sheetPart);
+    if (sheetXml.startsWith(QChar(0xFEFF)))
+        sheetXml.remove(0, 1);
+    if (!spliceCells(sheetXml, cells, lookOf, error))
+        return false;
+
+    std::vector<ZipPart> parts;
+    const QString relsOfWorkbook = relationshipsPartOf(workbookName);
+    for (const QString& name : zip.names()) {
+        auto same = [&](const QString& other) { return name.compare(other, Qt::CaseInsensitive) == 0; };
+        if (name.endsWith(QStringLiteral("calcChain.xml"), Qt::CaseInsensitive))
+            continue;
+        if (same(sheetName)) {
+            parts.push_back({name, sheetXml.toUtf8()});
+            continue;
+        }
+        if (!styles.isEmpty() && same(stylesName)) {
+            parts.push_back({name, styles.toUtf8()});
+            continue;
+        }
+        std::optional<QByteArray> part = zip.read(name, error);
+        if (!part)
+            return false;
+        if (same(relsOfWorkbook))
+            *part = withoutCalcChain(*part, "Relationship");
+        else if (same(QStringLiteral("[Content_Types].xml")))
+            *part = withoutCalcChain(*part, "Override");
+        parts.push_back({name, *part});
+    }
+    const std::optional<QByteArray> out = MakeZip(parts, error);
+    if (!out)
+        return false;
+    return WriteFileSafely(path, *out, error);
 }
 
 }  // namespace kr7::office

@@ -3,16 +3,29 @@
 // spreadsheet program and the program can read back sheets that a user edited.
 //
 // Only what the program's exports and imports use is kept: cell values (number or text), sheet names
-// and order, and column widths. Formulas are read as their cached values; formatting is not kept.
+// and order, column widths, and of a cell's look whether it is bold and its number format. Formulas
+// are read as their cached values, and a read does not take the looks of the cells; a workbook the user
+// edited keeps everything of its own when cells are written into it with UpdateXlsx.
 #pragma once
+
+#include "core/base/prompt.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <optional>
 
 namespace kr7::office {
+
+// The look of a cell: bold, and a number format ("0.00"); empty keeps the spreadsheet's general format.
+struct CellStyle {
+    bool bold = false;
+    QString numberFormat;
+    bool isPlain() const { return !bold && numberFormat.isEmpty(); }
+    bool operator==(const CellStyle&) const = default;
+};
 
 // One sheet: cells by (row, column), both counted from 1 as a spreadsheet shows them ("A1" is 1,1).
 class Sheet {
@@ -38,6 +51,12 @@ public:
     int lastRow() const;
     int lastColumn() const;
 
+    // The look of a cell; it shows once the cell holds a value.
+    void setBold(int row, int column, bool bold = true);
+    void setNumberFormat(int row, int column, const QString& format);
+    CellStyle style(int row, int column) const;
+    const std::map<std::pair<int, int>, CellStyle>& styles() const { return styles_; }
+
     // Column width in characters; 0 leaves the spreadsheet's default.
     void setColumnWidth(int column, double characters);
     double columnWidth(int column) const;
@@ -51,6 +70,8 @@ private:
     QString name_;
     std::map<std::pair<int, int>, QVariant> cells_;
     std::map<int, double> widths_;
+    std::map<std::pair<int, int>, CellStyle> styles_;
+    void setStyle(int row, int column, const CellStyle& style);
 };
 
 class Workbook {
@@ -80,5 +101,23 @@ bool WriteXlsx(const Workbook& book, const QString& path, QString* error = nullp
 // as 1/0, formulas as their cached values). A file that is missing, not a zip archive or without a
 // readable workbook gives nothing, with the reason in *error.
 std::optional<Workbook> ReadXlsx(const QString& path, QString* error = nullptr);
+
+// Writes the cells of `cells` (values and looks; its name is not used) into the first worksheet of the
+// workbook file at path, keeping everything else of the file as the user left it: other cells with their
+// formulas and formats, row settings, other sheets, charts and styles. A cell written over keeps its
+// format unless `cells` gives it a look of its own. Written safely: a file that cannot be read as a
+// workbook is left as it was. False with the reason in *error.
+bool UpdateXlsx(const QString& path, const Sheet& cells, QString* error = nullptr);
+
+// The name a workbook is saved under: the chosen one, with ".xlsx" added when it has no suffix.
+QString WorkbookFileName(const QString& chosen);
+
+// Saves a workbook where the user says: asks for the file through the prompt's save choice, adds
+// ".xlsx" to a name without a suffix and writes the workbook there. Gives the path written; nothing
+// when the user cancelled or the file could not be written, in which case `failed` gets the path and
+// the reason so that the caller shows its own message.
+using WorkbookWriteFailed = std::function<void(const QString& path, const QString& error)>;
+std::optional<QString> SaveWorkbookAs(const Workbook& book, Prompt& prompt, const FileChoice& choice,
+                                      const WorkbookWriteFailed& failed);
 
 }  // namespace kr7::office

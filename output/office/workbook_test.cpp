@@ -2,8 +2,11 @@
 
 #include "core/base/errors.h"
 #include "core/testing/disk_full.h"
+#include "core/testing/scripted_prompt.h"
 #include "output/office/zip_archive.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -472,6 +475,294 @@ TEST_F(WorkbookTest, AFailedWriteLeavesTheOldFile)
     QString error;
     EXPECT_FALSE(WriteXlsx(big, dir_.filePath(QStringLiteral("no/such/folder/book.xlsx")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Every window that saves a workbook goes through one routine: a name without a suffix gets ".xlsx", a
+// name with one (even another) is kept as the user typed it, a cancel writes nothing, and a failure
+// reaches the caller's message with the path and the reason.
+TEST_F(WorkbookTest, SaveWorkbookAsAddsTheSuffixOnlyWhereTheNameHasNone)
+{
+    Workbook book;
+    book.addSheet(QStringLiteral("Blad")).setNumber(1, 1, 42);
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"resultat", "resultat.xlsx"},
+        {"resultat.xlsx", "resultat.xlsx"},
+        {"resultat.XLSX", "resultat.XLSX"},
+        {"resultat.xls", "resultat.xls"},
+        {"mapp.v2/resultat", "mapp.v2/resultat.xlsx"},
+    };
+    QDir(dir_.path()).mkpath(QStringLiteral("mapp.v2"));
+    for (const auto& c : cases) {
+        testing::ScriptedPrompt prompt;
+        prompt.file(path(QString::fromUtf8(c.chosen)));
+        bool failed = false;
+        const std::optional<QString> saved =
+            SaveWorkbookAs(book, prompt, FileChoice{QStringLiteral("Spara"), {}, {}, {}},
+                           [&](const QString&, const QString&) { failed = true; });
+        EXPECT_FALSE(failed) << c.chosen;
+        ASSERT_TRUE(saved.has_value()) << c.chosen;
+        EXPECT_EQ(*saved, path(QString::fromUtf8(c.written)));
+        const std::optional<Workbook> back = ReadXlsx(*saved);
+        ASSERT_TRUE(back.has_value()) << c.chosen;
+        EXPECT_EQ(back->sheets().at(0).number(1, 1), 42.0);
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].kind, testing::ScriptedPrompt::Kind::Save);
+        EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Spara"));
+        QFile::remove(*saved);
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("resultat"))));
+}
+
+TEST_F(WorkbookTest, SaveWorkbookAsWritesNothingOnCancelAndReportsAFailure)
+{
+    Workbook book;
+    book.addSheet(QStringLiteral("Blad")).setText(1, 1, QStringLiteral("x"));
+    int failures = 0;
+    const WorkbookWriteFailed count = [&](const QString&, const QString&) { ++failures; };
+    for (const std::optional<QString>& cancel : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        testing::ScriptedPrompt prompt;
+        prompt.file(cancel);
+        EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, count).has_value());
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(filesIn(dir_.path()).isEmpty());
+
+    testing::ScriptedPrompt prompt;
+    prompt.file(dir_.filePath(QStringLiteral("saknas/bok")));
+    QString failedPath;
+    QString reason;
+    EXPECT_FALSE(SaveWorkbookAs(book, prompt, {}, [&](const QString& p, const QString& e) {
+                     failedPath = p;
+                     reason = e;
+                 }).has_value());
+    EXPECT_EQ(failedPath, dir_.filePath(QStringLiteral("saknas/bok.xlsx")));
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+// Bold cells and number formats reach the file as cell formats of the styles part, each look once.
+TEST_F(WorkbookTest, BoldCellsAndNumberFormatsAreWrittenAsCellFormats)
+{
+    Workbook book;
+    Sheet& sheet = book.addSheet(QStringLiteral("Blad"));
+    sheet.setText(1, 1, QStringLiteral("Rubrik"));
+    sheet.setBold(1, 1);
+    sheet.setNumber(2, 1, 50);
+    sheet.setNumberFormat(2, 1, QStringLiteral("0.00"));
+    sheet.setNumber(3, 1, 30000);
+    sheet.setNumberFormat(3, 1, QStringLiteral("0.0"));
+    sheet.setNumber(4, 1, 12.5);
+    sheet.setNumberFormat(4, 1, QStringLiteral("0.00"));
+    sheet.setNumber(5, 1, 1);
+    sheet.setNumberFormat(5, 1, QStringLiteral("0.00"));
+    sheet.setNumberFormat(5, 1, QString());
+    EXPECT_TRUE(sheet.style(5, 1).isPlain());
+    EXPECT_EQ(sheet.style(4, 1).numberFormat, QStringLiteral("0.00"));
+    QString error;
+    ASSERT_TRUE(WriteXlsx(book, path(), &error)) << error.toStdString();
+    ZipReader zip;
+    ASSERT_TRUE(zip.open(fileBytes(path())));
+    const QString styles = QString::fromUtf8(zip.read(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<numFmt numFmtId=\"164\" formatCode=\"0.00\"/>"))) << styles.toStdString();
+    EXPECT_TRUE(styles.contains(QStringLiteral("<numFmt numFmtId=\"165\" formatCode=\"0.0\"/>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<cellXfs count=\"4\">")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<b/>")));
+    const QString cells = QString::fromUtf8(zip.read(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A1\" s=\"1\" t=\"s\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A2\" s=\"2\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A3\" s=\"3\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A4\" s=\"2\">")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("<c r=\"A5\"><v>1</v>")));
+    // The values read back as before.
+    const std::optional<Workbook> back = ReadXlsx(path());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->sheets()[0].number(3, 1), 30000.0);
+}
+
+// A workbook as a spreadsheet program leaves it after the user worked in it: a formula, a cell with a
+// look of its own, shared texts, a second sheet, a calculation chain and parts the layer knows nothing of.
+std::vector<ZipPart> userWorkbook()
+{
+    const QByteArray contentTypes =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+        "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+        "<Override PartName=\"/xl/worksheets/sheet2.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+        "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+        "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
+        "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/>"
+        "</Types>";
+    const QByteArray rels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+        "</Relationships>";
+    const QByteArray workbook =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+        "<sheet name=\"Serie\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"Egen\" sheetId=\"2\" r:id=\"rId2\"/></sheets>"
+        "<calcPr calcId=\"191029\"/></workbook>";
+    const QByteArray workbookRels =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet2.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+        "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+        "<Relationship Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain\" Target=\"calcChain.xml\"/>"
+        "</Relationships>";
+    const QByteArray styles =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"0.0%\"/></numFmts>"
+        "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+        "<fills count=\"3\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill>"
+        "<fill><patternFill patternType=\"solid\"><fgColor rgb=\"FFFFFF00\"/></patternFill></fill></fills>"
+        "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+        "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+        "<cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+        "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"2\" borderId=\"0\" xfId=\"0\" applyFill=\"1\" applyNumberFormat=\"1\"/></cellXfs>"
+        "</styleSheet>";
+    const QByteArray strings =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"2\" uniqueCount=\"2\">"
+        "<si><t>KR7 filer</t></si><si><t>Summa</t></si></sst>";
+    const QByteArray sheet1 =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\" mc:Ignorable=\"x14ac\">"
+        "<dimension ref=\"A1:C4\"/><sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
+        "<sheetFormatPr defaultRowHeight=\"15\" x14ac:dyDescent=\"0.25\"/>"
+        "<sheetData>"
+        "<row r=\"1\" spans=\"1:2\" x14ac:dyDescent=\"0.25\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>7</v></c></row>"
+        "<row r=\"2\" spans=\"1:3\" ht=\"30\" customHeight=\"1\"><c r=\"B2\" s=\"1\"><v>0.25</v></c><c r=\"C2\"><f>B1*2</f><v>14</v></c></row>"
+        "<row r=\"4\"><c r=\"A4\" t=\"s\"><v>1</v></c><c r=\"B4\"><f>SUM(F7:F9)</f><v>0</v></c></row>"
+        "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+        "</worksheet>";
+    const QByteArray sheet2 =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<sheetData><row r=\"1\"><c r=\"A1\"><v>99</v></c></row></sheetData></worksheet>";
+    const QByteArray calcChain =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><calcChain xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<c r=\"C2\" i=\"1\"/><c r=\"B4\"/></calcChain>";
+    return {{QStringLiteral("[Content_Types].xml"), contentTypes},
+            {QStringLiteral("_rels/.rels"), rels},
+            {QStringLiteral("xl/workbook.xml"), workbook},
+            {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRels},
+            {QStringLiteral("xl/styles.xml"), styles},
+            {QStringLiteral("xl/sharedStrings.xml"), strings},
+            {QStringLiteral("xl/worksheets/sheet1.xml"), sheet1},
+            {QStringLiteral("xl/worksheets/sheet2.xml"), sheet2},
+            {QStringLiteral("xl/calcChain.xml"), calcChain},
+            {QStringLiteral("customXml/item1.xml"), QByteArray("<egen>data</egen>")}};
+}
+
+TEST_F(WorkbookTest, CellsWrittenIntoAUsersWorkbookKeepItsFormulasLooksAndParts)
+{
+    const std::vector<ZipPart> original = userWorkbook();
+    const QString file = craft(original, QStringLiteral("serie.xlsx"));
+    Sheet cells;
+    cells.setText(1, 6, QStringLiteral("PROJ_2.KR7 & <b>"));
+    cells.setNumber(7, 6, 12.5);
+    cells.setNumberFormat(7, 6, QStringLiteral("0.00"));
+    cells.setNumber(8, 6, 30000);
+    cells.setNumberFormat(8, 6, QStringLiteral("0.0"));
+    cells.setText(3, 1, QStringLiteral("Rubrik"));
+    cells.setBold(3, 1);
+    cells.setNumber(2, 2, 0.5);  // over the user's yellow percent cell
+    cells.setNumber(2, 1, 1);    // before it in the same row
+    QString error;
+    ASSERT_TRUE(UpdateXlsx(file, cells, &error)) << error.toStdString();
+
+    ZipReader zip;
+    ASSERT_TRUE(zip.open(fileBytes(file)));
+    EXPECT_FALSE(zip.contains(QStringLiteral("xl/calcChain.xml")));
+    for (const ZipPart& part : original) {
+        if (part.name.contains(u"calcChain") || part.name == u"xl/worksheets/sheet1.xml" || part.name == u"xl/styles.xml"
+            || part.name == u"[Content_Types].xml" || part.name == u"xl/_rels/workbook.xml.rels")
+            continue;
+        EXPECT_EQ(zip.read(part.name).value_or(QByteArray()), part.bytes) << part.name.toStdString();
+    }
+    const QString types = QString::fromUtf8(zip.read(QStringLiteral("[Content_Types].xml")).value_or(QByteArray()));
+    EXPECT_FALSE(types.contains(u"calcChain"));
+    EXPECT_TRUE(types.contains(u"sheet2.xml"));
+    const QString rels = QString::fromUtf8(zip.read(QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray()));
+    EXPECT_FALSE(rels.contains(u"calcChain"));
+    EXPECT_TRUE(rels.contains(u"sharedStrings.xml"));
+
+    const QString sheet = QString::fromUtf8(zip.read(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()));
+    EXPECT_TRUE(sheet.contains(u"<c r=\"C2\"><f>B1*2</f><v>14</v></c>"));
+    EXPECT_TRUE(sheet.contains(u"<c r=\"B4\"><f>SUM(F7:F9)</f><v>0</v></c>"));
+    EXPECT_TRUE(sheet.contains(u"<c r=\"B2\" s=\"1\"><v>0.5</v></c>"));  // the user's look stays
+    EXPECT_TRUE(sheet.contains(u"<row r=\"2\" ht=\"30\" customHeight=\"1\"><c r=\"A2\"><v>1</v></c><c r=\"B2\""));
+    EXPECT_TRUE(sheet.contains(u"<row r=\"1\" x14ac:dyDescent=\"0.25\"><c r=\"A1\" t=\"s\"><v>0</v></c>"));
+    EXPECT_TRUE(sheet.contains(u"<dimension ref=\"A1:F8\"/>"));
+    EXPECT_TRUE(sheet.contains(u"mc:Ignorable=\"x14ac\""));
+    EXPECT_TRUE(sheet.contains(u"<pageMargins"));
+
+    const QString styles = QString::fromUtf8(zip.read(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
+    EXPECT_TRUE(styles.contains(u"<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"0.0%\"/><numFmt numFmtId=\"165\" formatCode=\"0.0\"/></numFmts>"))
+        << styles.toStdString();
+    EXPECT_TRUE(styles.contains(u"<fonts count=\"2\">"));
+    EXPECT_TRUE(styles.contains(u"<font><b/><sz val=\"11\"/><name val=\"Calibri\"/></font>"));
+    EXPECT_TRUE(styles.contains(u"<cellXfs count=\"5\">"));
+    EXPECT_TRUE(styles.contains(u"<fgColor rgb=\"FFFFFF00\"/>"));
+
+    // Read back: the old cells and the new.
+    const std::optional<Workbook> back = ReadXlsx(file, &error);
+    ASSERT_TRUE(back.has_value()) << error.toStdString();
+    ASSERT_EQ(back->sheets().size(), 2);
+    const Sheet& s = back->sheets()[0];
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("KR7 filer"));
+    EXPECT_EQ(s.text(1, 6), QStringLiteral("PROJ_2.KR7 & <b>"));
+    EXPECT_EQ(s.number(7, 6), 12.5);
+    EXPECT_EQ(s.number(8, 6), 30000.0);
+    EXPECT_EQ(s.text(3, 1), QStringLiteral("Rubrik"));
+    EXPECT_EQ(s.number(2, 3), 14.0);
+    EXPECT_EQ(s.text(4, 1), QStringLiteral("Summa"));
+    EXPECT_EQ(back->sheets()[1].number(1, 1), 99.0);
+
+    // A second run into the same file adds to it again.
+    Sheet more;
+    more.setNumber(7, 9, 3);
+    ASSERT_TRUE(UpdateXlsx(file, more, &error)) << error.toStdString();
+    const std::optional<Workbook> again = ReadXlsx(file, &error);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->sheets()[0].number(7, 9), 3.0);
+    EXPECT_EQ(again->sheets()[0].number(7, 6), 12.5);
+}
+
+TEST_F(WorkbookTest, CellsAreNotWrittenIntoAFileThatIsNoWorkbook)
+{
+    const QString file = path(QStringLiteral("trasig.xlsx"));
+    ASSERT_TRUE(putFileBytes(file, QByteArray("inte en arbetsbok")));
+    Sheet cells;
+    cells.setNumber(1, 1, 1);
+    QString error;
+    EXPECT_FALSE(UpdateXlsx(file, cells, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(fileBytes(file), QByteArray("inte en arbetsbok"));
+    EXPECT_FALSE(UpdateXlsx(path(QStringLiteral("saknas.xlsx")), cells, &error));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("saknas.xlsx"))));
+}
+
+// A file the layer wrote itself takes cells the same way.
+TEST_F(WorkbookTest, CellsWrittenIntoAWorkbookOfTheLayer)
+{
+    Workbook book;
+    book.addSheet(QStringLiteral("Blad")).setText(1, 1, QStringLiteral("A"));
+    ASSERT_TRUE(WriteXlsx(book, path()));
+    Sheet cells;
+    cells.setNumber(1, 2, 2);
+    cells.setBold(1, 2);
+    cells.setText(5, 1, QStringLiteral("E"));
+    QString error;
+    ASSERT_TRUE(UpdateXlsx(path(), cells, &error)) << error.toStdString();
+    const std::optional<Workbook> back = ReadXlsx(path());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->sheets()[0].text(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(back->sheets()[0].number(1, 2), 2.0);
+    EXPECT_EQ(back->sheets()[0].text(5, 1), QStringLiteral("E"));
 }
 
 }  // namespace

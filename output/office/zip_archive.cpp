@@ -124,21 +124,23 @@ bool ZipReader::open(const QByteArray& bytes, QString* error)
     return true;
 }
 
-std::vector<QString> ZipReader::names() const
-{
-    std::vector<QString> out;
-    if (!impl_->archive)
-        return out;
-    const zip_int64_t n = zip_get_num_entries(impl_->archive, 0);
-    for (zip_int64_t i = 0; i < n; ++i)
-        if (const char* name = zip_get_name(impl_->archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS))
-            out.push_back(QString::fromUtf8(name));
-    return out;
-}
-
 bool ZipReader::contains(const QString& name) const
 {
     return impl_->archive && zip_name_locate(impl_->archive, name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
+}
+
+QStringList ZipReader::names() const
+{
+    QStringList out;
+    if (!impl_->archive)
+        return out;
+    const zip_int64_t count = zip_get_num_entries(impl_->archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(impl_->archive, static_cast<zip_uint64_t>(i), 0);
+        if (name && !QByteArray(name).endsWith('/'))
+            out.append(QString::fromUtf8(name));
+    }
+    return out;
 }
 
 std::optional<QByteArray> ZipReader::read(const QString& name, QString* error) const

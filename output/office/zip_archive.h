@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -38,8 +39,8 @@ public:
     // Whether a part of that name exists; names are compared case-insensitively, as the Office
     // package format asks.
     bool contains(const QString& name) const;
-    // The names of every part, in the archive's order.
-    std::vector<QString> names() const;
+    // The names of the parts in the order the archive holds them (folders left out).
+    QStringList names() const;
     // The contents of a part; nothing with the reason when it is missing or cannot be unpacked.
     std::optional<QByteArray> read(const QString& name, QString* error = nullptr) const;
 

@@ -541,14 +541,13 @@ void MonthData::Export_Click()
     fillSheet({[&sheet](int r, int c, const QString& t) { sheet.setText(r, c, t); },
                [&sheet](int r, int c, double v) { sheet.setNumber(r, c, v); }});
     sheet.setColumnWidth(2, 24);
-    const std::optional<QString> path =
-        c_.prompt.saveFile({c_.texts.Strings(6629), QString(), c_.texts.Strings(6620) + QStringLiteral(".xlsx"),
-                            c_.texts.Strings(6654)});
-    if (!path)
-        return;
-    QString error;
-    if (!office::WriteXlsx(book, *path, &error))
-        c_.prompt.message(c_.texts.Strings(6653).arg(error.isEmpty() ? *path : error), Buttons::Ok, Icon::Exclamation);
+    office::SaveWorkbookAs(book, c_.prompt,
+                           {c_.texts.Strings(6629), QString(), c_.texts.Strings(6620) + QStringLiteral(".xlsx"),
+                            c_.texts.Strings(6654)},
+                           [this](const QString& path, const QString& error) {
+                               c_.prompt.message(c_.texts.Strings(6653).arg(error.isEmpty() ? path : error),
+                                                 Buttons::Ok, Icon::Exclamation);
+                           });
 }
 
 void MonthData::Print_Click()

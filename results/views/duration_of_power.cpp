@@ -794,13 +794,11 @@ void DurationOfPower::Export_Click()
     sheet.setColumnWidth(1, 18);
     for (int col = 2; col <= 7; ++col)
         sheet.setColumnWidth(col, 16);
-    const std::optional<QString> path =
-        c_.prompt.saveFile({c_.texts.Strings(ExportTitleText), QString(), QString(), c_.texts.Strings(WorkbookFilterText)});
-    if (!path)
-        return;
-    QString error;
-    if (!office::WriteXlsx(book, *path, &error))
-        ShowWriteFailed(c_.prompt, c_.texts, *path, error);
+    office::SaveWorkbookAs(book, c_.prompt,
+                           {c_.texts.Strings(ExportTitleText), QString(), QString(), c_.texts.Strings(WorkbookFilterText)},
+                           [this](const QString& path, const QString& error) {
+                               ShowWriteFailed(c_.prompt, c_.texts, path, error);
+                           });
 }
 
 }  // namespace kr7

@@ -994,16 +994,10 @@ void EnergyDistribution::EXCEL_Click()
     FileChoice choice;
     choice.title = c_.texts.Strings(EdWorkbookTitle);
     choice.filter = c_.texts.Strings(EdWorkbookFilter);
-    const std::optional<QString> chosen = c_.prompt.saveFile(choice);
-    if (!chosen || chosen->isEmpty())
-        return;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
-    QString error;
-    if (!office::WriteXlsx(book, path, &error))
+    office::SaveWorkbookAs(book, c_.prompt, choice, [this](const QString& path, const QString& error) {
         c_.prompt.message(c_.texts.Strings(EdPictureNotSaved) + path + QLatin1Char(' ') + error, Buttons::Ok,
                           Icon::Exclamation);
+    });
 }
 
 }  // namespace kr7

@@ -13,7 +13,6 @@
 #include "results/views/heat_distribution_export.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -533,15 +532,9 @@ void Heatdiffracton::EXCEL_Command_Click()
     FileChoice dialog;
     dialog.title = c_.texts.Strings(HdWorkbookTitle);
     dialog.filter = c_.texts.Strings(HdWorkbookFilter);
-    const std::optional<QString> chosen = c_.prompt.saveFile(dialog);
-    if (!chosen || chosen->isEmpty())
-        return;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
-    QString error;
-    if (!office::WriteXlsx(book, path, &error))
+    office::SaveWorkbookAs(book, c_.prompt, dialog, [this](const QString& path, const QString& error) {
         c_.prompt.message(c_.texts.Strings(HdNotWritten) + path + QLatin1Char(' ') + error, Buttons::Ok, Icon::Exclamation);
+    });
 }
 
 }  // namespace kr7

@@ -28,9 +28,6 @@ void registerResultsWindowEntries(WindowOpeners& openers, Res& res, QWidget& mai
     openers.add(QStringLiteral("MNUScreenOptions"), [&res] { res.OptionRes_Show(); });
     // The air-flow duration curve is a diagram kind of its own.
     openers.add(QStringLiteral("MNUDiagramtyp_Flow"), [&res] { res.TypeOfDurSelH_Click(4); });
-    // The Excel export: the results workbook (the window that adds a run to an open workbook comes with
-    // the Excel transfer).
-    openers.add(QStringLiteral("MNUExportExcel"), [&res] { res.CopyToExcel_Click(); });
 }
 
 }  // namespace kr7

@@ -99,13 +99,8 @@ void ExportResultsWorkbook(Res& res)
         QApplication::clipboard()->setText(text);
         return;
     }
-    const std::optional<QString> path =
-        m.prompt.saveFile({texts.Strings(WorkbookTitle), QString(), QString(), texts.Strings(WorkbookFilter)});
-    if (!path)
-        return;
-    QString error;
-    if (!office::WriteXlsx(book, *path, &error))
-        ShowWriteFailed(m.prompt, texts, *path, error);
+    office::SaveWorkbookAs(book, m.prompt, {texts.Strings(WorkbookTitle), QString(), QString(), texts.Strings(WorkbookFilter)},
+                           [&](const QString& path, const QString& error) { ShowWriteFailed(m.prompt, texts, path, error); });
 }
 
 }  // namespace kr7

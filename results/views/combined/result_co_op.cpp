@@ -449,19 +449,18 @@ void ResultCoOp::MNUCopy_Click()
 
 void ResultCoOp::MNUExport_Click()
 {
-    const std::optional<QString> path =
-        c_.prompt.saveFile({c_.texts.Strings(CoExportTitle), QString(), QString(), c_.texts.Strings(CoExportFilter)});
-    if (!path)
-        return;
     const double stamp = c_.changeStamp ? c_.changeStamp() : 0.0;
     const office::Workbook book = CombinedRunWorkbook(c_.texts, stamp, [this](int i) {
         return ShownRow{label(QStringLiteral("besk_%1").arg(i))->text(), label(QStringLiteral("Resdag_%1").arg(i))->text(),
                         label(QStringLiteral("Resnatt_%1").arg(i))->text(), label(QStringLiteral("Restot_%1").arg(i))->text()};
     });
-    QString error;
-    if (!office::WriteXlsx(book, *path, &error))
-        c_.prompt.message(c_.texts.Strings(CoExportFailed) + QLatin1Char('\n') + *path + QLatin1Char('\n') + error,
-                          Buttons::Ok, Icon::Exclamation);
+    office::SaveWorkbookAs(book, c_.prompt,
+                           {c_.texts.Strings(CoExportTitle), QString(), QString(), c_.texts.Strings(CoExportFilter)},
+                           [this](const QString& path, const QString& error) {
+                               c_.prompt.message(c_.texts.Strings(CoExportFailed) + QLatin1Char('\n') + path
+                                                     + QLatin1Char('\n') + error,
+                                                 Buttons::Ok, Icon::Exclamation);
+                           });
 }
 
 void ResultCoOp::Finish(const QString& mode)

@@ -1,0 +1,326 @@
+#include "app/wiring_fixture.h"
+
+#include "core/settings/language.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/test_window_texts.h"
+#include "core/ui/typing_test_support.h"
+#include "core/ui/window_openers.h"
+#include "model/project/project_model.h"
+#include "output/excel/excel_windows.h"
+#include "output/export/export_settings_form.h"
+#include "output/export/variable_table.h"
+#include "output/office/workbook.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace kr7 {
+namespace {
+
+class ExcelExportWiring : public testing::WiredProgram {
+protected:
+    void SetUp() override
+    {
+        WiredProgram::SetUp();
+        choose("MNUFile_new1");
+        app->settings().ExcelExportVersion = 2;
+    }
+    CopyToExcelForm& open()
+    {
+        choose("MNUExportExcel");
+        CopyToExcelForm* w = app->excelWindows().exportFormIfMade();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(w && w->isVisible());
+        return *w;
+    }
+    ExcelResults_Class& current() { return app->excelWindows().current(); }
+    QString folder() const { return QDir(root.path()).filePath(QStringLiteral("serie")); }
+};
+
+TEST_F(ExcelExportWiring, TheExcelEntryOpensTheExportWindowWhoseOkStoresTheSelection)
+{
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUExportExcel"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    CopyToExcelForm& w = open();
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_EQ(w.windowTitle(), app->settings().Language().Strings(7603));
+    const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+
+    // Cancel right after opening asks nothing and changes nothing.
+    const ExcelResults_Class before = current();
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(current().Different(before), QStringLiteral("EQUAL"));
+
+    // Unticking the first energy item with Auto on numbers the others 1, 2, ... and stores them all.
+    open();
+    control<QCheckBox>(w, "Group_1_0")->setChecked(false);
+    EXPECT_EQ(control<QLineEdit>(w, "Order_1_0")->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(w, "Order_1_1")->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.EE()->sub(1, 1), 1);
+    EXPECT_EQ(w.EE()->sub(1, 19), 19);
+    // A bad order number is refused with a message naming the box, and nothing is stored.
+    testing::TypeInto(control<QLineEdit>(w, "Order_1_3"), QStringLiteral("x"));
+    prompt.answer(Answer::Ok);
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(app->settings().Language().Strings(2539)))
+        << prompt.messages()[0].toStdString();
+    EXPECT_EQ(current().sub(1, 0), 1);
+    EXPECT_EQ(control<QLineEdit>(w, "Order_1_3")->text(), QStringLiteral("3"));
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(current().sub(1, 0), 0);
+    EXPECT_EQ(current().sub(1, 1), 1);
+    EXPECT_EQ(current().sub(1, 19), 19);
+}
+
+TEST_F(ExcelExportWiring, RenumberingWithoutAutoIsStoredSoTheExportFollowsTheScreen)
+{
+    CopyToExcelForm& w = open();
+    control<QCheckBox>(w, "OrdAuto_1")->setChecked(false);
+    // Items 1, 2, 3, 4, ...: unticking the one numbered 2 moves 3 to 2 and 4 to 3, on the screen and in the
+    // selection.
+    control<QCheckBox>(w, "Group_1_1")->setChecked(false);
+    EXPECT_EQ(control<QLineEdit>(w, "Order_1_1")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(control<QLineEdit>(w, "Order_1_1")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(w, "Order_1_2")->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLineEdit>(w, "Order_1_3")->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.EE()->sub(1, 1), 0);
+    EXPECT_EQ(w.EE()->sub(1, 2), 2);
+    EXPECT_EQ(w.EE()->sub(1, 3), 3);
+    // Ticking it again gives it the number after the largest.
+    control<QCheckBox>(w, "Group_1_1")->setChecked(true);
+    EXPECT_EQ(control<QLineEdit>(w, "Order_1_1")->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.EE()->sub(1, 1), 20);
+
+    // A changed copy and Cancel: the question; No keeps the window, Yes drops the copy.
+    prompt.answer(Answer::No);
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(prompt.messages().value(0).startsWith(QStringLiteral("Ändrade värden sparas ej! bl.a. har EnergyNeed_Sub_(1)")));
+    prompt.answer(Answer::Yes);
+    control<QPushButton>(w, "Cancel")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(current().Different(ExcelResults_Class()), QStringLiteral("EQUAL"));
+}
+
+TEST_F(ExcelExportWiring, TheTopLevelGroupsShowTheirTabsAndThePreviewShowsTheRun)
+{
+    CopyToExcelForm& w = open();
+    for (int i = 0; i < 6; ++i)
+        control<QCheckBox>(w, QStringLiteral("Group_%1").arg(i))->setChecked(i == 3);
+    auto* tabs = control<QTabWidget>(w, "Selection_Tabs");
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    EXPECT_FALSE(tabs->isTabEnabled(0));
+    EXPECT_EQ(w.EE()->HeatBalance, 1);
+    EXPECT_EQ(w.EE()->Energyneed, 0);
+
+    QAction* preview = w.findChild<QAction*>(QStringLiteral("MNUClosePreVeiw"));
+    ASSERT_NE(preview, nullptr);
+    preview->trigger();
+    auto* grid = control<QTableWidget>(w, "Test_PB");
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_NE(grid->item(0, 0), nullptr);
+    EXPECT_EQ(grid->item(0, 0)->text(), app->settings().Language().Strings(2913));
+    ASSERT_NE(grid->item(2, 0), nullptr);
+    EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("Förluster"));
+    EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("Transmission söderfasad"));
+    testing::SaveScreenshot(w, QStringLiteral("excel_export_preview"));
+    preview->trigger();
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(w.EE()->Test, 0);
+    control<QPushButton>(w, "Ok")->click();
+    EXPECT_EQ(current().HeatBalance, 1);
+    EXPECT_EQ(current().Energyneed, 0);
+}
+
+TEST_F(ExcelExportWiring, ProjectModeWritesTheFirstRunAndTheConfirmationWindowAddsTheNext)
+{
+    CopyToExcelForm& w = open();
+    control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
+    ASSERT_TRUE(control<QPushButton>(w, "StartExcelDoc_Command")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(w, "AddExcelDoc_Command")->isEnabled());
+    auto* book = control<QLineEdit>(w, "Exceldok_namn");
+    book->setText(QDir(folder()).filePath(QStringLiteral("Serie.xlsx")));
+    emit book->editingFinished();
+    auto* project = control<QLineEdit>(w, "KR7Fil_Text");
+    EXPECT_EQ(project->text(), QDir(folder()).filePath(QStringLiteral("Proj.kr7")));
+    prompt.answer(Answer::Yes).answer(Answer::Yes);
+    control<QPushButton>(w, "StartExcelDoc_Command")->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_EQ(current().Act_NrOfRun, 1);
+    EXPECT_EQ(current().NextFreeColumn, 6);
+    const QString path = QDir(folder()).filePath(QStringLiteral("Serie.xlsx"));
+    std::optional<office::Workbook> written = office::ReadXlsx(path);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->sheets()[0].text(1, 1), QStringLiteral("KR7 filer"));
+    // The figures of the results are numbers.
+    EXPECT_TRUE(written->sheets()[0].value(7, 4).typeId() == QMetaType::Double);
+    // The project's copy of run 1 lies beside the workbook and is the project's file now.
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("Proj.kr7_1"))));
+    EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, QDir(folder()).filePath(QStringLiteral("Proj.kr7_1")));
+
+    // The next Excel command adds a run through the confirmation window.
+    prompt.clear();
+    choose("MNUExportExcel");
+    ConfirmCopyToExcelForm* confirm = app->excelWindows().confirmFormIfMade();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(confirm->isVisible());
+    EXPECT_EQ(control<QLabel>(*confirm, "FilnameNameLabel")->text(), QStringLiteral("Proj.kr7_2"));
+    const QStringList unbound = testing::UnboundTexts(*confirm, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(*confirm, QStringLiteral("excel_confirm_sv"));
+    control<QPushButton>(*confirm, "Ok")->click();
+    EXPECT_FALSE(confirm->isVisible());
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(current().Act_NrOfRun, 2);
+    written = office::ReadXlsx(path);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->sheets()[0].text(1, 6), QDir(folder()).filePath(QStringLiteral("PROJ_2.KR7")));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("PROJ_2.KR7"))));
+
+    // Turning project mode off brings the export window back.
+    choose("MNUExportExcel");
+    control<QCheckBox>(*confirm, "ThisFunctionStop")->setChecked(true);
+    control<QPushButton>(*confirm, "Ok")->click();
+    EXPECT_EQ(current().MakeExcelSheet, 0);
+    EXPECT_EQ(current().Act_NrOfRun, 2);
+    open();
+}
+
+TEST_F(ExcelExportWiring, TheQuickCommandSendsTheEntryToTheResultsCopy)
+{
+    CopyToExcelForm& w = open();
+    control<QCheckBox>(w, "FastCommand")->setChecked(true);
+    control<QPushButton>(w, "Ok")->click();
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUExportExcel"));
+    EXPECT_TRUE(entry->isChecked());
+    // Now the entry goes to the results window's copy, which asks for a workbook; the mark stays.
+    prompt.file(std::nullopt);
+    choose("MNUExportExcel");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(entry->isChecked());
+}
+
+TEST_F(ExcelExportWiring, TheWindowsInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        CopyToExcelForm& w = open();
+        control<QCheckBox>(w, "MakeExcelSheet")->setChecked(true);
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        w.resize(w.sizeHint());
+        EXPECT_LE(w.sizeHint().width(), 1366) << file;
+        EXPECT_LE(w.sizeHint().height(), 740) << file;
+        testing::SaveScreenshot(w, QStringLiteral("excel_export_%1").arg(name.left(2)));
+        control<QCheckBox>(w, "MakeExcelSheet")->setChecked(false);
+        control<QPushButton>(w, "Cancel")->click();
+        prompt.clear();
+    }
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class ExportSettingsWiring : public testing::WiredProgram {
+protected:
+    void SetUp() override
+    {
+        WiredProgram::SetUp();
+        choose("MNUFile_new1");
+    }
+};
+
+TEST_F(ExportSettingsWiring, TheSettingsShowHideAndMarkTheExportEntriesOnOkOnly)
+{
+    QAction* settingsEntry = menuItem(app->mainWindow(), QStringLiteral("MNUExportSetting"));
+    ASSERT_NE(settingsEntry, nullptr);
+    EXPECT_TRUE(settingsEntry->isEnabled());
+    choose("MNUExportSetting");
+    ExportSettingsForm* w = app->exportWindows().settingsForm();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    testing::SaveScreenshot(*w, QStringLiteral("export_settings"));
+
+    // Cancel after changes: nothing stored.
+    const ExportMenuSettingsRecord before = app->project().ExportMenuSettings;
+    control<QCheckBox>(*w, "ShowCurves")->setChecked(false);
+    control<QPushButton>(*w, "Cancel")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(app->project().ExportMenuSettings, before);
+
+    // OK: the curves entry is hidden and the results entry marked quick.
+    choose("MNUExportSetting");
+    EXPECT_TRUE(control<QCheckBox>(*w, "ShowCurves")->isChecked());
+    control<QCheckBox>(*w, "ShowCurves")->setChecked(false);
+    control<QCheckBox>(*w, "FastResult")->setChecked(true);
+    control<QPushButton>(*w, "Ok")->click();
+    EXPECT_EQ(app->project().ExportMenuSettings.ShowCurves, 0);
+    EXPECT_EQ(app->project().ExportMenuSettings.FastResult, 1);
+    EXPECT_FALSE(menuItem(app->mainWindow(), QStringLiteral("MNUFileExportKurvs"))->isVisible());
+    EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUExportExcel"))->isChecked());
+
+    // One single entry of the results.
+    choose("MNUExportSetting");
+    control<QComboBox>(*w, "OneExport_Combo")->setCurrentIndex(3);
+    control<QPushButton>(*w, "Ok")->click();
+    QAction* single = menuItem(app->mainWindow(), QStringLiteral("MNUFileExport_M"));
+    EXPECT_TRUE(single->isVisible());
+    EXPECT_EQ(single->text(), app->settings().Language().Strings(7273));
+    // A new project brings back the defaults.
+    choose("MNUFile_new1");
+    EXPECT_EQ(app->project().ExportMenuSettings, ExportMenuSettingsRecord());
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class VariableTableWiring : public testing::WiredProgram {};
+
+TEST_F(VariableTableWiring, TheTableOfTheLatestCalculationIsShownAndWrittenToItsFile)
+{
+    choose("MNUFile_new1");
+    ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+    VariableTableWindow* w = app->variableTable().window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    auto* grid = control<QTableWidget>(*w, "Grid");
+    EXPECT_EQ(grid->columnCount(), 41);
+    EXPECT_GT(grid->rowCount(), 1);
+    QFile::remove(w->filePath());
+    control<QPushButton>(*w, "File")->click();
+    QFile file(w->filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 1 + grid->rowCount() + 2 + 1);  // header, a class beyond each end, the end
+    EXPECT_EQ(lines[0].count('\t'), 41);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    testing::SaveScreenshot(*w, QStringLiteral("variable_table"));
+    control<QPushButton>(*w, "OK")->click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace kr7

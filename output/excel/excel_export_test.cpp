@@ -1,0 +1,274 @@
+#include "output/excel/excel_export.h"
+
+#include "core/testing/scripted_prompt.h"
+#include "core/ui/test_texts.h"
+#include "model/regulation/bbr24_class.h"
+#include "model/results/resultat.h"
+#include "output/office/workbook.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace kr7 {
+namespace {
+
+using testing::ScriptedPrompt;
+
+class ExcelExportTest : public ::testing::Test {
+protected:
+    ExcelExportTest()
+        : texts_({{480, QStringLiteral("Natt")},
+                  {481, QStringLiteral("Dag")},
+                  {2871, QStringLiteral("Energibehov")},
+                  {2875, QStringLiteral("Effektbehov")},
+                  {2876, QStringLiteral("Max")},
+                  {2893, QStringLiteral("Ej sparat")},
+                  {2913, QStringLiteral("Projekt: ")},
+                  {2914, QStringLiteral("Ändrad: ")}})
+    {
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        src_.texts = &texts_;
+        src_.result = &result_;
+        src_.totalArea = 600;
+        src_.projectPath = QStringLiteral("/proj/Hus.kr7");
+        src_.changeStamp = 261218101500;
+        src_.bbr = &bbr_;
+        src_.combined = [this](int u, int c, int p, int k) { return combined_(u, c, p, k); };
+        src_.averageU = [] { return 0.4; };
+        // Radiator heat: 50000 Wh/m² over the year, 30000 by day and 20000 by night.
+        result_.HeatRad()->setEne(0, 50000);
+        result_.HeatRad()->setEne(1, 30000);
+        result_.HeatRad()->setEne(2, 20000);
+        result_.HeatRad()->setMaxeff(0, 25);
+    }
+    ~ExcelExportTest() override { QLocale::setDefault(QLocale::c()); }
+
+    // Only group k (0..5) with only item i of it chosen.
+    static void only(ExcelResults_Class& s, int k, int i)
+    {
+        for (int g = 0; g < 6; ++g)
+            s.setTopOrder(g, g == k ? 1 : 0);
+        for (int j = 0; j <= 25; ++j)
+            s.setSub(k + 1, j, j == i ? 1 : 0);
+    }
+
+    testing::MapTexts texts_;
+    ResultatClass result_;
+    BBR24_Class bbr_;
+    std::function<float(int, int, int, int)> combined_ = [](int, int, int, int) { return 0.0f; };
+    ExcelExportSources src_;
+    ScriptedPrompt prompt_;
+};
+
+TEST_F(ExcelExportTest, AResetSelectionWritesItsFirstRunWithNamesValuesAndUnits)
+{
+    ExcelResults_Class s;
+    EXPECT_EQ(CountCols(s, 1), 5);
+    EXPECT_EQ(CountCols(s, 6), 3);
+    GridCells grid;
+    Export(s, src_, grid, prompt_, 4, 1);
+    EXPECT_EQ(s.NextFreeColumn, 6);
+    EXPECT_EQ(grid.text(4, 1), QStringLiteral("Projekt: "));
+    EXPECT_EQ(grid.text(4, 2), QStringLiteral("/proj/Hus.kr7"));
+    EXPECT_EQ(grid.text(5, 1), QStringLiteral("Ändrad: "));
+    EXPECT_EQ(grid.text(5, 2), QStringLiteral("261218101500"));
+    const QStringList header{QStringLiteral("Energibehov"), QStringLiteral("Dag"), QStringLiteral("Natt"),
+                             QStringLiteral("Sum")};
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(grid.text(6, c), header[c - 1]);
+    EXPECT_EQ(grid.text(7, 1), QStringLiteral("Radiatorvärmne"));
+    EXPECT_EQ(grid.text(7, 2), QStringLiteral("30,00"));
+    EXPECT_EQ(grid.text(7, 3), QStringLiteral("20,00"));
+    EXPECT_EQ(grid.text(7, 4), QStringLiteral("50,00"));
+    EXPECT_EQ(grid.text(7, 5), QStringLiteral("[kWh/m²,år]"));
+    // 20 energy rows, then the power group's header and its rows in W/m².
+    EXPECT_EQ(grid.text(26, 1), QStringLiteral("Solvärme genom fönster"));
+    EXPECT_EQ(grid.text(27, 1), QStringLiteral("Effektbehov"));
+    EXPECT_EQ(grid.text(27, 4), QStringLiteral("Max"));
+    EXPECT_EQ(grid.text(28, 4), QStringLiteral("25,00"));
+    EXPECT_EQ(grid.text(28, 5), QStringLiteral("[W/m²]"));
+    EXPECT_TRUE(prompt_.shown().empty());
+
+    // A second run from column 6 takes three columns and writes neither names nor units.
+    GridCells second;
+    Export(s, src_, second, prompt_, 4, 6);
+    EXPECT_EQ(s.NextFreeColumn, 9);
+    EXPECT_EQ(second.text(4, 6), QStringLiteral("/proj/Hus.kr7"));
+    EXPECT_EQ(second.text(7, 8), QStringLiteral("50,00"));
+    // Left of its own columns it writes only the group headers, which stand in fixed columns.
+    const QStringList headers{QStringLiteral("Energibehov"), QStringLiteral("Effektbehov"), QStringLiteral("Köpt energi"),
+                              QStringLiteral("Förluster"),   QStringLiteral("Specifik energi"),
+                              QStringLiteral("Byggnadsparametrar"), QStringLiteral("Dag"), QStringLiteral("Natt"),
+                              QStringLiteral("Sum"),         QStringLiteral("Max"), QStringLiteral("Byggnaden")};
+    for (const auto& [where, text] : second.cells())
+        EXPECT_TRUE(where.second >= 6 || headers.contains(text)) << where.first << ',' << where.second;
+}
+
+TEST_F(ExcelExportTest, TotalsAreTheBuildingsWithOneDecimalAndPerSquareMetreWithTwo)
+{
+    ExcelResults_Class s;
+    only(s, 0, 0);
+    s.DayAndNightValue = 0;
+    GridCells perM2;
+    Export(s, src_, perM2, prompt_, 4, 1);
+    EXPECT_EQ(perM2.text(7, 2), QStringLiteral("50,00"));
+    s.TotalOrPerM2 = 0;
+    GridCells totals;
+    Export(s, src_, totals, prompt_, 4, 1);
+    EXPECT_EQ(totals.text(7, 2), QStringLiteral("30000,0"));
+    EXPECT_EQ(totals.text(7, 3), QStringLiteral("[kWh/år]"));
+
+    // In a sheet the value is a number cell with its format.
+    office::Sheet sheet;
+    SheetCells cells(sheet);
+    Export(s, src_, cells, prompt_, 4, 1);
+    EXPECT_EQ(sheet.value(7, 2).typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(sheet.value(7, 2).toDouble(), 30000.0);
+    EXPECT_EQ(sheet.style(7, 2).numberFormat, QStringLiteral("0.0"));
+    EXPECT_EQ(sheet.value(5, 2).toDouble(), 261218101500.0);
+    EXPECT_EQ(sheet.style(5, 2).numberFormat, QStringLiteral("0"));
+}
+
+TEST_F(ExcelExportTest, GroupsComeInTheirOrderAndItemsInTheirs)
+{
+    ExcelResults_Class s;
+    const std::int16_t orders[] = {3, 0, 1, 1, 0, 200};
+    for (int k = 0; k < 6; ++k)
+        s.setTopOrder(k, orders[k]);
+    s.AddDescription = 1;
+    s.DayAndNightValue = 0;
+    for (int k = 0; k <= 25; ++k)
+        for (int g = 1; g <= 6; ++g)
+            s.setSub(g, k, 0);
+    s.setSub(1, 0, 3);  // radiator heat third
+    s.setSub(1, 1, 1);  // ventilation heat first
+    s.setSub(1, 2, 2);
+    s.setSub(1, 4, 2);  // equal to item 2: after it
+    s.setSub(1, 5, 100);
+    s.setSub(1, 6, -1);
+    s.setSub(3, 0, 1);
+    s.setSub(4, 10, 1);
+    GridCells grid;
+    Export(s, src_, grid, prompt_, 4, 1);
+    const QStringList expected{QStringLiteral("Köpt energi"),       QStringLiteral("Prod.Radiatorvärme"),
+                               QStringLiteral("Förluster"),         QStringLiteral("Transmission"),
+                               QStringLiteral("Energibehov"),       QStringLiteral("Ventilationsvärme"),
+                               QStringLiteral("Varmvattenvärme"),   QStringLiteral("Värme Totalt"),
+                               QStringLiteral("Radiatorvärmne")};
+    for (int r = 0; r < expected.size(); ++r)
+        EXPECT_EQ(grid.text(6 + r, r % 2 == 0 && r <= 4 ? 2 : 1), expected[r]) << r;
+    EXPECT_TRUE(grid.text(6 + int(expected.size()), 1).isEmpty());
+    // The row count takes every group and item whose number is above 0, 100 and more too.
+    EXPECT_EQ(CountRows(s), 1 + 4 + 5 + 1 + 1);
+}
+
+TEST_F(ExcelExportTest, LossSharesAreWrittenAsThePercentagesComputed)
+{
+    for (int p = 0; p < 3; ++p) {
+        result_.Transmission(1, 0)->setEne(p, 120);
+        result_.OfriVent(1)->setEne(p, 20);
+        result_.Vent(1)->setEne(p, 40);
+        result_.HeatWaterWaist()->setEne(p, 20);
+    }
+    result_.Transmission(1, 0)->setEne(1, 30);  // the day part has a reference of its own: 30/110
+    ExcelResults_Class s;
+    only(s, 3, 10);
+    s.setSub(4, 11, 2);
+    s.HeatBalance_Option = 1;
+    for (int perM2 : {1, 0}) {
+        s.TotalOrPerM2 = std::int16_t(perM2);
+        GridCells grid;
+        Export(s, src_, grid, prompt_, 4, 1);
+        EXPECT_EQ(grid.text(6, 1), QStringLiteral("Förluster"));
+        EXPECT_EQ(grid.text(7, 1), QStringLiteral("Transmission"));
+        EXPECT_EQ(grid.text(7, 4), QStringLiteral("60,00"));
+        EXPECT_EQ(grid.text(7, 2), QStringLiteral("27,27"));
+        EXPECT_EQ(grid.text(7, 5), QStringLiteral("[%]"));
+        EXPECT_EQ(grid.text(8, 1), QStringLiteral("Luftläckage"));
+        EXPECT_EQ(grid.text(8, 4), QStringLiteral("10,00"));
+    }
+    // As energies, like the other groups.
+    s.HeatBalance_Option = 0;
+    s.TotalOrPerM2 = 1;
+    GridCells energies;
+    Export(s, src_, energies, prompt_, 4, 1);
+    EXPECT_EQ(energies.text(7, 4), QStringLiteral("0,12"));
+    EXPECT_EQ(energies.text(7, 5), QStringLiteral("[kWh/m²,år]"));
+}
+
+TEST_F(ExcelExportTest, AFloorAreaOfZeroWritesZeroAndGoesOn)
+{
+    combined_ = [](int u, int c, int p, int k) { return u == 0 && c == 1 && p == 0 && k == 2 ? 6000.0f : 0.0f; };
+    ExcelResults_Class s;
+    only(s, 2, 0);
+    s.DayAndNightValue = 0;
+    GridCells grid;
+    Export(s, src_, grid, prompt_, 4, 1);
+    EXPECT_EQ(grid.text(7, 2), QStringLiteral("10,00"));  // 6000 kWh over 600 m²
+    src_.totalArea = 0;
+    GridCells none;
+    Export(s, src_, none, prompt_, 4, 1);
+    EXPECT_EQ(none.text(7, 1), QStringLiteral("Prod.Radiatorvärme"));
+    EXPECT_EQ(none.text(7, 2), QStringLiteral("0,00"));
+    EXPECT_EQ(none.text(7, 3), QStringLiteral("[kWh/m²,år]"));
+}
+
+TEST_F(ExcelExportTest, LandscapeSwapsRowsAndColumns)
+{
+    ExcelResults_Class s;
+    s.Orientation = QStringLiteral("Landscape");
+    GridCells grid;
+    Export(s, src_, grid, prompt_, 4, 1);
+    EXPECT_EQ(grid.text(2, 7), QStringLiteral("30,00"));
+    EXPECT_EQ(grid.text(1, 7), QStringLiteral("Radiatorvärmne"));
+    EXPECT_EQ(s.NextFreeColumn, 1 + CountRows(s));
+}
+
+TEST_F(ExcelExportTest, AnItemWithoutARowAsksAndCancelEndsTheRunAfterItsGroup)
+{
+    ExcelResults_Class s;
+    s.setSub(3, -1, 21);
+    s.setSub(3, 20, 1);  // no row of its own
+    prompt_.answer(Answer::Cancel);
+    GridCells grid;
+    Export(s, src_, grid, prompt_, 4, 1);
+    ASSERT_EQ(prompt_.shown().size(), 2u);
+    EXPECT_EQ(prompt_.shown()[0].text,
+              QStringLiteral("Can't set order(0) in Class ExcelResults_Class:ExportGroupBoughtEnergy with index 20"));
+    EXPECT_EQ(prompt_.shown()[1].text, QStringLiteral("EXPORT AVBRÖTS!"));
+    // Energy, power and the bought-energy group are written, the losses are not.
+    bool losses = false;
+    for (const auto& [where, text] : grid.cells())
+        losses = losses || text == QStringLiteral("Förluster");
+    EXPECT_FALSE(losses);
+    EXPECT_TRUE(s.Break_Local);
+}
+
+TEST_F(ExcelExportTest, SpecificEnergyAndBuildingParameterRows)
+{
+    bbr_.SpecifikEnergi = 85.5f;
+    ExcelResults_Class s;
+    only(s, 4, 14);
+    GridCells grid;
+    Export(s, src_, grid, prompt_, 4, 1);
+    EXPECT_EQ(grid.text(7, 1), QStringLiteral("Specifik energianv."));
+    EXPECT_TRUE(grid.text(7, 2).isEmpty());
+    EXPECT_TRUE(grid.text(7, 3).isEmpty());
+    EXPECT_EQ(grid.text(7, 4), QStringLiteral("85,50"));
+
+    only(s, 5, 0);
+    s.setSub(6, 1, 2);
+    GridCells building;
+    Export(s, src_, building, prompt_, 4, 1);
+    EXPECT_EQ(building.text(7, 1), QStringLiteral("Um"));
+    EXPECT_EQ(building.text(7, 4), QStringLiteral("0,400"));
+    EXPECT_EQ(building.text(7, 5), QStringLiteral("[W/m²,°C]"));
+    EXPECT_TRUE(building.text(8, 1).isEmpty());
+    src_.averageU = [] { return -1.0; };
+    GridCells noArea;
+    Export(s, src_, noArea, prompt_, 4, 1);
+    EXPECT_EQ(noArea.text(7, 4), QStringLiteral("-1,000"));
+}
+
+}  // namespace
+}  // namespace kr7

@@ -1,0 +1,186 @@
+#include "output/excel/excel_series.h"
+
+#include "core/base/prompt.h"
+#include "core/base/texts.h"
+#include "output/office/workbook.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kr7 {
+
+namespace {
+
+constexpr int CopyNotSavedText = 7601;    // "The project's copy of the run could not be saved: "
+constexpr int WorkbookNotWrittenText = 7602;  // "The run could not be written into the workbook "
+
+qsizetype lastSeparator(const QString& text)
+{
+    return std::max(text.lastIndexOf(u'\\'), text.lastIndexOf(u'/'));
+}
+
+QString separatorOf(const QString& text)
+{
+    const qsizetype i = lastSeparator(text);
+    return i < 0 ? QStringLiteral("/") : text.mid(i, 1);
+}
+
+bool reportMissing(const ExcelResults_Class& s, Prompt& prompt)
+{
+    if (CheckRunPossibility(s))
+        return false;
+    prompt.message(s.KR7Fil.isEmpty() ? QStringLiteral("KR7 fil saknas") : QStringLiteral("KörningsID saknas"),
+                   Buttons::Ok, Icon::None, QStringLiteral("Ofullständigt!"));
+    return true;
+}
+
+QString text(const ExcelExportSources& src, int n)
+{
+    return src.texts ? src.texts->Strings(n) : QString();
+}
+
+// The copy of the project beside the series; a failure is told, the run in the workbook stays.
+void saveCopy(const QString& name, const ExcelExportSources& src, Prompt& prompt, const ExcelSeriesHost& host)
+{
+    if (!host.saveProjectAs)
+        return;
+    QString error;
+    if (!host.saveProjectAs(name, &error))
+        prompt.message(text(src, CopyNotSavedText) + name + QLatin1Char('\n') + error, Buttons::Ok, Icon::Exclamation);
+}
+
+// The series header of a run: the copy's name, the run identity and the comment.
+void writeHeader(office::Sheet& sheet, int column, const QString& copyName, const ExcelResults_Class& s)
+{
+    sheet.setText(1, column, copyName);
+    sheet.setText(2, column, s.KörningsID);
+    sheet.setText(3, column, s.Kommentar);
+}
+
+}  // namespace
+
+bool CheckRunPossibility(const ExcelResults_Class& s)
+{
+    return !s.KR7Fil.isEmpty() && !s.KörningsID.isEmpty();
+}
+
+QString GetDirPart(const QString& text)
+{
+    const qsizetype i = lastSeparator(text);
+    return i < 0 ? QString() : text.left(i);
+}
+
+QString GetFilePart(const QString& text)
+{
+    const qsizetype i = lastSeparator(text);
+    return i < 0 ? QString() : text.mid(i + 1);
+}
+
+bool CreateDirs(const QString& fileName)
+{
+    const QString folder = GetDirPart(QDir::fromNativeSeparators(fileName));
+    return folder.isEmpty() || QDir().mkpath(folder);
+}
+
+void SetProjektFiles(ExcelResults_Class& s, const QString& id, const QString& text)
+{
+    if (id == u"KR7Fil") {
+        s.KR7Fil = text;
+        s.Exceldok = GetDirPart(text) + separatorOf(text) + GetFilePart(s.Exceldok);
+    } else if (id == u"Exceldok") {
+        s.Exceldok = text;
+        s.KR7Fil = GetDirPart(text) + separatorOf(text) + GetFilePart(s.KR7Fil);
+    }
+}
+
+QString RunCopyName(const ExcelResults_Class& s, int n)
+{
+    if (n <= 1)
+        return s.KR7Fil + QStringLiteral("_1");
+    QString name = GetFilePart(s.KR7Fil).toUpper();
+    name.replace(QStringLiteral(".KR7"), QStringLiteral("_%1.KR7").arg(n));
+    // Beside the project file, not in whatever folder the program happens to run in.
+    const QString folder = GetDirPart(s.KR7Fil);
+    return folder.isEmpty() ? name : folder + separatorOf(s.KR7Fil) + name;
+}
+
+bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Prompt& prompt,
+                   const ExcelSeriesHost& host)
+{
+    if (reportMissing(s, prompt))
+        return false;
+    const QString path = QDir::fromNativeSeparators(s.Exceldok);
+    if (!QFileInfo::exists(path)
+        && prompt.message(QStringLiteral("EXCEL fil hittas ej vill du skapa följande fil?\n") + s.Exceldok, Buttons::YesNo,
+                          Icon::None, QStringLiteral("Ny fil"))
+               == Answer::No)
+        return false;
+
+    const std::int16_t runsBefore = s.Act_NrOfRun;
+    const std::int16_t columnBefore = s.NextFreeColumn;
+    s.NextFreeColumn = 1;
+    s.Act_NrOfRun = 1;
+    const QString copyName = RunCopyName(s, 1);
+    office::Workbook book;
+    office::Sheet& sheet = book.addSheet(QStringLiteral("Sheet1"));
+    sheet.setText(1, 1, QStringLiteral("KR7 filer"));
+    sheet.setText(2, 1, QStringLiteral("KörningsID'er"));
+    sheet.setText(3, 1, QStringLiteral("Kommentarer"));
+    writeHeader(sheet, 2, copyName, s);
+    s.Test = 0;
+    SheetCells cells(sheet);
+    Export(s, sources, cells, prompt, 4, 1);
+
+    // The new series takes the place of the old file only once it is whole; a file the spreadsheet
+    // program holds is asked about until it is free or the user gives up.
+    CreateDirs(path);
+    for (;;) {
+        QString error;
+        if (office::WriteXlsx(book, path, &error))
+            break;
+        if (prompt.message(QStringLiteral("EXCEL filen \n") + s.Exceldok + QStringLiteral("\nÄr öppen! stäng den och tryck på ok.\n")
+                               + error,
+                           Buttons::OkCancel, Icon::None, QStringLiteral("Ny fil"))
+            == Answer::Cancel) {
+            s.Act_NrOfRun = runsBefore;
+            s.NextFreeColumn = columnBefore;
+            return false;
+        }
+    }
+    saveCopy(copyName, sources, prompt, host);
+    return true;
+}
+
+bool AddExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Prompt& prompt,
+                 const ExcelSeriesHost& host)
+{
+    if (reportMissing(s, prompt))
+        return false;
+    const QString path = QDir::fromNativeSeparators(s.Exceldok);
+    if (!QFileInfo::exists(path)) {
+        prompt.message(QStringLiteral("EXCEL fil hittas ej!\n") + s.Exceldok, Buttons::Ok, Icon::None,
+                       QStringLiteral("Saknad fil"));
+        return false;
+    }
+    const std::int16_t columnBefore = s.NextFreeColumn;
+    const int n = s.Act_NrOfRun + 1;
+    const QString copyName = RunCopyName(s, n);
+    const int c = std::max<int>(1, s.NextFreeColumn);
+    office::Sheet cells;
+    writeHeader(cells, c, copyName, s);
+    s.Test = 0;
+    SheetCells sink(cells);
+    Export(s, sources, sink, prompt, 4, c);
+    QString error;
+    if (!office::UpdateXlsx(path, cells, &error)) {
+        s.NextFreeColumn = columnBefore;
+        prompt.message(text(sources, WorkbookNotWrittenText) + s.Exceldok + QLatin1Char('\n') + error, Buttons::Ok,
+                       Icon::Exclamation);
+        return false;
+    }
+    s.Act_NrOfRun = std::int16_t(n);
+    saveCopy(copyName, sources, prompt, host);
+    return true;
+}
+
+}  // namespace kr7
