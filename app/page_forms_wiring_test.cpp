@@ -1,7 +1,7 @@
 // The page forms as File > Print prints them: the heat-production results page and the unit sheets of
 // the open project, with the last calculation's figures; the pages drawn as pictures in both languages
 // when a screenshot folder is named.
-#include "app/wiring_fixture.h"
+#include "app/print_wiring_fixture.h"
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -23,52 +23,19 @@
 namespace kr7::testing {
 namespace {
 
-class PageFormsWiring : public WiredProgram {
+class PageFormsWiring : public PrintWiredProgram {
 protected:
     // Ticks the page kinds in File > Print and prints; the printout's pages.
     const PrintDocument* print(const std::vector<int>& kinds)
     {
-        bool seen = false;
-        std::function<void()> check = [&] {
-            auto* view = qobject_cast<PrintView*>(QApplication::activeModalWidget());
-            if (!view) {
-                QTimer::singleShot(10, check);
-                return;
-            }
-            seen = true;
-            for (int k : kinds) {
-                auto* box = view->findChild<QCheckBox*>(QStringLiteral("Qption_%1").arg(k));
-                EXPECT_TRUE(box && box->isEnabled()) << k;
-                if (box)
-                    box->click();
-            }
-            view->Ok_button->click();
-            if (view->isVisible())
-                view->findChild<QPushButton*>(QStringLiteral("Chancel_button"))->click();
-        };
-        QTimer::singleShot(0, check);
-        choose("MNUPrint");
-        EXPECT_TRUE(seen);
+        QStringList boxes;
+        for (int k : kinds)
+            boxes << QStringLiteral("Qption_%1").arg(k);
+        printKinds(boxes);
         return app->printPreview() ? &app->printPreview()->document() : nullptr;
     }
-    QString T(int n) { return app->settings().Language().Strings(n); }
-    static QStringList pageTexts(const PrintDocument& d, int page)
-    {
-        QStringList t;
-        for (const PageOp& op : d.pages[std::size_t(page)].ops)
-            if (op.kind == PageOp::Kind::Text)
-                t << op.text;
-        return t;
-    }
     // The pages as pictures in the screenshot folder, when one is named.
-    static void keep(const PrintDocument& d, const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
-        if (dir.isEmpty())
-            return;
-        for (int i = 0; i < d.pageCount(); ++i)
-            renderPageImage(d, i, 1240).save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(name).arg(i + 1)));
-    }
+    static void keep(const PrintDocument& d, const QString& name) { savePages(d, name, 1240, 1); }
 };
 
 TEST_F(PageFormsWiring, TheHeatProductionPagesPrintTheModelsUnits)

@@ -1,6 +1,6 @@
 // The print dialog as the user reaches it: File > Print, the standard-print command, and what the print
 // run hands to the preview.
-#include "app/wiring_fixture.h"
+#include "app/print_wiring_fixture.h"
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -19,38 +19,7 @@
 namespace kr7::testing {
 namespace {
 
-class PrintWiring : public WiredProgram {
-protected:
-    // Runs `inDialog` on the print dialog once File > Print has shown it.
-    void printFromMenu(const std::function<void(PrintView&)>& inDialog)
-    {
-        bool seen = false;
-        // The dialog lets events run while it sets itself up: the check waits until it is shown.
-        std::function<void()> check = [&] {
-            auto* view = qobject_cast<PrintView*>(QApplication::activeModalWidget());
-            if (!view) {
-                QTimer::singleShot(10, check);
-                return;
-            }
-            seen = true;
-            inDialog(*view);
-            if (view->isVisible())
-                view->findChild<QPushButton*>(QStringLiteral("Chancel_button"))->click();
-        };
-        QTimer::singleShot(0, check);
-        choose("MNUPrint");
-        EXPECT_TRUE(seen);
-    }
-    QString T(int n) { return app->settings().Language().Strings(n); }
-    static QStringList pageTexts(const PrintDocument& d, int page)
-    {
-        QStringList t;
-        for (const PageOp& op : d.pages[std::size_t(page)].ops)
-            if (op.kind == PageOp::Kind::Text)
-                t << op.text;
-        return t;
-    }
-};
+using PrintWiring = PrintWiredProgram;
 
 TEST_F(PrintWiring, FilePrintPrintsTheConstructionPageUnderItsHeader)
 {

@@ -1,6 +1,6 @@
 // The system, internal-use and schedule pages as the user prints them: File > Print with their page
 // kinds ticked.
-#include "app/wiring_fixture.h"
+#include "app/print_wiring_fixture.h"
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
@@ -21,31 +21,8 @@
 namespace kr7::testing {
 namespace {
 
-class ReportPagesWiring : public WiredProgram {
+class ReportPagesWiring : public PrintWiredProgram {
 protected:
-    void printKinds(const QStringList& kinds)
-    {
-        bool seen = false;
-        std::function<void()> check = [&] {
-            auto* view = qobject_cast<PrintView*>(QApplication::activeModalWidget());
-            if (!view) {
-                QTimer::singleShot(10, check);
-                return;
-            }
-            seen = true;
-            for (const QString& k : kinds) {
-                QCheckBox* box = view->findChild<QCheckBox*>(k);
-                ASSERT_NE(box, nullptr) << k.toStdString();
-                EXPECT_TRUE(box->isEnabled()) << k.toStdString();
-                box->click();
-            }
-            view->Ok_button->click();
-        };
-        QTimer::singleShot(0, check);
-        choose("MNUPrint");
-        EXPECT_TRUE(seen);
-    }
-    QString T(int n) { return app->settings().Language().Strings(n); }
     QStringList allTexts()
     {
         QStringList t;

@@ -1,6 +1,6 @@
 // The printed result pages as the user reaches them: the result table of File > Print, the results
 // window's print of its tables from the launcher, and the combined run's two print commands.
-#include "app/wiring_fixture.h"
+#include "app/print_wiring_fixture.h"
 
 #include "app/combined_run_host.h"
 #include "app/test_function_form.h"
@@ -22,45 +22,7 @@
 namespace kr7::testing {
 namespace {
 
-class ResultPrintWiring : public WiredProgram {
-protected:
-    QString T(int n) { return app->settings().Language().Strings(n); }
-    static QStringList pageTexts(const PrintDocument& d, int page)
-    {
-        QStringList t;
-        for (const PageOp& op : d.pages[std::size_t(page)].ops)
-            if (op.kind == PageOp::Kind::Text)
-                t << op.text;
-        return t;
-    }
-    // With KR7_SCREENSHOTS set, the pages as pictures for a look.
-    static void savePages(const PrintDocument& d, const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS");
-        if (dir.isEmpty())
-            return;
-        for (int i = 0; i < d.pageCount(); ++i)
-            renderPageImage(d, i, 1000).save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(name).arg(i)));
-    }
-    void printFromMenu(const std::function<void(PrintView&)>& inDialog)
-    {
-        bool seen = false;
-        std::function<void()> check = [&] {
-            auto* view = qobject_cast<PrintView*>(QApplication::activeModalWidget());
-            if (!view) {
-                QTimer::singleShot(10, check);
-                return;
-            }
-            seen = true;
-            inDialog(*view);
-            if (view->isVisible())
-                view->findChild<QPushButton*>(QStringLiteral("Chancel_button"))->click();
-        };
-        QTimer::singleShot(0, check);
-        choose("MNUPrint");
-        EXPECT_TRUE(seen);
-    }
-};
+using ResultPrintWiring = PrintWiredProgram;
 
 TEST_F(ResultPrintWiring, FilePrintPrintsTheResultTableOfTheLastCalculation)
 {
