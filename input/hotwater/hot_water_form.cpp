@@ -294,7 +294,7 @@ void HotWater::buildDetail()
         {"Qm", "Label1_1", "Qm (summerat maxflöde per lägenhet)", 2779, "Spec_5", "l/s", 0},
         {"Fi", "Label1_5", "faktor (sannolikhet för överskridande av Qm*n)", 2776, nullptr, nullptr, 0},
         {"a", "Label1_3", "faktor (sannolikhet för överskridande av qm)", 2778, nullptr, nullptr, 0},
-        {"racp", "Label1_4", "densitet och spec. värmekapacitet", 2777, "Spec_4", "kJ/m³°C", 0},
+        {"racp", "Label1_4", "densitet och specifik värmekapacitet", 2777, "Spec_4", "kJ/m³°C", 0},
     };
     int r = 1;
     for (const Row& row : rows) {
