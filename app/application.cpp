@@ -70,6 +70,7 @@
 #include "output/excel/excel_windows.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
+#include "output/export/curve_export_window.h"
 #include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
@@ -310,6 +311,7 @@ Application::~Application()
     excelWindows_.reset();
     exportWindows_.reset();
     variableTable_.reset();
+    curveExport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     economyWindows_.reset();

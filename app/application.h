@@ -47,6 +47,7 @@ class RegulationWindows;
 class ExcelWindows;
 class ExportWindows;
 class VariableTableWindows;
+class CurveExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
@@ -302,6 +303,7 @@ public:
     ExcelWindows& excelWindows() { return *excelWindows_; }
     ExportWindows& exportWindows() { return *exportWindows_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
+    CurveExportWindows& curveExport() { return *curveExport_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
     // The energy balance windows (yearly, monthly, daily).
@@ -476,6 +478,7 @@ private:
     void installBalanceViews();
     void installRegulationWindows();
     void installExcelWindows();
+    void installCurveExportWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
     void installEconomyWindows();
@@ -595,6 +598,7 @@ private:
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
     std::unique_ptr<VariableTableWindows> variableTable_;
+    std::unique_ptr<CurveExportWindows> curveExport_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;

@@ -417,6 +417,7 @@ void Application::installWindows()
     registerRegulationWindows(openers, *regulationWindows_);
     installExcelWindows();
     installPlantWindows();
+    installCurveExportWindows();
     installPrintWindows();
     installReportGenerator();
 }

@@ -127,15 +127,8 @@ void registerExcelWindows(WindowOpeners& openers, ExcelWindows& windows)
     openers.add(QStringLiteral("MNUExportExcel"), [&windows] { windows.MNUExportExcel_Click(); },
                 [&windows](QAction& entry) {
                     // The check mark is the quick command's, set by the export window and the export
-                    // settings, not by choosing the entry: the command sees the mark as it was and puts
-                    // it back.
-                    QObject::disconnect(&entry, &QAction::triggered, &entry, nullptr);
-                    QObject::connect(&entry, &QAction::triggered, &entry, [&entry, &windows](bool checked) {
-                        const bool before = entry.isCheckable() ? !checked : false;
-                        if (entry.isCheckable())
-                            entry.setChecked(before);
-                        windows.MNUExportExcel_Click(before);
-                    });
+                    // settings, not by choosing the entry.
+                    connectMarkedCommand(entry, [&windows](bool checked) { windows.MNUExportExcel_Click(checked); });
                 });
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/window_openers.h"
 #include "output/office/workbook.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -82,7 +83,7 @@ void ExportFK12::build()
         auto* frame = Named(new QGroupBox(this), QStringLiteral("KolFrame_%1").arg(i), FkColumnFrameTexts[std::size_t(i)]);
         auto* layout = new QHBoxLayout(frame);
         columns_[std::size_t(i)] = Named(new QComboBox(frame), QStringLiteral("Kolumnval_%1").arg(i));
-        columns_[std::size_t(i)]->setProperty("FkDataText", true);  // the production units' names are the user's
+        columns_[std::size_t(i)]->setProperty("DataText", true);  // the production units' names are the user's
         columns_[std::size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         columns_[std::size_t(i)]->setMinimumContentsLength(22);
         weeks_[std::size_t(i)] = Named(new QComboBox(frame), QStringLiteral("WeekPeriod_%1").arg(i));
@@ -96,6 +97,7 @@ void ExportFK12::build()
         });
     }
     left->addLayout(columnsGrid);
+    left->addStretch();
 
     auto* right = new QVBoxLayout;
     top->addLayout(right);
@@ -134,7 +136,7 @@ void ExportFK12::build()
     separators_[0]->setChecked(true);
     ownSeparator_ = Named(new QLineEdit(sepFrame), QStringLiteral("ValAvTEckT"));
     ownSeparator_->setMaximumWidth(40);
-    ownSeparator_->setProperty("FkDataText", true);
+    ownSeparator_->setProperty("DataText", true);
     sepLayout->addWidget(ownSeparator_, 1, 4);
     right->addWidget(sepFrame);
     right->addStretch();
@@ -386,7 +388,10 @@ void CurveExportWindows::open()
 
 void registerCurveExportWindows(WindowOpeners& openers, CurveExportWindows& windows)
 {
-    openers.add(QStringLiteral("MNUFileExportKurvs"), [&windows] { windows.open(); });
+    // The entry's check mark is the export settings' quick mode; choosing the entry leaves it.
+    openers.add(QStringLiteral("MNUFileExportKurvs"), [&windows] { windows.open(); }, [&windows](QAction& entry) {
+        connectMarkedCommand(entry, [&windows](bool) { windows.open(); });
+    });
 }
 
 }  // namespace kr7
