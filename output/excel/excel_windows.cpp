@@ -325,8 +325,8 @@ void CopyToExcelForm::build()
     projectArea_ = Named(new QGroupBox(content_), QStringLiteral("ProjectArea"));
     auto* project = new QGridLayout(projectArea_);
     auto fileRow = [&](int row, const char* label, int text, const char* boxName, QLineEdit*& box, int button) {
-        project->addWidget(Named(new QLabel(projectArea_), QString::fromLatin1(label), text), row, 0, 1, 3);
-        box = Named(new QLineEdit(projectArea_), QString::fromLatin1(boxName));
+        project->addWidget(Named(new QLabel(projectArea_), QString::fromUtf8(label), text), row, 0, 1, 3);
+        box = Named(new QLineEdit(projectArea_), QString::fromUtf8(boxName));
         project->addWidget(box, row + 1, 0, 1, button >= 0 ? 2 : 3);
         if (button >= 0) {
             auto* choose = Named(new QPushButton(QStringLiteral("..."), projectArea_), QStringLiteral("GetFile_Command_%1").arg(button));
@@ -338,8 +338,8 @@ void CopyToExcelForm::build()
     fileRow(0, "KR7Fil_Label", KR7FileText, "KR7Fil_Text", kr7File_, 0);
     fileRow(2, "Label4", ExcelDocText, "Exceldok_namn", excelDoc_, 1);
     auto shortRow = [&](int row, const char* label, int text, const char* boxName, QLineEdit*& box) {
-        project->addWidget(Named(new QLabel(projectArea_), QString::fromLatin1(label), text), row, 0);
-        box = Named(new QLineEdit(projectArea_), QString::fromLatin1(boxName));
+        project->addWidget(Named(new QLabel(projectArea_), QString::fromUtf8(label), text), row, 0);
+        box = Named(new QLineEdit(projectArea_), QString::fromUtf8(boxName));
         project->addWidget(box, row, 1, 1, 2);
     };
     shortRow(4, "KörningsID_Label", RunNameText, "KörningsID_Text", runId_);

@@ -279,6 +279,9 @@ void ExportFK12::Export_Click(int index)
     sources_ = c_.sources ? c_.sources() : CurveSources{};
     const CurveChoice ch = choice();
     const QString sep = separator();
+    // Every export empties the clipboard first: no curves of an earlier export stay there beside new ones.
+    if (c_.setClipboard)
+        c_.setClipboard(QString());
     QString path;
     if (index == 1) {
         FileChoice file;
