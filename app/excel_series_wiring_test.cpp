@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
 
 namespace kr7 {
 namespace {
@@ -109,6 +112,45 @@ TEST_F(ExcelSeriesWiring, ASecondRunAfterAChangedInputAddsTheNextColumnAndKeepsT
     EXPECT_GT(*sheet.number(7, 8), before);
     // The user's formula with its look is still there.
     EXPECT_TRUE(sheetXml().contains(userCell_)) << sheetXml().toStdString();
+}
+
+TEST_F(ExcelSeriesWiring, ThePreviewShowsTheGridOfOneRunAndStartsAtItsFirstRowAtEveryOpening)
+{
+    choose("MNUExportExcel");
+    CopyToExcelForm* w = app->excelWindows().exportFormIfMade();
+    ASSERT_NE(w, nullptr);
+    w->resize(900, 400);
+    QAction* preview = w->findChild<QAction*>(QStringLiteral("MNUClosePreVeiw"));
+    ASSERT_NE(preview, nullptr);
+    preview->trigger();
+    auto* grid = control<QTableWidget>(*w, "Test_PB");
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(preview->text(), app->settings().Language().Strings(7685));
+    // A run in a column: its rows down, its description, value and unit columns across.
+    const ExcelResults_Class& e = *w->EE();
+    EXPECT_EQ(grid->rowCount(), CountRows(e));
+    EXPECT_EQ(grid->columnCount(), CountCols(e, 1));
+    auto* bar = grid->findChild<QScrollBar*>(QStringLiteral("VScroll"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(3);
+    EXPECT_EQ(grid->rowAt(0), 3);  // the fourth row at the top
+    preview->trigger();
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(preview->text(), app->settings().Language().Strings(7684));
+    preview->trigger();
+    EXPECT_EQ(bar->value(), 0);
+
+    // A run in a row: the grid is exchanged.
+    preview->trigger();
+    control<QRadioButton>(*w, "Orientation_1")->setChecked(true);
+    preview->trigger();
+    EXPECT_EQ(grid->rowCount(), CountCols(*w->EE(), 1));
+    EXPECT_EQ(grid->columnCount(), CountRows(*w->EE()));
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    preview->trigger();
+    control<QPushButton>(*w, "Cancel")->click();
 }
 
 }  // namespace

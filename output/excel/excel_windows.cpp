@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -190,6 +191,8 @@ void CopyToExcelForm::build()
     preview_->horizontalHeader()->setDefaultSectionSize(90);
     preview_->verticalHeader()->setDefaultSectionSize(20);
     preview_->hide();
+    preview_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll"));
+    preview_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll"));
     outer->addWidget(preview_, 1);
     auto* grid = new QGridLayout(content_);
 
@@ -878,8 +881,11 @@ void CopyToExcelForm::MNUClosePreVeiw_Click()
     ExcelResults_Class run = *ee_;  // the preview moves no series state
     Export(run, runSources(), grid, w_.context().prompt, 1, 1);
     ee_->Break_Local = run.Break_Local;
-    int rows = 0;
-    int columns = 0;
+    // The grid of one run: its rows and its columns, exchanged when a run is a row of the sheet.
+    const int runRows = CountRows(run);
+    const int runColumns = CountCols(run, 1);
+    int rows = run.landscape() ? runColumns : runRows;
+    int columns = run.landscape() ? runRows : runColumns;
     for (const auto& [where, text] : grid.cells()) {
         rows = std::max(rows, where.first);
         columns = std::max(columns, where.second);
@@ -897,7 +903,9 @@ void CopyToExcelForm::MNUClosePreVeiw_Click()
         preview_->setItem(where.first - 1, where.second - 1, item);
     }
     preview_->resizeColumnsToContents();
-    preview_->scrollToTop();
+    // Every opening starts at the first row and the first column.
+    preview_->verticalScrollBar()->setValue(0);
+    preview_->horizontalScrollBar()->setValue(0);
     content_->hide();
     preview_->show();
 }
