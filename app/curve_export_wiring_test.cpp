@@ -3,10 +3,12 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
+#include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
 #include "output/export/curve_export_window.h"
+#include "output/export/variable_table.h"
 #include "output/office/workbook.h"
 #include "results/views/result_view_windows.h"
 #include "results/views/show_detailed_day.h"
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace kr7 {
@@ -189,6 +193,28 @@ TEST_F(CurveExportWiring, TheWindowInBothLanguages)
         w.resize(w.sizeHint());
         testing::SaveScreenshot(w, QStringLiteral("curve_export_%1").arg(name.left(2)));
         w.close();
+    }
+}
+
+TEST_F(CurveExportWiring, TheVariableTableInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        app->calculate();  // the calculation names the columns in the language of the run
+        ASSERT_TRUE(app->openers().open(QStringLiteral("MNU_exportfil")));
+        VariableTableWindow* w = app->variableTable().window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), app->settings().Language().Strings(800));
+        const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        auto* grid = control<QTableWidget>(*w, "Grid");
+        // The first row is the climate's lowest class.
+        EXPECT_EQ(grid->item(0, 0)->text(), PlainNumber(app->runTables().Kv_MinTempClass(0) / 2.0));
+        EXPECT_NE(grid->findChild<QScrollBar*>(QStringLiteral("VS")), nullptr);
+        testing::SaveScreenshot(*w, QStringLiteral("variable_table_%1").arg(name.left(2)));
+        control<QPushButton>(*w, "OK")->click();
+        EXPECT_FALSE(w->isVisible());
     }
 }
 
