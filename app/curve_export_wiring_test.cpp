@@ -7,6 +7,7 @@
 #include "engine/driver/run_tables.h"
 #include "model/heatproduction/primar_energi.h"
 #include "model/project/project_model.h"
+#include "model/results/calc_results.h"
 #include "output/export/curve_export_window.h"
 #include "output/export/variable_table.h"
 #include "output/office/workbook.h"
@@ -216,6 +217,32 @@ TEST_F(CurveExportWiring, TheVariableTableInBothLanguages)
         control<QPushButton>(*w, "OK")->click();
         EXPECT_FALSE(w->isVisible());
     }
+}
+
+// The energy of the curves summed over the classes is the year's energy of the results: the heating coil
+// and the heat recovery, day part and night part, in kWh/m².
+TEST_F(CurveExportWiring, TheEnergyCurvesAddUpToTheYearsEnergyOfTheResults)
+{
+    ExportFK12& w = open();
+    control<QComboBox>(w, "Kolumnval_0")->setCurrentIndex(10);
+    control<QComboBox>(w, "Kolumnval_1")->setCurrentIndex(16);
+    control<QCheckBox>(w, "Energi")->setChecked(true);
+    control<QPushButton>(w, "Export_0")->click();
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3 + classes() + 1);
+    double coil = 0, recovery = 0;
+    for (int i = 3; i < lines.size() - 1; ++i) {
+        const QStringList c = lines[i].split(u'\t');
+        ASSERT_EQ(c.size(), 7);
+        coil += QLocale::system().toDouble(c[1]) + QLocale::system().toDouble(c[4]);
+        recovery += QLocale::system().toDouble(c[2]) + QLocale::system().toDouble(c[5]);
+    }
+    ResultatClass& r = app->resultSets().CalcResult;
+    // Each cell is rounded to three decimals.
+    const double rounding = 2 * classes() * 0.0005;
+    EXPECT_NEAR(coil, r.HeatBatt()->Ene(0) / 1000.0, rounding);
+    EXPECT_NEAR(recovery, r.HeatHX()->Ene(0) / 1000.0, rounding);
+    EXPECT_GT(recovery, 1);
 }
 
 }  // namespace
