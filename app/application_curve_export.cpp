@@ -15,6 +15,7 @@
 #include "output/export/curve_export_window.h"
 #include "results/views/result_view_windows.h"
 #include "results/views/show_detailed_day.h"
+#include "results/window/res.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -134,6 +135,24 @@ void Application::installCurveExportWindows()
     };
     curveExport_ = std::make_unique<CurveExportWindows>(std::move(c));
     registerCurveExportWindows(*openers_, *curveExport_);
+
+    // The single export entry does the export its caption names: the input data, the curves or the
+    // results window's copy of the results.
+    openers_->add(QStringLiteral("MNUFileExport_M"), [this] {
+        const QString indata = QStringLiteral("MNUFileExportIndata");
+        switch (project_->ExportMenuSettings.OneExportType) {
+        case 1:
+            if (openers_->open(indata))
+                return;
+            break;
+        case 2:
+            curveExport_->open();
+            return;
+        default:
+            break;
+        }
+        res_->CopyToExcel_Click();
+    });
 }
 
 }  // namespace kr7

@@ -245,5 +245,26 @@ TEST_F(CurveExportWiring, TheEnergyCurvesAddUpToTheYearsEnergyOfTheResults)
     EXPECT_GT(recovery, 1);
 }
 
+TEST_F(CurveExportWiring, TheSingleExportEntryDoesTheExportItsCaptionNames)
+{
+    app->project().ExportMenuSettings.OneExportType = 2;
+    app->mainWindow().SetExportMenu();
+    QAction* single = menuItem(app->mainWindow(), QStringLiteral("MNUFileExport_M"));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->text(), app->settings().Language().Strings(7277));
+    choose("MNUFileExport_M");
+    ASSERT_NE(app->curveExport().window(), nullptr);
+    EXPECT_TRUE(app->curveExport().window()->isVisible());
+    app->curveExport().window()->close();
+
+    // The results: the results window's copy asks for its workbook.
+    app->project().ExportMenuSettings.OneExportType = 3;
+    app->mainWindow().SetExportMenu();
+    prompt.file(std::nullopt);
+    choose("MNUFileExport_M");
+    EXPECT_EQ(prompt.unused(), 0u);
+    EXPECT_FALSE(app->curveExport().window()->isVisible());
+}
+
 }  // namespace
 }  // namespace kr7
