@@ -115,6 +115,8 @@ class WindowTypeTable;
 class AuthorityTexts;
 namespace envelope {
 class Material;
+class UmClass;
+struct EnvelopeSummary;
 }
 class PrimEnergyData;
 class ProgramSettings;
@@ -410,6 +412,9 @@ public:
     float lastRunVstreck(int direction, int kind, float temperature, bool* shown);
     // What the last calculation left for the energy supply editor's tests on the building, with the
     // project's horizons and solar factors.
+    // The U-value summary of the printed pages over a working copy of the project; `bridges` receives the
+    // copy's thermal bridges, worked out.
+    envelope::EnvelopeSummary printedUValueSummary(envelope::UmClass& bridges) const;
     BuildingClassDemand lastBuildingDemand();
     // What the header of a printed page reads.
     SheetHeaderSource sheetHeaderSource() const;
