@@ -67,6 +67,7 @@
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
 #include "output/excel/excel_windows.h"
+#include "output/excel/building_import_window.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
 #include "output/charts/graph_primitives.h"
@@ -309,6 +310,7 @@ Application::~Application()
     excelWindows_.reset();
     exportWindows_.reset();
     variableTable_.reset();
+    buildingImport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     economyWindows_.reset();

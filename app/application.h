@@ -47,6 +47,7 @@ class RegulationWindows;
 class ExcelWindows;
 class ExportWindows;
 class VariableTableWindows;
+class BuildingImportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
@@ -303,6 +304,8 @@ public:
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
     ExcelWindows& excelWindows() { return *excelWindows_; }
     ExportWindows& exportWindows() { return *exportWindows_; }
+    // The building import from a workbook and the input-data export.
+    BuildingImportWindows& buildingImport() { return *buildingImport_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
@@ -481,6 +484,7 @@ private:
     void installBalanceViews();
     void installRegulationWindows();
     void installExcelWindows();
+    void installDataExchangeWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
     void installEconomyWindows();
@@ -599,6 +603,7 @@ private:
     std::unique_ptr<RegulationWindows> regulationWindows_;
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
+    std::unique_ptr<BuildingImportWindows> buildingImport_;
     std::unique_ptr<VariableTableWindows> variableTable_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
