@@ -174,5 +174,37 @@ TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentra
     EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 777);
 }
 
+TEST_F(MultiWiring, TheComparisonOfAlternativesPrintsItsTableAndChartFromItsFileMenu)
+{
+    choose("MNUFile_new1");
+    choose("MNUMMcalc");
+    MultiCalcyl& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    QAction* print = w.findChild<QAction*>(QStringLiteral("MNUFilePrint"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled());
+    print->trigger();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    const PrintDocument& d = *printer.lastDocument();
+    ASSERT_EQ(d.pageCount(), 1);
+    QStringList printed;
+    int images = 0;
+    for (const PageOp& op : d.pages[0].ops) {
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+        images += op.kind == PageOp::Kind::Image ? 1 : 0;
+    }
+    EXPECT_TRUE(printed.contains(app->settings().Language().Strings(740)));
+    EXPECT_TRUE(printed.contains(control<QLabel>(w, QStringLiteral("NuvärdeTotalt_1"))->text()));
+    EXPECT_EQ(images, 1);
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(d, 0, 1100).save(QDir(dir).filePath(QStringLiteral("multi_print_wired.png")));
+    w.close();
+}
+
 }  // namespace
 }  // namespace kr7
