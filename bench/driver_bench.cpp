@@ -185,8 +185,8 @@ PoolCase makeVariant(const ProjectModel& base, int i)
     p.building.Kr_Totalyta = base.building.Kr_Totalyta * (0.5f + float(i % 10) / 10.0f);
     const float u = 0.6f + float((i / 10) % 10) / 10.0f;
     for (int f = 0; f <= 3; ++f)
-        p.building.Kr_Wall(f, 1) = base.building.Kr_Wall(f, 1) * u;
-    p.building.Kr_Roof(1) = base.building.Kr_Roof(1) * u;
+        p.building.Kr_Wall(f, 2) = base.building.Kr_Wall(f, 2) * u;
+    p.building.Kr_Roof(2) = base.building.Kr_Roof(2) * u;
     p.hvac.Lv_MinTillatenTemp(1, 1) = 18.0f + float(i / 100) / 2.0f;
     return c;
 }
