@@ -44,11 +44,10 @@
 #include "core/ui/menu_entries.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
-#include "engine/driver/engine_steps.h"
+#include "engine/driver/case_setup.h"
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
 #include "input/air_treatment/air_treatment_windows.h"
-#include "engine/shading/horizon_run.h"
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/construction/bygg_kon.h"
@@ -790,15 +789,7 @@ void Application::saveCorrectedProjectAs()
 void Application::useProgramRunHooks(CalcContext& ctx)
 {
     ctx.endRequested = [this] { return endRequested_; };
-    UseEngineSteps(ctx.hooks);
-    // Before the loops: the project's horizons, computed for the site's latitude where they are not.
-    ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
-        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
-                                 c.tables.horizons);
-        if (next)
-            next(c, heat);
-    };
-    ctx.climateObject = climate_.get();
+    UseCaseSteps(ctx, *climate_);
 }
 
 void Application::calculate(const Primärenergi* heat)

@@ -21,6 +21,10 @@
 #include "output/reports/energy_distribution_page.h"
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/heat_production_page.h"
+#include "output/reports/heat_pump_page.h"
+#include "output/reports/solar_collector_page.h"
+#include "engine/driver/solar_collector.h"
+#include "model/heatproduction/heat_pump_on_building.h"
 #include "output/reports/production_unit_sheet.h"
 #include "output/reports/ventilation_loss_page.h"
 
@@ -88,7 +92,31 @@ void Application::installPageFormPages(PrintRunPages& pages)
         if (!unit)
             return;
         const Texts& texts = settings_->Language();
-        PrintProductionUnitSheet(*printEngine_, ProductionUnitSheetOf(*unit, n, texts), 4.5, texts);
+        // Each kind of unit has a page of its own: a heat pump its temperatures and heat factors, a solar
+        // collector its geometry, views and gains; every other unit the plain input sheet.
+        switch (unit->Heater_TypeNr) {
+        case 2:
+            PrintHeatPumpPage(*printEngine_, HeatPumpPageOf(*unit, n, texts), 4.5, texts);
+            break;
+        case 3: {
+            BuildingClassDemand b = lastBuildingDemand();
+            const SolarGainTableInputs in{b.hours,    b.lowestClass, b.highestClass, b.lowestRealClass, b.highestRealClass,
+                                          b.hotWater, b.radiator,    b.ventilation,  b.tables};
+            std::array<QString, 10> gains;
+            try {
+                gains = FillSolarGainTable(*unit, in);
+            } catch (const RuntimeError& e) {
+                // Without figures the page still shows the collector.
+                prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation);
+            }
+            const SolarCollectorPage page = SolarCollectorPageOf(*unit, n, heatPlants_.get(), gains, project_->BuildingHorizon,
+                                                                 project_->CollectorHorizon, texts);
+            PrintSolarCollectorPage(*printEngine_, page, 4.5, texts);
+            break;
+        }
+        default:
+            PrintProductionUnitSheet(*printEngine_, ProductionUnitSheetOf(*unit, n, texts), 4.5, texts);
+        }
     };
     // Among the pages of a printout the energy distribution is the detailed page of the workdays, with
     // ventilation counted and the whole day alone.

@@ -64,6 +64,39 @@ TEST_F(PageFormsWiring, TheHeatProductionPagesPrintTheModelsUnits)
     }
 }
 
+TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    Primärenergi& heat = *app->heatModel();
+    ASSERT_GE(heat.UnitNr, 1);
+    heat.Unit(1)->Heater_TypeNr = 2;
+    heat.Unit(1)->Name = QStringLiteral("Bergvärme");
+    ASSERT_EQ(heat.Additem(), 1);
+    const int solar = heat.UnitNr;
+    heat.Unit(solar)->Heater_TypeNr = 3;
+    heat.Unit(solar)->Name = QStringLiteral("Tak");
+    heat.Unit(solar)->SolarArea = 12;
+    heat.Unit(solar)->UseHorisont = 0;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::ProductionInput});
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->pageCount(), heat.UnitNr);
+        const QStringList pump = pageTexts(*d, 0);
+        EXPECT_TRUE(pump.contains(T(3611)));
+        EXPECT_TRUE(pump.contains(T(5291) + QStringLiteral(" Bergvärme"))) << pump.join(u'|').toStdString();
+        for (int n : {5489, 5417, 5408, 5403})
+            EXPECT_TRUE(pump.contains(T(n))) << n;
+        const QStringList collector = pageTexts(*d, solar - 1);
+        EXPECT_TRUE(collector.contains(T(3611)));
+        EXPECT_TRUE(collector.contains(T(5440) + QStringLiteral(" Tak"))) << collector.join(u'|').toStdString();
+        EXPECT_TRUE(collector.contains(T(5483)));
+        keep(*d, QStringLiteral("heat_pump_solar_%1").arg(language.left(2)));
+    }
+}
+
 TEST_F(PageFormsWiring, TheDetailedEnergyDistributionPrintsAmongThePagesOfAPrintout)
 {
     choose("MNUFile_new1");
