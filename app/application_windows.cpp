@@ -416,6 +416,7 @@ void Application::installWindows()
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
     installExcelWindows();
+    installDataExchangeWindows();
     installPlantWindows();
     installCurveExportWindows();
     installPrintWindows();
