@@ -23,7 +23,9 @@
 #include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
 #include "model/schedules/shema_grupp.h"
+#include "output/graphoptions/graph_option.h"
 #include "output/reportgen/window/report_generator_windows.h"
+#include "output/reportgen/window/report_graphs.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
@@ -197,6 +199,14 @@ void Application::installReportGenerator()
             return p;
         };
         c.pendingEvents = [] { QCoreApplication::processEvents(); };
+        // The report-diagram editor: one window for the run, made when the Options button first asks.
+        c.graphOptions = [this, editor = std::make_shared<std::unique_ptr<GraphOption>>()](
+                             const QString& path, const ReportDefinition& definition, const ReportDataMemory& memory) {
+            if (!*editor)
+                *editor = std::make_unique<GraphOption>(GraphOptionContext{
+                    *prompt_, settings_->Language(), [this] { return settings_->Adress().Reports()->Dir; }, {}, {}});
+            OpenGraphOption(**editor, path, [&](Graph& graph) { SetReportDataToGraph(graph, definition, memory); });
+        };
         return c;
     });
     registerReportGeneratorWindows(*openers_, *reportGenerator_);
