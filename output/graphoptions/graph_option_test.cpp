@@ -496,6 +496,30 @@ TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
     EXPECT_TRUE(copied->text().contains(QStringLiteral("20.5"))) << copied->text().toStdString();
 }
 
+TEST_F(GraphOptionTest, NewStartsAFreshDefinitionOnTheSameDataAndExitCloses)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    page(*w, "SeriesTab");
+    TypeInto(control<QLineEdit>(*w, QStringLiteral("SerieCount")), QStringLiteral("2"));
+    // The automatic colour shows the colour the chart gave the series.
+    tick(control<QCheckBox>(*w, QStringLiteral("SerieAutoColor")), true);
+    std::int16_t one = 1;
+    EXPECT_EQ(w->graph().SerieFillColorAuto(one), 1);
+    w->graph().ViewSerie(*w, 1);
+    EXPECT_EQ(Graph::FillColourOf(*control<QLabel>(*w, QStringLiteral("SerieColor"))), w->mschart().seriesFillColor(1));
+    prompt.file(path("First"));
+    w->MnusaveAs_Click();
+    ASSERT_FALSE(w->currentFile().isEmpty());
+    w->MNUNEW_Click();
+    EXPECT_EQ(w->graph().SerieCount, 4);
+    EXPECT_TRUE(w->currentFile().isEmpty());
+    EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("VariableList"))->count(), 3);
+    EXPECT_EQ(w->graph().GetVariableValue(2, 1), QStringLiteral("21,5"));
+    w->MNUEXIT_Click();
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(GraphOptionTest, ScreenshotsInBothLanguages)
 {
     Graph g;
