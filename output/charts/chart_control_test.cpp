@@ -173,5 +173,57 @@ TEST_F(ChartControlTest, TheStandardStyleAndAFreeOneOnTheChartsLegend)
     EXPECT_EQ(legends.Present, 1);
 }
 
+// How many pixels of the picture have that colour.
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    const QRgb want = colour.rgb();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xffffff) == (want & 0xffffff) ? 1 : 0;
+    return n;
+}
+
+TEST_F(ChartControlTest, EveryChartTypeDrawsItsSeriesInTheirColours)
+{
+    struct Case { std::int32_t type; int code; charts::ChartKind kind; };
+    const Case cases[] = {{1, 1, charts::ChartKind::Bar},   {3, 3, charts::ChartKind::Line},
+                          {5, 5, charts::ChartKind::Area},  {7, 7, charts::ChartKind::Step},
+                          {9, 9, charts::ChartKind::Bar},   {10, 14, charts::ChartKind::Pie},
+                          {0, 0, charts::ChartKind::Bar},   {11, 16, charts::ChartKind::XY}};
+    for (const Case& c : cases) {
+        Graph g = twoByTwo();
+        g.GraphType = c.type;
+        // Areas side by side lie over each other: stacked, both show.
+        g.Stacking = c.kind == charts::ChartKind::Area ? 1 : 0;
+        draw(g);
+        EXPECT_EQ(chart.ChartType, c.code);
+        EXPECT_EQ(chart.spec().kind, c.kind);
+        const QImage picture = chart.picture();
+        ASSERT_EQ(picture.size(), QSize(600, 400));
+        // Series 1 red and series 2 green; an XY chart makes one series of both columns, fewer than the
+        // definition has, and draws it in the chart's own colour.
+        if (c.kind != charts::ChartKind::XY) {
+            EXPECT_GT(pixelsOf(picture, QColor(255, 0, 0)), 20) << c.type;
+            EXPECT_GT(pixelsOf(picture, QColor(0, 255, 0)), 20) << c.type;
+        } else {
+            EXPECT_GT(pixelsOf(picture, chart.seriesFillColor(1)), 20);
+        }
+    }
+}
+
+TEST_F(ChartControlTest, AFilledLegendShowsItsBackgroundAndAnUnshownOneNothing)
+{
+    Graph g = twoByTwo();
+    g.LegendName = QStringLiteral("Standard");
+    legends.style(1).Background = 1;
+    legends.style(1).BackgroundColor = 16776960;  // cyan
+    draw(g);
+    EXPECT_GT(pixelsOf(chart.picture(), QColor(0, 255, 255)), 200);
+    g.LegendName.clear();
+    draw(g);
+    EXPECT_EQ(pixelsOf(chart.picture(), QColor(0, 255, 255)), 0);
+}
+
 }  // namespace
 }  // namespace kr7
