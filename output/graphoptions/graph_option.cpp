@@ -430,6 +430,18 @@ void GraphOption::connectHandlers()
     }
     fields_.add(GFontSize, name(T::FontSize), 1.0, 400.0, [this] { return double(graph_->FontSize); }, [](double) {});
 
+    // A handler of a group works while the user works in the group; while the definition rewrites
+    // the group's controls the flag is down, and it is up again afterwards unless told otherwise.
+    auto quietly = [this](std::int16_t& flag, const std::function<void()>& work, bool setBack = true) {
+        if (flag != 1)
+            return;
+        flag = 0;
+        work();
+        Redraw();
+        if (setBack)
+            flag = 1;
+    };
+
     // ---- Axes
     for (int a = 0; a < 2; ++a) {
         for (int i = 0; i < 4; ++i) {
@@ -437,22 +449,18 @@ void GraphOption::connectHandlers()
             QCheckBox* autoBox = axisAuto_[std::size_t(a)][std::size_t(i)];
             joinGroup(box, &AxisStatus);
             joinGroup(autoBox, &AxisStatus);
-            onChange(box, [this, a, box, autoBox] {
-                if (AxisStatus != 1 || !fields_.value(box))
+            onChange(box, [this, a, box, autoBox, quietly] {
+                if (!fields_.value(box))
                     return;
-                AxisStatus = 0;
-                autoBox->setChecked(false);
-                graph_->SetXaxis(a + 1, *this);
-                Redraw();
-                AxisStatus = 1;
+                quietly(AxisStatus, [&] {
+                    autoBox->setChecked(false);
+                    graph_->SetXaxis(a + 1, *this);
+                });
             });
-            onChange(autoBox, [this, a, box](bool on) {
+            // The flag stays down until the focus moves: a second click only shows or hides the box.
+            onChange(autoBox, [this, a, box, quietly](bool on) {
                 box->setVisible(!on);
-                if (AxisStatus != 1)
-                    return;
-                AxisStatus = 0;
-                graph_->SetXaxis(a + 1, *this);
-                Redraw();
+                quietly(AxisStatus, [&] { graph_->SetXaxis(a + 1, *this); }, false);
             });
         }
     }
@@ -469,78 +477,50 @@ void GraphOption::connectHandlers()
         });
     joinGroup(AutoCatLabel, &AxisStatus);
     joinGroup(TextOrientCatLabel, &AxisStatus);
-    onChange(AutoCatLabel, [this](bool on) {
-        if (AxisStatus != 1)
-            return;
-        AxisStatus = 0;
-        graph_->CatAxLabAuto = on ? 1 : 0;
-        Redraw();
-        AxisStatus = 1;
-    });
-    onChange(TextOrientCatLabel, [this](int index) {
-        if (AxisStatus != 1)
-            return;
-        AxisStatus = 0;
-        graph_->CatAxLabOrient = std::int16_t(index);
-        Redraw();
-        AxisStatus = 1;
+    onChange(AutoCatLabel, [this, quietly](bool on) { quietly(AxisStatus, [&] { graph_->CatAxLabAuto = on ? 1 : 0; }); });
+    onChange(TextOrientCatLabel, [this, quietly](int index) {
+        quietly(AxisStatus, [&] { graph_->CatAxLabOrient = std::int16_t(index); });
     });
 
-    // ---- Series
+    // ---- Series; s is the series shown
     for (QWidget* w : std::initializer_list<QWidget*>{SerieCount, SelectedSerie, VariableList, SerieInfo, SerieInfoText, SerieAutoColor})
         joinGroup(w, &SerieStatus);
-    onChange(SerieCount, [this] {
-        if (SerieStatus != 1)
-            return;
-        const std::optional<double> v = fields_.value(SerieCount);
-        if (!v)
-            return;
-        // The views rewrite the series controls: that is no choice of the user's.
-        SerieStatus = 0;
-        graph_->SerieCount = wholeOf(*v);
-        graph_->ViewSerieStart(*this, 1);
-        Redraw();
-        SerieStatus = 1;
+    onChange(SerieCount, [this, quietly] {
+        if (const std::optional<double> v = fields_.value(SerieCount))
+            quietly(SerieStatus, [&] {
+                graph_->SerieCount = wholeOf(*v);
+                graph_->ViewSerieStart(*this, 1);
+            });
     });
-    onChange(SelectedSerie, [this](int index) {
-        if (SerieStatus != 1 || index < 0)
-            return;
-        SerieStatus = 0;
-        graph_->ViewSerie(*this, std::int16_t(index + 1));
-        Redraw();
-        SerieStatus = 1;
+    onChange(SelectedSerie, [this, quietly](int index) {
+        if (index >= 0)
+            quietly(SerieStatus, [&] { graph_->ViewSerie(*this, std::int16_t(index + 1)); });
     });
-    onChange(VariableList, [this](int index) {
-        if (SerieStatus != 1 || index < 0)
+    onChange(VariableList, [this, quietly](int index) {
+        if (index < 0 || SerieStatus != 1)
             return;
-        SerieStatus = 0;
-        std::int16_t s = std::int16_t(shownSerie());
-        graph_->setSerieRefIndex(s, std::int16_t(index + 1));
-        graph_->setSerieRefText(s, VariableList->itemText(index));
-        graph_->ViewSerie(*this, s);
-        Redraw();
-        SerieStatus = 1;
+        quietly(SerieStatus, [&] {
+            std::int16_t s = std::int16_t(shownSerie());
+            graph_->setSerieRefIndex(s, std::int16_t(index + 1));
+            graph_->setSerieRefText(s, VariableList->itemText(index));
+            graph_->ViewSerie(*this, s);
+        });
         presentValue->setText(KeyedNumber(Graph::ValueOf(graph_->GetVariableValue(index + 1, SelectedFileIndex->currentIndex()))));
     });
-    onChange(SerieInfo, [this](int index) {
-        if (SerieStatus != 1 || index < 0)
-            return;
-        SerieStatus = 0;
-        std::int16_t s = std::int16_t(shownSerie());
-        graph_->setSerieInfoIndex(s, std::int16_t(index + 1));
-        graph_->ViewSerie(*this, s);
-        Redraw();
-        SerieStatus = 1;
+    onChange(SerieInfo, [this, quietly](int index) {
+        if (index >= 0)
+            quietly(SerieStatus, [&] {
+                std::int16_t s = std::int16_t(shownSerie());
+                graph_->setSerieInfoIndex(s, std::int16_t(index + 1));
+                graph_->ViewSerie(*this, s);
+            });
     });
-    onChange(SerieInfoText, [this](const QString& text) {
-        if (SerieStatus != 1)
-            return;
-        SerieStatus = 0;
-        std::int16_t s = std::int16_t(shownSerie());
-        graph_->setSerieInfoText(s, text);
-        graph_->ViewSerie(*this, s);
-        Redraw();
-        SerieStatus = 1;
+    onChange(SerieInfoText, [this, quietly](const QString& text) {
+        quietly(SerieStatus, [&] {
+            std::int16_t s = std::int16_t(shownSerie());
+            graph_->setSerieInfoText(s, text);
+            graph_->ViewSerie(*this, s);
+        });
     });
     onChange(SerieAutoColor, [this](bool on) {
         if (SerieStatus != 1)
@@ -551,50 +531,39 @@ void GraphOption::connectHandlers()
     });
     onClick(SerieColorEdit, [this] { SerieColorEdit_Click(); });
 
-    // ---- Files
+    // ---- Files; the file shown is FilePresent
     for (QWidget* w : std::initializer_list<QWidget*>{FileCount, SelectedFile, SelectedFileIndex, DefStapleInfoChoise, DefStapleInfo})
         joinGroup(w, &FileStatus);
-    onChange(FileCount, [this] {
-        if (FileStatus != 1)
-            return;
-        const std::optional<double> v = fields_.value(FileCount);
-        if (!v)
-            return;
-        FileStatus = 0;
-        graph_->FileCount = wholeOf(*v);
-        graph_->ViewFileStart(*this, 1);
-        Redraw();
-        FileStatus = 1;
+    onChange(FileCount, [this, quietly] {
+        if (const std::optional<double> v = fields_.value(FileCount))
+            quietly(FileStatus, [&] {
+                graph_->FileCount = wholeOf(*v);
+                graph_->ViewFileStart(*this, 1);
+            });
     });
-    onChange(SelectedFileIndex, [this](int index) {
-        if (FileStatus != 1 || index < 0)
-            return;
-        FileStatus = 0;
-        graph_->FilePresent = std::int16_t(index + 1);
-        graph_->ViewFile(*this, graph_->FilePresent);
-        Redraw();
-        FileStatus = 1;
+    onChange(SelectedFileIndex, [this, quietly](int index) {
+        if (index >= 0)
+            quietly(FileStatus, [&] {
+                graph_->FilePresent = std::int16_t(index + 1);
+                graph_->ViewFile(*this, graph_->FilePresent);
+            });
     });
-    onChange(SelectedFile, [this](int index) {
-        if (FileStatus != 1 || index < 0)
-            return;
-        FileStatus = 0;
-        std::int16_t f = graph_->FilePresent;
-        graph_->setFileRefIndex(f, std::int16_t(index + 1));
-        graph_->setFileRefText(f, SelectedFile->itemText(index));
-        graph_->ViewFile(*this, graph_->FilePresent);
-        Redraw();
-        FileStatus = 1;
+    onChange(SelectedFile, [this, quietly](int index) {
+        if (index >= 0)
+            quietly(FileStatus, [&] {
+                std::int16_t f = graph_->FilePresent;
+                graph_->setFileRefIndex(f, std::int16_t(index + 1));
+                graph_->setFileRefText(f, SelectedFile->itemText(index));
+                graph_->ViewFile(*this, graph_->FilePresent);
+            });
     });
-    onChange(DefStapleInfoChoise, [this](int index) {
-        if (FileStatus != 1 || index < 0)
-            return;
-        FileStatus = 0;
-        std::int16_t f = graph_->FilePresent;
-        graph_->setFileInfoIndex(f, std::int16_t(index + 1));
-        graph_->ViewFile(*this, graph_->FilePresent);
-        Redraw();
-        FileStatus = 1;
+    onChange(DefStapleInfoChoise, [this, quietly](int index) {
+        if (index >= 0)
+            quietly(FileStatus, [&] {
+                std::int16_t f = graph_->FilePresent;
+                graph_->setFileInfoIndex(f, std::int16_t(index + 1));
+                graph_->ViewFile(*this, graph_->FilePresent);
+            });
     });
     onChange(DefStapleInfo, [this](const QString& text) {
         if (FileStatus != 1)
@@ -691,31 +660,33 @@ void GraphOption::connectHandlers()
     });
 }
 
-void GraphOption::storeSize()
+std::optional<std::array<double, 4>> GraphOption::fourValues(const std::array<QLineEdit*, 4>& boxes) const
 {
     std::array<double, 4> v{};
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<double> x = fields_.value(PictureboxSize[std::size_t(i)]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::optional<double> x = fields_.value(boxes[i]);
         if (!x)
-            return;
-        v[std::size_t(i)] = *x;
+            return std::nullopt;
+        v[i] = *x;
     }
-    graph_->SetSize(v[0], v[1], v[2], v[3]);
-    Redraw();
+    return v;
+}
+
+void GraphOption::storeSize()
+{
+    if (const auto v = fourValues(PictureboxSize)) {
+        graph_->SetSize((*v)[0], (*v)[1], (*v)[2], (*v)[3]);
+        Redraw();
+    }
 }
 
 void GraphOption::storeScale()
 {
-    std::array<double, 4> v{};
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<double> x = fields_.value(PictureBoxScale[std::size_t(i)]);
-        if (!x)
-            return;
-        v[std::size_t(i)] = *x;
+    if (const auto v = fourValues(PictureBoxScale)) {
+        graph_->SetScale((*v)[0], (*v)[1], (*v)[2], (*v)[3]);
+        if (OptionStatus == 1)
+            Redraw();
     }
-    graph_->SetScale(v[0], v[1], v[2], v[3]);
-    if (OptionStatus == 1)
-        Redraw();
 }
 
 QWidget* GraphOption::findControl(const QString& name)

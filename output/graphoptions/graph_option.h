@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QClipboard;
@@ -122,6 +123,8 @@ private:
     void joinGroup(QWidget* control, std::int16_t* flag);
     bool writeDiagram(const QString& path);
     int shownSerie() const;
+    // The values of four number boxes; nothing while one of them holds no accepted value.
+    std::optional<std::array<double, 4>> fourValues(const std::array<QLineEdit*, 4>& boxes) const;
     void storeSize();
     void storeScale();
 
