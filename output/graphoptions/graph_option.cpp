@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -114,7 +115,8 @@ void GraphOption::build()
     add(edit, "MNUPreView", T::PreView, [this] { MNUPreView_Click(); });
     outer->setMenuBar(menus);
 
-    auto* body = new QHBoxLayout;
+    body_ = new QHBoxLayout;
+    auto* body = body_;
     outer->addLayout(body, 1);
     auto* left = new QVBoxLayout;
     body->addLayout(left, 1);
@@ -135,9 +137,18 @@ void GraphOption::build()
 
     SSTab = Named(new QTabWidget, QStringLiteral("SSTab"));
     // A page names its tab by its Tag, or by an entry of the list of tab names.
+    // Each page carries a handle that moves the tabs to the next corner of the window.
     auto tab = [this](QWidget* page, int entry) {
         page->setProperty("TabEntry", entry);
-        SSTab->addTab(page, QString());
+        const int i = SSTab->addTab(page, QString());
+        auto* handle = Named(new QLabel(QString(QChar(0x2725))), ControlName("Miveg1", i));
+        handle->setCursor(Qt::ArrowCursor);
+        handle->installEventFilter(this);
+        if (auto* grid = qobject_cast<QGridLayout*>(page->layout()))
+            grid->addWidget(handle, grid->rowCount(), 0, 1, grid->columnCount(), Qt::AlignRight | Qt::AlignBottom);
+        else if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
+            box->addWidget(handle, 0, Qt::AlignRight);
+        handles_.push_back(handle);
     };
     tab(buildAxisTab(0), 0);
     tab(buildAxisTab(1), 1);
@@ -387,11 +398,33 @@ bool GraphOption::eventFilter(QObject* watched, QEvent* event)
         if (it != groups_.end())
             *it->second = event->type() == QEvent::FocusIn ? 1 : 0;
     }
+    // A handle: the four-way pointer while pressed, the next corner on release.
+    if (std::find(handles_.begin(), handles_.end(), watched) != handles_.end()) {
+        auto* handle = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress)
+            handle->setCursor(Qt::SizeAllCursor);
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            handle->setCursor(Qt::ArrowCursor);
+            Miveg1_Click();
+        }
+    }
     // A cover shown hides the values of its axis.
     for (int a = 0; a < 2; ++a)
         if (watched == axisHide_[std::size_t(a)] && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
             axisValues_[std::size_t(a)]->setVisible(event->type() == QEvent::HideToParent);
     return QWidget::eventFilter(watched, event);
+}
+
+void GraphOption::Miveg1_Click()
+{
+    // From the start: top right, bottom left, bottom right, top left, and round again.
+    ++Corner;
+    const bool right = Corner == 1 || Corner == 3;
+    const bool bottom = Corner == 2 || Corner == 3;
+    if (Corner == 3)
+        Corner = -1;
+    body_->removeWidget(SSTab);
+    body_->insertWidget(right ? 1 : 0, SSTab, 0, bottom ? Qt::AlignBottom : Qt::AlignTop);
 }
 
 int GraphOption::shownSerie() const { return SelectedSerie->currentIndex() + 1; }

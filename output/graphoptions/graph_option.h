@@ -24,10 +24,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QClipboard;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,6 +95,9 @@ public:
     void Legent_Click() override;
     void EditLegend_Click();
     void SerieColorEdit_Click();
+    // A click on a tab's handle moves the tabs to the next corner of the window.
+    void Miveg1_Click();
+    std::int16_t Corner = 0;
     // The chart drawn again from the definition.
     void Redraw();
 
@@ -140,6 +145,8 @@ private:
     charts::ChartControl* MSChart = nullptr;
     charts::ChartControl* OutChart = nullptr;
     QTabWidget* SSTab = nullptr;
+    QHBoxLayout* body_ = nullptr;
+    std::vector<QWidget*> handles_;
     QWidget* Preview = nullptr;
 
     // Axes.

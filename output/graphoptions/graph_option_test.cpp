@@ -496,6 +496,25 @@ TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
     EXPECT_TRUE(copied->text().contains(QStringLiteral("20.5"))) << copied->text().toStdString();
 }
 
+TEST_F(GraphOptionTest, TheTabHandlesMoveTheTabsFromCornerToCorner)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->resize(1300, 740);
+    w->show();
+    QTabWidget* tabs = control<QTabWidget>(*w, QStringLiteral("SSTab"));
+    QWidget* chart = control<QWidget>(*w, QStringLiteral("ChartArea"));
+    struct Corner { bool right, bottom; };
+    const Corner corners[] = {{true, false}, {false, true}, {true, true}, {false, false}, {true, false}};
+    for (const Corner& c : corners) {
+        w->Miveg1_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(tabs->geometry().left() > chart->geometry().left(), c.right);
+        EXPECT_EQ(tabs->geometry().bottom() >= w->height() - 40, c.bottom) << tabs->geometry().bottom();
+    }
+    EXPECT_EQ(w->Corner, 1);
+    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Miveg1_6")), nullptr);
+}
+
 TEST_F(GraphOptionTest, NewStartsAFreshDefinitionOnTheSameDataAndExitCloses)
 {
     auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
