@@ -195,6 +195,18 @@ TEST_F(CurveExportWiring, TheWindowInBothLanguages)
         EXPECT_LE(w.sizeHint().height(), 740) << file;
         w.resize(w.sizeHint());
         testing::SaveScreenshot(w, QStringLiteral("curve_export_%1").arg(name.left(2)));
+        // The preview of a month in the detailed-day view, captioned with the month.
+        control<QComboBox>(w, "Kolumnval_0")->setCurrentIndex(10);
+        ShowDetailedDay& view = app->resultViewWindows().detailedDay();
+        QStringList unboundView;
+        QTimer::singleShot(0, &w, [&] {
+            view.DrawEnergyBalance();
+            unboundView = testing::UnboundTexts(view, app->settings().Language());
+            testing::SaveScreenshot(view, QStringLiteral("curve_preview_%1").arg(name.left(2)));
+            view.close();
+        });
+        control<QPushButton>(w, "PreShow_2")->click();
+        EXPECT_TRUE(unboundView.isEmpty()) << file << unboundView.join(u'\n').toStdString();
         w.close();
     }
 }
