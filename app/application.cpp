@@ -69,6 +69,7 @@
 #include "input/schedules/month_print.h"
 #include "output/excel/excel_windows.h"
 #include "output/excel/building_import_window.h"
+#include "output/export/input_data_window.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
 #include "output/charts/graph_primitives.h"
@@ -312,6 +313,7 @@ Application::~Application()
     exportWindows_.reset();
     variableTable_.reset();
     buildingImport_.reset();
+    inputExport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     economyWindows_.reset();

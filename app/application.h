@@ -48,6 +48,7 @@ class ExcelWindows;
 class ExportWindows;
 class VariableTableWindows;
 class BuildingImportWindows;
+class InputExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
@@ -304,6 +305,7 @@ public:
     ExportWindows& exportWindows() { return *exportWindows_; }
     // The building import from a workbook and the input-data export.
     BuildingImportWindows& buildingImport() { return *buildingImport_; }
+    InputExportWindows& inputExport() { return *inputExport_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
@@ -599,6 +601,7 @@ private:
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
     std::unique_ptr<BuildingImportWindows> buildingImport_;
+    std::unique_ptr<InputExportWindows> inputExport_;
     std::unique_ptr<VariableTableWindows> variableTable_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;

@@ -11,6 +11,9 @@
 #include "model/climate/sveby16_places.h"
 #include "model/project/project_model.h"
 #include "output/excel/building_import_window.h"
+#include "output/export/input_data_window.h"
+
+#include <QLocale>
 
 namespace kr7 {
 
@@ -36,6 +39,20 @@ void Application::installDataExchangeWindows()
     c.folder = [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); };
     buildingImport_ = std::make_unique<BuildingImportWindows>(std::move(c));
     registerBuildingImportWindows(*openers_, *buildingImport_);
+
+    InputExportContext e{*prompt_, settings_->Language(), {}, {}, {}, {}, mainWindow_.get()};
+    e.sources = [this] {
+        return InputExportSources{*project_, scheduleSet(), settings_->Language(), climate_->Name, state_.USERDAY_I,
+                                  settings_->languageEnvironment().YearWord, QLocale(), {}};
+    };
+    e.folder = [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); };
+    e.opened = [this](const void* owner) {
+        module_->LockMainMenus(owner);
+        mainWindow_->unsetCursor();
+    };
+    e.closed = [this](const void* owner) { module_->UnlockMainMenus(owner); };
+    inputExport_ = std::make_unique<InputExportWindows>(std::move(e));
+    registerInputExportWindows(*openers_, *inputExport_);
 }
 
 }  // namespace kr7
