@@ -8,6 +8,8 @@
 #include "model/results/calc_results.h"
 #include "output/excel/building_import.h"
 #include "output/excel/building_import_window.h"
+#include "output/excel/excel_message_texts.h"
+#include "output/excel/excel_windows.h"
 #include "output/office/workbook.h"
 #include "output/export/input_data_window.h"
 #include "core/files/ansi_codec.h"
@@ -18,6 +20,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -355,6 +358,55 @@ TEST_F(InputExportWiring, AFileThatCannotBeWrittenIsNamedAndTheWindowStaysOpen)
     EXPECT_TRUE(w.isVisible());
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages()[0].contains(target)) << prompt.messages()[0].toStdString();
+}
+
+}  // namespace
+}  // namespace kr7
+
+namespace kr7 {
+namespace {
+
+class ExcelMessagesWiring : public testing::WiredProgram {
+protected:
+    void SetUp() override
+    {
+        WiredProgram::SetUp();
+        choose("MNUFile_new1");
+        app->settings().ExcelExportVersion = 2;
+    }
+};
+
+TEST_F(ExcelMessagesWiring, TheExportWindowAsksInTheChosenLanguage)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        const Language& t = app->settings().Language();
+        choose("MNUExportExcel");
+        CopyToExcelForm* w = app->excelWindows().exportFormIfMade();
+        ASSERT_TRUE(w && w->isVisible()) << file;
+        // A changed copy and Cancel: the question in the language, naming what changed.
+        control<QCheckBox>(*w, "Group_1_0")->setChecked(false);
+        prompt.answer(Answer::No);
+        control<QPushButton>(*w, "Cancel")->click();
+        ASSERT_EQ(prompt.shown().size(), 1u) << file;
+        EXPECT_EQ(prompt.shown()[0].text, t.Strings(ExcelUnsavedChangesText).arg(QStringLiteral("EnergyNeed_Sub_(0)")))
+            << prompt.shown()[0].text.toStdString();
+        EXPECT_EQ(prompt.shown()[0].title, t.Strings(ExcelCloseTitleText));
+        // A series without a workbook named.
+        control<QCheckBox>(*w, "MakeExcelSheet")->setChecked(true);
+        control<QLineEdit>(*w, "Exceldok_namn")->clear();
+        prompt.answer(Answer::Ok);
+        control<QPushButton>(*w, "StartExcelDoc_Command")->click();
+        ASSERT_EQ(prompt.shown().size(), 2u) << file;
+        EXPECT_EQ(prompt.shown()[1].text, t.Strings(ExcelNoWorkbookText));
+        EXPECT_EQ(prompt.shown()[1].title, t.Strings(ExcelIncompleteTitleText));
+        prompt.answer(Answer::Yes);
+        control<QPushButton>(*w, "Cancel")->click();
+        EXPECT_FALSE(w->isVisible());
+        prompt.clear();
+    }
+    EXPECT_EQ(app->settings().Language().Strings(ExcelNoWorkbookText), QStringLiteral("No Excel file chosen!"));
 }
 
 }  // namespace
