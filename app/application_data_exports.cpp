@@ -35,7 +35,11 @@ void Application::installDataExchangeWindows()
         // The reader names the climate after the place it read; anything else means it kept the old one.
         return climate_->Name.startsWith(project_->kv.Ps_Sveby16SiteName + QStringLiteral("(Sveby"));
     };
-    c.calculate = [this](const QString& label) { calculateAfterInput(label, 1); };
+    c.calculate = [this](const QString& label) {
+        calculateAfterInput(label, 1);
+        // The diagrams show the imported building's results, not the ones before it.
+        module_->RedrawResultDiagrams();
+    };
     c.folder = [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); };
     buildingImport_ = std::make_unique<BuildingImportWindows>(std::move(c));
     registerBuildingImportWindows(*openers_, *buildingImport_);

@@ -73,7 +73,7 @@ TEST_F(BuildingImportWiring, TheEntryOpensTheWindowOnAChosenWorkbookAndCancelCha
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNU_ImportExcel"));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
-    EXPECT_TRUE(entry->toolTip().isEmpty() || !entry->toolTip().contains(QStringLiteral("version")));
+    EXPECT_FALSE(entry->property("kr7Later").toBool());
 
     // Cancelling the file choice shows no window.
     prompt.file(std::nullopt);
@@ -264,6 +264,7 @@ TEST_F(InputExportWiring, TheEntryOpensTheWindowWhichLocksTheMenusAndKeepsTheQui
     QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUFileExportIndata"));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
+    EXPECT_FALSE(entry->property("kr7Later").toBool());
     const bool checked = entry->isChecked();
     Exportf& w = open();
     EXPECT_EQ(entry->isChecked(), checked);
