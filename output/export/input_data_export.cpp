@@ -390,25 +390,22 @@ void tTVVcc(QString& out, const InputExportSources& s)
         w.line({w.T(973), w.loc(q.ford), w.T(974), w.loc(float(100.0f - q.ford)), QStringLiteral("%")});
     };
     auto flagged = [&](int label, int flag, const QString& value) { w.line({w.T(label) + I(flag), value}); };
+    // Offices and other buildings: each quantity with its auto flag, offices with the apartments twice.
+    auto flaggedLines = [&](bool office) {
+        flagged(975, q.AreaC, w.loc(q.Area) + QStringLiteral("m²"));
+        flagged(office ? 976 : 966, q.Lägenhc, w.loc(q.Lägenh) + w.T(962));
+        if (office)
+            flagged(977, q.Lägenhc, w.loc(q.Lägenh) + w.T(962));
+        flagged(978, q.NormflperC, w.loc(q.Normflper) + QStringLiteral("l/s"));
+        flagged(979, q.Normflc, w.loc(q.Normfl) + QStringLiteral("l/s"));
+        flagged(980, q.sannoflc, w.loc(q.sannofl) + QStringLiteral("l/s"));
+        flagged(981, q.QtvvPowc, w.loc(q.Eff(0)) + QStringLiteral("W/m²"));
+        common();
+    };
     switch (q.QVV_Type) {
     case 1:
-        flagged(975, q.AreaC, w.loc(q.Area) + QStringLiteral("m²"));
-        flagged(976, q.Lägenhc, w.loc(q.Lägenh) + w.T(962));
-        flagged(977, q.Lägenhc, w.loc(q.Lägenh) + w.T(962));
-        flagged(978, q.NormflperC, w.loc(q.Normflper) + QStringLiteral("l/s"));
-        flagged(979, q.Normflc, w.loc(q.Normfl) + QStringLiteral("l/s"));
-        flagged(980, q.sannoflc, w.loc(q.sannofl) + QStringLiteral("l/s"));
-        flagged(981, q.QtvvPowc, w.loc(q.Eff(0)) + QStringLiteral("W/m²"));
-        common();
-        break;
     case 2:
-        flagged(975, q.AreaC, w.loc(q.Area) + QStringLiteral("m²"));
-        flagged(966, q.Lägenhc, w.loc(q.Lägenh) + w.T(962));
-        flagged(978, q.NormflperC, w.loc(q.Normflper) + QStringLiteral("l/s"));
-        flagged(979, q.Normflc, w.loc(q.Normfl) + QStringLiteral("l/s"));
-        flagged(980, q.sannoflc, w.loc(q.sannofl) + QStringLiteral("l/s"));
-        flagged(981, q.QtvvPowc, w.loc(q.Eff(0)) + QStringLiteral("W/m²"));
-        common();
+        flaggedLines(q.QVV_Type == 1);
         break;
     case 0: {
         // The quantity the user gave, then every quantity derived from it in the chain's order.

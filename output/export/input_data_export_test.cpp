@@ -278,6 +278,14 @@ TEST_F(InputExport, TheHotWaterSectionStartsItsChainAtTheGivenQuantity)
     EXPECT_EQ(l[2].section(u'\t', 1), l[3].section(u'\t', 1));
     EXPECT_TRUE(l[1].startsWith(QStringLiteral("T9751\t")));
 
+    q.QVV_Type = 2;
+    out.clear();
+    tTVVcc(out, sources());
+    l = lines(out);
+    EXPECT_EQ(l.size(), 10);  // title and eight lines
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("T9660\t"))) << l[2].toStdString();
+    EXPECT_TRUE(l[3].startsWith(QStringLiteral("T9781\t")));
+
     q.QVV_Type = 3;
     out.clear();
     tTVVcc(out, sources());
