@@ -418,6 +418,7 @@ void Application::installWindows()
     installExcelWindows();
     installDataExchangeWindows();
     installPlantWindows();
+    installCurveExportWindows();
     installPrintWindows();
     installReportGenerator();
 }
