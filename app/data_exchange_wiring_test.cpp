@@ -151,6 +151,29 @@ TEST_F(BuildingImportWiring, ABadCellStopsTheImportAndLeavesTheProjectAsItWas)
     EXPECT_FLOAT_EQ(app->project().building.Kr_Leaking, 0.15f);
 }
 
+TEST_F(BuildingImportWiring, APlaceWhoseClimateCannotBeReadLeavesTheProjectAsItWas)
+{
+    // Kiruna's climate files are not in the test's installation.
+    const QString path = workbook([](office::Workbook& b) { b.sheet(QStringLiteral("BYGGNAD"))->setText(99, 6, QStringLiteral("Kiruna")); });
+    const envelope::BuildingValues before = app->project().building;
+    const ProjectClimate climateBefore = app->project().kv;
+    const QString climateName = app->climate().Name;
+    const double stamp = app->activeProject().ChangeStamp;
+    ImportExcelData* w = open(path);
+    ASSERT_TRUE(w && w->isVisible());
+    control<QPushButton>(*w, "Import_Command")->click();
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    const Language& t = app->settings().Language();
+    EXPECT_EQ(prompt.messages().back(),
+              t.Strings(ImportStoppedText).arg(t.Strings(ImportClimateFailedText).arg(QStringLiteral("Kiruna"))));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(app->project().building.Kr_Wall, before.Kr_Wall);
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.Kr_Totalyta);
+    EXPECT_EQ(app->project().kv, climateBefore);
+    EXPECT_EQ(app->climate().Name, climateName);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
 TEST_F(BuildingImportWiring, AnEmptyPlaceLeavesTheClimateAndAnUnreadableFileIsNamed)
 {
     const QString path = workbook([](office::Workbook& b) { b.sheet(QStringLiteral("BYGGNAD"))->clear(99, 6); });
