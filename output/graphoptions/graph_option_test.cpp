@@ -441,6 +441,30 @@ TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
     EXPECT_EQ(w->mschart().legend.FillStyle, 1);
     EXPECT_EQ(w->mschart().legend.FillColor, QColor(1, 2, 3));
 
+    // With a full list the add button goes; a name no style bears makes the first style present.
+    l.style(2).Background = 1;
+    l.style(2).BackgroundColor = 77;
+    {
+        OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, {});
+        const std::int16_t count = l.Count;
+        l.Count = Legends::MaxStyles;
+        l.ViewData(e);
+        EXPECT_TRUE(control<QPushButton>(e, QStringLiteral("Addlegend"))->isHidden());
+        EXPECT_FALSE(control<QPushButton>(e, QStringLiteral("SubLegend"))->isHidden());
+        l.Count = count;
+        // Shown and discarded, a style is exactly as it was, its background too.
+        const Legends::Style before = l.style(2);
+        control<QComboBox>(e, QStringLiteral("LegentList_1"))->setCurrentIndex(1);
+        control<QComboBox>(e, QStringLiteral("LegendVertAlignment"))->setCurrentIndex(2);
+        control<QPushButton>(e, QStringLiteral("LegendCancel"))->click();
+        EXPECT_EQ(l.style(2).VertAlignment, before.VertAlignment);
+        EXPECT_EQ(l.style(2).Background, 1);
+        EXPECT_EQ(l.style(2).BackgroundColor, 77);
+    }
+    w->graph().LegendName = QStringLiteral("Nobody");
+    w->Legent_Click();
+    EXPECT_EQ(l.Present, 1);
+
     // The last style cannot be deleted; deleting asks first.
     {
         OptionLegend e(*w, l, w->graph(), [&] { w->Redraw(); }, {});
