@@ -520,6 +520,25 @@ TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
     EXPECT_TRUE(copied->text().contains(QStringLiteral("20.5"))) << copied->text().toStdString();
 }
 
+TEST_F(GraphOptionTest, APlotMovedInTheChartBecomesTheDefinitionsScaleWithoutARedraw)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    w->show();
+    page(*w, "OptionsTab");
+    const QImage before = w->mschart().picture();
+    emit w->mschart().plotUpdated(QRectF(QPointF(150, 300), QPointF(7050.5, 4800)));
+    EXPECT_EQ(w->ChartOption, 1);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_0"))->text(), QStringLiteral("150.0"));
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureBoxScale_2"))->text(), QStringLiteral("7050.5"));
+    EXPECT_FLOAT_EQ(w->graph().Scales(2), 300.0f);
+    EXPECT_FLOAT_EQ(w->graph().Scales(3), 7050.5f);
+    EXPECT_EQ(w->mschart().picture(), before);
+    // A click beside the value axis shows the first tab and says which axis it was.
+    emit w->mschart().axisSelected(1, 1);
+    EXPECT_EQ(control<QTabWidget>(*w, QStringLiteral("SSTab"))->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PAXinfo"))->text(), QStringLiteral("axisID=1 AxisIndex=1"));
+}
+
 TEST_F(GraphOptionTest, TheTabHandlesMoveTheTabsFromCornerToCorner)
 {
     auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
