@@ -241,6 +241,28 @@ TEST_F(ChartControlTest, DraggingThePlotMovesItAndReportsItsRectangle)
     EXPECT_NEAR(reported.top(), (400 - plot.bottom()) * 15 - 150, 1e-6);
 }
 
+TEST_F(ChartControlTest, TheControlsCornerGivesItAnotherSize)
+{
+    Graph g = twoByTwo();
+    draw(g);
+    chart.show();
+    QApplication::processEvents();
+    QRectF reported;
+    QObject::connect(&chart, &charts::ChartControl::chartUpdated, [&](const QRectF& r) { reported = r; });
+    QWidget* viewport = chart.view().viewport();
+    const QPoint corner(viewport->width() - 2, viewport->height() - 2);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    send(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    send(QEvent::MouseMove, corner + QPoint(-100, -40), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, corner + QPoint(-100, -40), Qt::NoButton);
+    EXPECT_EQ(chart.size(), QSize(500, 360));
+    EXPECT_EQ(reported, QRectF(0, 0, 7500, 5400));
+    EXPECT_EQ(chart.chartGeometry(), reported);
+}
+
 TEST_F(ChartControlTest, AFilledLegendShowsItsBackgroundAndAnUnshownOneNothing)
 {
     Graph g = twoByTwo();

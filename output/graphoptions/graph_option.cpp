@@ -685,6 +685,13 @@ void GraphOption::connectHandlers()
         SSTab->setCurrentIndex(0);
         PAXinfo->setText(QStringLiteral("axisID=%1 AxisIndex=%2").arg(id).arg(index));
     });
+    // The chart sized by its corner: the definition takes the size; the chart and the boxes stay.
+    connect(MSChart, &charts::ChartControl::chartUpdated, this, [this](const QRectF& g) {
+        ChartOption = 1;
+        graph_->SetSize(g.left(), g.top(), g.width(), g.height());
+        const QRect px = MSChart->geometry();
+        canvas_->resize(std::max(px.right() + 1, 10), std::max(px.bottom() + 1, 10));
+    });
     connect(MSChart, &charts::ChartControl::plotUpdated, this, [this](const QRectF& r) {
         ChartOption = 1;
         const double v[4] = {r.left(), r.top(), r.right(), r.bottom()};

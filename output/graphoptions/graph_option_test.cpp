@@ -533,6 +533,10 @@ TEST_F(GraphOptionTest, APlotMovedInTheChartBecomesTheDefinitionsScaleWithoutARe
     EXPECT_FLOAT_EQ(w->graph().Scales(2), 300.0f);
     EXPECT_FLOAT_EQ(w->graph().Scales(3), 7050.5f);
     EXPECT_EQ(w->mschart().picture(), before);
+    // The chart sized by its corner: the definition takes the size, the size boxes stay as they were.
+    emit w->mschart().chartUpdated(QRectF(0, 0, 7500, 5400));
+    EXPECT_FLOAT_EQ(w->graph().Size(3), 7500.0f);
+    EXPECT_EQ(control<QLineEdit>(*w, QStringLiteral("PictureboxSize_2"))->text(), QStringLiteral("9000"));
     // A click beside the value axis shows the first tab and says which axis it was.
     emit w->mschart().axisSelected(1, 1);
     EXPECT_EQ(control<QTabWidget>(*w, QStringLiteral("SSTab"))->currentIndex(), 0);
