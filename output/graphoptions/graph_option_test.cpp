@@ -602,6 +602,9 @@ TEST_F(GraphOptionTest, ScreenshotsInBothLanguages)
         g.setFileInfoIndex(k, 2);
     }
     g.LegendName = QStringLiteral("Standard");
+    g.UsePrimAxis = 1;
+    g.PrimAxisValue(1) = 40;
+    g.PrimAxisValue(3) = 4;
     Legends l;
     writeDiagram("Shown.KR7ReportDiagram", g, l);
     for (const ShippedLanguage* language : {&swedish, &english}) {
@@ -616,8 +619,7 @@ TEST_F(GraphOptionTest, ScreenshotsInBothLanguages)
             tabs->setCurrentIndex(i);
             const QStringList tabUnbound = testing::UnboundTexts(*w, language->texts());
             EXPECT_TRUE(tabUnbound.isEmpty()) << unbound.join(u'\n').toStdString();
-            if (i == 0 || i == 3 || i == 4 || i == 5)
-                testing::SaveScreenshot(*w, QStringLiteral("graph_option_%1_%2").arg(tag).arg(i));
+            testing::SaveScreenshot(*w, QStringLiteral("graph_option_%1_%2").arg(tag).arg(i));
         }
         OptionLegend e(*w, w->legend(), w->graph(), [] {}, {});
         e.show();
