@@ -308,6 +308,26 @@ QStringList DocxTemplate::markers()
     return out;
 }
 
+std::vector<MarkerShape> DocxTemplate::markerShapes() const
+{
+    constexpr double EmuPerPoint = 12700;
+    std::vector<MarkerShape> out;
+    for (const QString& part : textParts()) {
+        QDomDocument doc;
+        if (!impl_->load(part, doc))
+            continue;
+        const QDomNodeList props = doc.elementsByTagName(QStringLiteral("wp:docPr"));
+        for (int i = 0; i < props.size(); ++i) {
+            const QDomElement e = props.at(i).toElement();
+            const QDomElement extent = e.parentNode().firstChildElement(QStringLiteral("wp:extent"));
+            out.push_back({e.attribute(QStringLiteral("name")), e.attribute(QStringLiteral("descr")),
+                           QSizeF(extent.attribute(QStringLiteral("cx")).toDouble() / EmuPerPoint,
+                                  extent.attribute(QStringLiteral("cy")).toDouble() / EmuPerPoint)});
+        }
+    }
+    return out;
+}
+
 int DocxTemplate::insertPicture(const QString& markerId, const QByteArray& png, QSize pixels)
 {
     const QString wanted = markerId.toLower();

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,13 @@ struct Placeholder {
 };
 
 // What a marker shape's alternative text says: its identity, and the font its diagram asks for.
+// A drawing of the document as found: its name, alternative text and size in points (0 when none).
+struct MarkerShape {
+    QString name;
+    QString altText;
+    QSizeF points;
+};
+
 struct MarkerText {
     QString id;
     int fontSize = 0;
@@ -73,6 +81,8 @@ public:
     QStringList textParts() const;
     // The identities of the marker shapes of the document, in order.
     QStringList markers();
+    // The drawings of the body, the headers and the footers, in order.
+    std::vector<MarkerShape> markerShapes() const;
 
     // The font the last marker read asks for (6 and "Arial" when none said so); kept from one marker to
     // the next.

@@ -76,7 +76,7 @@ inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8
 inline constexpr int NameLabel = 4245, ResultLabel = 4246, SortLabel = 4247, InsertParameter = 4248,
                      NoEquations = 4249, AddEquation = 4250, DeleteEquation = 4251, DeleteEquationTitle = 4252,
                      EquationNameUsed = 4253, EquationNameShort = 4254, ShowHelp = 4255, Plus = 4256,
-                     HelpFirstLine = 4257, HelpLastLine = 4269, HelpButton = 4270, DirectoryFrame = 4271,
+                     HelpFirstLine = 4257, HelpLastLine = 4269, HelpButton = 2283, DirectoryFrame = 4271,
                      UnitFrame = 4272, DriveOption = 4273, UrlOption = 4274, CantReadDirectory = 4275,
                      UrlSlashes = 4276, CantAccessUrl = 4277, DiagramListHead = 4278, SelectGraph = 4279,
                      GraphOptionsText = 4280, SelectGraphFirst = 4281, DeleteGraph = 4282, TestChartText = 4283,
