@@ -7,6 +7,8 @@
 #include "output/reportgen/window/report_graphs.h"
 #include "output/office/zip_archive.h"
 
+#include "core/files/file_reader.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -218,6 +220,27 @@ TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
     EXPECT_TRUE(zip.read(QStringLiteral("word/document.xml"))->contains("cx=\"3600000\""));
 }
 
+TEST_F(ReportGenerateWindow, TheShippedSwedishSampleFillsItsTemplate)
+{
+    for (const char* name : {"Exempel.KR7Report", "Exempel.KR7ReportDiagram", "Exempel.docx"})
+        ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name)),
+                                QDir(reports()).filePath(QString::fromLatin1(name))));
+    project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Tallen");
+    project.building.Kr_Totalyta = 1000.0f;
+    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
+    auto w = window(swedish.texts());
+    w->InstrucFileList_Click(0);
+    const QString out = dir.filePath(QStringLiteral("Ut.docx"));
+    prompt.file(out);
+    ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
+    office::DocxTemplate doc(prompt);
+    ASSERT_TRUE(doc.open(out));
+    const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
+    EXPECT_EQ(body.at(0), QStringLiteral("Energirapport för Kv. Tallen "));
+    EXPECT_EQ(body.at(1), QStringLiteral("Byggnadens totala area: 1000 m\u00B2"));
+    EXPECT_EQ(doc.markers().size(), 2);
+}
+
 TEST_F(ReportGenerateWindow, TheShippedSampleFillsItsTemplate)
 {
     for (const char* name : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
@@ -237,6 +260,34 @@ TEST_F(ReportGenerateWindow, TheShippedSampleFillsItsTemplate)
     EXPECT_EQ(body.at(1), QStringLiteral("Building total area: 1000 m\u00B2"));
     EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
     EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
+}
+
+TEST_F(ReportGenerateWindow, TheShippedSamplesAreWhatTheProgramWritesItself)
+{
+    // Read and written again by the program's own writers, the shipped files come out byte for byte.
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const char* name : {"Sample.KR7Report", "Exempel.KR7Report"}) {
+        const QString definitionFile = kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name));
+        ReportDefinition d;
+        ASSERT_TRUE(ReadReportDefinition(definitionFile, d, prompt)) << name;
+        const QString again = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(WriteReportDefinition(d, again));
+        EXPECT_EQ(bytes(again).toStdString(), bytes(definitionFile).toStdString()) << name;
+    }
+    for (const char* name : {"Sample.KR7ReportDiagram", "Exempel.KR7ReportDiagram", "Standard.KR7ReportDiagram"}) {
+        const QString diagramFile = kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name));
+        FileReader reader(prompt);
+        Graph graph;
+        Legends legends;
+        ReadReportDiagram(diagramFile, reader, graph, legends);
+        const QString copy = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(WriteReportDiagram(copy, graph, legends));
+        EXPECT_EQ(bytes(copy).toStdString(), bytes(diagramFile).toStdString()) << name;
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(ReportGenerateWindow, WithoutSavingTheUserChoosesTheFileAndMayCancel)
