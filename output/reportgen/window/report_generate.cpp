@@ -40,6 +40,7 @@ namespace T = ReportGenerateText;
 namespace {
 
 const QString DefinitionSuffix = QStringLiteral(".KR7Report");
+constexpr int ComesLaterText = 8200;
 
 // A label that shows data (a file name, a folder) rather than a language text.
 QLabel* dataLabel(QLabel* label)
@@ -247,7 +248,10 @@ void ReportGenerate::build()
     pages_->addWidget(buildHelpPanel());
     pages_->addWidget(buildSimulationPanel());
     pages_->addWidget(buildLoadView());
+    // The report-diagram editor comes with a later version until the program hands one over.
     GraphOptions->setEnabled(bool(ctx_.graphOptions));
+    if (!ctx_.graphOptions)
+        GraphOptions->setToolTip(t.Strings(ComesLaterText));
     connect(SSignList, &QComboBox::activated, this, [this](int index) { SSignList_Click(index); });
     connect(propertyesOk, &QPushButton::clicked, this, [this] { showPage(EditorPage); });
 

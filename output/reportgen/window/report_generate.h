@@ -120,6 +120,7 @@ public:
     void VariableTypeList_Click(int index);
     void VariableSub1TypeList_Click(int index);
     void VariableListIn_Click(int index);
+    void VariableListIn_MouseUp();
     // Stores the variable when its name is free; false when it was refused.
     bool VariableOk_Click();
     void VariableCancel_Click();
