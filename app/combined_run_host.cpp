@@ -101,6 +101,9 @@ ResultCoOp& CombinedRunHost::window()
         c.commands[QStringLiteral("MNUPrintResHole")] = [this] { printResults(true); };
         c.commands[QStringLiteral("MNUPrintResPerM2")] = [this] { printResults(false); };
         c.commands[QStringLiteral("MNUResultCoEnergy")] = [&a] { a.resultViewWindows().openHeatProduction(); };
+        // The economy window compares the combined result the run left as the last calculation.
+        if (a.openers_->contains(QStringLiteral("MNUEkonomiF")))
+            c.commands[QStringLiteral("MNUEkonomiF")] = a.openers_->opener(QStringLiteral("MNUEkonomiF"));
         if (a.openers_->contains(QStringLiteral("MNU_OldSpecEn")))
             c.commands[QStringLiteral("MNUSpecEnergy")] = a.openers_->opener(QStringLiteral("MNU_OldSpecEn"));
         c.finish = [this](const QString& mode) { Finish(mode); };
