@@ -295,16 +295,8 @@ QStringList DocxTemplate::paragraphs(const QString& part) const
 QStringList DocxTemplate::markers()
 {
     QStringList out;
-    for (const QString& part : textParts()) {
-        QDomDocument doc;
-        if (!impl_->load(part, doc))
-            continue;
-        const QDomNodeList props = doc.elementsByTagName(QStringLiteral("wp:docPr"));
-        for (int i = 0; i < props.size(); ++i) {
-            const QDomElement e = props.at(i).toElement();
-            out << ReadMarkerText(e.attribute(QStringLiteral("name")), e.attribute(QStringLiteral("descr"))).id;
-        }
-    }
+    for (const MarkerShape& m : markerShapes())
+        out << ReadMarkerText(m.name, m.altText).id;
     return out;
 }
 

@@ -220,46 +220,39 @@ TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
     EXPECT_TRUE(zip.read(QStringLiteral("word/document.xml"))->contains("cx=\"3600000\""));
 }
 
-TEST_F(ReportGenerateWindow, TheShippedSwedishSampleFillsItsTemplate)
+TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
 {
-    for (const char* name : {"Exempel.KR7Report", "Exempel.KR7ReportDiagram", "Exempel.docx"})
-        ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name)),
-                                QDir(reports()).filePath(QString::fromLatin1(name))));
     project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Tallen");
     project.building.Kr_Totalyta = 1000.0f;
-    kr7::testing::ShippedLanguage swedish{QStringLiteral("Svenska.cod")};
-    auto w = window(swedish.texts());
-    w->InstrucFileList_Click(0);
-    const QString out = dir.filePath(QStringLiteral("Ut.docx"));
-    prompt.file(out);
-    ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
-    office::DocxTemplate doc(prompt);
-    ASSERT_TRUE(doc.open(out));
-    const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
-    EXPECT_EQ(body.at(0), QStringLiteral("Energirapport för Kv. Tallen "));
-    EXPECT_EQ(body.at(1), QStringLiteral("Byggnadens totala area: 1000 m\u00B2"));
-    EXPECT_EQ(doc.markers().size(), 2);
-}
-
-TEST_F(ReportGenerateWindow, TheShippedSampleFillsItsTemplate)
-{
-    for (const char* name : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
-        ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name)),
-                                QDir(reports()).filePath(QString::fromLatin1(name))));
-    project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Tallen");
-    project.building.Kr_Totalyta = 1000.0f;
-    auto w = window(english.texts());
-    w->InstrucFileList_Click(0);
-    const QString out = dir.filePath(QStringLiteral("SampleOut.docx"));
-    prompt.file(out);
-    ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
-    office::DocxTemplate doc(prompt);
-    ASSERT_TRUE(doc.open(out));
-    const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
-    EXPECT_EQ(body.at(0), QStringLiteral("Energy report for Kv. Tallen "));
-    EXPECT_EQ(body.at(1), QStringLiteral("Building total area: 1000 m\u00B2"));
-    EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
-    EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
+    const struct {
+        const char* name;
+        const char* language;
+        const char* title;
+        const char* area;
+    } samples[] = {{"Sample", "English.cod", "Energy report for Kv. Tallen ", "Building total area: 1000 m\u00B2"},
+                   {"Exempel", "Svenska.cod", "Energirapport för Kv. Tallen ", "Byggnadens totala area: 1000 m\u00B2"}};
+    for (const auto& sample : samples) {
+        QDir(reports()).removeRecursively();
+        QDir().mkpath(reports());
+        for (const char* suffix : {".KR7Report", ".KR7ReportDiagram", ".docx"}) {
+            const QString file = QString::fromLatin1(sample.name) + QString::fromLatin1(suffix);
+            ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + file),
+                                    QDir(reports()).filePath(file)));
+        }
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(sample.language)};
+        auto w = window(language.texts());
+        w->InstrucFileList_Click(0);
+        const QString out = dir.filePath(QString::fromLatin1(sample.name) + QStringLiteral("Out.docx"));
+        prompt.file(out);
+        ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
+        office::DocxTemplate doc(prompt);
+        ASSERT_TRUE(doc.open(out));
+        const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
+        EXPECT_EQ(body.at(0), QString::fromUtf8(sample.title));
+        EXPECT_EQ(body.at(1), QString::fromUtf8(sample.area));
+        EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
+        EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
+    }
 }
 
 TEST_F(ReportGenerateWindow, TheShippedSamplesAreWhatTheProgramWritesItself)
