@@ -598,6 +598,9 @@ QString ReportGenerate::GenerateWordReport()
         GatherReportData(def_, memory_, dc_, ctx_.calculate, ctx_.prompt, ctx_.texts, ctx_.pendingEvents);
     LoadviewList->clear();
     LoadviewList->addItems(gathered.list);
+    // The projects read stay in view until "Ok" goes back to where the run started.
+    loadReturnPage_ = currentPage() == LoadPage ? loadReturnPage_ : currentPage();
+    showPage(LoadPage);
     writeLog();
 
     office::DocxTemplate doc(ctx_.prompt);

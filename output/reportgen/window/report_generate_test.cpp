@@ -561,8 +561,21 @@ TEST_F(ReportGenerateWindow, TheEquationViewAddsRenamesChecksAndDeletesEquations
 
     EXPECT_TRUE(w->EquationViewOk_Click());
     EXPECT_EQ(w->currentPage(), ReportGenerate::EditorPage);
-    // The equations follow the variables in the variable list.
-    EXPECT_EQ(child<QListWidget>(*w, "VariableList")->count(), 3);
+    // The equations follow the variables in the variable list; "Edit" on an equation row opens the
+    // view at it, "Del" deletes the equation and no variable.
+    QListWidget* rows = child<QListWidget>(*w, "VariableList");
+    ASSERT_EQ(rows->count(), 3);
+    rows->setCurrentRow(2);
+    w->VariabelEdit_Click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
+    EXPECT_EQ(w->CurrentEquation, 2);
+    w->EquationViewOk_Click();
+    rows->setCurrentRow(2);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "VariableListdel")->click();
+    EXPECT_EQ(w->definition().NrOfEquations, 1);
+    EXPECT_EQ(w->definition().NrOfVariables, 1);
+    EXPECT_EQ(rows->count(), 2);
 }
 
 TEST_F(ReportGenerateWindow, DeletingTheOnlyEquationHidesItsBoxesAndTheFunctionsCategoryLeadsToTheView)

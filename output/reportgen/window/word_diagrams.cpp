@@ -133,6 +133,17 @@ bool WordDiagrams::MLinw(const std::vector<float>& xm, const std::vector<float>&
     return true;
 }
 
+bool WordDiagrams::YAxis(int, double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
+                         double, double LabelStep, int LabelDecimals, double SmallStep, double Ticlength)
+{
+    const int size = DiagramFontSize;
+    const bool drawn = YAxw(x, Y1, Y2, MinValue, MaxValue, LabelStart, LabelStep, LabelStep, LabelDecimals, SmallStep,
+                            Ticlength, 0, QString());
+    // This axis leaves a small font as it was.
+    DiagramFontSize = size;
+    return drawn;
+}
+
 bool WordDiagrams::YAxw(double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
                         double LabelMeas, double, int LabelDecimals, double SmallStep, double Ticlength, double,
                         const QString&)

@@ -56,6 +56,9 @@ public:
     bool YAxw(double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart, double LabelMeas,
               double LabelStep, int LabelDecimals, double SmallStep, double Ticlength, double LabelM,
               const QString& LabelS);
+    // The older axis: labels every LabelStep from LabelStart, no smallest font size.
+    bool YAxis(int Modes, double x, double Y1, double Y2, double MinValue, double MaxValue, double LabelStart,
+               double LabelMeas, double LabelStep, int LabelDecimals, double SmallStep, double Ticlength);
     bool Prinw(const QString& InText, double CurX, double CurY, int Orient);
     bool PrinwLow(const QString& InText, double Xn1, double Yn1, int Orient);
     bool DescrStaple(int Level, double X1, double X2, double Y1, double Y2, const QString& Text);

@@ -74,6 +74,11 @@ TEST_F(Diagrams, MembersRefuseWhatTheyCannotDraw)
     d.DiagramFontSize = 3;
     d.YAxw(0, 0, 100, 0, 100, 0, 10, 10, 2, 5, 2, 5, QString());
     EXPECT_EQ(d.DiagramFontSize, 6);
+    // The older axis keeps a small font.
+    d.DiagramFontSize = 3;
+    EXPECT_TRUE(d.YAxis(1, 0, 0, 100, 0, 100, 0, 10, 20, 0, 5, 2));
+    EXPECT_EQ(d.DiagramFontSize, 3);
+    EXPECT_FALSE(d.YAxw(0, 0, 100, 5, 5, 0, 10, 10, 0, 5, 2, 5, QString()));
 }
 
 TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
