@@ -106,7 +106,7 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
 
     const QString out = QDir(root.path()).filePath(QStringLiteral("Result.docx"));
     ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
-    office::DocxTemplate doc(prompt);
+    office::DocxTemplate doc(prompt, app->settings().Language());
     ASSERT_TRUE(doc.open(out));
     const QString marked = app->settings().Language().Strings(ReferenceMarkerText);
     EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")),

@@ -3,7 +3,7 @@
 // placeholder over several runs of a paragraph, and a picture is put in line after each marker shape, a
 // drawing whose alternative text (or, without an "idname:" line, its name) names it:
 //
-//     DocxTemplate doc(prompt);
+//     DocxTemplate doc(prompt, texts);
 //     doc.open(templatePath);
 //     doc.replacePlaceholders(variables, equations, 2);   // P, P[0], P[1], P[2]
 //     doc.insertPicture(QStringLiteral("energy"), png, {800, 500});
@@ -25,6 +25,7 @@
 
 namespace kr7 {
 class Prompt;
+class Texts;
 }
 
 namespace kr7::office {
@@ -52,7 +53,7 @@ struct MarkerText {
 
 class DocxTemplate {
 public:
-    explicit DocxTemplate(Prompt& prompt);
+    DocxTemplate(Prompt& prompt, const Texts& texts);
     ~DocxTemplate();
 
     // Reads the package; false with the reason when it is no Word document.
@@ -98,6 +99,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Prompt& prompt_;
+    const Texts& texts_;
     int fontSize_ = 0;
     QString fontName_;
 };

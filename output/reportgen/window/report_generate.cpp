@@ -603,7 +603,7 @@ QString ReportGenerate::GenerateWordReport()
     showPage(LoadPage);
     writeLog();
 
-    office::DocxTemplate doc(ctx_.prompt);
+    office::DocxTemplate doc(ctx_.prompt, ctx_.texts);
     QString error;
     if (!doc.open(templatePath(def_.TempletFileName), &error)) {
         ctx_.prompt.message(ctx_.texts.Strings(T::TemplateUnreadable).arg(def_.TempletFileName, error), Buttons::Ok,

@@ -154,7 +154,7 @@ TEST_F(ReportGenerateWindow, GenerateWritesTheFilledReportUnderItsName)
     ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::ReportSaved).arg(QDir::toNativeSeparators(out))));
     EXPECT_EQ(calculated, QStringList{QStringLiteral("/projects/80.kr7")});
-    office::DocxTemplate doc(prompt);
+    office::DocxTemplate doc(prompt, english.texts());
     ASSERT_TRUE(doc.open(out));
     EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")),
               (QStringList{QStringLiteral("Area 120 m\u00B2"), QStringLiteral("Ref 80 m\u00B2 240 Twice"), QString()}));
@@ -245,7 +245,7 @@ TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
         const QString out = dir.filePath(QString::fromLatin1(sample.name) + QStringLiteral("Out.docx"));
         prompt.file(out);
         ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
-        office::DocxTemplate doc(prompt);
+        office::DocxTemplate doc(prompt, english.texts());
         ASSERT_TRUE(doc.open(out));
         const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
         EXPECT_EQ(body.at(0), QString::fromUtf8(sample.title));

@@ -203,7 +203,7 @@ bool ReportGenerate::GraphOk_Click()
         return answer != 0;
     };
     if (!GraphEditMode) {
-        if (refused(CheckMallName(def_, name, 0, name, ctx_.prompt)) || def_.GraphNr >= ReportDefinition::Capacity)
+        if (refused(CheckMallName(def_, name, 0, name, ctx_.prompt, ctx_.texts)) || def_.GraphNr >= ReportDefinition::Capacity)
             return false;
         ++def_.GraphNr;
         def_.Graphs(def_.GraphNr).MallNameGraph = name;
@@ -211,7 +211,7 @@ bool ReportGenerate::GraphOk_Click()
     } else {
         ReportGraph& G = def_.Graphs(CurrentGraph);
         if (name != G.MallNameGraph) {
-            if (refused(CheckMallName(def_, name, 0, name, ctx_.prompt)))
+            if (refused(CheckMallName(def_, name, 0, name, ctx_.prompt, ctx_.texts)))
                 return false;
             G.MallNameGraph = name;
         }

@@ -575,7 +575,7 @@ bool ReportGenerate::VariableOk_Click()
     const QString name = MyVariableName->text();
     if (VariableListIn->currentRow() < 0 || name.isEmpty())
         return false;
-    const int answer = CheckMallName(def_, name, 0, name, ctx_.prompt);
+    const int answer = CheckMallName(def_, name, 0, name, ctx_.prompt, ctx_.texts);
     if (answer == 2)
         return false;
     if (!EditingExisting) {

@@ -91,7 +91,7 @@ TEST_F(Diagrams, TheBuiltInDiagramGoesIntoItsMarkersAndOtherShapesAreReported)
         "<wp:docPr id=\"1\" name=\"Box 1\" descr=\"idname:Eko\"/></wp:anchor></w:drawing></w:r></w:p>"
         "<w:p><w:r><w:drawing><wp:anchor><wp:extent cx=\"1270000\" cy=\"1270000\"/>"
         "<wp:docPr id=\"2\" name=\"Logo\"/></wp:anchor></w:drawing></w:r></w:p></w:body></w:document>");
-    office::DocxTemplate doc(prompt);
+    office::DocxTemplate doc(prompt, english.texts());
     ASSERT_TRUE(doc.openBytes(*office::MakeZip({{QStringLiteral("word/document.xml"), body.toUtf8()}})));
     const std::vector<office::MarkerShape> shapes = doc.markerShapes();
     ASSERT_EQ(shapes.size(), 2u);
