@@ -3,6 +3,8 @@
 #include "app/wiring_fixture.h"
 
 #include "app/test_function_form.h"
+#include "core/testing/paths.h"
+#include "core/ui/test_window_texts.h"
 #include "core/settings/adress.h"
 #include "core/settings/program_settings.h"
 #include "model/project/project_model.h"
@@ -128,6 +130,33 @@ TEST_F(ReportGeneratorWired, TheLauncherOpensItAndAReportLeavesTheOpenProjectAlo
     EXPECT_EQ(app->activeProject().Ps_AktuelProjectFile, reference);
     EXPECT_EQ(app->settings().FileVersion, fileVersion);
     w->close();
+}
+
+TEST_F(ReportGeneratorWired, TheWindowInBothLanguagesFitsTheScreen)
+{
+    choose("MNUFile_new1");
+    const QString reports = app->settings().Adress().Reports()->Dir;
+    ASSERT_TRUE(QDir().mkpath(reports));
+    for (const char* file : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
+        QFile::copy(testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(file)),
+                    QDir(reports).filePath(QString::fromLatin1(file)));
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        // The window takes the language it is made in.
+        app->reportGeneratorWindows().reset();
+        control<QPushButton>(app->testFunctionForm(), QStringLiteral("Meny_5"))->click();
+        ReportGenerate* w = app->reportGeneratorWindows().made();
+        ASSERT_NE(w, nullptr);
+        w->InstrucFileList_Click(0);
+        control<QPushButton>(*w, QStringLiteral("Edit"))->click();
+        EXPECT_LE(w->sizeHint().width(), 1366) << file;
+        EXPECT_LE(w->sizeHint().height(), 740) << file;
+        const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        testing::SaveScreenshot(*w, QStringLiteral("report_generator_%1").arg(name.left(2)));
+        w->close();
+    }
 }
 
 }  // namespace
