@@ -40,6 +40,10 @@ namespace kr7 {
 
 namespace T = ReportGenerateText;
 
+namespace {
+constexpr int OpenProjectTitle = 4366, ProjectFilter = 214;
+}  // namespace
+
 // ---- Graph list and graph panel ----
 
 QWidget* ReportGenerate::buildGraphList()
@@ -348,8 +352,10 @@ QWidget* ReportGenerate::buildSimulationPanel()
 
 QString ReportGenerate::chooseProject()
 {
-    const std::optional<QString> file = ctx_.prompt.openFile(
-        {ctx_.texts.Strings(220), ctx_.projectFolder ? ctx_.projectFolder() : QString(), QString(), ctx_.texts.Strings(214)});
+    // Titled with the "open project" text: text 220 titles the geometry file's save dialog.
+    const std::optional<QString> file =
+        ctx_.prompt.openFile({ctx_.texts.Strings(OpenProjectTitle), ctx_.projectFolder ? ctx_.projectFolder() : QString(),
+                              QStringLiteral("*.kr7"), ctx_.texts.Strings(ProjectFilter)});
     return file ? *file : QString();
 }
 
