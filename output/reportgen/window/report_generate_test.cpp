@@ -852,5 +852,51 @@ TEST_F(ReportGenerateWindow, ThePanelsShowOneLanguage)
     }
 }
 
+TEST_F(ReportGenerateWindow, ActivationRebuildsTheListsAndNewKeepsEquationsFilesAndFreeTexts)
+{
+    ReportDefinition d = definition(false);
+    d.NrReffile = 0;
+    d.FreeTextNr = 1;
+    d.FreeText(1) = QStringLiteral("Kv. Tallen");
+    d.GraphNr = 1;
+    d.Graphs(1).MallNameGraph = QStringLiteral("G");
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    // Without reference files and with the current project as reference object, no reference area.
+    EXPECT_FALSE(child<QWidget>(*w, "SelectedReport")->isVisible());
+    EXPECT_EQ(child<QLabel>(*w, "InstLabel_2")->text(), english.texts().Strings(T::ChosenWhenGenerated));
+    child<QComboBox>(*w, "NrOfDigChoise")->setCurrentIndex(5);
+    w->Form_Activate();
+    w->Form_Activate();
+    EXPECT_EQ(child<QListWidget>(*w, "InstrucFileList")->count(), 1);
+    EXPECT_EQ(child<QComboBox>(*w, "NrOfDigChoise")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->definition().NrOfVariables, 1);
+    // Catalogue entry 1501 is free text 1.
+    EXPECT_EQ(w->catalogue().FormatedValueStatus(1501, QString()), QStringLiteral("Kv. Tallen "));
+
+    // A run without reference simulations logs one block, for column 0, and leaves the clipboard alone.
+    QApplication::clipboard()->setText(QStringLiteral("mine"));
+    prompt.file(dir.filePath(QStringLiteral("run.docx")));
+    w->GenerateWordReport();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("mine"));
+    QFile log(dir.filePath(QStringLiteral("kr7log.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), QStringLiteral("VariableFileNr=0"));
+    EXPECT_EQ(lines.count(QStringLiteral("VariableNr=1")), 1);
+    EXPECT_EQ(lines.value(2), QStringLiteral("01KR7_Area120 m\u00B2 50 "));
+
+    // "New": the variables and graphs go, the equations, reference files and free texts stay.
+    w->InstrucFileNew_Click();
+    EXPECT_EQ(w->MyReportFile, QStringLiteral("NewFile"));
+    EXPECT_EQ(w->definition().NrOfVariables, 0);
+    EXPECT_EQ(w->definition().GraphNr, 0);
+    EXPECT_EQ(w->definition().NrOfEquations, 1);
+    EXPECT_EQ(w->definition().FreeText(1), QStringLiteral("Kv. Tallen"));
+    EXPECT_TRUE(child<QLineEdit>(*w, "TempletFileName")->text().isEmpty());
+}
+
 }  // namespace
 }  // namespace kr7
