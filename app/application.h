@@ -47,6 +47,8 @@ class RegulationWindows;
 class ExcelWindows;
 class ExportWindows;
 class VariableTableWindows;
+class CurveExportWindows;
+class BuildingImportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
@@ -115,6 +117,8 @@ class WindowTypeTable;
 class AuthorityTexts;
 namespace envelope {
 class Material;
+class UmClass;
+struct EnvelopeSummary;
 }
 class PrimEnergyData;
 class ProgramSettings;
@@ -301,7 +305,10 @@ public:
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
     ExcelWindows& excelWindows() { return *excelWindows_; }
     ExportWindows& exportWindows() { return *exportWindows_; }
+    // The building import from a workbook and the input-data export.
+    BuildingImportWindows& buildingImport() { return *buildingImport_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
+    CurveExportWindows& curveExport() { return *curveExport_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
     // The energy balance windows (yearly, monthly, daily).
@@ -410,6 +417,9 @@ public:
     float lastRunVstreck(int direction, int kind, float temperature, bool* shown);
     // What the last calculation left for the energy supply editor's tests on the building, with the
     // project's horizons and solar factors.
+    // The U-value summary of the printed pages over a working copy of the project; `bridges` receives the
+    // copy's thermal bridges, worked out.
+    envelope::EnvelopeSummary printedUValueSummary(envelope::UmClass& bridges) const;
     BuildingClassDemand lastBuildingDemand();
     // What the header of a printed page reads.
     SheetHeaderSource sheetHeaderSource() const;
@@ -476,6 +486,8 @@ private:
     void installBalanceViews();
     void installRegulationWindows();
     void installExcelWindows();
+    void installCurveExportWindows();
+    void installDataExchangeWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
     void installEconomyWindows();
@@ -594,7 +606,9 @@ private:
     std::unique_ptr<RegulationWindows> regulationWindows_;
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
+    std::unique_ptr<BuildingImportWindows> buildingImport_;
     std::unique_ptr<VariableTableWindows> variableTable_;
+    std::unique_ptr<CurveExportWindows> curveExport_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;

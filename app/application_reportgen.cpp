@@ -11,9 +11,8 @@
 #include "core/settings/program_settings.h"
 #include "core/ui/data_file_locator.h"
 #include "engine/driver/driver.h"
-#include "engine/driver/engine_steps.h"
+#include "engine/driver/case_setup.h"
 #include "engine/driver/run_tables.h"
-#include "engine/shading/horizon_run.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_info.h"
@@ -145,15 +144,8 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
     RunTables run;
     RunKeep keep;
     CalcContext ctx(project, tables, *out.results, GS, run, keep, prompt, texts);
-    UseEngineSteps(ctx.hooks);
+    UseCaseSteps(ctx, climate);
     ctx.endRequested = [&a] { return a.endRequested_; };
-    ctx.climateObject = &climate;
-    const float latitude = climate.Latitude;
-    ctx.hooks.PrepareBeforeLoops = [latitude, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
-        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude, c.tables.horizons);
-        if (next)
-            next(c, heat);
-    };
     HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
     const RunOutcome outcome = RunCalculation(heat, ctx);
     if (!outcome.complete) {

@@ -1,12 +1,14 @@
 // Year runs of the calculation: each type building the program ships (its project file) on its climate,
-// and 1000 variants of the office (floor area, U-values and set points varied) on one core and on all cores.
+// and variants of the office (floor area, U-values and set points varied) in the case pool on one core and on
+// all cores.
 // Run from the build's bin folder (the climate files lie in data/Climate beside the executable).
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/settings/adress.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
-#include "engine/driver/engine_steps.h"
+#include "engine/driver/case_pool.h"
+#include "engine/driver/case_setup.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
@@ -25,11 +27,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -128,8 +128,7 @@ struct Runner {
         : building(b), project(b.project), results(&b.texts),
           ctx(project, b.climate, results, b.GS, tables, keep, prompt, b.texts)
     {
-        UseEngineSteps(ctx.hooks);
-        ctx.climateObject = &b.climateInfo;
+        UseCaseSteps(ctx, b.climateInfo);
     }
     // Each calculation starts from the project's heat production, as the program's does.
     void run()
@@ -178,37 +177,56 @@ BENCHMARK(BM_YearRunDwelling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunSchool)->Unit(benchmark::kMillisecond);
 
 // Variant i of the office: floor area, facade and roof U-values and the day's lowest indoor temperature.
-// p is a copy of base made once; a run never writes into its project, so setting the varied values
-// anew makes the variant without copying the whole project for each run.
-void makeVariant(ProjectModel& p, const ProjectModel& base, int i)
+PoolCase makeVariant(const ProjectModel& base, int i)
 {
+    PoolCase c;
+    c.project = std::make_unique<ProjectModel>(base);
+    ProjectModel& p = *c.project;
     p.building.Kr_Totalyta = base.building.Kr_Totalyta * (0.5f + float(i % 10) / 10.0f);
     const float u = 0.6f + float((i / 10) % 10) / 10.0f;
     for (int f = 0; f <= 3; ++f)
-        p.building.Kr_Wall(f, 1) = base.building.Kr_Wall(f, 1) * u;
-    p.building.Kr_Roof(1) = base.building.Kr_Roof(1) * u;
+        p.building.Kr_Wall(f, 2) = base.building.Kr_Wall(f, 2) * u;
+    p.building.Kr_Roof(2) = base.building.Kr_Roof(2) * u;
     p.hvac.Lv_MinTillatenTemp(1, 1) = 18.0f + float(i / 100) / 2.0f;
+    return c;
 }
 
-// 1000 variants on `threads` threads; the time of the whole batch.
-double variantBatch(const TypeBuilding& building, int threads)
+// `variants` variants of the office in the case pool on `threads` threads; the time of the whole batch.
+// Only the figures the batch reads are kept, so a thousand cases do not hold a thousand models.
+double variantBatch(const TypeBuilding& building, int threads, int variants)
 {
-    constexpr int Variants = 1000;
-    std::atomic<int> next{0};
+    CasePool pool(CaseShared{building.climate, building.climateInfo, building.GS, building.texts}, threads);
+    std::vector<float> heat(std::size_t(variants), 0.0f);
+    pool.collect = [&heat](std::size_t i, const CalcContext&, CaseResult& r) {
+        heat[i] = r.results->CalcResult.TotalHeat()->Ene(0);
+        r.project.reset();
+        r.results.reset();
+        r.heat.reset();
+    };
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            Runner r(building);
-            for (int i = next++; i < Variants; i = next++) {
-                makeVariant(r.project, building.project, i);
-                r.run();
-            }
-        });
-    for (auto& t : pool)
-        t.join();
+    pool.run(std::size_t(variants), [&building](std::size_t i) { return makeVariant(building.project, int(i)); });
+    benchmark::DoNotOptimize(heat.data());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// Cases a second in the case pool, on one core (argument 1) and on all (argument 0).
+void BM_CasePool(benchmark::State& state)
+{
+    TypeBuilding building(defaults::Office);
+    if (!building.ok) {
+        state.SkipWithError("the office could not be made");
+        return;
+    }
+    constexpr int Cases = 40;
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(CaseShared{building.climate,
+        building.climateInfo, building.GS, building.texts}).threads();
+    double seconds = 0;
+    for (auto _ : state)
+        seconds += variantBatch(building, threads, Cases);
+    state.counters["threads"] = threads;
+    state.counters["cases_per_s"] = seconds > 0 ? double(Cases) * double(state.iterations()) / seconds : 0.0;
+}
+BENCHMARK(BM_CasePool)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The speed-up of all cores over one on the same batch, printed once after the benchmarks.
 void BM_VariantsSpeedUp(benchmark::State& state)
@@ -218,10 +236,10 @@ void BM_VariantsSpeedUp(benchmark::State& state)
         state.SkipWithError("the office could not be made");
         return;
     }
-    const int all = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int all = CasePool(CaseShared{building.climate, building.climateInfo, building.GS, building.texts}).threads();
     for (auto _ : state) {
-        const double one = variantBatch(building, 1);
-        const double many = variantBatch(building, all);
+        const double one = variantBatch(building, 1, 1000);
+        const double many = variantBatch(building, all, 1000);
         state.counters["runs_per_s_1"] = 1000.0 / one;
         state.counters["runs_per_s_all"] = 1000.0 / many;
         state.counters["speed_up"] = one / many;

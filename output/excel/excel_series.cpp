@@ -49,12 +49,31 @@ void saveCopy(const QString& name, const ExcelExportSources& src, Prompt& prompt
         prompt.message(text(src, CopyNotSavedText) + name + QLatin1Char('\n') + error, Buttons::Ok, Icon::Exclamation);
 }
 
+// A cell of the series header: in rows 1..3 above the run's column, or, when a run is a row of the
+// sheet, in columns 1..3 before the run's row, so that it never meets the cells of a run.
+void headerCell(office::Sheet& sheet, const ExcelResults_Class& s, int row, int column, const QString& text)
+{
+    if (s.landscape())
+        sheet.setText(column, row, text);
+    else
+        sheet.setText(row, column, text);
+}
+
 // The series header of a run: the copy's name, the run identity and the comment.
 void writeHeader(office::Sheet& sheet, int column, const QString& copyName, const ExcelResults_Class& s)
 {
-    sheet.setText(1, column, copyName);
-    sheet.setText(2, column, s.KörningsID);
-    sheet.setText(3, column, s.Kommentar);
+    headerCell(sheet, s, 1, column, copyName);
+    headerCell(sheet, s, 2, column, s.KörningsID);
+    headerCell(sheet, s, 3, column, s.Kommentar);
+}
+
+// Runs one after another: the next run begins where this one's description, value and unit columns end.
+// A run laid out as a row takes as many sheet rows as a run in a column takes columns.
+void exportRun(ExcelResults_Class& s, const ExcelExportSources& sources, ExcelCells& cells, Prompt& prompt, int c)
+{
+    Export(s, sources, cells, prompt, 4, c);
+    if (s.landscape())
+        s.NextFreeColumn = std::int16_t(c + CountCols(s, c));
 }
 
 }  // namespace
@@ -123,13 +142,13 @@ bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Pro
     const QString copyName = RunCopyName(s, 1);
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(QStringLiteral("Sheet1"));
-    sheet.setText(1, 1, QStringLiteral("KR7 filer"));
-    sheet.setText(2, 1, QStringLiteral("KörningsID'er"));
-    sheet.setText(3, 1, QStringLiteral("Kommentarer"));
+    headerCell(sheet, s, 1, 1, QStringLiteral("KR7 filer"));
+    headerCell(sheet, s, 2, 1, QStringLiteral("KörningsID'er"));
+    headerCell(sheet, s, 3, 1, QStringLiteral("Kommentarer"));
     writeHeader(sheet, 2, copyName, s);
     s.Test = 0;
     SheetCells cells(sheet);
-    Export(s, sources, cells, prompt, 4, 1);
+    exportRun(s, sources, cells, prompt, 1);
 
     // The new series takes the place of the old file only once it is whole; a file the spreadsheet
     // program holds is asked about until it is free or the user gives up.
@@ -170,7 +189,7 @@ bool AddExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Promp
     writeHeader(cells, c, copyName, s);
     s.Test = 0;
     SheetCells sink(cells);
-    Export(s, sources, sink, prompt, 4, c);
+    exportRun(s, sources, sink, prompt, c);
     QString error;
     if (!office::UpdateXlsx(path, cells, &error)) {
         s.NextFreeColumn = columnBefore;

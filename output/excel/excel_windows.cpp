@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -127,15 +128,8 @@ void registerExcelWindows(WindowOpeners& openers, ExcelWindows& windows)
     openers.add(QStringLiteral("MNUExportExcel"), [&windows] { windows.MNUExportExcel_Click(); },
                 [&windows](QAction& entry) {
                     // The check mark is the quick command's, set by the export window and the export
-                    // settings, not by choosing the entry: the command sees the mark as it was and puts
-                    // it back.
-                    QObject::disconnect(&entry, &QAction::triggered, &entry, nullptr);
-                    QObject::connect(&entry, &QAction::triggered, &entry, [&entry, &windows](bool checked) {
-                        const bool before = entry.isCheckable() ? !checked : false;
-                        if (entry.isCheckable())
-                            entry.setChecked(before);
-                        windows.MNUExportExcel_Click(before);
-                    });
+                    // settings, not by choosing the entry.
+                    connectMarkedCommand(entry, [&windows](bool checked) { windows.MNUExportExcel_Click(checked); });
                 });
 }
 
@@ -197,6 +191,8 @@ void CopyToExcelForm::build()
     preview_->horizontalHeader()->setDefaultSectionSize(90);
     preview_->verticalHeader()->setDefaultSectionSize(20);
     preview_->hide();
+    preview_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll"));
+    preview_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll"));
     outer->addWidget(preview_, 1);
     auto* grid = new QGridLayout(content_);
 
@@ -332,8 +328,8 @@ void CopyToExcelForm::build()
     projectArea_ = Named(new QGroupBox(content_), QStringLiteral("ProjectArea"));
     auto* project = new QGridLayout(projectArea_);
     auto fileRow = [&](int row, const char* label, int text, const char* boxName, QLineEdit*& box, int button) {
-        project->addWidget(Named(new QLabel(projectArea_), QString::fromLatin1(label), text), row, 0, 1, 3);
-        box = Named(new QLineEdit(projectArea_), QString::fromLatin1(boxName));
+        project->addWidget(Named(new QLabel(projectArea_), QString::fromUtf8(label), text), row, 0, 1, 3);
+        box = Named(new QLineEdit(projectArea_), QString::fromUtf8(boxName));
         project->addWidget(box, row + 1, 0, 1, button >= 0 ? 2 : 3);
         if (button >= 0) {
             auto* choose = Named(new QPushButton(QStringLiteral("..."), projectArea_), QStringLiteral("GetFile_Command_%1").arg(button));
@@ -345,8 +341,8 @@ void CopyToExcelForm::build()
     fileRow(0, "KR7Fil_Label", KR7FileText, "KR7Fil_Text", kr7File_, 0);
     fileRow(2, "Label4", ExcelDocText, "Exceldok_namn", excelDoc_, 1);
     auto shortRow = [&](int row, const char* label, int text, const char* boxName, QLineEdit*& box) {
-        project->addWidget(Named(new QLabel(projectArea_), QString::fromLatin1(label), text), row, 0);
-        box = Named(new QLineEdit(projectArea_), QString::fromLatin1(boxName));
+        project->addWidget(Named(new QLabel(projectArea_), QString::fromUtf8(label), text), row, 0);
+        box = Named(new QLineEdit(projectArea_), QString::fromUtf8(boxName));
         project->addWidget(box, row, 1, 1, 2);
     };
     shortRow(4, "KörningsID_Label", RunNameText, "KörningsID_Text", runId_);
@@ -885,8 +881,11 @@ void CopyToExcelForm::MNUClosePreVeiw_Click()
     ExcelResults_Class run = *ee_;  // the preview moves no series state
     Export(run, runSources(), grid, w_.context().prompt, 1, 1);
     ee_->Break_Local = run.Break_Local;
-    int rows = 0;
-    int columns = 0;
+    // The grid of one run: its rows and its columns, exchanged when a run is a row of the sheet.
+    const int runRows = CountRows(run);
+    const int runColumns = CountCols(run, 1);
+    int rows = run.landscape() ? runColumns : runRows;
+    int columns = run.landscape() ? runRows : runColumns;
     for (const auto& [where, text] : grid.cells()) {
         rows = std::max(rows, where.first);
         columns = std::max(columns, where.second);
@@ -904,7 +903,9 @@ void CopyToExcelForm::MNUClosePreVeiw_Click()
         preview_->setItem(where.first - 1, where.second - 1, item);
     }
     preview_->resizeColumnsToContents();
-    preview_->scrollToTop();
+    // Every opening starts at the first row and the first column.
+    preview_->verticalScrollBar()->setValue(0);
+    preview_->horizontalScrollBar()->setValue(0);
     content_->hide();
     preview_->show();
 }
