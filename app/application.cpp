@@ -8,6 +8,7 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/main_commands.h"
 #include "app/mainwindow/program_exit.h"
+#include "app/windows/option_form.h"
 #include "app/windows/project_header.h"
 #include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
@@ -287,6 +288,7 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    optionForm_.reset();
     versionDateWindow_.reset();
     projectSearch_.reset();
     resultFigureWindows_.reset();

@@ -73,6 +73,7 @@ struct SunWindowContext;
 struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
+class OptionForm;
 struct ByggKonHooks;
 struct EasyInputHooks;
 struct GraphMenuContext;
@@ -329,6 +330,16 @@ public:
     CombinedRunHost& combinedRun() { return *combinedRun_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
+    // The program options window, opened afresh at each opening (modal from the results window); the
+    // window of the last opening, none before the first.
+    void openOptionForm(bool modal = false);
+    OptionForm* optionForm() { return optionForm_.get(); }
+    // A click on a result graph opens an information menu (an option kept for the run).
+    bool ShowGraphInfoMenu = false;
+    // The advanced input of the options (extra input choices in other windows, for the run).
+    bool advancedInput() const;
+    // After a switch of the language: the result sets' quantities take their names in it.
+    void renameResults();
 
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
@@ -642,6 +653,7 @@ private:
     std::unique_ptr<PlantWindows> plantWindows_;
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     std::unique_ptr<CombinedRunHost> combinedRun_;
+    std::unique_ptr<OptionForm> optionForm_;
     void installPlantWindows();
     friend class CombinedRunHost;
     // The print dialog and the main window's print commands (application_print.cpp).

@@ -95,6 +95,7 @@ ResultCoOp& CombinedRunHost::window()
         c.dimPowerSet = [&a] { return a.project_->designPower.Bl_DimLocked != 0; };
         c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
         c.commands[QStringLiteral("MNUAbout")] = [&a] { a.openAbout(); };
+        c.commands[QStringLiteral("MNUOptions")] = [&a] { a.openOptionForm(); };
         c.commands[QStringLiteral("MNUEnd")] = [&a] {
             if (QAction* exit = menuItem(*a.mainWindow_, QStringLiteral("MNUEXIT")))
                 exit->trigger();
