@@ -308,12 +308,7 @@ void ResSiff::Form_Activate()
 
 void ResSiff::set_rad(int rad, bool visible)
 {
-    for (const QString& name : {QStringLiteral("besk_%1"), QStringLiteral("Resdag_%1"), QStringLiteral("Resnatt_%1"),
-                                QStringLiteral("Restot_%1")})
-        if (QLabel* l = label(name.arg(rad)))
-            l->setVisible(visible);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("ask_%1").arg(rad)))
-        b->setVisible(visible);
+    ShowFigureRow(*this, rad, visible);
 }
 
 void ResSiff::sett()
