@@ -69,6 +69,7 @@
 #include "input/schedules/month_print.h"
 #include "output/excel/excel_windows.h"
 #include "output/excel/building_import_window.h"
+#include "output/export/input_data_window.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
 #include "output/export/curve_export_window.h"
@@ -315,6 +316,7 @@ Application::~Application()
     variableTable_.reset();
     curveExport_.reset();
     buildingImport_.reset();
+    inputExport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     economyWindows_.reset();

@@ -49,6 +49,7 @@ class ExportWindows;
 class VariableTableWindows;
 class CurveExportWindows;
 class BuildingImportWindows;
+class InputExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
@@ -308,6 +309,7 @@ public:
     ExportWindows& exportWindows() { return *exportWindows_; }
     // The building import from a workbook and the input-data export.
     BuildingImportWindows& buildingImport() { return *buildingImport_; }
+    InputExportWindows& inputExport() { return *inputExport_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
     CurveExportWindows& curveExport() { return *curveExport_; }
     // The rule set with the climate link table, read on first use.
@@ -618,6 +620,7 @@ private:
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
     std::unique_ptr<BuildingImportWindows> buildingImport_;
+    std::unique_ptr<InputExportWindows> inputExport_;
     std::unique_ptr<VariableTableWindows> variableTable_;
     std::unique_ptr<CurveExportWindows> curveExport_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
