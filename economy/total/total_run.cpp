@@ -223,6 +223,12 @@ public:
             ref[0].model = std::make_unique<ProjectModel>(in_.building);
             if (!calculate(ref))
                 return cancelled();
+            // Without figures of the building as it is there is nothing to save against.
+            if (!ref[0].calculated) {
+                out_.end = TotalRunOutcome::End::Refused;
+                out_.refusal = ref[0].reason;
+                return;
+            }
             store(0, -1, ref[0]);
             reference_ = Building{std::shared_ptr<const ProjectModel>(std::move(ref[0].model)), ref[0].results};
             steps_.push_back(reference_);
