@@ -2,6 +2,8 @@
 // stored cases, the result window, the service-life window and the building reset.
 #include "app/wiring_fixture.h"
 
+#include "core/base/texts.h"
+#include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
@@ -94,12 +96,25 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->isVisible());
     auto* table = control<QTableWidget>(*result, "CList_0");
-    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Utan åtgärder"));
+    const Texts& texts = app->settings().Language();
+    EXPECT_EQ(table->item(0, 0)->text(), texts.Strings(4770));
     const int first = done.ValdÅtgärd(1);
-    EXPECT_TRUE(table->item(1, 0)->text().startsWith(QStringLiteral("Åtgärd nr %1 ").arg(first)));
+    EXPECT_TRUE(table->item(1, 0)->text().startsWith(texts.Strings(4771) + QStringLiteral("%1 ").arg(first)));
     EXPECT_TRUE(kr7::testing::UnboundTexts(*result, app->settings().Language()).isEmpty());
-    kr7::testing::SaveScreenshot(w, QStringLiteral("total_analysis_sv"));
-    kr7::testing::SaveScreenshot(*result, QStringLiteral("total_analysis_result_sv"));
+    if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty())
+        for (const char* file : {"Svenska.cod", "English.cod"}) {
+            QString name = QString::fromLatin1(file);
+            ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+            w.Form_Load();
+            control<QPushButton>(w, "AutoAnalyse_0")->click();
+            w.waitForRun();
+            kr7::testing::SaveScreenshot(w, QStringLiteral("total_analysis_%1").arg(name.left(2)));
+            kr7::testing::SaveScreenshot(*app->totalAnalysisResult(), QStringLiteral("total_analysis_result_%1").arg(name.left(2)));
+            EXPECT_TRUE(kr7::testing::UnboundTexts(*app->totalAnalysisResult(), app->settings().Language()).isEmpty());
+            control<QPushButton>(w, "Brukstid")->click();
+            kr7::testing::SaveScreenshot(*app->totalAnalysisServiceLife(), QStringLiteral("total_analysis_life_%1").arg(name.left(2)));
+            app->totalAnalysisServiceLife()->reject();
+        }
 
     // OK: the analysis is the program's, and the reset window offers the treated building.
     const float energyBefore = done.EnergiResult(0, 0);
@@ -109,7 +124,8 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     TotalAnalys_Reset* reset = app->totalAnalysisReset();
     ASSERT_NE(reset, nullptr);
     EXPECT_TRUE(reset->isVisible());
-    kr7::testing::SaveScreenshot(*reset, QStringLiteral("total_analysis_reset_sv"));
+    kr7::testing::SaveScreenshot(*reset, QStringLiteral("total_analysis_reset"));
+    EXPECT_TRUE(kr7::testing::UnboundTexts(*reset, app->settings().Language()).isEmpty());
     control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
     EXPECT_FALSE(reset->isVisible()) << prompt.messages().join(u'|').toStdString();
     // The treated building is the project's now, under the project's own name, and calculated.

@@ -58,6 +58,7 @@ TotalAnalys::TotalAnalys(TotalAnalysisWindowContext context, QWidget* parent)
         setColumnTag(list_, c, captions[c]);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
+    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(list_, 3);
     layout->addWidget(Named(new QLabel(this), QStringLiteral("FelbeskrivningLabel"), 4765));
     failures_ = Named(new QListWidget(this), QStringLiteral("Resultatlista_15"));
@@ -90,6 +91,7 @@ TotalAnalys::~TotalAnalys() { stopRun(); }
 
 void TotalAnalys::Form_Load()
 {
+    SetFormLanguageTexts(*this, c_.texts);
     work_ = c_.analysis();
     analysed_ = false;
     list_->setRowCount(0);
@@ -126,6 +128,9 @@ void TotalAnalys::AutoAnalyse_Click()
         QMetaObject::invokeMethod(
             this,
             [this, line, done] {
+                // Progress told before the run ended may come after it: the end's line stands.
+                if (!running())
+                    return;
                 progress_->setText(line);
                 bar_->setValue(int(done * 1000));
             },

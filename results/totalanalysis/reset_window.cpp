@@ -46,11 +46,12 @@ TotalAnalys_Reset::TotalAnalys_Reset(TotalResetContext context, QWidget* parent)
     new QGridLayout(list_);
     scroll->setWidget(list_);
     panelLayout->addWidget(scroll);
-    layout->addWidget(panel_);
+    layout->addWidget(panel_, 1);
+    layout->addStretch();
     panel_->hide();
     connect(ok, &QPushButton::clicked, this, &TotalAnalys_Reset::Ok_Click);
     connect(cancel, &QPushButton::clicked, this, [this] { showPanel(false); });
-    resize(760, 560);
+    resize(620, 260);
     SetFormLanguageTexts(*this, c_.texts);
 }
 
@@ -64,6 +65,8 @@ void TotalAnalys_Reset::Form_Load(const TotalAnalysClass& analysis)
 void TotalAnalys_Reset::showPanel(bool on)
 {
     panel_->setVisible(on);
+    // The list of measures takes the room it needs; the three choices alone make a small window.
+    resize(on ? QSize(760, 560) : QSize(620, 260));
     for (QPushButton* b : choice_)
         b->setEnabled(!on);
 }

@@ -26,7 +26,7 @@ QString measureText(const TotalAnalysClass& a, int m)
 
 }  // namespace
 
-TotalResultCells TotalResultTable(const TotalAnalysClass& a, const QLocale& l)
+TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& t, const QLocale& l)
 {
     TotalResultCells out;
     const int N = a.AntalImplementeringar;
@@ -44,7 +44,7 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const QLocale& l)
     };
 
     std::array<QString, 14> row0;
-    row0[0] = QStringLiteral("Utan åtgärder");
+    row0[0] = t.Strings(4770);
     row0[1] = QStringLiteral("-");
     for (int c = 0; c < 4; ++c) {
         const int kind = c == 3 ? 0 : c + 1;
@@ -65,10 +65,10 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const QLocale& l)
                 if (member(o, k))
                     inPackage[std::size_t(o)] = 1;
         }
-        QString text = QStringLiteral("Åtgärd nr ") + QString::number(k) + QLatin1Char(' ') + measureText(a, k);
+        QString text = t.Strings(4771) + QString::number(k) + QLatin1Char(' ') + measureText(a, k);
         const auto group = [&](int kind, int g, const QString& head) {
             text = head + QString::number(g) + QLatin1Char(' ') + a.Gruppnamn(kind, g) +
-                   QStringLiteral(" här ingår åtgärder (");
+                   t.Strings(4774);
             for (int o = 1; o <= M; ++o) {
                 const TotalAnalysÅtgärdClass* y = a.Åtgärder.at(o);
                 if (y && (kind == 1 ? y->SkallGrupp : y->KombinationsIndex) == g) {
@@ -79,9 +79,9 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const QLocale& l)
             text += QStringLiteral(" )");
         };
         if (x && x->SkallGrupp != 0)
-            group(1, x->SkallGrupp, QStringLiteral("SkallÅtgärd nr "));
+            group(1, x->SkallGrupp, t.Strings(4772));
         if (x && x->KombinationsIndex != 0)
-            group(2, x->KombinationsIndex, QStringLiteral("Kombinationsåtgärd nr "));
+            group(2, x->KombinationsIndex, t.Strings(4773));
         std::array<QString, 14> row;
         row[0] = text;
         row[1] = R(a.kostnad(s) / 1000);
@@ -101,7 +101,7 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const QLocale& l)
         if (covered[std::size_t(i)])
             continue;
         const TotalAnalysÅtgärdClass* x = a.Åtgärder.at(i);
-        QString text = QStringLiteral("Åtgärd nr ") + QString::number(i) + QLatin1Char(' ') + measureText(a, i);
+        QString text = t.Strings(4771) + QString::number(i) + QLatin1Char(' ') + measureText(a, i);
         if (a.TotalAnalysOrdning(i) != 0) {
             if (x && x->EjKombinationsIndex != 0) {
                 int by = 0;
@@ -110,10 +110,10 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const QLocale& l)
                         y && y->EjKombinationsIndex == x->EjKombinationsIndex)
                         by = a.ValdÅtgärd(s);
                 if (by != 0)
-                    text += QStringLiteral(" kan inte kombineras med åtgärd ") + QString::number(by);
+                    text += t.Strings(4775) + QString::number(by);
             }
         } else {
-            text += QStringLiteral(" ger för låg besparing!");
+            text += t.Strings(4776);
         }
         // A stepwise run keeps no figures of the measures it left out: their cells stay empty rather
         // than showing the step tables at the measure's number.
@@ -129,15 +129,15 @@ TotalResultCells TotalResultTable(const TotalAnalysClass& a, const QLocale& l)
                 marked.push_back(m);
         QString text;
         if (marked.size() < 2) {
-            text = QStringLiteral("Med åtgärd");
+            text = t.Strings(4777);
             for (int m : marked)
                 text += QString::number(m);
         } else {
-            text = QStringLiteral("Med alla åtgärder (");
+            text = t.Strings(4778);
             for (std::size_t i = 0; i < marked.size(); ++i) {
                 text += QString::number(marked[i]);
                 if (i + 2 == marked.size())
-                    text += QStringLiteral(" och ");
+                    text += t.Strings(4779);
                 else if (i + 1 == marked.size())
                     text += QStringLiteral(")");
                 else
@@ -211,7 +211,7 @@ TotalAnalysResultat::TotalAnalysResultat(const Texts& texts, QWidget* parent) : 
 
 void TotalAnalysResultat::Form_Load(const TotalAnalysClass& analysis)
 {
-    const TotalResultCells cells = TotalResultTable(analysis, QLocale::system());
+    const TotalResultCells cells = TotalResultTable(analysis, texts_, QLocale::system());
     main_->setRowCount(int(cells.main.size()));
     for (int r = 0; r < int(cells.main.size()); ++r)
         for (int c = 0; c < 14; ++c)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -26,7 +27,7 @@ struct TotalResultCells {
     std::vector<std::array<QString, 8>> second;
     QString count;  // "AntalSimulations - AntalÅtgärder"
 };
-TotalResultCells TotalResultTable(const TotalAnalysClass& a, const QLocale& locale);
+TotalResultCells TotalResultTable(const TotalAnalysClass& a, const Texts& texts, const QLocale& locale);
 
 class TotalAnalysResultat : public QDialog {
     Q_OBJECT
