@@ -8,6 +8,7 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/main_commands.h"
 #include "app/mainwindow/program_exit.h"
+#include "app/windows/option_form.h"
 #include "app/windows/project_header.h"
 #include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
@@ -67,8 +68,11 @@
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
 #include "output/excel/excel_windows.h"
+#include "output/excel/building_import_window.h"
+#include "output/export/input_data_window.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
+#include "output/export/curve_export_window.h"
 #include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
@@ -289,6 +293,7 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    optionForm_.reset();
     versionDateWindow_.reset();
     projectSearch_.reset();
     resultFigureWindows_.reset();
@@ -313,6 +318,9 @@ Application::~Application()
     excelWindows_.reset();
     exportWindows_.reset();
     variableTable_.reset();
+    curveExport_.reset();
+    buildingImport_.reset();
+    inputExport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
     totalLife_.reset();

@@ -48,6 +48,9 @@ class RegulationWindows;
 class ExcelWindows;
 class ExportWindows;
 class VariableTableWindows;
+class CurveExportWindows;
+class BuildingImportWindows;
+class InputExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
@@ -76,6 +79,7 @@ struct SunWindowContext;
 struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
+class OptionForm;
 struct ByggKonHooks;
 struct EasyInputHooks;
 struct GraphMenuContext;
@@ -120,6 +124,8 @@ class WindowTypeTable;
 class AuthorityTexts;
 namespace envelope {
 class Material;
+class UmClass;
+struct EnvelopeSummary;
 }
 class PrimEnergyData;
 class ProgramSettings;
@@ -306,7 +312,11 @@ public:
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
     ExcelWindows& excelWindows() { return *excelWindows_; }
     ExportWindows& exportWindows() { return *exportWindows_; }
+    // The building import from a workbook and the input-data export.
+    BuildingImportWindows& buildingImport() { return *buildingImport_; }
+    InputExportWindows& inputExport() { return *inputExport_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
+    CurveExportWindows& curveExport() { return *curveExport_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
     // The energy balance windows (yearly, monthly, daily).
@@ -334,6 +344,16 @@ public:
     CombinedRunHost& combinedRun() { return *combinedRun_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
+    // The program options window, opened afresh at each opening (modal from the results window); the
+    // window of the last opening, none before the first.
+    void openOptionForm(bool modal = false);
+    OptionForm* optionForm() { return optionForm_.get(); }
+    // A click on a result graph opens an information menu (an option kept for the run).
+    bool ShowGraphInfoMenu = false;
+    // The advanced input of the options (extra input choices in other windows, for the run).
+    bool advancedInput() const;
+    // After a switch of the language: the result sets' quantities take their names in it.
+    void renameResults();
 
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
@@ -422,6 +442,9 @@ public:
     float lastRunVstreck(int direction, int kind, float temperature, bool* shown);
     // What the last calculation left for the energy supply editor's tests on the building, with the
     // project's horizons and solar factors.
+    // The U-value summary of the printed pages over a working copy of the project; `bridges` receives the
+    // copy's thermal bridges, worked out.
+    envelope::EnvelopeSummary printedUValueSummary(envelope::UmClass& bridges) const;
     BuildingClassDemand lastBuildingDemand();
     // What the header of a printed page reads.
     SheetHeaderSource sheetHeaderSource() const;
@@ -488,6 +511,8 @@ private:
     void installBalanceViews();
     void installRegulationWindows();
     void installExcelWindows();
+    void installCurveExportWindows();
+    void installDataExchangeWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
     void installTotalAnalysisWindows();
@@ -612,7 +637,10 @@ private:
     std::unique_ptr<RegulationWindows> regulationWindows_;
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
+    std::unique_ptr<BuildingImportWindows> buildingImport_;
+    std::unique_ptr<InputExportWindows> inputExport_;
     std::unique_ptr<VariableTableWindows> variableTable_;
+    std::unique_ptr<CurveExportWindows> curveExport_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;
@@ -652,6 +680,7 @@ private:
     std::unique_ptr<PlantWindows> plantWindows_;
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     std::unique_ptr<CombinedRunHost> combinedRun_;
+    std::unique_ptr<OptionForm> optionForm_;
     void installPlantWindows();
     friend class CombinedRunHost;
     // The print dialog and the main window's print commands (application_print.cpp).

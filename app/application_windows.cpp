@@ -417,7 +417,9 @@ void Application::installWindows()
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
     installExcelWindows();
+    installDataExchangeWindows();
     installPlantWindows();
+    installCurveExportWindows();
     installPrintWindows();
     installReportGenerator();
 }

@@ -94,6 +94,7 @@ ResultCoOp& CombinedRunHost::window()
         c.dimPowerSet = [&a] { return a.project_->designPower.Bl_DimLocked != 0; };
         c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
         c.commands[QStringLiteral("MNUAbout")] = [&a] { a.openAbout(); };
+        c.commands[QStringLiteral("MNUOptions")] = [&a] { a.openOptionForm(); };
         c.commands[QStringLiteral("MNUEnd")] = [&a] {
             if (QAction* exit = menuItem(*a.mainWindow_, QStringLiteral("MNUEXIT")))
                 exit->trigger();
@@ -101,6 +102,9 @@ ResultCoOp& CombinedRunHost::window()
         c.commands[QStringLiteral("MNUPrintResHole")] = [this] { printResults(true); };
         c.commands[QStringLiteral("MNUPrintResPerM2")] = [this] { printResults(false); };
         c.commands[QStringLiteral("MNUResultCoEnergy")] = [&a] { a.resultViewWindows().openHeatProduction(); };
+        // The economy window compares the combined result the run left as the last calculation.
+        if (a.openers_->contains(QStringLiteral("MNUEkonomiF")))
+            c.commands[QStringLiteral("MNUEkonomiF")] = a.openers_->opener(QStringLiteral("MNUEkonomiF"));
         if (a.openers_->contains(QStringLiteral("MNU_OldSpecEn")))
             c.commands[QStringLiteral("MNUSpecEnergy")] = a.openers_->opener(QStringLiteral("MNU_OldSpecEn"));
         c.finish = [this](const QString& mode) { Finish(mode); };

@@ -13,7 +13,11 @@
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
+
+#include "input/economy/ekonomi.h"
 
 #include "results/window/res.h"
 #include "results/views/result_view_windows.h"
@@ -292,6 +296,26 @@ TEST_F(CombinedRunWiring, TheChangeEntryOpensTheCombinedRunSetupOnTheProjectsZon
     Batch& b = app->combinedRun().setup();
     EXPECT_TRUE(b.isVisible());
     b.reject();
+}
+
+TEST_F(CombinedRunWiring, TheCombinedRunWindowsEconomyEntryOpensTheEconomyWindow)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    ResultCoOp& w = app->combinedRun().window();
+    QAction* entry = w.findChild<QAction*>(QStringLiteral("MNUEkonomiF"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_NE(entry->toolTip(), app->settings().Language().Strings(8200));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* economy = dynamic_cast<Ekonomi*>(QApplication::activeModalWidget());
+        ASSERT_NE(economy, nullptr);
+        shown = true;
+        economy->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    });
+    entry->trigger();
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace kr7 {
 
 void registerProgramWindows(WindowOpeners& openers, Application& app)
 {
+    // The program options, modeless.
+    openers.add(QStringLiteral("MNUFile_tools"), [&app] { app.openOptionForm(); });
     openers.add(QStringLiteral("MNUFile_id0"), [&app] {
         set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
                       [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());

@@ -7,6 +7,8 @@
 #include "core/ui/form_translation.h"
 #include "economy/multi_chart.h"
 #include "output/charts/bar_chart.h"
+#include "output/reports/multi_alternative_page.h"
+#include "output/reports/sheet_header.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,6 +88,7 @@ enum MultiTexts {
     McPayOff = 7779,
     McSetData = 7907,
     McHelpButton = 2283,
+    McPrint = 4936,
 };
 
 QString Letter(int column)
@@ -104,6 +107,9 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
 
     auto* bar = new QMenuBar(this);
     MnuFile = Named(bar->addMenu(QString()), QStringLiteral("MnuFile"), McFile);
+    auto* print = Named(MnuFile->addAction(QString()), QStringLiteral("MNUFilePrint"), McPrint);
+    connect(print, &QAction::triggered, this, [this] { MNUFilePrint_Click(); });
+    MnuFile->addSeparator()->setObjectName(QStringLiteral("MNUFileLine2"));
     auto* ok = Named(MnuFile->addAction(QString()), QStringLiteral("MNUOk"), McOk);
     auto* cancel = Named(MnuFile->addAction(QString()), QStringLiteral("MNUCancel"), McCancel);
     connect(ok, &QAction::triggered, this, [this] { Ok_Click(); });
@@ -600,22 +606,7 @@ void MultiCalcyl::SetForm()
     if (m.ShowGraph < 1 || m.ShowGraph > 3) {
         chart_->hide();
     } else {
-        const MultiChartTable table = MultiChart(m, c_.texts, c_.texts.Strings(McInvestment));
-        charts::BarChartSpec spec;
-        // Bars of equal names stay apart: the chart would merge them into one.
-        for (int k = 0; k < table.bars.size(); ++k)
-            spec.categories << table.bars[k] + QString(k, QChar(0x200B));
-        for (const MultiChartSeries& series : table.series) {
-            charts::BarSeries b;
-            b.name = series.name;
-            b.values = series.values;
-            const RgbParts rgb = Colorit(series.colour);
-            b.fill.fillColor = QColor(rgb.red, rgb.green, rgb.blue);
-            b.fill.patternColor = Qt::black;
-            b.fill.solid = true;
-            spec.series.push_back(std::move(b));
-        }
-        spec.stacked = true;
+        const charts::BarChartSpec spec = MultiChartSpec(MultiChart(m, c_.texts, c_.texts.Strings(McInvestment)));
         chart_->setPixmap(QPixmap::fromImage(charts::ChartImage(spec, QSize(360, 420))));
         chart_->show();
     }
@@ -781,6 +772,48 @@ void MultiCalcyl::closeEvent(QCloseEvent* event)
     // The close box ends as Avbryt does: the copy is dropped.
     event->accept();
     hide();
+}
+
+MultiPrintPage MultiCalcyl::printPage() const
+{
+    MultiPrintPage page;
+    const auto shown = [this](const QString& name) {
+        if (auto* l = qobject_cast<QLabel*>(find(name)))
+            return l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(find(name)))
+            return e->text();
+        return QString();
+    };
+    const int n = std::clamp<int>(Calk_.NrCol, 1, 5);
+    for (int i = 0; i < n; ++i) {
+        std::array<QString, MultiPrintRows> column;
+        for (int r = 0; r < MultiPrintRows; ++r)
+            column[std::size_t(r)] =
+                shown(QStringLiteral("%1_%2").arg(QString::fromUtf8(MultiPrintCellName(MultiPrintRow(r)))).arg(i));
+        page.columns.push_back(std::move(column));
+    }
+    // The unit labels beside each row, as the window shows them.
+    static const char* const units[MultiPrintRows] = {
+        nullptr,         "sortl_0",        "costsortl_0", "Label3_0",       "kostnadssortl_0", "sortl_1",
+        "costsortl_1",   "Label3_1",       "kostnadssortl_1", "sortl_2",    "costsortl_2",     "Label3_2",
+        "kostnadssortl_2", "Label3_3",     "kostnadssortl_3", "kostnadssortl_4", "Kalkylräntasl", "Kalkylperiodsl",
+        "nuvl",          "investl",        "nuvtotl",     nullptr,          "refkl_10",        "refkl_8",
+        "refkl_9",       "refkl_7",        "årl"};
+    for (int r = 0; r < MultiPrintRows; ++r)
+        if (units[r])
+            page.units[std::size_t(r)] = shown(QString::fromUtf8(units[r]));
+    if (Calk_.ShowGraph >= 1 && Calk_.ShowGraph <= 3) {
+        page.chart = MultiChartSpec(MultiChart(Calk_, c_.texts, c_.texts.Strings(McInvestment)));
+        page.hasChart = true;
+    }
+    return page;
+}
+
+void MultiCalcyl::MNUFilePrint_Click()
+{
+    if (!c_.printEngine || !c_.header)
+        return;
+    PrintMultiAlternativePage(*c_.printEngine, c_.header(), c_.texts, printPage());
 }
 
 }  // namespace kr7

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "output/reports/multi_alternative_page.h"
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -33,7 +35,7 @@ struct MultiWindow : ::testing::TestWithParam<const char*> {
     std::optional<MultiFetchSource> source;
     MultiCalcylContext context()
     {
-        return {prompt, lang.texts(), settings, global, [this] { ++accepted; }, [this] { return source; }};
+        return {prompt, lang.texts(), settings, global, [this] { ++accepted; }, [this] { return source; }, nullptr, {}};
     }
     template <typename T = QLabel>
     static T* at(QWidget& w, const char* name)
@@ -187,6 +189,34 @@ TEST_P(MultiWindow, AFetchChangesTheCentralPricesOnlyWithOk)
     EXPECT_EQ(settings.CostSame, 0);
     EXPECT_FLOAT_EQ(global.kostnadh(1), 10250);
     EXPECT_FLOAT_EQ(global.EnergyCostHPrim(1), -1);
+}
+
+TEST_P(MultiWindow, ThePrintedPageTakesTheShownTextsOfTheColumnsInUse)
+{
+    global.NrCol = 3;
+    global.Reference = 1;
+    global.kostnadt(3) = 4444;  // a column beyond those in use
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    enter(at<QLineEdit>(w, "kostnadt_2"), QStringLiteral("1500"));
+    const MultiPrintPage page = w.printPage();
+    ASSERT_EQ(page.columns.size(), 3u);
+    for (int r = 0; r < MultiPrintRows; ++r)
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QStringLiteral("%1_%2").arg(QString::fromUtf8(MultiPrintCellName(MultiPrintRow(r)))).arg(i);
+            QWidget* cell = w.findChild<QWidget*>(name);
+            ASSERT_NE(cell, nullptr) << name.toStdString();
+            const QString shown = qobject_cast<QLabel*>(cell) ? qobject_cast<QLabel*>(cell)->text()
+                                                               : qobject_cast<QLineEdit*>(cell)->text();
+            EXPECT_EQ(page.columns[std::size_t(i)][std::size_t(r)], shown) << name.toStdString();
+        }
+    EXPECT_EQ(page.columns[2][std::size_t(MultiPrintRow::kostnadt)], QStringLiteral("1500"));
+    // The reference column's heading reads the reference word; its hidden differences print too.
+    EXPECT_EQ(page.columns[1][std::size_t(MultiPrintRow::Destcsk)], lang.texts().Strings(7122));
+    EXPECT_EQ(page.columns[1][std::size_t(MultiPrintRow::RefkostnadDrift)], at(w, "RefkostnadDrift_1")->text());
+    EXPECT_EQ(page.units[std::size_t(MultiPrintRow::kostnadt)], at(w, "kostnadssortl_3")->text());
+    EXPECT_TRUE(page.hasChart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));
