@@ -107,7 +107,7 @@ TEST_F(MainWindowTree, EveryEntryOfTheTreeIsThereOnceAndWorksOrSaysItComesLater)
     }
     EXPECT_GT(working, 30);
     // Fewer entries come later as their windows are built; enough remain to see the rule at work.
-    EXPECT_GT(comingLater, 20);
+    EXPECT_GT(comingLater, 10);
     // Entries of later windows stay disabled whatever the activation enables.
     main().MDIForm_Activate();
     EXPECT_FALSE(entry("MNU_Update")->isEnabled());
