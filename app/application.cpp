@@ -108,6 +108,10 @@
 #include "results/figures/figure_menus.h"
 #include "results/views/energy_balance_windows.h"
 #include "results/feby12/feby12_windows.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "results/totalanalysis/reset_window.h"
+#include "results/totalanalysis/service_life_window.h"
+#include "results/totalanalysis/total_result_window.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
@@ -319,6 +323,11 @@ Application::~Application()
     inputExport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
+    totalLife_.reset();
+    totalReset_.reset();
+    totalResult_.reset();
+    totalAnalysis_.reset();
+    totalCases_.reset();
     economyWindows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();

@@ -27,6 +27,7 @@
 #include "results/views/duration_of_power.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -53,6 +54,10 @@ class InputExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
+class TotalAnalys;
+class TotalAnalysResultat;
+class TotalAnalys_Reset;
+class TotalAnalysAddBrukstid;
 class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
@@ -318,6 +323,13 @@ public:
     EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
     // The FEBY12 criteria windows.
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
+    // The total analysis windows, made on first use.
+    TotalAnalys& totalAnalysisWindow();
+    TotalAnalysResultat* totalAnalysisResult() { return totalResult_.get(); }
+    TotalAnalys_Reset* totalAnalysisReset() { return totalReset_.get(); }
+    TotalAnalysAddBrukstid* totalAnalysisServiceLife() { return totalLife_.get(); }
+    // The folder of the stored cases of the last total analysis (empty before one).
+    QString totalAnalysisCaseFolder() const;
     // The economy and price windows.
     EconomyWindows& economyWindows() { return *economyWindows_; }
     // The current and the reference object of the economy comparison, as of the last refresh.
@@ -503,6 +515,12 @@ private:
     void installDataExchangeWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
+    void installTotalAnalysisWindows();
+    // Writes a building of a total analysis as a project file of its own.
+    bool writeTotalAnalysisCase(const ProjectModel& model, const QString& path);
+    // Puts a stored case into the open project, keeping the project's own name and file, applies the
+    // measures and calculates once.
+    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
     void installEconomyWindows();
     void refreshEconomy();
     void installSolLoadWindows();
@@ -626,6 +644,12 @@ private:
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;
+    std::unique_ptr<TotalAnalys> totalAnalysis_;
+    std::unique_ptr<TotalAnalysResultat> totalResult_;
+    std::unique_ptr<TotalAnalys_Reset> totalReset_;
+    std::unique_ptr<TotalAnalysAddBrukstid> totalLife_;
+    // The stored cases of the last analysis; deleted with the next analysis and when the program ends.
+    std::unique_ptr<QTemporaryDir> totalCases_;
     std::unique_ptr<EconomyWindows> economyWindows_;
     EconomyPair economy_;
     std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
