@@ -623,6 +623,7 @@ bool Application::mainWindowClosing()
     mainWindow_->storePlacement(*settings_);
     QString folder;
     settings_->saveIniFileOrReport(folder, *prompt_);
+    forgetNotesWorkingCopy(QString());
     removeRunMarker();
     endProgram();
     return true;
@@ -1034,6 +1035,8 @@ void Application::activeToModel()
 
 void Application::modelToActive()
 {
+    // The project that was open is closed: its working copy of the formatted notes goes with it.
+    forgetNotesWorkingCopy(project_->bs.NotesTempFile);
     // An open extra-electricity window shows the list of the project now open.
     if (internalGainsWindows_)
         internalGainsWindows_->projectReplaced();
@@ -1042,6 +1045,15 @@ void Application::modelToActive()
     activeProject_.SavedStamp = project_->bs.SavedStamp;
     // The project's own horizon decides whether it can be deleted.
     showHorizonDeleteEntry();
+}
+
+void Application::forgetNotesWorkingCopy(const QString& next)
+{
+    // Only the program's own working copies in the temporary folder are removed.
+    if (!notesWorkingCopy_.isEmpty() && notesWorkingCopy_ != next
+        && QFileInfo(notesWorkingCopy_).fileName().startsWith(QStringLiteral("KR7_Notes_Temp")))
+        QFile::remove(notesWorkingCopy_);
+    notesWorkingCopy_ = next;
 }
 
 bool Application::saveProjectFile()

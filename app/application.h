@@ -509,6 +509,10 @@ private:
     // file routines read and write the model's copy.
     void activeToModel();
     void modelToActive();
+    // The working copy of the formatted notes of the project now open is `next`; the one of the project
+    // before it is removed.
+    void forgetNotesWorkingCopy(const QString& next);
+    QString notesWorkingCopy_;
     bool saveProjectFile();
     void saveCorrectedProjectAs();
 
