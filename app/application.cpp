@@ -8,6 +8,7 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/main_commands.h"
 #include "app/mainwindow/program_exit.h"
+#include "app/windows/notes_window.h"
 #include "app/windows/option_form.h"
 #include "app/windows/project_header.h"
 #include "app/windows/project_search.h"
@@ -288,6 +289,7 @@ Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
     optionForm_.reset();
+    notes_.reset();
     versionDateWindow_.reset();
     projectSearch_.reset();
     resultFigureWindows_.reset();

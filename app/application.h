@@ -72,6 +72,7 @@ struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
 class OptionForm;
+class Notes;
 struct ByggKonHooks;
 struct EasyInputHooks;
 struct GraphMenuContext;
@@ -327,6 +328,9 @@ public:
     // window of the last opening, none before the first.
     void openOptionForm(bool modal = false);
     OptionForm* optionForm() { return optionForm_.get(); }
+    // The project notes, opened afresh at each opening; the window of the last opening.
+    void openNotes();
+    Notes* notesWindow() { return notes_.get(); }
     // A click on a result graph opens an information menu (an option kept for the run).
     bool ShowGraphInfoMenu = false;
     // The advanced input of the options (extra input choices in other windows, for the run).
@@ -644,6 +648,7 @@ private:
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     std::unique_ptr<CombinedRunHost> combinedRun_;
     std::unique_ptr<OptionForm> optionForm_;
+    std::unique_ptr<Notes> notes_;
     void installPlantWindows();
     friend class CombinedRunHost;
     // The print dialog and the main window's print commands (application_print.cpp).

@@ -3,7 +3,9 @@
 #include "app/application.h"
 
 #include "app/grunden.h"
+#include "app/windows/notes_window.h"
 #include "app/windows/option_form.h"
+#include "project/file/project_file_context.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/main_module.h"
 #include "input/energy_supply/energy_supply_windows.h"
@@ -97,6 +99,30 @@ void Application::openOptionForm(bool modal)
     }
     optionForm_->show();
     optionForm_->raise();
+}
+
+void Application::openNotes()
+{
+    if (notes_ && notes_->isVisible()) {
+        notes_->raise();
+        notes_->activateWindow();
+        return;
+    }
+    NotesContext c{project_->bs, *prompt_, settings_->Language(), settings_->Adress().Project()->Dir,
+                   fileCtx_->tempFolder,
+                   [this] {
+                       module_->StampProjectChange();
+                       forgetNotesWorkingCopy(project_->bs.NotesTempFile);
+                   },
+                   [this] { return printEngine_->ShowPrinter(); },
+                   [this](const QImage& page, double widthCm, double heightCm, const QString& title) {
+                       printUnitSheet(page, widthCm, heightCm, title);
+                   }};
+    notes_.reset();
+    notes_ = std::make_unique<Notes>(std::move(c), mainWindow_.get());
+    notes_->setWindowFlag(Qt::Window);
+    notes_->show();
+    notes_->raise();
 }
 
 }  // namespace kr7

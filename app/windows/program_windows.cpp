@@ -16,6 +16,8 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
 {
     // The program options, modeless.
     openers.add(QStringLiteral("MNUFile_tools"), [&app] { app.openOptionForm(); });
+    // The project notes, modeless.
+    openers.add(QStringLiteral("MNUNotes"), [&app] { app.openNotes(); });
     openers.add(QStringLiteral("MNUFile_id0"), [&app] {
         set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
                       [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
