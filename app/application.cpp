@@ -10,6 +10,8 @@
 #include "app/mainwindow/program_exit.h"
 #include "app/windows/notes_window.h"
 #include "app/windows/option_form.h"
+#include "output/reportgen/data_container.h"
+#include "app/windows/sheet_header_editor.h"
 #include "app/windows/project_header.h"
 #include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
@@ -288,6 +290,7 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    sheetHeader_.reset();
     optionForm_.reset();
     notes_.reset();
     versionDateWindow_.reset();
@@ -997,6 +1000,12 @@ SheetHeaderSource Application::sheetHeaderSource() const
     }
     if (combinedRun_)
         source.combinedRun = combinedRun_->sheetHeader(source);
+    // A field of a report variable shows its current value, formatted as the header prints it.
+    source.FormatedValue = [this](int number, int direction) {
+        DataContainer catalogue;
+        catalogue.setSources(presentReportSources());
+        return catalogue.FormatedValue(number, direction, 1, 1, 0, 1, 1);
+    };
     return source;
 }
 

@@ -73,6 +73,8 @@ class TypeBuildingWindows;
 class WindowOpeners;
 class OptionForm;
 class Notes;
+class OptionalBlankett;
+struct ReportSources;
 struct ByggKonHooks;
 struct EasyInputHooks;
 struct GraphMenuContext;
@@ -331,6 +333,9 @@ public:
     // The project notes, opened afresh at each opening; the window of the last opening.
     void openNotes();
     Notes* notesWindow() { return notes_.get(); }
+    // The sheet-header editor of the printed pages (modal from the project header), made afresh.
+    void openSheetHeader(bool modal);
+    OptionalBlankett* sheetHeaderEditor() { return sheetHeader_.get(); }
     // A click on a result graph opens an information menu (an option kept for the run).
     bool ShowGraphInfoMenu = false;
     // The advanced input of the options (extra input choices in other windows, for the run).
@@ -649,6 +654,7 @@ private:
     std::unique_ptr<CombinedRunHost> combinedRun_;
     std::unique_ptr<OptionForm> optionForm_;
     std::unique_ptr<Notes> notes_;
+    std::unique_ptr<OptionalBlankett> sheetHeader_;
     void installPlantWindows();
     friend class CombinedRunHost;
     // The print dialog and the main window's print commands (application_print.cpp).
@@ -656,6 +662,8 @@ private:
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
     void installReportGenerator();
+    // What the report variables read of the open project, its results and the kept result sets.
+    ReportSources presentReportSources() const;
     std::shared_ptr<ReportGeneratorWindows> reportGenerator_;
     // The page forms of the print run and what their page counts read (application_page_forms.cpp).
     void installPageFormPages(PrintRunPages& pages);

@@ -21,6 +21,7 @@ void registerProgramWindows(WindowOpeners& openers, Application& app)
     openers.add(QStringLiteral("MNUFile_id0"), [&app] {
         set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
                       [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
+        window.setSheetHeaderEditor([&app] { app.openSheetHeader(true); });
         window.exec();
     });
     // The run backups: the restore window of earlier runs and the undo entry (shown while an older
