@@ -161,23 +161,26 @@ std::optional<CalculatedProjectFile> Application::calculateProjectFile(const QSt
     return out;
 }
 
+ReportSources Application::presentReportSources() const
+{
+    ReportSources s;
+    s.project = project_.get();
+    s.YearResult = calculated_ ? &resultSets_->CalcResult : nullptr;
+    s.res = resultStore_.get();
+    s.prompt = prompt_;
+    s.texts = &settings_->Language();
+    s.YearWord = settings_->languageEnvironment().YearWord;
+    s.USERDAY_I = state_.USERDAY_I;
+    return s;
+}
+
 void Application::installReportGenerator()
 {
     reportGenerator_ = std::make_shared<ReportGeneratorWindows>([this] {
         ReportGenerateContext c{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, QDir::tempPath()};
         c.reportsFolder = [this] { return settings_->Adress().Reports()->Dir; };
         c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
-        c.presentSources = [this] {
-            ReportSources s;
-            s.project = project_.get();
-            s.YearResult = calculated_ ? &resultSets_->CalcResult : nullptr;
-            s.res = resultStore_.get();
-            s.prompt = prompt_;
-            s.texts = &settings_->Language();
-            s.YearWord = settings_->languageEnvironment().YearWord;
-            s.USERDAY_I = state_.USERDAY_I;
-            return s;
-        };
+        c.presentSources = [this] { return presentReportSources(); };
         c.calculate = [this](const QString& path, QString& error) -> std::optional<ReportProject> {
             RecordingPrompt quiet;
             std::optional<CalculatedProjectFile> file = calculateProjectFile(path, error, quiet);
