@@ -61,6 +61,7 @@ GraphOption::GraphOption(GraphOptionContext context, QWidget* parent)
 {
     setObjectName(QStringLiteral("GraphOption"));
     setProperty("Tag", T::Caption);
+    reader_->setMissingFileMessage([this](const QString& path) { return ctx_.texts.Strings(T::FileMissing).arg(path); });
     build();
     SetFormLanguageTexts(*this, ctx_.texts);
     // Texts that are entries of a list text.

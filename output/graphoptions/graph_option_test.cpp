@@ -117,7 +117,7 @@ TEST_F(GraphOptionTest, ANewDefinitionShowsTheCombinationTypeTheFirstSeriesAndRo
 {
     auto w = opened(english.texts(), QStringLiteral("Missing.KR7ReportDiagram"));
     w->show();
-    EXPECT_TRUE(prompt.showed(QStringLiteral("Cant find the file:")));
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Cannot find the file ") + path("Missing.KR7ReportDiagram")));
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->currentText(), QStringLiteral("2D Combination"));
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("GraphType"))->count(), 12);
     EXPECT_EQ(control<QComboBox>(*w, QStringLiteral("SelectedSerie"))->currentText(), QStringLiteral("Serie 1"));
