@@ -482,6 +482,29 @@ TEST_F(GraphOptionTest, TheLegendBoxTakesTheChosenStyleAndTheEditorEditsIt)
     EXPECT_EQ(l.Count, 1);
 }
 
+TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
+{
+    auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
+    Legends& l = w->legend();
+    OptionLegend e(*w, l, w->graph(), [] {}, {});
+    for (const char* box : {"LegendFontBold", "LegendFontItalic", "LegendStrikethrue", "LegendFontUnderline"})
+        control<QCheckBox>(e, QString::fromLatin1(box))->setChecked(true);
+    control<QComboBox>(e, QStringLiteral("LegendHorzAlignment"))->setCurrentIndex(1);
+    l.GetDataFromEdit(e, 1);
+    EXPECT_EQ(l.style(1).FontStyle, 3);
+    EXPECT_EQ(l.style(1).FontEffekt, 768);
+    EXPECT_EQ(l.style(1).HorzAlignment, 1);
+    l.SetToChart(w->mschart());
+    EXPECT_EQ(w->mschart().legend.HorzAlignment, 3);  // fill
+    // A list of no styles offers the standard one alone.
+    l.Count = 0;
+    l.ListAll(e, 1);
+    QComboBox* list = control<QComboBox>(e, QStringLiteral("LegentList_1"));
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Standard"));
+    e.reject();
+}
+
 TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
 {
     auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
