@@ -239,6 +239,7 @@ BarChartSpec ChartControl::spec() const
     s.minorDivisions = v.MinorDivision;
     const AxisLabels& cat = axisLabels[0];
     s.categoryLabelAngle = labelAngle(cat.Orientation);
+    s.categoryLabelsLaidOut = cat.Auto;
     if (!cat.fontName.isEmpty() || cat.fontSize > 0)
         s.axisFont = fontOf(cat.fontName, cat.fontSize, cat.fontStyle);
     s.legend = ShowLegend && legend.LocationVisible;

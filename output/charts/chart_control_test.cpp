@@ -88,6 +88,7 @@ TEST_F(ChartControlTest, TheDefinitionGoesToTheChartMemberByMember)
     EXPECT_EQ(chart.seriesFillColor(1), QColor(255, 0, 0));
     EXPECT_EQ(chart.seriesEdgeColor(2), QColor(Qt::black));
     EXPECT_EQ(chart.axisLabels[0].Orientation, 0);
+    EXPECT_EQ(chart.spec().categoryLabelsLaidOut, false);  // the definition lays out no labels
     EXPECT_EQ(chart.axisLabels[3].fontStyle, 2);
     EXPECT_TRUE(chart.LocationRectSet);
     EXPECT_EQ(chart.LocationRect, QRectF(QPointF(0, 0), QPointF(8000, 5000)));
