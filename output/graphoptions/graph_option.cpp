@@ -470,7 +470,7 @@ void GraphOption::connectHandlers()
         if (flag != 1)
             return;
         flag = 0;
-        work();
+        reported(work);
         Redraw();
         if (setBack)
             flag = 1;
@@ -749,14 +749,28 @@ void GraphOption::Redraw()
     canvas_->resize(std::max(g.right() + 1, 10), std::max(g.bottom() + 1, 10));
 }
 
+bool GraphOption::reported(const std::function<void()>& work)
+{
+    // A definition the window cannot show (a damaged file) is reported; what was shown before stays.
+    try {
+        work();
+        return true;
+    } catch (const RuntimeError& e) {
+        ctx_.prompt.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
+        return false;
+    }
+}
+
 void GraphOption::InitMe()
 {
     FontNameList->clear();
     FontNameList->addItems(QFontDatabase::families());
-    graph_->SetSelectebly(*this);
-    legend_->ListAll(*this, 0);
-    graph_->SetDataToForm(*this, *legend_);
-    legend_->ListAll(*this, 0);
+    reported([this] {
+        graph_->SetSelectebly(*this);
+        legend_->ListAll(*this, 0);
+        graph_->SetDataToForm(*this, *legend_);
+        legend_->ListAll(*this, 0);
+    });
     Redraw();
     ProgramStatus = 1;
 }
@@ -803,13 +817,11 @@ void GraphOption::mnuLoad_Click()
             return;
         FileToLoad = *chosen;
     }
-    try {
-        LoadDiagram(FileToLoad);
-    } catch (const RuntimeError& e) {
-        ctx_.prompt.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
-    }
-    graph_->SetDataToForm(*this, *legend_);
-    legend_->ListAll(*this, 0);
+    reported([this] { LoadDiagram(FileToLoad); });
+    reported([this] {
+        graph_->SetDataToForm(*this, *legend_);
+        legend_->ListAll(*this, 0);
+    });
     Redraw();
 }
 
@@ -936,15 +948,13 @@ void GraphOption::SerieColorEdit_Click()
 
 void OpenGraphOption(GraphOption& editor, const QString& diagramPath, const std::function<void(Graph&)>& handOver)
 {
-    try {
-        editor.LoadDiagram(diagramPath);
-    } catch (const RuntimeError& e) {
-        editor.prompt().message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Exclamation);
-    }
-    editor.graph().SetSelectebly(editor);
-    editor.graph().SetDataToForm(editor, editor.legend());
+    editor.reported([&] { editor.LoadDiagram(diagramPath); });
+    editor.reported([&] {
+        editor.graph().SetSelectebly(editor);
+        editor.graph().SetDataToForm(editor, editor.legend());
+    });
     if (handOver)
-        handOver(editor.graph());
+        editor.reported([&] { handOver(editor.graph()); });
     editor.Redraw();
     editor.InitMe();
     editor.show();

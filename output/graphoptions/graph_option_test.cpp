@@ -505,6 +505,28 @@ TEST_F(GraphOptionTest, TheLegendEditorsViewTakesFlagsAndListsNoStyleAsStandard)
     e.reject();
 }
 
+TEST_F(GraphOptionTest, ADamagedDiagramIsReportedAndTheWindowStillOpens)
+{
+    // A row label beyond the identification texts reads a value row that does not exist.
+    QFile f(path("Damaged.KR7ReportDiagram"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("SerieCount|1\r\nFileCount|1\r\nFileInfo(1)|15|\r\nGraphType|50\r\n")
+                .replace(QLatin1Char('|'), QChar(0x00A4))
+                .toLatin1());
+    f.close();
+    auto w = opened(english.texts(), QStringLiteral("Damaged.KR7ReportDiagram"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Subscript out of range"))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("No list of graphs")));
+    // Drawn with an own row label, the type beyond the list is reported and the chart keeps its type.
+    std::int16_t row = 1;
+    w->graph().setFileInfoIndex(row, 1);
+    prompt.clear();
+    w->Redraw();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Error! code 2004-389-12")));
+    EXPECT_EQ(w->mschart().ChartType, 1);
+}
+
 TEST_F(GraphOptionTest, TheDataPreviewAndTheCopyOfTheChart)
 {
     auto w = opened(english.texts(), QStringLiteral("None.KR7ReportDiagram"));
