@@ -2,6 +2,10 @@
 // template and report file, and the run that gathers the values of the open project and the reference
 // projects and writes them into a copy of the Word template, saved as a .docx file under the report's
 // name or a name the user chooses. The open project is never unloaded or changed by a run.
+//
+// The editor's panels take the window's place one at a time (`Page`): the template variables and the
+// catalogue, the equations, the graph entries, the reference object and simulations with a test chart,
+// the projects a reading went through, the report's folder, the split character and the help.
 #pragma once
 
 #include "output/reportgen/data_container.h"
