@@ -27,6 +27,7 @@
 #include "results/views/duration_of_power.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -49,9 +50,14 @@ class ExportWindows;
 class VariableTableWindows;
 class CurveExportWindows;
 class BuildingImportWindows;
+class InputExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
+class TotalAnalys;
+class TotalAnalysResultat;
+class TotalAnalys_Reset;
+class TotalAnalysAddBrukstid;
 class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
@@ -74,6 +80,9 @@ struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
 class OptionForm;
+class Notes;
+class OptionalBlankett;
+struct ReportSources;
 struct ByggKonHooks;
 struct EasyInputHooks;
 struct GraphMenuContext;
@@ -308,6 +317,7 @@ public:
     ExportWindows& exportWindows() { return *exportWindows_; }
     // The building import from a workbook and the input-data export.
     BuildingImportWindows& buildingImport() { return *buildingImport_; }
+    InputExportWindows& inputExport() { return *inputExport_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
     CurveExportWindows& curveExport() { return *curveExport_; }
     // The rule set with the climate link table, read on first use.
@@ -316,6 +326,13 @@ public:
     EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
     // The FEBY12 criteria windows.
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
+    // The total analysis windows, made on first use.
+    TotalAnalys& totalAnalysisWindow();
+    TotalAnalysResultat* totalAnalysisResult() { return totalResult_.get(); }
+    TotalAnalys_Reset* totalAnalysisReset() { return totalReset_.get(); }
+    TotalAnalysAddBrukstid* totalAnalysisServiceLife() { return totalLife_.get(); }
+    // The folder of the stored cases of the last total analysis (empty before one).
+    QString totalAnalysisCaseFolder() const;
     // The economy and price windows.
     EconomyWindows& economyWindows() { return *economyWindows_; }
     // The current and the reference object of the economy comparison, as of the last refresh.
@@ -334,6 +351,12 @@ public:
     // window of the last opening, none before the first.
     void openOptionForm(bool modal = false);
     OptionForm* optionForm() { return optionForm_.get(); }
+    // The project notes, opened afresh at each opening; the window of the last opening.
+    void openNotes();
+    Notes* notesWindow() { return notes_.get(); }
+    // The sheet-header editor of the printed pages (modal from the project header), made afresh.
+    void openSheetHeader(bool modal);
+    OptionalBlankett* sheetHeaderEditor() { return sheetHeader_.get(); }
     // A click on a result graph opens an information menu (an option kept for the run).
     bool ShowGraphInfoMenu = false;
     // The advanced input of the options (extra input choices in other windows, for the run).
@@ -501,6 +524,12 @@ private:
     void installDataExchangeWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
+    void installTotalAnalysisWindows();
+    // Writes a building of a total analysis as a project file of its own.
+    bool writeTotalAnalysisCase(const ProjectModel& model, const QString& path);
+    // Puts a stored case into the open project, keeping the project's own name and file, applies the
+    // measures and calculates once.
+    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
     void installEconomyWindows();
     void refreshEconomy();
     void installSolLoadWindows();
@@ -521,6 +550,10 @@ private:
     // file routines read and write the model's copy.
     void activeToModel();
     void modelToActive();
+    // The working copy of the formatted notes of the project now open is `next`; the one of the project
+    // before it is removed.
+    void forgetNotesWorkingCopy(const QString& next);
+    QString notesWorkingCopy_;
     bool saveProjectFile();
     void saveCorrectedProjectAs();
 
@@ -618,11 +651,18 @@ private:
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
     std::unique_ptr<BuildingImportWindows> buildingImport_;
+    std::unique_ptr<InputExportWindows> inputExport_;
     std::unique_ptr<VariableTableWindows> variableTable_;
     std::unique_ptr<CurveExportWindows> curveExport_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;
+    std::unique_ptr<TotalAnalys> totalAnalysis_;
+    std::unique_ptr<TotalAnalysResultat> totalResult_;
+    std::unique_ptr<TotalAnalys_Reset> totalReset_;
+    std::unique_ptr<TotalAnalysAddBrukstid> totalLife_;
+    // The stored cases of the last analysis; deleted with the next analysis and when the program ends.
+    std::unique_ptr<QTemporaryDir> totalCases_;
     std::unique_ptr<EconomyWindows> economyWindows_;
     EconomyPair economy_;
     std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
@@ -654,6 +694,8 @@ private:
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     std::unique_ptr<CombinedRunHost> combinedRun_;
     std::unique_ptr<OptionForm> optionForm_;
+    std::unique_ptr<Notes> notes_;
+    std::unique_ptr<OptionalBlankett> sheetHeader_;
     void installPlantWindows();
     friend class CombinedRunHost;
     // The print dialog and the main window's print commands (application_print.cpp).
@@ -661,6 +703,8 @@ private:
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
     void installReportGenerator();
+    // What the report variables read of the open project, its results and the kept result sets.
+    ReportSources presentReportSources() const;
     std::shared_ptr<ReportGeneratorWindows> reportGenerator_;
     // The page forms of the print run and what their page counts read (application_page_forms.cpp).
     void installPageFormPages(PrintRunPages& pages);

@@ -6,6 +6,7 @@
 #include "app/grunden.h"
 #include "core/numbers/num_value.h"
 #include "core/settings/program_settings.h"
+#include "core/ui/form_translation.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/run_tables.h"
@@ -129,6 +130,8 @@ void Application::installCurveExportWindows()
                 v.DataMatrix(0, x, col, col - 1 < row.size() ? PreviewNumber(row[col - 1].text) : 0.0f);
             }
         }
+        // The view speaks the language chosen now, not the one it was made in.
+        SetFormLanguageTexts(v, texts);
         v.WhereInDiagram()->setText(texts.Strings(days ? ChosenDayText : ChosenTemperatureText));
         v.setFootnote(p.box == 0 ? texts.Strings(WholeYearText) : days ? texts.Strings(WholeYearByDayText) : p.caption);
         v.exec();

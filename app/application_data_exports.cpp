@@ -11,6 +11,9 @@
 #include "model/climate/sveby16_places.h"
 #include "model/project/project_model.h"
 #include "output/excel/building_import_window.h"
+#include "output/export/input_data_window.h"
+
+#include <QLocale>
 
 namespace kr7 {
 
@@ -32,10 +35,28 @@ void Application::installDataExchangeWindows()
         // The reader names the climate after the place it read; anything else means it kept the old one.
         return climate_->Name.startsWith(project_->kv.Ps_Sveby16SiteName + QStringLiteral("(Sveby"));
     };
-    c.calculate = [this](const QString& label) { calculateAfterInput(label, 1); };
+    c.calculate = [this](const QString& label) {
+        calculateAfterInput(label, 1);
+        // The diagrams show the imported building's results, not the ones before it.
+        module_->RedrawResultDiagrams();
+    };
     c.folder = [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); };
     buildingImport_ = std::make_unique<BuildingImportWindows>(std::move(c));
     registerBuildingImportWindows(*openers_, *buildingImport_);
+
+    InputExportContext e{*prompt_, settings_->Language(), {}, {}, {}, {}, mainWindow_.get()};
+    e.sources = [this] {
+        return InputExportSources{*project_, scheduleSet(), settings_->Language(), climate_->Name, state_.USERDAY_I,
+                                  settings_->languageEnvironment().YearWord, QLocale(), {}};
+    };
+    e.folder = [this] { return settings_->Adress().DirName(QStringLiteral("Project"), *prompt_); };
+    e.opened = [this](const void* owner) {
+        module_->LockMainMenus(owner);
+        mainWindow_->unsetCursor();
+    };
+    e.closed = [this](const void* owner) { module_->UnlockMainMenus(owner); };
+    inputExport_ = std::make_unique<InputExportWindows>(std::move(e));
+    registerInputExportWindows(*openers_, *inputExport_);
 }
 
 }  // namespace kr7

@@ -6,6 +6,8 @@
 #include "core/ui/window_openers.h"
 #include "engine/driver/run_tables.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/climate/climate_class.h"
+#include "core/numbers/number_format.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "output/export/curve_export_window.h"
@@ -193,6 +195,18 @@ TEST_F(CurveExportWiring, TheWindowInBothLanguages)
         EXPECT_LE(w.sizeHint().height(), 740) << file;
         w.resize(w.sizeHint());
         testing::SaveScreenshot(w, QStringLiteral("curve_export_%1").arg(name.left(2)));
+        // The preview of a month in the detailed-day view, captioned with the month.
+        control<QComboBox>(w, "Kolumnval_0")->setCurrentIndex(10);
+        ShowDetailedDay& view = app->resultViewWindows().detailedDay();
+        QStringList unboundView;
+        QTimer::singleShot(0, &w, [&] {
+            view.DrawEnergyBalance();
+            unboundView = testing::UnboundTexts(view, app->settings().Language());
+            testing::SaveScreenshot(view, QStringLiteral("curve_preview_%1").arg(name.left(2)));
+            view.close();
+        });
+        control<QPushButton>(w, "PreShow_2")->click();
+        EXPECT_TRUE(unboundView.isEmpty()) << file << unboundView.join(u'\n').toStdString();
         w.close();
     }
 }
@@ -264,6 +278,34 @@ TEST_F(CurveExportWiring, TheSingleExportEntryDoesTheExportItsCaptionNames)
     choose("MNUFileExport_M");
     EXPECT_EQ(prompt.unused(), 0u);
     EXPECT_FALSE(app->curveExport().window()->isVisible());
+}
+
+// A climate with day-by-day temperatures for 365 days: the days block has 365 rows, "01-01" to "12-31".
+TEST_F(CurveExportWiring, TheDaysOfTheClimateGiveOneRowEach)
+{
+    ClimateClass& climate = app->climate();
+    for (int d = 1; d <= 365; ++d)
+        for (int p = 0; p <= 2; ++p)
+            for (int h = -1; h <= 49; ++h)
+                climate.setOutdoorTempDay(std::int16_t(p), std::int16_t(d), std::int16_t(h), h == -1 ? float(d) : d < 180 ? -5.0f : 10.0f);
+    climate.DetaljedTemp = true;
+    ExportFK12& w = open();
+    auto* days = control<QCheckBox>(w, "Omfång_1");
+    EXPECT_TRUE(days->isEnabled());
+    EXPECT_EQ(days->text(), app->settings().Language().Strings(4520));
+    control<QCheckBox>(w, "Omfång_0")->setChecked(false);
+    days->setChecked(true);
+    control<QComboBox>(w, "Kolumnval_0")->setCurrentIndex(1);
+    control<QPushButton>(w, "Export_0")->click();
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3 + 365 + 1);
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("0\t01-01\t")));
+    EXPECT_TRUE(lines[3 + 364].startsWith(QStringLiteral("364\t12-31\t")));
+    // The first day's day part: -5 °C, the class of -10 half degrees.
+    EXPECT_EQ(lines[3].split(u'\t').value(2), Format(-5, QStringLiteral("00.0")));
+    // The days block is remembered with the other blocks.
+    EXPECT_EQ(app->project().CurveExportMemory(1), 1);
+    EXPECT_EQ(app->project().CurveExportMemory(0), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/wiring_fixture.h"
 
+#include "core/base/texts.h"
 #include "core/settings/program_settings.h"
 #include "core/testing/disk_full.h"
 #include "model/project/project_model.h"
@@ -8,6 +9,8 @@
 #include "output/office/zip_archive.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +154,82 @@ TEST_F(ExcelSeriesWiring, ThePreviewShowsTheGridOfOneRunAndStartsAtItsFirstRowAt
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     preview->trigger();
     control<QPushButton>(*w, "Cancel")->click();
+}
+
+// The numbering of the export window's boxes, the explanation, the coupled files and Cancel.
+TEST_F(ExcelSeriesWiring, TheExportWindowNumbersItsBoxesAndCouplesItsFiles)
+{
+    choose("MNUExportExcel");
+    CopyToExcelForm* w = app->excelWindows().exportFormIfMade();
+    ASSERT_NE(w, nullptr);
+    auto order = [&](const char* name) { return control<QLineEdit>(*w, name)->text(); };
+
+    // Auto off, items numbered 1 and 3: the next ticked item gets 4.
+    control<QCheckBox>(*w, "OrdAuto_1")->setChecked(false);
+    for (int i = 0; i < 20; ++i)
+        control<QCheckBox>(*w, QStringLiteral("Group_1_%1").arg(i))->setChecked(false);
+    control<QCheckBox>(*w, "Group_1_0")->setChecked(true);
+    control<QCheckBox>(*w, "Group_1_1")->setChecked(true);
+    control<QCheckBox>(*w, "Group_1_2")->setChecked(true);
+    control<QCheckBox>(*w, "Group_1_1")->setChecked(false);
+    EXPECT_EQ(order("Order_1_2"), QStringLiteral("2"));
+    control<QLineEdit>(*w, "Order_1_2")->setText(QStringLiteral("3"));
+    w->EE()->setSub(1, 2, 3);
+    control<QCheckBox>(*w, "Group_1_5")->setChecked(true);
+    EXPECT_EQ(order("Order_1_5"), QStringLiteral("4"));
+    EXPECT_EQ(w->EE()->sub(1, 5), 4);
+
+    // Ticking all on the building tab with Auto on numbers them 1 and 2.
+    auto* tabs = control<QTabWidget>(*w, "Selection_Tabs");
+    tabs->setCurrentIndex(5);
+    for (int i = 0; i < 2; ++i)
+        control<QCheckBox>(*w, QStringLiteral("Group_6_%1").arg(i))->setChecked(false);
+    control<QPushButton>(*w, "SettAllInTab_0")->click();
+    EXPECT_EQ(order("Order_6_0"), QStringLiteral("1"));
+    EXPECT_EQ(order("Order_6_1"), QStringLiteral("2"));
+
+    // The top level: only the building parameters (1), then the energy need gets 2.
+    for (int i = 0; i < 6; ++i)
+        control<QCheckBox>(*w, QStringLiteral("Group_%1").arg(i))->setChecked(false);
+    control<QCheckBox>(*w, "Group_5")->setChecked(true);
+    EXPECT_EQ(order("Order_5"), QStringLiteral("1"));
+    control<QCheckBox>(*w, "Group_0")->setChecked(true);
+    EXPECT_EQ(order("Order_0"), QStringLiteral("2"));
+    EXPECT_EQ(w->EE()->topOrder(0), 2);
+
+    // The explanation follows the day-and-night and the new-workbook boxes.
+    control<QCheckBox>(*w, "KeepExcelOpen")->setChecked(false);
+    control<QCheckBox>(*w, "DayAndNightValue")->setChecked(true);
+    const Texts& t = app->settings().Language();
+    EXPECT_EQ(control<QLabel>(*w, "Label1")->text(), t.Strings(7687) + t.Strings(7689) + t.Strings(7688));
+    control<QCheckBox>(*w, "KeepExcelOpen")->setChecked(true);
+    EXPECT_EQ(control<QLabel>(*w, "Label1")->text(), t.Strings(7686) + t.Strings(7689) + QStringLiteral("!"));
+
+    // The project file and the workbook share one folder.
+    control<QCheckBox>(*w, "MakeExcelSheet")->setChecked(true);
+    auto* project = control<QLineEdit>(*w, "KR7Fil_Text");
+    auto* workbook = control<QLineEdit>(*w, "Exceldok_namn");
+    workbook->setText(QStringLiteral("C:\\x\\res.xls"));
+    emit workbook->editingFinished();
+    project->setText(QStringLiteral("D:\\p\\a.kr7"));
+    emit project->editingFinished();
+    EXPECT_EQ(workbook->text(), QStringLiteral("D:\\p\\res.xls"));
+    prompt.file(QStringLiteral("E:\\q\\r.xls"));
+    control<QPushButton>(*w, "GetFile_Command_1")->click();
+    EXPECT_EQ(project->text(), QStringLiteral("E:\\q\\a.kr7"));
+    control<QPushButton>(*w, "Ok")->click();
+    EXPECT_FALSE(w->isVisible());
+
+    // At the next opening the Auto boxes are ticked and the losses are written "as the others";
+    // changing only the orientation, Cancel asks nothing.
+    prompt.clear();
+    choose("MNUExportExcel");
+    EXPECT_TRUE(control<QCheckBox>(*w, "OrdAuto_1")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*w, "Option_4_0")->isChecked());
+    control<QRadioButton>(*w, "Orientation_1")->setChecked(true);
+    control<QPushButton>(*w, "Cancel")->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 }  // namespace

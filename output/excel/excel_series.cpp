@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "output/excel/excel_message_texts.h"
 #include "output/office/workbook.h"
 
 #include <QDir>
@@ -25,18 +26,18 @@ QString separatorOf(const QString& text)
     return i < 0 ? QStringLiteral("/") : text.mid(i, 1);
 }
 
-bool reportMissing(const ExcelResults_Class& s, Prompt& prompt)
-{
-    if (CheckRunPossibility(s))
-        return false;
-    prompt.message(s.KR7Fil.isEmpty() ? QStringLiteral("KR7 fil saknas") : QStringLiteral("KörningsID saknas"),
-                   Buttons::Ok, Icon::None, QStringLiteral("Ofullständigt!"));
-    return true;
-}
-
 QString text(const ExcelExportSources& src, int n)
 {
     return src.texts ? src.texts->Strings(n) : QString();
+}
+
+bool reportMissing(const ExcelResults_Class& s, const ExcelExportSources& src, Prompt& prompt)
+{
+    if (CheckRunPossibility(s))
+        return false;
+    prompt.message(text(src, s.KR7Fil.isEmpty() ? ExcelNoProjectFileText : ExcelNoRunIdText), Buttons::Ok, Icon::None,
+                   text(src, ExcelIncompleteMarkTitleText));
+    return true;
 }
 
 // The copy of the project beside the series; a failure is told, the run in the workbook stays.
@@ -126,12 +127,12 @@ QString RunCopyName(const ExcelResults_Class& s, int n)
 bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Prompt& prompt,
                    const ExcelSeriesHost& host)
 {
-    if (reportMissing(s, prompt))
+    if (reportMissing(s, sources, prompt))
         return false;
     const QString path = QDir::fromNativeSeparators(s.Exceldok);
     if (!QFileInfo::exists(path)
-        && prompt.message(QStringLiteral("EXCEL fil hittas ej vill du skapa följande fil?\n") + s.Exceldok, Buttons::YesNo,
-                          Icon::None, QStringLiteral("Ny fil"))
+        && prompt.message(text(sources, ExcelCreateWorkbookText).arg(s.Exceldok), Buttons::YesNo, Icon::None,
+                          text(sources, ExcelNewFileTitleText))
                == Answer::No)
         return false;
 
@@ -157,9 +158,8 @@ bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Pro
         QString error;
         if (office::WriteXlsx(book, path, &error))
             break;
-        if (prompt.message(QStringLiteral("EXCEL filen \n") + s.Exceldok + QStringLiteral("\nÄr öppen! stäng den och tryck på ok.\n")
-                               + error,
-                           Buttons::OkCancel, Icon::None, QStringLiteral("Ny fil"))
+        if (prompt.message(text(sources, ExcelWorkbookOpenText).arg(s.Exceldok, error), Buttons::OkCancel, Icon::None,
+                           text(sources, ExcelNewFileTitleText))
             == Answer::Cancel) {
             s.Act_NrOfRun = runsBefore;
             s.NextFreeColumn = columnBefore;
@@ -173,12 +173,12 @@ bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Pro
 bool AddExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Prompt& prompt,
                  const ExcelSeriesHost& host)
 {
-    if (reportMissing(s, prompt))
+    if (reportMissing(s, sources, prompt))
         return false;
     const QString path = QDir::fromNativeSeparators(s.Exceldok);
     if (!QFileInfo::exists(path)) {
-        prompt.message(QStringLiteral("EXCEL fil hittas ej!\n") + s.Exceldok, Buttons::Ok, Icon::None,
-                       QStringLiteral("Saknad fil"));
+        prompt.message(text(sources, ExcelWorkbookMissingText).arg(s.Exceldok), Buttons::Ok, Icon::None,
+                       text(sources, ExcelMissingFileTitleText));
         return false;
     }
     const std::int16_t columnBefore = s.NextFreeColumn;

@@ -2,6 +2,7 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "output/excel/excel_message_texts.h"
 #include "model/results/resultat.h"
 #include "output/office/workbook.h"
 
@@ -43,7 +44,14 @@ TEST(ExcelSeriesNames, PartsOfPathsAndTheNamesOfTheProjectCopies)
 class ExcelSeriesTest : public ::testing::Test {
 protected:
     ExcelSeriesTest()
-        : texts_({{7601, QStringLiteral("Kopian sparades inte: ")}, {7602, QStringLiteral("Skrevs inte: ")}})
+        : texts_({{7601, QStringLiteral("Kopian sparades inte: ")},
+                  {7602, QStringLiteral("Skrevs inte: ")},
+                  {ExcelNoProjectFileText, QStringLiteral("KR7 fil saknas")},
+                  {ExcelNoRunIdText, QStringLiteral("KörningsID saknas")},
+                  {ExcelIncompleteMarkTitleText, QStringLiteral("Ofullständigt!")},
+                  {ExcelCreateWorkbookText, QStringLiteral("EXCEL fil hittas ej vill du skapa följande fil?\n%1")},
+                  {ExcelWorkbookMissingText, QStringLiteral("EXCEL fil hittas ej!\n%1")},
+                  {ExcelMissingFileTitleText, QStringLiteral("Saknad fil")}})
     {
         QLocale::setDefault(QLocale::c());
         src_.texts = &texts_;

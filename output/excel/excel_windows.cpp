@@ -1,5 +1,7 @@
 #include "output/excel/excel_windows.h"
 
+#include "output/excel/excel_message_texts.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -68,8 +70,6 @@ const std::array<const int*, 6>& itemTexts()
     return t;
 }
 constexpr std::array<int, 6> ItemTextCounts{20, 20, 20, 14, 18, 2};
-
-const QString Incomplete = QStringLiteral("Ofullständigt");
 
 }  // namespace
 
@@ -699,8 +699,7 @@ void CopyToExcelForm::MNUNEW_Click()
 {
     if (!ee_)
         return;
-    if (w_.context().prompt.message(QStringLiteral("Vill du ta bort nuvarande värden?"), Buttons::YesNo, Icon::None,
-                                    QStringLiteral("Ta bort?"))
+    if (w_.context().prompt.message(T(ExcelRemoveValuesText), Buttons::YesNo, Icon::None, T(ExcelRemoveTitleText))
         == Answer::Yes) {
         ee_->Reset();
         PrintDataToForm(*ee_);
@@ -794,9 +793,8 @@ void CopyToExcelForm::Cancel_Click()
     }
     const QString d = ee_->Different(w_.current());
     if (d != QStringLiteral("EQUAL")
-        && w_.context().prompt.message(QStringLiteral("Ändrade värden sparas ej! bl.a. har ") + d
-                                           + QStringLiteral(" ändrats! \nÄr det riktigt att avbryta?"),
-                                       Buttons::YesNo, Icon::None, QStringLiteral("AVSLUTA"))
+        && w_.context().prompt.message(T(ExcelUnsavedChangesText).arg(d), Buttons::YesNo, Icon::None,
+                                       T(ExcelCloseTitleText))
                != Answer::Yes)
         return;
     ee_.reset();
@@ -809,7 +807,7 @@ bool CopyToExcelForm::documentNamed()
 {
     if (!excelDoc_->text().isEmpty())
         return true;
-    if (w_.context().prompt.message(QStringLiteral("Ingen EXCEL-fil vald!"), Buttons::OkCancel, Icon::None, Incomplete)
+    if (w_.context().prompt.message(T(ExcelNoWorkbookText), Buttons::OkCancel, Icon::None, T(ExcelIncompleteTitleText))
         == Answer::Cancel)
         ee_->setBREAK(true);
     return false;
@@ -831,9 +829,8 @@ void CopyToExcelForm::StartExcelDoc_Command_Click()
     if (!ee_ || !fields_->acceptAll() || !documentNamed())
         return;
     projectFileChanged(true);
-    if (w_.context().prompt.message(QStringLiteral("Detta startar en ny uppsättningar körningar i excel-filen:\n")
-                                        + excelDoc_->text() + QStringLiteral("\n Är det riktigt?"),
-                                    Buttons::YesNo, Icon::None, QStringLiteral("Starta uppsättning"))
+    if (w_.context().prompt.message(T(ExcelStartSeriesText).arg(excelDoc_->text()), Buttons::YesNo, Icon::None,
+                                    T(ExcelStartSeriesTitleText))
         != Answer::Yes)
         return;
     addRun_->setEnabled(true);
@@ -960,7 +957,8 @@ void ConfirmCopyToExcelForm::Ok_Click()
         return;
     }
     if (s.Exceldok.isEmpty()) {
-        w_.context().prompt.message(QStringLiteral("Ingen EXCEL-fil vald!"), Buttons::Ok, Icon::None, Incomplete);
+        const Texts& t = w_.context().texts;
+        w_.context().prompt.message(t.Strings(ExcelNoWorkbookText), Buttons::Ok, Icon::None, t.Strings(ExcelIncompleteTitleText));
         return;
     }
     // The comment as the user left it goes with the run.

@@ -368,6 +368,32 @@ QString CurveExport::dateText(int day) const
     return QDate(2011, 1, 1).addDays(day).toString(QStringLiteral("MM-dd"));
 }
 
+void CurveExport::dataRows(int box, bool preview, QList<CurveRow>& rows, const std::function<void(const QString&)>& message)
+{
+    // The preview shows the day part and the night part whatever the boxes say.
+    auto shown = [&](int p) { return preview ? p != 0 : groupShown(p); };
+    if (box != DaysBlock) {
+        for (int t = s_.minClass; t <= s_.maxClass; ++t) {
+            CurveRow row;
+            for (int p = 0; p <= 2; ++p)
+                if (shown(p))
+                    SetDataFPeriod(p, t, row);
+            rows << row;
+        }
+    } else if (!s_.detailedTemperatures || !s_.dayTemperature) {
+        if (message)
+            message(T(CqNoDaysText));
+    } else {
+        for (int d = 0; d < dayRows(); ++d) {
+            CurveRow row{CurveCell{number(d, "0"), false}, CurveCell{dateText(d), true}};
+            for (int p = 0; p <= 2; ++p)
+                if (shown(p))
+                    SetDataFPeriod(p, 2.0 * s_.dayTemperature(p == 2 ? 2 : 1, d), row);
+            rows << row;
+        }
+    }
+}
+
 QList<CurveRow> CurveExport::Rows(const std::function<void(const QString&)>& message)
 {
     QList<CurveRow> rows;
@@ -377,26 +403,7 @@ QList<CurveRow> CurveExport::Rows(const std::function<void(const QString&)>& mes
         StartBlock(box);
         rows << CurveRow{CurveCell{c_.captions[std::size_t(box)], true}};
         headerRows(box, rows);
-        if (box != DaysBlock) {
-            for (int t = s_.minClass; t <= s_.maxClass; ++t) {
-                CurveRow row;
-                for (int p = 0; p <= 2; ++p)
-                    if (groupShown(p))
-                        SetDataFPeriod(p, t, row);
-                rows << row;
-            }
-        } else if (!s_.detailedTemperatures || !s_.dayTemperature) {
-            if (message)
-                message(T(CqNoDaysText));
-        } else {
-            for (int d = 0; d < dayRows(); ++d) {
-                CurveRow row{CurveCell{number(d, "0"), false}, CurveCell{dateText(d), true}};
-                for (int p = 0; p <= 2; ++p)
-                    if (groupShown(p))
-                        SetDataFPeriod(p, 2.0 * s_.dayTemperature(p == 2 ? 2 : 1, d), row);
-                rows << row;
-            }
-        }
+        dataRows(box, false, rows, message);
     }
     return rows;
 }
@@ -419,24 +426,7 @@ QList<CurveRow> CurveExport::PreviewRows(int box, const std::function<void(const
                 text(GetHeader(i));
     }
     rows << head;
-    if (box != DaysBlock) {
-        for (int t = s_.minClass; t <= s_.maxClass; ++t) {
-            CurveRow row;
-            SetDataFPeriod(1, t, row);
-            SetDataFPeriod(2, t, row);
-            rows << row;
-        }
-    } else if (!s_.detailedTemperatures || !s_.dayTemperature) {
-        if (message)
-            message(T(CqNoDaysText));
-    } else {
-        for (int d = 0; d < dayRows(); ++d) {
-            CurveRow row{CurveCell{number(d, "0"), false}, CurveCell{dateText(d), true}};
-            SetDataFPeriod(1, 2.0 * s_.dayTemperature(1, d), row);
-            SetDataFPeriod(2, 2.0 * s_.dayTemperature(2, d), row);
-            rows << row;
-        }
-    }
+    dataRows(box, true, rows, message);
     return rows;
 }
 

@@ -144,6 +144,7 @@ private:
     float pairValue(int i, int d, int p, int t) const;
     QString number(double value, const char* pattern) const;
     void headerRows(int box, QList<CurveRow>& rows) const;
+    void dataRows(int box, bool preview, QList<CurveRow>& rows, const std::function<void(const QString&)>& message);
     int dayRows() const;
     QString dateText(int day) const;
 };
