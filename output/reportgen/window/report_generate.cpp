@@ -544,6 +544,8 @@ bool ReportGenerate::SaveFile()
         ShowWriteFailed(ctx_.prompt, ctx_.texts, path, error);
         return false;
     }
+    if (ctx_.definitionChosen)
+        ctx_.definitionChosen(path);
     Form_Activate();
     return true;
 }

@@ -51,6 +51,10 @@ struct ReportGenerateContext {
     // while the program has none, the graph panel's "Options" stays disabled.
     std::function<void(const QString& diagramPath, const ReportDefinition& definition, const ReportDataMemory& memory)>
         graphOptions = {};
+    // A project file and a definition file the user chose: the folder table's entry follows the choice
+    // where it is set to.
+    std::function<void(const QString& projectFile)> projectChosen = {};
+    std::function<void(const QString& definitionFile)> definitionChosen = {};
 };
 
 // The language texts of the window.
