@@ -202,6 +202,7 @@ private:
     void showDefinition();
     void takeEditorValues();
     void writeLog();
+    QString runReport();
     QString reportPath();
     QString withDir(const QString& name) const;
     QString templatePath(const QString& name) const;

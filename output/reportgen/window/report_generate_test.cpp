@@ -7,6 +7,7 @@
 #include "output/reportgen/window/report_graphs.h"
 #include "output/office/zip_archive.h"
 
+#include "core/base/errors.h"
 #include "core/files/file_reader.h"
 #include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
@@ -972,6 +973,30 @@ TEST_F(ReportGenerateWindow, TheVariableEditorsEdgeCases)
     EXPECT_EQ(w->definition().Variables(1).TemplateVariableName, QStringLiteral("KR7_Floor"));
     EXPECT_EQ(w->definition().Graphs(1).LevelVariable(2, 1), QStringLiteral("KR7_Floor"));
     EXPECT_EQ(w->definition().Graphs(2).LevelVariable(2, 2), QStringLiteral("KR7_Floor"));
+}
+
+TEST_F(ReportGenerateWindow, AFaultDuringARunEndsItWithAMessageAndWritesNothing)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    ReportGenerateContext c{prompt, english.texts(), [this] { return reports(); }, [this] { return dir.path(); },
+                            [this] {
+                                ReportSources s;
+                                s.project = &project;
+                                s.prompt = &prompt;
+                                s.texts = &english.texts();
+                                return s;
+                            },
+                            [](const QString&, QString&) -> std::optional<ReportProject> {
+                                throw RuntimeError(6, QStringLiteral("Overflow"));
+                            },
+                            {}, dir.path()};
+    ReportGenerate w(std::move(c));
+    w.Form_Load();
+    w.InstrucFileList_Click(0);
+    EXPECT_TRUE(w.GenerateWordReport().isEmpty());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::RunStopped).arg(QStringLiteral("Overflow"))))
+        << prompt.messages().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Out.docx"))));
 }
 
 }  // namespace
