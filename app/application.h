@@ -27,9 +27,11 @@
 #include "results/views/duration_of_power.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -56,6 +58,7 @@ class ResultViewWindows;
 class CombinedRunHost;
 class ReportGeneratorWindows;
 struct CalculatedProjectFile;
+struct ReadProjectFile;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -634,6 +637,12 @@ private:
     void installPrintWindows();
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // A project file read into objects of its own, not calculated; the open project stays as it is.
+    std::optional<ReadProjectFile> readProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // Several project files, each read here once and calculated on its own side by side (threads 0: all
+    // cores); the figures and the reasons by the files' order.
+    std::vector<std::optional<CalculatedProjectFile>> calculateProjectFiles(const QStringList& paths, QStringList& errors,
+                                                                            int threads = 0);
     void installReportGenerator();
     std::shared_ptr<ReportGeneratorWindows> reportGenerator_;
     // The page forms of the print run and what their page counts read (application_page_forms.cpp).

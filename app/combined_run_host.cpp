@@ -200,6 +200,28 @@ std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QS
     return z;
 }
 
+combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads)
+{
+    return [this, threads](const QStringList& paths, QStringList& errors) {
+        std::vector<std::optional<CalculatedProjectFile>> files = app_.calculateProjectFiles(paths, errors, threads);
+        std::vector<std::optional<combined::ZoneFigures>> out;
+        for (std::optional<CalculatedProjectFile>& file : files) {
+            if (!file) {
+                out.emplace_back();
+                continue;
+            }
+            combined::ZoneFigures z;
+            z.results = file->results;
+            z.heat = file->heat;
+            z.airFlows = file->airFlows;
+            z.area = file->project->building.Kr_Totalyta;
+            z.changeStamp = file->project->bs.ChangeStamp;
+            out.emplace_back(std::move(z));
+        }
+        return out;
+    };
+}
+
 void CombinedRunHost::modeMenus(bool combined)
 {
     for (const char* name : ProjectMenus)
@@ -224,9 +246,7 @@ bool CombinedRunHost::verställ_Click()
     const int user = a.module_->hooks.installationIdentity ? a.module_->hooks.installationIdentity().Pl_ChangeUserNr : 0;
     const QString stamp = combined::RunStamp(texts, user < 0 ? 0 : user, a.module_->now ? a.module_->now() : QDateTime::currentDateTime());
     a.mainWindow_->setCursor(Qt::WaitCursor);
-    combined::CombinedOutcome out = combined::RunCombined(
-        a.project_->zones, [this](const QString& path, QString& error) { return calculateZoneFile(path, error); }, texts,
-        stamp, [] { QCoreApplication::processEvents(); });
+    combined::CombinedOutcome out = combined::RunCombined(a.project_->zones, zoneFilesCalculator(), texts, stamp);
     a.mainWindow_->unsetCursor();
     if (!out.complete) {
         a.prompt_->message(out.message, Buttons::Ok, Icon::Exclamation);
