@@ -56,6 +56,7 @@ class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
 class CombinedRunHost;
+class RunsHost;
 class ReportGeneratorWindows;
 struct CalculatedProjectFile;
 struct ReadProjectFile;
@@ -323,6 +324,7 @@ public:
     ResultViewWindows& resultViewWindows();
     // The combined run of zone files: its setup, calculation and results window.
     CombinedRunHost& combinedRun() { return *combinedRun_; }
+    RunsHost& runs() { return *runs_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -631,6 +633,7 @@ private:
     std::unique_ptr<PlantWindows> plantWindows_;
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     std::unique_ptr<CombinedRunHost> combinedRun_;
+    std::unique_ptr<RunsHost> runs_;
     void installPlantWindows();
     friend class CombinedRunHost;
     // The print dialog and the main window's print commands (application_print.cpp).
