@@ -32,6 +32,7 @@
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
+#include "project/zonelist/zone_list.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/views/result_view_windows.h"
@@ -322,9 +323,28 @@ void CombinedRunHost::Finish(const QString& mode)
         a.prompt_->message(QStringLiteral("Not init of ") + mode, Buttons::Ok, Icon::None);
 }
 
+void CombinedRunHost::loadZoneList()
+{
+    Application& a = app_;
+    ProgramSettings& settings = *a.settings_;
+    if (zonelist::OpenBatchList(a.project_->zones, *a.prompt_, settings.Language(), settings.Language().startupTexts(),
+                                settings.Adress().DirName(QStringLiteral("Project"), *a.prompt_))
+            .isEmpty())
+        return;
+    // An open setup window shows the list read; otherwise it opens on it, after the question about
+    // unsaved changes.
+    if (setup_ && setup_->isVisible()) {
+        setup_->Form_Load();
+        return;
+    }
+    if (a.module_->AskSaveChanges(0))
+        openSetup();
+}
+
 void registerCombinedRun(WindowOpeners& openers, CombinedRunHost& host)
 {
     openers.add(QStringLiteral("MNUBatch"), [&host] { host.openSetup(); });
+    openers.add(QStringLiteral("MNUBatchLoad"), [&host] { host.loadZoneList(); });
 }
 
 }  // namespace kr7

@@ -33,6 +33,8 @@ public:
     ResultCoOp& window();
     // The setup window, modeless: MNUBatch and a new run from the results window.
     void openSetup();
+    // MNUBatchLoad: a zone list read from its file into the project, shown in the setup window.
+    void loadZoneList();
     // The results window shown again, unchanged (the building editor's ShowResult).
     void showResult();
     // The combined calculation of the project's zone list and the results window; false when it stopped.

@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
+#include "project/zonelist/zone_list.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
 
@@ -333,6 +334,35 @@ TEST_F(PlantWiring, OnlyTheThirdDurationKindEnablesTheEnergyPartEntry)
     EXPECT_FALSE(entry->isEnabled());
     app->resultsWindow().TypeOfDurSelV_Click(2);
     EXPECT_TRUE(entry->isEnabled());
+}
+
+TEST_F(CombinedRunWiring, TheLoadEntryReadsAZoneListIntoTheProjectAndShowsItInTheSetup)
+{
+    choose("MNUFile_new1");
+    zonelist::ZoneList saved = app->project().zones;
+    saved.Kr_ZonAntalTime = 3;
+    saved.Kr_ZonAntalArea = 2;
+    saved.Kr_BatchFiler(2, 2).Filname = QStringLiteral("vinge.kr7");
+    const QString list = QDir(root.path()).filePath(QStringLiteral("zoner.krs"));
+    prompt.file(list);
+    zonelist::SaveBatchList(saved, prompt, app->settings().Language(), app->settings().Language().startupTexts(), root.path());
+    ASSERT_TRUE(QFileInfo::exists(list));
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUBatchLoad"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    // Cancelled: nothing read, nothing shown.
+    prompt.file(std::nullopt);
+    choose("MNUBatchLoad");
+    EXPECT_NE(app->project().zones.Kr_ZonAntalTime, 3);
+    EXPECT_FALSE(app->combinedRun().setup().isVisible());
+    prompt.file(list);
+    choose("MNUBatchLoad");
+    EXPECT_EQ(app->project().zones.Kr_ZonAntalTime, 3);
+    EXPECT_EQ(app->project().zones.Kr_BatchFiler(2, 2).Filname, QStringLiteral("vinge.kr7"));
+    Batch& b = app->combinedRun().setup();
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_EQ(b.workingCopy().Kr_ZonAntalTime, 3);
+    b.reject();
 }
 
 TEST_F(CombinedRunWiring, TheChangeEntryOpensTheCombinedRunSetupOnTheProjectsZones)
