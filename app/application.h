@@ -325,6 +325,9 @@ public:
     // The combined run of zone files: its setup, calculation and results window.
     CombinedRunHost& combinedRun() { return *combinedRun_; }
     RunsHost& runs() { return *runs_; }
+    // Whether the figures in the result sets are those of a calculation.
+    bool isCalculated() const { return calculated_; }
+    EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
 
@@ -636,10 +639,15 @@ private:
     std::unique_ptr<RunsHost> runs_;
     void installPlantWindows();
     friend class CombinedRunHost;
+    friend class RunsHost;
     // The print dialog and the main window's print commands (application_print.cpp).
     void installPrintWindows();
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // What reading a climate file needs of the program: its folders, its files' locator and the prompt.
+    ClimateReadServices climateReadServices(Prompt& prompt);
+    // The climate of that number read into objects of their own.
+    void readClimateNumber(std::int32_t number, ClimateClass& site, ClimateTables& tables, Prompt& prompt);
     // A project file read into objects of its own, not calculated; the open project stays as it is.
     std::optional<ReadProjectFile> readProjectFile(const QString& path, QString& error, Prompt& prompt);
     // Several project files, each read here once and calculated on its own side by side (threads 0: all

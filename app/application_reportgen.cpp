@@ -68,6 +68,31 @@ protected:
 
 }  // namespace
 
+ClimateReadServices Application::climateReadServices(Prompt& prompt)
+{
+    Application& a = *this;
+    ClimateReadServices services{a.settings_->Adress(), a.settings_->Wsx, 0,
+                                 dynamic_cast<ClimatInfoClass*>(a.settings_->ClimatInfo().get()), a.settings_->Language(),
+                                 prompt, {}, {}, {}};
+    services.OpenFileAtNear = [&a](const QString& kind, QString& found) {
+        std::unique_ptr<QFile> file;
+        QString description;
+        const std::int16_t located = a.locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
+        if (located == 1)
+            found = a.state_.FoundClimateFileName;
+        return located;
+    };
+    return services;
+}
+
+void Application::readClimateNumber(std::int32_t number, ClimateClass& site, ClimateTables& tables, Prompt& prompt)
+{
+    ClimateChoice choice;
+    choice.Kr_ClimateSite = number;
+    ClimateReader reader(site, tables, choice, climateReadServices(prompt));
+    reader.ReadClimateFile(number);
+}
+
 std::optional<ReadProjectFile> Application::readProjectFile(const QString& path, QString& error, Prompt& prompt)
 {
     Application& a = *this;
@@ -93,18 +118,7 @@ std::optional<ReadProjectFile> Application::readProjectFile(const QString& path,
     ClimateTables& tables = *tablesOwned;
     BenämningarClass names;
     ClimateChoice choice;
-    ClimateReadServices services{a.settings_->Adress(), a.settings_->Wsx, 0,
-                                 dynamic_cast<ClimatInfoClass*>(a.settings_->ClimatInfo().get()), texts, prompt,
-                                 {}, {}, {}};
-    services.OpenFileAtNear = [&a](const QString& kind, QString& found) {
-        std::unique_ptr<QFile> file;
-        QString description;
-        const std::int16_t located = a.locator_->OpenFileAtNear(file, kind, QStringLiteral("INPUT"), description);
-        if (located == 1)
-            found = a.state_.FoundClimateFileName;
-        return located;
-    };
-    ClimateReader reader(climate, tables, choice, std::move(services));
+    ClimateReader reader(climate, tables, choice, climateReadServices(prompt));
     bool climateRead = false;
     auto readClimate = [&](std::int32_t& n) {
         ProjectClimate& kv = project.kv;

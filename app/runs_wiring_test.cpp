@@ -5,11 +5,18 @@
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/test_window_texts.h"
+#include "input/energy_supply/energi_tillforsel.h"
+#include "input/energy_supply/energy_supply_windows.h"
 #include "input/runs/multiruns.h"
+#include "input/runs/scenario_window.h"
+#include "app/test_function_form.h"
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,7 +25,7 @@ namespace {
 
 class RunsWiring : public testing::WiredProgram {
 protected:
-    RunsWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+    RunsWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants") << QStringLiteral("Scenario")) {}
     void SetUp() override
     {
         WiredProgram::SetUp();
@@ -184,6 +191,108 @@ TEST_F(RunsWiring, TheMultiRunWindowInBothLanguages)
         EXPECT_LE(w.sizeHint().width(), 1366);
         EXPECT_LE(w.sizeHint().height(), 740);
         testing::SaveScreenshot(w, QStringLiteral("multiruns_%1").arg(name.left(2)));
+        w.close();
+    }
+}
+
+TEST_F(RunsWiring, TheScenarioModeRunsFiftyCasesWithFallingUaFactorsAlikeOnOneAndFourThreads)
+{
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Senario mode")));
+    launcher.actions[QStringLiteral("Senario mode")]();
+    Scenario& w = app->runs().scenario();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(control<QLabel>(w, "Restext_1")->text(),
+              QStringLiteral("För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "));
+    EXPECT_EQ(control<QLabel>(w, "Restext_2")->text(),
+              QStringLiteral("För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder "));
+    EXPECT_FALSE(control<QPushButton>(w, "PrimRoul_3")->isVisible());
+    const ProjectModel before = app->project();
+
+    const scenario::Cases cases = scenario::MakeCases(w.counts(), app->runs().variants);
+    ASSERT_EQ(cases.cases.size(), 50u);
+    QStringList problems;
+    app->runs().threads = 1;
+    const auto one = app->runs().runScenario(cases.cases, 2, problems);
+    app->runs().threads = 4;
+    const auto four = app->runs().runScenario(cases.cases, 2, problems);
+    ASSERT_TRUE(problems.isEmpty()) << problems.join(u'|').toStdString();
+    ASSERT_EQ(one.size(), 50u);
+    for (std::size_t i = 0; i < 50; ++i) {
+        ASSERT_TRUE(one[i].calculated) << i;
+        EXPECT_EQ(one[i].value, four[i].value) << i;
+    }
+    // A smaller UA needs less heat; another climate or type building gives other figures.
+    EXPECT_GT(one[0].value, one[4].value);
+    EXPECT_NE(one[0].value, one[5].value);
+    EXPECT_NE(one[0].value, one[10].value);
+    EXPECT_EQ(one[0].climateName, one[4].climateName);
+
+    // The run from the window lists every case.
+    EXPECT_TRUE(w.Calc_Click());
+    EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 50);
+    EXPECT_TRUE(control<QListWidget>(w, "ResList")->item(0)->text().contains(QStringLiteral("Typbyggnad1.kr7\tResultat =")));
+    // The open project is as it was.
+    EXPECT_EQ(app->project().building.Kr_Totalyta, before.building.Kr_Totalyta);
+    EXPECT_EQ(app->project().file.Pl_ScenarioQuality, before.file.Pl_ScenarioQuality);
+    EXPECT_EQ(app->project().hvac, before.hvac);
+
+    // Eleven steps would give a UA factor of 0: refused.
+    prompt.clear();
+    w.setCount(11, QStringLiteral("11"));
+    EXPECT_FALSE(w.Calc_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(scenario::NoFactorText));
+    w.setCount(11, QStringLiteral("5"));
+}
+
+TEST_F(RunsWiring, AMissingTypeBuildingIsToldAndItsCasesLeftOut)
+{
+    QFile::remove(QDir(app->runs().typeBuildingFolder()).filePath(QStringLiteral("Typbyggnad2.kr7")));
+    Scenario& w = app->runs().scenario();
+    w.show();
+    w.setCount(0, QStringLiteral("1"));
+    w.setCount(11, QStringLiteral("1"));
+    EXPECT_TRUE(w.Calc_Click());
+    ASSERT_FALSE(prompt.messages().isEmpty());
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("Typbyggnad2.kr7")));
+    EXPECT_EQ(control<QListWidget>(w, "ResList")->count(), 1);
+    w.close();
+}
+
+TEST_F(RunsWiring, TheScenariosEnergySupplyEditsASpareModelUntilTheEditorCloses)
+{
+    Scenario& w = app->runs().scenario();
+    w.show();
+    const int units = app->project().heatProduction.UnitNr;
+    control<QPushButton>(w, "eneg")->click();
+    EXPECT_EQ(app->runs().AltHeatModelSlot, 1);
+    EnergiTillforsel& editor = app->energySupplyWindows().editor();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(app->energySupplyWindows().editingSpare());
+    editor.close();
+    EXPECT_EQ(app->runs().AltHeatModelSlot, 0);
+    EXPECT_FALSE(app->energySupplyWindows().editingSpare());
+    EXPECT_EQ(app->project().heatProduction.UnitNr, units);
+    w.close();
+}
+
+TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        Scenario& w = app->runs().scenario();
+        w.show();
+        w.setCount(5, QStringLiteral("3"));
+        w.PrimRoul_Click(3);
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().width(), 1366);
+        EXPECT_LE(w.sizeHint().height(), 740);
+        testing::SaveScreenshot(w, QStringLiteral("scenario_%1").arg(name.left(2)));
+        w.PrimTrim_Cancel_Click();
+        w.setCount(5, QStringLiteral("1"));
         w.close();
     }
 }
