@@ -128,10 +128,10 @@ Scenario::Scenario(ScenarioContext context, QWidget* parent) : QWidget(parent, Q
         Restext[i]->setProperty("DataText", true);
         Restext[i]->setWordWrap(true);
     }
-    rows->addWidget(Restext[1], 0, 3, 1, 2);
-    rows->addWidget(Restext[2], 2, 3, 2, 2);
     rows->setColumnStretch(4, 1);
     top->addLayout(rows);
+    top->addWidget(Restext[1]);
+    top->addWidget(Restext[2]);
 
     auto* qualities = new QHBoxLayout;
     quality_ = new QButtonGroup(this);
