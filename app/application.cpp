@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/combined_run_host.h"
+#include "app/runs_host.h"
 #include "input/economy/costs_konstants.h"
 #include "input/economy/economy_windows.h"
 

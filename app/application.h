@@ -28,9 +28,11 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -62,8 +64,10 @@ class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
 class CombinedRunHost;
+class RunsHost;
 class ReportGeneratorWindows;
 struct CalculatedProjectFile;
+struct ReadProjectFile;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -345,6 +349,10 @@ public:
     ResultViewWindows& resultViewWindows();
     // The combined run of zone files: its setup, calculation and results window.
     CombinedRunHost& combinedRun() { return *combinedRun_; }
+    RunsHost& runs() { return *runs_; }
+    // Whether the figures in the result sets are those of a calculation.
+    bool isCalculated() const { return calculated_; }
+    EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
     // The program options window, opened afresh at each opening (modal from the results window); the
@@ -696,12 +704,24 @@ private:
     std::unique_ptr<OptionForm> optionForm_;
     std::unique_ptr<Notes> notes_;
     std::unique_ptr<OptionalBlankett> sheetHeader_;
+    std::unique_ptr<RunsHost> runs_;
     void installPlantWindows();
     friend class CombinedRunHost;
+    friend class RunsHost;
     // The print dialog and the main window's print commands (application_print.cpp).
     void installPrintWindows();
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // What reading a climate file needs of the program: its folders, its files' locator and the prompt.
+    ClimateReadServices climateReadServices(Prompt& prompt);
+    // The climate of that number read into objects of their own.
+    void readClimateNumber(std::int32_t number, ClimateClass& site, ClimateTables& tables, Prompt& prompt);
+    // A project file read into objects of its own, not calculated; the open project stays as it is.
+    std::optional<ReadProjectFile> readProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // Several project files, each read here once and calculated on its own side by side (threads 0: all
+    // cores); the figures and the reasons by the files' order.
+    std::vector<std::optional<CalculatedProjectFile>> calculateProjectFiles(const QStringList& paths, QStringList& errors,
+                                                                            int threads = 0);
     void installReportGenerator();
     // What the report variables read of the open project, its results and the kept result sets.
     ReportSources presentReportSources() const;

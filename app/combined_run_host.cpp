@@ -33,6 +33,7 @@
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
+#include "project/zonelist/zone_list.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
 #include "results/views/result_view_windows.h"
@@ -259,6 +260,28 @@ std::optional<combined::ZoneFigures> CombinedRunHost::calculateZoneFile(const QS
     return z;
 }
 
+combined::ZoneBatchCalculator CombinedRunHost::zoneFilesCalculator(int threads)
+{
+    return [this, threads](const QStringList& paths, QStringList& errors) {
+        std::vector<std::optional<CalculatedProjectFile>> files = app_.calculateProjectFiles(paths, errors, threads);
+        std::vector<std::optional<combined::ZoneFigures>> out;
+        for (std::optional<CalculatedProjectFile>& file : files) {
+            if (!file) {
+                out.emplace_back();
+                continue;
+            }
+            combined::ZoneFigures z;
+            z.results = file->results;
+            z.heat = file->heat;
+            z.airFlows = file->airFlows;
+            z.area = file->project->building.Kr_Totalyta;
+            z.changeStamp = file->project->bs.ChangeStamp;
+            out.emplace_back(std::move(z));
+        }
+        return out;
+    };
+}
+
 void CombinedRunHost::modeMenus(bool combined)
 {
     for (const char* name : ProjectMenus)
@@ -283,9 +306,7 @@ bool CombinedRunHost::verställ_Click()
     const int user = a.module_->hooks.installationIdentity ? a.module_->hooks.installationIdentity().Pl_ChangeUserNr : 0;
     const QString stamp = combined::RunStamp(texts, user < 0 ? 0 : user, a.module_->now ? a.module_->now() : QDateTime::currentDateTime());
     a.mainWindow_->setCursor(Qt::WaitCursor);
-    combined::CombinedOutcome out = combined::RunCombined(
-        a.project_->zones, [this](const QString& path, QString& error) { return calculateZoneFile(path, error); }, texts,
-        stamp, [] { QCoreApplication::processEvents(); });
+    combined::CombinedOutcome out = combined::RunCombined(a.project_->zones, zoneFilesCalculator(), texts, stamp);
     a.mainWindow_->unsetCursor();
     if (!out.complete) {
         a.prompt_->message(out.message, Buttons::Ok, Icon::Exclamation);
@@ -361,10 +382,29 @@ void CombinedRunHost::Finish(const QString& mode)
         a.prompt_->message(QStringLiteral("Not init of ") + mode, Buttons::Ok, Icon::None);
 }
 
+void CombinedRunHost::loadZoneList()
+{
+    Application& a = app_;
+    ProgramSettings& settings = *a.settings_;
+    if (zonelist::OpenBatchList(a.project_->zones, *a.prompt_, settings.Language(), settings.Language().startupTexts(),
+                                settings.Adress().DirName(QStringLiteral("Project"), *a.prompt_))
+            .isEmpty())
+        return;
+    // An open setup window shows the list read; otherwise it opens on it, after the question about
+    // unsaved changes.
+    if (setup_ && setup_->isVisible()) {
+        setup_->Form_Load();
+        return;
+    }
+    if (a.module_->AskSaveChanges(0))
+        openSetup();
+}
+
 void registerCombinedRun(WindowOpeners& openers, CombinedRunHost& host)
 {
     openers.add(QStringLiteral("MNUBatch"), [&host] { host.openSetup(); });
     openers.add(QStringLiteral("ResSiff"), [&host] { host.openNetDemand(); });
+    openers.add(QStringLiteral("MNUBatchLoad"), [&host] { host.loadZoneList(); });
 }
 
 }  // namespace kr7
