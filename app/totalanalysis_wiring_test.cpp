@@ -143,6 +143,17 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     EXPECT_EQ(analysis().AntalImplementeringar, done.AntalImplementeringar);
 }
 
+TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_2")->click();
+    w.waitForRun();
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(w.My_TotalAnalysVärde().AntalSimulations, 6);
+    EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->rowCount(), 6);
+    EXPECT_EQ(control<QTableWidget>(w, "Resultatlista")->item(0, 1)->text(), QStringLiteral("Tilläggsisolering"));
+}
+
 TEST_F(TotalAnalysisWiring, ACancelledRunAndTheCancelButtonLeaveTheProgramsAnalysis)
 {
     TotalAnalys& w = openOffice();

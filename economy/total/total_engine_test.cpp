@@ -4,6 +4,7 @@
 #include "economy/total/total_order.h"
 #include "economy/total/total_profitability.h"
 #include "economy/total/total_run.h"
+#include "economy/total/total_single.h"
 #include "economy/total/total_texts.h"
 
 #include "engine/driver/office_rig_test.h"
@@ -359,6 +360,45 @@ TEST_F(TotalRunTest, AHeatingMeasureInACombinationWithHeatingLastRefusesTheRun)
     EXPECT_EQ(out.end, TotalRunOutcome::End::Refused);
     EXPECT_TRUE(out.refusal.startsWith(QStringLiteral("Du kan inte ha en uppvärmningsåtgärd")));
     EXPECT_EQ(out.yearRuns, 0);
+}
+
+TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
+{
+    TotalAnalysClass one = analysis(3);
+    for (int m = 1; m <= 3; ++m)
+        one.Åtgärd(m).Namn = QStringLiteral("M%1").arg(m);
+    TotalAnalysClass four = one;
+    TotalRunInputs in(CaseShared{climate, site, GS, texts}, project);
+    in.threads = 1;
+    const TotalRunOutcome a = Analys(one, in);
+    in.threads = 4;
+    const TotalRunOutcome b = Analys(four, in);
+    ASSERT_EQ(a.end, TotalRunOutcome::End::Completed) << a.refusal.toStdString();
+    EXPECT_EQ(one.AntalSimulations, 6);  // 3 + 2 + 1
+    EXPECT_EQ(a.yearRuns, 7);           // and the building as it is
+    EXPECT_EQ(one.Beskrivning(1), QStringLiteral("M1"));
+    // The best run alone is added first; stage 2 runs the other two on top of it.
+    int best = 1;
+    for (int r = 2; r <= 3; ++r)
+        if (one.Lönsamhet(r) > one.Lönsamhet(best))
+            best = r;
+    EXPECT_TRUE(one.Beskrivning(4).startsWith(QStringLiteral("Kombination %1 ,").arg(best)))
+        << one.Beskrivning(4).toStdString();
+    EXPECT_EQ(one.NollStällning(4), 1);
+    EXPECT_EQ(int(a.steps.size()), 3);
+    four.EstimatedTotalTime = one.EstimatedTotalTime;
+    four.EstimatedRemainingTime = one.EstimatedRemainingTime;
+    EXPECT_TRUE(one == four);
+    // The saving of a run is its energy saving at the prices: checked by hand on run 1.
+    const float byHand = one.EnergiBesparing(1, 1) * one.PrisEl + one.EnergiBesparing(2, 1) * one.PrisVärme +
+                         one.EnergiBesparing(3, 1) * one.PrisKyla;
+    EXPECT_NEAR(one.Besparing(0, 1), byHand, std::fabs(byHand) * 1e-6 + 1e-3);
+
+    TotalAnalysClass single = analysis(1);
+    EXPECT_EQ(Analys(single, in).end, TotalRunOutcome::End::Completed);
+    EXPECT_EQ(single.AntalSimulations, 1);
+    TotalAnalysClass none = analysis(0);
+    EXPECT_EQ(Analys(none, in).end, TotalRunOutcome::End::Refused);
 }
 
 TEST(TotalCatalogue, TypeNames)
