@@ -1,10 +1,12 @@
 // The total analysis engine: the measures on a building, the rates, the texts, the order and the whole
 // stepwise run of the office, whose figures do not depend on the number of threads.
+#include "economy/total/total_descriptions.h"
 #include "economy/total/total_measures.h"
 #include "economy/total/total_order.h"
 #include "economy/total/total_profitability.h"
 #include "economy/total/total_run.h"
 #include "economy/total/total_single.h"
+#include "economy/total/total_template.h"
 #include "economy/total/total_texts.h"
 
 #include "engine/driver/office_rig_test.h"
@@ -12,6 +14,9 @@
 #include "model/totalanalysis/total_analys.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -399,6 +404,73 @@ TEST_F(TotalRunTest, TheSingleMeasureAnalysisRunsEveryMeasureAloneThenCombines)
     EXPECT_EQ(single.AntalSimulations, 1);
     TotalAnalysClass none = analysis(0);
     EXPECT_EQ(Analys(none, in).end, TotalRunOutcome::End::Refused);
+}
+
+TEST(TotalDescriptions, MeasuresInWords)
+{
+    TotalAnalysClass a;
+    TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+    m.typ = 2;
+    m.UnderTyp = 1;
+    m.setData(1, QStringLiteral("0.8"));
+    m.setData(2, QStringLiteral("0"));
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Fasadernas u-värdet på hela byggnaden ändras med en faktor 0.8"));
+    EXPECT_EQ(a.UTempString(2), QStringLiteral("Fasaderna på hela byggnaden har samma täthet som tidigare "));
+    EXPECT_EQ(a.UTempAntal, 3);  // and the facade shares
+    m.fasad(3) = 0;
+    m.fasad(4) = 0;
+    SetStrings(a, m, Point);
+    EXPECT_TRUE(a.UTempString(1).contains(QStringLiteral("på 50% av byggnaden"))) << a.UTempString(1).toStdString();
+
+    m.typ = 7;
+    m.Andel = 0.25f;
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempString(1), QStringLiteral("Belysningen på 25% av byggnaden ändras med en faktor 0.8"));
+    m.typ = 1;
+    m.setData(3, QStringLiteral("0"));
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempAntal, 3);
+    m.setData(3, QStringLiteral("5"));
+    SetStrings(a, m, Point);
+    EXPECT_EQ(a.UTempAntal, 4);
+    m.typ = 11;
+    SetStrings(a, m, Point);
+    EXPECT_TRUE(a.UTempString(1).endsWith(QStringLiteral("11:1")));
+    m.typ = 17;
+    SetStrings(a, m, Point);
+    EXPECT_TRUE(a.UTempString(1).startsWith(QStringLiteral("Odefinierad index")));
+    EXPECT_TRUE(a.UTempString(1).endsWith(QStringLiteral("17:1")));
+}
+
+TEST(TotalTemplate, ATemplateReadsBackItsMeasuresAndADamagedOneChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paket.tot"));
+    // A longer file in the way leaves no tail.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200000, 'x'));
+    }
+    TotalAnalysClass a;
+    a.Åtgärd(2).Namn = QStringLiteral("Tätning");
+    a.PrisEl = 1.5f;
+    QString error;
+    ASSERT_TRUE(SaveTotalTemplate(a, path, 201605, error)) << error.toStdString();
+    const qint64 size = QFileInfo(path).size();
+    EXPECT_LT(size, 200000);
+    TotalAnalysClass b;
+    ASSERT_TRUE(LoadTotalTemplate(b, path, 201605, error)) << error.toStdString();
+    EXPECT_EQ(b.Åtgärd(2).Namn, QStringLiteral("Tätning"));
+    EXPECT_FLOAT_EQ(b.PrisEl, 1.5f);
+    // Cut short: a message and the analysis as it was.
+    QFile::resize(path, size / 2);
+    TotalAnalysClass c;
+    const TotalAnalysClass before = c;
+    EXPECT_FALSE(LoadTotalTemplate(c, path, 201605, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(c == before);
 }
 
 TEST(TotalCatalogue, TypeNames)
