@@ -8,11 +8,13 @@
 #include "core/ui/test_window_texts.h"
 #include "input/totalanalysis/total_analysis_window.h"
 #include "model/project/project_model.h"
+#include "output/print/print_engine.h"
 #include "project/services/project_sections.h"
 #include "results/totalanalysis/reset_window.h"
 #include "results/totalanalysis/service_life_window.h"
 #include "results/totalanalysis/total_result_window.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +103,25 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
     const int first = done.ValdÅtgärd(1);
     EXPECT_TRUE(table->item(1, 0)->text().startsWith(texts.Strings(4771) + QStringLiteral("%1 ").arg(first)));
     EXPECT_TRUE(kr7::testing::UnboundTexts(*result, app->settings().Language()).isEmpty());
+    // Print: the title and the two tables on one page.
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    control<QPushButton>(*result, "Print")->click();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    ASSERT_EQ(printer.lastDocument()->pageCount(), 1);
+    int pictures = 0;
+    QStringList printed;
+    for (const PageOp& op : printer.lastDocument()->pages[0].ops) {
+        pictures += op.kind == PageOp::Kind::Image ? 1 : 0;
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+    }
+    EXPECT_EQ(pictures, 2);
+    EXPECT_TRUE(printed.contains(texts.Strings(4726))) << printed.join(u'|').toStdString();
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(*printer.lastDocument(), 0, 1000).save(QDir(dir).filePath(QStringLiteral("total_analysis_print.png")));
     if (!qEnvironmentVariable("KR7_SCREENSHOTS").isEmpty())
         for (const char* file : {"Svenska.cod", "English.cod"}) {
             QString name = QString::fromLatin1(file);
