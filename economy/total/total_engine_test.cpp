@@ -11,6 +11,8 @@
 
 #include "engine/driver/office_rig_test.h"
 
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
 #include "model/totalanalysis/total_analys.h"
 
 #include <gtest/gtest.h>
@@ -471,6 +473,33 @@ TEST(TotalTemplate, ATemplateReadsBackItsMeasuresAndADamagedOneChangesNothing)
     EXPECT_FALSE(LoadTotalTemplate(c, path, 201605, error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(c == before);
+}
+
+TEST(TotalReadings, UnitEnergiesInKWhAndTheSavedRun)
+{
+    Primärenergi heat;
+    heat.Clear();
+    auto unit = heat.Unit(1);
+    ASSERT_TRUE(unit);
+    unit->Energy = 9.96f;
+    heat.setEnergy(0, 0, 3, 1, 2);
+    const struct {
+        const char* sort;
+        float kWh;
+    } sorts[] = {{"kWh", 2}, {"MwH", 2000}, {"wh", 0.002f}, {"GWh", 2000000}, {"", 19.92f}, {"m3", 19.92f}};
+    for (const auto& s : sorts) {
+        unit->Sort = QString::fromLatin1(s.sort);
+        EXPECT_FLOAT_EQ(GetEne(heat, 1), s.kWh) << s.sort;
+    }
+    TotalAnalysClass a;
+    a.EnergiResult(2, 4) = 7;
+    a.IntRänta(4) = 3;
+    SaveRunSlot(a, 4);
+    a.EnergiResult(2, 4) = 1;
+    a.IntRänta(4) = 1;
+    RestoreRunSlot(a, 4);
+    EXPECT_EQ(a.EnergiResult(2, 4), 7);
+    EXPECT_EQ(a.IntRänta(4), 3);
 }
 
 TEST(TotalCatalogue, TypeNames)

@@ -34,10 +34,20 @@ TotalAnalysÅtgärdClass* measure(const TotalAnalysClass& a, int m) { return a.�
 
 }  // namespace
 
-float GetEne(const Primärenergi& heat, int u)
+float GetEne(const Primärenergi& heat, int u) { return UnitEnergyKWh(heat, u, 3); }
+
+void KeepOnce(std::vector<RecordingPrompt::Shown>& shown, const RecordingPrompt::Shown& s)
+{
+    for (const RecordingPrompt::Shown& k : shown)
+        if (k.text == s.text && k.title == s.title)
+            return;
+    shown.push_back(s);
+}
+
+float UnitEnergyKWh(const Primärenergi& heat, int u, int kind)
 {
     const auto unit = heat.Unit(u);
-    const float amount = heat.Energy(0, 0, 3, u);
+    const float amount = heat.Energy(0, 0, kind, u);
     const QString q = unit ? unit->Sort.toLower() : QString();
     if (q == QStringLiteral("wh"))
         return amount / 1000;
@@ -465,13 +475,7 @@ private:
         return true;
     }
 
-    void keep(const RecordingPrompt::Shown& s)
-    {
-        for (const RecordingPrompt::Shown& k : out_.shown)
-            if (k.text == s.text && k.title == s.title)
-                return;
-        out_.shown.push_back(s);
-    }
+    void keep(const RecordingPrompt::Shown& s) { KeepOnce(out_.shown, s); }
 
     // Books case P, started from case From with measure r, into the tables.
     void store(int P, int From, Case& c)

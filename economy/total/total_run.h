@@ -74,6 +74,11 @@ CaseEnergies EnergiesOfCase(const ProjectModel& project, const CalcResultSets& r
 
 // The energy of heat-production unit u in kWh (its stored amount converted from its Sort).
 float GetEne(const Primärenergi& heat, int u);
+// A stored amount (step `kind` of the unit's energies) of unit u in kWh: by its Sort (Wh, kWh, MWh,
+// GWh in any case) or, for a fuel quantity, times the unit's energy content.
+float UnitEnergyKWh(const Primärenergi& heat, int u, int kind);
+// Adds a text to what a run has to say, unless it is there already.
+void KeepOnce(std::vector<RecordingPrompt::Shown>& shown, const RecordingPrompt::Shown& s);
 // The cost of `energy` quantities of the unit's supply.
 float GetEneKost(const Primärenergi& heat, int u, float energy);
 

@@ -21,23 +21,9 @@ CaseEnergies SingleRunEnergies(const ProjectModel& p, const CalcResultSets& resu
     e.el = (y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) + y.FanPart()->Ene(0) +
             y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0)) *
            area / 1000;
-    for (int u = 1; u <= heat.UnitNr; ++u) {
-        const auto unit = heat.Unit(u);
-        if (!unit)
-            continue;
-        const float a = heat.Energy(0, 0, 1, u);
-        const QString q = unit->Sort.toLower();
-        if (q == QStringLiteral("wh"))
-            e.heat += a / 1000;
-        else if (q == QStringLiteral("kwh"))
-            e.heat += a;
-        else if (q == QStringLiteral("mwh"))
-            e.heat += a * 1000;
-        else if (q == QStringLiteral("gwh"))
-            e.heat += a * 1000000;
-        else
-            e.heat += a * unit->Energy;
-    }
+    for (int u = 1; u <= heat.UnitNr; ++u)
+        if (heat.Unit(u))
+            e.heat += UnitEnergyKWh(heat, u, 1);
     const auto& h = p.hvac;
     const bool coolingBought = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
     e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;
@@ -207,13 +193,7 @@ private:
         return r;
     }
 
-    void keep(const RecordingPrompt::Shown& s)
-    {
-        for (const RecordingPrompt::Shown& k : out_.shown)
-            if (k.text == s.text && k.title == s.title)
-                return;
-        out_.shown.push_back(s);
-    }
+    void keep(const RecordingPrompt::Shown& s) { KeepOnce(out_.shown, s); }
 
     bool calculate(std::vector<OneRun>& runs)
     {
