@@ -28,9 +28,11 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -62,8 +64,10 @@ class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
 class CombinedRunHost;
+class RunsHost;
 class ReportGeneratorWindows;
 struct CalculatedProjectFile;
+struct ReadProjectFile;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -80,6 +84,9 @@ struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
 class OptionForm;
+class Notes;
+class OptionalBlankett;
+struct ReportSources;
 struct ByggKonHooks;
 struct EasyInputHooks;
 struct GraphMenuContext;
@@ -342,12 +349,22 @@ public:
     ResultViewWindows& resultViewWindows();
     // The combined run of zone files: its setup, calculation and results window.
     CombinedRunHost& combinedRun() { return *combinedRun_; }
+    RunsHost& runs() { return *runs_; }
+    // Whether the figures in the result sets are those of a calculation.
+    bool isCalculated() const { return calculated_; }
+    EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
     // The program options window, opened afresh at each opening (modal from the results window); the
     // window of the last opening, none before the first.
     void openOptionForm(bool modal = false);
     OptionForm* optionForm() { return optionForm_.get(); }
+    // The project notes, opened afresh at each opening; the window of the last opening.
+    void openNotes();
+    Notes* notesWindow() { return notes_.get(); }
+    // The sheet-header editor of the printed pages (modal from the project header), made afresh.
+    void openSheetHeader(bool modal);
+    OptionalBlankett* sheetHeaderEditor() { return sheetHeader_.get(); }
     // A click on a result graph opens an information menu (an option kept for the run).
     bool ShowGraphInfoMenu = false;
     // The advanced input of the options (extra input choices in other windows, for the run).
@@ -541,6 +558,10 @@ private:
     // file routines read and write the model's copy.
     void activeToModel();
     void modelToActive();
+    // The working copy of the formatted notes of the project now open is `next`; the one of the project
+    // before it is removed.
+    void forgetNotesWorkingCopy(const QString& next);
+    QString notesWorkingCopy_;
     bool saveProjectFile();
     void saveCorrectedProjectAs();
 
@@ -681,13 +702,29 @@ private:
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     std::unique_ptr<CombinedRunHost> combinedRun_;
     std::unique_ptr<OptionForm> optionForm_;
+    std::unique_ptr<Notes> notes_;
+    std::unique_ptr<OptionalBlankett> sheetHeader_;
+    std::unique_ptr<RunsHost> runs_;
     void installPlantWindows();
     friend class CombinedRunHost;
+    friend class RunsHost;
     // The print dialog and the main window's print commands (application_print.cpp).
     void installPrintWindows();
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // What reading a climate file needs of the program: its folders, its files' locator and the prompt.
+    ClimateReadServices climateReadServices(Prompt& prompt);
+    // The climate of that number read into objects of their own.
+    void readClimateNumber(std::int32_t number, ClimateClass& site, ClimateTables& tables, Prompt& prompt);
+    // A project file read into objects of its own, not calculated; the open project stays as it is.
+    std::optional<ReadProjectFile> readProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // Several project files, each read here once and calculated on its own side by side (threads 0: all
+    // cores); the figures and the reasons by the files' order.
+    std::vector<std::optional<CalculatedProjectFile>> calculateProjectFiles(const QStringList& paths, QStringList& errors,
+                                                                            int threads = 0);
     void installReportGenerator();
+    // What the report variables read of the open project, its results and the kept result sets.
+    ReportSources presentReportSources() const;
     std::shared_ptr<ReportGeneratorWindows> reportGenerator_;
     // The page forms of the print run and what their page counts read (application_page_forms.cpp).
     void installPageFormPages(PrintRunPages& pages);

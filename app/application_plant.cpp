@@ -2,6 +2,7 @@
 // model of the last calculation with the project values beside them, and write nothing back.
 #include "app/application.h"
 #include "app/combined_run_host.h"
+#include "app/runs_host.h"
 
 #include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
@@ -104,6 +105,8 @@ void Application::installPlantWindows()
     registerResultViewWindows(*openers_, *resultViewWindows_);
     combinedRun_ = std::make_unique<CombinedRunHost>(*this);
     registerCombinedRun(*openers_, *combinedRun_);
+    runs_ = std::make_unique<RunsHost>(*this);
+    registerRuns(*openers_, *runs_);
 }
 
 ResultViewWindows& Application::resultViewWindows() { return *resultViewWindows_; }

@@ -105,13 +105,14 @@ PoolOutcome CasePool::run(std::size_t count, const std::function<PoolCase(std::s
                 r.outcome.error = QStringLiteral("no project");
                 return;
             }
+            const CaseShared& shared = c.shared ? *c.shared : shared_;
             r.project = std::move(c.project);
             r.heat = c.heat ? std::move(c.heat) : std::make_shared<Primärenergi>(r.project->heatProduction);
-            r.results = std::make_unique<CalcResultSets>(&shared_.texts);
+            r.results = std::make_unique<CalcResultSets>(&shared.texts);
             RunKeep keep;
             RecordingPrompt prompt;
-            CalcContext ctx(*r.project, shared_.climate, *r.results, shared_.GS, tables, keep, prompt, shared_.texts);
-            UseCaseSteps(ctx, shared_.site);
+            CalcContext ctx(*r.project, shared.climate, *r.results, shared.GS, tables, keep, prompt, shared.texts);
+            UseCaseSteps(ctx, shared.site);
             ctx.cancel = cancel;
             ctx.progress = [&told, i](int percent) { told.set(i, percent); };
             if (prepare)

@@ -56,6 +56,9 @@ struct CaseShared {
 struct PoolCase {
     std::unique_ptr<ProjectModel> project;
     HeatModelRef heat;
+    // The climate, schedules and texts of a case read from a file of its own (the zones of a combined
+    // run); the pool's own when empty. It must outlive the run.
+    const CaseShared* shared = nullptr;
 };
 
 // What one case gave. The model, the result sets and the heat model are the case's own; a caller that

@@ -40,6 +40,7 @@ namespace T = ReportGenerateText;
 namespace {
 
 const QString DefinitionSuffix = QStringLiteral(".KR7Report");
+constexpr int ComesLaterText = 8200;
 
 // A label that shows data (a file name, a folder) rather than a language text.
 QLabel* dataLabel(QLabel* label)
@@ -247,7 +248,10 @@ void ReportGenerate::build()
     pages_->addWidget(buildHelpPanel());
     pages_->addWidget(buildSimulationPanel());
     pages_->addWidget(buildLoadView());
+    // The report-diagram editor comes with a later version until the program hands one over.
     GraphOptions->setEnabled(bool(ctx_.graphOptions));
+    if (!ctx_.graphOptions)
+        GraphOptions->setToolTip(t.Strings(ComesLaterText));
     connect(SSignList, &QComboBox::activated, this, [this](int index) { SSignList_Click(index); });
     connect(propertyesOk, &QPushButton::clicked, this, [this] { showPage(EditorPage); });
 
@@ -594,9 +598,12 @@ QString ReportGenerate::GenerateWordReport()
         GatherReportData(def_, memory_, dc_, ctx_.calculate, ctx_.prompt, ctx_.texts, ctx_.pendingEvents);
     LoadviewList->clear();
     LoadviewList->addItems(gathered.list);
+    // The projects read stay in view until "Ok" goes back to where the run started.
+    loadReturnPage_ = currentPage() == LoadPage ? loadReturnPage_ : currentPage();
+    showPage(LoadPage);
     writeLog();
 
-    office::DocxTemplate doc(ctx_.prompt);
+    office::DocxTemplate doc(ctx_.prompt, ctx_.texts);
     QString error;
     if (!doc.open(templatePath(def_.TempletFileName), &error)) {
         ctx_.prompt.message(ctx_.texts.Strings(T::TemplateUnreadable).arg(def_.TempletFileName, error), Buttons::Ok,
