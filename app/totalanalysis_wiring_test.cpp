@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -137,6 +138,15 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
             app->totalAnalysisServiceLife()->reject();
         }
 
+    // A new analysis stores its cases afresh: the previous analysis's folder goes.
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(w.My_TotalAnalysVärde().memory(-1, 0, 0)));
+    // The program's own calculation of the building as it is, before the reset.
+    app->calculate();
+    const float programBefore = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+
     // OK: the analysis is the program's, and the reset window offers the treated building.
     const float energyBefore = done.EnergiResult(0, 0);
     const float energyAfter = done.EnergiResult(0, done.AntalImplementeringar);
@@ -162,6 +172,31 @@ TEST_F(TotalAnalysisWiring, AnAnalysisRunsFromItsWindowAndTheResetLoadsTheTreate
         EXPECT_LT(app->project().building.Kr_Roof(2), roofBefore);
     }
     EXPECT_EQ(analysis().AntalImplementeringar, done.AntalImplementeringar);
+    // The calculation that followed shows the treated building's lower heat use.
+    EXPECT_LT(app->resultSets().CalcResult.TotalHeat()->Ene(0), programBefore);
+}
+
+TEST_F(TotalAnalysisWiring, AMissingCaseFileIsToldAndLeavesTheProject)
+{
+    TotalAnalys& w = openOffice();
+    control<QPushButton>(w, "AutoAnalyse_0")->click();
+    w.waitForRun();
+    control<QPushButton>(w, "Ok")->click();
+    TotalAnalys_Reset* reset = app->totalAnalysisReset();
+    ASSERT_NE(reset, nullptr);
+    const float roof = app->project().building.Kr_Roof(2);
+    QFile::remove(analysis().memory(analysis().AntalImplementeringar, 0, 0));
+    prompt.clear();
+    control<QPushButton>(*reset, "ValAvByggnadDo_1")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].contains(analysis().memory(analysis().AntalImplementeringar, 0, 0)));
+    EXPECT_TRUE(reset->isVisible());
+    EXPECT_EQ(app->project().building.Kr_Roof(2), roof);
+    // Every measure can be chosen for a partly treated building.
+    control<QPushButton>(*reset, "ValAvByggnadDo_2")->click();
+    EXPECT_EQ(reset->findChildren<QCheckBox*>().size(), analysis().AntalÅtgärder);
+    control<QPushButton>(*reset, "Cancel")->click();
+    EXPECT_TRUE(control<QPushButton>(*reset, "ValAvByggnadDo_0")->isEnabled());
 }
 
 TEST_F(TotalAnalysisWiring, EachMeasureAloneThenACombinationFromTheSameWindow)
@@ -205,6 +240,8 @@ TEST_F(TotalAnalysisWiring, TheServiceLifeWindowAddsANewClassOnly)
     control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("20"));
     control<QPushButton>(*life, "Ok")->click();
     EXPECT_EQ(prompt.messages().value(0), app->settings().Language().Strings(4767).arg(QStringLiteral("20")));
+    EXPECT_EQ(testing::ShippedLanguage(QStringLiteral("Svenska.cod")).texts().Strings(4767).arg(QStringLiteral("20")),
+              QStringLiteral("Brukstiden 20 finns redan!"));
     EXPECT_EQ(a.AntalBrukstider, 3);
     EXPECT_TRUE(life->isVisible());
     control<QLineEdit>(*life, "BrukstiderÅrText")->setText(QStringLiteral("12,5"));

@@ -190,6 +190,28 @@ TEST(TotalMeasures, EnvelopeAndLeakage)
         EXPECT_EQ(o.reason, QStringLiteral("Kan inte hitta filen '/no/such/file.hsu'"));
     }
     {
+        // A heat pump from no input fails with its reason; the heat production stays.
+        MeasureCase c(8, 2, {""});
+        const int units = c.p.heatProduction.UnitNr;
+        const MeasureOutcome o = c.apply();
+        EXPECT_FALSE(o.ok);
+        EXPECT_FALSE(o.reason.isEmpty());
+        EXPECT_EQ(c.p.heatProduction.UnitNr, units);
+    }
+    {
+        // The measure is read, never grown: its values and the analysis's list stay as they were.
+        MeasureCase c(17, 1, {"1.2"});
+        const int values = c.m.DataAntal();
+        const int measures = c.a.AntalÅtgärder;
+        c.apply();
+        EXPECT_EQ(c.m.DataAntal(), values);
+        EXPECT_EQ(c.a.AntalÅtgärder, measures);
+        MeasureSurroundings s;
+        EXPECT_FALSE(SetTotalAnalysFaktorer(c.a, 200, c.p, s).ok);  // an empty slot
+        EXPECT_EQ(c.a.AntalÅtgärder, measures);
+        EXPECT_EQ(c.a.Åtgärder.at(200), nullptr);
+    }
+    {
         MeasureCase c(11, 3, {"24"});
         c.apply();
         EXPECT_FLOAT_EQ(c.p.QVV.Ene(1), 10);
@@ -316,10 +338,35 @@ TEST_F(TotalRunTest, OneAndFourThreadsGiveTheSameAnalysis)
     const float byHand = one.EnergiBesparing(1, s) * one.PrisEl + one.EnergiBesparing(2, s) * one.PrisVärme +
                          one.EnergiBesparing(3, s) * one.PrisKyla;
     EXPECT_NEAR(one.Besparing(0, s) / byHand, 1.0, 1e-5);
+    // The package's saving is in kr like every other case's.
+    const float package = one.EnergiBesparing(1, 0) * one.PrisEl + one.EnergiBesparing(2, 0) * one.PrisVärme +
+                          one.EnergiBesparing(3, 0) * one.PrisKyla;
+    EXPECT_NEAR(one.Besparing(0, 0), package, std::fabs(package) * 1e-5);
     // The open project is never touched.
     EXPECT_TRUE(project.building.Kr_Wall == before.building.Kr_Wall);
     EXPECT_TRUE(project.building.Kr_Roof == before.building.Kr_Roof);
     EXPECT_EQ(project.building.Kr_Leaking, before.building.Kr_Leaking);
+}
+
+TEST_F(TotalRunTest, AMeasureThatCannotBeAppliedIsStoredAsFailedAndNeverChosen)
+{
+    TotalAnalysClass a = analysis(2);
+    TotalAnalysÅtgärdClass& broken = a.Åtgärd(2);
+    broken.typ = 8;
+    broken.UnderTyp = 1;
+    broken.setData(1, QStringLiteral("/no/such/units.hsu"));
+    a.LägstaLönsamhetInd = a.LägstaLönsamhet = -1e9f;
+    const TotalRunOutcome out = run(a, 4);
+    ASSERT_EQ(out.end, TotalRunOutcome::End::Completed);
+    EXPECT_EQ(a.ÅtgärdOK(2), 0);
+    EXPECT_TRUE(a.Felbeskrivning(2).startsWith(QStringLiteral("Kan inte hitta filen '")));
+    EXPECT_EQ(a.ValdÅtgärd(1), 1);
+    for (int s = 1; s <= a.AntalImplementeringar; ++s)
+        EXPECT_NE(a.ValdÅtgärd(s), 2);
+    // Its failure row: "Fel nr 1" and the numbered reason in the failure list.
+    EXPECT_TRUE(out.list.lists[2].contains(QStringLiteral("Fel nr 1")));
+    ASSERT_FALSE(out.list.lists[15].isEmpty());
+    EXPECT_TRUE(out.list.lists[15].front().startsWith(QStringLiteral("1 Kan inte hitta filen")));
 }
 
 TEST_F(TotalRunTest, AMustGroupCostsItsMembersTogether)
