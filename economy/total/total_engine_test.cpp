@@ -108,6 +108,27 @@ TEST(TotalOrder, SortingAndGroupCosts)
     b.Kr_Roof(0) = 0;
     EXPECT_FALSE(SetGruppKostnadNorm(a, b, 1, 3, 100, nullptr));
 
+    // Clone and delete: the measures behind move, the list keeps its count right.
+    TotalAnalysClass list;
+    list.Åtgärd(2).Namn = QStringLiteral("B");
+    list.Åtgärd(3).Namn = QStringLiteral("C");
+    const int n = list.AntalÅtgärder;
+    Clone(list, 2);
+    EXPECT_EQ(list.AntalÅtgärder, n + 1);
+    EXPECT_EQ(list.Åtgärder.at(3)->Namn, QStringLiteral("B"));
+    EXPECT_EQ(list.Åtgärder.at(4)->Namn, QStringLiteral("C"));
+    EXPECT_EQ(list.Åtgärder.at(4)->nr, 4);
+    Clone(list, 0);
+    Clone(list, list.AntalÅtgärder + 1);
+    EXPECT_EQ(list.AntalÅtgärder, n + 1);
+    Deldata(list, 2);
+    EXPECT_EQ(list.AntalÅtgärder, n);
+    EXPECT_EQ(list.Åtgärder.at(2)->Namn, QStringLiteral("B"));
+    EXPECT_EQ(list.Åtgärder.at(3)->Namn, QStringLiteral("C"));
+    EXPECT_EQ(list.Åtgärder.at(n + 1), nullptr);
+    Deldata(list, list.AntalÅtgärder);
+    EXPECT_EQ(list.AntalÅtgärder, n - 1);
+
     BytÅtgärd(a, 1, 2);
     EXPECT_EQ(a.Åtgärder.at(1)->nr, 2);
     EXPECT_THROW(BytÅtgärd(a, 1, 256), SubscriptError);
