@@ -35,15 +35,7 @@ namespace {
 // The runs of the working tables end at 250.
 constexpr int MaxRuns = 250;
 
-struct OneRun {
-    int measure = 0;
-    std::unique_ptr<ProjectModel> model;
-    bool ok = true;
-    QString reason;
-    CaseEnergies energies;
-    std::shared_ptr<CalcResultSets> results;
-    bool calculated = false;
-};
+using OneRun = TotalCase;
 
 class Single {
 public:
@@ -51,10 +43,6 @@ public:
         : a_(a), in_(in), out_(out), n_(a.AntalÅtgärder), pool_(in.shared, in.threads)
     {
         pool_.cancel = in.cancel;
-        pool_.collect = [this](std::size_t i, const CalcContext&, CaseResult& r) {
-            if (r.outcome.complete && r.heat && r.results && r.project)
-                energies_[i] = SingleRunEnergies(*r.project, *r.results, *r.heat);
-        };
     }
 
     void execute()
@@ -197,36 +185,10 @@ private:
 
     bool calculate(std::vector<OneRun>& runs)
     {
-        std::vector<std::size_t> todo;
-        for (std::size_t i = 0; i < runs.size(); ++i)
-            if (runs[i].ok)
-                todo.push_back(i);
-        energies_.assign(todo.size(), CaseEnergies{});
-        PoolOutcome done = pool_.run(todo.size(), [&runs, &todo](std::size_t i) {
-            PoolCase pc;
-            pc.project = std::move(runs[todo[i]].model);
-            return pc;
-        });
-        for (const CaseResult& r : done.cases)
-            for (const RecordingPrompt::Shown& s : r.shown)
-                keep(s);
-        if (done.cancelled || (in_.cancel && in_.cancel->load()))
-            return false;
-        for (std::size_t j = 0; j < todo.size(); ++j) {
-            OneRun& r = runs[todo[j]];
-            CaseResult& c = done.cases[j];
-            r.model = std::move(c.project);
-            out_.yearRuns++;
-            if (!c.outcome.complete) {
-                r.ok = false;
-                r.reason = !c.outcome.error.isEmpty() ? c.outcome.error : c.outcome.incomplete.join(QLatin1Char(' '));
-                continue;
-            }
-            r.calculated = true;
-            r.energies = energies_[j];
-            r.results = std::shared_ptr<CalcResultSets>(std::move(c.results));
-        }
-        return true;
+        std::vector<TotalCase*> all;
+        for (OneRun& r : runs)
+            all.push_back(&r);
+        return CalculateCases(pool_, all, &SingleRunEnergies, out_.shown, out_.yearRuns);
     }
 
     void book(int run, const OneRun& r)
@@ -280,7 +242,6 @@ private:
     TotalRunOutcome& out_;
     const int n_;
     CasePool pool_;
-    std::vector<CaseEnergies> energies_;
 };
 
 }  // namespace
