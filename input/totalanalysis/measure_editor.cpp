@@ -451,7 +451,9 @@ void TotalAnalysÅtgärd::buildScreen(int i)
         }
         for (int k = 1; k <= 6; ++k) {
             g->addWidget(label(k), base + k, 0);
-            g->addWidget(text(k), base + k, 1, 1, type == 8 && k == 1 ? 2 : 1);
+            // Boxes 5 and 6 of the operation screens are the second column of rows 1 and 2.
+            if (!twoColumns || k <= 4)
+                g->addWidget(text(k), base + k, 1, 1, type == 8 && k == 1 ? 2 : 1);
             g->addWidget(sort(k), base + k, twoColumns ? 3 : 2);
         }
         if (twoColumns)
@@ -783,8 +785,9 @@ void TotalAnalysÅtgärd::Form_Load()
     // A copy of the measure; reading never creates one in an empty slot.
     work_ = std::make_unique<TotalAnalysÅtgärdClass>();
     const bool isNew = n < ÅtgärdsNr || !a.Åtgärder.at(ÅtgärdsNr);
-    if (TotalAnalysÅtgärdClass* m = a.Åtgärder.at(ÅtgärdsNr))
-        work_->CopyOf(*m, static_cast<int>(c_.building().roomTypes + 0.5f));
+    // A slot beyond the measures may hold a measure deleted earlier: a new measure starts afresh.
+    if (!isNew)
+        work_->CopyOf(*a.Åtgärder.at(ÅtgärdsNr), static_cast<int>(c_.building().roomTypes + 0.5f));
     work_->Parent = &a;
     work_->nr = static_cast<std::int16_t>(ÅtgärdsNr);
     for (int k = 1; k <= 4; ++k)
