@@ -76,6 +76,7 @@ struct TotalAnalysÅtgärd::Screen {
 
 TotalAnalysÅtgärd::TotalAnalysÅtgärd(MeasureEditorContext context, QWidget* parent)
     : QDialog(parent), c_(std::move(context)), work_(std::make_unique<TotalAnalysÅtgärdClass>()),
+      standard_(std::make_unique<TotalAnalysClass>()),
       fields_(c_.prompt, c_.texts, this)
 {
     setObjectName(QStringLiteral("TotalAnalysÅtgärd"));
@@ -117,7 +118,6 @@ void TotalAnalysÅtgärd::buildFrame()
     auto* typeLabel = Named(new QLabel, QStringLiteral("TypAvÅtgärdLabel"), TypeOfMeasureText);
     head->addWidget(typeLabel, 1, 0);
     typeList_ = Named(new QComboBox, QStringLiteral("TypAvÅtgärdList"));
-    typeList_->setProperty("DataText", true);  // the analysis's own catalogue
     head->addWidget(typeList_, 1, 1, 1, 2);
     typeNr_ = Named(new QLabel, QStringLiteral("TypAvÅtgärdList_nr"));
     head->addWidget(typeNr_, 1, 3);
@@ -373,7 +373,6 @@ void TotalAnalysÅtgärd::buildScreen(int i)
     const QString title = type >= 2 && type <= 6 ? Entry(t, SubTypeTitlesText, type - 2) : t.Strings(TypeOfMeasureText);
     g->addWidget(Named(new QLabel(title), indexed("SubTypeLabel", i)), 1, 0);
     s->subType = Named(new QComboBox, indexed("SubTypeCombo", i));
-    s->subType->setProperty("DataText", true);
     g->addWidget(s->subType, 1, 1, 1, 3);
     s->descript = Named(new QLabel, indexed(type == 16 ? "DescriptionText" : "ÅtgDescript", i));
     s->descript->setWordWrap(true);
@@ -803,7 +802,7 @@ void TotalAnalysÅtgärd::Form_Load()
         dKostList_->addItem(MaintenanceUnit(t, i));
     typeList_->clear();
     for (int k = 1; k <= a.ÅtgärdsTypAntal && k <= TypeCount; ++k) {
-        typeList_->addItem(a.GetÅtgärdsTypNamn(k, 0));
+        typeList_->addItem(CatalogueName(c_.texts, a, *standard_, k, 0));
         screens_[k - 1]->box->hide();
     }
     if (a.AntalBrukstider < 1) {
@@ -921,7 +920,7 @@ void TotalAnalysÅtgärd::TypAvÅtgärdList_Click()
     loaded_ = false;
     s.subType->clear();
     for (int k = 1; k <= count; ++k)
-        s.subType->addItem(a.ÅtgärdsSubTypNamn(t, k));
+        s.subType->addItem(CatalogueName(c_.texts, a, *standard_, t, k));
     loaded_ = true;
     if (work_->UnderTyp < 1)
         work_->UnderTyp = 1;
@@ -1149,7 +1148,7 @@ void TotalAnalysÅtgärd::SetGruppKostnader(int index)
     box->clear();
     if (index <= 3) {
         for (int g = 0; g <= 25; ++g)
-            box->addItem(EditGruppNamn(index, g));
+            box->addItem(GroupName(c_.texts, EditGruppNamn(index, g), *standard_, index, g));
     } else {
         box->addItem(c_.texts.Strings(AlwaysPossibleText));
         const int n = c_.shownMeasures ? c_.shownMeasures() : analysis().AntalÅtgärder;
@@ -1203,7 +1202,7 @@ void TotalAnalysÅtgärd::GruppChance_Click(int index)
     gruppHead_->setText(Entry(c_.texts, GroupHeadingsText, index));
     GruppÄndringsIndex = index;
     const int k = index + 1;
-    gruppNamn_->setText(EditGruppNamn(k, p));
+    gruppNamn_->setText(GroupName(c_.texts, EditGruppNamn(k, p), *standard_, k, p));
     fields_.show(gruppKostnad_);
     gruppSort_->setCurrentIndex(EditGruppKostnadsSort(k, p));
     GruppÄndringKostnadSort_Click();
@@ -1233,7 +1232,9 @@ void TotalAnalysÅtgärd::GruppÄndringOk_Click()
     const int m = GruppÄndringsIndex;
     const int k = m + 1;
     const int p = std::max(0, grupp_[m]->currentIndex());
-    EditGruppNamn(k, p) = gruppNamn_->text();
+    // A standard name shown in the language of the window stays the standard name unless it was edited.
+    if (gruppNamn_->text() != GroupName(c_.texts, EditGruppNamn(k, p), *standard_, k, p))
+        EditGruppNamn(k, p) = gruppNamn_->text();
     SetGruppKostnader(k);
     grupp_[m]->setCurrentIndex(p);
     Grupp_Click(m);

@@ -134,6 +134,8 @@ private:
 
     MeasureEditorContext c_;
     std::unique_ptr<TotalAnalysÅtgärdClass> work_;
+    // A new analysis: its catalogue and group names are the standard ones.
+    std::unique_ptr<TotalAnalysClass> standard_;
     int loadedNr_ = 0;
     int selType_ = 1;
     int subSel_ = 0;

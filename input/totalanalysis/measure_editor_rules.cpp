@@ -322,6 +322,32 @@ EffectTexts EffectOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Effec
     }
 }
 
+QString CatalogueName(const Texts& texts, const TotalAnalysClass& a, const TotalAnalysClass& standard, int type, int sub)
+{
+    const QString stored = a.ÅtgärdsSubTypNamn(type, sub);
+    if (type < 1 || type > TypeCount || stored != standard.ÅtgärdsSubTypNamn(type, sub))
+        return stored;
+    if (sub == 0)
+        return Entry(texts, TypeNamesText, type - 1);
+    // The sub-type lists of the language, one text per type; roofs and ground slabs, lighting and
+    // appliances share theirs.
+    static constexpr int lists[] = {5188, 5189, 5190, 5191, 5191, 5192, 5193, 5194, 5193,
+                                    5195, 5196, 5197, 5198, 5199, 5200, 5201, 5202};
+    const QString own = Entry(texts, lists[type - 1], sub - 1);
+    return own.isEmpty() ? stored : own;
+}
+
+QString GroupName(const Texts& texts, const QString& stored, const TotalAnalysClass& standard, int kind, int g)
+{
+    if (stored != standard.Gruppnamn(kind, g))
+        return stored;
+    if (g == 0)
+        return Entry(texts, GroupNamesText, 0);
+    if (kind == 2 && g == 1)
+        return Entry(texts, GroupNamesText, 4);
+    return Entry(texts, GroupNamesText, kind).arg(g);
+}
+
 QString InvestmentUnit(const Texts& texts, int i)
 {
     return Entry(texts, InvestmentUnitsText, i);

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/base/texts.h"
-#include "model/totalanalysis/total_analys_atgard.h"
+#include "model/totalanalysis/total_analys.h"
 
 #include <QLocale>
 #include <QString>
@@ -103,6 +103,8 @@ inline constexpr int DetailNamesText = 5183;      // 9 entries
 inline constexpr int CollectorUnitsText = 5184;   // 9 entries
 inline constexpr int CellUnitsText = 5185;        // 9 entries
 inline constexpr int GroupMembersText = 5186;
+inline constexpr int TypeNamesText = 5187;        // 17 entries
+inline constexpr int GroupNamesText = 5203;       // none, kinds 1..3 (%1 number), group 1 of kind 2
 
 // Entry i (from 0) of a list text; empty beyond its end.
 QString Entry(const Texts& texts, int n, int i);
@@ -193,6 +195,13 @@ struct EffectTexts {
 EffectTexts EffectOf(int type, int sub, TotalAnalysÅtgärdClass& m, const EffectBuilding& b,
                      const std::array<double, 4>& facadeShares, double share, double doorU, double treatedArea,
                      const Texts& texts, const QLocale& locale);
+
+// The name the editor shows for a type (sub 0) or sub-type of the analysis's catalogue: the language's
+// own while the analysis holds the standard name (`standard`, a new analysis), the analysis's own name
+// otherwise (one read from an older file or renamed).
+QString CatalogueName(const Texts& texts, const TotalAnalysClass& a, const TotalAnalysClass& standard, int type, int sub);
+// The same for the name of group g of kind 1..3.
+QString GroupName(const Texts& texts, const QString& stored, const TotalAnalysClass& standard, int kind, int g);
 
 // The cost-unit texts of the editor's lists: investment units 0..10, running-cost units 0..23.
 QString InvestmentUnit(const Texts& texts, int i);
