@@ -135,6 +135,7 @@ TEST_F(MeasureEditorWiring, TheDoorScreenShowsEachFacadesNewDoorUValue)
     for (int k = 1; k <= 4; ++k)
         at<QLineEdit>(QStringLiteral("FacadePart%1_16").arg(k))->setText(QString::fromLatin1(shares[k - 1]));
     at<QLineEdit>(QStringLiteral("DataText_1_16"))->setText(QStringLiteral("1.2"));
+    EXPECT_EQ(at<QLabel>(QStringLiteral("FacadePart2Label_16"))->text(), QStringLiteral("Öster"));
     const char* expected[] = {"Uvärde=1.20", "Uvärde=1.60", "Uvärde=2.00", "Uvärde=2.00"};
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(at<QLabel>(QStringLiteral("Label_Info_%1_16").arg(k))->text(), QString::fromUtf8(expected[k - 1]));
