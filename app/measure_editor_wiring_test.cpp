@@ -8,6 +8,7 @@
 #include "project/services/project_sections.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -191,6 +192,85 @@ TEST_F(MeasureEditorWiring, TheDetailsOfASolarCollectorAreEditedOnOkOnly)
     at<QLineEdit>(QStringLiteral("DetaljData_3"))->setText(QStringLiteral("0,7"));
     at<QPushButton>(QStringLiteral("DetaljOk"))->click();
     EXPECT_FLOAT_EQ(editor->Åtgärd().Detalj(4), 0.7f);
+}
+
+TEST_F(MeasureEditorWiring, TheSolarCellBoxesShowAndStoreTheExportChoice)
+{
+    TotalAnalysÅtgärdClass cell;
+    cell.typ = 14;
+    cell.UnderTyp = 1;
+    cell.setData(1, QStringLiteral("40"));
+    cell.setData(2, QStringLiteral("1"));
+    work->setÅtgärd(1, std::make_unique<TotalAnalysÅtgärdClass>(cell));
+    open(1, 0);
+    QCheckBox* export_ = at<QCheckBox>(QStringLiteral("DataCheck_1_13"));
+    EXPECT_FALSE(export_->isChecked()) << "a stored 1 is no export";
+    export_->setChecked(true);
+    EXPECT_EQ(editor->Åtgärd().DataText(2), QStringLiteral("0"));
+    at<QCheckBox>(QStringLiteral("DataCheck_2_13"))->setChecked(true);
+    EXPECT_EQ(editor->Åtgärd().DataText(3), QStringLiteral("1"));
+    at<QPushButton>(QStringLiteral("Ok"))->click();
+    open(1, 0);
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("DataCheck_1_13"))->isChecked());
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("DataCheck_2_13"))->isChecked());
+    // The horizon of a solar measure: its own file shows its box; a cancelled dialog changes nothing.
+    at<QComboBox>(QStringLiteral("Sheild"))->setCurrentIndex(2);
+    EXPECT_TRUE(at<QLineEdit>(QStringLiteral("UseHorisontFile"))->isVisible());
+    prompt.file(std::nullopt);
+    at<QPushButton>(QStringLiteral("SheildSet"))->click();
+    EXPECT_TRUE(editor->Åtgärd().UseHorisontFile.isEmpty());
+    prompt.file(QStringLiteral("/tmp/horisont.krh"));
+    at<QPushButton>(QStringLiteral("SheildSet"))->click();
+    EXPECT_EQ(editor->Åtgärd().UseHorisontFile, QStringLiteral("/tmp/horisont.krh"));
+    EXPECT_EQ(editor->Åtgärd().UseHorisont, 2);
+    at<QComboBox>(QStringLiteral("Sheild"))->setCurrentIndex(0);
+    EXPECT_FALSE(at<QLineEdit>(QStringLiteral("UseHorisontFile"))->isVisible());
+    EXPECT_EQ(editor->Åtgärd().UseHorisontFile, QStringLiteral("/tmp/horisont.krh"));
+}
+
+TEST_F(MeasureEditorWiring, TheHeatingFileAndTheTextViewer)
+{
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(7);
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("DataText_1_7"))->text(), QStringLiteral("0"));
+    prompt.file(QStringLiteral("/tmp/värme.hsu"));
+    at<QPushButton>(QStringLiteral("FilFetch_7"))->click();
+    EXPECT_EQ(editor->Åtgärd().DataText(1), QStringLiteral("/tmp/värme.hsu"));
+    EXPECT_FALSE(at<QWidget>(QStringLiteral("AndelLabe_13"))->isVisible()) << "no share for a heating system";
+
+    at<QLineEdit>(QStringLiteral("Namn"))->setText(QStringLiteral("Värmepump"));
+    at<QPushButton>(QStringLiteral("Imp"))->click();
+    EXPECT_TRUE(at<QWidget>(QStringLiteral("TextViewer"))->isVisible());
+    EXPECT_EQ(at<QLineEdit>(QStringLiteral("TextViewerText_0"))->text(), QStringLiteral("Värmepump"));
+    at<QLineEdit>(QStringLiteral("TextViewerText_0"))->setText(QStringLiteral("Ändrad"));
+    at<QPushButton>(QStringLiteral("CopyT_0"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Ändrad"));
+    EXPECT_EQ(editor->Åtgärd().Namn, QStringLiteral("Värmepump"));
+    EXPECT_FALSE(at<QWidget>(QStringLiteral("TextViewer"))->isVisible());
+}
+
+TEST_F(MeasureEditorWiring, RoomTypesAreChosenOnOkOnly)
+{
+    app->project().lv.Ll_Max_rumstyper = 3;
+    app->project().lv.Ps_Typename(2) = QStringLiteral("Kontor");
+    open(work->AntalÅtgärder + 1, 1);
+    at<QComboBox>(QStringLiteral("TypAvÅtgärdList"))->setCurrentIndex(6);
+    EXPECT_TRUE(at<QCheckBox>(QStringLiteral("ParthOfRoom"))->isEnabled());
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSetRum"))->click();
+    QCheckBox* two = at<QCheckBox>(QStringLiteral("mvarCheckBox02"));
+    EXPECT_EQ(two->text(), QStringLiteral("Rumstyp 2 Kontor"));
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdFrame_SelectAll_1"))->click();
+    at<QPushButton>(QStringLiteral("PartOfBatchCancel"))->click();
+    EXPECT_FLOAT_EQ(editor->Åtgärd().RumVal(2), 0.0f) << "Avbryt keeps the rooms";
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdSetRum"))->click();
+    EXPECT_FALSE(at<QCheckBox>(QStringLiteral("mvarCheckBox02"))->isChecked());
+    at<QPushButton>(QStringLiteral("TotalAnalysÅtgärdFrame_SelectAll_1"))->click();
+    at<QPushButton>(QStringLiteral("PartOfBatchOk"))->click();
+    EXPECT_FLOAT_EQ(editor->Åtgärd().RumVal(1), 1.0f);
+    EXPECT_FLOAT_EQ(editor->Åtgärd().RumVal(3), 1.0f);
+    EXPECT_FLOAT_EQ(editor->Åtgärd().RumVal(4), 0.0f) << "room types beyond the project's are not offered";
+    at<QCheckBox>(QStringLiteral("ParthOfRoom"))->setChecked(true);
+    EXPECT_EQ(editor->Åtgärd().PartOfRoom, 1);
 }
 
 TEST_F(MeasureEditorWiring, EveryTypeScreenSpeaksOneLanguageAndFits)

@@ -36,6 +36,10 @@ QString colourStyle(std::int32_t rgb)
     return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(rgb & 0xFF).arg((rgb >> 8) & 0xFF).arg((rgb >> 16) & 0xFF);
 }
 
+// The zones a measure keeps: area zones 1..10, time zones 1..7.
+constexpr int ZoneAreas = 10;
+constexpr int ZoneTimes = 7;
+
 constexpr std::int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 // The marker colours of the four group boxes.
@@ -300,7 +304,8 @@ void TotalAnalysÅtgärd::buildFrame()
         work_->Brukstid = static_cast<std::int16_t>(p + 1);
         brukstidShape_->setStyleSheet(colourStyle(analysis().BrukstidsFärg(work_->Brukstid)));
     });
-    onClick(addBruksTid_, [this] { if (c_.addServiceLife) c_.addServiceLife(); });
+    onClick(addBruksTid_, [this] { c_.addServiceLife(); });
+    addBruksTid_->setVisible(bool(c_.addServiceLife));
     onClick(färg_, [this] {
         std::optional<std::int32_t> chosen;
         if (c_.chooseColor) {
@@ -715,7 +720,10 @@ void TotalAnalysÅtgärd::buildPanels()
                 box->hide();
                 grid->addWidget(box, r + 1, c);
                 zoneChecks_[c][r] = box;
-                onChange(box, [this, c, r](bool on) { work_->ZonVal(c + 1 <= 10 ? c + 1 : 10, r + 1 <= 7 ? r + 1 : 7) = on ? 1.0f : 0.0f; });
+                onChange(box, [this, c, r](bool on) {
+                    if (c + 1 <= ZoneAreas && r + 1 <= ZoneTimes)
+                        work_->ZonVal(c + 1, r + 1) = on ? 1.0f : 0.0f;
+                });
             }
         }
         v->addLayout(grid);
@@ -1316,9 +1324,11 @@ void TotalAnalysÅtgärd::TotalAnalysÅtgärdSet_Click()
         for (int r = 0; r < 12; ++r)
             for (int c = 1; c <= 12; ++c) {
                 QCheckBox* box = zoneChecks_[c - 1][r];
-                box->setVisible(r < MyKr_ZonAntalTime && c <= MyKr_ZonAntalArea);
-                const int area = std::min(c, 10), time = std::min(r + 1, 7);
-                box->setChecked(detail::roundHalfEven(work_->ZonVal(area, time)) == 1);
+                // The measure keeps the zones of as many area and time zones as a combined building has.
+                const bool shown = r < std::min(MyKr_ZonAntalTime, ZoneTimes) && c <= std::min(MyKr_ZonAntalArea, ZoneAreas);
+                box->setVisible(shown);
+                if (shown)
+                    box->setChecked(detail::roundHalfEven(work_->ZonVal(c, r + 1)) == 1);
             }
     }
     showPanel(selection_);
@@ -1360,39 +1370,22 @@ void TotalAnalysÅtgärd::doit_Click(int index)
 
 void TotalAnalysÅtgärd::FilFetch_Click(int index)
 {
-    const Texts& t = c_.texts;
-    FileChoice choice;
-    choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
-    const QString all = Entry(t, FileFiltersText, 3) + QStringLiteral(" (*.*)");
-    if (index == 5) {
-        choice.title = Entry(t, FileTitlesText, 0);
-        choice.fileName = QStringLiteral("*.krs");
-        choice.filter = Entry(t, FileFiltersText, 0) + QStringLiteral(" (*.krs);;") + all;
-    } else {
-        // Both kinds of heating-unit files.
-        choice.title = Entry(t, FileTitlesText, 1);
-        choice.fileName = QStringLiteral("*.hsu");
-        choice.filter = Entry(t, FileFiltersText, 1) + QStringLiteral(" (*.hsu *.huu);;") + all;
-    }
-    const std::optional<QString> file = c_.prompt.openFile(choice);
+    const QString folder = c_.projectFolder ? c_.projectFolder() : QString();
+    const std::optional<QString> file = c_.prompt.openFile(
+        FileChoiceOf(c_.texts, index == 5 ? MeasureFile::ClimateSystem : MeasureFile::HeatingUnit, folder));
     if (!file || file->isEmpty())
         return;
     Screen& s = *screens_[index];
     s.text[1]->setText(*file);
+    // The climate-control screen shows its file in a field of its own.
     if (s.file)
         s.file->setText(*file);
 }
 
 void TotalAnalysÅtgärd::SheildSet_Click()
 {
-    const Texts& t = c_.texts;
-    FileChoice choice;
-    choice.folder = c_.projectFolder ? c_.projectFolder() : QString();
-    choice.title = Entry(t, FileTitlesText, 2);
-    choice.fileName = QStringLiteral("*.txt");
-    choice.filter = Entry(t, FileFiltersText, 2) + QStringLiteral(" (*.krh);;") + Entry(t, FileFiltersText, 3) +
-                    QStringLiteral(" (*.*);;") + Entry(t, FileFiltersText, 4) + QStringLiteral(" (*.txt)");
-    const std::optional<QString> file = c_.prompt.openFile(choice);
+    const QString folder = c_.projectFolder ? c_.projectFolder() : QString();
+    const std::optional<QString> file = c_.prompt.openFile(FileChoiceOf(c_.texts, MeasureFile::Horizon, folder));
     if (file && !file->isEmpty())
         horisontFile_->setText(*file);
 }

@@ -348,6 +348,33 @@ QString GroupName(const Texts& texts, const QString& stored, const TotalAnalysCl
     return Entry(texts, GroupNamesText, kind).arg(g);
 }
 
+FileChoice FileChoiceOf(const Texts& t, MeasureFile which, const QString& folder)
+{
+    FileChoice choice;
+    choice.folder = folder;
+    const QString all = Entry(t, FileFiltersText, 3) + QStringLiteral(" (*.*)");
+    switch (which) {
+    case MeasureFile::ClimateSystem:
+        choice.title = Entry(t, FileTitlesText, 0);
+        choice.fileName = QStringLiteral("*.krs");
+        choice.filter = Entry(t, FileFiltersText, 0) + QStringLiteral(" (*.krs);;") + all;
+        break;
+    case MeasureFile::HeatingUnit:
+        // Unit-set files and single units both name a heating unit.
+        choice.title = Entry(t, FileTitlesText, 1);
+        choice.fileName = QStringLiteral("*.hsu");
+        choice.filter = Entry(t, FileFiltersText, 1) + QStringLiteral(" (*.hsu *.huu);;") + all;
+        break;
+    case MeasureFile::Horizon:
+        choice.title = Entry(t, FileTitlesText, 2);
+        choice.fileName = QStringLiteral("*.txt");
+        choice.filter = Entry(t, FileFiltersText, 2) + QStringLiteral(" (*.krh);;") + all + QStringLiteral(";;") +
+                        Entry(t, FileFiltersText, 4) + QStringLiteral(" (*.txt)");
+        break;
+    }
+    return choice;
+}
+
 QString InvestmentUnit(const Texts& texts, int i)
 {
     return Entry(texts, InvestmentUnitsText, i);

@@ -8,6 +8,7 @@
 // as whole numbers.
 #pragma once
 
+#include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "model/totalanalysis/total_analys.h"
 
@@ -202,6 +203,11 @@ EffectTexts EffectOf(int type, int sub, TotalAnalysÅtgärdClass& m, const Effec
 QString CatalogueName(const Texts& texts, const TotalAnalysClass& a, const TotalAnalysClass& standard, int type, int sub);
 // The same for the name of group g of kind 1..3.
 QString GroupName(const Texts& texts, const QString& stored, const TotalAnalysClass& standard, int kind, int g);
+
+// The file dialogs of the editor: a climate-control system, a heating unit (both kinds of unit files)
+// or a horizon description.
+enum class MeasureFile { ClimateSystem, HeatingUnit, Horizon };
+FileChoice FileChoiceOf(const Texts& texts, MeasureFile which, const QString& folder);
 
 // The cost-unit texts of the editor's lists: investment units 0..10, running-cost units 0..23.
 QString InvestmentUnit(const Texts& texts, int i);

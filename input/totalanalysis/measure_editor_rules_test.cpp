@@ -242,6 +242,20 @@ TEST(MeasureEditorRules, CostUnitsAndFixedPlaces)
     EXPECT_EQ(five.last(), QStringLiteral("Plats 4 från slutet"));
 }
 
+TEST(MeasureEditorRules, TheHeatingUnitDialogOffersBothKindsOfUnitFiles)
+{
+    const FileChoice heating = FileChoiceOf(Swedish(), MeasureFile::HeatingUnit, QStringLiteral("/p"));
+    EXPECT_EQ(heating.filter, QStringLiteral("uppvärmningsenhet (*.hsu *.huu);;Alla filer (*.*)"));
+    EXPECT_EQ(heating.fileName, QStringLiteral("*.hsu"));
+    EXPECT_EQ(heating.folder, QStringLiteral("/p"));
+    EXPECT_EQ(heating.title, QStringLiteral("Välj uppvärmningssystem"));
+    EXPECT_EQ(FileChoiceOf(Swedish(), MeasureFile::ClimateSystem, {}).filter,
+              QStringLiteral("klimathållningssystem (*.krs);;Alla filer (*.*)"));
+    const FileChoice horizon = FileChoiceOf(Swedish(), MeasureFile::Horizon, {});
+    EXPECT_EQ(horizon.fileName, QStringLiteral("*.txt"));
+    EXPECT_TRUE(horizon.filter.startsWith(QStringLiteral("horisontbeskrivningsfil (*.krh)")));
+}
+
 TEST(MeasureEditorRules, TheStandardCatalogueSpeaksTheWindowsLanguageAndOwnNamesStay)
 {
     static testing::ShippedLanguage en(QStringLiteral("English.cod"));
