@@ -223,6 +223,12 @@ public:
             ref[0].model = std::make_unique<ProjectModel>(in_.building);
             if (!calculate(ref))
                 return cancelled();
+            // Without figures of the building as it is there is nothing to save against.
+            if (!ref[0].calculated) {
+                out_.end = TotalRunOutcome::End::Refused;
+                out_.refusal = ref[0].reason;
+                return;
+            }
             store(0, -1, ref[0]);
             reference_ = Building{std::shared_ptr<const ProjectModel>(std::move(ref[0].model)), ref[0].results};
             steps_.push_back(reference_);
@@ -428,9 +434,13 @@ private:
         pool_.progress = [this, count](int percent) { tell(count * float(percent) / 100.0f); };
         PoolOutcome done = pool_.run(todo.size(), [&cases, &todo](std::size_t i) {
             PoolCase pc;
-            pc.project = std::make_unique<ProjectModel>(*cases[todo[i]].model);
+            pc.project = std::move(cases[todo[i]].model);
             return pc;
         });
+        // The models come back with their cases.
+        for (std::size_t j = 0; j < todo.size(); ++j)
+            if (done.cases[j].project)
+                cases[todo[j]].model = std::move(done.cases[j].project);
         pool_.progress = nullptr;
         a_.ActualSimulations = static_cast<std::int16_t>(before);
         for (const CaseResult& r : done.cases)
@@ -736,13 +746,20 @@ private:
     {
         if (w == 1)
             return a_.IntRäntaSparad(1);
-        // The package with the candidate's own results in step w.
-        TotalAnalysClass trial = a_;
-        RestoreRunSlot(trial, w);
-        trial.KostnadTot(w) = trial.KostnadTot(w - 1) + trial.kostnad(w);
-        if (trial.KostnadTot(w) == 0 || trial.kostnad(w) == 0)
+        // The package with the candidate's own results in step w (the rate reads its cost, saving and
+        // life), put back as they were afterwards.
+        const float cost = a_.kostnadSparad(w);
+        if (a_.KostnadTot(w - 1) + cost == 0 || cost == 0)
             return 9999;
-        return KalcylRäntaAccA(trial, w);
+        const float keep[3] = {a_.kostnad(w), a_.Besparing(0, w), a_.Brukstid(w)};
+        a_.kostnad(w) = cost;
+        a_.Besparing(0, w) = a_.BesparingSparad(0, w);
+        a_.Brukstid(w) = a_.BrukstidSparad(w);
+        const float rate = KalcylRäntaAccA(a_, w);
+        a_.kostnad(w) = keep[0];
+        a_.Besparing(0, w) = keep[1];
+        a_.Brukstid(w) = keep[2];
+        return rate;
     }
 
     bool runFixed(int w, int h)

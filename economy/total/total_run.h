@@ -25,8 +25,11 @@
 
 namespace kr7 {
 
+class Primärenergi;
 class ProjectModel;
+class ResultatClass;
 class TotalAnalysClass;
+struct CalcResultSets;
 
 struct TotalRunInputs {
     TotalRunInputs(const CaseShared& shared, const ProjectModel& building) : shared(shared), building(building) {}
