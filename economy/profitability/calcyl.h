@@ -87,7 +87,7 @@ struct CalcylOptions {
     std::int16_t TotalMode = 0;
     QString MsX0 = QStringLiteral("1"), MsX1 = QStringLiteral("1"), MsP0 = QStringLiteral("0.1"),
             MsP1 = QStringLiteral("0.1");
-    double Fontsize = 10;
+    double Fontsize = 8;
     std::int16_t CFC = 0, CFB = 0;      // unit selectors of the axis titles: 0 plain, 1 thousands, 2 millions
     std::uint32_t LineColor = 0x000080;
     std::int16_t ShowPercentage = 0;

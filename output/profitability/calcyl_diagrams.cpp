@@ -9,6 +9,7 @@
 #include "economy/profitability/calcyl.h"
 #include "economy/profitability/profitability_math.h"
 #include "output/charts/draw_object.h"
+#include "output/profitability/axis_numbers.h"
 
 #include <QFont>
 
@@ -34,7 +35,6 @@ constexpr std::uint32_t PaleGrey = 0xE0E0E0;
 constexpr std::uint32_t Red = 0x0000FF;
 constexpr std::uint32_t Green = 0x00FF00;
 
-constexpr const char* Thousands = "### ### ### ##0";
 
 // The common frame of a drawing: the target, the language and the texts switch.
 struct Pen {
@@ -173,7 +173,7 @@ double scaleAndInvestmentAxis(const Pen& p)
     const double fs = p.fontSize();
     steps(X0, P0, [&](float x) {
         p.line(x, -0.01 * X1, x, X1, Grey);
-        p.write(x - (fs <= 12 ? 0.05 : 0.1) * X0, -0.025 * X1, p.fmt(x, Thousands));
+        p.write(x - (fs <= 12 ? 0.05 : 0.1) * X0, -0.025 * X1, AxisNumber(x, 0, p.c.locale));
     });
     return fs;
 }
@@ -432,7 +432,7 @@ void drawSavings(const CalcylDrawing& c, SavingsKind kind)
 
     steps(X1, P1, [&](float y) {
         p.line(-0.01 * X0, y, X0, y, Grey);
-        const QString t = p.fmt(y, Thousands);
+        const QString t = AxisNumber(y, 0, p.c.locale);
         if (fs <= 12)
             p.write(-0.12 * X0, y + 0.02 * X1, t);
         else if (fs <= 18)
@@ -660,7 +660,7 @@ void curvesFrame(const Pen& p, CurvesKind kind)
     const bool shortAxis = kind == CurvesKind::SavingsValue && X1 < 10;
     steps(X1, P1, [&](float y) {
         p.line(-0.01 * X0, y, X0, y, Grey);
-        const QString t = p.fmt(y, shortAxis ? "### ### ### ##0.00" : Thousands);
+        const QString t = AxisNumber(y, shortAxis ? 2 : 0, p.c.locale);
         if (fs <= 12)
             p.write((kind == CurvesKind::RequiredSaving ? -0.12 : -0.1) * X0, y + 0.02 * X1, t);
         else if (fs <= 18)
@@ -848,9 +848,11 @@ void DrawProfitCurves(const CalcylDrawing& c)
                                              : p.fmt(R, k == 0 ? "0.0" : "0") + QStringLiteral("%");
                 if (o.OkorrPlym == 1)
                     p.line(H[q].x * CFC, H[q].y * CFB, J[q].x * CFC, J[q].y * CFB, Pink);
-                if (!(o.OkorrPlym == 0 && R == 0))
+                // A curve left out (the 0 % curve of the corrected curves alone) gets no label either.
+                const bool drawnCurve = !(o.OkorrPlym == 0 && R == 0);
+                if (drawnCurve)
                     p.line(F[q].x * CFC, F[q].y * CFB, G[q].x * CFC, G[q].y * CFB, colour);
-                if (i == n)
+                if (i == n && drawnCurve)
                     p.print(label);
             }
         }

@@ -105,6 +105,15 @@ TEST_F(CalcylDiagramFixture, ProfitCurvesRunTheChainOverTheRequirementCurves)
             texts.push_back(r.text);
     EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("0 Fönster "), QStringLiteral("1 Tak ")}));
     EXPECT_EQ(of(silent, PageOp::Kind::Line, 0x80FF80).size(), 2u);
+
+    // The corrected curves alone leave out the 0 % curve, and its label with it.
+    calc.ShowTexts = true;
+    sheet.OptionVALUE.OkorrPlym = 0;
+    DrawProfitCurves(drawing());
+    const auto corrected = drawn();
+    EXPECT_FALSE(hasText(corrected, QStringLiteral("0.0%")));
+    EXPECT_TRUE(hasText(corrected, QStringLiteral("5%")));
+    EXPECT_TRUE(of(corrected, PageOp::Kind::Line, 0xC0C0FF).empty());
 }
 
 TEST_F(CalcylDiagramFixture, AZeroOrNegativeStepDrawsNoGridOfItsAxis)
