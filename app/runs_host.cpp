@@ -7,6 +7,7 @@
 #include "engine/driver/case_pool.h"
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/runs/multiruns.h"
+#include "input/runs/parametric_windows.h"
 #include "input/runs/scenario_window.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_tables.h"
@@ -16,7 +17,9 @@
 #include "app/project_file_run.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 
 #include <map>
 
@@ -167,8 +170,69 @@ std::vector<ScenarioCaseValue> RunsHost::runScenario(const std::vector<scenario:
     return out;
 }
 
+ParametricContext RunsHost::parametricContext()
+{
+    Application& a = app_;
+    ParametricContext c{a.prompt(), a.settings().Language(), {}, {}, {}, {}, a.settings().Adress().Project()->Dir};
+    c.project = [&a]() -> const ProjectModel& { return a.project(); };
+    c.dayType = [&a] { return int(a.uiState().USERDAY_I); };
+    c.run = [this](std::vector<ParametricCase> cases) { return runSteps(std::move(cases)); };
+    c.openDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return c;
+}
+
+ParametricstudiesGenerell& RunsHost::buildingStudy()
+{
+    if (!buildingStudy_)
+        buildingStudy_ = std::make_unique<ParametricstudiesGenerell>(parametricContext());
+    return *buildingStudy_;
+}
+
+ParametricstudiesPrimHeat& RunsHost::unitStudy()
+{
+    if (!unitStudy_)
+        unitStudy_ = std::make_unique<ParametricstudiesPrimHeat>(parametricContext());
+    return *unitStudy_;
+}
+
+std::vector<ParametricStep> RunsHost::runSteps(std::vector<ParametricCase> cases)
+{
+    Application& a = app_;
+    const CaseShared shared{a.climateTables(), a.climate(), a.scheduleSet(), a.settings().Language()};
+    CasePool pool(shared, threads);
+    // Each step's factors go into its own context only.
+    pool.prepare = [&cases](std::size_t i, CalcContext& ctx) { cases[i].corrections.applyTo(ctx.keep); };
+    std::vector<PoolCase> pooled;
+    for (ParametricCase& c : cases) {
+        PoolCase p;
+        p.project = std::move(c.project);
+        p.heat = c.heat;
+        pooled.push_back(std::move(p));
+    }
+    PoolOutcome done = pool.run(std::move(pooled));
+    std::vector<ParametricStep> out(cases.size());
+    for (std::size_t i = 0; i < done.cases.size(); ++i) {
+        CaseResult& r = done.cases[i];
+        if (!r.ran || !r.results)
+            continue;
+        out[i].results = std::shared_ptr<CalcResultSets>(std::move(r.results));
+        out[i].heat = r.heat;
+    }
+    return out;
+}
+
 void registerRuns(WindowOpeners& openers, RunsHost& host)
 {
+    openers.add(QStringLiteral("MNUParamStudyBuilding"), [&host] {
+        ParametricstudiesGenerell& w = host.buildingStudy();
+        w.Form_Load();
+        w.exec();
+    });
+    openers.add(QStringLiteral("MNUParamStudyHeat"), [&host] {
+        ParametricstudiesPrimHeat& w = host.unitStudy();
+        w.Form_Load();
+        w.exec();
+    });
     openers.add(QStringLiteral("Senario mode"), [&host] {
         Scenario& w = host.scenario();
         w.show();

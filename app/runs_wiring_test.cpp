@@ -9,11 +9,17 @@
 #include "input/energy_supply/energy_supply_windows.h"
 #include "input/runs/multiruns.h"
 #include "input/runs/scenario_window.h"
+#include "input/runs/parametric_windows.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/results/calc_results.h"
+
+#include <QTimer>
 #include "app/test_function_form.h"
 #include "model/project/project_model.h"
 #include "output/office/workbook.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -294,6 +300,109 @@ TEST_F(RunsWiring, TheScenarioWindowInBothLanguages)
         w.PrimTrim_Cancel_Click();
         w.setCount(5, QStringLiteral("1"));
         w.close();
+    }
+}
+
+TEST_F(RunsWiring, TheBuildingStudyVariesTheUValueOnCopiesAlikeOnOneAndFourThreads)
+{
+    // The entry opens the study modal.
+    QTimer::singleShot(0, [this] { app->runs().buildingStudy().reject(); });
+    choose("MNUParamStudyBuilding");
+    ParametricstudiesGenerell& w = app->runs().buildingStudy();
+    w.Form_Load();
+    const ProjectModel before = app->project();
+    control<QComboBox>(w, "Diagrphsel")->setCurrentIndex(1);
+    app->runs().threads = 1;
+    ASSERT_TRUE(w.Draw_Click());
+    const parametric::ResultTable one = w.table();
+    app->runs().threads = 4;
+    ASSERT_TRUE(w.Draw_Click());
+    ASSERT_EQ(one.rows(), 12);
+    EXPECT_EQ(one.at(1, 0).toString(), QStringLiteral("  0 "));
+    for (int i = 1; i <= 11; ++i)
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(one.at(i, k), w.table().at(i, k)) << i << " " << k;
+    // More heat loss needs more heat.
+    for (int i = 2; i <= 11; ++i)
+        EXPECT_GT(one.at(i, 1).toDouble(), one.at(i - 1, 1).toDouble()) << i;
+    // A factor of 1 gives the open project's own figures.
+    app->calculate();
+    EXPECT_NEAR(one.at(2, 1).toDouble(), app->resultSets().CalcResult.TotalHeat()->Ene(0),
+                1e-4 * app->resultSets().CalcResult.TotalHeat()->Ene(0));
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    EXPECT_EQ(app->project().hvac, before.hvac);
+
+    // The angle: the copies turn, the project does not.
+    control<QComboBox>(w, "Variablelista")->setCurrentIndex(1);
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("270"));
+    control<QLineEdit>(w, "ParamStep")->setText(QStringLiteral("90"));
+    ASSERT_TRUE(w.Draw_Click());
+    EXPECT_EQ(w.table().rows(), 5);
+    EXPECT_EQ(app->project().building.Kr_Wall, before.building.Kr_Wall);
+    EXPECT_EQ(app->project().building.Kr_Window, before.building.Kr_Window);
+    EXPECT_EQ(app->project().envelope.omgivning.ByggnadsVinkel, before.envelope.omgivning.ByggnadsVinkel);
+
+    // The sheet: 4 steps in rows 4 to 7.
+    const QString path = book("studie.xlsx");
+    prompt.file(path);
+    ASSERT_TRUE(w.EXCEL_Click());
+    const std::optional<office::Workbook> sheet = office::ReadXlsx(path);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->sheets()[0].text(1, 2), QStringLiteral("Producerad energi"));
+    EXPECT_EQ(sheet->sheets()[0].lastRow(), 7);
+    EXPECT_GT(sheet->sheets()[0].number(7, 2).value_or(0), 0);
+}
+
+TEST_F(RunsWiring, TheUnitStudyFillsEachTickedOutputWithItsOwnUse)
+{
+    QTimer::singleShot(0, [this] { app->runs().unitStudy().reject(); });
+    choose("MNUParamStudyHeat");
+    ParametricstudiesPrimHeat& w = app->runs().unitStudy();
+    w.Form_Load();
+    EXPECT_EQ(control<QLabel>(w, "Sortdescr")->text(), app->settings().Language().Strings(6073).arg(11));
+    EXPECT_FALSE(w.Draw_Click());
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().last(), app->settings().Language().Strings(6076));
+    const auto unit = app->project().heatProduction.Unit(1);
+    ASSERT_TRUE(unit);
+    const float efficiency = unit->Efficiency;
+    control<QCheckBox>(w, "ShowOption_1")->setChecked(true);
+    control<QCheckBox>(w, "ShowOption_3")->setChecked(true);
+    control<QLineEdit>(w, "ParamMin")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "ParamMax")->setText(QStringLiteral("3"));
+    ASSERT_TRUE(w.Draw_Click());
+    const parametric::ResultTable& t = w.table();
+    ASSERT_EQ(t.columns(), 3);
+    EXPECT_EQ(t.at(0, 1).toString(), app->settings().Language().Strings(4346));
+    EXPECT_EQ(t.at(0, 2).toString(), app->settings().Language().Strings(4348));
+    EXPECT_GT(t.at(1, 1).toDouble(), 0);
+    EXPECT_GT(t.at(1, 2).toDouble(), 0);
+    EXPECT_NE(t.at(1, 1), t.at(1, 2));
+    // The project's unit keeps its value.
+    EXPECT_EQ(app->project().heatProduction.Unit(1)->Efficiency, efficiency);
+}
+
+TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        ParametricstudiesGenerell& b = app->runs().buildingStudy();
+        b.Form_Load();
+        b.show();
+        ParametricstudiesPrimHeat& u = app->runs().unitStudy();
+        u.Form_Load();
+        u.show();
+        for (QDialog* w : std::initializer_list<QDialog*>{&b, &u}) {
+            const QStringList unbound = testing::UnboundTexts(*w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+            EXPECT_LE(w->sizeHint().width(), 1366);
+            EXPECT_LE(w->sizeHint().height(), 740);
+        }
+        testing::SaveScreenshot(b, QStringLiteral("building_study_%1").arg(name.left(2)));
+        testing::SaveScreenshot(u, QStringLiteral("unit_study_%1").arg(name.left(2)));
+        b.close();
+        u.close();
     }
 }
 
