@@ -6,6 +6,7 @@
 #include "core/ui/window_openers.h"
 #include "engine/driver/case_pool.h"
 #include "input/energy_supply/energy_supply_windows.h"
+#include "input/runs/auto_calc.h"
 #include "input/runs/multiruns.h"
 #include "input/runs/parametric_windows.h"
 #include "input/runs/scenario_window.h"
@@ -17,6 +18,7 @@
 #include "app/project_file_run.h"
 
 #include <QDateTime>
+#include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -170,6 +172,59 @@ std::vector<ScenarioCaseValue> RunsHost::runScenario(const std::vector<scenario:
     return out;
 }
 
+QString RunsHost::calculateFile(const QString& path, bool& loaded)
+{
+    Application& a = app_;
+    RecordingPrompt quiet;
+    QString error;
+    const std::optional<ReadProjectFile> read = a.readProjectFile(path, error, quiet);
+    loaded = read.has_value();
+    if (!read)
+        return error.isEmpty() && !quiet.shown().empty() ? quiet.shown().front().text : error;
+    const CaseShared shared{*read->climate, *read->site, *read->GS, a.settings().Language()};
+    CasePool pool(shared, 1);
+    std::vector<PoolCase> one(1);
+    one[0].project = std::make_unique<ProjectModel>(*read->project);
+    // The file's own copy runs unattended; the open project's settings stay as they are.
+    one[0].project->file.Pl_Unattended = 1;
+    const PoolOutcome done = pool.run(std::move(one));
+    const CaseResult& r = done.cases.front();
+    if (r.ran && r.outcome.complete)
+        return QStringLiteral("Passed");
+    if (!r.outcome.incomplete.isEmpty())
+        return r.outcome.incomplete.join(QLatin1Char(' '));
+    return r.outcome.error.isEmpty() && !r.shown.empty() ? r.shown.front().text : r.outcome.error;
+}
+
+AutoCalc& RunsHost::autoCalc()
+{
+    if (!autoCalc_) {
+        Application& a = app_;
+        AutoCalcContext c{a.prompt(), a.settings().Language(), {}, {}, 0, {}, {}};
+        c.calculate = [this](const QString& path) {
+            watchfolder::Calculated out;
+            out.result = calculateFile(path, out.loaded);
+            return out;
+        };
+        c.now = [&a] { return a.mainModule().now ? a.mainModule().now() : QDateTime::currentDateTime(); };
+        if (a.mainModule().hooks.installationIdentity)
+            c.installationNumber = a.mainModule().hooks.installationIdentity().Pl_ChangeUserNr;
+        c.hideMenus = [&a](bool hidden) {
+            static const char* const menus[] = {"MnuFile", "MNUEdit",     "MNUFile_id", "MNUEKOHead", "MNUEDit_m15", "MNULoc",
+                                                "MNUBuilding", "mnuRes", "MNUData",    "MNUHelp1",   "MNUHelp",     "MNU_recalc"};
+            for (const char* name : menus)
+                if (QAction* m = menuItem(a.mainWindow(), QString::fromLatin1(name)))
+                    m->setVisible(!hidden);
+        };
+        c.exitProgram = [&a] {
+            if (QAction* exit = menuItem(a.mainWindow(), QStringLiteral("MNUEXIT")))
+                exit->trigger();
+        };
+        autoCalc_ = std::make_unique<AutoCalc>(std::move(c));
+    }
+    return *autoCalc_;
+}
+
 ParametricContext RunsHost::parametricContext()
 {
     Application& a = app_;
@@ -232,6 +287,11 @@ void registerRuns(WindowOpeners& openers, RunsHost& host)
         ParametricstudiesPrimHeat& w = host.unitStudy();
         w.Form_Load();
         w.exec();
+    });
+    openers.add(QStringLiteral("Auto Calculation Mode"), [&host] {
+        AutoCalc& w = host.autoCalc();
+        w.showMaximized();
+        w.raise();
     });
     openers.add(QStringLiteral("Senario mode"), [&host] {
         Scenario& w = host.scenario();

@@ -15,6 +15,7 @@ class Application;
 class Multiruns;
 class Primärenergi;
 class Scenario;
+class AutoCalc;
 class ParametricstudiesGenerell;
 class ParametricstudiesPrimHeat;
 struct ParametricCase;
@@ -35,6 +36,9 @@ public:
     int threads = 0;
 
     Scenario& scenario();
+    AutoCalc& autoCalc();
+    // A project file read and calculated in objects of its own: "Passed", or what stopped it.
+    QString calculateFile(const QString& path, bool& loaded);
     ParametricstudiesGenerell& buildingStudy();
     ParametricstudiesPrimHeat& unitStudy();
     // The steps of a parametric study, each on its copy with its factors, side by side.
@@ -56,6 +60,7 @@ private:
     Application& app_;
     std::unique_ptr<Multiruns> multiruns_;
     std::unique_ptr<Scenario> scenario_;
+    std::unique_ptr<AutoCalc> autoCalc_;
     std::unique_ptr<ParametricstudiesGenerell> buildingStudy_;
     std::unique_ptr<ParametricstudiesPrimHeat> unitStudy_;
     ParametricContext parametricContext();

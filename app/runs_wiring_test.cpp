@@ -7,7 +7,9 @@
 #include "core/ui/test_window_texts.h"
 #include "input/energy_supply/energi_tillforsel.h"
 #include "input/energy_supply/energy_supply_windows.h"
+#include "input/runs/auto_calc.h"
 #include "input/runs/multiruns.h"
+#include "project/file/project_file.h"
 #include "input/runs/scenario_window.h"
 #include "input/runs/parametric_windows.h"
 #include "model/heatproduction/primar_energi.h"
@@ -403,6 +405,79 @@ TEST_F(RunsWiring, TheStudyWindowsInBothLanguages)
         testing::SaveScreenshot(u, QStringLiteral("unit_study_%1").arg(name.left(2)));
         b.close();
         u.close();
+    }
+}
+
+TEST_F(RunsWiring, TheWatchFolderCalculatesLogsAndMovesEachFileAndGivesTheMenusBackOnClose)
+{
+    TestFunctionForm& launcher = app->testFunctionForm();
+    ASSERT_TRUE(launcher.actions.count(QStringLiteral("Auto Calculation Mode")));
+    launcher.actions[QStringLiteral("Auto Calculation Mode")]();
+    AutoCalc& w = app->runs().autoCalc();
+    ASSERT_TRUE(w.isVisible());
+    QAction* data = menuItem(app->mainWindow(), QStringLiteral("MNUData"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->isVisible());
+    EXPECT_EQ(w.inFolder(), QDir::rootPath());
+
+    const QString in = QDir(root.path()).filePath(QStringLiteral("in"));
+    const QString out = QDir(root.path()).filePath(QStringLiteral("out"));
+    control<QPushButton>(w, "Control")->click();
+    control<QLineEdit>(w, "PlaceForInfilesIn")->setText(in);
+    control<QLineEdit>(w, "PlaceForOutfilesIn")->setText(out);
+    control<QPushButton>(w, "MakeInDir")->click();
+    control<QPushButton>(w, "MakeOutDir")->click();
+    control<QPushButton>(w, "OkButton")->click();
+    ASSERT_TRUE(QDir(in).exists() && QDir(out).exists());
+    ASSERT_TRUE(WriteProjectFile(app->projectFile(), QDir(in).filePath(QStringLiteral("a.kr7"))));
+    {
+        QFile bad(QDir(in).filePath(QStringLiteral("b.kr7")));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("no project");
+    }
+    const ProjectModel before = app->project();
+    control<QPushButton>(w, "GoButton")->click();
+    EXPECT_TRUE(w.running());
+    w.CheckForInfilesTimer_Timer();
+    w.CheckForInfilesTimer_Timer();
+    w.CheckForInfilesTimer_Timer();
+    QListWidget* log = control<QListWidget>(w, "LoggList");
+    ASSERT_EQ(log->count(), 2);
+    QStringList lines;
+    for (int i = 0; i < log->count(); ++i)
+        lines << log->item(i)->text();
+    lines.sort();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" File:a.kr7 Result:Passed"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(" File:b.kr7 Result:"))) << lines[1].toStdString();
+    EXPECT_FALSE(lines[1].endsWith(QStringLiteral("Passed")));
+    const QStringList dated = QDir(out).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(dated.size(), 1);
+    EXPECT_TRUE(dated[0].startsWith(QStringLiteral("OUTKR7_2026050")));
+    EXPECT_EQ(QDir(QDir(out).filePath(dated[0])).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(app->project().hvac, before.hvac);
+    EXPECT_EQ(app->project().file.Pl_Unattended, before.file.Pl_Unattended);
+
+    w.close();
+    EXPECT_FALSE(w.running());
+    EXPECT_TRUE(data->isVisible());
+}
+
+TEST_F(RunsWiring, TheWatchFolderWindowInBothLanguages)
+{
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(app->settings().Language().SetLanguage(name), 2) << file;
+        AutoCalc& w = app->runs().autoCalc();
+        w.show();
+        control<QPushButton>(w, "Control")->click();
+        const QStringList unbound = testing::UnboundTexts(w, app->settings().Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(w.sizeHint().width(), 1366);
+        EXPECT_LE(w.sizeHint().height(), 740);
+        w.resize(1000, 600);
+        testing::SaveScreenshot(w, QStringLiteral("auto_calc_%1").arg(name.left(2)));
+        w.close();
     }
 }
 
