@@ -9,6 +9,10 @@
 #include "app/mainwindow/calc_notice.h"
 #include "app/mainwindow/main_commands.h"
 #include "app/mainwindow/program_exit.h"
+#include "app/windows/notes_window.h"
+#include "app/windows/option_form.h"
+#include "output/reportgen/data_container.h"
+#include "app/windows/sheet_header_editor.h"
 #include "app/windows/project_header.h"
 #include "app/windows/project_search.h"
 #include "app/windows/version_date_window.h"
@@ -68,8 +72,11 @@
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
 #include "output/excel/excel_windows.h"
+#include "output/excel/building_import_window.h"
+#include "output/export/input_data_window.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
+#include "output/export/curve_export_window.h"
 #include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
@@ -105,6 +112,10 @@
 #include "results/figures/figure_menus.h"
 #include "results/views/energy_balance_windows.h"
 #include "results/feby12/feby12_windows.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "results/totalanalysis/reset_window.h"
+#include "results/totalanalysis/service_life_window.h"
+#include "results/totalanalysis/total_result_window.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
@@ -286,6 +297,9 @@ Application::Application(QString programFolder, Prompt* prompt, StartSetup setup
 Application::~Application()
 {
     // The windows go first: they hold references into the objects below them.
+    sheetHeader_.reset();
+    optionForm_.reset();
+    notes_.reset();
     versionDateWindow_.reset();
     projectSearch_.reset();
     resultFigureWindows_.reset();
@@ -310,8 +324,16 @@ Application::~Application()
     excelWindows_.reset();
     exportWindows_.reset();
     variableTable_.reset();
+    curveExport_.reset();
+    buildingImport_.reset();
+    inputExport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
+    totalLife_.reset();
+    totalReset_.reset();
+    totalResult_.reset();
+    totalAnalysis_.reset();
+    totalCases_.reset();
     economyWindows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
@@ -621,6 +643,7 @@ bool Application::mainWindowClosing()
     mainWindow_->storePlacement(*settings_);
     QString folder;
     settings_->saveIniFileOrReport(folder, *prompt_);
+    forgetNotesWorkingCopy(QString());
     removeRunMarker();
     endProgram();
     return true;
@@ -984,6 +1007,12 @@ SheetHeaderSource Application::sheetHeaderSource() const
     }
     if (combinedRun_)
         source.combinedRun = combinedRun_->sheetHeader(source);
+    // A field of a report variable shows its current value, formatted as the header prints it.
+    source.FormatedValue = [this](int number, int direction) {
+        DataContainer catalogue;
+        catalogue.setSources(presentReportSources());
+        return catalogue.FormatedValue(number, direction, 1, 1, 0, 1, 1);
+    };
     return source;
 }
 
@@ -1024,6 +1053,8 @@ void Application::activeToModel()
 
 void Application::modelToActive()
 {
+    // The project that was open is closed: its working copy of the formatted notes goes with it.
+    forgetNotesWorkingCopy(project_->bs.NotesTempFile);
     // An open extra-electricity window shows the list of the project now open.
     if (internalGainsWindows_)
         internalGainsWindows_->projectReplaced();
@@ -1032,6 +1063,15 @@ void Application::modelToActive()
     activeProject_.SavedStamp = project_->bs.SavedStamp;
     // The project's own horizon decides whether it can be deleted.
     showHorizonDeleteEntry();
+}
+
+void Application::forgetNotesWorkingCopy(const QString& next)
+{
+    // Only the program's own working copies in the temporary folder are removed.
+    if (!notesWorkingCopy_.isEmpty() && notesWorkingCopy_ != next
+        && QFileInfo(notesWorkingCopy_).fileName().startsWith(QStringLiteral("KR7_Notes_Temp")))
+        QFile::remove(notesWorkingCopy_);
+    notesWorkingCopy_ = next;
 }
 
 bool Application::saveProjectFile()

@@ -27,6 +27,7 @@
 #include "results/views/duration_of_power.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <memory>
@@ -49,9 +50,16 @@ class RegulationWindows;
 class ExcelWindows;
 class ExportWindows;
 class VariableTableWindows;
+class CurveExportWindows;
+class BuildingImportWindows;
+class InputExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
+class TotalAnalys;
+class TotalAnalysResultat;
+class TotalAnalys_Reset;
+class TotalAnalysAddBrukstid;
 class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
@@ -75,6 +83,10 @@ struct SunWindowContext;
 struct SunEditorContext;
 class TypeBuildingWindows;
 class WindowOpeners;
+class OptionForm;
+class Notes;
+class OptionalBlankett;
+struct ReportSources;
 struct ByggKonHooks;
 struct EasyInputHooks;
 struct GraphMenuContext;
@@ -119,6 +131,8 @@ class WindowTypeTable;
 class AuthorityTexts;
 namespace envelope {
 class Material;
+class UmClass;
+struct EnvelopeSummary;
 }
 class PrimEnergyData;
 class ProgramSettings;
@@ -305,13 +319,24 @@ public:
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
     ExcelWindows& excelWindows() { return *excelWindows_; }
     ExportWindows& exportWindows() { return *exportWindows_; }
+    // The building import from a workbook and the input-data export.
+    BuildingImportWindows& buildingImport() { return *buildingImport_; }
+    InputExportWindows& inputExport() { return *inputExport_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
+    CurveExportWindows& curveExport() { return *curveExport_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
     // The energy balance windows (yearly, monthly, daily).
     EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
     // The FEBY12 criteria windows.
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
+    // The total analysis windows, made on first use.
+    TotalAnalys& totalAnalysisWindow();
+    TotalAnalysResultat* totalAnalysisResult() { return totalResult_.get(); }
+    TotalAnalys_Reset* totalAnalysisReset() { return totalReset_.get(); }
+    TotalAnalysAddBrukstid* totalAnalysisServiceLife() { return totalLife_.get(); }
+    // The folder of the stored cases of the last total analysis (empty before one).
+    QString totalAnalysisCaseFolder() const;
     // The economy and price windows.
     EconomyWindows& economyWindows() { return *economyWindows_; }
     // The current and the reference object of the economy comparison, as of the last refresh.
@@ -330,6 +355,22 @@ public:
     EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
+    // The program options window, opened afresh at each opening (modal from the results window); the
+    // window of the last opening, none before the first.
+    void openOptionForm(bool modal = false);
+    OptionForm* optionForm() { return optionForm_.get(); }
+    // The project notes, opened afresh at each opening; the window of the last opening.
+    void openNotes();
+    Notes* notesWindow() { return notes_.get(); }
+    // The sheet-header editor of the printed pages (modal from the project header), made afresh.
+    void openSheetHeader(bool modal);
+    OptionalBlankett* sheetHeaderEditor() { return sheetHeader_.get(); }
+    // A click on a result graph opens an information menu (an option kept for the run).
+    bool ShowGraphInfoMenu = false;
+    // The advanced input of the options (extra input choices in other windows, for the run).
+    bool advancedInput() const;
+    // After a switch of the language: the result sets' quantities take their names in it.
+    void renameResults();
 
     // Reads the people library once, naming it when it cannot be read.
     void readPeopleLibrary();
@@ -418,6 +459,9 @@ public:
     float lastRunVstreck(int direction, int kind, float temperature, bool* shown);
     // What the last calculation left for the energy supply editor's tests on the building, with the
     // project's horizons and solar factors.
+    // The U-value summary of the printed pages over a working copy of the project; `bridges` receives the
+    // copy's thermal bridges, worked out.
+    envelope::EnvelopeSummary printedUValueSummary(envelope::UmClass& bridges) const;
     BuildingClassDemand lastBuildingDemand();
     // What the header of a printed page reads.
     SheetHeaderSource sheetHeaderSource() const;
@@ -484,8 +528,16 @@ private:
     void installBalanceViews();
     void installRegulationWindows();
     void installExcelWindows();
+    void installCurveExportWindows();
+    void installDataExchangeWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
+    void installTotalAnalysisWindows();
+    // Writes a building of a total analysis as a project file of its own.
+    bool writeTotalAnalysisCase(const ProjectModel& model, const QString& path);
+    // Puts a stored case into the open project, keeping the project's own name and file, applies the
+    // measures and calculates once.
+    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
     void installEconomyWindows();
     void refreshEconomy();
     void installSolLoadWindows();
@@ -506,6 +558,10 @@ private:
     // file routines read and write the model's copy.
     void activeToModel();
     void modelToActive();
+    // The working copy of the formatted notes of the project now open is `next`; the one of the project
+    // before it is removed.
+    void forgetNotesWorkingCopy(const QString& next);
+    QString notesWorkingCopy_;
     bool saveProjectFile();
     void saveCorrectedProjectAs();
 
@@ -602,10 +658,19 @@ private:
     std::unique_ptr<RegulationWindows> regulationWindows_;
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
+    std::unique_ptr<BuildingImportWindows> buildingImport_;
+    std::unique_ptr<InputExportWindows> inputExport_;
     std::unique_ptr<VariableTableWindows> variableTable_;
+    std::unique_ptr<CurveExportWindows> curveExport_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;
+    std::unique_ptr<TotalAnalys> totalAnalysis_;
+    std::unique_ptr<TotalAnalysResultat> totalResult_;
+    std::unique_ptr<TotalAnalys_Reset> totalReset_;
+    std::unique_ptr<TotalAnalysAddBrukstid> totalLife_;
+    // The stored cases of the last analysis; deleted with the next analysis and when the program ends.
+    std::unique_ptr<QTemporaryDir> totalCases_;
     std::unique_ptr<EconomyWindows> economyWindows_;
     EconomyPair economy_;
     std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
@@ -636,6 +701,9 @@ private:
     std::unique_ptr<PlantWindows> plantWindows_;
     std::unique_ptr<ResultViewWindows> resultViewWindows_;
     std::unique_ptr<CombinedRunHost> combinedRun_;
+    std::unique_ptr<OptionForm> optionForm_;
+    std::unique_ptr<Notes> notes_;
+    std::unique_ptr<OptionalBlankett> sheetHeader_;
     std::unique_ptr<RunsHost> runs_;
     void installPlantWindows();
     friend class CombinedRunHost;
@@ -655,6 +723,8 @@ private:
     std::vector<std::optional<CalculatedProjectFile>> calculateProjectFiles(const QStringList& paths, QStringList& errors,
                                                                             int threads = 0);
     void installReportGenerator();
+    // What the report variables read of the open project, its results and the kept result sets.
+    ReportSources presentReportSources() const;
     std::shared_ptr<ReportGeneratorWindows> reportGenerator_;
     // The page forms of the print run and what their page counts read (application_page_forms.cpp).
     void installPageFormPages(PrintRunPages& pages);

@@ -149,8 +149,8 @@ std::unique_ptr<ClimateControlWindows> Application::makeClimateControlWindows()
         [this] { return settings_->DefinedLanguage().toUpper() == QStringLiteral("SVENSKA"); }, std::move(unitFlow),
         [this] { return runTables_->climateStep.Kv_MaxTempReal(0); }, [this] { module_->StampProjectChange(); },
         [this](int dayType, int cls, int part) { return UnitTemperaturesOf(*runTables_, dayType, cls, part); },
-        // No program option shows the loss panel's temperature view yet.
-        {}, [this]() -> PowerSche* { return &scheduleEditor(); },
+        // The options' advanced input shows the loss panel's temperature view.
+        [this] { return advancedInput(); }, [this]() -> PowerSche* { return &scheduleEditor(); },
         [this](const QImage& picture, double widthCm, double heightCm, const QString& title) {
             printUnitSheet(picture, widthCm, heightCm, title);
         },

@@ -4,6 +4,7 @@
 #include "app/combined_run_host.h"
 #include "app/runs_host.h"
 
+#include "core/settings/program_settings.h"
 #include "core/ui/window_openers.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/run_tables.h"

@@ -24,7 +24,9 @@
 #include "model/results/calc_results.h"
 #include "model/results/result_set_store.h"
 #include "model/schedules/shema_grupp.h"
+#include "output/graphoptions/graph_option.h"
 #include "output/reportgen/window/report_generator_windows.h"
+#include "output/reportgen/window/report_graphs.h"
 #include "project/file/project_file.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
@@ -242,23 +244,26 @@ std::vector<std::optional<CalculatedProjectFile>> Application::calculateProjectF
     return out;
 }
 
+ReportSources Application::presentReportSources() const
+{
+    ReportSources s;
+    s.project = project_.get();
+    s.YearResult = calculated_ ? &resultSets_->CalcResult : nullptr;
+    s.res = resultStore_.get();
+    s.prompt = prompt_;
+    s.texts = &settings_->Language();
+    s.YearWord = settings_->languageEnvironment().YearWord;
+    s.USERDAY_I = state_.USERDAY_I;
+    return s;
+}
+
 void Application::installReportGenerator()
 {
     reportGenerator_ = std::make_shared<ReportGeneratorWindows>([this] {
         ReportGenerateContext c{*prompt_, settings_->Language(), {}, {}, {}, {}, {}, QDir::tempPath()};
         c.reportsFolder = [this] { return settings_->Adress().Reports()->Dir; };
         c.projectFolder = [this] { return settings_->Adress().Project()->Dir; };
-        c.presentSources = [this] {
-            ReportSources s;
-            s.project = project_.get();
-            s.YearResult = calculated_ ? &resultSets_->CalcResult : nullptr;
-            s.res = resultStore_.get();
-            s.prompt = prompt_;
-            s.texts = &settings_->Language();
-            s.YearWord = settings_->languageEnvironment().YearWord;
-            s.USERDAY_I = state_.USERDAY_I;
-            return s;
-        };
+        c.presentSources = [this] { return presentReportSources(); };
         c.calculate = [this](const QString& path, QString& error) -> std::optional<ReportProject> {
             ReadingPrompt quiet;
             std::optional<CalculatedProjectFile> file = calculateProjectFile(path, error, quiet);
@@ -280,6 +285,14 @@ void Application::installReportGenerator()
             return p;
         };
         c.pendingEvents = [] { QCoreApplication::processEvents(); };
+        // The report-diagram editor: one window for the run, made when the Options button first asks.
+        c.graphOptions = [this, editor = std::make_shared<std::unique_ptr<GraphOption>>()](
+                             const QString& path, const ReportDefinition& definition, const ReportDataMemory& memory) {
+            if (!*editor)
+                *editor = std::make_unique<GraphOption>(GraphOptionContext{
+                    *prompt_, settings_->Language(), [this] { return settings_->Adress().Reports()->Dir; }, {}, {}});
+            OpenGraphOption(**editor, path, [&](Graph& graph) { SetReportDataToGraph(graph, definition, memory); });
+        };
         return c;
     });
     registerReportGeneratorWindows(*openers_, *reportGenerator_);

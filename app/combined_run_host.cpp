@@ -29,6 +29,7 @@
 #include "core/settings/printer_prop.h"
 #include "core/base/prompt.h"
 #include "project/file/project_file.h"
+#include "results/views/combined/res_siff.h"
 #include "project/file/project_file_context.h"
 #include "project/services/project_sections.h"
 #include "project/services/project_services.h"
@@ -95,6 +96,7 @@ ResultCoOp& CombinedRunHost::window()
         c.dimPowerSet = [&a] { return a.project_->designPower.Bl_DimLocked != 0; };
         c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
         c.commands[QStringLiteral("MNUAbout")] = [&a] { a.openAbout(); };
+        c.commands[QStringLiteral("MNUOptions")] = [&a] { a.openOptionForm(); };
         c.commands[QStringLiteral("MNUEnd")] = [&a] {
             if (QAction* exit = menuItem(*a.mainWindow_, QStringLiteral("MNUEXIT")))
                 exit->trigger();
@@ -116,6 +118,63 @@ ResultCoOp& CombinedRunHost::window()
         window_ = std::make_unique<ResultCoOp>(std::move(c));
     }
     return *window_;
+}
+
+ResSiff& CombinedRunHost::netDemand()
+{
+    if (!netDemand_) {
+        Application& a = app_;
+        ResSiffContext c{*a.prompt_, a.settings_->Language(), *a.settings_, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        c.result = [&a]() -> const ResultatClass* { return a.calculated_ ? &a.resultSets_->CalcResult : nullptr; };
+        c.projectFile = [&a] { return a.activeProject_.Ps_AktuelProjectFile; };
+        c.changeStamp = [&a] { return a.activeProject_.ChangeStamp; };
+        c.systemType = [&a] { return int(a.project_->hvac.Kr_Systemval(a.state_.USERDAY_I)); };
+        c.coolFactorIsOne = [&a] { return a.project_->hvac.Kr_CoolFactor(a.state_.USERDAY_I) == 1.0f; };
+        c.totalArea = [&a] { return a.project_->building.Kr_Totalyta; };
+        c.yearWord = [&a] { return a.settings_->languageEnvironment().YearWord; };
+        c.combinedRunShown = [this] { return CombinedRunShown; };
+        c.copyText = [](const QString& text) {
+            QClipboard* clipboard = QApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(text);
+        };
+        c.printResults = [&a] {
+            if (!a.calculated_)
+                return;
+            PrintEngine& engine = *a.printEngine_;
+            PrinterProp& p = a.settings_->prints();
+            // Straight to paper, whatever the print settings say of the preview.
+            const bool preview = p.preview;
+            p.preview = false;
+            engine.InitPrint();
+            PrintoutResults(engine, a.sheetHeaderSource(), a.resultSets_->CalcResult, a.project_->building.Kr_Totalyta,
+                            a.project_->designPower.Bl_DimLocked);
+            engine.printer().EndDoc();
+            p.preview = preview;
+        };
+        c.printImage = [&a](const QImage& image) {
+            if (image.isNull())
+                return false;
+            PrintEngine& engine = *a.printEngine_;
+            engine.InitPrint();
+            // The picture across the page's width, its height by its own proportions.
+            double left = 1, top = 1, width = 19, height = 19.0 * image.height() / std::max(1, image.width());
+            std::int16_t slot = 0;
+            engine.PrintPicture(image, width, height, left, top, slot, width, height);
+            engine.printer().EndDoc();
+            return true;
+        };
+        netDemand_ = std::make_unique<ResSiff>(std::move(c));
+    }
+    return *netDemand_;
+}
+
+void CombinedRunHost::openNetDemand()
+{
+    ResSiff& w = netDemand();
+    w.Form_Load();
+    w.raise();
+    w.activateWindow();
 }
 
 void CombinedRunHost::openSetup()
@@ -344,6 +403,7 @@ void CombinedRunHost::loadZoneList()
 void registerCombinedRun(WindowOpeners& openers, CombinedRunHost& host)
 {
     openers.add(QStringLiteral("MNUBatch"), [&host] { host.openSetup(); });
+    openers.add(QStringLiteral("ResSiff"), [&host] { host.openNetDemand(); });
     openers.add(QStringLiteral("MNUBatchLoad"), [&host] { host.loadZoneList(); });
 }
 

@@ -21,6 +21,7 @@ class Application;
 class Batch;
 class CombinedRunHeader;
 class CombinedRunSheetHeader;
+class ResSiff;
 class ResultCoOp;
 class WindowOpeners;
 
@@ -31,6 +32,9 @@ public:
 
     Batch& setup();
     ResultCoOp& window();
+    // The net demand figures window of the last result, made on first use; the launcher's "ResSiff".
+    ResSiff& netDemand();
+    void openNetDemand();
     // The setup window, modeless: MNUBatch and a new run from the results window.
     void openSetup();
     // MNUBatchLoad: a zone list read from its file into the project, shown in the setup window.
@@ -67,6 +71,7 @@ private:
     Application& app_;
     std::unique_ptr<Batch> setup_;
     std::unique_ptr<ResultCoOp> window_;
+    std::unique_ptr<ResSiff> netDemand_;
     // Keeps the page state of a long batch table from the batch page to the pages after it.
     mutable std::unique_ptr<CombinedRunSheetHeader> sheetHeader_;
     bool SavedShowResInSiff = false;

@@ -5,7 +5,9 @@
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "model/envelope/um_class.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
 #include "model/heatproduction/production_unit.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -95,6 +97,35 @@ TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
         EXPECT_TRUE(collector.contains(T(5483)));
         keep(*d, QStringLiteral("heat_pump_solar_%1").arg(language.left(2)));
     }
+}
+
+TEST_F(PageFormsWiring, TheThermalBridgeAndUvaluePagesPrintTheBuildingsEnvelope)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    app->project().envelope.Um.setPoint_Bridge_Nr(2);
+    const QByteArray before = app->project().envelope.Um.Point_Bridge_Name(1).toUtf8();
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::ThermalBridges, PrintKind::UValueSummary});
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->pageCount(), 2);
+        EXPECT_TRUE(pageTexts(*d, 0).contains(T(3604)));
+        EXPECT_TRUE(pageTexts(*d, 1).contains(T(3614)));
+        // The point-bridge table and the summary; then the summary alone.
+        int images[2] = {0, 0};
+        for (int page = 0; page < 2; ++page)
+            for (const PageOp& op : d->pages[std::size_t(page)].ops)
+                images[page] += op.kind == PageOp::Kind::Image;
+        EXPECT_EQ(images[0], 2);
+        EXPECT_EQ(images[1], 1);
+        keep(*d, QStringLiteral("u_values_%1").arg(language.left(2)));
+    }
+    // Printing read the project and changed nothing of it.
+    EXPECT_EQ(app->project().envelope.Um.Point_Bridge_Nr(), 2);
+    EXPECT_EQ(app->project().envelope.Um.Point_Bridge_Name(1).toUtf8(), before);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(PageFormsWiring, TheDetailedEnergyDistributionPrintsAmongThePagesOfAPrintout)

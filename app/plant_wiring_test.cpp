@@ -15,6 +15,9 @@
 #include "project/zonelist/zone_list.h"
 #include "results/views/combined/batch_setup.h"
 #include "results/views/combined/result_co_op.h"
+#include "results/views/combined/res_siff.h"
+#include "model/results/calc_results.h"
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -139,6 +142,33 @@ TEST_F(PlantWiring, TheLauncherOpensTheAirPathTableOnTheLastCalculation)
     w.findChild<QLineEdit*>(QStringLiteral("Temp"))->setText(QStringLiteral("-10"));
     EXPECT_EQ(room->text(), QLocale::system().toString(double(app->runTables().Lv_InDoorTempCase(1, 1, -20)), 'g', 7));
     w.close();
+}
+
+TEST_F(PlantWiring, TheLauncherOpensTheNetDemandFiguresOfTheLastCalculation)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    TestFunctionForm& launcher = app->testFunctionForm();
+    auto* button = launcher.findChild<QPushButton*>(QStringLiteral("Meny_38"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    const std::int16_t unit = app->settings().ResPer_m2;
+    button->click();
+    ResSiff& w = app->combinedRun().netDemand();
+    ASSERT_TRUE(w.isVisible());
+    // The building's net heating demand for the whole building, in MWh a year, cut as the table cuts it.
+    const ResultatClass& r = app->resultSets().CalcResult;
+    const double area = app->project().building.Kr_Totalyta;
+    w.findChild<QRadioButton*>(QStringLiteral("dataval_1"))->click();
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restot_13"))->text(),
+              NumberToText(0, r.BuildingHeat()->Ene(0) * area, 6, 40));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Restot_20"))->text(),
+              NumberToText(0, r.TotalHeat()->Ene(0) * area, 6, 40));
+    EXPECT_GT(r.TotalHeat()->Ene(0), 0);
+    EXPECT_EQ(app->settings().ResPer_m2, 1);
+    w.findChild<QPushButton*>(QStringLiteral("OK_butt"))->click();
+    EXPECT_FALSE(w.isVisible());
+    app->settings().ResPer_m2 = unit;
 }
 
 TEST_F(PlantWiring, TheDetailedDayViewReadsTheLastCalculationsBalanceForItsTable)

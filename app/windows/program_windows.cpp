@@ -14,9 +14,14 @@ namespace kr7 {
 
 void registerProgramWindows(WindowOpeners& openers, Application& app)
 {
+    // The program options, modeless.
+    openers.add(QStringLiteral("MNUFile_tools"), [&app] { app.openOptionForm(); });
+    // The project notes, modeless.
+    openers.add(QStringLiteral("MNUNotes"), [&app] { app.openNotes(); });
     openers.add(QStringLiteral("MNUFile_id0"), [&app] {
         set_id window(app.project().bs, app.settings(), app.settings().Language(), app.prompt(),
                       [&app] { app.mainModule().StampProjectChange(); }, &app.mainWindow());
+        window.setSheetHeaderEditor([&app] { app.openSheetHeader(true); });
         window.exec();
     });
     // The run backups: the restore window of earlier runs and the undo entry (shown while an older

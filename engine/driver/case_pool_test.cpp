@@ -3,16 +3,7 @@
 #include "engine/driver/case_pool.h"
 #include "engine/driver/case_setup.h"
 
-#include "engine/driver/calc_rig_test.h"
-
-#include "model/climate/climate_file.h"
-#include "model/heatproduction/primar_energi.h"
-#include "model/project/details_default.h"
-#include "project/defaults/project_defaults.h"
-
-#include "core/settings/adress.h"
-
-#include <QDir>
+#include "engine/driver/office_rig_test.h"
 
 #include <gtest/gtest.h>
 
@@ -21,41 +12,8 @@
 namespace kr7 {
 namespace {
 
-// The office of the type buildings on its own climate.
-struct Office : ::testing::Test, CalcRig<NumberTexts> {
-    ClimateClass site;
-    ClimateChoice choice;
-    Adress adress;
-    std::int16_t userDay = 1;
-
-    void SetUp() override
-    {
-        adress.Climate()->Dir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Climate");
-        adress.Program()->Dir = QCoreApplication::applicationDirPath();
-        ClimateReader reader(site, climate, choice, ClimateReadServices{adress, {}, {}, nullptr, texts, prompt, {}, {}, {}});
-        const DetailsDefaultTable details = MakeDetailsDefault();
-        defaults::DefaultsContext d{project, GS, site, prompt, texts, userDay, {}, 0.5f, 0.5f, -99.0f, QDir::tempPath(), {}};
-        d.services.ReadClimateFile = [&](std::int32_t& n) {
-            choice.Kr_ClimateSite = project.kv.Kr_ClimateSite;
-            reader.ReadClimateFile(n);
-            project.kv.Kr_ClimateSite = choice.Kr_ClimateSite;
-        };
-        d.services.detailDefaults = [&](int kind, int component, int parameter) {
-            return DetailsDefault(details, kind, component, parameter);
-        };
-        defaults::NewProject(d, defaults::Office);
-        std::int32_t n = project.kv.Kr_ClimateSite;
-        choice.Kr_ClimateSite = n;
-        reader.ReadClimateFile(n);
-        prompt.clear();
-        // A boiler of its own, since no heat-plant library gives the unit its figures here.
-        project.heatProduction.Clear();
-        if (auto unit = project.heatProduction.Unit(1)) {
-            unit->Heater_TypeNr = 1;
-            unit->Efficiency = 0.9f;
-            unit->Energy = 1;
-        }
-    }
+struct Office : ::testing::Test, OfficeRig {
+    void SetUp() override { makeOffice(); }
 
     CaseShared shared() const { return {climate, site, GS, texts}; }
 
@@ -67,8 +25,8 @@ struct Office : ::testing::Test, CalcRig<NumberTexts> {
         auto& b = c.project->building;
         const float u = 0.6f + 0.2f * float(i % 4);
         for (int f = 0; f <= 3; ++f)
-            b.Kr_Wall(f, 1) *= u;
-        b.Kr_Roof(1) *= u;
+            b.Kr_Wall(f, 2) *= u;
+        b.Kr_Roof(2) *= u;
         b.Kr_Totalyta *= 0.8f + 0.1f * float(i / 4);
         return c;
     }

@@ -697,6 +697,37 @@ TEST_F(PowerScheTest, HoverOverTheTableFillsTheReadoutsAndTheValueFieldSetsTheSt
     EXPECT_FALSE(child<QWidget>(QStringLiteral("Picture1"))->isVisible());
 }
 
+TEST_F(PowerScheTest, HoveringNeverEditsWhileAPanelBoxHasTheFocus)
+{
+    open(QStringLiteral("0"));
+    Shema& w = editor.WorkShema();
+    setPoints(w, {{0, 1}, {480, 3}, {1080, 1}, {1440, 1}});
+    trigger(QStringLiteral("MNU_Show_List"));
+    QListWidget* times = child<QListWidget>(QStringLiteral("Lista_0"));
+    const int rowHeight = times->height() / 18;
+    for (const char* box : {"twv_2", "twv_3"}) {
+        // The box keeps the focus after the user's typing.
+        QLineEdit* e = child<QLineEdit>(QString::fromLatin1(box));
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(e, &in);
+        const float value = w.Mat(0, 1), time1 = w.Mat(1, 0), time2 = w.Mat(2, 0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(10, rowHeight + rowHeight / 2 + 1), QPointF(10, 10), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(times->viewport(), &move);
+        EXPECT_EQ(child<QLineEdit>(QStringLiteral("twv_4"))->text(), QStringLiteral("3")) << box;
+        EXPECT_FLOAT_EQ(w.Mat(0, 1), value) << box;
+        EXPECT_FLOAT_EQ(w.Mat(1, 0), time1) << box;
+        EXPECT_FLOAT_EQ(w.Mat(2, 0), time2) << box;
+        // The box still edits what the user types.
+        if (QString::fromLatin1(box) == QLatin1String("twv_2")) {
+            e->setText(QStringLiteral("4"));
+            EXPECT_FLOAT_EQ(w.Mat(0, 1), 4);
+        }
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+}
+
 TEST(PowerScheTexts, ClockTexts)
 {
     struct Case { double minutes; const char* text; };

@@ -1,0 +1,165 @@
+// The program options window and what it changes of the program: the main window's entries, the
+// diagrams' switches, the language of the result sets, and the settings saved when it closes.
+#include "app/application.h"
+
+#include "app/grunden.h"
+#include "app/windows/notes_window.h"
+#include "app/windows/option_form.h"
+#include "app/windows/sheet_header_editor.h"
+#include "output/reportgen/data_container.h"
+#include "output/reports/sheet_header.h"
+#include "core/base/errors.h"
+#include "project/file/project_file_context.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/main_module.h"
+#include "input/energy_supply/energy_supply_windows.h"
+#include "model/heatproduction/prim_energy_data.h"
+#include "model/results/calc_results.h"
+#include "output/print/print_engine.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFontDialog>
+
+namespace kr7 {
+
+bool Application::advancedInput() const { return diagramDrawer_ && diagramDrawer_->switches.Pl_AdvancedInput != 0; }
+
+void Application::renameResults()
+{
+    const Texts& texts = settings_->Language();
+    CalcResultSets& sets = *resultSets_;
+    sets.CalcResult.Rename(texts);
+    for (int group = 0; group <= 2; ++group)
+        for (int month = 0; month <= 12; ++month)
+            if (const std::shared_ptr<ResultatClass> cell = sets.MonthResults.cell(group, month))
+                cell->Rename(texts);
+    sets.Multi.res().Rename(texts);
+}
+
+void Application::openOptionForm(bool modal)
+{
+    if (optionForm_ && optionForm_->isVisible()) {
+        optionForm_->raise();
+        optionForm_->activateWindow();
+        return;
+    }
+    Grunden& main = *mainWindow_;
+    auto entry = [&main](const char* name) { return menuItem(main, QString::fromLatin1(name)); };
+    OptionFormContext c{*settings_, *prompt_, *project_, diagramDrawer_->switches, state_, ShowGraphInfoMenu,
+                        false, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    c.developer = setup_.command.startsWith(QStringLiteral("Internal"));
+    c.showIndoorTempSpecEntry = [entry](bool visible) {
+        if (QAction* a = entry("MNUDiagramtyp_Indoor_TempSpec"))
+            a->setVisible(visible);
+    };
+    c.showLanguageTextTool = [entry] {
+        if (QAction* a = entry("Menu_SetLanguageTexts"))
+            a->setVisible(true);
+    };
+    // One recalculation; the diagrams are drawn after it, with the new options and the new figures.
+    c.calculate = [this](bool projectChanged) {
+        mainWindow_->setCursor(Qt::WaitCursor);
+        if (projectChanged)
+            module_->StampProjectChange();
+        activeProject_.BackupTag = QStringLiteral("Inställningar");
+        if (module_->hooks.calculate)
+            module_->hooks.calculate();
+        module_->RedrawResultDiagrams();
+        mainWindow_->unsetCursor();
+    };
+    c.languageChanged = [this] { renameResults(); };
+    c.openPrices = [this] { energySupplyWindows_->openPriceWindow(); };
+    c.choosePrinter = [this] { return printEngine_->ShowPrinter(); };
+    c.printerName = [this] { return printEngine_->printer().DeviceName; };
+    c.chooseFont = [](const QFont& font, QWidget* parent) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+        return ok ? std::optional<QFont>(chosen) : std::nullopt;
+    };
+    c.chooseColor = [](const QColor& colour, QWidget* parent) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(colour, parent);
+        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+    };
+    c.readHeatPlantLibrary = [this](const QString& path) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            heatPlants_->ReadData(file, QDir::toNativeSeparators(path));
+    };
+    c.openSheetHeader = [this] { openSheetHeader(false); };
+    c.saveSettings = [this] {
+        if (settings_->DontUseReg == 0)
+            settings_->Transfer_FromTo_Reg(QStringLiteral("Save"), *prompt_);
+        QString folder;
+        settings_->saveIniFileOrReport(folder, *prompt_);
+    };
+    optionForm_.reset();
+    optionForm_ = std::make_unique<OptionForm>(std::move(c), mainWindow_.get());
+    optionForm_->setWindowFlag(Qt::Window);
+    if (modal) {
+        optionForm_->exec();
+        return;
+    }
+    optionForm_->show();
+    optionForm_->raise();
+}
+
+void Application::openSheetHeader(bool modal)
+{
+    if (sheetHeader_ && sheetHeader_->isVisible()) {
+        sheetHeader_->raise();
+        return;
+    }
+    SheetHeaderEditorContext c{*settings_, *prompt_, settings_->Language(),
+                               [this] {
+                                   auto catalogue = std::make_unique<DataContainer>();
+                                   catalogue->setSources(presentReportSources());
+                                   return catalogue;
+                               },
+                               [this](int kind, int variable, int direction) {
+                                   // A field the header cannot fill shows nothing, as on the page.
+                                   try {
+                                       return BlanketHeaderValue(*printEngine_, sheetHeaderSource(), kind, variable, direction);
+                                   } catch (const RuntimeError&) {
+                                       return QString();
+                                   }
+                               }};
+    // Owned here and parented by the main window: it outlives the options window that may open it.
+    sheetHeader_.reset();
+    sheetHeader_ = std::make_unique<OptionalBlankett>(std::move(c), mainWindow_.get());
+    sheetHeader_->setWindowFlag(Qt::Window);
+    if (modal) {
+        sheetHeader_->exec();
+        return;
+    }
+    sheetHeader_->show();
+    sheetHeader_->raise();
+}
+
+void Application::openNotes()
+{
+    if (notes_ && notes_->isVisible()) {
+        notes_->raise();
+        notes_->activateWindow();
+        return;
+    }
+    NotesContext c{project_->bs, *prompt_, settings_->Language(), settings_->Adress().Project()->Dir,
+                   fileCtx_->tempFolder,
+                   [this] {
+                       module_->StampProjectChange();
+                       forgetNotesWorkingCopy(project_->bs.NotesTempFile);
+                   },
+                   [this] { return printEngine_->ShowPrinter(); },
+                   [this](const QImage& page, double widthCm, double heightCm, const QString& title) {
+                       printUnitSheet(page, widthCm, heightCm, title);
+                   }};
+    notes_.reset();
+    notes_ = std::make_unique<Notes>(std::move(c), mainWindow_.get());
+    notes_->setWindowFlag(Qt::Window);
+    notes_->show();
+    notes_->raise();
+}
+
+}  // namespace kr7

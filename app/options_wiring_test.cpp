@@ -1,0 +1,373 @@
+// The program options window opened from the main window's File menu (and from the combined run's
+// results window): it shows what the program holds, stores on OK with one recalculation, changes nothing
+// on Cancel, refuses a bad number, switches the language at once, and its advanced input shows the
+// air-handling unit's temperature view.
+#include "app/combined_run_host.h"
+#include "app/wiring_fixture.h"
+#include "app/windows/option_form.h"
+#include "core/settings/program_settings.h"
+#include "core/ui/main_module.h"
+#include "core/ui/number_fields.h"
+#include "core/ui/test_window_texts.h"
+#include "input/air_handling_unit/v_cav.h"
+#include "input/climate_control/v_val.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "output/diagrams/result_diagram_hooks.h"
+#include "results/views/combined/result_co_op.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+namespace kr7 {
+namespace {
+
+struct OptionsWiring : kr7::testing::WiredProgram {
+    OptionsWiring() : WiredProgram(basicData() << QStringLiteral("HeatPlants")) {}
+
+    OptionForm& open()
+    {
+        choose("MNUFile_tools");
+        OptionForm* w = app->optionForm();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        return *w;
+    }
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        box->insert(text);
+    }
+    QString settingsFile() const
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("KR7.INI"));
+    }
+    static QWidget* shownTop(const char* name)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return top;
+        return nullptr;
+    }
+};
+
+TEST_F(OptionsWiring, TheEntryOpensTheWindowOnWhatTheProgramHolds)
+{
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUFile_tools"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_NE(entry->toolTip(), app->settings().Language().Strings(8200));
+    app->project().kr.KR_TimePart(1) = 5;
+    app->settings().Pl_BalMem = -1;
+    app->settings().SKALA = 300;
+    OptionForm& w = open();
+    EXPECT_EQ(w.windowTitle(), app->settings().Language().Strings(6681));
+    EXPECT_EQ(w.Vdag->text(), QStringLiteral("5"));
+    EXPECT_TRUE(w.Memkurv[0]->isChecked());
+    EXPECT_EQ(w.effskala->text(), QStringLiteral("300"));
+    // The language list: one option per language file of the language folder, the one in force chosen.
+    int shown = 0;
+    for (QRadioButton* option : w.LanSelection)
+        if (!option->isHidden()) {
+            ++shown;
+            EXPECT_EQ(option->isChecked(), option->text().compare(app->settings().DefinedLanguage(), Qt::CaseInsensitive) == 0);
+        }
+    EXPECT_EQ(shown, 2);
+    // Started without the developer's command line the text-number view is never offered.
+    EXPECT_TRUE(w.Viewcode->isHidden());
+    w.Cancel->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(OptionsWiring, WeekdaysAreLimitedToTheWeekAndOkRecalculatesOnce)
+{
+    // An office whose climate-control system is off on holidays: the year is the two day types weighted
+    // by their days of the week.
+    choose("MNUFile_new1");
+    app->project().kr.HVACDAY = 1;
+    app->project().hvac.Kr_Systemval(2) = 0;
+    int runs = 0;
+    const std::function<void()> inner = app->mainModule().hooks.calculate;
+    app->mainModule().hooks.calculate = [&] {
+        ++runs;
+        inner();
+    };
+    struct Case {
+        const char* typed;
+        float weekdays, holidays;
+        float heat = 0;
+    };
+    Case cases[] = {{"9", 7, 0}, {"-2", 0, 7}, {"5,5", 5.5f, 1.5f}};
+    for (Case& c : cases) {
+        const double stamp = app->activeProject().ChangeStamp;
+        runs = 0;
+        OptionForm& w = open();
+        type(w.Vdag, QString::fromLatin1(c.typed));
+        w.Ok->click();
+        EXPECT_FALSE(w.isVisible()) << c.typed;
+        EXPECT_EQ(runs, 1) << c.typed;
+        EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(1), c.weekdays) << c.typed;
+        EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(2), c.holidays) << c.typed;
+        // The project's own value changed: the project is stamped.
+        EXPECT_NE(app->activeProject().ChangeStamp, stamp) << c.typed;
+        c.heat = app->resultSets().CalcResult.TotalHeat()->Ene(0);
+    }
+    EXPECT_EQ(app->activeProject().BackupTag, QStringLiteral("Inställningar"));
+    // By hand: 5.5 weekdays and 1.5 holidays weigh the all-weekday and all-holiday years 5.5/7 and 1.5/7.
+    const double weighed = (5.5 * cases[0].heat + 1.5 * cases[1].heat) / 7.0;
+    EXPECT_NE(cases[0].heat, cases[1].heat);
+    EXPECT_NEAR(cases[2].heat / weighed, 1.0, 1e-4);
+    // OK with nothing changed recalculates once too, and stamps nothing.
+    runs = 0;
+    const double stamp = app->activeProject().ChangeStamp;
+    open().Ok->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(app->activeProject().ChangeStamp, stamp);
+}
+
+TEST_F(OptionsWiring, ABadNumberIsRefusedAndNothingIsStored)
+{
+    const float solar = app->project().kr.Kr_FreeSolarHeat;
+    OptionForm& w = open();
+    type(w.Vdag, QStringLiteral("3"));
+    type(w.FreeSolar, QStringLiteral("abc"));
+    const float weekdays = app->project().kr.KR_TimePart(1);
+    prompt.clear();
+    w.Ok->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(prompt.showed(app->settings().Language().Strings(6660))) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().kr.Kr_FreeSolarHeat, solar);
+    EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(1), weekdays);
+    w.Cancel->click();
+}
+
+TEST_F(OptionsWiring, ThePowerScaleBoxTakesOneToTwentyThousand)
+{
+    app->settings().SKALA = 0;
+    OptionForm& w = open();
+    // A stored 0 shows as 40, and OK stores what it shows.
+    EXPECT_EQ(w.effskala->text(), QStringLiteral("40"));
+    for (const char* typed : {"abc", "0", "25000"}) {
+        type(w.effskala, QString::fromLatin1(typed));
+        EXPECT_EQ(w.effskala->text(), QStringLiteral("40")) << typed;
+    }
+    type(w.effskala, QStringLiteral("300"));
+    EXPECT_EQ(w.effskala->text(), QStringLiteral("300"));
+    // Going into the box chooses the manual scale, which OK puts in force for the diagrams.
+    EXPECT_TRUE(w.autoeffekt[0]->isChecked());
+    w.Ok->click();
+    EXPECT_EQ(app->settings().SKALA, 300);
+    EXPECT_EQ(app->settings().ManuelScale, -1);
+    EXPECT_EQ(app->uiState().Pv_PowerScale, 300);
+}
+
+TEST_F(OptionsWiring, OkWithoutEditsKeepsEverySettingAndCancelChangesNothing)
+{
+    ProgramSettings& s = app->settings();
+    s.Pl_BalMem = -1;
+    s.Pl_RetMem = 0;
+    s.SKALA = 300;
+    s.Pv_Enlarge = 20;
+    s.Symetri = -1;
+    s.setDiagOption_m2(10, 0);
+    s.ManuelScale = 0;
+    s.prints().FontName = QStringLiteral("Courier");
+    s.prints().Fontsize = 9;
+    OptionForm& w = open();
+    w.Ok->click();
+    // What a box shows is what it stores (a checked box stores 1).
+    EXPECT_NE(s.Pl_BalMem, 0);
+    EXPECT_EQ(s.Pl_RetMem, 0);
+    EXPECT_EQ(s.SKALA, 300);
+    EXPECT_EQ(s.Pv_Enlarge, 20);
+    EXPECT_NE(s.Symetri, 0);
+    EXPECT_EQ(s.DiagOption_m2(10), 1);
+    EXPECT_EQ(s.prints().FontName, QStringLiteral("Courier"));
+    EXPECT_EQ(s.prints().Fontsize, 9);
+
+    QFile::remove(settingsFile());
+    const float weekdays = app->project().kr.KR_TimePart(1);
+    const QString climateDir = s.Adress().Climate()->Dir;
+    OptionForm& again = open();
+    again.showPage(4);
+    type(again.Vdag, QStringLiteral("2"));
+    again.autoeffekt[0]->click();
+    again.AdvanceUser->setChecked(true);
+    again.SpaceFiles->setCurrentRow(3);
+    type(again.FileDirBox, QStringLiteral("/elsewhere"));
+    again.close();  // the title bar's close: as Cancel
+    EXPECT_FLOAT_EQ(app->project().kr.KR_TimePart(1), weekdays);
+    EXPECT_EQ(s.ManuelScale, 0);
+    EXPECT_EQ(s.Adress().Climate()->Dir, climateDir);
+    EXPECT_EQ(app->diagramDrawer().switches.Pl_AdvancedInput, 0);
+    // However it closes, the settings are saved; the page shown last opens again.
+    EXPECT_TRUE(QFile::exists(settingsFile()));
+    OptionForm& third = open();
+    EXPECT_TRUE(third.MenuP[4]->isVisible());
+    EXPECT_FALSE(third.MenuP[0]->isVisible());
+    third.Cancel->click();
+}
+
+TEST_F(OptionsWiring, TheFolderPageEditsCopiesThatOkWritesBack)
+{
+    ProgramSettings& s = app->settings();
+    OptionForm& w = open();
+    w.showPage(3);
+    EXPECT_EQ(w.SpaceFiles->count(), OptionForm::FolderRows);
+    w.SpaceFiles->setCurrentRow(0);
+    const QString programFile = w.FileNameBoxL->text();
+    EXPECT_FALSE(programFile.isEmpty());
+    // The schedule row names no file of its own: the full name of the row before stays.
+    w.SpaceFiles->setCurrentRow(5);
+    EXPECT_EQ(w.FileNameBoxL->text(), programFile);
+    EXPECT_FALSE(w.ReadFile->isEnabled());
+    // The climate folder typed on this page wins over the box of the other page.
+    w.SpaceFiles->setCurrentRow(3);
+    type(w.FileDirBox, QStringLiteral("/from/page"));
+    type(w.Klimat_dir, QStringLiteral("/from/box"));
+    // A heat-plant file that is not there is named, with the language put into its name.
+    w.SpaceFiles->setCurrentRow(15);
+    EXPECT_TRUE(w.ReadFile->isEnabled());
+    type(w.FileDirBox, QStringLiteral("/nowhere"));
+    type(w.FileNameBox, QStringLiteral("Data [Selected language].txt"));
+    prompt.clear();
+    w.ReadFile->click();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Data [%1].txt").arg(s.DefinedLanguage())))
+        << prompt.messages().join(u'|').toStdString();
+    // Another row with its button enabled reads nothing.
+    w.SpaceFiles->setCurrentRow(16);
+    prompt.clear();
+    w.ReadFile->click();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    w.Ok->click();
+    EXPECT_EQ(s.Adress().Climate()->Dir, QStringLiteral("/from/page"));
+    EXPECT_EQ(s.Adress().AressReg(4)->Dir, QStringLiteral("/from/page"));
+    EXPECT_EQ(s.Adress().HeatPlant()->Dir, QStringLiteral("/nowhere"));
+}
+
+TEST_F(OptionsWiring, TheLanguageSwitchesAtOnceAndStaysAfterCancel)
+{
+    const QString swedishHeat = app->resultSets().CalcResult.TotalHeat()->Namn();
+    OptionForm& w = open();
+    w.showPage(4);
+    w.SpaceFiles->setCurrentRow(2);
+    const bool wasEnglish = app->settings().DefinedLanguage().compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0;
+    const QString other = wasEnglish ? QStringLiteral("Svenska") : QStringLiteral("English");
+    QRadioButton* choice = nullptr;
+    for (QRadioButton* option : w.LanSelection)
+        if (option->text().compare(other, Qt::CaseInsensitive) == 0)
+            choice = option;
+    ASSERT_NE(choice, nullptr);
+    choice->click();
+    EXPECT_EQ(w.windowTitle(), wasEnglish ? QStringLiteral("Inställningar") : QStringLiteral("Settings"));
+    EXPECT_EQ(w.menu[0]->text(), wasEnglish ? QStringLiteral("Alternativ") : QStringLiteral("Options"));
+    // The folder list holds every row again, none chosen: typing in the folder box changes nothing.
+    EXPECT_EQ(w.SpaceFiles->count(), OptionForm::FolderRows);
+    EXPECT_EQ(w.SpaceFiles->currentRow(), -1);
+    const QString language = app->settings().Adress().Language()->Dir;
+    type(w.FileDirBox, QStringLiteral("/typed"));
+    // The result sets' quantities are named in the new language.
+    const QString heat = app->resultSets().CalcResult.TotalHeat()->Namn();
+    EXPECT_NE(heat, swedishHeat);
+    EXPECT_FALSE(heat.startsWith(u'<')) << heat.toStdString();
+    EXPECT_EQ(app->resultSets().Multi.res().TotalHeat()->Namn(), heat);
+    w.Cancel->click();
+    EXPECT_EQ(app->settings().DefinedLanguage().toLower(), other.toLower());
+    EXPECT_EQ(app->settings().Adress().Language()->Dir, language);
+    const QStringList unbound = kr7::testing::UnboundTexts(open(), app->settings().Language());
+    EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
+    app->optionForm()->Cancel->click();
+}
+
+TEST_F(OptionsWiring, TheFontDialogsChoiceIsStoredOnOkInWholePoints)
+{
+    OptionForm& w = open();
+    w.context().chooseFont = [](const QFont&, QWidget*) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(10.5);
+        f.setBold(true);
+        return std::optional<QFont>(f);
+    };
+    w.context().chooseColor = [](const QColor&, QWidget*) { return std::optional<QColor>(QColor(1, 2, 3)); };
+    w.showPage(1);
+    w.BytFont->click();
+    EXPECT_TRUE(w.Bold->isChecked());
+    w.showPage(2);
+    w.Colch[4]->click();
+    type(w.valm[0], QStringLiteral("12,5"));
+    w.Ok->click();
+    const PrinterProp& p = app->settings().prints();
+    EXPECT_EQ(p.FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(p.Fontsize, 10);
+    EXPECT_EQ(p.FontBold, 1);
+    EXPECT_FLOAT_EQ(p.Yo, 12.5f);
+    EXPECT_EQ(app->settings().lineColorEntry(3, 4), 3 * 65536 + 2 * 256 + 1);
+}
+
+TEST_F(OptionsWiring, AdvancedInputShowsTheUnitsTemperatureView)
+{
+    choose("MNUFile_new1");
+    app->project().hvac.Kr_Systemval(1) = 1;
+    OptionForm& w = open();
+    w.AdvanceUser->setChecked(true);
+    w.Ok->click();
+    EXPECT_NE(app->diagramDrawer().switches.Pl_AdvancedInput, 0);
+    EXPECT_TRUE(menuItem(app->mainWindow(), QStringLiteral("MNUDiagramtyp_Indoor_TempSpec"))->isVisible());
+    choose("MNUVkv");
+    auto* system = static_cast<V_VAL*>(shownTop("V_VAL"));
+    ASSERT_NE(system, nullptr);
+    system->findChild<QPushButton*>(QStringLiteral("WorkMode_0"))->click();
+    auto* unit = static_cast<V_CAV*>(shownTop("V_CAV"));
+    ASSERT_NE(unit, nullptr);
+    unit->findChild<QPushButton*>(QStringLiteral("Avanze"))->click();
+    QWidget* view = unit->findChild<QWidget*>(QStringLiteral("SeFrame"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisibleTo(unit));
+    unit->findChild<QPushButton*>(QStringLiteral("cancel_0"))->click();
+}
+
+TEST_F(OptionsWiring, TheCombinedRunsResultsWindowOpensTheOptions)
+{
+    ResultCoOp& co = app->combinedRun().window();
+    QAction* options = co.findChild<QAction*>(QStringLiteral("MNUOptions"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isEnabled());
+    options->trigger();
+    ASSERT_NE(app->optionForm(), nullptr);
+    EXPECT_TRUE(app->optionForm()->isVisible());
+    app->optionForm()->Cancel->click();
+}
+
+TEST_F(OptionsWiring, EveryPageShowsOnlyLanguageTextsInBothLanguages)
+{
+    for (const char* language : {"Svenska", "English"}) {
+        OptionForm& w = open();
+        w.showPage(4);
+        for (QRadioButton* option : w.LanSelection)
+            if (option->text().compare(QString::fromLatin1(language), Qt::CaseInsensitive) == 0)
+                option->click();
+        for (int page = 0; page < OptionForm::Pages; ++page) {
+            w.showPage(page);
+            w.resize(w.sizeHint());
+            EXPECT_LE(w.sizeHint().height(), 740) << language << " page " << page;
+            EXPECT_LE(w.sizeHint().width(), 1366) << language << " page " << page;
+            const QStringList unbound = kr7::testing::UnboundTexts(w, app->settings().Language());
+            EXPECT_TRUE(unbound.isEmpty()) << language << " page " << page << ": " << unbound.join(u'\n').toStdString();
+            kr7::testing::SaveScreenshot(w, QStringLiteral("options_%1_%2").arg(QString::fromLatin1(language)).arg(page));
+        }
+        w.Cancel->click();
+    }
+}
+
+}  // namespace
+}  // namespace kr7
