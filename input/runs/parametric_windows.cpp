@@ -91,6 +91,29 @@ void ParametricWindow::addRange(QGridLayout* grid, int row)
     }
 }
 
+void ParametricWindow::addChartAndButtons(QVBoxLayout* top, const std::function<void()>& draw,
+                                          const std::function<void()>& rangeChanged)
+{
+    ParamChart = new charts::BarChartView(this);
+    ParamChart->setObjectName(QStringLiteral("ParamChart"));
+    ParamChart->setMinimumSize(600, 300);
+    top->addWidget(ParamChart, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* drawButton = Named(new QPushButton(this), QStringLiteral("Draw"), DrawText);
+    auto* excel = Named(new QPushButton(this), QStringLiteral("EXCEL"), ExcelText);
+    auto* close = Named(new QPushButton(this), QStringLiteral("Cancel"), ParamCloseText);
+    buttons->addWidget(drawButton);
+    buttons->addWidget(excel);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    top->addLayout(buttons);
+    connect(drawButton, &QPushButton::clicked, this, draw);
+    connect(excel, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    for (QLineEdit* box : {ParamMin, ParamMax, ParamStep})
+        connect(box, &QLineEdit::textChanged, this, rangeChanged);
+}
+
 float ParametricWindow::value(QLineEdit* box) const { return float(fields_->value(box).value_or(0.0)); }
 
 std::vector<float> ParametricWindow::steps() const
@@ -158,24 +181,7 @@ ParametricstudiesGenerell::ParametricstudiesGenerell(ParametricContext context, 
     Diagrphsel = Named(new QComboBox(this), QStringLiteral("Diagrphsel"));
     grid->addWidget(Diagrphsel, 3, 2, 1, 4);
     top->addLayout(grid);
-    ParamChart = new charts::BarChartView(this);
-    ParamChart->setObjectName(QStringLiteral("ParamChart"));
-    ParamChart->setMinimumSize(600, 300);
-    top->addWidget(ParamChart, 1);
-    auto* buttons = new QHBoxLayout;
-    auto* draw = Named(new QPushButton(this), QStringLiteral("Draw"), DrawText);
-    auto* excel = Named(new QPushButton(this), QStringLiteral("EXCEL"), ExcelText);
-    auto* close = Named(new QPushButton(this), QStringLiteral("Cancel"), ParamCloseText);
-    buttons->addWidget(draw);
-    buttons->addWidget(excel);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    top->addLayout(buttons);
-    connect(draw, &QPushButton::clicked, this, [this] { Draw_Click(); });
-    connect(excel, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    for (QLineEdit* box : {ParamMin, ParamMax, ParamStep})
-        connect(box, &QLineEdit::textChanged, this, [this] { RitaRutor(); });
+    addChartAndButtons(top, [this] { Draw_Click(); }, [this] { RitaRutor(); });
     connect(Diagrphsel, &QComboBox::currentIndexChanged, this, [this] { RitaRutor(); });
     connect(Variablelista, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i == 0) {
@@ -302,24 +308,7 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ParametricContext context, 
     NoStud = Named(new QLabel(this), QStringLiteral("NoStud"), NoStudyText);
     NoStud->hide();
     top->addWidget(NoStud);
-    ParamChart = new charts::BarChartView(this);
-    ParamChart->setObjectName(QStringLiteral("ParamChart"));
-    ParamChart->setMinimumSize(600, 300);
-    top->addWidget(ParamChart, 1);
-    auto* buttons = new QHBoxLayout;
-    auto* draw = Named(new QPushButton(this), QStringLiteral("Draw"), DrawText);
-    auto* excel = Named(new QPushButton(this), QStringLiteral("EXCEL"), ExcelText);
-    auto* close = Named(new QPushButton(this), QStringLiteral("Cancel"), ParamCloseText);
-    buttons->addWidget(draw);
-    buttons->addWidget(excel);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    top->addLayout(buttons);
-    connect(draw, &QPushButton::clicked, this, [this] { Draw_Click(); });
-    connect(excel, &QPushButton::clicked, this, [this] { EXCEL_Click(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    for (QLineEdit* box : {ParamMin, ParamMax, ParamStep})
-        connect(box, &QLineEdit::textChanged, this, [this] { RitaRutor(); });
+    addChartAndButtons(top, [this] { Draw_Click(); }, [this] { RitaRutor(); });
     connect(SystemNr, &QComboBox::currentIndexChanged, this, [this](int i) {
         chosenUnit = i + 1;
         Selectedsys->setText(SystemNr->currentText());

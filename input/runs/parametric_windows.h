@@ -67,6 +67,8 @@ protected:
     ParametricWindow(ParametricContext context, int caption, QWidget* parent);
     void showEvent(QShowEvent* event) override;
     void addRange(class QGridLayout* grid, int row);
+    // The chart and the buttons below it; the range boxes call rangeChanged.
+    void addChartAndButtons(class QVBoxLayout* top, const std::function<void()>& draw, const std::function<void()>& rangeChanged);
     void showTable();
     float value(QLineEdit* box) const;
     virtual QString exportName() const = 0;
