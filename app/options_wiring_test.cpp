@@ -71,7 +71,7 @@ TEST_F(OptionsWiring, TheEntryOpensTheWindowOnWhatTheProgramHolds)
     app->settings().Pl_BalMem = -1;
     app->settings().SKALA = 300;
     OptionForm& w = open();
-    EXPECT_EQ(w.windowTitle(), app->settings().Language().Strings(6681));
+    EXPECT_EQ(w.windowTitle(), app->settings().Language().Strings(7031));
     EXPECT_EQ(w.Vdag->text(), QStringLiteral("5"));
     EXPECT_TRUE(w.Memkurv[0]->isChecked());
     EXPECT_EQ(w.effskala->text(), QStringLiteral("300"));
