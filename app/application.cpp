@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/combined_run_host.h"
+#include "app/runs_host.h"
 #include "input/economy/costs_konstants.h"
 #include "input/economy/economy_windows.h"
 
@@ -49,11 +50,10 @@
 #include "core/ui/menu_entries.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
-#include "engine/driver/engine_steps.h"
+#include "engine/driver/case_setup.h"
 #include "engine/driver/solar_gains.h"
 #include "engine/driver/solar_sun_factors.h"
 #include "input/air_treatment/air_treatment_windows.h"
-#include "engine/shading/horizon_run.h"
 #include "input/geometry/graph_menu.h"
 #include "input/building_dialogs/controlled_area.h"
 #include "input/construction/bygg_kon.h"
@@ -73,8 +73,11 @@
 #include "input/schedules/month_cut_offs.h"
 #include "input/schedules/month_print.h"
 #include "output/excel/excel_windows.h"
+#include "output/excel/building_import_window.h"
+#include "output/export/input_data_window.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
+#include "output/export/curve_export_window.h"
 #include "output/charts/graph_primitives.h"
 #include "output/reports/thermal_bridge_sheets.h"
 #include "input/thermal_bridges/um_window.h"
@@ -110,6 +113,10 @@
 #include "results/figures/figure_menus.h"
 #include "results/views/energy_balance_windows.h"
 #include "results/feby12/feby12_windows.h"
+#include "input/totalanalysis/total_analysis_window.h"
+#include "results/totalanalysis/reset_window.h"
+#include "results/totalanalysis/service_life_window.h"
+#include "results/totalanalysis/total_result_window.h"
 #include "project/defaults/project_defaults.h"
 #include "project/file/number_text.h"
 #include "project/file/project_file.h"
@@ -320,8 +327,16 @@ Application::~Application()
     excelWindows_.reset();
     exportWindows_.reset();
     variableTable_.reset();
+    curveExport_.reset();
+    buildingImport_.reset();
+    inputExport_.reset();
     energyBalanceWindows_.reset();
     feby12Windows_.reset();
+    totalLife_.reset();
+    totalReset_.reset();
+    totalResult_.reset();
+    totalAnalysis_.reset();
+    totalCases_.reset();
     economyWindows_.reset();
     solLoadWindows_.reset();
     buildingDialogs_.reset();
@@ -801,15 +816,7 @@ void Application::saveCorrectedProjectAs()
 void Application::useProgramRunHooks(CalcContext& ctx)
 {
     ctx.endRequested = [this] { return endRequested_; };
-    UseEngineSteps(ctx.hooks);
-    // Before the loops: the project's horizons, computed for the site's latitude where they are not.
-    ctx.hooks.PrepareBeforeLoops = [this, next = ctx.hooks.PrepareBeforeLoops](CalcContext& c, HeatModelRef& heat) {
-        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, climate_->Latitude,
-                                 c.tables.horizons);
-        if (next)
-            next(c, heat);
-    };
-    ctx.climateObject = climate_.get();
+    UseCaseSteps(ctx, *climate_);
 }
 
 void Application::calculate(const Primärenergi* heat)

@@ -27,9 +27,12 @@
 #include "results/views/duration_of_power.h"
 
 #include <QString>
+#include <QTemporaryDir>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -47,15 +50,24 @@ class RegulationWindows;
 class ExcelWindows;
 class ExportWindows;
 class VariableTableWindows;
+class CurveExportWindows;
+class BuildingImportWindows;
+class InputExportWindows;
 class Swedish_Roules_Class;
 class EnergyBalanceWindows;
 class Feby12Windows;
+class TotalAnalys;
+class TotalAnalysResultat;
+class TotalAnalys_Reset;
+class TotalAnalysAddBrukstid;
 class EconomyWindows;
 class PlantWindows;
 class ResultViewWindows;
 class CombinedRunHost;
+class RunsHost;
 class ReportGeneratorWindows;
 struct CalculatedProjectFile;
+struct ReadProjectFile;
 class SolarWindows;
 class LanguageWindows;
 class ResultFigureWindows;
@@ -121,6 +133,8 @@ class WindowTypeTable;
 class AuthorityTexts;
 namespace envelope {
 class Material;
+class UmClass;
+struct EnvelopeSummary;
 }
 class PrimEnergyData;
 class ProgramSettings;
@@ -312,13 +326,24 @@ public:
     RegulationWindows& regulationWindows() { return *regulationWindows_; }
     ExcelWindows& excelWindows() { return *excelWindows_; }
     ExportWindows& exportWindows() { return *exportWindows_; }
+    // The building import from a workbook and the input-data export.
+    BuildingImportWindows& buildingImport() { return *buildingImport_; }
+    InputExportWindows& inputExport() { return *inputExport_; }
     VariableTableWindows& variableTable() { return *variableTable_; }
+    CurveExportWindows& curveExport() { return *curveExport_; }
     // The rule set with the climate link table, read on first use.
     Swedish_Roules_Class& regulationRules();
     // The energy balance windows (yearly, monthly, daily).
     EnergyBalanceWindows& energyBalanceWindows() { return *energyBalanceWindows_; }
     // The FEBY12 criteria windows.
     Feby12Windows& feby12Windows() { return *feby12Windows_; }
+    // The total analysis windows, made on first use.
+    TotalAnalys& totalAnalysisWindow();
+    TotalAnalysResultat* totalAnalysisResult() { return totalResult_.get(); }
+    TotalAnalys_Reset* totalAnalysisReset() { return totalReset_.get(); }
+    TotalAnalysAddBrukstid* totalAnalysisServiceLife() { return totalLife_.get(); }
+    // The folder of the stored cases of the last total analysis (empty before one).
+    QString totalAnalysisCaseFolder() const;
     // The economy and price windows.
     EconomyWindows& economyWindows() { return *economyWindows_; }
     // The current and the reference object of the economy comparison, as of the last refresh.
@@ -331,6 +356,10 @@ public:
     ResultViewWindows& resultViewWindows();
     // The combined run of zone files: its setup, calculation and results window.
     CombinedRunHost& combinedRun() { return *combinedRun_; }
+    RunsHost& runs() { return *runs_; }
+    // Whether the figures in the result sets are those of a calculation.
+    bool isCalculated() const { return calculated_; }
+    EnergySupplyWindows& energySupplyWindows() { return *energySupplyWindows_; }
     // The solar-load distribution window.
     SolLoadWindows& solLoadWindows() { return *solLoadWindows_; }
     // The program options window, opened afresh at each opening (modal from the results window); the
@@ -437,6 +466,9 @@ public:
     float lastRunVstreck(int direction, int kind, float temperature, bool* shown);
     // What the last calculation left for the energy supply editor's tests on the building, with the
     // project's horizons and solar factors.
+    // The U-value summary of the printed pages over a working copy of the project; `bridges` receives the
+    // copy's thermal bridges, worked out.
+    envelope::EnvelopeSummary printedUValueSummary(envelope::UmClass& bridges) const;
     BuildingClassDemand lastBuildingDemand();
     // What the header of a printed page reads.
     SheetHeaderSource sheetHeaderSource() const;
@@ -503,8 +535,16 @@ private:
     void installBalanceViews();
     void installRegulationWindows();
     void installExcelWindows();
+    void installCurveExportWindows();
+    void installDataExchangeWindows();
     void installEnergyBalanceWindows();
     void installFeby12Windows();
+    void installTotalAnalysisWindows();
+    // Writes a building of a total analysis as a project file of its own.
+    bool writeTotalAnalysisCase(const ProjectModel& model, const QString& path);
+    // Puts a stored case into the open project, keeping the project's own name and file, applies the
+    // measures and calculates once.
+    bool loadTotalAnalysisCase(const QString& path, const std::vector<int>& measures, const QString& origin);
     void installEconomyWindows();
     void refreshEconomy();
     void installSolLoadWindows();
@@ -627,10 +667,19 @@ private:
     std::unique_ptr<RegulationWindows> regulationWindows_;
     std::unique_ptr<ExcelWindows> excelWindows_;
     std::unique_ptr<ExportWindows> exportWindows_;
+    std::unique_ptr<BuildingImportWindows> buildingImport_;
+    std::unique_ptr<InputExportWindows> inputExport_;
     std::unique_ptr<VariableTableWindows> variableTable_;
+    std::unique_ptr<CurveExportWindows> curveExport_;
     std::unique_ptr<Swedish_Roules_Class> regulationRules_;
     std::unique_ptr<EnergyBalanceWindows> energyBalanceWindows_;
     std::unique_ptr<Feby12Windows> feby12Windows_;
+    std::unique_ptr<TotalAnalys> totalAnalysis_;
+    std::unique_ptr<TotalAnalysResultat> totalResult_;
+    std::unique_ptr<TotalAnalys_Reset> totalReset_;
+    std::unique_ptr<TotalAnalysAddBrukstid> totalLife_;
+    // The stored cases of the last analysis; deleted with the next analysis and when the program ends.
+    std::unique_ptr<QTemporaryDir> totalCases_;
     std::unique_ptr<EconomyWindows> economyWindows_;
     EconomyPair economy_;
     std::unique_ptr<MultiCalkyl> GlobalMultiCalkyl_;
@@ -664,12 +713,24 @@ private:
     std::unique_ptr<OptionForm> optionForm_;
     std::unique_ptr<Notes> notes_;
     std::unique_ptr<OptionalBlankett> sheetHeader_;
+    std::unique_ptr<RunsHost> runs_;
     void installPlantWindows();
     friend class CombinedRunHost;
+    friend class RunsHost;
     // The print dialog and the main window's print commands (application_print.cpp).
     void installPrintWindows();
     // Reads and calculates a project file apart from the open project; nothing with the reason in error.
     std::optional<CalculatedProjectFile> calculateProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // What reading a climate file needs of the program: its folders, its files' locator and the prompt.
+    ClimateReadServices climateReadServices(Prompt& prompt);
+    // The climate of that number read into objects of their own.
+    void readClimateNumber(std::int32_t number, ClimateClass& site, ClimateTables& tables, Prompt& prompt);
+    // A project file read into objects of its own, not calculated; the open project stays as it is.
+    std::optional<ReadProjectFile> readProjectFile(const QString& path, QString& error, Prompt& prompt);
+    // Several project files, each read here once and calculated on its own side by side (threads 0: all
+    // cores); the figures and the reasons by the files' order.
+    std::vector<std::optional<CalculatedProjectFile>> calculateProjectFiles(const QStringList& paths, QStringList& errors,
+                                                                            int threads = 0);
     void installReportGenerator();
     // What the report variables read of the open project, its results and the kept result sets.
     ReportSources presentReportSources() const;

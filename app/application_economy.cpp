@@ -10,6 +10,7 @@
 #include "input/economy/economy_windows.h"
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
+#include "output/reports/sheet_header.h"
 
 namespace kr7 {
 
@@ -27,7 +28,7 @@ void Application::refreshEconomy()
 
 void Application::installEconomyWindows()
 {
-    EkonomiContext c{*prompt_, settings_->Language(), *settings_, {}, {}, {}, {}, {}};
+    EkonomiContext c{*prompt_, settings_->Language(), *settings_, {}, {}, {}, {}, {}, nullptr, {}};
     c.project = [this]() -> ProjectModel& { return *project_; };
     c.year = [this]() -> std::optional<EconomyYear> { return economyYear(); };
     c.dayType = [this] { return state_.USERDAY_I; };
@@ -36,6 +37,8 @@ void Application::installEconomyWindows()
         refreshEconomy();
     };
     c.resultPending = [this] { project_->file.Pl_NewResultPending = 1; };
+    c.printEngine = printEngine_.get();
+    c.header = [this] { return sheetHeaderSource(); };
     // The program's comparison of alternatives lives for the run; no project file holds it.
     GlobalMultiCalkyl_ = std::make_unique<MultiCalkyl>(settings_->Language().Strings(3663));
     auto fetch = [this]() -> std::optional<MultiFetchSource> {

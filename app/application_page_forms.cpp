@@ -21,14 +21,24 @@
 #include "output/reports/energy_distribution_page.h"
 #include "output/reports/geometry_description_print.h"
 #include "output/reports/heat_production_page.h"
+#include "output/reports/heat_pump_page.h"
+#include "output/reports/thermal_bridge_sheets.h"
+#include "model/envelope/construction_rules.h"
+#include "model/envelope/um_class.h"
+#include "model/project/construction_working_copy.h"
+#include "output/reports/solar_collector_page.h"
+#include "engine/driver/solar_collector.h"
+#include "model/heatproduction/heat_pump_on_building.h"
 #include "output/reports/production_unit_sheet.h"
 #include "output/reports/ventilation_loss_page.h"
+
+#include <limits>
 
 namespace kr7 {
 
 namespace {
 
-constexpr int ProductionResultsTitle = 3610;
+constexpr int ProductionResultsTitle = 3610, ThermalBridgesTitle = 3604;
 constexpr int ListingTitle = 7102, OnePageText = 7160, PageOfText = 7161, ListingTooLong = 8190;
 
 }  // namespace
@@ -38,6 +48,22 @@ void Application::pageFormFacts(PrintProjectFacts& f) const
     f.UnitNr = heatModel_ ? heatModel_->UnitNr : 0;
     f.VentilationLossesEqual = VentilationLossesEqual(project_->hvac);
     f.DrawingPages = geometry::NrOfPage(int(graphicInputListing().value_or(QStringList()).size()));
+    try {
+        f.TotalNrBridge = project_->envelope.Um.TotalNrBridge();
+    } catch (const RuntimeError&) {
+        // More bridges than the count holds: the page still prints them.
+        f.TotalNrBridge = std::numeric_limits<std::int16_t>::max();
+    }
+}
+
+envelope::EnvelopeSummary Application::printedUValueSummary(envelope::UmClass& bridges) const
+{
+    // The pages read the project through a working copy: printing changes nothing of the project.
+    ConstructionWorkingCopy copy(&settings_->Language());
+    copy.load(*project_);
+    bridges = copy.LocalCooldbrige;
+    return envelope::SummarizeWithBridges(bridges, project_->building, copy.edit, *prompt_,
+                                          envelope::SummaryRule::PrintedPages);
 }
 
 std::optional<QStringList> Application::graphicInputListing() const
@@ -88,7 +114,31 @@ void Application::installPageFormPages(PrintRunPages& pages)
         if (!unit)
             return;
         const Texts& texts = settings_->Language();
-        PrintProductionUnitSheet(*printEngine_, ProductionUnitSheetOf(*unit, n, texts), 4.5, texts);
+        // Each kind of unit has a page of its own: a heat pump its temperatures and heat factors, a solar
+        // collector its geometry, views and gains; every other unit the plain input sheet.
+        switch (unit->Heater_TypeNr) {
+        case 2:
+            PrintHeatPumpPage(*printEngine_, HeatPumpPageOf(*unit, n, texts), 4.5, texts);
+            break;
+        case 3: {
+            BuildingClassDemand b = lastBuildingDemand();
+            const SolarGainTableInputs in{b.hours,    b.lowestClass, b.highestClass, b.lowestRealClass, b.highestRealClass,
+                                          b.hotWater, b.radiator,    b.ventilation,  b.tables};
+            std::array<QString, 10> gains;
+            try {
+                gains = FillSolarGainTable(*unit, in);
+            } catch (const RuntimeError& e) {
+                // Without figures the page still shows the collector.
+                prompt_->message(e.message(), Buttons::Ok, Icon::Exclamation);
+            }
+            const SolarCollectorPage page = SolarCollectorPageOf(*unit, n, heatPlants_.get(), gains, project_->BuildingHorizon,
+                                                                 project_->CollectorHorizon, texts);
+            PrintSolarCollectorPage(*printEngine_, page, 4.5, texts);
+            break;
+        }
+        default:
+            PrintProductionUnitSheet(*printEngine_, ProductionUnitSheetOf(*unit, n, texts), 4.5, texts);
+        }
     };
     // Among the pages of a printout the energy distribution is the detailed page of the workdays, with
     // ventilation counted and the whole day alone.
@@ -109,6 +159,22 @@ void Application::installPageFormPages(PrintRunPages& pages)
         PrintGraphicInputListing(*printEngine_, sheetHeaderSource(),
                                  geometry::ListingPages(*lines, int(lines->size()), texts.Strings(ListingTitle),
                                                         texts.Strings(OnePageText), texts.Strings(PageOfText)));
+    };
+    // The thermal-bridge page: the building's bridge tables with the summary below them, continued under
+    // the same header where they do not fit; and the summary page alone.
+    pages.thermalBridges = [this] {
+        envelope::UmClass bridges(&settings_->Language());
+        const envelope::EnvelopeSummary summary = printedUValueSummary(bridges);
+        const Texts& texts = settings_->Language();
+        PrintBridgeSheetBody(*printEngine_, bridges, summary, texts, [this, &texts] {
+            printEngine_->printer().NewPage();
+            PrintBlanketHeader(*printEngine_, sheetHeaderSource(), texts.Strings(ThermalBridgesTitle), std::int16_t{1},
+                               QString());
+        });
+    };
+    pages.uValueSummary = [this] {
+        envelope::UmClass bridges(&settings_->Language());
+        PrintBridgeSummaryBody(*printEngine_, printedUValueSummary(bridges), settings_->Language());
     };
     pages.ventilationLosses = [this](int day) {
         const Texts& texts = settings_->Language();

@@ -36,6 +36,12 @@
 
 namespace kr7 {
 
+namespace {
+
+constexpr int BarChartEnergyTitle = 5240, BarChartPowerTitle = 5241;
+
+}  // namespace
+
 PrintProjectFacts Application::printProjectFacts() const
 {
     const ProjectModel& p = *project_;
@@ -137,15 +143,19 @@ void Application::installPrintWindows()
         diagramDrawer_->drawPrintedDiagram(printEngine_->target(), settings_->prints().preview,
                                            Kinds[std::size_t(column)], dayType, dayPart, pagePosition);
     };
-    // The bar charts of the shown result sets, each on a page of its own below its header.
+    // The bar charts of the shown result sets, each on a page of its own below its header: the chart
+    // 10035 by 9000 twips, 2 cm below the top of the page body, in the preview as on paper.
     pages.barChart = [this](int box) {
         const bool energy = box == 12;
-        PrintBlanketHeader(*printEngine_, sheetHeaderSource(), settings_->Language().Strings(energy ? 7083 : 7084),
+        PrintBlanketHeader(*printEngine_, sheetHeaderSource(),
+                           settings_->Language().Strings(energy ? BarChartEnergyTitle : BarChartPowerTitle),
                            std::int16_t{1}, QString());
-        const QImage chart = res_->chartImage(energy, QSize(1690, 1340), charts::ChartLayoutSize(16.9, 13.4));
-        double left = 2, top = 4.5, width = 16.9, height = 13.4;
+        constexpr double Width = 10035 / (1440 / 2.54), Height = 9000 / (1440 / 2.54), Top = 4.5;
+        const QImage chart = res_->chartImage(energy, QSize(int(Width * 100), int(Height * 100)),
+                                              charts::ChartLayoutSize(Width, Height));
+        double left = 1.6, top = Top + 2, width = Width, height = Height;
         std::int16_t slot = 1;
-        printEngine_->PrintPicture(chart, 16.9, 13.4, left, top, slot, width, height);
+        printEngine_->PrintPicture(chart, Width, Height, left, top, slot, width, height);
     };
     pages.setpointHeat = [this] {
         SetpointHeatInputs in;

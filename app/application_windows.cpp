@@ -410,13 +410,16 @@ void Application::installWindows()
     registerBalanceViews(openers, *balanceViews_);
     installEnergyBalanceWindows();
     installFeby12Windows();
+    installTotalAnalysisWindows();
     installEconomyWindows();
     installSolLoadWindows();
     registerSolLoadWindows(openers, *solLoadWindows_);
     installRegulationWindows();
     registerRegulationWindows(openers, *regulationWindows_);
     installExcelWindows();
+    installDataExchangeWindows();
     installPlantWindows();
+    installCurveExportWindows();
     installPrintWindows();
     installReportGenerator();
 }

@@ -4,6 +4,10 @@
 #include "core/ui/typing_test_support.h"
 #include "input/economy/economy_windows.h"
 #include "model/project/project_model.h"
+#include "output/print/print_engine.h"
+#include "core/settings/printer_prop.h"
+
+#include <QDir>
 
 #include <QApplication>
 #include <QLabel>
@@ -100,6 +104,71 @@ TEST_F(EconomyWiring, TheComparisonFollowsTheNextCalculation)
     EXPECT_FLOAT_EQ(e.EconomiReference.HeatPrice, 1.0f);
 }
 
+TEST_F(EconomyWiring, AChangedPriceAndTheReferencesMaintenanceSurviveSaveAndReopen)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->settings().EkonomiMode = 1;
+    inEconomyWindow([&](Ekonomi& w) {
+        testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("2500"));
+        at<QPushButton>(w, "Lockit")->click();
+        testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("0"));
+        testing::TypeInto(at<QLineEdit>(w, "EnergyCost_0"), QStringLiteral("0,85"));
+        at<QPushButton>(w, "Ok")->click();
+    });
+    const QString path = QDir(root.path()).filePath(QStringLiteral("ekonomi.kr7"));
+    prompt.file(path);
+    choose("MNUFile_save_as");
+    choose("MNUFile_new2");
+    EXPECT_FLOAT_EQ(app->project().RefKalkyl.Mantinence, 0);
+    prompt.file(path);
+    choose("MNUFile_load");
+    EXPECT_FLOAT_EQ(app->project().KalkylInst.EnergyCost(0), 0.85f) << prompt.messages().join(u'|').toStdString();
+    EXPECT_FLOAT_EQ(app->project().RefKalkyl.Mantinence, 2500);
+    app->calculate();
+    inEconomyWindow([&](Ekonomi& w) {
+        EXPECT_EQ(at<QLineEdit>(w, "EnergyCost_0")->text(), QLocale::system().toString(0.85, 'g', 7));
+        // 2500 kr a year of maintenance less than the reference, and nothing else different.
+        EXPECT_EQ(at(w, "Refkostnad_10")->text(), QStringLiteral("2500"));
+    });
+}
+
+TEST_F(EconomyWiring, PrintingFromTheEconomyWindowGivesOnePageOfTheComparison)
+{
+    choose("MNUFile_new1");
+    app->calculate();
+    app->settings().EkonomiMode = 1;
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    const Texts& t = app->settings().Language();
+    QString payOff;
+    inEconomyWindow([&](Ekonomi& w) {
+        at<QPushButton>(w, "Lockit")->click();
+        testing::TypeInto(at<QLineEdit>(w, "kostnadt"), QStringLiteral("-500"));
+        testing::TypeInto(at<QLineEdit>(w, "InvestCost"), QStringLiteral("2000"));
+        payOff = at(w, "PayOff")->text();
+        at<QPushButton>(w, "Skrivut")->click();
+    });
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    const PrintDocument& d = *printer.lastDocument();
+    ASSERT_EQ(d.pageCount(), 1);
+    QStringList printed;
+    for (const PageOp& op : d.pages[0].ops)
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+    for (const int n : {740, 705, 728, 741})
+        EXPECT_TRUE(printed.contains(t.Strings(n))) << n;
+    // 500 kr a year saved for 2000 kr: four years.
+    EXPECT_EQ(payOff, QStringLiteral("4"));
+    EXPECT_TRUE(printed.contains(payOff));
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(d, 0, 1100).save(QDir(dir).filePath(QStringLiteral("economy_print_wired.png")));
+    // Printing stored nothing: Cancel closed the window.
+    EXPECT_FLOAT_EQ(app->project().KalkylInst.InvestCost, 0);
+}
+
 }  // namespace
 }  // namespace kr7
 
@@ -132,6 +201,38 @@ TEST_F(MultiWiring, TheComparisonOfAlternativesOpensFromTheMenuAndTakesTheCentra
     EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 0);
     control<QPushButton>(w, QStringLiteral("Ok"))->click();
     EXPECT_FLOAT_EQ(app->GlobalMultiCalkyl().kostnadt(1), 777);
+}
+
+TEST_F(MultiWiring, TheComparisonOfAlternativesPrintsItsTableAndChartFromItsFileMenu)
+{
+    choose("MNUFile_new1");
+    choose("MNUMMcalc");
+    MultiCalcyl& w = app->economyWindows().multiCalcyl();
+    ASSERT_TRUE(w.isVisible());
+    app->printEngine().prints().preview = false;
+    Printer& printer = app->printEngine().printer();
+    printer.setSink({});
+    printer.clearLastDocument();
+    QAction* print = w.findChild<QAction*>(QStringLiteral("MNUFilePrint"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled());
+    print->trigger();
+    ASSERT_TRUE(printer.lastDocument().has_value());
+    const PrintDocument& d = *printer.lastDocument();
+    ASSERT_EQ(d.pageCount(), 1);
+    QStringList printed;
+    int images = 0;
+    for (const PageOp& op : d.pages[0].ops) {
+        if (op.kind == PageOp::Kind::Text)
+            printed << op.text;
+        images += op.kind == PageOp::Kind::Image ? 1 : 0;
+    }
+    EXPECT_TRUE(printed.contains(app->settings().Language().Strings(740)));
+    EXPECT_TRUE(printed.contains(control<QLabel>(w, QStringLiteral("NuvärdeTotalt_1"))->text()));
+    EXPECT_EQ(images, 1);
+    if (const QString dir = qEnvironmentVariable("KR7_SCREENSHOTS"); !dir.isEmpty())
+        renderPageImage(d, 0, 1100).save(QDir(dir).filePath(QStringLiteral("multi_print_wired.png")));
+    w.close();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/ui/typing_test_support.h"
 #include "core/ui/window_openers.h"
 #include "model/project/project_model.h"
+#include "output/excel/excel_message_texts.h"
 #include "output/excel/excel_windows.h"
 #include "output/export/export_settings_form.h"
 #include "output/export/variable_table.h"
@@ -107,7 +108,8 @@ TEST_F(ExcelExportWiring, RenumberingWithoutAutoIsStoredSoTheExportFollowsTheScr
     prompt.answer(Answer::No);
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(prompt.messages().value(0).startsWith(QStringLiteral("Ändrade värden sparas ej! bl.a. har EnergyNeed_Sub_(1)")));
+    EXPECT_EQ(prompt.messages().value(0),
+              app->settings().Language().Strings(ExcelUnsavedChangesText).arg(QStringLiteral("EnergyNeed_Sub_(1)")));
     prompt.answer(Answer::Yes);
     control<QPushButton>(w, "Cancel")->click();
     EXPECT_FALSE(w.isVisible());

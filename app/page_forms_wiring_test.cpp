@@ -5,7 +5,9 @@
 
 #include "core/settings/language.h"
 #include "core/settings/program_settings.h"
+#include "model/envelope/um_class.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
 #include "model/heatproduction/production_unit.h"
 #include "output/print/print_engine.h"
 #include "output/print/print_preview_window.h"
@@ -62,6 +64,68 @@ TEST_F(PageFormsWiring, TheHeatProductionPagesPrintTheModelsUnits)
         EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
         keep(*d, QStringLiteral("heat_production_%1").arg(language.left(2)));
     }
+}
+
+TEST_F(PageFormsWiring, AHeatPumpAndASolarCollectorPrintTheirOwnPages)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    Primärenergi& heat = *app->heatModel();
+    ASSERT_GE(heat.UnitNr, 1);
+    heat.Unit(1)->Heater_TypeNr = 2;
+    heat.Unit(1)->Name = QStringLiteral("Bergvärme");
+    ASSERT_EQ(heat.Additem(), 1);
+    const int solar = heat.UnitNr;
+    heat.Unit(solar)->Heater_TypeNr = 3;
+    heat.Unit(solar)->Name = QStringLiteral("Tak");
+    heat.Unit(solar)->SolarArea = 12;
+    heat.Unit(solar)->UseHorisont = 0;
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::ProductionInput});
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->pageCount(), heat.UnitNr);
+        const QStringList pump = pageTexts(*d, 0);
+        EXPECT_TRUE(pump.contains(T(3611)));
+        EXPECT_TRUE(pump.contains(T(5291) + QStringLiteral(" Bergvärme"))) << pump.join(u'|').toStdString();
+        for (int n : {5489, 5417, 5408, 5403})
+            EXPECT_TRUE(pump.contains(T(n))) << n;
+        const QStringList collector = pageTexts(*d, solar - 1);
+        EXPECT_TRUE(collector.contains(T(3611)));
+        EXPECT_TRUE(collector.contains(T(5440) + QStringLiteral(" Tak"))) << collector.join(u'|').toStdString();
+        EXPECT_TRUE(collector.contains(T(5483)));
+        keep(*d, QStringLiteral("heat_pump_solar_%1").arg(language.left(2)));
+    }
+}
+
+TEST_F(PageFormsWiring, TheThermalBridgeAndUvaluePagesPrintTheBuildingsEnvelope)
+{
+    choose("MNUFile_new1");
+    app->printEngine().KeepAllPages = 1;
+    app->project().envelope.Um.setPoint_Bridge_Nr(2);
+    const QByteArray before = app->project().envelope.Um.Point_Bridge_Name(1).toUtf8();
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString language = QString::fromLatin1(file);
+        app->settings().Language().SetLanguage(language);
+        const PrintDocument* d = print({PrintKind::ThermalBridges, PrintKind::UValueSummary});
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->pageCount(), 2);
+        EXPECT_TRUE(pageTexts(*d, 0).contains(T(3604)));
+        EXPECT_TRUE(pageTexts(*d, 1).contains(T(3614)));
+        // The point-bridge table and the summary; then the summary alone.
+        int images[2] = {0, 0};
+        for (int page = 0; page < 2; ++page)
+            for (const PageOp& op : d->pages[std::size_t(page)].ops)
+                images[page] += op.kind == PageOp::Kind::Image;
+        EXPECT_EQ(images[0], 2);
+        EXPECT_EQ(images[1], 1);
+        keep(*d, QStringLiteral("u_values_%1").arg(language.left(2)));
+    }
+    // Printing read the project and changed nothing of it.
+    EXPECT_EQ(app->project().envelope.Um.Point_Bridge_Nr(), 2);
+    EXPECT_EQ(app->project().envelope.Um.Point_Bridge_Name(1).toUtf8(), before);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(PageFormsWiring, TheDetailedEnergyDistributionPrintsAmongThePagesOfAPrintout)

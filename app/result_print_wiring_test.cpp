@@ -97,10 +97,17 @@ TEST_F(ResultPrintWiring, DiagramPagesPrintTheirDiagramsUnderTheirHeaders)
         lines += op.kind == PageOp::Kind::Line ? 1 : 0;
     // Two framed diagrams with their grids and curves, not an empty page under the header.
     EXPECT_GT(lines, 40);
-    EXPECT_TRUE(pageTexts(d, 1).contains(T(7083)));
+    EXPECT_TRUE(pageTexts(d, 1).contains(T(5240)));
+    // The chart 2 cm below the page body's top, 10035 by 9000 twips.
     bool picture = false;
     for (const PageOp& op : d.pages[1].ops)
-        picture = picture || op.kind == PageOp::Kind::Image;
+        if (op.kind == PageOp::Kind::Image) {
+            picture = true;
+            const PrintSurface& s = app->printEngine().printer();
+            const QPointF o = s.toDevice(0, 0), u = s.toDevice(1, 1);
+            EXPECT_NEAR((op.rect.top() - o.y()) / (u.y() - o.y()), 6.5, 0.05);
+            EXPECT_NEAR(op.rect.height() / (u.y() - o.y()), 9000 / 567.0, 0.05);
+        }
     EXPECT_TRUE(picture);
     // The run leaves the day type it found.
     EXPECT_EQ(app->uiState().USERDAY_I, dayType);

@@ -628,7 +628,7 @@ TEST_F(Wired, EveryRegisteredWindowIsReachedFromItsEntryOrLauncherButton)
                          QStringLiteral("BEN (Under utveckling, internt)"), QStringLiteral("Benämningar"), QStringLiteral("bbrview"),
                          QStringLiteral("Kommandotolk"),
                          QStringLiteral("Egen klimatfil"), QStringLiteral("Feby Minienergihus"),
-                         QStringLiteral("Feby Nollenergihus"), QStringLiteral("Feby Passivhus"), QStringLiteral("HVAC"), QStringLiteral("Inre tyngd"), QStringLiteral("ShowDatac"), QStringLiteral("SideBuilding"),
+                         QStringLiteral("Feby Nollenergihus"), QStringLiteral("Feby Passivhus"), QStringLiteral("HVAC"), QStringLiteral("Inre tyngd"), QStringLiteral("ResSiff"), QStringLiteral("ShowDatac"), QStringLiteral("SideBuilding"),
                          QStringLiteral("Skiktad konstruktion"), QStringLiteral("Sol och person värme"),
                          QStringLiteral("StandardClimateFiles"), QStringLiteral("TAXA"), QStringLiteral("Varmvatten version 2017"),
                          QStringLiteral("Återställ Bakup 1 (nyaste)"), QStringLiteral("Återställ Bakup 2"),

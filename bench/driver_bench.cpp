@@ -1,12 +1,15 @@
 // Year runs of the calculation: each type building the program ships (its project file) on its climate,
-// and 1000 variants of the office (floor area, U-values and set points varied) on one core and on all cores.
+// and variants of the office (floor area, U-values and set points varied) in the case pool on one core and on
+// all cores.
 // Run from the build's bin folder (the climate files lie in data/Climate beside the executable).
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/settings/adress.h"
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
-#include "engine/driver/engine_steps.h"
+#include "economy/total/total_run.h"
+#include "engine/driver/case_pool.h"
+#include "engine/driver/case_setup.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
@@ -15,6 +18,7 @@
 #include "model/project/project_model.h"
 #include "model/results/calc_results.h"
 #include "model/schedules/shema_grupp.h"
+#include "model/totalanalysis/total_analys.h"
 #include "project/defaults/project_defaults.h"
 #include "tools/tool_support.h"
 
@@ -25,11 +29,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -128,8 +130,7 @@ struct Runner {
         : building(b), project(b.project), results(&b.texts),
           ctx(project, b.climate, results, b.GS, tables, keep, prompt, b.texts)
     {
-        UseEngineSteps(ctx.hooks);
-        ctx.climateObject = &b.climateInfo;
+        UseCaseSteps(ctx, b.climateInfo);
     }
     // Each calculation starts from the project's heat production, as the program's does.
     void run()
@@ -178,37 +179,103 @@ BENCHMARK(BM_YearRunDwelling)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearRunSchool)->Unit(benchmark::kMillisecond);
 
 // Variant i of the office: floor area, facade and roof U-values and the day's lowest indoor temperature.
-// p is a copy of base made once; a run never writes into its project, so setting the varied values
-// anew makes the variant without copying the whole project for each run.
-void makeVariant(ProjectModel& p, const ProjectModel& base, int i)
+PoolCase makeVariant(const ProjectModel& base, int i)
 {
+    PoolCase c;
+    c.project = std::make_unique<ProjectModel>(base);
+    ProjectModel& p = *c.project;
     p.building.Kr_Totalyta = base.building.Kr_Totalyta * (0.5f + float(i % 10) / 10.0f);
     const float u = 0.6f + float((i / 10) % 10) / 10.0f;
     for (int f = 0; f <= 3; ++f)
-        p.building.Kr_Wall(f, 1) = base.building.Kr_Wall(f, 1) * u;
-    p.building.Kr_Roof(1) = base.building.Kr_Roof(1) * u;
+        p.building.Kr_Wall(f, 2) = base.building.Kr_Wall(f, 2) * u;
+    p.building.Kr_Roof(2) = base.building.Kr_Roof(2) * u;
     p.hvac.Lv_MinTillatenTemp(1, 1) = 18.0f + float(i / 100) / 2.0f;
+    return c;
 }
 
-// 1000 variants on `threads` threads; the time of the whole batch.
-double variantBatch(const TypeBuilding& building, int threads)
+// `variants` variants of the office in the case pool on `threads` threads; the time of the whole batch.
+// Only the figures the batch reads are kept, so a thousand cases do not hold a thousand models.
+double variantBatch(const TypeBuilding& building, int threads, int variants)
 {
-    constexpr int Variants = 1000;
-    std::atomic<int> next{0};
+    CasePool pool(CaseShared{building.climate, building.climateInfo, building.GS, building.texts}, threads);
+    std::vector<float> heat(std::size_t(variants), 0.0f);
+    pool.collect = [&heat](std::size_t i, const CalcContext&, CaseResult& r) {
+        heat[i] = r.results->CalcResult.TotalHeat()->Ene(0);
+        r.project.reset();
+        r.results.reset();
+        r.heat.reset();
+    };
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            Runner r(building);
-            for (int i = next++; i < Variants; i = next++) {
-                makeVariant(r.project, building.project, i);
-                r.run();
-            }
-        });
-    for (auto& t : pool)
-        t.join();
+    pool.run(std::size_t(variants), [&building](std::size_t i) { return makeVariant(building.project, int(i)); });
+    benchmark::DoNotOptimize(heat.data());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// Cases a second in the case pool, on one core (argument 1) and on all (argument 0).
+void BM_CasePool(benchmark::State& state)
+{
+    TypeBuilding building(defaults::Office);
+    if (!building.ok) {
+        state.SkipWithError("the office could not be made");
+        return;
+    }
+    constexpr int Cases = 40;
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(CaseShared{building.climate,
+        building.climateInfo, building.GS, building.texts}).threads();
+    double seconds = 0;
+    for (auto _ : state)
+        seconds += variantBatch(building, threads, Cases);
+    state.counters["threads"] = threads;
+    state.counters["cases_per_s"] = seconds > 0 ? double(Cases) * double(state.iterations()) / seconds : 0.0;
+}
+BENCHMARK(BM_CasePool)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A total analysis of the office with ten plain measures (envelope, tightness, lighting and
+// appliances), on one core (argument 1) and on all (argument 0): its year calculations a second.
+void BM_TotalAnalysis(benchmark::State& state)
+{
+    TypeBuilding building(defaults::Office);
+    if (!building.ok) {
+        state.SkipWithError("the office could not be made");
+        return;
+    }
+    const struct {
+        std::int16_t typ, sub;
+        const char* v1;
+        const char* v2;
+    } plain[] = {{2, 4, "30", "*"}, {4, 5, "200", "*"}, {16, 4, "40", ""}, {7, 4, "30", ""}, {5, 4, "20", "*"},
+                 {2, 5, "50", "10"}, {4, 4, "20", "5"}, {16, 1, "0.8", ""}, {9, 4, "10", ""}, {2, 1, "0.9", "*"}};
+    TotalAnalysClass base;
+    for (int m = 1; m <= 255; ++m)
+        base.Åtgärder.release(m);
+    base.AntalÅtgärder = 0;
+    for (int m = 1; m <= 10; ++m) {
+        TotalAnalysÅtgärdClass& x = base.Åtgärd(m);
+        x.typ = plain[m - 1].typ;
+        x.UnderTyp = plain[m - 1].sub;
+        x.setData(1, QString::fromLatin1(plain[m - 1].v1));
+        x.setData(2, QString::fromLatin1(plain[m - 1].v2));
+        x.kostnad = float(m);
+        x.KostnadSort = 1;
+    }
+    base.LägstaLönsamhet = base.LägstaLönsamhetInd = -1e9f;
+    const CaseShared shared{building.climate, building.climateInfo, building.GS, building.texts};
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : CasePool(shared).threads();
+    double seconds = 0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        TotalAnalysClass a = base;
+        TotalRunInputs in(shared, building.project);
+        in.threads = threads;
+        const auto start = std::chrono::steady_clock::now();
+        const TotalRunOutcome out = AutoAnalys(a, in);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        runs += out.yearRuns;
+    }
+    state.counters["threads"] = threads;
+    state.counters["cases_per_s"] = seconds > 0 ? double(runs) / seconds : 0.0;
+}
+BENCHMARK(BM_TotalAnalysis)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The speed-up of all cores over one on the same batch, printed once after the benchmarks.
 void BM_VariantsSpeedUp(benchmark::State& state)
@@ -218,10 +285,10 @@ void BM_VariantsSpeedUp(benchmark::State& state)
         state.SkipWithError("the office could not be made");
         return;
     }
-    const int all = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int all = CasePool(CaseShared{building.climate, building.climateInfo, building.GS, building.texts}).threads();
     for (auto _ : state) {
-        const double one = variantBatch(building, 1);
-        const double many = variantBatch(building, all);
+        const double one = variantBatch(building, 1, 1000);
+        const double many = variantBatch(building, all, 1000);
         state.counters["runs_per_s_1"] = 1000.0 / one;
         state.counters["runs_per_s_all"] = 1000.0 / many;
         state.counters["speed_up"] = one / many;

@@ -242,5 +242,29 @@ TEST(EkonomiCalc, CaptureTakesTheCurrentObject)
     EXPECT_FLOAT_EQ(r.Kost(2), 0);
 }
 
+TEST(EkonomiSubString, DecimalsFollowTheMorePreciseOperand)
+{
+    const QLocale comma(QLocale::Swedish, QLocale::Sweden);
+    const QLocale point(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        SubOperand first, second;
+        int decimals;
+        const QLocale* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {12.5f, QStringLiteral("10,25"), 2, &comma, "2,25"},
+        {QStringLiteral("1200"), QStringLiteral("1000"), 2, &comma, "200"},
+        {QStringLiteral("abc"), QStringLiteral("1000"), 2, &comma, "-1000"},
+        {QStringLiteral("1000"), QStringLiteral("12 kr"), 2, &comma, "988"},
+        {std::int32_t(5), QStringLiteral("3"), 2, &comma, "2"},
+        {1.5f, 0.25f, 7, &comma, ""},
+        {0.5f, QStringLiteral("0.75"), 2, &point, "-0.25"},
+        {QStringLiteral("1,5"), QStringLiteral("0,5"), 1, &comma, "1,0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SubString(c.first, c.second, c.decimals, *c.locale), QString::fromUtf8(c.expected)) << c.expected;
+}
+
 }  // namespace
 }  // namespace kr7

@@ -1,6 +1,12 @@
 #include "economy/ekonomi_calc.h"
 
+#include "core/numbers/num_value.h"
+#include "core/numbers/number_format.h"
+#include "core/numbers/regional.h"
+
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace kr7 {
 
@@ -79,6 +85,48 @@ RefKalkylRecord CaptureReference(const EkonomiInputs& in, const RefKalkylRecord&
     r.Ränta = in.interest;
     r.Period = in.period;
     return r;
+}
+
+namespace {
+
+struct Operand {
+    double value = 0;
+    int decimals = 0;
+};
+
+Operand Read(const SubOperand& o, int Numerofz, bool first, const QLocale& locale)
+{
+    Operand r;
+    if (const QString* text = std::get_if<QString>(&o)) {
+        r.decimals = text->contains(decimalSignOf(locale)) ? Numerofz : 0;
+        try {
+            if (!first || IsNumericRegional(*text, locale))
+                r.value = NumValueSimple(*text);
+        } catch (const std::exception&) {
+            r.value = 0;  // a number beyond every range counts as none
+        }
+    } else if (const float* single = std::get_if<float>(&o)) {
+        r.value = double(*single);
+        r.decimals = Numerofz;
+    } else {
+        r.value = double(std::get<std::int32_t>(o));
+    }
+    return r;
+}
+
+}  // namespace
+
+QString SubString(const SubOperand& first, const SubOperand& second, int Numerofz, const QLocale& locale)
+{
+    const Operand a = Read(first, Numerofz, true, locale);
+    const Operand b = Read(second, Numerofz, false, locale);
+    const int decimals = std::max(a.decimals, b.decimals);
+    if (decimals > 6)
+        return QString();
+    QString pattern = QStringLiteral("0");
+    if (decimals > 0)
+        pattern += QStringLiteral(".") + QString(decimals, QLatin1Char('0'));
+    return Format(a.value - b.value, pattern, locale);
 }
 
 }  // namespace kr7

@@ -6,8 +6,13 @@
 
 #include "economy/economi_class.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <variant>
 
 namespace kr7 {
 
@@ -59,5 +64,15 @@ EkonomiFigures EkonomiCalc(const EkonomiInputs& in, const RefKalkylRecord& RefCo
 // just captured compares equal to the current object. The locks and the fourth cost value stay as in
 // `RefCopy`; the comment is the caller's.
 RefKalkylRecord CaptureReference(const EkonomiInputs& in, const RefKalkylRecord& RefCopy, bool coolFactorIsOne);
+
+// An operand of SubString: a text as shown, a single-precision number or a whole number.
+using SubOperand = std::variant<QString, float, std::int32_t>;
+
+// first − second as a text with as many decimals as the more precise operand has: a whole number has
+// none, a single `Numerofz`, a text `Numerofz` when it holds the locale's decimal sign and none
+// otherwise. A first text that is no number counts as 0, a second text by its leading number (either
+// decimal sign). Above 6 decimals the result is empty.
+QString SubString(const SubOperand& first, const SubOperand& second, int Numerofz,
+                  const QLocale& locale = QLocale::system());
 
 }  // namespace kr7

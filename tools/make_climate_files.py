@@ -106,6 +106,12 @@ NUMBERED = [
     (57409, "57409 Umeå.clm", "Umeå"), (57410, "57410 Växjö.clm", "Växjö"),
     (57411, "57411 Östersund.clm", "Östersund"),
     (37405, "37405 Göteborg.clm", "Göteborg"), (37416, "37416 Stockholm.clm", "Stockholm"),
+    # The scenario climates 37401..37411: the stations of the 574 series under the scenario numbers.
+    (37401, "37401 Malmo.clm", "Malmö"), (37402, "37402 karlstad.clm", "Karlstad"),
+    (37403, "37403 Jokkmokk.clm", "Jokkmokk"), (37404, "37404 Eskilstuna.clm", "Eskilstuna"),
+    (37406, "37406 Mora.clm", "Mora"), (37407, "37407 Stockholm.clm", "Stockholm"),
+    (37408, "37408 Sundsvall.clm", "Sundsvall"), (37409, "37409 Umeå.clm", "Umeå"),
+    (37410, "37410 Växjö.clm", "Växjö"), (37411, "37411 Östersund.clm", "Östersund"),
 ]
 OLD_SITES = [("Malmo.klm", "Malmö"), ("Vaxjo.klm", "Växjö"), ("Goteborg.klm", "Göteborg"),
              ("Stokholm.klm", "Stockholm"), ("Borlange.klm", "Borlänge"), ("Ostersnd.klm", "Östersund")]

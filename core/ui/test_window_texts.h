@@ -62,6 +62,11 @@ public:
             texts_.insert(t.trimmed());
             longest_ = std::max(longest_, t.size());
             addFilledText(t);
+            // A list text ("Down|Horizontal|Up|Vertical") gives the entries of a list one by one.
+            if (t.contains(u'|'))
+                for (const QString& entry : t.split(u'|'))
+                    if (!entry.trimmed().isEmpty())
+                        texts_.insert(entry.trimmed());
         }
     }
 

@@ -43,6 +43,16 @@ TEST(LanguageTextSet, TextsAndTextsJoinedByNumbersAndPunctuation)
         EXPECT_EQ(set.isBound(QString::fromUtf8(c.text)), c.bound) << c.text;
 }
 
+TEST(LanguageTextSet, TheEntriesOfAListText)
+{
+    const testing::MapTexts texts{{30, QStringLiteral("Nedåt|Vågrät|Uppåt")}};
+    const LanguageTextSet set(texts);
+    struct Case { const char* text; bool bound; };
+    const Case cases[] = {{"Nedåt", true}, {"Uppåt", true}, {"Nedåt|Vågrät|Uppåt", true}, {"Lodrät", false}, {"Ned", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(set.isBound(QString::fromUtf8(c.text)), c.bound) << c.text;
+}
+
 TEST(LanguageTextSet, TextsWithPlacesForNumbers)
 {
     const testing::MapTexts texts{{20, QStringLiteral("Minsta möjliga effekt är %1")},

@@ -74,4 +74,17 @@ void connectMenuCommand(QAction& entry, std::function<void()> command)
     });
 }
 
+void connectMarkedCommand(QAction& entry, std::function<void(bool checked)> command)
+{
+    markMenuEntryWorking(&entry);
+    QObject::disconnect(&entry, &QAction::triggered, &entry, nullptr);
+    QObject::connect(&entry, &QAction::triggered, &entry, [&entry, command = std::move(command)](bool checked) {
+        const bool before = entry.isCheckable() ? !checked : false;
+        if (entry.isCheckable())
+            entry.setChecked(before);
+        if (command)
+            command(before);
+    });
+}
+
 }  // namespace kr7

@@ -71,5 +71,8 @@ private:
 // Gives a menu entry its one command: the menu's own link to the entry stays, an entry marked as coming
 // later is enabled. The connection every registered entry gets; the main window's own commands use it too.
 void connectMenuCommand(QAction& entry, std::function<void()> command);
+// The same for an entry whose check mark is a setting of its own (a quick mode set elsewhere), not
+// something choosing the entry toggles: the mark stays as it was, and the command is told what it was.
+void connectMarkedCommand(QAction& entry, std::function<void(bool checked)> command);
 
 }  // namespace kr7

@@ -3,8 +3,7 @@
 
 #include "engine/driver/calc_rig_test.h"
 #include "engine/driver/driver.h"
-#include "engine/driver/engine_steps.h"
-#include "engine/shading/horizon_run.h"
+#include "engine/driver/case_setup.h"
 
 #include "model/climate/climate_file.h"
 #include "model/heatproduction/primar_energi.h"
@@ -49,13 +48,7 @@ struct OfficeRun : ::testing::Test, CalcRig<NumberTexts> {
         choice.Kr_ClimateSite = n;
         reader.ReadClimateFile(n);
         prompt.clear();
-        ctx.climateObject = &site;
-        UseEngineSteps(ctx.hooks);
-        const float latitude = site.Latitude;
-        ctx.hooks.PrepareBeforeLoops = [latitude](CalcContext& c, HeatModelRef&) {
-            shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude,
-                                     c.tables.horizons);
-        };
+        UseCaseSteps(ctx, site);
     }
 };
 

@@ -3,8 +3,7 @@
 // run's classes, and the cases' balance closing before the closing step, which is left the rounding.
 #include "engine/driver/calc_rig_test.h"
 #include "engine/driver/driver.h"
-#include "engine/driver/engine_steps.h"
-#include "engine/shading/horizon_run.h"
+#include "engine/driver/case_setup.h"
 
 #include "model/climate/climate_file.h"
 #include "model/heatproduction/prim_energy_data.h"
@@ -77,13 +76,7 @@ struct TypeBuildingLosses : ::testing::TestWithParam<Variant>, CalcRig<NumberTex
         reader.ReadClimateFile(n);
         prompt.clear();
         project.hvac.Kr_Systemval(1) = GetParam().system;
-        ctx.climateObject = &site;
-        UseEngineSteps(ctx.hooks);
-        const float latitude = site.Latitude;
-        ctx.hooks.PrepareBeforeLoops = [latitude](CalcContext& c, HeatModelRef&) {
-            shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude,
-                                     c.tables.horizons);
-        };
+        UseCaseSteps(ctx, site);
     }
 
     // The loss parts by hand, Wh per m² of floor over the year: each class and day part for its hours.

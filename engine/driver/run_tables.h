@@ -325,8 +325,9 @@ struct RunKeep {
     // 1 while the results window shows the stored heat (its check box, set at program start): the solar
     // heat of a case is then booked where it falls, else partly moved from the day to the night part.
     std::int16_t Bl_ViewInput = 1;
-    // The internal-heat multiplier of a parametric study (used while Pl_ParamStudy is 1).
+    // The internal-heat and window-solar multipliers of a parametric study (used while Pl_ParamStudy is 1).
     float ParamGainFactor = 1;
+    float ParamSolarFactor = 1;
 
     // ---- Air-flow factor of the caller ----
     // A parametric study (Pl_FlowScale 1) multiplies the air flows of the cases by Pv_FlowScale.

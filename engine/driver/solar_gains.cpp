@@ -259,6 +259,9 @@ void Sol4(CalcContext& ctx)
                     direct += G(base + 6 + q, T);
                     diffuse += G(base + 12 + q, T);
                 }
+                // A parametric study scales the solar gains through the windows of every class.
+                if (ctx.keep.Pl_ParamStudy == 1)
+                    gains *= ctx.keep.ParamSolarFactor;
                 G(base + 5, T) = gains;
                 G(base + 11, T) = direct;
                 G(base + 17, T) = diffuse;

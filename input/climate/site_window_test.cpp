@@ -114,7 +114,7 @@ TEST_F(SiteWindows, OpensOnTheProjectsPlaceAndOkReadsAnotherOneAndRecalculates)
     w.show();
     EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("Läge"))->isChecked());
     const auto* list = w.findChild<QListWidget*>(QStringLiteral("Ortlista"));
-    EXPECT_EQ(list->count(), 13);
+    EXPECT_EQ(list->count(), 23);  // every climate of the index, the scenario climates 37401-37411 too
     ASSERT_GE(list->currentRow(), 0);
     EXPECT_EQ(w.table().place(w.ChosenPlace).PlaceNr, 37405);
 

@@ -34,7 +34,8 @@ void EconomyWindows::openEkonomi()
 MultiCalcyl& EconomyWindows::multiCalcyl()
 {
     if (!multi_)
-        multi_ = std::make_unique<MultiCalcyl>(MultiCalcylContext{c_.prompt, c_.texts, c_.settings, global_, refreshEconomy_, fetchSource_},
+        multi_ = std::make_unique<MultiCalcyl>(MultiCalcylContext{c_.prompt, c_.texts, c_.settings, global_, refreshEconomy_, fetchSource_,
+                                                                  c_.printEngine, c_.header},
                                                parent_);
     return *multi_;
 }

@@ -5,6 +5,8 @@
 #include "core/numbers/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/ui/form_translation.h"
+#include "output/reports/economy_page.h"
+#include "output/reports/sheet_header.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -65,6 +67,11 @@ enum EkonomiTexts {
     EkTextCompare = 7780,
     EkTextColourPrint = 7782,
     EkTextCooling = 7783,
+    EkTextPrint = 4936,
+    EkTextPrintFrame = 739,
+    EkTextPlaceholder = 723,
+    EkTextCurrentTitle = 705,
+    EkTextReferenceTitle = 728,
 };
 
 constexpr std::array<int, 4> kRowTexts{EkTextHeat, EkTextElectricity, EkTextCooling, EkTextMaintenance};
@@ -107,16 +114,38 @@ Ekonomi::Ekonomi(EkonomiContext context, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancel_Click(); });
 
+    auto* print = Named(new QPushButton(this), QStringLiteral("Skrivut"), EkTextPrint);
+    connect(print, &QPushButton::clicked, this, [this] { Skrivut_Click(); });
+    // The print frame: the colour choice of the print, its own print button and the window's OK and Cancel.
+    auto* printFrame = Named(new QGroupBox(this), QStringLiteral("Picture1"), EkTextPrintFrame);
+    auto* printRow = new QHBoxLayout(printFrame);
+    auto* print2 = Named(new QPushButton(printFrame), QStringLiteral("Skrivut2"), EkTextPrint);
+    auto* ok1 = Named(new QPushButton(printFrame), QStringLiteral("ok1"), EkTextOk);
+    auto* cancel2 = Named(new QPushButton(printFrame), QStringLiteral("Cancel2"), EkTextCancel);
+    cancel2->setProperty("CancelsInput", true);
+    connect(print2, &QPushButton::clicked, this, [this] { Skrivut_Click(); });
+    connect(ok1, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(cancel2, &QPushButton::clicked, this, [this] { cancel_Click(); });
+    pcolor->setParent(printFrame);
+    printRow->addWidget(pcolor);
+    printRow->addWidget(print2);
+    printRow->addWidget(ok1);
+    printRow->addWidget(cancel2);
+
     auto* top = new QHBoxLayout;
     top->addWidget(panels_);
-    top->addWidget(Picture3, 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Picture3);
+    right->addStretch();
+    right->addWidget(printFrame);
+    top->addLayout(right);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ShowAll);
     bottom->addWidget(helpButton(10));
-    bottom->addWidget(pcolor);
     bottom->addStretch();
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
+    bottom->addWidget(print);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Helpruta);
@@ -647,6 +676,97 @@ void Ekonomi::Ok_Click()
 void Ekonomi::cancel_Click()
 {
     reject();
+}
+
+QString Ekonomi::shown(const QString& name) const
+{
+    if (auto* l = qobject_cast<QLabel*>(find(name)))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(find(name)))
+        return e->text();
+    return QString();
+}
+
+EkonomiPrintPage Ekonomi::printPage() const
+{
+    EkonomiPrintPage page;
+    page.colour = pcolor->isChecked();
+    page.compare = ShowAll->isChecked();
+    const auto comment = [this](int box) {
+        const QString t = Komentarstext[box]->toPlainText();
+        return t == c_.texts.Strings(EkTextPlaceholder) ? QString() : t;
+    };
+    const auto fixed = [](float v) { return Format(v, QStringLiteral("0.00")); };
+
+    EkonomiObjectPanel& now = page.current;
+    now.title = c_.texts.Strings(EkTextCurrentTitle);
+    now.cooling = coolFactorIsOne();
+    for (int i = 0; i < 3; ++i) {
+        now.energy[std::size_t(i)] = shown(QStringLiteral("energiv_%1").arg(i));
+        now.price[std::size_t(i)] = EnergyCost[std::size_t(i)]->text();
+        now.cost[std::size_t(i)] = shown(QStringLiteral("kostnad_%1").arg(i));
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        now.change[i] = Energiprisökning[i]->text();
+    now.maintenance = kostnadt->text();
+    now.opCost = shown(QStringLiteral("summakostnad"));
+    now.opNuValue = shown(QStringLiteral("nuvärde"));
+    now.investment = InvestCost->text();
+    now.interest = Kalkylränta->text();
+    now.period = Kalkylperiod->text();
+    now.totalNuValue = shown(QStringLiteral("NuvärdeTotalt"));
+    now.comment = comment(0);
+
+    // The reference as the window's working copy holds it, whatever the locks say. Its cooling rows
+    // follow what the reference holds, as the window shows them.
+    const RefKalkylRecord& r = RefCopy;
+    EkonomiObjectPanel& ref = page.reference;
+    ref.title = c_.texts.Strings(EkTextReferenceTitle);
+    ref.cooling = r.Cool != 0;
+    const std::array<float, 3> refEnergy{r.värmemängd, r.elmängd, r.kylmängd};
+    for (int i = 0; i < 3; ++i) {
+        ref.energy[std::size_t(i)] = fixed(refEnergy[std::size_t(i)]);
+        ref.price[std::size_t(i)] = fixed(r.pris(i));
+        ref.cost[std::size_t(i)] = shown(QStringLiteral("Refkostnad_%1").arg(i));
+    }
+    for (int i = 0; i < 4; ++i)
+        ref.change[std::size_t(i)] = fixed(r.ökning(i));
+    ref.maintenance = fixed(r.Mantinence);
+    ref.opCost = shown(QStringLiteral("Refkostnad_4"));
+    ref.opNuValue = shown(QStringLiteral("Refkostnad_5"));
+    ref.investment = fixed(r.Investment);
+    ref.interest = fixed(r.Ränta);
+    ref.period = fixed(r.Period);
+    ref.totalNuValue = shown(QStringLiteral("RefNuvärdeTotalt"));
+    ref.comment = comment(1);
+
+    // Reference minus current object.
+    EkonomiResultPanel& res = page.result;
+    res.cooling = now.cooling;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t k = std::size_t(i);
+        res.energy[k] = SubString(refEnergy[k], now.energy[k], 2);
+        res.price[k] = SubString(r.pris(i), now.price[k], 2);
+        res.cost[k] = SubString(r.Kost(i), now.cost[k], 2);
+    }
+    for (int i = 0; i < 4; ++i)
+        res.change[std::size_t(i)] = SubString(r.ökning(i), now.change[std::size_t(i)], 2);
+    res.maintenance = SubString(r.Mantinence, now.maintenance, 2);
+    res.opCost = SubString(ref.opCost, now.opCost, 2);
+    res.opNuValue = SubString(ref.opNuValue, now.opNuValue, 2);
+    res.interest = SubString(r.Ränta, now.interest, 2);
+    res.period = SubString(r.Period, now.period, 2);
+    res.investment = shown(QStringLiteral("Refkostnad_9"));
+    res.result = shown(QStringLiteral("Refkostnad_7"));
+    res.payOff = shown(QStringLiteral("PayOff"));
+    return page;
+}
+
+void Ekonomi::Skrivut_Click()
+{
+    if (!c_.printEngine || !c_.header)
+        return;
+    PrintEkonomiPage(*c_.printEngine, c_.header(), c_.texts, printPage());
 }
 
 }  // namespace kr7

@@ -27,9 +27,12 @@ class QStackedWidget;
 
 namespace kr7 {
 
+class PrintEngine;
 class ProgramSettings;
 class Prompt;
 class Texts;
+struct EkonomiPrintPage;
+struct SheetHeaderSource;
 
 struct EkonomiContext {
     Prompt& prompt;
@@ -44,6 +47,9 @@ struct EkonomiContext {
     std::function<void()> stored;
     // The price window's OK: the results window takes a new result set when it next shows data.
     std::function<void()> resultPending;
+    // The print of the comparison: the program's print engine and the sheet header's source.
+    PrintEngine* printEngine = nullptr;
+    std::function<SheetHeaderSource()> header;
 };
 
 class Ekonomi : public QDialog {
@@ -63,6 +69,10 @@ public:
     void help_Click(int index);
     // The compare mode of the box "Jämför med referensobjekt".
     void ShowAll_Apply();
+    // "Skriv ut": prints the comparison as the window shows it.
+    void Skrivut_Click();
+    // The printed page: the texts the window shows, the reference copy and their differences.
+    EkonomiPrintPage printPage() const;
 
     const RefKalkylRecord& refCopy() const { return RefCopy; }
     const EkonomiFigures& figures() const { return figures_; }
@@ -81,6 +91,7 @@ private:
     EkonomiInputs inputs() const;
     bool coolFactorIsOne() const;
     QString text(float v) const;
+    QString shown(const QString& name) const;
     QWidget* find(const QString& name) const;
 
     EkonomiContext c_;

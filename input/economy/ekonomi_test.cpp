@@ -5,6 +5,7 @@
 #include "core/testing/settings_environment.h"
 #include "core/ui/test_window_texts.h"
 #include "core/ui/typing_test_support.h"
+#include "output/reports/economy_page.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -48,6 +49,8 @@ struct EconomyWindow : ::testing::TestWithParam<const char*> {
                 [this]() -> std::optional<EconomyYear> { return year; },
                 [] { return std::int16_t(1); },
                 [this] { ++stored; },
+                {},
+                nullptr,
                 {}};
     }
     template <typename T = QLabel>
@@ -171,6 +174,53 @@ TEST_P(EconomyWindow, WithoutACoolingFactorOfOneCoolingIsNeitherShownNorPriced)
     EXPECT_EQ(at<QLineEdit>(w, "EnergyCost_2")->text(), QStringLiteral("0"));
     EXPECT_EQ(at(w, "kostnad_2")->text(), QStringLiteral("0"));
     EXPECT_TRUE(at<QLineEdit>(w, "EnergyCost_1")->isVisible());
+}
+
+TEST_P(EconomyWindow, ThePrintedPageTakesTheShownTextsTheReferenceCopyAndTheirDifferences)
+{
+    // A stored reference with cooling: its cooling rows print from the first print on, as the window
+    // shows them, not only after a capture.
+    model.RefKalkyl.värmemängd = 102;
+    model.RefKalkyl.kylmängd = 3;
+    model.RefKalkyl.Cool = 1;
+    model.RefKalkyl.Mantinence = 250;
+    model.RefKalkyl.Investment = 0;
+    model.RefKalkyl.Ränta = 5;
+    model.RefKalkyl.Period = 5;
+    model.bs.Ps_RefText = lang.texts().Strings(723);
+    settings.EkonomiMode = 1;
+    settings.EkonomiFärg = 1;
+    Ekonomi w(context());
+    w.Form_Activate();
+    w.show();
+    testing::TypeInto(at<QLineEdit>(w, "InvestCost"), QStringLiteral("1000"));
+    const EkonomiPrintPage page = w.printPage();
+    EXPECT_TRUE(page.compare);
+    EXPECT_TRUE(page.colour);
+    EXPECT_TRUE(page.current.cooling);
+    EXPECT_TRUE(page.reference.cooling);
+    EXPECT_EQ(page.current.energy[0], at(w, "energiv_0")->text());
+    EXPECT_EQ(page.current.cost[0], QStringLiteral("50000"));
+    EXPECT_EQ(page.current.investment, QStringLiteral("1000"));
+    EXPECT_EQ(page.current.comment, QStringLiteral("Nu"));
+    // The placeholder comment prints no comment.
+    EXPECT_TRUE(page.reference.comment.isEmpty());
+    const QString sign = QLocale::system().decimalPoint();
+    EXPECT_EQ(page.reference.energy[0], QStringLiteral("102") + sign + QStringLiteral("00"));
+    EXPECT_EQ(page.reference.maintenance, QStringLiteral("250") + sign + QStringLiteral("00"));
+    // Reference minus current object: 2 MWh more heat, 250 kr more maintenance, 1000 kr less investment.
+    EXPECT_EQ(page.result.energy[0], QStringLiteral("2") + sign + QStringLiteral("00"));
+    EXPECT_EQ(page.result.maintenance, QStringLiteral("250") + sign + QStringLiteral("00"));
+    EXPECT_EQ(page.result.investment, at(w, "Refkostnad_9")->text());
+    EXPECT_EQ(page.result.investment, QStringLiteral("-1000"));
+    EXPECT_EQ(page.result.payOff, at(w, "PayOff")->text());
+    // Without a cooling factor of 1 neither the current object nor the result has a cooling row.
+    model.hvac.Kr_CoolFactor(1) = 2.5f;
+    w.Form_Activate();
+    const EkonomiPrintPage warm = w.printPage();
+    EXPECT_FALSE(warm.current.cooling);
+    EXPECT_FALSE(warm.result.cooling);
+    EXPECT_TRUE(warm.reference.cooling);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EconomyWindow, ::testing::Values("Svenska.cod", "English.cod"));

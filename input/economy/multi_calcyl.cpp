@@ -7,6 +7,8 @@
 #include "core/ui/form_translation.h"
 #include "economy/multi_chart.h"
 #include "output/charts/bar_chart.h"
+#include "output/reports/multi_alternative_page.h"
+#include "output/reports/sheet_header.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,7 +89,12 @@ enum MultiTexts {
     McPayOff = 7779,
     McSetData = 7907,
     McHelpButton = 2283,
+    McPrint = 4936,
+    McPressEnter = 5610,
 };
+
+// An edited cell that is not yet accepted.
+const QString EditedCell = QStringLiteral("background: #C0FFC0");
 
 QString Letter(int column)
 {
@@ -104,6 +112,9 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
 
     auto* bar = new QMenuBar(this);
     MnuFile = Named(bar->addMenu(QString()), QStringLiteral("MnuFile"), McFile);
+    auto* print = Named(MnuFile->addAction(QString()), QStringLiteral("MNUFilePrint"), McPrint);
+    connect(print, &QAction::triggered, this, [this] { MNUFilePrint_Click(); });
+    MnuFile->addSeparator()->setObjectName(QStringLiteral("MNUFileLine2"));
     auto* ok = Named(MnuFile->addAction(QString()), QStringLiteral("MNUOk"), McOk);
     auto* cancel = Named(MnuFile->addAction(QString()), QStringLiteral("MNUCancel"), McCancel);
     connect(ok, &QAction::triggered, this, [this] { Ok_Click(); });
@@ -133,6 +144,14 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     });
     stripLayout->addWidget(doIt);
     stripLayout->addWidget(helpButton(strip, 1));
+    // The hint while a cell is edited and not yet accepted.
+    Minihelp = Named(new QFrame(strip), QStringLiteral("Minihelp"));
+    Minihelp->setFrameShape(QFrame::Box);
+    auto* hintLayout = new QHBoxLayout(Minihelp);
+    hintLayout->setContentsMargins(4, 2, 4, 2);
+    hintLayout->addWidget(Named(new QLabel(Minihelp), QStringLiteral("minihelptext"), McPressEnter));
+    Minihelp->hide();
+    stripLayout->addWidget(Minihelp);
     stripLayout->addStretch();
     stripLayout->addWidget(okButton);
     stripLayout->addWidget(cancelButton);
@@ -149,6 +168,7 @@ MultiCalcyl::MultiCalcyl(MultiCalcylContext context, QWidget* parent)
     tableLayout->addLayout(chartSide);
 
     options_ = buildOptions();
+    options_->installEventFilter(this);
     pages_ = Named(new QStackedWidget(this), QStringLiteral("Pages"));
     pages_->addWidget(tablePage);
     pages_->addWidget(options_);
@@ -212,6 +232,10 @@ void MultiCalcyl::addNumberCell(QGridLayout* g, int row, const char* name, Membe
                     [this](double v) { return number(float(v)); });
         // Enter or leaving the cell accepts it: the comparison is worked out and shown again. A text
         // that is no number in range is refused with a message, and the cell shows the value again.
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            box->setStyleSheet(EditedCell);
+            Minihelp->show();
+        });
         connect(box, &QLineEdit::returnPressed, this, [this, box] {
             if (!filling_)
                 fields_.check(box);
@@ -219,6 +243,8 @@ void MultiCalcyl::addNumberCell(QGridLayout* g, int row, const char* name, Membe
         connect(box, &QLineEdit::editingFinished, this, [this, box, member, i] {
             if (filling_)
                 return;
+            box->setStyleSheet(QString());
+            Minihelp->hide();
             if (const auto v = fields_.value(box); v && (Calk_.*member)(i) != float(*v)) {
                 (Calk_.*member)(i) = float(*v);
                 // A yearly cost typed directly stands for itself: its energy is set aside.
@@ -528,6 +554,16 @@ void MultiCalcyl::SetForm()
     if (shared == 1 || m.EqualEnergyprice != 0)
         m.SetSameEnergyCost(0);
     fields_.showAll();
+    // Every cell shows what the comparison holds: accepted.
+    for (QLineEdit* box : table_->findChildren<QLineEdit*>())
+        box->setStyleSheet(QString());
+    Minihelp->hide();
+    NrOfSim->setCurrentIndex(std::clamp(N, 1, 5) - 1);
+    DiagraphOption[std::size_t(m.ShowGraph >= 0 && m.ShowGraph <= 2 ? m.ShowGraph : 3)]->setChecked(true);
+    // The central prices apply to every column: the equal-price choice is taken and cannot be changed.
+    equal_[3]->setEnabled(shared != 1);
+    if (shared == 1)
+        equal_[3]->setChecked(true);
     for (int i = 0; i <= 4; ++i) {
         const bool used = i < N;
         text(QStringLiteral("Descript"), i, m.Descript(i));
@@ -600,22 +636,7 @@ void MultiCalcyl::SetForm()
     if (m.ShowGraph < 1 || m.ShowGraph > 3) {
         chart_->hide();
     } else {
-        const MultiChartTable table = MultiChart(m, c_.texts, c_.texts.Strings(McInvestment));
-        charts::BarChartSpec spec;
-        // Bars of equal names stay apart: the chart would merge them into one.
-        for (int k = 0; k < table.bars.size(); ++k)
-            spec.categories << table.bars[k] + QString(k, QChar(0x200B));
-        for (const MultiChartSeries& series : table.series) {
-            charts::BarSeries b;
-            b.name = series.name;
-            b.values = series.values;
-            const RgbParts rgb = Colorit(series.colour);
-            b.fill.fillColor = QColor(rgb.red, rgb.green, rgb.blue);
-            b.fill.patternColor = Qt::black;
-            b.fill.solid = true;
-            spec.series.push_back(std::move(b));
-        }
-        spec.stacked = true;
+        const charts::BarChartSpec spec = MultiChartSpec(MultiChart(m, c_.texts, c_.texts.Strings(McInvestment)));
         chart_->setPixmap(QPixmap::fromImage(charts::ChartImage(spec, QSize(360, 420))));
         chart_->show();
     }
@@ -630,6 +651,8 @@ void MultiCalcyl::MnuEgenskaper_Click()
                                      Calk_.EqualEnergyprice};
     for (std::size_t k = 0; k < 4; ++k)
         equal_[k]->setChecked(std::lround(equal[k]) != 0);
+    if (costSame() == 1)
+        equal_[3]->setChecked(true);
     if (Calk_.NrCol == 1) {
         AnalyseType[0]->setChecked(true);
         NrOfSim->hide();
@@ -781,6 +804,59 @@ void MultiCalcyl::closeEvent(QCloseEvent* event)
     // The close box ends as Avbryt does: the copy is dropped.
     event->accept();
     hide();
+}
+
+MultiPrintPage MultiCalcyl::printPage() const
+{
+    MultiPrintPage page;
+    const auto shown = [this](const QString& name) {
+        if (auto* l = qobject_cast<QLabel*>(find(name)))
+            return l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(find(name)))
+            return e->text();
+        return QString();
+    };
+    const int n = std::clamp<int>(Calk_.NrCol, 1, 5);
+    for (int i = 0; i < n; ++i) {
+        std::array<QString, MultiPrintRows> column;
+        for (int r = 0; r < MultiPrintRows; ++r)
+            column[std::size_t(r)] =
+                shown(QStringLiteral("%1_%2").arg(QString::fromUtf8(MultiPrintCellName(MultiPrintRow(r)))).arg(i));
+        page.columns.push_back(std::move(column));
+    }
+    // The unit labels beside each row, as the window shows them.
+    static const char* const units[MultiPrintRows] = {
+        nullptr,         "sortl_0",        "costsortl_0", "Label3_0",       "kostnadssortl_0", "sortl_1",
+        "costsortl_1",   "Label3_1",       "kostnadssortl_1", "sortl_2",    "costsortl_2",     "Label3_2",
+        "kostnadssortl_2", "Label3_3",     "kostnadssortl_3", "kostnadssortl_4", "Kalkylräntasl", "Kalkylperiodsl",
+        "nuvl",          "investl",        "nuvtotl",     nullptr,          "refkl_10",        "refkl_8",
+        "refkl_9",       "refkl_7",        "årl"};
+    for (int r = 0; r < MultiPrintRows; ++r)
+        if (units[r])
+            page.units[std::size_t(r)] = shown(QString::fromUtf8(units[r]));
+    if (Calk_.ShowGraph >= 1 && Calk_.ShowGraph <= 3) {
+        page.chart = MultiChartSpec(MultiChart(Calk_, c_.texts, c_.texts.Strings(McInvestment)));
+        page.hasChart = true;
+    }
+    return page;
+}
+
+void MultiCalcyl::MNUFilePrint_Click()
+{
+    if (!c_.printEngine || !c_.header)
+        return;
+    PrintMultiAlternativePage(*c_.printEngine, c_.header(), c_.texts, printPage());
+}
+
+bool MultiCalcyl::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right press on the options panel closes it as its Avbryt does.
+    if (watched == options_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        OptionCancel_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kr7

@@ -28,9 +28,12 @@ class QStackedWidget;
 
 namespace kr7 {
 
+class PrintEngine;
 class ProgramSettings;
 class Prompt;
 class Texts;
+struct MultiPrintPage;
+struct SheetHeaderSource;
 
 struct MultiCalcylContext {
     Prompt& prompt;
@@ -41,6 +44,9 @@ struct MultiCalcylContext {
     std::function<void()> accepted;
     // The last building calculation for "Ange data"; none before the first.
     std::function<std::optional<MultiFetchSource>()> fetchSource;
+    // The print of the comparison: the program's print engine and the sheet header's source.
+    PrintEngine* printEngine = nullptr;
+    std::function<SheetHeaderSource()> header;
 };
 
 class MultiCalcyl : public QWidget {
@@ -63,6 +69,10 @@ public:
     void SetData_Click(int c);
     // The help text of "?" button `index` in the help panel.
     void Help_Click(int index);
+    // "Skriv ut": prints the table and the chart as the window shows them.
+    void MNUFilePrint_Click();
+    // The printed page: the texts of the columns in use and of the unit labels, and the chart.
+    MultiPrintPage printPage() const;
 
     MultiCalkyl& Calk() { return Calk_; }
     std::int16_t GraphView = 1;
@@ -70,6 +80,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Member = MultiCalkyl::Column MultiCalkyl::*;
@@ -90,6 +101,7 @@ private:
     MultiCalkyl Calk_;
     bool filling_ = false;
     QFrame* HelpView = nullptr;
+    QFrame* Minihelp = nullptr;
     class QPlainTextEdit* HelpViewText = nullptr;
     // The energies of each column before a yearly cost was typed in its place: heat, electricity, cooling.
     std::array<std::array<float, 3>, 6> BackEnergy{};

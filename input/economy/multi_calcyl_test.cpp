@@ -16,6 +16,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "output/reports/multi_alternative_page.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
 
 namespace kr7 {
@@ -33,7 +38,7 @@ struct MultiWindow : ::testing::TestWithParam<const char*> {
     std::optional<MultiFetchSource> source;
     MultiCalcylContext context()
     {
-        return {prompt, lang.texts(), settings, global, [this] { ++accepted; }, [this] { return source; }};
+        return {prompt, lang.texts(), settings, global, [this] { ++accepted; }, [this] { return source; }, nullptr, {}};
     }
     template <typename T = QLabel>
     static T* at(QWidget& w, const char* name)
@@ -187,6 +192,76 @@ TEST_P(MultiWindow, AFetchChangesTheCentralPricesOnlyWithOk)
     EXPECT_EQ(settings.CostSame, 0);
     EXPECT_FLOAT_EQ(global.kostnadh(1), 10250);
     EXPECT_FLOAT_EQ(global.EnergyCostHPrim(1), -1);
+}
+
+TEST_P(MultiWindow, AnEditedCellIsMarkedUntilItIsAccepted)
+{
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    QLineEdit* cell = at<QLineEdit>(w, "energivh_1");
+    auto* hint = w.findChild<QWidget*>(QStringLiteral("Minihelp"));
+    testing::TypeInto(cell, QStringLiteral("12"));
+    // Marked light green with the hint, nothing in the comparison yet.
+    EXPECT_TRUE(cell->styleSheet().contains(QStringLiteral("C0FFC0")));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_FLOAT_EQ(w.Calk().energivh(1), 1);
+    enter(cell, QStringLiteral("12"));
+    EXPECT_FLOAT_EQ(w.Calk().energivh(1), 12);
+    EXPECT_TRUE(cell->styleSheet().isEmpty());
+    EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_P(MultiWindow, SharedCentralPricesTakeTheEqualPriceChoice)
+{
+    settings.CostSame = 1;
+    settings.EnergyCostHeat = 0.8f;
+    global.EqualEnergyprice = 0;
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    auto* equal = at<QCheckBox>(w, "EqualEnergyprice");
+    EXPECT_TRUE(equal->isChecked());
+    EXPECT_FALSE(equal->isEnabled());
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(w.Calk().EnergyCostH(i), 0.8f) << i;
+    w.MnuEgenskaper_Click();
+    EXPECT_TRUE(equal->isChecked());
+    // A right press on the options panel closes it.
+    QWidget* panel = w.findChild<QWidget*>(QStringLiteral("EconomiOptons"));
+    ASSERT_TRUE(panel->isVisible());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &press);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_P(MultiWindow, ThePrintedPageTakesTheShownTextsOfTheColumnsInUse)
+{
+    global.NrCol = 3;
+    global.Reference = 1;
+    global.kostnadt(3) = 4444;  // a column beyond those in use
+    MultiCalcyl w(context());
+    w.Form_Load();
+    w.show();
+    enter(at<QLineEdit>(w, "kostnadt_2"), QStringLiteral("1500"));
+    const MultiPrintPage page = w.printPage();
+    ASSERT_EQ(page.columns.size(), 3u);
+    for (int r = 0; r < MultiPrintRows; ++r)
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QStringLiteral("%1_%2").arg(QString::fromUtf8(MultiPrintCellName(MultiPrintRow(r)))).arg(i);
+            QWidget* cell = w.findChild<QWidget*>(name);
+            ASSERT_NE(cell, nullptr) << name.toStdString();
+            const QString shown = qobject_cast<QLabel*>(cell) ? qobject_cast<QLabel*>(cell)->text()
+                                                               : qobject_cast<QLineEdit*>(cell)->text();
+            EXPECT_EQ(page.columns[std::size_t(i)][std::size_t(r)], shown) << name.toStdString();
+        }
+    EXPECT_EQ(page.columns[2][std::size_t(MultiPrintRow::kostnadt)], QStringLiteral("1500"));
+    // The reference column's heading reads the reference word; its hidden differences print too.
+    EXPECT_EQ(page.columns[1][std::size_t(MultiPrintRow::Destcsk)], lang.texts().Strings(7122));
+    EXPECT_EQ(page.columns[1][std::size_t(MultiPrintRow::RefkostnadDrift)], at(w, "RefkostnadDrift_1")->text());
+    EXPECT_EQ(page.units[std::size_t(MultiPrintRow::kostnadt)], at(w, "kostnadssortl_3")->text());
+    EXPECT_TRUE(page.hasChart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MultiWindow, ::testing::Values("Svenska.cod", "English.cod"));

@@ -62,6 +62,7 @@ void setVisibility(EnvelopeSummary& s, int c)
 EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges, SummaryRule rule)
 {
     const bool withAreaBridges = rule == SummaryRule::ThermalBridges;
+    const bool byNetArea = rule == SummaryRule::PrintedPages;
     EnvelopeSummary s;
     auto& v = s.value;
     // Sums of the whole envelope: the areas and the U-values weighted by their areas.
@@ -100,7 +101,7 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
         v[BridgeArea][6] += K;
         v[TotalArea][6] += p.O;
         v[NetArea][6] += A;
-        sumBO += p.B * (withAreaBridges && c == 5 ? A : p.O);
+        sumBO += p.B * ((withAreaBridges && c == 5) || byNetArea ? A : p.O);
         v[WindowArea][6] += p.C;
         sumDC += p.D * p.C;
         v[DoorArea][6] += p.E;
@@ -113,7 +114,7 @@ EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTo
             v[UAWithoutBridges][6] += H;
     }
     auto mean = [](double sum, double divisor) { return divisor != 0 ? sum / divisor : -1.0; };
-    v[PartUvalue][6] = mean(sumBO, v[TotalArea][6]);
+    v[PartUvalue][6] = mean(sumBO, byNetArea ? v[NetArea][6] : v[TotalArea][6]);
     v[WindowUvalue][6] = mean(sumDC, v[WindowArea][6]);
     v[DoorUvalue][6] = mean(sumFE, v[DoorArea][6]);
     v[MeanUvalue][6] = mean(v[UAWithoutBridges][6], v[TotalArea][6]);

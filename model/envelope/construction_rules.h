@@ -64,7 +64,9 @@ struct EnvelopeSummary {
 // How the sums are made. The construction window leaves the area bridges' UA out of the sum M and weighs
 // every part's U-value by its total area; the thermal-bridge window adds the area bridges into M and
 // weighs the ground slab's U-value by its net area (the slab has no openings, its bridges take area).
-enum class SummaryRule { Construction, ThermalBridges };
+// The printed U-value pages sum as the construction window does, but weigh every part's U-value by its
+// net area, the area that U-value applies to.
+enum class SummaryRule { Construction, ThermalBridges, PrintedPages };
 EnvelopeSummary SummarizeEnvelope(const BuildingEditValues& edit, const BridgeTotals& bridges,
                                   SummaryRule rule = SummaryRule::Construction);
 

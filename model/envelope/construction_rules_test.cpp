@@ -219,3 +219,31 @@ TEST(ThermalBridgeSummary, SlabWeighsItsUvalueByItsNetArea)
     const EnvelopeSummary s = SummarizeEnvelope(e, b, SummaryRule::ThermalBridges);
     EXPECT_FALSE(s.visible[WindowArea][5] || s.visible[DoorArea][5]);
 }
+
+TEST(PrintedUvalueSummary, WeighsEveryUvalueByItsNetAreaAndLeavesAreaBridgesOutOfTheSum)
+{
+    BuildingEditValues e;
+    e.Kr_RoofEdit(0) = 100;
+    e.Kr_RoofEdit(2) = 0.1f;
+    e.Kr_BaseEdit(0) = 100;
+    e.Kr_BaseEdit(2) = 0.3f;
+    e.Kr_WallEdit(0, 0) = 50;
+    e.Kr_WallEdit(0, 2) = 0.2f;
+    e.Kr_WindowEdit(0, 0) = 10;
+    e.Kr_WindowEdit(0, 2) = 1.0f;
+    BridgeTotals b;
+    b.areaArea[5] = 50;
+    b.areaUA[5] = 5;
+    b.lengthUA[1] = 2;
+    const EnvelopeSummary s = SummarizeEnvelope(e, b, SummaryRule::PrintedPages);
+    // Net areas 100, 40 and 50: (0.1 x 100 + 0.2 x 40 + 0.3 x 50) / 190.
+    EXPECT_NEAR(s.value[PartUvalue][6], 33.0 / 190, 1e-6);
+    // The sum: UA 10 + (8 + 10) + 15 and the linear bridges' 2; the area bridges' 5 is shown, not added.
+    EXPECT_NEAR(s.value[SumUA][6], 45, 1e-5);
+    EXPECT_NEAR(s.value[AreaBridgeUA][6], 5, 1e-6);
+    EXPECT_NEAR(s.value[Um][6], 45.0 / 250, 1e-6);
+    // No envelope at all: the means are -1.
+    const EnvelopeSummary none = SummarizeEnvelope(BuildingEditValues{}, {}, SummaryRule::PrintedPages);
+    EXPECT_EQ(none.value[Um][6], -1);
+    EXPECT_EQ(none.value[MeanUvalue][6], -1);
+}

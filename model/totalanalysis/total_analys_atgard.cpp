@@ -40,6 +40,13 @@ void TotalAnalysÅtgärdClass::setData(int i, const QString& text)
     data_(i) = text;
 }
 
+QString TotalAnalysÅtgärdClass::DataText(int i) const
+{
+    if (i < 1)
+        throw SubscriptError(QStringLiteral("Data(%1)").arg(i));
+    return i > dataAntal_ ? QStringLiteral("0") : data_(i);
+}
+
 float TotalAnalysÅtgärdClass::DataSgn(int i)
 {
     if (i > dataAntal_)

@@ -102,6 +102,9 @@ public:
     void setData(int i, const QString& text);
     // The parameter as a number, either decimal sign (0 beyond DataAntal; the list does not grow).
     float DataSgn(int i);
+    // Parameter i as Data gives it, without growing the list: "0" beyond DataAntal. SubscriptError
+    // below 1. A calculation reads its measures through this, so it never changes the analysis.
+    QString DataText(int i) const;
 
     // Help text i (from 0): the editor shows 2 and 3; reading beyond the list gives "".
     std::int16_t HelpAntal() const { return helpAntal_; }

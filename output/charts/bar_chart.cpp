@@ -10,6 +10,11 @@
 #include <QStackedBarSeries>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <QAreaSeries>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
 
 #include <algorithm>
 #include <cmath>
@@ -46,80 +51,237 @@ QBrush FillBrush(const Fill& fill)
     return QBrush(tile);
 }
 
-QChart* MakeChart(const BarChartSpec& spec)
+namespace {
+
+// The lowest and highest value the automatic axis must hold: 0 and every value, or every stack's top
+// and bottom when stacked; 0 to 1 when there is nothing else.
+std::pair<double, double> valueRange(const BarChartSpec& spec)
 {
-    auto* chart = new QChart;
-    QAbstractBarSeries* series = spec.stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
-                                              : static_cast<QAbstractBarSeries*>(new QBarSeries);
-    for (const BarSeries& s : spec.series) {
-        auto* set = new QBarSet(s.name);
-        for (double v : s.values)
-            *set << v;
-        set->setBrush(FillBrush(s.fill));
-        set->setPen(QPen(Qt::black, 1));
-        series->append(set);
+    double low = 0.0, high = 0.0;
+    const bool stacked = spec.stacked && spec.kind != ChartKind::XY && spec.kind != ChartKind::Pie;
+    if (spec.kind == ChartKind::XY) {
+        // The y columns of the pairs.
+        for (std::size_t i = 1; i < spec.series.size(); i += 2)
+            for (double v : spec.series[i].values)
+                if (std::isfinite(v))
+                    low = std::min(low, v), high = std::max(high, v);
+    } else if (stacked) {
+        for (qsizetype c = 0; c < spec.categories.size(); ++c) {
+            double up = 0.0, down = 0.0;
+            for (const BarSeries& s : spec.series)
+                if (std::size_t(c) < s.values.size() && std::isfinite(s.values[std::size_t(c)]))
+                    (s.values[std::size_t(c)] >= 0 ? up : down) += s.values[std::size_t(c)];
+            low = std::min(low, down), high = std::max(high, up);
+        }
+    } else {
+        for (const BarSeries& s : spec.series)
+            for (double v : s.values)
+                if (std::isfinite(v))
+                    low = std::min(low, v), high = std::max(high, v);
     }
-    chart->addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    QStringList labels = spec.categories;
-    // Equal labels would fall together on the axis: an unnamed bar gets a label of blanks of its own.
-    for (qsizetype i = 0; i < labels.size(); ++i)
-        if (labels[i].isEmpty())
-            labels[i] = QString(i + 1, QLatin1Char(' '));
-    categories->append(labels);
-    categories->setLabelsAngle(spec.categoryLabelAngle);
-    // Labels on end fit beside each other even where the bars are narrower than the font is high.
-    if (spec.categoryLabelAngle != 0)
-        categories->setTruncateLabels(false);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* values = new QValueAxis;
+    if (!(high > low))
+        high = low + 1.0;
+    return {low, high};
+}
+
+void applyValueScale(const BarChartSpec& spec, QValueAxis* values)
+{
     if (!spec.autoScale) {
         // A fixed scale whose ends are no numbers or fall together has no range to draw: the automatic
         // scale stands in for it.
         if (std::isfinite(spec.axisMin) && std::isfinite(spec.axisMax) && spec.axisMin < spec.axisMax)
             values->setRange(spec.axisMin, spec.axisMax);
+        else {
+            const auto [low, high] = valueRange(spec);
+            values->setRange(low, high);
+            values->applyNiceNumbers();
+        }
         if (spec.majorDivisions > 0)
             values->setTickCount(spec.majorDivisions + 1);
         values->setMinorTickCount(std::max(0, spec.minorDivisions));
-    }
-    values->setGridLinePen(QPen(Qt::gray, 1, Qt::SolidLine));
-    values->setMinorGridLinePen(QPen(Qt::lightGray, 1, Qt::DotLine));
-    values->setTitleText(spec.valueAxisTitle);
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    if (spec.autoScale) {
-        // The scale of the values with round ends; bars that are all 0 (or no bars) still get a scale,
+    } else {
+        // The scale of the values with round ends; values that are all 0 (or none) still get a scale,
         // from 0 to 1, instead of an empty range that has no nice ends.
-        double low = 0.0, high = 0.0;
-        for (const BarSeries& s : spec.series)
-            for (double v : s.values)
-                if (std::isfinite(v))
-                    low = std::min(low, v), high = std::max(high, v);
-        if (spec.stacked) {
-            low = high = 0.0;
-            for (qsizetype c = 0; c < spec.categories.size(); ++c) {
-                double up = 0.0, down = 0.0;
-                for (const BarSeries& s : spec.series)
-                    if (std::size_t(c) < s.values.size() && std::isfinite(s.values[std::size_t(c)]))
-                        (s.values[std::size_t(c)] >= 0 ? up : down) += s.values[std::size_t(c)];
-                low = std::min(low, down), high = std::max(high, up);
-            }
-        }
-        if (!(high > low))
-            high = low + 1.0;
+        const auto [low, high] = valueRange(spec);
         values->setRange(low, high);
         values->applyNiceNumbers();
+    }
+}
+
+QColor brushColour(const Fill& fill) { return fill.solid ? fill.fillColor : fill.patternColor; }
+
+// The series of a line, step or area chart over the categories (x = the category's index).
+void addLineSeries(const BarChartSpec& spec, QChart* chart, QAbstractAxis* x, QAbstractAxis* y)
+{
+    std::vector<double> base(std::size_t(spec.categories.size()), 0.0);
+    QLineSeries* below = nullptr;
+    for (const BarSeries& s : spec.series) {
+        auto* upper = new QLineSeries;
+        upper->setName(s.name);
+        std::vector<double> top(base.size(), 0.0);
+        for (std::size_t c = 0; c < base.size(); ++c) {
+            const double v = c < s.values.size() && std::isfinite(s.values[c]) ? s.values[c] : 0.0;
+            top[c] = spec.stacked ? base[c] + v : v;
+            if (spec.kind == ChartKind::Step) {
+                upper->append(double(c) - 0.5, top[c]);
+                upper->append(double(c) + 0.5, top[c]);
+            } else {
+                upper->append(double(c), top[c]);
+            }
+        }
+        QAbstractSeries* added = upper;
+        if (spec.kind == ChartKind::Area) {
+            QLineSeries* lower = spec.stacked ? below : nullptr;
+            if (spec.stacked) {
+                // The next area stands on this one: a copy of its top line.
+                below = new QLineSeries;
+                for (const QPointF& p : upper->points())
+                    below->append(p);
+            }
+            auto* area = new QAreaSeries(upper, lower);
+            area->setName(s.name);
+            area->setBrush(FillBrush(s.fill));
+            area->setPen(QPen(Qt::black, 1));
+            added = area;
+        } else {
+            upper->setPen(QPen(brushColour(s.fill), 2));
+        }
+        chart->addSeries(added);
+        added->attachAxis(x);
+        added->attachAxis(y);
+        if (spec.stacked)
+            base = top;
+    }
+}
+
+}  // namespace
+
+ValueScale AutomaticScale(const BarChartSpec& spec)
+{
+    QValueAxis axis;
+    const auto [low, high] = valueRange(spec);
+    axis.setRange(low, high);
+    axis.applyNiceNumbers();
+    return {axis.min(), axis.max(), std::max(0, axis.tickCount() - 1), axis.minorTickCount()};
+}
+
+QChart* MakeChart(const BarChartSpec& spec)
+{
+    auto* chart = new QChart;
+    QValueAxis* values = nullptr;
+    if (spec.kind == ChartKind::Pie) {
+        // One pie a category, side by side; the slices are the series.
+        const qsizetype n = std::max<qsizetype>(1, spec.categories.size());
+        for (qsizetype c = 0; c < spec.categories.size(); ++c) {
+            auto* pie = new QPieSeries;
+            pie->setName(spec.categories[c]);
+            for (const BarSeries& s : spec.series) {
+                const double v = std::size_t(c) < s.values.size() ? s.values[std::size_t(c)] : 0.0;
+                QPieSlice* slice = pie->append(s.name, std::isfinite(v) && v > 0 ? v : 0.0);
+                slice->setBrush(FillBrush(s.fill));
+                slice->setPen(QPen(Qt::black, 1));
+            }
+            pie->setHorizontalPosition((double(c) + 0.5) / double(n));
+            pie->setPieSize(0.9 / double(n));
+            chart->addSeries(pie);
+        }
+    } else if (spec.kind == ChartKind::XY) {
+        auto* x = new QValueAxis;
+        values = new QValueAxis;
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(values, Qt::AlignLeft);
+        double xLow = 0.0, xHigh = 0.0;
+        for (std::size_t i = 0; i + 1 < spec.series.size(); i += 2) {
+            auto* line = new QLineSeries;
+            const BarSeries& xs = spec.series[i];
+            const BarSeries& ys = spec.series[i + 1];
+            line->setName(ys.name);
+            line->setPointsVisible(true);
+            line->setPen(QPen(brushColour(ys.fill), 2));
+            for (std::size_t k = 0; k < std::min(xs.values.size(), ys.values.size()); ++k) {
+                line->append(xs.values[k], ys.values[k]);
+                xLow = std::min(xLow, xs.values[k]);
+                xHigh = std::max(xHigh, xs.values[k]);
+            }
+            chart->addSeries(line);
+            line->attachAxis(x);
+            line->attachAxis(values);
+        }
+        x->setRange(xLow, xHigh > xLow ? xHigh : xLow + 1.0);
+        x->applyNiceNumbers();
+    } else {
+        auto* categories = new QBarCategoryAxis;
+        QStringList labels = spec.categories;
+        // Equal labels would fall together on the axis: an unnamed bar gets a label of blanks of its own.
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            if (labels[i].isEmpty())
+                labels[i] = QString(i + 1, QLatin1Char(' '));
+        categories->append(labels);
+        categories->setLabelsAngle(spec.categoryLabelAngle);
+        // Labels on end fit beside each other even where the bars are narrower than the font is high.
+        if (spec.categoryLabelAngle != 0)
+            categories->setTruncateLabels(false);
+        values = new QValueAxis;
+        chart->addAxis(categories, Qt::AlignBottom);
+        chart->addAxis(values, Qt::AlignLeft);
+        if (spec.kind == ChartKind::Bar) {
+            QAbstractBarSeries* series = spec.stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                                      : static_cast<QAbstractBarSeries*>(new QBarSeries);
+            for (const BarSeries& s : spec.series) {
+                auto* set = new QBarSet(s.name);
+                for (double v : s.values)
+                    *set << v;
+                set->setBrush(FillBrush(s.fill));
+                set->setPen(QPen(Qt::black, 1));
+                series->append(set);
+            }
+            chart->addSeries(series);
+            series->attachAxis(categories);
+            series->attachAxis(values);
+        } else {
+            addLineSeries(spec, chart, categories, values);
+        }
+    }
+    if (values) {
+        applyValueScale(spec, values);
+        values->setGridLinePen(QPen(Qt::gray, 1, Qt::SolidLine));
+        values->setMinorGridLinePen(QPen(Qt::lightGray, 1, Qt::DotLine));
+        values->setTitleText(spec.valueAxisTitle);
     }
     chart->legend()->setVisible(spec.legend);
     chart->legend()->setAlignment(Qt::AlignRight);
     if (spec.textFont) {
         chart->legend()->setFont(*spec.textFont);
-        for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categories), static_cast<QAbstractAxis*>(values)}) {
+        for (QAbstractAxis* axis : chart->axes()) {
             axis->setLabelsFont(*spec.textFont);
             axis->setTitleFont(*spec.textFont);
         }
     }
+    if (spec.axisFont)
+        for (QAbstractAxis* axis : chart->axes())
+            axis->setLabelsFont(*spec.axisFont);
+    if (spec.legendLook) {
+        const LegendLook& look = *spec.legendLook;
+        QLegend* legend = chart->legend();
+        if (look.font)
+            legend->setFont(*look.font);
+        if (look.labelColor)
+            legend->setLabelColor(*look.labelColor);
+        if (look.background) {
+            legend->setBackgroundVisible(true);
+            legend->setBrush(QBrush(*look.background));
+        }
+        if (look.rect) {
+            legend->detachFromChart();
+            legend->setGeometry(*look.rect);
+        } else {
+            legend->setAlignment(look.alignment);
+        }
+    }
+    if (spec.plotArea)
+        chart->setPlotArea(*spec.plotArea);
+    if (spec.background)
+        chart->setBackgroundBrush(QBrush(*spec.background));
     chart->setAnimationOptions(QChart::NoAnimation);
     return chart;
 }

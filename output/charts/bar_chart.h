@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +37,21 @@ struct BarSeries {
     Fill fill;
 };
 
+// How the values are drawn: bars, lines, areas, steps, one pie per category (each series a slice) or
+// points whose series come in pairs of a column of x values and one of y values.
+enum class ChartKind { Bar, Line, Area, Step, Pie, XY };
+
+// Where the legend sits and how it looks; the chart's own look where a member is not given.
+struct LegendLook {
+    Qt::Alignment alignment = Qt::AlignRight;
+    std::optional<QRectF> rect;        // a free place, in the chart's pixels
+    std::optional<QFont> font;
+    std::optional<QColor> labelColor;
+    std::optional<QColor> background;  // a filled legend box
+};
+
 struct BarChartSpec {
+    ChartKind kind = ChartKind::Bar;
     QStringList categories;      // one bar (group) each; an empty text draws the bar without a label
     std::vector<BarSeries> series;
     bool stacked = true;
@@ -52,6 +67,13 @@ struct BarChartSpec {
     int categoryLabelAngle = 0;
     // The font of the legend, the axis titles and the axis labels; the chart's own when not given.
     std::optional<QFont> textFont;
+    // The font of the axis labels alone, over textFont.
+    std::optional<QFont> axisFont;
+    std::optional<LegendLook> legendLook;
+    // The plot area in the chart's pixels; the chart places it itself when not given.
+    std::optional<QRectF> plotArea;
+    // The chart's back colour.
+    std::optional<QColor> background;
 };
 
 // The brush of a fill (a texture of the pattern over the fill colour for hatched fills).
@@ -77,6 +99,10 @@ struct ValueScale {
     int majorDivisions = 0;
     int minorDivisions = 0;
 };
+
+// The automatic value axis of a chart: round ends that hold every value (every stack when stacked) and
+// 0, and the divisions between them.
+ValueScale AutomaticScale(const BarChartSpec& spec);
 
 // A bar chart on screen. It reports the bar part under the pointer and a click on one.
 class BarChartView : public QChartView {

@@ -17,9 +17,20 @@
 #include <cstdint>
 #include <optional>
 
+class QColor;
+class QWidget;
+
 namespace kr7 {
 
+class ChartEditorForm;
 class FileReader;
+class Legends;
+class Prompt;
+class Texts;
+
+namespace charts {
+class ChartControl;
+}
 
 // A number in the file's form: whole numbers plainly, floats in the shortest form with "." as decimal
 // sign and no fraction when whole.
@@ -121,6 +132,8 @@ public:
     // series is linked to its variable by the variable's name, a cell holds the variable's value for the
     // row's file read as the program reads input (0 for an empty text).
     void SetData();
+    // A value text as a number: its leading number, with a comma read as the decimal sign (0 for none).
+    static double ValueOf(QString text);
 
     // ---- The stored record ----
     // The lines of the definition, each without its line end. A count above the slots is refused with
@@ -128,6 +141,31 @@ public:
     QStringList Save(const QString& split) const;
     // Reads the definition from a reader that holds the whole file.
     void load(const QString& split, FileReader& reader);
+
+    // ---- The editing view: the definition in the controls of the report-diagram editor ----
+    // Fills the option lists (label orientations, chart types, variables, files, row-label choices).
+    void SetSelectebly(ChartEditorForm& form);
+    // Shows the whole definition.
+    void SetDataToForm(ChartEditorForm& form, Legends& legends);
+    // Fills the series list and shows one series (start, or the first when start is beyond the count).
+    void ViewSerieStart(ChartEditorForm& form, std::int16_t start);
+    void ViewSerie(ChartEditorForm& form, std::int16_t s);
+    // Fills the file list (raising the count to 1) and shows file 1.
+    void ViewFileStart(ChartEditorForm& form, std::int16_t start);
+    void ViewFile(ChartEditorForm& form, std::int16_t f);
+    // Takes the axis's boxes into the definition and, where a box is automatic, the chart's own value.
+    void SetXaxis(int axis, ChartEditorForm& form);
+    // Draws the definition on the chart, with the present legend style when it shows a legend.
+    void DrawGraph(charts::ChartControl& chart, Legends& legends, Prompt& prompt, const Texts& texts);
+    // A chart colour from an RGB value (red in the low byte) and back.
+    static void Colorit(QColor& colour, std::int32_t rgb);
+    static std::int32_t GetColor(const QColor& colour);
+    // The chart control's codes of a chart-type and of a label-orientation position; -1 outside the lists.
+    static int ChartCode(std::int32_t graphType);
+    static int OrientationCode(std::int32_t position);
+    // The fill colour of a colour swatch.
+    static QColor FillColourOf(const QWidget& shape);
+    static void SetFillColour(QWidget& shape, const QColor& colour);
 
 private:
 

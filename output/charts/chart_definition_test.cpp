@@ -5,6 +5,7 @@
 #include "core/base/errors.h"
 #include "core/files/file_reader.h"
 #include "core/testing/scripted_prompt.h"
+#include "core/ui/test_window_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +29,8 @@ QString joined(const QStringList& lines)
 struct Diagrams : ::testing::Test {
     QTemporaryDir folder;
     ScriptedPrompt prompt;
+    kr7::testing::ShippedLanguage englishFile{QStringLiteral("English.cod")};
+    const Texts& english = englishFile.texts();
     QString path(const char* name) const { return QDir(folder.path()).filePath(QString::fromLatin1(name)); }
     // Writes lines (with "|" for the split sign) as a report-diagram file and reads it into a reader.
     FileReader& readerOf(const QString& text)
@@ -249,12 +252,12 @@ TEST_F(Diagrams, StylesAreAddedSelectedAndDeleted)
     EXPECT_EQ(l.Present, 1);
     l.SetPresent(QStringLiteral("Three"));
     EXPECT_EQ(l.Present, 3);
-    l.SubItem(2, prompt);
+    l.SubItem(2, prompt, english);
     EXPECT_EQ(l.Count, 2);
     EXPECT_EQ(l.Present, 2);
     EXPECT_EQ(l.style(2).Name, QStringLiteral("Three"));
-    l.SubItem(2, prompt);
-    l.SubItem(1, prompt);
+    l.SubItem(2, prompt, english);
+    l.SubItem(1, prompt, english);
     EXPECT_EQ(l.Count, 1);
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("You cant delete the last legend!")});
 

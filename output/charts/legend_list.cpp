@@ -1,10 +1,12 @@
 #include "output/charts/legend_list.h"
 
 #include "output/charts/chart_definition.h"
+#include "output/charts/chart_editor_form.h"
 
 #include "core/base/conversions.h"
 #include "core/base/errors.h"
 #include "core/base/prompt.h"
+#include "core/base/texts.h"
 #include "core/files/file_reader.h"
 #include "core/numbers/num_value.h"
 
@@ -158,12 +160,12 @@ bool Legends::Additem()
     return true;
 }
 
-void Legends::SubItem(std::int16_t slot, Prompt& prompt)
+void Legends::SubItem(std::int16_t slot, Prompt& prompt, const Texts& texts)
 {
     if (slot <= 0 || slot > Count)
         return;
     if (Count <= 1) {
-        prompt.message(QStringLiteral("You cant delete the last legend!"), Buttons::Ok);
+        prompt.message(texts.Strings(ChartEditorText::LastLegend), Buttons::Ok);
         return;
     }
     for (int i = slot; i <= Count - 1; ++i)
@@ -220,8 +222,14 @@ Legends::ChartLegend Legends::SetToChart(std::optional<int> slot) const
     ChartLegend c;
     c.FontName = s.FontName;
     c.FontSize = s.Fontsize;
-    c.FontEffect = std::int16_t(s.FontEffekt);
-    c.FontStyle = std::int16_t(s.FontStyle);
+    // The chart takes the effect and style flags as 16-bit values.
+    auto flags = [](std::int32_t v, const char* what) {
+        if (v < -32768 || v > 32767)
+            throw OverflowError(QString::fromLatin1(what));
+        return std::int16_t(v);
+    };
+    c.FontEffect = flags(s.FontEffekt, "FontEffekt");
+    c.FontStyle = flags(s.FontStyle, "FontStyle");
     c.HorzAlignment = HorzAlignmentCode(s.HorzAlignment);
     c.Orientation = OrientationCode(s.Orientation);
     c.VertAlignment = VertAlignmentCode(s.VertAlignment);

@@ -12,10 +12,18 @@
 #include <cstdint>
 #include <optional>
 
+class QColor;
+
 namespace kr7 {
 
+class ChartEditorForm;
 class FileReader;
 class Prompt;
+class Texts;
+
+namespace charts {
+class ChartControl;
+}
 
 class Legends {
 public:
@@ -80,8 +88,8 @@ public:
     // A new style copied from the present one, named "Legend nr " and its slot, made present. A full list
     // takes no more.
     bool Additem();
-    // Deletes a style (1..Count); the last one is kept with the message "You cant delete the last legend!".
-    void SubItem(std::int16_t slot, Prompt& prompt);
+    // Deletes a style (1..Count); the last one is kept with a message.
+    void SubItem(std::int16_t slot, Prompt& prompt, const Texts& texts);
     // The names of styles 1..Count, for the selection lists.
     QStringList names() const;
 
@@ -108,6 +116,35 @@ public:
     static std::int32_t VertAlignmentCode(std::int32_t position);
     // The legend of style slot 0..65 (the present one when none is given).
     ChartLegend SetToChart(std::optional<int> slot = {}) const;
+
+    // ---- The editing view: a style in the controls of the legend editor ----
+    // Fills the four option lists.
+    void SetSelectebly(ChartEditorForm& form);
+    // Shows the delete button while there is more than one style, the add button while there is room.
+    void ViewData(ChartEditorForm& form);
+    // Fills style selection list 0 or 1 ("Standard" alone when the list holds none) and selects the first.
+    void ListAll(ChartEditorForm& form, int list);
+    // Shows style slot (0..65) and keeps a copy of it in slot 0, so that the edit can be discarded.
+    void ViewToEdit(ChartEditorForm& form, std::int16_t& slot);
+    // Takes the editor's values into style slot (0..65).
+    void GetDataFromEdit(ChartEditorForm& form, int slot);
+    // Takes the edited name into the present style and closes the definition frame.
+    void SetNewValue(ChartEditorForm& form);
+    // Adds a style and refills both selection lists on it.
+    void Additem(ChartEditorForm& form);
+    void SubItem(ChartEditorForm& form, std::int16_t slot);
+
+    // ---- A style applied to the chart control ----
+    // Each sets the chart's code of the position; a position outside the list sets nothing.
+    static void SetLocationTypeToChart(charts::ChartControl& chart, std::int32_t position);
+    static void SetHorzAlignmentToChart(charts::ChartControl& chart, std::int32_t position);
+    static void SetOrientationToChart(charts::ChartControl& chart, std::int32_t position);
+    static void SetVertAlignmentToChart(charts::ChartControl& chart, std::int32_t position);
+    // Selects the style by name and applies it; an empty name switches the legend off.
+    void SetToChartA(charts::ChartControl& chart, const QString& name);
+    // Applies style slot (0..65; the present one when none is given) to the chart's legend.
+    void SetToChart(charts::ChartControl& chart, std::optional<int> slot = {});
+    static void Colorit(QColor& colour, std::int32_t rgb);
 
     // The record: "NrOfLegend", "PresentLegend" and eight lines a style.
     QStringList Save(const QString& split) const;

@@ -1,5 +1,7 @@
 #include "output/excel/excel_export.h"
 
+#include "output/excel/excel_message_texts.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "model/regulation/bbr24_class.h"
@@ -14,8 +16,6 @@
 namespace kr7 {
 
 namespace {
-
-const QString TitleIncomplete = QStringLiteral("Ofullständigt");
 
 // The number format of a cell with that many decimals ("0", "0.0", "0.00", ...).
 QString numberFormat(int decimals)
@@ -164,7 +164,7 @@ private:
         const QString text = QStringLiteral("Can't set order(0) in Class ExcelResults_Class:%1 with index %2")
                                  .arg(QLatin1String(routine))
                                  .arg(index);
-        if (prompt_.message(text, Buttons::OkCancel, Icon::None, TitleIncomplete) == Answer::Cancel)
+        if (prompt_.message(text, Buttons::OkCancel, Icon::None, T(ExcelIncompleteTitleText)) == Answer::Cancel)
             s_.setBREAK(true);
     }
 
@@ -471,7 +471,7 @@ void RunWriter::Export(int StartRad, int StartColumn)
             src_.progress(written, groups);
         done[std::size_t(k)] = true;
         if (s_.Break_Local) {
-            prompt_.message(QStringLiteral("EXPORT AVBRÖTS!"), Buttons::Ok);
+            prompt_.message(T(ExcelExportStoppedText), Buttons::Ok);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "output/excel/excel_message_texts.h"
 #include "model/regulation/bbr24_class.h"
 #include "model/results/resultat.h"
 #include "output/office/workbook.h"
@@ -24,7 +25,8 @@ protected:
                   {2876, QStringLiteral("Max")},
                   {2893, QStringLiteral("Ej sparat")},
                   {2913, QStringLiteral("Projekt: ")},
-                  {2914, QStringLiteral("Ändrad: ")}})
+                  {2914, QStringLiteral("Ändrad: ")},
+                  {ExcelExportStoppedText, QStringLiteral("EXPORT AVBRÖTS!")}})
     {
         QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
         src_.texts = &texts_;

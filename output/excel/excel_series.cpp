@@ -2,6 +2,7 @@
 
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
+#include "output/excel/excel_message_texts.h"
 #include "output/office/workbook.h"
 
 #include <QDir>
@@ -25,18 +26,18 @@ QString separatorOf(const QString& text)
     return i < 0 ? QStringLiteral("/") : text.mid(i, 1);
 }
 
-bool reportMissing(const ExcelResults_Class& s, Prompt& prompt)
-{
-    if (CheckRunPossibility(s))
-        return false;
-    prompt.message(s.KR7Fil.isEmpty() ? QStringLiteral("KR7 fil saknas") : QStringLiteral("KörningsID saknas"),
-                   Buttons::Ok, Icon::None, QStringLiteral("Ofullständigt!"));
-    return true;
-}
-
 QString text(const ExcelExportSources& src, int n)
 {
     return src.texts ? src.texts->Strings(n) : QString();
+}
+
+bool reportMissing(const ExcelResults_Class& s, const ExcelExportSources& src, Prompt& prompt)
+{
+    if (CheckRunPossibility(s))
+        return false;
+    prompt.message(text(src, s.KR7Fil.isEmpty() ? ExcelNoProjectFileText : ExcelNoRunIdText), Buttons::Ok, Icon::None,
+                   text(src, ExcelIncompleteMarkTitleText));
+    return true;
 }
 
 // The copy of the project beside the series; a failure is told, the run in the workbook stays.
@@ -49,12 +50,31 @@ void saveCopy(const QString& name, const ExcelExportSources& src, Prompt& prompt
         prompt.message(text(src, CopyNotSavedText) + name + QLatin1Char('\n') + error, Buttons::Ok, Icon::Exclamation);
 }
 
+// A cell of the series header: in rows 1..3 above the run's column, or, when a run is a row of the
+// sheet, in columns 1..3 before the run's row, so that it never meets the cells of a run.
+void headerCell(office::Sheet& sheet, const ExcelResults_Class& s, int row, int column, const QString& text)
+{
+    if (s.landscape())
+        sheet.setText(column, row, text);
+    else
+        sheet.setText(row, column, text);
+}
+
 // The series header of a run: the copy's name, the run identity and the comment.
 void writeHeader(office::Sheet& sheet, int column, const QString& copyName, const ExcelResults_Class& s)
 {
-    sheet.setText(1, column, copyName);
-    sheet.setText(2, column, s.KörningsID);
-    sheet.setText(3, column, s.Kommentar);
+    headerCell(sheet, s, 1, column, copyName);
+    headerCell(sheet, s, 2, column, s.KörningsID);
+    headerCell(sheet, s, 3, column, s.Kommentar);
+}
+
+// Runs one after another: the next run begins where this one's description, value and unit columns end.
+// A run laid out as a row takes as many sheet rows as a run in a column takes columns.
+void exportRun(ExcelResults_Class& s, const ExcelExportSources& sources, ExcelCells& cells, Prompt& prompt, int c)
+{
+    Export(s, sources, cells, prompt, 4, c);
+    if (s.landscape())
+        s.NextFreeColumn = std::int16_t(c + CountCols(s, c));
 }
 
 }  // namespace
@@ -107,12 +127,12 @@ QString RunCopyName(const ExcelResults_Class& s, int n)
 bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Prompt& prompt,
                    const ExcelSeriesHost& host)
 {
-    if (reportMissing(s, prompt))
+    if (reportMissing(s, sources, prompt))
         return false;
     const QString path = QDir::fromNativeSeparators(s.Exceldok);
     if (!QFileInfo::exists(path)
-        && prompt.message(QStringLiteral("EXCEL fil hittas ej vill du skapa följande fil?\n") + s.Exceldok, Buttons::YesNo,
-                          Icon::None, QStringLiteral("Ny fil"))
+        && prompt.message(text(sources, ExcelCreateWorkbookText).arg(s.Exceldok), Buttons::YesNo, Icon::None,
+                          text(sources, ExcelNewFileTitleText))
                == Answer::No)
         return false;
 
@@ -123,13 +143,13 @@ bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Pro
     const QString copyName = RunCopyName(s, 1);
     office::Workbook book;
     office::Sheet& sheet = book.addSheet(QStringLiteral("Sheet1"));
-    sheet.setText(1, 1, QStringLiteral("KR7 filer"));
-    sheet.setText(2, 1, QStringLiteral("KörningsID'er"));
-    sheet.setText(3, 1, QStringLiteral("Kommentarer"));
+    headerCell(sheet, s, 1, 1, QStringLiteral("KR7 filer"));
+    headerCell(sheet, s, 2, 1, QStringLiteral("KörningsID'er"));
+    headerCell(sheet, s, 3, 1, QStringLiteral("Kommentarer"));
     writeHeader(sheet, 2, copyName, s);
     s.Test = 0;
     SheetCells cells(sheet);
-    Export(s, sources, cells, prompt, 4, 1);
+    exportRun(s, sources, cells, prompt, 1);
 
     // The new series takes the place of the old file only once it is whole; a file the spreadsheet
     // program holds is asked about until it is free or the user gives up.
@@ -138,9 +158,8 @@ bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Pro
         QString error;
         if (office::WriteXlsx(book, path, &error))
             break;
-        if (prompt.message(QStringLiteral("EXCEL filen \n") + s.Exceldok + QStringLiteral("\nÄr öppen! stäng den och tryck på ok.\n")
-                               + error,
-                           Buttons::OkCancel, Icon::None, QStringLiteral("Ny fil"))
+        if (prompt.message(text(sources, ExcelWorkbookOpenText).arg(s.Exceldok, error), Buttons::OkCancel, Icon::None,
+                           text(sources, ExcelNewFileTitleText))
             == Answer::Cancel) {
             s.Act_NrOfRun = runsBefore;
             s.NextFreeColumn = columnBefore;
@@ -154,12 +173,12 @@ bool StartExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Pro
 bool AddExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Prompt& prompt,
                  const ExcelSeriesHost& host)
 {
-    if (reportMissing(s, prompt))
+    if (reportMissing(s, sources, prompt))
         return false;
     const QString path = QDir::fromNativeSeparators(s.Exceldok);
     if (!QFileInfo::exists(path)) {
-        prompt.message(QStringLiteral("EXCEL fil hittas ej!\n") + s.Exceldok, Buttons::Ok, Icon::None,
-                       QStringLiteral("Saknad fil"));
+        prompt.message(text(sources, ExcelWorkbookMissingText).arg(s.Exceldok), Buttons::Ok, Icon::None,
+                       text(sources, ExcelMissingFileTitleText));
         return false;
     }
     const std::int16_t columnBefore = s.NextFreeColumn;
@@ -170,7 +189,7 @@ bool AddExcelDoc(ExcelResults_Class& s, const ExcelExportSources& sources, Promp
     writeHeader(cells, c, copyName, s);
     s.Test = 0;
     SheetCells sink(cells);
-    Export(s, sources, sink, prompt, 4, c);
+    exportRun(s, sources, sink, prompt, c);
     QString error;
     if (!office::UpdateXlsx(path, cells, &error)) {
         s.NextFreeColumn = columnBefore;

@@ -2,6 +2,7 @@
 
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_texts.h"
+#include "output/excel/excel_message_texts.h"
 #include "model/results/resultat.h"
 #include "output/office/workbook.h"
 
@@ -43,7 +44,14 @@ TEST(ExcelSeriesNames, PartsOfPathsAndTheNamesOfTheProjectCopies)
 class ExcelSeriesTest : public ::testing::Test {
 protected:
     ExcelSeriesTest()
-        : texts_({{7601, QStringLiteral("Kopian sparades inte: ")}, {7602, QStringLiteral("Skrevs inte: ")}})
+        : texts_({{7601, QStringLiteral("Kopian sparades inte: ")},
+                  {7602, QStringLiteral("Skrevs inte: ")},
+                  {ExcelNoProjectFileText, QStringLiteral("KR7 fil saknas")},
+                  {ExcelNoRunIdText, QStringLiteral("KörningsID saknas")},
+                  {ExcelIncompleteMarkTitleText, QStringLiteral("Ofullständigt!")},
+                  {ExcelCreateWorkbookText, QStringLiteral("EXCEL fil hittas ej vill du skapa följande fil?\n%1")},
+                  {ExcelWorkbookMissingText, QStringLiteral("EXCEL fil hittas ej!\n%1")},
+                  {ExcelMissingFileTitleText, QStringLiteral("Saknad fil")}})
     {
         QLocale::setDefault(QLocale::c());
         src_.texts = &texts_;
@@ -173,6 +181,30 @@ TEST_F(ExcelSeriesTest, AMissingWorkbookOrAFailedCopyIsTold)
     EXPECT_TRUE(prompt_.messages().value(0).startsWith(QStringLiteral("Skrevs inte: ") + s_.Exceldok));
     EXPECT_EQ(s_.Act_NrOfRun, 1);
     EXPECT_EQ(s_.NextFreeColumn, 6);
+}
+
+TEST_F(ExcelSeriesTest, RunsLaidOutAsRowsFollowEachOtherDownTheSheetWithoutMeeting)
+{
+    s_.Orientation = QStringLiteral("Landscape");
+    prompt_.answer(Answer::Yes);
+    ASSERT_TRUE(StartExcelDoc(s_, src_, prompt_, host_));
+    EXPECT_EQ(s_.NextFreeColumn, 6);
+    office::Sheet first = sheet();
+    EXPECT_EQ(first.text(1, 1), QStringLiteral("KR7 filer"));
+    EXPECT_EQ(first.text(1, 3), QStringLiteral("Kommentarer"));
+    EXPECT_EQ(first.text(2, 2), QStringLiteral("K1"));
+    EXPECT_EQ(first.number(4, 7), 50.0);  // logical row 7, column 4 of the run
+
+    s_.KörningsID = QStringLiteral("K2");
+    result_.HeatRad()->setEne(0, 40000);
+    ASSERT_TRUE(AddExcelDoc(s_, src_, prompt_, host_));
+    EXPECT_EQ(s_.NextFreeColumn, 9);
+    office::Sheet second = sheet();
+    EXPECT_EQ(second.text(6, 2), QStringLiteral("K2"));
+    EXPECT_EQ(second.number(8, 7), 40.0);
+    // Nothing of the second run lands on the first one's rows.
+    EXPECT_EQ(second.number(4, 7), 50.0);
+    EXPECT_EQ(second.text(2, 2), QStringLiteral("K1"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "output/excel/excel_windows.h"
 
+#include "output/excel/excel_message_texts.h"
+
 #include "core/base/prompt.h"
 #include "core/base/texts.h"
 #include "core/numbers/num_value.h"
@@ -23,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -67,8 +70,6 @@ const std::array<const int*, 6>& itemTexts()
     return t;
 }
 constexpr std::array<int, 6> ItemTextCounts{20, 20, 20, 14, 18, 2};
-
-const QString Incomplete = QStringLiteral("Ofullständigt");
 
 }  // namespace
 
@@ -127,15 +128,8 @@ void registerExcelWindows(WindowOpeners& openers, ExcelWindows& windows)
     openers.add(QStringLiteral("MNUExportExcel"), [&windows] { windows.MNUExportExcel_Click(); },
                 [&windows](QAction& entry) {
                     // The check mark is the quick command's, set by the export window and the export
-                    // settings, not by choosing the entry: the command sees the mark as it was and puts
-                    // it back.
-                    QObject::disconnect(&entry, &QAction::triggered, &entry, nullptr);
-                    QObject::connect(&entry, &QAction::triggered, &entry, [&entry, &windows](bool checked) {
-                        const bool before = entry.isCheckable() ? !checked : false;
-                        if (entry.isCheckable())
-                            entry.setChecked(before);
-                        windows.MNUExportExcel_Click(before);
-                    });
+                    // settings, not by choosing the entry.
+                    connectMarkedCommand(entry, [&windows](bool checked) { windows.MNUExportExcel_Click(checked); });
                 });
 }
 
@@ -197,6 +191,8 @@ void CopyToExcelForm::build()
     preview_->horizontalHeader()->setDefaultSectionSize(90);
     preview_->verticalHeader()->setDefaultSectionSize(20);
     preview_->hide();
+    preview_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll"));
+    preview_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll"));
     outer->addWidget(preview_, 1);
     auto* grid = new QGridLayout(content_);
 
@@ -332,8 +328,8 @@ void CopyToExcelForm::build()
     projectArea_ = Named(new QGroupBox(content_), QStringLiteral("ProjectArea"));
     auto* project = new QGridLayout(projectArea_);
     auto fileRow = [&](int row, const char* label, int text, const char* boxName, QLineEdit*& box, int button) {
-        project->addWidget(Named(new QLabel(projectArea_), QString::fromLatin1(label), text), row, 0, 1, 3);
-        box = Named(new QLineEdit(projectArea_), QString::fromLatin1(boxName));
+        project->addWidget(Named(new QLabel(projectArea_), QString::fromUtf8(label), text), row, 0, 1, 3);
+        box = Named(new QLineEdit(projectArea_), QString::fromUtf8(boxName));
         project->addWidget(box, row + 1, 0, 1, button >= 0 ? 2 : 3);
         if (button >= 0) {
             auto* choose = Named(new QPushButton(QStringLiteral("..."), projectArea_), QStringLiteral("GetFile_Command_%1").arg(button));
@@ -345,8 +341,8 @@ void CopyToExcelForm::build()
     fileRow(0, "KR7Fil_Label", KR7FileText, "KR7Fil_Text", kr7File_, 0);
     fileRow(2, "Label4", ExcelDocText, "Exceldok_namn", excelDoc_, 1);
     auto shortRow = [&](int row, const char* label, int text, const char* boxName, QLineEdit*& box) {
-        project->addWidget(Named(new QLabel(projectArea_), QString::fromLatin1(label), text), row, 0);
-        box = Named(new QLineEdit(projectArea_), QString::fromLatin1(boxName));
+        project->addWidget(Named(new QLabel(projectArea_), QString::fromUtf8(label), text), row, 0);
+        box = Named(new QLineEdit(projectArea_), QString::fromUtf8(boxName));
         project->addWidget(box, row, 1, 1, 2);
     };
     shortRow(4, "KörningsID_Label", RunNameText, "KörningsID_Text", runId_);
@@ -703,8 +699,7 @@ void CopyToExcelForm::MNUNEW_Click()
 {
     if (!ee_)
         return;
-    if (w_.context().prompt.message(QStringLiteral("Vill du ta bort nuvarande värden?"), Buttons::YesNo, Icon::None,
-                                    QStringLiteral("Ta bort?"))
+    if (w_.context().prompt.message(T(ExcelRemoveValuesText), Buttons::YesNo, Icon::None, T(ExcelRemoveTitleText))
         == Answer::Yes) {
         ee_->Reset();
         PrintDataToForm(*ee_);
@@ -798,9 +793,8 @@ void CopyToExcelForm::Cancel_Click()
     }
     const QString d = ee_->Different(w_.current());
     if (d != QStringLiteral("EQUAL")
-        && w_.context().prompt.message(QStringLiteral("Ändrade värden sparas ej! bl.a. har ") + d
-                                           + QStringLiteral(" ändrats! \nÄr det riktigt att avbryta?"),
-                                       Buttons::YesNo, Icon::None, QStringLiteral("AVSLUTA"))
+        && w_.context().prompt.message(T(ExcelUnsavedChangesText).arg(d), Buttons::YesNo, Icon::None,
+                                       T(ExcelCloseTitleText))
                != Answer::Yes)
         return;
     ee_.reset();
@@ -813,7 +807,7 @@ bool CopyToExcelForm::documentNamed()
 {
     if (!excelDoc_->text().isEmpty())
         return true;
-    if (w_.context().prompt.message(QStringLiteral("Ingen EXCEL-fil vald!"), Buttons::OkCancel, Icon::None, Incomplete)
+    if (w_.context().prompt.message(T(ExcelNoWorkbookText), Buttons::OkCancel, Icon::None, T(ExcelIncompleteTitleText))
         == Answer::Cancel)
         ee_->setBREAK(true);
     return false;
@@ -835,9 +829,8 @@ void CopyToExcelForm::StartExcelDoc_Command_Click()
     if (!ee_ || !fields_->acceptAll() || !documentNamed())
         return;
     projectFileChanged(true);
-    if (w_.context().prompt.message(QStringLiteral("Detta startar en ny uppsättningar körningar i excel-filen:\n")
-                                        + excelDoc_->text() + QStringLiteral("\n Är det riktigt?"),
-                                    Buttons::YesNo, Icon::None, QStringLiteral("Starta uppsättning"))
+    if (w_.context().prompt.message(T(ExcelStartSeriesText).arg(excelDoc_->text()), Buttons::YesNo, Icon::None,
+                                    T(ExcelStartSeriesTitleText))
         != Answer::Yes)
         return;
     addRun_->setEnabled(true);
@@ -885,8 +878,11 @@ void CopyToExcelForm::MNUClosePreVeiw_Click()
     ExcelResults_Class run = *ee_;  // the preview moves no series state
     Export(run, runSources(), grid, w_.context().prompt, 1, 1);
     ee_->Break_Local = run.Break_Local;
-    int rows = 0;
-    int columns = 0;
+    // The grid of one run: its rows and its columns, exchanged when a run is a row of the sheet.
+    const int runRows = CountRows(run);
+    const int runColumns = CountCols(run, 1);
+    int rows = run.landscape() ? runColumns : runRows;
+    int columns = run.landscape() ? runRows : runColumns;
     for (const auto& [where, text] : grid.cells()) {
         rows = std::max(rows, where.first);
         columns = std::max(columns, where.second);
@@ -904,7 +900,9 @@ void CopyToExcelForm::MNUClosePreVeiw_Click()
         preview_->setItem(where.first - 1, where.second - 1, item);
     }
     preview_->resizeColumnsToContents();
-    preview_->scrollToTop();
+    // Every opening starts at the first row and the first column.
+    preview_->verticalScrollBar()->setValue(0);
+    preview_->horizontalScrollBar()->setValue(0);
     content_->hide();
     preview_->show();
 }
@@ -959,7 +957,8 @@ void ConfirmCopyToExcelForm::Ok_Click()
         return;
     }
     if (s.Exceldok.isEmpty()) {
-        w_.context().prompt.message(QStringLiteral("Ingen EXCEL-fil vald!"), Buttons::Ok, Icon::None, Incomplete);
+        const Texts& t = w_.context().texts;
+        w_.context().prompt.message(t.Strings(ExcelNoWorkbookText), Buttons::Ok, Icon::None, t.Strings(ExcelIncompleteTitleText));
         return;
     }
     // The comment as the user left it goes with the run.

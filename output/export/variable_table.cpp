@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +73,9 @@ VariableTableWindow::VariableTableWindow(VariableTableContext context, QWidget* 
     grid_ = Named(new QTableWidget(this), QStringLiteral("Grid"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
+    // The grid scrolls across the table's columns and down its classes.
+    grid_->horizontalScrollBar()->setObjectName(QStringLiteral("HS"));
+    grid_->verticalScrollBar()->setObjectName(QStringLiteral("VS"));
     layout->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
     auto* file = Named(new QPushButton(this), QStringLiteral("File"), VtFileText);
@@ -108,6 +112,10 @@ void VariableTableWindow::Form_Load()
         for (int j = 1; j <= 40; ++j)
             grid_->setItem(v - first, j, new QTableWidgetItem(PlainNumber(t.values ? double((*t.values)(v, j)) : 0.0)));
     }
+    grid_->resizeColumnsToContents();
+    // The first class of the climate at the top, the first table column at the left.
+    grid_->verticalScrollBar()->setValue(0);
+    grid_->horizontalScrollBar()->setValue(0);
 }
 
 QString VariableTableWindow::filePath() const

@@ -77,6 +77,40 @@ void PageForm::text(const QString& text, double l, double t, double w, double h,
     s.ForeColor = 0;
 }
 
+void PageForm::wrappedText(const QString& text, double l, double t, double w, double h, double size, bool bold)
+{
+    PrintSurface& s = engine_.target();
+    const double sx = scaleOf(engine_.prints().Scale_X1);
+    s.FontBold = bold;
+    s.FontItalic = false;
+    s.FontSize = std::max(1.0, size);
+    const double width = length(w);
+    // The line height in twips of the panel, from the font's own height.
+    const double lineTwips = std::max(1.0, s.TextHeight(QStringLiteral("Åg")) / scaleOf(engine_.prints().Scale_Y1) *
+                                               TwipsPerCm / scale_);
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && s.TextWidth(longer) / sx > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    double top = t;
+    for (const QString& line : lines) {
+        if (top + lineTwips > t + h)
+            break;
+        this->text(line, l, top, w, lineTwips, size, bold);
+        top += lineTwips;
+    }
+}
+
 void PageForm::fill(double l, double t, double w, double h, std::uint32_t colour)
 {
     double x1 = x(l), y1 = y(t), x2 = x(l + w), y2 = y(t + h);

@@ -41,6 +41,9 @@ public:
     // in the preview as every printed text is.
     void text(const QString& text, double l, double t, double w, double h = 255, double size = 8, bool bold = false,
               Align align = Align::Left, std::uint32_t colour = 0);
+    // A text broken at blanks into lines that fit the width, from the top of the box down; lines below
+    // the box's bottom are left out.
+    void wrappedText(const QString& text, double l, double t, double w, double h, double size = 8, bool bold = false);
     // A filled box, an outlined box and a line.
     void fill(double l, double t, double w, double h, std::uint32_t colour);
     void frame(double l, double t, double w, double h, std::uint32_t colour = 0, int width = 1);

@@ -38,13 +38,14 @@ struct ResultsPageTest : PrintFixture {
         engine.printer().KillDoc();
         engine.InitPrint();
     }
-    // The tops of the boxes whose text is `name`, in drawing order.
+    // The tops of the 0.45 high rows whose text is `name`, in drawing order. A row's text is centred in
+    // it, so the row's top follows from the text's centre whatever the font's height.
     std::vector<double> topsOf(const QString& name)
     {
         std::vector<double> tops;
         for (const PageOp& op : ops())
             if (op.kind == PageOp::Kind::Text && op.text == name)
-                tops.push_back(pageRect(op.rect).top());
+                tops.push_back(pageRect(op.rect).center().y() - 0.45 / 2);
         return tops;
     }
     // The filled boxes in a colour, in page units.

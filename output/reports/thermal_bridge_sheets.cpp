@@ -7,6 +7,7 @@
 #include "model/envelope/construction_rules.h"
 #include "model/envelope/um_class.h"
 #include "output/print/print_engine.h"
+#include "output/reports/page_form.h"
 
 #include <QFont>
 #include <QLocale>
@@ -25,7 +26,9 @@ enum : int {
     TextNothingToPrint = 4389,
     TextNothingToPrintTitle = 4390,
     TextSummaryTitle = 4393,
+    TextAreaError = 4242,
 };
+const int TextAreaErrorLines[2] = {4243, 4244};
 const int KindTitle[3] = {4134, 4135, 4136};
 const int ValueHeader[3] = {4142, 4144, 4168};
 // Length per bridge (linear) and area per bridge (area).
@@ -115,7 +118,9 @@ std::vector<BridgeSheetPlace> LayoutBridgeSheetPieces(const std::vector<double>&
         places.push_back(BridgeSheetPlace{page, y});
         y += h + BridgeSheetGap;
     }
-    if (y < BridgeSheetSummaryTop && BridgeSheetSummaryTop + summaryHeight <= BridgeSheetBottom)
+    if (heights.empty())
+        places.push_back({0, BridgeSheetSummaryAloneTop});
+    else if (y < BridgeSheetSummaryTop && BridgeSheetSummaryTop + summaryHeight <= BridgeSheetBottom)
         places.push_back({page, BridgeSheetSummaryTop});
     else
         places.push_back({page + 1, BridgeSheetTop});
@@ -202,6 +207,81 @@ QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& s, const Texts& t
     return drawTable(texts.Strings(4137), headers, rows, widths, visible, widthCm, heightCm);
 }
 
+namespace {
+
+// The summary table at `top` with, for a part whose windows, doors and bridge areas exceed its whole
+// area, the mark beside the title and two lines under the table that say why.
+constexpr double AreaErrorNotesCm = 2 * RowCm;
+
+double summaryHeightOf(const envelope::EnvelopeSummary& s, double tableHeight)
+{
+    return tableHeight + (s.netAreaNegative ? AreaErrorNotesCm : 0.0);
+}
+
+void placeSummary(PrintEngine& engine, const envelope::EnvelopeSummary& s, const QImage& table, double width,
+                  double height, double top, std::int16_t slot, const Texts& texts)
+{
+    place(engine, table, width, height, top, slot);
+    if (!s.netAreaNegative)
+        return;
+    const double twips = PageForm::TwipsPerCm;
+    PageForm f(engine, BridgeSheetLeft, top);
+    f.text(texts.Strings(TextAreaError), (width - 4.0) * twips, 0, 4.0 * twips, TitleCm * twips, 13.5, true,
+           PageForm::Align::Right, PageColour(192, 0, 0));
+    for (int i = 0; i < 2; ++i)
+        f.text(texts.Strings(TextAreaErrorLines[i]), 0, (height + RowCm * i) * twips, width * twips, RowCm * twips, 7);
+}
+
+}  // namespace
+
+void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const envelope::EnvelopeSummary& summary,
+                          const Texts& texts, const std::function<void()>& nextPage)
+{
+    const int counts[3] = {um.Point_Bridge_Nr(), um.Length_Bridge_Nr(), um.Area_Bridge_Nr()};
+    // Each kind's table in parts of at most a page of rows.
+    struct Piece {
+        QImage image;
+        double width = 0, height = 0;
+    };
+    std::vector<Piece> pieces;
+    const int perPage = BridgeRowsPerPage();
+    for (int k = 0; k < 3; ++k)
+        for (int first = 1; first <= counts[k]; first += perPage) {
+            Piece piece;
+            piece.image = DrawBridgeInputTable(um, k, texts, piece.width, piece.height, first, first + perPage - 1);
+            pieces.push_back(std::move(piece));
+        }
+    double summaryWidth = 0, summaryHeight = 0;
+    const QImage summaryTable = DrawBridgeSummaryTable(summary, texts, summaryWidth, summaryHeight);
+    std::vector<double> heights;
+    for (const Piece& piece : pieces)
+        heights.push_back(piece.height);
+    const std::vector<BridgeSheetPlace> places =
+        LayoutBridgeSheetPieces(heights, summaryHeightOf(summary, summaryHeight));
+    int page = 0;
+    std::int16_t slot = 1;
+    auto toPage = [&](int wanted) {
+        while (page < wanted) {
+            nextPage();
+            ++page;
+        }
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        toPage(places[i].page);
+        place(engine, pieces[i].image, pieces[i].width, pieces[i].height, places[i].top, slot++);
+    }
+    const BridgeSheetPlace summaryPlace = places.back();
+    toPage(summaryPlace.page);
+    placeSummary(engine, summary, summaryTable, summaryWidth, summaryHeight, summaryPlace.top, slot, texts);
+}
+
+void PrintBridgeSummaryBody(PrintEngine& engine, const envelope::EnvelopeSummary& summary, const Texts& texts)
+{
+    double width = 0, height = 0;
+    const QImage table = DrawBridgeSummaryTable(summary, texts, width, height);
+    placeSummary(engine, summary, table, width, height, BridgeSheetTop, 1, texts);
+}
+
 void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header, envelope::UmClass& um,
                            const envelope::EnvelopeSummary& summary, const Texts& texts, Prompt& prompt)
 {
@@ -217,44 +297,12 @@ void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header,
             engine.printer().EndDoc();
             return;
         }
-        // Each kind's table in parts of at most a page of rows.
-        struct Piece {
-            QImage image;
-            double width = 0, height = 0;
-        };
-        std::vector<Piece> pieces;
-        const int perPage = BridgeRowsPerPage();
-        for (int k = 0; k < 3; ++k)
-            for (int first = 1; first <= counts[k]; first += perPage) {
-                Piece piece;
-                piece.image = DrawBridgeInputTable(um, k, texts, piece.width, piece.height, first, first + perPage - 1);
-                pieces.push_back(std::move(piece));
-            }
-        double summaryWidth = 0, summaryHeight = 0;
-        const QImage summaryTable = DrawBridgeSummaryTable(summary, texts, summaryWidth, summaryHeight);
-        std::vector<double> heights;
-        for (const Piece& piece : pieces)
-            heights.push_back(piece.height);
-        const std::vector<BridgeSheetPlace> places = LayoutBridgeSheetPieces(heights, summaryHeight);
-
         engine.InitPrint();
         PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
-        int page = 0;
-        std::int16_t slot = 1;
-        auto toPage = [&](int wanted) {
-            while (page < wanted) {
-                engine.printer().NewPage();
-                PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
-                ++page;
-            }
-        };
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            toPage(places[i].page);
-            place(engine, pieces[i].image, pieces[i].width, pieces[i].height, places[i].top, slot++);
-        }
-        const BridgeSheetPlace summaryPlace = places.back();
-        toPage(summaryPlace.page);
-        place(engine, summaryTable, summaryWidth, summaryHeight, summaryPlace.top, slot);
+        PrintBridgeSheetBody(engine, um, summary, texts, [&] {
+            engine.printer().NewPage();
+            PrintBlanketHeader(engine, header, title, std::int16_t{1}, QString());
+        });
         engine.printer().EndDoc();
     } catch (const RuntimeError& e) {
         // The job could not be started or ended: nothing half-done is sent.
@@ -266,12 +314,10 @@ void PrintBridgeInputSheet(PrintEngine& engine, const SheetHeaderSource& header,
 void PrintBridgeSummarySheet(PrintEngine& engine, const SheetHeaderSource& header,
                              const envelope::EnvelopeSummary& summary, const Texts& texts)
 {
-    double width = 0, height = 0;
-    const QImage table = DrawBridgeSummaryTable(summary, texts, width, height);
     try {
         engine.InitPrint();
         PrintBlanketHeader(engine, header, texts.Strings(TextSummaryTitle), std::int16_t{1}, QString());
-        place(engine, table, width, height, BridgeSheetTop, 1);
+        PrintBridgeSummaryBody(engine, summary, texts);
         engine.printer().EndDoc();
     } catch (const RuntimeError& e) {
         engine.printer().KillDoc();

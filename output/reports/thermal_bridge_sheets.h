@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,8 @@ inline constexpr double BridgeSheetTop = 5.0;
 inline constexpr double BridgeSheetGap = 0.3;
 inline constexpr double BridgeSheetSummaryTop = 18.0;
 inline constexpr double BridgeSheetBottom = 27.5;
+// The summary's place on a thermal-bridge page without bridge tables.
+inline constexpr double BridgeSheetSummaryAloneTop = 8.0;
 
 // The places of the input sheet's tables of the given heights (cm; 0 for a kind without groups).
 BridgeInputSheetLayout LayoutBridgeInputSheet(const std::array<double, 3>& heights, double summaryHeight);
@@ -60,6 +63,14 @@ QImage DrawBridgeInputTable(envelope::UmClass& um, int kind, const Texts& texts,
                             int first = 1, int last = -1);
 QImage DrawBridgeSummaryTable(const envelope::EnvelopeSummary& summary, const Texts& texts, double& widthCm,
                               double& heightCm);
+
+// The thermal-bridge page below the header the caller printed: the tables of the groups and the
+// summary, the summary at 8 cm when there are no groups. `nextPage` starts a page under the same header
+// for what does not fit. Starts no job and ends no page.
+void PrintBridgeSheetBody(PrintEngine& engine, envelope::UmClass& um, const envelope::EnvelopeSummary& summary,
+                          const Texts& texts, const std::function<void()>& nextPage);
+// The summary alone, 5 cm down the current page below the caller's header.
+void PrintBridgeSummaryBody(PrintEngine& engine, const envelope::EnvelopeSummary& summary, const Texts& texts);
 
 // The input sheet: with no groups at all it asks whether to print the header alone. The print job is
 // started and ended here.

@@ -118,5 +118,47 @@ TEST_F(BridgeSheets, SummarySheetIsOnePageWithTheTable)
     EXPECT_EQ(pictures(0), 1);
 }
 
+// The printed U-value pages of a printout: the run has printed the header and started the page.
+TEST_F(BridgeSheets, APageWithoutBridgesPrintsTheSummaryAloneAtEightCentimetres)
+{
+    int newPages = 0;
+    PrintBridgeSheetBody(engine, um, summary, swedish.texts(), [&] { ++newPages; });
+    EXPECT_EQ(newPages, 0);
+    std::vector<QRectF> images;
+    for (const PageOp& op : ops())
+        if (op.kind == PageOp::Kind::Image)
+            images.push_back(pageRect(op.rect, false));
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_NEAR(images[0].top(), BridgeSheetSummaryAloneTop, 1e-6);
+    EXPECT_NEAR(images[0].left(), BridgeSheetLeft, 1e-6);
+    EXPECT_EQ(LayoutBridgeSheetPieces({}, 7.0), (std::vector<BridgeSheetPlace>{{0, 8}}));
+}
+
+TEST_F(BridgeSheets, ANegativeNetAreaMarksTheSummaryWithAreaError)
+{
+    const Texts& t = swedish.texts();
+    PrintBridgeSummaryBody(engine, summary, t);
+    EXPECT_FALSE(textOp(t.Strings(4242)));
+    summary.netAreaNegative = true;
+    engine.printer().NewPage();
+    PrintBridgeSummaryBody(engine, summary, t);
+    EXPECT_EQ(t.Strings(4242), QStringLiteral("Areafel!"));
+    EXPECT_TRUE(textOp(QStringLiteral("Areafel!")));
+    EXPECT_TRUE(textOp(t.Strings(4243)));
+    EXPECT_TRUE(textOp(t.Strings(4244)));
+}
+
+TEST_F(BridgeSheets, TablesTooLongForThePageGoOnUnderANewHeader)
+{
+    um.Length_Bridge_Check(60);
+    int newPages = 0;
+    PrintBridgeSheetBody(engine, um, summary, swedish.texts(), [&] {
+        engine.printer().NewPage();
+        ++newPages;
+    });
+    // 46 rows on the first page, 14 and the summary on the second.
+    EXPECT_EQ(newPages, 1);
+}
+
 }  // namespace
 }  // namespace kr7

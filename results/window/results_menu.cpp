@@ -13,7 +13,6 @@ void registerResultsWindowEntries(WindowOpeners& openers, Res& res, QWidget& mai
 {
     openers.add(QStringLiteral("MNUDispEnergy"), [&res] { res.ViewEnergyStapleSelect_Click(); });
     openers.add(QStringLiteral("MNUDispPower"), [&res] { res.ViewPowerStapleSelect_Click(); });
-    openers.add(QStringLiteral("MNUFileExport_M"), [&res] { res.CopyToExcel_Click(); });
     // The quick-choice view buttons; the entry's check mark follows the switch.
     openers.add(QStringLiteral("MNUDispFast"), [&res, &mainWindow] {
         res.setShowButton(!res.ShowButton());

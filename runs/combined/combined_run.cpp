@@ -2,6 +2,8 @@
 
 #include "core/base/texts.h"
 #include "model/heatproduction/primar_energi.h"
+#include "model/results/resultat.h"
+#include "runs/combined/zone_table.h"
 
 #include <algorithm>
 
@@ -12,24 +14,6 @@ namespace {
 inline constexpr int TotalAreaText = 6601;
 // The change stamp of a project that was never changed.
 inline constexpr double NeverChanged = 999999999999.0;
-
-// The year result and every cell of the month and group grid of `to` become to + factor × from.
-void AddAreaSets(CalcResultSets& to, const CalcResultSets& from, double factor)
-{
-    to.CalcResult.AddArea(to.CalcResult, from.CalcResult, factor);
-    for (int g = 0; g <= 2; ++g)
-        for (int m = 0; m <= 12; ++m)
-            to.MonthResults(g, m).AddArea(to.MonthResults(g, m), from.MonthResults(g, m), factor);
-}
-
-// The same by time: energies weighted, powers the larger.
-void AddTimeSets(CalcResultSets& to, const CalcResultSets& from, double factor)
-{
-    to.CalcResult.AddTime(to.CalcResult, from.CalcResult, factor);
-    for (int g = 0; g <= 2; ++g)
-        for (int m = 0; m <= 12; ++m)
-            to.MonthResults(g, m).AddTime(to.MonthResults(g, m), from.MonthResults(g, m), factor);
-}
 
 std::shared_ptr<Primärenergi> ZeroedCopy(const Primärenergi& model)
 {
@@ -79,7 +63,34 @@ QString RunStamp(const Texts& texts, int userId, const QDateTime& now)
            now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
+std::vector<std::optional<ZoneFigures>> CalculateEachInTurn(const QStringList& paths, QStringList& errors,
+                                                           const ZoneCalculator& calculate,
+                                                           const std::function<void()>& pendingEvents)
+{
+    std::vector<std::optional<ZoneFigures>> out;
+    errors.clear();
+    for (const QString& path : paths) {
+        if (pendingEvents)
+            pendingEvents();
+        QString error;
+        out.push_back(calculate ? calculate(path, error) : std::nullopt);
+        errors << error;
+    }
+    return out;
+}
+
 CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneCalculator& calculate, const Texts& texts,
+                            const QString& stamp, const std::function<void()>& pendingEvents)
+{
+    return RunCombined(
+        zones,
+        [&](const QStringList& paths, QStringList& errors) {
+            return CalculateEachInTurn(paths, errors, calculate, pendingEvents);
+        },
+        texts, stamp, pendingEvents);
+}
+
+CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator& calculateAll, const Texts& texts,
                             const QString& stamp, const std::function<void()>& pendingEvents)
 {
     CombinedOutcome out;
@@ -92,60 +103,76 @@ CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneCalculator& cal
         out.message = texts.Strings(TotalAreaText);
         return out;
     }
-    std::vector<std::unique_ptr<CalcResultSets>> timeResult(std::size_t(T) + 1);
-    std::vector<std::shared_ptr<Primärenergi>> timeHeat(std::size_t(T) + 1);
-    std::vector<std::array<float, 4>> timeFlows(std::size_t(T) + 1, std::array<float, 4>{});
-    for (int t = 1; t <= T; ++t) {
-        auto& sets = timeResult[std::size_t(t)];
-        sets = std::make_unique<CalcResultSets>(&texts);
-        float areaSum = 0;
-        if (A > 1)
-            for (int a = 1; a <= A; ++a) {
-                const zonelist::BatchFileEntry& zone = zones.Kr_BatchFiler(0, a);
-                areaSum += zone.AreaSort != 0 ? zone.Area
-                           : zone.Area != 100 ? zone.Area * total / 100.0f
-                                              : zone.TotArea;
-            }
-        out.AreaSum = areaSum;
-        out.ZoneAreas(0) = areaSum;
+    // Every zone file is calculated on its own, in objects of its own; the figures are kept by cell.
+    QStringList paths;
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a)
+            paths << zones.Kr_BatchFiler(t, a).Filname;
+    QStringList errors;
+    std::vector<std::optional<ZoneFigures>> figures = calculateAll ? calculateAll(paths, errors)
+                                                                  : std::vector<std::optional<ZoneFigures>>();
+    auto figureOf = [&](int t, int a) -> const ZoneFigures& {
+        return *figures[std::size_t((t - 1) * A + (a - 1))];
+    };
+    for (int t = 1; t <= T; ++t)
         for (int a = 1; a <= A; ++a) {
-            if (pendingEvents)
-                pendingEvents();
-            zonelist::BatchFileEntry& cell = zones.Kr_BatchFiler(t, a);
-            QString error;
-            const std::optional<ZoneFigures> z = calculate ? calculate(cell.Filname, error) : std::nullopt;
-            if (!z || !z->results || !z->heat) {
+            const std::size_t i = std::size_t((t - 1) * A + (a - 1));
+            const std::optional<ZoneFigures>* z = i < figures.size() ? &figures[i] : nullptr;
+            if (!z || !*z || !(*z)->results || !(*z)->heat) {
                 // The previous zone's figures must not stand in for this one's.
-                out.message = texts.Strings(ZoneFileFailedText) + QLatin1Char('\n') + cell.Filname +
+                const QString error = i < std::size_t(errors.size()) ? errors[qsizetype(i)] : QString();
+                out.message = texts.Strings(ZoneFileFailedText) + QLatin1Char('\n') + paths[qsizetype(i)] +
                               (error.isEmpty() ? QString() : QLatin1Char('\n') + error);
                 return out;
             }
-            cell.FileId = z->changeStamp == NeverChanged
-                              ? texts.Strings(NotChangedText)
-                              : QLatin1Char(' ') + QString::number(z->changeStamp, 'f', 0);
-            const AreaShare share = AreaFactor(zones, a, z->area);
-            if (share.counted) {
-                out.ZoneAreas(a) = share.zoneArea;
+        }
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a) {
+            const ZoneFigures& z = figureOf(t, a);
+            zonelist::BatchFileEntry& cell = zones.Kr_BatchFiler(t, a);
+            cell.FileId = z.changeStamp == NeverChanged ? texts.Strings(NotChangedText)
+                                                        : QLatin1Char(' ') + QString::number(z.changeStamp, 'f', 0);
+            cell.TotArea = z.area;
+        }
+    const CellArea fileArea = [&](int t, int a) { return figureOf(t, a).area; };
+
+    // The result sets, the year's and every month and group cell's, by one combination.
+    out.results = std::make_unique<CalcResultSets>(&texts);
+    const Combination year = CombineResults(
+        out.results->CalcResult, zones, [&](int t, int a) -> const ResultatClass& { return figureOf(t, a).results->CalcResult; },
+        fileArea, pendingEvents);
+    for (int g = 0; g <= 2; ++g)
+        for (int m = 0; m <= 12; ++m)
+            CombineResults(out.results->MonthResults(g, m), zones,
+                           [&](int t, int a) -> const ResultatClass& { return figureOf(t, a).results->MonthResults(g, m); },
+                           fileArea);
+    if (year.zoneAreasWritten) {
+        out.ZoneAreas = year.Kr_ZonArea;
+        out.AreaSum = year.Kr_Totalyta;
+    }
+
+    // The air flows by the same weights; the heat-production energies are building totals, summed
+    // unweighted by area and weighted by time.
+    std::vector<std::shared_ptr<Primärenergi>> timeHeat(std::size_t(T) + 1);
+    std::vector<std::array<float, 4>> timeFlows(std::size_t(T) + 1, std::array<float, 4>{});
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a) {
+            const ZoneFigures& z = figureOf(t, a);
+            const AreaShare share = AreaFactor(zones, a, z.area);
+            if (share.counted)
                 out.lastFileArea = zones.Kr_BatchFiler(0, a).AreaSort != 0 ? total : share.zoneArea;
-            } else {
-                out.lastFileArea = z->area;
-            }
-            AddAreaSets(*sets, *z->results, share.factor);
+            else
+                out.lastFileArea = z.area;
             for (int k = 0; k < 4; ++k)
-                timeFlows[std::size_t(t)][std::size_t(k)] += float(share.factor * z->airFlows[std::size_t(k)]);
+                timeFlows[std::size_t(t)][std::size_t(k)] += float(share.factor * z.airFlows[std::size_t(k)]);
             auto& heat = timeHeat[std::size_t(t)];
             if (!heat)
-                heat = ZeroedCopy(*z->heat);
-            heat->AddArea(*z->heat, 1.0);
+                heat = ZeroedCopy(*z.heat);
+            heat->AddArea(*z.heat, 1.0);
         }
-    }
-    out.results = std::make_unique<CalcResultSets>(&texts);
     out.heat = ZeroedCopy(*timeHeat[1]);
     for (int t = 1; t <= T; ++t) {
-        if (pendingEvents)
-            pendingEvents();
         const double g = TimeFactor(zones, t);
-        AddTimeSets(*out.results, *timeResult[std::size_t(t)], g);
         for (int k = 0; k < 4; ++k)
             out.airFlows[std::size_t(k)] += float(g * timeFlows[std::size_t(t)][std::size_t(k)]);
         out.heat->AddTime(*timeHeat[std::size_t(t)], g);

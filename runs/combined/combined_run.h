@@ -17,11 +17,13 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kr7 {
 
@@ -41,6 +43,14 @@ struct ZoneFigures {
 
 // Loads and calculates one zone file; nothing when it cannot, with the reason in `error`.
 using ZoneCalculator = std::function<std::optional<ZoneFigures>(const QString& path, QString& error)>;
+// Calculates every one of the zone files, each on its own; the figures and the reasons by the files'
+// order, whatever order they were calculated in.
+using ZoneBatchCalculator =
+    std::function<std::vector<std::optional<ZoneFigures>>(const QStringList& paths, QStringList& errors)>;
+// One file after the other with `calculate`, pendingEvents before each.
+std::vector<std::optional<ZoneFigures>> CalculateEachInTurn(const QStringList& paths, QStringList& errors,
+                                                           const ZoneCalculator& calculate,
+                                                           const std::function<void()>& pendingEvents = {});
 
 // Language texts of the run.
 inline constexpr int NotChangedText = 2470;
@@ -80,6 +90,8 @@ struct CombinedOutcome {
 // each zone file and each time zone. A zone file that cannot be calculated stops the run with a message
 // naming it, and no combined result is given.
 CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneCalculator& calculate, const Texts& texts,
+                            const QString& stamp, const std::function<void()>& pendingEvents = {});
+CombinedOutcome RunCombined(zonelist::ZoneList& zones, const ZoneBatchCalculator& calculateAll, const Texts& texts,
                             const QString& stamp, const std::function<void()>& pendingEvents = {});
 
 }  // namespace combined

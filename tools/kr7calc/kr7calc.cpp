@@ -14,8 +14,7 @@
 
 #include "engine/driver/climate_step.h"
 #include "engine/driver/driver.h"
-#include "engine/driver/engine_steps.h"
-#include "engine/shading/horizon_run.h"
+#include "engine/driver/case_setup.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_file.h"
 #include "model/climate/climate_tables.h"
@@ -184,12 +183,7 @@ int main(int argc, char** argv)
     RunTables tables;
     RunKeep keep;
     CalcContext ctx(project, climate.tables, results, GS, tables, keep, prompt, texts);
-    UseEngineSteps(ctx.hooks);
-    ctx.climateObject = &climateInfo;
-    const float latitude = climateInfo.Latitude;
-    ctx.hooks.PrepareBeforeLoops = [latitude](CalcContext& c, HeatModelRef&) {
-        shading::PrepareHorizons(c.project.BuildingHorizon, c.project.CollectorHorizon, 0, latitude, c.tables.horizons);
-    };
+    UseCaseSteps(ctx, climateInfo);
     HeatModelRef heat = std::make_shared<Primärenergi>(project.heatProduction);
     const auto start = std::chrono::steady_clock::now();
     const RunOutcome outcome = RunCalculation(heat, ctx);

@@ -1,6 +1,8 @@
-// What kr7calc reads and writes of a project: variables by their names in the project variable dump,
-// and the figures of a finished run as JSON.
+// What kr7calc writes of a project: the figures of a finished run as JSON (variables are set by name
+// through project/file/project_variables.h).
 #pragma once
+
+#include "project/file/project_variables.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -9,10 +11,6 @@ namespace kr7 {
 
 class ProjectModel;
 struct CalcContext;
-
-// Sets the number variable that the variable dump names so (case and blanks do not count; a day-type
-// index USERDAY_I means the weekday). False when no such number variable is known.
-bool SetProjectVariable(ProjectModel& project, const QString& name, double value);
 
 // The year, month, heat-balance and design figures of a complete run.
 void AddYearFigures(QJsonObject& out, const CalcContext& ctx);

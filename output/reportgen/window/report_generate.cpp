@@ -40,6 +40,7 @@ namespace T = ReportGenerateText;
 namespace {
 
 const QString DefinitionSuffix = QStringLiteral(".KR7Report");
+constexpr int ComesLaterText = 8200;
 
 // A label that shows data (a file name, a folder) rather than a language text.
 QLabel* dataLabel(QLabel* label)
@@ -84,12 +85,25 @@ void ReportGenerate::build()
     MNUSaveRIF->setObjectName(QStringLiteral("MNUSaveRIF"));
     MNUSaveRIF->setProperty("Tag", T::SaveInstruction);
     MNUSaveRIF->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* properties = files->addAction(t.Strings(T::Properties), this, [this] { pages_->setCurrentIndex(3); });
+    QAction* properties = files->addAction(t.Strings(T::Properties), this, [this] { showPage(PropertiesPage); });
     properties->setObjectName(QStringLiteral("MNUProperties"));
     properties->setProperty("Tag", T::Properties);
     QMenu* commands = menus->addMenu(t.Strings(T::Commands));
     commands->setObjectName(QStringLiteral("MnuCommands"));
     commands->menuAction()->setProperty("Tag", T::Commands);
+    QAction* variables = commands->addAction(t.Strings(T::Variables), this, [this] {
+        showPage(EditorPage);
+        VariableList->setFocus();
+    });
+    variables->setObjectName(QStringLiteral("MNUVaiables"));
+    variables->setProperty("Tag", T::Variables);
+    QAction* simulations = commands->addAction(t.Strings(T::SimulationFiles), this, [this] {
+        RefreshRefFileList();
+        showPage(SimulationPage);
+    });
+    simulations->setObjectName(QStringLiteral("MNUSimulationFiles"));
+    simulations->setProperty("Tag", T::SimulationFiles);
+    commands->addSeparator();
     MNUGenerate = commands->addAction(t.Strings(T::GenerateWordFile), this, [this] { GenerateWordReport(); });
     MNUGenerate->setObjectName(QStringLiteral("MNUGenerate"));
     MNUGenerate->setProperty("Tag", T::GenerateWordFile);
@@ -136,13 +150,17 @@ void ReportGenerate::build()
         RefFile[std::size_t(i)] = Named(new QLineEdit, QStringLiteral("RefFile_%1").arg(i));
         RefFile[std::size_t(i)]->setReadOnly(true);
         RefFile[std::size_t(i)]->setProperty("DataText", true);
+        auto* get = Named(new QPushButton(QStringLiteral("...")), QStringLiteral("RefFileGet_%1").arg(i));
+        get->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         compare->addWidget(RefFileLabel[std::size_t(i)], i, 0);
         compare->addWidget(RefFile[std::size_t(i)], i, 1);
+        compare->addWidget(get, i, 2);
+        connect(get, &QPushButton::clicked, this, [this, i] { RefFileGet_Click(i); });
     }
     selected->addWidget(CompairFiles);
     ReferenceFrame = Named(new QGroupBox, QStringLiteral("ReferenceFrame"), T::ReferenceObject);
     auto* reference = new QHBoxLayout(ReferenceFrame);
-    ReferenceFile = Named(new QLineEdit, QStringLiteral("ReferenceFile_0"));
+    ReferenceFile = Named(new QLineEdit, QStringLiteral("ReferenceFileShown"));
     ReferenceFile->setReadOnly(true);
     ReferenceFile->setProperty("DataText", true);
     reference->addWidget(ReferenceFile);
@@ -186,7 +204,10 @@ void ReportGenerate::build()
     rl->addWidget(Multireport, 3, 0, 1, 3);
     rl->setColumnStretch(1, 1);
     ed->addWidget(report);
-    ed->addWidget(buildVariableList(), 1);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(buildVariableList(), 3);
+    lists->addWidget(buildGraphList(), 2);
+    ed->addLayout(lists, 1);
     auto* describe = Named(new QGroupBox, QStringLiteral("DescriptFrame"), T::Description);
     auto* dl = new QVBoxLayout(describe);
     DescriptionLabel = dataLabel(Named(new QLabel, QStringLiteral("Description")));
@@ -195,7 +216,13 @@ void ReportGenerate::build()
     auto* buttons = new QHBoxLayout;
     printall = Named(new QPushButton, QStringLiteral("printall"), T::PrintAll);
     Cancel = Named(new QPushButton, QStringLiteral("Cancel"), T::Cancel);
+    auto* equations = Named(new QPushButton, QStringLiteral("EquationViewC"), T::Plus);
+    auto* helpButton = Named(new QPushButton, QStringLiteral("Help_0"), T::HelpButton);
     buttons->addWidget(printall);
+    buttons->addWidget(equations);
+    buttons->addWidget(helpButton);
+    connect(equations, &QPushButton::clicked, this, [this] { EquationViewC_Click(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { Help_Click(); });
     buttons->addStretch(1);
     buttons->addWidget(Cancel);
     ed->addLayout(buttons);
@@ -215,13 +242,23 @@ void ReportGenerate::build()
     pl->setRowStretch(2, 1);
     pl->setColumnStretch(2, 1);
     pages_->addWidget(propertyes);
+    pages_->addWidget(buildEquationView());
+    pages_->addWidget(buildGraphPanel());
+    pages_->addWidget(buildFolderPanel());
+    pages_->addWidget(buildHelpPanel());
+    pages_->addWidget(buildSimulationPanel());
+    pages_->addWidget(buildLoadView());
+    // The report-diagram editor comes with a later version until the program hands one over.
+    GraphOptions->setEnabled(bool(ctx_.graphOptions));
+    if (!ctx_.graphOptions)
+        GraphOptions->setToolTip(t.Strings(ComesLaterText));
     connect(SSignList, &QComboBox::activated, this, [this](int index) { SSignList_Click(index); });
-    connect(propertyesOk, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
+    connect(propertyesOk, &QPushButton::clicked, this, [this] { showPage(EditorPage); });
 
     connect(InstrucFileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { InstrucFileList_Click(InstrucFileList->row(item)); });
     connect(InstrucFileNew, &QPushButton::clicked, this, [this] { InstrucFileNew_Click(); });
-    connect(Edit, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
+    connect(Edit, &QPushButton::clicked, this, [this] { showPage(EditorPage); });
     connect(GenerateW, &QPushButton::clicked, this, [this] { GenerateWordReport(); });
     connect(InstrucFileCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { close(); });
@@ -244,16 +281,7 @@ void ReportGenerate::build()
         if (QFileInfo(templ).isFile())
             QDesktopServices::openUrl(QUrl::fromLocalFile(templ));
     });
-    connect(ChangeDir, &QPushButton::clicked, this, [this] {
-        const QString folder = SaveArea->text().isEmpty() && ctx_.reportsFolder ? ctx_.reportsFolder() : SaveArea->text();
-        const std::optional<QString> file = ctx_.prompt.saveFile(
-            {ctx_.texts.Strings(T::ChooseFolder), folder, asDocx(ReportName->text()), ctx_.texts.Strings(T::WordFilter)});
-        if (!file || file->isEmpty())
-            return;
-        SaveArea->setText(QFileInfo(*file).absolutePath());
-        ReportName->setText(QFileInfo(*file).fileName());
-        Describe();
-    });
+    connect(ChangeDir, &QPushButton::clicked, this, [this] { ChangeDir_Click(); });
     connect(printall, &QPushButton::clicked, this, [this] {
         const std::optional<QString> file = ctx_.prompt.saveFile(
             {ctx_.texts.Strings(T::DumpTitle), ctx_.reportsFolder ? ctx_.reportsFolder() : QString(),
@@ -288,7 +316,7 @@ void ReportGenerate::Form_Load()
     ReportSources s = ctx_.presentSources ? ctx_.presentSources() : ReportSources{};
     s.FreeText = [this](int i) { return i >= 0 && i <= ReportDefinition::Capacity ? def_.FreeText(i) : QString(); };
     dc_.setSources(s);
-    pages_->setCurrentIndex(0);
+    showPage(StartPage);
     Multireport->setChecked(false);
     ReportName->setText(QStringLiteral("KR7Outfile.docx"));
     SSignList->setCurrentIndex(def_.SplitCharacter.isEmpty() ? -1 : def_.SplitCharacter.at(0).unicode() - 33);
@@ -314,6 +342,15 @@ void ReportGenerate::Form_Activate()
     for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*") + DefinitionSuffix}, QDir::Files, QDir::Name))
         InstrucFileList->addItem(f.completeBaseName());
     const bool any = InstrucFileList->count() > 0;
+    DiagramFiles.clear();
+    for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*.KR7ReportDiagram")}, QDir::Files, QDir::Name))
+        DiagramFiles << f.fileName();
+    // The variable editor starts from the first entry, the day, per m², power and W; one decimal.
+    SelectedCatalogueNr = 1;
+    ChosenTimepart = 0;
+    ChosenSortIndex = 0;
+    NrOfDigChoise->setCurrentIndex(1);
+    DiagramListDel->setEnabled(false);
     Arrow->setVisible(any);
     SelectHelp->setVisible(true);
     SelectHelp->setText(ctx_.texts.Strings(any ? T::SelectReport : T::AddNewReport));
@@ -384,7 +421,7 @@ void ReportGenerate::showDefinition()
     }
     MNUGenerate->setEnabled(QFileInfo(templatePath(def_.TempletFileName)).isFile());
     Describe();
-    ViewAllVariables();
+    Refrech();
     ReferenceFile->setText(def_.ReferenceFile);
     if (def_.NrReffile > 0) {
         SelectedReport->show();
@@ -457,8 +494,8 @@ void ReportGenerate::InstrucFileNew_Click()
     def_.GraphNr = 0;
     def_.NrOfVariables = 0;
     Multireport->setChecked(false);
-    ViewAllVariables();
-    pages_->setCurrentIndex(1);
+    Refrech();
+    showPage(EditorPage);
 }
 
 void ReportGenerate::takeEditorValues()
@@ -557,10 +594,16 @@ QString ReportGenerate::GenerateWordReport()
     } restore{this};
     takeEditorValues();
 
-    GatherReportData(def_, memory_, dc_, ctx_.calculate, ctx_.prompt, ctx_.texts, ctx_.pendingEvents);
+    const GatherOutcome gathered =
+        GatherReportData(def_, memory_, dc_, ctx_.calculate, ctx_.prompt, ctx_.texts, ctx_.pendingEvents);
+    LoadviewList->clear();
+    LoadviewList->addItems(gathered.list);
+    // The projects read stay in view until "Ok" goes back to where the run started.
+    loadReturnPage_ = currentPage() == LoadPage ? loadReturnPage_ : currentPage();
+    showPage(LoadPage);
     writeLog();
 
-    office::DocxTemplate doc(ctx_.prompt);
+    office::DocxTemplate doc(ctx_.prompt, ctx_.texts);
     QString error;
     if (!doc.open(templatePath(def_.TempletFileName), &error)) {
         ctx_.prompt.message(ctx_.texts.Strings(T::TemplateUnreadable).arg(def_.TempletFileName, error), Buttons::Ok,
@@ -592,6 +635,7 @@ QString ReportGenerate::GenerateWordReport()
         Graph graph;
         Legends legends;
         ReadReportDiagram(withDir(def_.Graphs(g).NameGraph), reader, graph, legends);
+        chartDiagram_ = def_.Graphs(g).NameGraph;
         try {
             SetReportDataToGraph(graph, def_, memory_);
             doc.insertPicture(def_.Graphs(g).MallNameGraph, ReportChartPng(graph, QSize(800, 500)), QSize(800, 500));

@@ -10,6 +10,7 @@
 #include "output/reportgen/report_gathering.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -26,6 +27,7 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QStackedWidget;
+class QPlainTextEdit;
 
 namespace kr7 {
 
@@ -41,6 +43,10 @@ struct ReportGenerateContext {
     ReportProjectCalculator calculate;            // reads and calculates a reference file on its own
     std::function<void()> pendingEvents;          // lets the window system work between files
     QString tempFolder;                           // where the run log "kr7log.log" goes
+    // The report-diagram editor, opened on a diagram file of the reports folder with the report's data;
+    // while the program has none, the graph panel's "Options" stays disabled.
+    std::function<void(const QString& diagramPath, const ReportDefinition& definition, const ReportDataMemory& memory)>
+        graphOptions = {};
 };
 
 // The language texts of the window.
@@ -67,6 +73,15 @@ inline constexpr int VariableListHead = 8482, Add = 8483, Del = 8484, Change = 8
                      FileNumberHelp = 8532, SortOfSelected = 8533, Status = 8534, Properties = 8535,
                      SplitLabel = 8536, SignFound = 8537, TemplateNameNr = 8538, CodeOfVariableNr = 8539,
                      NameOfVariable = 8540, FileNameNr = 7260, GraphNameNr = 7261, GraphInfoText = 7262;
+inline constexpr int NameLabel = 683, ResultLabel = 4246, SortLabel = 4247, InsertParameter = 4248,
+                     NoEquations = 4249, AddEquation = 4250, DeleteEquation = 4251, DeleteEquationTitle = 2182,
+                     EquationNameUsed = 4253, EquationNameShort = 4254, ShowHelp = 4255, Plus = 4256,
+                     HelpFirstLine = 4257, HelpLastLine = 4269, HelpButton = 2283, DirectoryFrame = 4271,
+                     UnitFrame = 4272, DriveOption = 4273, UrlOption = 4274, CantReadDirectory = 4275,
+                     UrlSlashes = 4276, CantAccessUrl = 4277, DiagramListHead = 4278, SelectGraph = 4279,
+                     GraphOptionsText = 314, SelectGraphFirst = 4281, DeleteGraph = 4282, TestChartText = 4283,
+                     SimulationFiles = 4284, ReceiveData = 4285, LoadViewHead = 4286, DeleteRefFile = 4287,
+                     ReferenceSimulations = 4288;
 }
 
 class ReportGenerate : public QWidget {
@@ -105,6 +120,7 @@ public:
     void VariableTypeList_Click(int index);
     void VariableSub1TypeList_Click(int index);
     void VariableListIn_Click(int index);
+    void VariableListIn_MouseUp();
     // Stores the variable when its name is free; false when it was refused.
     bool VariableOk_Click();
     void VariableCancel_Click();
@@ -114,7 +130,62 @@ public:
     // The split character of the list's entry (codes 33 to 254): checked against the definition's names.
     void SSignList_Click(int index);
 
+    // ---- The equation view and the present-value display ----
+    void EditFunk_Click();
+    void EquationViewC_Click();
+    void SelOper_Click(int index);
+    void SelText_KeyUp();
+    void AddOperation_Click();
+    void ADDEQUATIONb_Click();
+    void DeleteOperation_Click();
+    void AddAPar_Click();
+    void AddAParOk_Click();
+    void AddParCancel_Click();
+    // Closes the view when every equation name is free and not blank; false when one was refused.
+    bool EquationViewOk_Click();
+    void PresentValue_Click();
+    int CurrentEquation = 0;
+
+    // ---- The graph list and the graph panel ----
+    void InitNewGraph(int g);
+    void ViewAllGraph();
+    void DiagramListAdd_Click();
+    void GraphEdit_Click();
+    void DiagramListDel_Click();
+    // Stores the entry when its name is free; false when it was refused.
+    bool GraphOk_Click();
+    void GraphCancel_Click();
+    void GraphOptions_Click();
+    // Draws the window's chart definition filled with the report's data into the chart box.
+    void TestChart_Click();
+    // Refills the variable and the graph lists after a definition is opened or created.
+    void Refrech();
+    int CurrentGraph = 0;
+    bool GraphEditMode = false;
+    QStringList DiagramFiles;
+
+    // ---- The settings panels ----
+    void ChangeDir_Click();
+    void UrlOk_Click();
+    void SelecDirOk_Click();
+    void SelecDirCancel_Click();
+    void Help_Click();
+
+    // ---- The reference simulations ----
+    void AddSimulation_Click();
+    void DelSimulation_Click();
+    void Command1_Click();
+    void RefFileGet_Click(int i);
+    void RefreshRefFileList();
+    void FilesOK_Click();
+
+    // The pages of the window: the start panel, the editor surface and the panels shown over it.
+    enum Page { StartPage, EditorPage, VariablePage, PropertiesPage, EquationPage, GraphPage, FolderPage, HelpPage,
+                SimulationPage, LoadPage };
+    int currentPage() const;
+
     const ReportDefinition& definition() const { return def_; }
+    ReportDefinition& editedDefinition() { return def_; }
     const ReportDataMemory& memory() const { return memory_; }
     DataContainer& catalogue() { return dc_; }
 
@@ -129,9 +200,25 @@ private:
     QWidget* buildVariableList();
     QWidget* buildVariablePanel();
     void FillCatalogueList();
-    void refreshPresentValue();
     void checkFreeName();
     void storeVariable(int v, const QString& name);
+
+    QWidget* buildEquationView();
+    QWidget* buildGraphList();
+    QWidget* buildGraphPanel();
+    QWidget* buildFolderPanel();
+    QWidget* buildHelpPanel();
+    QWidget* buildSimulationPanel();
+    QWidget* buildLoadView();
+    void showPage(Page page);
+    void refillSelOper();
+    void showEquationControls(bool shown);
+    void refreshEquationValue();
+    void setFolderList(const QString& path, bool drive);
+    // The chosen file of the open dialog for project files; empty when cancelled.
+    QString chooseProject();
+    void DisableEditing();
+    void EnableEditing();
 
     ReportGenerateContext ctx_;
     ReportDefinition def_;
@@ -208,6 +295,51 @@ private:
     bool EditingExisting = false;
     bool filling_ = false;
     QComboBox* SSignList = nullptr;
+    // Equation view.
+    QWidget* EquationView = nullptr;
+    QComboBox* SelOper = nullptr;
+    QLineEdit* SelText = nullptr;
+    QLineEdit* VaiableDef = nullptr;
+    QLineEdit* Sorttext = nullptr;
+    QLineEdit* PrValue = nullptr;
+    QLabel* NameLab = nullptr;
+    QLabel* PrevalueL = nullptr;
+    QPushButton* AddAPar = nullptr;
+    QWidget* AddAParView = nullptr;
+    QListWidget* AddAParList = nullptr;
+    QPushButton* AddAParOk = nullptr;
+    QWidget* ADDEQUATION = nullptr;
+    QWidget* EditFunkFrame = nullptr;
+    QWidget* HelpView = nullptr;
+    std::array<QLineEdit*, 2> HelpText{};
+    QCheckBox* HelpInfo = nullptr;
+    bool equationLoading_ = false;
+    // Graph list and panel.
+    QListWidget* DiagramList = nullptr;
+    QPushButton* DiagramListAdd = nullptr;
+    QPushButton* DiagramListDel = nullptr;
+    QPushButton* GraphEditButton = nullptr;
+    QListWidget* Graphlist = nullptr;
+    QLineEdit* MyName = nullptr;
+    QPushButton* GraphOk = nullptr;
+    QPushButton* GraphOptions = nullptr;
+    // Folder and help panels.
+    QLineEdit* TheResults = nullptr;
+    QListWidget* Dirs = nullptr;
+    QButtonGroup* UnitType = nullptr;
+    QComboBox* Drive = nullptr;
+    QLineEdit* Url = nullptr;
+    QPushButton* UrlOk = nullptr;
+    QString dirsPath_;
+    QString chartDiagram_;  // the diagram last filled with the report's data
+    QPlainTextEdit* HelpTextr = nullptr;
+    // Reference simulations and the reading list.
+    QButtonGroup* RefFileOption = nullptr;
+    QLineEdit* ReferenceFileEdit = nullptr;
+    QListWidget* RefFileList = nullptr;
+    QLabel* mschart = nullptr;
+    QListWidget* LoadviewList = nullptr;
+    int loadReturnPage_ = EditorPage;
     QAction* MNUSaveRIF = nullptr;
     QAction* MNUGenerate = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "output/reportgen/window/report_graphs.h"
 #include "output/office/zip_archive.h"
 
+#include "core/files/file_reader.h"
+#include "core/testing/paths.h"
 #include "core/testing/scripted_prompt.h"
 #include "core/ui/test_window_texts.h"
 #include "model/project/project_model.h"
@@ -14,6 +16,11 @@
 #include "model/results/result_set_store.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QRadioButton>
@@ -147,7 +154,7 @@ TEST_F(ReportGenerateWindow, GenerateWritesTheFilledReportUnderItsName)
     ASSERT_TRUE(QFileInfo::exists(out)) << prompt.messages().join(u'|').toStdString();
     EXPECT_TRUE(prompt.showed(english.texts().Strings(T::ReportSaved).arg(QDir::toNativeSeparators(out))));
     EXPECT_EQ(calculated, QStringList{QStringLiteral("/projects/80.kr7")});
-    office::DocxTemplate doc(prompt);
+    office::DocxTemplate doc(prompt, english.texts());
     ASSERT_TRUE(doc.open(out));
     EXPECT_EQ(doc.paragraphs(QStringLiteral("word/document.xml")),
               (QStringList{QStringLiteral("Area 120 m\u00B2"), QStringLiteral("Ref 80 m\u00B2 240 Twice"), QString()}));
@@ -213,25 +220,68 @@ TEST_F(ReportGenerateWindow, GraphsAreDrawnAtTheirMarkers)
     EXPECT_TRUE(zip.read(QStringLiteral("word/document.xml"))->contains("cx=\"3600000\""));
 }
 
-TEST_F(ReportGenerateWindow, TheShippedSampleFillsItsTemplate)
+TEST_F(ReportGenerateWindow, TheShippedSamplesFillTheirTemplates)
 {
-    for (const char* name : {"Sample.KR7Report", "Sample.KR7ReportDiagram", "Sample.docx"})
-        ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name)),
-                                QDir(reports()).filePath(QString::fromLatin1(name))));
     project.bs.Bs_beskriv(1) = QStringLiteral("Kv. Tallen");
     project.building.Kr_Totalyta = 1000.0f;
-    auto w = window(english.texts());
-    w->InstrucFileList_Click(0);
-    const QString out = dir.filePath(QStringLiteral("SampleOut.docx"));
-    prompt.file(out);
-    ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
-    office::DocxTemplate doc(prompt);
-    ASSERT_TRUE(doc.open(out));
-    const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
-    EXPECT_EQ(body.at(0), QStringLiteral("Energy report for Kv. Tallen "));
-    EXPECT_EQ(body.at(1), QStringLiteral("Building total area: 1000 m\u00B2"));
-    EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
-    EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
+    const struct {
+        const char* name;
+        const char* language;
+        const char* title;
+        const char* area;
+    } samples[] = {{"Sample", "English.cod", "Energy report for Kv. Tallen ", "Building total area: 1000 m\u00B2"},
+                   {"Exempel", "Svenska.cod", "Energirapport för Kv. Tallen ", "Byggnadens totala area: 1000 m\u00B2"}};
+    for (const auto& sample : samples) {
+        QDir(reports()).removeRecursively();
+        QDir().mkpath(reports());
+        for (const char* suffix : {".KR7Report", ".KR7ReportDiagram", ".docx"}) {
+            const QString file = QString::fromLatin1(sample.name) + QString::fromLatin1(suffix);
+            ASSERT_TRUE(QFile::copy(kr7::testing::sourcePath(QStringLiteral("data/Reports/") + file),
+                                    QDir(reports()).filePath(file)));
+        }
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(sample.language)};
+        auto w = window(language.texts());
+        w->InstrucFileList_Click(0);
+        const QString out = dir.filePath(QString::fromLatin1(sample.name) + QStringLiteral("Out.docx"));
+        prompt.file(out);
+        ASSERT_EQ(w->GenerateWordReport(), out) << prompt.messages().join(u'|').toStdString();
+        office::DocxTemplate doc(prompt, english.texts());
+        ASSERT_TRUE(doc.open(out));
+        const QStringList body = doc.paragraphs(QStringLiteral("word/document.xml"));
+        EXPECT_EQ(body.at(0), QString::fromUtf8(sample.title));
+        EXPECT_EQ(body.at(1), QString::fromUtf8(sample.area));
+        EXPECT_EQ(doc.paragraphs(QStringLiteral("word/header1.xml")), QStringList{QStringLiteral("Kv. Tallen ")});
+        EXPECT_EQ(doc.markers().size(), 2);  // the marker and the chart after it
+    }
+}
+
+TEST_F(ReportGenerateWindow, TheShippedSamplesAreWhatTheProgramWritesItself)
+{
+    // Read and written again by the program's own writers, the shipped files come out byte for byte.
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const char* name : {"Sample.KR7Report", "Exempel.KR7Report"}) {
+        const QString definitionFile = kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name));
+        ReportDefinition d;
+        ASSERT_TRUE(ReadReportDefinition(definitionFile, d, prompt)) << name;
+        const QString again = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(WriteReportDefinition(d, again));
+        EXPECT_EQ(bytes(again).toStdString(), bytes(definitionFile).toStdString()) << name;
+    }
+    // (Standard.KR7ReportDiagram is kept in the older form without the chart type, which still reads.)
+    for (const char* name : {"Sample.KR7ReportDiagram", "Exempel.KR7ReportDiagram"}) {
+        const QString diagramFile = kr7::testing::sourcePath(QStringLiteral("data/Reports/") + QString::fromLatin1(name));
+        FileReader reader(prompt);
+        Graph graph;
+        Legends legends;
+        ReadReportDiagram(diagramFile, reader, graph, legends);
+        const QString copy = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(WriteReportDiagram(copy, graph, legends));
+        EXPECT_EQ(bytes(copy).toStdString(), bytes(diagramFile).toStdString()) << name;
+    }
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
 }
 
 TEST_F(ReportGenerateWindow, WithoutSavingTheUserChoosesTheFileAndMayCancel)
@@ -436,6 +486,416 @@ TEST_F(ReportGenerateWindow, TextsComeFromTheLanguageFiles)
         EXPECT_TRUE(unbound.isEmpty()) << unbound.join(u'\n').toStdString();
         kr7::testing::SaveScreenshot(*w, QStringLiteral("ReportGenerate_variable_%1").arg(QString::fromLatin1(file).left(2)));
     }
+}
+
+TEST_F(ReportGenerateWindow, TheEquationViewAddsRenamesChecksAndDeletesEquations)
+{
+    ReportDefinition d = definition(true);
+    d.NrOfEquations = 2;
+    d.Equations(2) = {QStringLiteral("Area"), QStringLiteral("KR7_Area+1"), QStringLiteral("m2")};
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("E.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    child<QPushButton>(*w, "EquationViewC")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
+    QComboBox* list = child<QComboBox>(*w, "SelOper");
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(w->CurrentEquation, 1);
+    EXPECT_EQ(child<QLineEdit>(*w, "VaiableDef")->text(), QStringLiteral("KR7_Area*2"));
+
+    // "Add" makes NewVar3 with the expression X, which is no name of the report.
+    child<QPushButton>(*w, "AddOperation")->click();
+    ASSERT_EQ(w->definition().NrOfEquations, 3);
+    EXPECT_EQ(w->definition().Equations(3).EquationName, QStringLiteral("NewVar3"));
+    EXPECT_EQ(child<QLineEdit>(*w, "VaiableDef")->text(), QStringLiteral("X"));
+    EXPECT_EQ(child<QLineEdit>(*w, "PrValue")->text(), QStringLiteral("X "));
+
+    // Typing renames the equation and its list entry at once; the expression goes to the equation.
+    QLineEdit* name = child<QLineEdit>(*w, "SelText");
+    name->setText(QStringLiteral("Heat"));
+    emit name->textEdited(name->text());
+    EXPECT_EQ(list->itemText(2), QStringLiteral("Heat"));
+    child<QLineEdit>(*w, "VaiableDef")->setText(QStringLiteral("2+3*4"));
+    EXPECT_EQ(w->definition().Equations(3).EquationText, QStringLiteral("2+3*4"));
+    EXPECT_EQ(child<QLineEdit>(*w, "PrValue")->text(), QStringLiteral("14 "));
+
+    // The insert list of equation 2: every variable and the other equations.
+    list->setCurrentIndex(1);
+    child<QPushButton>(*w, "AddAPar")->click();
+    QListWidget* insert = child<QListWidget>(*w, "AddAParList");
+    QStringList names;
+    for (int r = 0; r < insert->count(); ++r)
+        names << insert->item(r)->text();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("KR7_Area"), QStringLiteral("twice"), QStringLiteral("Heat")}));
+    EXPECT_FALSE(child<QPushButton>(*w, "AddAParOk")->isEnabled());
+    insert->setCurrentRow(1);
+    child<QPushButton>(*w, "AddAParOk")->click();
+    EXPECT_TRUE(w->definition().Equations(2).EquationText.endsWith(QStringLiteral("twice")));
+
+    // A name used by a template variable, then a blank one, keep the view open.
+    name->setText(QStringLiteral("KR7_Area"));
+    emit name->textEdited(name->text());
+    EXPECT_FALSE(w->EquationViewOk_Click());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::EquationNameUsed).arg(2).arg(QStringLiteral("KR7_Area"))));
+    EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral(") it is used.")));
+    name->setText(QStringLiteral("  "));
+    emit name->textEdited(name->text());
+    EXPECT_FALSE(w->EquationViewOk_Click());
+    EXPECT_TRUE(prompt.messages().last().endsWith(QStringLiteral(") it is to short.")));
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
+    name->setText(QStringLiteral("Area"));
+    emit name->textEdited(name->text());
+
+    // "Delete" on equation 2 asks for nr 2 (Area); after Yes equation 3 is number 2.
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "DeleteOperation")->click();
+    EXPECT_TRUE(prompt.showed(QStringLiteral("Do you whant to delete equation nr 2 (Area)")));
+    ASSERT_EQ(w->definition().NrOfEquations, 2);
+    EXPECT_EQ(w->definition().Equations(2).EquationName, QStringLiteral("Heat"));
+    EXPECT_EQ(list->currentIndex(), -1);
+    // Typing with no equation chosen reaches none.
+    child<QLineEdit>(*w, "VaiableDef")->setText(QStringLiteral("lost"));
+    EXPECT_EQ(w->definition().Equations(2).EquationText, QStringLiteral("2+3*4"));
+
+    EXPECT_TRUE(w->EquationViewOk_Click());
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EditorPage);
+    // The equations follow the variables in the variable list; "Edit" on an equation row opens the
+    // view at it, "Del" deletes the equation and no variable.
+    QListWidget* rows = child<QListWidget>(*w, "VariableList");
+    ASSERT_EQ(rows->count(), 3);
+    rows->setCurrentRow(2);
+    w->VariabelEdit_Click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
+    EXPECT_EQ(w->CurrentEquation, 2);
+    w->EquationViewOk_Click();
+    rows->setCurrentRow(2);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "VariableListdel")->click();
+    EXPECT_EQ(w->definition().NrOfEquations, 1);
+    EXPECT_EQ(w->definition().NrOfVariables, 1);
+    EXPECT_EQ(rows->count(), 2);
+}
+
+TEST_F(ReportGenerateWindow, DeletingTheOnlyEquationHidesItsBoxesAndTheFunctionsCategoryLeadsToTheView)
+{
+    ReportDefinition d = definition(true);
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("E.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    child<QPushButton>(*w, "VariableListAdd")->click();
+    child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(3);
+    EXPECT_TRUE(child<QWidget>(*w, "EditFunkFrame")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(*w, "VariableOk")->isEnabled());
+    child<QPushButton>(*w, "EditFunk")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EquationPage);
+    EXPECT_EQ(w->CurrentEquation, 1);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "DeleteOperation")->click();
+    EXPECT_EQ(w->definition().NrOfEquations, 0);
+    for (const char* box : {"SelOper", "SelText", "VaiableDef", "PrValue"})
+        EXPECT_FALSE(child<QWidget>(*w, box)->isVisible()) << box;
+    // "Add an equation" on the empty view.
+    w->EquationViewC_Click();
+    EXPECT_TRUE(child<QWidget>(*w, "ADDEQUATION")->isVisible());
+    child<QPushButton>(*w, "ADDEQUATIONb")->click();
+    EXPECT_EQ(w->definition().NrOfEquations, 1);
+    EXPECT_EQ(w->definition().Equations(1).EquationName, QStringLiteral("NewVar1"));
+    EXPECT_FALSE(child<QWidget>(*w, "ADDEQUATION")->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, TheMagnitudeCaptionsFollowTheAreaAndTheQuantity)
+{
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileNew_Click();
+    child<QPushButton>(*w, "VariableListAdd")->click();
+    child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(1);
+    child<QListWidget>(*w, "VariableListIn")->setCurrentRow(3);
+    const auto captions = [&] {
+        QStringList c;
+        for (int i = 0; i < 4; ++i)
+            c << child<QRadioButton>(*w, QStringLiteral("SortO_%1").arg(i).toLatin1().constData())->text();
+        return c;
+    };
+    EXPECT_EQ(captions(), (QStringList{"W/m2", "kW/m2", "MW/m2", "GW/m2"}));
+    child<QRadioButton>(*w, "Squar_1")->click();
+    EXPECT_EQ(captions(), (QStringList{"W", "kW", "MW", "GW"}));
+    EXPECT_TRUE(child<QRadioButton>(*w, "SquarX_1")->isChecked());
+    child<QRadioButton>(*w, "PowerType_1")->click();
+    EXPECT_EQ(captions(), (QStringList{"Wh", "kWh", "MWh", "GWh"}));
+    // The help of an entry (entry 8 of the group "Information"), with its value and unit, when asked for.
+    child<QListWidget>(*w, "VariableTypeList")->setCurrentRow(0);
+    child<QListWidget>(*w, "VariableListIn")->setCurrentRow(7);
+    child<QCheckBox>(*w, "HelpInfo")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>(*w, "HelpView")->isVisible());
+    EXPECT_TRUE(child<QLineEdit>(*w, "HelpText_1")->text().startsWith(QLatin1Char('"')));
+    child<QCheckBox>(*w, "HelpInfo")->setChecked(false);
+    EXPECT_FALSE(child<QWidget>(*w, "HelpView")->isVisible());
+}
+
+TEST_F(ReportGenerateWindow, TheGraphPanelAddsEditsAndDeletesEntries)
+{
+    for (const char* name : {"A.KR7ReportDiagram", "B.KR7ReportDiagram"})
+        ASSERT_TRUE(WriteReportDiagram(QDir(reports()).filePath(QString::fromLatin1(name)), Graph(), Legends()));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileNew_Click();
+    ASSERT_EQ(w->DiagramFiles, (QStringList{"A.KR7ReportDiagram", "B.KR7ReportDiagram"}));
+    QListWidget* files = child<QListWidget>(*w, "Graphlist");
+    QLineEdit* name = child<QLineEdit>(*w, "MyName");
+    QPushButton* ok = child<QPushButton>(*w, "GraphOk");
+
+    // Added and cancelled: nothing counted; the entry at the next place has the new-entry values.
+    child<QPushButton>(*w, "DiagramListAdd")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::GraphPage);
+    EXPECT_FALSE(ok->isEnabled());
+    child<QPushButton>(*w, "GraphCancel")->click();
+    EXPECT_EQ(w->definition().GraphNr, 0);
+    const ReportGraph& fresh = w->definition().Graphs(1);
+    EXPECT_EQ(fresh.NrOfLevelsv, 2);
+    EXPECT_EQ(fresh.LevelVariable(5, 5), QStringLiteral("1"));
+    EXPECT_EQ(fresh.LevelColor(1, 1), 255);
+    EXPECT_EQ(fresh.LevelColor(2, 1), 16711680);
+    EXPECT_EQ(fresh.StapleFileNr(3), 1);
+    EXPECT_EQ(fresh.StapleName(2), QStringLiteral("New version"));
+    EXPECT_EQ(fresh.Yax(1), 100);
+    EXPECT_EQ(fresh.Yax(2), 1);
+
+    for (const char* graph : {"GA", "GB", "GC"}) {
+        child<QPushButton>(*w, "DiagramListAdd")->click();
+        files->setCurrentRow(0);
+        name->setText(QString::fromLatin1(graph));
+        ASSERT_TRUE(w->GraphOk_Click());
+    }
+    ASSERT_EQ(w->definition().GraphNr, 3);
+    EXPECT_EQ(child<QListWidget>(*w, "DiagramList")->item(1)->text(), QStringLiteral("GB - A.KR7ReportDiagram"));
+
+    // A name in use does not enable OK and is refused.
+    child<QPushButton>(*w, "DiagramListAdd")->click();
+    files->setCurrentRow(-1);
+    name->setText(QStringLiteral("GA"));
+    EXPECT_FALSE(ok->isEnabled());
+    files->setCurrentRow(1);
+    EXPECT_FALSE(w->GraphOk_Click());
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::NameExists).arg(QStringLiteral("GA"))));
+    w->GraphCancel_Click();
+
+    // Editing keeps the name and takes the other diagram.
+    QListWidget* entries = child<QListWidget>(*w, "DiagramList");
+    entries->setCurrentRow(-1);
+    w->GraphEdit_Click();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::SelectGraphFirst)));
+    entries->setCurrentRow(1);
+    w->GraphEdit_Click();
+    EXPECT_EQ(name->text(), QStringLiteral("GB"));
+    EXPECT_EQ(files->currentRow(), 0);
+    files->setCurrentRow(1);
+    ASSERT_TRUE(w->GraphOk_Click());
+    EXPECT_EQ(w->definition().Graphs(2).NameGraph, QStringLiteral("B.KR7ReportDiagram"));
+    EXPECT_EQ(w->definition().Graphs(2).MallNameGraph, QStringLiteral("GB"));
+
+    // Deleting the middle entry leaves the first and the last; No changes nothing.
+    entries->setCurrentRow(1);
+    prompt.answer(Answer::No);
+    w->DiagramListDel_Click();
+    EXPECT_EQ(w->definition().GraphNr, 3);
+    prompt.answer(Answer::Yes);
+    w->DiagramListDel_Click();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::DeleteGraph).arg(QStringLiteral("GB - B.KR7ReportDiagram"))));
+    ASSERT_EQ(w->definition().GraphNr, 2);
+    EXPECT_EQ(w->definition().Graphs(1).MallNameGraph, QStringLiteral("GA"));
+    EXPECT_EQ(w->definition().Graphs(2).MallNameGraph, QStringLiteral("GC"));
+    EXPECT_FALSE(child<QPushButton>(*w, "DiagramListDel")->isEnabled());
+    // Without the report-diagram editor the options stay disabled.
+    EXPECT_FALSE(child<QPushButton>(*w, "GraphOptions")->isEnabled());
+}
+
+TEST_F(ReportGenerateWindow, TheSimulationPanelKeepsTheReferenceFilesAndTheTestChartDrawsTheGraph)
+{
+    Graph graph;
+    graph.SerieCount = 1;
+    std::int16_t s = 1;
+    graph.setSerieRefText(s, QStringLiteral("KR7_Area"));
+    graph.FileCount = 1;
+    std::int16_t f = 1;
+    graph.setFileRefIndex(f, 1);
+    ASSERT_TRUE(WriteReportDiagram(QDir(reports()).filePath(QStringLiteral("Areas.KR7ReportDiagram")), graph, Legends()));
+    ReportDefinition d = definition(true);
+    d.GraphNr = 1;
+    d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
+    d.Graphs(1).NameGraph = QStringLiteral("Areas.KR7ReportDiagram");
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("S.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    child<QAction>(*w, "MNUSimulationFiles")->trigger();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::SimulationPage);
+    QListWidget* list = child<QListWidget>(*w, "RefFileList");
+    ASSERT_EQ(list->count(), 1);
+    for (const char* file : {"/projects/90.kr7", "/projects/100.kr7"}) {
+        prompt.file(QString::fromLatin1(file));
+        child<QPushButton>(*w, "AddSimulation")->click();
+    }
+    prompt.file(std::nullopt);
+    child<QPushButton>(*w, "AddSimulation")->click();
+    ASSERT_EQ(w->definition().NrReffile, 3);
+    // Deleting entry 2 of 3 leaves 1 and 3.
+    list->setCurrentRow(1);
+    prompt.answer(Answer::Yes);
+    child<QPushButton>(*w, "DelSimulation")->click();
+    ASSERT_EQ(w->definition().NrReffile, 2);
+    EXPECT_EQ(w->definition().RefFiles(2), QStringLiteral("/projects/100.kr7"));
+
+    // Receive data reads every file and lists them.
+    child<QPushButton>(*w, "ReadData")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::LoadPage);
+    QListWidget* read = child<QListWidget>(*w, "LoadviewList");
+    ASSERT_EQ(read->count(), 3);
+    EXPECT_TRUE(read->item(1)->text().startsWith(QStringLiteral("Simulation : 1 Info : ")));
+    child<QPushButton>(*w, "LoadViewOk")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::SimulationPage);
+    EXPECT_EQ(calculated, (QStringList{"/projects/80.kr7", "/projects/100.kr7"}));
+    EXPECT_EQ(project.building.Kr_Floor(0), 120.0f);
+
+    QApplication::clipboard()->clear();
+    child<QPushButton>(*w, "TestChart")->click();
+    EXPECT_FALSE(child<QLabel>(*w, "mschart")->pixmap().isNull());
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+TEST_F(ReportGenerateWindow, TheFolderPanelSetsTheReportsFolderAndTheHelpListsTheKindsOfData)
+{
+    ASSERT_TRUE(WriteReportDefinition(definition(true), QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    child<QPushButton>(*w, "Edit")->click();
+    child<QPushButton>(*w, "ChangeDir")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::FolderPage);
+    EXPECT_EQ(child<QLineEdit>(*w, "TheResults")->text(), QDir(dir.path()).absolutePath());
+    // A network path with "//" that cannot be read gives the hint; the list keeps its folder.
+    child<QLineEdit>(*w, "Url")->setText(QStringLiteral("//nowhere/share"));
+    child<QRadioButton>(*w, "UnitType_1")->click();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::UrlSlashes)));
+    child<QLineEdit>(*w, "Url")->setText(QStringLiteral("/no/such/folder"));
+    child<QPushButton>(*w, "UrlOk")->click();
+    EXPECT_TRUE(prompt.showed(english.texts().Strings(T::CantAccessUrl).arg(QStringLiteral("/no/such/folder"))));
+    EXPECT_EQ(child<QLineEdit>(*w, "TheResults")->text(), QDir(dir.path()).absolutePath());
+    child<QLineEdit>(*w, "Url")->setText(reports());
+    child<QPushButton>(*w, "UrlOk")->click();
+    child<QPushButton>(*w, "SelecDirOk")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EditorPage);
+    EXPECT_EQ(child<QLabel>(*w, "SaveArea")->text(), QDir(reports()).absolutePath());
+    EXPECT_TRUE(child<QLabel>(*w, "Description")->text().contains(QDir(reports()).absolutePath()));
+    // Cancel keeps the folder.
+    child<QPushButton>(*w, "ChangeDir")->click();
+    child<QPushButton>(*w, "SelecDirCancel")->click();
+    EXPECT_EQ(child<QLabel>(*w, "SaveArea")->text(), QDir(reports()).absolutePath());
+
+    child<QPushButton>(*w, "Help_0")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::HelpPage);
+    const QStringList help = child<QPlainTextEdit>(*w, "HelpTextr")->toPlainText().split(u'\n');
+    ASSERT_EQ(help.size(), 13);
+    EXPECT_EQ(help[0].trimmed(), QStringLiteral("Here you can select type of data:"));
+    EXPECT_EQ(help[11].trimmed(), QStringLiteral("6 : From staples"));
+    child<QPushButton>(*w, "Helpok")->click();
+    EXPECT_EQ(w->currentPage(), ReportGenerate::EditorPage);
+}
+
+TEST_F(ReportGenerateWindow, ThePanelsShowOneLanguage)
+{
+    ReportDefinition d = definition(true);
+    d.GraphNr = 1;
+    d.Graphs(1).MallNameGraph = QStringLiteral("Areas");
+    d.Graphs(1).NameGraph = QStringLiteral("Areas.KR7ReportDiagram");
+    ASSERT_TRUE(WriteReportDiagram(QDir(reports()).filePath(QStringLiteral("Areas.KR7ReportDiagram")), Graph(), Legends()));
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("Office.KR7Report"))));
+    for (const char* file : {"English.cod", "Svenska.cod"}) {
+        kr7::testing::ShippedLanguage language{QString::fromLatin1(file)};
+        ASSERT_TRUE(language.loaded());
+        auto w = window(language.texts());
+        w->resize(1366, 740);
+        w->show();
+        w->InstrucFileList_Click(0);
+        const QString lang = QString::fromLatin1(file).left(2);
+        const auto look = [&](const char* page) {
+            const QStringList unbound = kr7::testing::UnboundTexts(*w, language.texts());
+            EXPECT_TRUE(unbound.isEmpty()) << page << ": " << unbound.join(u'\n').toStdString();
+            kr7::testing::SaveScreenshot(*w, QStringLiteral("ReportGenerate_%1_%2").arg(QString::fromLatin1(page), lang));
+        };
+        child<QPushButton>(*w, "Edit")->click();
+        w->EquationViewC_Click();
+        look("equations");
+        child<QPushButton>(*w, "AddAPar")->click();
+        look("insert");
+        w->EquationViewOk_Click();
+        child<QListWidget>(*w, "DiagramList")->setCurrentRow(0);
+        w->GraphEdit_Click();
+        look("graph");
+        w->GraphCancel_Click();
+        child<QAction>(*w, "MNUSimulationFiles")->trigger();
+        w->TestChart_Click();
+        look("simulations");
+        child<QPushButton>(*w, "ReadData")->click();
+        look("loaded");
+        w->FilesOK_Click();
+        w->ChangeDir_Click();
+        look("folder");
+        w->SelecDirCancel_Click();
+        w->Help_Click();
+        look("help");
+    }
+}
+
+TEST_F(ReportGenerateWindow, ActivationRebuildsTheListsAndNewKeepsEquationsFilesAndFreeTexts)
+{
+    ReportDefinition d = definition(false);
+    d.NrReffile = 0;
+    d.FreeTextNr = 1;
+    d.FreeText(1) = QStringLiteral("Kv. Tallen");
+    d.GraphNr = 1;
+    d.Graphs(1).MallNameGraph = QStringLiteral("G");
+    ASSERT_TRUE(WriteReportDefinition(d, QDir(reports()).filePath(QStringLiteral("R.KR7Report"))));
+    auto w = window(english.texts());
+    w->show();
+    w->InstrucFileList_Click(0);
+    // Without reference files and with the current project as reference object, no reference area.
+    EXPECT_FALSE(child<QWidget>(*w, "SelectedReport")->isVisible());
+    EXPECT_EQ(child<QLabel>(*w, "InstLabel_2")->text(), english.texts().Strings(T::ChosenWhenGenerated));
+    child<QComboBox>(*w, "NrOfDigChoise")->setCurrentIndex(5);
+    w->Form_Activate();
+    w->Form_Activate();
+    EXPECT_EQ(child<QListWidget>(*w, "InstrucFileList")->count(), 1);
+    EXPECT_EQ(child<QComboBox>(*w, "NrOfDigChoise")->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(w->definition().NrOfVariables, 1);
+    // Catalogue entry 1501 is free text 1.
+    EXPECT_EQ(w->catalogue().FormatedValueStatus(1501, QString()), QStringLiteral("Kv. Tallen "));
+
+    // A run without reference simulations logs one block, for column 0, and leaves the clipboard alone.
+    QApplication::clipboard()->setText(QStringLiteral("mine"));
+    prompt.file(dir.filePath(QStringLiteral("run.docx")));
+    w->GenerateWordReport();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("mine"));
+    QFile log(dir.filePath(QStringLiteral("kr7log.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), QStringLiteral("VariableFileNr=0"));
+    EXPECT_EQ(lines.count(QStringLiteral("VariableNr=1")), 1);
+    EXPECT_EQ(lines.value(2), QStringLiteral("01KR7_Area120 m\u00B2 50 "));
+
+    // "New": the variables and graphs go, the equations, reference files and free texts stay.
+    w->InstrucFileNew_Click();
+    EXPECT_EQ(w->MyReportFile, QStringLiteral("NewFile"));
+    EXPECT_EQ(w->definition().NrOfVariables, 0);
+    EXPECT_EQ(w->definition().GraphNr, 0);
+    EXPECT_EQ(w->definition().NrOfEquations, 1);
+    EXPECT_EQ(w->definition().FreeText(1), QStringLiteral("Kv. Tallen"));
+    EXPECT_TRUE(child<QLineEdit>(*w, "TempletFileName")->text().isEmpty());
 }
 
 }  // namespace

@@ -161,6 +161,30 @@ QWidget* ReportGenerate::buildVariablePanel()
     PresentValue->setProperty("DataText", true);
     vl->addWidget(PresentValue);
     choices->addWidget(value, 4, 0, 1, 2);
+    HelpInfo = Named(new QCheckBox, QStringLiteral("HelpInfo"), T::ShowHelp);
+    choices->addWidget(HelpInfo, 5, 0, 1, 2);
+    HelpView = Named(new QWidget, QStringLiteral("HelpView"));
+    auto* hl = new QVBoxLayout(HelpView);
+    hl->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        HelpText[std::size_t(i)] = Named(new QLineEdit, QStringLiteral("HelpText_%1").arg(i));
+        HelpText[std::size_t(i)]->setReadOnly(true);
+        HelpText[std::size_t(i)]->setProperty("DataText", true);
+        hl->addWidget(HelpText[std::size_t(i)]);
+    }
+    choices->addWidget(HelpView, 6, 0, 1, 2);
+    HelpView->hide();
+    // The category "Functions" leads to the equation view.
+    EditFunkFrame = Named(new QWidget, QStringLiteral("EditFunkFrame"));
+    auto* fl = new QHBoxLayout(EditFunkFrame);
+    fl->setContentsMargins(0, 0, 0, 0);
+    auto* editFunk = Named(new QPushButton, QStringLiteral("EditFunk"), T::Edit);
+    fl->addWidget(editFunk);
+    fl->addStretch(1);
+    grid->addWidget(EditFunkFrame, 2, 1);
+    EditFunkFrame->hide();
+    connect(editFunk, &QPushButton::clicked, this, [this] { EditFunk_Click(); });
+    connect(HelpInfo, &QCheckBox::toggled, this, [this] { PresentValue_Click(); });
     grid->addLayout(choices, 0, 2, 7, 1);
 
     auto* nameFrame = Named(new QGroupBox, QStringLiteral("NameFrame"), T::NameFrame);
@@ -194,10 +218,12 @@ QWidget* ReportGenerate::buildVariablePanel()
     connect(VariableTypeList, &QListWidget::currentRowChanged, this, [this](int i) { if (!filling_) VariableTypeList_Click(i); });
     connect(VariableSub1TypeList, &QListWidget::currentRowChanged, this, [this](int i) { if (!filling_) VariableSub1TypeList_Click(i); });
     connect(VariableListIn, &QListWidget::currentRowChanged, this, [this](int i) { if (!filling_) VariableListIn_Click(i); });
+    // A mouse release over the list reads every choice back from the buttons.
+    connect(VariableListIn, &QListWidget::itemClicked, this, [this] { VariableListIn_MouseUp(); });
     const auto choice = [this](QButtonGroup* g, int* field) {
         connect(g, &QButtonGroup::idClicked, this, [this, field](int id) {
             *field = id;
-            refreshPresentValue();
+            PresentValue_Click();
         });
     };
     choice(Timeop, &ChosenTimepart);
@@ -205,10 +231,10 @@ QWidget* ReportGenerate::buildVariablePanel()
     choice(PowerType, &ChosenPowerType);
     choice(SortO, &ChosenSortIndex);
     // The two area choices mirror each other.
-    connect(Squar, &QButtonGroup::idClicked, this, [this](int id) { ChosenPerSqM = id; check(SquarX, id); refreshPresentValue(); });
-    connect(SquarX, &QButtonGroup::idClicked, this, [this](int id) { ChosenPerSqM = id; check(Squar, id); refreshPresentValue(); });
-    connect(NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] { refreshPresentValue(); });
-    connect(AddSortBox, &QCheckBox::toggled, this, [this] { refreshPresentValue(); });
+    connect(Squar, &QButtonGroup::idClicked, this, [this](int id) { ChosenPerSqM = id; check(SquarX, id); PresentValue_Click(); });
+    connect(SquarX, &QButtonGroup::idClicked, this, [this](int id) { ChosenPerSqM = id; check(Squar, id); PresentValue_Click(); });
+    connect(NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] { PresentValue_Click(); });
+    connect(AddSortBox, &QCheckBox::toggled, this, [this] { PresentValue_Click(); });
     connect(MyVariableName, &QLineEdit::textChanged, this, [this] { checkFreeName(); });
     connect(autoName, &QPushButton::clicked, this, [this] { AutoName_Click(); });
     connect(VariableOk, &QPushButton::clicked, this, [this] { VariableOk_Click(); });
@@ -270,6 +296,16 @@ void ReportGenerate::VariableTypeList_Click(int index)
     const int c = index + 1;
     if (c < 1 || c > dc_.DefType1Nr())
         return;
+    EditFunkFrame->hide();
+    if (c == 4) {
+        // "Functions": the report's own equations, edited in the equation view.
+        EditFunkFrame->show();
+        VariableOk->setEnabled(false);
+        HelpView->hide();
+        return;
+    }
+    VariableListIn->show();
+    dc_.ActType1Nr = static_cast<DataContainer::Integer>(c);
     const QString category = dc_.DefType1Name(c);
     const int groups = dc_.DefType2Nr();
     if (groups == 0) {
@@ -280,7 +316,7 @@ void ReportGenerate::VariableTypeList_Click(int index)
         filling_ = false;
         VariableDescription[3]->setText(ctx_.texts.Strings(T::SelectFrom).arg(category));
         FillCatalogueList();
-        if (VariableListIn->count() > 0 && c != 4)
+        if (VariableListIn->count() > 0)
             VariableListIn->setCurrentRow(0);
     } else {
         VariableDescription[2]->show();
@@ -295,6 +331,7 @@ void ReportGenerate::VariableTypeList_Click(int index)
         VariableSub1TypeList_Click(0);
     }
     VariableOk->setEnabled(false);
+    HelpView->hide();
 }
 
 void ReportGenerate::VariableSub1TypeList_Click(int index)
@@ -312,6 +349,10 @@ void ReportGenerate::VariableSub1TypeList_Click(int index)
 
 void ReportGenerate::VariableListIn_Click(int index)
 {
+    if (VariableTypeList->currentRow() == 3) {
+        EditFunk_Click();
+        return;
+    }
     if (index < 0 || index >= int(MyNrVariable.size()))
         return;
     SelectedCatalogueNr = MyNrVariable[std::size_t(index)];
@@ -340,19 +381,28 @@ void ReportGenerate::VariableListIn_Click(int index)
         ChosenTimepart = 0;
         ChosenPerSqM = 1;
     }
-    refreshPresentValue();
+    PresentValue_Click();
     if (AutoSetMallName->isChecked())
         AutoName_Click();
     VariableOk->setEnabled(true);
     checkFreeName();
 }
 
-void ReportGenerate::refreshPresentValue()
+void ReportGenerate::VariableListIn_MouseUp()
 {
-    if (!PresentValue || SelectedCatalogueNr < 0 || SelectedCatalogueNr > DataContainer::TotalNr)
-        return;
-    PresentValue->setText(dc_.FormatedValue(SelectedCatalogueNr, ChosenTimepart, ChosenPerSqM, ChosenPowerType,
-                                            ChosenSortIndex, NrOfDigChoise->currentIndex(), AddSortBox->isChecked() ? 1 : 0));
+    const auto read = [](QButtonGroup* g, int& field) {
+        if (g->checkedId() >= 0)
+            field = g->checkedId();
+    };
+    read(Timeop, ChosenTimepart);
+    read(Squar, ChosenPerSqM);
+    read(SortO, ChosenSortIndex);
+    read(PowerType, ChosenPowerType);
+    if (IndataShow->isVisible())
+        read(SquarX, ChosenPerSqM);
+    if (Direction->isVisible())
+        read(DirectionOption, ChosenTimepart);
+    PresentValue_Click();
 }
 
 QString ReportGenerate::StatusString() const
@@ -433,12 +483,19 @@ void ReportGenerate::VariableListAdd_Click()
     if (VariableTypeList->currentRow() < 0)
         VariableTypeList->setCurrentRow(0);
     VariableOk->setEnabled(false);
-    pages_->setCurrentIndex(2);
+    showPage(VariablePage);
+    DisableEditing();
 }
 
 void ReportGenerate::VariabelEdit_Click()
 {
     const int row = VariableList->currentRow();
+    if (row >= def_.NrOfVariables && row < def_.NrOfVariables + def_.NrOfEquations) {
+        // An equation row opens the equation view at that equation.
+        EquationViewC_Click();
+        SelOper->setCurrentIndex(row - def_.NrOfVariables);
+        return;
+    }
     if (row < 0 || row >= def_.NrOfVariables)
         return;
     EditedVariable = row + 1;
@@ -456,11 +513,12 @@ void ReportGenerate::VariabelEdit_Click()
             VariableListIn->setCurrentRow(int(at - MyNrVariable.begin()));
     }
     SetFromStaus(V.CodeVariable);
-    refreshPresentValue();
+    PresentValue_Click();
     MyVariableName->setText(V.TemplateVariableName);
     EditingExisting = true;
     VariableOk->setEnabled(false);
-    pages_->setCurrentIndex(2);
+    showPage(VariablePage);
+    DisableEditing();
 }
 
 void ReportGenerate::VariableListdel_Click()
@@ -470,9 +528,17 @@ void ReportGenerate::VariableListdel_Click()
         ctx_.prompt.inform(ctx_.texts.Strings(T::SelectVariableFirst));
         return;
     }
-    // An equation row has no variable to delete.
-    if (row >= def_.NrOfVariables)
+    // An equation row deletes that equation, after the equation view's question; no variable is touched.
+    if (row >= def_.NrOfVariables) {
+        if (row < def_.NrOfVariables + def_.NrOfEquations) {
+            refillSelOper();
+            CurrentEquation = row - def_.NrOfVariables + 1;
+            SelOper->setCurrentIndex(CurrentEquation - 1);
+            DeleteOperation_Click();
+            ViewAllVariables();
+        }
         return;
+    }
     EditedVariable = row + 1;
     if (ctx_.prompt.message(ctx_.texts.Strings(T::DeleteVariable).arg(def_.Variables(EditedVariable).TemplateVariableName),
                             Buttons::YesNo, Icon::Question, ctx_.texts.Strings(T::DeleteTitle)) != Answer::Yes)
@@ -509,7 +575,7 @@ bool ReportGenerate::VariableOk_Click()
     const QString name = MyVariableName->text();
     if (VariableListIn->currentRow() < 0 || name.isEmpty())
         return false;
-    const int answer = CheckMallName(def_, name, 0, name, ctx_.prompt);
+    const int answer = CheckMallName(def_, name, 0, name, ctx_.prompt, ctx_.texts);
     if (answer == 2)
         return false;
     if (!EditingExisting) {
@@ -554,7 +620,9 @@ bool ReportGenerate::VariableOk_Click()
 
 void ReportGenerate::VariableCancel_Click()
 {
-    pages_->setCurrentIndex(1);
+    AddAParView->hide();
+    showPage(EditorPage);
+    EnableEditing();
 }
 
 }  // namespace kr7

@@ -1,0 +1,934 @@
+#include "economy/total/total_run.h"
+
+#include "economy/measure_costs.h"
+#include "economy/total/total_measures.h"
+#include "economy/total/total_profitability.h"
+#include "economy/total/total_texts.h"
+
+#include "model/heatproduction/primar_energi.h"
+#include "model/heatproduction/production_unit.h"
+#include "model/project/project_model.h"
+#include "model/results/calc_results.h"
+#include "model/totalanalysis/total_analys.h"
+
+#include "core/base/conversions.h"
+#include "core/numbers/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr7 {
+
+namespace {
+
+constexpr int HeatingType = 8;
+constexpr int ManualType = 1;
+constexpr int SolarCollector = SolarCollectorType;
+constexpr int SolarCell = SolarCellType;
+
+const QString HeatingInCombination = QStringLiteral(
+    "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
+    "uppvärmningsenheterna sist.");
+
+TotalAnalysÅtgärdClass* measure(const TotalAnalysClass& a, int m) { return a.Åtgärder.at(m); }
+
+}  // namespace
+
+float GetEne(const Primärenergi& heat, int u)
+{
+    const auto unit = heat.Unit(u);
+    const float amount = heat.Energy(0, 0, 3, u);
+    const QString q = unit ? unit->Sort.toLower() : QString();
+    if (q == QStringLiteral("wh"))
+        return amount / 1000;
+    if (q == QStringLiteral("kwh"))
+        return amount;
+    if (q == QStringLiteral("mwh"))
+        return amount * 1000;
+    if (q == QStringLiteral("gwh"))
+        return amount * 1000000;
+    return unit ? amount * unit->Energy : 0.0f;
+}
+
+float GetEneKost(const Primärenergi& heat, int u, float energy)
+{
+    const auto unit = heat.Unit(u);
+    return unit ? unit->Price().Value() * energy : 0.0f;
+}
+
+CaseEnergies EnergiesOfCase(const ProjectModel& p, const CalcResultSets& results, const Primärenergi& heat)
+{
+    const ResultatClass& y = results.CalcResult;
+    const auto& h = p.hvac;
+    const bool coolingBought = h.Kr_CoolFactor(1) == 1 || (h.Kr_CoolFactor(2) == 1 && p.kr.HVACDAY == 1);
+    float el = y.LightPart()->Ene(0) + y.AuxPart()->Ene(0) + y.ExtraEl()->Ene(0) + y.FanPart()->Ene(0);
+    if (!coolingBought)
+        el += y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
+    const float area = p.building.Kr_Totalyta;
+    CaseEnergies e;
+    e.el = el * area / 1000;
+    e.solCell = y.SolCellPart()->Ene(0) * area / 1000;
+    for (int u = 1; u <= heat.UnitNr; ++u) {
+        const auto unit = heat.Unit(u);
+        if (!unit)
+            continue;
+        if (unit->FuelNr == 3)
+            e.el += GetEne(heat, u);
+        else
+            e.heat += GetEne(heat, u);
+    }
+    e.cool = coolingBought ? y.CoolTotal()->Ene(0) * area / 1000 : 0.0f;
+    return e;
+}
+
+void SaveRunSlot(TotalAnalysClass& a, int k)
+{
+    for (int e = 0; e <= 4; ++e) {
+        a.EnergiResultSparad(e, k) = a.EnergiResult(e, k);
+        a.EnergiResultTotSparad(e, k) = a.EnergiResultTot(e, k);
+        a.BesparingSparad(e, k) = a.Besparing(e, k);
+        a.BesparingTotSparad(e, k) = a.BesparingTot(e, k);
+        a.EnergiBesparingSparad(e, k) = a.EnergiBesparing(e, k);
+        a.EnergiBesparingTotSparad(e, k) = a.EnergiBesparingTot(e, k);
+        a.DriftKostnadSparad(e, k) = a.DriftKostnad(e, k);
+    }
+    a.kostnadSparad(k) = a.kostnad(k);
+    a.KostnadTotSparad(k) = a.KostnadTot(k);
+    a.LönsamhetSparad(k) = a.Lönsamhet(k);
+    a.LönsamhetTotSparad(k) = a.LönsamhetTot(k);
+    a.IntRäntaSparad(k) = a.IntRänta(k);
+    a.IntRäntaTotSparad(k) = a.IntRäntaTot(k);
+    a.BrukstidSparad(k) = a.Brukstid(k);
+    a.BruksTidTotSparad(k) = a.BruksTidTot(k);
+    a.EnergiPerKostnadSparad(k) = a.EnergiPerKostnad(k);
+    a.ReservresultatSparad(k) = a.Reservresultat(k);
+}
+
+void RestoreRunSlot(TotalAnalysClass& a, int k)
+{
+    for (int e = 0; e <= 4; ++e) {
+        a.EnergiResult(e, k) = a.EnergiResultSparad(e, k);
+        a.EnergiResultTot(e, k) = a.EnergiResultTotSparad(e, k);
+        a.Besparing(e, k) = a.BesparingSparad(e, k);
+        a.BesparingTot(e, k) = a.BesparingTotSparad(e, k);
+        a.EnergiBesparing(e, k) = a.EnergiBesparingSparad(e, k);
+        a.EnergiBesparingTot(e, k) = a.EnergiBesparingTotSparad(e, k);
+        a.DriftKostnad(e, k) = a.DriftKostnadSparad(e, k);
+    }
+    a.kostnad(k) = a.kostnadSparad(k);
+    a.KostnadTot(k) = a.KostnadTotSparad(k);
+    a.Lönsamhet(k) = a.LönsamhetSparad(k);
+    a.LönsamhetTot(k) = a.LönsamhetTotSparad(k);
+    a.IntRänta(k) = a.IntRäntaSparad(k);
+    a.IntRäntaTot(k) = a.IntRäntaTotSparad(k);
+    a.Brukstid(k) = a.BrukstidSparad(k);
+    a.BruksTidTot(k) = a.BruksTidTotSparad(k);
+    a.EnergiPerKostnad(k) = a.EnergiPerKostnadSparad(k);
+    a.Reservresultat(k) = a.ReservresultatSparad(k);
+}
+
+void CaseCost(TotalAnalysClass& a, int p, int r, const ProjectModel& building, const ResultatClass* year)
+{
+    if (p == 0 || r <= 0) {
+        a.kostnad(p) = 0;
+        a.Lönsamhet(p) = 0;
+        return;
+    }
+    const MeasureBuilding b = MeasureBuilding::of(building.building, year);
+    TotalAnalysÅtgärdClass& mr = *measure(a, r);
+    if (mr.SkallGrupp != 0 || mr.KombinationsIndex != 0) {
+        a.kostnad(p) = 0;
+        a.Brukstid(p) = 0;
+        for (int g = 1; g <= a.AntalÅtgärder; ++g) {
+            TotalAnalysÅtgärdClass* mg = measure(a, g);
+            if (!mg)
+                continue;
+            const bool member = (mr.KombinationsIndex > 0 && mg->KombinationsIndex == mr.KombinationsIndex) ||
+                                (mr.SkallGrupp > 0 && mg->SkallGrupp == mr.SkallGrupp);
+            if (!member)
+                continue;
+            const float c = MeasureCosts(*mg, b).TotalKostnad();
+            a.kostnad(p) += c;
+            a.Brukstid(p) += c * a.BrukstidsTid(mg->Brukstid);
+        }
+        if (a.kostnad(p) > 0)
+            a.Brukstid(p) = a.Brukstid(p) / a.kostnad(p);
+        return;
+    }
+    a.kostnad(p) = MeasureCosts(mr, b).TotalKostnad();
+    a.Brukstid(p) = a.BrukstidsTid(mr.Brukstid);
+}
+
+QString RunRefusal(const TotalAnalysClass& a)
+{
+    if (a.TaVärmeSist != 1)
+        return {};
+    for (int m = 1; m <= a.AntalÅtgärder; ++m) {
+        const TotalAnalysÅtgärdClass* x = measure(a, m);
+        if (x && x->KombinationsIndex != 0 && x->typ == HeatingType)
+            return HeatingInCombination;
+    }
+    return {};
+}
+
+namespace {
+
+// A calculated building: its model and its year result.
+struct Building {
+    std::shared_ptr<const ProjectModel> model;
+    std::shared_ptr<const CalcResultSets> results;
+};
+
+// One case of a step: the measures applied and what the calculation gave.
+struct Case {
+    int r = 0;
+    std::unique_ptr<ProjectModel> model;
+    std::vector<std::pair<int, MeasureOutcome>> applied;
+    bool ok = true;
+    QString reason;
+    CaseEnergies energies;
+    std::shared_ptr<CalcResultSets> results;
+    bool calculated = false;
+};
+
+class Run {
+public:
+    Run(TotalAnalysClass& a, const TotalRunInputs& in, TotalRunOutcome& out)
+        : a_(a), in_(in), out_(out), N_(a.AntalÅtgärder), pool_(in.shared, in.threads)
+    {
+        out_.list.locale = in.locale;
+        pool_.cancel = in.cancel;
+        pool_.collect = [this](std::size_t i, const CalcContext&, CaseResult& r) {
+            if (r.outcome.complete && r.heat && r.results && r.project)
+                energies_[i] = EnergiesOfCase(*r.project, *r.results, *r.heat);
+        };
+    }
+
+    void execute()
+    {
+        if (a_.ValKod == 0)
+            a_.ValKod = 2;
+        out_.list.clear();
+        prepare();
+        if (const QString refusal = RunRefusal(a_); !refusal.isEmpty()) {
+            out_.end = TotalRunOutcome::End::Refused;
+            out_.refusal = refusal;
+            return;
+        }
+        plan();
+        // The reference case.
+        a_.ValdÅtgärd(0) = 0;
+        {
+            std::vector<Case> ref(1);
+            ref[0].model = std::make_unique<ProjectModel>(in_.building);
+            if (!calculate(ref))
+                return cancelled();
+            // Without figures of the building as it is there is nothing to save against.
+            if (!ref[0].calculated) {
+                out_.end = TotalRunOutcome::End::Refused;
+                out_.refusal = ref[0].reason;
+                return;
+            }
+            store(0, -1, ref[0]);
+            reference_ = Building{std::shared_ptr<const ProjectModel>(std::move(ref[0].model)), ref[0].results};
+            steps_.push_back(reference_);
+        }
+        out_.list.WriteResult(a_, 0, 0);
+        for (int m = 1; m <= 255; ++m) {
+            a_.TotalAnalysOrdning(m) = 0;
+            a_.CalcPart(m) = 0;
+        }
+        a_.Calcmode = 1;
+        int heating = 0, other = 0;
+        for (int m = 1; m <= N_; ++m)
+            if (const TotalAnalysÅtgärdClass* x = measure(a_, m))
+                (x->typ == HeatingType ? heating : other)++;
+        heatingLast_ = a_.TaVärmeSist == 1 && heating > 0 && other > 0;
+
+        if (!steps(1))
+            return cancelled();
+        appendFixed();
+        if (heatingLast_) {
+            for (int m = 1; m <= N_; ++m) {
+                const TotalAnalysÅtgärdClass* x = measure(a_, m);
+                if (x && x->typ != HeatingType && a_.TotalAnalysOrdning(m) == 0)
+                    a_.TotalAnalysOrdning(m) = 9999;
+            }
+            a_.Calcmode = 2;
+            phase2_ = true;
+            if (!steps(a_.AntalÅtgärderValda + 1))
+                return cancelled();
+            appendFixed();
+        }
+        results();
+    }
+
+private:
+    // ---- Preparation ----
+    void prepare()
+    {
+        for (int m = 0; m <= 255; ++m)
+            a_.TotalAnalysOrdning(m) = 0;
+        for (int j = 1; j <= 3; ++j)
+            for (int i = 0; i <= 25; ++i)
+                a_.GruppStatus(j, i) = QStringLiteral("0");
+        a_.FastPlatsAvÅtgärd.fill(0);
+        a_.FastÅtgärdAvPlats.fill(0);
+        for (int m = 0; m <= 255; ++m) {
+            a_.ÅtgärdOK(m) = 1;
+            a_.Felbeskrivning(m).clear();
+        }
+        a_.AntalProv = 0;
+        for (int m = 1; m <= N_; ++m) {
+            a_.Genomförd(m) = 0;
+            a_.ValdÅtgärd(m) = 0;
+        }
+        // The independent trials: a group counts once.
+        std::vector<bool> marked(std::size_t(N_ + 1), false);
+        for (int m = 1; m <= N_; ++m) {
+            if (marked[std::size_t(m)])
+                continue;
+            marked[std::size_t(m)] = true;
+            ++a_.AntalProv;
+            const TotalAnalysÅtgärdClass* x = measure(a_, m);
+            if (!x)
+                continue;
+            for (int o = 1; o <= N_; ++o) {
+                const TotalAnalysÅtgärdClass* y = measure(a_, o);
+                if (!y || marked[std::size_t(o)])
+                    continue;
+                if ((x->SkallGrupp != 0 && y->SkallGrupp == x->SkallGrupp) ||
+                    (x->KombinationsIndex != 0 && y->KombinationsIndex == x->KombinationsIndex))
+                    marked[std::size_t(o)] = true;
+            }
+        }
+        fixedPlaces();
+        a_.CombinedBuilding = false;
+        a_.StepCombineNrOf = 1;
+    }
+
+    void fixedPlaces()
+    {
+        const int N = N_;
+        const auto taken = [this](int place) { return place >= 1 && place <= 255 && a_.FastÅtgärdAvPlats(place) != 0; };
+        for (int m = 1; m <= N; ++m) {
+            const TotalAnalysÅtgärdClass* x = measure(a_, m);
+            if (!x || x->Prioritet <= 0)
+                continue;
+            const float p = x->Prioritet;
+            int t = 0;
+            if (p == 1)
+                t = 1;
+            else if (p == 2)
+                t = -1;
+            else if (p > 2 && p <= N + 1)
+                t = CInt(p - 1);
+            else if (p > N + 1 && p <= 2 * N + 1)
+                t = -(CInt(p) - N + 1);  // "Plats i från slutet" is code N + i - 1
+            if (t == 0)
+                continue;
+            int place = 0;
+            if (t >= 1) {
+                int q = t;
+                while (taken(q) && q < N - 1)
+                    ++q;
+                if (taken(q))
+                    for (q = t - 1; q >= 1 && taken(q); --q) {
+                    }
+                place = q;
+            } else {
+                const int start = N + t + 1;
+                int q = start;
+                while (taken(q) && q > 1)
+                    --q;
+                if (taken(q))
+                    for (q = start + 1; q <= N && taken(q); ++q) {
+                    }
+                place = q;
+            }
+            if (place < 1 || place > N || taken(place))
+                continue;
+            a_.FastPlatsAvÅtgärd(m) = static_cast<std::int16_t>(place);
+            a_.FastÅtgärdAvPlats(place) = static_cast<std::int16_t>(m);
+        }
+    }
+
+    void plan()
+    {
+        a_.ActualSimulations = 1;
+        for (int m = 1; m <= N_; ++m) {
+            if (TotalAnalysÅtgärdClass* x = measure(a_, m))
+                x->OrdningsPlats = 0;
+            a_.ActualSimulations = static_cast<std::int16_t>(a_.ActualSimulations + N_ + 2 - m);
+        }
+        a_.AntalSimulations = static_cast<std::int16_t>(a_.ActualSimulations + 1);
+        a_.ActualSimulations = 0;
+        a_.AntalImplementeringar = 0;
+        a_.StepWidthA = a_.AntalSimulations != 0 ? 1.0f / a_.AntalSimulations : 0.0f;
+        a_.StepWidthSA = a_.StepWidthS = 0;
+        a_.SimulationCounts(0) = a_.AntalSimulations;
+        a_.SimulationCounts(1) = a_.AntalSimulations;
+        a_.SimulationCounts(2) = 1;
+        a_.StepWidthSAA = a_.StepWidthSA * a_.StepWidthA;
+        a_.AnalyticTime_1 = 1;
+        a_.AnalyticTime_2 = 1;
+        a_.AnalyticTime_3 = a_.AntalSimulations * a_.AnalyticTime_2;
+        a_.EstimatedTotalTime = a_.EstimatedRemainingTime = CLng(a_.AnalyticTime_3);
+        a_.StepWidthSI = 0;
+        tell(0);
+    }
+
+    // ---- Cases ----
+    std::int64_t elapsed() const { return in_.elapsed ? in_.elapsed() : 0; }
+    void tell(float partOfBatch)
+    {
+        const float done = std::min(1.0f, (float(a_.ActualSimulations) + partOfBatch) * a_.StepWidthA);
+        const QString line = InfoOfAnalyticText(a_, done, 0, elapsed(), in_.locale);
+        out_.finalLine = line;
+        if (in_.progress)
+            in_.progress(line, done);
+    }
+    bool stopped() const { return in_.cancel && in_.cancel->load(); }
+
+    // Applies measure r (or its combination group) to the case's model.
+    void apply(Case& c, const Building& start)
+    {
+        MeasureSurroundings around;
+        around.SolarArea = a_.SolarArea;
+        around.ElBehov = a_.ElBehov;
+        around.startYear = start.results ? &start.results->CalcResult : nullptr;
+        around.texts = &in_.shared.texts;
+        around.locale = in_.locale;
+        const TotalAnalysÅtgärdClass& mr = *measure(a_, c.r);
+        const int k = mr.KombinationsIndex;
+        std::vector<int> members;
+        if (k != 0 && TotalAnalysÅtgärdClass::NumValueH(a_.GruppStatus(2, k)) != 1) {
+            for (int g = 1; g <= N_; ++g)
+                if (const TotalAnalysÅtgärdClass* x = measure(a_, g); x && x->KombinationsIndex == k)
+                    members.push_back(g);
+        } else {
+            members.push_back(c.r);
+        }
+        for (int g : members) {
+            MeasureOutcome o = SetTotalAnalysFaktorer(a_, g, *c.model, around);
+            if (o.elBehovRead)
+                around.ElBehov = o.ElBehov;
+            if (!o.ok && c.ok) {
+                c.ok = false;
+                c.reason = o.reason;
+            }
+            c.applied.emplace_back(g, std::move(o));
+        }
+    }
+
+    // Calculates the cases that could be applied, side by side. False on a cancel.
+    bool calculate(std::vector<Case>& cases)
+    {
+        std::vector<std::size_t> todo;
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            if (cases[i].ok)
+                todo.push_back(i);
+        energies_.assign(todo.size(), CaseEnergies{});
+        const int before = a_.ActualSimulations;
+        const float count = float(todo.size());
+        pool_.progress = [this, count](int percent) { tell(count * float(percent) / 100.0f); };
+        PoolOutcome done = pool_.run(todo.size(), [&cases, &todo](std::size_t i) {
+            PoolCase pc;
+            pc.project = std::move(cases[todo[i]].model);
+            return pc;
+        });
+        // The models come back with their cases.
+        for (std::size_t j = 0; j < todo.size(); ++j)
+            if (done.cases[j].project)
+                cases[todo[j]].model = std::move(done.cases[j].project);
+        pool_.progress = nullptr;
+        a_.ActualSimulations = static_cast<std::int16_t>(before);
+        for (const CaseResult& r : done.cases)
+            for (const RecordingPrompt::Shown& s : r.shown)
+                keep(s);
+        if (done.cancelled || stopped())
+            return false;
+        for (std::size_t j = 0; j < todo.size(); ++j) {
+            Case& c = cases[todo[j]];
+            CaseResult& r = done.cases[j];
+            out_.yearRuns++;
+            if (!r.outcome.complete) {
+                // A calculation that could not end is no figure to rank: the case fails with the reason.
+                c.ok = false;
+                c.reason = !r.outcome.error.isEmpty() ? r.outcome.error : r.outcome.incomplete.join(QLatin1Char(' '));
+                continue;
+            }
+            c.calculated = true;
+            c.energies = energies_[j];
+            c.results = std::shared_ptr<CalcResultSets>(std::move(r.results));
+        }
+        return true;
+    }
+
+    void keep(const RecordingPrompt::Shown& s)
+    {
+        for (const RecordingPrompt::Shown& k : out_.shown)
+            if (k.text == s.text && k.title == s.title)
+                return;
+        out_.shown.push_back(s);
+    }
+
+    // Books case P, started from case From with measure r, into the tables.
+    void store(int P, int From, Case& c)
+    {
+        const int r = c.r;
+        for (auto& [g, o] : c.applied) {
+            a_.ÅtgärdOK(g) = o.ok ? 1 : 0;
+            a_.Felbeskrivning(g) = o.reason;
+            if (o.solar) {
+                a_.SolarAreaUse(1, g) = o.solarAreaUse1;
+                a_.SolarAreaUse(2, g) = o.solarAreaUse2;
+            }
+            if (o.treated)
+                measure(a_, g)->ÅtgärdadArea = o.treatedArea;
+            if (o.elBehovRead && a_.ElBehov == 0)
+                a_.ElBehov = o.ElBehov;
+            for (const QString& text : o.messages)
+                keep({text, QString(), Buttons::Ok, Icon::Exclamation});
+        }
+        if (r > 0 && !c.ok) {
+            a_.ÅtgärdOK(r) = 0;
+            if (a_.Felbeskrivning(r).isEmpty())
+                a_.Felbeskrivning(r) = c.reason;
+        }
+        ++a_.ActualSimulations;
+        a_.StepWidthSI = a_.ActualSimulations * a_.StepWidthA;
+        if (!c.calculated) {
+            // A measure that could not be applied is stored as failed: the start case's energies, no
+            // savings, no rate; it is never chosen.
+            for (int k = 0; k <= 4; ++k) {
+                const int from = std::max(From, 0);
+                a_.EnergiResult(k, P) = a_.EnergiResult(k, from);
+                a_.DriftKostnad(k, P) = a_.DriftKostnad(k, from);
+                a_.EnergiBesparing(k, P) = 0;
+                a_.Besparing(k, P) = 0;
+            }
+            a_.kostnad(P) = 999999;
+            a_.KostnadTot(P) = 0;
+            a_.Lönsamhet(P) = 0;
+            a_.IntRänta(P) = 0;
+            a_.EnergiPerKostnad(P) = 0;
+            tell(0);
+            return;
+        }
+        CaseCost(a_, P, r, *c.model, &c.results->CalcResult);
+        const float area = c.model->building.Kr_Totalyta;
+        float el = c.energies.el;
+        if (r > 0 && measure(a_, r)->typ == SolarCell && a_.Genomförd(r) == 0)
+            el -= c.energies.solCell;
+        a_.EnergiResult(1, P) = el;
+        a_.EnergiResult(2, P) = c.energies.heat;
+        a_.EnergiResult(3, P) = c.energies.cool;
+        a_.EnergiResult(4, P) = 0;
+        // Manual measures change the energies of their case and of every later case.
+        const auto manualMeasure = [this, P, area](int g) {
+            const TotalAnalysÅtgärdClass* m = measure(a_, g);
+            if (!m || m->typ != ManualType)
+                return;
+            const int parts[3][3] = {{1, 6, 2}, {2, 5, 1}, {3, 7, 3}};
+            for (const auto& part : parts) {
+                float& e = a_.EnergiResult(part[0], P);
+                const QString code = m->DataText(part[1]);
+                bool ok = false;
+                float v = in_.locale.toFloat(m->DataText(part[2]).trimmed(), &ok);
+                if (!ok)
+                    v = static_cast<float>(TotalAnalysÅtgärdClass::NumValueH(m->DataText(part[2])));
+                if (code == QStringLiteral("0"))
+                    e = e * (1 - v * 0.01f);
+                else if (code == QStringLiteral("1"))
+                    e = e - v * 1000;
+                else if (code == QStringLiteral("2"))
+                    e = e - v * area;
+                if (e < 0)
+                    e = 0;
+            }
+        };
+        if (r > 0) {
+            const int k = measure(a_, r)->KombinationsIndex;
+            if (k != 0 && TotalAnalysÅtgärdClass::NumValueH(a_.GruppStatus(2, k)) != 1) {
+                for (int g = 1; g <= N_; ++g)
+                    if (measure(a_, g) && measure(a_, g)->KombinationsIndex == k)
+                        manualMeasure(g);
+            } else {
+                manualMeasure(r);
+            }
+        }
+        for (int i = 1; i <= N_; ++i)
+            if (a_.TotalAnalysOrdning(i) > 0 && measure(a_, i) && measure(a_, i)->typ == ManualType)
+                manualMeasure(i);
+        for (int s = 1; s < P; ++s)
+            if (const TotalAnalysÅtgärdClass* x = measure(a_, a_.ValdÅtgärd(s)); x && x->typ == ManualType)
+                for (int k = 1; k <= 3; ++k)
+                    a_.EnergiResult(k, P) = std::max(a_.EnergiResult(k, P), 0.0f);
+        a_.EnergiResult(0, P) = a_.EnergiResult(2, P) + a_.EnergiResult(1, P) + a_.EnergiResult(3, P) +
+                                a_.EnergiResult(4, P);
+        a_.DriftKostnad(1, P) = a_.EnergiResult(1, P) * a_.PrisEl;
+        a_.DriftKostnad(2, P) = a_.EnergiResult(2, P) * a_.PrisVärme;
+        a_.DriftKostnad(3, P) = a_.EnergiResult(3, P) * a_.PrisKyla;
+        a_.DriftKostnad(4, P) = 0;
+        a_.DriftKostnad(0, P) = a_.DriftKostnad(2, P) + a_.DriftKostnad(1, P) + a_.DriftKostnad(3, P) +
+                                a_.DriftKostnad(4, P);
+        for (int k = 0; k <= 4; ++k)
+            a_.EnergiBesparing(k, P) =
+                P < 1 ? 0.0f : std::max(a_.EnergiResult(k, From) - a_.EnergiResult(k, P), 0.0f);
+        a_.Besparing(1, P) = a_.EnergiBesparing(1, P) * a_.PrisEl;
+        a_.Besparing(2, P) = a_.EnergiBesparing(2, P) * a_.PrisVärme;
+        a_.Besparing(3, P) = a_.EnergiBesparing(3, P) * a_.PrisKyla;
+        a_.Besparing(4, P) = 0;
+        float running = 0;
+        if (r > 0)
+            running = MeasureCosts(*measure(a_, r), MeasureBuilding::of(c.model->building, &c.results->CalcResult))
+                          .NormDriftKostnad();
+        a_.Besparing(0, P) = a_.Besparing(2, P) + a_.Besparing(1, P) + a_.Besparing(3, P) + a_.Besparing(4, P) - running;
+        a_.KostnadTot(P) = 0;
+        const float cost = a_.kostnad(P);
+        if (P == 0) {
+            a_.kostnad(0) = 0;
+            a_.Lönsamhet(0) = 0;
+            a_.IntRänta(0) = 0;
+            a_.Brukstid(0) = 0;
+            a_.EnergiPerKostnad(0) = 0;
+        } else if (cost == 0) {
+            // A measure that costs nothing and saves is the best there is; one that saves nothing is none.
+            a_.kostnad(P) = 0;
+            a_.Lönsamhet(P) = a_.IntRänta(P) = a_.Besparing(0, P) > 0 ? 9999.0f : 0.0f;
+            a_.EnergiPerKostnad(P) = a_.EnergiBesparing(0, P) > 0 ? 9999.0f : 0.0f;
+        } else {
+            if (std::fabs(cost) <= 0.00001f) {
+                a_.Lönsamhet(P) = a_.Besparing(0, P) * 1e20f;
+                a_.EnergiPerKostnad(P) = a_.EnergiBesparing(0, P) * 1e20f;
+            } else {
+                a_.Lönsamhet(P) = a_.Besparing(0, P) / cost;
+                a_.EnergiPerKostnad(P) = a_.EnergiBesparing(0, P) / cost;
+            }
+            a_.IntRänta(P) = GetRent(a_.Lönsamhet(P), a_.Brukstid(P));
+            if (P == 1)
+                a_.IntRäntaTot(1) = a_.IntRänta(1);
+        }
+        tell(0);
+    }
+
+    // ---- Steps ----
+    bool openMeasure(int m) const
+    {
+        const TotalAnalysÅtgärdClass* x = measure(a_, m);
+        if (!x || a_.ÅtgärdOK(m) <= 0 || a_.FastPlatsAvÅtgärd(m) != 0 || a_.TotalAnalysOrdning(m) != 0)
+            return false;
+        if (heatingLast_ && !phase2_ && x->typ == HeatingType)
+            return false;
+        return true;
+    }
+
+    // The steps from w on; false on a cancel.
+    bool steps(int first)
+    {
+        for (int w = first; w <= N_; ++w) {
+            a_.ValdÅtgärd(w) = 0;
+            if (const int h = a_.FastÅtgärdAvPlats(w); h != 0 && a_.TotalAnalysOrdning(h) == 0) {
+                if (!runFixed(w, h))
+                    return false;
+                continue;
+            }
+            a_.ElBehov = a_.EnergiResult(1, 0);
+            a_.BästaKandidat.fill(-1000000);
+            // The step's must group.
+            int mustGroup = 0;
+            for (int m = 1; m < N_ && mustGroup == 0; ++m) {
+                if (!openMeasure(m) || measure(a_, m)->SkallGrupp == 0)
+                    continue;
+                const int g = measure(a_, m)->SkallGrupp;
+                for (int o = m + 1; o <= N_; ++o)
+                    if (measure(a_, o) && measure(a_, o)->SkallGrupp == g)
+                        mustGroup = g;
+            }
+            // The candidates: a combination group once, through its lowest open member.
+            std::vector<Case> cases;
+            std::vector<int> triedGroups;
+            for (int m = 1; m <= N_; ++m) {
+                if (!openMeasure(m))
+                    continue;
+                const TotalAnalysÅtgärdClass* x = measure(a_, m);
+                if (mustGroup != 0 && x->SkallGrupp != mustGroup)
+                    continue;
+                if (x->KombinationsIndex != 0) {
+                    if (std::find(triedGroups.begin(), triedGroups.end(), x->KombinationsIndex) != triedGroups.end())
+                        continue;
+                    triedGroups.push_back(x->KombinationsIndex);
+                }
+                Case c;
+                c.r = m;
+                c.model = std::make_unique<ProjectModel>(*steps_.back().model);
+                apply(c, steps_.back());
+                cases.push_back(std::move(c));
+            }
+            if (!calculate(cases))
+                return false;
+            Case* chosen = nullptr;
+            for (Case& c : cases) {
+                store(w, w - 1, c);
+                out_.list.WriteTest(a_, c.r, w);
+                if (!c.calculated)
+                    continue;
+                bool better = false;
+                if (a_.ValKod == 2)
+                    better = a_.IntRänta(w) > a_.BästaKandidat(5);
+                else if (a_.ValKod == 1)
+                    better = a_.Lönsamhet(w) > a_.BästaKandidat(1) ||
+                             (a_.Lönsamhet(w) == a_.BästaKandidat(1) && a_.Besparing(0, w) > a_.BästaKandidat(2));
+                a_.ValKodValue2 = better;
+                a_.ValKodValue1 = better;
+                if (better) {
+                    SaveRunSlot(a_, w);
+                    a_.ValdÅtgärd(w) = static_cast<std::int16_t>(c.r);
+                    best(w);
+                    chosen = &c;
+                }
+            }
+            if (a_.ValdÅtgärd(w) == 0)
+                return true;
+            const int c = a_.ValdÅtgärd(w);
+            a_.AntalÅtgärderValda = static_cast<std::int16_t>(w);
+            consumeGroups(c, w);
+            // The required rates.
+            int refusal = 0;
+            if (a_.IntRäntaSparad(w) == 0)
+                refusal = 2;
+            else if (a_.IntRäntaSparad(w) < a_.LägstaLönsamhetInd)
+                refusal = 3;
+            else if (packageRate(w) < a_.LägstaLönsamhet)
+                refusal = 4;
+            if (refusal != 0) {
+                out_.list.WriteResult(a_, w, refusal);
+                a_.AntalÅtgärderValda = static_cast<std::int16_t>(w - 1);
+                a_.AntalSimulations = static_cast<std::int16_t>(w - 1);
+                return true;
+            }
+            a_.TotalAnalysOrdning(c) = static_cast<std::int16_t>(w);
+            if (const int k = measure(a_, c)->KombinationsIndex; k != 0)
+                for (int g = 1; g <= N_; ++g)
+                    if (TotalAnalysÅtgärdClass* x = measure(a_, g); x && x->KombinationsIndex == k) {
+                        x->OrdningsPlats = static_cast<std::int16_t>(w);
+                        a_.TotalAnalysOrdning(g) = static_cast<std::int16_t>(w);
+                    }
+            implement(w, *chosen);
+        }
+        return true;
+    }
+
+    void best(int w)
+    {
+        a_.BästaKandidat(1) = a_.Lönsamhet(w);
+        a_.BästaKandidat(2) = a_.Besparing(0, w);
+        a_.BästaKandidat(3) = a_.EnergiPerKostnad(w);
+        a_.BästaKandidat(4) = a_.EnergiBesparing(0, w);
+        a_.BästaKandidat(5) = a_.IntRänta(w);
+    }
+
+    void consumeGroups(int c, int w)
+    {
+        const TotalAnalysÅtgärdClass* x = measure(a_, c);
+        for (int g = 1; g <= N_; ++g) {
+            const TotalAnalysÅtgärdClass* y = measure(a_, g);
+            if (!y)
+                continue;
+            if ((x->SkallGrupp != 0 && y->SkallGrupp == x->SkallGrupp) ||
+                (x->KombinationsIndex != 0 && y->KombinationsIndex == x->KombinationsIndex))
+                a_.TotalAnalysOrdning(g) = static_cast<std::int16_t>(w);
+        }
+    }
+
+    float packageRate(int w)
+    {
+        if (w == 1)
+            return a_.IntRäntaSparad(1);
+        // The package with the candidate's own results in step w (the rate reads its cost, saving and
+        // life), put back as they were afterwards.
+        const float cost = a_.kostnadSparad(w);
+        if (a_.KostnadTot(w - 1) + cost == 0 || cost == 0)
+            return 9999;
+        const float keep[3] = {a_.kostnad(w), a_.Besparing(0, w), a_.Brukstid(w)};
+        a_.kostnad(w) = cost;
+        a_.Besparing(0, w) = a_.BesparingSparad(0, w);
+        a_.Brukstid(w) = a_.BrukstidSparad(w);
+        const float rate = KalcylRäntaAccA(a_, w);
+        a_.kostnad(w) = keep[0];
+        a_.Besparing(0, w) = keep[1];
+        a_.Brukstid(w) = keep[2];
+        return rate;
+    }
+
+    bool runFixed(int w, int h)
+    {
+        std::vector<Case> one(1);
+        one[0].r = h;
+        one[0].model = std::make_unique<ProjectModel>(*steps_.back().model);
+        apply(one[0], steps_.back());
+        if (!calculate(one))
+            return false;
+        store(w, w - 1, one[0]);
+        SaveRunSlot(a_, w);
+        a_.ValdÅtgärd(w) = static_cast<std::int16_t>(h);
+        a_.TotalAnalysOrdning(h) = static_cast<std::int16_t>(w);
+        best(w);
+        a_.AntalÅtgärderValda = static_cast<std::int16_t>(w);
+        implement(w, one[0]);
+        return true;
+    }
+
+    void implement(int w, Case& c)
+    {
+        const int m = a_.ValdÅtgärd(w);
+        TotalAnalysÅtgärdClass& x = *measure(a_, m);
+        a_.CalcPart(w) = a_.Calcmode;
+        x.OrdningsPlats = static_cast<std::int16_t>(w);
+        steps_.push_back(Building{std::shared_ptr<const ProjectModel>(std::move(c.model)), c.results});
+        if (x.typ == SolarCollector || x.typ == SolarCell)
+            a_.SolarArea -= a_.SolarAreaUse(1, m);
+        RestoreRunSlot(a_, w);
+        ++a_.AntalImplementeringar;
+        a_.BruksTidTot(w) = a_.Brukstid(w);
+        a_.BrukstidI(w) = a_.Brukstid(w);
+        if (w == 1) {
+            a_.KostnadTot(1) = a_.KostnadI(1) = a_.kostnad(1);
+            for (int k = 0; k <= 4; ++k) {
+                a_.EnergiResultTot(k, 1) = a_.EnergiResult(k, 1);
+                a_.BesparingTot(k, 1) = a_.BesparingI(k, 1) = a_.Besparing(k, 1);
+                a_.EnergiBesparingTot(k, 1) = a_.EnergiBesparing(k, 1);
+            }
+            a_.LönsamhetTot(1) = a_.LönsamhetI(1) = a_.Lönsamhet(1);
+            a_.IntRäntaTot(1) = a_.IntRäntaI(1) = a_.IntRänta(1);
+        } else {
+            a_.KostnadTot(w) = a_.KostnadTot(w - 1) + a_.kostnad(w);
+            a_.KostnadI(w) = a_.kostnad(w);
+            for (int k = 0; k <= 4; ++k) {
+                a_.EnergiResultTot(k, w) = a_.EnergiResult(k, w);
+                a_.BesparingTot(k, w) = a_.BesparingTot(k, w - 1) + a_.Besparing(k, w);
+                a_.BesparingI(k, w) = a_.Besparing(k, w);
+                a_.EnergiBesparingTot(k, w) = a_.EnergiBesparingTot(k, w - 1) + a_.EnergiBesparing(k, w);
+            }
+            if (a_.KostnadTot(w) == 0 || a_.kostnad(w) == 0) {
+                a_.LönsamhetTot(w) = a_.LönsamhetI(w) = a_.IntRäntaTot(w) = a_.IntRäntaI(w) = 9999;
+                a_.BruksTidTot(w) = a_.Brukstid(w);
+            } else {
+                a_.LönsamhetTot(w) = a_.BesparingTot(0, w) / a_.KostnadTot(w);
+                a_.LönsamhetI(w) = a_.Besparing(0, w) / a_.kostnad(w);
+                a_.IntRäntaTot(w) = KalcylRäntaAccA(a_, w);
+                a_.IntRäntaI(w) = a_.IntRänta(w);
+                float sum = 0;
+                for (int s = 1; s <= w; ++s)
+                    sum += a_.BrukstidI(s) * a_.KostnadI(s);
+                a_.BruksTidTot(w) = sum / a_.KostnadTot(w);
+            }
+        }
+        if (x.EjKombinationsIndex != 0)
+            for (int g = 1; g <= N_; ++g)
+                if (const TotalAnalysÅtgärdClass* y = measure(a_, g);
+                    y && a_.TotalAnalysOrdning(g) == 0 && y->EjKombinationsIndex == x.EjKombinationsIndex)
+                    a_.TotalAnalysOrdning(g) = 999;
+        out_.list.WriteResult(a_, w, 5);
+        for (int g = 1; g <= N_; ++g) {
+            const TotalAnalysÅtgärdClass* y = measure(a_, g);
+            if (y && (g == m || (x.SkallGrupp != 0 && y->SkallGrupp == x.SkallGrupp) ||
+                      (x.KombinationsIndex != 0 && y->KombinationsIndex == x.KombinationsIndex)))
+                a_.Genomförd(g) = 1;
+        }
+    }
+
+    // Fixed measures not placed yet go after the last step, in place order.
+    void appendFixed()
+    {
+        for (bool again = true; again;) {
+            again = false;
+            for (int l = 1; l <= N_; ++l) {
+                const int h = a_.FastÅtgärdAvPlats(l);
+                if (a_.ValdÅtgärd(l) != 0 || h == 0 || a_.TotalAnalysOrdning(h) != 0)
+                    continue;
+                const int v = a_.AntalÅtgärderValda + 1;
+                if (v > 355)
+                    return;
+                if (!runFixed(v, h))
+                    return;
+                again = true;
+                break;
+            }
+        }
+    }
+
+    // ---- End ----
+    void results()
+    {
+        const int V = a_.AntalImplementeringar;
+        a_.AntalSimulations = static_cast<std::int16_t>(V);
+        a_.AntalÅtgärderValda = static_cast<std::int16_t>(V);
+        a_.MedelBrukstid = a_.BruksTidTot(V);
+        a_.TotalInvestering = 0;
+        a_.TotalBesparing = 0;
+        for (int s = 1; s <= V; ++s) {
+            if (TotalAnalysÅtgärdClass* x = measure(a_, a_.ValdÅtgärd(s)))
+                a_.TotalInvestering += MeasureCosts(*x, MeasureBuilding::of(steps_.back().model->building,
+                                                                            &steps_.back().results->CalcResult))
+                                           .TotalKostnad();
+            a_.TotalBesparing += a_.Besparing(0, s);
+        }
+        for (int k = 0; k <= 4; ++k) {
+            a_.EnergiBesparing(k, 0) = a_.EnergiResult(k, 0) - a_.EnergiResult(k, V);
+            a_.EnergiBesparingTot(k, V) = a_.EnergiBesparing(k, 0);
+        }
+        // The package's saving in kr, as every other case's; the summary shows it in kkr.
+        a_.Besparing(1, 0) = a_.EnergiBesparing(1, 0) * a_.PrisEl;
+        a_.Besparing(2, 0) = a_.EnergiBesparing(2, 0) * a_.PrisVärme;
+        a_.Besparing(3, 0) = a_.EnergiBesparing(3, 0) * a_.PrisKyla;
+        a_.Besparing(4, 0) = 0;
+        a_.Besparing(0, 0) = a_.Besparing(1, 0) + a_.Besparing(2, 0) + a_.Besparing(3, 0) + a_.Besparing(4, 0);
+        for (int k = 0; k <= 4; ++k)
+            a_.BesparingTot(k, V) = a_.Besparing(k, 0);
+        const QLocale& l = in_.locale;
+        out_.ResCoop = QStringLiteral("Totalt antal åtgärder ") + QString::number(V) + QStringLiteral(" Energibesparing = ") +
+                       Format(a_.EnergiBesparingTot(0, V), QStringLiteral("0"), l) + QStringLiteral(" kWh Lönsamhet = ") +
+                       Format(a_.LönsamhetTot(V), QStringLiteral("0.000"), l) + QStringLiteral(" kr/kr ") +
+                       QStringLiteral(" Besparing = ") + Format(a_.BesparingTot(0, V) / 1000.0, QStringLiteral("0"), l) +
+                       QStringLiteral(" kkr ") + QStringLiteral("Energi efter = ") +
+                       Format(a_.EnergiResult(0, V), QStringLiteral("0"), l) + QStringLiteral(" kWh ") +
+                       QStringLiteral("Internränta = ") + Format(a_.IntRäntaTot(V), QStringLiteral("0.00"), l) +
+                       QStringLiteral(" % ") + QStringLiteral("Medelbrukstid = ") +
+                       Format(a_.BruksTidTot(V), QStringLiteral("0.00"), l) + QStringLiteral(" År ");
+        for (int c = 0; c < TotalResultList::Columns - 1; ++c)
+            out_.list.lists[std::size_t(c)].append(c == 9 ? QStringLiteral(" ") : QString());
+        const float done = 1.0f;
+        out_.finalLine = QStringLiteral("Genomförd analys: ") + Format(done, QStringLiteral("0%. "), l) +
+                         QStringLiteral(" Totalt tid = ") + TidVisning(CLng(double(elapsed()))) + QStringLiteral("Totalt ") +
+                         QString::number(a_.SimulationCounts(0)) + QStringLiteral("st. årssimuleringar ");
+        for (const Building& b : steps_)
+            out_.steps.push_back(b.model);
+        out_.end = TotalRunOutcome::End::Completed;
+    }
+
+    void cancelled() { out_.end = TotalRunOutcome::End::Cancelled; }
+
+    TotalAnalysClass& a_;
+    const TotalRunInputs& in_;
+    TotalRunOutcome& out_;
+    const int N_;
+    CasePool pool_;
+    std::vector<CaseEnergies> energies_;
+    Building reference_;
+    std::vector<Building> steps_;
+    bool heatingLast_ = false;
+    bool phase2_ = false;
+};
+
+}  // namespace
+
+TotalRunOutcome AutoAnalys(TotalAnalysClass& a, const TotalRunInputs& in)
+{
+    TotalRunOutcome out;
+    Run(a, in, out).execute();
+    return out;
+}
+
+}  // namespace kr7

@@ -1,0 +1,268 @@
+#include "output/profitability/total_print.h"
+
+#include "core/settings/printer_prop.h"
+#include "core/settings/program_settings.h"
+#include "core/testing/scripted_prompt.h"
+#include "core/testing/settings_environment.h"
+#include "core/testing/shipped_language.h"
+#include "core/ui/picture_box.h"
+#include "economy/profitability/profitability_math.h"
+#include "model/totalanalysis/total_analys.h"
+#include "output/charts/draw_object.h"
+#include "output/print/print_engine.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kr7::totalprint {
+namespace {
+
+constexpr std::uint32_t DarkRed = 0x000080, LightGrey = 0xC0C0C0, LightBlue = 0xFF8080;
+
+// What a drawing left on the printer, in the drawing's own coordinates (y upward).
+struct Drawn {
+    PageOp::Kind kind;
+    QPointF a, b;  // a line's ends, a box's corners, a text's top left corner (b unused)
+    std::uint32_t color;
+    double penWidth;
+    QString text;
+};
+
+struct TotalPrintFixture : ::testing::Test {
+    QTemporaryDir folder;
+    SettingsEnvironment env = kr7::testing::environmentIn(folder.path());
+    ProgramSettings settings{env};
+    kr7::testing::ScriptedPrompt prompt;
+    PrintEngine engine{settings, prompt};
+    kr7::testing::ShippedLanguageTable swedish{QStringLiteral("Svenska.cod")};
+    TotalAnalysClass analysis;
+    PictureBox area;
+    DrawO d;
+
+    TotalPrintFixture()
+    {
+        settings.prints().preview = false;
+        d.DrawArea = &area;
+        d.Printer = &engine;
+        d.Draw = 0;
+        QFont f = d.Font();
+        f.setPointSizeF(10);
+        d.setFont(f);
+    }
+    // Two chosen measures: 1000 kr saving 150 kr a year for 10 years, then 2000 kr saving 200 for 20.
+    void twoMeasures()
+    {
+        analysis.AntalÅtgärderValda = 2;
+        analysis.kostnad(1) = 1000;
+        analysis.kostnad(2) = 2000;
+        analysis.Besparing(0, 1) = 150;
+        analysis.Besparing(0, 2) = 200;
+        analysis.Brukstid(1) = 10;
+        analysis.Brukstid(2) = 20;
+        analysis.KostnadTot(2) = 3000;
+        analysis.BesparingTot(0, 2) = 350;
+        analysis.IntRäntaTot(1) = 8.1f;
+        analysis.IntRäntaTot(2) = 6.5f;
+        analysis.ValdÅtgärd(1) = 1;
+        analysis.ValdÅtgärd(2) = 2;
+    }
+    std::vector<Drawn> drawn()
+    {
+        Printer& p = engine.printer();
+        const double left = p.ScaleLeft(), top = p.ScaleTop(), width = p.ScaleWidth(), height = p.ScaleHeight();
+        const QSizeF size = p.deviceSize();
+        p.EndDoc();
+        std::vector<Drawn> out;
+        if (!p.lastDocument())
+            return out;
+        const auto user = [&](QPointF dev) {
+            const double y = top + dev.y() / size.height() * height;
+            return QPointF(left + dev.x() / size.width() * width, double(d.MaxY) + double(d.MinY) - y);
+        };
+        for (const PrintPage& page : p.lastDocument()->pages)
+            for (const PageOp& op : page.ops) {
+                Drawn r{op.kind, {}, {}, op.color, op.penWidth, op.text};
+                if (op.kind == PageOp::Kind::Line) {
+                    r.a = user(op.line.p1());
+                    r.b = user(op.line.p2());
+                } else {
+                    r.a = user(op.rect.topLeft());
+                    r.b = user(op.rect.bottomRight());
+                }
+                out.push_back(r);
+            }
+        return out;
+    }
+    static std::vector<Drawn> of(const std::vector<Drawn>& all, PageOp::Kind kind, std::uint32_t color)
+    {
+        std::vector<Drawn> out;
+        for (const Drawn& r : all)
+            if (r.kind == kind && r.color == color)
+                out.push_back(r);
+        return out;
+    }
+    static bool hasText(const std::vector<Drawn>& all, const QString& text)
+    {
+        return std::any_of(all.begin(), all.end(), [&](const Drawn& r) { return r.text == text; });
+    }
+    static bool near(QPointF p, double x, double y, double tol) { return std::abs(p.x() - x) < tol && std::abs(p.y() - y) < tol; }
+};
+
+TEST_F(TotalPrintFixture, TheChainOfMeasuresRunsOverTheRequirementCurves)
+{
+    ASSERT_TRUE(swedish.loaded());
+    twoMeasures();
+    analysis.LägstaLönsamhetInd = 5;
+    analysis.setÅtgärd(1, std::make_unique<TotalAnalysÅtgärdClass>());
+    analysis.Åtgärder.at(1)->Namn = QStringLiteral("Tilläggsisolering");
+    analysis.ValdÅtgärd(2) = 200;  // an empty slot
+    const auto measures = analysis.AntalÅtgärder;
+    DrawProfitability(d, analysis, swedish.texts(), 1, 1, QLocale::c());
+    const auto all = drawn();
+
+    // The measures' chain (0, 0) -> (1000, 150) -> (3000, 350), in dark red of width 2.
+    const auto chain = of(all, PageOp::Kind::Line, DarkRed);
+    const auto segment = [&](double x0, double y0, double x1, double y1) {
+        return std::any_of(chain.begin(), chain.end(),
+                           [&](const Drawn& r) { return near(r.a, x0, y0, 0.5) && near(r.b, x1, y1, 0.5); });
+    };
+    EXPECT_TRUE(segment(0, 0, 1000, 150));
+    EXPECT_TRUE(segment(1000, 150, 3000, 350));
+
+    // The 5 % curve by hand: 150 a year for 10 years is worth 7.7217 x 150 = 1158.3 kr; the last step is
+    // stretched to the top of the 500 kr frame and then cut at its right edge, 5000 kr.
+    const float first = profitability::AnnuityFactor(5, 10) * 150;
+    EXPECT_NEAR(first, 1158.26, 0.05);
+    const auto grey = of(all, PageOp::Kind::Line, LightGrey);
+    const double f = (500.0 - 150) / 200, I = profitability::AnnuityFactor(5, 20) * 200.0;
+    const double g = (5000 - first) / (f * I);
+    EXPECT_TRUE(std::any_of(grey.begin(), grey.end(), [&](const Drawn& r) {
+        return near(r.a, first, 150, 0.5) && near(r.b, 5000, 150 + g * f * 200, 0.5);
+    }));
+    // The required rate is one more curve, dark red and four times as wide in printer pixels.
+    const auto thick = std::count_if(chain.begin(), chain.end(), [&](const Drawn& r) { return r.penWidth > 10; });
+    EXPECT_EQ(thick, 2);
+    EXPECT_TRUE(hasText(all, QStringLiteral("Krav 5.0%")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("1.0%")));  // the 1 % curve twice: entry 0 and entry 1
+    EXPECT_TRUE(hasText(all, QStringLiteral("1%")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("1 Tilläggsisolering  (8.1%)")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Investering [kr]")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Besparing [kr/år]")));
+    // Reading the measures named no empty slot into being.
+    EXPECT_TRUE(hasText(all, QStringLiteral("200   (6.5%)")));
+    EXPECT_EQ(analysis.Åtgärder.at(200), nullptr);
+    EXPECT_EQ(analysis.AntalÅtgärder, measures);
+}
+
+TEST_F(TotalPrintFixture, TheProfitableLinesSumTheChosenMeasuresWithANonNegativeRate)
+{
+    twoMeasures();
+    analysis.IntRäntaTot(2) = -1;
+    analysis.kostnad(0) = 777;  // the building before any measure is not a measure
+    DrawProfitability(d, analysis, swedish.texts(), 1, 1, QLocale::c());
+    const auto blue = of(drawn(), PageOp::Kind::Line, LightBlue);
+    ASSERT_EQ(blue.size(), 2u);
+    EXPECT_NEAR(blue[0].a.x(), 1000, 0.5);
+    EXPECT_NEAR(blue[1].a.y(), 150, 0.5);
+}
+
+TEST_F(TotalPrintFixture, WithoutMeasuresOrTextsTheFrameStaysAlone)
+{
+    DrawProfitability(d, analysis, swedish.texts(), 1, 1, QLocale::c());
+    const auto empty = drawn();
+    EXPECT_TRUE(of(empty, PageOp::Kind::Line, DarkRed).empty());
+    EXPECT_TRUE(of(empty, PageOp::Kind::FilledEllipse, 0xFFFFFF).empty());
+    EXPECT_TRUE(hasText(empty, QStringLiteral("Investering [kr]")));
+
+    twoMeasures();
+    DrawProfitability(d, analysis, swedish.texts(), 1, 1, QLocale::c());
+    const auto withTexts = drawn();
+    DrawProfitability(d, analysis, swedish.texts(), 0, 1, QLocale::c());
+    const auto silent = drawn();
+    const auto count = [](const std::vector<Drawn>& all, PageOp::Kind kind) {
+        return std::count_if(all.begin(), all.end(), [kind](const Drawn& r) { return r.kind == kind; });
+    };
+    EXPECT_EQ(count(silent, PageOp::Kind::Text), 0);
+    EXPECT_EQ(count(silent, PageOp::Kind::Line), count(withTexts, PageOp::Kind::Line));
+    EXPECT_EQ(count(silent, PageOp::Kind::Ellipse), count(withTexts, PageOp::Kind::Ellipse));
+    EXPECT_EQ(count(silent, PageOp::Kind::Ellipse), 4);  // the origin and positions 0, 1 and 2
+}
+
+TEST(BarAxisScale, ThePowerOfTenAboveTheValue)
+{
+    const struct {
+        float x, max, major, minor;
+    } cases[] = {{1234, 2000, 1000, 100}, {3456, 5000, 1000, 100}, {7000, 10000, 1000, 100},
+                 {150, 200, 100, 10},     {1000, 1000, 100, 10},   {100, 200, 100, 10},
+                 {10000, 20000, 10000, 1000}, {0, 1, 0.1f, 0.01f}};
+    for (const auto& c : cases) {
+        float m = 0, s = 0, n = 0;
+        BarAxisScale(c.x, m, s, n);
+        EXPECT_FLOAT_EQ(m, c.max) << c.x;
+        EXPECT_FLOAT_EQ(s, c.major) << c.x;
+        EXPECT_FLOAT_EQ(n, c.minor) << c.x;
+    }
+}
+
+TEST_F(TotalPrintFixture, StepCaptionsNameTheMeasuresAppliedSoFarInNumberOrder)
+{
+    analysis.AntalÅtgärder = 7;
+    analysis.ValdÅtgärd(1) = 3;
+    analysis.ValdÅtgärd(2) = 1;
+    auto captions = StepCaptions(analysis, swedish.texts(), 2);
+    ASSERT_EQ(captions.size(), 3u);
+    EXPECT_EQ(captions[0], QStringLiteral("Före åtgärder"));
+    EXPECT_EQ(captions[1], QStringLiteral("Efter åtgärd 3"));
+    EXPECT_EQ(captions[2], QStringLiteral("Efter åtgärder 1 och 3"));
+
+    // A measure of an exclusion group is named like any other, and counted once.
+    analysis.setÅtgärd(6, std::make_unique<TotalAnalysÅtgärdClass>());
+    analysis.Åtgärder.at(6)->EjKombinationsIndex = 2;
+    const int applied[] = {1, 2, 4, 6, 7, 7};
+    for (int k = 0; k < 6; ++k)
+        analysis.ValdÅtgärd(k + 1) = std::int16_t(applied[k]);
+    captions = StepCaptions(analysis, swedish.texts(), 6);
+    EXPECT_EQ(captions[6], QStringLiteral("Efter åtgärder 1, 2, 4, 6 och 7"));
+
+    kr7::testing::ShippedLanguageTable english{QStringLiteral("English.cod")};
+    captions = StepCaptions(analysis, english.texts(), 2);
+    EXPECT_EQ(captions[0], QStringLiteral("Before measures"));
+    EXPECT_EQ(captions[2], QStringLiteral("After measures 1 and 2"));
+}
+
+TEST_F(TotalPrintFixture, OneBarPerStepStackedOverTheTotal)
+{
+    // No implementation steps: one bar in the middle eight tenths, captioned as before any measure.
+    analysis.AntalImplementeringar = 0;
+    analysis.EnergiResult(0, 0) = 120000;
+    analysis.EnergiResult(1, 0) = 50000;
+    analysis.EnergiResult(2, 0) = 70000;
+    DrawEnergyUseBars(d, analysis, swedish.texts(), 1, 1, QLocale::c());
+    const auto all = drawn();
+    const auto grey = of(all, PageOp::Kind::FilledBox, 0xC0C0C0);
+    ASSERT_EQ(grey.size(), 1u);
+    EXPECT_NEAR(std::min(grey[0].a.x(), grey[0].b.x()), 10, 0.01);
+    EXPECT_NEAR(std::max(grey[0].a.x(), grey[0].b.x()), 90.5, 0.01);
+    EXPECT_NEAR(std::max(grey[0].a.y(), grey[0].b.y()), 120000, 1);
+    EXPECT_EQ(of(all, PageOp::Kind::FilledBox, 0x00FF00).size(), 1u);
+    EXPECT_EQ(of(all, PageOp::Kind::FilledBox, 0x0000FF).size(), 1u);
+    EXPECT_TRUE(of(all, PageOp::Kind::FilledBox, 0xFF0000).empty());  // no cooling, no blue box
+    EXPECT_TRUE(hasText(all, QStringLiteral("Före åtgärder")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("Energiförbrukning [MWh/år]")));
+    EXPECT_TRUE(hasText(all, QStringLiteral("200")));  // the axis top 200 000 kWh in MWh
+
+    analysis.AntalImplementeringar = 1;
+    analysis.ValdÅtgärd(1) = 1;
+    analysis.AntalÅtgärder = 1;
+    analysis.DriftKostnad(0, 0) = 9000;
+    analysis.DriftKostnad(3, 1) = 500;
+    DrawOperatingCostBars(d, analysis, swedish.texts(), 0, 1, QLocale::c());
+    const auto costs = drawn();
+    EXPECT_EQ(of(costs, PageOp::Kind::FilledBox, 0xC0C0C0).size(), 2u);
+    EXPECT_EQ(of(costs, PageOp::Kind::FilledBox, 0xFF0000).size(), 1u);
+    EXPECT_TRUE(std::none_of(costs.begin(), costs.end(), [](const Drawn& r) { return r.kind == PageOp::Kind::Text; }));
+}
+
+}  // namespace
+}  // namespace kr7::totalprint

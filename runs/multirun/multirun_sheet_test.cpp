@@ -1,0 +1,168 @@
+#include "runs/multirun/multirun_sheet.h"
+
+#include "core/base/texts.h"
+#include "model/heatproduction/primar_energi.h"
+#include "model/project/project_model.h"
+#include "model/results/result_set_store.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace kr7::multirun {
+namespace {
+
+class SheetTexts : public Texts {
+public:
+    QString Strings(int n) const override { return QStringLiteral("<%1>").arg(n); }
+};
+
+// The cells written, by (row, column).
+std::map<std::pair<int, int>, QVariant> ByCell(const Cells& cells)
+{
+    std::map<std::pair<int, int>, QVariant> m;
+    for (const Cell& c : cells)
+        m[{c.row, c.column}] = c.value;
+    return m;
+}
+
+TEST(MultiRunSheet, ColumnLettersAndNumbers)
+{
+    const struct {
+        const char* letters;
+        int number;
+    } cases[] = {{"A", 1}, {"b", 2}, {"Z", 26}, {"AA", 27}, {"AZ", 52}, {"BA", 53}, {"ZZ", 702}, {"ABZ", 52}, {"", 0}, {"1", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ColNr(QString::fromLatin1(c.letters)), c.number) << c.letters;
+    for (int n : {1, 26, 27, 52, 53, 702})
+        EXPECT_EQ(ColNr(ColText(n)), n);
+    EXPECT_EQ(ColText(27), QStringLiteral("AA"));
+    EXPECT_EQ(ColText(702), QStringLiteral("ZZ"));
+}
+
+TEST(MultiRunSheet, TheInputSheetHoldsTheCurrentDayTypeAndTheLastRoomType)
+{
+    SheetTexts texts;
+    ProjectModel p(&texts);
+    p.building.Kr_Wall(2, 0) = 123.5f;
+    p.building.Kr_Totalyta = 950;
+    p.envelope.omgivning.ByggnadsVinkel = 15;
+    p.hvac.Kr_Systemval(1) = 1;
+    p.hvac.Kr_Systemval(2) = 3;
+    p.hvac.Kr_FlowExcData(2, 1) = QStringLiteral("x");
+    p.hvac.Kr_DiffrentInAirTemp(0, 2) = -1;
+    p.lv.Ll_Max_rumstyper = 3;
+    p.lv.Lv_Load(2, 2, 2, 1, 3) = 7.5f;
+    const auto cells = ByCell(InputSheetCells(p, 2, texts));
+    EXPECT_EQ(cells.at({2, 1}).toString(), QStringLiteral("<837>"));
+    EXPECT_EQ(cells.at({2, 2}).toString(), QStringLiteral("värde"));
+    EXPECT_EQ(cells.at({5, 1}).toString(), QStringLiteral("<1927> <1961> <338>"));
+    EXPECT_DOUBLE_EQ(cells.at({5, 2}).toDouble(), 123.5);
+    EXPECT_EQ(cells.at({5, 3}).toString(), QStringLiteral("m²"));
+    EXPECT_DOUBLE_EQ(cells.at({60, 2}).toDouble(), 950);
+    EXPECT_DOUBLE_EQ(cells.at({61, 2}).toDouble(), 15);
+    EXPECT_EQ(cells.at({58, 1}).toString(), QStringLiteral("<365> 1"));
+    // Placeholders stay empty.
+    for (int row : {62, 68, 104})
+        EXPECT_FALSE(cells.at({row, 2}).isValid()) << row;
+    // Day type 2's values.
+    EXPECT_DOUBLE_EQ(cells.at({63, 2}).toDouble(), 3);
+    EXPECT_EQ(cells.at({70, 2}).toString(), QStringLiteral("x"));
+    EXPECT_EQ(cells.at({105, 2}).toString(), QStringLiteral("x"));
+    EXPECT_EQ(cells.at({96, 2}).toBool(), true);
+    // The room-type block: room type 3 in values and key texts.
+    EXPECT_EQ(cells.at({114, 1}).toString(), QStringLiteral("LI_Different_in_Year(USERDAY_I,2, 3)"));
+    EXPECT_EQ(cells.at({116, 1}).toString(), QStringLiteral("Lv_Load(USERDAY_I,2, night, summer,3)"));
+    EXPECT_DOUBLE_EQ(cells.at({116, 2}).toDouble(), 7.5);
+    EXPECT_EQ(cells.at({124, 1}).toString(), QStringLiteral("<5237>FILE"));
+    EXPECT_EQ(cells.at({124, 2}).toString(), QStringLiteral("FILE"));
+    EXPECT_EQ(cells.at({125, 1}).toString(), QStringLiteral("END"));
+    EXPECT_EQ(cells.count({125, 2}), 0u);
+
+    // Without room types the block is left out.
+    p.lv.Ll_Max_rumstyper = 0;
+    const auto none = ByCell(InputSheetCells(p, 2, texts));
+    EXPECT_EQ(none.count({109, 1}), 0u);
+}
+
+TEST(MultiRunSheet, AColumnReadsBackIntoTheModelAndItsRoomType)
+{
+    SheetTexts texts;
+    ProjectModel source(&texts);
+    source.building.Kr_Totalyta = 800;
+    source.lv.Ll_Max_rumstyper = 2;
+    source.lv.Lv_Load(1, 1, 1, 2, 2) = 4.25f;
+    source.hvac.Kr_FlowExcSort(1, 5) = 2;
+    const auto cells = ByCell(InputSheetCells(source, 1, texts));
+    auto column = [&cells](std::map<int, QVariant> changes) {
+        return [&cells, changes](int row) -> QVariant {
+            if (const auto c = changes.find(row); c != changes.end())
+                return c->second;
+            const auto i = cells.find({row, 2});
+            return i == cells.end() ? QVariant() : i->second;
+        };
+    };
+    ProjectModel target(&texts);
+    target.lv.Ll_Max_rumstyper = 5;
+    const ColumnRead read = ReadColumn(target, 1, QStringLiteral("c"), column({{60, QStringLiteral("1234,5")}}));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_FLOAT_EQ(target.building.Kr_Totalyta, 1234.5f);
+    // The room type the sheet holds gets its values back, and the count stays.
+    EXPECT_FLOAT_EQ(target.lv.Ll_Max_rumstyper, 2);
+    EXPECT_FLOAT_EQ(target.lv.Lv_Load(1, 1, 1, 2, 2), 4.25f);
+    EXPECT_FLOAT_EQ(target.lv.Lv_Load(1, 1, 1, 2, 1), 0);
+    EXPECT_FLOAT_EQ(target.lv.Lv_SamEne(1, 1, 1, 2, 2), 1);
+    EXPECT_EQ(target.hvac.Kr_FlowExcSort(1, 5), 2);
+    EXPECT_EQ(read.heatFile, QStringLiteral("FILE"));
+
+    // A cell that does not convert names sheet and cell and changes nothing.
+    ProjectModel untouched(&texts);
+    untouched.building.Kr_Totalyta = 42;
+    const ColumnRead bad = ReadColumn(untouched, 1, QStringLiteral("D"), column({{3, QStringLiteral("many")}, {60, 99.0}}));
+    EXPECT_EQ(bad.error, QStringLiteral("Input data!D3"));
+    EXPECT_FLOAT_EQ(untouched.building.Kr_Totalyta, 42);
+    // Rows 62, 68 and 104 are never read.
+    ProjectModel ignored(&texts);
+    EXPECT_TRUE(ReadColumn(ignored, 1, QStringLiteral("B"), column({{62, QStringLiteral("x")}, {104, QStringLiteral("y")}})).ok());
+}
+
+TEST(MultiRunSheet, AnOutputColumnIsClearedAndFilledInTheChosenUnits)
+{
+    SheetTexts texts;
+    ResultSetStore store;
+    store.SetStoredDataMem(3, 1, 3, 2.5f);   // whole-day power of category 3
+    store.SetStoredDataMem(0, 1, 6, 1500);   // whole-day energy of category 0
+    Primärenergi heat;
+    OutputUnits units;
+    units.energySort = 1;  // kWh/m²
+    const Cells cells = OutputColumnCells(3, 4, store, heat, units, texts);
+    const auto m = ByCell(cells);
+    EXPECT_DOUBLE_EQ(m.at({7, 4}).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(m.at({23, 4}).toDouble(), 1.5);
+    EXPECT_EQ(m.at({21, 1}).toString(), QStringLiteral("<2871> [kWh/m²]"));
+    EXPECT_DOUBLE_EQ(m.at({42, 4}).toDouble(), 0);
+    EXPECT_EQ(m.at({42, 1}).toString(), QStringLiteral("<4330>  <4346> kWh"));
+    EXPECT_EQ(m.at({47, 1}).toString(), m.at({42, 1}).toString());
+    // Rows 1..55 of the column are cleared first; bold marks rows 7, 8, 15 and 18.
+    EXPECT_FALSE(m.at({55, 4}).isValid());
+    for (const Cell& c : cells)
+        if (c.column == 4 && c.value.isValid() && c.row >= 4 && c.row <= 19) {
+            EXPECT_EQ(c.bold, c.row == 7 || c.row == 8 || c.row == 15 || c.row == 18) << c.row;
+        }
+}
+
+TEST(MultiRunSheet, DefaultSheetsTakeTheMissingNames)
+{
+    EXPECT_EQ(SelectSheet({QStringLiteral("Mine"), QStringLiteral("Blad1")}), QStringLiteral("Blad1"));
+    EXPECT_EQ(SelectSheet({QStringLiteral("Mine")}), QStringLiteral("UF"));
+    const SheetPlan plan = PlanTemplateSheets({QStringLiteral("Sheet1"), QStringLiteral("Mine")});
+    ASSERT_EQ(plan.renames.size(), 1);
+    EXPECT_EQ(plan.renames[0], (std::pair<QString, QString>{QStringLiteral("Sheet1"), InputSheet}));
+    EXPECT_EQ(plan.added, (QStringList{OutputTotalSheet, OutputDaySheet, OutputNightSheet}));
+    const SheetPlan full = PlanTemplateSheets({InputSheet, OutputTotalSheet, OutputDaySheet, OutputNightSheet});
+    EXPECT_TRUE(full.renames.isEmpty());
+    EXPECT_TRUE(full.added.isEmpty());
+}
+
+}  // namespace
+}  // namespace kr7::multirun

@@ -1,0 +1,148 @@
+#include "runs/parametric/parametric.h"
+
+#include "engine/driver/run_tables.h"
+#include "model/project/project_model.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7::parametric {
+namespace {
+
+// Facade d's values all hold 10 d + something, so a move shows which facade went where.
+ProjectModel Marked()
+{
+    ProjectModel p;
+    for (int d = 0; d <= 3; ++d) {
+        for (int k = 0; k <= 3; ++k) {
+            p.building.Kr_Wall(d, k) = float(10 * d + k);
+            p.building.Kr_Window(d, k) = float(100 + 10 * d + k);
+        }
+        p.building.Kr_PortArea(d) = float(d);
+        p.building.Kr_PortUVal(d) = float(d) + 0.5f;
+        p.building.Kr_PortFlag(d) = std::int16_t(d);
+        p.building.Bl_Avskuggning(d) = std::int16_t(7 + d);
+    }
+    return p;
+}
+
+bool SameFacades(const envelope::BuildingValues& a, const envelope::BuildingValues& b)
+{
+    return a.Kr_Wall == b.Kr_Wall && a.Kr_Window == b.Kr_Window && a.Kr_PortArea == b.Kr_PortArea &&
+           a.Kr_PortUVal == b.Kr_PortUVal && a.Kr_PortFlag == b.Kr_PortFlag && a.Bl_Avskuggning == b.Bl_Avskuggning;
+}
+
+int WhichFacade(const ProjectModel& p, int d) { return int(p.building.Kr_Wall(d, 0)) / 10; }
+
+TEST(Parametric, AnglesTurnTheBuildingInQuarterTurnsAndKeepTheRemainder)
+{
+    const struct {
+        float angle;
+        int turns;
+        float orientation;
+    } cases[] = {{-90, 3, 0}, {45, 0, 45}, {45.5f, 1, -44.5f}, {330, 0, 330}, {360, 0, 0}, {120, 1, 30}, {180, 2, 0}};
+    for (const auto& c : cases) {
+        const Turn t = TurnOf(c.angle);
+        EXPECT_EQ(t.quarterTurns, c.turns) << c.angle;
+        EXPECT_FLOAT_EQ(t.orientation, c.orientation) << c.angle;
+    }
+    // One quarter turn: new facade 0 is old 1, 1 old 3, 2 old 0, 3 old 2; the blocks move whole.
+    ProjectModel p = Marked();
+    TurnFacades(p.building, 1);
+    EXPECT_EQ(WhichFacade(p, 0), 1);
+    EXPECT_EQ(WhichFacade(p, 1), 3);
+    EXPECT_EQ(WhichFacade(p, 2), 0);
+    EXPECT_EQ(WhichFacade(p, 3), 2);
+    EXPECT_FLOAT_EQ(p.building.Kr_Window(1, 2), 132);
+    EXPECT_EQ(p.building.Kr_PortFlag(1), 3);
+    EXPECT_FLOAT_EQ(p.building.Kr_PortUVal(2), 0.5f);
+    // Shading values never move.
+    EXPECT_EQ(p.building.Bl_Avskuggning(0), 7);
+    // Three turns equal one done three times; four bring it back.
+    ProjectModel q = Marked();
+    TurnFacades(q.building, 3);
+    TurnFacades(q.building, 1);
+    EXPECT_TRUE(SameFacades(q.building, Marked().building));
+    TurnFacades(q.building, 4);
+    EXPECT_TRUE(SameFacades(q.building, Marked().building));
+
+    // A step of -90 on a copy: three turns from the state before the run and the orientation 0.
+    ProjectModel copy = Marked();
+    ParamCorrections c;
+    ApplyStep(copy, c, Angle, -90, 1);
+    ProjectModel expected = Marked();
+    TurnFacades(expected.building, 3);
+    EXPECT_TRUE(SameFacades(copy.building, expected.building));
+    EXPECT_FLOAT_EQ(copy.envelope.omgivning.ByggnadsVinkel, 0);
+}
+
+TEST(Parametric, StepsSetTheirFactorsAndTheFlowStudyItsSelection)
+{
+    ProjectModel p;
+    ParamCorrections c;
+    ApplyStep(p, c, UValue, 0, 1);
+    EXPECT_FLOAT_EQ(c.ParamUFactor, 0.00001f);
+    ApplyStep(p, c, UValue, 200000, 1);
+    EXPECT_FLOAT_EQ(c.ParamUFactor, 100000);
+    ApplyStep(p, c, SolarCorrection, 1.5f, 1);
+    ApplyStep(p, c, GainCorrection, 0.5f, 1);
+    p.hvac.Bl_UserFlowSel(2) = 3;
+    ApplyStep(p, c, FlowCorrection, 2, 2);
+    EXPECT_EQ(p.hvac.Bl_UserFlowSel(2), 1);
+    RunKeep keep;
+    c.applyTo(keep);
+    EXPECT_EQ(keep.Pl_ParamStudy, 1);
+    EXPECT_FLOAT_EQ(keep.Pv_ParamFactorUA, 100000);
+    EXPECT_FLOAT_EQ(keep.ParamSolarFactor, 1.5f);
+    EXPECT_FLOAT_EQ(keep.ParamGainFactor, 0.5f);
+    EXPECT_EQ(keep.Pl_FlowScale, 1);
+    EXPECT_FLOAT_EQ(keep.Pv_FlowScale, 2);
+    c.ResetParametricCorrections();
+    EXPECT_FLOAT_EQ(c.ParamUFactor, 1);
+    EXPECT_FALSE(c.flowStudy);
+}
+
+TEST(Parametric, RangesTablesAndLabels)
+{
+    EXPECT_EQ(StepValues(0, 10, 1).size(), 11u);
+    EXPECT_TRUE(StepValues(0, 10, 0).empty());
+    EXPECT_TRUE(StepValues(5, 1, 1).empty());
+    EXPECT_EQ(TableRows(5, 1, 1), 1);
+    // Single-precision addition decides whether 1 is reached by steps of 0.1.
+    float x = 0;
+    int n = 0;
+    while (x <= 1.0f) {
+        ++n;
+        x = x + 0.1f;
+    }
+    EXPECT_EQ(int(StepValues(0, 1, 0.1f).size()), n);
+
+    EXPECT_EQ(StepValueText(0.5f), QStringLiteral(" .5"));
+    EXPECT_EQ(StepValueText(-0.5f), QStringLiteral("-.5"));
+    EXPECT_EQ(StepValueText(10), QStringLiteral(" 10"));
+    EXPECT_EQ(StepValueText(0), QStringLiteral(" 0"));
+
+    const BuildingTables t = MakeBuildingTables(0, 10, 1, 0);
+    EXPECT_EQ(t.result.rows(), 12);
+    EXPECT_EQ(t.result.columns(), 6);
+    EXPECT_EQ(t.result.at(0, 0).toString(), QStringLiteral(" - "));
+    EXPECT_EQ(t.result.at(0, 1).toString(), QStringLiteral("HeatBatt"));
+    EXPECT_EQ(t.result.at(1, 0).toString(), QStringLiteral("  0 "));
+    EXPECT_EQ(t.second.at(11, 0).toString(), QStringLiteral("  10 "));
+    EXPECT_FALSE(t.second.at(0, 1).isValid());
+    EXPECT_EQ(MakeBuildingTables(0, 1, 0.5f, 1).result.at(2, 0).toString(), QStringLiteral("  .5 "));
+
+    // The sheet of 11 steps fills rows 4 to 14 of columns A and B.
+    BuildingTables filled = MakeBuildingTables(0, 10, 1, 0);
+    for (int i = 1; i <= 11; ++i)
+        filled.result.at(i, 1) = 100.0 * i;
+    const multirun::Cells cells = ExportCells(QStringLiteral("UVärde"), QStringLiteral("[-]"), 0, 10, 1, filled.result, 1);
+    int lastRow = 0;
+    for (const multirun::Cell& c : cells)
+        lastRow = std::max(lastRow, c.row);
+    EXPECT_EQ(lastRow, 14);
+    EXPECT_TRUE(cells.front().bold);
+    EXPECT_EQ(UnitOutputUse(4), 3);
+}
+
+}  // namespace
+}  // namespace kr7::parametric

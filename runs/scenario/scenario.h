@@ -1,0 +1,87 @@
+// The scenario run without its window: the count rows and the cases they give, the parameter variants
+// (shares of the building stock and factors), the estimate and duration texts, the scenario climates and
+// type buildings, and one line of the result list per case.
+#pragma once
+
+#include "core/base/array.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace kr7::scenario {
+
+// Twelve count rows: 0 climates, 1 type buildings, 2..10 parameter variants, 11 scenario steps.
+inline constexpr int CountRows = 12;
+using Counts = std::array<double, CountRows>;
+
+// A count text read as a plain leading number: a comma ends it, a text without one gives 0.
+double ReadCount(const QString& text);
+
+// The variant table of rows 0..12 by variant 1..5: the share of the building stock that has variant v
+// and the factor on the parameter. It belongs to the program, not to the window.
+struct VariantTable {
+    Array<float, 2> VariantPart{{0, 12}, {1, 5}};
+    Array<float, 2> VariantTrim{{0, 12}, {1, 5}};
+};
+// The standard (share, factor) texts of the panel with n variants (2..5); empty for others.
+std::vector<std::pair<QString, QString>> StandardValues(int n);
+
+// The count per type building (rows 2..11 multiplied in order, rounded to a whole number, halves to the
+// even one, after each multiplication) and the total (times rows 0 and 1, rounded once).
+struct CaseCounts {
+    std::int32_t perBuilding = 0;
+    std::int32_t total = 0;
+};
+CaseCounts CountCases(const Counts& counts);
+
+// One case of the run, in the order the run calculates them.
+struct Case {
+    int climate = 0;       // scenario climate c, 1..
+    int building = 0;      // type building b, 1..
+    int facadeVariant = 0; // 1.. (1 when row 5 has one variant)
+    int step = 0;          // scenario step s, 1..
+    float facadeTrim = 1;  // ScenarioFacadeTrim
+    float uaFactor = 1;    // the factor on the building's total UA: facade trim × (1 - (s - 1) / 10)
+    QString facadeText;    // empty, or a tab and "Fasadarea(share;factor)"
+};
+// The cases of the counts, or an error when a count gives no sensible case: a step whose UA factor is 0
+// or below (eleven steps or more), more than 5 facade variants, or more climates or type buildings than
+// the run can show (110).
+struct Cases {
+    std::vector<Case> cases;
+    int errorText = 0;  // the language text of why there are none
+};
+inline constexpr int NoFactorText = 5656;
+inline constexpr int TooManyFacadesText = 5657;
+inline constexpr int TooManyText = 5658;
+Cases MakeCases(const Counts& counts, const VariantTable& variants, const QLocale& locale = QLocale::system());
+
+// The scenario climate of c: 37401, 37403, 37405, 37407, 37408, 37409, 37410 for 1..7, else 37411.
+std::int32_t ScenarioClimateNumber(int c);
+// The file name of type building b (b above 5 uses the fifth).
+QString TypeBuildingFileName(int b);
+
+// A duration in seconds as Swedish words ("23timmar 59minuter ").
+QString TimSTr(double seconds);
+// A whole number with its digits grouped in threes ("-1 234").
+QString LargeStr(double value);
+// The two estimate texts beside the counts: per type building and for the whole scenario, at 0.14 s a
+// calculation.
+QStringList EstimateTexts(const Counts& counts);
+// The progress text of the run before a type building.
+QString ProgressText(std::int32_t done, std::int32_t total, double secondsPerRun, double elapsed);
+// The text at the end of a run.
+QString EndText(std::int32_t done, double elapsed);
+// Seconds per calculation from a measurement; a figure below 0.001 gives `fallback`.
+double SecondsPerRun(double elapsed, std::int32_t runs, double fallback);
+
+// The result-list line of a case: the climate's name, a tab, the type building's label, the facade
+// text, a tab, "Resultat =" and the heat in kWh/m² with two decimals.
+QString CaseLine(const QString& climateName, int building, const QString& facadeText, double heatWhPerM2,
+                 const QLocale& locale = QLocale::system());
+
+}  // namespace kr7::scenario

@@ -1,0 +1,106 @@
+#include "runs/scenario/scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace kr7::scenario {
+namespace {
+
+Counts DesignCounts() { return {5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5}; }
+
+TEST(Scenario, TheDesignCountsGiveFiftyCasesWithFallingUaFactors)
+{
+    const CaseCounts n = CountCases(DesignCounts());
+    EXPECT_EQ(n.perBuilding, 5);
+    EXPECT_EQ(n.total, 50);
+    const Cases c = MakeCases(DesignCounts(), VariantTable());
+    ASSERT_EQ(c.cases.size(), 50u);
+    const float factors[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
+    for (std::size_t i = 0; i < c.cases.size(); ++i) {
+        EXPECT_FLOAT_EQ(c.cases[i].uaFactor, factors[i % 5]) << i;
+        EXPECT_TRUE(c.cases[i].facadeText.isEmpty());
+    }
+    EXPECT_EQ(c.cases[49].climate, 5);
+    EXPECT_EQ(c.cases[49].building, 2);
+    EXPECT_EQ(c.cases[5].building, 2);
+}
+
+TEST(Scenario, CountsThatGiveNoSensibleCaseAreRefused)
+{
+    Counts c = DesignCounts();
+    c[11] = 11;  // step 11 gives the factor 0
+    EXPECT_EQ(MakeCases(c, VariantTable()).errorText, NoFactorText);
+    EXPECT_TRUE(MakeCases(c, VariantTable()).cases.empty());
+    c[11] = 10;
+    EXPECT_EQ(MakeCases(c, VariantTable()).errorText, 0);
+    // Facade variants never stored have the factor 0.
+    Counts f = DesignCounts();
+    f[5] = 2;
+    EXPECT_EQ(MakeCases(f, VariantTable()).errorText, NoFactorText);
+    f[5] = 6;
+    EXPECT_EQ(MakeCases(f, VariantTable()).errorText, TooManyFacadesText);
+    Counts many = DesignCounts();
+    many[0] = 111;
+    EXPECT_EQ(MakeCases(many, VariantTable()).errorText, TooManyText);
+}
+
+TEST(Scenario, FacadeVariantsScaleTheStepsAndNameThemselves)
+{
+    VariantTable v;
+    const auto standard = StandardValues(3);
+    for (int k = 1; k <= 3; ++k) {
+        v.VariantPart(5, k) = standard[std::size_t(k - 1)].first.toFloat();
+        v.VariantTrim(5, k) = standard[std::size_t(k - 1)].second.toFloat();
+    }
+    Counts c = DesignCounts();
+    c[0] = 1;
+    c[1] = 1;
+    c[5] = 3;
+    c[11] = 2;
+    const Cases cases = MakeCases(c, v, QLocale(QLocale::Swedish));
+    ASSERT_EQ(cases.cases.size(), 6u);
+    EXPECT_FLOAT_EQ(cases.cases[0].uaFactor, 0.9f);
+    EXPECT_FLOAT_EQ(cases.cases[1].uaFactor, 0.9f * 0.9f);
+    EXPECT_FLOAT_EQ(cases.cases[5].uaFactor, 1.1f * 0.9f);
+    EXPECT_EQ(cases.cases[0].facadeText, QStringLiteral("\tFasadarea(0,3;0,9)"));
+    // 1.5 doubles the count (rounded to even) but its loop runs once; 2,5 reads as 2.
+    Counts half = DesignCounts();
+    half[2] = 1.5;
+    EXPECT_EQ(CountCases(half).perBuilding, 10);
+    EXPECT_EQ(MakeCases(half, VariantTable()).cases.size(), 50u);
+    EXPECT_DOUBLE_EQ(ReadCount(QStringLiteral("2,5")), 2);
+    EXPECT_DOUBLE_EQ(ReadCount(QString()), 0);
+}
+
+TEST(Scenario, DurationAndGroupedNumberTexts)
+{
+    const struct {
+        double seconds;
+        const char* text;
+    } durations[] = {{86399, "23timmar 59minuter "}, {140000, "1 dagar och 14 timmar"}, {3599.6, "59minuter 60sekunder "},
+                     {59, "59sekunder "}, {0, "0sekunder "}, {0.7, "1sekunder "}};
+    for (const auto& d : durations)
+        EXPECT_EQ(TimSTr(d.seconds), QString::fromUtf8(d.text)) << d.seconds;
+    EXPECT_EQ(LargeStr(-1234), QStringLiteral("-1 234"));
+    // The minus sign counts as a digit of the grouping.
+    EXPECT_EQ(LargeStr(-123), QStringLiteral("- 123"));
+    EXPECT_EQ(LargeStr(1000000), QStringLiteral("1 000 000"));
+    EXPECT_EQ(LargeStr(1234567890123.0), QStringLiteral("1234 567 890 123"));
+    EXPECT_EQ(LargeStr(5), QStringLiteral("5"));
+
+    const QStringList texts = EstimateTexts(DesignCounts());
+    EXPECT_EQ(texts[0], QStringLiteral("För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder "));
+    EXPECT_EQ(texts[1], QStringLiteral("För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder "));
+    Counts empty{};
+    EXPECT_EQ(EstimateTexts(empty)[1], QStringLiteral("För hela scenariot  behövs 0 st beräkningar. Detta tar ca 0sekunder "));
+
+    EXPECT_DOUBLE_EQ(SecondsPerRun(3, 4000, 0.15), 0.15);
+    EXPECT_DOUBLE_EQ(SecondsPerRun(3, 1, 0.15), 3);
+    EXPECT_EQ(ScenarioClimateNumber(3), 37405);
+    EXPECT_EQ(ScenarioClimateNumber(9), 37411);
+    EXPECT_EQ(TypeBuildingFileName(7), TypeBuildingFileName(5));
+    EXPECT_EQ(CaseLine(QStringLiteral("Malmö"), 2, QString(), 123456, QLocale(QLocale::Swedish)),
+              QStringLiteral("Malmö\tTypbyggnad2.kr7\tResultat =123,46"));
+}
+
+}  // namespace
+}  // namespace kr7::scenario
