@@ -87,6 +87,10 @@ TEST_F(OptionsWiring, TheEntryOpensTheWindowOnWhatTheProgramHolds)
     EXPECT_TRUE(w.Viewcode->isHidden());
     w.Cancel->click();
     EXPECT_FALSE(w.isVisible());
+    // The language-text tool ends the view of text numbers.
+    app->settings().Language().environment().ShowTextNumbers = true;
+    choose("Menu_SetLanguageTexts");
+    EXPECT_FALSE(app->settings().Language().environment().ShowTextNumbers);
 }
 
 TEST_F(OptionsWiring, WeekdaysAreLimitedToTheWeekAndOkRecalculatesOnce)
