@@ -379,6 +379,7 @@ TEST(UpdateJudgement, TheServersNumberAgainstTheOwnEdition)
     EXPECT_EQ(JudgeInfoFile(file("2", "999"), 3, 9).kind, UpdateVerdict::Kind::UpToDate);
     EXPECT_EQ(JudgeInfoFile("<html>Not found</html>", 3, 9).kind, UpdateVerdict::Kind::Unreadable);
     EXPECT_EQ(CombinedVersion(2016, 3, 10) - CombinedVersion(2016, 3, 9), 1);
+    EXPECT_EQ(HourRes(QDateTime(QDate(2016, 3, 15), QTime(14, 37))), 31514);
 }
 
 TEST(HostLookupTest, TheGivenServersAnswerWithTheHostsAddresses)
