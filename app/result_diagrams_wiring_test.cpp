@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -333,6 +334,96 @@ TEST_F(ResultDiagramsWiring, TheCopyGraphWindowDrawsTheShownGraphAndKeepsItsSize
     w.MNUCancel_Click();
     EXPECT_EQ(app->uiState().DiagramKind, kind);
     res.ViewMode = 1;
+}
+
+// The result options from the main menu and from a right click on the results window's bars: OK stores,
+// a bad axis value is refused, and Cancel gives back even the digit rule that the boxes apply at once.
+TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick)
+{
+    Res& res = app->resultsWindow();
+    res.resize(1366, 740);
+    res.show();
+    choose("MNUFile_new1");
+    ProgramSettings& s = app->settings();
+    QAction* entry = menuItem(app->mainWindow(), QStringLiteral("MNUScreenOptions"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_NE(entry->toolTip(), s.Language().Strings(8200));
+
+    for (const char* file : {"Svenska.cod", "English.cod"}) {
+        QString name = QString::fromLatin1(file);
+        ASSERT_EQ(s.Language().SetLanguage(name), 2) << file;
+        choose("MNUScreenOptions");
+        OptionRes* options = res.optionRes();
+        ASSERT_NE(options, nullptr) << file;
+        ASSERT_TRUE(options->isVisible()) << file;
+        const QStringList unbound = testing::UnboundTexts(*options, s.Language());
+        EXPECT_TRUE(unbound.isEmpty()) << file << unbound.join(u'\n').toStdString();
+        EXPECT_LE(options->sizeHint().width(), 1366) << file;
+        EXPECT_LE(options->sizeHint().height(), 740) << file;
+        options->resize(options->sizeHint());
+        testing::SaveScreenshot(*options, QStringLiteral("result_options_%1").arg(name.left(2)));
+        options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A right click on the bars opens the window too.
+    s.Precentation_Mode_G = 1;
+    charts::BarChartView& bars = res.chartEP();
+    QWidget* surface = bars.viewport();
+    const QPointF middle(surface->width() / 2.0, surface->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, middle, surface->mapToGlobal(middle), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &press);
+    OptionRes* options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isVisible());
+
+    // The decimals apply at once; Cancel gives the opening rule back.
+    s.ResDecimals = 0;
+    const std::int16_t bars0 = s.StaplesPropNrOfCol;
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("2"));
+    EXPECT_EQ(s.ResDecimals, 2);
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(2);
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.ResDecimals, 0);
+    EXPECT_EQ(s.StaplesPropNrOfCol, bars0);
+
+    // The title bar's close does the same.
+    choose("MNUScreenOptions");
+    options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("3"));
+    options->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.ResDecimals, 0);
+
+    // A bad axis maximum is refused with a message and nothing is stored; a good one is stored on OK.
+    choose("MNUScreenOptions");
+    options = res.optionRes();
+    ASSERT_NE(options, nullptr);
+    auto* autoAxis = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropEAutoT"));
+    if (autoAxis->isChecked())
+        autoAxis->click();
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("1e40"));
+    options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(2);
+    prompt.clear();
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    EXPECT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(s.StaplesPropNrOfCol, bars0);
+    options->findChild<QLineEdit*>(QStringLiteral("StaplesPropEMaxT"))->setText(QStringLiteral("250"));
+    options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
+    options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("1"));
+    options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.StaplesPropNrOfCol, 3);
+    EXPECT_EQ(s.StaplesPropEAuto, 0);
+    EXPECT_FLOAT_EQ(s.StaplesPropEMax, 250.0f);
+    EXPECT_EQ(s.ResDecimals, 1);
 }
 
 }  // namespace
