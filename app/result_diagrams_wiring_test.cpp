@@ -424,6 +424,22 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     EXPECT_EQ(s.StaplesPropEAuto, 0);
     EXPECT_FLOAT_EQ(s.StaplesPropEMax, 250.0f);
     EXPECT_EQ(s.ResDecimals, 1);
+
+    // The power axis minimum is a whole number: a half goes to the even neighbour.
+    for (const auto& [typed, stored] : {std::pair{2.5, 2}, std::pair{3.5, 4}}) {
+        choose("MNUScreenOptions");
+        options = res.optionRes();
+        ASSERT_NE(options, nullptr);
+        auto* autoPower = options->findChild<QCheckBox*>(QStringLiteral("StaplesPropPAutoT"));
+        if (autoPower->isChecked())
+            autoPower->click();
+        options->findChild<QLineEdit*>(QStringLiteral("StaplesPropPMaxT"))->setText(QStringLiteral("100"));
+        options->findChild<QLineEdit*>(QStringLiteral("StaplesPropPMinT"))->setText(QLocale::system().toString(typed));
+        options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s.StaplesPropPMin, stored) << typed;
+        EXPECT_EQ(s.StaplesPropPAuto, 0);
+    }
 }
 
 }  // namespace
