@@ -385,11 +385,14 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     options->findChild<QRadioButton*>(QStringLiteral("DigOption_1"))->click();
     options->findChild<QLineEdit*>(QStringLiteral("NrOfDecimal"))->setText(QStringLiteral("2"));
     EXPECT_EQ(s.ResDecimals, 2);
+    ASSERT_EQ(bars0, 1);
+    const bool oneBarPanel = s.Locks_Visible;
     options->findChild<QComboBox*>(QStringLiteral("TotNrC"))->setCurrentIndex(2);
     options->findChild<QPushButton*>(QStringLiteral("StaplesProbCancel"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(s.ResDecimals, 0);
     EXPECT_EQ(s.StaplesPropNrOfCol, bars0);
+    EXPECT_EQ(s.Locks_Visible, oneBarPanel);  // the results window's bar panel is as it was
 
     // The title bar's close does the same.
     choose("MNUScreenOptions");
@@ -421,6 +424,7 @@ TEST_F(ResultDiagramsWiring, TheResultOptionsOpenFromTheMenuAndTheBarsRightClick
     options->findChild<QPushButton*>(QStringLiteral("StaplesProbOk"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(s.StaplesPropNrOfCol, 3);
+    EXPECT_TRUE(s.Locks_Visible);  // several bars
     EXPECT_EQ(s.StaplesPropEAuto, 0);
     EXPECT_FLOAT_EQ(s.StaplesPropEMax, 250.0f);
     EXPECT_EQ(s.ResDecimals, 1);
